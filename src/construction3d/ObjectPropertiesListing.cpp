@@ -2,6 +2,7 @@
 // row.
 #include "construction3d/Unit188.h"
 #include "platform/ui/Controls.h"
+#include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
 
 namespace kv {
@@ -17,9 +18,9 @@ const ReportRegistration kObjectProperties{ListingReportKind{
     .Kind = kListingObjectProperties,
     .Count = [] { return ObjectProperties().Count(); },
     .ListingHeader =
-        [](TForm7& form) {
-            PlainListingHeader(form);
-            form.QRLabel[1]->Caption = QStringLiteral("Object properties 3D-Object");
+        [](ListingSurface& page) {
+            PlainListingHeader(page);
+            page.SetLabelText(1, QStringLiteral("Object properties 3D-Object"));
         },
     .ListingCell = &ListingCells<&PropertyCell>,
 }};

@@ -3,36 +3,46 @@
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "reports/Unit21.h"
-#include "reports/Unit7.h"
+#include "reports/ListingSurface.h"
+#include "reports/ReportSurface.h"
 
 namespace kv {
 
 namespace {
 
 constexpr int kSavedFormulasBandHeight = 40;
+constexpr int kInflectionHeadingLeft = 450;
+constexpr int kInflectionCellLeft = 442;
 
 }  // namespace
 
-void SingleColumnHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[6]->Caption = QString();
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
-    form.SetLabelsEnabled({2, 6}, true);
+void SingleColumnHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(6, QString());
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+    page.SetLabelsEnabled({2, 6}, true);
 }
 
-void TitleAndColumn(TForm21& form, const QString& title) {
-    form.QRLabel[1]->Caption = title;
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 6, 31, 32, 33, 34, 35}, false);
-    form.SetLabelsEnabled({2}, true);
+void TitleAndColumn(ReportSurface& page, const QString& title) {
+    page.SetLabelText(1, title);
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 6, 31, 32, 33, 34, 35}, false);
+    page.SetLabelsEnabled({2}, true);
 }
 
-void SavedFormulasHeader(TForm21& form, const QString& title) {
-    form.QRBand1->Height = kSavedFormulasBandHeight;
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    TitleAndColumn(form, title);
+void SavedFormulasHeader(ReportSurface& page, const QString& title) {
+    page.SetPageHeaderHeight(kSavedFormulasBandHeight);
+    page.CentreLabel(1);
+    TitleAndColumn(page, title);
+}
+
+void FunctionAnalysisHeadings(ReportSurface& page, const QString& title) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, title);
+    page.SetLabelText(6, QStringLiteral("Zeros"));
+    page.SetLabelText(7, QStringLiteral("Extrema"));
+    page.SetLabelText(8, QStringLiteral("Inflection points"));
+    page.SetLabelLeft(8, kInflectionHeadingLeft);
+    page.SetLabelLeft(5, kInflectionCellLeft);
 }
 
 QString WithoutFirstTab(const QString& entry) {
@@ -50,7 +60,7 @@ void SplitWorkList1AtFirstTab() {
 
 QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(ReportList1, index)); }
 
-void PlainListingHeader(TForm7& form) { form.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10}, false); }
+void PlainListingHeader(ListingSurface& page) { page.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10}, false); }
 
 void ListingSourceMissing(const char* what) {
     throw Error(QStringLiteral("Listing source missing: ") + QString::fromLatin1(what));

@@ -16,21 +16,26 @@ namespace kv {
 
 class Strings;
 class ListBox;
-class TForm21;
-class TForm7;
+class ListingSurface;
+class ReportSurface;
 
 // --- the results report form ----------------------------------------------
 
 // The one-column page header: the title centred, every other header label,
 // heading and cell hidden but the first cell.
-void SingleColumnHeader(TForm21& form);
+void SingleColumnHeader(ReportSurface& page);
 
 // The title and one column of formulas without a heading.
-void TitleAndColumn(TForm21& form, const QString& title);
+void TitleAndColumn(ReportSurface& page, const QString& title);
 
 // The page of a saved-formula listing: the centred title in a band of its own
 // height over one column of formulas.
-void SavedFormulasHeader(TForm21& form, const QString& title);
+void SavedFormulasHeader(ReportSurface& page, const QString& title);
+
+// The headings of a function analysis: the title centred over "Zeros",
+// "Extrema" and "Inflection points", the last heading and its cells further
+// right than the design puts them.
+void FunctionAnalysisHeadings(ReportSurface& page, const QString& title);
 
 // A result line with its first tab taken out, as the single column prints it.
 QString WithoutFirstTab(const QString& entry);
@@ -53,7 +58,7 @@ QString WorkList1WithoutTab(int index);
 
 // The plain one-column listing: every heading and the second and third cell
 // hidden.
-void PlainListingHeader(TForm7& form);
+void PlainListingHeader(ListingSurface& page);
 
 // A source of the listing that is missing ends the generation, as reading
 // past a list's end would.

@@ -24,7 +24,8 @@
 // one cascade, and a kind is registered once.
 //
 // A sheet, a page header or a block that lays out the form's labels takes the
-// form's page surface (ReportSurface.h) and includes no report form's header.
+// form's page surface (ReportSurface.h, ListingSurface.h) and includes no
+// report form's header.
 #pragma once
 #include <QString>
 #include <array>
@@ -37,31 +38,14 @@
 #include "reports/ReportBands.h"
 #include "reports/ReportTextRules.h"
 #include "reports/ResultsReportState.h"
-#include "reports/Unit21.h"
-#include "reports/Unit7.h"
 
 namespace kv {
 
 class ListBox;
+class ListingSurface;
 class ReportSurface;
 
 // --- the results report form ----------------------------------------------
-
-// A routine the results report form runs for a block or a kind: one that
-// draws on the form's page surface, or one that still takes the form itself.
-template <class Result>
-class ResultsFormRoutine {
-public:
-    constexpr ResultsFormRoutine(std::nullptr_t = nullptr) {}
-    constexpr ResultsFormRoutine(Result (*onSurface)(ReportSurface& page)) : onSurface_(onSurface) {}
-    constexpr ResultsFormRoutine(Result (*onForm)(TForm21& form)) : onForm_(onForm) {}
-    explicit operator bool() const { return onSurface_ || onForm_; }
-    Result operator()(TForm21& form) const;
-
-private:
-    Result (*onSurface_)(ReportSurface&) = nullptr;
-    Result (*onForm_)(TForm21&) = nullptr;
-};
 
 // One content block of the form's creation: when Runs() holds (its topic
 // window is open, and whatever else the block asks), Fill appends the
@@ -71,7 +55,7 @@ struct ContentBlock {
     const char* Name;   // the topic, for people reading the cascade
     int Place;
     bool (*Runs)();
-    ResultsFormRoutine<bool> Fill;
+    bool (*Fill)(ReportSurface& page);
 };
 
 // Where the data loop of a kind takes its row count from.
@@ -89,9 +73,9 @@ struct ResultsReportKind {
     // FormulaList: the list box of saved formulas; nullptr while the window is closed.
     ListBox* (*Formulas)();
     // Sets the title and header labels of the list reports; runs for every page.
-    ResultsFormRoutine<void> PageHeader;
+    void (*PageHeader)(ReportSurface& page);
     // Enables and fills the labels of the sheet report.
-    ResultsFormRoutine<void> Sheet;
+    void (*Sheet)(ReportSurface& page);
     // ChosenWorkList: the number of rows.
     int (*RowCount)() = nullptr;
 };
@@ -124,16 +108,16 @@ struct ListingReportKind {
     // The listing: its page header, and the text of cell `column` (0:
     // QRLabel2, 1: QRLabel4, 2: QRLabel5) while `row` prints, or nothing where
     // the cell keeps its caption.
-    void (*ListingHeader)(TForm7& form) = nullptr;
+    void (*ListingHeader)(ListingSurface& page) = nullptr;
     std::optional<QString> (*ListingCell)(int column, int row) = nullptr;
     // The truth table: its page header and the cell of column `column` (0 to
     // 4: A to E, 5: the result F).
-    void (*TruthTableHeader)(TForm7& form) = nullptr;
+    void (*TruthTableHeader)(ListingSurface& page) = nullptr;
     std::optional<QString> (*TruthTableCell)(int column, int row) = nullptr;
     // The column report: cell `column` (0 to 9: QRLabel26 to QRLabel35), and
     // what the detail band leaves out.
     std::optional<QString> (*ColumnCell)(int column, int row) = nullptr;
-    void (*ColumnDetail)(TForm7& form) = nullptr;
+    void (*ColumnDetail)(ListingSurface& page) = nullptr;
 };
 
 // One rule of the column report's title: when Holds(kind) is true the title

@@ -26,12 +26,21 @@ public:
     virtual void SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled) = 0;
     // Centres label `number` on its band, whatever its left.
     virtual void CentreLabel(int number) = 0;
+    // Moves label `number` across or down alone; it stays shown or hidden.
+    virtual void SetLabelLeft(int number, int left) = 0;
+    virtual void SetLabelTop(int number, int top) = 0;
     // Adds `style` (fsBold, fsUnderline ...) to the font of label `number`.
     virtual void AddLabelFontStyle(int number, FontStyles style) = 0;
+    // The size in points of the font of label `number`.
+    virtual void SetLabelFontSize(int number, int size) = 0;
     // Where label `number` stands: its left and top.
     virtual QPoint LabelPosition(int number) const = 0;
-    // The height of the list report's page header band.
+    // The height of the page header band of the list report and of the wide
+    // list report.
     virtual void SetPageHeaderHeight(int height) = 0;
+    virtual void SetWidePageHeaderHeight(int height) = 0;
+    // The number of the list report's page being made: 1 on the first page.
+    virtual int ListPageNumber() const = 0;
 
 protected:
     ReportSurface() = default;

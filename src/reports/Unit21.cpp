@@ -108,8 +108,20 @@ void TForm21::CentreLabel(int number) {
     }
 }
 
+void TForm21::SetLabelLeft(int number, int left) {
+    if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Left = left;
+}
+
+void TForm21::SetLabelTop(int number, int top) {
+    if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Top = top;
+}
+
 void TForm21::AddLabelFontStyle(int number, FontStyles style) {
     if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Font.Style |= style;
+}
+
+void TForm21::SetLabelFontSize(int number, int size) {
+    if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Font.Size = size;
 }
 
 QPoint TForm21::LabelPosition(int number) const {
@@ -119,14 +131,9 @@ QPoint TForm21::LabelPosition(int number) const {
 
 void TForm21::SetPageHeaderHeight(int height) { QRBand1->Height = height; }
 
-template <class Result>
-Result ResultsFormRoutine<Result>::operator()(TForm21& form) const {
-    if (onSurface_) return onSurface_(form);
-    return onForm_(form);
-}
+void TForm21::SetWidePageHeaderHeight(int height) { QRBand4->Height = height; }
 
-template class ResultsFormRoutine<void>;
-template class ResultsFormRoutine<bool>;
+int TForm21::ListPageNumber() const { return Rep_1.PageNumber(); }
 
 void TForm21::FormCreate() {
     for (auto* list : {&ReportList1, &ReportList2, &ReportList3, &ReportList4, &ReportList5, &ReportList6,

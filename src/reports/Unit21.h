@@ -51,15 +51,21 @@ public:
     void QRLabel154Print(QObject* Sender, QString& Value);
     void QRLabel155Print(QObject* Sender, QString& Value);
 
-    // The page surface: the labels by their numbers, the list report's header height.
+    // The page surface: the labels by their numbers, the list reports' header
+    // heights and the list report's page number.
     void PlaceLabel(int number, int left, int top, const QString& text) override;
     void MoveLabel(int number, int left, int top) override;
     void SetLabelText(int number, const QString& text) override;
     void SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled) override;
     void CentreLabel(int number) override;
+    void SetLabelLeft(int number, int left) override;
+    void SetLabelTop(int number, int top) override;
     void AddLabelFontStyle(int number, FontStyles style) override;
+    void SetLabelFontSize(int number, int size) override;
     QPoint LabelPosition(int number) const override;
     void SetPageHeaderHeight(int height) override;
+    void SetWidePageHeaderHeight(int height) override;
+    int ListPageNumber() const override;
 
 protected:
     void FormCreate() override;

@@ -79,9 +79,17 @@ void TForm7::BindHandlers() {
     for (int k = 0; k < 10; ++k) bindCell(26 + k, kColumnHandlers[k]);
 }
 
+void TForm7::SetLabelText(int number, const QString& text) {
+    if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Caption = text;
+}
+
 void TForm7::SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled) {
     for (int n : numbers)
         if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(n))) label->Enabled = enabled;
+}
+
+void TForm7::RemoveLabelFontStyle(int number, FontStyles style) {
+    if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Font.Style &= ~style;
 }
 
 void TForm7::FormKeyDown(std::uint16_t& Key, ShiftState) {

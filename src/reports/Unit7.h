@@ -4,13 +4,16 @@
 // landscape column report Rep2. A print command stores the report kind,
 // creates the form and previews one report; closing the preview releases the
 // form. Unlike the results report form it collects nothing when it is made:
-// its cells read the topic window's lists while the pages are made.
+// its cells read the topic window's lists while the pages are made. The page
+// headers of the topics draw on the form through its page surface
+// (ListingSurface.h).
 #pragma once
 #include <array>
 #include <cstdint>
 
 #include "platform/print/report/Report.h"
 #include "platform/ui/Form.h"
+#include "reports/ListingSurface.h"
 
 namespace kv {
 
@@ -18,7 +21,7 @@ namespace kv {
 // prints while ListingRow is r.
 inline constinit std::int32_t ListingRow = 0;
 
-class TForm7 : public Form {
+class TForm7 : public Form, public ListingSurface {
 public:
     explicit TForm7(QWidget* parent = nullptr);
     ~TForm7() override;
@@ -72,8 +75,10 @@ public:
     void QRLabel34Print(QObject* Sender, QString& Value);
     void QRLabel35Print(QObject* Sender, QString& Value);
 
-    // Enables or disables the labels of the given numbers.
-    void SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled);
+    // The page surface: the labels by their numbers.
+    void SetLabelText(int number, const QString& text) override;
+    void SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled) override;
+    void RemoveLabelFontStyle(int number, FontStyles style) override;
 
 protected:
     void FormKeyDown(std::uint16_t& Key, ShiftState Shift) override;

@@ -2,6 +2,7 @@
 // values, one a row, in the first column only.
 #include "objects2d/analysis/Unit177.h"
 #include "platform/ui/Controls.h"
+#include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ const ReportRegistration kObjectValues{ListingReportKind{
         if (column == 0) return ListingCellText(ObjectValues()[row - 1], row);
         return std::nullopt;
     },
-    .ColumnDetail = [](TForm7& form) { form.SetLabelsEnabled({27, 28, 29, 30, 31, 32, 33, 34, 35}, false); },
+    .ColumnDetail = [](ListingSurface& page) { page.SetLabelsEnabled({27, 28, 29, 30, 31, 32, 33, 34, 35}, false); },
 }};
 
 // Last in the title rules: the object properties name the report whichever

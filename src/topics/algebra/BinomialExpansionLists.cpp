@@ -4,6 +4,7 @@
 
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/algebra/Unit114.h"
 
 namespace kv {
@@ -14,23 +15,22 @@ constexpr int kHeaderBandHeight = 80;
 
 }  // namespace
 
-bool BinomialExpansionLines(TForm21&) {
+bool BinomialExpansionLines(ReportSurface&) {
     Strings& items = Form114->Lb_Ausgabe->Items();
     for (int i = 0; i < items.Count(); ++i) *ReportList1 << Trim(items[i]);
     return true;
 }
 
-void BinomialExpansionHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Binomial equations");
-    form.QRLabel[6]->Caption = QString();
-    form.QRBand1->Height = kHeaderBandHeight;
+void BinomialExpansionHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Binomial equations"));
+    page.SetLabelText(6, QString());
+    page.SetPageHeaderHeight(kHeaderBandHeight);
     if (Form114)
-        form.QRLabel[31]->Caption = Trim(Form114->Lbl_Gleich->Caption()) + QStringLiteral("  ") +
-                                    Trim(Form114->Lbl_Lsg->Caption()) + QStringLiteral(" :");
-    form.SetLabelsEnabled({2, 31}, true);
-    form.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10, 32, 33, 34, 35}, false);
+        page.SetLabelText(31, Trim(Form114->Lbl_Gleich->Caption()) + QStringLiteral("  ") +
+                                  Trim(Form114->Lbl_Lsg->Caption()) + QStringLiteral(" :"));
+    page.SetLabelsEnabled({2, 31}, true);
+    page.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10, 32, 33, 34, 35}, false);
 }
 
 namespace {

@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The rows of the expansion without their blanks at both ends.
-bool BinomialExpansionLines(TForm21& form);
+bool BinomialExpansionLines(ReportSurface& page);
 // Title, the equation line and the single column.
-void BinomialExpansionHeader(TForm21& form);
+void BinomialExpansionHeader(ReportSurface& page);
 
 }  // namespace kv

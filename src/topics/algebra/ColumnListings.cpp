@@ -1,6 +1,7 @@
 // The column reports of the matrices, determinants, linear systems and the
 // Gaussian algorithm: the print columns the window filled before it printed,
 // one line a row, under the title of the window that is open.
+#include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
 #include "topics/algebra/PrintColumns.h"
 #include "topics/algebra/Unit15.h"
@@ -59,7 +60,7 @@ const ReportRegistration kGauss{ListingReportKind{
     .ColumnCell = [](int column, int row) {
         return SetCell<PrintColumns9, &GaussPrintColumns>(column, row, "GaussPrintColumns");
     },
-    .ColumnDetail = [](TForm7& form) { form.SetLabelsEnabled({35}, false); },
+    .ColumnDetail = [](ListingSurface& page) { page.SetLabelsEnabled({35}, false); },
 }};
 
 // The title of the column report: the window that is open names it.

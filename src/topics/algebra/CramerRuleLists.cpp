@@ -4,6 +4,7 @@
 
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/algebra/Unit94.h"
 
 namespace kv {
@@ -30,8 +31,8 @@ QString SchemeRow(const Label* left, const Label* right) {
 
 }  // namespace
 
-bool CramerRuleLines(TForm21& form) {
-    form.QRBand1->Height = kCreationBandHeight;
+bool CramerRuleLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kCreationBandHeight);
     const TForm94& w = *Form94;
     QStringList& lines = *ReportList1;
     // The equations go in front of what earlier windows put into the list.
@@ -50,13 +51,12 @@ bool CramerRuleLines(TForm21& form) {
     return true;
 }
 
-void CramerRuleHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Cramers rule");
-    form.QRLabel[6]->Caption = QString();
-    form.SetLabelsEnabled({2, 6}, true);
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+void CramerRuleHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Cramers rule"));
+    page.SetLabelText(6, QString());
+    page.SetLabelsEnabled({2, 6}, true);
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
 }
 
 namespace {

@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The lines of the window as it shows them; the two equations lead the list.
-bool CramerRuleLines(TForm21& form);
+bool CramerRuleLines(ReportSurface& page);
 // Title and the single column.
-void CramerRuleHeader(TForm21& form);
+void CramerRuleHeader(ReportSurface& page);
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/algebra/Unit116.h"
 #include "topics/algebra/Unit233.h"
 #include "topics/calculus/Unit23.h"
@@ -34,15 +35,14 @@ void SplitIntoColumns(ListBox* list, std::initializer_list<QStringList*> columns
     }
 }
 
-void CentredTitle(TForm21& form, const QString& title) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = title;
+void CentredTitle(ReportSurface& page, const QString& title) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, title);
 }
 
-void Place(ReportLabel& label, int left, int top) {
-    label.Left = left;
-    label.Top = top;
+void Place(ReportSurface& page, int number, int left, int top) {
+    page.SetLabelLeft(number, left);
+    page.SetLabelTop(number, top);
 }
 
 }  // namespace
@@ -59,62 +59,59 @@ QStringList SplitStepLine(const QString& line, int count) {
     return columns;
 }
 
-bool FirstOrderEquationLines(TForm21&) {
+bool FirstOrderEquationLines(ReportSurface&) {
     SplitIntoColumns(Form116->Lb_Ausgabe, {ReportList2.get(), ReportList3.get()});
     return true;
 }
 
-void FirstOrderEquationHeader(TForm21& form) {
-    form.QRBand1->Height = kEquationBandHeight;
-    CentredTitle(form, QStringLiteral("Differential equation 1. order"));
-    ReportLabel& equation = *form.QRLabel[157];
-    ReportLabel& start = *form.QRLabel[31];
-    Place(equation, kLineLeft, kFirstLineTop);
-    start.Top = kSecondLineTop;
+void FirstOrderEquationHeader(ReportSurface& page) {
+    page.SetPageHeaderHeight(kEquationBandHeight);
+    CentredTitle(page, QStringLiteral("Differential equation 1. order"));
+    constexpr int kEquation = 157, kStart = 31;
+    Place(page, kEquation, kLineLeft, kFirstLineTop);
+    page.SetLabelTop(kStart, kSecondLineTop);
     if (Form116) {
         const TForm116& w = *Form116;
-        equation.Caption = QStringLiteral("dy = ") + Trim(w.Ed_Formel->Text());
-        start.Caption = QStringLiteral("Initial value:  y(") + Trim(w.Ed_Von_Anz->Text()) + QStringLiteral(") = ") +
-                        Trim(w.Ed_Start->Text());
+        page.SetLabelText(kEquation, QStringLiteral("dy = ") + Trim(w.Ed_Formel->Text()));
+        page.SetLabelText(kStart, QStringLiteral("Initial value:  y(") + Trim(w.Ed_Von_Anz->Text()) +
+                                      QStringLiteral(") = ") + Trim(w.Ed_Start->Text()));
     }
-    form.QRLabel[6]->Top = form.QRLabel[7]->Top = kEquationHeadingsTop;
-    form.QRLabel[6]->Caption = QStringLiteral("Pos. X");
-    form.QRLabel[7]->Caption = QStringLiteral("Y-Value");
-    form.SetLabelsEnabled({4, 7, 2, 6, 157, 31}, true);
-    form.SetLabelsEnabled({9, 10, 35, 8, 5, 32, 33, 34}, false);
+    for (int n : {7, 6}) page.SetLabelTop(n, kEquationHeadingsTop);
+    page.SetLabelText(6, QStringLiteral("Pos. X"));
+    page.SetLabelText(7, QStringLiteral("Y-Value"));
+    page.SetLabelsEnabled({4, 7, 2, 6, 157, 31}, true);
+    page.SetLabelsEnabled({9, 10, 35, 8, 5, 32, 33, 34}, false);
 }
 
-bool EquationSystemLines(TForm21&) {
+bool EquationSystemLines(ReportSurface&) {
     SplitIntoColumns(Form233->Lb_Ausgabe, {ReportList2.get(), ReportList3.get(), ReportList4.get()});
     return true;
 }
 
-void EquationSystemHeader(TForm21& form) {
-    form.QRBand1->Height = kSystemBandHeight;
-    CentredTitle(form, QStringLiteral("Non-linear set of equations "));
-    ReportLabel& first = *form.QRLabel[157];
-    ReportLabel& second = *form.QRLabel[31];
-    ReportLabel& third = *form.QRLabel[33];
-    Place(first, kLineLeft, kFirstLineTop);
-    second.Top = kSecondLineTop;
-    Place(third, second.Left, kThirdLineTop);
-    second.Font.Size = third.Font.Size = kSystemLineSize;
+void EquationSystemHeader(ReportSurface& page) {
+    page.SetPageHeaderHeight(kSystemBandHeight);
+    CentredTitle(page, QStringLiteral("Non-linear set of equations "));
+    constexpr int kFirst = 157, kSecond = 31, kThird = 33;
+    Place(page, kFirst, kLineLeft, kFirstLineTop);
+    page.SetLabelTop(kSecond, kSecondLineTop);
+    Place(page, kThird, page.LabelPosition(kSecond).x(), kThirdLineTop);
+    for (int n : {kThird, kSecond}) page.SetLabelFontSize(n, kSystemLineSize);
     if (Form233) {
         const TForm233& w = *Form233;
         const QString zero = QStringLiteral(" = 0");
-        first.Caption = Trim(w.Ed_Formel1->Text()) + zero;
-        second.Caption = Trim(w.Ed_Formel2->Text()) + zero;
-        third.Caption = Trim(w.Ed_Formel3->Text()) + zero;
+        page.SetLabelText(kFirst, Trim(w.Ed_Formel1->Text()) + zero);
+        page.SetLabelText(kSecond, Trim(w.Ed_Formel2->Text()) + zero);
+        page.SetLabelText(kThird, Trim(w.Ed_Formel3->Text()) + zero);
     }
-    for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = kSystemHeadingsTop;
-    form.QRLabel[7]->Left = kSecondHeadingLeft;
-    form.QRLabel[8]->Left = kThirdHeadingLeft;
-    form.QRLabel[9]->Left = kFourthHeadingLeft;
-    form.QRLabel[6]->Caption = QStringLiteral("u");
-    form.QRLabel[7]->Caption = QStringLiteral("v");
-    form.QRLabel[8]->Caption = QStringLiteral("w");
-    form.SetLabelsEnabled({4, 5, 7, 8, 2, 6, 157, 31, 33}, true);
-    form.SetLabelsEnabled({35, 34, 32, 9, 10}, false);
+    for (int n : {6, 7, 8, 9}) page.SetLabelTop(n, kSystemHeadingsTop);
+    page.SetLabelLeft(7, kSecondHeadingLeft);
+    page.SetLabelLeft(8, kThirdHeadingLeft);
+    page.SetLabelLeft(9, kFourthHeadingLeft);
+    page.SetLabelText(6, QStringLiteral("u"));
+    page.SetLabelText(7, QStringLiteral("v"));
+    page.SetLabelText(8, QStringLiteral("w"));
+    page.SetLabelsEnabled({4, 5, 7, 8, 2, 6, 157, 31, 33}, true);
+    page.SetLabelsEnabled({35, 34, 32, 9, 10}, false);
 }
 
 namespace {

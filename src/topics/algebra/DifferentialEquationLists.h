@@ -8,7 +8,7 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // A result line split into `count` columns at its tabs: each column takes
 // the text before the next tab; when the rest holds no further tab, the
@@ -17,12 +17,12 @@ QStringList SplitStepLine(const QString& line, int count);
 
 // "Differential equations first order": its result lines in the first work
 // list, their x and y columns in the second and third.
-bool FirstOrderEquationLines(TForm21& form);
-void FirstOrderEquationHeader(TForm21& form);
+bool FirstOrderEquationLines(ReportSurface& page);
+void FirstOrderEquationHeader(ReportSurface& page);
 
 // "Non-linear equation system": its result lines, the u, v and w columns in
 // the second to fourth work lists.
-bool EquationSystemLines(TForm21& form);
-void EquationSystemHeader(TForm21& form);
+bool EquationSystemLines(ReportSurface& page);
+void EquationSystemHeader(ReportSurface& page);
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/algebra/PolynomialRoots.h"
 #include "topics/algebra/Unit107.h"
 
@@ -16,28 +17,27 @@ constexpr int kEquationBandHeight = 80;
 
 }  // namespace
 
-bool EquationRootLines(TForm21&) {
+bool EquationRootLines(ReportSurface&) {
     const ListBox* list = Form107->Lb_Gleichung;
     Strings& items = const_cast<ListBox*>(list)->Items();
     for (int i = 0; i < items.Count(); ++i) *ReportList1 << items[i];
     return true;
 }
 
-void EquationRootsHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Equations of 2. to 4. degree");
-    form.QRBand1->Height = kEquationBandHeight;
+void EquationRootsHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Equations of 2. to 4. degree"));
+    page.SetPageHeaderHeight(kEquationBandHeight);
     if (Form107) {
         const TForm107& w = *Form107;
         const QString equation =
             EquationPolynomialText({Trim(w.Ed_4->Text()), Trim(w.Ed_3->Text()), Trim(w.Ed_2->Text()),
                                     Trim(w.Ed_1->Text()), Trim(w.Ed_0->Text())}) +
             QStringLiteral(" = 0");
-        form.QRLabel[31]->Caption = QStringLiteral("Results of the equation ") + equation + QStringLiteral(" :");
+        page.SetLabelText(31, QStringLiteral("Results of the equation ") + equation + QStringLiteral(" :"));
     }
-    form.SetLabelsEnabled({31, 2}, true);
-    form.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10, 32, 33, 34, 35}, false);
+    page.SetLabelsEnabled({31, 2}, true);
+    page.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10, 32, 33, 34, 35}, false);
 }
 
 namespace {

@@ -4,12 +4,12 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The rows of the window's result list, unchanged.
-bool EquationRootLines(TForm21& form);
+bool EquationRootLines(ReportSurface& page);
 // Title, the equation line from the coefficient edits (a coefficient that is
 // no number throws, and the preview is not shown), and the single column.
-void EquationRootsHeader(TForm21& form);
+void EquationRootsHeader(ReportSurface& page);
 
 }  // namespace kv

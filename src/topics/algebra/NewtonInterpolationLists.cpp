@@ -9,6 +9,7 @@
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/algebra/Unit86.h"
 
 namespace kv {
@@ -16,8 +17,6 @@ namespace kv {
 namespace {
 
 constexpr int kFunctionLineSize = 12;
-constexpr int kInflectionLeft = 450;
-constexpr int kInflectionCellLeft = 442;
 constexpr int kAnalysisBandHeight = 220;
 constexpr int kHeadingTop = 190;   // the headings' designed top 88, moved down by 102
 constexpr int kFunctionLineTops[] = {80, 104, 130, 155};
@@ -32,7 +31,7 @@ QStringList MemoLines(const TForm86& w) {
 
 int PairCountShown(const TForm86& w) { return std::clamp(w.Sp_Anz ? w.Sp_Anz->Value() : 0, 1, 6); }
 
-bool InterpolationLines(TForm21&) {
+bool InterpolationLines(ReportSurface&) {
     const TForm86& w = *Form86;
     const int n = PairCountShown(w);
     for (int k = 0; k < n; ++k) {
@@ -51,16 +50,15 @@ bool InterpolationLines(TForm21&) {
     return true;
 }
 
-void InterpolationHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Newton interpolation");
-    form.QRLabel[31]->Font.Size = kFunctionLineSize;
-    form.QRLabel[31]->Caption = QStringLiteral("Data pairs:");
-    form.QRLabel[6]->Caption = QStringLiteral("X-value");
-    form.QRLabel[7]->Caption = QStringLiteral("Y-value");
-    form.SetLabelsEnabled({5, 8, 9, 10, 32, 33, 34, 35}, false);
-    form.SetLabelsEnabled({31, 2, 6, 4, 7}, true);
+void InterpolationHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Newton interpolation"));
+    page.SetLabelFontSize(31, kFunctionLineSize);
+    page.SetLabelText(31, QStringLiteral("Data pairs:"));
+    page.SetLabelText(6, QStringLiteral("X-value"));
+    page.SetLabelText(7, QStringLiteral("Y-value"));
+    page.SetLabelsEnabled({5, 8, 9, 10, 32, 33, 34, 35}, false);
+    page.SetLabelsEnabled({31, 2, 6, 4, 7}, true);
 }
 
 void AppendTrimmed(QStringList& list, ListBox* box) {
@@ -69,7 +67,7 @@ void AppendTrimmed(QStringList& list, ListBox* box) {
     for (int i = 0; i < items.Count(); ++i) list << Trim(items[i]);
 }
 
-bool AnalysisLines(TForm21&) {
+bool AnalysisLines(ReportSurface&) {
     const TForm86& w = *Form86;
     AppendTrimmed(*ReportList2, w.Lb_Nullstellen);
     AppendTrimmed(*ReportList3, w.Lb_Hochpunkte);
@@ -81,37 +79,30 @@ bool AnalysisLines(TForm21&) {
     return true;
 }
 
-void AnalysisHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Newton Interpolation - Function analysis");
-    form.QRLabel[6]->Caption = QStringLiteral("Zeros");
-    form.QRLabel[7]->Caption = QStringLiteral("Extrema");
-    form.QRLabel[8]->Caption = QStringLiteral("Inflection points");
-    form.QRLabel[8]->Left = kInflectionLeft;
-    form.QRLabel[5]->Left = kInflectionCellLeft;
+void AnalysisHeader(ReportSurface& page) {
+    FunctionAnalysisHeadings(page, QStringLiteral("Newton Interpolation - Function analysis"));
     // The polynomial takes up to four lines above the column headings.
-    form.QRBand1->Height = kAnalysisBandHeight;
-    if (form.Rep_1.PageNumber() <= 1) {
+    page.SetPageHeaderHeight(kAnalysisBandHeight);
+    if (page.ListPageNumber() <= 1) {
         // Placed, not moved: the header is laid out again for every pass
         // over the pages (the preview, then the printout).
-        for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = kHeadingTop;
+        for (int n : {6, 7, 8, 9}) page.SetLabelTop(n, kHeadingTop);
         for (int i = 0; i < 4; ++i) {
-            form.QRLabel[32 + i]->Top = kFunctionLineTops[i];
-            form.QRLabel[32 + i]->Left = form.QRLabel[6]->Left;
+            page.SetLabelTop(32 + i, kFunctionLineTops[i]);
+            page.SetLabelLeft(32 + i, page.LabelPosition(6).x());
         }
     }
-    for (int n : {31, 32, 33, 34}) form.QRLabel[n]->Font.Size = kFunctionLineSize;
+    for (int n : {31, 32, 33, 34}) page.SetLabelFontSize(n, kFunctionLineSize);
     if (const TForm86* w = Form86) {
         const QStringList lines = MemoLines(*w);
         const auto line = [&lines](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
-        form.QRLabel[31]->Caption = QStringLiteral("f(x) = ") + line(0);
-        for (int i = 1; i <= 3; ++i) form.QRLabel[31 + i]->Caption = QStringLiteral("       ") + line(i);
-        form.QRLabel[35]->Caption = QStringLiteral("Analysed range : ") + Trim(w->Ed_Von->Text()) +
-                                    QStringLiteral(" <= x <= ") + Trim(w->Ed_Bis->Text());
+        page.SetLabelText(31, QStringLiteral("f(x) = ") + line(0));
+        for (int i = 1; i <= 3; ++i) page.SetLabelText(31 + i, QStringLiteral("       ") + line(i));
+        page.SetLabelText(35, QStringLiteral("Analysed range : ") + Trim(w->Ed_Von->Text()) +
+                                  QStringLiteral(" <= x <= ") + Trim(w->Ed_Bis->Text()));
     }
-    form.SetLabelsEnabled({9, 10}, false);
-    form.SetLabelsEnabled({31, 4, 5, 7, 8, 2, 35, 34, 6, 32, 33}, true);
+    page.SetLabelsEnabled({9, 10}, false);
+    page.SetLabelsEnabled({31, 4, 5, 7, 8, 2, 35, 34, 6, 32, 33}, true);
 }
 
 constexpr const char* kInterpolationTopic = "Newton interpolation (Form86)";

@@ -3,6 +3,7 @@
 #include "topics/algebra/ParabolaLineLists.h"
 
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/algebra/Unit80.h"
 
 namespace kv {
@@ -13,10 +14,10 @@ constexpr int kParabolaLineBandHeight = 60;
 
 }  // namespace
 
-bool ParabolaLineLines(TForm21& form) {
+bool ParabolaLineLines(ReportSurface& page) {
     Strings& lines = Form80->Memo1->Lines();
     for (int i = 0; i < lines.Count(); ++i) *ReportList1 << lines[i];
-    form.QRBand1->Height = kParabolaLineBandHeight;
+    page.SetPageHeaderHeight(kParabolaLineBandHeight);
     QString first, second;
     FormatFirstQuadratic(first);
     FormatSecondQuadratic(second);
@@ -25,13 +26,12 @@ bool ParabolaLineLines(TForm21& form) {
     return true;
 }
 
-void ParabolaLineHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Quadratic functions");
-    form.QRLabel[6]->Caption = QString();
-    form.SetLabelsEnabled({2, 6}, true);
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+void ParabolaLineHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Quadratic functions"));
+    page.SetLabelText(6, QString());
+    page.SetLabelsEnabled({2, 6}, true);
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
 }
 
 namespace {

@@ -4,12 +4,12 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The line of both functions, an empty line and every line of the window's
 // result memo, unchanged.
-bool ParabolaLineLines(TForm21& form);
+bool ParabolaLineLines(ReportSurface& page);
 // Title "Quadratic functions" and the single column.
-void ParabolaLineHeader(TForm21& form);
+void ParabolaLineHeader(ReportSurface& page);
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/algebra/Unit87.h"
 
 namespace kv {
@@ -22,26 +23,16 @@ QString SheetPolynomial(const std::array<MaskEdit*, 9>& edits) {
     return text;
 }
 
-void Put(TForm21& form, int number, int left, int top, const QString& text) {
-    ReportLabel* label = form.QRLabel.at(static_cast<std::size_t>(number));
-    label->Left = left;
-    label->Top = top;
-    label->Caption = text;
-    label->Enabled = true;
-}
-
-void PolynomialSheet(TForm21& form) {
-    ReportLabel* title = form.QRLabel[21];
-    title->AlignToBand = true;
-    title->Alignment = ReportAlignment::Center;
-    title->Caption = QStringLiteral("Polynomials");
-    title->Enabled = true;
+void PolynomialSheet(ReportSurface& page) {
+    page.CentreLabel(21);
+    page.SetLabelText(21, QStringLiteral("Polynomials"));
+    page.SetLabelsEnabled({21}, true);
     if (!Form87) return;
     const TForm87& w = *Form87;
-    Put(form, 108, 24, 96, QStringLiteral("Polynomials:"));
+    page.PlaceLabel(108, 24, 96, QStringLiteral("Polynomials:"));
     const QString a = SheetPolynomial(w.Ed_A), b = SheetPolynomial(w.Ed_B);
-    Put(form, 75, 24, 175, a);
-    Put(form, 18, 24, 214, b);
+    page.PlaceLabel(75, 24, 175, a);
+    page.PlaceLabel(18, 24, 214, b);
     // The bar: the shortest run of "-" wider than the wider polynomial, in
     // the form's own font made bold.
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -51,7 +42,7 @@ void PolynomialSheet(TForm21& form) {
     const int widest = std::max(metrics.horizontalAdvance(a), metrics.horizontalAdvance(b));
     QString bar = QStringLiteral("-");
     while (metrics.horizontalAdvance(bar) <= widest) bar += u'-';
-    Put(form, 17, 24, 192, bar);
+    page.PlaceLabel(17, 24, 192, bar);
     const struct {
         const Memo* memo;
         int heading, top;
@@ -64,16 +55,15 @@ void PolynomialSheet(TForm21& form) {
         {w.Memo7, 117, 880, "Remainder:", {{118, 912}, {119, 944}, {120, 976}, {121, 1000}}},
     };
     for (const auto& s : sections) {
-        Put(form, s.heading, 24, s.top, QString::fromLatin1(s.caption));
-        ReportLabel* heading = form.QRLabel.at(static_cast<std::size_t>(s.heading));
-        heading->Font.Style = static_cast<FontStyles>(heading->Font.Style | fsBold | fsUnderline);
+        page.PlaceLabel(s.heading, 24, s.top, QString::fromLatin1(s.caption));
+        page.AddLabelFontStyle(s.heading, fsBold | fsUnderline);
         QStringList lines = s.memo->Text().split(u'\n');
         if (s.memo->Text().isEmpty()) lines.clear();
         // A memo longer than its section prints no line of it.
         const bool fits = lines.size() <= static_cast<qsizetype>(s.rows.size());
         for (std::size_t i = 0; i < s.rows.size(); ++i) {
             const QString text = fits && static_cast<qsizetype>(i) < lines.size() ? lines[static_cast<qsizetype>(i)] : QString();
-            Put(form, s.rows[i].first, 24, s.rows[i].second, text);
+            page.PlaceLabel(s.rows[i].first, 24, s.rows[i].second, text);
         }
     }
 }

@@ -2,6 +2,7 @@
 // condition the polynomial was fitted to, as the window shows them.
 #include "platform/base/NumberText.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/Unit297.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 QString Fixed(long double v) { return FloatToStrF(v, ffFixed, 12, 3); }
 
-bool PolynomialsLines(TForm21&) {
+bool PolynomialsLines(ReportSurface&) {
     const TForm297& w = *Form297;
     for (int k = 0; k < 6; ++k) {
         // Conditions beyond the order stand in hidden rows.
@@ -32,14 +33,13 @@ bool PolynomialsLines(TForm21&) {
     return true;
 }
 
-void PolynomialsHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Polynomials");
-    form.QRLabel[6]->Caption = QStringLiteral("Conditions: ");
-    if (const TForm297* w = Form297) form.QRLabel[31]->Caption = w->Label30->Caption() + w->Lbl_Funktion->Caption();
-    form.SetLabelsEnabled({6, 2, 31}, true);
-    form.SetLabelsEnabled({34, 5, 8, 4, 7, 9, 10, 32, 33, 35}, false);
+void PolynomialsHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Polynomials"));
+    page.SetLabelText(6, QStringLiteral("Conditions: "));
+    if (const TForm297* w = Form297) page.SetLabelText(31, w->Label30->Caption() + w->Lbl_Funktion->Caption());
+    page.SetLabelsEnabled({6, 2, 31}, true);
+    page.SetLabelsEnabled({34, 5, 8, 4, 7, 9, 10, 32, 33, 35}, false);
 }
 
 constexpr const char* kTopic = "Polynomials I (Form297)";

@@ -9,6 +9,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/algebra/Unit22.h"
 
 namespace kv {
@@ -28,7 +29,7 @@ void AppendTrimmed(QStringList& list, ListBox* box) {
     for (int i = 0; i < items.Count(); ++i) list << Trim(items[i]);
 }
 
-bool RationalLines(TForm21&) {
+bool RationalLines(ReportSurface&) {
     TForm22& w = *Form22;
     AppendTrimmed(*ReportList2, w.Lb_Nullstellen);
     AppendTrimmed(*ReportList3, w.Lb_Hochpunkte);
@@ -62,25 +63,24 @@ QString PolesText() {
     return QStringLiteral("Poles : ") + poles.join(QStringLiteral("  ;  "));
 }
 
-void RationalHeader(TForm21& form) {
-    form.QRLabel[124]->AlignToBand = true;
-    form.QRLabel[124]->Alignment = ReportAlignment::Center;
-    form.QRLabel[124]->Caption = QStringLiteral("Rational functions");
-    form.QRLabel[129]->Font.Size = kFunctionLineSize;
+void RationalHeader(ReportSurface& page) {
+    page.CentreLabel(124);
+    page.SetLabelText(124, QStringLiteral("Rational functions"));
+    page.SetLabelFontSize(129, kFunctionLineSize);
     if (const TForm22* w = Form22) {
-        form.QRLabel[129]->Caption = QStringLiteral("f(x) = ") + FunctionText(*w);
-        form.QRLabel[125]->Caption = QStringLiteral("Analysis range from x = ") + Trim(w->Ed_Von->Text()) +
-                                     QStringLiteral(" to x = ") + Trim(w->Ed_Bis->Text());
-        form.QRLabel[140]->Caption = QStringLiteral("Asymptote : ") + w->Lbl_Asymp->Caption();
+        page.SetLabelText(129, QStringLiteral("f(x) = ") + FunctionText(*w));
+        page.SetLabelText(125, QStringLiteral("Analysis range from x = ") + Trim(w->Ed_Von->Text()) +
+                                   QStringLiteral(" to x = ") + Trim(w->Ed_Bis->Text()));
+        page.SetLabelText(140, QStringLiteral("Asymptote : ") + w->Lbl_Asymp->Caption());
     }
-    form.QRLabel[141]->Caption = QStringLiteral("Zeros");
-    form.QRLabel[147]->Caption = QStringLiteral("Extrema");
-    form.QRLabel[149]->Caption = QStringLiteral("Inflection points");
-    form.QRLabel[147]->Left = form.QRLabel[152]->Left = kExtremaLeft;
-    form.QRLabel[149]->Left = form.QRLabel[154]->Left = kInflectionLeft;
-    form.QRLabel[145]->Caption = PolesText();
-    form.SetLabelsEnabled({125, 140, 141, 134, 147, 152, 154, 149, 145, 129}, true);
-    form.SetLabelsEnabled({146, 151, 142, 135, 127, 143, 136, 148, 153, 144, 137, 150, 155, 131, 132, 128, 133, 139, 130,
+    page.SetLabelText(141, QStringLiteral("Zeros"));
+    page.SetLabelText(147, QStringLiteral("Extrema"));
+    page.SetLabelText(149, QStringLiteral("Inflection points"));
+    for (int n : {152, 147}) page.SetLabelLeft(n, kExtremaLeft);
+    for (int n : {154, 149}) page.SetLabelLeft(n, kInflectionLeft);
+    page.SetLabelText(145, PolesText());
+    page.SetLabelsEnabled({125, 140, 141, 134, 147, 152, 154, 149, 145, 129}, true);
+    page.SetLabelsEnabled({146, 151, 142, 135, 127, 143, 136, 148, 153, 144, 137, 150, 155, 131, 132, 128, 133, 139, 130,
                            126},
                           false);
 }

@@ -8,6 +8,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/MaskEdit.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit39.h"
@@ -31,7 +32,7 @@ QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString()
 
 }  // namespace
 
-bool IntegralsLines(TForm21&) {
+bool IntegralsLines(ReportSurface&) {
     const TForm108& w = *Form108;
     QStringList& lines = *ReportList1;
     const bool polarPage = w.PageControl1 && w.PageControl1->currentIndex() == 1;
@@ -55,22 +56,21 @@ bool IntegralsLines(TForm21&) {
     return true;
 }
 
-void IntegralsHeader(TForm21& form) {
-    form.QRBand1->Height = kResultsBandHeight;
-    form.QRLabel[1]->Caption = QStringLiteral("Integrals");
-    SingleColumnHeader(form);
+void IntegralsHeader(ReportSurface& page) {
+    page.SetPageHeaderHeight(kResultsBandHeight);
+    page.SetLabelText(1, QStringLiteral("Integrals"));
+    SingleColumnHeader(page);
 }
 
-void PlaceRangeLineOnFirstPage(TForm21& form, int bandHeight, int rangeSize) {
-    for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = 118;
-    ReportLabel& range = *form.QRLabel[157];
-    range.Top = 85;
-    range.Font.Size = rangeSize;
-    range.Left = form.QRLabel[31]->Left;
-    form.QRBand1->Height = bandHeight;
+void PlaceRangeLineOnFirstPage(ReportSurface& page, int bandHeight, int rangeSize) {
+    for (int n : {6, 7, 8, 9}) page.SetLabelTop(n, 118);
+    page.SetLabelTop(157, 85);
+    page.SetLabelFontSize(157, rangeSize);
+    page.SetLabelLeft(157, page.LabelPosition(31).x());
+    page.SetPageHeaderHeight(bandHeight);
 }
 
-bool ZerosLines(TForm21&) {
+bool ZerosLines(ReportSurface&) {
     const TForm39& w = *Form39;
     if (ReportTopic == kReportZerosMethod1) AppendItems(*ReportList1, w.Lb_Links);
     if (ReportTopic == kReportZerosMethod2) AppendItems(*ReportList1, w.Lb_Rechts);
@@ -78,30 +78,28 @@ bool ZerosLines(TForm21&) {
     return true;
 }
 
-void ZerosHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Zeros");
-    ReportLabel& function = *form.QRLabel[31];
-    function.Font.Size = kFunctionLineSize;
-    if (Form39) function.Caption = QStringLiteral("f(x) = ") + Trimmed(Form39->Ed_Formel);
-    if (form.Rep_1.PageNumber() <= 1) {
-        PlaceRangeLineOnFirstPage(form, kZerosBandHeight, kRangeLineSize);
-        form.QRLabel[5]->Left = 376 - 70;
-        form.QRLabel[8]->Left = 384 - 70;
-        form.QRLabel[7]->Left = 200 - 85;
+void ZerosHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Zeros"));
+    page.SetLabelFontSize(31, kFunctionLineSize);
+    if (Form39) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(Form39->Ed_Formel));
+    if (page.ListPageNumber() <= 1) {
+        PlaceRangeLineOnFirstPage(page, kZerosBandHeight, kRangeLineSize);
+        page.SetLabelLeft(5, 376 - 70);
+        page.SetLabelLeft(8, 384 - 70);
+        page.SetLabelLeft(7, 200 - 85);
     }
-    form.QRLabel[6]->Caption = QStringLiteral("No.");
-    form.QRLabel[7]->Caption = QStringLiteral("X-value");
-    form.QRLabel[8]->Caption = QStringLiteral("Y-value");
+    page.SetLabelText(6, QStringLiteral("No."));
+    page.SetLabelText(7, QStringLiteral("X-value"));
+    page.SetLabelText(8, QStringLiteral("Y-value"));
     if (Form39) {
         const ComboBox* method = ReportTopic == kReportZerosMethod2 ? Form39->Cbb_Rechts : Form39->Cbb_Links;
-        form.QRLabel[34]->Caption = QStringLiteral("Method : ") + (method ? method->Text() : QString());
-        form.QRLabel[157]->Caption = QStringLiteral("Range from x = ") + Trimmed(Form39->Ed_Von) +
-                                     QStringLiteral("  to x =  ") + Trimmed(Form39->Ed_Bis);
+        page.SetLabelText(34, QStringLiteral("Method : ") + (method ? method->Text() : QString()));
+        page.SetLabelText(157, QStringLiteral("Range from x = ") + Trimmed(Form39->Ed_Von) +
+                                   QStringLiteral("  to x =  ") + Trimmed(Form39->Ed_Bis));
     }
-    form.SetLabelsEnabled({9, 10, 4, 32, 35, 33}, false);
-    form.SetLabelsEnabled({5, 7, 8, 31, 34, 157}, true);
+    page.SetLabelsEnabled({9, 10, 4, 32, 35, 33}, false);
+    page.SetLabelsEnabled({5, 7, 8, 31, 34, 157}, true);
 }
 
 namespace {

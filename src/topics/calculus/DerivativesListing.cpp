@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
+#include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit184.h"
@@ -21,15 +22,15 @@ QString DerivativeCell(int row) { return ListingCellText(DerivativeLines()[row -
 
 // The title names the primitive while the integrals window is open; the
 // function over the lines is a plain line, not a heading.
-void DerivativesHeader(TForm7& form) {
-    PlainListingHeader(form);
-    form.SetLabelsEnabled({6}, true);
-    form.QRLabel[1]->Caption = IsFormAssigned(Form108) ? QStringLiteral("Function and primitive")
-                                                       : QStringLiteral("Function and derivatives");
-    form.QRLabel[6]->Font.Style &= ~FontStyles(fsUnderline);
+void DerivativesHeader(ListingSurface& page) {
+    PlainListingHeader(page);
+    page.SetLabelsEnabled({6}, true);
+    page.SetLabelText(1, IsFormAssigned(Form108) ? QStringLiteral("Function and primitive")
+                                                 : QStringLiteral("Function and derivatives"));
+    page.RemoveLabelFontStyle(6, fsUnderline);
     const Edit* formula = OpenedWindow(Form184, "Form184").Ed_Formel;
     if (!formula) ListingSourceMissing("Ed_Formel");
-    form.QRLabel[6]->Caption = QStringLiteral("f(x) = ") + Trim(formula->Text());
+    page.SetLabelText(6, QStringLiteral("f(x) = ") + Trim(formula->Text()));
 }
 
 const ReportRegistration kDerivatives{ListingReportKind{

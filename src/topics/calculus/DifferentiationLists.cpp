@@ -8,6 +8,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/calculus/Unit111.h"
 
 namespace kv {
@@ -15,8 +16,6 @@ namespace kv {
 namespace {
 
 constexpr int kFunctionLineSize = 12;
-constexpr int kInflectionLeft = 450;
-constexpr int kInflectionCellLeft = 442;
 constexpr int kCoordinatesLeft = 450;
 
 QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString(); }
@@ -31,7 +30,7 @@ QString CaptionOf(const Label* label) { return label ? label->Caption() : QStrin
 
 }  // namespace
 
-bool DifferentiationValueLines(TForm21&) {
+bool DifferentiationValueLines(ReportSurface&) {
     TForm111& w = *Form111;
     AppendTrimmed(*ReportList2, w.Lb_Nullstellen);
     AppendTrimmed(*ReportList3, w.Lb_Hochpunkte);
@@ -43,33 +42,25 @@ bool DifferentiationValueLines(TForm21&) {
     return true;
 }
 
-void DifferentiationValuesHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Differentiation");
-    form.QRLabel[6]->Caption = QStringLiteral("Zeros");
-    form.QRLabel[7]->Caption = QStringLiteral("Extrema");
-    form.QRLabel[8]->Caption = QStringLiteral("Inflection points");
-    form.QRLabel[8]->Left = kInflectionLeft;
-    form.QRLabel[5]->Left = kInflectionCellLeft;
-    form.QRLabel[31]->Font.Size = kFunctionLineSize;
+void DifferentiationValuesHeader(ReportSurface& page) {
+    FunctionAnalysisHeadings(page, QStringLiteral("Differentiation"));
+    page.SetLabelFontSize(31, kFunctionLineSize);
     if (Form111) {
-        form.QRLabel[31]->Caption = QStringLiteral("f(x) = ") + Trimmed(Form111->Ed_Formel);
-        form.QRLabel[34]->Caption = QStringLiteral("Analysed range : ") + Trimmed(Form111->Ed_Von) +
-                                    QStringLiteral(" <= x <= ") + Trimmed(Form111->Ed_Bis);
+        page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(Form111->Ed_Formel));
+        page.SetLabelText(34, QStringLiteral("Analysed range : ") + Trimmed(Form111->Ed_Von) +
+                                  QStringLiteral(" <= x <= ") + Trimmed(Form111->Ed_Bis));
     }
-    form.SetLabelsEnabled({32, 33, 35, 9, 10}, false);
-    form.SetLabelsEnabled({31, 4, 5, 7, 8, 2, 34, 6}, true);
+    page.SetLabelsEnabled({32, 33, 35, 9, 10}, false);
+    page.SetLabelsEnabled({31, 4, 5, 7, 8, 2, 34, 6}, true);
 }
 
-void IndividualValueAnalysisHeader(TForm21& form) {
-    form.QRLabel[124]->AlignToBand = true;
-    form.QRLabel[124]->Alignment = ReportAlignment::Center;
-    form.QRLabel[124]->Caption = QStringLiteral("Differentiation - Individual value analysis");
-    form.QRLabel[129]->Font.Size = kFunctionLineSize;
-    form.QRLabel[133]->Left = kCoordinatesLeft;
+void IndividualValueAnalysisHeader(ReportSurface& page) {
+    page.CentreLabel(124);
+    page.SetLabelText(124, QStringLiteral("Differentiation - Individual value analysis"));
+    page.SetLabelFontSize(129, kFunctionLineSize);
+    page.SetLabelLeft(133, kCoordinatesLeft);
     if (const TForm111* w = Form111) {
-        form.QRLabel[129]->Caption = QStringLiteral("f(x) = ") + Trimmed(w->Ed_Formel);
+        page.SetLabelText(129, QStringLiteral("f(x) = ") + Trimmed(w->Ed_Formel));
         const struct {
             int label;
             const char16_t* prefix;
@@ -81,10 +72,10 @@ void IndividualValueAnalysisHeader(TForm21& form) {
             {126, u"Type of curvature : ", w->Lbl_Kruemm_art}, {139, u"Kind : ", w->Lbl_Art},
         };
         for (const auto& line : lines)
-            form.QRLabel[line.label]->Caption = QString::fromUtf16(line.prefix) + CaptionOf(line.source);
+            page.SetLabelText(line.label, QString::fromUtf16(line.prefix) + CaptionOf(line.source));
     }
-    form.SetLabelsEnabled({129, 133, 125, 140, 145, 127, 130, 126, 139}, true);
-    form.SetLabelsEnabled({141, 142, 143, 144, 146, 147, 148, 149, 150, 134, 135, 136, 137, 151, 152, 153, 154, 155,
+    page.SetLabelsEnabled({129, 133, 125, 140, 145, 127, 130, 126, 139}, true);
+    page.SetLabelsEnabled({141, 142, 143, 144, 146, 147, 148, 149, 150, 134, 135, 136, 137, 151, 152, 153, 154, 155,
                            131, 132, 128},
                           false);
 }

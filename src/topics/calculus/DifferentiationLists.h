@@ -4,14 +4,14 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The three result lists of the window, trimmed and brought to equal length
 // in the second to fourth work lists.
-bool DifferentiationValueLines(TForm21& form);
-void DifferentiationValuesHeader(TForm21& form);
+bool DifferentiationValueLines(ReportSurface& page);
+void DifferentiationValuesHeader(ReportSurface& page);
 
 // The labels of the individual value analysis on the wide list report.
-void IndividualValueAnalysisHeader(TForm21& form);
+void IndividualValueAnalysisHeader(ReportSurface& page);
 
 }  // namespace kv

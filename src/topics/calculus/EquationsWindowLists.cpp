@@ -6,6 +6,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/MaskEdit.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/calculus/Unit75.h"
 
 namespace kv {
@@ -19,8 +20,8 @@ constexpr int kOneLineEquation = 49;
 
 }  // namespace
 
-bool EquationsWindowLines(TForm21& form) {
-    form.QRBand1->Height = kCreationBandHeight;
+bool EquationsWindowLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kCreationBandHeight);
     const TForm75& w = *Form75;
     const QString left = Trim(w.Ed_Gl_Links->Text());
     const QString right = Trim(w.Ed_Gl_Rechts->Text());
@@ -41,13 +42,12 @@ bool EquationsWindowLines(TForm21& form) {
     return true;
 }
 
-void EquationsWindowHeader(TForm21& form) {
-    form.QRBand1->Height = kHeaderBandHeight;
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Results of equations");
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 6, 31, 32, 33, 34, 35}, false);
-    form.SetLabelsEnabled({2}, true);
+void EquationsWindowHeader(ReportSurface& page) {
+    page.SetPageHeaderHeight(kHeaderBandHeight);
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Results of equations"));
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 6, 31, 32, 33, 34, 35}, false);
+    page.SetLabelsEnabled({2}, true);
 }
 
 namespace {

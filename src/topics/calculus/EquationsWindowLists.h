@@ -4,13 +4,13 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The equation line(s), the range line and the numbered solutions. False
 // (nothing added, later blocks do not run) when a side of the equation is
 // empty.
-bool EquationsWindowLines(TForm21& form);
+bool EquationsWindowLines(ReportSurface& page);
 // Title and the single column.
-void EquationsWindowHeader(TForm21& form);
+void EquationsWindowHeader(ReportSurface& page);
 
 }  // namespace kv

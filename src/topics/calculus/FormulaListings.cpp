@@ -17,56 +17,56 @@ ListBox* FunctionsIFormulas() { return Form1 ? Form1->Lb_Formeln : nullptr; }
 
 QString FunctionsIFormula(int index) { return Form1->Lb_Formeln->Items()[index]; }
 
-void FunctionsIListingHeader(TForm21& form) {
-    SavedFormulasHeader(form, QStringLiteral("Saved formulae in explicit form"));
+void FunctionsIListingHeader(ReportSurface& page) {
+    SavedFormulasHeader(page, QStringLiteral("Saved formulae in explicit form"));
 }
 
 ListBox* FunctionsIIFormulas() { return Form10 ? Form10->Lb_Formeln : nullptr; }
 
 QString FunctionsIIFormula(int index) { return Form10->Lb_Formeln->Items()[index]; }
 
-void FunctionsIIListingHeader(TForm21& form) {
-    SavedFormulasHeader(form, QStringLiteral("Saved formulae in explicit form"));
+void FunctionsIIListingHeader(ReportSurface& page) {
+    SavedFormulasHeader(page, QStringLiteral("Saved formulae in explicit form"));
 }
 
 ListBox* ParametricFormulas() { return Form20 ? Form20->Lb_Formeln : nullptr; }
 
 QString ParametricFormula(int index) { return Form20->Lb_Formeln->Items()[index]; }
 
-void ParametricListingHeader(TForm21& form) {
+void ParametricListingHeader(ReportSurface& page) {
     QString title;
     if (Form20 && Form20->Rb_Param->Checked()) title = QStringLiteral("Saved formulae in parametric form");
     if (Form20 && Form20->Rb_Polar->Checked()) title = QStringLiteral("Saved formulae in polar form");
-    SavedFormulasHeader(form, title);
+    SavedFormulasHeader(page, title);
 }
 
 ListBox* AllSavedFormulas() { return Form14 ? Form14->Lb_Formeln : nullptr; }
 
 QString AllSavedFormula(int index) { return Form14->Lb_Formeln->Items()[index]; }
 
-void AllSavedFormulasHeader(TForm21& form) { SavedFormulasHeader(form, QStringLiteral("Saved formulae")); }
+void AllSavedFormulasHeader(ReportSurface& page) { SavedFormulasHeader(page, QStringLiteral("Saved formulae")); }
 
 ListBox* DifferentialEquationFormulas() { return Form23 ? Form23->Lb_Formeln : nullptr; }
 
 QString DifferentialEquationFormula(int index) { return Form23->Lb_Formeln->Items()[index]; }
 
-void DifferentialEquationFormulasHeader(TForm21& form) {
-    SavedFormulasHeader(form, QStringLiteral("Saved differential equations"));
+void DifferentialEquationFormulasHeader(ReportSurface& page) {
+    SavedFormulasHeader(page, QStringLiteral("Saved differential equations"));
 }
 
 ListBox* EquationSystemFormulas() { return Form236 ? Form236->Lb_Formeln : nullptr; }
 
 QString EquationSystemFormula(int index) { return Form236->Lb_Formeln->Items()[index]; }
 
-void EquationSystemFormulasHeader(TForm21& form) { SavedFormulasHeader(form, QStringLiteral("Saved formulae")); }
+void EquationSystemFormulasHeader(ReportSurface& page) { SavedFormulasHeader(page, QStringLiteral("Saved formulae")); }
 
-bool FormulaLibraryLines(TForm21& form) {
-    (void)form;
+bool FormulaLibraryLines(ReportSurface& page) {
+    (void)page;
     ReportList1->append(Form113->Lb_Formeln->Items().ToStringList());
     return true;
 }
 
-void FormulaLibraryHeader(TForm21& form) { TitleAndColumn(form, QStringLiteral("Formula library")); }
+void FormulaLibraryHeader(ReportSurface& page) { TitleAndColumn(page, QStringLiteral("Formula library")); }
 
 namespace {
 

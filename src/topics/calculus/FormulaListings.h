@@ -5,43 +5,43 @@
 namespace kv {
 
 class ListBox;
-class TForm21;
+class ReportSurface;
 
 // "Mathematical functions I": its saved formulas, nullptr while it is closed,
 // entry `index` of them, and the page header of its listing.
 ListBox* FunctionsIFormulas();
 QString FunctionsIFormula(int index);
-void FunctionsIListingHeader(TForm21& form);
+void FunctionsIListingHeader(ReportSurface& page);
 
 // "Mathematical functions II": the same for its saved explicit formulas.
 ListBox* FunctionsIIFormulas();
 QString FunctionsIIFormula(int index);
-void FunctionsIIListingHeader(TForm21& form);
+void FunctionsIIListingHeader(ReportSurface& page);
 
 // "Functions in parametric and polar form": the same for the stored formulas
 // of its chosen form, under the title of that form.
 ListBox* ParametricFormulas();
 QString ParametricFormula(int index);
-void ParametricListingHeader(TForm21& form);
+void ParametricListingHeader(ReportSurface& page);
 
 // "Listing of all saved formulae": the same for its list of every stored line.
 ListBox* AllSavedFormulas();
 QString AllSavedFormula(int index);
-void AllSavedFormulasHeader(TForm21& form);
+void AllSavedFormulasHeader(ReportSurface& page);
 
 // "Formulae for differential equations": the same for the formulas it lists.
 ListBox* DifferentialEquationFormulas();
 QString DifferentialEquationFormula(int index);
-void DifferentialEquationFormulasHeader(TForm21& form);
+void DifferentialEquationFormulasHeader(ReportSurface& page);
 
 // "Formulae for non linear equation systems": the same for its equations.
 ListBox* EquationSystemFormulas();
 QString EquationSystemFormula(int index);
-void EquationSystemFormulasHeader(TForm21& form);
+void EquationSystemFormulasHeader(ReportSurface& page);
 
 // "Formula library": its list is copied into the first work list when the
 // form is made; the page header names the library.
-bool FormulaLibraryLines(TForm21& form);
-void FormulaLibraryHeader(TForm21& form);
+bool FormulaLibraryLines(ReportSurface& page);
+void FormulaLibraryHeader(ReportSurface& page);
 
 }  // namespace kv

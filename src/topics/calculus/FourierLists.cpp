@@ -5,6 +5,7 @@
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/calculus/Unit115.h"
 
 namespace kv {
@@ -15,7 +16,7 @@ constexpr int kFunctionLineSize = 12;
 
 // Each list line split at its tabs into index, a[i] and b[i]; a line with
 // one tab gives no a[i] and the rest as b[i], one without tabs only b[i].
-bool FourierCoefficientLines(TForm21&) {
+bool FourierCoefficientLines(ReportSurface&) {
     const Strings& items = Form115->Lb_Ausgabe->Items();
     for (int i = 0; i < items.Count(); ++i) ReportList1->append(items[i]);
     for (const QString& entry : *ReportList1) {
@@ -35,17 +36,16 @@ bool FourierCoefficientLines(TForm21&) {
     return true;
 }
 
-void FourierHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Harmonic Analysis");
-    form.QRLabel[31]->Font.Size = kFunctionLineSize;
-    if (Form115) form.QRLabel[31]->Caption = QStringLiteral("f(x) = ") + Trim(Form115->Ed_Analyse->Text());
-    form.QRLabel[6]->Caption = QStringLiteral("Index No.");
-    form.QRLabel[7]->Caption = QStringLiteral("A[I]");
-    form.QRLabel[8]->Caption = QStringLiteral("B[I]");
-    form.SetLabelsEnabled({4, 5, 7, 8, 2, 6, 31}, true);
-    form.SetLabelsEnabled({9, 10, 32, 33, 34, 35}, false);
+void FourierHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Harmonic Analysis"));
+    page.SetLabelFontSize(31, kFunctionLineSize);
+    if (Form115) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trim(Form115->Ed_Analyse->Text()));
+    page.SetLabelText(6, QStringLiteral("Index No."));
+    page.SetLabelText(7, QStringLiteral("A[I]"));
+    page.SetLabelText(8, QStringLiteral("B[I]"));
+    page.SetLabelsEnabled({4, 5, 7, 8, 2, 6, 31}, true);
+    page.SetLabelsEnabled({9, 10, 32, 33, 34, 35}, false);
 }
 
 constexpr const char* kTopic = "Fourier series (Form115)";

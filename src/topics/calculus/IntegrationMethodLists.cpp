@@ -5,6 +5,7 @@
 #include "core/forms/ReportKind.h"
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/calculus/CalculusResultLists.h"
 #include "topics/calculus/Unit223.h"
 
@@ -20,7 +21,7 @@ QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString()
 
 }  // namespace
 
-bool IntegrationMethodLines(TForm21&) {
+bool IntegrationMethodLines(ReportSurface&) {
     const TForm223& w = *Form223;
     const ListBox* table = ReportTopic == kReportIntegrationMethod1   ? w.Lb_Links
                            : ReportTopic == kReportIntegrationMethod2 ? w.Lb_Rechts
@@ -33,32 +34,30 @@ bool IntegrationMethodLines(TForm21&) {
     return true;
 }
 
-void IntegrationMethodHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Integration methods");
-    ReportLabel& function = *form.QRLabel[31];
-    function.Font.Size = kFunctionLineSize;
-    if (Form223) function.Caption = QStringLiteral("f(x) = ") + Trimmed(Form223->Ed_Verfahren);
-    if (form.Rep_1.PageNumber() <= 1) {
-        PlaceRangeLineOnFirstPage(form, kBandHeight, kRangeLineSize);
-        form.QRLabel[8]->Left = 384 - 70;
+void IntegrationMethodHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Integration methods"));
+    page.SetLabelFontSize(31, kFunctionLineSize);
+    if (Form223) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(Form223->Ed_Verfahren));
+    if (page.ListPageNumber() <= 1) {
+        PlaceRangeLineOnFirstPage(page, kBandHeight, kRangeLineSize);
+        page.SetLabelLeft(8, 384 - 70);
     }
-    form.QRLabel[6]->Caption = QStringLiteral("Step count");
-    form.QRLabel[7]->Caption = QStringLiteral("Value");
+    page.SetLabelText(6, QStringLiteral("Step count"));
+    page.SetLabelText(7, QStringLiteral("Value"));
     // The method's name stands to the right of the headings, the values
     // under "Value", on every page.
-    form.QRLabel[34]->Left = 400;
-    form.QRLabel[7]->Left = 215;
-    form.QRLabel[5]->Left = 200;
+    page.SetLabelLeft(34, 400);
+    page.SetLabelLeft(7, 215);
+    page.SetLabelLeft(5, 200);
     if (Form223) {
         const ComboBox* method = ReportTopic == kReportIntegrationMethod2 ? Form223->Cbb_Rechts : Form223->Cbb_Links;
-        form.QRLabel[34]->Caption = QStringLiteral("Method : ") + (method ? method->Text() : QString());
-        form.QRLabel[157]->Caption = QStringLiteral("Range from x = ") + Trimmed(Form223->Ed_Verfahren_Von) +
-                                     QStringLiteral("  to x =  ") + Trimmed(Form223->Ed_Verfahren_Bis);
+        page.SetLabelText(34, QStringLiteral("Method : ") + (method ? method->Text() : QString()));
+        page.SetLabelText(157, QStringLiteral("Range from x = ") + Trimmed(Form223->Ed_Verfahren_Von) +
+                                   QStringLiteral("  to x =  ") + Trimmed(Form223->Ed_Verfahren_Bis));
     }
-    form.SetLabelsEnabled({9, 10, 4, 32, 35, 33, 8}, false);
-    form.SetLabelsEnabled({5, 7, 31, 34, 157}, true);
+    page.SetLabelsEnabled({9, 10, 4, 32, 35, 33, 8}, false);
+    page.SetLabelsEnabled({5, 7, 31, 34, 157}, true);
 }
 
 namespace {

@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The rows of the method of the printed kind (the left table for the first
 // method, the right one for the second), split into step count and value.
-bool IntegrationMethodLines(TForm21& form);
-void IntegrationMethodHeader(TForm21& form);
+bool IntegrationMethodLines(ReportSurface& page);
+void IntegrationMethodHeader(ReportSurface& page);
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include "topics/calculus/TangentResultLists.h"
 
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/calculus/Unit55.h"
 
 namespace kv {
@@ -13,8 +14,8 @@ constexpr int kResultsBandHeight = 50;
 
 }  // namespace
 
-bool TangentLines(TForm21& form) {
-    form.QRBand1->Height = kResultsBandHeight;
+bool TangentLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kResultsBandHeight);
     const TForm55& w = *Form55;
     QStringList& lines = *ReportList1;
     if (w.Memo) lines << w.Memo->Lines().ToStringList();
@@ -25,9 +26,9 @@ bool TangentLines(TForm21& form) {
     return true;
 }
 
-void TangentHeader(TForm21& form) {
-    form.QRLabel[1]->Caption = QStringLiteral("Tangent - Normal - Secant");
-    SingleColumnHeader(form);
+void TangentHeader(ReportSurface& page) {
+    page.SetLabelText(1, QStringLiteral("Tangent - Normal - Secant"));
+    SingleColumnHeader(page);
 }
 
 namespace {

@@ -4,10 +4,10 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The window's result lines with the function line and an empty line in front.
-bool TangentLines(TForm21& form);
-void TangentHeader(TForm21& form);
+bool TangentLines(ReportSurface& page);
+void TangentHeader(ReportSurface& page);
 
 }  // namespace kv

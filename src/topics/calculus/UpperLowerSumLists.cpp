@@ -6,6 +6,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/MaskEdit.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit32.h"
 
@@ -21,7 +22,7 @@ void AppendItems(QStringList& lines, ListBox* box) {
 
 }  // namespace
 
-bool UpperLowerSumLines(TForm21&) {
+bool UpperLowerSumLines(ReportSurface&) {
     TForm32& w = *Form32;
     QStringList& lines = *ReportList1;
     lines << QStringLiteral("Integration from x1 = ") + Trim(w.Ed_Darst_Von->Text()) + QStringLiteral(" to x2 = ") +
@@ -37,10 +38,10 @@ bool UpperLowerSumLines(TForm21&) {
     return true;
 }
 
-void UpperLowerSumHeader(TForm21& form) {
-    form.QRBand1->Height = kResultsBandHeight;
-    form.QRLabel[1]->Caption = QStringLiteral("Integrals - Upper and lower sums");
-    SingleColumnHeader(form);
+void UpperLowerSumHeader(ReportSurface& page) {
+    page.SetPageHeaderHeight(kResultsBandHeight);
+    page.SetLabelText(1, QStringLiteral("Integrals - Upper and lower sums"));
+    SingleColumnHeader(page);
 }
 
 namespace {

@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The function line, the range of the sums, the sums' result lines and the
 // lines of the numerical integration, as the window shows them.
-bool UpperLowerSumLines(TForm21& form);
-void UpperLowerSumHeader(TForm21& form);
+bool UpperLowerSumLines(ReportSurface& page);
+void UpperLowerSumHeader(ReportSurface& page);
 
 }  // namespace kv

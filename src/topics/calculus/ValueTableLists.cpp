@@ -8,6 +8,7 @@
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/MoreControls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/ValueTablesCalc.h"
 
@@ -25,7 +26,7 @@ QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString()
 
 }  // namespace
 
-bool ValueTableLines(TForm21&) {
+bool ValueTableLines(ReportSurface&) {
     const auto copy = [](const std::unique_ptr<QStringList>& from, QStringList& to) {
         if (from) to << *from;
     };
@@ -38,57 +39,53 @@ bool ValueTableLines(TForm21&) {
     return true;
 }
 
-void ValueTableHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Table of function values");
-    ReportLabel& function = *form.QRLabel[31];
-    function.Font.Size = kFunctionLineSize;
-    ReportLabel& first = *form.QRLabel[6];
-    ReportLabel& second = *form.QRLabel[7];
-    ReportLabel& third = *form.QRLabel[8];
-    const bool firstPage = form.Rep_1.PageNumber() <= 1;
+void ValueTableHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Table of function values"));
+    page.SetLabelFontSize(31, kFunctionLineSize);
+    const bool firstPage = page.ListPageNumber() <= 1;
     const TForm67* w = Form67;
-    const int page = w && w->PageControl1 ? w->PageControl1->ActivePageIndex() : TForm67::kPageFunction;
-    switch (page) {
+    const int tab = w && w->PageControl1 ? w->PageControl1->ActivePageIndex() : TForm67::kPageFunction;
+    switch (tab) {
     case TForm67::kPageFunction:
-        if (w) function.Caption = QStringLiteral("f(x) = ") + Trimmed(w->Ed_Formel);
+        if (w) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(w->Ed_Formel));
         if (firstPage) {
             // Placed, not shifted: a second generation puts them in the same place.
-            second.Left = kHeading2Left + 20;
-            third.Left = kHeading3Left + 20;
+            page.SetLabelLeft(7, kHeading2Left + 20);
+            page.SetLabelLeft(8, kHeading3Left + 20);
         }
-        first.Caption = QStringLiteral("Position x");
-        second.Caption = QStringLiteral("f(x)");
-        third.Caption = ValueTableDerivative && !ValueTableDerivative->isEmpty() ? QStringLiteral("f´(x)") : QString();
+        page.SetLabelText(6, QStringLiteral("Position x"));
+        page.SetLabelText(7, QStringLiteral("f(x)"));
+        page.SetLabelText(
+            8, ValueTableDerivative && !ValueTableDerivative->isEmpty() ? QStringLiteral("f´(x)") : QString());
         break;
     case TForm67::kPageParametric:
         if (w)
-            function.Caption = QStringLiteral("f(k) = x = ") + Trimmed(w->Ed_Formel_X) +
-                               QStringLiteral("     f(k) = y = ") + Trimmed(w->Ed_Formel_Y);
-        first.Caption = QStringLiteral("k");
+            page.SetLabelText(31, QStringLiteral("f(k) = x = ") + Trimmed(w->Ed_Formel_X) +
+                                      QStringLiteral("     f(k) = y = ") + Trimmed(w->Ed_Formel_Y));
+        page.SetLabelText(6, QStringLiteral("k"));
         if (firstPage) {
-            second.Left = kHeading2Left + 15;
-            third.Left = kHeading3Left + 10;
+            page.SetLabelLeft(7, kHeading2Left + 15);
+            page.SetLabelLeft(8, kHeading3Left + 10);
         }
-        second.Caption = QStringLiteral("f(k) = x");
-        third.Caption = QStringLiteral("f(k) = y");
+        page.SetLabelText(7, QStringLiteral("f(k) = x"));
+        page.SetLabelText(8, QStringLiteral("f(k) = y"));
         break;
     case TForm67::kPagePolar:
-        if (w) function.Caption = QStringLiteral("f(w) = ") + Trimmed(w->Ed_Formel_Polar);
-        first.Caption = QStringLiteral("k");
-        second.Caption = QStringLiteral("x-value ");
-        third.Caption = QStringLiteral("y-value ");
+        if (w) page.SetLabelText(31, QStringLiteral("f(w) = ") + Trimmed(w->Ed_Formel_Polar));
+        page.SetLabelText(6, QStringLiteral("k"));
+        page.SetLabelText(7, QStringLiteral("x-value "));
+        page.SetLabelText(8, QStringLiteral("y-value "));
         break;
     default:
-        if (w && w->Cbb_Sonderfkt) function.Caption = Trim(w->Cbb_Sonderfkt->Text());
-        first.Caption = QStringLiteral("Position x");
-        second.Caption = QStringLiteral("f(x)");
-        third.Caption = QString();
+        if (w && w->Cbb_Sonderfkt) page.SetLabelText(31, Trim(w->Cbb_Sonderfkt->Text()));
+        page.SetLabelText(6, QStringLiteral("Position x"));
+        page.SetLabelText(7, QStringLiteral("f(x)"));
+        page.SetLabelText(8, QString());
         break;
     }
-    form.SetLabelsEnabled({32, 33, 34, 35, 9, 10}, false);
-    form.SetLabelsEnabled({4, 5, 7, 8, 31}, true);
+    page.SetLabelsEnabled({32, 33, 34, 35, 9, 10}, false);
+    page.SetLabelsEnabled({4, 5, 7, 8, 31}, true);
 }
 
 namespace {

@@ -4,10 +4,10 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The three result columns of the last table, brought to one length.
-bool ValueTableLines(TForm21& form);
-void ValueTableHeader(TForm21& form);
+bool ValueTableLines(ReportSurface& page);
+void ValueTableHeader(ReportSurface& page);
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/conics/Unit97.h"
 
 namespace kv {
@@ -34,12 +35,11 @@ const QString kFractionLine = QStringLiteral("-----------");
 
 }  // namespace
 
-void CircleLineSheet(TForm21& form) {
+void CircleLineSheet(ReportSurface& page) {
     const TForm97& w = *Form97;
-    auto caption = [&form](int number, const QString& text) { form.QRLabel[number]->Caption = text; };
+    auto caption = [&page](int number, const QString& text) { page.SetLabelText(number, text); };
 
-    form.QRLabel[21]->AlignToBand = true;
-    form.QRLabel[21]->Alignment = ReportAlignment::Center;
+    page.CentreLabel(21);
     caption(21, QStringLiteral("Circle - Straight line - Point"));
 
     caption(108, QStringLiteral("CIRCLE 1:"));
@@ -90,8 +90,8 @@ void CircleLineSheet(TForm21& form) {
                     ? Trim(w.Label19->Caption()) + QStringLiteral("  ") + Trim(w.Lbl_SP_KK->Caption())
                     : QString());
 
-    for (int number : {90, 22, 66}) form.QRLabel[number]->Font.Style = fsBold | fsUnderline;
-    form.SetLabelsEnabled({21, 108, 102, 75, 103, 88, 106, 104, 18, 19, 90, 94, 58, 59, 20, 22, 51, 101, 66, 109, 77,
+    for (int number : {90, 22, 66}) page.AddLabelFontStyle(number, fsBold | fsUnderline);
+    page.SetLabelsEnabled({21, 108, 102, 75, 103, 88, 106, 104, 18, 19, 90, 94, 58, 59, 20, 22, 51, 101, 66, 109, 77,
                            156, 111, 112, 110, 70, 71},
                           true);
 }

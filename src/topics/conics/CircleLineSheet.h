@@ -5,10 +5,10 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // Captions, styles and enabled state of the sheet labels, from the texts the
 // window shows while the sheet band prints.
-void CircleLineSheet(TForm21& form);
+void CircleLineSheet(ReportSurface& page);
 
 }  // namespace kv

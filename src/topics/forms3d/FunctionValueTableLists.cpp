@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit181.h"
@@ -25,52 +26,51 @@ void CopyColumn(const std::unique_ptr<QStringList>& from, QStringList& to) {
 
 // --- the integrals' table: the radius along x, or a circle by its angle ----------------------
 
-bool IntegralValueLines(TForm21&) {
+bool IntegralValueLines(ReportSurface&) {
     CopyColumn(IntegralValueColumns[0], *ReportList1);
     CopyColumn(IntegralValueColumns[1], *ReportList2);
     CopyColumn(IntegralValueColumns[2], *ReportList3);
     return true;
 }
 
-void IntegralValuesHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+void IntegralValuesHeader(ReportSurface& page) {
+    page.CentreLabel(1);
     const QString formula = QStringLiteral("f(x) = ") + (Form181 ? Trim(Form181->Ed_Formel->Text()) : QString());
     if (IntegralTableMode == 1) {
-        form.QRLabel[1]->Caption = QStringLiteral(" Integrals - Rotation by x-axis");
-        form.QRLabel[31]->Font.Size = kFunctionLineSize;
-        form.QRLabel[31]->Caption = formula;
-        form.QRLabel[6]->Caption = QStringLiteral("Pos. x ");
-        form.QRLabel[7]->Caption = QStringLiteral("Radius ");
-        form.SetLabelsEnabled({6, 7, 2, 4, 31}, true);
-        form.SetLabelsEnabled({8, 9, 5, 10, 32, 33, 34, 35}, false);
+        page.SetLabelText(1, QStringLiteral(" Integrals - Rotation by x-axis"));
+        page.SetLabelFontSize(31, kFunctionLineSize);
+        page.SetLabelText(31, formula);
+        page.SetLabelText(6, QStringLiteral("Pos. x "));
+        page.SetLabelText(7, QStringLiteral("Radius "));
+        page.SetLabelsEnabled({6, 7, 2, 4, 31}, true);
+        page.SetLabelsEnabled({8, 9, 5, 10, 32, 33, 34, 35}, false);
         return;
     }
-    form.QRLabel[1]->Caption = QStringLiteral(" Integration - Rotation by x-axis");
-    if (form.Rep_1.PageNumber() <= 1) {
-        form.QRBand1->Height = kListBandHeight + kAngleBandGrowth;
-        form.QRLabel[157]->Left = form.QRLabel[31]->Left;
-        form.QRLabel[157]->Top = 56;
-        for (int n : {6, 7, 8, 9}) form.QRLabel[n]->Top = 88 + kAngleBandGrowth;
-        form.QRLabel[31]->Top = 85;
-        form.QRLabel[33]->Top = 85;
+    page.SetLabelText(1, QStringLiteral(" Integration - Rotation by x-axis"));
+    if (page.ListPageNumber() <= 1) {
+        page.SetPageHeaderHeight(kListBandHeight + kAngleBandGrowth);
+        page.SetLabelLeft(157, page.LabelPosition(31).x());
+        page.SetLabelTop(157, 56);
+        for (int n : {6, 7, 8, 9}) page.SetLabelTop(n, 88 + kAngleBandGrowth);
+        page.SetLabelTop(31, 85);
+        page.SetLabelTop(33, 85);
     }
-    form.QRLabel[157]->Caption = formula;
-    form.QRLabel[6]->Caption =
-        IntegralTableMode == 3 ? QStringLiteral("Angle pos. (rad) ") : QStringLiteral("Angle pos. (degree) ");
-    form.QRLabel[7]->Caption = QStringLiteral("Y-Value ");
-    form.QRLabel[8]->Caption = QStringLiteral("Z-Value ");
+    page.SetLabelText(157, formula);
+    page.SetLabelText(
+        6, IntegralTableMode == 3 ? QStringLiteral("Angle pos. (rad) ") : QStringLiteral("Angle pos. (degree) "));
+    page.SetLabelText(7, QStringLiteral("Y-Value "));
+    page.SetLabelText(8, QStringLiteral("Z-Value "));
     if (Form181) {
-        form.QRLabel[31]->Caption = QStringLiteral("Analysed pos. x = ") + Trim(Form181->Ed_X->Text());
-        form.QRLabel[33]->Caption = QStringLiteral("Radius at pos. x :   r =") + Form181->Lbl_Rad->Caption();
+        page.SetLabelText(31, QStringLiteral("Analysed pos. x = ") + Trim(Form181->Ed_X->Text()));
+        page.SetLabelText(33, QStringLiteral("Radius at pos. x :   r =") + Form181->Lbl_Rad->Caption());
     }
-    form.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 157, 31, 33}, true);
-    form.SetLabelsEnabled({9, 10, 32, 34, 35}, false);
+    page.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 157, 31, 33}, true);
+    page.SetLabelsEnabled({9, 10, 32, 34, 35}, false);
 }
 
 // --- the parametric curves' table: k and the three coordinates -------------------------------
 
-bool CurveValueLines(TForm21&) {
+bool CurveValueLines(ReportSurface&) {
     CopyColumn(ParamCurveValueColumns[0], *ReportList1);
     CopyColumn(ParamCurveValueColumns[1], *ReportList2);
     CopyColumn(ParamCurveValueColumns[2], *ReportList3);
@@ -78,50 +78,48 @@ bool CurveValueLines(TForm21&) {
     return true;
 }
 
-void CoordinateHeadings(TForm21& form, const char16_t* first) {
-    form.QRLabel[6]->Caption = QString::fromUtf16(first);
-    form.QRLabel[7]->Caption = QStringLiteral("X-Value ");
-    form.QRLabel[8]->Caption = QStringLiteral("Y-Value ");
-    form.QRLabel[9]->Caption = QStringLiteral("Z-Value ");
+void CoordinateHeadings(ReportSurface& page, const char16_t* first) {
+    page.SetLabelText(6, QString::fromUtf16(first));
+    page.SetLabelText(7, QStringLiteral("X-Value "));
+    page.SetLabelText(8, QStringLiteral("Y-Value "));
+    page.SetLabelText(9, QStringLiteral("Z-Value "));
 }
 
 QString TableFormula(Edit* TForm183::*edit) { return Form183 ? Trim((Form183->*edit)->Text()) : QString(); }
 
 // The three variants follow one another; a later one overwrites what an
 // earlier one set.
-void CurveValuesHeader(TForm21& form) {
-    ReportLabel& title = *form.QRLabel[1];
-    title.AlignToBand = true;
-    title.Alignment = ReportAlignment::Center;
+void CurveValuesHeader(ReportSurface& page) {
+    page.CentreLabel(1);
     if (Form118) {
-        title.Caption = QStringLiteral(" Parametric functions ");
-        for (int n : {31, 33, 34}) form.QRLabel[n]->Font.Size = kFunctionLineSize;
-        if (form.Rep_1.PageNumber() <= 1) form.QRLabel[34]->Left = 440 + 30;
-        CoordinateHeadings(form, u"k ");
-        form.QRLabel[31]->Caption = QStringLiteral("f(k) = x =") + TableFormula(&TForm183::Ed_X);
-        form.QRLabel[33]->Caption = QStringLiteral("f(k) = y =") + TableFormula(&TForm183::Ed_Y);
-        form.QRLabel[34]->Caption = QStringLiteral("f(k) = z =") + TableFormula(&TForm183::Ed_Z);
-        form.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31, 33, 34, 9, 10}, true);
-        form.SetLabelsEnabled({32, 35}, false);
+        page.SetLabelText(1, QStringLiteral(" Parametric functions "));
+        for (int n : {31, 33, 34}) page.SetLabelFontSize(n, kFunctionLineSize);
+        if (page.ListPageNumber() <= 1) page.SetLabelLeft(34, 440 + 30);
+        CoordinateHeadings(page, u"k ");
+        page.SetLabelText(31, QStringLiteral("f(k) = x =") + TableFormula(&TForm183::Ed_X));
+        page.SetLabelText(33, QStringLiteral("f(k) = y =") + TableFormula(&TForm183::Ed_Y));
+        page.SetLabelText(34, QStringLiteral("f(k) = z =") + TableFormula(&TForm183::Ed_Z));
+        page.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31, 33, 34, 9, 10}, true);
+        page.SetLabelsEnabled({32, 35}, false);
     }
     if (Form90 && IntegralKind3D == 2) {
-        title.Font.Size = kFunctionLineSize;
-        title.Caption = QStringLiteral(" Values of function in parametric form at rotation by x-axis");
-        CoordinateHeadings(form, u"k ");
-        for (int n : {31, 33}) form.QRLabel[n]->Font.Size = kFunctionLineSize;
-        form.QRLabel[31]->Caption = QStringLiteral("f(k) = x =") + TableFormula(&TForm183::Ed_X);
-        form.QRLabel[33]->Caption = QStringLiteral("f(k) = y =") + TableFormula(&TForm183::Ed_Y);
-        form.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31, 33, 9, 10}, true);
-        form.SetLabelsEnabled({32, 35, 34}, false);
+        page.SetLabelFontSize(1, kFunctionLineSize);
+        page.SetLabelText(1, QStringLiteral(" Values of function in parametric form at rotation by x-axis"));
+        CoordinateHeadings(page, u"k ");
+        for (int n : {31, 33}) page.SetLabelFontSize(n, kFunctionLineSize);
+        page.SetLabelText(31, QStringLiteral("f(k) = x =") + TableFormula(&TForm183::Ed_X));
+        page.SetLabelText(33, QStringLiteral("f(k) = y =") + TableFormula(&TForm183::Ed_Y));
+        page.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31, 33, 9, 10}, true);
+        page.SetLabelsEnabled({32, 35, 34}, false);
     }
     if (Form90 && IntegralKind3D == 3) {
-        title.Font.Size = kFunctionLineSize;
-        title.Caption = QStringLiteral(" Values of function in polar form at rotation by x-axis");
-        CoordinateHeadings(form, u"w ");
-        form.QRLabel[31]->Font.Size = kFunctionLineSize;
-        form.QRLabel[31]->Caption = QStringLiteral("f(w) = r =") + TableFormula(&TForm183::Ed_X);
-        form.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31, 9, 10}, true);
-        form.SetLabelsEnabled({32, 35, 34, 33}, false);
+        page.SetLabelFontSize(1, kFunctionLineSize);
+        page.SetLabelText(1, QStringLiteral(" Values of function in polar form at rotation by x-axis"));
+        CoordinateHeadings(page, u"w ");
+        page.SetLabelFontSize(31, kFunctionLineSize);
+        page.SetLabelText(31, QStringLiteral("f(w) = r =") + TableFormula(&TForm183::Ed_X));
+        page.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31, 9, 10}, true);
+        page.SetLabelsEnabled({32, 35, 34, 33}, false);
     }
 }
 

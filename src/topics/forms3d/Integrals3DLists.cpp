@@ -5,6 +5,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Unit90.h"
 
@@ -17,7 +18,7 @@ constexpr int kTitleBandHeight = 40;
 
 }  // namespace
 
-bool Integrals3DLines(TForm21&) {
+bool Integrals3DLines(ReportSurface&) {
     const TForm90& w = *Form90;
     const QString upper = Trim(w.Ed_Oben->Text());
     const QString lower = Trim(w.Ed_Unten->Text());
@@ -41,28 +42,27 @@ bool Integrals3DLines(TForm21&) {
     return true;
 }
 
-void Integrals3DHeader(TForm21& form) {
-    form.QRBand1->Height = kResultsBandHeight;
-    form.QRLabel[1]->Caption = QStringLiteral("Integrals");
-    SingleColumnHeader(form);
+void Integrals3DHeader(ReportSurface& page) {
+    page.SetPageHeaderHeight(kResultsBandHeight);
+    page.SetLabelText(1, QStringLiteral("Integrals"));
+    SingleColumnHeader(page);
 }
 
 ListBox* Integrals3DFormulas() { return Form90 ? Form90->Lb_Formeln : nullptr; }
 
 QString Integrals3DFormula(int index) { return Form90->Lb_Formeln->Items()[index]; }
 
-void Integrals3DFormulasHeader(TForm21& form) {
-    form.QRBand1->Height = kTitleBandHeight;
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+void Integrals3DFormulasHeader(ReportSurface& page) {
+    page.SetPageHeaderHeight(kTitleBandHeight);
+    page.CentreLabel(1);
     switch (IntegralKind3D) {
-    case 1: form.QRLabel[1]->Caption = QStringLiteral("Saved formulae in explicit form"); break;
-    case 2: form.QRLabel[1]->Caption = QStringLiteral("Saved formulae in parametric form"); break;
-    case 3: form.QRLabel[1]->Caption = QStringLiteral("Saved formulae in polar form"); break;
+    case 1: page.SetLabelText(1, QStringLiteral("Saved formulae in explicit form")); break;
+    case 2: page.SetLabelText(1, QStringLiteral("Saved formulae in parametric form")); break;
+    case 3: page.SetLabelText(1, QStringLiteral("Saved formulae in polar form")); break;
     default: break;
     }
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 6, 31, 32, 33, 34, 35}, false);
-    form.SetLabelsEnabled({2}, true);
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 6, 31, 32, 33, 34, 35}, false);
+    page.SetLabelsEnabled({2}, true);
 }
 
 namespace {

@@ -6,17 +6,17 @@
 namespace kv {
 
 class ListBox;
-class TForm21;
+class ReportSurface;
 
 // Numerical results: the function lines and the result list. False (nothing
 // added) when both function edits are empty.
-bool Integrals3DLines(TForm21& form);
-void Integrals3DHeader(TForm21& form);
+bool Integrals3DLines(ReportSurface& page);
+void Integrals3DHeader(ReportSurface& page);
 
 // Saved formulas: the window's list, nullptr while it is closed, entry
 // `index` of it, and the page header titled by the window's function form.
 ListBox* Integrals3DFormulas();
 QString Integrals3DFormula(int index);
-void Integrals3DFormulasHeader(TForm21& form);
+void Integrals3DFormulasHeader(ReportSurface& page);
 
 }  // namespace kv

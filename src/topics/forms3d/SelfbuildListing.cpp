@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/ui/ChoiceControls.h"
+#include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
 #include "topics/forms3d/Unit3.h"
 
@@ -20,14 +21,14 @@ QString SelfbuildCell(int row) {
 }
 
 // The heading over the objects: "Lines" or "Points", as the window lists them.
-void SelfbuildHeader(TForm7& form) {
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10}, false);
+void SelfbuildHeader(ListingSurface& page) {
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10}, false);
     const TForm3& window = OpenedWindow(Form3, "Form3");
     std::optional<QString> heading;
     if (window.Rb_Linien && window.Rb_Linien->Checked()) heading = QStringLiteral("Lines");
     if (window.Rb_Punkte && window.Rb_Punkte->Checked()) heading = QStringLiteral("Points");
-    if (heading) form.QRLabel[6]->Caption = *heading;
-    form.QRLabel[1]->Caption = QStringLiteral("3D-Selfbuild - Coordinate values");
+    if (heading) page.SetLabelText(6, *heading);
+    page.SetLabelText(1, QStringLiteral("3D-Selfbuild - Coordinate values"));
 }
 
 const ReportRegistration kSelfbuild{ListingReportKind{

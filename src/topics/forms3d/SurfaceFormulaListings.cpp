@@ -15,32 +15,32 @@ ListBox* ExplicitSurfaceFormulas() { return Form110 ? Form110->Lb_Formeln : null
 
 QString ExplicitSurfaceFormula(int index) { return Form110->Lb_Formeln->Items()[index]; }
 
-void ExplicitSurfacesHeader(TForm21& form) {
-    SavedFormulasHeader(form, QStringLiteral("Saved formulae in explicit form"));
+void ExplicitSurfacesHeader(ReportSurface& page) {
+    SavedFormulasHeader(page, QStringLiteral("Saved formulae in explicit form"));
 }
 
 ListBox* ParametricSurfaceFormulas() { return Form201 ? Form201->Lb_Formeln : nullptr; }
 
 QString ParametricSurfaceFormula(int index) { return Form201->Lb_Formeln->Items()[index]; }
 
-void ParametricSurfacesHeader(TForm21& form) {
-    SavedFormulasHeader(form, QStringLiteral("Saved formulae in parametric form"));
+void ParametricSurfacesHeader(ReportSurface& page) {
+    SavedFormulasHeader(page, QStringLiteral("Saved formulae in parametric form"));
 }
 
 ListBox* ImplicitFunctionFormulas() { return Form112 ? Form112->Lb_Formeln : nullptr; }
 
 QString ImplicitFunctionFormula(int index) { return Form112->Lb_Formeln->Items()[index]; }
 
-void ImplicitFunctionsHeader(TForm21& form) {
-    SavedFormulasHeader(form, QStringLiteral("Saved formulae in explicit form"));
+void ImplicitFunctionsHeader(ReportSurface& page) {
+    SavedFormulasHeader(page, QStringLiteral("Saved formulae in explicit form"));
 }
 
 ListBox* ParametricCurveFormulas() { return Form118 ? Form118->Lb_Formeln : nullptr; }
 
 QString ParametricCurveFormula(int index) { return Form118->Lb_Formeln->Items()[index]; }
 
-void ParametricCurvesHeader(TForm21& form) {
-    SavedFormulasHeader(form, QStringLiteral("Saved formulae in parametric form"));
+void ParametricCurvesHeader(ReportSurface& page) {
+    SavedFormulasHeader(page, QStringLiteral("Saved formulae in parametric form"));
 }
 
 namespace {

@@ -6,27 +6,27 @@
 namespace kv {
 
 class ListBox;
-class TForm21;
+class ReportSurface;
 
 // "3D - Surfaces in explicit form": its saved surfaces, nullptr while it is
 // closed, entry `index` of them, and the page header of its listing.
 ListBox* ExplicitSurfaceFormulas();
 QString ExplicitSurfaceFormula(int index);
-void ExplicitSurfacesHeader(TForm21& form);
+void ExplicitSurfacesHeader(ReportSurface& page);
 
 // "3D - Curves in parametric form": the same for its saved curves.
 ListBox* ParametricCurveFormulas();
 QString ParametricCurveFormula(int index);
-void ParametricCurvesHeader(TForm21& form);
+void ParametricCurvesHeader(ReportSurface& page);
 
 // "3D - Surfaces in parametric form": the same for its saved formula components.
 ListBox* ParametricSurfaceFormulas();
 QString ParametricSurfaceFormula(int index);
-void ParametricSurfacesHeader(TForm21& form);
+void ParametricSurfacesHeader(ReportSurface& page);
 
 // "3D - Implicit functions": the same for its saved functions.
 ListBox* ImplicitFunctionFormulas();
 QString ImplicitFunctionFormula(int index);
-void ImplicitFunctionsHeader(TForm21& form);
+void ImplicitFunctionsHeader(ReportSurface& page);
 
 }  // namespace kv

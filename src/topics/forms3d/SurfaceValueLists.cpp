@@ -5,6 +5,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/forms3d/SurfaceValueTable.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit182.h"
@@ -18,7 +19,7 @@ constexpr int kFunctionLineSize = 12;
 
 }  // namespace
 
-bool SurfaceValueLines(TForm21&) {
+bool SurfaceValueLines(ReportSurface&) {
     const auto copy = [](const std::unique_ptr<QStringList>& from, QStringList& to) {
         if (from) to << *from;
     };
@@ -28,32 +29,31 @@ bool SurfaceValueLines(TForm21&) {
     return true;
 }
 
-void SurfaceValuesHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[31]->Font.Size = kFunctionLineSize;
+void SurfaceValuesHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelFontSize(31, kFunctionLineSize);
     const QString formula = Form182 ? Trim(Form182->Ed_Formel->Text()) : QString();
     if (Form110) {
-        form.QRLabel[1]->Caption = QStringLiteral(" Surface in explicit form");
-        form.QRLabel[31]->Caption = QStringLiteral("z = f(x,y) = ") + formula;
-        form.QRLabel[6]->Caption = QStringLiteral("X-Value ");
-        form.QRLabel[7]->Caption = QStringLiteral("Y-Value ");
-        form.QRLabel[8]->Caption = QStringLiteral("Z-Value ");
+        page.SetLabelText(1, QStringLiteral(" Surface in explicit form"));
+        page.SetLabelText(31, QStringLiteral("z = f(x,y) = ") + formula);
+        page.SetLabelText(6, QStringLiteral("X-Value "));
+        page.SetLabelText(7, QStringLiteral("Y-Value "));
+        page.SetLabelText(8, QStringLiteral("Z-Value "));
     }
     if (Form201) {
         static constexpr const char16_t* kHeads[3][2] = {
             {u" x(u,v) = ", u"x-value "}, {u" y(u,v) = ", u"y-value "}, {u" z(u,v) = ", u"z-value "}};
-        form.QRLabel[1]->Caption = QStringLiteral(" Surface in parametric form");
+        page.SetLabelText(1, QStringLiteral(" Surface in parametric form"));
         if (ParamSurfaceValueFunction >= 1 && ParamSurfaceValueFunction <= 3) {
             const auto& head = kHeads[ParamSurfaceValueFunction - 1];
-            form.QRLabel[31]->Caption = QString::fromUtf16(head[0]) + formula;
-            form.QRLabel[8]->Caption = QString::fromUtf16(head[1]);
+            page.SetLabelText(31, QString::fromUtf16(head[0]) + formula);
+            page.SetLabelText(8, QString::fromUtf16(head[1]));
         }
-        form.QRLabel[6]->Caption = QStringLiteral("u-value ");
-        form.QRLabel[7]->Caption = QStringLiteral("v-value ");
+        page.SetLabelText(6, QStringLiteral("u-value "));
+        page.SetLabelText(7, QStringLiteral("v-value "));
     }
-    form.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31}, true);
-    form.SetLabelsEnabled({9, 10, 33, 32, 34, 35}, false);
+    page.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31}, true);
+    page.SetLabelsEnabled({9, 10, 33, 32, 34, 35}, false);
 }
 
 namespace {

@@ -4,10 +4,10 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // Appends the table's columns to the first three work lists.
-bool SurfaceValueLines(TForm21& form);
-void SurfaceValuesHeader(TForm21& form);
+bool SurfaceValueLines(ReportSurface& page);
+void SurfaceValuesHeader(ReportSurface& page);
 
 }  // namespace kv

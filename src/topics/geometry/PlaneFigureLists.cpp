@@ -4,6 +4,7 @@
 
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -37,8 +38,8 @@ void AppendPerimeterCentresAndBisectors(QStringList& lines, const Window& w) {
 
 }  // namespace
 
-bool EllipsePolygonLines(TForm21& form) {
-    form.QRBand1->Height = kTitleBandHeight;
+bool EllipsePolygonLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kTitleBandHeight);
     QStringList& lines = *ReportList1;
     const TForm70& w = *Form70;
     if (w.Rb_Ellipse->Checked()) {
@@ -64,17 +65,17 @@ bool EllipsePolygonLines(TForm21& form) {
     return true;
 }
 
-void EllipsePolygonHeader(TForm21& form) {
+void EllipsePolygonHeader(ReportSurface& page) {
     // Printed from the window itself, which is open while its preview runs.
     if (Form70) {
-        if (Form70->Rb_Ellipse->Checked()) form.QRLabel[1]->Caption = QStringLiteral("Ellipse");
-        if (Form70->Rb_N_Eck->Checked()) form.QRLabel[1]->Caption = QStringLiteral("Polygon");
+        if (Form70->Rb_Ellipse->Checked()) page.SetLabelText(1, QStringLiteral("Ellipse"));
+        if (Form70->Rb_N_Eck->Checked()) page.SetLabelText(1, QStringLiteral("Polygon"));
     }
-    SingleColumnHeader(form);
+    SingleColumnHeader(page);
 }
 
-bool RightTriangleLines(TForm21& form) {
-    form.QRBand1->Height = kTitleBandHeight;
+bool RightTriangleLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kTitleBandHeight);
     QStringList& lines = *ReportList1;
     const TForm68& w = *Form68;
     lines << QStringLiteral("Side a: ") + EditValue(w.Ed_a) << QStringLiteral("Side b: ") + EditValue(w.Ed_b)
@@ -94,8 +95,8 @@ bool RightTriangleLines(TForm21& form) {
     return true;
 }
 
-bool GeneralTriangleLines(TForm21& form) {
-    form.QRBand1->Height = kTitleBandHeight;
+bool GeneralTriangleLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kTitleBandHeight);
     QStringList& lines = *ReportList1;
     const TForm69& w = *Form69;
     if (w.Rg_Linie_Winkel->Checked()) {
@@ -124,14 +125,14 @@ bool GeneralTriangleLines(TForm21& form) {
     return true;
 }
 
-void GeneralTriangleHeader(TForm21& form) {
-    form.QRLabel[1]->Caption = QStringLiteral("General triangle");
-    SingleColumnHeader(form);
+void GeneralTriangleHeader(ReportSurface& page) {
+    page.SetLabelText(1, QStringLiteral("General triangle"));
+    SingleColumnHeader(page);
 }
 
-void RightTriangleHeader(TForm21& form) {
-    form.QRLabel[1]->Caption = QStringLiteral("Right-angled rectangle");
-    SingleColumnHeader(form);
+void RightTriangleHeader(ReportSurface& page) {
+    page.SetLabelText(1, QStringLiteral("Right-angled rectangle"));
+    SingleColumnHeader(page);
 }
 
 namespace {

@@ -4,19 +4,19 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // "Ellipse - Regular polygon": the lines of the figure worked on, and the
 // header titled after it.
-bool EllipsePolygonLines(TForm21& form);
-void EllipsePolygonHeader(TForm21& form);
+bool EllipsePolygonLines(ReportSurface& page);
+void EllipsePolygonHeader(ReportSurface& page);
 // "General triangle": the sides and angles or the three points it was given
 // by, then its results, one a line.
-bool GeneralTriangleLines(TForm21& form);
-void GeneralTriangleHeader(TForm21& form);
+bool GeneralTriangleLines(ReportSurface& page);
+void GeneralTriangleHeader(ReportSurface& page);
 // "Right-angled triangle": its measures and results, one a line, under the
 // title the report has always carried.
-bool RightTriangleLines(TForm21& form);
-void RightTriangleHeader(TForm21& form);
+bool RightTriangleLines(ReportSurface& page);
+void RightTriangleHeader(ReportSurface& page);
 
 }  // namespace kv

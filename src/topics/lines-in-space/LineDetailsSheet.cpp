@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/lines-in-space/Unit180.h"
 
 namespace kv {
@@ -11,24 +12,24 @@ namespace {
 
 using L = LineLabel;
 
-void LineDetailsPage(TForm21& form) {
+void LineDetailsPage(ReportSurface& page) {
     const TForm180& sheet = *Form180;
     auto text = [&sheet](L l) { return sheet.Visible(l)->Caption(); };
-    auto put = [&form](int number, int left, int top, const QString& caption) {
-        ReportLabel* label = form.QRLabel[number];
-        label->Left = left;
-        label->Top = top;
-        label->Caption = caption;
+    auto put = [&page](int number, int left, int top, const QString& caption) {
+        page.SetLabelLeft(number, left);
+        page.SetLabelTop(number, top);
+        page.SetLabelText(number, caption);
     };
-    form.QRLabel[21]->AlignToBand = true;
-    form.QRLabel[21]->Alignment = ReportAlignment::Center;
-    form.QRLabel[21]->Caption = QStringLiteral("Straight line");
+    page.CentreLabel(21);
+    page.SetLabelText(21, QStringLiteral("Straight line"));
 
     put(74, 24, 108,
         QStringLiteral("2-Point-Form : P1 (") + text(L::A_X) + u'/' + text(L::A_Y) + u'/' + text(L::A_Z) +
             QStringLiteral(")       P2 (") + text(L::B_X) + u'/' + text(L::B_Y) + u'/' + text(L::B_Z) + u')');
-    form.QRLabel[52]->Left = 120, form.QRLabel[52]->Top = 155;
-    form.QRLabel[53]->Left = 260, form.QRLabel[53]->Top = 155;
+    page.SetLabelLeft(52, 120);
+    page.SetLabelTop(52, 155);
+    page.SetLabelLeft(53, 260);
+    page.SetLabelTop(53, 155);
     put(12, 124, 170, QStringLiteral("a"));
     put(15, 264, 170, QStringLiteral("b"));
     put(18, 24, 224, QStringLiteral("PD-form: "));
@@ -54,8 +55,8 @@ void LineDetailsPage(TForm21& form) {
     put(68, 24, 624, QStringLiteral("Length of the line P1-P2 = ") + text(L::Strecke));
 
     // The labels the sheet design enables and this page does not use.
-    form.SetLabelsEnabled({108, 102, 103, 104, 105, 106, 107, 112}, false);
-    form.SetLabelsEnabled({21, 74, 52, 53, 12, 15, 18, 26, 27, 28, 29, 36, 37, 94, 58, 59, 20, 22, 51, 101, 42, 43,
+    page.SetLabelsEnabled({108, 102, 103, 104, 105, 106, 107, 112}, false);
+    page.SetLabelsEnabled({21, 74, 52, 53, 12, 15, 18, 26, 27, 28, 29, 36, 37, 94, 58, 59, 20, 22, 51, 101, 42, 43,
                            113, 67, 68},
                           true);
 }

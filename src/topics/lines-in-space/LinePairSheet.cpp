@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/lines-in-space/LineRelationSheet.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"
@@ -21,21 +22,18 @@ QString ResultLine(const Label& prefix, const Label& value) {
     return ComputedLabelText(prefix) + value.Caption();
 }
 
-void SecondLineSheet(TForm21& form) {
+void SecondLineSheet(ReportSurface& page) {
     const TForm50* d = Form50;
     const bool fromPointDirection = Form44 != nullptr;
     if (!d || (!fromPointDirection && !Form46)) return;
-    auto place = [&form](int number, int left, int top, const QString& caption) {
-        ReportLabel* label = form.QRLabel[number];
-        label->Left = left;
-        label->Top = top;
-        if (!caption.isNull()) label->Caption = caption;
+    auto place = [&page](int number, int left, int top, const QString& caption) {
+        page.SetLabelLeft(number, left);
+        page.SetLabelTop(number, top);
+        if (!caption.isNull()) page.SetLabelText(number, caption);
     };
-    form.QRLabel[21]->AlignToBand = true;
-    form.QRLabel[21]->Alignment = ReportAlignment::Center;
-    form.QRLabel[21]->Caption = fromPointDirection
-                                    ? QStringLiteral("Distance of a line in PD-form to a line in PD-form")
-                                    : QStringLiteral("Distance of a line in PD-form to a line in 2P-form");
+    page.CentreLabel(21);
+    page.SetLabelText(21, fromPointDirection ? QStringLiteral("Distance of a line in PD-form to a line in PD-form")
+                                             : QStringLiteral("Distance of a line in PD-form to a line in 2P-form"));
     // s1 is the point-direction window's line beside a second line of the
     // dialog, and the dialog's line beside a line through two points.
     const std::array<const MaskEdit*, 6> s1 =
@@ -76,12 +74,12 @@ void SecondLineSheet(TForm21& form) {
         {d->Lbl_Links_Ergebnis, d->Lbl_Ergebnis}, {d->Lbl_Links_SP, d->Lbl_SP}, {d->Lbl_Links_SW, d->Lbl_SW}};
     for (int k = 0; k < 3; ++k) {
         place(66 + k, 24, 560 + 32 * k, QString());
-        form.QRLabel[66 + k]->Caption = ResultLine(*results[k].first, *results[k].second);
+        page.SetLabelText(66 + k, ResultLine(*results[k].first, *results[k].second));
     }
-    form.SetLabelsEnabled({11, 13, 52, 53, 18, 26, 27, 28, 29, 36, 37, 12, 15, 22, 41, 42, 43, 44, 45, 46, 66, 67, 68},
+    page.SetLabelsEnabled({11, 13, 52, 53, 18, 26, 27, 28, 29, 36, 37, 12, 15, 22, 41, 42, 43, 44, 45, 46, 66, 67, 68},
                           true);
     // A line through two points has no arrows over its points.
-    form.SetLabelsEnabled({55, 60}, fromPointDirection);
+    page.SetLabelsEnabled({55, 60}, fromPointDirection);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/lines-in-space/Unit18.h"
 #include "topics/lines-in-space/Unit19.h"
 #include "topics/lines-in-space/Unit38.h"
@@ -22,20 +23,17 @@ QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
 // Places and fills the labels of one sheet and enables exactly those.
 class Sheet {
 public:
-    Sheet(TForm21& form, const QString& title) : form_(form) {
-        ReportLabel* label = form.QRLabel[21];
-        label->AlignToBand = true;
-        label->Alignment = ReportAlignment::Center;
-        label->Caption = title;
-        form.SetLabelsEnabled({21}, true);
+    Sheet(ReportSurface& page, const QString& title) : page_(page) {
+        page.CentreLabel(21);
+        page.SetLabelText(21, title);
+        page.SetLabelsEnabled({21}, true);
     }
     // A label at (left, top) with a text; an arrow keeps the caption it has.
     void Put(int number, int left, int top, const QString* text = nullptr) {
-        ReportLabel* label = form_.QRLabel.at(static_cast<std::size_t>(number));
-        label->Left = left;
-        label->Top = top;
-        if (text) label->Caption = *text;
-        label->Enabled = true;
+        if (text)
+            page_.PlaceLabel(number, left, top, *text);
+        else
+            page_.MoveLabel(number, left, top);
     }
     void Text(int number, int left, int top, const QString& text) { Put(number, left, top, &text); }
     void Arrow(int number, int left, int top) { Put(number, left, top); }
@@ -47,13 +45,13 @@ public:
     }
 
 private:
-    TForm21& form_;
+    ReportSurface& page_;
 };
 
-void VectorProductSheet(TForm21& form) {
+void VectorProductSheet(ReportSurface& page) {
     if (!Form38) return;
     const TForm38& w = *Form38;
-    Sheet s(form, QStringLiteral("Vector product"));
+    Sheet s(page, QStringLiteral("Vector product"));
     s.Arrow(52, 120, 104);
     s.Arrow(53, 271, 104);
     s.Arrow(54, 400, 104);
@@ -71,11 +69,11 @@ void VectorProductSheet(TForm21& form) {
     s.Text(59, 24, 362, QStringLiteral("Angle between these vectors :") + ComputedLabelText(*w.Lbl_Winkel));
 }
 
-void ScalarProductSheet(TForm21& form) {
+void ScalarProductSheet(ReportSurface& page) {
     if (!Form18) return;
     const TForm18& w = *Form18;
     const QString times = QStringLiteral("    * ");
-    Sheet s(form, QStringLiteral("Scalar product"));
+    Sheet s(page, QStringLiteral("Scalar product"));
     s.Arrow(52, 120, 104);
     s.Arrow(53, 271, 104);
     s.Text(11, 125, 128, QStringLiteral("a"));
@@ -90,10 +88,10 @@ void ScalarProductSheet(TForm21& form) {
     s.Text(22, 24, 456, QStringLiteral("Angle between these vectors: ") + ComputedLabelText(*w.Lbl_Erg_Winkel));
 }
 
-void ParallelepipedSheet(TForm21& form) {
+void ParallelepipedSheet(ReportSurface& page) {
     if (!Form19) return;
     const TForm19& w = *Form19;
-    Sheet s(form, QStringLiteral("Parallelepipedal product"));
+    Sheet s(page, QStringLiteral("Parallelepipedal product"));
     s.Arrow(52, 120, 104);
     s.Arrow(53, 266, 104);
     s.Arrow(54, 415, 104);
@@ -109,10 +107,10 @@ void ParallelepipedSheet(TForm21& form) {
     s.Text(20, 24, 424, w.Lbl_Text->isVisibleTo(w.Lbl_Text->parentWidget()) ? w.Lbl_Text->Caption() : QString());
 }
 
-void ProjectionSheet(TForm21& form) {
+void ProjectionSheet(ReportSurface& page) {
     if (!Form43) return;
     const TForm43& w = *Form43;
-    Sheet s(form, QStringLiteral("Vectorial projection"));
+    Sheet s(page, QStringLiteral("Vectorial projection"));
     s.Arrow(52, 120, 104);
     s.Arrow(53, 266, 104);
     s.Arrow(54, 400, 104);
@@ -126,10 +124,10 @@ void ProjectionSheet(TForm21& form) {
              {ComputedLabelText(*w.Lbl_X), ComputedLabelText(*w.Lbl_Y), ComputedLabelText(*w.Lbl_Z)});
 }
 
-void TripleProductSheet(TForm21& form) {
+void TripleProductSheet(ReportSurface& page) {
     if (!Form83) return;
     const TForm83& w = *Form83;
-    Sheet s(form, QStringLiteral("Triple product"));
+    Sheet s(page, QStringLiteral("Triple product"));
     s.Arrow(52, 120, 104);
     s.Arrow(53, 261, 104);
     s.Arrow(54, 400, 104);

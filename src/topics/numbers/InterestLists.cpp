@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskEdit.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/numbers/Unit225.h"
 #include "topics/numbers/Unit226.h"
 #include "topics/numbers/Unit89.h"
@@ -46,7 +47,7 @@ QStringList SplitTableLine(const QString& line, int n) {
     return parts;
 }
 
-bool InterestLines(TForm21&) {
+bool InterestLines(ReportSurface&) {
     const QStringList lines = Form89->Lb_Zins->Items().ToStringList();
     const std::unique_ptr<QStringList>* columns[] = {&ReportList2, &ReportList3, &ReportList4,
                                                      &ReportList5, &ReportList6, &ReportList7};
@@ -58,57 +59,52 @@ bool InterestLines(TForm21&) {
     return true;
 }
 
-void InterestHeader(TForm21& form) {
-    ReportLabel& title = *form.QRLabel[124];
-    title.Caption = QStringLiteral("Interest calculation");
-    title.AlignToBand = true;
-    title.Alignment = ReportAlignment::Center;
-    form.QRBand4->Height = kInterestHeaderHeight;
+void InterestHeader(ReportSurface& page) {
+    page.SetLabelText(124, QStringLiteral("Interest calculation"));
+    page.CentreLabel(124);
+    page.SetWidePageHeaderHeight(kInterestHeaderHeight);
     const struct {
         int label;
         const char16_t* caption;
     } headings[] = {{141, u" Year"},         {146, u"Final value"},     {147, u"Inc. in arrears"},
                     {148, u"Inc. advance"},  {149, u"Red. in arrears"}, {150, u"Red. in advance"}};
     for (const auto& h : headings) {
-        form.QRLabel[h.label]->Caption = QString::fromUtf16(h.caption);
-        form.QRLabel[h.label]->Top = kInterestHeadingTop;
+        page.SetLabelText(h.label, QString::fromUtf16(h.caption));
+        page.SetLabelTop(h.label, kInterestHeadingTop);
     }
     const bool perYear = Form89 && Form89->Rb_Jahr->Checked();
     if (Form89 && perYear) {
-        form.QRLabel[129]->Caption = QStringLiteral("Capital : ") + Trimmed(Form89->Ed_Kapital_Jahr);
-        form.QRLabel[131]->Caption = QStringLiteral("Interest rate : ") + Trimmed(Form89->Ed_Zins_Jahr) +
-                                     QStringLiteral(" %");
-        form.QRLabel[133]->Caption = QStringLiteral("Years : ") + Trimmed(Form89->Ed_Jahre);
-        form.QRLabel[125]->Caption = QStringLiteral("Rate : ") + Trimmed(Form89->Ed_Rate);
-        form.QRLabel[127]->Caption = ResultText(QStringLiteral("Rate per year :"), Form89->Lbl_Jahreszins);
-        form.QRLabel[139]->Caption =
-            ResultText(QStringLiteral("Principle rate in adv. :"), Form89->Lbl_TilgungsrateVor);
+        page.SetLabelText(129, QStringLiteral("Capital : ") + Trimmed(Form89->Ed_Kapital_Jahr));
+        page.SetLabelText(131,
+                          QStringLiteral("Interest rate : ") + Trimmed(Form89->Ed_Zins_Jahr) + QStringLiteral(" %"));
+        page.SetLabelText(133, QStringLiteral("Years : ") + Trimmed(Form89->Ed_Jahre));
+        page.SetLabelText(125, QStringLiteral("Rate : ") + Trimmed(Form89->Ed_Rate));
+        page.SetLabelText(127, ResultText(QStringLiteral("Rate per year :"), Form89->Lbl_Jahreszins));
+        page.SetLabelText(139, ResultText(QStringLiteral("Principle rate in adv. :"), Form89->Lbl_TilgungsrateVor));
     } else if (Form89) {
-        form.QRLabel[129]->Caption = QStringLiteral("Capital : ") + Trimmed(Form89->Ed_Kapital_Tag) +
-                                     QStringLiteral(" $");
-        form.QRLabel[131]->Caption = QStringLiteral("Interest rate : ") + Trimmed(Form89->Ed_Zins_Tag) +
-                                     QStringLiteral(" %");
-        form.QRLabel[133]->Caption = QStringLiteral("Days : ") + Trimmed(Form89->Ed_Tage);
-        form.QRLabel[125]->Caption = ResultText(QStringLiteral("Rate per year :"), Form89->Lbl_Jahreszins_Tilg);
-        form.QRLabel[127]->Caption = ResultText(QStringLiteral("Rate per day :"), Form89->Lbl_Tageszins);
+        page.SetLabelText(129, QStringLiteral("Capital : ") + Trimmed(Form89->Ed_Kapital_Tag) + QStringLiteral(" $"));
+        page.SetLabelText(131,
+                          QStringLiteral("Interest rate : ") + Trimmed(Form89->Ed_Zins_Tag) + QStringLiteral(" %"));
+        page.SetLabelText(133, QStringLiteral("Days : ") + Trimmed(Form89->Ed_Tage));
+        page.SetLabelText(125, ResultText(QStringLiteral("Rate per year :"), Form89->Lbl_Jahreszins_Tilg));
+        page.SetLabelText(127, ResultText(QStringLiteral("Rate per day :"), Form89->Lbl_Tageszins));
     }
-    form.SetLabelsEnabled({124, 141, 146, 147, 148, 149, 150, 134, 151, 152, 153, 154, 155}, true);
-    form.QRLabel[139]->Enabled = perYear;
-    form.SetLabelsEnabled({140, 130, 132, 145, 126, 128, 135, 136, 137, 142, 143, 144}, false);
+    page.SetLabelsEnabled({124, 141, 146, 147, 148, 149, 150, 134, 151, 152, 153, 154, 155}, true);
+    page.SetLabelsEnabled({139}, perYear);
+    page.SetLabelsEnabled({140, 130, 132, 145, 126, 128, 135, 136, 137, 142, 143, 144}, false);
 }
 
-bool AnnualInterestLines(TForm21& form) {
-    form.QRBand1->Height = kAnnualHeaderHeight;
+bool AnnualInterestLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kAnnualHeaderHeight);
     *ReportList1 << Form226->Memo1->Lines().ToStringList();
     return true;
 }
 
-void AnnualInterestHeader(TForm21& form) {
-    ReportLabel& title = *form.QRLabel[1];
-    title.Caption = QStringLiteral("Annual interest calculation");
-    form.QRLabel[6]->Caption = QString();
-    form.SetLabelsEnabled({2, 6}, true);
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+void AnnualInterestHeader(ReportSurface& page) {
+    page.SetLabelText(1, QStringLiteral("Annual interest calculation"));
+    page.SetLabelText(6, QString());
+    page.SetLabelsEnabled({2, 6}, true);
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
 }
 
 namespace {

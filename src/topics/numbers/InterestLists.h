@@ -8,7 +8,7 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The parts of a table line split at its first n - 1 tab characters: a part
 // is the text before the next tab (empty when no tab is left), the last part
@@ -16,10 +16,10 @@ class TForm21;
 QStringList SplitTableLine(const QString& line, int n);
 
 // The result table into work lists 1 (the lines) and 2 to 7 (their columns).
-bool InterestLines(TForm21& form);
-void InterestHeader(TForm21& form);
+bool InterestLines(ReportSurface& page);
+void InterestHeader(ReportSurface& page);
 // The lines of the results window into work list 1.
-bool AnnualInterestLines(TForm21& form);
-void AnnualInterestHeader(TForm21& form);
+bool AnnualInterestLines(ReportSurface& page);
+void AnnualInterestHeader(ReportSurface& page);
 
 }  // namespace kv

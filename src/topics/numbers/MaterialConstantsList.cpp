@@ -3,6 +3,7 @@
 // quantity as title and the unit in the value column's heading.
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/numbers/Unit331.h"
 
 namespace kv {
@@ -16,7 +17,7 @@ bool MaterialsOpen() { return IsFormAssigned(Form331); }
 
 // Every row goes whole to the first work list and, split at its first tab
 // into name and value, to the second and third.
-bool MaterialLines(TForm21&) {
+bool MaterialLines(ReportSurface&) {
     Strings& rows = Form331->Lb_Rechts->Items();
     for (int i = 0; i < rows.Count(); ++i) {
         const QString row = rows[i];
@@ -28,15 +29,15 @@ bool MaterialLines(TForm21&) {
     return true;
 }
 
-void MaterialsHeader(TForm21& form) {
+void MaterialsHeader(ReportSurface& page) {
     if (Form331) {
         const int k = Form331->Lb_Links->ItemIndex();
-        form.QRLabel[1]->Caption = k < 0 ? QString() : Form331->Lb_Links->Items()[k];
-        form.QRLabel[7]->Caption = QStringLiteral("Value ") + Form331->Lbl_Einheit->Caption();
+        page.SetLabelText(1, k < 0 ? QString() : Form331->Lb_Links->Items()[k]);
+        page.SetLabelText(7, QStringLiteral("Value ") + Form331->Lbl_Einheit->Caption());
     }
-    form.QRLabel[6]->Caption = QStringLiteral("Material");
-    form.SetLabelsEnabled({2, 6, 7, 4}, true);
-    form.SetLabelsEnabled({5, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+    page.SetLabelText(6, QStringLiteral("Material"));
+    page.SetLabelsEnabled({2, 6, 7, 4}, true);
+    page.SetLabelsEnabled({5, 8, 9, 10, 31, 32, 33, 34, 35}, false);
 }
 
 const ReportRegistration kMaterialsBlock{ContentBlock{kMaterialsTopic, kMaterialsPlace, &MaterialsOpen, &MaterialLines}};

@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextControls.h"
+#include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
@@ -33,18 +34,18 @@ QString ItemCell(int row) {
 QString FormulaNameCell(int row) { return ListingCellText(LibraryFormulae()[row - 1].section(u'\t', 0, 0), row); }
 QString FormulaTermCell(int row) { return ListingCellText(LibraryFormulae()[row - 1].section(u'\t', 1), row); }
 
-void FormulaeHeader(TForm7& form) {
-    form.SetLabelsEnabled({5, 7, 8, 9, 10}, false);
-    form.QRLabel[1]->Caption = QStringLiteral("Formula library - Saved formulae");
-    form.QRLabel[6]->Caption = QStringLiteral("Formula");
+void FormulaeHeader(ListingSurface& page) {
+    page.SetLabelsEnabled({5, 7, 8, 9, 10}, false);
+    page.SetLabelText(1, QStringLiteral("Formula library - Saved formulae"));
+    page.SetLabelText(6, QStringLiteral("Formula"));
 }
 
-void VariablesHeader(TForm7& form) {
-    form.SetLabelsEnabled({9, 10}, false);
-    form.QRLabel[1]->Caption = QStringLiteral("Formula library - Definined variables");
-    form.QRLabel[6]->Caption = QStringLiteral("Variable");
-    form.QRLabel[7]->Caption = QStringLiteral("Value");
-    form.QRLabel[8]->Caption = QStringLiteral("Text");
+void VariablesHeader(ListingSurface& page) {
+    page.SetLabelsEnabled({9, 10}, false);
+    page.SetLabelText(1, QStringLiteral("Formula library - Definined variables"));
+    page.SetLabelText(6, QStringLiteral("Variable"));
+    page.SetLabelText(7, QStringLiteral("Value"));
+    page.SetLabelText(8, QStringLiteral("Text"));
 }
 
 const std::array<QStringList, 6>& TruthTableColumns() { return ListingSet(LogicTableColumns, "LogicTableColumns"); }
@@ -59,24 +60,24 @@ std::optional<QString> TruthTableCell(int column, int row) {
     return ListingCellText(ListingEntry(list, row - 1), row);
 }
 
-void TruthTableHeader(TForm7& form) {
+void TruthTableHeader(ListingSurface& page) {
     // A variable column shows only when the formula uses its variable; the
     // result column whenever the table has rows.
     constexpr int kHeadings[] = {18, 19, 20, 21, 22};
     constexpr int kCells[] = {12, 13, 14, 15, 24};
     for (int column = 0; column < 5; ++column) {
         const bool used = TruthTableColumnUsed(column);
-        form.QRLabel[std::size_t(kHeadings[column])]->Enabled = used;
-        form.QRLabel[std::size_t(kCells[column])]->Enabled = used;
-        if (used) form.QRLabel[std::size_t(kHeadings[column])]->Caption = QString(QChar(char16_t(u'A' + column)));
+        page.SetLabelsEnabled({kHeadings[column]}, used);
+        page.SetLabelsEnabled({kCells[column]}, used);
+        if (used) page.SetLabelText(kHeadings[column], QString(QChar(char16_t(u'A' + column))));
     }
     const bool result = TruthTableColumnUsed(0);
-    form.QRLabel[23]->Enabled = result;
-    form.QRLabel[25]->Enabled = result;
-    if (result) form.QRLabel[23]->Caption = QStringLiteral("F (result)");
+    page.SetLabelsEnabled({23}, result);
+    page.SetLabelsEnabled({25}, result);
+    if (result) page.SetLabelText(23, QStringLiteral("F (result)"));
     const Edit* formula = OpenedWindow(Form5, "Form5").Ed_Formel;
     if (!formula) ListingSourceMissing("Ed_Formel");
-    form.QRLabel[11]->Caption = QStringLiteral("F = f(A,B,C,D,E) =  ") + Trim(formula->Text());
+    page.SetLabelText(11, QStringLiteral("F = f(A,B,C,D,E) =  ") + Trim(formula->Text()));
 }
 
 const ReportRegistration kFormulae{ListingReportKind{

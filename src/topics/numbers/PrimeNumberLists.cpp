@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/numbers/Unit109.h"
 #include "topics/numbers/Unit81.h"
 #include "topics/numbers/Unit84.h"
@@ -45,7 +46,7 @@ bool PrimeListSingle() { return PrimesOpen() && Form109->Rb_Prim1->Checked(); }
 bool PrimeListFields() { return PrimesOpen() && !Form109->Rb_Prim1->Checked(); }
 bool PrimeQuadruplets() { return PrimesOpen() && Form109->Rb_Prim3->Checked(); }
 
-bool PrimeLines(TForm21&) {
+bool PrimeLines(ReportSurface&) {
     const PrimeListKind kind = Form109->SelectedKind();
     for (const QString& item : Items(Form109->Lb_Prim)) {
         const QString line = Trim(item);
@@ -62,25 +63,24 @@ int PrimeRowCount() { return WorkListCount(PrimeListSingle() ? ReportList1 : Rep
 
 QString PrimeColumn1(int index) { return WorkListEntry(PrimeListSingle() ? ReportList1 : ReportList2, index); }
 
-void PrimeHeader(TForm21& form) {
+void PrimeHeader(ReportSurface& page) {
     static const char16_t* const kTitles[8] = {u"Prime numbers",        u"Prime number twins", u"Quadruplets",
                                                u"Prime factors",        u"Eulers` function",   u"4n+1 - Prime numbers",
                                                u"Cousin - Prim numbers", u"Sexy - Prime numbers"};
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
+    page.CentreLabel(1);
     PrimeListKind kind = PrimeListKind::Primes;
     if (Form109) {
         kind = Form109->SelectedKind();
-        form.QRLabel[1]->Caption = QString::fromUtf16(kTitles[static_cast<int>(kind)]);
-        form.QRLabel[31]->Caption = QStringLiteral("Prime numbers between: ") + Trim(Form109->Ed_Von->Text()) +
-                                    QStringLiteral(" and ") + Trim(Form109->Ed_Bis->Text());
-        form.QRLabel[33]->Caption = QStringLiteral("Quantity: ") + Form109->Lbl_Prim->Caption();
+        page.SetLabelText(1, QString::fromUtf16(kTitles[static_cast<int>(kind)]));
+        page.SetLabelText(31, QStringLiteral("Prime numbers between: ") + Trim(Form109->Ed_Von->Text()) +
+                                  QStringLiteral(" and ") + Trim(Form109->Ed_Bis->Text()));
+        page.SetLabelText(33, QStringLiteral("Quantity: ") + Form109->Lbl_Prim->Caption());
     }
-    form.QRLabel[32]->Caption = QString();
-    form.SetLabelsEnabled({6, 7, 8, 9, 34, 35}, false);
-    form.SetLabelsEnabled({2, 31, 32, 33}, true);
-    form.SetLabelsEnabled({4}, kind != PrimeListKind::Primes);
-    form.SetLabelsEnabled({5, 10}, kind == PrimeListKind::Quadruplets);
+    page.SetLabelText(32, QString());
+    page.SetLabelsEnabled({6, 7, 8, 9, 34, 35}, false);
+    page.SetLabelsEnabled({2, 31, 32, 33}, true);
+    page.SetLabelsEnabled({4}, kind != PrimeListKind::Primes);
+    page.SetLabelsEnabled({5, 10}, kind == PrimeListKind::Quadruplets);
 }
 
 constexpr const char* kPrimes = "Prime numbers (Form109)";
@@ -100,7 +100,7 @@ const ReportRegistration kPrimeColumn4{
 
 bool AnalysisOpen() { return IsFormAssigned(Form81); }
 
-bool AnalysisLines(TForm21&) {
+bool AnalysisLines(ReportSurface&) {
     *ReportList2 << Items(Form81->Lb_Zahl_1);
     *ReportList3 << Items(Form81->Lb_Zahl_2);
     while (ReportList2->size() < ReportList3->size()) *ReportList2 << QString();
@@ -114,20 +114,19 @@ bool AnalysisLines(TForm21&) {
     return true;
 }
 
-void AnalysisHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Number analysis");
-    form.QRLabel[31]->Font.Size = kNumberAnalysisFontSize;
-    form.QRLabel[32]->Font.Size = kNumberAnalysisFontSize;
-    form.QRLabel[6]->Caption = QStringLiteral("Divisors of 1. number");
-    form.QRLabel[7]->Caption = QStringLiteral("Divisors of 2. number");
+void AnalysisHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Number analysis"));
+    page.SetLabelFontSize(31, kNumberAnalysisFontSize);
+    page.SetLabelFontSize(32, kNumberAnalysisFontSize);
+    page.SetLabelText(6, QStringLiteral("Divisors of 1. number"));
+    page.SetLabelText(7, QStringLiteral("Divisors of 2. number"));
     if (Form81) {
-        form.QRLabel[31]->Caption = QStringLiteral("Number 1:  ") + Trim(Form81->Ed_Von->Text());
-        form.QRLabel[32]->Caption = QStringLiteral("Number 2:  ") + Trim(Form81->Ed_Bis->Text());
+        page.SetLabelText(31, QStringLiteral("Number 1:  ") + Trim(Form81->Ed_Von->Text()));
+        page.SetLabelText(32, QStringLiteral("Number 2:  ") + Trim(Form81->Ed_Bis->Text()));
     }
-    form.SetLabelsEnabled({31, 32, 2, 6, 4, 7}, true);
-    form.SetLabelsEnabled({5, 8, 9, 10, 33, 34, 35}, false);
+    page.SetLabelsEnabled({31, 32, 2, 6, 4, 7}, true);
+    page.SetLabelsEnabled({5, 8, 9, 10, 33, 34, 35}, false);
 }
 
 constexpr const char* kAnalysis = "Number analysis (Form81)";
@@ -144,7 +143,7 @@ const ReportRegistration kAnalysisColumn2{
 
 bool TypesOpen() { return IsFormAssigned(Form84); }
 
-bool TypeLines(TForm21&) {
+bool TypeLines(ReportSurface&) {
     *ReportList1 << QStringLiteral("Decimal: ") + Trim(Form84->Ed_Dezi->Text())
                  << QStringLiteral("Hexadecimal: ") + Trim(Form84->Ed_Hex->Text())
                  << QStringLiteral("Binary: ") + Trim(Form84->Ed_Bin->Text())
@@ -153,13 +152,12 @@ bool TypeLines(TForm21&) {
     return true;
 }
 
-void TypesHeader(TForm21& form) {
-    form.QRBand1->Height = kNumberTypesBandHeight;
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[1]->Caption = QStringLiteral("Conversion of number types");
-    form.SetLabelsEnabled({2}, true);
-    form.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+void TypesHeader(ReportSurface& page) {
+    page.SetPageHeaderHeight(kNumberTypesBandHeight);
+    page.CentreLabel(1);
+    page.SetLabelText(1, QStringLiteral("Conversion of number types"));
+    page.SetLabelsEnabled({2}, true);
+    page.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
 }
 
 constexpr const char* kTypes = "Conversion of number types (Form84)";

@@ -5,6 +5,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/numbers/Unit124.h"
 
 namespace kv {
@@ -23,30 +24,29 @@ QString TakePart(QString& rest) {
     return part;
 }
 
-bool SequenceLines(TForm21&) {
+bool SequenceLines(ReportSurface&) {
     const QStringList lines = Form124->Lb_Folgen->Items().ToStringList();
     *ReportList1 << lines;
     SplitIntoThree(lines, *ReportList2, *ReportList3, *ReportList4);
     return true;
 }
 
-void SequenceHeader(TForm21& form) {
-    form.QRLabel[1]->Caption =
-        RecursiveSequenceMode ? QStringLiteral("Recursive number sequences") : QStringLiteral("Sequence of numbers");
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[31]->Font.Size = kFormulaLineSize;
+void SequenceHeader(ReportSurface& page) {
+    page.SetLabelText(1, RecursiveSequenceMode ? QStringLiteral("Recursive number sequences")
+                                               : QStringLiteral("Sequence of numbers"));
+    page.CentreLabel(1);
+    page.SetLabelFontSize(31, kFormulaLineSize);
     if (Form124) {
-        form.QRLabel[31]->Caption = QStringLiteral("a(k) = ") + Trim(Form124->Ed_Formel->Text());
-        if (RecursiveSequenceMode) form.QRLabel[33]->Caption = QStringLiteral("A(K-1) = ") + Trim(Form124->Ed_A1->Text());
-        form.QRLabel[34]->Caption = QStringLiteral("Limit : ") + ComputedLabelText(*Form124->Lbl_Lim);
+        page.SetLabelText(31, QStringLiteral("a(k) = ") + Trim(Form124->Ed_Formel->Text()));
+        if (RecursiveSequenceMode) page.SetLabelText(33, QStringLiteral("A(K-1) = ") + Trim(Form124->Ed_A1->Text()));
+        page.SetLabelText(34, QStringLiteral("Limit : ") + ComputedLabelText(*Form124->Lbl_Lim));
     }
-    form.QRLabel[6]->Caption = QStringLiteral("Term no. ");
-    form.QRLabel[7]->Caption = QStringLiteral("Value");
-    form.QRLabel[8]->Caption = QStringLiteral("Partial sum");
-    form.SetLabelsEnabled({2, 4, 5, 6, 7, 8, 31, 34}, true);
-    form.SetLabelsEnabled({9, 10, 32, 35}, false);
-    form.SetLabelsEnabled({33}, RecursiveSequenceMode == 1);
+    page.SetLabelText(6, QStringLiteral("Term no. "));
+    page.SetLabelText(7, QStringLiteral("Value"));
+    page.SetLabelText(8, QStringLiteral("Partial sum"));
+    page.SetLabelsEnabled({2, 4, 5, 6, 7, 8, 31, 34}, true);
+    page.SetLabelsEnabled({9, 10, 32, 35}, false);
+    page.SetLabelsEnabled({33}, RecursiveSequenceMode == 1);
 }
 
 constexpr const char* kTopic = "Sequences of numbers (Form124)";

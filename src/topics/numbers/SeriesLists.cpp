@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "reports/ReportTextRules.h"
 #include "topics/numbers/SequenceLists.h"
 #include "topics/numbers/Unit222.h"
@@ -17,48 +18,46 @@ constexpr int kHeadingsTop = 118;
 constexpr int kFormulaTop = 88;
 constexpr int kFormulaSize = 10;
 
-bool SeriesLines(TForm21&) {
+bool SeriesLines(ReportSurface&) {
     const QStringList lines = Form222->Lb_Folgen->Items().ToStringList();
     *ReportList1 << lines;
     SplitIntoThree(lines, *ReportList2, *ReportList3, *ReportList4);
     return true;
 }
 
-void SeriesHeader(TForm21& form) {
-    form.QRLabel[1]->AlignToBand = true;
-    form.QRLabel[1]->Alignment = ReportAlignment::Center;
-    form.QRLabel[6]->Caption = QStringLiteral("Term No. ");
-    form.QRLabel[7]->Caption = QStringLiteral("Value");
-    form.QRLabel[8]->Caption = QStringLiteral("Partial sum");
+void SeriesHeader(ReportSurface& page) {
+    page.CentreLabel(1);
+    page.SetLabelText(6, QStringLiteral("Term No. "));
+    page.SetLabelText(7, QStringLiteral("Value"));
+    page.SetLabelText(8, QStringLiteral("Partial sum"));
     if (Form222) {
         const bool geometric = Form222->Rb_2->Checked();
-        form.QRLabel[1]->Caption = geometric ? QStringLiteral("Geometric series") : QStringLiteral("Arithmetic series");
+        page.SetLabelText(1, geometric ? QStringLiteral("Geometric series") : QStringLiteral("Arithmetic series"));
         const MaskEdit* a1 = geometric ? Form222->Ed_A1_Geom : Form222->Ed_A1;
         const MaskEdit* an = geometric ? Form222->Ed_An_Geom : Form222->Ed_An;
         const MaskEdit* n = geometric ? Form222->Ed_N_Geom : Form222->Ed_n;
         const MaskEdit* dq = geometric ? Form222->Ed_Q : Form222->Ed_d;
         const MaskEdit* s = geometric ? Form222->Ed_Sn_Geom : Form222->Ed_Sn;
-        form.QRLabel[31]->Caption = QStringLiteral("a(1) :  ") + StripBlanks(a1->Text());
-        form.QRLabel[32]->Caption = QStringLiteral("a(n) :  ") + StripBlanks(an->Text());
-        form.QRLabel[33]->Caption = QStringLiteral("n :  ") + StripBlanks(n->Text());
-        form.QRLabel[34]->Caption =
-            (geometric ? QStringLiteral("q :   ") : QStringLiteral("d :   ")) + StripBlanks(dq->Text());
-        form.QRLabel[35]->Caption = QStringLiteral("s(n) :  ") + StripBlanks(s->Text());
+        page.SetLabelText(31, QStringLiteral("a(1) :  ") + StripBlanks(a1->Text()));
+        page.SetLabelText(32, QStringLiteral("a(n) :  ") + StripBlanks(an->Text()));
+        page.SetLabelText(33, QStringLiteral("n :  ") + StripBlanks(n->Text()));
+        page.SetLabelText(34,
+                          (geometric ? QStringLiteral("q :   ") : QStringLiteral("d :   ")) + StripBlanks(dq->Text()));
+        page.SetLabelText(35, QStringLiteral("s(n) :  ") + StripBlanks(s->Text()));
         const QString formula = ComputedLabelText(*Form222->Lbl_Gleichung);
-        form.QRLabel[157]->Caption =
-            formula.isEmpty() && Form222->Lbl_Gleichung->Caption().compare(QStringLiteral("Lbl_Gleichung"),
-                                                                            Qt::CaseInsensitive) == 0
-                ? QStringLiteral("a(K) = ")
-                : QStringLiteral("Series a(K) = ") + formula;
+        page.SetLabelText(157, formula.isEmpty() && Form222->Lbl_Gleichung->Caption().compare(
+                                                        QStringLiteral("Lbl_Gleichung"), Qt::CaseInsensitive) == 0
+                                   ? QStringLiteral("a(K) = ")
+                                   : QStringLiteral("Series a(K) = ") + formula);
     }
-    form.QRBand1->Height = kHeaderHeight;
-    for (int k : {6, 7, 8}) form.QRLabel[k]->Top = kHeadingsTop;
-    form.QRLabel[157]->Top = kFormulaTop;
-    form.QRLabel[157]->Left = form.QRLabel[31]->Left;
-    form.QRLabel[157]->Font.Size = kFormulaSize;
-    form.SetLabelsEnabled({6, 7, 8}, SeriesPrintFlag != 1);
-    form.SetLabelsEnabled({157}, true);
-    form.SetLabelsEnabled({9, 10}, false);
+    page.SetPageHeaderHeight(kHeaderHeight);
+    for (int k : {6, 7, 8}) page.SetLabelTop(k, kHeadingsTop);
+    page.SetLabelTop(157, kFormulaTop);
+    page.SetLabelLeft(157, page.LabelPosition(31).x());
+    page.SetLabelFontSize(157, kFormulaSize);
+    page.SetLabelsEnabled({6, 7, 8}, SeriesPrintFlag != 1);
+    page.SetLabelsEnabled({157}, true);
+    page.SetLabelsEnabled({9, 10}, false);
 }
 
 constexpr const char* kTopic = "Arithmetic and geometric series (Form222)";

@@ -5,11 +5,12 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/stochastics/Unit338.h"
 
 namespace kv {
 
-bool BinomialCoefficientLines(TForm21&) {
+bool BinomialCoefficientLines(ReportSurface&) {
     Strings& items = Form338->ListBox1->Items();
     for (int i = 0; i < items.Count(); ++i) {
         const QString line = Trim(items[i]);
@@ -31,11 +32,11 @@ bool BinomialCoefficientLines(TForm21&) {
     return true;
 }
 
-void BinomialCoefficientsHeader(TForm21& form) {
-    form.QRLabel[1]->Caption = QStringLiteral("Binomial coefficients");
-    if (Form338) form.QRLabel[31]->Caption = QStringLiteral("n = ") + Trim(Form338->Ed_n->Text());
-    form.SetLabelsEnabled({2, 4, 31}, true);
-    form.SetLabelsEnabled({5, 6, 7, 8, 9, 10, 32, 33, 34, 35}, false);
+void BinomialCoefficientsHeader(ReportSurface& page) {
+    page.SetLabelText(1, QStringLiteral("Binomial coefficients"));
+    if (Form338) page.SetLabelText(31, QStringLiteral("n = ") + Trim(Form338->Ed_n->Text()));
+    page.SetLabelsEnabled({2, 4, 31}, true);
+    page.SetLabelsEnabled({5, 6, 7, 8, 9, 10, 32, 33, 34, 35}, false);
 }
 
 namespace {

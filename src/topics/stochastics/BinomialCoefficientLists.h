@@ -4,7 +4,7 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The most digits of a coefficient on one row: as many as the second column
 // holds between its left edge and the paper's margin.
@@ -13,7 +13,7 @@ inline constexpr int kBinomialDigitsPerRow = 60;
 // The table rows, trimmed, into work list 1, split at their tab into work
 // lists 2 (k) and 3 (the coefficient). A coefficient of more digits than a
 // row holds goes on over the following rows, under an empty first column.
-bool BinomialCoefficientLines(TForm21& form);
-void BinomialCoefficientsHeader(TForm21& form);
+bool BinomialCoefficientLines(ReportSurface& page);
+void BinomialCoefficientsHeader(ReportSurface& page);
 
 }  // namespace kv

@@ -5,11 +5,12 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/stochastics/Unit92.h"
 
 namespace kv {
 
-bool CombinatoricsLines(TForm21&) {
+bool CombinatoricsLines(ReportSurface&) {
     const TForm92& w = *Form92;
     QStringList& lines = *ReportList1;
     if (w.Rb_Oben->Checked()) {
@@ -28,14 +29,14 @@ bool CombinatoricsLines(TForm21&) {
     return true;
 }
 
-void CombinatoricsHeader(TForm21& form) {
-    form.QRLabel[1]->Caption = QStringLiteral("Combinatorial analysis");
+void CombinatoricsHeader(ReportSurface& page) {
+    page.SetLabelText(1, QStringLiteral("Combinatorial analysis"));
     if (Form92) {
-        if (Form92->Rb_Oben->Checked()) form.QRLabel[6]->Caption = QStringLiteral("Permutation / Variation / Combination");
-        else if (Form92->Rb_Unten->Checked()) form.QRLabel[6]->Caption = QStringLiteral("Permutation with repitition");
+        if (Form92->Rb_Oben->Checked()) page.SetLabelText(6, QStringLiteral("Permutation / Variation / Combination"));
+        else if (Form92->Rb_Unten->Checked()) page.SetLabelText(6, QStringLiteral("Permutation with repitition"));
     }
-    form.SetLabelsEnabled({2, 6}, true);
-    form.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
+    page.SetLabelsEnabled({2, 6}, true);
+    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
 }
 
 namespace {

@@ -4,10 +4,10 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The lines of the chosen group into work list 1.
-bool CombinatoricsLines(TForm21& form);
-void CombinatoricsHeader(TForm21& form);
+bool CombinatoricsLines(ReportSurface& page);
+void CombinatoricsHeader(ReportSurface& page);
 
 }  // namespace kv

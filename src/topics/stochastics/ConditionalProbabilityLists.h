@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The window's hidden probability lines into work list 1, split at their
 // tab into work lists 2 (labels) and 3 (values).
-bool ConditionalProbabilityLines(TForm21& form);
-void ConditionalProbabilityHeader(TForm21& form);
+bool ConditionalProbabilityLines(ReportSurface& page);
+void ConditionalProbabilityHeader(ReportSurface& page);
 
 }  // namespace kv

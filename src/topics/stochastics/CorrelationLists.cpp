@@ -5,6 +5,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/stochastics/NormalDistributionLists.h"
 #include "topics/stochastics/Unit304.h"
 
@@ -21,7 +22,7 @@ QStringList Items(const ListBox* list) {
 
 }  // namespace
 
-bool CorrelationLines(TForm21&) {
+bool CorrelationLines(ReportSurface&) {
     *ReportList1 << Items(Form304->Lb_Koord);
     SplitAtFirstTab(Items(Form304->Lb_Koord), *ReportList2, *ReportList3);
     *ReportList4 << Items(Form304->ListBox1);
@@ -29,20 +30,18 @@ bool CorrelationLines(TForm21&) {
     return true;
 }
 
-void CorrelationHeader(TForm21& form) {
-    ReportLabel& title = *form.QRLabel[1];
-    title.Caption = QStringLiteral("Correlation between measured values");
-    title.AlignToBand = true;
-    title.Alignment = ReportAlignment::Center;
-    form.QRLabel[6]->Caption = QStringLiteral("X ");
-    form.QRLabel[7]->Caption = QStringLiteral("Y ");
+void CorrelationHeader(ReportSurface& page) {
+    page.SetLabelText(1, QStringLiteral("Correlation between measured values"));
+    page.CentreLabel(1);
+    page.SetLabelText(6, QStringLiteral("X "));
+    page.SetLabelText(7, QStringLiteral("Y "));
     if (const TForm304* w = Form304) {
-        form.QRLabel[8]->Caption = Trim(w->Ed_Formel1->Text());
-        form.QRLabel[9]->Caption = Trim(w->Ed_Formel2->Text());
+        page.SetLabelText(8, Trim(w->Ed_Formel1->Text()));
+        page.SetLabelText(9, Trim(w->Ed_Formel2->Text()));
     }
-    form.SetLabelsEnabled({6, 7, 8, 9, 10, 2, 4, 5}, true);
-    if (!(Form304 && Form304->Chb_Zus2->Checked())) form.SetLabelsEnabled({10}, false);
-    form.SetLabelsEnabled({31, 32, 33, 34, 35}, false);
+    page.SetLabelsEnabled({6, 7, 8, 9, 10, 2, 4, 5}, true);
+    if (!(Form304 && Form304->Chb_Zus2->Checked())) page.SetLabelsEnabled({10}, false);
+    page.SetLabelsEnabled({31, 32, 33, 34, 35}, false);
 }
 
 namespace {

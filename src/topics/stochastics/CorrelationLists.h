@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The pairs split into x (work list 2) and y (3), the values of formula 1
 // (4) and of formula 2 (5); work list 1 keeps the pairs.
-bool CorrelationLines(TForm21& form);
-void CorrelationHeader(TForm21& form);
+bool CorrelationLines(ReportSurface& page);
+void CorrelationHeader(ReportSurface& page);
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include "platform/base/SymbolText.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/stochastics/Unit30.h"
 
 namespace kv {
@@ -24,17 +25,15 @@ QStringList Items(const ListBox* list) {
 
 QString Stripped(const MaskEdit* edit) { return edit ? StripBlanks(edit->Text()) : QString(); }
 
-void Title(TForm21& form, const QString& title) {
-    ReportLabel& label = *form.QRLabel[124];
-    label.Caption = title;
-    label.AlignToBand = true;
-    label.Alignment = ReportAlignment::Center;
+void Title(ReportSurface& page, const QString& title) {
+    page.SetLabelText(124, title);
+    page.CentreLabel(124);
 }
 
-void Place(ReportLabel& label, const QString& caption, int left, int top) {
-    label.Caption = caption;
-    label.Left = left;
-    label.Top = top;
+void Place(ReportSurface& page, int number, const QString& caption, int left, int top) {
+    page.SetLabelText(number, caption);
+    page.SetLabelLeft(number, left);
+    page.SetLabelTop(number, top);
 }
 
 // The Greek letters of the window, which the report writes as it shows them.
@@ -52,7 +51,7 @@ void SplitAtFirstTab(const QStringList& lines, QStringList& before, QStringList&
     }
 }
 
-bool NormalTableLines(TForm21&) {
+bool NormalTableLines(ReportSurface&) {
     *ReportList1 << Items(Form30->Lb_Dichte_Gauss);
     SplitAtFirstTab(*ReportList1, *ReportList2, *ReportList3);
     ReportList1->clear();
@@ -61,55 +60,54 @@ bool NormalTableLines(TForm21&) {
     return true;
 }
 
-void NormalTableHeader(TForm21& form) {
-    form.QRBand4->Height = kTableBandHeight;
-    Title(form, QStringLiteral("Normal distribution"));
-    Place(*form.QRLabel[141], QStringLiteral("x"), 30, 168);
-    Place(*form.QRLabel[142], QStringLiteral("f(x)"), 214, 168);
-    Place(*form.QRLabel[149], QStringLiteral("F(x)"), 438, 168);
-    form.QRLabel[154]->Left = 418;
+void NormalTableHeader(ReportSurface& page) {
+    page.SetWidePageHeaderHeight(kTableBandHeight);
+    Title(page, QStringLiteral("Normal distribution"));
+    Place(page, 141, QStringLiteral("x"), 30, 168);
+    Place(page, 142, QStringLiteral("f(x)"), 214, 168);
+    Place(page, 149, QStringLiteral("F(x)"), 438, 168);
+    page.SetLabelLeft(154, 418);
     if (const TForm30* w = Form30) {
-        form.QRLabel[129]->Caption = QStringLiteral("Interval from x = ") + Stripped(w->Ed_Von_Oben) +
-                                     QStringLiteral("  to x = ") + Stripped(w->Ed_Bis_Oben);
-        form.QRLabel[127]->Caption = Greek("m", Stripped(w->Ed_My_Oben));
-        form.QRLabel[130]->Caption = Greek("s", Stripped(w->Ed_Sigma_Oben));
+        page.SetLabelText(129, QStringLiteral("Interval from x = ") + Stripped(w->Ed_Von_Oben) +
+                                   QStringLiteral("  to x = ") + Stripped(w->Ed_Bis_Oben));
+        page.SetLabelText(127, Greek("m", Stripped(w->Ed_My_Oben)));
+        page.SetLabelText(130, Greek("s", Stripped(w->Ed_Sigma_Oben)));
     }
-    form.QRLabel[125]->Caption = QStringLiteral("Mean value");
-    form.QRLabel[127]->Left = 122;
-    form.QRLabel[140]->Caption = QStringLiteral("Variance");
-    form.QRLabel[130]->Left = 122;
-    form.SetLabelsEnabled({124, 129, 125, 140, 127, 130, 141, 142, 149, 134, 135, 154}, true);
-    form.SetLabelsEnabled({126, 128, 131, 132, 133, 136, 137, 139, 143, 144, 145, 146, 147, 148, 150, 151, 152, 153,
+    page.SetLabelText(125, QStringLiteral("Mean value"));
+    page.SetLabelLeft(127, 122);
+    page.SetLabelText(140, QStringLiteral("Variance"));
+    page.SetLabelLeft(130, 122);
+    page.SetLabelsEnabled({124, 129, 125, 140, 127, 130, 141, 142, 149, 134, 135, 154}, true);
+    page.SetLabelsEnabled({126, 128, 131, 132, 133, 136, 137, 139, 143, 144, 145, 146, 147, 148, 150, 151, 152, 153,
                            155},
                           false);
 }
 
-void NormalIndividualHeader(TForm21& form) {
-    form.QRBand4->Height = kIndividualBandHeight;
-    Title(form, QStringLiteral("Normal distribution - Individual value analysis"));
+void NormalIndividualHeader(ReportSurface& page) {
+    page.SetWidePageHeaderHeight(kIndividualBandHeight);
+    Title(page, QStringLiteral("Normal distribution - Individual value analysis"));
     const TForm30* w = Form30;
     const auto stripped = [w](MaskEdit* TForm30::*edit) { return w ? Stripped(w->*edit) : QString(); };
-    Place(*form.QRLabel[129],
-          QStringLiteral("Minimum x low :   ") + stripped(&TForm30::Ed_Von) + QStringLiteral("     Maximum x high :   ") +
-              stripped(&TForm30::Ed_Bis),
+    Place(page, 129,
+          QStringLiteral("Minimum x low :   ") + stripped(&TForm30::Ed_Von) +
+              QStringLiteral("     Maximum x high :   ") + stripped(&TForm30::Ed_Bis),
           8, 56);
-    Place(*form.QRLabel[127], QStringLiteral("Standard devitation"), 8, 91);
-    Place(*form.QRLabel[131], Greek("s", stripped(&TForm30::Ed_Sigma)), 158, 91);
-    Place(*form.QRLabel[139], QStringLiteral("Mean value"), 288, 91);
-    Place(*form.QRLabel[133], Greek("m", stripped(&TForm30::Ed_my)), 360, 91);
+    Place(page, 127, QStringLiteral("Standard devitation"), 8, 91);
+    Place(page, 131, Greek("s", stripped(&TForm30::Ed_Sigma)), 158, 91);
+    Place(page, 139, QStringLiteral("Mean value"), 288, 91);
+    Place(page, 133, Greek("m", stripped(&TForm30::Ed_my)), 360, 91);
     // The share above the maximum is the window's second share, the share
     // below the minimum its first.
     const auto share = [w](Label* TForm30::*label) {
         return w && w->*label ? ComputedLabelText(*(w->*label)) : QString();
     };
-    Place(*form.QRLabel[125], QStringLiteral("Part of distribution > Maximum:   ") + share(&TForm30::Lbl_2), 8, 148);
-    Place(*form.QRLabel[140], QStringLiteral("Part of distribution < Minimum:   ") + share(&TForm30::Lbl_1), 8, 188);
-    Place(*form.QRLabel[145], QStringLiteral("Part of distribution between limits:   ") + share(&TForm30::Lbl_3), 8,
-          228);
-    form.SetLabelsEnabled({124, 129, 125, 140, 131, 133, 127, 139, 145}, true);
-    form.SetLabelsEnabled({141, 142, 143, 144, 146, 147, 148, 149, 150, 134, 135, 136, 137, 151, 152, 153, 154, 155,
-                           126, 128, 130, 132},
-                          false);
+    Place(page, 125, QStringLiteral("Part of distribution > Maximum:   ") + share(&TForm30::Lbl_2), 8, 148);
+    Place(page, 140, QStringLiteral("Part of distribution < Minimum:   ") + share(&TForm30::Lbl_1), 8, 188);
+    Place(page, 145, QStringLiteral("Part of distribution between limits:   ") + share(&TForm30::Lbl_3), 8, 228);
+    page.SetLabelsEnabled({124, 129, 125, 140, 131, 133, 127, 139, 145}, true);
+    page.SetLabelsEnabled(
+        {141, 142, 143, 144, 146, 147, 148, 149, 150, 134, 135, 136, 137, 151, 152, 153, 154, 155, 126, 128, 130, 132},
+        false);
 }
 
 namespace {

@@ -7,7 +7,7 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // A list line split at its first tab: the text before it (empty without a
 // tab) to `before`, the text after it (the whole line without a tab) to `after`.
@@ -15,8 +15,8 @@ void SplitAtFirstTab(const QStringList& lines, QStringList& before, QStringList&
 
 // The density lines into work lists 2 and 3, the distribution lines into 4
 // and 5; work list 1 keeps the distribution lines, which drive the rows.
-bool NormalTableLines(TForm21& form);
-void NormalTableHeader(TForm21& form);
-void NormalIndividualHeader(TForm21& form);
+bool NormalTableLines(ReportSurface& page);
+void NormalTableHeader(ReportSurface& page);
+void NormalIndividualHeader(ReportSurface& page);
 
 }  // namespace kv

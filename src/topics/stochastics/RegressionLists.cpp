@@ -5,6 +5,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/stochastics/Unit37.h"
 
 namespace kv {
@@ -28,36 +29,33 @@ QString RegressionTypeText(const QString& item) {
     return model + QStringLiteral("   (") + name + QLatin1Char(')');
 }
 
-bool RegressionLines(TForm21&) {
+bool RegressionLines(ReportSurface&) {
     AppendTrimmedItems(Form37->Lb_XWerte, *ReportList2);
     AppendTrimmedItems(Form37->Lb_YWerte, *ReportList3);
     return true;
 }
 
-void RegressionHeader(TForm21& form) {
-    form.QRBand4->Height = kHeaderBandHeight;
-    form.QRLabel[124]->Caption = QStringLiteral("Regression");
-    form.QRLabel[124]->AlignToBand = true;
-    form.QRLabel[124]->Alignment = ReportAlignment::Center;
+void RegressionHeader(ReportSurface& page) {
+    page.SetWidePageHeaderHeight(kHeaderBandHeight);
+    page.SetLabelText(124, QStringLiteral("Regression"));
+    page.CentreLabel(124);
     if (Form37) {
         const ListBox* kinds = Form37->Lb_Regress_Art;
         const QString item = kinds && kinds->currentItem() ? kinds->currentItem()->text() : QString();
-        form.QRLabel[129]->Caption = QStringLiteral("Type of regression : ") + RegressionTypeText(item);
-        form.QRLabel[125]->Caption =
-            QStringLiteral("Regression function : ") + (Form37->Lbl_Regress ? ComputedLabelText(*Form37->Lbl_Regress) : QString());
-        form.QRLabel[140]->Caption =
-            QStringLiteral("Number of values: ") + (Form37->Lbl_Rechts ? Trim(Form37->Lbl_Rechts->Caption()) : QString());
+        page.SetLabelText(129, QStringLiteral("Type of regression : ") + RegressionTypeText(item));
+        page.SetLabelText(125, QStringLiteral("Regression function : ") +
+                                   (Form37->Lbl_Regress ? ComputedLabelText(*Form37->Lbl_Regress) : QString()));
+        page.SetLabelText(140, QStringLiteral("Number of values: ") +
+                                   (Form37->Lbl_Rechts ? Trim(Form37->Lbl_Rechts->Caption()) : QString()));
     }
-    ReportLabel& x = *form.QRLabel[141];
-    x.Caption = QStringLiteral("X-Values");
-    x.Left = 15;
-    x.Top = 170;
-    ReportLabel& y = *form.QRLabel[142];
-    y.Caption = QStringLiteral("Y-Values");
-    y.Left = 200;
-    y.Top = 170;
-    form.SetLabelsEnabled({124, 129, 125, 140, 141, 142, 134, 135}, true);
-    form.SetLabelsEnabled({126, 127, 128, 130, 131, 132, 133, 136, 137, 139, 143, 144, 145, 146, 147, 148, 149, 150,
+    page.SetLabelText(141, QStringLiteral("X-Values"));
+    page.SetLabelLeft(141, 15);
+    page.SetLabelTop(141, 170);
+    page.SetLabelText(142, QStringLiteral("Y-Values"));
+    page.SetLabelLeft(142, 200);
+    page.SetLabelTop(142, 170);
+    page.SetLabelsEnabled({124, 129, 125, 140, 141, 142, 134, 135}, true);
+    page.SetLabelsEnabled({126, 127, 128, 130, 131, 132, 133, 136, 137, 139, 143, 144, 145, 146, 147, 148, 149, 150,
                            151, 152, 153, 154, 155},
                           false);
 }

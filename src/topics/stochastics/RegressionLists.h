@@ -5,7 +5,7 @@
 
 namespace kv {
 
-class TForm21;
+class ReportSurface;
 
 // The type line of a kind item: the model up to and including the first
 // blank of its first double blank, then the name in brackets
@@ -13,7 +13,7 @@ class TForm21;
 QString RegressionTypeText(const QString& item);
 
 // The x and y texts of the window's lists into work lists 2 and 3.
-bool RegressionLines(TForm21& form);
-void RegressionHeader(TForm21& form);
+bool RegressionLines(ReportSurface& page);
+void RegressionHeader(ReportSurface& page);
 
 }  // namespace kv

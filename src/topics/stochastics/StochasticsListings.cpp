@@ -2,6 +2,7 @@
 // lists their list boxes and series hold, one entry a row.
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
+#include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
@@ -42,16 +43,16 @@ QString SeriesCell(int row) {
     return ListingCellText(ListingEntry(ListingSet(*List, "MeasureSeries"), row - 1), row);
 }
 
-void Titled(TForm7& form, const QString& title) {
-    PlainListingHeader(form);
-    form.QRLabel[1]->Caption = title;
+void Titled(ListingSurface& page, const QString& title) {
+    PlainListingHeader(page);
+    page.SetLabelText(1, title);
 }
 
 // The two series lists print their x and y columns under the first heading.
-void SeriesHeader(TForm7& form, const QString& title) {
-    PlainListingHeader(form);
-    form.SetLabelsEnabled({4}, true);
-    form.QRLabel[1]->Caption = title;
+void SeriesHeader(ListingSurface& page, const QString& title) {
+    PlainListingHeader(page);
+    page.SetLabelsEnabled({4}, true);
+    page.SetLabelText(1, title);
 }
 
 const ReportRegistration kMeasuredValues{ListingReportKind{
@@ -59,42 +60,45 @@ const ReportRegistration kMeasuredValues{ListingReportKind{
     .Kind = kListingMeasuredValues,
     .Count = &ItemCount<MeasuredValues>,
     .ListingHeader =
-        [](TForm7& form) { Titled(form, QStringLiteral("Statistical analysis of measured values - measured values")); },
+        [](ListingSurface& page) {
+            Titled(page, QStringLiteral("Statistical analysis of measured values - measured values"));
+        },
     .ListingCell = &ListingCells<&MeasuredValueCell>,
 }};
 const ReportRegistration kStatistics{ListingReportKind{
     .Name = "Statistical results (Form11)",
     .Kind = kListingStatistics,
     .Count = &ItemCount<StatisticsResults>,
-    .ListingHeader = [](TForm7& form) { Titled(form, QStringLiteral("Statistical analysis of measured values")); },
+    .ListingHeader =
+        [](ListingSurface& page) { Titled(page, QStringLiteral("Statistical analysis of measured values")); },
     .ListingCell = &ListingCells<&ItemCell<StatisticsResults>>,
 }};
 const ReportRegistration kSeries1{ListingReportKind{
     .Name = "Series of measurements 1 (Form179)",
     .Kind = kListingSeries1,
     .Count = &SeriesCount<&MeasureSeries1X>,
-    .ListingHeader = [](TForm7& form) { SeriesHeader(form, QStringLiteral("Series of measurements 1")); },
+    .ListingHeader = [](ListingSurface& page) { SeriesHeader(page, QStringLiteral("Series of measurements 1")); },
     .ListingCell = &ListingCells<&SeriesCell<&MeasureSeries1X>, &SeriesCell<&MeasureSeries1Y>>,
 }};
 const ReportRegistration kSeries2{ListingReportKind{
     .Name = "Series of measurements 2 (Form179)",
     .Kind = kListingSeries2,
     .Count = &SeriesCount<&MeasureSeries2X>,
-    .ListingHeader = [](TForm7& form) { SeriesHeader(form, QStringLiteral("Series of measurements 2")); },
+    .ListingHeader = [](ListingSurface& page) { SeriesHeader(page, QStringLiteral("Series of measurements 2")); },
     .ListingCell = &ListingCells<&SeriesCell<&MeasureSeries2X>, &SeriesCell<&MeasureSeries2Y>>,
 }};
 const ReportRegistration kSeries1Results{ListingReportKind{
     .Name = "Results of series 1 (Form179)",
     .Kind = kListingSeries1Results,
     .Count = &ItemCount<SeriesResults1>,
-    .ListingHeader = [](TForm7& form) { Titled(form, QStringLiteral("Results - Series of measurements 1")); },
+    .ListingHeader = [](ListingSurface& page) { Titled(page, QStringLiteral("Results - Series of measurements 1")); },
     .ListingCell = &ListingCells<&ItemCell<SeriesResults1>>,
 }};
 const ReportRegistration kSeries2Results{ListingReportKind{
     .Name = "Results of series 2 (Form179)",
     .Kind = kListingSeries2Results,
     .Count = &ItemCount<SeriesResults2>,
-    .ListingHeader = [](TForm7& form) { Titled(form, QStringLiteral("Results - Series of measurements 2")); },
+    .ListingHeader = [](ListingSurface& page) { Titled(page, QStringLiteral("Results - Series of measurements 2")); },
     .ListingCell = &ListingCells<&ItemCell<SeriesResults2>>,
 }};
 
