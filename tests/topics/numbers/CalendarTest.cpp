@@ -213,7 +213,8 @@ TEST_F(CalendarWindow, DatesAndTimesTypedAsWritten) {
         QTest::keyClicks(form.Ed_Datum_Von, QStringLiteral("2x"));
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 116);
-        EXPECT_EQ(Trim(boxes.Shown()[0].Text), QStringLiteral("Error in input format \"x\" !"));
+        // The refusal names the text as typed, the refused letter in its place.
+        EXPECT_EQ(Trim(boxes.Shown()[0].Text), QStringLiteral("Error in input format \"2x\" !"));
         test::Snapshot(form, QStringLiteral("typed-dates-and-times"));
     });
 }
