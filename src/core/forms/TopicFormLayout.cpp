@@ -8,6 +8,7 @@
 #include "platform/gfx/Color.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
 
 namespace kv {
 
@@ -18,6 +19,14 @@ void SetUpTopicWindow(Form& form, int helpContext) {
     form.SetBorderStyle(BorderStyle::Single);
     form.SetBorderIcons(false, false, false);
     form.SetColor(kTopicFaceColor);
+}
+
+void AddPrintAndHelpMenus(MainMenu* menu, MenuItem*& print, MenuItem*& copy, MenuItem*& printWindow,
+                          MenuItem*& help) {
+    print = Make<MenuItem>(menu, "Drucken1", {}, QStringLiteral("&Print"));
+    copy = Make<MenuItem>(print, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
+    printWindow = Make<MenuItem>(print, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    help = Make<MenuItem>(menu, "Hilfe1", {}, QStringLiteral("&Help"));
 }
 
 namespace {

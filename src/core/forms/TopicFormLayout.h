@@ -13,6 +13,7 @@ namespace kv {
 class Form;
 class Image;
 class ListBox;
+class MainMenu;
 class MenuItem;
 class Panel;
 class StringGrid;
@@ -24,6 +25,11 @@ inline constexpr std::int32_t kTopicFaceColor = 14606302;
 // preview (for Esc and the window's keys), centred on the screen, a fixed
 // border without caption buttons, and the face colour.
 void SetUpTopicWindow(Form& form, int helpContext);
+
+// The end of the menu bar that the construction's dialogs and listings
+// share: "&Print" with "Copy to clipboard" and "Print window", then "&Help".
+void AddPrintAndHelpMenus(MainMenu* menu, MenuItem*& print, MenuItem*& copy, MenuItem*& printWindow,
+                          MenuItem*& help);
 
 // A question mark in a dark circle: the help picture of a bottom panel.
 void DrawTopicHelpGlyph(Image& image);

@@ -59,11 +59,7 @@ TObjectDialog2D::TObjectDialog2D(QWidget* parent, const char* formName, const QS
     } else {
         Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));
     }
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 = Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {},
-                                               QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    AddPrintAndHelpMenus(MainMenu1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1, Hilfe1);
 
     QWidget* c = Client();
     GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 8, 300, 60}, caption);

@@ -68,11 +68,7 @@ TForm168::TForm168(QWidget* parent) : Form(parent) {
     for (int i = 0; i < kHubOperationCount; ++i)
         OperationItems[static_cast<std::size_t>(i)] =
             Make<MenuItem>(Operationen1, kOperations[i].Item, {}, QString::fromUtf16(kOperations[i].ItemCaption));
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 = Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {},
-                                               QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    AddPrintAndHelpMenus(MainMenu1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1, Hilfe1);
 
     QWidget* c = Client();
     GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 8, 530, 366}, QStringLiteral("Object"));

@@ -45,11 +45,7 @@ TTransformDialog::TTransformDialog(QWidget* parent, const TransformDialogVariant
 
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    InZwischenablagekopieren1 = Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {},
-                                               QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    AddPrintAndHelpMenus(MainMenu1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1, Hilfe1);
 
     QWidget* c = Client();
     const int width = variant.ClientWidth - 16;
