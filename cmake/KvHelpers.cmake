@@ -2,7 +2,26 @@ include(GoogleTest)
 
 # Headers that almost every translation unit includes; compiled once per library.
 set(KV_PCH_CORE <QString> <QStringList> <QList> <QHash> <QByteArray> <cstdint> <memory> <vector> <string> <functional>)
-set(KV_PCH_WIDGETS ${KV_PCH_CORE} <QWidget> <QPainter> <QImage> <QColor> <QFont>)
+# The graphics layer and the model code draw and measure with the value
+# types of QtGui.
+set(KV_PCH_GUI ${KV_PCH_CORE} <QColor> <QPoint> <QRect> <QImage> <QFont>)
+# Besides the painting types, the controls and events that the form and
+# control headers of the platform layer bring into most window files (each
+# one into more than two thirds of them). A larger set, the whole of
+# QtWidgets say, costs more to load in every file than it saves.
+set(KV_PCH_WIDGETS ${KV_PCH_CORE} <QWidget> <QPainter> <QImage> <QColor> <QFont>
+    <QPointer> <QMouseEvent> <QKeyEvent> <QAction> <QTimer> <QFrame> <QCheckBox> <QComboBox>
+    <QGroupBox> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QMenuBar> <QPlainTextEdit>
+    <QProgressBar> <QPushButton> <QRadioButton> <QScrollBar> <QSlider> <QSpinBox> <QStatusBar>
+    <QTableWidget> <QTabWidget> <QToolButton>)
+# Test files: GoogleTest and GoogleMock, QtTest and the Qt classes the tests
+# use most, and the test support headers that most tests include. Built once
+# in kv_test_support; every test target that links it reuses it.
+set(KV_PCH_TESTS ${KV_PCH_WIDGETS} <algorithm> <cmath> <deque> <QApplication> <QDir> <QFile>
+    <QTemporaryDir> <QTest> <gtest/gtest.h> <gmock/gmock.h>
+    [["support/TestHooks.h"]] [["support/ModalScript.h"]] [["support/FormDriver.h"]])
+# A test target that does not link the test support library (the model tests).
+set(KV_PCH_TESTS_CORE ${KV_PCH_CORE} <cmath> <gtest/gtest.h> <gmock/gmock.h>)
 
 # Collects the .cpp and .h files directly inside the given directories. The
 # headers are listed too: AUTOMOC only looks at the headers a target lists or
@@ -42,6 +61,13 @@ function(kv_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  # The test files compile with the same flags as the support library, so
+  # they share its precompiled header.
+  if("kv_test_support" IN_LIST T_LIBS)
+    target_precompile_headers(${name} REUSE_FROM kv_test_support)
+  else()
+    target_precompile_headers(${name} PRIVATE ${KV_PCH_TESTS_CORE})
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Discovered tests cannot take a list-valued ENVIRONMENT property (the
   # separators are lost on the way), so every run goes through env(1).
@@ -54,11 +80,14 @@ endfunction()
 
 # A fuzz target: with libFuzzer when KV_FUZZ is on, otherwise a replay of its
 # seed corpus (tests/fuzz/corpus/<name>/) run as an ordinary test. Every
-# target gets the application object Qt needs (FuzzApplication.cpp).
+# target gets the application object Qt needs (FuzzApplication.cpp, compiled
+# once as the object library kv_fuzz_application, so that every target links
+# it whole) and the precompiled header of that library.
 function(kv_add_fuzz name source)
-  add_executable(fuzz_${name} ${source} ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzApplication.cpp)
-  target_link_libraries(fuzz_${name} PRIVATE ${ARGN} Qt6::Widgets)
+  add_executable(fuzz_${name} ${source})
+  target_link_libraries(fuzz_${name} PRIVATE ${ARGN} kv_fuzz_application Qt6::Widgets)
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
+  target_precompile_headers(fuzz_${name} REUSE_FROM kv_fuzz_application)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   if(KV_FUZZ)
     target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)

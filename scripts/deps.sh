@@ -24,7 +24,11 @@ kv_install_missing() {
 kv_configure_and_build() {
     local dir="${1:-build}"
     shift || true
+    # The compiler cache keeps the files that use a precompiled header only
+    # with this sloppiness. The inode cache spares it hashing the precompiled
+    # headers (a few hundred megabytes) anew for every file.
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    export CCACHE_INODECACHE=1
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$dir"
 }

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
@@ -70,9 +73,15 @@ ScopedDecimalSeparator::~ScopedDecimalSeparator() {
     DecimalComma = oldComma_;
 }
 
+struct TempProgramFolder::Folders {
+    QTemporaryDir dir;
+    QTemporaryDir registryDir;
+};
+
 TempProgramFolder::TempProgramFolder()
-    : oldCurrent_(QDir::currentPath()), oldProgramFolder_(ProgramFolder), oldRegistryFile_(RegistryFile()) {
-    QDir::setCurrent(dir_.path());
+    : folders_(std::make_unique<Folders>()), oldCurrent_(QDir::currentPath()),
+      oldProgramFolder_(ProgramFolder), oldRegistryFile_(RegistryFile()) {
+    QDir::setCurrent(Path());
     ProgramFolder = QDir::currentPath();
     SetRegistryFile(RegistryPath());
 }
@@ -83,15 +92,21 @@ TempProgramFolder::~TempProgramFolder() {
     SetRegistryFile(oldRegistryFile_);
 }
 
+QString TempProgramFolder::Path() const { return folders_->dir.path(); }
+
+QString TempProgramFolder::RegistryPath() const {
+    return folders_->registryDir.filePath(QStringLiteral("registry.ini"));
+}
+
 bool TempProgramFolder::CopyData(const QString& relativePath) {
-    const QString target = dir_.filePath(relativePath);
+    const QString target = folders_->dir.filePath(relativePath);
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::remove(target);
     return QFile::copy(DataDir() + u'/' + relativePath, target);
 }
 
 void TempProgramFolder::WriteFile(const QString& relativePath, const QByteArray& bytes) {
-    const QString target = dir_.filePath(relativePath);
+    const QString target = folders_->dir.filePath(relativePath);
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << target.toStdString();
@@ -99,7 +114,7 @@ void TempProgramFolder::WriteFile(const QString& relativePath, const QByteArray&
 }
 
 QByteArray TempProgramFolder::ReadFile(const QString& relativePath) const {
-    QFile f(dir_.filePath(relativePath));
+    QFile f(folders_->dir.filePath(relativePath));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }

@@ -1,15 +1,16 @@
 // Test doubles for the program's hooks: message boxes answered from a script,
 // a temporary program folder, a fixed decimal separator, screenshots.
 #pragma once
-#include <QImage>
 #include <QString>
-#include <QTemporaryDir>
-#include <QWidget>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
 
 #include "platform/base/MessageBox.h"
+
+class QImage;
+class QWidget;
 
 namespace kv::test {
 
@@ -57,8 +58,10 @@ class TempProgramFolder {
 public:
     TempProgramFolder();
     ~TempProgramFolder();
-    QString Path() const { return dir_.path(); }
-    QString RegistryPath() const { return registryDir_.filePath(QStringLiteral("registry.ini")); }
+    TempProgramFolder(const TempProgramFolder&) = delete;
+    TempProgramFolder& operator=(const TempProgramFolder&) = delete;
+    QString Path() const;
+    QString RegistryPath() const;
     // Copies a file of the shipped data folder (relative path) into the folder.
     bool CopyData(const QString& relativePath);
     // Writes bytes to a file below the folder, creating folders as needed.
@@ -66,8 +69,10 @@ public:
     QByteArray ReadFile(const QString& relativePath) const;
 
 private:
-    QTemporaryDir dir_;
-    QTemporaryDir registryDir_;
+    // The two temporary folders; kept out of this header, which almost every
+    // test includes.
+    struct Folders;
+    std::unique_ptr<Folders> folders_;
     QString oldCurrent_;
     QString oldProgramFolder_;
     QString oldRegistryFile_;

@@ -6,6 +6,7 @@
 // a frame along a parametric and a polar curve.
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <utility>
 #include <vector>
 

@@ -4,6 +4,7 @@
 // texts, and the labels and result rows of the figure.
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <cmath>
 #include <vector>
 

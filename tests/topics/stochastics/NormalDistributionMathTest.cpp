@@ -3,6 +3,8 @@
 // shares of the individual value analysis.
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "support/TestHooks.h"
