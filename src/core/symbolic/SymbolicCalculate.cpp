@@ -289,6 +289,18 @@ std::int32_t Answer(const std::string& text, std::int32_t result, char* Output, 
     return result;
 }
 
+// A number as the formula printer writes one: digits with an optional sign,
+// point and exponent, nothing else.
+bool IsNumberText(const std::string& text) {
+    if (text.empty()) return false;
+    bool digit = false;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) digit = true;
+        else if (c != '.' && c != '-' && c != '+' && c != 'E' && c != 'e') return false;
+    }
+    return digit;
+}
+
 }  // namespace
 
 std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Size) {
@@ -316,7 +328,14 @@ std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Si
             // The order goes as a plain decimal: the library reads a number
             // with a leading zero ("09") by a path that reads the name of the
             // locale it set aside after freeing it.
-            command = "taylor(" + Translate(Trimmed((*parts)[0])) + ",x=" + Translate(Trimmed((*parts)[2])) + "," +
+            const std::string point = Translate(Trimmed((*parts)[2]));
+            // The library's expansion about a point that is no finite number
+            // (0/0, 1/0, LN(0)) reports its error by printing an invalid value,
+            // which ends the program; such a point is answered before.
+            const GiacOutcome value = RunGiacCommand("evalf(" + point + ")", SymbolicTimeLimitMs);
+            if (value.Status == GiacStatus::Undefined) return Answer("0/0", 0, Output, Size);
+            if (value.Status != GiacStatus::Done || !IsNumberText(value.Text)) return Answer(undone, 0, Output, Size);
+            command = "taylor(" + Translate(Trimmed((*parts)[0])) + ",x=" + point + "," +
                       std::to_string(std::stoi(std::string(order))) + ")";
         } else {
             return Answer({}, -1, Output, Size);

@@ -241,6 +241,13 @@ TEST(SymbolicCall, AnswersAndRefusals) {
         {"diff(X^(1/0),x)", 1500, false, "0/0"},
         {"", 1500, false, ""},
         {"TAYLOR(SIN(X),x,0,99)", 1500, false, ""},
+        // An expansion point that is no finite number is answered as
+        // undefined before the library expands about it (its error report
+        // about such a point ended the program).
+        {"TAYLOR(COS(X),x,0/0,6)", 1500, false, "0/0"},
+        {"TAYLOR(COS(X),x,1/0,6)", 1500, false, "0/0"},
+        {"TAYLOR(COS(X),x,LN(0),6)", 1500, false, nullptr},
+        {"TAYLOR(COS(X),x,PI/2,3)", 1500, true, nullptr},
         // 23933^339332 has more digits than the library prints.
         {"diff(SIN(X)^33+23933^339332^X,x)", 1500, false, "diff(SIN(X)^33+23933^339332^X,x)"},
         // A power of constants far too large to work out is left undone
