@@ -130,7 +130,14 @@ QPoint ChooseLabelPlace(QPoint point, QSize size, const std::vector<QRect>& plac
                         const std::function<int(const QRect&)>& ink) {
     // Clear of the point's 6-pixel disc.
     constexpr int kGap = 5;
-    const int x = point.x(), y = point.y(), w = size.width(), h = size.height();
+    // A point far off the picture comes at the edge of the pixel range; its
+    // label is placed about a point held as far outside, where the offsets
+    // cannot overflow.
+    constexpr int kFarOutside = 1 << 30;
+    const int x = std::clamp(point.x(), -kFarOutside, kFarOutside);
+    const int y = std::clamp(point.y(), -kFarOutside, kFarOutside);
+    const int w = std::clamp(size.width(), 0, 1 << 20), h = std::clamp(size.height(), 0, 1 << 20);
+    size = QSize(w, h);
     const QPoint places[] = {{x + kGap, y - kGap - h}, {x + kGap, y + kGap}, {x - kGap - w, y - kGap - h},
                              {x - kGap - w, y + kGap}, {x + 4, y - 8}};
     QPoint best = places[0];

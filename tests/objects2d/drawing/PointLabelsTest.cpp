@@ -97,6 +97,20 @@ TEST(LabelPlaces, TheFirstPlaceClearOfLabelsAndInkWins) {
     }
 }
 
+// A point far off the picture reaches the label placing at the edge of the
+// pixel range: its label stays on the point's side, far outside (before, the
+// offsets wrapped round to the other end of the range).
+TEST(LabelPlaces, APointAtTheEdgeOfThePixelRangeKeepsItsLabelOnItsSide) {
+    constexpr int kEdge = 2147483647;
+    const auto noInk = [](const QRect&) { return 0; };
+    const QPoint right = ChooseLabelPlace({kEdge, kEdge}, {30, 10}, {}, noInk);
+    EXPECT_GT(right.x(), 1000000);
+    EXPECT_GT(right.y(), 1000000);
+    const QPoint left = ChooseLabelPlace({-kEdge, -kEdge}, {30, 10}, {}, noInk);
+    EXPECT_LT(left.x(), -1000000);
+    EXPECT_LT(left.y(), -1000000);
+}
+
 TEST_F(PointLabels, MarkedOperationPointsByTheirTransformation) {
     // Line reflection with its points marked; a rotation with the mark of
     // another transformation; a hidden rotation; a rotation hidden by 2.
