@@ -85,6 +85,7 @@ inline constexpr TReportKind kReportNumbers = 105;                   // "Numbers
 inline constexpr TReportKind kReportCryptography = 106;              // cryptography: method, code and both texts
 inline constexpr TReportKind kReportValueSystems = 107;              // value systems: the protocol
 inline constexpr TReportKind kReportMaterialConstants = 113;         // "Material constants": the table of one quantity
+inline constexpr TReportKind kReportGlossary = 114;                  // "Terms English - German": the glossary in its direction
 inline constexpr TReportKind kReportPolynomialsI = 108;               // polynomials I
 inline constexpr TReportKind kReportCorrelation = 109;               // correlation
 inline constexpr TReportKind kReportBinomialCoefficients = 115;      // binomial coefficients
