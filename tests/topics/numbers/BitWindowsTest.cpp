@@ -41,6 +41,7 @@ TEST_F(BitWindows, BitByteIntegerSumsTheClickedBits) {
         Press(w.Bits[0].Cell);                   // 2^15 off
         Press(w.Bits[15].Bit);                   // 2^0 off
         EXPECT_EQ(results(), (QStringList{" 256*127", "   + 254", " = 32766"}));
+        test::Snapshot(w, QStringLiteral("bit-byte-integer"));
     });
     EXPECT_EQ(status, QStringLiteral(" Bit - Byte - Integer"));
     EXPECT_EQ(Form333, nullptr);
@@ -92,6 +93,7 @@ TEST_F(BitWindows, LogicalConnectivesOnTheWorkedBytes) {
         Press(w.Label73);
         EXPECT_EQ(values(), (QStringList{"= 179", "= 106", "= 38"}));
         EXPECT_EQ(resultBits(), QStringLiteral("00100110"));
+        test::Snapshot(w, QStringLiteral("logical-connectives"));
     });
     EXPECT_EQ(status, QStringLiteral(" Logical connectives"));
     EXPECT_EQ(Form332, nullptr);

@@ -64,6 +64,7 @@ TEST_F(GlossaryWindow, ShowsEitherDirectionWithItsCountAndTheSelectedNumber) {
         EXPECT_EQ(w.Label2->Caption(), QStringLiteral("3"));
         EXPECT_EQ(w.Label4->Caption(), QStringLiteral("2"));
         EXPECT_EQ(w.ListBox1->ItemIndex(), -1);
+        test::Snapshot(w, QStringLiteral("glossary"));
     });
     EXPECT_EQ(status, QStringLiteral(" Mathematical terms  German - English"));
     EXPECT_TRUE(boxes.Shown().empty());

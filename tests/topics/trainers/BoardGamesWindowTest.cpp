@@ -80,6 +80,7 @@ TEST_F(BoardGamesWindow, CheckersTurnsOfTheUserAndTheComputer) {
         int reds = 0;
         for (int c = 0; c < 8; ++c) reds += w.Board.At(c, 3) == Red;   // one man came forward
         EXPECT_EQ(reds, 1);
+        test::Snapshot(w, QStringLiteral("checker-board"));
     });
     EXPECT_EQ(status_, QStringLiteral(" Queens"));
 }
@@ -169,6 +170,7 @@ TEST_F(BoardGamesWindow, MinMaxPathsWalksEveryPath) {
         EXPECT_FALSE(w.CheckBox1->Checked());
         test::Click(w, "Btn_Berechnen");
         EXPECT_EQ(w.Label1->Caption(), QStringLiteral("73789"));
+        test::Snapshot(w, QStringLiteral("min-max-paths"));
     });
     EXPECT_EQ(status_, QStringLiteral(" Min - Max - Paths"));
 }

@@ -94,6 +94,7 @@ TEST_F(SolitaireWindow, AutoSolvesAndReplaysTheCross) {
             for (int r = 0; r < 7; ++r) red += isRed(c, r);
         EXPECT_EQ(red, 1);
         EXPECT_TRUE(isRed(3, 3));
+        test::Snapshot(w, QStringLiteral("chinese-solitaire"));
         // One peg left: Auto-solve starts the layout afresh.
         test::Click(w, "SolveBtn");
         EXPECT_EQ(Lines(w).size(), 5);
