@@ -30,6 +30,8 @@ BitCell MakeBitCell(QWidget* parent, int shape, int label, int left, int top, in
     bold.setPixelSize(kBitFontPixels);
     bold.setBold(true);
     cell.Bit->SetFont(bold);
+    cell.Bit->SetFontColor(clBlack);
+    cell.Bit->setGeometry(left + 1, top + 3, kCellSize - 2, kCellSize - 6);
 
     cell.Two = Make<Label>(parent, Numbered("Label", label + 1).constData(), {left + 9, top - 20, 12, 16},
                            QStringLiteral("2"));
@@ -40,6 +42,7 @@ BitCell MakeBitCell(QWidget* parent, int shape, int label, int left, int top, in
     QFont small = cell.Power->Font();
     small.setPixelSize(9);
     cell.Power->SetFont(small);
+    cell.Power->setGeometry(left + 19, top - 26, 16, 12);
     return cell;
 }
 

@@ -36,6 +36,7 @@ Label* BoldLabel(QWidget* parent, const char* name, QRect bounds, const QString&
     QFont font = label->Font();
     font.setBold(true);
     label->SetFont(font);
+    label->SetAutoSize(true);   // fitted again to the bold text
     return label;
 }
 
@@ -70,9 +71,9 @@ TForm332::TForm332(QWidget* parent) : TopicFrame(parent, kValues332) {
         cell.Cell->OnMouseDown = press;
         cell.Bit->OnMouseDown = press;
     }
-    Label73 = BoldLabel(GroupBox3, "Label73", {16, 64, 90, 16}, QStringLiteral("Number 1:"));
-    Label74 = BoldLabel(GroupBox3, "Label74", {16, 144, 90, 16}, QStringLiteral("Number 2:"));
-    Label75 = BoldLabel(GroupBox3, "Label75", {16, 280, 90, 16}, QStringLiteral("Result:"));
+    Label73 = BoldLabel(GroupBox3, "Label73", {16, 64, 92, 18}, QStringLiteral("Number 1:"));
+    Label74 = BoldLabel(GroupBox3, "Label74", {16, 144, 92, 18}, QStringLiteral("Number 2:"));
+    Label75 = BoldLabel(GroupBox3, "Label75", {16, 280, 92, 18}, QStringLiteral("Result:"));
     Lbl_ErgOben = BoldLabel(GroupBox3, "Lbl_ErgOben", {440, 64, 90, 16});
     Lbl_ErgUnten = BoldLabel(GroupBox3, "Lbl_ErgUnten", {440, 144, 90, 16});
     Lbl_ErgGes = BoldLabel(GroupBox3, "Lbl_ErgGes", {440, 280, 90, 16});
