@@ -1,6 +1,7 @@
 // "Polygons": the tests of the input, the hand-off to the graph window and
 // the calculation of the measures and the images of the chain.
 #include "core/formula/FormulaText.h"
+#include "core/forms/NumberFieldText.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/GraphState.h"
@@ -22,7 +23,9 @@ constexpr int kMessageMapOrder = 118;
 constexpr int kMessageZeroFactor = 119;
 constexpr int kMessageNoLine = 120;
 
-long double Number(const MaskEdit* edit) { return StrToFloat(Trim(edit->Text())); }
+// The number of an edit; the blanks a mask leaves inside a number typed
+// without leaving the edit are no part of it.
+long double Number(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
 
 std::array<QString, 3>& MapPointTexts(std::size_t t) {
     static std::array<QString, 3>* const kTexts[] = {&Map1Points, &Map2Points, &Map3Points, &Map4Points};

@@ -26,8 +26,8 @@ bool TForm96::SavePolygonFile(const QString& FileName) {
     std::array<long double, 24> values{};
     try {
         for (std::size_t k = 0; k < 12; ++k) {
-            values[k] = StrToFloat(Trim(Ed_X[k]->Text()));
-            values[12 + k] = StrToFloat(Trim(Ed_Y[k]->Text()));
+            values[k] = StrToFloat(StripBlanks(Ed_X[k]->Text()));
+            values[12 + k] = StrToFloat(StripBlanks(Ed_Y[k]->Text()));
         }
     } catch (const ConvertError& e) {
         ShowErrorMessage(e.Message());   // nothing is written
