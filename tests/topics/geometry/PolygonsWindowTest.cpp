@@ -5,8 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <map>
 #include <memory>
 
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/ReportFormFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
 #include "core/messages/MessageCatalogue.h"
@@ -53,6 +57,7 @@ public:
         Form96->Show();
     }
     void TearDown() override {
+        test::DropReportForm();
         if (Form96) Form96->Free();
         if (Form2) Form2->Free();
         test::ProcessDeferredDeletes();
@@ -314,6 +319,62 @@ TEST_F(PolygonsWindow, SavingOverAFileAsksAndAFailedSaveSaysSoAndKeepsIt) {
     EXPECT_EQ(Boxes()[1].Type, MsgDlgType::Error);
     EXPECT_FALSE(QFile::exists(blocked));
     EXPECT_TRUE(W().PolygonFileList.isEmpty());   // nothing was written
+}
+
+// Example 3's polygon and chain, calculated; the second map switched off
+// again so that the sheet prints its row empty.
+void CalculateExample3(PolygonsWindow& t) {
+    t.Points({{"-10", "4"}, {"-6", "4"}, {"-2", "-2"}, {"-8", "2"}, {"-8", "6"}});
+    t.MapRow(0, 3, {"-2", "9", "1.5"});
+    t.MapRow(1, 4, {"1", "2", "90"});
+    t.MapRow(2, 5, {"-4", "-2", "45", "0.5"});
+    test::Click(t.W(), "Btn_Berechnen");
+}
+
+TEST_F(PolygonsWindow, SheetPrintsTheCornersTheMapsAndTheImages) {
+    CalculateExample3(*this);
+    test::PreviewCapture capture;
+    test::Trigger(W(), "Ausdrucken1");
+    ASSERT_EQ(capture.documents.size(), 1u);
+    EXPECT_EQ(capture.reports[0], QStringLiteral("Rep_2"));
+    const ReportDocument& doc = capture.documents[0];
+    ASSERT_EQ(doc.PageCount(), 1);
+    std::map<QString, QString> texts;
+    for (const PlacedText& t : doc.Pages[0].Texts) texts[t.Name] = t.Text;
+    const auto text = [&texts](const char* name) {
+        const auto found = texts.find(QString::fromLatin1(name));
+        return found == texts.end() ? QStringLiteral("<none>") : found->second;
+    };
+    EXPECT_EQ(text("QRLabel21"), QStringLiteral("Polygons"));
+    EXPECT_EQ(text("QRLabel74"), QStringLiteral("    P1 (-10.000/4.000)  P2 (-6.000/4.000)  P3 (-2.000/-2.000)  P4 (-8.000/2.000)"));
+    EXPECT_EQ(text("QRLabel75"), QStringLiteral("  P5 (-8.000/6.000)"));
+    EXPECT_EQ(text("QRLabel19"), QStringLiteral("1. Stretching :  at x = -2.000 , at y = 9.000 , Factor : 1.500"));
+    EXPECT_EQ(text("QRLabel90"), QStringLiteral("2. Rotation about point : P (1.000/2.000)"));
+    EXPECT_EQ(text("QRLabel94"),
+              QStringLiteral("3. Similarity transformation about point : P (-4.000/-2.000) , Angle : 45.000\u00B0 , Factor : 0.500"));
+    EXPECT_EQ(text("QRLabel41"), QStringLiteral("  (-10.00 ; 4.00)  (-6.00 ; 4.00)  (-2.00 ; -2.00)  (-8.00 ; 2.00)"));
+    EXPECT_EQ(text("QRLabel22"), QStringLiteral("             (-8.00 ; 6.00)"));
+    // (-2, 9) + 1.5 * (v - (-2, 9)): the first corner goes to (-14, 1.5).
+    EXPECT_EQ(text("QRLabel66").left(28), QStringLiteral("Map 1 :   (-14.00 ; 1.50)  ("));
+    EXPECT_EQ(text("QRLabel116"), QStringLiteral("Map 4 : not existing"));
+    EXPECT_EQ(text("QRLabel119"), QStringLiteral("Perimeter : ") + W().Lbl_Umfang->Caption());
+    EXPECT_EQ(text("QRLabel120"), QStringLiteral("Surface : -10 SU"));
+    EXPECT_EQ(text("QRLabel121"), QStringLiteral("Mass point of edges : M (-6.8 ; 2.8)"));
+}
+
+TEST_F(PolygonsWindow, SheetPrintedToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    CalculateExample3(*this);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("polygons.pdf"));
+    const test::PreviewShown shown = test::PrintPreviewToPdf([&] { test::Trigger(W(), "Ausdrucken1"); }, pdf,
+                                                             QStringLiteral("preview-polygons"));
+    EXPECT_EQ(shown.Windows, 1);
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    for (const char* expected : {"Polygons", "Coordinates:", "Transformation:", "Transformed coordinates:",
+                                 "Map 4 : not existing", "Surface : -10 SU", "(-14.00 ; 1.50)"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
 }
 
 }  // namespace
