@@ -16,6 +16,8 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GlobalSettingsDefaults.h"
 #include "core/settings/SettingsFiles.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/legends/LegendPainter.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
@@ -375,6 +377,42 @@ TEST_F(PolygonsWindow, SheetPrintedToPdf) {
     for (const char* expected : {"Polygons", "Coordinates:", "Transformation:", "Transformed coordinates:",
                                  "Map 4 : not existing", "Surface : -10 SU", "(-14.00 ; 1.50)"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
+}
+
+// The legend's lines of the polygon block: line, text, x of the text.
+std::vector<std::tuple<int, QString, int>> PolygonLegendLines() {
+    std::vector<std::tuple<int, QString, int>> lines;
+    for (const LegendItem& item : CollectLegendItems()) {
+        if (item.TextX == 100 || item.TextX == 70) lines.emplace_back(item.Line, item.Text, item.TextX);
+    }
+    return lines;
+}
+
+TEST_F(PolygonsWindow, LegendKeysThePolygonAndItsMapsAndListsTheOperations) {
+    Points({{"0", "0"}, {"4", "0"}, {"4", "4"}});
+    MapRow(0, 0, {"1", "2"});
+    MapRow(1, 0, {"1", "1"});
+    MapRow(2, 4, {"0", "0", "90"});
+    W().Chb_2->SetChecked(false);
+    using Lines = std::vector<std::tuple<int, QString, int>>;
+    // Filled maps with "Show operations": keyed by the map's place.
+    W().Chb_Kontur->SetChecked(true);
+    W().Chb_Werte->SetChecked(true);
+    EXPECT_EQ(PolygonLegendLines(), (Lines{{0, QStringLiteral("Origin"), 70},
+                                           {1, QStringLiteral("Map 1"), 70},
+                                           {2, QStringLiteral("Translation by x = 1 y = 2"), 70},
+                                           {3, QStringLiteral("Map 3"), 70},
+                                           {4, QStringLiteral("Rotation about P(0/0)  Angle : 90\u00B0"), 70}}));
+    // Maps drawn as lines: numbered by the images drawn, no operations.
+    W().Chb_2->SetChecked(true);
+    test::Click(W(), "Btn_Berechnen");
+    ASSERT_EQ(PolygonMapCount, 3);
+    W().Chb_Kontur->SetChecked(false);
+    W().Chb_Fuell->SetChecked(false);
+    EXPECT_EQ(PolygonLegendLines(), (Lines{{0, QStringLiteral("Ursprungspolygon"), 100},
+                                           {1, QStringLiteral("Map 1"), 100},
+                                           {2, QStringLiteral("Map 2"), 100},
+                                           {3, QStringLiteral("Map 3"), 100}}));
 }
 
 }  // namespace
