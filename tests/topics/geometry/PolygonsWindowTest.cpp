@@ -11,6 +11,7 @@
 
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/ReportFormFixture.h"
+#include "EllipsePolygonFixture.h"
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
 #include "core/messages/MessageCatalogue.h"
@@ -38,18 +39,13 @@
 namespace kv {
 namespace {
 
-class PolygonsWindow : public ::testing::Test {
+// The program folder, settings, catalogue and graph layers of the plane
+// figure windows' fixture, with the Polygons window open.
+class PolygonsWindow : public test::EllipsePolygonTest {
 public:
     void SetUp() override {
-        folder_ = std::make_unique<test::TempProgramFolder>();
-        QDir().mkpath(folder_->Path() + QStringLiteral("/IniFiles"));
+        EllipsePolygonTest::SetUp();
         QDir().mkpath(folder_->Path() + QStringLiteral("/Files"));
-        GlobalIni = std::make_unique<IniFile>(folder_->Path() + QStringLiteral("/IniFiles/Global.ini"));
-        WriteGlobalIniDefaults(*GlobalIni, 1, 0, folder_->Path());
-        BuildMessageCatalogue();
-        CreateGraphPictureLayers();
-        ObjectNames = std::make_unique<QStringList>();
-        boxes_ = std::make_unique<test::MessageBoxScript>();
         FormatSettings.DecimalSeparator = u'.';
         DecimalComma = 0;
         Map1Points = Map2Points = Map3Points = Map4Points = {};
@@ -61,14 +57,7 @@ public:
     void TearDown() override {
         test::DropReportForm();
         if (Form96) Form96->Free();
-        if (Form2) Form2->Free();
-        test::ProcessDeferredDeletes();
-        boxes_.reset();
-        FreeGraphPictureLayers();
-        ObjectNames.reset();
-        MessageCatalogue.reset();
-        GlobalIni.reset();
-        folder_.reset();
+        EllipsePolygonTest::TearDown();
     }
     TForm96& W() { return *Form96; }
     void Points(std::initializer_list<std::pair<const char*, const char*>> points) {
@@ -92,11 +81,7 @@ public:
         AlignMaskEditNumbers({row.Li, row.Li_2, row.Mi, row.Re});
     }
     QStringList Lines() const { return Form96->Lb_Koord->Items().ToStringList(); }
-    const std::vector<MessageBoxRequest>& Boxes() const { return boxes_->Shown(); }
     QString FilePath(const char* name) const { return folder_->Path() + QStringLiteral("/Files/") + QLatin1String(name); }
-
-    std::unique_ptr<test::TempProgramFolder> folder_;
-    std::unique_ptr<test::MessageBoxScript> boxes_;
 };
 
 TEST_F(PolygonsWindow, CalculateListsTheMeasuresAndEveryMapOfTheChain) {
