@@ -47,6 +47,7 @@
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/geometry/Unit71.h"
+#include "topics/geometry/Unit96.h"
 #include "topics/graph-modes/GraphTopicCommands.h"
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
@@ -168,6 +169,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
     {71, &OpenTopic<TForm71, Form71>},
+    {96, &OpenTopic<TForm96, Form96>},
     {73, &OpenTopic<TForm73, Form73>},
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},

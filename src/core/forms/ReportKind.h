@@ -48,6 +48,7 @@ inline constexpr TReportKind kReportSecondLine = 36;                 // second s
 inline constexpr TReportKind kReportLineRelationPointDirection = 37; // line in point-direction form beside a plane: the sheet
 inline constexpr TReportKind kReportCircleLine = 46;                 // "Circle - Straight line - Point": the sheet
 inline constexpr TReportKind kReportSpherePlane = 48;                // "Sphere - Plane": the sheet
+inline constexpr TReportKind kReportPolygons = 50;                   // "Polygons": the sheet
 inline constexpr TReportKind kReportDifferentiationValues = 52;      // differentiation: zeros, extrema, inflections
 inline constexpr TReportKind kReportInterest = 54;                   // "Interest calculation": the result table
 inline constexpr TReportKind kReportSphereLine = 58;                 // "Sphere - Straight line": the sheet

@@ -2,6 +2,7 @@
 // belongs to the mouse and object commands.
 #pragma once
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace kv {
@@ -20,7 +21,8 @@ inline constinit std::uint8_t FactorScrollBusy = 0, VectorDisplayBusy = 0;
 // next click of their switch shows them; the window starts with them hidden.
 inline constinit std::uint8_t ReferencePointsHidden = 1;
 inline constinit QString ObjectFileName{};
-inline constinit QString Map1Points{}, Map2Points{}, Map3Points{}, Map4Points{};
+// The image points of the polygon maps 1 to 4 as text: points 1-4, 5-8, 9-12.
+inline constinit std::array<QString, 3> Map1Points{}, Map2Points{}, Map3Points{}, Map4Points{};
 inline constinit std::int32_t GrabbedPickerSpare = -1, GrabbedPickerKRE = -1, GrabbedCentreKRE = -1;
 inline constinit double MouseDragLength = 20.0;
 inline constinit std::uint8_t ResizePending = 0;       // the first resize request runs the layout

@@ -90,10 +90,10 @@ void ResetWorkingState() {
     ReferencePointsHidden = 1;
     GrabbedPoint = 0;
     ObjectFileName.clear();
-    Map1Points.clear();
-    Map2Points.clear();
-    Map3Points.clear();
-    Map4Points.clear();
+    Map1Points = {};
+    Map2Points = {};
+    Map3Points = {};
+    Map4Points = {};
     ResetPickerIndices();   // nothing grabbed
     MouseDragLength = 20.0;
     ResizePending = 1;

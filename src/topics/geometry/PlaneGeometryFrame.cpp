@@ -20,6 +20,8 @@ constexpr PlaneGeometryWindowValues kWindows[] = {
     {69, u" General triangle", StatusMoment::FormPaint, 2900, PrintPreview(kReportGeneralTriangle), 15, true},
     {70, u" Ellipse - Regular polygon", StatusMoment::FormPaint, 3000, PrintPreview(kReportEllipsePolygon), 17, true},
     {71, u" Angles and triangles in a circle", StatusMoment::FormCreate, 3200, PrintPreview(kNoReport), 20, true},
+    {96, u" Polygons", StatusMoment::FormCreate, 3410,
+     {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportPolygons, 2}, 22, false},
 };
 
 // A window not in the table has no print command.
@@ -53,13 +55,15 @@ const PlaneGeometryWindowValues* FindPlaneGeometryWindow(int unit) {
 PlaneGeometryForm::PlaneGeometryForm(QWidget* parent, int unit)
     : TopicFrame(parent, FamilyValues(RowOf(unit))), values_(RowOf(unit)) {}
 
-void PlaneGeometryForm::BuildStandardMenu(const QString& examplesCaption, const QString& examplesIICaption) {
+void PlaneGeometryForm::BuildStandardMenu(const QString& examplesCaption, const QString& examplesIICaption,
+                                          const std::function<void(MainMenu*)>& addMenus) {
     FrameMenu menu;
     menu.AddMenus = [&](MainMenu* bar) {
         std::tie(Beispiele1, BeispieleII1) = AddExampleMenus(bar, examplesCaption, examplesIICaption);
         const std::vector<MenuItem*> layouts = AddLayoutItems(
             BeispieleII1, kGraphLayoutItemNames, [this](QObject* Sender) { GraphLayout11Click(Sender); });
         std::copy(layouts.begin(), layouts.end(), GraphLayouts.begin());
+        if (addMenus) addMenus(bar);
     };
     BuildFrameMenu(menu);
     if (!PrintItems.empty()) Ausdrucken1 = PrintItems.front();

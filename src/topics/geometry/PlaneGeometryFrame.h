@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/forms/ReportKind.h"
@@ -57,9 +58,10 @@ public:
 protected:
     // Builds the standard menu into the window's menu members, with its
     // handlers bound; the caption of the first examples menu differs between
-    // windows.
+    // windows. addMenus adds a window's own menus after the examples.
     void BuildStandardMenu(const QString& examplesCaption = QStringLiteral("&Examples I"),
-                           const QString& examplesIICaption = QStringLiteral("E&xamples II"));
+                           const QString& examplesIICaption = QStringLiteral("E&xamples II"),
+                           const std::function<void(MainMenu*)>& addMenus = {});
     // Sizes the window and makes its two panels in the topic face colour: the
     // top panel fills the client area above the bottom panel.
     void BuildPanels(int width, int topHeight, int bottomHeight, Panel*& top, Panel*& bottom) {

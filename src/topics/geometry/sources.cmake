@@ -9,3 +9,5 @@ kv_widgets(
 kv_widgets(EllipsePolygonGraph.cpp)
 # The window "Angles and triangles in a circle" and the triangle its graph draws.
 kv_widgets(Unit71.cpp Unit71Calc.cpp AngleSumTriangleFigure.cpp)
+# The window "Polygons", its files and examples, its figure in the graph window and its sheet.
+kv_widgets(Unit96.cpp Unit96Calc.cpp Unit96Files.cpp PolygonsFigure.cpp PolygonsSheet.cpp)

@@ -60,6 +60,7 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Normal distribution (Form30)",
         "Regression (Form37)",
         "Parametric and polar functions (Form20)",
+        "Polygons (Form96)",
     };
     std::vector<std::string> names;
     for (const GraphTopicRecord* topic : GraphTopicsAt(&LegendPlaceOf)) names.emplace_back(topic->Name);

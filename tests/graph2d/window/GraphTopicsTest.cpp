@@ -460,6 +460,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Circle - Straight line - Point (Form97)",
             "Sequences of numbers (Form124)",
             "Series (Form222)",
+            "Polygons (Form96)",
         }},
         {"Example", &GraphTopicPlaces::Example, {
             "Functions I (Form1)",
