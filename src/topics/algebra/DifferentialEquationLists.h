@@ -25,6 +25,11 @@ void FirstOrderEquationHeader(ReportSurface& page);
 bool SecondOrderEquationLines(ReportSurface& page);
 void SecondOrderEquationHeader(ReportSurface& page);
 
+// "Set of differential equations": its result lines, the x and y1 to y3
+// columns in the second to fifth work lists.
+bool DifferentialSystemLines(ReportSurface& page);
+void DifferentialSystemHeader(ReportSurface& page);
+
 // "Non-linear equation system": its result lines, the u, v and w columns in
 // the second to fourth work lists.
 bool EquationSystemLines(ReportSurface& page);

@@ -248,3 +248,32 @@ TEST_F(OdeWindows, SystemPickerFillsTheEditEnteredLast) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// The system's step table: three equation lines with their initial values,
+// four headings and the rows of example 1 (e^(-2(x-1)), e^(x-1), e^(-(x-1))).
+TEST_F(OdeWindows, SystemTablePrintedToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("system.pdf"));
+    InSystem([&](TForm133& w) {
+        test::Trigger(w, "Beispiel1numerisch1");
+        EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("system"))
+                      .Windows,
+                  1);
+    });
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    const QStringList lines = test::PdfPageLines(pdf, 1);
+    ASSERT_GE(lines.size(), 12);
+    EXPECT_EQ(lines[0], QStringLiteral("Set of differential equations"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Pos. X Y1 Y2 Y3")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("4.00000 0.00248 20.08554 0.04979")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("1.50000 0.36788 1.64872 0.60653")));
+    EXPECT_EQ(lines.filter(QStringLiteral("dy = ")).size(), 3);
+    EXPECT_EQ(lines.last(), QStringLiteral("Seite : 1"));
+}
+
+}  // namespace
+}  // namespace kv
