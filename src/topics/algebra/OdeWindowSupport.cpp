@@ -4,6 +4,8 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Make.h"
+#include "platform/ui/Menus.h"
 #include "topics/calculus/Unit23.h"
 
 namespace kv {
@@ -40,6 +42,29 @@ QStringList ListBoxLines(ListBox& list) {
 void OpenDifferentialEquationFormulas() {
     CreateFormIfNeeded(Form23);
     ShowFormModal(Form23, 1);
+}
+
+FormulaMenuItems AddFormulaMenu(MainMenu* bar) {
+    MenuItem* menu = Make<MenuItem>(bar, "Formel1", {}, QStringLiteral("&Formula"));
+    return {menu, Make<MenuItem>(menu, "Formelholen1", {}, QStringLiteral("Get formula")),
+            Make<MenuItem>(menu, "Formelspeichern1", {}, QStringLiteral("Save formula"))};
+}
+
+FormulaMenuItems AddFormulaPopup(QWidget* window, PopupMenu*& popup) {
+    popup = Make<PopupMenu>(window, "Pop_Speichern");
+    return {nullptr, Make<MenuItem>(popup, "Getformula1", {}, QStringLiteral("Get formula")),
+            Make<MenuItem>(popup, "Saveformula1", {}, QStringLiteral("Save formula"))};
+}
+
+std::array<MenuItem*, 5> AddNumericAndGraphicExamples(MenuItem* examples) {
+    static constexpr std::pair<const char*, const char*> kItems[] = {
+        {"Beispiel1numerisch1", "Example &1 numerically"}, {"Beispiel2numerisch1", "Example &2 numerically"},
+        {"N1", "-"}, {"Beispiel1graphisch1", "Example &1 graphically"},
+        {"Beispiel2graphisch1", "Example &2 graphically"}};
+    std::array<MenuItem*, 5> made{};
+    for (std::size_t i = 0; i < made.size(); ++i)
+        made[i] = Make<MenuItem>(examples, kItems[i].first, {}, QString::fromLatin1(kItems[i].second));
+    return made;
 }
 
 }  // namespace kv

@@ -5,6 +5,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <array>
 #include <functional>
 
 #include "topics/calculus/FormulaStore.h"
@@ -15,6 +17,9 @@ class BitBtn;
 class Edit;
 class ListBox;
 class MaskEdit;
+class MainMenu;
+class MenuItem;
+class PopupMenu;
 
 // Typed and set texts of the edit are shown in capitals.
 void ShowInCapitals(Edit* edit);
@@ -33,5 +38,18 @@ QStringList ListBoxLines(ListBox& list);
 
 // "Formulae for differential equations", opened modally.
 void OpenDifferentialEquationFormulas();
+
+// The "&Formula" menu with "Get formula" and "Save formula", and the popup
+// of the formula edits with the same two items.
+struct FormulaMenuItems {
+    MenuItem *Menu, *Get, *Save;
+};
+FormulaMenuItems AddFormulaMenu(MainMenu* bar);
+FormulaMenuItems AddFormulaPopup(QWidget* window, PopupMenu*& popup);
+
+// The numeric and graphic examples of a differential equation window, in
+// menu order: "Example &1 numerically", "Example &2 numerically", "-",
+// "Example &1 graphically", "Example &2 graphically".
+std::array<MenuItem*, 5> AddNumericAndGraphicExamples(MenuItem* examples);
 
 }  // namespace kv

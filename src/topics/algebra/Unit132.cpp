@@ -87,27 +87,25 @@ TForm132::TForm132(QWidget* parent) : TopicForm(parent, kValues132) {
 void TForm132::BuildMenus() {
     TopicMenuOptions options;
     options.AddMenus = [this](MainMenu* bar) {
-        Formel1 = Make<MenuItem>(bar, "Formel1", {}, QStringLiteral("&Formula"));
-        Formelholen1 = Make<MenuItem>(Formel1, "Formelholen1", {}, QStringLiteral("Get formula"));
-        Formelspeichern1 = Make<MenuItem>(Formel1, "Formelspeichern1", {}, QStringLiteral("Save formula"));
+        const FormulaMenuItems formula = AddFormulaMenu(bar);
+        Formel1 = formula.Menu;
+        Formelholen1 = formula.Get;
+        Formelspeichern1 = formula.Save;
     };
     options.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        Beispiel1numerisch1 =
-            Make<MenuItem>(examples, "Beispiel1numerisch1", {}, QStringLiteral("Example &1 numerically"));
-        Beispiel2numerisch1 =
-            Make<MenuItem>(examples, "Beispiel2numerisch1", {}, QStringLiteral("Example &2 numerically"));
-        N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel1graphisch1 =
-            Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel2graphisch1 =
-            Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
+        const std::array<MenuItem*, 5> items = AddNumericAndGraphicExamples(examples);
+        Beispiel1numerisch1 = items[0];
+        Beispiel2numerisch1 = items[1];
+        N1 = items[2];
+        Beispiel1graphisch1 = items[3];
+        Beispiel2graphisch1 = items[4];
     };
     BuildStandardMenu(options);
     AddGraphicExampleItems({Beispiel1graphisch1, Beispiel2graphisch1});
     Ausdrucken1 = PrintItems.empty() ? nullptr : PrintItems.front();
-    Pop_Speichern = Make<PopupMenu>(this, "Pop_Speichern");
-    Getformula1 = Make<MenuItem>(Pop_Speichern, "Getformula1", {}, QStringLiteral("Get formula"));
-    Saveformula1 = Make<MenuItem>(Pop_Speichern, "Saveformula1", {}, QStringLiteral("Save formula"));
+    const FormulaMenuItems popup = AddFormulaPopup(this, Pop_Speichern);
+    Getformula1 = popup.Get;
+    Saveformula1 = popup.Save;
 }
 
 void TForm132::BuildTopPanel() {

@@ -65,9 +65,10 @@ TForm224::TForm224(QWidget* parent) : TopicForm(parent, kValues224) {
 void TForm224::BuildMenus() {
     TopicMenuOptions options;
     options.AddMenus = [this](MainMenu* bar) {
-        Formel1 = Make<MenuItem>(bar, "Formel1", {}, QStringLiteral("&Formula"));
-        Formelholen1 = Make<MenuItem>(Formel1, "Formelholen1", {}, QStringLiteral("Get formula"));
-        Formelspeichern1 = Make<MenuItem>(Formel1, "Formelspeichern1", {}, QStringLiteral("Save formula"));
+        const FormulaMenuItems formula = AddFormulaMenu(bar);
+        Formel1 = formula.Menu;
+        Formelholen1 = formula.Get;
+        Formelspeichern1 = formula.Save;
     };
     options.AddExamples = [this](MenuItem* examples, MenuItem*) {
         M_Beispiel1 = Make<MenuItem>(examples, "M_Beispiel1", {}, QStringLiteral("Example &1"));
@@ -75,9 +76,9 @@ void TForm224::BuildMenus() {
     };
     BuildStandardMenu(options);
     AddGraphicExampleItems({M_Beispiel1, M_Beispiel2});
-    Pop_Speichern = Make<PopupMenu>(this, "Pop_Speichern");
-    Getformula1 = Make<MenuItem>(Pop_Speichern, "Getformula1", {}, QStringLiteral("Get formula"));
-    Saveformula1 = Make<MenuItem>(Pop_Speichern, "Saveformula1", {}, QStringLiteral("Save formula"));
+    const FormulaMenuItems popup = AddFormulaPopup(this, Pop_Speichern);
+    Getformula1 = popup.Get;
+    Saveformula1 = popup.Save;
 }
 
 void TForm224::BuildPanels() {
