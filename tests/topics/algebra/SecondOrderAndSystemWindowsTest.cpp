@@ -1,5 +1,5 @@
-// "Differential equations second order" from the main menu and "Set of
-// differential equations": rows of y'' = -y and of the Lotka-Volterra system
+// "Differential equations second order" and "Set of differential
+// equations" from the main menu: rows of y'' = -y and of the Lotka-Volterra system
 // against sin/cos and a fine-step reference run (see OdeIntegratorsTest),
 // the refusals and their messages, a long run stopped by a key, "Get
 // formula" through the shared picker, and the step tables printed to PDF.
@@ -34,15 +34,7 @@ protected:
     }
     void InSystem(const std::function<void(TForm133&)>& steps,
                   const std::function<void(test::ModalScript&)>& more = {}) {
-        test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form133"), [&](Form& f) {
-            steps(static_cast<TForm133&>(f));
-            if (Form133) Form133->Close();
-        });
-        if (more) more(modal);
-        CreateFormIfNeeded(Form133);
-        ShowFormModal(Form133, 1);
-        test::ProcessDeferredDeletes();
+        InMenuWindow("M_DglSysteme", "Form133", Form133, steps, more);
         EXPECT_EQ(Form133, nullptr);
     }
     static void Enter(TForm132& w, const char* formula, const char* y0, const char* y10, const char* from,
