@@ -14,11 +14,13 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/Unit2.h"
+#include "platform/base/TextFiles.h"
 #include "platform/ui/Menus.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/HarmonicSynthesis.h"
+#include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit241.h"
 
 namespace kv {
@@ -288,6 +290,28 @@ TEST_F(HarmonicWindow, TheEditsSelectTheirDisplay) {
         QApplication::processEvents();
         EXPECT_TRUE(w.Rb_Auswahl->Checked());
     });
+}
+
+// "Get formula" lists the stored explicit formulas and writes the chosen
+// one into the formula edit.
+TEST_F(HarmonicWindow, GetFormulaFillsTheFormulaEdit) {
+    WriteTextLines(folder.Path() + QStringLiteral("/Formulas/fornorm.fxx"), {"SIN(X)/2", "K*T"});
+    QStringList listed;
+    WithWindow(
+        [](TForm241& w) {
+            test::Trigger(w, "Formelholen1");
+            EXPECT_EQ(w.Ed_Formel->Text(), QStringLiteral("SIN(X)/2"));
+        },
+        [&](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form113"), [&](Form& form) {
+                auto& library = static_cast<TForm113&>(form);
+                listed = library.Lb_Formeln->Items().ToStringList();
+                library.Lb_Formeln->SetItemIndex(0);
+                test::Click(library, "Btn_Uebernehmen");
+                form.Close();
+            });
+        });
+    EXPECT_EQ(listed, QStringList{QStringLiteral("SIN(X)/2")});
 }
 
 TEST_F(HarmonicWindow, ExampleTwoAndTheLayoutsRunTheirExamples) {
