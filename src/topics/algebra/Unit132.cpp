@@ -75,37 +75,13 @@ constexpr SecondOrderExample kExamples[] = {
 
 QString SecondOrderFormulaFilePath() { return ProgramFolder + QStringLiteral("/Files/fordgl2.fdd"); }
 
-TForm132::TForm132(QWidget* parent) : TopicForm(parent, kValues132) {
+TForm132::TForm132(QWidget* parent) : OdeTopicForm(parent, kValues132, {true, false}) {
     setObjectName(QStringLiteral("Form132"));
-    BuildMenus();
+    BuildOdeMenus();
     BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
     BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, &Btn_Graph, Btn_Fertig, Image3);
     BindHandlers();
-}
-
-void TForm132::BuildMenus() {
-    TopicMenuOptions options;
-    options.AddMenus = [this](MainMenu* bar) {
-        const FormulaMenuItems formula = AddFormulaMenu(bar);
-        Formel1 = formula.Menu;
-        Formelholen1 = formula.Get;
-        Formelspeichern1 = formula.Save;
-    };
-    options.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        const std::array<MenuItem*, 5> items = AddNumericAndGraphicExamples(examples);
-        Beispiel1numerisch1 = items[0];
-        Beispiel2numerisch1 = items[1];
-        N1 = items[2];
-        Beispiel1graphisch1 = items[3];
-        Beispiel2graphisch1 = items[4];
-    };
-    BuildStandardMenu(options);
-    AddGraphicExampleItems({Beispiel1graphisch1, Beispiel2graphisch1});
-    Ausdrucken1 = PrintItems.empty() ? nullptr : PrintItems.front();
-    const FormulaMenuItems popup = AddFormulaPopup(this, Pop_Speichern);
-    Getformula1 = popup.Get;
-    Saveformula1 = popup.Save;
 }
 
 void TForm132::BuildTopPanel() {
@@ -198,14 +174,6 @@ void TForm132::FormClose(CloseAction& action) {
     for (auto& list : OdeSecondOrderLists) list.reset();
     TopicForm::FormClose(action);
     if (Form132 == this) Form132 = nullptr;
-}
-
-void TForm132::closeEvent(QCloseEvent* event) {
-    if (Busy) {
-        AbortRequested = true;
-        SetScreenCursor(CursorShape::Default);
-    }
-    TopicForm::closeEvent(event);
 }
 
 void TForm132::Ed_AnzExit(QObject* Sender) {
@@ -336,32 +304,6 @@ void TForm132::FillExample(int n) {
     Ed_Anz->SetText(QString::fromUtf16(e.points));
     AlignMaskEditNumbers({Ed_Start1, Ed_Start2, Ed_Von_Anz, Ed_Bis_Anz});
     Btn_BerechnenClick(Btn_Berechnen);
-}
-
-void TForm132::Beispiel1numerisch1Click(QObject* Sender) {
-    (void)Sender;
-    RunNumericExample([this] { FillExample(1); });
-}
-
-void TForm132::Beispiel2numerisch1Click(QObject* Sender) {
-    (void)Sender;
-    RunNumericExample([this] { FillExample(2); });
-}
-
-void TForm132::Beispiel1graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        FillExample(1);
-        Chb_Bereich->SetChecked(true);
-        Btn_GraphClick(Sender);
-    });
-}
-
-void TForm132::Beispiel2graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        FillExample(2);
-        Chb_Bereich->SetChecked(false);
-        Btn_GraphClick(Sender);
-    });
 }
 
 }  // namespace kv

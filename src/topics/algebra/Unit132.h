@@ -13,6 +13,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
+#include "topics/algebra/OdeTopicForm.h"
 #include "topics/stochastics/TopicFormFrame.h"
 
 class QCloseEvent;
@@ -29,16 +30,10 @@ inline constinit std::array<std::unique_ptr<QStringList>, 3> OdeSecondOrderLists
 // ProgramFolder + "/Files/fordgl2.fdd": the saved formulas of this window.
 QString SecondOrderFormulaFilePath();
 
-class TForm132 : public TopicForm {
+class TForm132 : public OdeTopicForm {
 public:
     explicit TForm132(QWidget* parent);
 
-    MenuItem *Formel1 = nullptr, *Formelholen1 = nullptr, *Formelspeichern1 = nullptr;
-    MenuItem *Beispiel1numerisch1 = nullptr, *Beispiel2numerisch1 = nullptr, *N1 = nullptr,
-             *Beispiel1graphisch1 = nullptr, *Beispiel2graphisch1 = nullptr;
-    MenuItem* Ausdrucken1 = nullptr;
-    PopupMenu* Pop_Speichern = nullptr;
-    MenuItem *Getformula1 = nullptr, *Saveformula1 = nullptr;
 
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     GroupBox *Groupbox1 = nullptr, *Groupbox2 = nullptr, *Groupbox3 = nullptr, *Groupbox4 = nullptr,
@@ -50,7 +45,6 @@ public:
     MaskEdit* Ed_Bis_Anz = nullptr;   // the end of the range
     MaskEdit* Ed_Anz = nullptr;       // the count of listed points
     ListBox* Lb_Ausgabe = nullptr;
-    CheckBox* Chb_Bereich = nullptr;
     Image *Image1 = nullptr, *Image3 = nullptr;
     BitBtn *Btn_Berechnen = nullptr, *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
 
@@ -59,26 +53,20 @@ public:
     std::uint8_t GraphAllowed = 0;
 
     void Btn_BerechnenClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender) override;
     void Formelholen1Click(QObject* Sender);
     void Formelspeichern1Click(QObject* Sender);
     void Ed_AnzExit(QObject* Sender);
-    void Beispiel1numerisch1Click(QObject* Sender);
-    void Beispiel2numerisch1Click(QObject* Sender);
-    void Beispiel1graphisch1Click(QObject* Sender);
-    void Beispiel2graphisch1Click(QObject* Sender);
 
 protected:
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenus();
     void BuildTopPanel();
     void BindHandlers();
     void SetNumberMasks();
-    void FillExample(int n);
+    void FillExample(int n) override;
 
     double rangeStart_ = 0, rangeEnd_ = 0;   // the range of the last calculation
 };

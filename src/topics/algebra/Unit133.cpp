@@ -81,37 +81,13 @@ QString EquationName(int k) { return QStringLiteral("differential equation ") + 
 
 QString SystemFormulaFilePath() { return ProgramFolder + QStringLiteral("/Files/fordgl3.fdd"); }
 
-TForm133::TForm133(QWidget* parent) : TopicForm(parent, kValues133) {
+TForm133::TForm133(QWidget* parent) : OdeTopicForm(parent, kValues133, {false, true}) {
     setObjectName(QStringLiteral("Form133"));
-    BuildMenus();
+    BuildOdeMenus();
     BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
     BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, &Btn_Graph, Btn_Fertig, Image4);
     BindHandlers();
-}
-
-void TForm133::BuildMenus() {
-    TopicMenuOptions options;
-    options.AddMenus = [this](MainMenu* bar) {
-        const FormulaMenuItems formula = AddFormulaMenu(bar);
-        Formel1 = formula.Menu;
-        Formelholen1 = formula.Get;
-        Formelspeichern1 = formula.Save;
-    };
-    options.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        const std::array<MenuItem*, 5> items = AddNumericAndGraphicExamples(examples);
-        Beispiel1numerisch1 = items[0];
-        Beispiel2numerisch1 = items[1];
-        N1 = items[2];
-        Beispiel1graphisch1 = items[3];
-        Beispiel2graphisch1 = items[4];
-    };
-    BuildStandardMenu(options);
-    AddGraphicExampleItems({Beispiel1graphisch1, Beispiel2graphisch1});
-    Ausdrucken1 = PrintItems.empty() ? nullptr : PrintItems.front();
-    const FormulaMenuItems popup = AddFormulaPopup(this, Pop_Speichern);
-    Getformula1 = popup.Get;
-    Saveformula1 = popup.Save;
 }
 
 void TForm133::BuildTopPanel() {
@@ -224,14 +200,6 @@ void TForm133::FormClose(CloseAction& action) {
     for (auto& list : OdeSystemLists) list.reset();
     TopicForm::FormClose(action);
     if (Form133 == this) Form133 = nullptr;
-}
-
-void TForm133::closeEvent(QCloseEvent* event) {
-    if (Busy) {
-        AbortRequested = true;
-        SetScreenCursor(CursorShape::Default);
-    }
-    TopicForm::closeEvent(event);
 }
 
 Edit* TForm133::MarkedFormulaEdit() const {
@@ -407,32 +375,6 @@ void TForm133::FillExample(int n) {
     AlignMaskEditNumbers({Ed_Von_Anz, Ed_Bis_Anz, Ed_Start1, Ed_Start2, Ed_Start3});
     Btn_BerechnenClick(Btn_Berechnen);
     FocusTopPanel();
-}
-
-void TForm133::Beispiel1numerisch1Click(QObject* Sender) {
-    (void)Sender;
-    RunNumericExample([this] { FillExample(1); });
-}
-
-void TForm133::Beispiel2numerisch1Click(QObject* Sender) {
-    (void)Sender;
-    RunNumericExample([this] { FillExample(2); });
-}
-
-void TForm133::Beispiel1graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        FillExample(1);
-        Chb_Bereich->SetChecked(false);
-        Btn_GraphClick(Sender);
-    });
-}
-
-void TForm133::Beispiel2graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        FillExample(2);
-        Chb_Bereich->SetChecked(true);
-        Btn_GraphClick(Sender);
-    });
 }
 
 }  // namespace kv

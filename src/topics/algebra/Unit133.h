@@ -14,6 +14,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
+#include "topics/algebra/OdeTopicForm.h"
 #include "topics/stochastics/TopicFormFrame.h"
 
 class QCloseEvent;
@@ -30,16 +31,10 @@ inline constinit std::array<std::unique_ptr<QStringList>, 4> OdeSystemLists{};
 // ProgramFolder + "/Files/fordgl3.fdd": the saved equations of this window.
 QString SystemFormulaFilePath();
 
-class TForm133 : public TopicForm {
+class TForm133 : public OdeTopicForm {
 public:
     explicit TForm133(QWidget* parent);
 
-    MenuItem *Formel1 = nullptr, *Formelholen1 = nullptr, *Formelspeichern1 = nullptr;
-    MenuItem *Beispiel1numerisch1 = nullptr, *Beispiel2numerisch1 = nullptr, *N1 = nullptr,
-             *Beispiel1graphisch1 = nullptr, *Beispiel2graphisch1 = nullptr;
-    MenuItem* Ausdrucken1 = nullptr;
-    PopupMenu* Pop_Speichern = nullptr;
-    MenuItem *Getformula1 = nullptr, *Saveformula1 = nullptr;
 
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     GroupBox *Groupbox1 = nullptr, *Groupbox2 = nullptr, *Groupbox3 = nullptr, *Groupbox4 = nullptr,
@@ -52,7 +47,6 @@ public:
     // Hidden: the one checked marks the equation edit entered last.
     RadioButton *Rb_1 = nullptr, *Rb_2 = nullptr, *Rb_3 = nullptr;
     ListBox* Lb_Ausgabe = nullptr;
-    CheckBox* Chb_Bereich = nullptr;
     Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
     BitBtn *Btn_Berechnen = nullptr, *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
 
@@ -62,27 +56,21 @@ public:
     Edit* MarkedFormulaEdit() const;
 
     void Btn_BerechnenClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender) override;
     void Formelholen1Click(QObject* Sender);
     void Formelspeichern1Click(QObject* Sender);
     void Ed_Formel1Enter(QObject* Sender);
     void Ed_AnzExit(QObject* Sender);
-    void Beispiel1numerisch1Click(QObject* Sender);
-    void Beispiel2numerisch1Click(QObject* Sender);
-    void Beispiel1graphisch1Click(QObject* Sender);
-    void Beispiel2graphisch1Click(QObject* Sender);
 
 protected:
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenus();
     void BuildTopPanel();
     void BindHandlers();
     void SetNumberMasks();
-    void FillExample(int n);
+    void FillExample(int n) override;
     // The checks of Calculate in their order; false after the refusal's message.
     bool CheckEquations(const std::array<QString, 3>& formulas);
     void RunSystem(const std::array<QString, 3>& formulas, double a, double b, const std::array<double, 3>& start,
