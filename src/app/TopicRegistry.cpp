@@ -7,10 +7,13 @@
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
 #include "topics/algebra/Unit116.h"
+#include "topics/algebra/Unit132.h"
+#include "topics/algebra/Unit133.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit202.h"
 #include "topics/algebra/Unit232.h"
 #include "topics/algebra/Unit22.h"
+#include "topics/algebra/Unit224.h"
 #include "topics/algebra/Unit86.h"
 #include "topics/algebra/Unit234.h"
 #include "topics/algebra/Unit297.h"
@@ -24,6 +27,8 @@
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit115.h"
+#include "topics/calculus/Unit240.h"
+#include "topics/calculus/Unit241.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit25.h"
@@ -199,6 +204,11 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {114, &OpenTopic<TForm114, Form114>},
     {115, &OpenTopic<TForm115, Form115>},
     {116, &OpenTopic<TForm116, Form116>},
+    {132, &OpenTopic<TForm132, Form132>},
+    {133, &OpenTopic<TForm133, Form133>},
+    {224, &OpenTopic<TForm224, Form224>},
+    {240, &OpenTopic<TForm240, Form240>},
+    {241, &OpenTopic<TForm241, Form241>},
     {117, &OpenTopic<TForm117, Form117>},
     {118, &OpenTopic<TForm118, Form118>},
     {119, &OpenTopic<TForm119, Form119>},

@@ -53,6 +53,8 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "General triangle (Form69)",
         "Right-angled triangle (Form68)",
         "Differential equation 1st order (Form116)",
+        "Differential equation 2nd order (Form132)",
+        "Differential equation system (Form133)",
         "Non-linear equation system (Form233)",
         "Fourier series (Form115)",
         "Cramer's rule (Form94)",
@@ -133,6 +135,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Integration methods (Form223)",
              "Fourier series (Form115)",
              "Differential equation 1st order (Form116)",
+             "Differential equation 2nd order (Form132)",
+             "Differential equation system (Form133)",
              "Non-linear equation system (Form233)",
              "Special equations (Form114)",
              "Formula library (Form113)",
@@ -163,6 +167,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Table of function values (Form67)",
              "Fourier series (Form115)",
              "Differential equation 1st order (Form116)",
+             "Differential equation 2nd order (Form132)",
+             "Differential equation system (Form133)",
              "Non-linear equation system (Form233)",
              "Number analysis (Form81)",
              "Differentiation values (Form111)",
@@ -189,6 +195,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Table of function values (Form67)",
              "Fourier series (Form115)",
              "Non-linear equation system (Form233)",
+             "Differential equation 2nd order (Form132)",
+             "Differential equation system (Form133)",
              "Differentiation values (Form111)",
              "3D integrals: function values (Form181)",
              "3D curves: function values (Form183)",
@@ -204,6 +212,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Correlation (Form304)",
              "Prime numbers (Form109)",
              "3D curves: function values (Form183)",
+             "Differential equation system (Form133)",
              "Interest calculation (Form89)",
          }},
         {DetailColumn::Column5,
@@ -265,9 +274,10 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23,
-                                         24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 48, 50, 52, 54, 55,
-                                         56, 57, 58, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91,
-                                         92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 114, 115}));
+                                         24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 48, 50, 52,
+                                         54, 55, 56, 57, 58, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81,
+                                         83, 84, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103,
+                                         104, 105, 106, 107, 108, 109, 113, 114, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

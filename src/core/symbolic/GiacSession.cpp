@@ -359,8 +359,25 @@ bool ContainsUndefined(const giac::gen& g) {
     }
 }
 
+// The remainder term of a series, or a product or negation of it.
+bool IsRemainderOnly(const giac::gen& g) {
+    if (g.type != giac::_SYMB) return false;
+    const char* op = g._SYMBptr->sommet.ptr()->s;
+    const giac::gen& f = g._SYMBptr->feuille;
+    if (std::strcmp(op, "order_size") == 0) return true;
+    if (std::strcmp(op, "neg") == 0) return IsRemainderOnly(f);
+    if (std::strcmp(op, "*") != 0 || f.type != giac::_VECT) return false;
+    for (const giac::gen& factor : *f._VECTptr) {
+        if (factor.type == giac::_SYMB && std::strcmp(factor._SYMBptr->sommet.ptr()->s, "order_size") == 0)
+            return true;
+    }
+    return false;
+}
+
 GiacOutcome PrintResult(const giac::gen& result, giac::context* context) {
     if (ContainsUndefined(result)) return {GiacStatus::Undefined, {}};
+    // A series whose terms up to the order all vanish is its remainder alone.
+    if (IsRemainderOnly(result)) return {GiacStatus::Done, "0"};
     try {
         FormulaPrinter printer(context);
         return {GiacStatus::Done, printer.Print(result).Text};

@@ -301,6 +301,22 @@ bool IsNumberText(const std::string& text) {
     return digit;
 }
 
+// Whether the printed answer is a polynomial in X of at most the order:
+// its derivative of the next order vanishes.
+bool IsPolynomialOfOrder(const std::string& text, int order) {
+    std::string upper = text;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    try {
+        const GiacOutcome check = RunGiacCommand(
+            "normal(diff(" + Translate(upper) + ",x," + std::to_string(order + 1) + "))", SymbolicTimeLimitMs);
+        return check.Status == GiacStatus::Done && check.Text == "0";
+    } catch (const BadInput&) {
+        return false;
+    } catch (const TooLarge&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Size) {
@@ -310,6 +326,7 @@ std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Si
 
     std::string command;
     std::string undone;   // what the answer says when the operation stays undone
+    int taylorOrder = 0;  // the order of a Taylor polynomial asked for
     try {
         if (auto parts = SplitCall(input, "diff"); parts && parts->size() == 2 && IsVariableX((*parts)[1])) {
             undone = "diff(" + std::string(Trimmed((*parts)[0])) + ",x)";
@@ -335,8 +352,9 @@ std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Si
             const GiacOutcome value = RunGiacCommand("evalf(" + point + ")", SymbolicTimeLimitMs);
             if (value.Status == GiacStatus::Undefined) return Answer("0/0", 0, Output, Size);
             if (value.Status != GiacStatus::Done || !IsNumberText(value.Text)) return Answer(undone, 0, Output, Size);
+            taylorOrder = std::stoi(std::string(order));
             command = "taylor(" + Translate(Trimmed((*parts)[0])) + ",x=" + point + "," +
-                      std::to_string(std::stoi(std::string(order))) + ")";
+                      std::to_string(taylorOrder) + ")";
         } else {
             return Answer({}, -1, Output, Size);
         }
@@ -346,7 +364,13 @@ std::int32_t symbolic_calculate(const char* Input, char* Output, std::int32_t Si
         return Answer(undone, 0, Output, Size);
     }
 
-    const GiacOutcome outcome = RunGiacCommand(command, SymbolicTimeLimitMs);
+    GiacOutcome outcome = RunGiacCommand(command, SymbolicTimeLimitMs);
+    // An expansion about a point where the function has no derivatives
+    // (LN(X) or X^(1/3) at 0) comes back as the function itself or with
+    // powers that are not whole: a polynomial of the order has a vanishing
+    // derivative of the next order, anything else is no Taylor polynomial.
+    if (taylorOrder > 0 && outcome.Status == GiacStatus::Done && !IsPolynomialOfOrder(outcome.Text, taylorOrder))
+        outcome.Status = GiacStatus::NotCarried;
     switch (outcome.Status) {
     case GiacStatus::Done: return Answer(outcome.Text, static_cast<std::int32_t>(outcome.Text.size()), Output, Size);
     case GiacStatus::NotCarried:

@@ -18,6 +18,9 @@ enum class FigureStep : std::uint8_t {
     Finish,       // the finishing sequence ends the paint
     EndLoop,      // no further curve: the end of the pass composes the layers
     EndPainting,  // the painter leaves at once
+    Capture,      // the axis arrows (when in front), the default cursor and the
+                  // capture of the picture, then the painter leaves: the layers
+                  // and the interactive topic are left as they are
 };
 
 class FigureCanvas {

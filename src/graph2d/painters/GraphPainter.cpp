@@ -427,6 +427,11 @@ Branch FunctionPainter::FigureSteps(int j) {
         case FigureStep::Finish: return Branch::Finish;
         case FigureStep::EndLoop: return Branch::EndLoop;
         case FigureStep::EndPainting: throw EndPainting{};
+        case FigureStep::Capture:
+            if (GraphAxesInFront) AxisArrows();
+            SetScreenCursor(CursorShape::Default);
+            CaptureGraphToBuffer();
+            throw EndPainting{};
         }
     }
     return Branch::Continue;

@@ -3,10 +3,13 @@
 // computes nothing.
 #include "topics/algebra/DifferentialEquationLists.h"
 
+#include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/algebra/Unit116.h"
+#include "topics/algebra/Unit132.h"
+#include "topics/algebra/Unit133.h"
 #include "topics/algebra/Unit233.h"
 #include "topics/calculus/Unit23.h"
 #include "topics/calculus/Unit236.h"
@@ -83,6 +86,74 @@ void FirstOrderEquationHeader(ReportSurface& page) {
     page.SetLabelsEnabled({9, 10, 35, 8, 5, 32, 33, 34}, false);
 }
 
+bool SecondOrderEquationLines(ReportSurface&) {
+    SplitIntoColumns(Form132->Lb_Ausgabe, {ReportList2.get(), ReportList3.get(), ReportList4.get()});
+    return true;
+}
+
+void SecondOrderEquationHeader(ReportSurface& page) {
+    page.SetPageHeaderHeight(kEquationBandHeight);
+    CentredTitle(page, QStringLiteral("Differential equation 2. order"));
+    constexpr int kEquation = 157, kStarts = 31;
+    Place(page, kEquation, kLineLeft, kFirstLineTop);
+    page.SetLabelTop(kStarts, kSecondLineTop);
+    if (Form132) {
+        const TForm132& w = *Form132;
+        const QString from = Trim(w.Ed_Von_Anz->Text());
+        page.SetLabelText(kEquation, QStringLiteral("y\u00B4\u00B4 = ") + Trim(w.Ed_Formel1->Text()));
+        page.SetLabelText(kStarts, QStringLiteral("Initial value:  y(") + from + QStringLiteral(") = ") +
+                                       Trim(w.Ed_Start1->Text()) + QStringLiteral("     Initial value:  y1(") + from +
+                                       QStringLiteral(") = ") + Trim(w.Ed_Start2->Text()));
+    }
+    for (int n : {6, 7, 8}) page.SetLabelTop(n, kEquationHeadingsTop);
+    page.SetLabelLeft(7, kSecondHeadingLeft);
+    page.SetLabelLeft(8, kThirdHeadingLeft);
+    page.SetLabelText(6, QStringLiteral("Pos. X"));
+    page.SetLabelText(7, QStringLiteral("Y"));
+    page.SetLabelText(8, QStringLiteral("Y1"));
+    page.SetLabelsEnabled({4, 5, 7, 8, 2, 6, 157, 31}, true);
+    page.SetLabelsEnabled({9, 10, 35, 32, 33, 34}, false);
+}
+
+bool DifferentialSystemLines(ReportSurface&) {
+    SplitIntoColumns(Form133->Lb_Ausgabe,
+                     {ReportList2.get(), ReportList3.get(), ReportList4.get(), ReportList5.get()});
+    return true;
+}
+
+void DifferentialSystemHeader(ReportSurface& page) {
+    page.SetPageHeaderHeight(kSystemBandHeight);
+    CentredTitle(page, QStringLiteral("Set of differential equations "));
+    constexpr int kStartLeft = 440;
+    constexpr int kEquations[] = {157, 31, 33}, kStarts[] = {32, 34, 35};
+    Place(page, kEquations[0], kLineLeft, kFirstLineTop);
+    page.SetLabelTop(kEquations[1], kSecondLineTop);
+    Place(page, kEquations[2], page.LabelPosition(kEquations[1]).x(), kThirdLineTop);
+    for (int n : {kEquations[1], kEquations[2]}) page.SetLabelFontSize(n, kSystemLineSize);
+    for (int i = 0; i < 3; ++i) Place(page, kStarts[i], kStartLeft, page.LabelPosition(kEquations[i]).y());
+    if (Form133) {
+        const TForm133& w = *Form133;
+        const QString from = Trim(w.Ed_Von_Anz->Text());
+        const Edit* formulas[] = {w.Ed_Formel1, w.Ed_Formel2, w.Ed_Formel3};
+        const MaskEdit* starts[] = {w.Ed_Start1, w.Ed_Start2, w.Ed_Start3};
+        for (int i = 0; i < 3; ++i) {
+            page.SetLabelText(kEquations[i], QStringLiteral("dy = ") + Trim(formulas[i]->Text()));
+            page.SetLabelText(kStarts[i], QStringLiteral("Initial value:  y") + IntToStr(i + 1) +
+                                              QStringLiteral("(") + from + QStringLiteral(") = ") +
+                                              Trim(starts[i]->Text()));
+        }
+    }
+    for (int n : {6, 7, 8, 9}) page.SetLabelTop(n, kSystemHeadingsTop);
+    page.SetLabelLeft(7, kSecondHeadingLeft);
+    page.SetLabelLeft(8, kThirdHeadingLeft);
+    page.SetLabelLeft(9, kFourthHeadingLeft);
+    page.SetLabelText(6, QStringLiteral("Pos. X"));
+    page.SetLabelText(7, QStringLiteral("Y1"));
+    page.SetLabelText(8, QStringLiteral("Y2"));
+    page.SetLabelText(9, QStringLiteral("Y3"));
+    page.SetLabelsEnabled({4, 5, 7, 8, 2, 6, 157, 9, 10, 31, 33, 35, 34, 32}, true);
+}
+
 bool EquationSystemLines(ReportSurface&) {
     SplitIntoColumns(Form233->Lb_Ausgabe, {ReportList2.get(), ReportList3.get(), ReportList4.get()});
     return true;
@@ -118,9 +189,13 @@ namespace {
 
 constexpr const char* kFirstOrder = "Differential equation 1st order (Form116)";
 constexpr const char* kSystem = "Non-linear equation system (Form233)";
+constexpr const char* kSecondOrder = "Differential equation 2nd order (Form132)";
+constexpr const char* kDifferentialSystem = "Differential equation system (Form133)";
 
 // While the formula picker of a window is open, its listing prints instead.
 bool FirstOrderOpen() { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }
+bool SecondOrderOpen() { return IsFormAssigned(Form132) && !IsFormAssigned(Form23); }
+bool DifferentialSystemOpen() { return IsFormAssigned(Form133) && !IsFormAssigned(Form23); }
 bool SystemOpen() { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }
 
 const ReportRegistration kFirstOrderBlock{ContentBlock{kFirstOrder, 120, &FirstOrderOpen, &FirstOrderEquationLines}};
@@ -130,6 +205,30 @@ const ReportRegistration kFirstOrderColumn1{
     CellRow{kFirstOrder, DetailColumn::Column1, 330, &FirstOrderOpen, &WorkList<&ReportList2>}};
 const ReportRegistration kFirstOrderColumn2{
     CellRow{kFirstOrder, DetailColumn::Column2, 70, &FirstOrderOpen, &WorkList<&ReportList3>}};
+
+const ReportRegistration kSecondOrderBlock{
+    ContentBlock{kSecondOrder, 122, &SecondOrderOpen, &SecondOrderEquationLines}};
+const ReportRegistration kSecondOrderKind{ResultsReportKind{kReportSecondOrderEquation, RowSource::WorkList2, nullptr,
+                                                            &SecondOrderEquationHeader, nullptr}};
+const ReportRegistration kSecondOrderColumn1{
+    CellRow{kSecondOrder, DetailColumn::Column1, 332, &SecondOrderOpen, &WorkList<&ReportList2>}};
+const ReportRegistration kSecondOrderColumn2{
+    CellRow{kSecondOrder, DetailColumn::Column2, 72, &SecondOrderOpen, &WorkList<&ReportList3>}};
+const ReportRegistration kSecondOrderColumn3{
+    CellRow{kSecondOrder, DetailColumn::Column3, 72, &SecondOrderOpen, &WorkList<&ReportList4>}};
+
+const ReportRegistration kDifferentialSystemBlock{
+    ContentBlock{kDifferentialSystem, 124, &DifferentialSystemOpen, &DifferentialSystemLines}};
+const ReportRegistration kDifferentialSystemKind{ResultsReportKind{
+    kReportDifferentialEquationSystem, RowSource::WorkList2, nullptr, &DifferentialSystemHeader, nullptr}};
+const ReportRegistration kDifferentialSystemColumn1{
+    CellRow{kDifferentialSystem, DetailColumn::Column1, 334, &DifferentialSystemOpen, &WorkList<&ReportList2>}};
+const ReportRegistration kDifferentialSystemColumn2{
+    CellRow{kDifferentialSystem, DetailColumn::Column2, 74, &DifferentialSystemOpen, &WorkList<&ReportList3>}};
+const ReportRegistration kDifferentialSystemColumn3{
+    CellRow{kDifferentialSystem, DetailColumn::Column3, 74, &DifferentialSystemOpen, &WorkList<&ReportList4>}};
+const ReportRegistration kDifferentialSystemColumn4{
+    CellRow{kDifferentialSystem, DetailColumn::Column4, 74, &DifferentialSystemOpen, &WorkList<&ReportList5>}};
 
 const ReportRegistration kSystemBlock{ContentBlock{kSystem, 130, &SystemOpen, &EquationSystemLines}};
 const ReportRegistration kSystemKind{

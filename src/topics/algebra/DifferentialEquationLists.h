@@ -20,6 +20,16 @@ QStringList SplitStepLine(const QString& line, int count);
 bool FirstOrderEquationLines(ReportSurface& page);
 void FirstOrderEquationHeader(ReportSurface& page);
 
+// "Differential equations second order": its result lines, the x, y and y'
+// columns in the second to fourth work lists.
+bool SecondOrderEquationLines(ReportSurface& page);
+void SecondOrderEquationHeader(ReportSurface& page);
+
+// "Set of differential equations": its result lines, the x and y1 to y3
+// columns in the second to fifth work lists.
+bool DifferentialSystemLines(ReportSurface& page);
+void DifferentialSystemHeader(ReportSurface& page);
+
 // "Non-linear equation system": its result lines, the u, v and w columns in
 // the second to fourth work lists.
 bool EquationSystemLines(ReportSurface& page);

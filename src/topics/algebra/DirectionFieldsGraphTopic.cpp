@@ -1,9 +1,18 @@
 // What the 2D graph window asks of the topic Direction fields (Form224).
+#include "core/forms/StylePreviews.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/painters/CurveSources.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/TopicMenuItems.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
+#include "platform/ui/EscapeKey.h"
+#include "platform/ui/Menus.h"
+#include "topics/algebra/DirectionField.h"
 #include "topics/algebra/Unit224.h"
 
 namespace kv {
@@ -29,6 +38,30 @@ extern const GraphTopicRecord kDirectionFieldsTopic;
 
 namespace {
 
+// The window's inputs, read once a paint.
+void ReadDirectionFieldsCurves(CurveTopics& topics) {
+    if (!Form224) return;
+    DirectionFieldInput field;
+    if (Form224->FieldInput(field)) topics.Topics.Put<DirectionFieldInput>(kDirectionFieldsTopic) = field;
+}
+
+// The field is the whole picture: it ends the paint once drawn.
+FigureStep DirectionFieldsFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    if (!Form224) return FigureStep::Continue;
+    if (const DirectionFieldInput* field = topics.Topics.Find<DirectionFieldInput>(kDirectionFieldsTopic))
+        PaintDirectionField(canvas.Curves(), *field, [] { return EscapeKeyDown(); });
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Capture;
+}
+
+void RedrawDirectionFieldsSwatches() {
+    if (Form224 && Form224->Image1) DrawPenPreview(*Form224->Image1, 1);
+}
+
+}  // namespace
+
+namespace {
+
 void ReadDirectionFieldsStyles(StyleTopics& topics) {
     if (Form224) topics.Topics.SetOpen(kDirectionFieldsTopic);
 }
@@ -51,16 +84,28 @@ void DirectionFieldsLineCaptions(const StyleTopics& t, bool, int, int item, QStr
 
 }  // namespace
 
+// Its graph layouts: the items and example of its window (the first example
+// whatever the layout), its style record and Col.ini section, and the values
+// of the four layouts.
+constexpr GraphLayoutTopic kDirectionFieldsLayout{
+    &FrameLayoutItems<Form224>, &RunExampleWithItem<Form224, &TForm224::M_Beispiel1Click, &TForm224::M_Beispiel1>,
+    50, u"U224", 1, {}, TopicLayoutRow(40)};
 extern const GraphTopicRecord kDirectionFieldsTopic{
     .Name = "Direction fields (Form224)",
-    .Places = {.Readers = 200, .Caption = 520, .Help = 520},
+    .Places = {.Readers = 200, .Caption = 520, .Help = 520, .Layout = 266, .Example = 176},
     .Caption = DirectionFieldsCaption,
+    .ReadCurveTopics = ReadDirectionFieldsCurves,
     .ReadWindowTopics = ReadDirectionFieldsWindow,
     .ReadStyleTopics = ReadDirectionFieldsStyles,
+    .RedrawStyleSwatches = RedrawDirectionFieldsSwatches,
+    .Layout = &kDirectionFieldsLayout,
+    .IsColourExample = &IsOpenTopicItem<Form224, &TForm224::M_Beispiel1, &TForm224::M_Beispiel2>,
     .HelpContext = DirectionFieldsHelp,
+    .ExampleStyleRecord = 50,
     .StyleSection = {.Place = 270, .Section = "U224", .SlotCount = 1},
     .Scaling = {.ObjectBrush = DirectionFieldsObjectBrush, .BrushLayout = {70, DirectionFieldsBrushLayout},
                 .LineCaptions = {480, DirectionFieldsLineCaptions}},
+    .Figure = {55, DirectionFieldsFigure},
 };
 const GraphTopicRegistration kDirectionFieldsTopicRegistration{kDirectionFieldsTopic};
 

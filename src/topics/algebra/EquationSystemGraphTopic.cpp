@@ -1,9 +1,12 @@
 // What the 2D graph window asks of the topic Differential equation system (Form133).
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/EquationLegends.h"
+#include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/GraphTopicHelpers.h"
+#include "topics/algebra/OdeSolutionCurves.h"
 
 namespace kv {
 
@@ -35,6 +38,42 @@ void AddEquationSystemLegend(std::vector<LegendItem>& items, const LegendTopics&
 
 int EquationSystemHelp() { return Form133 ? 1064 : 0; }
 
+// The points of each equation the system has, with pens 0, 1, 2 of its record.
+void ReadEquationSystemCurves(CurveTopics& topics) {
+    if (!Form133) return;
+    OdeSystemFigure& figure = topics.Topics.Put<OdeSystemFigure>(kEquationSystemTopic);
+    figure.Shown = true;
+    figure.MarkRange = Checked(Form133->Chb_Bereich);
+    figure.RangeStart = MarkerX1;
+    figure.RangeEnd = MarkerX2;
+    if (OdeSystemLists[0]) figure.X = *OdeSystemLists[0];
+    const TopicGraphStyle& style = GraphStyles[46];
+    for (int k = 0; k < 3 && k < OdeSystemCount; ++k) {
+        OdeSystemCurve curve;
+        if (OdeSystemLists[static_cast<std::size_t>(k) + 1]) curve.Y = *OdeSystemLists[static_cast<std::size_t>(k) + 1];
+        curve.Colour = style.Colors[k];
+        curve.Style = style.Styles[k];
+        curve.Width = style.Bold[k] ? 2 : 1;
+        figure.Curves.push_back(std::move(curve));
+    }
+}
+
+FigureStep EquationSystemSolution(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const OdeSystemFigure* figure = topics.Topics.Find<OdeSystemFigure>(kEquationSystemTopic);
+    if (!figure || !figure->Shown) return FigureStep::Continue;
+    canvas.KeepAxisArrowsBehind();
+    PaintOdeSystem(canvas.Curves(), *figure, canvas.PlotBoxHeight());
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
+
+void RedrawEquationSystemSwatches() {
+    if (!Form133) return;
+    if (Form133->Image1) DrawPenPreview(*Form133->Image1, 1);
+    if (Form133->Image2) DrawPenPreview(*Form133->Image2, 2);
+    if (Form133->Image3) DrawPenPreview(*Form133->Image3, 3);
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kEquationSystemTopic;
@@ -53,16 +92,28 @@ void EquationSystemLineCaptions(const StyleTopics& t, bool, int, int item, QStri
 
 }  // namespace
 
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kEquationSystemLayout{
+    &FrameLayoutItems<Form133>,
+    &RunExampleWithItem<Form133, &TForm133::Beispiel2graphisch1Click, &TForm133::Beispiel2graphisch1>, 46, u"U133", 3,
+    {}, TopicLayoutRow(39)};
 extern const GraphTopicRecord kEquationSystemTopic{
     .Name = "Differential equation system (Form133)",
-    .Places = {.Readers = 210, .Caption = 340, .Help = 450},
+    .Places = {.Readers = 210, .Caption = 340, .Help = 450, .Layout = 264, .Example = 174},
     .Caption = EquationSystemCaption,
+    .ReadCurveTopics = ReadEquationSystemCurves,
     .ReadLegendTopics = ReadEquationSystemLegend,
     .Legend = {.Place = 130, .Add = AddEquationSystemLegend},
     .ReadStyleTopics = ReadEquationSystemStyles,
+    .RedrawStyleSwatches = RedrawEquationSystemSwatches,
+    .Layout = &kEquationSystemLayout,
+    .IsColourExample = &IsOpenTopicItem<Form133, &TForm133::Beispiel1graphisch1, &TForm133::Beispiel2graphisch1>,
     .HelpContext = EquationSystemHelp,
+    .ExampleStyleRecord = 46,
     .StyleSection = {.Place = 440, .Section = "U133", .SlotCount = 3},
     .Scaling = {.LineCaptions = {490, EquationSystemLineCaptions}},
+    .Figure = {204, EquationSystemSolution},
 };
 const GraphTopicRegistration kEquationSystemTopicRegistration{kEquationSystemTopic};
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "platform/gfx/Color.h"
 
@@ -27,5 +28,22 @@ struct OdeSolutionFigure {
 // pixel rows of the points are held between -30000 and 30000. A point text
 // that is no number throws ConvertError (the points before it are drawn).
 void PaintOdeSolution(Canvas& canvas, const OdeSolutionFigure& figure, int plotHeight);
+
+// The curves of "Set of differential equations": one x list, a y list and a
+// pen per drawn equation, marked once as the single solution is.
+struct OdeSystemCurve {
+    QStringList Y;
+    TColor Colour = 0;
+    std::uint8_t Style = 0;
+    std::uint8_t Width = 1;
+};
+struct OdeSystemFigure {
+    bool Shown = false;
+    bool MarkRange = false;
+    double RangeStart = 0, RangeEnd = 0;
+    QStringList X;
+    std::vector<OdeSystemCurve> Curves;   // equation 1 first
+};
+void PaintOdeSystem(Canvas& canvas, const OdeSystemFigure& figure, int plotHeight);
 
 }  // namespace kv

@@ -1,9 +1,11 @@
 // What the 2D graph window asks of the topic Differential equation 2nd order (Form132).
+#include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/GraphTopicHelpers.h"
+#include "topics/algebra/OdeSolutionCurves.h"
 
 namespace kv {
 
@@ -37,6 +39,36 @@ void AddSecondOrderEquationLegend(std::vector<LegendItem>& items, const LegendTo
 
 int SecondOrderEquationHelp() { return Form132 ? 1063 : 0; }
 
+// The points of y and the pen while the window is open: the graph window
+// knows the topic by its window alone.
+void ReadSecondOrderEquationCurves(CurveTopics& topics) {
+    if (!Form132) return;
+    OdeSolutionFigure& figure = topics.Topics.Put<OdeSolutionFigure>(kSecondOrderEquationTopic);
+    figure.Shown = true;
+    figure.MarkRange = Checked(Form132->Chb_Bereich);
+    figure.RangeStart = MarkerX1;
+    figure.RangeEnd = MarkerX2;
+    if (OdeSecondOrderLists[0]) figure.X = *OdeSecondOrderLists[0];
+    if (OdeSecondOrderLists[1]) figure.Y = *OdeSecondOrderLists[1];
+    const TopicGraphStyle& style = GraphStyles[45];
+    figure.Colour = style.Colors[0];
+    figure.Style = style.Styles[0];
+    figure.Width = style.Bold[0] ? 2 : 1;
+}
+
+FigureStep SecondOrderSolution(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const OdeSolutionFigure* figure = topics.Topics.Find<OdeSolutionFigure>(kSecondOrderEquationTopic);
+    if (!figure || !figure->Shown) return FigureStep::Continue;
+    canvas.KeepAxisArrowsBehind();
+    PaintOdeSolution(canvas.Curves(), *figure, canvas.PlotBoxHeight());
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
+
+void RedrawSecondOrderEquationSwatches() {
+    if (Form132 && Form132->Image1) DrawPenPreview(*Form132->Image1, 1);
+}
+
 }  // namespace
 
 extern const GraphTopicRecord kSecondOrderEquationTopic;
@@ -55,16 +87,28 @@ void SecondOrderEquationLineCaptions(const StyleTopics& t, bool, int, int item, 
 
 }  // namespace
 
+// Its graph layouts: the items and example of its window, its style record and
+// Col.ini section, and the values of the four layouts.
+constexpr GraphLayoutTopic kSecondOrderEquationLayout{
+    &FrameLayoutItems<Form132>,
+    &RunExampleWithItem<Form132, &TForm132::Beispiel1graphisch1Click, &TForm132::Beispiel2graphisch1>, 45, u"U132", 2,
+    {}, TopicLayoutRow(38)};
 extern const GraphTopicRecord kSecondOrderEquationTopic{
     .Name = "Differential equation 2nd order (Form132)",
-    .Places = {.Readers = 290, .Caption = 330, .Help = 440},
+    .Places = {.Readers = 290, .Caption = 330, .Help = 440, .Layout = 262, .Example = 172},
     .Caption = SecondOrderEquationCaption,
+    .ReadCurveTopics = ReadSecondOrderEquationCurves,
     .ReadLegendTopics = ReadSecondOrderEquationLegend,
     .Legend = {.Place = 120, .Add = AddSecondOrderEquationLegend},
     .ReadStyleTopics = ReadSecondOrderEquationStyles,
+    .RedrawStyleSwatches = RedrawSecondOrderEquationSwatches,
+    .Layout = &kSecondOrderEquationLayout,
+    .IsColourExample = &IsOpenTopicItem<Form132, &TForm132::Beispiel1graphisch1, &TForm132::Beispiel2graphisch1>,
     .HelpContext = SecondOrderEquationHelp,
+    .ExampleStyleRecord = 45,
     .StyleSection = {.Place = 430, .Section = "U132", .SlotCount = 2},
     .Scaling = {.LineCaptions = {460, SecondOrderEquationLineCaptions}},
+    .Figure = {202, SecondOrderSolution},
 };
 const GraphTopicRegistration kSecondOrderEquationTopicRegistration{kSecondOrderEquationTopic};
 

@@ -91,39 +91,13 @@ long double ReadNumber(const MaskEdit* edit) { return StrToFloat(StripBlanks(edi
 
 QString FirstOrderFormulaFilePath() { return ProgramFolder + QStringLiteral("/Files/fordgl.fdd"); }
 
-TForm116::TForm116(QWidget* parent) : TopicForm(parent, kValues116) {
+TForm116::TForm116(QWidget* parent) : OdeTopicForm(parent, kValues116, {false, true}) {
     setObjectName(QStringLiteral("Form116"));
-    BuildMenus();
+    BuildOdeMenus();
     BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
     BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, &Btn_Graph, Btn_Fertig, Image3);
     BindHandlers();
-}
-
-void TForm116::BuildMenus() {
-    TopicMenuOptions options;
-    options.AddMenus = [this](MainMenu* bar) {
-        Formel1 = Make<MenuItem>(bar, "Formel1", {}, QStringLiteral("&Formula"));
-        Formelholen1 = Make<MenuItem>(Formel1, "Formelholen1", {}, QStringLiteral("Get formula"));
-        Formelspeichern1 = Make<MenuItem>(Formel1, "Formelspeichern1", {}, QStringLiteral("Save formula"));
-    };
-    options.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        Beispiel1numerisch1 =
-            Make<MenuItem>(examples, "Beispiel1numerisch1", {}, QStringLiteral("Example &1 numerically"));
-        Beispiel2numerisch1 =
-            Make<MenuItem>(examples, "Beispiel2numerisch1", {}, QStringLiteral("Example &2 numerically"));
-        N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel1graphisch1 =
-            Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel2graphisch1 =
-            Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
-    };
-    BuildStandardMenu(options);
-    AddGraphicExampleItems({Beispiel1graphisch1, Beispiel2graphisch1});
-    Ausdrucken1 = PrintItems.empty() ? nullptr : PrintItems.front();
-    Pop_Speichern = Make<PopupMenu>(this, "Pop_Speichern");
-    Getformula1 = Make<MenuItem>(Pop_Speichern, "Getformula1", {}, QStringLiteral("Get formula"));
-    Saveformula1 = Make<MenuItem>(Pop_Speichern, "Saveformula1", {}, QStringLiteral("Save formula"));
 }
 
 void TForm116::BuildTopPanel() {
@@ -219,14 +193,6 @@ void TForm116::FormClose(CloseAction& action) {
     for (auto& list : OdeFirstOrderLists) list.reset();
     TopicForm::FormClose(action);
     if (Form116 == this) Form116 = nullptr;
-}
-
-void TForm116::closeEvent(QCloseEvent* event) {
-    if (Busy) {
-        AbortRequested = true;
-        SetScreenCursor(CursorShape::Default);
-    }
-    TopicForm::closeEvent(event);
 }
 
 void TForm116::Ed_FormelKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift) {
@@ -397,32 +363,6 @@ void TForm116::FillExample(int n) {
     Ed_Anz->SetText(QString::fromUtf16(e.steps));
     AlignMaskEditNumbers({Ed_Start, Ed_Von_Anz, Ed_Bis_Anz});
     Btn_BerechnenClick(Btn_Berechnen);
-}
-
-void TForm116::Beispiel1numerisch1Click(QObject* Sender) {
-    (void)Sender;
-    RunNumericExample([this] { FillExample(1); });
-}
-
-void TForm116::Beispiel2numerisch1Click(QObject* Sender) {
-    (void)Sender;
-    RunNumericExample([this] { FillExample(2); });
-}
-
-void TForm116::Beispiel1graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        FillExample(1);
-        Chb_Bereich->SetChecked(false);
-        Btn_GraphClick(Sender);
-    });
-}
-
-void TForm116::Beispiel2graphisch1Click(QObject* Sender) {
-    RunGraphicExample(Sender, true, [this, Sender] {
-        FillExample(2);
-        Chb_Bereich->SetChecked(true);
-        Btn_GraphClick(Sender);
-    });
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
+#include "topics/algebra/OdeTopicForm.h"
 #include "topics/stochastics/TopicFormFrame.h"
 
 class QCloseEvent;
@@ -22,16 +23,10 @@ class PopupMenu;
 // ProgramFolder + "/Files/fordgl.fdd": the saved formulas of this window.
 QString FirstOrderFormulaFilePath();
 
-class TForm116 : public TopicForm {
+class TForm116 : public OdeTopicForm {
 public:
     explicit TForm116(QWidget* parent);
 
-    MenuItem *Formel1 = nullptr, *Formelholen1 = nullptr, *Formelspeichern1 = nullptr;
-    MenuItem *Beispiel1numerisch1 = nullptr, *Beispiel2numerisch1 = nullptr, *N1 = nullptr,
-             *Beispiel1graphisch1 = nullptr, *Beispiel2graphisch1 = nullptr;
-    MenuItem* Ausdrucken1 = nullptr;
-    PopupMenu* Pop_Speichern = nullptr;
-    MenuItem *Getformula1 = nullptr, *Saveformula1 = nullptr;
 
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     GroupBox *Groupbox1 = nullptr, *Groupbox2 = nullptr, *Groupbox3 = nullptr, *Groupbox4 = nullptr,
@@ -42,7 +37,6 @@ public:
     MaskEdit* Ed_Bis_Anz = nullptr;   // the end of the range
     MaskEdit* Ed_Anz = nullptr;       // the count of steps
     ListBox* Lb_Ausgabe = nullptr;
-    CheckBox* Chb_Bereich = nullptr;
     Image *Image1 = nullptr, *Image3 = nullptr;
     BitBtn *Btn_Berechnen = nullptr, *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
 
@@ -51,7 +45,7 @@ public:
     std::uint8_t GraphAllowed = 0;
 
     void Btn_BerechnenClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender) override;
     void Btn_FertigClick(QObject* Sender);
     void Beenden1Click(QObject* Sender);
     void Formelholen1Click(QObject* Sender);
@@ -59,24 +53,17 @@ public:
     void Ed_FormelKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift);
     void Ed_FormelKeyPress(QObject* Sender, char16_t& key);
     void Ed_AnzExit(QObject* Sender);
-    void Beispiel1numerisch1Click(QObject* Sender);
-    void Beispiel2numerisch1Click(QObject* Sender);
-    void Beispiel1graphisch1Click(QObject* Sender);
-    void Beispiel2graphisch1Click(QObject* Sender);
 
 protected:
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
-    // The window's close box during a run stops it, as the close commands do.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenus();
     void BuildTopPanel();
     void BindHandlers();
     void SetRangeMasks();
     // The numeric example n (1, 2) with its inputs, then Calculate.
-    void FillExample(int n);
+    void FillExample(int n) override;
     // The points from x0, with window messages pumped once a point; false
     // when the window went away meanwhile.
     bool RunPoints(long double a, long double y0, long double h, int n);

@@ -16,3 +16,5 @@ kv_widgets(Unit86.cpp NewtonInterpolationLists.cpp)
 kv_widgets(Unit297.cpp PolynomialsILists.cpp)
 # Polynomial functions: the window and its sheet.
 kv_widgets(Unit87.cpp PolynomialFunctionsLists.cpp)
+# Differential equations of second order, their systems and direction fields.
+kv_widgets(Unit132.cpp Unit133.cpp Unit224.cpp OdeWindowSupport.cpp OdeTopicForm.cpp)

@@ -6,6 +6,7 @@
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit117.h"
+#include "topics/calculus/Unit241.h"
 #include "topics/calculus/Unit39.h"
 #include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
@@ -56,6 +57,8 @@ constexpr LibraryCaller kCallers[] = {
     {[] { return Form111 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form111->Ed_Formel; },
      [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
     {[] { return Form39 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form39->Ed_Formel; },
+     [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
+    {[] { return Form241 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form241->Ed_Formel; },
      [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
 };
 

@@ -4,9 +4,13 @@
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/styles/StyleTopics.h"
+#include "graph2d/styles/TopicMenuItems.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "platform/ui/Menus.h"
 #include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/Unit240.h"
 
@@ -59,15 +63,23 @@ void TaylorLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
 
 }  // namespace
 
+// Its graph layouts show the example of the window's layout command.
+constexpr GraphLayoutTopic kTaylorLayout{
+    &FrameLayoutItems<Form240>,
+    &RunExampleWithSender<Form240, &TForm240::RunTaylorExample>, 51, u"U240", 1, {}, TopicLayoutRow(21)};
+
 extern const GraphTopicRecord kTaylorTopic{
     .Name = "Taylor series (Form240)",
-    .Places = {.Readers = 430, .Caption = 310, .Help = 650},
+    .Places = {.Readers = 430, .Caption = 310, .Help = 650, .Layout = 66, .Example = 76},
     .Caption = TaylorCaption,
     .ReadCurveTopics = ReadTaylorCurves,
     .ReadLegendTopics = ReadTaylorLegend,
     .Legend = {.Place = 230, .Add = AddTaylorLegend},
     .ReadStyleTopics = ReadTaylorStyles,
+    .Layout = &kTaylorLayout,
+    .IsColourExample = &IsOpenTopicItem<Form240, &TForm240::Beispiel1graphisch1, &TForm240::Beispiel2graphisch1>,
     .HelpContext = TaylorHelp,
+    .ExampleStyleRecord = 51,
     .StyleSection = {.Place = 150, .Section = "U240", .SlotCount = 1},
     .Scaling = {.Layout = {50, TaylorLayout}},
 };

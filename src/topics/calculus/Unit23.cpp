@@ -2,6 +2,9 @@
 #include "topics/calculus/Unit23.h"
 
 #include "topics/algebra/Unit116.h"
+#include "topics/algebra/Unit132.h"
+#include "topics/algebra/Unit133.h"
+#include "topics/algebra/Unit224.h"
 
 namespace kv {
 
@@ -14,11 +17,16 @@ constexpr CalculusWindowValues kValues23{
      .LayoutNames = u"Groupbox1 Lb_Formeln Label3", .Print = kPrint23, .FocusPanel = nullptr}};
 const CalculusWindowRegistration kValues23Registration{kValues23};
 
-// The windows that open the picker, tested in this order. The other
-// differential equation windows add their rows when they are built.
+// The windows that open the picker, tested in this order.
 constexpr FormulaListCaller kCallers[] = {
     {[] { return Form116 != nullptr; }, &FirstOrderFormulaFilePath,
      []() -> Edit* { return Form116 ? Form116->Ed_Formel : nullptr; }},
+    {[] { return Form224 != nullptr; }, &FirstOrderFormulaFilePath,
+     []() -> Edit* { return Form224 ? Form224->Ed_Formel : nullptr; }},
+    {[] { return Form132 != nullptr; }, &SecondOrderFormulaFilePath,
+     []() -> Edit* { return Form132 ? Form132->Ed_Formel1 : nullptr; }},
+    {[] { return Form133 != nullptr; }, &SystemFormulaFilePath,
+     []() -> Edit* { return Form133 ? Form133->MarkedFormulaEdit() : nullptr; }},
 };
 
 constexpr FormulaListPickerTexts kTexts{

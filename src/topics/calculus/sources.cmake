@@ -22,5 +22,6 @@ kv_widgets(PiecewiseFigure.cpp TangentSecantFigure.cpp)
 kv_widgets(Unit115.cpp FourierLists.cpp)
 # The curve families window.
 kv_widgets(Unit25.cpp Unit25Graph.cpp Unit319.cpp)
-# The frame's values of the Taylor series and harmonic synthesis windows.
-kv_widgets(Unit240.cpp Unit241.cpp)
+# The Taylor series and harmonic synthesis windows; the Taylor polynomials
+# come from the symbolic library, which only the program links.
+kv_widgets(Unit240.cpp Unit241.cpp TaylorSeries.cpp)

@@ -248,6 +248,14 @@ TEST(SymbolicCall, AnswersAndRefusals) {
         {"TAYLOR(COS(X),x,1/0,6)", 1500, false, "0/0"},
         {"TAYLOR(COS(X),x,LN(0),6)", 1500, false, nullptr},
         {"TAYLOR(COS(X),x,PI/2,3)", 1500, true, nullptr},
+        // The polynomial of order 1 of X^2 at 0 is 0, not an undone operation.
+        {"TAYLOR(X^2,x,0,1)", 1500, true, "0"},
+        {"TAYLOR(SIN(X)^2,x,0,1)", 1500, true, "0"},
+        // No derivatives at the point: no Taylor polynomial, whatever series
+        // the library finds.
+        {"TAYLOR(LN(X),x,0,3)", 1500, false, "diff(LN(X),x)"},
+        {"TAYLOR(X^(1/3),x,0,3)", 1500, false, "diff(X^(1/3),x)"},
+        {"TAYLOR(1/X,x,1,3)", 1500, true, "-X^3+4*X^2-6*X+4"},
         // 23933^339332 has more digits than the library prints.
         {"diff(SIN(X)^33+23933^339332^X,x)", 1500, false, "diff(SIN(X)^33+23933^339332^X,x)"},
         // A power of constants far too large to work out is left undone

@@ -81,6 +81,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Upper and lower sums (Form32)",
             "Circle - Straight line - Point (Form97)",
             "Integration methods (Form223)",
+            "Direction fields (Form224)",
             "Ellipse - Regular polygon (Form70)",
             "Law of great numbers",
             "Regression (Form37)",
@@ -98,6 +99,8 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Section Plane - Cone",
             "Differential equation (Form116)",
             "Polygons (Form96)",
+            "Differential equation 2nd order (Form132)",
+            "Differential equation system (Form133)",
         }},
         {"ParameterCurves", &ParameterCurvesPlaceOf, {
             "Parametric and polar functions (Form20)",

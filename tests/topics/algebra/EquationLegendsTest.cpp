@@ -208,11 +208,11 @@ TEST_F(AlgebraTopicLegendsTest, FirstAndSecondOrderRestateTheProblem) {
         one->Ed_Anz = E<MaskEdit>(one, "Ed_Anz", c.steps);
         TForm132* two = NewForm(Form132);
         two->Ed_Formel1 = E(two, "Ed_Formel1", c.formula);
-        two->Ed_Von_Anz = E(two, "Ed_Von_Anz", c.x0);
-        two->Ed_Bis_Anz = E(two, "Ed_Bis_Anz", c.x1);
-        two->Ed_Start1 = E(two, "Ed_Start1", c.start);
-        two->Ed_Start2 = E(two, "Ed_Start2", c.start2);
-        two->Ed_Anz = E(two, "Ed_Anz", c.steps);
+        two->Ed_Von_Anz = E<MaskEdit>(two, "Ed_Von_Anz", c.x0);
+        two->Ed_Bis_Anz = E<MaskEdit>(two, "Ed_Bis_Anz", c.x1);
+        two->Ed_Start1 = E<MaskEdit>(two, "Ed_Start1", c.start);
+        two->Ed_Start2 = E<MaskEdit>(two, "Ed_Start2", c.start2);
+        two->Ed_Anz = E<MaskEdit>(two, "Ed_Anz", c.steps);
         std::vector<LegendItem> first, second;
         AddFirstOrderOdeLegend(first, ReadLegend<OdeLegendValues>(kFirstOrderEquationTopic));
         AddSecondOrderOdeLegend(second, ReadLegend<OdeLegendValues>(kSecondOrderEquationTopic));
@@ -251,12 +251,12 @@ TEST_F(AlgebraTopicLegendsTest, SetOfEquationsByCountAndBoldText) {
     form->Ed_Formel1 = E(form, "Ed_Formel1", "y2 ");
     form->Ed_Formel2 = E(form, "Ed_Formel2", " -y1");
     form->Ed_Formel3 = E(form, "Ed_Formel3", "y1*y3");
-    form->Ed_Start1 = E(form, "Ed_Start1", "1.00");
-    form->Ed_Start2 = E(form, "Ed_Start2", "0");
-    form->Ed_Start3 = E(form, "Ed_Start3", "-0.50");
-    form->Ed_Von_Anz = E(form, "Ed_Von_Anz", "0");
-    form->Ed_Bis_Anz = E(form, "Ed_Bis_Anz", "2.50");
-    form->Ed_Anz = E(form, "Ed_Anz", "50");
+    form->Ed_Start1 = E<MaskEdit>(form, "Ed_Start1", "1.00");
+    form->Ed_Start2 = E<MaskEdit>(form, "Ed_Start2", "0");
+    form->Ed_Start3 = E<MaskEdit>(form, "Ed_Start3", "-0.50");
+    form->Ed_Von_Anz = E<MaskEdit>(form, "Ed_Von_Anz", "0");
+    form->Ed_Bis_Anz = E<MaskEdit>(form, "Ed_Bis_Anz", "2.50");
+    form->Ed_Anz = E<MaskEdit>(form, "Ed_Anz", "50");
     for (const Case& c : cases) {
         OdeSystemCount = c.count;
         GraphTextBold = c.bold;

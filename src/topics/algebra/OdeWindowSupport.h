@@ -1,0 +1,55 @@
+// What the windows of the second-order equations, the equation systems and
+// the direction fields share: the capitals of their formula edits, their
+// number fields, the saving of a checked formula to their list file, and
+// their run state while a calculation goes on.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "topics/calculus/FormulaStore.h"
+
+namespace kv {
+
+class BitBtn;
+class Edit;
+class ListBox;
+class MaskEdit;
+class MainMenu;
+class MenuItem;
+class PopupMenu;
+
+// Typed and set texts of the edit are shown in capitals.
+void ShowInCapitals(Edit* edit);
+
+// The number of a field, blanks removed, in the locale's form; ConvertError
+// for a text that is no number.
+long double FieldNumber(const MaskEdit* edit);
+
+// The save of `formula` to the list file `path`: message 74 with `name` and
+// an empty text when it is empty or `valid` is false, message 75 when the
+// file holds it already, else the line appended.
+SavePlan PlanListFileSave(const QString& formula, bool valid, const QString& name, const QString& path);
+
+// The items of a list box, in order.
+QStringList ListBoxLines(ListBox& list);
+
+// "Formulae for differential equations", opened modally.
+void OpenDifferentialEquationFormulas();
+
+// The "&Formula" menu with "Get formula" and "Save formula", and the popup
+// of the formula edits with the same two items.
+struct FormulaMenuItems {
+    MenuItem *Menu, *Get, *Save;
+};
+FormulaMenuItems AddFormulaMenu(MainMenu* bar);
+FormulaMenuItems AddFormulaPopup(QWidget* window, PopupMenu*& popup);
+
+// The numeric and graphic examples of a differential equation window, in
+// menu order: "Example &1 numerically", "Example &2 numerically", "-",
+// "Example &1 graphically", "Example &2 graphically".
+std::array<MenuItem*, 5> AddNumericAndGraphicExamples(MenuItem* examples);
+
+}  // namespace kv

@@ -1,0 +1,271 @@
+// "Differential equations second order" and "Set of differential
+// equations" from the main menu: rows of y'' = -y and of the Lotka-Volterra system
+// against sin/cos and a fine-step reference run (see OdeIntegratorsTest),
+// the refusals and their messages, a long run stopped by a key, "Get
+// formula" through the shared picker, and the step tables printed to PDF.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/TopicReportFixture.h"
+#include "core/forms/NumberFields.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/TextFiles.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/OdeWindowSupport.h"
+#include "topics/algebra/Unit132.h"
+#include "topics/algebra/Unit133.h"
+#include "topics/calculus/Unit23.h"
+
+namespace kv {
+namespace {
+
+class OdeWindows : public test::TopicReportTest {
+protected:
+    void InSecondOrder(const std::function<void(TForm132&)>& steps,
+                       const std::function<void(test::ModalScript&)>& more = {}) {
+        InMenuWindow("M_Dgl2", "Form132", Form132, steps, more);
+        EXPECT_EQ(OdeSecondOrderLists[0], nullptr);
+    }
+    void InSystem(const std::function<void(TForm133&)>& steps,
+                  const std::function<void(test::ModalScript&)>& more = {}) {
+        InMenuWindow("M_DglSysteme", "Form133", Form133, steps, more);
+        EXPECT_EQ(Form133, nullptr);
+    }
+    static void Enter(TForm132& w, const char* formula, const char* y0, const char* y10, const char* from,
+                      const char* to, const char* n) {
+        w.Ed_Formel1->SetText(QString::fromLatin1(formula));
+        w.Ed_Start1->SetText(QString::fromLatin1(y0));
+        w.Ed_Start2->SetText(QString::fromLatin1(y10));
+        w.Ed_Von_Anz->SetText(QString::fromLatin1(from));
+        w.Ed_Bis_Anz->SetText(QString::fromLatin1(to));
+        w.Ed_Anz->SetText(QString::fromLatin1(n));
+        AlignMaskEditNumbers({w.Ed_Start1, w.Ed_Start2, w.Ed_Von_Anz, w.Ed_Bis_Anz});
+    }
+};
+
+TEST_F(OdeWindows, SecondOrderListsSineAndCosineAndPrintsThemToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("second-order.pdf"));
+    QStringList rows, xs, ys;
+    InSecondOrder([&](TForm132& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Differential equations second order"));
+        Enter(w, "-Y+0*Y1", "0", "1", "0", "2", "5");
+        test::Click(w, "Btn_Berechnen");
+        rows = ListBoxLines(*w.Lb_Ausgabe);
+        xs = *OdeSecondOrderLists[0];
+        ys = *OdeSecondOrderLists[1];
+        EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("second"))
+                      .Windows,
+                  1);
+    });
+    // sin and cos at 0, 0.5, ..., 2
+    const QStringList expected = {" 0.00000\t0.00000\t1.00000", " 0.50000\t0.47943\t0.87758",
+                                  " 1.00000\t0.84147\t0.54030", " 1.50000\t0.99749\t0.07074",
+                                  " 2.00000\t0.90930\t-0.41615"};
+    EXPECT_EQ(rows, expected);
+    ASSERT_EQ(xs.size(), 5);
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(static_cast<double>(StrToFloat(xs[k])), 0.5 * k, 1e-15) << k;
+    ASSERT_EQ(ys.size(), 5);
+    EXPECT_TRUE(ys[3].startsWith(QStringLiteral("0.99749")));
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    QStringList lines{QStringLiteral("Differential equation 2. order"), QStringLiteral("y\u00B4\u00B4 = -Y+0*Y1"),
+                      QStringLiteral("Initial value: y(0.000) = 0.000 Initial value: y1(0.000) = 1.000"),
+                      QStringLiteral("Pos. X Y Y1")};
+    for (const QString& row : expected) lines << QString(row).replace(u'\t', u' ').trimmed();
+    lines << QStringLiteral("Seite : 1");
+    EXPECT_EQ(test::PdfPageLines(pdf, 1), lines);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(OdeWindows, SecondOrderRefusalsAndEdgeCases) {
+    struct Case {
+        const char *formula, *from, *to, *n;
+        int message;              // catalogue index, 0 for none
+        QStringList rows;
+    } cases[] = {
+        {"", "0", "1", "3", 74, {}},
+        {"Y+Z", "0", "1", "3", 74, {}},
+        {"Y+", "0", "1", "3", 74, {}},
+        {"-Y", "2", "1", "3", 126, {}},
+        // one point divides the range by zero
+        {"-Y", "0", "1", "1", 0, {"Overflow"}},
+        // more points than the integrator takes: nothing
+        {"-Y", "0", "1", "3000", 0, {}},
+        // no y' in the formula: the third column stays empty
+        {"0", "0", "1", "2", 0, {" 0.00000\t1.00000\t", " 1.00000\t1.00000\t"}},
+        // a pole where the solution stays (y = 1): the undefined step gives 0,
+        // never an infinity, so y keeps its value
+        {"1/(Y-1)", "0", "1", "2", 0, {" 0.00000\t1.00000\t", " 1.00000\t1.00000\t"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        test::MessageBoxScript shown;
+        QStringList rows;
+        InSecondOrder([&](TForm132& w) {
+            Enter(w, c.formula, "1", "0", c.from, c.to, c.n);
+            test::Click(w, "Btn_Berechnen");
+            rows = ListBoxLines(*w.Lb_Ausgabe);
+        });
+        if (c.message) {
+            ASSERT_EQ(shown.Shown().size(), 1u);
+            EXPECT_EQ(shown.Shown()[0].CatalogueIndex, c.message);
+        } else {
+            EXPECT_TRUE(shown.Shown().empty());
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST_F(OdeWindows, ALongSecondOrderRunStopsAtAKey) {
+    QStringList rows;
+    bool busy = false;
+    InSecondOrder([&](TForm132& w) {
+        // activated first: activation clears the busy state
+        w.activateWindow();
+        (void)QTest::qWaitForWindowActive(&w, 2000);
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+            if (w.Lb_Ausgabe->Items().Count() < 5) return;
+            watch.stop();
+            busy = w.Busy;
+            QTest::keyClick(&w, Qt::Key_A);
+        });
+        watch.start();
+        Enter(w, "-Y", "1", "0", "0", "100", "2048");
+        test::Click(w, "Btn_Berechnen");
+        rows = ListBoxLines(*w.Lb_Ausgabe);
+        EXPECT_FALSE(w.Busy);
+    });
+    EXPECT_TRUE(busy);
+    ASSERT_GE(rows.size(), 6);
+    EXPECT_LT(rows.size(), 2048);
+    EXPECT_EQ(rows.last(), QStringLiteral("Calculation aborted"));
+}
+
+TEST_F(OdeWindows, GetAndSaveFormulaUseTheSecondOrderFile) {
+    WriteTextLines(folder.Path() + QStringLiteral("/Files/fordgl2.fdd"), {QStringLiteral("Y1*COS(Y-Y1)")});
+    QString formula;
+    InSecondOrder(
+        [&](TForm132& w) {
+            test::Trigger(w, "Formelholen1");
+            formula = w.Ed_Formel1->Text();
+            test::Trigger(w, "Formelspeichern1");   // already there
+        },
+        [](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form23"), [](Form& picker) {
+                auto* list = picker.findChild<ListBox*>(QStringLiteral("Lb_Formeln"));
+                ASSERT_NE(list, nullptr);
+                ASSERT_EQ(list->Items().Count(), 1);
+                list->SetItemIndex(0);
+                test::Click(picker, "Btn_Uebernehmen");
+            });
+        });
+    EXPECT_EQ(formula, QStringLiteral("Y1*COS(Y-Y1)"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 75);
+}
+
+TEST_F(OdeWindows, SystemListsLotkaVolterraAndRefusesBadSets) {
+    QStringList rows;
+    InSystem([&](TForm133& w) {
+        w.Ed_Formel1->SetText(QStringLiteral("Y1-Y1*Y2"));
+        w.Ed_Formel2->SetText(QStringLiteral("Y1*Y2-Y2"));
+        w.Ed_Start1->SetText(QStringLiteral("2"));
+        w.Ed_Start2->SetText(QStringLiteral("1"));
+        w.Ed_Anz->SetText(QStringLiteral("7"));
+        test::Click(w, "Btn_Berechnen");
+        rows = ListBoxLines(*w.Lb_Ausgabe);
+        EXPECT_EQ(OdeSystemCount, 2);
+        EXPECT_EQ(OdeSystemLists[2]->size(), 7);
+    });
+    EXPECT_EQ(rows, (QStringList{"0.00000\t2.00000\t1.00000", "0.50000\t1.73769\t1.57767",
+                                 "1.00000\t1.15647\t1.97768", "1.50000\t0.71150\t1.89328",
+                                 "2.00000\t0.49481\t1.54071", "2.50000\t0.41528\t1.16846",
+                                 "3.00000\t0.41285\t0.86949"}));
+    struct Case {
+        const char* formulas[3];
+        int message;
+    } cases[] = {
+        {{"", "", ""}, 192},
+        {{"Y1+", "", ""}, 74},
+        {{"Y2", "", ""}, 191},
+        {{"", "-2*Y1", ""}, 193},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        test::MessageBoxScript shown;
+        InSystem([&](TForm133& w) {
+            w.Ed_Formel1->SetText(QString::fromLatin1(c.formulas[0]));
+            w.Ed_Formel2->SetText(QString::fromLatin1(c.formulas[1]));
+            w.Ed_Formel3->SetText(QString::fromLatin1(c.formulas[2]));
+            test::Click(w, "Btn_Berechnen");
+            EXPECT_EQ(w.Lb_Ausgabe->Items().Count(), 0);
+        });
+        ASSERT_EQ(shown.Shown().size(), 1u);
+        EXPECT_EQ(shown.Shown()[0].CatalogueIndex, c.message);
+    }
+}
+
+TEST_F(OdeWindows, SystemPickerFillsTheEditEnteredLast) {
+    WriteTextLines(folder.Path() + QStringLiteral("/Files/fordgl3.fdd"), {QStringLiteral("-Y2")});
+    QString second, first;
+    InSystem(
+        [&](TForm133& w) {
+            w.activateWindow();
+            (void)QTest::qWaitForWindowActive(&w, 2000);
+            w.Ed_Formel2->SetFocus();
+            test::Trigger(w, "Formelholen1");
+            first = w.Ed_Formel1->Text();
+            second = w.Ed_Formel2->Text();
+        },
+        [](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form23"), [](Form& picker) {
+                auto* list = picker.findChild<ListBox*>(QStringLiteral("Lb_Formeln"));
+                ASSERT_NE(list, nullptr);
+                list->SetItemIndex(0);
+                test::Click(picker, "Btn_Uebernehmen");
+            });
+        });
+    EXPECT_TRUE(first.isEmpty());
+    EXPECT_EQ(second, QStringLiteral("-Y2"));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The system's step table: three equation lines with their initial values,
+// four headings and the rows of example 1 (e^(-2(x-1)), e^(x-1), e^(-(x-1))).
+TEST_F(OdeWindows, SystemTablePrintedToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("system.pdf"));
+    InSystem([&](TForm133& w) {
+        test::Trigger(w, "Beispiel1numerisch1");
+        EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("system"))
+                      .Windows,
+                  1);
+    });
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    const QStringList lines = test::PdfPageLines(pdf, 1);
+    ASSERT_GE(lines.size(), 12);
+    EXPECT_EQ(lines[0], QStringLiteral("Set of differential equations"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Pos. X Y1 Y2 Y3")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("4.00000 0.00248 20.08554 0.04979")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("1.50000 0.36788 1.64872 0.60653")));
+    EXPECT_EQ(lines.filter(QStringLiteral("dy = ")).size(), 3);
+    EXPECT_EQ(lines.last(), QStringLiteral("Seite : 1"));
+}
+
+}  // namespace
+}  // namespace kv
