@@ -98,9 +98,9 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Section Plane - Pyramid",
             "Section Plane - Cone",
             "Differential equation (Form116)",
-            "Polygons (Form96)",
             "Differential equation 2nd order (Form132)",
             "Differential equation system (Form133)",
+            "Polygons (Form96)",
         }},
         {"ParameterCurves", &ParameterCurvesPlaceOf, {
             "Parametric and polar functions (Form20)",
