@@ -46,6 +46,7 @@
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/geometry/Unit99.h"
 #include "topics/geometry/Unit71.h"
 #include "topics/graph-modes/GraphTopicCommands.h"
 #include "topics/graph-modes/SectionTopicCommands.h"
@@ -161,6 +162,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {68, &OpenTopic<TForm68, Form68>},
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
+    {99, &OpenTopic<TForm99, Form99>},
     {71, &OpenTopic<TForm71, Form71>},
     {73, &OpenTopic<TForm73, Form73>},
     {75, &OpenTopic<TForm75, Form75>},

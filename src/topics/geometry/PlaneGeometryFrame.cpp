@@ -20,6 +20,7 @@ constexpr PlaneGeometryWindowValues kWindows[] = {
     {69, u" General triangle", StatusMoment::FormPaint, 2900, PrintPreview(kReportGeneralTriangle), 15, true},
     {70, u" Ellipse - Regular polygon", StatusMoment::FormPaint, 3000, PrintPreview(kReportEllipsePolygon), 17, true},
     {71, u" Angles and triangles in a circle", StatusMoment::FormCreate, 3200, PrintPreview(kNoReport), 20, true},
+    {99, u" Affine maps", StatusMoment::FormActivate, 3400, {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportAffineMap, 2}, 21, true},
 };
 
 // A window not in the table has no print command.
