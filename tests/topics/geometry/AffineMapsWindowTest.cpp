@@ -53,6 +53,7 @@ protected:
         boxes_ = std::make_unique<test::MessageBoxScript>();
         AffineMapGraph = AffineStepCount = 0;
         AffineMultiExample = 0;
+        AffinePointCount = 4;
     }
     void TearDown() override {
         if (Form100) Form100->Free();
@@ -189,7 +190,11 @@ TEST_F(AffineMapsWindow, CompositionStepsListTheProductAndTheFigureAfterEachStep
 }
 
 TEST_F(AffineMapsWindow, ThirdCompositionExampleStartsFromTheWindowsOwnMap) {
-    Open();
+    // The fresh window's points all lie at the origin: it refuses to open the composition.
+    test::Click(Open(), "Btn_Mehrfach");
+    ASSERT_EQ(boxes_->Shown().size(), 1u);
+    EXPECT_EQ(boxes_->Shown()[0].CatalogueIndex, 117);
+    test::Trigger(*Form99, "Beispiell11");
     InComposition([&](TForm100& c) {
         test::Trigger(c, "Beispiel31");
         EXPECT_EQ(Form99->Sp_Punktezahl->Value(), 5);
