@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/ReportFormFixture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GlobalSettingsDefaults.h"
 #include "core/settings/GraphStyles.h"
@@ -271,6 +274,41 @@ TEST_F(AffineMapsWindow, CancelledOpenInAFreshWindowClearsThePoints) {
     test::Trigger(w, "ffnen1");
     EXPECT_EQ(w.Lb_Ausgabe->count(), 0);
     EXPECT_EQ(Trim(w.Ed_X[0]->Text()), QStringLiteral("0.000"));
+}
+
+// Printed through the report engine: the sheet of the map and the two lists
+// of the composition, read back from the PDF.
+TEST_F(AffineMapsWindow, SheetAndListsPrintToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    TForm99& w = Open();
+    test::Trigger(w, "Beispiell11");
+    const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
+    test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, sheet, QStringLiteral("affine-sheet"));
+    ASSERT_EQ(test::PdfPageCount(sheet), 1);
+    const QString page = test::PdfPageLines(sheet, 1).join(u'|');
+    for (const QString& expected :
+         {QStringLiteral("Affine map"), QStringLiteral("P1 (0.500/0.500)"), QStringLiteral("P4 (0.500/1.500)"),
+          QStringLiteral("Translation in x direction"), Primed("Point A (0.500/0.500) -> Point A\xC2\xB4 (2.500/0.500)")})
+        EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << " in " << page.toStdString();
+    InComposition([&](TForm100& c) {
+        test::Trigger(c, "Beispiell11");
+        const QString maps = dir.filePath(QStringLiteral("maps.pdf"));
+        test::PrintPreviewToPdf([&] { test::Trigger(c, "DruckenTransformationen1"); }, maps,
+                                QStringLiteral("affine-maps"));
+        const QString text = test::PdfPageLines(maps, 1).join(u'|');
+        for (const char* expected : {"Affine maps - Multiple transformation", "Transformation T1/1",
+                                     "Resulting transformation 3", "1.000 0.500 2.500", "-1.000 0.500 0.000"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << " in " << text.toStdString();
+        const QString coordinates = dir.filePath(QStringLiteral("coordinates.pdf"));
+        test::PrintPreviewToPdf([&] { test::Trigger(c, "DruckenTransformeionskoordinaten1"); }, coordinates,
+                                QStringLiteral("affine-coordinates"));
+        const QString rows = test::PdfPageLines(coordinates, 1).join(u'|');
+        for (const QString& expected : {QStringLiteral("Coordinates after combination 2"),
+                                        Primed("Point A (-1.250/0.250) -> Point A\xC2\xB4 (1.375/-0.375)")})
+            EXPECT_TRUE(rows.contains(expected)) << expected.toStdString() << " in " << rows.toStdString();
+        EXPECT_FALSE(rows.contains(QStringLiteral("=====")));
+    });
 }
 
 }  // namespace
