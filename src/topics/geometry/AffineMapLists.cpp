@@ -55,16 +55,16 @@ QString TransformationRow(int index) {
 QString CoordinateRow(int index) { return u' ' + WorkListEntry(ReportList1, index); }
 
 const ReportRegistration kTransformationBlock{
-    ContentBlock{kTopic, 300, &TransformationsPrinted, &TransformationLines}};
-const ReportRegistration kCoordinateBlock{ContentBlock{kTopic, 310, &CoordinatesPrinted, &CoordinateLines}};
+    ContentBlock{kTopic, 333, &TransformationsPrinted, &TransformationLines}};
+const ReportRegistration kCoordinateBlock{ContentBlock{kTopic, 334, &CoordinatesPrinted, &CoordinateLines}};
 const ReportRegistration kTransformationKind{
     ResultsReportKind{kReportAffineTransformations, RowSource::WorkList2, nullptr, &CompositionHeader, nullptr}};
 const ReportRegistration kCoordinateKind{
     ResultsReportKind{kReportAffineCoordinates, RowSource::WorkList1, nullptr, &CompositionHeader, nullptr}};
 const ReportRegistration kTransformationColumn{
-    CellRow{kTopic, DetailColumn::Column1, 300, &TransformationsPrinted, &TransformationRow}};
+    CellRow{kTopic, DetailColumn::Column1, 333, &TransformationsPrinted, &TransformationRow}};
 const ReportRegistration kCoordinateColumn{
-    CellRow{kTopic, DetailColumn::Column1, 310, &CoordinatesPrinted, &CoordinateRow}};
+    CellRow{kTopic, DetailColumn::Column1, 334, &CoordinatesPrinted, &CoordinateRow}};
 
 // --- the sheet of "Affine maps" ------------------------------------------------------
 

@@ -186,7 +186,7 @@ extern const GraphTopicRecord kAffineMapsTopic{
     .ReadCurveTopics = ReadAffineMapsCurves,
     .StartingPoints = AffineMapsStartingPoints,
     .ReadLegendTopics = ReadAffineMapsLegend,
-    .Legend = {.Place = 290, .Add = AddAffineMapsLegend},
+    .Legend = {.Place = 295, .Add = AddAffineMapsLegend},
     .ReadStyleTopics = ReadAffineMapsStyles,
     .RedrawStyleSwatches = RedrawAffineMapsSwatches,
     .Layout = &kAffineMapsLayout,

@@ -97,6 +97,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Section Plane - Pyramid",
             "Section Plane - Cone",
             "Differential equation (Form116)",
+            "Affine maps (Form99)",
         }},
         {"ParameterCurves", &ParameterCurvesPlaceOf, {
             "Parametric and polar functions (Form20)",
