@@ -247,6 +247,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Archimedes", &RunArchimedesCirclesGraph},
     {"M_BinomialGraph", &RunBinomialChartGraph},
     {"M_Bewegungen", &RunPlaneMotionsGraph},
+    {"M_AffinMaus", &RunAffineMapsMouseGraph},
     {"M_DreieckMaus", &RunTriangleGraph},
     {"M_Einheitswurzel", &RunRootsOfUnityGraph},
     {"M_Euklid", &RunEuclidGraph},
