@@ -108,10 +108,11 @@ void AddAffineMapsLegend(std::vector<LegendItem>& items, const LegendTopics& top
     if (const auto* v = topics.Topics.Find<AffineLegendValues>(kAffineMapsTopic)) AddAffineMapLegend(items, *v);
 }
 
+// The composition window's graphic examples take the first preset of record
+// 21 (grid on); the "Affine maps" window writes its own, the second one, from
+// its example handlers.
 bool AffineExampleItem(const QObject* item) {
-    return IsOpenTopicItem<Form99, &TForm99::Beispiel1graphisch1, &TForm99::Beispiel1graphisch2,
-                           &TForm99::Beispiel3graphisch1, &TForm99::Beispiel4graphisch1>(item) ||
-           IsOpenTopicItem<Form100, &TForm100::Beispiel1graphisch1, &TForm100::Beispiel1graphisch2,
+    return IsOpenTopicItem<Form100, &TForm100::Beispiel1graphisch1, &TForm100::Beispiel1graphisch2,
                            &TForm100::Beispiel3graphisch1, &TForm100::cc1>(item);
 }
 

@@ -191,12 +191,11 @@ void TForm100::FormCreate() {
     AlignMaskEditNumbers(MapEdits());
 }
 
-void TForm100::FormActivate() {
-    TopicFrame::FormActivate();
-    // Only the opening starts the steps afresh: a look at the graph or a
-    // message box activates the window again and keeps them.
-    if (activated_) return;
-    activated_ = true;
+// The window is shown once, modally: its opening starts the steps afresh.
+// Later activations (when the graph window or a message box opened from it
+// closes) keep them.
+void TForm100::FormShow() {
+    TopicFrame::FormShow();
     AffineMapGraph = 0;
     AffineStepCount = 0;
     if (AffineMultiExample == 1) Beispiell11Click(this);

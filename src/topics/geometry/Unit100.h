@@ -59,7 +59,7 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormActivate() override;
+    void FormShow() override;
     void FormClose(CloseAction& action) override;
 
 private:
@@ -73,7 +73,6 @@ private:
     void RunGraphExample(QObject* Sender, int numeric, bool labelsOff);
     void StartExample();
     void RunSteps(const std::array<const char*, 6>& t1, const std::array<const char*, 6>& t2, int times);
-    bool activated_ = false;
 };
 
 inline constinit TForm100* Form100 = nullptr;

@@ -2,7 +2,9 @@
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/styles/ExamplePresetTable.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "topics/geometry/AffineMapState.h"
 #include "topics/geometry/Unit100.h"
@@ -19,6 +21,26 @@ constexpr Points kF1Composition{{"-4.5", "1.5"}, {"-4.5", "2.5"}, {"-3.5", "2.5"
 constexpr Points kF2{{"-1", "0.5"}, {"2", "0.5"}, {"1.5", "1.5"}, {"1", "2"}, {"0", "2"}};
 constexpr Points kF3{{"-2", "-0.5"}, {"-1", "-0.5"}, {"-0.5", "0.5"}, {"-0.5", "1"}, {"-1.5", "1"}, {"-1.5", "0.5"}};
 constexpr Points kF4{{"-3.5", "-0.5"}, {"-3", "-1"}, {"-3", "-2"}, {"-4", "-2"}, {"-4", "-1"}};
+
+// The second preset of record 21, the one of this window: the composition
+// window's colours with the grid off.
+const ExamplePresetValues* OwnExamplePreset() {
+    bool first = true;
+    for (const ExamplePresetValues& row : kExamplePresetTable) {
+        if (row.record != kStyleAffineMaps) continue;
+        if (!first) return &row;
+        first = false;
+    }
+    return nullptr;
+}
+
+// The example colours of the graphic examples 1 to 3; the fourth example
+// only resets the fill colours, as every example does.
+void ApplyAffineExampleColours(QObject* Sender, bool ownColours) {
+    ApplyExampleColours(Sender);
+    if (!ownColours) return;
+    if (const ExamplePresetValues* preset = OwnExamplePreset()) WriteExamplePreset(*preset, GraphStyles[kStyleAffineMaps]);
+}
 
 }  // namespace
 
@@ -72,7 +94,7 @@ void TForm99::Beispiel21Click(QObject*) { RunNumericExample(2); }
 void TForm99::Beispiel31Click(QObject*) { RunNumericExample(3); }
 
 void TForm99::RunGraphExample(QObject* Sender, int numeric, bool showText, bool values, bool contours) {
-    ApplyExampleColours(Sender);
+    ApplyAffineExampleColours(Sender, true);
     RunNumericExample(numeric);
     ExampleRunning = 1;
     GraphShowText = showText ? 1 : 0;
@@ -85,7 +107,7 @@ void TForm99::RunGraphExample(QObject* Sender, int numeric, bool showText, bool 
 void TForm99::Beispiel1graphisch1Click(QObject* Sender) { RunGraphExample(Sender, 1, false, false, true); }
 
 void TForm99::Beispiel1graphisch2Click(QObject* Sender) {
-    ApplyExampleColours(Sender);
+    ApplyAffineExampleColours(Sender, true);
     RunNumericExample(2);
     ExampleRunning = 1;
     GraphShowText = 1;
@@ -98,7 +120,7 @@ void TForm99::Beispiel1graphisch2Click(QObject* Sender) {
 void TForm99::Beispiel3graphisch1Click(QObject* Sender) { RunGraphExample(Sender, 3, true, true, false); }
 
 void TForm99::Beispiel4graphisch1Click(QObject* Sender) {
-    ApplyExampleColours(Sender);
+    ApplyAffineExampleColours(Sender, false);
     RunNumericExample(3);
     SetChecked(Chb_Punkt, false);
     SetChecked(Chb_Hilfslinie, false);
