@@ -7,6 +7,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "topics/geometry/AffineMapState.h"
+#include "topics/geometry/AffineWindowParts.h"
 #include "topics/geometry/PlaneGeometryFrame.h"
 
 namespace kv {
@@ -131,32 +132,24 @@ void TForm100::BuildDisplay() {
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, 294, 330, 128}, QStringLiteral("Display"));
     MakeLabel(GroupBox4, "Label13", {10, 16, 90, 16}, QStringLiteral("Origin object"));
     Image1 = Make<Image>(GroupBox4, "Image1", {104, 20, 36, 12});
-    Chb_Hilfslinie = Make<CheckBox>(GroupBox4, "Chb_Hilfslinie", {10, 44, 160, 20}, QStringLiteral("Show auxiliary lines"));
-    Chb_Punkt = Make<CheckBox>(GroupBox4, "Chb_Punkt", {10, 68, 160, 20}, QStringLiteral("Show point inscription"));
-    Chb_Fuell = Make<CheckBox>(GroupBox4, "Chb_Fuell", {176, 44, 150, 20}, QStringLiteral("Fill"));
-    Chb_Kontur = Make<CheckBox>(GroupBox4, "Chb_Kontur", {176, 68, 150, 20}, QStringLiteral("Fill with ledgers"));
-    Chb_Hilfslinie->SetChecked(true);
-    Chb_Punkt->SetChecked(true);
-    Chb_Kontur->SetChecked(true);
+    const AffineDisplayBoxes boxes = MakeAffineDisplayBoxes(GroupBox4, 44, 176, QStringLiteral("Fill with ledgers"));
+    Chb_Hilfslinie = boxes.Hilfslinie;
+    Chb_Punkt = boxes.Punkt;
+    Chb_Fuell = boxes.Fuell;
+    Chb_Kontur = boxes.Kontur;
 }
 
 void TForm100::BuildBottomPanel() {
     Btn_Loeschen = Make<BitBtn>(Pan_Unten, "Btn_Loeschen", {8, 10, 110, 28}, QStringLiteral("&Delete"));
     Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
     Btn_Trans = Make<BitBtn>(Pan_Unten, "Btn_Trans", {244, 10, 110, 28}, QStringLiteral("&T1*T2"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {664, 10, 110, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Img_Hilfe = Make<Image>(Pan_Unten, "Img_Hilfe", {786, 13, 22, 22});
-    Img_Hilfe->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Img_Hilfe);
+    MakeCloseAndHelp(Pan_Unten, 664, QStringLiteral("&Close"), Btn_Fertig, Img_Hilfe);
 }
 
 void TForm100::BindHandlers() {
-    for (MaskEdit* edit : MapEdits()) {
-        edit->OnClick = [](QObject* Sender) { CoordinateEditClick(Sender); };
-        edit->OnExit = [](QObject* Sender) { CoordinateEditExit(Sender); };
-        edit->OnKeyDown = [this](QObject* Sender, std::uint16_t& Key, ShiftState Shift) { EditKeyDown(Sender, Key, Shift); };
-    }
+    BindAffineNumberEdits(MapEdits(), [this](QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+        EditKeyDown(Sender, Key, Shift);
+    });
     Btn_Trans->OnClick = [this](QObject* Sender) { Btn_TransClick(Sender); };
     Btn_Zurueck->OnClick = [this](QObject* Sender) { Button1Click(Sender); };
     Btn_Vor->OnClick = [this](QObject* Sender) { Button2Click(Sender); };

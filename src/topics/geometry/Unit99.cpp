@@ -10,6 +10,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/styles/GraphLayouts.h"
 #include "topics/geometry/AffineMapState.h"
+#include "topics/geometry/AffineWindowParts.h"
 
 namespace kv {
 
@@ -156,14 +157,12 @@ void TForm99::BuildDisplay() {
     MakeLabel(GroupBox5, "Label7", {10, 28, 90, 16}, QStringLiteral("Transf. object"));
     Image3 = Make<Image>(GroupBox5, "Image3", {104, 12, 36, 12});
     Image4 = Make<Image>(GroupBox5, "Image4", {104, 28, 36, 12});
-    Chb_Hilfslinie = Make<CheckBox>(GroupBox5, "Chb_Hilfslinie", {10, 52, 160, 20}, QStringLiteral("Show auxiliary lines"));
-    Chb_Punkt = Make<CheckBox>(GroupBox5, "Chb_Punkt", {10, 76, 160, 20}, QStringLiteral("Show point inscription"));
+    const AffineDisplayBoxes boxes = MakeAffineDisplayBoxes(GroupBox5, 52, 180, QStringLiteral("Fill with contours"));
+    Chb_Hilfslinie = boxes.Hilfslinie;
+    Chb_Punkt = boxes.Punkt;
+    Chb_Fuell = boxes.Fuell;
+    Chb_Kontur = boxes.Kontur;
     Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {10, 100, 160, 20}, QStringLiteral("Show values"));
-    Chb_Fuell = Make<CheckBox>(GroupBox5, "Chb_Fuell", {180, 52, 160, 20}, QStringLiteral("Fill"));
-    Chb_Kontur = Make<CheckBox>(GroupBox5, "Chb_Kontur", {180, 76, 160, 20}, QStringLiteral("Fill with contours"));
-    Chb_Hilfslinie->SetChecked(true);
-    Chb_Punkt->SetChecked(true);
-    Chb_Kontur->SetChecked(true);
 }
 
 void TForm99::BuildBottomPanel() {
@@ -171,19 +170,13 @@ void TForm99::BuildBottomPanel() {
     Btn_Loeschen = Make<BitBtn>(Pan_Unten, "Btn_Loeschen", {206, 10, 110, 28}, QStringLiteral("&Delete"));
     Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {324, 10, 110, 28}, QStringLiteral("&Graph"));
     Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {442, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {744, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Img_Hilfe = Make<Image>(Pan_Unten, "Img_Hilfe", {866, 13, 22, 22});
-    Img_Hilfe->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Img_Hilfe);
+    MakeCloseAndHelp(Pan_Unten, 744, QStringLiteral("Cl&ose"), Btn_Fertig, Img_Hilfe);
 }
 
 void TForm99::BindHandlers() {
-    for (MaskEdit* edit : NumberEdits()) {
-        edit->OnClick = [](QObject* Sender) { CoordinateEditClick(Sender); };
-        edit->OnExit = [](QObject* Sender) { CoordinateEditExit(Sender); };
-        edit->OnKeyDown = [this](QObject* Sender, std::uint16_t& Key, ShiftState Shift) { EditKeyDown(Sender, Key, Shift); };
-    }
+    BindAffineNumberEdits(NumberEdits(), [this](QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+        EditKeyDown(Sender, Key, Shift);
+    });
     Lb_Trans_art->OnClick = [this](QObject* Sender) { Lb_Trans_artClick(Sender); };
     Sp_Punktezahl->OnChange = [this](QObject* Sender) { Sp_PunktezahlChange(Sender); };
     Sp_Punktezahl->OnEnter = [this](QObject*) { Pan_oben->setFocus(Qt::OtherFocusReason); };

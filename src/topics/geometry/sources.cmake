@@ -10,4 +10,5 @@ kv_widgets(EllipsePolygonGraph.cpp)
 # The window "Angles and triangles in a circle" and the triangle its graph draws.
 kv_widgets(Unit71.cpp Unit71Calc.cpp AngleSumTriangleFigure.cpp)
 # "Affine maps" and "Operations with affine maps", their graph record and reports.
-kv_widgets(Unit99.cpp Unit99Calc.cpp Unit99Examples.cpp Unit99File.cpp Unit100.cpp Unit100Steps.cpp AffineMapLists.cpp)
+kv_widgets(Unit99.cpp Unit99Calc.cpp Unit99Examples.cpp Unit99File.cpp Unit100.cpp Unit100Steps.cpp AffineMapLists.cpp
+           AffineWindowParts.cpp)
