@@ -26,6 +26,10 @@ void MakeCloseAndHelp(QWidget* panel, int left, const QString& caption, BitBtn*&
     DrawTopicHelpGlyph(*help);
 }
 
+void MakeExampleItems(MenuItem* menu, std::initializer_list<AffineMenuRow> rows) {
+    for (const AffineMenuRow& row : rows) *row.item = Make<MenuItem>(menu, row.name, {}, QString::fromLatin1(row.caption));
+}
+
 void BindAffineNumberEdits(const std::vector<MaskEdit*>& edits, const KeyEvent& keyDown) {
     for (MaskEdit* edit : edits) {
         edit->OnClick = [](QObject* Sender) { CoordinateEditClick(Sender); };

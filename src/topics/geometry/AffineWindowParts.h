@@ -3,6 +3,7 @@
 // handlers.
 #pragma once
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/ui/Controls.h"
@@ -21,6 +22,15 @@ AffineDisplayBoxes MakeAffineDisplayBoxes(QWidget* group, int top, int right, co
 // The button that closes the window (modal result abort) at `left` of the
 // bottom panel, and the help picture right of it.
 void MakeCloseAndHelp(QWidget* panel, int left, const QString& caption, BitBtn*& close, Image*& help);
+
+// The items of an examples menu, in order: each a member to set, its name
+// and its caption ("-" a separator).
+struct AffineMenuRow {
+    MenuItem** item;
+    const char* name;
+    const char* caption;
+};
+void MakeExampleItems(MenuItem* menu, std::initializer_list<AffineMenuRow> rows);
 
 // A click selects a number edit's text, leaving it aligns it, a key goes to `keyDown`.
 void BindAffineNumberEdits(const std::vector<MaskEdit*>& edits, const KeyEvent& keyDown);

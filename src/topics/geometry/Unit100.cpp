@@ -60,12 +60,7 @@ void TForm100::BuildMenus() {
         Beispiele1 = Make<MenuItem>(bar, "Beispiele1", {}, QStringLiteral("&Examples"));
     };
     BuildFrameMenu(menu);
-    struct Item {
-        MenuItem** item;
-        const char* name;
-        const char* caption;
-    };
-    const Item items[] = {
+    MakeExampleItems(Beispiele1, {
         {&Beispiell11, "Beispiell11", "Example &1 numerically"},
         {&Beispiel21, "Beispiel21", "Example &2 numerically"},
         {&Beispiel31, "Beispiel31", "Example &3 numerically"},
@@ -74,8 +69,7 @@ void TForm100::BuildMenus() {
         {&Beispiel1graphisch2, "Beispiel1graphisch2", "Example &2 graphically"},
         {&Beispiel3graphisch1, "Beispiel3graphisch1", "Example &3 graphically"},
         {&cc1, "cc1", "Example &4 graphically"},
-    };
-    for (const Item& i : items) *i.item = Make<MenuItem>(Beispiele1, i.name, {}, QString::fromLatin1(i.caption));
+    });
 }
 
 void TForm100::BuildMaps() {

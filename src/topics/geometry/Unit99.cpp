@@ -68,12 +68,7 @@ void TForm99::BuildMenus() {
     GraphLayout21 = GraphLayouts[1];
     GraphLayout31 = GraphLayouts[2];
     GraphLayout41 = GraphLayouts[3];
-    struct Item {
-        MenuItem** item;
-        const char* name;
-        const char* caption;
-    };
-    const Item items[] = {
+    MakeExampleItems(Beispiele1, {
         {&Beispiell11, "Beispiell11", "Example &1 numerically"},
         {&Beispiel21, "Beispiel21", "Example &2 numerically"},
         {&Beispiel31, "Beispiel31", "Example &3 numerically"},
@@ -85,8 +80,7 @@ void TForm99::BuildMenus() {
         {&N2, "N2", "-"},
         {&Beispiel1Mehrfachtransformation1, "Beispiel1Mehrfachtransformation1", "Example 1 &Multiple transformation"},
         {&Beispiel2Mehrfachtransformation1, "Beispiel2Mehrfachtransformation1", "Example 2 &Multiple transformation"},
-    };
-    for (const Item& i : items) *i.item = Make<MenuItem>(Beispiele1, i.name, {}, QString::fromLatin1(i.caption));
+    });
 }
 
 void TForm99::BuildCoefficients() {
