@@ -10,6 +10,11 @@
 
 namespace kv {
 
+// The caption of a group box stands above its frame: the labels and swatches
+// of the "Display" group lie this much below the tops they keep (the filled
+// swatch four pixels below the pen sample).
+inline constexpr int kDisplayDrop = 14;
+
 // The four boxes of the "Display" group in two columns, 24 pixels apart from
 // `top`: "Show auxiliary lines" and "Show point inscription" at the left,
 // "Fill" and the contour box (its caption) at `right`; every box but "Fill"

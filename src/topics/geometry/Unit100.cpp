@@ -124,9 +124,10 @@ void TForm100::BuildLists() {
 
 void TForm100::BuildDisplay() {
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, 294, 330, 128}, QStringLiteral("Display"));
-    MakeLabel(GroupBox4, "Label13", {10, 16, 90, 16}, QStringLiteral("Origin object"));
-    Image1 = Make<Image>(GroupBox4, "Image1", {104, 20, 36, 12});
-    const AffineDisplayBoxes boxes = MakeAffineDisplayBoxes(GroupBox4, 44, 176, QStringLiteral("Fill with ledgers"));
+    MakeLabel(GroupBox4, "Label13", {10, 16 + kDisplayDrop, 90, 16}, QStringLiteral("Origin object"));
+    Image1 = Make<Image>(GroupBox4, "Image1", {104, 20 + kDisplayDrop, 36, 12});
+    const AffineDisplayBoxes boxes =
+        MakeAffineDisplayBoxes(GroupBox4, 44 + kDisplayDrop, 176, QStringLiteral("Fill with ledgers"));
     Chb_Hilfslinie = boxes.Hilfslinie;
     Chb_Punkt = boxes.Punkt;
     Chb_Fuell = boxes.Fuell;
@@ -209,7 +210,7 @@ void TForm100::Chb_KonturClick(QObject* Sender) {
 
 void TForm100::PaintSwatch() {
     if (Chb_Kontur->Checked() || Chb_Fuell->Checked()) {
-        Image1->SetTop(20);
+        Image1->SetTop(20 + kDisplayDrop);
         Image1->PictureBitmap().Transparent = false;
         Canvas& canvas = Image1->Canvas();
         canvas.Brush.SetColor(FillColours[8]);
@@ -217,7 +218,7 @@ void TForm100::PaintSwatch() {
         canvas.FillRect(-1, -1, Image1->Width() + 1, Image1->Height() + 1);
         canvas.End();
     } else {
-        Image1->SetTop(16);
+        Image1->SetTop(16 + kDisplayDrop);
         DrawPenPreview(*Image1, 4);
     }
 }

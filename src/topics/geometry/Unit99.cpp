@@ -17,7 +17,7 @@ namespace kv {
 namespace {
 
 constexpr int kClientWidth = 900;
-constexpr int kTopHeight = 404;
+constexpr int kTopHeight = 418;
 constexpr int kBottomHeight = 48;
 constexpr int kEditWidth = 66;
 constexpr char16_t kNumberMask[] = u"#99999,999;1; ";
@@ -87,7 +87,7 @@ void TForm99::BuildCoefficients() {
     GroupBox1 = Make<GroupBox>(Pan_oben, "GroupBox1", {8, 8, 190, 388}, QStringLiteral("Coefficients"));
     MakeLabel(GroupBox1, "Label1", {10, 20, 70, 16}, QStringLiteral("Quantity"));
     MakeLabel(GroupBox1, "Label2", {10, 36, 70, 16}, QStringLiteral("of points:"));
-    Sp_Punktezahl = Make<SpinEdit>(Pan_oben, "Sp_Punktezahl", {8 + 90, 8 + 22, 60, 24});
+    Sp_Punktezahl = Make<SpinEdit>(GroupBox1, "Sp_Punktezahl", {90, 22, 60, 24});
     Sp_Punktezahl->SetMinValue(1);
     Sp_Punktezahl->SetMaxValue(12);
     Sp_Punktezahl->SetIncrement(1);
@@ -146,17 +146,18 @@ void TForm99::BuildLists() {
 }
 
 void TForm99::BuildDisplay() {
-    GroupBox5 = Make<GroupBox>(Pan_oben, "GroupBox5", {544, 266, 348, 130}, QStringLiteral("Display"));
-    MakeLabel(GroupBox5, "Label6", {10, 12, 90, 16}, QStringLiteral("Origin object"));
-    MakeLabel(GroupBox5, "Label7", {10, 28, 90, 16}, QStringLiteral("Transf. object"));
-    Image3 = Make<Image>(GroupBox5, "Image3", {104, 12, 36, 12});
-    Image4 = Make<Image>(GroupBox5, "Image4", {104, 28, 36, 12});
-    const AffineDisplayBoxes boxes = MakeAffineDisplayBoxes(GroupBox5, 52, 180, QStringLiteral("Fill with contours"));
+    GroupBox5 = Make<GroupBox>(Pan_oben, "GroupBox5", {544, 266, 348, 144}, QStringLiteral("Display"));
+    MakeLabel(GroupBox5, "Label6", {10, 12 + kDisplayDrop, 90, 16}, QStringLiteral("Origin object"));
+    MakeLabel(GroupBox5, "Label7", {10, 28 + kDisplayDrop, 90, 16}, QStringLiteral("Transf. object"));
+    Image3 = Make<Image>(GroupBox5, "Image3", {104, 12 + kDisplayDrop, 36, 12});
+    Image4 = Make<Image>(GroupBox5, "Image4", {104, 28 + kDisplayDrop, 36, 12});
+    const AffineDisplayBoxes boxes =
+        MakeAffineDisplayBoxes(GroupBox5, 52 + kDisplayDrop, 180, QStringLiteral("Fill with contours"));
     Chb_Hilfslinie = boxes.Hilfslinie;
     Chb_Punkt = boxes.Punkt;
     Chb_Fuell = boxes.Fuell;
     Chb_Kontur = boxes.Kontur;
-    Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {10, 100, 160, 20}, QStringLiteral("Show values"));
+    Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {10, 100 + kDisplayDrop, 160, 20}, QStringLiteral("Show values"));
 }
 
 void TForm99::BuildBottomPanel() {

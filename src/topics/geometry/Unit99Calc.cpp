@@ -16,6 +16,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "topics/geometry/AffineMapState.h"
+#include "topics/geometry/AffineWindowParts.h"
 #include "topics/geometry/Unit100.h"
 #include "topics/geometry/Unit99.h"
 
@@ -129,11 +130,11 @@ void TForm99::Btn_LoeschenClick(QObject* Sender) {
 
 void TForm99::PaintSwatches() {
     if (Chb_Kontur->Checked() || Chb_Fuell->Checked()) {
-        FillSwatch(Image3, 12, FillColours[6]);
-        FillSwatch(Image4, 28, FillColours[7]);
+        FillSwatch(Image3, 12 + kDisplayDrop, FillColours[6]);
+        FillSwatch(Image4, 28 + kDisplayDrop, FillColours[7]);
     } else {
-        Image3->SetTop(8);
-        Image4->SetTop(24);
+        Image3->SetTop(8 + kDisplayDrop);
+        Image4->SetTop(24 + kDisplayDrop);
         DrawPenPreview(*Image3, 1);
         DrawPenPreview(*Image4, 3);
     }

@@ -33,7 +33,7 @@ void SetAffineDemoPolygon(int n) {
 }
 
 TForm321::TForm321(QWidget* parent)
-    : TopicSidePanel(parent, "Form321", QStringLiteral("Affine maps"), 316, 330, Escape::EndsTopic) {
+    : TopicSidePanel(parent, "Form321", QStringLiteral("Affine maps"), 316, 304, Escape::EndsTopic) {
     ClearOnClose(Form321);
     struct Row {
         ScrollBar** bar;
