@@ -4,103 +4,34 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QStringList>
-#include <algorithm>
-#include <cstdio>
-#include <memory>
-#include <vector>
 
+#include "InteractiveGraph.h"
 #include "SideBySide.h"
-#include "core/formula/FormulaState.h"
-#include "core/messages/MessageCatalogue.h"
-#include "core/settings/GraphStyles.h"
-#include "graph2d/state/GraphAppearance.h"
-#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
-#include "graph2d/state/GraphState.h"
-#include "graph2d/state/MouseState.h"
-#include "graph2d/state/TopicPoints.h"
-#include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
-#include "objects2d/editing/ObjectList.h"
-#include "platform/base/MessageBox.h"
-#include "platform/base/NumberText.h"
 #include "topics/graph-modes/Unit254.h"
 
 namespace {
 
-constexpr int kPlotWidth = 1600;
-constexpr int kPlotHeight = 1000;
+using kv::bench::DragFirstPointOnce;
+using kv::bench::RepaintGraphOnce;
 
-// The state the menu command leaves, on a view of -20..20 by -12.5..12.5.
+// The apex at (2, 0), on the diameter's circle.
 void SetUpGraph() {
     using namespace kv;
-    SetMessageBoxHandler([](const MessageBoxRequest&) { return mrOk; });
-    BuildMessageCatalogue();
-    CreateGraphPictureLayers();
-    ObjectNames = std::make_unique<QStringList>();
-    TopicGraphStyle& record = GraphStyles[kModeThales + 52];
-    record.KoordZeig = record.KoordSkal = record.RasterZeig = record.KoordBeschr = 1;
-    GraphMainColor = clWhite;
-    GraphPenColor = clSilver;
-    GraphFontSize = 8;
-    GraphStepWidth = 1;
-    TopicFormOpen = 1;
-    PickersEnabled = 1;
-    GraphMode = kModeThales;
-    GraphStyleIndex = kModeThales + 52;
-    TopicRedrawByMausOperation = 1;
-    GraphShowText = 1;
-    GraphFormulaListMode = 1;
-    RadianMode = 1;
-    GraphFormulaList = std::make_unique<QStringList>(QStringList{"(X)"});
-    GraphItemList = std::make_unique<QStringList>(QStringList{"0"});
-    CreateFormIfNeeded(Form2);
-    Form2->Show();
-    QCoreApplication::processEvents();
-    Form2->resize(kPlotWidth + 120, kPlotHeight + 160);
-    QCoreApplication::processEvents();
-    Form2->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
-    Form2->Pb_PaintBox2->SetBounds(45, PaintBoxReserve + 24, kPlotWidth, kPlotHeight);
-    PaintBoxWidth = kPlotWidth + 80;
-    PaintBoxHeight = kPlotHeight + 40;
-    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
-                          GraphComposite.get(), TopicLayer.get(), TextLayer.get()})
-        layer->SetSize(PaintBoxWidth, PaintBoxHeight);
-    PlotWidth = kPlotWidth;
-    PlotHeight = kPlotHeight;
-    SetViewRange(-20, 20, -12.5, 12.5);
-    ViewYTop = ViewYMax;
-    ViewScaleX = (ViewXMax - ViewXMin) / PlotWidth;
-    ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
+    bench::SetUpInteractiveGraph(kModeThales, kModeThales + 52);
     PointCount = 1;
     PointX[1] = 2;
     PointY[1] = 0;
-    Form2->PaintGraph(Form2->Pb_PaintBox1);
-}
-
-void RepaintOnce() {
-    kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
-}
-
-// The apex grabbed and moved one step, back and forth over the diameter.
-void DragStepOnce() {
-    using namespace kv;
-    static int step = 0;
-    GrabbedPoint = 1;
-    const int x = 45 + kPlotWidth / 2 - 150 + (step++ % 300);
-    Form2->Pb_PaintBox1MouseMove(Form2->Pb_PaintBox1, 0, x, PointPickers[1].y());
-    Form2->EndPaintBoxCanvases();
+    RepaintGraphOnce();
 }
 
 void BM_DragStep(benchmark::State& state) {
-    for (auto _ : state) DragStepOnce();
+    for (auto _ : state) DragFirstPointOnce();
 }
 
 void BM_FullRepaint(benchmark::State& state) {
-    for (auto _ : state) RepaintOnce();
+    for (auto _ : state) RepaintGraphOnce();
 }
-
 
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
@@ -111,7 +42,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpGraph();
-    kv::bench::PrintStepAgainstRepaint(25, "drag step", DragStepOnce, RepaintOnce);
+    kv::bench::PrintStepAgainstRepaint(25, "drag step", DragFirstPointOnce, RepaintGraphOnce);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -140,6 +140,7 @@ const MenuCommand kMenu[] = {
     Graph(2, "M_Soddy", u"Soddy circles"),
     Sep(1),
     {1, "M_Affin", u"Affine maps", Ctrl(Qt::Key_A), P, 99},
+    Graph(1, "M_AffinMaus", u"Affine maps with mouse"),
     Sep(1),
     {1, "M_Polygone", u"&Polygons", Ctrl(Qt::Key_B), P, 96},
     Graph(1, "M_Bewegungen", u"Motions in the plane"),

@@ -51,6 +51,7 @@
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/geometry/Unit99.h"
 #include "topics/geometry/Unit71.h"
 #include "topics/geometry/Unit96.h"
 #include "topics/graph-modes/GraphTopicCommands.h"
@@ -173,6 +174,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {68, &OpenTopic<TForm68, Form68>},
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
+    {99, &OpenTopic<TForm99, Form99>},
     {71, &OpenTopic<TForm71, Form71>},
     {96, &OpenTopic<TForm96, Form96>},
     {73, &OpenTopic<TForm73, Form73>},
@@ -269,6 +271,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Archimedes", &RunArchimedesCirclesGraph},
     {"M_BinomialGraph", &RunBinomialChartGraph},
     {"M_Bewegungen", &RunPlaneMotionsGraph},
+    {"M_AffinMaus", &RunAffineMapsMouseGraph},
     {"M_DreieckMaus", &RunTriangleGraph},
     {"M_Einheitswurzel", &RunRootsOfUnityGraph},
     {"M_Euklid", &RunEuclidGraph},

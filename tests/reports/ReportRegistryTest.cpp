@@ -77,6 +77,8 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Arithmetic and geometric series (Form222)",
         "Newton interpolation (Form86)",
         "Newton interpolation analysis (Form86)",
+        "Operations with affine maps (Form100)",
+        "Operations with affine maps (Form100)",
         "Interest calculation (Form89)",
         "Annual interest calculation (Form226)",
         "Numbers (Form237)",
@@ -137,6 +139,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Differential equation 1st order (Form116)",
              "Differential equation 2nd order (Form132)",
              "Differential equation system (Form133)",
+             "Operations with affine maps (Form100)",
+             "Operations with affine maps (Form100)",
              "Non-linear equation system (Form233)",
              "Special equations (Form114)",
              "Formula library (Form113)",
@@ -274,10 +278,10 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23,
-                                         24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 48, 50, 52,
-                                         54, 55, 56, 57, 58, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81,
-                                         83, 84, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103,
-                                         104, 105, 106, 107, 108, 109, 113, 114, 115}));
+                                         24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 48, 50, 51,
+                                         52, 54, 55, 56, 57, 58, 60, 61, 63, 64, 66, 68, 69, 70, 71, 77, 78,
+                                         79, 80, 81, 83, 84, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 101,
+                                         102, 103, 104, 105, 106, 107, 108, 109, 113, 114, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

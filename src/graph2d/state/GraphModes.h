@@ -90,6 +90,7 @@ inline constexpr std::uint8_t kStyleFunctions = 0;                 // section "U
 inline constexpr std::uint8_t kStyleUpperLowerSums = 13;           // section "U32"
 inline constexpr std::uint8_t kStyleRightTriangle = 16;            // section "U68"
 inline constexpr std::uint8_t kStyleEllipsePolygon = 17;           // section "U70"
+inline constexpr std::uint8_t kStyleAffineMaps = 21;               // section "U99"
 inline constexpr std::uint8_t kStyleNormalDistribution = 37;       // section "U30"
 inline constexpr std::uint8_t kStyleConeSection = 25;              // section "UK"
 inline constexpr std::uint8_t kStylePyramidSection = 26;           // section "UP"

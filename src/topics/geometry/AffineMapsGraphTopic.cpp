@@ -11,6 +11,18 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ViewPresetForms.h"
+#include "graph2d/legends/LegendPainter.h"
+#include "graph2d/legends/LegendTopics.h"
+#include "graph2d/painters/CurveSources.h"
+#include "graph2d/painters/FigureCanvas.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
+#include "graph2d/styles/GraphOptionsStore.h"
+#include "graph2d/styles/TopicMenuItems.h"
+#include "topics/geometry/AffineMapFigure.h"
+#include "topics/geometry/AffineMapLegend.h"
+#include "topics/geometry/AffineMapState.h"
+#include "topics/geometry/Unit100.h"
 #include "topics/geometry/Unit99.h"
 
 namespace kv {
@@ -43,6 +55,77 @@ void AffineMapsStartingPoints() {
 }
 
 int AffineMapsHelp() { return Form99 ? 1012 : 0; }
+
+// The figure's switches, read once per paint: the composition window's boxes
+// decide the fill while it is open.
+void ReadAffineMapsCurves(CurveTopics& topics) {
+    if (!AffineMapPlot) return;
+    AffineFigureSettings& s = topics.Topics.Put<AffineFigureSettings>(kAffineMapsTopic);
+    s.SingleMap = AffineMapFromForm99 != 0;
+    s.Points = AffinePointCount;
+    s.Steps = AffineMapGraph;
+    if (Form99) {
+        s.Fill = Checked(Form99->Chb_Fuell) || Checked(Form99->Chb_Kontur);
+        s.Contours = Checked(Form99->Chb_Kontur);
+        s.Labels = Checked(Form99->Chb_Punkt);
+        s.AuxiliaryLines = Checked(Form99->Chb_Hilfslinie);
+    }
+    if (Form100) {
+        s.Fill = Checked(Form100->Chb_Fuell) || Checked(Form100->Chb_Kontur);
+        if (!s.SingleMap) {
+            s.Contours = Checked(Form100->Chb_Kontur);
+            s.Labels = Checked(Form100->Chb_Punkt);
+            s.AuxiliaryLines = Checked(Form100->Chb_Hilfslinie);
+        }
+    }
+}
+
+// The figures are drawn instead of the curves.
+FigureStep AffineMapsFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
+    const AffineFigureSettings* s = topics.Topics.Find<AffineFigureSettings>(kAffineMapsTopic);
+    if (!s) return FigureStep::Continue;
+    PaintAffineMapPoints(canvas.PlotBox(), *s);
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Finish;
+}
+
+void ReadAffineMapsLegend(LegendTopics& topics) {
+    if (!Form99) return;
+    topics.Topics.SetOpen(kAffineMapsTopic);
+    AffineLegendValues& v = topics.Topics.Put<AffineLegendValues>(kAffineMapsTopic);
+    v.Composition = Form100 != nullptr;
+    v.Steps = AffineMapGraph;
+    const TForm99& w = *Form99;
+    v.Filled = Checked(w.Chb_Kontur) || Checked(w.Chb_Fuell);
+    if (Form100) v.Filled = Checked(Form100->Chb_Kontur) || Checked(Form100->Chb_Fuell);
+    v.Rotation = w.Lb_Trans_art->ItemIndex() == kAffineRotationIndex;
+    v.Entries = {w.Ed_Matrix_A1->Text(), w.Ed_Matrix_B1->Text(), w.Ed_Matrix_A2->Text(),
+                 w.Ed_Matrix_B2->Text(), w.Ed_Vektor_C1->Text(), w.Ed_Vektor_C2->Text()};
+    for (int k = 0; k < w.Lb_Ausgabe->count(); ++k) v.Lines << w.Lb_Ausgabe->Items()[k];
+}
+
+void AddAffineMapsLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* v = topics.Topics.Find<AffineLegendValues>(kAffineMapsTopic)) AddAffineMapLegend(items, *v);
+}
+
+// The composition window's graphic examples take the first preset of record
+// 21 (grid on); the "Affine maps" window writes its own, the second one, from
+// its example handlers.
+bool AffineExampleItem(const QObject* item) {
+    return IsOpenTopicItem<Form100, &TForm100::Beispiel1graphisch1, &TForm100::Beispiel1graphisch2,
+                           &TForm100::Beispiel3graphisch1, &TForm100::cc1>(item);
+}
+
+// Layouts 1, 2 and 4 show the first graphical example, layout 3 the third.
+void RunAffineLayout(int layout, QObject* Sender) {
+    if (!Form99) return;
+    if (layout == 3) Form99->Beispiel3graphisch1Click(Sender);
+    else Form99->Beispiel1graphisch1Click(Sender);
+}
+
+void RedrawAffineMapsSwatches() {
+    if (Form99) Form99->PaintSwatches();
+}
 
 }  // namespace
 
@@ -89,20 +172,33 @@ void AffineMapsLineCaptions(const StyleTopics& t, bool linear, int, int item, QS
 
 }  // namespace
 
+constexpr GraphLayoutTopic kAffineMapsLayout{
+    &OpenTopicItems<4, Form99, &TForm99::GraphLayout11, &TForm99::GraphLayout21, &TForm99::GraphLayout31,
+                    &TForm99::GraphLayout41>,
+    &RunAffineLayout, kStyleAffineMaps, u"U99", 15, {{{u"Fill1", 6}, {u"Fill2", 7}}}, TopicLayoutRow(29)};
+
 extern const GraphTopicRecord kAffineMapsTopic{
     .Name = "Affine maps (Form99)",
     .Places = {.Readers = 480, .Caption = 480, .CreationView = 120, .ResetView = 140, .StartingPoints = 50,
-               .Help = 120},
+               .Help = 120, .Layout = 290, .Example = 290},
     .Caption = AffineMapsCaption,
     .ReadViewForms = ReadAffineMapsForms,
     .ViewPreset = AffineMapsView,
+    .ReadCurveTopics = ReadAffineMapsCurves,
     .StartingPoints = AffineMapsStartingPoints,
+    .ReadLegendTopics = ReadAffineMapsLegend,
+    .Legend = {.Place = 295, .Add = AddAffineMapsLegend},
     .ReadStyleTopics = ReadAffineMapsStyles,
+    .RedrawStyleSwatches = RedrawAffineMapsSwatches,
+    .Layout = &kAffineMapsLayout,
+    .IsColourExample = &AffineExampleItem,
     .HelpContext = AffineMapsHelp,
+    .ExampleStyleRecord = kStyleAffineMaps,
     .StyleSection = {.Place = 290, .Section = "U99", .SlotCount = 15, .Fills = kAffineMapsFills,
                      .Open = AffineMapsSectionOpen},
     .Scaling = {.Layout = {160, AffineMapsLayout}, .LineCaptions = {320, AffineMapsLineCaptions},
                 .FillEntries = {20, AffineMapsFillEntries}},
+    .Figure = {290, AffineMapsFigure},
 };
 const GraphTopicRegistration kAffineMapsTopicRegistration{kAffineMapsTopic};
 

@@ -22,6 +22,7 @@ constexpr PlaneGeometryWindowValues kWindows[] = {
     {71, u" Angles and triangles in a circle", StatusMoment::FormCreate, 3200, PrintPreview(kNoReport), 20, true},
     {96, u" Polygons", StatusMoment::FormCreate, 3410,
      {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportPolygons, 2}, 22, false},
+    {99, u" Affine maps", StatusMoment::FormActivate, 3400, {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportAffineMap, 2}, 21, true},
 };
 
 // A window not in the table has no print command.

@@ -11,3 +11,6 @@ kv_widgets(EllipsePolygonGraph.cpp)
 kv_widgets(Unit71.cpp Unit71Calc.cpp AngleSumTriangleFigure.cpp)
 # The window "Polygons", its files and examples, its figure in the graph window and its sheet.
 kv_widgets(Unit96.cpp Unit96Calc.cpp Unit96Files.cpp PolygonsFigure.cpp PolygonsSheet.cpp)
+# "Affine maps" and "Operations with affine maps", their graph record and reports.
+kv_widgets(Unit99.cpp Unit99Calc.cpp Unit99Examples.cpp Unit99File.cpp Unit100.cpp Unit100Steps.cpp AffineMapLists.cpp
+           AffineWindowParts.cpp)

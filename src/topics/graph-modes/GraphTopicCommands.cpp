@@ -413,6 +413,14 @@ void RunPlaneMotionsGraph(TForm106&) {
     SetGraphTopic(kModePlaneMotions, QStringLiteral(" Translation in the plane"), start);
 }
 
+// The style record is the affine maps windows' own, whose auxiliary line pen
+// the figure draws with.
+void RunAffineMapsMouseGraph(TForm106&) {
+    TopicStart start{kStyleAffineMaps};
+    start.items = {QStringLiteral("1")};
+    SetGraphTopic(kModeAffineMaps, QStringLiteral(" Affine maps"), start);
+}
+
 // The "Parabola - Straight line" window behind the straight line topics:
 // created hidden before the graph opens, released after it closes.
 namespace {

@@ -160,6 +160,10 @@ void RunHypocycloidGraph(TForm106& mainWindow);
 // Geometry > "Motions in the plane": a polygon and its image under one of
 // eight motions, with the panel "Motions in the plane".
 void RunPlaneMotionsGraph(TForm106& mainWindow);
+
+// Geometry > "Affine maps with mouse": a polygon of draggable points and its
+// image under the affine map the six sliders of the panel "Affine maps" set.
+void RunAffineMapsMouseGraph(TForm106& mainWindow);
 void RunIrrationalNumbersGraph(TForm106& mainWindow);
 void RunAdditionSubtractionGraph(TForm106& mainWindow);
 void RunRootsOfUnityGraph(TForm106& mainWindow);

@@ -22,7 +22,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 680, .Mode = kModeConicMidpoint, .Name = "Form309", .Caption = u"Conic section with midpoint formula"},
     {.Place = 690, .Mode = kModeConicAxisParallel, .Name = "Form310", .Caption = u"Conic sections in axis-parallel position"},
     {.Place = 720, .Mode = kModeIntegration, .Name = "Form323", .Caption = u"Integration"},
-    {.Place = 750, .Mode = kModeAffineMaps, .Name = "Form321", .Caption = u"Affine maps"},
     {.Place = 770, .Mode = kModeVectorAddition, .Name = "Form330", .Caption = u"2D-Vector addition"},
     {.Place = 780, .Mode = kModeParabolaThreePoints, .Name = "Form347", .Caption = u"Parabola through three points"},
 };

@@ -102,3 +102,4 @@ kv_widgets(NumberFigures.cpp NumberFiguresGraphTopic.cpp Unit299.cpp Unit300.cpp
 kv_widgets(TwoLinesGraphTopic.cpp Unit253.cpp)
 # Parabola - Straight line with the mouse: its parameter form, figure and record.
 kv_widgets(ParabolaLineMouseGraphTopic.cpp Unit295.cpp)
+kv_widgets(AffineDemoFigure.cpp AffineDemoGraphTopic.cpp Unit321.cpp)

@@ -53,6 +53,7 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Defined pairs (Form129)",
         "Distribution functions (Form91)",
         "Binomial distribution (Form26)",
+        "Affine maps (Form99)",
         "Poisson distribution (Form28)",
         "Hypergeometric distribution (Form29)",
         "Hypothesis test (Form220)",

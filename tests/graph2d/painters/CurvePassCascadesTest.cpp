@@ -101,6 +101,7 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
             "Differential equation 2nd order (Form132)",
             "Differential equation system (Form133)",
             "Polygons (Form96)",
+            "Affine maps (Form99)",
         }},
         {"ParameterCurves", &ParameterCurvesPlaceOf, {
             "Parametric and polar functions (Form20)",

@@ -467,6 +467,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Sequences of numbers (Form124)",
             "Series (Form222)",
             "Polygons (Form96)",
+            "Affine maps (Form99)",
         }},
         {"Example", &GraphTopicPlaces::Example, {
             "Functions I (Form1)",
@@ -511,6 +512,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Statistical analysis of measured values (Form304)",
             "Sequences of numbers (Form124)",
             "Series (Form222)",
+            "Affine maps (Form99)",
         }},
     };
     for (const CascadeOrder& c : cascades) {
@@ -552,6 +554,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Curve family (Form25)",
         "Circles - Tangents",
         "Motions in the plane (Form320)",
+        "Affine maps (Form321)",
         "Construction objects of the plane",
         "Circle - Straight line - Point with mouse (Form296)",
         "Sine - Cosine",
