@@ -62,9 +62,9 @@ const ReportRegistration kTransformationKind{
 const ReportRegistration kCoordinateKind{
     ResultsReportKind{kReportAffineCoordinates, RowSource::WorkList1, nullptr, &CompositionHeader, nullptr}};
 const ReportRegistration kTransformationColumn{
-    CellRow{kTopic, DetailColumn::Column1, 333, &TransformationsPrinted, &TransformationRow}};
+    CellRow{kTopic, DetailColumn::Column1, 335, &TransformationsPrinted, &TransformationRow}};
 const ReportRegistration kCoordinateColumn{
-    CellRow{kTopic, DetailColumn::Column1, 334, &CoordinatesPrinted, &CoordinateRow}};
+    CellRow{kTopic, DetailColumn::Column1, 336, &CoordinatesPrinted, &CoordinateRow}};
 
 // --- the sheet of "Affine maps" ------------------------------------------------------
 

@@ -466,8 +466,8 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Circle - Straight line - Point (Form97)",
             "Sequences of numbers (Form124)",
             "Series (Form222)",
-            "Polygons (Form96)",
             "Affine maps (Form99)",
+            "Polygons (Form96)",
         }},
         {"Example", &GraphTopicPlaces::Example, {
             "Functions I (Form1)",
