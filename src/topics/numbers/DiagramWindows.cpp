@@ -2,6 +2,7 @@
 // the option controls that act on the chart, saving as a metafile and
 // printing the chart.
 #include "topics/numbers/DiagramWindows.h"
+#include "topics/numbers/DiagramDecor.h"
 #include "topics/numbers/DiagramState.h"
 #include "topics/numbers/Unit205.h"
 
@@ -234,6 +235,8 @@ DiagramWindow::DiagramWindow(QWidget* parent, DiagramKind kind, const Look& look
     ChartView->setRenderHint(QPainter::Antialiasing);
     Chart1->setBackgroundRoundness(0);
     Chart1->setTitle(QString());
+    behind_ = new DiagramDecor(Chart1, false, [this] { return DescribeDecor(); });
+    marksLayer_ = new DiagramDecor(Chart1, true, [this] { return DescribeDecor(); });
     FootLine = Make<Label>(GroupBox1, "FootLine", {8, kChartHeight, kChartWidth, 18});
     FootLine->setAlignment(Qt::AlignCenter);
 
@@ -268,11 +271,12 @@ void DiagramWindow::BuildOptions() {
     CheckBox9 = Make<CheckBox>(GroupBox4, "CheckBox9", {10, 64, 100, 20}, QString::fromUtf16(look_.FootCaption));
     CheckBox7 = Make<CheckBox>(GroupBox4, "CheckBox7", {120, 20, 100, 20}, QStringLiteral("Legend"));
     if (!pie) CheckBox10 = Make<CheckBox>(GroupBox4, "CheckBox10", {120, 42, 100, 20}, QStringLiteral("Axes"));
-    // The chart draws flat: there is no 3D view to switch.
-    CheckBox2->SetChecked(false);
-    CheckBox2->setEnabled(false);
-    for (CheckBox* c : {CheckBox8, CheckBox9, CheckBox7, CheckBox10})
+    for (CheckBox* c : {CheckBox2, CheckBox8, CheckBox9, CheckBox7, CheckBox10})
         if (c) c->SetChecked(true);
+    CheckBox2->OnClick = [this](QObject*) {
+        depth_ = CheckBox2->Checked();
+        UpdateDecor();
+    };
     CheckBox8->OnClick = [this](QObject*) {
         titleShown_ = CheckBox8->Checked();
         ApplyTitle();
@@ -515,6 +519,7 @@ void DiagramWindow::ApplyMarksAndAxis() {
             a->setTitleFont(texts_.AxisFont);
             a->setTitleBrush(texts_.AxisColour);
         }
+    UpdateDecor();
 }
 
 void DiagramWindow::SetGradientEnd(const QColor& colour) {
@@ -644,7 +649,7 @@ void DiagramWindow::RebuildChart() {
             QPieSlice* slice = pie_->append(s.Points[p].Label, std::max(0.0, s.Points[p].Value));
             QBrush brush(colours_[p], hatched_ ? static_cast<Qt::BrushStyle>(Qt::HorPattern + static_cast<int>(p % 6)) : Qt::SolidPattern);
             slice->setBrush(brush);
-            slice->setLabelVisible(marks_);
+            slice->setLabelVisible(false);   // the marks are the window's own
             slice->setLabel(marks_ ? DiagramMarkText(s, p, texts_.Marks) : s.Points[p].Label);
             slice->setLabelFont(texts_.MarksFont);
             slice->setLabelColor(texts_.MarksColour);
@@ -703,8 +708,10 @@ void DiagramWindow::RebuildChart() {
             if (groups.isEmpty() || bars_ == BarArrangement::Behind) groups << makeSeries();
             auto* set = new QBarSet(series_[i].Name);
             for (const DiagramPoint& p : series_[i].Points) *set << p.Value;
-            set->setBrush(BarBrush(barStyles_[i], colours_[i], horizontal));
-            set->setPen(QPen(Qt::black, 1));
+            // The window's layer draws the bars in their styles; the set only
+            // lays out the axes and names the legend.
+            set->setBrush(Qt::NoBrush);
+            set->setPen(Qt::NoPen);
             set->setLabelFont(texts_.MarksFont);
             set->setLabelColor(texts_.MarksColour);
             groups.back()->append(set);
@@ -715,12 +722,19 @@ void DiagramWindow::RebuildChart() {
         Chart1->addAxis(categoryAxis, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
         Chart1->addAxis(valueAxis, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
         double low = 0, high = 0;
+        std::size_t setIndex = 0;
         for (QAbstractBarSeries* g : groups) {
             g->setBarWidth(barWidth_ / 100.0);
-            g->setLabelsVisible(marks_);
+            g->setLabelsVisible(false);   // the marks are the window's own
             Chart1->addSeries(g);
             g->attachAxis(categoryAxis);
             g->attachAxis(valueAxis);
+            for (QLegendMarker* marker : Chart1->legend()->markers(g)) {
+                if (setIndex >= series_.size()) break;
+                marker->setBrush(BarBrush(barStyles_[setIndex], colours_[setIndex], horizontal));
+                marker->setPen(QPen(Qt::black, 1));
+                ++setIndex;
+            }
         }
         // One value axis for all groups, from the lowest to the highest bar.
         if (bars_ == BarArrangement::Stacked100) {
@@ -752,8 +766,8 @@ void DiagramWindow::RebuildChart() {
         Chart1->addAxis(categoryAxis, Qt::AlignBottom);
         Chart1->addAxis(valueAxis, Qt::AlignLeft);
         double low = 0, high = 0;
-        const std::vector<AreaBand> bands = kind_ == DiagramKind::Area ? AreaBands(series_, areas_)
-                                                                       : std::vector<AreaBand>{};
+        areaBands_ = kind_ == DiagramKind::Area ? AreaBands(series_, areas_) : std::vector<AreaBand>{};
+        const std::vector<AreaBand>& bands = areaBands_;
         for (std::size_t i = 0; i < series_.size(); ++i) {
             const DiagramSeries& s = series_[i];
             QAbstractSeries* made = nullptr;
@@ -773,7 +787,7 @@ void DiagramWindow::RebuildChart() {
                 lower->setParent(area);
                 area->setBrush(colours_[i]);
                 area->setPen(QPen(colours_[i].darker(150), 1));
-                area->setPointLabelsVisible(marks_);
+                area->setPointLabelsVisible(false);
                 area->setPointLabelsFormat(QStringLiteral("@yPoint"));
                 area->setPointLabelsFont(texts_.MarksFont);
                 area->setPointLabelsColor(texts_.MarksColour);
@@ -788,7 +802,7 @@ void DiagramWindow::RebuildChart() {
                 }
                 xy->setColor(colours_[i]);
                 if (kind_ == DiagramKind::Line) xy->setPen(QPen(colours_[i], 2));
-                xy->setPointLabelsVisible(marks_);
+                xy->setPointLabelsVisible(false);
                 xy->setPointLabelsFormat(QStringLiteral("@yPoint"));
                 xy->setPointLabelsFont(texts_.MarksFont);
                 xy->setPointLabelsColor(texts_.MarksColour);
@@ -818,6 +832,7 @@ void DiagramWindow::RebuildChart() {
             a->setTitleBrush(texts_.AxisColour);
         }
     }
+    UpdateDecor();
 }
 
 void DiagramWindow::ApplyBarStyle(int) { RebuildChart(); }
@@ -909,6 +924,10 @@ void DiagramWindow::ApplyPieGeometry() {
         ry = plot.height() / 2 * pie_->pieSize();
     }
     const QPointF c = plot.center();
+    pieCentre_ = c;
+    pieRx_ = rx;
+    pieRy_ = ry;
+    UpdateDecor();
     QTransform t;
     t.translate(c.x(), c.y());
     t.scale(rx / r0, ry / r0);
@@ -1018,5 +1037,111 @@ TForm206::TForm206(QWidget* parent) : DiagramWindow(parent, DiagramKind::Point, 
 TForm207::TForm207(QWidget* parent) : DiagramWindow(parent, DiagramKind::Area, kAreaLook) {}
 TForm208::TForm208(QWidget* parent) : DiagramWindow(parent, DiagramKind::Line, kLineLook) {}
 TForm209::TForm209(QWidget* parent) : DiagramWindow(parent, DiagramKind::HorizontalBar, kHorizLook) {}
+
+}  // namespace kv
+
+namespace kv {
+
+void DiagramWindow::UpdateDecor() {
+    if (behind_) behind_->update();
+    if (marksLayer_) marksLayer_->update();
+}
+
+DecorScene DiagramWindow::DescribeDecor() const {
+    DecorScene scene;
+    scene.Depth = depth_;
+    scene.MarksFont = texts_.MarksFont;
+    scene.MarksColour = texts_.MarksColour;
+    scene.MarksBack = texts_.MarksBack;
+    const QList<QAbstractSeries*> all = Chart1->series();
+    if (all.isEmpty() || series_.empty()) return scene;
+    if (kind_ == DiagramKind::Pie) {
+        if (!pie_ || !pie_->isVisible() || pieRx_ <= 0 || pieRy_ <= 0) return scene;
+        const QRectF ellipse(pieCentre_.x() - pieRx_, pieCentre_.y() - pieRy_, 2 * pieRx_, 2 * pieRy_);
+        const QList<QPieSlice*> slices = pie_->slices();
+        const DiagramSeries& s = series_.front();
+        for (qsizetype p = 0; p < slices.size() && p < static_cast<qsizetype>(colours_.size()); ++p) {
+            const auto point = static_cast<std::size_t>(p);
+            scene.Slices.push_back({ellipse, slices[p]->startAngle(), slices[p]->angleSpan(), colours_[point]});
+            if (!marks_ || point >= s.Points.size()) continue;
+            // The mark stands outside the middle of its slice.
+            const double middle = (slices[p]->startAngle() + slices[p]->angleSpan() / 2) * M_PI / 180;
+            const QPointF at(pieCentre_.x() + std::sin(middle) * pieRx_ * 1.15,
+                             pieCentre_.y() - std::cos(middle) * pieRy_ * 1.15 + 10);
+            scene.Marks.push_back({at, DiagramMarkText(s, point, texts_.Marks)});
+        }
+        return scene;
+    }
+    const std::size_t points = series_.front().Points.size();
+    if (kind_ == DiagramKind::Bar || kind_ == DiagramKind::HorizontalBar) {
+        const bool horizontal = kind_ == DiagramKind::HorizontalBar;
+        QAbstractSeries* reference = all.front();
+        const auto at = [&](double category, double value) {
+            return horizontal ? Chart1->mapToPosition(QPointF(value, category), reference)
+                              : Chart1->mapToPosition(QPointF(category, value), reference);
+        };
+        const std::size_t n = series_.size();
+        const double width = barWidth_ / 100.0;
+        for (std::size_t k = 0; k < points; ++k) {
+            double up = 0, down = 0, total = 0;
+            for (const DiagramSeries& s : series_) total += std::abs(s.Points[k].Value);
+            for (std::size_t j = 0; j < n; ++j) {
+                // Bars behind each other are drawn from the last series to the first.
+                const std::size_t i = bars_ == BarArrangement::Behind ? n - 1 - j : j;
+                double value = series_[i].Points[k].Value;
+                const double centre = static_cast<double>(k);
+                double from = centre - width / 2, to = centre + width / 2, base = 0, end = value;
+                switch (bars_) {
+                    case BarArrangement::SideBySide:
+                        from = centre - width / 2 + width * static_cast<double>(i) / static_cast<double>(n);
+                        to = from + width / static_cast<double>(n);
+                        break;
+                    case BarArrangement::Behind: break;
+                    case BarArrangement::Stacked100:
+                        value = total != 0 ? value / total * 100 : 0;
+                        [[fallthrough]];
+                    case BarArrangement::Stacked:
+                        base = value >= 0 ? up : down;
+                        end = base + value;
+                        (value >= 0 ? up : down) = end;
+                        break;
+                }
+                const QPointF a = at(from, base), b = at(to, end);
+                // From the base to the end: the height (the width of a
+                // horizontal bar) is negative for a bar that grows the other way.
+                DecorBar bar{QRectF(QPointF(a.x(), b.y()), QPointF(b.x(), a.y())), colours_[i], barStyles_[i],
+                             horizontal};
+                if (depth_ && bars_ == BarArrangement::Behind)
+                    bar.Front.translate(kDepthX * static_cast<double>(i), kDepthY * static_cast<double>(i));
+                scene.Bars.push_back(bar);
+                if (marks_) {
+                    const QRectF r = bar.Front.normalized();
+                    const QPointF mark = horizontal ? QPointF(value >= 0 ? r.right() : r.left(), r.top())
+                                                    : QPointF(r.center().x(), value >= 0 ? r.top() : r.bottom() + 20);
+                    scene.Marks.push_back({mark, DiagramMarkText(series_[i], k, texts_.Marks)});
+                }
+            }
+        }
+        return scene;
+    }
+    scene.Kind = kind_ == DiagramKind::Line    ? DecorScene::SeriesKind::Line
+                 : kind_ == DiagramKind::Area  ? DecorScene::SeriesKind::Area
+                 : kind_ == DiagramKind::Point ? DecorScene::SeriesKind::Point
+                                               : DecorScene::SeriesKind::None;
+    for (std::size_t i = 0; i < series_.size() && i < static_cast<std::size_t>(all.size()); ++i) {
+        DecorSeries drawn;
+        drawn.Colour = colours_[i];
+        QAbstractSeries* series = all[static_cast<qsizetype>(i)];
+        for (std::size_t p = 0; p < points; ++p) {
+            const bool area = kind_ == DiagramKind::Area && i < areaBands_.size();
+            const double upper = area ? areaBands_[i].Upper[p] : series_[i].Points[p].Value;
+            drawn.Points.push_back(Chart1->mapToPosition(QPointF(static_cast<double>(p), upper), series));
+            if (area) drawn.Lower.push_back(Chart1->mapToPosition(QPointF(static_cast<double>(p), areaBands_[i].Lower[p]), series));
+            if (marks_) scene.Marks.push_back({drawn.Points.back(), DiagramMarkText(series_[i], p, texts_.Marks)});
+        }
+        scene.Series.push_back(std::move(drawn));
+    }
+    return scene;
+}
 
 }  // namespace kv

@@ -23,6 +23,8 @@ QT_END_NAMESPACE
 
 namespace kv {
 
+class DiagramDecor;
+struct DecorScene;
 class Button;
 class CheckBox;
 class ComboBox;
@@ -143,6 +145,12 @@ public:
     // (nullptr while there are slices to draw).
     const QGraphicsSimpleTextItem* NothingToDrawNote() const { return nothingNote_; }
 
+    // The 3D view ("&3D", on at start).
+    bool Depth() const { return depth_; }
+    // What the window's own layers draw over and under the chart's series:
+    // the bars in their styles, the depth of the 3D view and the value marks.
+    DecorScene DescribeDecor() const;
+
     void ShowSeriesColour();
     void Shape1MouseUp();
     // "&Text": the text options window for this chart.
@@ -201,6 +209,12 @@ private:
     QColor gradientEnd_{0x40, 0x40, 0x80};
     bool titleShown_ = true;
     QPen defaultFrame_;
+    bool depth_ = true;
+    std::vector<AreaBand> areaBands_;
+    QPointF pieCentre_;
+    double pieRx_ = 0, pieRy_ = 0;
+    DiagramDecor *behind_ = nullptr, *marksLayer_ = nullptr;
+    void UpdateDecor();
 };
 
 // The chart the text options window edits and its number of series, set by

@@ -109,9 +109,6 @@ TForm205::TForm205(QWidget* parent) : TopicFrame(parent, Values()) {
     Cb_MarkStil->SetStyle(ComboStyle::DropDownList);
     for (const char16_t* item : kMarkItems) Cb_MarkStil->Items().Add(QString::fromUtf16(item));
     BitBtn4 = Make<BitBtn>(GroupBox4, "BitBtn4", {10, 52, 110, 26}, QStringLiteral("&Colours"));
-    // The chart draws its value marks without a background of their own:
-    // there is no marks background colour to choose.
-    BitBtn4->SetEnabled(false);
     Button3 = Make<Button>(GroupBox4, "Button3", {w - 120, 52, 110, 26}, QStringLiteral("&Text"));
 
     GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {w + 16, 192, w, 76}, QStringLiteral("Global options"));
@@ -137,6 +134,7 @@ TForm205::TForm205(QWidget* parent) : TopicFrame(parent, Values()) {
     Button5->OnClick = [this](QObject*) { Button5Click(); };
     Button2->OnClick = [this](QObject*) { Button2Click(); };
     Button3->OnClick = [this](QObject*) { Button3Click(); };
+    BitBtn4->OnClick = [this](QObject*) { BitBtn4Click(); };
     Shape1->OnMouseUp = [this](QObject*, MouseButton, ShiftState, int, int) { Shape1MouseUp(); };
     Shape2->OnMouseUp = [this](QObject*, MouseButton, ShiftState, int, int) { Shape2MouseUp(); };
     BitBtn1->OnClick = [this](QObject* s) { BitBtn1Click(s); };
@@ -157,9 +155,6 @@ void TForm205::FormCreate() {
     for (int i = 0; i < static_cast<int>(std::size(kMarkStyles)); ++i)
         if (kMarkStyles[i] == saved_.Marks) mark = i;
     Cb_MarkStil->SetItemIndex(mark);
-    // Only the pie's marks take a text of their own per point; the bars,
-    // points, lines and areas of the other charts mark their values.
-    Cb_MarkStil->SetEnabled(OptionsChart->Kind() == DiagramKind::Pie);
     if (FromPie()) {
         resize(width(), kPieHeight);
         Label6->SetVisible(false);
@@ -246,6 +241,14 @@ void TForm205::Button3Click() {
     if (!OptionsChart) return;
     DiagramTexts t = OptionsChart->Texts();
     if (ChooseFont(t.MarksFont, t.MarksColour)) OptionsChart->SetTexts(t);
+}
+
+void TForm205::BitBtn4Click() {
+    if (!OptionsChart) return;
+    ColorDialog1->Color = FromQColor(OptionsChart->Texts().MarksBack);
+    if (!ColorDialog1->Execute()) return;
+    const QColor colour = ToQColor(ColorDialog1->Color);
+    ChangeTexts([&colour](DiagramTexts& t) { t.MarksBack = colour; });
 }
 
 void TForm205::Shape1MouseUp() {

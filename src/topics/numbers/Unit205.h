@@ -48,6 +48,7 @@ public:
     void Button5Click();   // foot font
     void Button2Click();   // left axis title font
     void Button3Click();   // marks font
+    void BitBtn4Click();   // marks background colour
     void Shape1MouseUp();
     void Shape2MouseUp();
     void BitBtn1Click(QObject* Sender);

@@ -20,7 +20,7 @@ kv_widgets(Unit222.cpp SeriesLists.cpp)
 # Interest calculation and annual interest calculation
 kv_widgets(Unit89.cpp Unit225.cpp Unit226.cpp InterestLists.cpp)
 # The diagram tool: its data window and the six diagram windows.
-kv_widgets(Unit134.cpp DiagramWindows.cpp)
+kv_widgets(Unit134.cpp DiagramWindows.cpp DiagramDecor.cpp)
 # The defined pairs window.
 kv_widgets(Unit129.cpp)
 # Prime numbers, sieve of Eratosthenes, number analysis and conversion of number types.

@@ -3,6 +3,11 @@
 // probed on the drawn chart, printing to PDF and saving as a metafile.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <cmath>
+#include <map>
+
 #include <QAbstractBarSeries>
 #include <QApplication>
 #include <QAreaSeries>
@@ -33,6 +38,7 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "topics/numbers/DiagramDecor.h"
 #include "topics/numbers/DiagramWindows.h"
 #include "topics/numbers/Unit134.h"
 #include "topics/numbers/Unit205.h"
@@ -228,9 +234,10 @@ TEST_F(DiagramWindows, BarExampleGivesFiveSeriesLastColumnFirst) {
               EXPECT_FALSE(w.Chart1->legend()->isVisible());
               w.CheckBox10->SetChecked(false);
               for (QAbstractAxis* a : w.Chart1->axes()) EXPECT_FALSE(a->isVisible());
+              // The values are marked by the window's own layer, one mark per bar.
+              EXPECT_TRUE(w.DescribeDecor().Marks.empty());
               w.CheckBox5->SetChecked(true);
-              for (QAbstractSeries* s : w.ChartSeries())
-                  EXPECT_TRUE(static_cast<QAbstractBarSeries*>(s)->isLabelsVisible());
+              EXPECT_EQ(w.DescribeDecor().Marks.size(), 25u);
               EXPECT_TRUE(w.Btn_Uebernehmen->isEnabled());
           }}});
 }
@@ -485,6 +492,98 @@ TEST_F(DiagramWindows, ChartPrintsToPdf) {
     EXPECT_EQ(lines.back(), QStringLiteral("Source: class 7b")) << page.toStdString();
 }
 
+// The printed page rasterised: how many of its pixels have about `colour`.
+int PixelsOf(const QString& pdf, const QColor& colour) {
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), pdf, stem});
+    const QImage page(stem + QStringLiteral(".png"));
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= 6 && std::abs(c.green() - colour.green()) <= 6 &&
+                std::abs(c.blue() - colour.blue()) <= 6)
+                ++count;
+        }
+    return count;
+}
+
+// The 3D view and the bar styles as they come out of the printer: the
+// first series (red) of the bar example, its front faces in red and, in 3D,
+// the body behind them in the darker red; the styles' areas against the
+// rectangle's (a pyramid and an arrow half of it, an ellipse a quarter circle's share).
+TEST_F(DiagramWindows, ThreeDViewAndBarStylesInThePrintedChart) {
+    if (!test::HavePdfToText() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    QString pdf;
+    const PrintOutputHook previous = SetPrintOutputHook([&pdf] { return pdf; });
+    const QColor red(0xFF, 0, 0), body = QColor(0xFF, 0, 0).darker(150);
+    std::map<std::string, int> front, behind;
+    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+        {{QStringLiteral("Form203"), [&](DiagramWindow& w) {
+              const auto print = [&](const char* name) {
+                  pdf = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
+                  test::Trigger(w, "Drucken1");
+                  front[name] = PixelsOf(pdf, red);
+                  behind[name] = PixelsOf(pdf, body);
+              };
+              EXPECT_TRUE(w.CheckBox2->isEnabled());
+              EXPECT_TRUE(w.CheckBox2->Checked());
+              EXPECT_TRUE(w.Depth());
+              print("depth");
+              w.CheckBox2->SetChecked(false);
+              EXPECT_FALSE(w.Depth());
+              print("flat");
+              ASSERT_EQ(w.ComboBox1->ItemIndex(), 0);
+              for (const auto& [item, name] : {std::pair{1, "pyramid"}, {4, "ellipse"}, {5, "arrow"}}) {
+                  w.RadioGroup2->SetItemIndex(item);
+                  print(name);
+              }
+          }}});
+    SetPrintOutputHook(previous);
+    EXPECT_GT(behind["depth"], front["depth"] / 10) << "the 3D body behind the bars";
+    EXPECT_LT(behind["flat"], front["flat"] / 50) << "no body without the 3D view";
+    const double rectangle = front["flat"];
+    ASSERT_GT(rectangle, 100);
+    EXPECT_NEAR(front["pyramid"] / rectangle, 0.5, 0.1);
+    EXPECT_NEAR(front["arrow"] / rectangle, 0.5, 0.1);
+    EXPECT_NEAR(front["ellipse"] / rectangle, M_PI / 4, 0.1);
+}
+
+// The front face of each bar style: what it covers of its bar.
+TEST(BarOutline, EachStyleCoversItsShapeOfTheBar) {
+    // A bar 40 wide growing up 100 from the base line y = 200.
+    const QRectF bar(QPointF(0, 100), QPointF(40, 200));
+    const auto covers = [&](BarStyle style, QPointF point) {
+        return BarOutline({bar, Qt::red, style, false}).contains(point);
+    };
+    const QPointF topCorner(1, 101), baseCorner(1, 199), topMiddle(20, 102), baseMiddle(20, 198);
+    EXPECT_TRUE(covers(BarStyle::Rectangle, topCorner));
+    EXPECT_FALSE(covers(BarStyle::Pyramid, topCorner));      // its apex is on top
+    EXPECT_TRUE(covers(BarStyle::Pyramid, baseCorner));
+    EXPECT_TRUE(covers(BarStyle::Pyramid, topMiddle));
+    EXPECT_TRUE(covers(BarStyle::InvertedPyramid, topCorner));   // its apex is at the base
+    EXPECT_FALSE(covers(BarStyle::InvertedPyramid, baseCorner));
+    EXPECT_FALSE(covers(BarStyle::Ellipse, topCorner));
+    EXPECT_TRUE(covers(BarStyle::Ellipse, QPointF(20, 150)));
+    EXPECT_FALSE(covers(BarStyle::Cylinder, topCorner));     // rounded ends
+    EXPECT_TRUE(covers(BarStyle::Cylinder, QPointF(1, 150)));
+    EXPECT_TRUE(covers(BarStyle::Arrow, topMiddle));          // the head's tip
+    EXPECT_FALSE(covers(BarStyle::Arrow, QPointF(2, 190)));  // beside the shaft
+    EXPECT_TRUE(covers(BarStyle::Arrow, baseMiddle));
+    // A bar that grows down has its pyramid's apex at the bottom.
+    const QRectF down(QPointF(0, 300), QPointF(40, 200));
+    EXPECT_TRUE(BarOutline({down, Qt::red, BarStyle::Pyramid, false}).contains(QPointF(20, 298)));
+    EXPECT_FALSE(BarOutline({down, Qt::red, BarStyle::Pyramid, false}).contains(QPointF(1, 298)));
+    // A horizontal bar's arrow points to the right.
+    const QRectF right(QPointF(0, 0), QPointF(100, 40));
+    EXPECT_TRUE(BarOutline({right, Qt::red, BarStyle::Arrow, true}).contains(QPointF(98, 20)));
+    EXPECT_FALSE(BarOutline({right, Qt::red, BarStyle::Arrow, true}).contains(QPointF(10, 2)));
+}
+
 TEST_F(DiagramWindows, SavedAsMetafileAndNotOverwrittenOnNo) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pie.wmf"));
@@ -603,7 +702,8 @@ TEST_F(DiagramWindows, TextOptionsActOnTheChartAndCloseUndoesThem) {
                   EXPECT_EQ(o.Cb_Ausricht1->Text(), QStringLiteral("Center"));
                   EXPECT_EQ(o.Cb_Ausricht2->Text(), QStringLiteral("Center"));
                   EXPECT_EQ(o.Cb_MarkStil->Text(), QStringLiteral("Value"));
-                  EXPECT_FALSE(o.Cb_MarkStil->isEnabled());
+                  EXPECT_TRUE(o.Cb_MarkStil->isEnabled());
+                  EXPECT_TRUE(o.BitBtn4->isEnabled());
                   EXPECT_EQ(o.Shape1->BrushColor(), FromQColor(QColor(0xDE, 0xDF, 0xDE)));
                   // Typing acts at once.
                   o.Ed_Titel->SetText(QStringLiteral("Harvest"));
@@ -702,6 +802,33 @@ TEST_F(DiagramWindows, TextOptionsActOnTheChartAndCloseUndoesThem) {
               EXPECT_EQ(w.Chart1->title(), QString());
               w.CheckBox8->SetChecked(true);
               EXPECT_EQ(w.Chart1->title(), QStringLiteral("Crops"));
+          }}});
+}
+
+// The marks of a bar chart take the text style and the background colour
+// chosen in the text options; the menu's "&Close" gives both back.
+TEST_F(DiagramWindows, BarMarksTakeTheirTextStyleAndBackground) {
+    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+        {{QStringLiteral("Form203"), [](DiagramWindow& w) {
+              w.CheckBox5->SetChecked(true);
+              const QColor back = w.Texts().MarksBack;
+              InTextOptions(w, [&](TForm205& o) {
+                  // The first bar of "5. year" holds 16 of the series' 53.
+                  EXPECT_EQ(w.DescribeDecor().Marks.front().Text, QStringLiteral("16"));
+                  o.Cb_MarkStil->SetItemIndex(1);
+                  o.Cb_MarkStil->OnChange(o.Cb_MarkStil);
+                  EXPECT_EQ(w.DescribeDecor().Marks.front().Text, QStringLiteral("30.19 %"));
+                  {
+                      test::DialogScript dialogs;
+                      dialogs.Color(clRed);
+                      test::Click(o, "BitBtn4");
+                  }
+                  EXPECT_EQ(w.Texts().MarksBack, QColor(Qt::red));
+                  EXPECT_EQ(w.DescribeDecor().MarksBack, QColor(Qt::red));
+                  test::Trigger(o, "Abbrechen1");
+              });
+              EXPECT_EQ(w.Texts().MarksBack, back);
+              EXPECT_EQ(w.DescribeDecor().Marks.front().Text, QStringLiteral("16"));
           }}});
 }
 
