@@ -47,6 +47,9 @@
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/geometry/Unit71.h"
+#include "topics/geometry/Unit74.h"
+#include "topics/geometry/Unit76.h"
+#include "topics/geometry/Unit88.h"
 #include "topics/graph-modes/GraphTopicCommands.h"
 #include "topics/graph-modes/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
@@ -162,6 +165,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
     {71, &OpenTopic<TForm71, Form71>},
+    {74, &OpenTopic<TForm74, Form74>},
+    {76, &OpenTopic<TForm76, Form76>},
+    {88, &OpenTopic<TForm88, Form88>},
     {73, &OpenTopic<TForm73, Form73>},
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},

@@ -20,6 +20,9 @@ constexpr PlaneGeometryWindowValues kWindows[] = {
     {69, u" General triangle", StatusMoment::FormPaint, 2900, PrintPreview(kReportGeneralTriangle), 15, true},
     {70, u" Ellipse - Regular polygon", StatusMoment::FormPaint, 3000, PrintPreview(kReportEllipsePolygon), 17, true},
     {71, u" Angles and triangles in a circle", StatusMoment::FormCreate, 3200, PrintPreview(kNoReport), 20, true},
+    {74, u" Quadrilateral", StatusMoment::FormCreate, 3020, PrintPreview(kReportQuadrilateral), 19, true},
+    {76, u" Circular segment - Circular section", StatusMoment::FormPaint, 3010, PrintPreview(kReportCircleParts), 18, true},
+    {88, u" Coordinate systems - Eulers` triangle", StatusMoment::FormPaint, 4100, PrintPreview(kReportCoordinateSystems), -1, false},
 };
 
 // A window not in the table has no print command.
