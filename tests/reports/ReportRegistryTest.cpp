@@ -49,6 +49,9 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Number analysis (Form81)",
         "Prime numbers (Form109)",
         "Binomial coefficients (Form338)",
+        "Coordinate systems - Eulers' triangle (Form88)",
+        "Quadrilateral (Form74)",
+        "Circular segment - Circular section (Form76)",
         "Ellipse - Regular polygon (Form70)",
         "General triangle (Form69)",
         "Right-angled triangle (Form68)",
@@ -106,6 +109,9 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Number analysis (Form81)",
              "Equations of 2nd to 4th degree (Form107)",
              "Prime numbers (Form109)",
+             "Coordinate systems - Eulers' triangle (Form88)",
+             "Quadrilateral (Form74)",
+             "Circular segment - Circular section (Form76)",
              "Ellipse - Regular polygon (Form70)",
              "General triangle (Form69)",
              "Right-angled triangle (Form68)",
@@ -261,7 +267,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     std::vector<int> results;
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
-    EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23,
+    EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 22, 23,
                                          24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 48, 52, 54, 55,
                                          56, 57, 58, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91,
                                          92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 115}));

@@ -411,13 +411,19 @@ void TForm88::SolveTriangle() {
 
 // --- examples ------------------------------------------------------------------------------
 
-void TForm88::Beispiell11Click(QObject* Sender) {
+// An example: "&Delete" on its section, the section's button checked, the
+// mask on all fifteen edits.
+void TForm88::StartExample(QObject* Sender, RadioButton* section) {
     BitBtn1Click(Sender);
-    Rb_Koord->SetChecked(true);
-    if (Rg_Koord->ItemIndex() != 1) Rg_Koord->SetItemIndex(1);
+    section->SetChecked(true);
+    if (section == Rb_Koord && Rg_Koord->ItemIndex() != 1) Rg_Koord->SetItemIndex(1);
     std::vector<MaskEdit*> all = CoordinateEdits();
     for (MaskEdit* edit : TriangleEdits()) all.push_back(edit);
     SetEditMasks(all, Mask());
+}
+
+void TForm88::Beispiell11Click(QObject* Sender) {
+    StartExample(Sender, Rb_Koord);
     Ed_2->SetText(QStringLiteral("2"));
     Ed_5->SetText(QStringLiteral("30"));
     Ed_8->SetText(QStringLiteral("20"));
@@ -432,11 +438,7 @@ void TForm88::Beispiell11Click(QObject* Sender) {
 }
 
 void TForm88::Beispiel21Click(QObject* Sender) {
-    BitBtn1Click(Sender);
-    Rb_Kugel->SetChecked(true);
-    std::vector<MaskEdit*> all = CoordinateEdits();
-    for (MaskEdit* edit : TriangleEdits()) all.push_back(edit);
-    SetEditMasks(all, Mask());
+    StartExample(Sender, Rb_Kugel);
     Ed_A->SetText(QStringLiteral("10"));
     Ed_Beta->SetText(QStringLiteral("5"));
     Ed_C->SetText(QStringLiteral("5"));

@@ -64,6 +64,7 @@ private:
     void ConvertCoordinates();
     void SolveTriangle();
     int RowOf(QObject* edit) const;
+    void StartExample(QObject* Sender, RadioButton* section);
 };
 
 inline constinit TForm88* Form88 = nullptr;

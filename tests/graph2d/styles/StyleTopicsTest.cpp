@@ -304,7 +304,7 @@ TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
         {"trapezoid",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form74);
-             f.RG_Trapez = Control<RadioButton>(f, "RG_Trapez", true);
+             f.RG_Trapez->SetChecked(true);   // the window's own button: the rectangle's goes off
          },
          {kQuadrilaterals}, Expect(kQuadrilaterals, QuadrilateralStyleSwitches{.TrapezoidChosen = true})},
         {"deltoid beside an unchecked rectangle",
