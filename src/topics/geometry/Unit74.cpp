@@ -158,8 +158,8 @@ void TForm74::BuildResults() {
     };
     int top = 24;
     for (const Row& row : kRows) {
-        this->*row.caption = TextLabel(GroupBox3, row.captionName, {16, top, 115, 16}, QString::fromLatin1(row.text), true);
-        this->*row.value = Make<Label>(GroupBox3, row.valueName, {135, top, 200, 16});
+        this->*row.caption = TextLabel(GroupBox3, row.captionName, {16, top, 126, 16}, QString::fromLatin1(row.text), true);
+        this->*row.value = Make<Label>(GroupBox3, row.valueName, {146, top, 200, 16});
         (this->*row.value)->SetAutoSize(false);
         top += 24;
     }

@@ -193,13 +193,13 @@ void TForm76::BuildDisplay() {
     Make<Label>(GroupBox9, "Label19", {112, 18, 104, 16}, QStringLiteral("Section/Segment"));
     Image2 = Make<Image>(GroupBox9, "Image2", {218, 20, 42, 12});
     Chb_Linien = Make<CheckBox>(GroupBox9, "Chb_Linien", {222, 38, 145, 20}, QStringLiteral("Show straight line AB"));
-    Image3 = Make<Image>(GroupBox9, "Image3", {372, 42, 42, 12});
+    Image3 = Make<Image>(GroupBox9, "Image3", {376, 42, 42, 12});
     Chb_Color = Make<CheckBox>(GroupBox9, "Chb_Color", {8, 38, 90, 20}, QStringLiteral("Fill area"));
     Chb_Color->SetChecked(true);
     Image4 = Make<Image>(GroupBox9, "Image4", {100, 41, 30, 14});
-    Chb_Text = Make<CheckBox>(GroupBox9, "Chb_Text", {480, 16, 140, 20}, QStringLiteral("Show inscription"));
+    Chb_Text = Make<CheckBox>(GroupBox9, "Chb_Text", {520, 16, 140, 20}, QStringLiteral("Show inscription"));
     Chb_Text->SetChecked(true);
-    Chb_Werte = Make<CheckBox>(GroupBox9, "Chb_Werte", {480, 38, 140, 20}, QStringLiteral("Show values"));
+    Chb_Werte = Make<CheckBox>(GroupBox9, "Chb_Werte", {520, 38, 140, 20}, QStringLiteral("Show values"));
 }
 
 void TForm76::BindHandlers() {
@@ -275,9 +275,9 @@ void TForm76::FormClose(CloseAction& action) {
 // --- modes and edits ---------------------------------------------------------------------
 
 void TForm76::LinesBoxFor(bool segment) {
-    Chb_Linien->resize(segment ? 195 : 145, Chb_Linien->height());
+    Chb_Linien->resize(segment ? 236 : 150, Chb_Linien->height());
     Chb_Linien->SetCaption(segment ? QStringLiteral("Show straight lines AB and BM") : QStringLiteral("Show straight line AB"));
-    Image3->SetLeft(segment ? 425 : 372);
+    Image3->SetLeft(segment ? 462 : 376);
 }
 
 void TForm76::Rb_AusschnittClick(QObject*) {

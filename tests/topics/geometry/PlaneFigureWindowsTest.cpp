@@ -54,6 +54,7 @@ TEST_F(PlaneFigureWindows, QuadrilateralSolvesAndRefuses) {
     EXPECT_NEAR(Value(w.Lbl_Flaeche->Caption()), 10.3923, 1e-4);
     EXPECT_EQ(w.LbL_Umfang->Caption(), QStringLiteral("16"));
     EXPECT_TRUE(w.Btn_Graph->Enabled());
+    test::Snapshot(w, QStringLiteral("parallelogram"));
 
     // a 10, b 7, e 12: the other diagonal 12.40967 and the angle 92.04671
     test::Click(w, "Btn_Loeschen");
@@ -115,6 +116,7 @@ TEST_F(PlaneFigureWindows, CircularSectionAndSegment) {
     EXPECT_TRUE(w.Btn_Segment->Enabled());
     EXPECT_FALSE(w.Btn_Ausschnitt->Enabled());
     EXPECT_NEAR(Value(w.Ed_Hoehe_Seg->Text()), 6 * (1 - std::cos(62.5 * 3.14159265358979 / 180)), 1e-3);
+    test::Snapshot(w, QStringLiteral("segment"));
 
     struct Refusal {
         const char* name;
@@ -162,6 +164,7 @@ TEST_F(PlaneFigureWindows, CoordinateSystemsExamplesAndRefusals) {
     EXPECT_NEAR(Value(w.Ed_Alpha->Text()), 170.07544, 1e-3);
     EXPECT_NEAR(Value(w.Ed_Gamma->Text()), 4.96257, 1e-3);
     EXPECT_EQ(w.Lbl_Exzess->Caption(), QStringLiteral("0.0380"));
+    test::Snapshot(w, QStringLiteral("euler-triangle"));
 
     struct Refusal {
         const char* name;
