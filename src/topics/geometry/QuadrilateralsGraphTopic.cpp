@@ -257,34 +257,29 @@ void AddQuadrilateralLegend(std::vector<LegendItem>& items, const LegendTopics& 
     const QuadrilateralView* v = topics.Topics.Find<QuadrilateralView>(kQuadrilateralsTopic);
     if (!v) return;
     static constexpr const char* kNames[] = {"Rectangle", "Parallelogram", "Trapezoid", "Deltoid"};
-    static constexpr std::array<std::array<int, 8>, 4> kPictures = {{{75, 14, 85, 14, 85, 24, 75, 24},
+    static constexpr std::array<std::array<int, 8>, 4> kPictures = {{{},
                                                                       {75, 24, 85, 24, 90, 14, 80, 14},
                                                                       {74, 24, 85, 24, 95, 14, 80, 14},
                                                                       {75, 19, 80, 24, 90, 19, 80, 14}}};
-    const QString name = QString::fromLatin1(kNames[v->Kind]);
+    // Outline: in the slot's pen, the name in its colour. Filled: in the fill
+    // colour with a solid one-pixel border of the slot's colour, the name in
+    // black; the filled rectangle is one pixel taller.
+    LegendItem key{.Line = 0, .Text = QString::fromLatin1(kNames[v->Kind]), .Record = kStyleRecord, .Slot = 0};
     if (v->Kind == kRectangle) {
-        LegendItem key{.Line = 0, .Text = name, .Record = kStyleRecord, .Slot = 0, .Key = LegendKey::Rectangle,
-                       .Box = {75, 14, 85, v->Fill ? 25 : 24}};
-        if (v->Fill) {
-            key.Fill = FillColours[5];
-            key.TextColour = clBlack;
-            key.ThinSolidKey = true;
-        }
-        items.push_back(key);
+        key.Key = LegendKey::Rectangle;
+        key.Box = {75, 14, 85, v->Fill ? 25 : 24};
     } else {
-        // the picture's four sides; the name after the last
-        const auto& p = kPictures[static_cast<std::size_t>(v->Kind)];
-        for (int k = 0; k < 4; ++k) {
-            const int j = (k + 1) % 4;
-            LegendItem side{.Line = 0, .Text = k == 3 ? name : QString(), .Record = kStyleRecord, .Slot = 0,
-                            .Key = LegendKey::Segment, .Box = {p[2 * k], p[2 * k + 1], p[2 * j], p[2 * j + 1]}};
-            if (v->Fill) {
-                side.TextColour = clBlack;
-                side.ThinSolidKey = true;
-            }
-            items.push_back(side);
-        }
+        key.Key = LegendKey::Polygon;
+        key.Corners = kPictures[static_cast<std::size_t>(v->Kind)];
     }
+    if (v->Fill) {
+        key.Record = -1;
+        key.KeyColour = TColor{GraphStyles[kStyleRecord].Colors[0]};
+        key.ThinSolidKey = true;
+        key.Fill = FillColours[5];
+        key.TextColour = clBlack;
+    }
+    items.push_back(key);
     const bool keys = v->Diagonals || v->All;
     if (keys) {
         items.push_back(LegendItem{.Line = 1, .Text = QStringLiteral("Diagonal e"), .Record = kStyleRecord, .Slot = 1});
