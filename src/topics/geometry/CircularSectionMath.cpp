@@ -16,13 +16,19 @@ bool Finite(std::initializer_list<long double> values) {
     return true;
 }
 
+// Both parts are computed from exactly two given measures.
+template <std::size_t N>
+bool TwoGiven(const std::array<std::optional<long double>, N>& given) {
+    int count = 0;
+    for (const auto& g : given) count += g.has_value();
+    return count == 2;
+}
+
 }  // namespace
 
 CirclePartResult<CircleSectionValues> SolveCircleSection(
     const std::array<std::optional<long double>, kSectionMeasureCount>& given) {
-    int count = 0;
-    for (const auto& g : given) count += g.has_value();
-    if (count != 2) return {CirclePartOutcome::TooFew, {}};
+    if (!TwoGiven(given)) return {CirclePartOutcome::TooFew, {}};
     const auto has = [&given](SectionMeasure m) { return given[m].has_value(); };
     CircleSectionValues m;
     long double& r = m.Radius;
@@ -30,11 +36,12 @@ CirclePartResult<CircleSectionValues> SolveCircleSection(
     long double& u = m.Perimeter;
     long double& alpha = m.Angle;
     long double& b = m.Arc;
-    r = given[kSectionRadius].value_or(0);
-    A = given[kSectionArea].value_or(0);
-    u = given[kSectionPerimeter].value_or(0);
-    alpha = given[kSectionAngle].value_or(0);
-    b = given[kSectionArc].value_or(0);
+    const auto value = [&given](SectionMeasure k) { return given[k].value_or(0); };
+    r = value(kSectionRadius);
+    A = value(kSectionArea);
+    u = value(kSectionPerimeter);
+    alpha = value(kSectionAngle);
+    b = value(kSectionArc);
     bool keepPerimeter = false;
     if (has(kSectionArea) && has(kSectionRadius)) {
         alpha = 360 * A / (kPi * r * r);
@@ -83,9 +90,7 @@ CirclePartResult<CircleSectionValues> SolveCircleSection(
 
 CirclePartResult<CircleSegmentValues> SolveCircleSegment(
     const std::array<std::optional<long double>, kSegmentMeasureCount>& given) {
-    int count = 0;
-    for (const auto& g : given) count += g.has_value();
-    if (count != 2) return {CirclePartOutcome::TooFew, {}};
+    if (!TwoGiven(given)) return {CirclePartOutcome::TooFew, {}};
     const auto has = [&given](SegmentMeasure m) { return given[m].has_value(); };
     CircleSegmentValues m;
     long double& r = m.Radius;
@@ -93,10 +98,11 @@ CirclePartResult<CircleSegmentValues> SolveCircleSegment(
     long double& h = m.Height;
     long double& alpha = m.Angle;
     long double& s = m.Chord;
-    r = given[kSegmentRadius].value_or(0);
-    A = given[kSegmentArea].value_or(0);
-    h = given[kSegmentHeight].value_or(0);
-    alpha = given[kSegmentAngle].value_or(0);
+    const auto value = [&given](SegmentMeasure k) { return given[k].value_or(0); };
+    r = value(kSegmentRadius);
+    A = value(kSegmentArea);
+    h = value(kSegmentHeight);
+    alpha = value(kSegmentAngle);
     if (has(kSegmentHeight) && has(kSegmentRadius) && h >= r) return {CirclePartOutcome::HeightTooLarge, {}};
     if (has(kSegmentAngle) && alpha > 180) return {CirclePartOutcome::AngleTooLarge, {}};
     // The segment's area from r and alpha; the arc from the sector = segment + triangle ABM.

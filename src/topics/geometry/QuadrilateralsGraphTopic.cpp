@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "core/settings/GraphStyles.h"
@@ -251,6 +252,33 @@ void ReadQuadrilateralLegend(LegendTopics& topics) {
     if (Form74) topics.Topics.Put<QuadrilateralView>(kQuadrilateralsTopic) = ReadView();
 }
 
+// A value line of the legend: its caption and the field it shows; without a
+// caption, the angle line "Angle", the Greek alpha and the typed angle.
+struct ValueLine {
+    const char16_t* Caption;
+    QString QuadrilateralView::*Field;
+};
+using V = QuadrilateralView;
+constexpr ValueLine kRectangleValues[] = {{u"Side a = ", &V::A}, {u"Side b = ", &V::B}, {u"Area A = ", &V::Area},
+                                          {u"Diagonal e = ", &V::DiagonalE}, {u"Diagonal f = ", &V::DiagonalF},
+                                          {u"Perimeter p = ", &V::Perimeter}};
+// the parallelogram's diagonals are its edits
+constexpr ValueLine kParallelogramValues[] = {
+    {u"Side a = ", &V::A}, {u"Side b = ", &V::B}, {u"Height ha = ", &V::H}, {nullptr, &V::Alpha},
+    {u"Diagonal e = ", &V::E}, {u"Diagonal f = ", &V::F}, {u"Area A = ", &V::Area},
+    {u"Perimeter p = ", &V::Perimeter}, {u"Height hb = ", &V::HeightB}, {u"Angle between diag. = ", &V::Angle}};
+constexpr ValueLine kTrapezoidValues[] = {
+    {u"Side a = ", &V::A}, {u"Side c = ", &V::B}, {u"Height ha = ", &V::H}, {nullptr, &V::Alpha},
+    {u"Area A = ", &V::Area}, {u"Diagonal e = ", &V::DiagonalE}, {u"Diagonal f = ", &V::DiagonalF},
+    {u"Perimeter p = ", &V::Perimeter}, {u"Angle between diag. = ", &V::Angle}};
+// the deltoid's angle is its third edit
+constexpr ValueLine kDeltoidValues[] = {
+    {u"Side a = ", &V::A}, {u"Side c = ", &V::B}, {nullptr, &V::H}, {u"Area A = ", &V::Area},
+    {u"Diagonal e = ", &V::DiagonalE}, {u"Diagonal f = ", &V::DiagonalF}, {u"Perimeter p = ", &V::Perimeter},
+    {u"Angle between diag. = ", &V::Angle}};
+constexpr std::span<const ValueLine> kValueLines[] = {kRectangleValues, kParallelogramValues, kTrapezoidValues,
+                                                      kDeltoidValues};
+
 // The key of the figure with its name, the keys of the diagonals, and the
 // values the window shows.
 void AddQuadrilateralLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -286,54 +314,17 @@ void AddQuadrilateralLegend(std::vector<LegendItem>& items, const LegendTopics& 
         items.push_back(LegendItem{.Line = 2, .Text = QStringLiteral("Diagonal f"), .Record = kStyleRecord, .Slot = 2});
     }
     if (!v->Values) return;
-    const int shift = keys ? 0 : -2;
-    int k = 3;
-    const auto value = [&](const QString& text) { items.push_back(LegendItem{.Line = k++ + shift, .Text = text}); };
-    const auto angle = [&](const QString& typed) {
-        const int line = k++ + shift;
+    // The values follow the diagonal keys, or the name where there are none.
+    int line = keys ? 3 : 1;
+    for (const ValueLine& value : kValueLines[static_cast<std::size_t>(v->Kind)]) {
+        const QString& text = v->*value.Field;
+        if (value.Caption) {
+            items.push_back(LegendItem{.Line = line++, .Text = QString::fromUtf16(value.Caption) + text});
+            continue;
+        }
         items.push_back(LegendItem{.Line = line, .Text = QStringLiteral("Angle")});
         items.push_back(LegendItem{.Line = line, .Text = QStringLiteral("a ="), .TextX = 145, .Greek = true});
-        items.push_back(LegendItem{.Line = line, .Text = typed + u'\u00B0', .TextX = 165});
-    };
-    value(QStringLiteral("Side a = ") + v->A);
-    switch (v->Kind) {
-    case kRectangle:
-        value(QStringLiteral("Side b = ") + v->B);
-        value(QStringLiteral("Area A = ") + v->Area);
-        value(QStringLiteral("Diagonal e = ") + v->DiagonalE);
-        value(QStringLiteral("Diagonal f = ") + v->DiagonalF);
-        value(QStringLiteral("Perimeter p = ") + v->Perimeter);
-        break;
-    case kParallelogram:
-        value(QStringLiteral("Side b = ") + v->B);
-        value(QStringLiteral("Height ha = ") + v->H);
-        angle(v->Alpha);
-        value(QStringLiteral("Diagonal e = ") + v->E);
-        value(QStringLiteral("Diagonal f = ") + v->F);
-        value(QStringLiteral("Area A = ") + v->Area);
-        value(QStringLiteral("Perimeter p = ") + v->Perimeter);
-        value(QStringLiteral("Height hb = ") + v->HeightB);
-        value(QStringLiteral("Angle between diag. = ") + v->Angle);
-        break;
-    case kTrapezoid:
-        value(QStringLiteral("Side c = ") + v->B);
-        value(QStringLiteral("Height ha = ") + v->H);
-        angle(v->Alpha);
-        value(QStringLiteral("Area A = ") + v->Area);
-        value(QStringLiteral("Diagonal e = ") + v->DiagonalE);
-        value(QStringLiteral("Diagonal f = ") + v->DiagonalF);
-        value(QStringLiteral("Perimeter p = ") + v->Perimeter);
-        value(QStringLiteral("Angle between diag. = ") + v->Angle);
-        break;
-    case kDeltoid:
-        value(QStringLiteral("Side c = ") + v->B);
-        angle(v->H);
-        value(QStringLiteral("Area A = ") + v->Area);
-        value(QStringLiteral("Diagonal e = ") + v->DiagonalE);
-        value(QStringLiteral("Diagonal f = ") + v->DiagonalF);
-        value(QStringLiteral("Perimeter p = ") + v->Perimeter);
-        value(QStringLiteral("Angle between diag. = ") + v->Angle);
-        break;
+        items.push_back(LegendItem{.Line = line++, .Text = text + u'\u00B0', .TextX = 165});
     }
 }
 

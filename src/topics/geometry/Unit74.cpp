@@ -5,9 +5,9 @@
 #include <QFont>
 
 #include "core/forms/NumberFields.h"
-#include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/settings/GraphStyles.h"
+#include "topics/geometry/PlaneFigureWindowParts.h"
 
 namespace kv {
 
@@ -55,15 +55,19 @@ TForm74::TForm74(QWidget* parent) : PlaneGeometryForm(parent, 74) {
     BuildInputs();
     BuildResults();
     BuildDisplay();
-    Btn_Loeschen = Make<BitBtn>(Pan_Unten, "Btn_Loeschen", {12, 9, 110, 25}, QStringLiteral("&Delete"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {140, 9, 110, 25}, QStringLiteral("&Graph"));
+    static constexpr FrameButton kButtons[] = {
+        {"Btn_Loeschen", u"&Delete", 12, 9, 110, 25},
+        {"Btn_Graph", u"&Graph", 140, 9, 110, 25},
+        {"Btn_Berechnen", u"&Calculate", 268, 9, 110, 25},
+        {"Btn_Fertig", u"&Cl&ose", 394, 9, 110, 25, mrAbort},
+    };
+    const std::vector<BitBtn*> buttons =
+        BuildPanelButtons(Pan_Unten, kClientWidth, kButtons, {"Image9", 523, 10, 22, 22, true}, &Image9);
+    Btn_Loeschen = buttons[0];
+    Btn_Graph = buttons[1];
+    Btn_Berechnen = buttons[2];
+    Btn_Fertig = buttons[3];
     Btn_Graph->SetEnabled(false);
-    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {268, 9, 110, 25}, QStringLiteral("&Calculate"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {394, 9, 110, 25}, QStringLiteral("&Cl&ose"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Image9 = Make<Image>(Pan_Unten, "Image9", {523, 10, 22, 22});
-    Image9->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image9);
     const std::vector<MaskEdit*> edits = Edits();
     for (std::size_t k = 1; k < edits.size(); ++k) QWidget::setTabOrder(edits[k - 1], edits[k]);
     BindHandlers();
@@ -198,7 +202,6 @@ void TForm74::BindHandlers() {
     Btn_Loeschen->OnClick = [this](QObject* Sender) { Btn_LoeschenClick(Sender); };
     Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
     Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
-    Image9->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
     Beispiel1->OnClick = [this](QObject* Sender) { Beispiel1Click(Sender); };
     Beispiel3->OnClick = [this](QObject* Sender) { Beispiel3Click(Sender); };
     Beispiel2Rechteckgraphisch1->OnClick = [this](QObject* Sender) { Beispiel2Rechteckgraphisch1Click(Sender); };
@@ -226,16 +229,7 @@ void TForm74::FormCreate() {
                      QStringLiteral("Ed_4")});
     EnableGraphLayouts();
     GraphStyleIndex = static_cast<std::uint8_t>(Values().GraphStyleIndex);
-    DrawPenPreview(*Image1, 1);
-    DrawPenPreview(*Image2, 2);
-    DrawPenPreview(*Image3, 3);
-    SaveTopicStyle();
-    Image4->PictureBitmap().Transparent = false;
-    Canvas& swatch = Image4->Canvas();
-    swatch.Brush.SetColor(FillColours[5]);
-    swatch.Brush.SetStyle(BrushStyle::Solid);
-    swatch.FillRect(-1, -1, Image4->Width() + 1, Image4->Height() + 1);
-    swatch.End();
+    ShowFigureStyle(*Image1, *Image2, *Image3, *Image4, FillColours[5]);
     WriteStatusText();
     RG_RechteckClick(RG_Rechteck);
 }

@@ -16,6 +16,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
+#include "topics/geometry/PlaneFigureWindowParts.h"
 #include "topics/geometry/QuadrilateralMath.h"
 #include "topics/geometry/Unit74.h"
 
@@ -23,23 +24,11 @@ namespace kv {
 
 namespace {
 
-constexpr int kTooFewValues = 95;
-constexpr int kTooManyValues = 96;
-constexpr int kInfinite = 98;
 constexpr int kNoComputation = 105;
 constexpr int kAngleTooLarge = 106;
 constexpr int kDeltoidAngle = 107;
 
 QString Number(long double value) { return FormatResultNumber(true, value); }
-
-// The number an edit holds; none when it is empty. A text that is no
-// number throws its conversion error.
-std::optional<long double> Read(const MaskEdit* edit) {
-    if (edit->Text().isEmpty()) return std::nullopt;
-    const long double value = StrToFloat(StripBlanks(edit->Text()));
-    if (!std::isfinite(value)) throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(edit->Text()));
-    return value;
-}
 
 QuadrilateralKind KindOf(const TForm74& w) {
     if (w.RG_Parallel->Checked()) return QuadrilateralKind::Parallelogram;
@@ -66,12 +55,7 @@ void Store(const QuadrilateralMeasures& m, QuadrilateralKind kind) {
 
 }  // namespace
 
-std::uint16_t TForm74::CountFilledEdits() const {
-    std::uint16_t count = 0;
-    for (const MaskEdit* edit : findChildren<MaskEdit*>())
-        if (!edit->Text().isEmpty() && edit->isVisibleTo(this)) ++count;
-    return count;
-}
+std::uint16_t TForm74::CountFilledEdits() const { return CountTypedEdits(Edits(), this); }
 
 void TForm74::Refuse(int message, const QString& argument) {
     ClearFields(this, {Lbl_Diag_E, Lbl_Diag_F, Lbl_Flaeche, LbL_Umfang, Lbl_Hb, Lbl_DiagWinkel});
@@ -90,7 +74,7 @@ void TForm74::Btn_BerechnenClick(QObject*) {
     try {
         const std::vector<MaskEdit*> edits = Edits();
         for (std::size_t k = 0; k < edits.size(); ++k)
-            if (edits[k]->isVisibleTo(this)) typed[k] = Read(edits[k]);
+            if (edits[k]->isVisibleTo(this)) typed[k] = TypedMeasure(edits[k]);
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         return;

@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "core/forms/NumberFields.h"
-#include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/settings/GraphStyles.h"
+#include "topics/geometry/PlaneFigureWindowParts.h"
 
 namespace kv {
 
@@ -87,17 +87,22 @@ TForm76::TForm76(QWidget* parent) : PlaneGeometryForm(parent, 76) {
     BuildSection();
     BuildSegment();
     BuildDisplay();
-    Btn_Loeschen = Make<BitBtn>(Pan_Unten, "Btn_Loeschen", {8, 10, 110, 28}, QStringLiteral("&Delete"));
-    Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
+    static constexpr FrameButton kButtons[] = {
+        {"Btn_Loeschen", u"&Delete", 8, 10, 110, 28},
+        {"Btn_Graph", u"&Graph", 126, 10, 110, 28},
+        {"Btn_Ausschnitt", u"&Section", 244, 10, 110, 28},
+        {"Btn_Segment", u"S&egment", 362, 10, 110, 28},
+        {"Btn_Fertig", u"&Close", 608, 10, 110, 28, mrAbort},
+    };
+    const std::vector<BitBtn*> buttons =
+        BuildPanelButtons(Pan_Unten, kClientWidth, kButtons, {"Img_Hilfe", 730, 13, 22, 22, true}, &Img_Hilfe);
+    Btn_Loeschen = buttons[0];
+    Btn_Graph = buttons[1];
+    Btn_Ausschnitt = buttons[2];
+    Btn_Segment = buttons[3];
+    Btn_Fertig = buttons[4];
     Btn_Graph->SetEnabled(false);
-    Btn_Ausschnitt = Make<BitBtn>(Pan_Unten, "Btn_Ausschnitt", {244, 10, 110, 28}, QStringLiteral("&Section"));
-    Btn_Segment = Make<BitBtn>(Pan_Unten, "Btn_Segment", {362, 10, 110, 28}, QStringLiteral("S&egment"));
     Btn_Segment->SetEnabled(false);
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {608, 10, 110, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Img_Hilfe = Make<Image>(Pan_Unten, "Img_Hilfe", {730, 13, 22, 22});
-    Img_Hilfe->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Img_Hilfe);
     for (const std::vector<MaskEdit*>& side : {SectionEdits(), SegmentEdits()})
         for (std::size_t k = 1; k < side.size(); ++k) QWidget::setTabOrder(side[k - 1], side[k]);
     BindHandlers();
@@ -227,7 +232,6 @@ void TForm76::BindHandlers() {
     Btn_Ausschnitt->OnClick = [this](QObject* Sender) { Btn_AusschnittClick(Sender); };
     Btn_Segment->OnClick = [this](QObject* Sender) { Btn_SegmentClick(Sender); };
     Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
-    Img_Hilfe->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
     Beispiel1->OnClick = [this](QObject* Sender) { Beispiel1Click(Sender); };
     Beispiel3->OnClick = [this](QObject* Sender) { Beispiel3Click(Sender); };
     BeispielKreissegmentgraphisch1->OnClick = [this](QObject* Sender) { BeispielKreissegmentgraphisch1Click(Sender); };
@@ -254,16 +258,7 @@ void TForm76::FormCreate() {
                      QStringLiteral("Rb_Ausschnitt"), QStringLiteral("Rb_Segment")});
     EnableGraphLayouts();
     GraphStyleIndex = static_cast<std::uint8_t>(Values().GraphStyleIndex);
-    DrawPenPreview(*Image1, 1);
-    DrawPenPreview(*Image2, 2);
-    DrawPenPreview(*Image3, 3);
-    SaveTopicStyle();
-    Image4->PictureBitmap().Transparent = false;
-    Canvas& swatch = Image4->Canvas();
-    swatch.Brush.SetColor(FillColours[4]);
-    swatch.Brush.SetStyle(BrushStyle::Solid);
-    swatch.FillRect(-1, -1, Image4->Width() + 1, Image4->Height() + 1);
-    swatch.End();
+    ShowFigureStyle(*Image1, *Image2, *Image3, *Image4, FillColours[4]);
     ClearCircleResults();
 }
 

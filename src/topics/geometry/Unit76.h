@@ -2,11 +2,15 @@
 // the circular segment from two of their measures, and the hand-off of the
 // figure to the 2D graph window.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Controls.h"
+#include "topics/geometry/CircularSectionMath.h"
 #include "topics/geometry/PlaneGeometryFrame.h"
 
 namespace kv {
@@ -84,6 +88,15 @@ private:
     void BindHandlers();
     void LinesBoxFor(bool segment);
     void Refuse(int message, const QString& argument = QString());
+    // Reads a part's edits and solves the part; shows the conversion error or
+    // refuses what gives no part. When it is solved: the graph enabled, the
+    // values the figures read stored, and the part's measures.
+    template <class Part, std::size_t N>
+    std::optional<Part> SolvePart(const std::vector<MaskEdit*>& edits,
+                                    CirclePartResult<Part> (*solve)(const std::array<std::optional<long double>, N>&));
+    // The completed inputs of a part written into its edits; the edits of
+    // both parts masked and aligned.
+    void ShowPartInputs(const std::vector<MaskEdit*>& edits, std::initializer_list<long double> inputs);
     struct GraphExample {
         bool segment;
         bool shown;                 // values, inscription, fill and lines

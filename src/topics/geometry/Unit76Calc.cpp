@@ -18,6 +18,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "topics/geometry/CircularSectionMath.h"
+#include "topics/geometry/PlaneFigureWindowParts.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/Unit76.h"
 
@@ -25,28 +26,10 @@ namespace kv {
 
 namespace {
 
-constexpr int kTooFewValues = 95;
-constexpr int kInfinite = 98;
-constexpr int kNoResult = 101;
-constexpr int kNotExact = 104;
 constexpr int kHeightTooLarge = 108;
 constexpr int kSegmentAngle = 173;
 
 QString Number(long double value) { return FormatResultNumber(true, value); }
-
-// The numbers of the edits; an empty edit gives none. A text that is no
-// finite number throws its conversion error.
-template <std::size_t N>
-std::array<std::optional<long double>, N> Read(const std::vector<MaskEdit*>& edits) {
-    std::array<std::optional<long double>, N> values;
-    for (std::size_t k = 0; k < N; ++k) {
-        if (edits[k]->Text().isEmpty()) continue;
-        const long double v = StrToFloat(StripBlanks(edits[k]->Text()));
-        if (!std::isfinite(v)) throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(edits[k]->Text()));
-        values[k] = v;
-    }
-    return values;
-}
 
 int MessageOf(CirclePartOutcome outcome) {
     switch (outcome) {
@@ -61,19 +44,9 @@ int MessageOf(CirclePartOutcome outcome) {
 
 }  // namespace
 
-std::uint16_t TForm76::CountSectionInputs() const {
-    std::uint16_t count = 0;
-    for (const MaskEdit* edit : findChildren<MaskEdit*>())
-        if (!edit->Text().isEmpty() && edit->Tag() < 6) ++count;
-    return count;
-}
+std::uint16_t TForm76::CountSectionInputs() const { return CountTypedEdits(SectionEdits()); }
 
-std::uint16_t TForm76::CountSegmentInputs() const {
-    std::uint16_t count = 0;
-    for (const MaskEdit* edit : findChildren<MaskEdit*>())
-        if (!edit->Text().isEmpty() && edit->Tag() > 5) ++count;
-    return count;
-}
+std::uint16_t TForm76::CountSegmentInputs() const { return CountTypedEdits(SegmentEdits()); }
 
 void TForm76::Refuse(int message, const QString& argument) {
     ClearCircleResults();
@@ -81,68 +54,62 @@ void TForm76::Refuse(int message, const QString& argument) {
     ShowCatalogueMessage(message, {argument}, MsgDlgType::Information, 0);
 }
 
-void TForm76::Btn_AusschnittClick(QObject* Sender) {
-    if (Sender != Beispiel3 && CountSectionInputs() != 2) return Refuse(kTooFewValues, QStringLiteral("2"));
-    std::array<std::optional<long double>, kSectionMeasureCount> given;
+template <class Part, std::size_t N>
+std::optional<Part> TForm76::SolvePart(const std::vector<MaskEdit*>& edits,
+                                         CirclePartResult<Part> (*solve)(const std::array<std::optional<long double>, N>&)) {
+    std::array<std::optional<long double>, N> given;
     try {
-        given = Read<kSectionMeasureCount>(SectionEdits());
+        given = TypedMeasures<N>(edits);
     } catch (const ConvertError& error) {
         Btn_Graph->SetEnabled(false);
         ShowErrorMessage(error.Message());
-        return;
+        return std::nullopt;
     }
-    const CirclePartResult<CircleSectionValues> r = SolveCircleSection(given);
-    if (r.Outcome != CirclePartOutcome::Solved)
-        return Refuse(MessageOf(r.Outcome), r.Outcome == CirclePartOutcome::TooFew ? QStringLiteral("2") : QString());
+    const CirclePartResult<Part> r = solve(given);
+    if (r.Outcome != CirclePartOutcome::Solved) {
+        Refuse(MessageOf(r.Outcome), r.Outcome == CirclePartOutcome::TooFew ? QStringLiteral("2") : QString());
+        return std::nullopt;
+    }
     Btn_Graph->SetEnabled(true);
-    const CircleSectionValues& m = r.Measures;
-    SegmentRadius = static_cast<double>(m.Radius);
-    SegmentAngle = m.Angle;
-    SegmentCircleArea = static_cast<double>(m.CircleArea);
+    SegmentRadius = static_cast<double>(r.Measures.Radius);
+    SegmentAngle = r.Measures.Angle;
+    SegmentCircleArea = static_cast<double>(r.Measures.CircleArea);
+    return r.Measures;
+}
+
+void TForm76::ShowPartInputs(const std::vector<MaskEdit*>& edits, std::initializer_list<long double> inputs) {
     std::vector<MaskEdit*> all = SectionEdits();
     for (MaskEdit* edit : SegmentEdits()) all.push_back(edit);
     SetEditMasks(all, QString::fromUtf16(kMeasureEditMask));
-    const long double inputs[] = {m.Radius, m.Area, m.Perimeter, m.Angle, m.Arc};
-    const std::vector<MaskEdit*> edits = SectionEdits();
-    for (std::size_t k = 0; k < edits.size(); ++k) edits[k]->SetText(FloatToStr(inputs[k]));
+    std::size_t k = 0;
+    for (long double input : inputs) edits[k++]->SetText(FloatToStr(input));
+    AlignMaskEditNumbersOrClear(all);
+}
+
+void TForm76::Btn_AusschnittClick(QObject* Sender) {
+    if (Sender != Beispiel3 && CountSectionInputs() != 2) return Refuse(kTooFewValues, QStringLiteral("2"));
+    const std::optional<CircleSectionValues> solved = SolvePart(SectionEdits(), &SolveCircleSection);
+    if (!solved) return;
+    const CircleSectionValues& m = *solved;
     Lbl_Sehne->SetCaption(Number(m.Chord));
     Lbl_Kreis_Ges->SetCaption(Number(m.CircleArea));
     Lbl_AB->SetCaption(Number(m.SegmentArea));
-    AlignMaskEditNumbersOrClear(all);
+    ShowPartInputs(SectionEdits(), {m.Radius, m.Area, m.Perimeter, m.Angle, m.Arc});
 }
 
 void TForm76::Btn_SegmentClick(QObject*) {
     if (CountSegmentInputs() != 2) return Refuse(kTooFewValues, QStringLiteral("2"));
-    std::array<std::optional<long double>, kSegmentMeasureCount> given;
-    try {
-        given = Read<kSegmentMeasureCount>(SegmentEdits());
-    } catch (const ConvertError& error) {
-        Btn_Graph->SetEnabled(false);
-        ShowErrorMessage(error.Message());
-        return;
-    }
-    const CirclePartResult<CircleSegmentValues> r = SolveCircleSegment(given);
-    if (r.Outcome != CirclePartOutcome::Solved)
-        return Refuse(MessageOf(r.Outcome), r.Outcome == CirclePartOutcome::TooFew ? QStringLiteral("2") : QString());
-    Btn_Graph->SetEnabled(true);
-    const CircleSegmentValues& m = r.Measures;
-    SegmentRadius = static_cast<double>(m.Radius);
-    SegmentAngle = m.Angle;
-    SegmentCircleArea = static_cast<double>(m.CircleArea);
+    const std::optional<CircleSegmentValues> solved = SolvePart(SegmentEdits(), &SolveCircleSegment);
+    if (!solved) return;
+    const CircleSegmentValues& m = *solved;
     SegmentHeight = static_cast<double>(m.Height);
     SegmentArcShare = static_cast<double>(m.SectorArea);
-    std::vector<MaskEdit*> all = SectionEdits();
-    for (MaskEdit* edit : SegmentEdits()) all.push_back(edit);
-    SetEditMasks(all, QString::fromUtf16(kMeasureEditMask));
-    const long double inputs[] = {m.Radius, m.Area, m.Height, m.Angle};
-    const std::vector<MaskEdit*> edits = SegmentEdits();
-    for (std::size_t k = 0; k < edits.size(); ++k) edits[k]->SetText(FloatToStr(inputs[k]));
     Lbl_Bogen->SetCaption(Number(m.Arc));
     Lbl_Sehne_2->SetCaption(Number(m.Chord));
     Lbl_Kreis_Ges_2->SetCaption(Number(m.CircleArea));
     Lbl_Umfang->SetCaption(Number(m.Perimeter));
     Lbl_AB_2->SetCaption(Number(m.SectorArea));
-    AlignMaskEditNumbersOrClear(all);
+    ShowPartInputs(SegmentEdits(), {m.Radius, m.Area, m.Height, m.Angle});
 }
 
 void TForm76::Btn_GraphClick(QObject*) {

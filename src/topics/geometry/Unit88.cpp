@@ -3,8 +3,10 @@
 #include "topics/geometry/Unit88.h"
 
 #include <QFont>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
@@ -15,6 +17,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "topics/geometry/CoordinateConversion.h"
+#include "topics/geometry/PlaneFigureWindowParts.h"
 #include "topics/geometry/SphericalTriangleMath.h"
 
 namespace kv {
@@ -24,10 +27,6 @@ namespace {
 constexpr int kClientWidth = 610;
 constexpr int kTopHeight = 372;
 constexpr int kBottomHeight = 48;
-constexpr int kTooFewValues = 95;
-constexpr int kTooManyValues = 96;
-constexpr int kNoResult = 101;
-constexpr int kNotExact = 104;
 constexpr QChar kAlpha(u'\u03B1'), kBeta(u'\u03B2'), kGamma(u'\u03B3');
 
 QString Mask() { return QString::fromUtf16(kMeasureEditMask); }
@@ -119,13 +118,16 @@ TForm88::TForm88(QWidget* parent) : PlaneGeometryForm(parent, 88) {
     BuildPanels(kClientWidth, kTopHeight, kBottomHeight, Pan_oben, Pan_Unten);
     BuildCoordinates();
     BuildTriangle();
-    Btn_Loeschen = Make<BitBtn>(Pan_Unten, "Btn_Loeschen", {12, 10, 110, 28}, QStringLiteral("&Delete"));
-    Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {140, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {268, 10, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrAbort);
-    Image2 = Make<Image>(Pan_Unten, "Image2", {kClientWidth - 40, 13, 22, 22});
-    Image2->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image2);
+    static constexpr FrameButton kButtons[] = {
+        {"Btn_Loeschen", u"&Delete", 12, 10, 110, 28},
+        {"Btn_Berechnen", u"&Calculate", 140, 10, 110, 28},
+        {"Btn_Fertig", u"Cl&ose", 268, 10, 110, 28, mrAbort},
+    };
+    const std::vector<BitBtn*> buttons =
+        BuildPanelButtons(Pan_Unten, kClientWidth, kButtons, {"Image2", -40, 13, 22, 22, true}, &Image2);
+    Btn_Loeschen = buttons[0];
+    Btn_Berechnen = buttons[1];
+    Btn_Fertig = buttons[2];
     const std::vector<MaskEdit*> grid = CoordinateEdits();
     for (std::size_t k = 1; k < grid.size(); ++k) QWidget::setTabOrder(grid[k - 1], grid[k]);
     QWidget::setTabOrder(grid.back(), Rb_Koord);
@@ -221,7 +223,6 @@ void TForm88::BindHandlers() {
     Rg_Koord->OnClick = [this](QObject* Sender) { Rg_KoordClick(Sender); };
     Btn_Loeschen->OnClick = [this](QObject* Sender) { BitBtn1Click(Sender); };
     Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
-    Image2->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
     Beispiell11->OnClick = [this](QObject* Sender) { Beispiell11Click(Sender); };
     Beispiel21->OnClick = [this](QObject* Sender) { Beispiel21Click(Sender); };
 }
@@ -346,37 +347,39 @@ void TForm88::Btn_BerechnenClick(QObject*) {
 void TForm88::ConvertCoordinates() {
     const std::vector<MaskEdit*> grid = CoordinateEdits();
     SetEditMasks(grid, Mask());
-    const auto put = [](MaskEdit* edit, long double value) { edit->SetText(FloatToStr(value)); };
+    // Column 0 holds x, y, z, column 1 the polar and column 2 the cylindrical
+    // row, one coordinate a line; an absent value keeps its edit's text.
+    using Column = std::array<std::optional<long double>, 3>;
+    const auto put = [&grid](std::size_t column, const Column& values) {
+        for (std::size_t line = 0; line < 3; ++line)
+            if (values[line]) grid[3 * line + column]->SetText(FloatToStr(*values[line]));
+    };
+    const auto polar = [](const PolarCoordinates& p) { return Column{p.R, p.Alpha, p.Beta}; };
+    const auto cylindrical = [](const CylindricalCoordinates& c) { return Column{c.R, c.Alpha, c.Z}; };
+    const auto typed = [&grid](std::size_t column) {
+        return std::array<long double, 3>{CoordinateValue(grid[column]), CoordinateValue(grid[3 + column]),
+                                          CoordinateValue(grid[6 + column])};
+    };
     switch (Rg_Koord->ItemIndex()) {
     case 0: {
-        const FromCartesian r = ConvertCartesian({CoordinateValue(Ed_1), CoordinateValue(Ed_4), CoordinateValue(Ed_7)});
-        put(Ed_2, r.Polar.R);
-        put(Ed_5, r.Polar.Alpha);
-        put(Ed_8, r.Polar.Beta);
-        put(Ed_3, r.Cylindrical.R);
-        put(Ed_6, r.Cylindrical.Alpha);
-        put(Ed_9, r.Cylindrical.Z);
+        const auto [x, y, z] = typed(0);
+        const FromCartesian r = ConvertCartesian({x, y, z});
+        put(1, polar(r.Polar));
+        put(2, cylindrical(r.Cylindrical));
         break;
     }
     case 1: {
-        const FromPolar r = ConvertPolar({CoordinateValue(Ed_2), CoordinateValue(Ed_5), CoordinateValue(Ed_8)});
-        put(Ed_1, r.Cartesian.X);
-        put(Ed_4, r.Cartesian.Y);
-        put(Ed_7, r.Cartesian.Z);
-        put(Ed_3, r.Cylindrical.R);
-        put(Ed_6, r.Cylindrical.Alpha);
-        put(Ed_9, r.Cylindrical.Z);
+        const auto [radius, alpha, beta] = typed(1);
+        const FromPolar r = ConvertPolar({radius, alpha, beta});
+        put(0, Column{r.Cartesian.X, r.Cartesian.Y, r.Cartesian.Z});
+        put(2, cylindrical(r.Cylindrical));
         break;
     }
     case 2: {
-        const FromCylindrical r =
-            ConvertCylindrical({CoordinateValue(Ed_3), CoordinateValue(Ed_6), CoordinateValue(Ed_9)});
-        put(Ed_1, r.X);
-        if (r.Y) put(Ed_4, *r.Y);
-        put(Ed_7, r.Z);
-        put(Ed_2, r.Polar.R);
-        put(Ed_5, r.Polar.Alpha);
-        put(Ed_8, r.Polar.Beta);
+        const auto [radius, alpha, z] = typed(2);
+        const FromCylindrical r = ConvertCylindrical({radius, alpha, z});
+        put(0, Column{r.X, r.Y, r.Z});
+        put(1, polar(r.Polar));
         break;
     }
     default: break;

@@ -10,4 +10,4 @@ kv_widgets(EllipsePolygonGraph.cpp)
 # The window "Angles and triangles in a circle" and the triangle its graph draws.
 kv_widgets(Unit71.cpp Unit71Calc.cpp AngleSumTriangleFigure.cpp)
 # "Quadrilateral", "Circular segment - Circular section" and "Coordinate systems - Eulers' triangle".
-kv_widgets(Unit74.cpp Unit74Calc.cpp Unit76.cpp Unit76Calc.cpp Unit88.cpp)
+kv_widgets(Unit74.cpp Unit74Calc.cpp Unit76.cpp Unit76Calc.cpp Unit88.cpp PlaneFigureWindowParts.cpp)
