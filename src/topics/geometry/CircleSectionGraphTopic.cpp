@@ -117,17 +117,28 @@ extern const GraphTopicRecord kCircleSectionTopic;
 
 namespace {
 
+// What the window tells the scaling settings dialogs besides being open: its
+// fill switch "Fill area".
+struct CircleSectionStyleSwitches {
+    bool Filled = false;
+};
+
 void ReadCircleSectionStyles(StyleTopics& topics) {
-    if (Form76) topics.Topics.SetOpen(kCircleSectionTopic);
+    if (!Form76) return;
+    topics.Topics.SetOpen(kCircleSectionTopic);
+    topics.Topics.Put<CircleSectionStyleSwitches>(kCircleSectionTopic).Filled = Checked(Form76->Chb_Color);
 }
 
 constexpr StyleFillKey kCircleSectionFills[] = {{"Fill", 4}};
 
-// The brush row folds: the window's fill switch is not built yet.
+// The part is filled with the object brush while "Fill area" is on; without
+// it the brush row folds.
 bool CircleSectionObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kCircleSectionTopic); }
 
 void CircleSectionBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
-    if (t.Topics.Open(kCircleSectionTopic)) dialog.BrushRowOff();
+    if (!t.Topics.Open(kCircleSectionTopic)) return;
+    if (t.Topics.Get<CircleSectionStyleSwitches>(kCircleSectionTopic).Filled) dialog.ShowObjectSlot(4);
+    else dialog.BrushRowOff();
 }
 
 void CircleSectionBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {

@@ -1,12 +1,13 @@
 // What the quadrilaterals window tells the graph styles and the scaling
 // settings dialogs besides being open (StyleTopics, under the window's
-// record): its figure buttons that are checked.
+// record): its figure buttons that are checked and its fill switch.
 #pragma once
 
 namespace kv {
 
 struct QuadrilateralStyleSwitches {
     bool RectangleChosen = false, ParallelogramChosen = false, TrapezoidChosen = false, DeltoidChosen = false;
+    bool Filled = false;   // "Fill quadrilateral"
     friend bool operator==(const QuadrilateralStyleSwitches&, const QuadrilateralStyleSwitches&) = default;
 };
 

@@ -203,7 +203,7 @@ extern const GraphTopicRecord kQuadrilateralsTopic;
 
 namespace {
 
-// The window is open, and which of its figure buttons are checked.
+// The window is open, which of its figure buttons is checked, and its fill switch.
 void ReadQuadrilateralsStyles(StyleTopics& topics) {
     if (!Form74) return;
     topics.Topics.SetOpen(kQuadrilateralsTopic);
@@ -212,15 +212,19 @@ void ReadQuadrilateralsStyles(StyleTopics& topics) {
     v.ParallelogramChosen = Checked(Form74->RG_Parallel);
     v.TrapezoidChosen = Checked(Form74->RG_Trapez);
     v.DeltoidChosen = Checked(Form74->RG_Drachen);
+    v.Filled = Checked(Form74->Chb_Color);
 }
 
 constexpr StyleFillKey kQuadrilateralsFills[] = {{"Fill", 5}};
 
-// The brush row folds: the window's fill switch is not built yet.
+// The figure is filled with the object brush while "Fill quadrilateral" is
+// on; without it the brush row folds.
 bool QuadrilateralsObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kQuadrilateralsTopic); }
 
 void QuadrilateralsBrushLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
-    if (t.Topics.Open(kQuadrilateralsTopic)) dialog.BrushRowOff();
+    if (!t.Topics.Open(kQuadrilateralsTopic)) return;
+    if (t.Topics.Get<QuadrilateralStyleSwitches>(kQuadrilateralsTopic).Filled) dialog.ShowObjectSlot(5);
+    else dialog.BrushRowOff();
 }
 
 void QuadrilateralsBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
