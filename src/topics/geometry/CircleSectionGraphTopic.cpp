@@ -118,15 +118,18 @@ extern const GraphTopicRecord kCircleSectionTopic;
 namespace {
 
 // What the window tells the scaling settings dialogs besides being open: its
-// fill switch "Fill area".
+// fill switch "Fill area" and which part the graph window shows.
 struct CircleSectionStyleSwitches {
-    bool Filled = false;
+    bool Filled = false, SectorShown = false, SegmentShown = false;
 };
 
 void ReadCircleSectionStyles(StyleTopics& topics) {
     if (!Form76) return;
     topics.Topics.SetOpen(kCircleSectionTopic);
-    topics.Topics.Put<CircleSectionStyleSwitches>(kCircleSectionTopic).Filled = Checked(Form76->Chb_Color);
+    CircleSectionStyleSwitches& v = topics.Topics.Put<CircleSectionStyleSwitches>(kCircleSectionTopic);
+    v.Filled = Checked(Form76->Chb_Color);
+    v.SectorShown = CircleSectorGraph != 0;
+    v.SegmentShown = CircleSegmentGraph != 0;
 }
 
 constexpr StyleFillKey kCircleSectionFills[] = {{"Fill", 4}};
@@ -145,10 +148,13 @@ void CircleSectionBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
     if (t.Topics.Open(kCircleSectionTopic)) FillColours[4] = colour;
 }
 
-// The circle and the chord of the section.
+// The circle, the part shown (the non-linear dialog names the section as
+// such) and the straight lines.
 void CircleSectionLineCaptions(const StyleTopics& t, bool linear, int, int item, QStringList& captions) {
-    if (t.Topics.Open(kCircleSectionTopic))
-        PutCaption(captions, NthCaption({u"Circle ", u"", linear ? u"Line segment " : u"Line "}, item));
+    if (!t.Topics.Open(kCircleSectionTopic)) return;
+    const CircleSectionStyleSwitches& v = t.Topics.Get<CircleSectionStyleSwitches>(kCircleSectionTopic);
+    const char16_t* part = !linear && v.SectorShown ? u"Section " : v.SectorShown || v.SegmentShown ? u"Segment " : u"";
+    PutCaption(captions, NthCaption({u"Circle ", part, linear ? u"Line segment " : u"Line "}, item));
 }
 
 void ReadCircleSectionCurves(CurveTopics& topics) {

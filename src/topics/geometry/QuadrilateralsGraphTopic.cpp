@@ -213,6 +213,7 @@ void ReadQuadrilateralsStyles(StyleTopics& topics) {
     v.TrapezoidChosen = Checked(Form74->RG_Trapez);
     v.DeltoidChosen = Checked(Form74->RG_Drachen);
     v.Filled = Checked(Form74->Chb_Color);
+    v.Diagonals = Checked(Form74->Chb_Diag) || Checked(Form74->Chb_Alles);
 }
 
 constexpr StyleFillKey kQuadrilateralsFills[] = {{"Fill", 5}};
@@ -231,10 +232,13 @@ void QuadrilateralsBrushChosen(const StyleTopics& t, bool, std::int32_t colour) 
     if (t.Topics.Open(kQuadrilateralsTopic)) FillColours[5] = colour;
 }
 
-// The first line is the chosen figure.
+// The first line is the chosen figure, the next two the diagonals while
+// they are drawn.
 void QuadrilateralsLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
-    if (!t.Topics.Open(kQuadrilateralsTopic) || item != 0) return;
+    if (!t.Topics.Open(kQuadrilateralsTopic)) return;
     const auto& v = t.Topics.Get<QuadrilateralStyleSwitches>(kQuadrilateralsTopic);
+    if (v.Diagonals) PutCaption(captions, NthCaption({u"", u"Diagonal e ", u"Diagonal f "}, item));
+    if (item != 0) return;
     if (v.RectangleChosen) PutCaption(captions, QStringLiteral("Rectangle "));
     if (v.ParallelogramChosen) PutCaption(captions, QStringLiteral("Parallelogram "));
     if (v.TrapezoidChosen) PutCaption(captions, QStringLiteral("Trapezoid "));

@@ -1,7 +1,7 @@
 // The scaling settings dialogs opened beside the "Quadrilateral" and the
 // "Circular segment - Circular section" windows: the object brush row while
 // the window's fill switch is on, its swatch and the colour it chooses; no
-// brush row without the fill.
+// brush row without the fill; and the captions of the figure's lines.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -101,6 +101,65 @@ TEST_F(PlaneFigureScaling, TheFillSwitchChoosesTheBrushRow) {
         if (Form76) Form76->Free();
         test::ProcessDeferredDeletes();
     }
+}
+
+// The lines of the list: the figure, and the diagonals only while they are
+// drawn; the circle, the part the graph shows (the non-linear dialog names
+// the section), the straight lines.
+TEST_F(PlaneFigureScaling, LineCaptionsNameTheFiguresLines) {
+    const auto captions = [](ScalingSettingsForm& d) {
+        QStringList all;
+        for (int item = 0; item < 3; ++item) {
+            const QStringList row = d.LineCaptions(item, item);
+            all << (row.isEmpty() ? QString() : row.join(u'|'));
+        }
+        return all;
+    };
+    const struct {
+        const char* name;
+        int kind;          // of the quadrilateral
+        bool diagonals, all, linear;
+        QStringList want;
+    } quadrilaterals[] = {
+        {"rectangle", 0, false, false, true, {"Rectangle ", "", ""}},
+        {"trapezoid with its diagonals", 2, true, false, true, {"Trapezoid ", "Diagonal e ", "Diagonal f "}},
+        {"deltoid, mark all, non-linear", 3, false, true, false, {"Deltoid ", "Diagonal e ", "Diagonal f "}},
+    };
+    for (const auto& c : quadrilaterals) {
+        SCOPED_TRACE(c.name);
+        CreateFormIfNeeded(Form74);
+        RadioButton* kinds[] = {Form74->RG_Rechteck, Form74->RG_Parallel, Form74->RG_Trapez, Form74->RG_Drachen};
+        kinds[c.kind]->SetChecked(true);
+        Form74->Chb_Diag->SetChecked(c.diagonals);
+        Form74->Chb_Alles->SetChecked(c.all);
+        ScalingSettingsForm& d = Open(c.linear);
+        EXPECT_EQ(captions(d), c.want);
+        d.Free();
+        Form74->Free();
+        test::ProcessDeferredDeletes();
+    }
+    const struct {
+        const char* name;
+        bool sector, segment, linear;
+        QStringList want;
+    } parts[] = {
+        {"section, linear", true, false, true, {"Circle ", "Segment ", "Line segment "}},
+        {"section, non-linear", true, false, false, {"Circle ", "Section ", "Line "}},
+        {"segment, non-linear", false, true, false, {"Circle ", "Segment ", "Line "}},
+        {"no part shown", false, false, true, {"Circle ", "", "Line segment "}},
+    };
+    for (const auto& c : parts) {
+        SCOPED_TRACE(c.name);
+        CreateFormIfNeeded(Form76);
+        CircleSectorGraph = c.sector;
+        CircleSegmentGraph = c.segment;
+        ScalingSettingsForm& d = Open(c.linear);
+        EXPECT_EQ(captions(d), c.want);
+        d.Free();
+        Form76->Free();
+        test::ProcessDeferredDeletes();
+    }
+    CircleSectorGraph = CircleSegmentGraph = 0;
 }
 
 }  // namespace
