@@ -39,6 +39,7 @@ Label* TextLabel(QWidget* parent, const char* name, QRect bounds, const QString&
         f.setBold(true);
         f.setUnderline(true);
         label->setFont(f);
+        label->SetAutoSize(label->AutoSize());   // fitted again to the wider face
     }
     return label;
 }

@@ -189,6 +189,35 @@ TEST_F(PlaneFigureWindows, CoordinateSystemsExamplesAndRefusals) {
     }
 }
 
+// Every caption of the three windows shows its whole text in its own face
+// (bold captions are wider than the plain text they were sized by), and no
+// caption runs into the label right of it on its line.
+TEST_F(PlaneFigureWindows, CaptionsShowTheirWholeText) {
+    const std::function<Form*()> windows[] = {
+        [] { CreateFormIfNeeded(Form74); return static_cast<Form*>(Form74); },
+        [] { CreateFormIfNeeded(Form76); return static_cast<Form*>(Form76); },
+        [] { CreateFormIfNeeded(Form88); return static_cast<Form*>(Form88); },
+    };
+    for (const auto& open : windows) {
+        Form* form = open();
+        form->Show();
+        SCOPED_TRACE(form->objectName().toStdString());
+        for (const Label* label : form->findChildren<Label*>()) {
+            if (label->text().isEmpty() || label->wordWrap() || !label->isVisibleTo(form)) continue;
+            SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            for (const Label* other : label->parentWidget()->findChildren<Label*>(Qt::FindDirectChildrenOnly)) {
+                if (other == label || !other->isVisibleTo(form) || other->y() != label->y() || other->x() <= label->x())
+                    continue;
+                EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), other->x())
+                    << other->objectName().toStdString();
+            }
+        }
+        form->Free();
+        test::ProcessDeferredDeletes();
+    }
+}
+
 // Each window's "Print preview" printed into a PDF file: the title and the
 // lines of the part chosen.
 TEST_F(PlaneFigureWindows, ReportsPrintToPdf) {
