@@ -53,6 +53,9 @@
 #include "topics/geometry/Unit70.h"
 #include "topics/geometry/Unit99.h"
 #include "topics/geometry/Unit71.h"
+#include "topics/geometry/Unit74.h"
+#include "topics/geometry/Unit76.h"
+#include "topics/geometry/Unit88.h"
 #include "topics/geometry/Unit96.h"
 #include "topics/graph-modes/GraphTopicCommands.h"
 #include "topics/graph-modes/SectionTopicCommands.h"
@@ -176,6 +179,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {70, &OpenTopic<TForm70, Form70>},
     {99, &OpenTopic<TForm99, Form99>},
     {71, &OpenTopic<TForm71, Form71>},
+    {74, &OpenTopic<TForm74, Form74>},
+    {76, &OpenTopic<TForm76, Form76>},
+    {88, &OpenTopic<TForm88, Form88>},
     {96, &OpenTopic<TForm96, Form96>},
     {73, &OpenTopic<TForm73, Form73>},
     {75, &OpenTopic<TForm75, Form75>},

@@ -56,6 +56,16 @@ void DrawKey(Canvas& canvas, const LegendItem& item) {
         canvas.Ellipse(x1, y1, x2, y2);
         canvas.Brush.SetStyle(BrushStyle::Clear);
         break;
+    case LegendKey::Polygon: {
+        const auto& c = item.Corners;
+        const QPoint corners[] = {{c[0], c[1]}, {c[2], c[3]}, {c[4], c[5]}, {c[6], c[7]}};
+        // A filled key is outlined by the same call.
+        if (item.Fill) canvas.Brush.SetColor(*item.Fill);
+        else canvas.Brush.SetStyle(BrushStyle::Clear);
+        canvas.Polygon(corners);
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+        break;
+    }
     case LegendKey::Segment:
         canvas.MoveTo(x1, y1);
         canvas.LineTo(x2, y2);

@@ -21,6 +21,7 @@ enum class LegendKey : std::uint8_t {
     Rectangle,   // a rectangle in Box
     Triangle,    // the triangle (75, 24), (85, 24), (80, 14)
     Segment,     // a line from (Box[0], Box[1]) to (Box[2], Box[3])
+    Polygon,     // the four corners of Corners, x and y in turn, joined back to the first
 };
 
 // One line of the legend grid (15 pixels a line): its text at x = TextX,
@@ -35,6 +36,7 @@ struct LegendItem {
     int TextX = 105;
     LegendKey Key = LegendKey::Line;
     std::array<int, 4> Box{};            // x1, y1, x2, y2 of an ellipse or rectangle key
+    std::array<int, 8> Corners{};        // x0, y0 .. x3, y3 of a polygon key
     std::optional<TColor> Fill{};        // a filled key: its fill colour (else an outline)
     std::optional<TColor> TextColour{};  // the text in this colour instead of the key's
     bool Greek = false;                  // Latin letters that stand for Greek ones

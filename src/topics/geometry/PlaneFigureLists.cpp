@@ -8,6 +8,9 @@
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
+#include "topics/geometry/Unit74.h"
+#include "topics/geometry/Unit76.h"
+#include "topics/geometry/Unit88.h"
 
 namespace kv {
 
@@ -135,11 +138,143 @@ void RightTriangleHeader(ReportSurface& page) {
     SingleColumnHeader(page);
 }
 
+bool CirclePartsLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kTitleBandHeight);
+    QStringList& lines = *ReportList1;
+    const TForm76& w = *Form76;
+    if (w.Rb_Ausschnitt->Checked()) {
+        lines << QStringLiteral("Radius r: ") + EditValue(w.Ed_Radius_Ausschn)
+              << QStringLiteral("Area segment ABM: ") + EditValue(w.Ed_Flaeche_Ausschn) + QStringLiteral(" SU")
+              << QStringLiteral("Perimeter circle p: ") + EditValue(w.Ed_Umfang_Kreis)
+              << QStringLiteral("Angle alpha: ") + EditValue(w.Ed_Winkel_Ausschn) + u'\u00B0'
+              << QStringLiteral("Arc length a: ") + EditValue(w.Ed_Bogen_Ausschn)
+              << QStringLiteral("Area circle: ") + LabelText(w.Lbl_Kreis_Ges) + QStringLiteral(" SU")
+              << QStringLiteral("Area circle segment AB: ") + LabelText(w.Lbl_AB) + QStringLiteral(" SU")
+              << QStringLiteral("Chord c: ") + LabelText(w.Lbl_Sehne);
+    }
+    if (w.Rb_Segment->Checked()) {
+        lines << QStringLiteral("Radius r: ") + EditValue(w.Ed_Radius_Seg)
+              << QStringLiteral("Area segment AB: ") + EditValue(w.Ed_Flaeche_Seg) + QStringLiteral(" SU")
+              << QStringLiteral("Height h: ") + EditValue(w.Ed_Hoehe_Seg)
+              << QStringLiteral("Angle alpha: ") + EditValue(w.Ed_Winkel_Seg) + u'\u00B0'
+              << QStringLiteral("Arc length a: ") + LabelText(w.Lbl_Bogen)
+              << QStringLiteral("Area circle A: ") + LabelText(w.Lbl_Kreis_Ges_2) + QStringLiteral(" SU")
+              << QStringLiteral("Area circular sector ABM: ") + Trim(LabelText(w.Lbl_AB_2)) + QStringLiteral(" SU")
+              << QStringLiteral("Chord c: ") + LabelText(w.Lbl_Sehne_2)
+              << QStringLiteral("Perimeter p: ") + LabelText(w.Lbl_Umfang);
+    }
+    return true;
+}
+
+void CirclePartsHeader(ReportSurface& page) {
+    if (Form76) {
+        if (Form76->Rb_Ausschnitt->Checked()) page.SetLabelText(1, QStringLiteral("Circular section"));
+        if (Form76->Rb_Segment->Checked()) page.SetLabelText(1, QStringLiteral("Circular segment"));
+    }
+    SingleColumnHeader(page);
+}
+
+bool QuadrilateralLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kTitleBandHeight);
+    QStringList& lines = *ReportList1;
+    const TForm74& w = *Form74;
+    const QString a = QStringLiteral("Side a: ") + EditValue(w.Ed_1);
+    const QString perimeter = QStringLiteral("Perimeter p: ") + LabelText(w.LbL_Umfang);
+    const QString area = QStringLiteral("Area A: ") + LabelText(w.Lbl_Flaeche) + QStringLiteral(" SU");
+    const QString diagonals = QStringLiteral("Angle betw. diagonals phi : ") + LabelText(w.Lbl_DiagWinkel);
+    const QString e = QStringLiteral("Diagonal e: ") + LabelText(w.Lbl_Diag_E);
+    const QString f = QStringLiteral("Diagonal f: ") + LabelText(w.Lbl_Diag_F);
+    if (w.RG_Rechteck->Checked())
+        lines << a << QStringLiteral("Side b: ") + EditValue(w.Ed_2) << e << f << perimeter << area;
+    if (w.RG_Parallel->Checked())
+        lines << a << QStringLiteral("Side b: ") + EditValue(w.Ed_2) << QStringLiteral("Height ha: ") + EditValue(w.Ed_3)
+              << QStringLiteral("Angle alpha: ") + EditValue(w.Ed_4) + u'\u00B0'
+              << QStringLiteral("Diagonal e: ") + EditValue(w.Ed_Diag_E)
+              << QStringLiteral("Diagonal f: ") + EditValue(w.Ed_Diag_F)
+              << QStringLiteral("Height hb: ") + LabelText(w.Lbl_Hb) << perimeter << area << diagonals;
+    if (w.RG_Trapez->Checked())
+        lines << a << QStringLiteral("Side c: ") + EditValue(w.Ed_2) << QStringLiteral("Height ha: ") + EditValue(w.Ed_3)
+              << QStringLiteral("Angle alpha: ") + EditValue(w.Ed_4) + u'\u00B0' << e << f << perimeter << area
+              << diagonals;
+    if (w.RG_Drachen->Checked())
+        lines << a << QStringLiteral("Side b: ") + EditValue(w.Ed_2)
+              << QStringLiteral("Angle alpha: ") + EditValue(w.Ed_3) + u'\u00B0' << e << f << perimeter << area
+              << diagonals;
+    return true;
+}
+
+void QuadrilateralHeader(ReportSurface& page) {
+    if (Form74) {
+        if (Form74->RG_Rechteck->Checked()) page.SetLabelText(1, QStringLiteral("Rectangle"));
+        if (Form74->RG_Parallel->Checked()) page.SetLabelText(1, QStringLiteral("Parallelogram"));
+        if (Form74->RG_Trapez->Checked()) page.SetLabelText(1, QStringLiteral("Trapezoid"));
+        if (Form74->RG_Drachen->Checked()) page.SetLabelText(1, QStringLiteral("Deltoid"));
+    }
+    SingleColumnHeader(page);
+}
+
+bool CoordinateSystemsLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kTitleBandHeight);
+    QStringList& lines = *ReportList1;
+    const TForm88& w = *Form88;
+    const QChar degree(u'\u00B0');
+    if (w.Rb_Koord->Checked())
+        lines << QStringLiteral("Cartesian coordinates: ") << QStringLiteral("X: ") + EditValue(w.Ed_1)
+              << QStringLiteral("Y: ") + EditValue(w.Ed_4) << QStringLiteral("Z: ") + EditValue(w.Ed_7) << QString()
+              << QStringLiteral("Polar coordinates: ") << QStringLiteral("r: ") + EditValue(w.Ed_2)
+              << QStringLiteral("alpha: ") + EditValue(w.Ed_5) + degree
+              << QStringLiteral("beta: ") + EditValue(w.Ed_8) + degree << QString()
+              << QStringLiteral("Cylindrial coordinates: ") << QStringLiteral("r: ") + EditValue(w.Ed_3)
+              << QStringLiteral("alpha: ") + EditValue(w.Ed_6) + degree << QStringLiteral("z: ") + EditValue(w.Ed_9);
+    if (w.Rb_Kugel->Checked())
+        lines << QStringLiteral("Sides: ") << QStringLiteral("a: ") + EditValue(w.Ed_A) + degree
+              << QStringLiteral("b: ") + EditValue(w.Ed_B) + degree << QStringLiteral("c: ") + EditValue(w.Ed_C) + degree
+              << QString() << QStringLiteral("Angles: ") << QStringLiteral("Alpha: ") + EditValue(w.Ed_Alpha) + degree
+              << QStringLiteral("Beta: ") + EditValue(w.Ed_Beta) + degree
+              << QStringLiteral("Gamma: ") + EditValue(w.Ed_Gamma) + degree << QString()
+              << QStringLiteral("Spherical excess: ") + LabelText(w.Lbl_Exzess);
+    return true;
+}
+
+void CoordinateSystemsHeader(ReportSurface& page) {
+    if (Form88) {
+        if (Form88->Rb_Koord->Checked()) page.SetLabelText(1, QStringLiteral("Coordinates"));
+        if (Form88->Rb_Kugel->Checked()) page.SetLabelText(1, QStringLiteral("Eulers` triangle"));
+    }
+    SingleColumnHeader(page);
+}
+
 namespace {
 
 constexpr const char* kEllipse = "Ellipse - Regular polygon (Form70)";
 constexpr const char* kGeneral = "General triangle (Form69)";
 constexpr const char* kRight = "Right-angled triangle (Form68)";
+
+constexpr const char* kCoordinates = "Coordinate systems - Eulers' triangle (Form88)";
+constexpr const char* kQuadrilateral = "Quadrilateral (Form74)";
+constexpr const char* kCircleParts = "Circular segment - Circular section (Form76)";
+
+bool CoordinatesOpen() { return IsFormAssigned(Form88); }
+bool QuadrilateralOpen() { return IsFormAssigned(Form74); }
+bool CirclePartsOpen() { return IsFormAssigned(Form76); }
+
+const ReportRegistration kCoordinatesBlock{ContentBlock{kCoordinates, 84, &CoordinatesOpen, &CoordinateSystemsLines}};
+const ReportRegistration kCoordinatesKind{
+    ResultsReportKind{kReportCoordinateSystems, RowSource::WorkList1, nullptr, &CoordinateSystemsHeader, nullptr}};
+const ReportRegistration kCoordinatesColumn1{
+    CellRow{kCoordinates, DetailColumn::Column1, 84, &CoordinatesOpen, &WorkList<&ReportList1>}};
+
+const ReportRegistration kQuadrilateralBlock{ContentBlock{kQuadrilateral, 86, &QuadrilateralOpen, &QuadrilateralLines}};
+const ReportRegistration kQuadrilateralKind{
+    ResultsReportKind{kReportQuadrilateral, RowSource::WorkList1, nullptr, &QuadrilateralHeader, nullptr}};
+const ReportRegistration kQuadrilateralColumn1{
+    CellRow{kQuadrilateral, DetailColumn::Column1, 86, &QuadrilateralOpen, &WorkList<&ReportList1>}};
+
+const ReportRegistration kCirclePartsBlock{ContentBlock{kCircleParts, 88, &CirclePartsOpen, &CirclePartsLines}};
+const ReportRegistration kCirclePartsKind{
+    ResultsReportKind{kReportCircleParts, RowSource::WorkList1, nullptr, &CirclePartsHeader, nullptr}};
+const ReportRegistration kCirclePartsColumn1{
+    CellRow{kCircleParts, DetailColumn::Column1, 88, &CirclePartsOpen, &WorkList<&ReportList1>}};
 
 bool EllipseOpen() { return IsFormAssigned(Form70); }
 bool GeneralOpen() { return IsFormAssigned(Form69); }

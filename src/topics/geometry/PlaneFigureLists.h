@@ -18,5 +18,14 @@ void GeneralTriangleHeader(ReportSurface& page);
 // title the report has always carried.
 bool RightTriangleLines(ReportSurface& page);
 void RightTriangleHeader(ReportSurface& page);
+// "Circular segment - Circular section", "Quadrilateral" and "Coordinate
+// systems - Eulers' triangle": the lines of the part chosen by the window's
+// radio buttons, and the header titled after it.
+bool CirclePartsLines(ReportSurface& page);
+void CirclePartsHeader(ReportSurface& page);
+bool QuadrilateralLines(ReportSurface& page);
+void QuadrilateralHeader(ReportSurface& page);
+bool CoordinateSystemsLines(ReportSurface& page);
+void CoordinateSystemsHeader(ReportSurface& page);
 
 }  // namespace kv

@@ -14,3 +14,5 @@ kv_widgets(Unit96.cpp Unit96Calc.cpp Unit96Files.cpp PolygonsFigure.cpp Polygons
 # "Affine maps" and "Operations with affine maps", their graph record and reports.
 kv_widgets(Unit99.cpp Unit99Calc.cpp Unit99Examples.cpp Unit99File.cpp Unit100.cpp Unit100Steps.cpp AffineMapLists.cpp
            AffineWindowParts.cpp)
+# "Quadrilateral", "Circular segment - Circular section" and "Coordinate systems - Eulers' triangle".
+kv_widgets(Unit74.cpp Unit74Calc.cpp Unit76.cpp Unit76Calc.cpp Unit88.cpp PlaneFigureWindowParts.cpp)

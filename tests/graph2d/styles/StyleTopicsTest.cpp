@@ -304,16 +304,16 @@ TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
         {"trapezoid",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form74);
-             f.RG_Trapez = Control<RadioButton>(f, "RG_Trapez", true);
+             f.RG_Trapez->SetChecked(true);   // the window's own button: the rectangle's goes off
          },
-         {kQuadrilaterals}, Expect(kQuadrilaterals, QuadrilateralStyleSwitches{.TrapezoidChosen = true})},
+         {kQuadrilaterals}, Expect(kQuadrilaterals, QuadrilateralStyleSwitches{.TrapezoidChosen = true, .Filled = true})},
         {"deltoid beside an unchecked rectangle",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form74);
              f.RG_Rechteck = Control<RadioButton>(f, "RG_Rechteck", false);
              f.RG_Drachen = Control<RadioButton>(f, "RG_Drachen", true);
          },
-         {kQuadrilaterals}, Expect(kQuadrilaterals, QuadrilateralStyleSwitches{.DeltoidChosen = true})},
+         {kQuadrilaterals}, Expect(kQuadrilaterals, QuadrilateralStyleSwitches{.DeltoidChosen = true, .Filled = true})},
         {"pairs by their sixth representation",
          [](StyleTopicWindows& t) {
              auto& f = t.Open(Form129);

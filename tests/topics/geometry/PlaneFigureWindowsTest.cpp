@@ -1,0 +1,279 @@
+// The windows "Quadrilateral", "Circular segment - Circular section" and
+// "Coordinate systems - Eulers' triangle": their calculations as a user runs
+// them, their refusals, and their reports printed into PDF files.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/ReportFormFixture.h"
+#include "core/forms/FormHelpers.h"
+#include "core/forms/NumberFieldText.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "support/TestHooks.h"
+#include "topics/geometry/Unit74.h"
+#include "topics/geometry/Unit76.h"
+#include "topics/geometry/Unit88.h"
+
+namespace kv {
+namespace {
+
+double Value(const QString& text) {
+    long double v = 0;
+    EXPECT_TRUE(TryStrToFloat(StripBlanks(text), v)) << text.toStdString();
+    return static_cast<double>(v);
+}
+
+class PlaneFigureWindows : public testing::Test {
+protected:
+    void TearDown() override {
+        test::DropReportForm();
+        if (Form74) Form74->Free();
+        if (Form76) Form76->Free();
+        if (Form88) Form88->Free();
+        test::ProcessDeferredDeletes();
+    }
+};
+
+TEST_F(PlaneFigureWindows, QuadrilateralSolvesAndRefuses) {
+    CreateFormIfNeeded(Form74);
+    Form74->Show();
+    TForm74& w = *Form74;
+    EXPECT_TRUE(w.RG_Rechteck->Checked());
+    EXPECT_FALSE(w.Btn_Graph->Enabled());
+    // "Example Parallelogram numerically": a 2, b 6, alpha 60
+    test::Trigger(w, "Beispiel2");
+    EXPECT_NEAR(Value(w.Ed_3->Text()), 5.196, 1e-3);   // the mask keeps three decimals
+    EXPECT_NEAR(Value(w.Ed_Diag_E->Text()), 7.211, 1e-3);
+    EXPECT_NEAR(Value(w.Ed_Diag_F->Text()), 5.291, 1e-3);
+    EXPECT_NEAR(Value(w.Lbl_Hb->Caption()), 1.73205, 1e-5);
+    EXPECT_NEAR(Value(w.Lbl_Flaeche->Caption()), 10.3923, 1e-4);
+    EXPECT_EQ(w.LbL_Umfang->Caption(), QStringLiteral("16"));
+    EXPECT_TRUE(w.Btn_Graph->Enabled());
+    test::Snapshot(w, QStringLiteral("parallelogram"));
+
+    // a 10, b 7, e 12: the other diagonal 12.40967 and the angle 92.04671
+    test::Click(w, "Btn_Loeschen");
+    test::SetText(w, "Ed_1", QStringLiteral("10"));
+    test::SetText(w, "Ed_2", QStringLiteral("7"));
+    test::SetText(w, "Ed_Diag_E", QStringLiteral("12"));
+    test::Click(w, "Btn_Berechnen");
+    EXPECT_NEAR(Value(w.Ed_Diag_F->Text()), 12.409, 1e-3);
+    EXPECT_NEAR(Value(w.Ed_4->Text()), 92.046, 1e-3);
+
+    struct Refusal {
+        const char* name;
+        int kind;   // the radio button
+        std::vector<std::pair<const char*, const char*>> texts;
+        int message;
+        const char* argument;
+    };
+    const Refusal refusals[] = {
+        {"rectangle with one side", 0, {{"Ed_1", "8"}}, 95, "2"},
+        {"parallelogram b, h, alpha", 1, {{"Ed_2", "7"}, {"Ed_3", "6"}, {"Ed_4", "60"}}, 98, ""},
+        {"parallelogram h above b", 1, {{"Ed_1", "10"}, {"Ed_2", "5"}, {"Ed_3", "6"}}, 105, ""},
+        {"parallelogram four values", 1, {{"Ed_1", "10"}, {"Ed_2", "5"}, {"Ed_3", "4"}, {"Ed_4", "30"}}, 96, "3"},
+        {"trapezoid angle 90", 2, {{"Ed_1", "13"}, {"Ed_2", "4"}, {"Ed_3", "7"}, {"Ed_4", "90"}}, 106, ""},
+        {"deltoid angle 90", 3, {{"Ed_1", "6"}, {"Ed_2", "12"}, {"Ed_3", "90"}}, 107, ""},
+        {"deltoid side b too short", 3, {{"Ed_1", "10"}, {"Ed_2", "2"}, {"Ed_3", "80"}}, 105, ""},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(c.name);
+        RadioButton* kinds[] = {w.RG_Rechteck, w.RG_Parallel, w.RG_Trapez, w.RG_Drachen};
+        kinds[c.kind]->SetChecked(true);
+        test::Click(w, "Btn_Loeschen");
+        for (const auto& [edit, text] : c.texts) test::SetText(w, edit, QString::fromLatin1(text));
+        w.Lbl_Flaeche->SetCaption(QStringLiteral("old"));
+        test::MessageBoxScript boxes;
+        test::Click(w, "Btn_Berechnen");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
+        if (*c.argument) {
+            EXPECT_TRUE(boxes.Shown()[0].Text.contains(QString::fromLatin1(c.argument)));
+        }
+        EXPECT_EQ(w.Lbl_Flaeche->Caption(), QString());
+        // nothing typed is lost
+        for (const auto& [edit, text] : c.texts)
+            EXPECT_EQ(Trim(w.findChild<MaskEdit*>(QString::fromLatin1(edit))->Text()), QString::fromLatin1(text));
+    }
+}
+
+TEST_F(PlaneFigureWindows, CircularSectionAndSegment) {
+    CreateFormIfNeeded(Form76);
+    Form76->Show();
+    TForm76& w = *Form76;
+    test::Trigger(w, "Beispiel1");   // r 6, A 30
+    EXPECT_NEAR(Value(w.Ed_Winkel_Ausschn->Text()), 95.492, 1e-3);
+    EXPECT_NEAR(Value(w.Ed_Bogen_Ausschn->Text()), 10, 1e-9);
+    EXPECT_NEAR(Value(w.Lbl_Sehne->Caption()), 8.88212, 1e-5);
+    EXPECT_TRUE(w.Btn_Graph->Enabled());
+    test::Trigger(w, "Beispiel2");   // r 6, alpha 125
+    EXPECT_TRUE(w.Rb_Segment->Checked());
+    EXPECT_TRUE(w.Btn_Segment->Enabled());
+    EXPECT_FALSE(w.Btn_Ausschnitt->Enabled());
+    EXPECT_NEAR(Value(w.Ed_Hoehe_Seg->Text()), 6 * (1 - std::cos(62.5 * 3.14159265358979 / 180)), 1e-3);
+    test::Snapshot(w, QStringLiteral("segment"));
+
+    struct Refusal {
+        const char* name;
+        bool segment;
+        std::vector<std::pair<const char*, const char*>> texts;
+        int message;
+    };
+    const Refusal refusals[] = {
+        {"section of one value", false, {{"Ed_Radius_Ausschn", "6"}}, 95},
+        {"section perimeter and radius", false, {{"Ed_Radius_Ausschn", "6"}, {"Ed_Umfang_Kreis", "30"}}, 98},
+        {"section above 360 degrees", false, {{"Ed_Radius_Ausschn", "1"}, {"Ed_Flaeche_Ausschn", "4"}}, 101},
+        {"segment area 1, height 1", true, {{"Ed_Flaeche_Seg", "1"}, {"Ed_Hoehe_Seg", "1"}}, 101},
+        {"segment height of the radius", true, {{"Ed_Radius_Seg", "6"}, {"Ed_Hoehe_Seg", "6"}}, 108},
+        {"segment angle above 180", true, {{"Ed_Radius_Seg", "6"}, {"Ed_Winkel_Seg", "180.5"}}, 173},
+        {"segment area and radius", true, {{"Ed_Radius_Seg", "6"}, {"Ed_Flaeche_Seg", "20"}}, 104},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(c.name);
+        (c.segment ? w.Rb_Segment : w.Rb_Ausschnitt)->SetChecked(true);
+        test::Click(w, "Btn_Loeschen");
+        for (const auto& [edit, text] : c.texts) test::SetText(w, edit, QString::fromLatin1(text));
+        w.Btn_Graph->SetEnabled(true);
+        test::MessageBoxScript boxes;
+        test::Click(w, c.segment ? "Btn_Segment" : "Btn_Ausschnitt");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
+        EXPECT_FALSE(w.Btn_Graph->Enabled());
+    }
+}
+
+TEST_F(PlaneFigureWindows, CoordinateSystemsExamplesAndRefusals) {
+    CreateFormIfNeeded(Form88);
+    Form88->Show();
+    TForm88& w = *Form88;
+    test::Trigger(w, "Beispiell11");   // polar 2, 30, 20
+    EXPECT_EQ(w.Rg_Koord->ItemIndex(), 1);
+    EXPECT_NEAR(Value(w.Ed_1->Text()), 1.62760, 1e-3);   // the mask keeps three decimals
+    EXPECT_NEAR(Value(w.Ed_4->Text()), 0.93969, 1e-3);
+    EXPECT_NEAR(Value(w.Ed_7->Text()), 0.68404, 1e-3);
+    EXPECT_NEAR(Value(w.Ed_3->Text()), 1.87939, 1e-3);
+    EXPECT_NEAR(Value(w.Ed_6->Text()), 30, 1e-3);
+    test::Trigger(w, "Beispiel21");    // a 10, beta 5, c 5
+    EXPECT_TRUE(w.Rb_Kugel->Checked());
+    EXPECT_NEAR(Value(w.Ed_B->Text()), 5.03772, 1e-3);
+    EXPECT_NEAR(Value(w.Ed_Alpha->Text()), 170.07544, 1e-3);
+    EXPECT_NEAR(Value(w.Ed_Gamma->Text()), 4.96257, 1e-3);
+    EXPECT_EQ(w.Lbl_Exzess->Caption(), QStringLiteral("0.0380"));
+    test::Snapshot(w, QStringLiteral("euler-triangle"));
+
+    struct Refusal {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> texts;
+        int message;
+    };
+    const Refusal refusals[] = {
+        {"two values", {{"Ed_A", "10"}, {"Ed_B", "20"}}, 95},
+        {"four values", {{"Ed_A", "10"}, {"Ed_B", "20"}, {"Ed_C", "25"}, {"Ed_Alpha", "30"}}, 96},
+        {"sides 30, 20, 10", {{"Ed_A", "30"}, {"Ed_B", "20"}, {"Ed_C", "10"}}, 101},
+        {"a 10, c 80, alpha 60", {{"Ed_A", "10"}, {"Ed_C", "80"}, {"Ed_Alpha", "60"}}, 104},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(c.name);
+        test::Click(w, "Btn_Loeschen");
+        for (const auto& [edit, text] : c.texts) test::SetText(w, edit, QString::fromLatin1(text));
+        test::MessageBoxScript boxes;
+        test::Click(w, "Btn_Berechnen");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
+        EXPECT_EQ(w.Lbl_Exzess->Caption(), QString());
+    }
+}
+
+// Every caption of the three windows shows its whole text in its own face
+// (bold captions are wider than the plain text they were sized by), and no
+// caption runs into the label right of it on its line.
+TEST_F(PlaneFigureWindows, CaptionsShowTheirWholeText) {
+    const std::function<Form*()> windows[] = {
+        [] { CreateFormIfNeeded(Form74); return static_cast<Form*>(Form74); },
+        [] { CreateFormIfNeeded(Form76); return static_cast<Form*>(Form76); },
+        [] { CreateFormIfNeeded(Form88); return static_cast<Form*>(Form88); },
+    };
+    for (const auto& open : windows) {
+        Form* form = open();
+        form->Show();
+        SCOPED_TRACE(form->objectName().toStdString());
+        for (const Label* label : form->findChildren<Label*>()) {
+            if (label->text().isEmpty() || label->wordWrap() || !label->isVisibleTo(form)) continue;
+            SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            for (const Label* other : label->parentWidget()->findChildren<Label*>(Qt::FindDirectChildrenOnly)) {
+                if (other == label || !other->isVisibleTo(form) || other->y() != label->y() || other->x() <= label->x())
+                    continue;
+                EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), other->x())
+                    << other->objectName().toStdString();
+            }
+        }
+        form->Free();
+        test::ProcessDeferredDeletes();
+    }
+}
+
+// Each window's "Print preview" printed into a PDF file: the title and the
+// lines of the part chosen.
+TEST_F(PlaneFigureWindows, ReportsPrintToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    struct Report {
+        const char* name;
+        std::function<Form*()> open;
+        QStringList lines;
+    };
+    const Report reports[] = {
+        {"rectangle",
+         [] {
+             CreateFormIfNeeded(Form74);
+             Form74->Show();
+             test::Trigger(*Form74, "Beispiel1");
+             return static_cast<Form*>(Form74);
+         },
+         {"Rectangle", "Side a: 8.000", "Side b: 6.000", "Diagonal e: 10", "Diagonal f: 10", "Perimeter p: 28",
+          "Area A: 48 SU", "Seite : 1"}},
+        {"circular section",
+         [] {
+             CreateFormIfNeeded(Form76);
+             Form76->Show();
+             Form76->Ed_Radius_Ausschn->SetText(QStringLiteral("2"));
+             Form76->Ed_Winkel_Ausschn->SetText(QStringLiteral("90"));
+             test::Click(*Form76, "Btn_Ausschnitt");
+             return static_cast<Form*>(Form76);
+         },
+         {"Circular section", "Radius r: 2.000", "Area segment ABM: 3.142 SU", "Perimeter circle p: 12.566",
+          "Angle alpha: 90.000\u00B0", "Arc length a: 3.142", "Area circle: 12.56637 SU",
+          "Area circle segment AB: 1.14159 SU", "Chord c: 2.82843", "Seite : 1"}},
+        {"euler triangle",
+         [] {
+             CreateFormIfNeeded(Form88);
+             Form88->Show();
+             test::Trigger(*Form88, "Beispiel21");
+             return static_cast<Form*>(Form88);
+         },
+         {"Eulers` triangle", "Sides:", "a: 10.000\u00B0", "b: 5.038\u00B0", "c: 5.000\u00B0", "Angles:",
+          "Alpha: 170.075\u00B0", "Beta: 5.000\u00B0", "Gamma: 4.963\u00B0", "Spherical excess: 0.0380", "Seite : 1"}},
+    };
+    for (const Report& r : reports) {
+        SCOPED_TRACE(r.name);
+        Form* form = r.open();
+        const QString path = dir.filePath(QString::fromLatin1(r.name) + QStringLiteral(".pdf"));
+        const test::PreviewShown shown = test::PrintPreviewToPdf([form] { test::Trigger(*form, "Ausdrucken1"); }, path,
+                                                                 QStringLiteral("preview-") + QString::fromLatin1(r.name));
+        EXPECT_EQ(shown.Windows, 1);
+        ASSERT_EQ(test::PdfPageCount(path), 1);
+        EXPECT_EQ(test::PdfPageLines(path, 1), r.lines);
+        // every open plane figure window adds its lines: the next report starts alone
+        form->Free();
+        test::ProcessDeferredDeletes();
+    }
+}
+
+}  // namespace
+}  // namespace kv
