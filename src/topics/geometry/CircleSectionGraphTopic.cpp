@@ -202,7 +202,7 @@ extern const GraphTopicRecord kCircleSectionTopic{
     .StyleSection = {.Place = 240, .Section = "U76", .SlotCount = 3, .Fills = kCircleSectionFills},
     .Scaling = {.ObjectBrush = CircleSectionObjectBrush, .BrushLayout = {150, CircleSectionBrushLayout},
                 .LineCaptions = {290, CircleSectionLineCaptions}, .ObjectBrushChosen = CircleSectionBrushChosen},
-    .Figure = {55, CircleSectionFigure},
+    .Figure = {56, CircleSectionFigure},
 };
 const GraphTopicRegistration kCircleSectionTopicRegistration{kCircleSectionTopic};
 
