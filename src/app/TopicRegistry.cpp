@@ -15,6 +15,7 @@
 #include "topics/algebra/Unit234.h"
 #include "topics/algebra/Unit297.h"
 #include "topics/algebra/Unit33.h"
+#include "topics/algebra/Unit78.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit87.h"
 #include "topics/algebra/Unit82.h"
@@ -99,6 +100,7 @@
 #include "topics/stochastics/Unit304.h"
 #include "topics/stochastics/Unit338.h"
 #include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/Unit91.h"
 #include "topics/stochastics/Unit92.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
@@ -165,6 +167,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {73, &OpenTopic<TForm73, Form73>},
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
+    {78, &OpenTopic<TForm78, Form78>},
     {79, &OpenTopic<TForm79, Form79>},
     {80, &OpenTopic<TForm80, Form80>},
     {82, &OpenTopic<TForm82, Form82>},
@@ -174,6 +177,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {86, &OpenTopic<TForm86, Form86>},
     {87, &OpenTopic<TForm87, Form87>},
     {90, &OpenTopic<TForm90, Form90>},
+    {91, &OpenTopic<TForm91, Form91>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},
     {95, &OpenTopic<TForm95, Form95>},

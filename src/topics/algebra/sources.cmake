@@ -16,3 +16,5 @@ kv_widgets(Unit86.cpp NewtonInterpolationLists.cpp)
 kv_widgets(Unit297.cpp PolynomialsILists.cpp)
 # Polynomial functions: the window and its sheet.
 kv_widgets(Unit87.cpp PolynomialFunctionsLists.cpp)
+# Calculation with fractions: the window and its sheet.
+kv_widgets(Unit78.cpp FractionSheet.cpp)
