@@ -78,10 +78,11 @@ TForm91::TForm91(QWidget* parent) : TopicForm(parent, kValues91) {
     Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kWidth, kTopHeight});
     Pan_Oben->SetBevelOuter(BevelCut::None);
     Pan_Oben->SetAlign(Align::Client);
-    Pg_Cont_1 = Make<PageControl>(Pan_Oben, "Pg_Cont_1", {4, 4, kWidth - 8, kPageHeight});
+    PageControl* pages = Make<PageControl>(Pan_Oben, "Pg_Cont_1", {4, 4, kWidth - 8, kPageHeight});
+    Pg_Cont_1 = pages;
     for (int page = 1; page <= 7; ++page) BuildPage(page);
     BuildBottomPanel();
-    Pg_Cont_1->OnChange = [this](QObject* s) { Pg_Cont_1Change(s); };
+    pages->OnChange = [this](QObject* s) { Pg_Cont_1Change(s); };
 }
 
 void TForm91::BuildMenus() {
@@ -104,7 +105,7 @@ void TForm91::BuildMenus() {
 
 void TForm91::BuildPage(int page) {
     const QString n = QString::number(page);
-    auto* sheet = Make<TabSheet>(Pg_Cont_1, ("TabSheet" + n).toLatin1().constData(), {},
+    auto* sheet = Make<TabSheet>(static_cast<PageControl*>(Pg_Cont_1), ("TabSheet" + n).toLatin1().constData(), {},
                                  QString::fromUtf16(kPageCaptions[page - 1]));
     TabSheets[static_cast<std::size_t>(page - 1)] = sheet;
     const int w = kWidth - 24;
@@ -225,7 +226,7 @@ void TForm91::FormCreate() {
     BindNumberEdits(std::span<MaskEdit* const>(edits.data(), edits.size()));
     Ed_Param_B_Weib->OnExit = [this](QObject* s) { Ed_Param_B_WeibExit(s); };
     Ed_Freiheit_Stu->OnExit = [this](QObject* s) { Ed_Freiheit_StuExit(s); };
-    Pg_Cont_1->SetActivePageIndex(0);
+    Pg_Cont_1->setCurrentIndex(0);
 }
 
 // The masks and start texts of every edit.
@@ -258,7 +259,7 @@ void TForm91::FormActivate() {
 
 void TForm91::FormKeyDown(std::uint16_t& key, ShiftState shift) { TopicForm::FormKeyDown(key, shift); }
 
-int TForm91::Page() const { return Pg_Cont_1 ? Pg_Cont_1->ActivePageIndex() + 1 : 1; }
+int TForm91::Page() const { return Pg_Cont_1 ? Pg_Cont_1->currentIndex() + 1 : 1; }
 
 bool TForm91::QuantilesChosen() const {
     const RadioButton* buttons[] = {Rb_Quartile_Gauss, Rb_Quartile_Chi, Rb_Quartile_Stud, Rb_Quartile_F};
@@ -281,7 +282,7 @@ Label* TForm91::FormulaLabel(int page) const {
 void TForm91::Pg_Cont_1Change(QObject*) {
     // No page change while a table runs.
     if (Busy) {
-        Pg_Cont_1->SetActivePageIndex(lastPage_ - 1);
+        Pg_Cont_1->setCurrentIndex(lastPage_ - 1);
         return;
     }
     lastPage_ = Page();
@@ -463,12 +464,12 @@ void TForm91::ExampleClick(QObject* Sender) {
             Ed_Von[3]->SetText(QStringLiteral("0"));
             Ed_Bis[3]->SetText(QStringLiteral("1"));
             Rb_Dichte_Gauss->SetChecked(true);
-            Pg_Cont_1->SetActivePageIndex(3);
+            Pg_Cont_1->setCurrentIndex(3);
         } else {
             Ed_Param_Exp->SetText(Decimal("0,4"));
             Ed_Von[1]->SetText(QStringLiteral("0"));
             Ed_Bis[1]->SetText(QStringLiteral("1"));
-            Pg_Cont_1->SetActivePageIndex(1);
+            Pg_Cont_1->setCurrentIndex(1);
         }
         lastPage_ = Page();
         Btn_Graph->SetVisible(true);

@@ -2,6 +2,7 @@
 // continuous distributions, one page each, listed as interruptible tables
 // and the density of the page plotted in the graph window.
 #pragma once
+#include <QTabWidget>
 #include <array>
 
 #include "core/forms/ReportKind.h"
@@ -26,7 +27,9 @@ public:
     explicit TForm91(QWidget* parent);
 
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
-    PageControl* Pg_Cont_1 = nullptr;
+    // The pages (a page control; the graph window and the report read the
+    // active page through it).
+    QTabWidget* Pg_Cont_1 = nullptr;
     std::array<TabSheet*, 7> TabSheets{};
     MaskEdit* Ed_Param_A = nullptr;      // Maxwell sigma
     MaskEdit* Ed_Param_Exp = nullptr;    // exponential lambda

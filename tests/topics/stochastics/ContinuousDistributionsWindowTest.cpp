@@ -41,7 +41,7 @@ TEST_F(ContinuousWindow, PagesListTheirDensities) {
         const QChar sep = FormatSettings.DecimalSeparator;
         const auto dec = [sep](const char* s) { return QString::fromLatin1(s).replace(u'.', sep); };
         // F with a = b = 150 on 0 .. 2: 2.439 at x = 1 (mpmath).
-        w.Pg_Cont_1->SetActivePageIndex(6);
+        w.Pg_Cont_1->setCurrentIndex(6);
         Set(w.Ed_Param_a_F, "150");
         Set(w.Ed_Param_b_F, "150");
         Set(w.Ed_Bis[6], "2");
@@ -51,7 +51,7 @@ TEST_F(ContinuousWindow, PagesListTheirDensities) {
         EXPECT_EQ(rows[0], QStringLiteral(" 0\tOverflow"));
         EXPECT_EQ(rows[10], QStringLiteral(" 1\t") + dec("2.439"));
         // Chi-square with n = 2: e^(-x/2)/2, so 0.47561 at x = 0.1.
-        w.Pg_Cont_1->SetActivePageIndex(4);
+        w.Pg_Cont_1->setCurrentIndex(4);
         Set(w.Ed_Freiheit_Chr, "2");
         test::Click(w, "Btn_Berechnen");
         rows = Rows(w.Lb_Dichte_Chi);
@@ -60,7 +60,7 @@ TEST_F(ContinuousWindow, PagesListTheirDensities) {
         EXPECT_TRUE(w.Lbl_Formel5->isVisible());
         EXPECT_EQ(w.Lbl_Formel5->Caption(), QStringLiteral("(X^((2/2)-1)*E^(-X/2))/((2^(2/2))*1)"));
         // Student-t with 1 degree of freedom is taken as 3.
-        w.Pg_Cont_1->SetActivePageIndex(5);
+        w.Pg_Cont_1->setCurrentIndex(5);
         Set(w.Ed_Freiheit_Stu, "1");
         test::Click(w, "Btn_Berechnen");
         EXPECT_EQ(Trim(w.Ed_Freiheit_Stu->Text()), QStringLiteral("3"));
@@ -70,7 +70,7 @@ TEST_F(ContinuousWindow, PagesListTheirDensities) {
 
 TEST_F(ContinuousWindow, BadRangesAreRefusedWithTheirMessages) {
     InWindow([&](TForm91& w) {
-        w.Pg_Cont_1->SetActivePageIndex(1);
+        w.Pg_Cont_1->setCurrentIndex(1);
         Set(w.Ed_Von[1], "2");
         test::Click(w, "Btn_Berechnen");   // from 2 to 1
         Set(w.Ed_Von[1], "0");
