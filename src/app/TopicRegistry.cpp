@@ -8,6 +8,7 @@
 #include "topics/algebra/Unit114.h"
 #include "topics/algebra/Unit116.h"
 #include "topics/algebra/Unit15.h"
+#include "topics/algebra/Unit17.h"
 #include "topics/algebra/Unit202.h"
 #include "topics/algebra/Unit232.h"
 #include "topics/algebra/Unit22.h"
@@ -100,6 +101,9 @@
 #include "topics/stochastics/Unit304.h"
 #include "topics/stochastics/Unit338.h"
 #include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/Unit220.h"
+#include "topics/stochastics/Unit228.h"
+#include "topics/stochastics/Unit238.h"
 #include "topics/stochastics/Unit91.h"
 #include "topics/stochastics/Unit92.h"
 #include "topics/trainers/Unit340.h"
@@ -132,6 +136,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
+    {17, &OpenTopic<TForm17, Form17>},
     {22, &OpenTopic<TForm22, Form22>},
     {18, &OpenTopic<TForm18, Form18>},
     {19, &OpenTopic<TForm19, Form19>},
@@ -211,13 +216,16 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {222, &OpenTopic<TForm222, Form222>},
     {223, &OpenTopic<TForm223, Form223>},
     {225, &OpenTopic<TForm225, Form225>},
+    {220, &OpenTopic<TForm220, Form220>},
     {227, &OpenTopic<TForm227, Form227>},
+    {228, &OpenTopic<TForm228, Form228>},
     {232, &OpenTopic<TForm232, Form232>},
     {229, &OpenTopic<TForm229, Form229>},
     {230, &OpenTopic<TForm230, Form230>},
     {331, &OpenTopic<TForm331, Form331>},
     {234, &OpenTopic<TForm234, Form234>},
     {237, &OpenTopic<TForm237, Form237>},
+    {238, &OpenTopic<TForm238, Form238>},
     {242, &OpenTopic<TForm242, Form242>},
     {297, &OpenTopic<TForm297, Form297>},
     {304, &OpenTopic<TForm304, Form304>},

@@ -22,10 +22,10 @@ bool FactorsTooBig(std::int32_t a1, std::int32_t b1, std::int32_t a2, std::int32
 
 }  // namespace
 
-FractionOutcome CalculateFractions(FractionOperation op, std::int32_t a1, std::int32_t b1, std::int32_t a2,
+FractionOutcome CalculateFractions(FractionArithmetic op, std::int32_t a1, std::int32_t b1, std::int32_t a2,
                                    std::int32_t b2) {
     FractionOutcome out;
-    if (op == FractionOperation::Multiply && FactorsTooBig(a1, b1, a2, b2)) {
+    if (op == FractionArithmetic::Multiply && FactorsTooBig(a1, b1, a2, b2)) {
         out.Kind = FractionOutcomeKind::TooBig;
         return out;
     }
@@ -36,10 +36,10 @@ FractionOutcome CalculateFractions(FractionOperation op, std::int32_t a1, std::i
     const std::int64_t A1 = a1, B1 = b1, A2 = a2, B2 = b2;
     std::int64_t n = 0, d = 0;
     switch (op) {
-    case FractionOperation::Add: n = A1 * B2 + B1 * A2, d = B1 * B2; break;
-    case FractionOperation::Subtract: n = A1 * B2 - B1 * A2, d = B1 * B2; break;
-    case FractionOperation::Multiply: n = A1 * A2, d = B1 * B2; break;
-    case FractionOperation::Divide: n = A1 * B2, d = A2 * B1; break;
+    case FractionArithmetic::Add: n = A1 * B2 + B1 * A2, d = B1 * B2; break;
+    case FractionArithmetic::Subtract: n = A1 * B2 - B1 * A2, d = B1 * B2; break;
+    case FractionArithmetic::Multiply: n = A1 * A2, d = B1 * B2; break;
+    case FractionArithmetic::Divide: n = A1 * B2, d = A2 * B1; break;
     }
     if (!FitsInt32(n) || !FitsInt32(d)) {
         out.Kind = FractionOutcomeKind::TooBig;

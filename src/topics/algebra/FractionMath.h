@@ -5,7 +5,7 @@
 
 namespace kv {
 
-enum class FractionOperation : std::uint8_t { Add = 1, Subtract, Multiply, Divide };
+enum class FractionArithmetic : std::uint8_t { Add = 1, Subtract, Multiply, Divide };
 
 enum class FractionOutcomeKind : std::uint8_t {
     Result,          // a result stands
@@ -25,7 +25,7 @@ struct FractionOutcome {
 // shortened result is it divided by the greatest common divisor of both
 // parts, with a positive denominator. Results beyond the 32-bit integers
 // (possible with six-digit entries) are refused as too big.
-FractionOutcome CalculateFractions(FractionOperation op, std::int32_t a1, std::int32_t b1, std::int32_t a2,
+FractionOutcome CalculateFractions(FractionArithmetic op, std::int32_t a1, std::int32_t b1, std::int32_t a2,
                                    std::int32_t b2);
 
 }  // namespace kv

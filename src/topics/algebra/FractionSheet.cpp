@@ -26,10 +26,10 @@ void FractionSheet(ReportSurface& page) {
     page.PlaceLabel(102, 192, 128, a2);
     page.PlaceLabel(103, 184, 160, bar);
     page.PlaceLabel(104, 184, 192, b2);
-    if (FractionOperationDone < 1 || FractionOperationDone > 4) return;
+    if (FractionOperation < 1 || FractionOperation > 4) return;
     static const char* const kSigns[] = {"+", "-", "*", "/"};
     page.PlaceLabel(108, 24, 96, QStringLiteral("Fractions:"));
-    page.PlaceLabel(87, 112, 160, QString::fromLatin1(kSigns[FractionOperationDone - 1]));
+    page.PlaceLabel(87, 112, 160, QString::fromLatin1(kSigns[FractionOperation - 1]));
     page.PlaceLabel(88, 256, 160, QStringLiteral("="));
     page.PlaceLabel(105, 336, 128, w.Lbl_Erg_Zaehler->Caption());
     page.PlaceLabel(106, 336, 160, bar);

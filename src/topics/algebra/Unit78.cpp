@@ -110,7 +110,7 @@ TForm78::TForm78(QWidget* parent) : TopicForm(parent, kValues78) {
 
 void TForm78::FormCreate() {
     TopicForm::FormCreate();
-    FractionOperationDone = 0;
+    FractionOperation = 0;
     for (MaskEdit* e : {Ed_Zaehl_Li, Ed_Nenn_Li, Ed_Zaehl_Re, Ed_Nenn_Re}) {
         e->SetEditMask(QStringLiteral("#99999;1; "));
         e->SetText(QString());
@@ -135,7 +135,7 @@ void TForm78::Calculate(int operation) {
         ShowErrorMessage(e.Message());
         return;
     }
-    const FractionOutcome out = CalculateFractions(static_cast<FractionOperation>(operation), v[0], v[1], v[2], v[3]);
+    const FractionOutcome out = CalculateFractions(static_cast<FractionArithmetic>(operation), v[0], v[1], v[2], v[3]);
     switch (out.Kind) {
     case FractionOutcomeKind::TooBig: return ShowCatalogueMessage(kMsgTooBig, {}, MsgDlgType::Information);
     case FractionOutcomeKind::ZeroDenominator:
@@ -144,7 +144,7 @@ void TForm78::Calculate(int operation) {
     }
     Lbl_Op->SetCaption(QString::fromUtf16(kSigns[operation - 1]));
     Lbl_Op->SetVisible(true);
-    FractionOperationDone = operation;
+    FractionOperation = operation;
     if (out.Kind == FractionOutcomeKind::NoResult) {
         ShowResults(false);
         return ShowCatalogueMessage(kMsgNoResult, {}, MsgDlgType::Information);

@@ -19,7 +19,7 @@ class Panel;
 
 // The last operation calculated: 0 none since the window opened, 1 add,
 // 2 subtract, 3 multiply, 4 divide. Read by the printed sheet.
-inline constinit std::int32_t FractionOperationDone = 0;
+inline constinit std::int32_t FractionOperation = 0;
 
 class TForm78 : public TopicForm {
 public:

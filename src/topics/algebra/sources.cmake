@@ -18,3 +18,5 @@ kv_widgets(Unit297.cpp PolynomialsILists.cpp)
 kv_widgets(Unit87.cpp PolynomialFunctionsLists.cpp)
 # Calculation with fractions: the window and its sheet.
 kv_widgets(Unit78.cpp FractionSheet.cpp)
+# Numerical vector addition: the window and its sheet.
+kv_widgets(Unit17.cpp VectorAdditionSheet.cpp)

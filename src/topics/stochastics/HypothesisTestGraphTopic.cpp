@@ -61,7 +61,7 @@ void ReadHypothesisTestCurves(CurveTopics& topics) {
         return;
     }
     g.Kind = DistributionGraphKind::Bars;
-    if (form.ProbabilityList) g.Values = *form.ProbabilityList;
+    if (form.DensityList) g.Values = *form.DensityList;
     g.Bars = form.Chb_Balken && form.Chb_Balken->Checked();
     g.Text = form.Chb_Text && form.Chb_Text->Checked();
     g.Contour = form.Chb_Linie && form.Chb_Linie->Checked();

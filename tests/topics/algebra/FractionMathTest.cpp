@@ -14,21 +14,21 @@ namespace {
 TEST(FractionMath, ResultsAreThoseOfExactFractions) {
     // Python: Fraction(a1, b1) op Fraction(a2, b2).
     const struct {
-        FractionOperation Op;
+        FractionArithmetic Op;
         std::int32_t A1, B1, A2, B2, N, D;
     } cases[] = {
-        {FractionOperation::Add, 1, 3, 7, 6, 3, 2},
-        {FractionOperation::Divide, 4, 1, 6, 1, 2, 3},
-        {FractionOperation::Add, 1, -10, 1, 2, 2, 5},
-        {FractionOperation::Add, 5, 14, 12, 9, 71, 42},
-        {FractionOperation::Subtract, 5, 14, 12, 9, -41, 42},
-        {FractionOperation::Multiply, 5, 14, 12, 9, 10, 21},
-        {FractionOperation::Divide, 5, 14, 12, 9, 15, 56},
-        {FractionOperation::Add, 5, 2, 5, 2, 5, 1},
-        {FractionOperation::Add, 1, -10, 0, 2, -1, 10},
-        {FractionOperation::Multiply, -3, 4, 8, -9, 2, 3},
-        {FractionOperation::Subtract, 7, 12, 7, 12, 0, 1},
-        {FractionOperation::Divide, -6, 35, -10, 21, 9, 25},
+        {FractionArithmetic::Add, 1, 3, 7, 6, 3, 2},
+        {FractionArithmetic::Divide, 4, 1, 6, 1, 2, 3},
+        {FractionArithmetic::Add, 1, -10, 1, 2, 2, 5},
+        {FractionArithmetic::Add, 5, 14, 12, 9, 71, 42},
+        {FractionArithmetic::Subtract, 5, 14, 12, 9, -41, 42},
+        {FractionArithmetic::Multiply, 5, 14, 12, 9, 10, 21},
+        {FractionArithmetic::Divide, 5, 14, 12, 9, 15, 56},
+        {FractionArithmetic::Add, 5, 2, 5, 2, 5, 1},
+        {FractionArithmetic::Add, 1, -10, 0, 2, -1, 10},
+        {FractionArithmetic::Multiply, -3, 4, 8, -9, 2, 3},
+        {FractionArithmetic::Subtract, 7, 12, 7, 12, 0, 1},
+        {FractionArithmetic::Divide, -6, 35, -10, 21, 9, 25},
     };
     for (const auto& c : cases) {
         const FractionOutcome out = CalculateFractions(c.Op, c.A1, c.B1, c.A2, c.B2);
@@ -38,17 +38,17 @@ TEST(FractionMath, ResultsAreThoseOfExactFractions) {
         EXPECT_DOUBLE_EQ(static_cast<double>(out.Value), static_cast<double>(c.N) / c.D);
     }
     // The unreduced result is the plain cross product: 5/14 + 12/9 = 213/126.
-    const FractionOutcome sum = CalculateFractions(FractionOperation::Add, 5, 14, 12, 9);
+    const FractionOutcome sum = CalculateFractions(FractionArithmetic::Add, 5, 14, 12, 9);
     EXPECT_EQ(sum.Numerator, 213);
     EXPECT_EQ(sum.Denominator, 126);
 }
 
 TEST(FractionMath, RefusesWhatHasNoResult) {
-    EXPECT_EQ(CalculateFractions(FractionOperation::Add, 1, 0, 1, 2).Kind, FractionOutcomeKind::ZeroDenominator);
-    EXPECT_EQ(CalculateFractions(FractionOperation::Divide, 3, 4, 0, 5).Kind, FractionOutcomeKind::NoResult);
+    EXPECT_EQ(CalculateFractions(FractionArithmetic::Add, 1, 0, 1, 2).Kind, FractionOutcomeKind::ZeroDenominator);
+    EXPECT_EQ(CalculateFractions(FractionArithmetic::Divide, 3, 4, 0, 5).Kind, FractionOutcomeKind::NoResult);
     // The multiplication's own limit, and a cross product beyond 32 bits.
-    EXPECT_EQ(CalculateFractions(FractionOperation::Multiply, 100000, 1, 10000, 1).Kind, FractionOutcomeKind::TooBig);
-    EXPECT_EQ(CalculateFractions(FractionOperation::Add, 99999, 2, 1, 99998).Kind, FractionOutcomeKind::TooBig);
+    EXPECT_EQ(CalculateFractions(FractionArithmetic::Multiply, 100000, 1, 10000, 1).Kind, FractionOutcomeKind::TooBig);
+    EXPECT_EQ(CalculateFractions(FractionArithmetic::Add, 99999, 2, 1, 99998).Kind, FractionOutcomeKind::TooBig);
 }
 
 // Every operation on entries 1 .. 12 with either sign of the second
@@ -61,7 +61,7 @@ TEST(FractionMath, EveryResultIsInLowestTerms) {
                 for (std::int64_t a2 = 1; a2 <= 12; ++a2)
                     for (std::int64_t b2 = -12; b2 <= 12; ++b2) {
                         if (b2 == 0) continue;
-                        const auto o = static_cast<FractionOperation>(op);
+                        const auto o = static_cast<FractionArithmetic>(op);
                         const FractionOutcome out = CalculateFractions(
                             o, static_cast<std::int32_t>(a1), static_cast<std::int32_t>(b1),
                             static_cast<std::int32_t>(a2), static_cast<std::int32_t>(b2));
@@ -71,10 +71,10 @@ TEST(FractionMath, EveryResultIsInLowestTerms) {
                         // n/d with the exact value p/q: n*q == p*d.
                         std::int64_t p = 0, q = 0;
                         switch (o) {
-                        case FractionOperation::Add: p = a1 * b2 + a2 * b1, q = b1 * b2; break;
-                        case FractionOperation::Subtract: p = a1 * b2 - a2 * b1, q = b1 * b2; break;
-                        case FractionOperation::Multiply: p = a1 * a2, q = b1 * b2; break;
-                        case FractionOperation::Divide: p = a1 * b2, q = b1 * a2; break;
+                        case FractionArithmetic::Add: p = a1 * b2 + a2 * b1, q = b1 * b2; break;
+                        case FractionArithmetic::Subtract: p = a1 * b2 - a2 * b1, q = b1 * b2; break;
+                        case FractionArithmetic::Multiply: p = a1 * a2, q = b1 * b2; break;
+                        case FractionArithmetic::Divide: p = a1 * b2, q = b1 * a2; break;
                         }
                         ASSERT_EQ(out.ShortNumerator * q, p * out.ShortDenominator)
                             << a1 << "/" << b1 << " " << op << " " << a2 << "/" << b2;

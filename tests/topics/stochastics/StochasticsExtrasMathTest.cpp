@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/base/FormatSettings.h"
 #include "topics/stochastics/MonteCarloPi.h"
@@ -33,6 +34,30 @@ TEST(PathRuleMath, PathsAndTheirProducts) {
     EXPECT_EQ(PathRuleListLines(3, 0.5L).size(), 2);
 }
 
+TEST(PathRuleMath, TheTreeBranchesOfTheDesignedPicture) {
+    // The picture 713 x 313 with the tree 8 pixels from the left, u = 713/44;
+    // coordinates rounded by hand (halves to even: 713/2 gives 356).
+    const std::vector<PathTreeBranch> four = PathTreeBranches(4, 713, 313, 8);
+    ASSERT_EQ(four.size(), 16u + 8u + 4u + 2u);
+    const auto same = [](const PathTreeBranch& b, PathTreeBranch e) {
+        return b.X1 == e.X1 && b.Y1 == e.Y1 && b.X2 == e.X2 && b.Y2 == e.Y2 && b.Red == e.Red;
+    };
+    EXPECT_TRUE(same(four[0], {34, 268, 57, 228, true}));
+    EXPECT_TRUE(same(four[1], {79, 268, 57, 228, false}));
+    EXPECT_TRUE(same(four[15], {646, 268, 624, 228, false}));
+    EXPECT_TRUE(same(four[16], {65, 208, 100, 168, true}));
+    EXPECT_TRUE(same(four[17], {135, 208, 100, 168, false}));
+    EXPECT_TRUE(same(four[24], {179, 108, 98, 148, true}));
+    EXPECT_TRUE(same(four[27], {503, 108, 584, 148, false}));
+    EXPECT_TRUE(same(four[28], {179, 88, 356, 48, true}));
+    EXPECT_TRUE(same(four[29], {503, 88, 356, 48, false}));
+    // One step draws the first level only; two add the second.
+    const std::vector<PathTreeBranch> one = PathTreeBranches(1, 713, 313, 8);
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_TRUE(same(one[0], four[28]));
+    EXPECT_EQ(PathTreeBranches(2, 713, 313, 8).size(), 6u);
+}
+
 TEST(MonteCarloPi, AFixedSeedGivesFixedTextsThatConverge) {
     FormatSettings.DecimalSeparator = u'.';
     int plotted = 0;
@@ -48,6 +73,12 @@ TEST(MonteCarloPi, AFixedSeedGivesFixedTextsThatConverge) {
     const MonteCarloOutcome b = RunMonteCarlo(12345, 500000, {}, {});
     const MonteCarloOutcome c = RunMonteCarlo(54321, 500000, {}, {});
     EXPECT_EQ(a.Tries, 500000);
+    // An independent model of the generator (the standard's mt19937_64, two
+    // 53-bit draws a try, in Python) counts 393140 hits for this seed.
+    EXPECT_EQ(a.Hits, 393140);
+    EXPECT_EQ(a.Estimate, QStringLiteral("3.145120"));
+    EXPECT_EQ(a.Deviation, QStringLiteral("0.112153 %"));
+    EXPECT_EQ(a.HitRate, QStringLiteral("0.786280"));
     EXPECT_EQ(plotted, 250000);
     EXPECT_TRUE(inside);
     EXPECT_EQ(a.Estimate, b.Estimate);
