@@ -2,6 +2,8 @@
 // result over, the examples.
 #include "topics/algebra/Unit17.h"
 
+#include <algorithm>
+
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr int kMsgResultOutOfRange = 46;
 constexpr char16_t kMask[] = u"#999999,999;1; ";
 
-constexpr PrintCommand kPrint17[] = {{"Drucken1", u"Print preview", ReportForm::Results, kReportVectorAddition, 2}};
+constexpr PrintCommand kPrint17[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportVectorAddition, 2}};
 
 constexpr TopicWindowValues kValues17{
     .Unit = 17,
@@ -38,7 +40,12 @@ Label* MakeNamedLabel(QWidget* parent, const char* name, QRect bounds) {
     return Make<Label>(parent, name, bounds, QString::fromLatin1(name));
 }
 
-long double ValueOf(const MaskEdit* edit) { return StrToFloat(Trim(edit->Text())); }
+// An edit that holds no digit (empty, or only its mask's separator) reads as 0.
+long double ValueOf(const MaskEdit* edit) {
+    const QString text = Trim(edit->Text());
+    if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) return 0;
+    return StrToFloat(text);
+}
 
 }  // namespace
 
@@ -132,6 +139,8 @@ void TForm17::FormCreate() {
     TopicForm::FormCreate();
     SetMasks();
     for (MaskEdit* e : {Ed_7, Ed_8}) e->SetText(QStringLiteral("1"));
+    for (MaskEdit* e : {Ed_1, Ed_2, Ed_3, Ed_4, Ed_5, Ed_6}) e->SetText(QStringLiteral("0"));
+    AlignMaskEditNumbers(EditsInOrder());
     for (Label* l : {Lbl_X, Lbl_Y, Lbl_Z}) l->SetCaption(QString());
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMsgNoResult = 101, kMsgDivisionByZero = 109, kMsgTooLong = 110, kMsgTooBig = 157;
 
-constexpr PrintCommand kPrint78[] = {{"Drucken1", u"Print preview", ReportForm::Results, kReportFractions, 2}};
+constexpr PrintCommand kPrint78[] = {{"Ausdrucken1", u"Print preview", ReportForm::Results, kReportFractions, 2}};
 
 constexpr TopicWindowValues kValues78{
     .Unit = 78,

@@ -6,6 +6,7 @@
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
+#include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/base/Error.h"
@@ -30,6 +31,17 @@ constexpr qint64 kMaxRegressionFileBytes = 256 * 1024;
 
 QString RecentKey(int k) { return QStringLiteral("Datei ") + QString::number(k + 1); }
 
+// The list entry of a value of a file: aligned as a typed value is; a whole
+// number written without decimals counts as one with them.
+QString EntryOf(const QString& value) {
+    const QChar sep = DecimalComma ? u',' : u'.';
+    const QString v = Trim(value);
+    const QString entry = AlignedNumberLine(v.contains(sep) ? v : v + sep + u'0', kRegressionAlignWidth,
+                                            kRegressionAlignDecimals);
+    (void)StrToFloat(Trim(entry));   // what Calculate reads from the list
+    return entry;
+}
+
 }  // namespace
 
 void TForm37::LoadRecentFiles() {
@@ -40,7 +52,11 @@ void TForm37::LoadRecentFiles() {
 }
 
 void TForm37::RebuildRecentItems() {
-    for (MenuItem* item : RecentItems) delete item;
+    // An item may be the one whose click runs now: it goes once that returns.
+    for (MenuItem* item : RecentItems) {
+        item->SetVisible(false);
+        item->deleteLater();
+    }
     RecentItems.clear();
     bool any = false;
     for (int k = 0; k < 4; ++k) {
@@ -125,9 +141,8 @@ bool TForm37::LoadRegressionFile(const QString& FileName) {
     AppendColumnValues(lines, {&xs, &ys});
     QStringList xEntries, yEntries;
     try {
-        for (const QString& v : xs) xEntries << AlignedNumberLine(v, kRegressionAlignWidth, kRegressionAlignDecimals);
-        for (const QString& v : ys) yEntries << AlignedNumberLine(v, kRegressionAlignWidth, kRegressionAlignDecimals);
-        for (const QString& e : xEntries + yEntries) (void)StrToFloat(Trim(e));
+        for (const QString& v : xs) xEntries << EntryOf(v);
+        for (const QString& v : ys) yEntries << EntryOf(v);
     } catch (const ConvertError&) {
         ShowColumnFileDefect(FileName);
         return false;
@@ -188,8 +203,9 @@ void TForm37::ffnen1Click(QObject*) {
 
 void TForm37::RecentFileClick(QObject* Sender) {
     auto* item = qobject_cast<MenuItem*>(Sender);
-    if (!item || !LeaveCurrentValues()) return;
+    if (!item) return;
     const QString path = item->Caption().mid(3);
+    if (!LeaveCurrentValues()) return;
     if (!LoadRegressionFile(path)) return;
     CurrentFile = path;
     SetFileCaption(path);

@@ -1,6 +1,7 @@
 // Continuous distributions window: pages, tables, graph and examples.
 #include "topics/stochastics/Unit91.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/forms/NumberFieldText.h"
@@ -61,7 +62,12 @@ QString Decimal(const char* commaText) {
     return s;
 }
 
-long double EditValue(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
+// An edit that holds no digit (empty, or only its mask's separator) counts as 0.
+long double EditValue(const MaskEdit* edit) {
+    const QString text = StripBlanks(edit->Text());
+    if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) return 0;
+    return StrToFloat(text);
+}
 
 void SetCorrected(MaskEdit* edit, const char16_t* mask, const char* text) {
     SetEditMasks({edit}, QString::fromUtf16(mask));

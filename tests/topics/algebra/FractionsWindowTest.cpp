@@ -72,7 +72,7 @@ TEST_F(FractionsWindow, TheSheetPrintsToPdf) {
     const QString pdf = dir.filePath(QStringLiteral("fractions.pdf"));
     InWindow([&](TForm78& w) {
         test::Trigger(w, "Beispiel3");   // 5/14 * 12/9 = 10/21
-        test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken1"); }, pdf, QStringLiteral("preview-fractions"));
+        test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("preview-fractions"));
     });
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
     const QString page = test::PdfPageLines(pdf, 1).join(u'|');

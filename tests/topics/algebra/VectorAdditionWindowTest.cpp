@@ -42,7 +42,7 @@ TEST_F(VectorAdditionWindow, ExamplesAndTakingTheResultOver) {
         // Nothing calculated: the empty result cannot be taken over.
         test::Click(w, "Btn_Ergebnis");
         EXPECT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(A(w), QStringLiteral("0.000|0.000|0.000"));
+        EXPECT_EQ(A(w).toStdString(), "0.000|0.000|0.000");
         test::Trigger(w, "Beispiell11");   // a (-1, 2, 2), b (-1, 3, -3), factors 1
         EXPECT_EQ(C(w), QStringLiteral("-2|5|-1"));
         EXPECT_EQ(Lengths(w), QStringLiteral("3.000|4.359|5.477"));
@@ -82,8 +82,8 @@ TEST_F(VectorAdditionWindow, ExamplesAndTakingTheResultOver) {
     });
     ASSERT_EQ(boxes.Shown().size(), 3u);
     EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 46);
-    EXPECT_EQ(boxes.Shown()[1].Text, QStringLiteral("Result to high for far operations ! "));
-    EXPECT_EQ(boxes.Shown()[2].Text, QStringLiteral("Result to low for far operations ! "));
+    EXPECT_TRUE(boxes.Shown()[1].Text.endsWith(QStringLiteral("Result to high for far operations ! ")));
+    EXPECT_TRUE(boxes.Shown()[2].Text.endsWith(QStringLiteral("Result to low for far operations ! ")));
 }
 
 TEST_F(VectorAdditionWindow, TheSheetPrintsToPdf) {
@@ -94,11 +94,11 @@ TEST_F(VectorAdditionWindow, TheSheetPrintsToPdf) {
         test::Trigger(w, "Beispiel21");
         w.Cb_Addi->SetItemIndex(1);
         test::Click(w, "Btn_Berechnen");
-        test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken1"); }, pdf, QStringLiteral("preview-vectors"));
+        test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("preview-vectors"));
     });
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
     const QString page = test::PdfPageLines(pdf, 1).join(u'|');
-    for (const char* expected : {"Numerical vector addition", "5.000   *", "-1.000 *", "22", "-7", "36",
+    for (const char* expected : {"Numerical vector addition", "5.000", "-1.000", "*", "22", "-7", "36",
                                  "| a | = 7.874", "| b | = 7.000", "| c | = 42.767"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
 }

@@ -8,6 +8,7 @@
 #include "../../reports/TopicReportFixture.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MoreControls.h"

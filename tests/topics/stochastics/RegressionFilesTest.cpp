@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/SettingsFiles.h"
@@ -125,6 +126,7 @@ TEST_F(RegressionFiles, AFailedSaveSaysSoAndKeepsTheFile) {
     folder.WriteFile(QStringLiteral("Files/plain"), "not a folder");
     TForm37& w = Open();
     OpenFile(w, "pairs.rgf");
+    w.Rg_Werte->SetItemIndex(0);
     w.Ed_EingabeX->SetText(QStringLiteral("9"));
     test::Click(w, "Btn_Uebernehmen");
     w.Ed_EingabeY->SetText(QStringLiteral("10"));
@@ -136,7 +138,7 @@ TEST_F(RegressionFiles, AFailedSaveSaysSoAndKeepsTheFile) {
     test::Trigger(w, "Speichernunter1");
     const std::vector<int> shown = Messages();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(boxes.Shown().back().Text.contains(QStringLiteral("new.rgf"))) << boxes.Shown().back().Text;
+    EXPECT_TRUE(boxes.Shown().back().Text.contains(QStringLiteral("new.rgf"))) << boxes.Shown().back().Text.toStdString();
     EXPECT_TRUE(w.Modified);
     EXPECT_EQ(w.CurrentFile, PathOf("pairs.rgf"));
     EXPECT_EQ(folder.ReadFile(QStringLiteral("Files/pairs.rgf")), QByteArray(kPairs));
@@ -155,6 +157,7 @@ TEST_F(RegressionFiles, RecentFilesNewAndTheQuestions) {
         EXPECT_EQ(w.RecentItems[1]->Caption(), QStringLiteral("&2 ") + PathOf("d.rgf"));
         EXPECT_EQ(w.RecentItems.back()->Caption(), QStringLiteral("Close"));
         // A changed file: question 143; No writes the loaded values back.
+        w.Rg_Werte->SetItemIndex(0);
         w.Ed_EingabeX->SetText(QStringLiteral("5"));
         test::Click(w, "Btn_Uebernehmen");
         w.Rg_Werte->SetItemIndex(1);
@@ -187,6 +190,7 @@ TEST_F(RegressionFiles, RecentFilesNewAndTheQuestions) {
     TForm37& again = Open();
     EXPECT_EQ(again.RecentFiles[0], PathOf("new.rgf"));
     EXPECT_EQ(again.RecentItems.size(), 6u);
+    again.Rg_Werte->SetItemIndex(0);
     again.Ed_EingabeX->SetText(QStringLiteral("5"));
     test::Click(again, "Btn_Uebernehmen");
     again.Rg_Werte->SetItemIndex(1);

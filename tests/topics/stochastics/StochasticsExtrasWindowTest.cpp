@@ -10,6 +10,7 @@
 
 #include "../../reports/TopicReportFixture.h"
 #include "platform/base/Clock.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/RangeControls.h"
