@@ -59,16 +59,16 @@ TForm78::TForm78(QWidget* parent) : TopicForm(parent, kValues78) {
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
     Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 6, kWidth - 16, kTopHeight - 12},
                                QStringLiteral("Calculation with fractions"));
-    Make<Label>(Groupbox1, "Label1", {12, 58, 90, 16}, QStringLiteral("Numerator:"));
-    Make<Label>(Groupbox1, "Label2", {12, 110, 90, 16}, QStringLiteral("Denominator:"));
+    Make<Label>(Groupbox1, "Label1", {12, 78, 90, 16}, QStringLiteral("Numerator:"));
+    Make<Label>(Groupbox1, "Label2", {12, 130, 90, 16}, QStringLiteral("Denominator:"));
     Make<Label>(Groupbox1, "Label3", {104, 28, 100, 16}, QStringLiteral("First fraction"));
     Make<Label>(Groupbox1, "Label4", {300, 28, 110, 16}, QStringLiteral("Second fraction"));
     Ed_Zaehl_Li = Make<MaskEdit>(Groupbox1, "Ed_Zaehl_Li", {104, 54, 80, 22});
     Ed_Nenn_Li = Make<MaskEdit>(Groupbox1, "Ed_Nenn_Li", {104, 106, 80, 22});
     Ed_Zaehl_Re = Make<MaskEdit>(Groupbox1, "Ed_Zaehl_Re", {300, 54, 80, 22});
     Ed_Nenn_Re = Make<MaskEdit>(Groupbox1, "Ed_Nenn_Re", {300, 106, 80, 22});
-    Make<Label>(Groupbox1, "Label5", {104, 80, 80, 16}, QStringLiteral("----------"));
-    Make<Label>(Groupbox1, "Label6", {300, 80, 80, 16}, QStringLiteral("----------"));
+    Make<Label>(Groupbox1, "Label5", {104, 102, 80, 16}, QStringLiteral("----------"));
+    Make<Label>(Groupbox1, "Label6", {300, 102, 80, 16}, QStringLiteral("----------"));
     Make<Label>(Groupbox1, "Label7", {196, 28, 90, 16}, QStringLiteral("Operation"));
     Btn_Addi = Make<Button>(Groupbox1, "Btn_Addi", {196, 50, 40, 26}, QStringLiteral("+"));
     Btn_Sub = Make<Button>(Groupbox1, "Btn_Sub", {242, 50, 40, 26}, QStringLiteral("-"));
