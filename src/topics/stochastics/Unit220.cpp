@@ -150,9 +150,10 @@ void TForm220::BuildFirstPage() {
 
 void TForm220::BuildSecondPage() {
     auto* values = Make<GroupBox>(TabSheet2, "GroupBox5", {8, 8, 300, 160}, QStringLiteral("Values"));
+    values->SetFont(QFont(values->font().family(), 8));
     const auto row = [&](const char* name, const QString& caption, int top) {
-        Make<Label>(values, (QByteArray("Cap_") + name).constData(), {12, top, 220, 16}, caption);
-        return Make<Label>(values, name, {236, top, 60, 16});
+        Make<Label>(values, (QByteArray("Cap_") + name).constData(), {12, top, 250, 16}, caption);
+        return Make<Label>(values, name, {264, top, 32, 16});
     };
     Label27 = row("Label27", QStringLiteral("Number of objects with the characteristic k:"), 24);
     Label24 = row("Label24", QStringLiteral("Extend of the sample n:"), 48);
@@ -172,11 +173,11 @@ void TForm220::BuildSecondPage() {
     auto* result = Make<GroupBox>(TabSheet2, "GroupBox8", {8, 232, 300, 116}, QStringLiteral("Result"));
     Make<Label>(result, "Label30", {12, 22, 200, 16}, QStringLiteral("Null hypothesis can be accepted"));
     Make<Label>(result, "Label31", {12, 40, 90, 16}, QStringLiteral("within the range:"));
-    Lbl_Von2 = Make<Label>(result, "Lbl_Von2", {106, 40, 40, 16});
-    Make<Label>(result, "Label32", {150, 40, 20, 16}, QStringLiteral("to"));
-    Lbl_Bis2 = Make<Label>(result, "Lbl_Bis2", {174, 40, 40, 16});
-    Make<Label>(result, "Label33", {12, 62, 160, 16}, QStringLiteral("Result:  Null hypothesis can"));
-    Lbl_Annahme2 = Make<Label>(result, "Lbl_Annahme2", {176, 62, 120, 16});
+    Lbl_Von2 = Make<Label>(result, "Lbl_Von2", {124, 40, 34, 16});
+    Make<Label>(result, "Label32", {162, 40, 20, 16}, QStringLiteral("to"));
+    Lbl_Bis2 = Make<Label>(result, "Lbl_Bis2", {186, 40, 40, 16});
+    Make<Label>(result, "Label33", {12, 62, 186, 16}, QStringLiteral("Result:  Null hypothesis can"));
+    Lbl_Annahme2 = Make<Label>(result, "Lbl_Annahme2", {198, 62, 100, 16});
     Make<Label>(result, "Label34", {12, 86, 120, 16}, QStringLiteral("Error second kind:"));
     Lbl_Risiko = Make<Label>(result, "Lbl_Risiko", {136, 86, 150, 16});
 }

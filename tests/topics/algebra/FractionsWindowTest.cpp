@@ -51,6 +51,7 @@ TEST_F(FractionsWindow, ResultsAreShortenedCompletely) {
         // Taking over 71/42 (example addition).
         test::Trigger(w, "Beispiel1");
         EXPECT_EQ(Shortened(w), QStringLiteral("71/42"));
+        test::Snapshot(w, QStringLiteral("fractions"));
         test::Click(w, "Btn_Uebernehmen");
         EXPECT_EQ(Trim(w.Ed_Zaehl_Li->Text()), QStringLiteral("71"));
         EXPECT_EQ(Trim(w.Ed_Nenn_Li->Text()), QStringLiteral("42"));

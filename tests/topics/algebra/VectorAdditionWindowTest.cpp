@@ -11,6 +11,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "support/FormDriver.h"
+#include "support/TestHooks.h"
 #include "topics/algebra/Unit17.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -63,6 +64,7 @@ TEST_F(VectorAdditionWindow, ExamplesAndTakingTheResultOver) {
         EXPECT_EQ(C(w), QStringLiteral("||"));
         test::Click(w, "Btn_Berechnen");
         EXPECT_EQ(C(w), QStringLiteral("143|-13|114"));
+        test::Snapshot(w, QStringLiteral("vector-addition"));
         // A component above 9999999 or below -999999 stays where it is.
         w.Ed_7->SetText(QStringLiteral("9999"));
         w.Ed_1->SetText(QStringLiteral("999999"));

@@ -14,6 +14,7 @@
 #include "platform/ui/MoreControls.h"
 #include "platform/ui/TextControls.h"
 #include "support/FormDriver.h"
+#include "support/TestHooks.h"
 #include "topics/stochastics/Unit220.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -77,6 +78,7 @@ TEST_F(HypothesisTestWindow, TheExamplesGiveTheirRangesAndRisks) {
         ASSERT_EQ(w.Lb_Werte->count(), 101);
         EXPECT_EQ(w.Lb_Werte->item(25)->text(), QStringLiteral("0.25\t0.35122"));
         EXPECT_EQ(w.Lb_Werte->item(100)->text(), QStringLiteral("1\t0.00000"));
+        test::Snapshot(w, QStringLiteral("hypothesis-test-second-page"));
     });
 }
 

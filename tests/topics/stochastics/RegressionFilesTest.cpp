@@ -16,6 +16,7 @@
 #include "platform/ui/Menus.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
+#include "support/TestHooks.h"
 #include "topics/stochastics/Unit37.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -156,6 +157,7 @@ TEST_F(RegressionFiles, RecentFilesNewAndTheQuestions) {
         ASSERT_EQ(w.RecentItems.size(), 6u);
         EXPECT_EQ(w.RecentItems[1]->Caption(), QStringLiteral("&2 ") + PathOf("d.rgf"));
         EXPECT_EQ(w.RecentItems.back()->Caption(), QStringLiteral("Close"));
+        test::Snapshot(w, QStringLiteral("regression-files"));
         // A changed file: question 143; No writes the loaded values back.
         w.Rg_Werte->SetItemIndex(0);
         w.Ed_EingabeX->SetText(QStringLiteral("5"));

@@ -16,6 +16,7 @@
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 #include "support/FormDriver.h"
+#include "support/TestHooks.h"
 #include "topics/stochastics/Unit228.h"
 #include "topics/stochastics/Unit238.h"
 
@@ -46,6 +47,7 @@ TEST_F(StochasticsExtrasWindow, PathRuleFollowsItsOptions) {
         EXPECT_EQ(w.PaintBox1->Canvas().Pixel(179, 88), 0x0000FF);
         EXPECT_EQ(w.PaintBox1->Canvas().Pixel(503, 88), 0x00FF00);
         EXPECT_NE(w.PaintBox1->Canvas().Pixel(34, 268), 0x0000FF);
+        test::Snapshot(w, QStringLiteral("path-rule"));
         w.Scr_Tiefe->SetPosition(4);
         EXPECT_EQ(w.PaintBox1->Canvas().Pixel(34, 268), 0x0000FF);
         EXPECT_TRUE(w.NodeLabels[14]->isVisibleTo(&w));
@@ -90,6 +92,7 @@ TEST_F(StochasticsExtrasWindow, MonteCarloRunsGrowUpToTheirLimit) {
         EXPECT_NE(w.Picture->Canvas().Pixel(100, 100), 0xFF0000);
         EXPECT_NE(w.Picture->Canvas().Pixel(198, 198), 0x0000FF);
         for (int k = 2; k <= 50; ++k) test::Click(w, "Btn_Berechnen");
+        test::Snapshot(w, QStringLiteral("monte-carlo"));
         EXPECT_EQ(w.Label3->Caption(), QStringLiteral("500000"));
         const QString hits = w.Label4->Caption();
         test::Click(w, "Btn_Berechnen");   // beyond 500,000: nothing
