@@ -9,11 +9,18 @@
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/TopicReportFixture.h"
 #include "core/formula/FormulaState.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/gfx/Color.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MoreControls.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 #include "support/TestHooks.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "topics/stochastics/Unit91.h"
@@ -104,6 +111,73 @@ TEST_F(ContinuousWindow, TheTablePrintsToPdf) {
                              QStringLiteral("Function equation f(x) = 0.4*E^(-0.4*X)"), QStringLiteral("0.400000"),
                              QStringLiteral("0.279071")})
         EXPECT_TRUE(page.contains(expected.replace(u'.', sep))) << expected.toStdString() << " in " << page.toStdString();
+}
+
+// The four graph layouts show "Example 1 graphically" (the exponential
+// density with lambda 0.4 on 0 .. 1) in the layout's look: pen and axis
+// colour, values shown or not, linear scaling; the density is drawn in the
+// layout's pen colour, and the user's style is back afterwards.
+TEST_F(ContinuousWindow, TheGraphLayoutsShowTheFirstExampleInTheirLook) {
+    struct Look {
+        TColor pen, axis;
+        std::uint8_t showValues, linear;
+    };
+    const Look looks[] = {{clRed, clBlue, 1, 0}, {clBlack, clBlue, 0, 0}, {clBlue, clBlue, 1, 1}, {clBlack, clBlack, 1, 0}};
+    const char* items[] = {"GraphLayout11", "GraphLayout21", "GraphLayout31", "GraphLayout41"};
+    TopicGraphStyle& style = GraphStyles[kStyleContinuousDistributions];
+    std::vector<bool> enabled;
+    std::vector<Look> seen;
+    std::vector<bool> penOnCurve;
+    std::vector<int> pages;
+    std::vector<QString> captions;
+    TColor userPen = 0, userAxis = 0;
+    // The user's own style, which no layout may leave behind.
+    style.Colors[0] = clMaroon;
+    style.KoordCol = clTeal;
+    InWindow(
+        [&](TForm91& w) {
+            for (const char* item : items) {
+                auto* menuItem = w.findChild<MenuItem*>(QString::fromLatin1(item));
+                enabled.push_back(menuItem && menuItem->Enabled());
+                test::Trigger(w, item);
+                pages.push_back(w.Page());
+            }
+            userPen = style.Colors[0];
+            userAxis = style.KoordCol;
+        },
+        [&](test::ModalScript& modal) {
+            for (const char* item : items)
+                modal.Expect(QStringLiteral("Form2"), [&, item](Form& form) {
+                    auto& graph = static_cast<TForm2&>(form);
+                    graph.Repaint();
+                    seen.push_back({style.Colors[0], style.KoordCol, GraphShowValues, LayoutLinearScaling});
+                    captions.push_back(graph.Caption());
+                    // 0.4 e^(-0.2) = 0.3274923012 at x = 0.5.
+                    const Canvas& canvas = graph.PaintBox2Canvas();
+                    const int x = WorldToPlotX(0.5), y = WorldToPlotY(0.3274923012);
+                    bool found = false;
+                    for (int dy = -3; dy <= 3 && !found; ++dy) found = canvas.Pixel(x, y + dy) == style.Colors[0];
+                    penOnCurve.push_back(found);
+                    test::Snapshot(graph, QStringLiteral("Form91-%1").arg(QString::fromLatin1(item)));
+                    graph.Close();
+                });
+        });
+    ASSERT_EQ(seen.size(), 4u);
+    for (std::size_t n = 0; n < 4; ++n) {
+        SCOPED_TRACE(items[n]);
+        EXPECT_TRUE(enabled[n]);
+        EXPECT_EQ(pages[n], 2);
+        EXPECT_EQ(seen[n].pen, looks[n].pen);
+        EXPECT_EQ(seen[n].axis, looks[n].axis);
+        EXPECT_EQ(seen[n].showValues, looks[n].showValues);
+        EXPECT_EQ(seen[n].linear, looks[n].linear);
+        EXPECT_TRUE(penOnCurve[n]);
+        EXPECT_TRUE(captions[n].contains(QStringLiteral("E^(-0"))) << captions[n].toStdString();
+    }
+    EXPECT_EQ(test::Copied(userPen), clMaroon);
+    EXPECT_EQ(test::Copied(userAxis), clTeal);
+    EXPECT_EQ(GraphLayoutApplied, 0);
+    EXPECT_EQ(LayoutLinearScaling, 0);
 }
 
 }  // namespace

@@ -6,7 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "../../reports/TopicReportFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/state/StochasticsGraphState.h"
+#include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/gfx/Color.h"
+#include "platform/ui/Menus.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ChoiceControls.h"
@@ -14,6 +21,8 @@
 #include "platform/ui/MoreControls.h"
 #include "platform/ui/TextControls.h"
 #include "support/FormDriver.h"
+#include "support/ModalScript.h"
+#include "support/RecordValues.h"
 #include "support/TestHooks.h"
 #include "topics/stochastics/Unit220.h"
 
@@ -166,6 +175,80 @@ TEST_F(HypothesisTestWindow, TheGraphShowsTheBarsOrTheErrorCurve) {
                 });
         });
     EXPECT_EQ(flags, (std::vector<int>{0, 1}));
+}
+
+// The four graph layouts show the left-sided test of the first kind (n 20,
+// x 3, p0 0.3, 5 %) graphically in the layout's look: pen and axis colour,
+// a bold pen, values shown or not, linear scaling; the bar of k = 6 (P = 0.19164,
+// inside the acceptance range 3..20) is filled with the acceptance fill, and
+// the user's style and fills are back afterwards.
+TEST_F(HypothesisTestWindow, TheGraphLayoutsShowTheLeftSidedTestInTheirLook) {
+    struct Look {
+        TColor pen, axis;
+        std::uint8_t bold, showValues, linear;
+    };
+    const Look looks[] = {{clBlue, clBlue, 0, 1, 0},
+                          {clYellow, clBlue, 0, 0, 0},
+                          {clBlue, clBlue, 0, 1, 1},
+                          {clGreen, clBlack, 1, 1, 0}};
+    const char* items[] = {"GraphLayout11", "GraphLayout21", "GraphLayout31", "GraphLayout41"};
+    TopicGraphStyle& style = GraphStyles[kStyleHypothesisTest];
+    // The user's own style and fills, which no layout may leave behind.
+    style.Colors[0] = clMaroon;
+    style.KoordCol = clTeal;
+    FillColours[33] = clOlive;
+    FillColours[34] = clPurple;
+    std::vector<bool> enabled;
+    std::vector<Look> seen;
+    std::vector<bool> filled;
+    std::vector<int> graphs;
+    std::vector<QString> ranges;
+    TColor userPen = 0, userAxis = 0, userFill = 0, userOutside = 0;
+    InWindow(
+        [&](TForm220& w) {
+            for (const char* item : items) {
+                auto* menuItem = w.findChild<MenuItem*>(QString::fromLatin1(item));
+                enabled.push_back(menuItem && menuItem->Enabled());
+                test::Trigger(w, item);
+                ranges.push_back(Range(w));
+            }
+            userPen = style.Colors[0];
+            userAxis = style.KoordCol;
+            userFill = FillColours[33];
+            userOutside = FillColours[34];
+        },
+        [&](test::ModalScript& modal) {
+            for (const char* item : items)
+                modal.Expect(QStringLiteral("Form2"), [&, item](Form& form) {
+                    auto& graph = static_cast<TForm2&>(form);
+                    graph.Repaint();
+                    seen.push_back({style.Colors[0], style.KoordCol, style.Bold[0], GraphShowValues, LayoutLinearScaling});
+                    graphs.push_back(HypothesisTestGraph);
+                    const Canvas& canvas = graph.PaintBox2Canvas();
+                    const int x = WorldToPlotX(6.35), y = WorldToPlotY(0.19164 / 2);
+                    filled.push_back(canvas.Pixel(x, y) == FillColours[33]);
+                    test::Snapshot(graph, QStringLiteral("Form220-%1").arg(QString::fromLatin1(item)));
+                    graph.Close();
+                });
+        });
+    ASSERT_EQ(seen.size(), 4u);
+    for (std::size_t n = 0; n < 4; ++n) {
+        SCOPED_TRACE(items[n]);
+        EXPECT_TRUE(enabled[n]);
+        EXPECT_EQ(ranges[n], QStringLiteral("3..20"));
+        EXPECT_EQ(graphs[n], 0);
+        EXPECT_EQ(seen[n].pen, looks[n].pen);
+        EXPECT_EQ(seen[n].axis, looks[n].axis);
+        EXPECT_EQ(seen[n].bold, looks[n].bold);
+        EXPECT_EQ(seen[n].showValues, looks[n].showValues);
+        EXPECT_EQ(seen[n].linear, looks[n].linear);
+        EXPECT_TRUE(filled[n]);
+    }
+    EXPECT_EQ(test::Copied(userPen), clMaroon);
+    EXPECT_EQ(test::Copied(userAxis), clTeal);
+    EXPECT_EQ(test::Copied(userFill), clOlive);
+    EXPECT_EQ(test::Copied(userOutside), clPurple);
+    EXPECT_EQ(GraphLayoutApplied, 0);
 }
 
 }  // namespace
