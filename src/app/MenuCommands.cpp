@@ -299,6 +299,7 @@ const MenuCommand kMenu[] = {
     Graph(1, "M_VektorBeziehung", u"Vectorial relation"),
     Sep(1),
     {1, "M_VektorAddition", u"Graphical vector addition (3D)", Ctrl(Qt::Key_R), W, 57},
+    {1, "M_VektorAdditionNum", u"Numerical vector addition", 0, W, 17},
     Sep(1),
     {1, "M_GeradePD", u"Straight lines in P-&D-Form (3D)", Ctrl(Qt::Key_S), W, 44},
     {1, "M_Gerade2P", u"Straight lines in &2-P-Form (3D)", 0, W, 46},

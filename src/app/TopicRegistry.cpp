@@ -10,6 +10,7 @@
 #include "topics/algebra/Unit132.h"
 #include "topics/algebra/Unit133.h"
 #include "topics/algebra/Unit15.h"
+#include "topics/algebra/Unit17.h"
 #include "topics/algebra/Unit202.h"
 #include "topics/algebra/Unit232.h"
 #include "topics/algebra/Unit22.h"
@@ -18,6 +19,7 @@
 #include "topics/algebra/Unit234.h"
 #include "topics/algebra/Unit297.h"
 #include "topics/algebra/Unit33.h"
+#include "topics/algebra/Unit78.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit87.h"
 #include "topics/algebra/Unit82.h"
@@ -112,6 +114,10 @@
 #include "topics/stochastics/Unit304.h"
 #include "topics/stochastics/Unit338.h"
 #include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/Unit220.h"
+#include "topics/stochastics/Unit228.h"
+#include "topics/stochastics/Unit238.h"
+#include "topics/stochastics/Unit91.h"
 #include "topics/stochastics/Unit92.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
@@ -146,6 +152,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<TForm15, Form15>},
+    {17, &OpenTopic<TForm17, Form17>},
     {22, &OpenTopic<TForm22, Form22>},
     {18, &OpenTopic<TForm18, Form18>},
     {19, &OpenTopic<TForm19, Form19>},
@@ -186,6 +193,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {73, &OpenTopic<TForm73, Form73>},
     {75, &OpenTopic<TForm75, Form75>},
     {77, &OpenTopic<TForm77, Form77>},
+    {78, &OpenTopic<TForm78, Form78>},
     {79, &OpenTopic<TForm79, Form79>},
     {80, &OpenTopic<TForm80, Form80>},
     {82, &OpenTopic<TForm82, Form82>},
@@ -195,6 +203,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {86, &OpenTopic<TForm86, Form86>},
     {87, &OpenTopic<TForm87, Form87>},
     {90, &OpenTopic<TForm90, Form90>},
+    {91, &OpenTopic<TForm91, Form91>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<TForm94, Form94>},
     {95, &OpenTopic<TForm95, Form95>},
@@ -233,7 +242,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {222, &OpenTopic<TForm222, Form222>},
     {223, &OpenTopic<TForm223, Form223>},
     {225, &OpenTopic<TForm225, Form225>},
+    {220, &OpenTopic<TForm220, Form220>},
     {227, &OpenTopic<TForm227, Form227>},
+    {228, &OpenTopic<TForm228, Form228>},
     {232, &OpenTopic<TForm232, Form232>},
     {229, &OpenTopic<TForm229, Form229>},
     {230, &OpenTopic<TForm230, Form230>},
@@ -243,6 +254,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {336, &OpenTopic<TForm336, Form336>},
     {234, &OpenTopic<TForm234, Form234>},
     {237, &OpenTopic<TForm237, Form237>},
+    {238, &OpenTopic<TForm238, Form238>},
     {242, &OpenTopic<TForm242, Form242>},
     {297, &OpenTopic<TForm297, Form297>},
     {304, &OpenTopic<TForm304, Form304>},

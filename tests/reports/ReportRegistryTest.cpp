@@ -52,6 +52,7 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Coordinate systems - Eulers' triangle (Form88)",
         "Quadrilateral (Form74)",
         "Circular segment - Circular section (Form76)",
+        "Continuous distributions (Form91)",
         "Ellipse - Regular polygon (Form70)",
         "General triangle (Form69)",
         "Right-angled triangle (Form68)",
@@ -104,6 +105,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
          {
              "Conditional probability (Form227)",
              "Binomial coefficients (Form338)",
+             "Continuous distributions (Form91)",
              "Surfaces: function values (Form182)",
              "Polynomials I (Form297)",
              "Correlation (Form304)",
@@ -172,6 +174,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Correlation (Form304)",
              "Prime numbers (Form109)",
              "Binomial coefficients (Form338)",
+             "Continuous distributions (Form91)",
              "Surfaces: function values (Form182)",
              "Normal distribution table (Form30)",
              "Table of function values (Form67)",
@@ -284,10 +287,10 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 22,
-                                         23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 48, 50,
-                                         51, 52, 54, 55, 56, 57, 58, 60, 61, 63, 64, 66, 68, 69, 70, 71, 77,
-                                         78, 79, 80, 81, 83, 84, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99,
-                                         101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 114, 115}));
+                                         23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 45, 46,
+                                         48, 49, 50, 51, 52, 54, 55, 56, 57, 58, 60, 61, 63, 64, 66, 68, 69,
+                                         70, 71, 77, 78, 79, 80, 81, 83, 84, 89, 90, 91, 92, 93, 94, 95, 96,
+                                         97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 114, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

@@ -95,6 +95,7 @@ inline constexpr std::uint8_t kStyleNormalDistribution = 37;       // section "U
 inline constexpr std::uint8_t kStyleConeSection = 25;              // section "UK"
 inline constexpr std::uint8_t kStylePyramidSection = 26;           // section "UP"
 inline constexpr std::uint8_t kStyleCircleLinePoint = 27;          // section "U97"
+inline constexpr std::uint8_t kStyleContinuousDistributions = 38;  // section "U91"
 inline constexpr std::uint8_t kStyleRegression = 39;               // section "U37"
 inline constexpr std::uint8_t kStyleObjectConstruction = 42;       // section "OBO"
 inline constexpr std::uint8_t kStyleAuxConstruction = 43;          // section "OBM"

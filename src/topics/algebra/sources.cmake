@@ -18,3 +18,7 @@ kv_widgets(Unit297.cpp PolynomialsILists.cpp)
 kv_widgets(Unit87.cpp PolynomialFunctionsLists.cpp)
 # Differential equations of second order, their systems and direction fields.
 kv_widgets(Unit132.cpp Unit133.cpp Unit224.cpp OdeWindowSupport.cpp OdeTopicForm.cpp)
+# Calculation with fractions: the window and its sheet.
+kv_widgets(Unit78.cpp FractionSheet.cpp)
+# Numerical vector addition: the window and its sheet.
+kv_widgets(Unit17.cpp VectorAdditionSheet.cpp)

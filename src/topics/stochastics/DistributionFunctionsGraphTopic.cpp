@@ -45,7 +45,7 @@ void ReadDistributionFunctionsCurves(CurveTopics& topics) {
 }
 
 void DistributionFunctionsPen(Canvas& canvas, int, std::uint8_t&) {
-    if (Form91) PenFromStyle(canvas, 38, 0);
+    if (Form91) PenFromStyle(canvas, kStyleContinuousDistributions, 0);
 }
 
 // The curve values of the stochastics topics.
@@ -136,9 +136,16 @@ void DistributionFunctionsLineCaptions(const StyleTopics& t, bool linear, int, i
 
 }  // namespace
 
+// Its graph layouts: the items of its window, whose layouts show "Example &1
+// graphically", its style record and Col.ini section, and the values of the
+// four layouts.
+constexpr GraphLayoutTopic kDistributionFunctionsLayout{
+    &FrameLayoutItems<Form91>,
+    &RunExampleWithItem<Form91, &TForm91::ExampleClick, &TForm91::Beispiel1graphisch1>,
+    kStyleContinuousDistributions, u"U91", 1, {}, TopicLayoutRow(47)};
 extern const GraphTopicRecord kDistributionFunctionsTopic{
     .Name = "Distribution functions (Form91)",
-    .Places = {.Readers = 610, .Caption = 630, .CurvePen = 200, .CurveValues = 20, .Help = 500},
+    .Places = {.Readers = 610, .Caption = 630, .CurvePen = 200, .CurveValues = 20, .Help = 500, .Layout = 215},
     .Caption = DistributionFunctionsCaption,
     .ReadCurveTopics = ReadDistributionFunctionsCurves,
     .CurvePen = DistributionFunctionsPen,
@@ -146,6 +153,7 @@ extern const GraphTopicRecord kDistributionFunctionsTopic{
     .ReadLegendTopics = ReadDistributionFunctionsLegend,
     .Legend = {.Place = 280, .Add = AddDistributionFunctionsLegend},
     .ReadStyleTopics = ReadDistributionFunctionsStyles,
+    .Layout = &kDistributionFunctionsLayout,
     .HelpContext = DistributionFunctionsHelp,
     .StyleSection = {.Place = 510, .Section = "U91", .SlotCount = 1},
     .Scaling = {.LineCaptions = {530, DistributionFunctionsLineCaptions}},

@@ -61,7 +61,7 @@ void ReadHypothesisTestCurves(CurveTopics& topics) {
         return;
     }
     g.Kind = DistributionGraphKind::Bars;
-    if (form.ProbabilityList) g.Values = *form.ProbabilityList;
+    if (form.DensityList) g.Values = *form.DensityList;
     g.Bars = form.Chb_Balken && form.Chb_Balken->Checked();
     g.Text = form.Chb_Text && form.Chb_Text->Checked();
     g.Contour = form.Chb_Linie && form.Chb_Linie->Checked();
@@ -144,9 +144,16 @@ void HypothesisTestFillChosen(const StyleTopics& t, std::int32_t colour) {
 
 }  // namespace
 
+// Its graph layouts: the items of its window, whose layouts show the left-sided
+// test of the first kind graphically, its style record, Col.ini section and
+// the two fills reloaded from it, and the values of the four layouts.
+constexpr GraphLayoutTopic kHypothesisTestLayout{
+    &FrameLayoutItems<Form220>,
+    &RunExampleWithItem<Form220, &TForm220::Beispiel1Click, &TForm220::Beispiel4>,
+    kStyleHypothesisTest, u"U220", 1, {{{u"Fill1", 33}, {u"Fill2", 34}}}, TopicLayoutRow(49)};
 extern const GraphTopicRecord kHypothesisTestTopic{
     .Name = "Hypothesis test (Form220)",
-    .Places = {.Readers = 640, .Caption = 600, .CreationView = 40, .ResetView = 60, .Help = 540},
+    .Places = {.Readers = 640, .Caption = 600, .CreationView = 40, .ResetView = 60, .Help = 540, .Layout = 225},
     .Caption = HypothesisTestCaption,
     .ReadViewForms = ReadHypothesisTestForms,
     .ViewPreset = HypothesisTestView,
@@ -155,6 +162,7 @@ extern const GraphTopicRecord kHypothesisTestTopic{
     .ReadLegendTopics = ReadHypothesisTestLegend,
     .Legend = {.Place = 320, .Add = AddHypothesisTestLegendBlock},
     .ReadStyleTopics = ReadHypothesisTestStyles,
+    .Layout = &kHypothesisTestLayout,
     .HelpContext = HypothesisTestHelp,
     .StyleSection = {.Place = 490, .Section = "U220", .SlotCount = 1, .Fills = kHypothesisTestFills},
     .Scaling = {.Layout = {140, HypothesisTestLayout}, .ObjectBrushChosen = HypothesisTestBrushChosen,

@@ -23,8 +23,8 @@ namespace {
 
 constexpr std::uint16_t kEnter = 13;
 constexpr char16_t kValueMask[] = u"#99999999,999999;1; ";
-constexpr int kAlignWidth = 10;   // integer positions of a list entry
-constexpr int kAlignDecimals = 6;
+constexpr int kAlignWidth = kRegressionAlignWidth;
+constexpr int kAlignDecimals = kRegressionAlignDecimals;
 
 constexpr PrintCommand kPrint37[] = {{"Ausdrucken1", u"Print", ReportForm::Results, kReportRegression, 3}};
 
@@ -71,10 +71,12 @@ void TForm37::BuildMenus() {
         ffnen1 = Make<MenuItem>(Datei1, "ffnen1", {}, QStringLiteral("Open"));
         Speichern1 = Make<MenuItem>(Datei1, "Speichern1", {}, QStringLiteral("Save"));
         Speichernunter1 = Make<MenuItem>(Datei1, "Speichernunter1", {}, QStringLiteral("Save as..."));
-        for (MenuItem* item : {M_Neu, ffnen1, Speichern1, Speichernunter1}) item->SetEnabled(false);
+        M_Neu->SetEnabled(false);   // until a file has been loaded or saved
         N7 = Make<MenuItem>(Datei1, "N7", {}, QStringLiteral("-"));
-        Schlieen1 = Make<MenuItem>(Datei1, "Schlieen1", {}, QStringLiteral("Close"));
-        Schlieen1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
+        M_Neu->OnClick = [this](QObject* Sender) { M_NeuClick(Sender); };
+        ffnen1->OnClick = [this](QObject* Sender) { ffnen1Click(Sender); };
+        Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
+        Speichernunter1->OnClick = [this](QObject* Sender) { Speichernunter1Click(Sender); };
     };
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
         Beispiell11 = Make<MenuItem>(examples, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
@@ -185,6 +187,7 @@ void TForm37::FormCreate() {
     Image2->update();
     Modified = FileKnown = false;
     CurrentFile.clear();
+    LoadRecentFiles();
     SetEditMasks({Ed_EingabeX, Ed_EingabeY}, QString::fromUtf16(kValueMask));
     Lb_Regress_Art->SetItemIndex(0);
     for (QWidget* w : {static_cast<QWidget*>(Btn_Berechnen), static_cast<QWidget*>(Btn_Graph),

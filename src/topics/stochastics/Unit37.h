@@ -4,6 +4,8 @@
 // fitted curve in the graph window.
 #pragma once
 #include <QStringList>
+#include <array>
+#include <vector>
 
 #include "core/forms/ReportKind.h"
 #include "topics/stochastics/TopicFormFrame.h"
@@ -24,6 +26,11 @@ class RadioGroup;
 inline constexpr int kFillRegressionPoints = 30;
 // The most values a list takes.
 inline constexpr int kMaxRegressionValues = 1000;
+
+// A list entry: the value right-aligned in this many integer places, with
+// this many decimals.
+inline constexpr int kRegressionAlignWidth = 10;
+inline constexpr int kRegressionAlignDecimals = 6;
 
 // Catalogue messages of the value editing.
 inline constexpr int kMsgRegressionTooManyValues = 63;
@@ -47,9 +54,11 @@ public:
     Button *Btn_Uebernehmen = nullptr, *Btn_Loeschen = nullptr, *Btn_Ersetzen = nullptr,
            *Btn_Alles_Loesch = nullptr, *Btn_Berechnen = nullptr, *Btn_Graph = nullptr;
     BitBtn* Btn_Fertig = nullptr;
-    // "&File": the regression files are not built, so their items stay disabled.
+    // "&File": the regression files; the recent files, a separator and
+    // "Close" follow "Save as..." and its separator.
     MenuItem *Datei1 = nullptr, *M_Neu = nullptr, *ffnen1 = nullptr, *Speichern1 = nullptr,
              *Speichernunter1 = nullptr, *N7 = nullptr, *Schlieen1 = nullptr;
+    std::vector<MenuItem*> RecentItems;   // the recent files, their separator and "Close"
     MenuItem *Beispiell11 = nullptr, *Beispiel12 = nullptr, *Beispiel21 = nullptr, *Beispiel22 = nullptr,
              *Beispiel31 = nullptr, *Beispiel32 = nullptr;
 
@@ -64,6 +73,10 @@ public:
     QStringList GraphXValues, GraphYValues;
     // The values as typed, blanks removed, in list order.
     QStringList EnteredX, EnteredY;
+    // The values as the current file was read.
+    QStringList LoadedX, LoadedY;
+    // The four most recent regression files, the newest first.
+    std::array<QString, 4> RecentFiles;
 
     // --- handlers ---------------------------------------------------------------------
     void Btn_UebernehmenClick(QObject* Sender);
@@ -82,6 +95,24 @@ public:
     void Beispiell11Click(QObject* Sender);
     void Beispiel21Click(QObject* Sender);
 
+    // --- regression files ---------------------------------------------------------------
+    void M_NeuClick(QObject* Sender);
+    void ffnen1Click(QObject* Sender);
+    void Speichern1Click(QObject* Sender);
+    void Speichernunter1Click(QObject* Sender);
+    void RecentFileClick(QObject* Sender);
+    // Reads a regression file in place of the values; a file that cannot be
+    // read, or holds what is no value, leaves them as they were (false,
+    // after its message).
+    bool LoadRegressionFile(const QString& FileName);
+    // The values to the file; false, after the message, when it cannot be
+    // written (the file keeps what it held).
+    bool SaveRegressionFile(const QString& FileName);
+    void RewriteLoadedFile(const QString& FileName);
+    void AddRecentFile(const QString& FileName);
+    void LoadRecentFiles();
+    void ClearRegression();
+
     // The fit of the chosen kind and its output: the labels, or the graph.
     void ComputeRegression(bool ShowGraph);
     void UpdateCalcButtons();
@@ -90,8 +121,17 @@ protected:
     void FormCreate() override;
     void FormActivate() override;
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+    void FormClose(CloseAction& action) override;
 
 private:
+    void RebuildRecentItems();
+    void SetFileCaption(const QString& FileName);
+    // The questions before the values are left; false when values that were
+    // to be saved could not be.
+    bool LeaveCurrentValues();
+    bool SaveValuesAs();
+    // The buttons by the counts of the lists, as after Open.
+    void ButtonsByCounts();
     void BuildMenus();
     void BuildTopPanel();
     void BuildBottomPanel();

@@ -3,7 +3,7 @@
 kv_widgets(
   DistributionWindow.cpp BinomialGraphTopic.cpp DistributionFunctionsGraphTopic.cpp HypergeometricGraphTopic.cpp HypothesisTestGraphGraphTopic.cpp HypothesisTestGraphTopic.cpp LargeNumbersGraphTopic.cpp MeasuredValuesGraphTopic.cpp MeasuredValuesIIGraphTopic.cpp MeasurementSeriesGraphTopic.cpp NormalDistributionGraphTopic.cpp PoissonGraphTopic.cpp RegressionGraphTopic.cpp TopicFormFrame.cpp Unit11.cpp Unit179.cpp Unit227.cpp
   Unit26.cpp Unit27.cpp Unit28.cpp Unit29.cpp Unit30.cpp Unit304.cpp Unit338.cpp Unit35.cpp Unit37.cpp
-  Unit37Calc.cpp Unit92.cpp
+  Unit37Calc.cpp Unit37Files.cpp Unit92.cpp Unit91.cpp ContinuousDistributionLists.cpp Unit220.cpp Unit228.cpp Unit238.cpp
   BinomialCoefficientLists.cpp CombinatoricsLists.cpp ConditionalProbabilityLists.cpp CorrelationLists.cpp NormalDistributionLists.cpp RegressionLists.cpp StochasticsListings.cpp
 )
 # The class-width panel of the measured values' histogram.

@@ -365,6 +365,8 @@ TEST_F(StyleTopicWindows, EachLayoutRowFindsTheItemsOfItsOwnWindow) {
         {u"U28", Opens(Form28), [] { return Form28->GraphLayouts[0]; }},
         {u"U29", Opens(Form29), [] { return Form29->GraphLayouts[0]; }},
         {u"U37", Opens(Form37), [] { return Form37->GraphLayouts[0]; }},
+        {u"U91", Opens(Form91), [] { return Form91->GraphLayouts[0]; }},
+        {u"U220", Opens(Form220), [] { return Form220->GraphLayouts[0]; }},
         {u"U107", Opens(Form107), [] { return Form107->GraphLayouts[0]; }},
     };
     for (const GraphLayoutTopic& row : GraphLayoutTopics()) EXPECT_EQ(row.items()[0], nullptr);

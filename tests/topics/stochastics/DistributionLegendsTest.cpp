@@ -1,6 +1,6 @@
 // The legends of the discrete distributions and of the hypothesis test, and
 // what the painter takes from the hypothesis test window, with windows made
-// in the test (the hypothesis test has no window of its own yet).
+// in the test.
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
@@ -13,6 +13,7 @@
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopics.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
 #include "graph2d/state/StochasticsGraphState.h"
@@ -59,39 +60,22 @@ protected:
     void TearDown() override {
         if (Form26) Form26->Free();
         if (Form29) Form29->Free();
-        if (Form220) {
-            delete Form220;
-            Form220 = nullptr;
-        }
+        if (Form220) Form220->Free();
         ResetStochasticsGraphState();
         PainterStateTest::TearDown();
     }
 
-    // A hypothesis test window with the controls the graph window reads.
+    // The hypothesis test window with the values the graph window reads.
     static TForm220& MakeHypothesisTest() {
-        Form220 = new TForm220(nullptr);
+        CreateFormIfNeeded(Form220);
         TForm220& f = *Form220;
-        f.PageControl1 = new QTabWidget(&f);
-        for (const char* name : {"TabSheet1", "TabSheet2"}) {
-            auto* page = new QWidget;
-            page->setObjectName(QString::fromLatin1(name));
-            f.PageControl1->addTab(page, QString::fromLatin1(name));
-        }
-        f.Ed_n = Make<MaskEdit>(&f, "Ed_n", {});
-        f.Ed_x = Make<MaskEdit>(&f, "Ed_x", {});
-        f.Ed_p = Make<MaskEdit>(&f, "Ed_p", {});
-        f.Ed_Signifikanz = Make<MaskEdit>(&f, "Ed_Signifikanz", {});
-        f.Rb_Links = Make<RadioButton>(&f, "Rb_Links", {});
-        f.Rb_Rechts = Make<RadioButton>(&f, "Rb_Rechts", {});
-        f.Rb_Beide = Make<RadioButton>(&f, "Rb_Beide", {});
-        f.Lbl_Von = Make<Label>(&f, "Lbl_Von", {}, QStringLiteral("2"));
-        f.Lbl_Bis = Make<Label>(&f, "Lbl_Bis", {}, QStringLiteral("8"));
-        f.Lbl_Risiko = Make<Label>(&f, "Lbl_Risiko", {}, QStringLiteral(" 62.3 %"));
-        f.Chb_Balken = Make<CheckBox>(&f, "Chb_Balken", {});
-        f.Chb_Text = Make<CheckBox>(&f, "Chb_Text", {});
-        f.Chb_Linie = Make<CheckBox>(&f, "Chb_Linie", {});
+        f.Lbl_Von->SetCaption(QStringLiteral("2"));
+        f.Lbl_Bis->SetCaption(QStringLiteral("8"));
+        f.Lbl_Risiko->SetCaption(QStringLiteral(" 62.3 %"));
         f.Chb_Balken->SetChecked(true);
-        f.ProbabilityList = std::make_unique<QStringList>(QStringList{"0.25", "0.5", "0.25"});
+        f.Chb_Text->SetChecked(false);
+        f.Chb_Linie->SetChecked(false);
+        *f.DensityList = QStringList{"0.25", "0.5", "0.25"};
         f.Ed_n->SetText(QStringLiteral("10"));
         f.Ed_x->SetText(QStringLiteral(" 4"));
         f.Ed_p->SetText(QStringLiteral("0.50"));
@@ -148,7 +132,7 @@ TEST_F(DistributionLegendsTest, HypothesisTestLegendByPage) {
     EXPECT_EQ(items[1].Fill, FillColours[34]);
 
     // The second page: no keys, 20 pixels lower, from x = 55; an empty
-    // probability is shown as it is.
+    // probability is shown as its mask leaves it.
     f.PageControl1->setCurrentIndex(1);
     f.Rb_Links->SetChecked(true);
     f.Ed_Signifikanz->SetText(QString());
@@ -158,7 +142,7 @@ TEST_F(DistributionLegendsTest, HypothesisTestLegendByPage) {
                                                {1, "Extend of the sample: 10"},
                                                {2, "Number of objects with the characteristic: 4"},
                                                {3, "Probability po = 0.5"},
-                                               {4, "Probability of mistake:  %"},
+                                               {4, "Probability of mistake: . %"},
                                                {5, "Error second kind:  62.3 %"}}));
     for (const LegendItem& item : items) {
         EXPECT_EQ(item.TextX, 55);

@@ -76,8 +76,9 @@ TEST_F(RegressionWindow, StartsWithNothingToCalculate) {
         EXPECT_FALSE(test::FindControl(w, name)->isEnabled()) << name;
     EXPECT_FALSE(w.Lbl_Regress->Visible());
     EXPECT_FALSE(w.Lbl_Koeff->Visible());
-    // The regression files are not built: their commands stay disabled.
-    for (MenuItem* item : {w.M_Neu, w.ffnen1, w.Speichern1, w.Speichernunter1}) EXPECT_FALSE(item->Enabled());
+    // "&New" waits for a file loaded or saved; the other file commands are there.
+    EXPECT_FALSE(w.M_Neu->Enabled());
+    for (MenuItem* item : {w.ffnen1, w.Speichern1, w.Speichernunter1}) EXPECT_TRUE(item->Enabled());
     EXPECT_TRUE(w.PrintItems.at(0)->Enabled());
 }
 

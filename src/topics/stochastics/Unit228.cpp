@@ -1,0 +1,185 @@
+// Path rule window: the options, the tree, its node labels and the list of
+// the path probabilities.
+#include "topics/stochastics/Unit228.h"
+
+#include "core/forms/TopicFormLayout.h"
+#include "core/formula/FormulaText.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/RangeControls.h"
+#include "topics/stochastics/PathRuleMath.h"
+
+namespace kv {
+
+namespace {
+
+constexpr TopicWindowValues kValues228{
+    .Unit = 228,
+    .Caption = u"Path rule",
+    .StatusText = u" Path rule",
+    .StatusWritten = TopicStatusMoment::FormPaint,
+    .HelpContext = 5920,
+    .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3",
+};
+
+constexpr int kWidth = 729, kTreeWidth = 713, kTreeHeight = 313;
+constexpr int kOptionsHeight = 92, kResultsHeight = 120, kBottomHeight = 48;
+constexpr int kTopHeight = 8 + kOptionsHeight + 8 + kTreeHeight + 8 + kResultsHeight + 8;
+constexpr TColor kRed = 0x0000FF, kGreen = 0x00FF00;
+
+// The design places of the node labels in the group "Path rule", in path order.
+struct NodePlace {
+    const char* Name;
+    int Left, Top;
+};
+constexpr NodePlace kNodes[30] = {
+    {"Label29", 192, 104}, {"Label30", 517, 104},
+    {"Label25", 104, 165}, {"Label26", 272, 165}, {"Label27", 432, 165}, {"Label28", 600, 165},
+    {"Label17", 64, 226},  {"Label18", 144, 226}, {"Label19", 232, 226}, {"Label20", 312, 226},
+    {"Label21", 400, 226}, {"Label22", 472, 226}, {"Label23", 560, 226}, {"Label24", 632, 226},
+    {"Label1", 32, 284},   {"Label2", 80, 296},   {"Label3", 122, 284},  {"Label4", 168, 296},
+    {"Label5", 200, 284},  {"Label6", 248, 296},  {"Label7", 288, 284},  {"Label8", 328, 296},
+    {"Label9", 368, 284},  {"Label10", 408, 296}, {"Label11", 440, 284}, {"Label12", 496, 296},
+    {"Label13", 528, 284}, {"Label14", 568, 296}, {"Label15", 608, 284}, {"Label16", 648, 296},
+};
+
+// The first label of each level in NodeLabels, and the level of a label.
+constexpr int kLevelStart[5] = {0, 2, 6, 14, 30};
+
+}  // namespace
+
+TForm228::TForm228(QWidget* parent) : TopicForm(parent, kValues228) {
+    setObjectName(QStringLiteral("Form228"));
+    TopicMenuOptions menu;
+    menu.Examples = false;
+    BuildStandardMenu(menu);
+    SetClientSize(kWidth, kTopHeight + kBottomHeight);
+    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kWidth, kTopHeight});
+    Pan_Oben->SetBevelOuter(BevelCut::None);
+    Pan_Oben->SetAlign(Align::Client);
+    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+
+    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 8, kTreeWidth, kOptionsHeight}, QStringLiteral("Options"));
+    Make<Label>(Groupbox1, "Label31", {12, 22, 100, 16}, QStringLiteral("Probability p ="));
+    Lbl_P = Make<Label>(Groupbox1, "Lbl_P", {114, 22, 60, 16});
+    Scr_P = Make<ScrollBar>(Groupbox1, "Scr_P", {12, 42, 260, 18});
+    Scr_P->SetParams(50, 1, 99);
+    Make<Label>(Groupbox1, "Label32", {300, 22, 50, 16}, QStringLiteral("Steps:"));
+    Lbl_Tiefe = Make<Label>(Groupbox1, "Lbl_Tiefe", {352, 22, 30, 16});
+    Scr_Tiefe = Make<ScrollBar>(Groupbox1, "Scr_Tiefe", {300, 42, 160, 18});
+    Scr_Tiefe->SetParams(1, 1, 4);
+    Chb_Werte = Make<CheckBox>(Groupbox1, "Chb_Werte", {500, 40, 120, 20}, QStringLiteral("Colours"));
+
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 8 + kOptionsHeight + 8, kTreeWidth, kTreeHeight},
+                               QStringLiteral("Path rule"));
+    // The paint box stands 20 pixels above the group, in its width and height.
+    PaintBox1 = Make<PaintBox>(GroupBox2, "PaintBox1", {0, -20, kTreeWidth, kTreeHeight});
+    PaintBox1->OnPaint = [this](QObject*) { DrawTree(); };
+    BuildNodeLabels();
+
+    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {8, GroupBox2->Top() + kTreeHeight + 8, kTreeWidth, kResultsHeight},
+                               QStringLiteral("Results"));
+    ListBox1 = Make<ListBox>(Groupbox3, "ListBox1", {8, 20, kTreeWidth - 16, kResultsHeight - 28});
+
+    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kWidth, kBottomHeight});
+    Pan_Unten->SetBevelOuter(BevelCut::None);
+    Pan_Unten->SetAlign(Align::Bottom);
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {8, 10, 110, 28}, QStringLiteral("Cl&ose"));
+    Btn_Fertig->SetModalResult(mrCancel);
+    Image3 = Make<Image>(Pan_Unten, "Image3", {kWidth - 40, 10, 28, 28});
+    DrawTopicHelpGlyph(*Image3);
+    BindHelpPicture(Image3);
+    BindCloseButton(Btn_Fertig);
+
+    Scr_P->OnChange = [this](QObject* s) { Scr_PChange(s); };
+    Scr_Tiefe->OnChange = [this](QObject* s) { Scr_TiefeChange(s); };
+    Chb_Werte->OnClick = [this](QObject* s) { Chb_WerteClick(s); };
+}
+
+void TForm228::BuildNodeLabels() {
+    QFont bold = GroupBox2->font();
+    bold.setPointSize(8);
+    bold.setBold(true);
+    Label33 = Make<Label>(GroupBox2, "Label33", {344, 32, 60, 16}, QStringLiteral("Origin"));
+    Label33->SetFont(bold);
+    for (std::size_t k = 0; k < NodeLabels.size(); ++k) {
+        Label* l = Make<Label>(GroupBox2, kNodes[k].Name, {kNodes[k].Left, kNodes[k].Top, 60, 14});
+        l->SetFont(bold);
+        l->SetAutoSize(true);
+        NodeLabels[k] = l;
+    }
+}
+
+void TForm228::FormCreate() {
+    TopicForm::FormCreate();
+    Scr_Tiefe->SetPosition(3);
+    ListBox1->SetTabWidth(100);
+    for (Label* l : NodeLabels) l->SetTop(l->Top() - 35);
+    Label33->SetTop(Label33->Top() - 22);
+    Lbl_P->SetCaption(FloatToStr(P()));
+    Lbl_Tiefe->SetCaption(IntToStr(Depth()));
+    Scr_TiefeChange(Scr_Tiefe);
+}
+
+void TForm228::FormPaint() { TopicForm::FormPaint(); }
+
+long double TForm228::P() const { return static_cast<double>(Scr_P->Position()) / 100; }
+
+int TForm228::Depth() const { return Scr_Tiefe->Position(); }
+
+void TForm228::DrawTree() {
+    Canvas& canvas = PaintBox1->Canvas();
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    canvas.Brush.SetColor(GroupBox2->Color());
+    canvas.FillRect(0, 0, PaintBox1->Width(), PaintBox1->Height());
+    canvas.Pen.Width = 1;
+    for (const PathTreeBranch& b : PathTreeBranches(Depth(), GroupBox2->Width(), GroupBox2->Height(), GroupBox2->Left())) {
+        canvas.Pen.Color = b.Red ? kRed : kGreen;
+        canvas.MoveTo(b.X1, b.Y1);
+        canvas.LineTo(b.X2, b.Y2);
+    }
+    PaintBox1->EndCanvas();
+    PaintBox1->PixelsChanged();
+}
+
+void TForm228::Scr_TiefeChange(QObject*) {
+    const int depth = Depth();
+    Lbl_Tiefe->SetCaption(IntToStr(depth));
+    DrawTree();
+    for (int level = 1; level <= 4; ++level)
+        for (int k = kLevelStart[level - 1]; k < kLevelStart[level]; ++k)
+            NodeLabels[static_cast<std::size_t>(k)]->SetVisible(level == 1 || level <= depth);
+    UpdatePathTexts();
+}
+
+void TForm228::Scr_PChange(QObject*) {
+    Lbl_P->SetCaption(FloatToStr(P()));
+    UpdatePathTexts();
+}
+
+void TForm228::Chb_WerteClick(QObject*) {
+    if (Chb_Werte->Checked()) {
+        ListBox1->Clear();
+        UpdatePathTexts();
+    } else {
+        Scr_TiefeChange(Scr_Tiefe);
+    }
+}
+
+void TForm228::UpdatePathTexts() {
+    const bool names = Chb_Werte->Checked();
+    const long double p = P();
+    for (int level = 1; level <= 4; ++level) {
+        const QStringList words = PathRuleWords(level);
+        for (int k = kLevelStart[level - 1]; k < kLevelStart[level]; ++k) {
+            const QString& word = words[k - kLevelStart[level - 1]];
+            NodeLabels[static_cast<std::size_t>(k)]->SetCaption(
+                names ? PathRuleName(word) : FormatResultNumber(true, PathRuleProbability(word, p)));
+        }
+    }
+    if (names) return;
+    ListBox1->Clear();
+    for (const QString& line : PathRuleListLines(Depth(), p)) ListBox1->Items().Add(line);
+}
+
+}  // namespace kv

@@ -1,0 +1,109 @@
+// The numerical vector addition window from the main menu: its examples with
+// both operators (hand computation), "&Use result" with its range check and
+// after nothing was calculated, "&Delete all", and the sheet read back from
+// the PDF.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/TopicReportFixture.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/Controls.h"
+#include "support/FormDriver.h"
+#include "support/TestHooks.h"
+#include "topics/algebra/Unit17.h"
+
+[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace kv {
+namespace {
+
+class VectorAdditionWindow : public test::TopicReportTest {
+protected:
+    void InWindow(const std::function<void(TForm17&)>& steps) {
+        InMenuWindow("M_VektorAdditionNum", "Form17", Form17, steps);
+    }
+    static QString C(const TForm17& w) {
+        return w.Lbl_X->Caption() + u'|' + w.Lbl_Y->Caption() + u'|' + w.Lbl_Z->Caption();
+    }
+    static QString Lengths(const TForm17& w) {
+        return w.Lbl_Betrag1->Caption() + u'|' + w.Lbl_Betrag2->Caption() + u'|' + w.Lbl_BetragGes->Caption();
+    }
+    static QString A(const TForm17& w) {
+        return Trim(w.Ed_1->Text()) + u'|' + Trim(w.Ed_2->Text()) + u'|' + Trim(w.Ed_3->Text());
+    }
+};
+
+TEST_F(VectorAdditionWindow, ExamplesAndTakingTheResultOver) {
+    InWindow([&](TForm17& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Numerical vector addition"));
+        EXPECT_EQ(w.Lbl_Betrag1->Caption(), QStringLiteral("Lbl_Betrag1"));
+        EXPECT_FALSE(w.Lbl_Betrag1->isVisibleTo(&w));
+        // Nothing calculated: the empty result cannot be taken over.
+        test::Click(w, "Btn_Ergebnis");
+        EXPECT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(A(w).toStdString(), "0.000|0.000|0.000");
+        test::Trigger(w, "Beispiell11");   // a (-1, 2, 2), b (-1, 3, -3), factors 1
+        EXPECT_EQ(C(w), QStringLiteral("-2|5|-1"));
+        EXPECT_EQ(Lengths(w), QStringLiteral("3.000|4.359|5.477"));
+        test::Trigger(w, "Beispiel21");    // a (5, -1, 6), b (3, 2, -6), factors 5, 1
+        EXPECT_EQ(C(w), QStringLiteral("28|-3|24"));
+        EXPECT_EQ(Lengths(w), QStringLiteral("7.874|7.000|37.000"));
+        w.Cb_Addi->SetItemIndex(1);
+        w.Cb_AddiChange(w.Cb_Addi);
+        EXPECT_EQ(C(w), QStringLiteral("||"));
+        EXPECT_FALSE(w.Btn_Ergebnis->isEnabled());
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(C(w), QStringLiteral("22|-7|36"));
+        w.Cb_Addi->SetItemIndex(0);
+        test::Click(w, "Btn_Berechnen");
+        test::Click(w, "Btn_Ergebnis");
+        EXPECT_EQ(A(w), QStringLiteral("28.000|-3.000|24.000"));
+        EXPECT_FALSE(w.Btn_Ergebnis->isEnabled());
+        EXPECT_EQ(C(w), QStringLiteral("||"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(C(w), QStringLiteral("143|-13|114"));
+        test::Snapshot(w, QStringLiteral("vector-addition"));
+        // A component above 9999999 or below -999999 stays where it is.
+        w.Ed_7->SetText(QStringLiteral("9999"));
+        w.Ed_1->SetText(QStringLiteral("999999"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(w.Lbl_X->Caption(), QStringLiteral("9998990004"));
+        test::Click(w, "Btn_Ergebnis");
+        EXPECT_EQ(Trim(w.Ed_1->Text()), QStringLiteral("999999.000"));
+        w.Ed_1->SetText(QStringLiteral("-999999"));
+        test::Click(w, "Btn_Berechnen");
+        test::Click(w, "Btn_Ergebnis");
+        EXPECT_EQ(Trim(w.Ed_1->Text()), QStringLiteral("-999999.000"));
+        test::Click(w, "Btn_Alles_Loesch");
+        EXPECT_EQ(C(w), QStringLiteral("0|0|0"));
+        EXPECT_EQ(A(w), QStringLiteral("0.000|0.000|0.000"));
+        EXPECT_EQ(Trim(w.Ed_7->Text()), QStringLiteral("1.000"));
+        EXPECT_FALSE(w.Lbl_Betrag1->isVisibleTo(&w));
+    });
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 46);
+    EXPECT_TRUE(boxes.Shown()[1].Text.endsWith(QStringLiteral("Result to high for far operations ! ")));
+    EXPECT_TRUE(boxes.Shown()[2].Text.endsWith(QStringLiteral("Result to low for far operations ! ")));
+}
+
+TEST_F(VectorAdditionWindow, TheSheetPrintsToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("vectors.pdf"));
+    InWindow([&](TForm17& w) {
+        test::Trigger(w, "Beispiel21");
+        w.Cb_Addi->SetItemIndex(1);
+        test::Click(w, "Btn_Berechnen");
+        test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("preview-vectors"));
+    });
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    for (const char* expected : {"Numerical vector addition", "5.000", "-1.000", "*", "22", "-7", "36",
+                                 "| a | = 7.874", "| b | = 7.000", "| c | = 42.767"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
+}
+
+}  // namespace
+}  // namespace kv
