@@ -2,7 +2,7 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   OnePlaneFrame.cpp OnePlaneGraph.cpp OnePlaneMembers.cpp OnePlaneSceneTopic.cpp PlaneLegend.cpp
-  TwoPlanesSceneTopic.cpp Unit53.cpp Unit58.cpp Unit66.cpp
+  TwoPlanesSceneTopic.cpp Unit53.cpp Unit58.cpp Unit66.cpp PlanePairSheets.cpp
 )
 # The plane windows' line relation buttons and examples.
 kv_widgets(OnePlaneLines.cpp)
