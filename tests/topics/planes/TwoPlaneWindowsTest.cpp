@@ -379,5 +379,64 @@ TEST_F(TwoPlaneWindows, SheetsArePrintedToPdf) {
     }
 }
 
+TEST_F(TwoPlaneWindows, DetailsSheetPrintsThePlane) {
+    test::PreviewCapture capture;
+    test::ModalScript modal;
+    QString pdfPage;
+    modal.Expect(Name(58), [&](Form& form) {
+        test::Trigger(form, "BesipielDetails1");
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form65"), [&](Form& sheet) {
+        test::Trigger(sheet, "Ausdrucken1");
+        sheet.Close();
+    });
+    OpenMember(58);
+    ASSERT_EQ(capture.documents.size(), 1u);
+    EXPECT_EQ(capture.reports[0], QStringLiteral("Rep_2"));
+    std::map<QString, QString> texts = Texts(capture.documents[0]);
+    // -4 x + z = 6 through (-2, 0, -2)
+    const std::pair<const char*, const char*> printed[] = {
+        {"QRLabel21", " Plane"},
+        {"QRLabel18", "PD-form: "},
+        {"QRLabel22", "N-form: "},
+        {"QRLabel41", "-4.000"},
+        {"QRLabel43", "1.000"},
+        {"QRLabel66", "Coordinate-form of this plane : -4.000 * X + 0.000 * Y + 1.000 * Z  = 6.000"},
+        {"QRLabel70", "Sy : No intersection point with y-axis"},
+        {"QRLabel73", "Distance from origin : d = 1.455"},
+    };
+    for (const auto& [name, text] : printed) {
+        ASSERT_TRUE(texts.count(QString::fromLatin1(name))) << name;
+        // the captions are copied as the sheet shows them, the numbers right-aligned with blanks
+        EXPECT_EQ(texts[QString::fromLatin1(name)].trimmed(), QString::fromLatin1(text).trimmed()) << name;
+    }
+    EXPECT_EQ(texts[QStringLiteral("QRLabel44")], texts[QStringLiteral("QRLabel26")]);   // r of the N-form is the PD point
+}
+
+TEST_F(TwoPlaneWindows, DetailsSheetPrintedToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("plane.pdf"));
+    test::PreviewShown shown;
+    test::ModalScript modal;
+    modal.Expect(Name(58), [&](Form& form) {
+        test::Trigger(form, "BesipielDetails1");
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form65"), [&](Form& sheet) {
+        shown = test::PrintPreviewToPdf([&] { test::Trigger(sheet, "Ausdrucken1"); }, pdf,
+                                        QStringLiteral("preview-plane-details"));
+        sheet.Close();
+    });
+    OpenMember(58);
+    EXPECT_EQ(shown.Windows, 1);
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    for (const char* expected : {"Plane", "3-Point-Form :", "PD-form:", "N-form:", "Coordinate-form of this plane :",
+                                 "Intersection points with the axis:", "Distance from origin :"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
+}
+
 }  // namespace
 }  // namespace kv
