@@ -131,13 +131,12 @@ void TwoPlaneForm::BuildControls() {
             Edits[static_cast<std::size_t>(number - 1)] = Make<MaskEdit>(box, name.constData(), bounds);
         };
         if (input.Form == PairPlaneForm::Coordinate) {
-            static constexpr const char* kTerms[] = {"* X", "* Y", "* Z ="};
+            static constexpr const char* kTerms[] = {"* X", "* Y", "* Z"};
             for (int k = 0; k < 4; ++k) {
                 edit(k, {16 + 118 * k, 24, 74, 21});
                 if (k < 3)
                     Make<Label>(box, "", {94 + 118 * k, 27, 40, 16},
-                                QString::fromLatin1(kTerms[k]) + (k < 2 ? QStringLiteral("\u2009") + index + " +"
-                                                                        : QStringLiteral("")));
+                                QString::fromLatin1(kTerms[k]) + QChar(u'\u2080' + plane) + (k < 2 ? " +" : " ="));
             }
             continue;
         }

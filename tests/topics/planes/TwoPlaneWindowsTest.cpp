@@ -32,6 +32,7 @@
 #include "view3d/builders/LineScene.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
+#include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -176,7 +177,7 @@ TEST_F(TwoPlaneWindows, GraphicalExamplesHandTheSceneOver) {
             // the hidden sheet describes both planes for the picture's description
             ASSERT_NE(Form65, nullptr);
             EXPECT_NE(Form65->LabelText(QStringLiteral("Lbl_FormelGraph2")), QStringLiteral("Lbl_FormelGraph2"));
-            test::Snapshot(panel, Name(c.unit) + QStringLiteral("-graph"));
+            test::Snapshot(*Form41, Name(c.unit) + QStringLiteral("-graph"));
             panel.Close();
         });
         OpenMember(c.unit);
@@ -272,6 +273,7 @@ TEST_F(TwoPlaneWindows, EnterInTheLastEditGoesBackToTheFirst) {
         const char *last, *first;
     } cases[] = {{59, "Ed_8", "Ed_1"}, {60, "Ed_18", "Ed_1"}, {61, "Ed_15", "Ed_4"}, {62, "Ed_10", "Ed_4"},
                  {63, "Ed_13", "Ed_1"}};
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
         test::ModalScript modal;
@@ -281,8 +283,11 @@ TEST_F(TwoPlaneWindows, EnterInTheLastEditGoesBackToTheFirst) {
             last->setFocus();
             QTest::keyClick(last, Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget(), test::FindControl(form, c.first));
+            test::Trigger(form, "Beispiel3");   // "Example &2 numerically": the window with its numbers
+            test::Snapshot(form, Name(c.unit));
             form.Close();
         });
+        modal.Expect(QStringLiteral("Form66"), [](Form& box) { box.Close(); });
         OpenMember(c.unit);
     }
 }
