@@ -85,14 +85,85 @@ void DrawLineVectorElement(Canvas& canvas, std::size_t i, TColor colour, Segment
     canvas.Pen.Color = colour;
 }
 
+constexpr TColor kAqua = 0xFFFF00;
+
+// An arrowhead of a plane's arrows at element i: the triangle of the second
+// end of i-2, the first end of i-1 and the first end of i, a silver disc at
+// the foot, and the name of the arrow by the window.
+void DrawPlaneArrowHead(Canvas& canvas, std::size_t i, TColor colour, SegmentSpan segments,
+                        const PlaneVectorLabels& plane) {
+    const TSegment3D& shaft = segments[i - 2];
+    const TColor fill = i == 6 ? kSilver : i == 10 ? kYellow : kAqua;
+    canvas.Pen.Style = PenStyle::Solid;
+    canvas.Pen.Color = fill;
+    canvas.Brush.SetColor(fill);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    const QPoint head[] = {{shaft.ScreenX2, shaft.ScreenY2},
+                           {segments[i - 1].ScreenX1, segments[i - 1].ScreenY1},
+                           {segments[i].ScreenX1, segments[i].ScreenY1}};
+    canvas.Polygon(head);
+    canvas.Pen.Color = kSilver;
+    canvas.Brush.SetColor(kSilver);
+    canvas.Ellipse(shaft.ScreenX1 + 2, shaft.ScreenY1 - 2, shaft.ScreenX1 - 2, shaft.ScreenY1 + 2);
+    const int X = shaft.ScreenX2, Y = shaft.ScreenY2;
+    if (plane.Names == PlaneArrowNames::PointDirection && i > 6) {
+        const QString name = i == 10 ? QStringLiteral("r1") : i == 14 ? QStringLiteral("a") : QStringLiteral("b");
+        WriteVectorName(canvas, fill, X + 8, Y, name, X + 8, Y - 10);
+    } else if (plane.Names == PlaneArrowNames::ThreePoints && i > 6) {
+        const QString name = i == 10 ? QStringLiteral("r1") : i == 14 ? QStringLiteral("P1-P2") : QStringLiteral("P1-P3");
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+        canvas.Font.Color = fill;
+        const auto style = canvas.Font.Style;
+        canvas.Font.Style = style | fsBold;
+        canvas.TextOut(X + 38, Y, name);
+        canvas.TextOut(i == 10 ? X + 38 : X + 48, Y - 8, QStringLiteral("\u2192"));
+        canvas.Font.Style = style & ~fsBold;
+    }
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    canvas.Pen.Color = colour;
+}
+
+// A shaft of a plane's arrows drawn in its colour, the pen back to Color after it.
+void DrawPlaneShaft(Canvas& canvas, const TSegment3D& s, TColor shaft, TColor colour) {
+    canvas.Pen.Style = PenStyle::Solid;
+    canvas.Pen.Color = shaft;
+    DrawStoredSegment(canvas, s);
+    canvas.Pen.Color = colour;
+}
+
+// The decorations of a plane's element i from its stored pixels: the
+// normal's shaft (4) white and named n, the shaft 8 yellow (named r1 in the
+// normal form), the shafts 12, 16 (and 20 while drawing lines) aqua, the
+// arrowheads 6, 10, 14, 18. Elements 0..3 are the polygon's, drawn by the caller.
+void DrawPlaneVectorElement(Canvas& canvas, std::size_t i, TColor colour, SegmentSpan segments,
+                            const PlaneVectorLabels& plane, bool lines) {
+    const TSegment3D& s = segments[i];
+    if (i == 4) {
+        DrawPlaneShaft(canvas, s, kWhite, colour);
+        WriteVectorName(canvas, kWhite, s.ScreenX2 + 8, s.ScreenY2, QStringLiteral("n"), s.ScreenX2 + 8, s.ScreenY2 - 8);
+    } else if (i == 8) {
+        DrawPlaneShaft(canvas, s, kYellow, colour);
+        if (plane.Names == PlaneArrowNames::Normal)
+            WriteVectorName(canvas, kYellow, s.ScreenX2 + 8, s.ScreenY2, QStringLiteral("r1"), s.ScreenX2 + 8,
+                            s.ScreenY2 - 10);
+    } else if (i == 12 || i == 16 || (lines && i == 20)) {
+        DrawPlaneShaft(canvas, s, kAqua, colour);
+    } else if (i == 6 || i == 10 || i == 14 || i == 18) {
+        DrawPlaneArrowHead(canvas, i, colour, segments, plane);
+    }
+    canvas.Pen.Color = colour;
+}
+
 }  // namespace
 
-void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSpan Segments) {
+void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSpan Segments,
+                      const PlaneVectorLabels& Plane) {
     Canvas& canvas = Bitmap.Canvas();
     const std::size_t n = ProcessedCount(Segments);
     const bool plane = Mode >= 3 && Mode <= 5;
     if (!plane || !Graph3DPlaneHatched) {
         const bool lineVectors = Mode <= 2 && LineVectorsShown != LineVectorDisplay::None;
+        const bool planeVectors = plane && Plane.PlaneOpen && Plane.ShowsVectors;
         try {
             canvas.Pen.Color = Color;
             canvas.Pen.Style = PenStyle::Solid;
@@ -101,7 +172,8 @@ void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSp
                 if (SegmentInFront(s, kNearLimitFrame)) {
                     ProjectSegment(s);
                     if (lineVectors) DrawLineVectorElement(canvas, i, Color, Segments);
-                    else DrawStoredSegment(canvas, s);
+                    else if (!planeVectors || i < 4) DrawStoredSegment(canvas, s);
+                    else DrawPlaneVectorElement(canvas, i, Color, Segments, Plane, true);
                 }
                 if (i == 0) WriteName(canvas, Mode, s);
             }
@@ -129,6 +201,10 @@ void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSp
                 if (allInFront) canvas.Polygon(corners);
                 corners.clear();
                 allInFront = true;
+            }
+            if (Plane.PlaneOpen && i >= 4) {
+                DrawPlaneVectorElement(canvas, i, Color, Segments, Plane, false);
+                canvas.Brush.SetColor(Color);
             }
             if (i == 0) WriteName(canvas, Mode, s);
         }

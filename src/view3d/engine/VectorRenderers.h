@@ -11,10 +11,27 @@ namespace kv {
 
 class Bitmap;
 
+// Which plane window's names the arrows of a plane get.
+enum class PlaneArrowNames : std::uint8_t { PointDirection, ThreePoints, Normal, Coordinate };
+
+// What the open plane window asks of the vector display of its plane.
+struct PlaneVectorLabels {
+    bool PlaneOpen = false;      // a one-plane window is open
+    bool ShowsVectors = false;   // its "Normal vector" or "All vectors" is checked
+    PlaneArrowNames Names = PlaneArrowNames::Coordinate;
+};
+
 // Mode: 0 a line without name, 1 "s1", 2 "s2", 3 plane "P1", 4 plane "P2",
 // 5 a single plane. The planes (modes 3 to 5) are hatched in groups of three
-// or four corners when Graph3DPlaneHatched is set, else drawn as lines.
-void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSpan Segments);
+// or four corners when Graph3DPlaneHatched is set, else drawn as lines. With
+// a plane window that shows vectors, elements 4 .. 20 of a plane are its
+// arrows (the layout of BuildPlanePolygon): the normal's shaft at 4 in white
+// and named n, the shafts at 8 (yellow), 12, 16, 20 (aqua) and the
+// arrowheads at 6 (silver), 10 (yellow), 14 and 18 (aqua), named by the
+// window: r1, a, b (point-direction form), r1, P1-P2, P1-P3 (three-point
+// form), r1 at the shaft 8 (normal form).
+void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSpan Segments,
+                      const PlaneVectorLabels& Plane = {});
 
 
 }  // namespace kv
