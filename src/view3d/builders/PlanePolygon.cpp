@@ -178,7 +178,11 @@ void BuildPlanePolygon(const ScenePicture& PaintBox, const PlanePolygonOptions& 
     const bool normal = Options.Normal[0] != 0 || Options.Normal[1] != 0 || Options.Normal[2] != 0;
     const Vec3 base = !normal ? Vec3{0, 0, 0} : Options.NormalAtPointA ? Options.A : m;
     const Vec3 tip = NormalTip(base, Options.Normal);
-    if (Options.NormalVector) AppendNormalArrow(a, base, tip);
+    // A null normal has no arrow: its four places stay zero.
+    if (Options.NormalVector) {
+        if (normal) AppendNormalArrow(a, base, tip);
+        else SegmentCount += 4;
+    }
     if (Options.Vectors != PlaneVectorsOf::None) AppendPlaneVectors(a, Options, m, tip);
     else SegmentCount += std::max(Options.VectorSegments, 0);
 

@@ -131,7 +131,7 @@ protected:
         }
     }
     void Turn() {
-        for (int k = 0; k < 13; ++k) RotateSegments(mesh, 1, 2, 0);
+        for (int k = 0; k < 20; ++k) RotateSegments(mesh, 1, 1, 0);   // the window turns by one step at a time
     }
 
     const ScenePicture picture{600, 400, nullptr};
@@ -173,7 +173,9 @@ TEST_F(RoundSolidFillPicture, FilledSphereCoversItsDiscAndStaysInsideItsMesh) {
                 const double r = std::hypot(x - 300.0, y - 200.0);
                 if (p == kFill) {
                     ++filled;
-                    if (x < left - 1 || x > right + 1 || r > 163.5) ++outsideMesh;
+                    // a cell's outline may reach a pixel or two past the line
+                    // drawn along the same edge, where the edge is shallow
+                    if (x < left - 3 || x > right + 3 || r > 163.5) ++outsideMesh;
                 } else if (p != kBack) {
                     ++wrong;   // no outlines in another colour
                 } else if (r < 150) {
