@@ -42,12 +42,16 @@ QString ColumnText(const QString& formula, double x) {
 }
 
 // The number y stands for once it is put into the text: its default text
-// read back, a zero (or a text too small to be written without an exponent)
-// as 0.00001.
+// as the formula engine reads it, a zero (or a text too small to be written
+// without an exponent) as 0.00001.
 long double TextValueOfY(double y) {
-    const QString text = FloatToStr(y);
-    if (text.contains(u"E-") || text == u"0") return StrToFloat(DecimalComma == 1 ? QStringLiteral("0,00001") : QStringLiteral("0.00001"));
-    return StrToFloat(text);
+    QString text = FloatToStr(y);
+    if (text.contains(u"E-") || text == u"0") text = DecimalComma == 1 ? QStringLiteral("0,00001") : QStringLiteral("0.00001");
+    try {
+        return EvaluateFormula(QStringLiteral("(") + text + QStringLiteral(")"), 0, 0);
+    } catch (...) {
+        return static_cast<long double>(y);
+    }
 }
 
 // The column text evaluated with the remaining variable Y handed over as a number.

@@ -156,7 +156,7 @@ TEST(FilledSurfaceGrid, ValuesEqualThoseOfTheFormulaTextAtEveryPoint) {
     }
 }
 
-constexpr std::uint64_t kRecordedPictureHash = 0;
+constexpr std::uint64_t kRecordedPictureHash = 2426711808944793971ull;
 
 // A checksum of the picture of a 200 x 200 grid in the plot control at 800 x
 // 600, recorded with the view that put the numbers into the text at every point.
