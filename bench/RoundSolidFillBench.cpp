@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "SideBySide.h"
+#include "core/formula/FormulaState.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
