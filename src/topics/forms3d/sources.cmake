@@ -12,6 +12,8 @@ kv_widgets(
 kv_widgets(QuadricSceneTopic.cpp Unit36.cpp Unit36Graph.cpp)
 # The filled explicit surfaces and their filled view.
 kv_widgets(Unit348.cpp Unit349.cpp Unit350.cpp)
+# The function picker of the 3D window.
+kv_widgets(Unit324.cpp)
 # The value table reports, the rotation paraboloid and the curve families.
 kv_widgets(
   CurveFamilyLegend.cpp CurveFamilySceneTopic.cpp FunctionValueTableLists.cpp IntegralsLegend.cpp Unit221.cpp
