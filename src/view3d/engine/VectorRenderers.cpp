@@ -1,6 +1,7 @@
 #include "view3d/engine/VectorRenderers.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/gfx/Canvas.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
+#include "view3d/builders/VectorAddition.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -211,6 +213,70 @@ void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSp
     } catch (const std::exception&) {
     }
     canvas.Brush.SetStyle(BrushStyle::Clear);
+}
+
+void DrawVectorChain(Bitmap& Bitmap, TColor Color, SegmentSpan Segments) {
+    Canvas& canvas = Bitmap.Canvas();
+    const std::size_t n = static_cast<std::size_t>(VectorComponentsX.size());
+    const std::size_t last = std::min(4 * n + 4, Segments.size());
+    try {
+        canvas.Pen.Color = Color;
+        canvas.Pen.Style = PenStyle::Solid;
+        canvas.Font.Color = Color;
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+        int counted = 0;
+        for (std::size_t j = 0; j < last; ++j) {
+            TSegment3D& s = Segments[j];
+            if (!SegmentInFront(s, kNearLimitFrame)) continue;
+            ProjectSegment(s);
+            DrawStoredSegment(canvas, s);
+            if (j <= 2) continue;
+            if (++counted < 4) continue;
+            counted = 0;
+            // The head: the second end of j-2, the first ends of j-1 and j.
+            const TColor fill = j > 4 * n ? TColor{0x0000FF} : kYellow;
+            canvas.Brush.SetColor(fill);
+            canvas.Brush.SetStyle(BrushStyle::Solid);
+            const QPoint head[] = {{Segments[j - 2].ScreenX2, Segments[j - 2].ScreenY2},
+                                   {Segments[j - 1].ScreenX1, Segments[j - 1].ScreenY1},
+                                   {s.ScreenX1, s.ScreenY1}};
+            canvas.Polygon(head);
+            canvas.Brush.SetStyle(BrushStyle::Clear);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void DrawVectorHelperLines(Bitmap& Bitmap, TColor Color, SegmentSpan Segments) {
+    (void)Color;
+    Canvas& canvas = Bitmap.Canvas();
+    const std::size_t n = static_cast<std::size_t>(VectorComponentsX.size());
+    const std::size_t last = std::min(12 * n, Segments.size());
+    try {
+        canvas.Pen.Color = kWhite;
+        canvas.Font.Color = kWhite;
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+        canvas.Pen.Style = PenStyle::Dot;
+        for (std::size_t i = 0; i < last; ++i) {
+            TSegment3D& s = Segments[i];
+            if (SegmentInFront(s, kNearLimitFrame)) {
+                ProjectSegment(s);
+                DrawStoredSegment(canvas, s);
+            }
+            if (i > 0 && i % 12 == 0) {
+                const qsizetype k = static_cast<qsizetype>(i / 12);
+                auto text = [k](const QStringList& list) { return k < list.size() ? list[k] : QString(); };
+                const TSegment3D& first = Segments[i - 12];
+                canvas.TextOut(first.ScreenX1, first.ScreenY1,
+                               QStringLiteral("(") + text(VectorComponentsX) + QStringLiteral(" / ") +
+                                   text(VectorComponentsY) + QStringLiteral(" / ") + text(VectorComponentsZ) +
+                                   QStringLiteral(")"));
+            }
+        }
+    } catch (const std::exception&) {
+        return;
+    }
+    canvas.Pen.Style = PenStyle::Solid;
 }
 
 }  // namespace kv

@@ -1,4 +1,5 @@
-// The renderers of the vector-geometry scenes: lines and plane polygons
+// The renderers of the vector-geometry scenes: the vector addition's chain
+// and boxes, lines and plane polygons
 // (hatched when Graph3DPlaneHatched is set, named P1 / P2 in the two-plane
 // scenes). Point markers are drawn by DrawPointMarkers (ObjectRenderer.h).
 #pragma once
@@ -32,6 +33,15 @@ struct PlaneVectorLabels {
 // form), r1 at the shaft 8 (normal form).
 void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSpan Segments,
                       const PlaneVectorLabels& Plane = {});
+
+// The chain of the vector addition (the first 4n + 4 elements, n the count
+// of VectorComponentsX) in Color, each head filled yellow, the resultant's
+// (after element 4n) red. Elements behind the near limit are left out and
+// not counted toward the heads.
+void DrawVectorChain(Bitmap& Bitmap, TColor Color, SegmentSpan Segments);
+// The boxes of the vector addition dotted in white, and at the first edge of
+// each box but the first the coordinates "(x / y / z)" of the entry before.
+void DrawVectorHelperLines(Bitmap& Bitmap, TColor Color, SegmentSpan Segments);
 
 
 }  // namespace kv
