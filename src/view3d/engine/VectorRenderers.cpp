@@ -159,7 +159,7 @@ void DrawPlaneVectorElement(Canvas& canvas, std::size_t i, TColor colour, Segmen
 }  // namespace
 
 void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSpan Segments,
-                      const PlaneVectorLabels& Plane) {
+                      const PlaneVectorLabels& Plane, const AuxiliaryLine& Auxiliary) {
     Canvas& canvas = Bitmap.Canvas();
     const std::size_t n = ProcessedCount(Segments);
     const bool plane = Mode >= 3 && Mode <= 5;
@@ -173,9 +173,18 @@ void DrawVectorArrows(Bitmap& Bitmap, std::uint8_t Mode, TColor Color, SegmentSp
                 TSegment3D& s = Segments[i];
                 if (SegmentInFront(s, kNearLimitFrame)) {
                     ProjectSegment(s);
-                    if (lineVectors) DrawLineVectorElement(canvas, i, Color, Segments);
-                    else if (!planeVectors || i < 4) DrawStoredSegment(canvas, s);
-                    else DrawPlaneVectorElement(canvas, i, Color, Segments, Plane, true);
+                    if (lineVectors) {
+                        DrawLineVectorElement(canvas, i, Color, Segments);
+                    } else if (!planeVectors || i < 4) {
+                        if (i == Auxiliary.Element && Auxiliary.Pen != AuxiliaryLinePen::None) {
+                            canvas.Pen.Color = kYellow;
+                            if (Auxiliary.Pen == AuxiliaryLinePen::DashDotYellow) canvas.Pen.Style = PenStyle::DashDot;
+                        }
+                        DrawStoredSegment(canvas, s);
+                    }
+                    else {
+                        DrawPlaneVectorElement(canvas, i, Color, Segments, Plane, true);
+                    }
                 }
                 if (i == 0) WriteName(canvas, Mode, s);
             }

@@ -186,5 +186,48 @@ TEST_F(VectorRenderersTest, HelperBoxesAreDottedAndLabelledAtTheLaterEntry) {
     }
 }
 
+// The auxiliary line of a line array: the point distance's perpendicular
+// dash-dotted in yellow, the common perpendicular of two lines solid yellow;
+// the other elements in the array's colour.
+TEST_F(VectorRenderersTest, AuxiliaryLinesGetTheirPen) {
+    ViewDistance = 1000;
+    ScreenCentreX = 300;
+    ScreenCentreY = 200;
+    // element 0 the horizontal through y = 100, element 1 the one through y = 300
+    const TSegment3D kLine{-200, 100, 0, 200, 100, 0}, kPerpendicular{-200, -100, 0, 200, -100, 0};
+    struct Row {
+        TColor colour;
+        bool dashed;   // dash-dotted: gaps along the line
+    };
+    struct Case {
+        AuxiliaryLine aux;
+        Row at100, at300;
+    };
+    const Case kCases[] = {
+        {{}, {kChain, false}, {kChain, false}},
+        {{.Element = 1, .Pen = AuxiliaryLinePen::Yellow}, {kChain, false}, {kYellow, false}},
+        {{.Element = 1, .Pen = AuxiliaryLinePen::DashDotYellow}, {kChain, false}, {kYellow, true}},
+        // the pen stays set for the element after the auxiliary line
+        {{.Element = 0, .Pen = AuxiliaryLinePen::DashDotYellow}, {kYellow, true}, {kYellow, true}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.aux.Pen) * 10 + static_cast<int>(c.aux.Element));
+        SetUp();
+        SegmentArray a{kLine, kPerpendicular, TSegment3D{}};
+        DrawVectorArrows(bitmap, 0, kChain, a, {}, c.aux);
+        for (const auto& [y, row] : {std::pair{100, c.at100}, std::pair{300, c.at300}}) {
+            int on = 0, gaps = 0;
+            for (int x = 110; x <= 490; ++x) {
+                const TColor p = At({double(x), double(y)});
+                on += p == row.colour;
+                gaps += p == kBack;
+            }
+            EXPECT_EQ(on + gaps, 381) << y;
+            if (row.dashed) EXPECT_GT(gaps, 40) << y;
+            else EXPECT_EQ(gaps, 0) << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv
