@@ -23,7 +23,7 @@ QString ValueAt(const QString& formula, double k) {
 long long CurveValueStepCount(long double a, long double b, long double step) { return Round((b - a) / step); }
 
 bool CurveValueTable(const std::array<QString, 3>& formulas, double a, long long steps, double step,
-                     const CurveValueStop& stop, CurveValueRows& out) {
+                     const CurveValueStop& stop, CurveValueRows& out, bool Radius) {
     ReuseBracketCount = 0;
     RadianMode = 1;
     double k = a;
@@ -36,7 +36,13 @@ bool CurveValueTable(const std::array<QString, 3>& formulas, double a, long long
             out.Columns[0].append(kText);
             QString row = QStringLiteral(" ") + kText;
             for (std::size_t c = 0; c < 3; ++c) {
-                const QString value = ValueAt(formulas[c].trimmed(), k);
+                QString value;
+                if (Radius && c == 2) {
+                    const long double y = EvaluateFormula(formulas[1].trimmed(), k, k);
+                    value = EvaluationError ? QStringLiteral("not defined") : ValueText(std::fabs(y));
+                } else {
+                    value = ValueAt(formulas[c].trimmed(), k);
+                }
                 out.Columns[c + 1].append(value);
                 row += u'\t' + value;
             }

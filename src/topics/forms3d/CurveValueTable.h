@@ -26,7 +26,10 @@ using CurveValueStop = std::function<bool()>;
 // decimals, "not defined" where the formula is undefined. A row whose
 // values cannot be computed at all is left out of the lines. False when
 // stop() ended the table; the columns then hold the rows computed so far.
+// With Radius, the third column is the radius |y(k)| of the solid of
+// rotation of the plane curve x(k), y(k) about the x axis ("not defined"
+// where y is), and the third formula is not read.
 bool CurveValueTable(const std::array<QString, 3>& formulas, double a, long long steps, double step,
-                     const CurveValueStop& stop, CurveValueRows& out);
+                     const CurveValueStop& stop, CurveValueRows& out, bool Radius = false);
 
 }  // namespace kv

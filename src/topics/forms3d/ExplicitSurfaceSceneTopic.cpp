@@ -1,7 +1,10 @@
+
 // What the 3D window asks of the topic 3D - Surfaces in explicit form (Form110).
 #include "graph2d/state/GraphState.h"
+#include "platform/ui/Controls.h"
 #include "topics/forms3d/ExplicitSurfaceScene.h"
 #include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/Unit324.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
@@ -115,6 +118,16 @@ void SurfaceStartView() {
 
 bool WindowOpen() { return Form110 != nullptr; }
 
+// The stored surfaces, offered for one surface outside the parameter mode.
+const SceneFunctionPicker kPicker{
+    .Offered = [] {
+        return Form110 && !Form110->Chb_ZweiEb->Checked() && !Form110->RadioButton2->Checked() &&
+               Form110->Lb_Formeln->Items().Count() > 0;
+    },
+    .Open = OpenFunctionPicker,
+    .Close = CloseFunctionPicker,
+};
+
 }  // namespace
 
 extern const SceneTopicRecord kExplicitSurfaceScene{
@@ -126,6 +139,7 @@ extern const SceneTopicRecord kExplicitSurfaceScene{
     .PanelLayout = SurfacePanel,
     .StartView = SurfaceStartView,
     .TurnsRelativelyAtStart = WindowOpen,
+    .FunctionPicker = &kPicker,
     .QuietWhileOpening = [](int) { return true; },
     .ParameterBar = ParameterMode,
     .Build = BuildSurfaces,

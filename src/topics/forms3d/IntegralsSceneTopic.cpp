@@ -1,11 +1,14 @@
+
 // What the 3D window asks of the topic 3D - Integrals (Form90): the solid of
 // rotation, built, moved and drawn with the scene.
 #include <algorithm>
 
 #include "platform/gfx/Bitmap.h"
+#include "platform/ui/Controls.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/IntegralsScene.h"
+#include "topics/forms3d/Unit324.h"
 #include "topics/forms3d/Unit90.h"
 #include "view3d/builders/RotationSolid.h"
 #include "view3d/engine/Projection.h"
@@ -92,11 +95,19 @@ void AddSolidArrays(std::vector<SegmentSpan>& arrays) {
     if (IntegralBothFunctions) arrays.push_back(SecondRotationSolidSegments[grid]);
 }
 
+// The stored functions of the integrals' form.
+const SceneFunctionPicker kPicker{
+    .Offered = [] { return Form90 && Form90->Lb_Formeln->Items().Count() > 0; },
+    .Open = OpenFunctionPicker,
+    .Close = CloseFunctionPicker,
+};
+
 }  // namespace
 
 extern const SceneTopicRecord kIntegralsScene{
     .Name = "3D - Integrals (Form90)",
     .Kinds = kKinds,
+    .FunctionPicker = &kPicker,
     .ClientHeight = 350,
     .IntegralAxes = true,
     // While the window opens the first stretch bar leaves the scene alone.

@@ -1,8 +1,11 @@
+
 // What the 3D window asks of the topic 3D - Parametric curves (Form118).
+#include "platform/ui/Controls.h"
 #include "topics/forms3d/CurveFamilyScene.h"
 #include "topics/forms3d/ParamCurveScene.h"
 #include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit221.h"
+#include "topics/forms3d/Unit324.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
@@ -63,6 +66,13 @@ void CurveStartView() {
 
 bool WindowOpen() { return Form118 != nullptr; }
 
+// The stored space curves.
+const SceneFunctionPicker kPicker{
+    .Offered = [] { return Form118 && Form118->Lb_Formeln->Items().Count() > 0; },
+    .Open = OpenFunctionPicker,
+    .Close = CloseFunctionPicker,
+};
+
 }  // namespace
 
 extern const SceneTopicRecord kParamCurveScene{
@@ -74,6 +84,7 @@ extern const SceneTopicRecord kParamCurveScene{
     .PanelLayout = CurvePanel,
     .StartView = CurveStartView,
     .TurnsRelativelyAtStart = WindowOpen,
+    .FunctionPicker = &kPicker,
     // While the window opens the second bar leaves the scene alone, the first one too with p.
     .QuietWhileOpening = [](int bar) { return bar == 2 || ParameterMode(); },
     .ParameterBar = ParameterMode,

@@ -19,6 +19,9 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/forms3d/CurveValueTable.h"
+#include "topics/forms3d/Forms3DState.h"
+#include "topics/forms3d/Integrals3DState.h"
+#include "topics/forms3d/Unit90.h"
 #include "topics/forms3d/Unit118.h"
 
 namespace kv {
@@ -26,6 +29,11 @@ namespace kv {
 namespace {
 
 constexpr int kHelpContext = 5120;
+constexpr int kHelpContextOfSolid = 5020;
+
+// Opened by the 3D integrals window for the solid of rotation of a curve in
+// parametric form: x(k), y(k) and the radius |y(k)|.
+bool OfSolidOfRotation() { return Form90 && IntegralKind3D == 2; }
 constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27, kKeyF1 = 112;
 constexpr int kMsgIncorrect = 74, kMsgLimits = 85, kMsgTooManyValues = 185;
 constexpr int kTabWidth = 100;
@@ -125,6 +133,17 @@ void TForm183::FormCreate() {
         Ed_Z->SetText(Form118->Ed_z->Text().trimmed());
         SetCaption(QStringLiteral("Values of function in parameter form "));
     }
+    if (OfSolidOfRotation()) {
+        Ed_X->SetText(Form90->Ed_Oben->Text().trimmed());
+        Ed_Y->SetText(Form90->Ed_Unten->Text().trimmed());
+        Lbl_Z_Text->hide();
+        Ed_Z->hide();
+        Lbl_Z->SetCaption(QStringLiteral("Radius"));
+        GroupBox1->setFixedHeight(GroupBox1->height() - 30);
+        for (GroupBox* g : {GroupBox2, GroupBox3}) g->move(g->x(), g->y() - 30);
+        SetClientSize(ClientWidth(), ClientHeight() - 30);
+        SetCaption(QStringLiteral("Values of functions in parameter form at rotation around x-axes"));
+    }
     Lb_Werte_Param->Clear();
     for (auto& column : ParamCurveValueColumns) column = std::make_unique<QStringList>();
     SetEditMasks({Ed_Von_X, Ed_Bis_X}, QStringLiteral("#9999,999999;1; "));
@@ -137,7 +156,7 @@ void TForm183::FormCreate() {
     const qreal tab = Lb_Werte_Param->TabStopPixels();
     Label* headings[4] = {Lbl_Links, Lbl_Klammer, Lbl_Rechts, Lbl_Z};
     for (int k = 0; k < 4; ++k) headings[k]->SetLeft(Lb_Werte_Param->Left() + 4 + static_cast<int>(k * tab));
-    if (ParamCurveValueExample == 1) Btn_BerechnenClick(this);
+    if (ParamCurveValueExample == 1 || (OfSolidOfRotation() && IntegralTableAutoCalc == 1)) Btn_BerechnenClick(this);
 }
 
 void TForm183::FormClose(CloseAction& action) {
@@ -175,7 +194,7 @@ void TForm183::Beenden1Click(QObject* Sender) {
 
 void TForm183::Hilfe1Click(QObject* Sender) {
     (void)Sender;
-    if (!ValueTableBusy) HelpSystem::ShowContext(kHelpContext);
+    if (!ValueTableBusy) HelpSystem::ShowContext(OfSolidOfRotation() ? kHelpContextOfSolid : kHelpContext);
 }
 
 void TForm183::Drucken1Click(QObject* Sender) {
@@ -209,13 +228,16 @@ void TForm183::Btn_BerechnenClick(QObject* Sender) {
     for (auto& column : ParamCurveValueColumns) {
         if (column) column->clear();
     }
-    const std::array<QString, 3> formulas = {Ed_X->Text().trimmed(), Ed_Y->Text().trimmed(), Ed_Z->Text().trimmed()};
-    if (formulas[0].isEmpty() || formulas[1].isEmpty() || formulas[2].isEmpty()) {
-        ShowCatalogueMessage(kMsgIncorrect, {QStringLiteral("Function f(x)"), QString()}, MsgDlgType::Error);
+    const bool solid = OfSolidOfRotation();
+    const std::array<QString, 3> formulas = {Ed_X->Text().trimmed(), Ed_Y->Text().trimmed(),
+                                             solid ? QString() : Ed_Z->Text().trimmed()};
+    if (formulas[0].isEmpty() || formulas[1].isEmpty() || (!solid && formulas[2].isEmpty())) {
+        ShowCatalogueMessage(kMsgIncorrect, {solid ? QStringLiteral("Function x = f(k)") : QStringLiteral("Function f(x)"), QString()},
+                             MsgDlgType::Error);
         return;
     }
     static const char16_t* const names[3] = {u"Function x = f(k)", u"Function y = f(k)", u"Function z = f(k)"};
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < (solid ? 2 : 3); ++row) {
         if (!CheckFormula({QStringLiteral("X"), QStringLiteral("K")}, formulas[static_cast<std::size_t>(row)])) {
             ShowCatalogueMessage(kMsgIncorrect, {QString::fromUtf16(names[row]), QString()}, MsgDlgType::Error);
             return;
@@ -246,7 +268,7 @@ void TForm183::Btn_BerechnenClick(QObject* Sender) {
             ProcessMessages();
             return !self || self->ValueTableAbort != 0;
         };
-        const bool done = CurveValueTable(formulas, static_cast<double>(a), steps, static_cast<double>(step), stop, rows);
+        const bool done = CurveValueTable(formulas, static_cast<double>(a), steps, static_cast<double>(step), stop, rows, solid);
         if (!self) return;
         ValueTableBusy = 0;
         for (std::size_t k = 0; k < 4; ++k) {

@@ -33,6 +33,11 @@ QString LibraryPath() { return ProgramFolder + QStringLiteral("/Examples/forxy.b
 
 constexpr const char16_t* kExamples[] = {u"X^2/2+Y^2/2-1", u"COS(X-SIN(Y)+SIN(X)^2)",
                                          u"2*SIN(5*TANH(X^2/10+Y^2/10))+X/2+Y/2"};
+// "Graph - Layout &1" .. "&4", then "Graph - &Simulation": the formula each
+// shows; the control panel sets the look by the item's number.
+constexpr const char16_t* kLayoutFormulas[] = {
+    u"COSH(SIN(X)+COS(2-Y))+Y/2+X/2-2", u"COSH(SIN(X)+COS(2-Y))+Y/2+X/2-2", u"COSH(SIN(X)+COS(2-Y))+Y/2+X/2-2",
+    u"(5*SIN((X^2+Y^2)/2)/(X^2+Y^2))", u"COS((X^2-Y^2)/5)+(X*Y/5)"};
 
 }  // namespace
 
@@ -60,10 +65,6 @@ void TForm348::BuildMenus() {
     BibliothekLaden1->SetCaption(QStringLiteral("Load formula library"));
     // "Graph - Layout &1" .. "&4" only.
     for (std::size_t k = 4; k < GraphLayouts.size(); ++k) GraphLayouts[k]->SetVisible(false);
-    // The simulation and the layouts show their look through the control
-    // panel of the filled view, which is not built yet.
-    Simulation1->SetEnabled(false);
-    for (MenuItem* item : GraphLayouts) item->SetEnabled(false);
     // "&Print" holds "Copy to clipboard" and "Print window" only.
     Druckvorschau1->SetVisible(false);
     if (TopicFrame::N2) TopicFrame::N2->SetVisible(false);
@@ -164,14 +165,22 @@ void TForm348::Btn_GraphClick(QObject* Sender) {
     ShowFormModal(Form349, 1);
 }
 
-void TForm348::RunExample(int index) {
+void TForm348::RunExample(int index) { ShowPreset(kExamples[index]); }
+
+void TForm348::ShowPreset(const char16_t* formula) {
     Graph3DFixedColors = 1;
     SetEditMasks(RangeEdits(), QString::fromUtf16(kRangeMask));
-    Ed_Formel->SetText(QString::fromUtf16(kExamples[index]));
+    Ed_Formel->SetText(QString::fromUtf16(formula));
     Edit3->SetText(QStringLiteral("3"));
     Edit2->SetText(QStringLiteral("3"));
     AlignMaskEditNumbers(RangeEdits());
     Btn_GraphClick(Btn_Graph);
+}
+
+void TForm348::RunLayout(int number) {
+    FilledSurfaceLayout = static_cast<std::uint8_t>(number);
+    ShowPreset(kLayoutFormulas[number - 1]);
+    FilledSurfaceLayout = 0;
 }
 
 void TForm348::ExampleClick(QObject* Sender) {
@@ -180,9 +189,15 @@ void TForm348::ExampleClick(QObject* Sender) {
     else if (Sender == Beispiel3) RunExample(2);
 }
 
-// The layouts and the simulation stay disabled (see BuildMenus).
-void TForm348::LayoutClick(QObject* Sender) { (void)Sender; }
-void TForm348::Simulation1Click(QObject* Sender) { (void)Sender; }
+void TForm348::LayoutClick(QObject* Sender) {
+    for (int k = 0; k < 4; ++k)
+        if (Sender == GraphLayouts[static_cast<std::size_t>(k)]) RunLayout(k + 1);
+}
+
+void TForm348::Simulation1Click(QObject* Sender) {
+    (void)Sender;
+    RunLayout(5);
+}
 
 // --- the formula list ----------------------------------------------------------------
 

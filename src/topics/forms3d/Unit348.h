@@ -46,6 +46,8 @@ public:
     std::vector<MaskEdit*> RangeEdits() const { return {Edit3, Edit2}; }
     // Runs "Example &1" .. "&3" by its index (0 .. 2).
     void RunExample(int index);
+    // Runs "Graph - Layout &1" .. "&4" (1 .. 4) or "Graph - &Simulation" (5).
+    void RunLayout(int number);
 
 protected:
     void FormCreate() override;
@@ -53,6 +55,8 @@ protected:
     void LoadExampleLibraryList() override;
 
 private:
+    // The formula with both ranges 3 and the example colours, shown at once.
+    void ShowPreset(const char16_t* formula);
     void BuildMenus();
     void BuildInputs();
     void BindHandlers();

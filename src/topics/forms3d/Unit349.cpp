@@ -1,5 +1,6 @@
 #include "topics/forms3d/Unit349.h"
 
+#include <QPainter>
 #include <cmath>
 
 #include "core/forms/NumberFieldText.h"
@@ -11,13 +12,14 @@
 #include "platform/ui/Timer.h"
 #include "topics/forms3d/Unit112.h"
 #include "topics/forms3d/Unit348.h"
+#include "topics/forms3d/Unit350.h"
 #include "view3d/state/Window3DState.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
+constexpr std::uint16_t kKeyEscape = 27, kKeyInsert = 45;
 
 double RangeOf(const MaskEdit* edit) { return static_cast<double>(StrToFloat(StripBlanks(edit->Text()))); }
 
@@ -106,6 +108,7 @@ Tform349::Tform349(QWidget* parent) : Form(parent) {
         return Grid.IsHidden(s, j);
     };
     Plot3D1->OnMouseMoveOverPlot = [this] { Plot3D1->Redraw(); };
+    Plot3D1->OnDataRendered = [this](QPainter& painter) { WriteFormulaText(painter); };
     SetWindowState(WindowState::Maximized);
 }
 
@@ -124,6 +127,7 @@ void Tform349::FormCreate() {
 void Tform349::FillSurfaceGrid() {
     FilledSurfaceInput in = FilledSurfaceInputOfTopic();
     in.Count = GridCountX;
+    ShownFormula = in.Formula;
     Grid = FillFilledSurfaceGrid(in);
     SurfacePlotSettings& s = Plot3D1->Settings;
     s.RangeXLow = Grid.RangeXLow;
@@ -142,7 +146,26 @@ void Tform349::FillSurfaceGrid() {
     Plot3D1->Redraw();
 }
 
-void Tform349::FormShow() { FillSurfaceGrid(); }
+void Tform349::FormShow() {
+    FillSurfaceGrid();
+    CreateFormIfNeeded(Form350);
+    ShowFormModal(Form350, 0);
+}
+
+void Tform349::WriteFormulaText(QPainter& painter) const {
+    if (!Form350 || !Form350->CheckBox1->Checked()) return;
+    const QString text = QStringLiteral("Z = f(X,Y) = ") + ShownFormula;
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::NoBrush);
+    const QFontMetrics metrics(font);
+    const int x = static_cast<int>(std::lround(Plot3D1->width() / 2.0 - metrics.horizontalAdvance(text) / 2.0));
+    const int y = static_cast<int>(std::lround(Plot3D1->height() / 2.0)) + 220;
+    painter.drawText(x, y + metrics.ascent(), text);
+}
 
 void Tform349::Timer1Timer(QObject* Sender) {
     (void)Sender;
@@ -154,15 +177,21 @@ void Tform349::Timer1Timer(QObject* Sender) {
 
 void Tform349::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    // Esc ends the view (its control panel would close it; the view has none).
+    // Esc ends the control panel, which ends the view; Ins brings a faded
+    // out panel back.
     if (key == kKeyEscape) {
         key = 0;
-        Close();
+        if (Form350) Form350->Close();
+        else Close();
+    } else if (key == kKeyInsert && Form350) {
+        key = 0;
+        Form350->FadeIn();
     }
 }
 
 void Tform349::FormClose(CloseAction& action) {
     Timer1->SetEnabled(false);
+    if (Form350) Form350->Release();
     // The fixed colours an example asked for end with the view.
     Graph3DFixedColors = 0;
     action = CloseAction::Free;

@@ -7,6 +7,8 @@
 #include "platform/ui/Form.h"
 #include "topics/forms3d/FilledSurfaceGrid.h"
 
+class QPainter;
+
 namespace kv {
 
 class MenuItem;
@@ -24,7 +26,8 @@ public:
     MenuItem *Rotate1 = nullptr, *Transform1 = nullptr, *Zoom1 = nullptr, *RotateX1 = nullptr, *RotateY1 = nullptr;
 
     int GridCountX = 40, GridCountY = 40;
-    FilledSurfaceGridValues Grid;   // the values, hidden marks, ranges and caption of the last fill
+    FilledSurfaceGridValues Grid;
+    QString ShownFormula;           // the formula of the last fill   // the values, hidden marks, ranges and caption of the last fill
 
     // Fills the grid from the open topic's formula and ranges and hands it to
     // the plot. A range that is no number throws ConvertError.
@@ -33,6 +36,9 @@ public:
     void Timer1Timer(QObject* Sender);
 
 protected:
+    // "Z = f(X,Y) = " and the formula under the middle of the plot while the
+    // panel's "Text" is checked.
+    void WriteFormulaText(QPainter& painter) const;
     void FormCreate() override;
     void FormShow() override;
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;

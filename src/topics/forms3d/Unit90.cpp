@@ -23,6 +23,7 @@
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/Unit181.h"
+#include "topics/forms3d/Unit183.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -192,10 +193,7 @@ void TForm90::BuildInputs() {
     Rb_SehrFein = Make<RadioButton>(GroupBox4, "Rb_SehrFein", {80, 124, 90, 20}, QStringLiteral("Very fine"));
     Rb_Mittel->SetChecked(true);
     Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {190, 124, 116, 20}, QStringLiteral("Fill surfaces"));
-    // The 3D window shows the solids as wire meshes: filled surfaces are not
-    // drawn yet, so the box stays unticked and disabled.
-    Chb_Fuellen->SetChecked(false);
-    Chb_Fuellen->SetEnabled(false);
+    Chb_Fuellen->SetChecked(true);
 
     GroupBox5 = Make<GroupBox>(c, "GroupBox5", {8, 418, 300, 84}, QStringLiteral("Display - Type of display"));
     Rb_X = Make<RadioButton>(GroupBox5, "Rb_X", {10, 24, 200, 20}, QStringLiteral("Rotation ar. x-axis"));
@@ -321,9 +319,6 @@ void TForm90::FormCreate() {
             item->SetVisible(false);
         M_Funk1->SetCaption(QStringLiteral("Function values"));
         Beispiel5->SetCaption(QStringLiteral("Example &Function values"));
-        // The value table of parametric curves is not built yet.
-        M_Funk1->SetEnabled(false);
-        Beispiel5->SetEnabled(false);
         for (MaskEdit* e : {Ed_X_Von, Ed_X_Bis, Ed_Von, Ed_Bis}) e->SetPopupMenu(PopupPi);
     }
     LoadFormulaList();
@@ -352,6 +347,9 @@ void TForm90::FormActivate() {
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
     Busy = 0;
     AbortRequested = 0;
+    // Back from the 3D window or a value table: the box shows whether the
+    // picture was filled.
+    if (!FirstActivation) Chb_Fuellen->SetChecked(Graph3DFill != 0);
     FirstActivation = 0;
 }
 
@@ -435,6 +433,8 @@ void TForm90::FunctionChoiceClick(QObject* Sender) {
     if (Sender == Rb_3 && Rb_3->Checked()) {
         Chb_Fuellen->SetChecked(false);
         Chb_Fuellen->SetEnabled(false);
+    } else if ((Sender == Rb_1 && Rb_1->Checked()) || (Sender == Rb_2 && Rb_2->Checked())) {
+        Chb_Fuellen->SetEnabled(true);
     }
 }
 
@@ -442,6 +442,7 @@ void TForm90::Rb_XClick(QObject* Sender) {
     (void)Sender;
     if (!Rb_X->Checked()) return;
     M_Werte->SetEnabled(true);
+    Chb_Fuellen->SetEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Ed_Y_Von_Rot_X, Ed_X_Von, Ed_X_Bis, Lbl_1}) w->show();
     Ed_Y_Von->hide();
     Ed_Y_Bis->hide();
@@ -452,6 +453,7 @@ void TForm90::Rb_XClick(QObject* Sender) {
 void TForm90::Rb_YClick(QObject* Sender) {
     (void)Sender;
     if (!Rb_Y->Checked()) return;
+    Chb_Fuellen->SetEnabled(true);
     if (!Parametric()) {
         for (QWidget* w : std::initializer_list<QWidget*>{Ed_Y_Von_Rot_X, Ed_X_Von, Ed_X_Bis, Lbl_1}) w->show();
         Ed_Y_Von->hide();
@@ -554,8 +556,33 @@ void TForm90::FormelLoeschen1Click(QObject* Sender) {
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
 }
 
+// The parametric form's "Function values": at least one formula, each one
+// given in X or K, then the value table of parametric curves.
+void TForm90::ParametricValueTable() {
+    const QString x = Trim(Ed_Oben->Text()), y = Trim(Ed_Unten->Text());
+    if (x.isEmpty() && y.isEmpty()) {
+        ShowCatalogueMessage(kMsgIncorrect, {QStringLiteral("Function x = f(k)"), QString()}, MsgDlgType::Error);
+        return;
+    }
+    const QStringList variables{QStringLiteral("X"), QStringLiteral("K")};
+    if (!x.isEmpty() && !CheckFormula(variables, x)) {
+        ShowCatalogueMessage(kMsgIncorrect, {QStringLiteral("Function x = f(k)"), QString()}, MsgDlgType::Error);
+        return;
+    }
+    if (!y.isEmpty() && !CheckFormula(variables, y)) {
+        ShowCatalogueMessage(kMsgIncorrect, {QStringLiteral("Function y = f(k)"), QString()}, MsgDlgType::Error);
+        return;
+    }
+    CreateFormIfNeeded(Form183);
+    ShowFormModal(Form183, 1);
+}
+
 void TForm90::ValueTableClick(QObject* Sender) {
     if (Busy) return;
+    if (Parametric()) {
+        ParametricValueTable();
+        return;
+    }
     const bool first = Sender == M_Funk1 || Sender == M_Funk3 || Sender == M_Funk5;
     const QString formula = Trim((first ? Ed_Oben : Ed_Unten)->Text());
     if (formula.isEmpty() || !CheckFormula({QStringLiteral("X")}, formula)) {
@@ -576,6 +603,21 @@ void TForm90::ValueExampleClick(QObject* Sender) {
     Rb_XClick(Rb_X);
     Rb_1->SetChecked(true);
     FunctionChoiceClick(Rb_1);
+    if (Parametric()) {
+        const QString pi = DecimalComma ? QStringLiteral("3,14159") : QStringLiteral("3.14159");
+        for (MaskEdit* e : {Ed_X_Von, Ed_Von}) e->SetText(u'-' + pi);
+        for (MaskEdit* e : {Ed_X_Bis, Ed_Bis, Ed_Y_Bis}) e->SetText(pi);
+        Ed_Y_Von->SetText(QStringLiteral("-3"));
+        AlignMaskEditNumbers(RangeEdits());
+        Ed_Oben->SetText(QStringLiteral("SIN(K)"));
+        Ed_Unten->SetText(QStringLiteral("COS(K)"));
+        IntegralGridFineness = 2;
+        Rb_Mittel->SetChecked(true);
+        IntegralTableAutoCalc = 1;
+        ParametricValueTable();
+        IntegralTableAutoCalc = 0;
+        return;
+    }
     SetExplicitMasks();
     for (MaskEdit* e : {Ed_X_Von, Ed_Y_Von, Ed_Von}) e->SetText(QStringLiteral("-3"));
     for (MaskEdit* e : {Ed_X_Bis, Ed_Y_Bis, Ed_Bis}) e->SetText(QStringLiteral("3"));

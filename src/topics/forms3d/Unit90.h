@@ -107,6 +107,7 @@ public:
     void Schliessen1Click(QObject* Sender);
     // The value tables of the solid and the examples that open them.
     void ValueTableClick(QObject* Sender);
+    void ParametricValueTable();
     void ValueExampleClick(QObject* Sender);
     // Examples and layouts.
     void NumericExampleClick(QObject* Sender);

@@ -189,6 +189,7 @@ void TForm90::RunPresetItem(int item) {
     Graph3DFixedColors = 1;
     if (item != kLayoutFour) Chb_Intervall->SetChecked(false);
     if (look.term != Keep) Graph3DShowFunctionTerm = look.term == On ? 1 : 0;
+    if (look.fill != Keep) Chb_Fuellen->SetChecked(look.fill == On);
     ExampleNumber = static_cast<std::uint8_t>(look.preset);
     if (look.scaling == Forced) ForceScaling = 1;
     else if (look.scaling != Keep) Graph3DShowScaling = look.scaling == On ? 1 : 0;
@@ -242,6 +243,7 @@ void TForm90::RunOwnExample() {
         IntegralGridFineness = 4;
         Rb_SehrFein->SetChecked(true);
     } else {
+        Chb_Fuellen->SetChecked(true);
         Graph3DFillColor = 0x0000FF;
         SetParametricMasks();
         const QString pi = Localised(u"3,14159");

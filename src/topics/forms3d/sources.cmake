@@ -11,7 +11,9 @@ kv_widgets(
 # Second-order surfaces: the window and its scene record.
 kv_widgets(QuadricSceneTopic.cpp Unit36.cpp Unit36Graph.cpp)
 # The filled explicit surfaces and their filled view.
-kv_widgets(Unit348.cpp Unit349.cpp)
+kv_widgets(Unit348.cpp Unit349.cpp Unit350.cpp)
+# The function picker of the 3D window.
+kv_widgets(Unit324.cpp)
 # The value table reports, the rotation paraboloid and the curve families.
 kv_widgets(
   CurveFamilyLegend.cpp CurveFamilySceneTopic.cpp FunctionValueTableLists.cpp IntegralsLegend.cpp Unit221.cpp

@@ -80,7 +80,9 @@ SceneBuildOutcome BuildLinePair(const ScenePicture& picture, const ScenePanelVal
 
 void DrawLinePair(Bitmap& picture) {
     DrawVectorArrows(picture, 1, Graph3DObjectColor1, StraightLineSegments);
-    DrawVectorArrows(picture, 2, Graph3DObjectColor2, LineDistanceSegments);
+    // the common perpendicular after the second line, there with "Auxiliary line"
+    DrawVectorArrows(picture, 2, Graph3DObjectColor2, LineDistanceSegments, {},
+                     {.Element = 1, .Pen = AuxiliaryLinePen::Yellow});
 }
 
 void AddLinePairArrays(std::vector<SegmentSpan>& arrays) {

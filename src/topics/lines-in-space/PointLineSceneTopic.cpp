@@ -32,7 +32,9 @@ SceneBuildOutcome BuildPointAndLine(const ScenePicture& picture, const ScenePane
 
 void DrawPointAndLine(Bitmap& picture) {
     DrawVectorArrows(picture, 0, Graph3DObjectColor1, StraightLineSegments);
-    DrawVectorArrows(picture, 0, Graph3DObjectColor2, PointLinePerpendicularSegments);
+    // the perpendicular from P, built only with "Auxiliary line"
+    DrawVectorArrows(picture, 0, Graph3DObjectColor2, PointLinePerpendicularSegments, {},
+                     {.Element = 0, .Pen = AuxiliaryLinePen::DashDotYellow});
     DrawPointMarkers(picture, 2, Graph3DObjectColor1, PointLineMarkSegments);
     DrawPointMarkers(picture, 1, Graph3DObjectColor2, PointLinePointSegment);
 }

@@ -67,7 +67,9 @@ void DrawPointAndPlane(Bitmap& picture) {
     ArrowPlaneSelect = 1;
     DrawVectorArrows(picture, 5, Graph3DObjectColor1, PlanePolygonSegments);
     if (ThreePoints()) DrawPointMarkers(picture, 2, Graph3DObjectColor1, PlanePointSegments);
-    if (Auxiliary()) DrawVectorArrows(picture, 0, Graph3DObjectColor2, PerpendicularSegment);
+    if (Auxiliary())
+        DrawVectorArrows(picture, 0, Graph3DObjectColor2, PerpendicularSegment, {},
+                         {.Element = 0, .Pen = AuxiliaryLinePen::DashDotYellow});
     DrawPointMarkers(picture, 1, Graph3DObjectColor2, PointSegment);
 }
 

@@ -122,9 +122,6 @@ void OnePlaneFrame::BuildControls() {
     Chb_Normvektor = Make<CheckBox>(GroupBox6, "Chb_Normvektor", {120, 18, 110, 20}, QStringLiteral("Normal vector"));
     if (!coordinate)
         Chb_Vektoren = Make<CheckBox>(GroupBox6, "Chb_Vektoren", {236, 18, 100, 20}, QStringLiteral("All vectors"));
-    // The arrows of the normal and spanning vectors in the 3D picture are not built yet.
-    Chb_Normvektor->setEnabled(false);
-    if (Chb_Vektoren) Chb_Vektoren->setEnabled(false);
     Image3 = Make<Image>(GroupBox6, "Image3", {356, 10, 32, 30});
     Image3->SetHint(QStringLiteral("Help"));
 

@@ -1,5 +1,10 @@
 // What the 3D window asks of the one-plane windows (Form47, Form48, Form56,
-// Form64): the plane, and the three points of the three-point form.
+// Form64): the plane, the three points of the three-point form, and the
+// normal vector and the plane's vectors when the window asks for them.
+#include "core/forms/NumberFieldText.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Controls.h"
+#include "topics/plane-details/Unit65.h"
 #include "topics/planes/OnePlaneSceneInput.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/planes/Unit47.h"
@@ -40,17 +45,95 @@ int OnePlaneHelpContext() {
     return context;
 }
 
-// The normal and spanning vectors of the plane are not drawn yet, so the
-// polygon keeps no places for them.
+// The open one-plane window; the last of the four that is open.
+OnePlaneFrame* OpenPlaneWindow() {
+    OnePlaneFrame* open = nullptr;
+    for (OnePlaneFrame* f : {static_cast<OnePlaneFrame*>(Form48), static_cast<OnePlaneFrame*>(Form64),
+                             static_cast<OnePlaneFrame*>(Form47), static_cast<OnePlaneFrame*>(Form56)}) {
+        if (f) open = f;
+    }
+    return open;
+}
+
+double Number(const QString& text) { return static_cast<double>(StrToFloat(StripBlanks(text))); }
+
+std::array<double, 3> EditTriple(const OnePlaneFrame& f, std::size_t first) {
+    const std::vector<MaskEdit*> edits = f.InputEdits();
+    return {Number(edits[first]->Text()), Number(edits[first + 1]->Text()), Number(edits[first + 2]->Text())};
+}
+
+std::array<double, 3> SheetPoint(PlaneLabel x, PlaneLabel y, PlaneLabel z) {
+    return {Number(Form65->Visible(x)->Caption()), Number(Form65->Visible(y)->Caption()),
+            Number(Form65->Visible(z)->Caption())};
+}
+
+std::array<double, 3> Minus(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+// What the window's "Normal vector" and "All vectors" ask of the builder:
+// the normal by the input form, and the plane's points from the details sheet.
+PlanePolygonOptions VectorOptions() {
+    PlanePolygonOptions o;
+    const OnePlaneFrame* f = OpenPlaneWindow();
+    if (!f) return o;
+    const PlaneInputForm form = f->Member().Input;
+    const bool normal = f->Chb_Normvektor->Checked();
+    const bool all = f->Chb_Vektoren && f->Chb_Vektoren->Checked();
+    o.NormalVector = normal || all;
+    if (normal) {
+        switch (form) {
+        case PlaneInputForm::ThreePoints: {
+            const auto p1 = EditTriple(*f, 0);
+            o.Normal = CrossProduct(Minus(EditTriple(*f, 3), p1), Minus(EditTriple(*f, 6), p1));
+            break;
+        }
+        case PlaneInputForm::Coordinate: o.Normal = EditTriple(*f, 0); break;
+        case PlaneInputForm::PointDirection: o.Normal = CrossProduct(EditTriple(*f, 3), EditTriple(*f, 6)); break;
+        case PlaneInputForm::Normal: o.Normal = EditTriple(*f, 3); break;
+        }
+    }
+    if (!all || !Form65) return o;
+    o.A = SheetPoint(PlaneLabel::A_X, PlaneLabel::A_Y, PlaneLabel::A_Z);
+    o.B = SheetPoint(PlaneLabel::B_X, PlaneLabel::B_Y, PlaneLabel::B_Z);
+    o.C = SheetPoint(PlaneLabel::C_X, PlaneLabel::C_Y, PlaneLabel::C_Z);
+    switch (form) {
+    case PlaneInputForm::PointDirection:
+        o.Vectors = PlaneVectorsOf::PointDirection;
+        o.NormalAtPointA = true;
+        break;
+    case PlaneInputForm::ThreePoints: o.Vectors = PlaneVectorsOf::ThreePoints; break;
+    case PlaneInputForm::Normal: o.Vectors = PlaneVectorsOf::Normal; break;
+    case PlaneInputForm::Coordinate: break;
+    }
+    return o;
+}
+
+// How the vector renderer names the arrows of the open window.
+PlaneVectorLabels LabelsOfOpenPlane() {
+    PlaneVectorLabels t;
+    const OnePlaneFrame* f = OpenPlaneWindow();
+    if (!f) return t;
+    t.PlaneOpen = true;
+    t.ShowsVectors = f->Chb_Normvektor->Checked() || (f->Chb_Vektoren && f->Chb_Vektoren->Checked());
+    switch (f->Member().Input) {
+    case PlaneInputForm::PointDirection: t.Names = PlaneArrowNames::PointDirection; break;
+    case PlaneInputForm::ThreePoints: t.Names = PlaneArrowNames::ThreePoints; break;
+    case PlaneInputForm::Normal: t.Names = PlaneArrowNames::Normal; break;
+    case PlaneInputForm::Coordinate: t.Names = PlaneArrowNames::Coordinate; break;
+    }
+    return t;
+}
+
 SceneBuildOutcome BuildPlane(const ScenePicture& picture, const ScenePanelValues&) {
-    BuildPlanePolygon(picture, PlanePolygonOptions{});
+    BuildPlanePolygon(picture, VectorOptions());
     if (SceneKind == kScenePlaneThreePoints) BuildPlanePoints(picture);
     return {};
 }
 
 void DrawPlane(Bitmap& picture) {
     ArrowPlaneSelect = 1;
-    DrawVectorArrows(picture, 5, Graph3DObjectColor1, PlanePolygonSegments);
+    DrawVectorArrows(picture, 5, Graph3DObjectColor1, PlanePolygonSegments, LabelsOfOpenPlane());
     if (SceneKind == kScenePlaneThreePoints) {
         PointMarkerTopic topic;
         topic.LinePlaneIntersects = LinePlaneIntersects != 0;

@@ -1,6 +1,7 @@
 // What the 3D window asks of the topic Sphere - Straight line (Form119): the
 // sphere as a wire mesh, the clipped line, the intersection points while the
-// line meets the sphere, and the four sphere points when they are asked for.
+// line meets the sphere, and the four sphere points when they are asked for;
+// with "Fill sphere" the sphere filled, its cells outlined in the fill line colour.
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineClip.h"
 #include "topics/solids/Unit119.h"
@@ -8,6 +9,8 @@
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/Projection.h"
+#include "view3d/engine/RoundSolidFill.h"
+#include "view3d/engine/SceneRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SolidSceneArrays.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -42,13 +45,39 @@ void AddSphereLineArrays(std::vector<SegmentSpan>& arrays) {
     arrays.push_back(SpherePointSegments);
 }
 
-// The mesh, the line over it, the intersection points and the sphere points.
-void DrawSphereLine(Bitmap& picture) {
-    DrawSegmentLines(picture, Graph3DObjectColor1, SphereMeshSegments);
-    DrawSegmentLines(picture, Graph3DObjectColor2, StraightLineSegments);
+bool SphereFilled() { return Form119 && Graph3DFill; }
+
+void DrawMarkers(Bitmap& picture) {
     if (SphereLineCutFound) DrawPointMarkers(picture, 2, Graph3DObjectColor2, LinePointSegments);
     if (PointsShown()) DrawPointMarkers(picture, 4, Graph3DObjectColor3, SpherePointSegments);
 }
+
+// The mesh, the line over it, the intersection points and the sphere points;
+// filled, the sphere and its points come from the renderer's fill pass.
+void DrawSphereLine(Bitmap& picture) {
+    if (SphereFilled()) {
+        RenderSegments(picture, Graph3DObjectColor1, SphereMeshSegments);
+        DrawSegmentLines(picture, Graph3DObjectColor2, StraightLineSegments);
+        return;
+    }
+    DrawSegmentLines(picture, Graph3DObjectColor1, SphereMeshSegments);
+    DrawSegmentLines(picture, Graph3DObjectColor2, StraightLineSegments);
+    DrawMarkers(picture);
+}
+
+void FillSphere(Bitmap& picture, SegmentSpan) {
+    FillRoundSolidMesh(picture, Graph3DObjectColor1, SphereMeshSegments, kRoundSolidFirstSphere,
+                       RoundSolidPaintOf(kRoundSolidFirstSphere, true, 0));
+    DrawMarkers(picture);
+}
+
+const SceneFillPainter kSphereLinePainter{
+    .Name = "Sphere - Straight line (Form119)",
+    .Place = 30,
+    .Applies = [] { return Form119 != nullptr; },
+    .Paint = FillSphere,
+};
+const SceneFillPainterRegistration kSphereLinePainterRegistration{kSphereLinePainter};
 
 }  // namespace
 
@@ -58,6 +87,7 @@ extern const SceneTopicRecord kSphereLineScene{
     .Build = BuildSphereLine,
     .Draw = DrawSphereLine,
     .AddArrays = AddSphereLineArrays,
+    .Filled = SphereFilled,
 };
 const SceneTopicRegistration kSphereLineSceneRegistration{kSphereLineScene};
 

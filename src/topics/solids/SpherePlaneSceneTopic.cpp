@@ -1,7 +1,12 @@
 // What the 3D window asks of the topic Sphere - Plane (Form101): the sphere as
 // a wire mesh, the plane cut with the view cube (and its normal vector when
-// asked for), the four sphere points, the perpendicular point and the point P.
+// asked for), the four sphere points, the perpendicular point and the point P;
+// with "Fill sphere" the sphere filled under the plane and the mesh lines.
 #include <array>
+#include <cmath>
+
+#include "core/forms/NumberFieldText.h"
+#include "platform/base/NumberText.h"
 
 #include "platform/ui/Controls.h"
 #include "topics/solids/Unit101.h"
@@ -10,6 +15,8 @@
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/Projection.h"
+#include "view3d/engine/RoundSolidFill.h"
+#include "view3d/engine/SceneRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/engine/SolidSceneArrays.h"
@@ -42,11 +49,32 @@ bool SpherePointsShown() {
     return Form101 && Form101->Rb_Punkteform->Checked() && Form101->Chb_Kugel_Pkt->Checked();
 }
 
+// The plane's normal vector as typed; a field that is no number counts as 0.
+std::array<double, 3> PlaneNormal() {
+    std::array<double, 3> n{};
+    MaskEdit* const* edits = Form101->PlaneEdits.data();
+    for (std::size_t k = 0; k < 3; ++k) {
+        long double v = 0;
+        if (TryStrToFloat(StripBlanks(edits[k]->Text()), v) && std::isfinite(static_cast<double>(v)))
+            n[k] = static_cast<double>(v);
+    }
+    return n;
+}
+
+// The plane with its normal arrow, named as the coordinate form names it.
+PlaneVectorLabels PlaneLabels() {
+    PlaneVectorLabels labels;
+    labels.PlaneOpen = Form101 != nullptr;
+    labels.ShowsVectors = Checked(Form101->Chb_Normvektor);
+    return labels;
+}
+
 SceneBuildOutcome BuildSpherePlane(const ScenePicture& picture, const ScenePanelValues&) {
     if (!Form101) return {};
     BuildSphereMesh(picture, SpherePlaneSphere);
     PlanePolygonOptions options;
     options.NormalVector = Form101->Chb_Normvektor->Checked();
+    if (options.NormalVector) options.Normal = PlaneNormal();
     BuildPlanePolygon(picture, options);
     if (SpherePointsShown()) BuildSpherePoints(picture, true);
     if (Checked(Form101->Chb_Punkt)) BuildMark(picture, FootPointMark, SpherePlaneFootPoint);
@@ -62,15 +90,45 @@ void AddSpherePlaneArrays(std::vector<SegmentSpan>& arrays) {
     arrays.push_back(GivenPointMark);
 }
 
-void DrawSpherePlane(Bitmap& picture) {
-    if (!Form101) return;
-    DrawSegmentLines(picture, Graph3DObjectColor1, SphereMeshSegments);
-    ArrowPlaneSelect = 1;
-    DrawVectorArrows(picture, 5, Graph3DObjectColor2, PlanePolygonSegments);
+bool SphereFilled() { return Form101 && Graph3DFill; }
+
+void DrawMarkers(Bitmap& picture) {
     if (SpherePointsShown()) DrawPointMarkers(picture, 4, Graph3DObjectColor3, SpherePointSegments);
     if (Checked(Form101->Chb_Punkt)) DrawPointMarkers(picture, 5, Graph3DObjectColor4, FootPointMark);
     if (Checked(Form101->Chb_Punkt_Dist)) DrawPointMarkers(picture, 1, Graph3DObjectColor5, GivenPointMark);
 }
+
+void DrawSpherePlane(Bitmap& picture) {
+    if (!Form101) return;
+    if (SphereFilled()) {
+        RenderSegments(picture, Graph3DObjectColor1, SphereMeshSegments);
+        return;
+    }
+    DrawSegmentLines(picture, Graph3DObjectColor1, SphereMeshSegments);
+    ArrowPlaneSelect = 1;
+    DrawVectorArrows(picture, 5, Graph3DObjectColor2, PlanePolygonSegments, PlaneLabels());
+    DrawMarkers(picture);
+}
+
+// The fill pass while the window is open: the filled sphere, the plane over
+// it, the mesh lines in the fill line colour, then the points.
+void FillSpherePlane(Bitmap& picture, SegmentSpan) {
+    if (!Form101) return;
+    FillRoundSolidMesh(picture, Graph3DObjectColor1, SphereMeshSegments, kRoundSolidFirstSphere,
+                       RoundSolidPaintOf(kRoundSolidFirstSphere, false, 0));
+    ArrowPlaneSelect = 1;
+    DrawVectorArrows(picture, 5, Graph3DObjectColor2, PlanePolygonSegments, PlaneLabels());
+    DrawSegmentLines(picture, Graph3DFillLineColor, SphereMeshSegments);
+    DrawMarkers(picture);
+}
+
+const SceneFillPainter kSpherePlanePainter{
+    .Name = "Sphere - Plane (Form101)",
+    .Place = 20,
+    .Applies = [] { return Form101 != nullptr; },
+    .Paint = FillSpherePlane,
+};
+const SceneFillPainterRegistration kSpherePlanePainterRegistration{kSpherePlanePainter};
 
 }  // namespace
 
@@ -80,6 +138,7 @@ extern const SceneTopicRecord kSpherePlaneScene{
     .Build = BuildSpherePlane,
     .Draw = DrawSpherePlane,
     .AddArrays = AddSpherePlaneArrays,
+    .Filled = SphereFilled,
 };
 const SceneTopicRegistration kSpherePlaneSceneRegistration{kSpherePlaneScene};
 

@@ -1,8 +1,10 @@
 // What the 3D window asks of the topic Sphere - Sphere (Form120): the two
-// spheres as wire meshes.
+// spheres as wire meshes, or filled, the larger one painted first.
 #include "topics/solids/Unit120.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/Projection.h"
+#include "view3d/engine/RoundSolidFill.h"
+#include "view3d/engine/SceneRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SolidSceneArrays.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -27,10 +29,17 @@ void AddSphereArrays(std::vector<SegmentSpan>& arrays) {
     arrays.push_back(SecondSphereMeshSegments);
 }
 
-// Both meshes, and the axes again over them.
+bool SpheresFilled() { return Form120 && Graph3DFill; }
+
+// Both meshes, or both spheres filled through the scene renderer (its fill
+// pass hands them to the painter below), and the axes again over them.
 void DrawSpheres(Bitmap& picture) {
-    DrawSegmentLines(picture, Graph3DObjectColor1, SphereMeshSegments);
-    DrawSegmentLines(picture, Graph3DObjectColor2, SecondSphereMeshSegments);
+    if (SpheresFilled()) {
+        RenderSegments(picture, Graph3DObjectColor1, SphereMeshSegments);
+    } else {
+        DrawSegmentLines(picture, Graph3DObjectColor1, SphereMeshSegments);
+        DrawSegmentLines(picture, Graph3DObjectColor2, SecondSphereMeshSegments);
+    }
     if (Graph3DShowCoordAxes) {
         const std::uint8_t pass = Graph3DFillPass;
         Graph3DFillPass = 0;
@@ -38,6 +47,30 @@ void DrawSpheres(Bitmap& picture) {
         Graph3DFillPass = pass;
     }
 }
+
+void FillSphere(Bitmap& picture, TColor colour, SegmentArray& mesh, std::uint8_t type) {
+    FillRoundSolidMesh(picture, colour, mesh, type, RoundSolidPaintOf(type, false, 0));
+}
+
+// The fill pass while the window is open: the sphere with the larger radius
+// first, so that the smaller one stays in sight where they overlap.
+void FillSpheres(Bitmap& picture, SegmentSpan) {
+    if (SphereSphereFirst.Radius > SphereSphereSecond.Radius) {
+        FillSphere(picture, Graph3DObjectColor1, SphereMeshSegments, kRoundSolidFirstSphere);
+        FillSphere(picture, Graph3DObjectColor2, SecondSphereMeshSegments, kRoundSolidSecondSphere);
+    } else {
+        FillSphere(picture, Graph3DObjectColor2, SecondSphereMeshSegments, kRoundSolidSecondSphere);
+        FillSphere(picture, Graph3DObjectColor1, SphereMeshSegments, kRoundSolidFirstSphere);
+    }
+}
+
+const SceneFillPainter kSphereSpherePainter{
+    .Name = "Sphere - Sphere (Form120)",
+    .Place = 40,
+    .Applies = [] { return Form120 != nullptr; },
+    .Paint = FillSpheres,
+};
+const SceneFillPainterRegistration kSphereSpherePainterRegistration{kSphereSpherePainter};
 
 }  // namespace
 
@@ -47,6 +80,7 @@ extern const SceneTopicRecord kSphereSphereScene{
     .Build = BuildSpheres,
     .Draw = DrawSpheres,
     .AddArrays = AddSphereArrays,
+    .Filled = SpheresFilled,
 };
 const SceneTopicRegistration kSphereSphereSceneRegistration{kSphereSphereScene};
 

@@ -133,10 +133,6 @@ void TForm101::BuildControls() {
     Chb_Normvektor = Make<CheckBox>(GroupBox5, "Chb_Normvektor", {10, 24, 160, 20}, QStringLiteral("Normal vector"));
     Chb_Fuellen = Make<CheckBox>(GroupBox5, "Chb_Fuellen", {10, 50, 160, 20}, QStringLiteral("Fill sphere"));
     Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {10, 76, 160, 20}, QStringLiteral("Show values"));
-    // The filled sphere and the drawn normal vector are not built yet: the 3D
-    // window shows the wire mesh and the plane.
-    Chb_Fuellen->SetEnabled(false);
-    Chb_Normvektor->SetEnabled(false);
     Chb_Punkt_Dist = Make<CheckBox>(Pan_Oben, "Chb_Punkt_Dist", {452, 414, 186, 20}, QStringLiteral("Show point"));
     Chb_Punkt = Make<CheckBox>(Pan_Oben, "Chb_Punkt", {452, 440, 186, 20}, QStringLiteral("Show perpendicular point"));
     Chb_Kugel_Pkt = Make<CheckBox>(Pan_Oben, "Chb_Kugel_Pkt", {452, 466, 186, 20}, QStringLiteral("Show sphere points"));

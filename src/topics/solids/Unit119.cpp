@@ -128,8 +128,6 @@ void TForm119::BuildControls() {
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {456, 322, 176, 120}, QStringLiteral("Display"));
     Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 30, 160, 20}, QStringLiteral("Fill sphere"));
     Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {10, 60, 160, 20}, QStringLiteral("Show values"));
-    // The filled sphere is not built yet: the 3D window shows the wire mesh.
-    Chb_Fuellen->SetEnabled(false);
 }
 
 std::vector<MaskEdit*> TForm119::CoordinateEdits() const {

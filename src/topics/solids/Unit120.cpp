@@ -88,9 +88,6 @@ void TForm120::BuildControls() {
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {456, 244, 176, 128}, QStringLiteral("Display"));
     Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 30, 160, 20}, QStringLiteral("Fill spheres"));
     Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {10, 60, 160, 20}, QStringLiteral("Show values"));
-    // The filled spheres are not built yet: the 3D window shows the two
-    // spheres as wire meshes.
-    Chb_Fuellen->SetEnabled(false);
 }
 
 std::vector<MaskEdit*> TForm120::CoordinateEdits() const {

@@ -8,3 +8,5 @@ kv_widgets(
 kv_widgets(Unit119.cpp Unit119Graph.cpp SphereLineSceneTopic.cpp SphereLineSheet.cpp)
 # Sphere - Plane and its other plane forms
 kv_widgets(Unit101.cpp Unit101Graph.cpp Unit102.cpp SpherePlaneSceneTopic.cpp SpherePlaneSheet.cpp)
+# The scenes of the graphical vector addition and of the space figures.
+kv_widgets(SpaceFigureSceneTopic.cpp VectorAdditionSceneTopic.cpp)

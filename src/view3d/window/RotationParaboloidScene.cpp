@@ -1,12 +1,14 @@
 // The window's own scene of the rotation paraboloid (scene kind 114), which
 // the main window's menu opens: the stack of cylinders built from the three
-// bars of the panel, drawn as lines, and the figures of the demonstration
-// in the picture's description block.
+// bars of the panel, filled (the menu command fills it) or drawn as lines,
+// and the figures of the demonstration in the picture's description block.
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "view3d/builders/RotationParaboloid.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneLegend.h"
+#include "view3d/engine/SceneRenderer.h"
+#include "view3d/engine/SolidFacePainters.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/window/SceneTopicRecord.h"
@@ -38,8 +40,30 @@ SceneBuildOutcome BuildParaboloid(const ScenePicture& picture, const ScenePanelV
     return {};
 }
 
-// The cylinders as lines; their faces wait for the fill pass of the scene renderer.
-void DrawParaboloid(Bitmap& picture) { DrawSegmentLines(picture, Graph3DObjectColor1, ParaboloidSegments); }
+bool ParaboloidFilled() { return IsParaboloid() && Graph3DFill; }
+
+// The cylinders filled through the scene renderer (its fill pass hands them
+// to the painter below), or as lines.
+void DrawParaboloid(Bitmap& picture) {
+    if (ParaboloidFilled()) RenderSegments(picture, Graph3DObjectColor1, ParaboloidSegments);
+    else DrawSegmentLines(picture, Graph3DObjectColor1, ParaboloidSegments);
+}
+
+// The rings of the stack, the position of the cylinders bar at the build:
+// 48 elements each, then the top point and the spare element.
+void FillParaboloid(Bitmap& picture, SegmentSpan) {
+    if (ParaboloidSegments.size() < 50) return;
+    const int rings = static_cast<int>((ParaboloidSegments.size() - 2) / 48);
+    FillRotationParaboloid(picture, Graph3DObjectColor1, ParaboloidSegments, rings);
+}
+
+const SceneFillPainter kParaboloidPainter{
+    .Name = "3D - Rotation paraboloid",
+    .Place = 80,
+    .Applies = IsParaboloid,
+    .Paint = FillParaboloid,
+};
+const SceneFillPainterRegistration kParaboloidPainterRegistration{kParaboloidPainter};
 
 void AddParaboloidArray(std::vector<SegmentSpan>& arrays) { arrays.push_back(ParaboloidSegments); }
 
@@ -65,6 +89,7 @@ extern const SceneTopicRecord kRotationParaboloidScene{
     .Build = BuildParaboloid,
     .Draw = DrawParaboloid,
     .AddArrays = AddParaboloidArray,
+    .Filled = ParaboloidFilled,
 };
 const SceneTopicRegistration kRotationParaboloidSceneRegistration{kRotationParaboloidScene};
 

@@ -56,6 +56,14 @@ inline ScenePanelRequest PanelRequestOf(ScenePanelLayout layout) {
     return request;
 }
 
+// The function picker of the panel's "f" button: the stored formulas that
+// suit the open topic window, tried in the scene without leaving it.
+struct SceneFunctionPicker {
+    bool (*Offered)() = nullptr;   // the topic's window is open and offers formulas now
+    void (*Open)() = nullptr;      // opens the picker, unless it is open
+    void (*Close)() = nullptr;     // closes an open picker
+};
+
 // Where a record stands in each cascade that runs over every record. A
 // cascade runs its records in rising order of these numbers (leave gaps:
 // today's places are multiples of 10); 0 leaves the record out of it; two
@@ -90,6 +98,9 @@ struct SceneTopicRecord {
     bool (*TurnsRelativelyAtStart)() = nullptr;
     // The range bar moved: the topic fits its scene to the new range.
     void (*RangeChanged)() = nullptr;
+    // The function picker the topic's window offers (the first record that
+    // offers one shows the panel's "f" button).
+    const SceneFunctionPicker* FunctionPicker = nullptr;
 
     // --- the scene, asked of the record of the current kind --------------------------------
     int ClientHeight = 0;            // the panel's client height; 0: the window's own

@@ -82,6 +82,19 @@ bool SceneTopicOffersRelativeRotation() {
     return false;
 }
 
+const SceneFunctionPicker* SceneTopicFunctionPicker() {
+    for (const SceneTopicRecord* record : Registered()) {
+        const SceneFunctionPicker* picker = record->FunctionPicker;
+        if (picker && picker->Offered && picker->Offered()) return picker;
+    }
+    return nullptr;
+}
+
+void CloseSceneTopicFunctionPickers() {
+    for (const SceneTopicRecord* record : Registered())
+        if (record->FunctionPicker && record->FunctionPicker->Close) record->FunctionPicker->Close();
+}
+
 bool SceneTopicTurnsRelativelyAtStart() {
     for (const SceneTopicRecord* record : Registered())
         if (record->TurnsRelativelyAtStart && record->TurnsRelativelyAtStart()) return true;

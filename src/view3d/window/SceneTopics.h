@@ -30,6 +30,10 @@ bool SceneTopicOffersRelativeRotation();
 bool SceneTopicTurnsRelativelyAtStart();
 // The start views of the open topics, in the order of their places.
 void ApplySceneTopicStartViews();
+// The function picker of the first record that offers one now, or nullptr.
+const SceneFunctionPicker* SceneTopicFunctionPicker();
+// Closes every record's picker that is open.
+void CloseSceneTopicFunctionPickers();
 // Tells every record that the range bar moved.
 void SceneTopicRangeChanged();
 

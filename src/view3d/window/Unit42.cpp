@@ -204,6 +204,7 @@ void TForm42::BindHandlers() {
     Kopieren1->OnClick = [this](QObject* Sender) { Kopieren1Click(Sender); };
     Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
     Ausblenden1->OnClick = [this](QObject* Sender) { Ausblenden1Click(Sender); };
+    Btn_Funktion->OnClick = [this](QObject* Sender) { Button2Click(Sender); };
     Btn_Tool->OnClick = [](QObject*) {
         const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
         if (scene && scene->ShowTools) scene->ShowTools();
@@ -238,7 +239,17 @@ void TForm42::FormCreate() {
     Lbl_6->SetCaption(QStringLiteral("Y"));
     Lbl_7->SetCaption(QStringLiteral("Z"));
     Chb_Auswahl->SetVisible(SceneTopicOffersRelativeRotation());
+    // "f": the stored formulas of the open topic, when it offers any.
+    if (SceneTopicFunctionPicker()) {
+        Btn_Funktion->Show();
+        Bevel5->SetWidth(160);
+    }
     UpdateGraph3DCaptions();
+}
+
+void TForm42::Button2Click(QObject* Sender) {
+    (void)Sender;
+    if (const SceneFunctionPicker* picker = SceneTopicFunctionPicker(); picker && picker->Open) picker->Open();
 }
 
 void TForm42::CoordinatesLayout() {
@@ -347,6 +358,7 @@ void TForm42::UpdateGraph3DCaptions() {
 
 void TForm42::BitBtn14Click(QObject* Sender) {
     (void)Sender;
+    CloseSceneTopicFunctionPickers();
     LoopRunning3D = 0;
     if (Modal()) SetModalResult(mrCancel);
     else Close();

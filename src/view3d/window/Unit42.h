@@ -58,6 +58,8 @@ public:
     // --- operations other windows call ----------------------------------------------------
     // The redraw: a full one (rebuild) with Button1 as sender, else a repaint of the arrays.
     void Button1Click(QObject* Sender);
+    // "f": opens the function picker of the open topic.
+    void Button2Click(QObject* Sender);
     // Enters the rotation loop: its entry steps, then the passes run from the
     // timer until closing clears LoopRunning3D. A call while it runs does the
     // entry steps only.

@@ -1,8 +1,6 @@
 // 3D window: the view buttons and keys, relative rotation, the simulation
 // switch, the stretch bars, and saving or copying the picture.
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
@@ -15,14 +13,12 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Clipboard.h"
-#include "platform/gfx/GifWriter.h"
-#include "platform/gfx/JpegCodec.h"
-#include "platform/gfx/WmfWriter.h"
 #include "platform/ui/Controls.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
+#include "view3d/window/PictureFile.h"
 #include "view3d/window/SceneTopics.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/ViewControls.h"
@@ -35,7 +31,6 @@ constexpr std::uint16_t kKeyEscape = 27, kKeyInsert = 45, kKeyDelete = 46;
 constexpr std::uint16_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 constexpr std::uint16_t kKeyPlus = 187, kKeyMinus = 189;
 constexpr int kFadedLeft = 5000;
-constexpr int kMsgFileExists = 26;
 
 }  // namespace
 
@@ -196,28 +191,7 @@ void TForm42::Speichern1Click(QObject* Sender) {
     SaveDialog1->Title = QStringLiteral("Save 3D bitmap files");
     SaveDialog1->InitialDir = ProgramFolder + QStringLiteral("/Bitmaps");
     if (!SaveDialog1->Execute()) return;
-    // The kinds in the order of the dialog's list; a name typed without an
-    // extension gets the chosen kind's, so that the file is found again.
-    constexpr const char* kExtensions[] = {"bmp", "gif", "jpg", "wmf"};
-    const int kind = std::clamp(SaveDialog1->FilterIndex, 1, 4);
-    QString path = SaveDialog1->FileName;
-    if (QFileInfo(path).suffix().isEmpty()) path += u'.' + QLatin1String(kExtensions[kind - 1]);
-    if (QFile::exists(path) &&
-        AskCatalogueMessage(kMsgFileExists, {path}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
-    const QImage& picture = SceneBackBitmap->Image();
-    // A save that fails (no room, no right to write, a folder of that name)
-    // is reported; the writers keep an earlier file of that name.
-    try {
-        switch (kind) {
-        case 1: SceneBackBitmap->SaveToFile(path); break;
-        case 2: GifWriter::Save(picture, path); break;
-        case 3: JpegCodec::Save(picture, path, 100); break;
-        default: WmfWriter::Save(picture, path); break;
-        }
-    } catch (const Error& e) {
-        ShowErrorMessage(e.Message());
-    }
+    SavePictureFile(SceneBackBitmap->Image(), SaveDialog1->FilterIndex, SaveDialog1->FileName);
 }
 
 void TForm42::Ausblenden1Click(QObject* Sender) {

@@ -3,9 +3,18 @@
 // the implicit region, and formulas undefined somewhere or everywhere.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <utility>
 
 #include "support/TestHooks.h"
+#include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
+#include "core/formula/FormulaText.h"
+#include "platform/base/NumberText.h"
+#include "platform/plot3d/SurfacePlot3D.h"
 #include "topics/forms3d/FilledSurfaceGrid.h"
 
 namespace kv {
@@ -106,6 +115,76 @@ TEST(FilledSurfaceGrid, UndefinedPointsAreHiddenAndNoValueIsInfinite) {
     }
     // nothing defined: the z range keeps one unit
     EXPECT_DOUBLE_EQ(Fill("LOG(-1-X^2-Y^2)").ZMax, 1.0);
+}
+
+}  // namespace
+}  // namespace kv
+
+// The grid through the formula engine with Y handed over as a number gives
+// the values of the old way, which put X and Y into the text at every point
+// (a zero as 0.00001), and so the same picture.
+namespace kv {
+namespace {
+
+double ValueByText(const QString& formula, double x, double y) {
+    RadianMode = 1;
+    QString text = QStringLiteral("(") + formula + QStringLiteral(")");
+    text = SubstituteVariable2All(QStringLiteral("PI"), text, FloatToStr(std::numbers::pi_v<long double>));
+    for (const auto& [name, v] : {std::pair{QStringLiteral("X"), x}, std::pair{QStringLiteral("Y"), y}}) {
+        for (QString next; (next = SubstituteVariableNonZero(name, text, FloatToStr(v))) != text;) text = next;
+    }
+    long double value = 0;
+    try {
+        value = EvaluateFormula(text, 0, 0);
+    } catch (...) {
+        EvaluationError = 1;
+    }
+    return EvaluationError || !std::isfinite(static_cast<double>(value)) ? 0.0 : static_cast<double>(value);
+}
+
+TEST(FilledSurfaceGrid, ValuesEqualThoseOfTheFormulaTextAtEveryPoint) {
+    test::ScopedDecimalSeparator sep(u'.');
+    for (const char* formula : {"(5*SIN((X^2+Y^2)/2)/(X^2+Y^2))+SIN(X)+Y/2", "SQRT(X)*LN(Y)-PI*Y", "X/Y"}) {
+        SCOPED_TRACE(formula);
+        const FilledSurfaceGridValues g = Fill(formula, false, 60, 5);
+        for (int s = 1; s <= 60; ++s)
+            for (int j = 1; j <= 60; ++j) {
+                const double want = ValueByText(QString::fromLatin1(formula), FilledGridCoordinate(s, 60, 5),
+                                                FilledGridCoordinate(j, 60, 5));
+                ASSERT_EQ(g.Value(s, j), want) << s << " " << j;
+            }
+    }
+}
+
+constexpr std::uint64_t kRecordedPictureHash = 2426711808944793971ull;
+
+// A checksum of the picture of a 200 x 200 grid in the plot control at 800 x
+// 600, recorded with the view that put the numbers into the text at every point.
+TEST(FilledSurfaceGrid, PictureOfTheLargeGridIsThatOfTheTextWay) {
+    test::ScopedDecimalSeparator sep(u'.');
+    const FilledSurfaceGridValues g = Fill("(5*SIN((X^2+Y^2)/2)/(X^2+Y^2))+SIN(X)+Y/2", false, 200, 5);
+    SurfacePlot3D plot;
+    plot.resize(800, 600);
+    plot.Settings.CentX = 400;
+    plot.Settings.CentY = 300;
+    plot.Settings.RangeXLow = g.RangeXLow;
+    plot.Settings.RangeXHigh = g.RangeXHigh;
+    plot.Settings.RangeYLow = g.RangeYLow;
+    plot.Settings.RangeYHigh = g.RangeYHigh;
+    plot.Settings.RangeZLow = -g.ZMax;
+    plot.Settings.RangeZHigh = g.ZMax;
+    plot.SetMatrixSize(g.CountX, g.CountY);
+    for (int c = 1; c <= g.CountX; ++c)
+        for (int r = 1; r <= g.CountY; ++r) plot.SetElement(c - 1, r - 1, g.Value(c, r));
+    QImage picture(800, 600, QImage::Format_RGB32);
+    plot.Render(picture);
+    std::uint64_t hash = 1469598103934665603ull;   // FNV-1a over the pixels
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            hash ^= picture.pixel(x, y) & 0xFFFFFFu;
+            hash *= 1099511628211ull;
+        }
+    EXPECT_EQ(hash, kRecordedPictureHash);
 }
 
 }  // namespace

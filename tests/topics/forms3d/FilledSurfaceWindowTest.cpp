@@ -125,9 +125,6 @@ TEST_F(FilledSurfaceWindow, RefusedInputOpensNoView) {
         test::SetText(t, "Edit3", QStringLiteral("0"));
         t.RangeEditExit(t.Edit3);
         EXPECT_EQ(StripBlanks(t.Edit3->Text()), QStringLiteral("1.000"));
-        // the look of the layouts and the simulation comes with the view's control panel
-        EXPECT_FALSE(t.Simulation1->Enabled());
-        EXPECT_FALSE(t.GraphLayouts[0]->Enabled());
         EXPECT_FALSE(t.Druckvorschau1->Visible());
     });
     EXPECT_EQ(Form349, nullptr);

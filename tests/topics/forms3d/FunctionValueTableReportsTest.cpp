@@ -213,5 +213,48 @@ TEST_F(FunctionValueTableReports, TheCurveTableOverTheIntegralsWindowNamesItsFor
     test::ProcessDeferredDeletes();
 }
 
+// The solid of rotation of x = K, y = K-0.5 for k = -1 .. 1 by 0.5: the last
+// column is the radius |y(k)|, in the window and on the printed page.
+TEST_F(FunctionValueTableReports, TheSolidOfRotationTablePrintsTheRadius) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    TForm90& w = OpenIntegrals();
+    IntegralKind3D = 2;
+    w.Ed_Oben->SetText(QStringLiteral("K"));
+    w.Ed_Unten->SetText(QStringLiteral("K-0.5"));
+    CreateFormIfNeeded(Form183);
+    Form183->Show();
+    QApplication::processEvents();
+    TForm183& t = *Form183;
+    test::SetText(t, "Ed_Von_X", QStringLiteral("-1"));
+    test::SetText(t, "Ed_Bis_X", QStringLiteral("1"));
+    t.Cb_Schrittweite->SetItemIndex(0);   // 0.5
+    test::Click(t, "Btn_Berechnen");
+    ASSERT_EQ(t.Lb_Werte_Param->Items().Count(), 5);
+    // k, x = k, y = k - 0.5, r = |k - 0.5|
+    const QStringList rows = {QStringLiteral("-1.000000 -1.000000 -1.500000 1.500000"),
+                              QStringLiteral("-0.500000 -0.500000 -1.000000 1.000000"),
+                              QStringLiteral("0.000000 0.000000 -0.500000 0.500000"),
+                              QStringLiteral("0.500000 0.500000 0.000000 0.000000"),
+                              QStringLiteral("1.000000 1.000000 0.500000 0.500000")};
+    ASSERT_TRUE(ParamCurveValueColumns[3]);
+    QStringList radius;
+    for (const QString& r : rows) radius << r.section(u' ', 3);
+    QStringList shown;
+    for (const QString& r : *ParamCurveValueColumns[3]) shown << r.trimmed();
+    EXPECT_EQ(shown, radius);
+    const QString path = dir.filePath(QStringLiteral("solid.pdf"));
+    const test::PreviewShown printed =
+        test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, path, QStringLiteral("preview-solid"));
+    EXPECT_EQ(printed.Windows, 1);
+    ASSERT_EQ(test::PdfPageCount(path), 1);
+    QStringList expected = {QStringLiteral("Values of function in parametric form at rotation by x-axis"),
+                            QStringLiteral("f(k) = x =K f(k) = y =K-0.5"),
+                            QStringLiteral("k X-Value Y-Value Z-Value")};
+    expected << rows << QStringLiteral("Seite : 1");
+    EXPECT_EQ(test::PdfPageLines(path, 1), expected);
+    t.Close();
+    test::ProcessDeferredDeletes();
+}
+
 }  // namespace
 }  // namespace kv

@@ -128,9 +128,9 @@ TEST_F(Integrals3DWindow, EachFormStartsWithItsCaptionsRangesAndList) {
     EXPECT_EQ(w.Ed_Von->Text().trimmed(), QStringLiteral("-3.14159"));
     EXPECT_EQ(w.M_Funk1->Caption(), QStringLiteral("Function values"));
     EXPECT_FALSE(w.M_Funk2->Visible());
-    // The value table of parametric curves is not built: disabled.
-    EXPECT_FALSE(w.M_Funk1->Enabled());
-    EXPECT_FALSE(w.Beispiel5->Enabled());
+    // the value table of the parametric curve and its example
+    EXPECT_TRUE(w.M_Funk1->Enabled());
+    EXPECT_TRUE(w.Beispiel5->Enabled());
     EXPECT_EQ(Lines(w.Lb_Formeln), QStringList{QStringLiteral("K^2")});
     test::Snapshot(w, QStringLiteral("parametric"));
 }
@@ -268,7 +268,7 @@ TEST_F(Integrals3DWindow, SmallHandlersOfTheControls) {
     EXPECT_FALSE(w.Chb_Fuellen->Checked());
     EXPECT_FALSE(w.Chb_Fuellen->Enabled());
     test::Click(w, "Rb_2");
-    EXPECT_FALSE(w.Chb_Fuellen->Enabled());   // the solids are not filled yet
+    EXPECT_TRUE(w.Chb_Fuellen->Enabled());    // one function again: its solid can be filled
     test::Click(w, "Rb_Grob");
     EXPECT_EQ(IntegralGridFineness, 1);
     test::Click(w, "Rb_SehrFein");

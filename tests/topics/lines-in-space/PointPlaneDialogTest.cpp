@@ -343,8 +343,11 @@ TEST_F(PointPlaneDialog, AuxiliaryLineDrawsThePerpendicularToTheFoot) {
         // M: |r1.z| + |n.z| = 3, |n.z| + |P.z| = 4.5.
         EXPECT_EQ(SceneExtent, 6);
         EXPECT_EQ(SceneKind, 22);
-        EXPECT_TRUE(ColourNear(PixelOf(0.5, 0.5, 1.75), kYellow, 1));
-        EXPECT_TRUE(ColourNear(PixelOf(0.5, 0.5, 1.3), kYellow, 1));
+        // the perpendicular is dash-dotted in yellow: most points of it are
+        // drawn, a few fall in the gaps
+        int drawn = 0;
+        for (int k = 11; k <= 24; ++k) drawn += ColourNear(PixelOf(0.5, 0.5, k / 10.0), kYellow, 1);
+        EXPECT_GE(drawn, 8);
         test::Snapshot(*Form41, QStringLiteral("point-plane-auxiliary"));
         panel.Close();
     });

@@ -2,6 +2,10 @@
 // array length for what is shown with the plane, and the perpendicular.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
@@ -138,6 +142,91 @@ TEST_F(PlanePolygonTest, APlaneTouchingTheCubeStaysWithinItsArray) {
     ASSERT_EQ(PlanePolygonSegments.size(), 9u);
     for (const TSegment3D& s : PlanePolygonSegments) EXPECT_EQ(s.X1, 0);
     EXPECT_EQ(ArrowFirstPlane, 0);
+}
+
+}  // namespace
+}  // namespace kv
+
+// The normal arrow and the arrows of "All vectors" after the polygon.
+namespace kv {
+namespace {
+
+TEST_F(PlanePolygonTest, NormalArrowStandsOnTheMiddleOfTheSection) {
+    // corners 0 and 2 are (1, -2, -2) and (1, 2, 2): M = (1, 0, 0)
+    struct Case {
+        std::array<double, 3> n;
+        double range;
+        std::array<double, 3> tip;        // M + n * (range / 2) / max |n_k|
+        std::array<double, 3> barbPlus;   // the +5 degree barb point, topic coordinates
+    };
+    const double c5 = std::cos(5 * std::numbers::pi / 180), s5 = std::sin(5 * std::numbers::pi / 180);
+    const Case kCases[] = {
+        // along z: the head collapses onto the shaft at 95 % of its height
+        {{0, 0, 3}, 5, {1, 0, 2.5}, {1, 0, 2.375}},
+        // along +x: the barbs 5 degrees about M, at Q = (2.9, 0, 0), 1.9 from M
+        {{1, 0, 0}, 4, {3, 0, 0}, {1 + 1.9 * c5, -1.9 * s5, 0}},
+        // a long normal is scaled to its largest component: (2, -4, 4) -> (0.5, -1, 1)
+        {{2, -4, 4}, 2, {1.5, -1, 1}, {0, 0, 0}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.range);
+        SetUp();
+        AxisLabelRange = c.range;
+        BuildPlanePolygon({800, 600}, {.NormalVector = true, .Normal = c.n});
+        ASSERT_EQ(PlanePolygonSegments.size(), 9u);
+        const TSegment3D& shaft = PlanePolygonSegments[4];   // SceneScaleBase 0.5 times 80
+        EXPECT_DOUBLE_EQ(shaft.X1, 0);
+        EXPECT_DOUBLE_EQ(shaft.Z1, -40);
+        EXPECT_NEAR(shaft.X2, c.tip[1] * 40, 1e-9);
+        EXPECT_NEAR(shaft.Y2, c.tip[2] * 40, 1e-9);
+        EXPECT_NEAR(shaft.Z2, -c.tip[0] * 40, 1e-9);
+        const TSegment3D& barb = PlanePolygonSegments[5];    // the head with SceneScale 0.25 times 80
+        EXPECT_NEAR(barb.X2, c.tip[1] * 20, 1e-9);
+        EXPECT_NEAR(barb.Z2, -c.tip[0] * 20, 1e-9);
+        if (c.range == 2) continue;
+        // the sign of the angle depends on the clamped arc cosine's rounding: both barbs lie
+        // 5 degrees to either side, so compare without the sign of the y offset
+        EXPECT_NEAR(std::fabs(barb.X1), std::fabs(c.barbPlus[1]) * 20, 1e-4);
+        EXPECT_NEAR(barb.Y1, c.barbPlus[2] * 20, 1e-6);
+        EXPECT_NEAR(barb.Z1, -c.barbPlus[0] * 20, 1e-4);
+        // the closing line joins the two barb points
+        EXPECT_NEAR(PlanePolygonSegments[7].X1, -PlanePolygonSegments[7].X2, 1e-4);
+    }
+}
+
+TEST_F(PlanePolygonTest, AllVectorsOfTheThreePointForm) {
+    AxisLabelRange = 4;
+    // A = (1, 0, 0), B = (1, 2, 0), C = (1, 0, 3): arrows of length 1, 2, 3
+    BuildPlanePolygon({800, 600}, {.NormalVector = true, .Normal = {1, 0, 0}, .Vectors = PlaneVectorsOf::ThreePoints,
+                                   .A = {1, 0, 0}, .B = {1, 2, 0}, .C = {1, 0, 3}});
+    ASSERT_EQ(PlanePolygonSegments.size(), 21u);
+    EXPECT_DOUBLE_EQ(SceneMaxLength, 3);
+    auto expectShaft = [](const TSegment3D& s, std::array<double, 3> a, std::array<double, 3> b) {
+        EXPECT_NEAR(s.X1, a[1] * 20, 1e-9);
+        EXPECT_NEAR(s.Y1, a[2] * 20, 1e-9);
+        EXPECT_NEAR(s.Z1, -a[0] * 20, 1e-9);
+        EXPECT_NEAR(s.X2, b[1] * 20, 1e-9);
+        EXPECT_NEAR(s.Y2, b[2] * 20, 1e-9);
+        EXPECT_NEAR(s.Z2, -b[0] * 20, 1e-9);
+    };
+    expectShaft(PlanePolygonSegments[8], {0, 0, 0}, {1, 0, 0});
+    expectShaft(PlanePolygonSegments[12], {1, 0, 0}, {1, 2, 0});
+    expectShaft(PlanePolygonSegments[16], {1, 0, 0}, {1, 0, 3});
+    // the head of A to B starts a tenth of the longest arrow, 0.3, before its
+    // tip (f = 1 - 0.3 / 2): its wings end at the tip, at the height 0
+    EXPECT_NEAR(PlanePolygonSegments[13].X2, 2 * 20, 1e-9);
+    EXPECT_NEAR(std::hypot(PlanePolygonSegments[13].X1 - 40, PlanePolygonSegments[13].Z1 + 20), 0.3 * 20, 1e-6);
+}
+
+TEST_F(PlanePolygonTest, AllVectorsOfTheNormalFormIsOneArrowToTheMiddle) {
+    AxisLabelRange = 4;
+    BuildPlanePolygon({800, 600}, {.NormalVector = true, .Normal = {1, 0, 0}, .Vectors = PlaneVectorsOf::Normal});
+    ASSERT_EQ(PlanePolygonSegments.size(), 13u);
+    const TSegment3D& s = PlanePolygonSegments[8];
+    EXPECT_DOUBLE_EQ(s.X1, 0);
+    EXPECT_DOUBLE_EQ(s.Z2, -20);   // M = (1, 0, 0)
+    // its head starts at 90 % of its length: 0.1 before the tip
+    EXPECT_NEAR(std::hypot(PlanePolygonSegments[9].X1, PlanePolygonSegments[9].Z1 + 20), 0.1 * 20, 1e-6);
 }
 
 }  // namespace
