@@ -102,3 +102,7 @@ kv_widgets(NumberFigures.cpp NumberFiguresGraphTopic.cpp Unit299.cpp Unit300.cpp
 kv_widgets(TwoLinesGraphTopic.cpp Unit253.cpp)
 # Parabola - Straight line with the mouse: its parameter form, figure and record.
 kv_widgets(ParabolaLineMouseGraphTopic.cpp Unit295.cpp)
+# The mouse rules of the topic points that follow no rule of their own.
+kv_widgets(PointPickerModesGraphTopic.cpp)
+# The conic sections about the origin: their record.
+kv_widgets(ConicSectionsGraphTopic.cpp)
