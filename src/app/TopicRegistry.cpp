@@ -33,6 +33,7 @@
 #include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
+#include "topics/conics/Unit185.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit112.h"
@@ -178,6 +179,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {94, &OpenTopic<TForm94, Form94>},
     {95, &OpenTopic<TForm95, Form95>},
     {97, &OpenTopic<TForm97, Form97>},
+    {185, &OpenTopic<TForm185, Form185>},
     {101, &OpenTopic<TForm101, Form101>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},

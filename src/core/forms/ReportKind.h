@@ -47,6 +47,7 @@ inline constexpr TReportKind kReportLineRelationTwoPoints = 35;      // line thr
 inline constexpr TReportKind kReportSecondLine = 36;                 // second straight line in point-direction form: the sheet
 inline constexpr TReportKind kReportLineRelationPointDirection = 37; // line in point-direction form beside a plane: the sheet
 inline constexpr TReportKind kReportCircleLine = 46;                 // "Circle - Straight line - Point": the sheet
+inline constexpr TReportKind kReportConicSection = 47;               // the conic-section windows: the sheet
 inline constexpr TReportKind kReportSpherePlane = 48;                // "Sphere - Plane": the sheet
 inline constexpr TReportKind kReportDifferentiationValues = 52;      // differentiation: zeros, extrema, inflections
 inline constexpr TReportKind kReportInterest = 54;                   // "Interest calculation": the result table

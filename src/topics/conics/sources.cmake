@@ -3,4 +3,5 @@
 kv_widgets(
   AxisParallelConicsGraphTopic.cpp CircleLinePointGraphTopic.cpp MidpointConicsGraphTopic.cpp Unit97.cpp Unit97Calc.cpp
   CircleLineSheet.cpp
+  Unit185.cpp Unit185Page.cpp Unit185Calc.cpp
 )
