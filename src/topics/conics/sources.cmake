@@ -5,3 +5,7 @@ kv_widgets(
   CircleLineSheet.cpp
   Unit185.cpp Unit185Page.cpp Unit185Calc.cpp
 )
+# The conic sections dragged with the mouse: their side panels, figures and
+# records (the figure values use the number texts of the form helpers).
+kv_widgets(ConicFigureMath.cpp ConicFigures.cpp ConicModePanels.cpp ConicMouseGraphTopic.cpp Unit308.cpp
+  Unit309.cpp Unit310.cpp)

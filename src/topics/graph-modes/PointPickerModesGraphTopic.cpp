@@ -12,8 +12,7 @@ namespace {
 constexpr std::uint8_t kPickerModes[] = {
     kModeIntersectingLines, kModeVarignonParallelogram, kModeParabolaLine, kModeRectangleShearing,
     kModeTriangleGraphically, kModeQuadrilateralGraphically, kModeCircleLinePoint, kModeLineIntersection,
-    kModeLinePoint, kModeComplexRoots, kModeComplexFormats, kModePolynomialsII, kModeConicMidpointLine,
-    kModeConicMidpoint, kModeConicAxisParallel, kModeCircleCoordinates,
+    kModeLinePoint, kModeComplexRoots, kModeComplexFormats, kModePolynomialsII, kModeCircleCoordinates,
     kModeStarCurves, kModePlaneMotions, kModeAffineMaps, kModeVectorAddition, kModeParabolaThreePoints,
     kModeResultant,
 };
