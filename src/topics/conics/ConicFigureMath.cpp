@@ -111,23 +111,22 @@ std::array<QString, 3> FigureHeadingRows(const ConicFigureValues& v, const QStri
     const bool origin = v.Place == FigurePlace::Origin;
     switch (v.Kind) {
         case FigureConic::Ellipse:
+        case FigureConic::Hyperbola: {
+            const bool ellipse = v.Kind == FigureConic::Ellipse;
+            const QString cos = ellipse ? QStringLiteral("*COS(K)") : QStringLiteral("*COSH(K)");
+            const QString sin = ellipse ? QStringLiteral("*SIN(K)") : QStringLiteral("*SINH(K)");
+            const QString heading = ellipse ? QStringLiteral("Ellipse:") : QStringLiteral("Hyperbola:");
             if (origin)
-                return {QStringLiteral("Ellipse:"),
-                        QStringLiteral("X = ") + T(a) + QStringLiteral("*COS(K)    Y = ") + T(b) + QStringLiteral("*SIN(K)"),
-                        QStringLiteral("X^2/(") + T(a * a) + QStringLiteral(") + Y^2/ (") + T(b * b) + QStringLiteral(") = 1")};
-            return {QStringLiteral("Ellipse:"),
-                    QStringLiteral("X = +/-") + T(a) + QStringLiteral("*COS(K)") + Offset(h) + QStringLiteral("   Y = ") +
-                        T(b) + QStringLiteral("*SIN(K)") + Offset(k),
-                    ShiftedSquare(u'X', h, a * a) + u'+' + ShiftedSquare(u'Y', k, b * b) + QStringLiteral(" = 1")};
-        case FigureConic::Hyperbola:
-            if (origin)
-                return {QStringLiteral("Hyperbola:"),
-                        QStringLiteral("X = +/- ") + T(a) + QStringLiteral("*COSH(K)    Y = ") + T(b) + QStringLiteral("*SINH(K)"),
-                        QStringLiteral("X^2/(") + T(a * a) + QStringLiteral(") - Y^2/ (") + T(b * b) + QStringLiteral(") = 1")};
-            return {QStringLiteral("Hyperbola:"),
-                    QStringLiteral("X = +/-") + T(a) + QStringLiteral("*COSH(K)") + Offset(h) + QStringLiteral("   Y = ") +
-                        T(b) + QStringLiteral("*SINH(K)") + Offset(k),
-                    ShiftedSquare(u'X', h, a * a) + u'-' + ShiftedSquare(u'Y', k, b * b) + QStringLiteral(" = 1")};
+                return {heading,
+                        (ellipse ? QStringLiteral("X = ") : QStringLiteral("X = +/- ")) + T(a) + cos +
+                            QStringLiteral("    Y = ") + T(b) + sin,
+                        QStringLiteral("X^2/(") + T(a * a) + (ellipse ? QStringLiteral(") + Y^2/ (") : QStringLiteral(") - Y^2/ (")) +
+                            T(b * b) + QStringLiteral(") = 1")};
+            return {heading,
+                    QStringLiteral("X = +/-") + T(a) + cos + Offset(h) + QStringLiteral("   Y = ") + T(b) + sin + Offset(k),
+                    ShiftedSquare(u'X', h, a * a) + (ellipse ? u'+' : u'-') + ShiftedSquare(u'Y', k, b * b) +
+                        QStringLiteral(" = 1")};
+        }
         case FigureConic::Parabola:
             if (origin)
                 return {QStringLiteral("Parabola:"),
