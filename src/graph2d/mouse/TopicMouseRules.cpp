@@ -56,6 +56,26 @@ void ApplyTopicPointRelease(int k, int X, int Y, QPoint& picker) {
         if (record->Mouse.Release && Holds(record->Mouse, GraphMode)) record->Mouse.Release(k, X, Y, picker);
 }
 
+bool TopicPointStays(int k) {
+    for (const GraphTopicRecord* record : GraphTopicsAt(&MousePlaceOf))
+        if (record->Mouse.PointStays && Holds(record->Mouse, GraphMode) && record->Mouse.PointStays(k)) return true;
+    return false;
+}
+
+bool TopicTakesRightClick(int X, int Y) {
+    for (const GraphTopicRecord* record : GraphTopicsAt(&MousePlaceOf))
+        if (record->Mouse.TakesRightClick && Holds(record->Mouse, GraphMode) && record->Mouse.TakesRightClick(X, Y))
+            return true;
+    return false;
+}
+
+bool TopicClick(TForm2& form, MouseButton button, int X, int Y) {
+    for (const GraphTopicRecord* record : GraphTopicsAt(&MousePlaceOf))
+        if (record->Mouse.Click && Holds(record->Mouse, GraphMode) && record->Mouse.Click(form, button, X, Y))
+            return true;
+    return false;
+}
+
 bool CuttingLineOnShow() { return AnyHolding(&GraphTopicMouse::DrawCuttingLine); }
 
 void DrawTopicCuttingLine() {

@@ -8,6 +8,9 @@
 
 namespace kv {
 
+class TForm2;
+enum class MouseButton : std::uint8_t;
+
 // The mouse does nothing over the graph while the topic on show says so.
 bool TopicMouseBlocked();
 
@@ -36,6 +39,17 @@ void ApplyTopicPointRule(int k, int X, int Y, QPoint& picker);
 
 // The rules of the topic on show at the left release of point k.
 void ApplyTopicPointRelease(int k, int X, int Y, QPoint& picker);
+
+// The topic on show keeps its grabbed point k where it stands.
+bool TopicPointStays(int k);
+
+// The topic on show takes a right release at paint-box pixel (X, Y) as its
+// own click, before the window zooms out.
+bool TopicTakesRightClick(int X, int Y);
+
+// The click of the topic on show at the end of a release at (X, Y): true
+// when the topic took the release.
+bool TopicClick(TForm2& form, MouseButton button, int X, int Y);
 
 // The topic on show has a cutting line whose ends the mouse drags; drawing
 // it (not-xor) shows or takes it away.

@@ -117,6 +117,7 @@ void TForm2::Pb_PaintBox1MouseDown(QObject* Sender, MouseButton Button, ShiftSta
 void TForm2::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int Y) {
     (void)Shift;
     if (TopicPointOnly() && GrabbedPoint == 0) return;
+    if (GrabbedPoint > 0 && TopicPointStays(GrabbedPoint)) return;
     if (MouseBlocked()) return;
     if (CuttingLineOnShow() && GrabbedPoint > 0 && GrabbedPoint <= kTopicPointCount) {
         const bool heightLimited = DragCuttingLine(X, Y);
@@ -201,6 +202,13 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
     }
     const double previousXMin = ViewXMin, previousXMax = ViewXMax, previousYMin = ViewYMin, previousYMax = ViewYMax;
     if (Button == MouseButton::Right) {
+        if (TopicTakesRightClick(X, Y)) {
+            FinishMouseOperation(*this, Button, X, Y);
+            GrabbedPoint = 0;
+            GrabbedPickerSpare = -1;
+            ZoomRectState = 0;
+            return;
+        }
         if (PickerHit) {
             // The press grabbed an object picker: its context menu offers the
             // commands for that object and keeps it grabbed until one runs.

@@ -18,6 +18,8 @@ namespace kv {
 
 class Canvas;
 class Form;
+class TForm2;
+enum class MouseButton : std::uint8_t;
 struct CurveTopics;
 class FigureCanvas;
 enum class FigureStep : std::uint8_t;
@@ -285,6 +287,16 @@ struct GraphTopicMouse {
     // Draws the topic's cutting line, whose two ends the mouse drags (drawn
     // in not-xor, so that drawing it again takes it away).
     void (*DrawCuttingLine)() = nullptr;
+    // The topic keeps its grabbed point k where it stands: a move does
+    // nothing at all.
+    bool (*PointStays)(int k) = nullptr;
+    // A right release at (X, Y) that the topic takes as its own click, before
+    // the window zooms out or opens the context menu of a picker.
+    bool (*TakesRightClick)(int X, int Y) = nullptr;
+    // A click of the topic at the end of a release at (X, Y), before the
+    // window ends a picker drag or a measurement: true when the topic took
+    // the release.
+    bool (*Click)(TForm2& form, MouseButton button, int X, int Y) = nullptr;
 };
 
 // Every member but Name and Places may be nullptr: the topic then takes no

@@ -13,7 +13,7 @@ constexpr std::uint8_t kPickerModes[] = {
     kModeIntersectingLines, kModeVarignonParallelogram, kModeParabolaLine, kModeRectangleShearing,
     kModeTriangleGraphically, kModeQuadrilateralGraphically, kModeCircleLinePoint, kModeLineIntersection,
     kModeLinePoint, kModeComplexRoots, kModeComplexFormats, kModePolynomialsII, kModeCircleCoordinates,
-    kModeStarCurves, kModePlaneMotions, kModeAffineMaps, kModeVectorAddition, kModeParabolaThreePoints,
+    kModeStarCurves, kModeAffineMaps, kModeParabolaThreePoints,
     kModeResultant,
 };
 

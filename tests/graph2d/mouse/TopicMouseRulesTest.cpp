@@ -186,7 +186,8 @@ TEST(TopicMouseRecords, EveryRecordWithMouseRulesHasAPlaceAndSaysWhenItHolds) {
         SCOPED_TRACE(topic->Name);
         const GraphTopicMouse& m = topic->Mouse;
         const bool rules = m.Blocked || m.PointOnly || m.FollowsPicker || m.RefreshesPickers ||
-                           m.ZoomKeepsViewReset || m.Press || m.Drag || m.Release || m.DrawCuttingLine;
+                           m.ZoomKeepsViewReset || m.Press || m.Drag || m.Release || m.DrawCuttingLine ||
+                           m.PointStays || m.TakesRightClick || m.Click;
         EXPECT_EQ(rules, m.Place != 0);
         if (m.Place == 0) continue;
         EXPECT_TRUE(!m.Modes.empty() || m.Holds);
