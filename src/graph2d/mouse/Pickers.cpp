@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "graph2d/painters/Illustration.h"
-#include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/MouseState.h"
