@@ -9,3 +9,6 @@ kv_widgets(
 # records (the figure values use the number texts of the form helpers).
 kv_widgets(ConicFigureMath.cpp ConicFigures.cpp ConicModePanels.cpp ConicMouseGraphTopic.cpp Unit308.cpp
   Unit309.cpp Unit310.cpp)
+# The conic about the origin through a vertex on each axis: its side panel,
+# figure and record.
+kv_widgets(ConicSectionsGraphTopic.cpp Unit305.cpp VertexConicFigure.cpp)

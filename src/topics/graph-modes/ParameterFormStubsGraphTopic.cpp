@@ -17,7 +17,6 @@ constexpr GraphTopicParameterForm kStubParameterForms[] = {
     {.Place = 310, .Mode = kModeResultant, .Name = "Form351", .Caption = u"Resultand"},
     {.Place = 490, .Mode = kModeNormalDistribution, .Name = "Form288", .Caption = u"Normal distribution"},
     {.Place = 630, .Mode = kModeComplexFormats, .Name = "Form303", .Caption = u"Display formats of complex numbers"},
-    {.Place = 640, .Mode = kModeConicSections, .Name = "Form305", .Caption = u"Conic sections"},
     {.Place = 720, .Mode = kModeIntegration, .Name = "Form323", .Caption = u"Integration"},
     {.Place = 750, .Mode = kModeAffineMaps, .Name = "Form321", .Caption = u"Affine maps"},
     {.Place = 770, .Mode = kModeVectorAddition, .Name = "Form330", .Caption = u"2D-Vector addition"},

@@ -104,5 +104,3 @@ kv_widgets(TwoLinesGraphTopic.cpp Unit253.cpp)
 kv_widgets(ParabolaLineMouseGraphTopic.cpp Unit295.cpp)
 # The mouse rules of the topic points that follow no rule of their own.
 kv_widgets(PointPickerModesGraphTopic.cpp)
-# The conic sections about the origin: their record.
-kv_widgets(ConicSectionsGraphTopic.cpp)

@@ -527,6 +527,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Trapezoid and parallelogram by GraphMode",
         "Varignon parallelogram by GraphMode",
         "Measured values (Form11)",
+        "Conic sections (Form305)",
         "Upper and lower sums (Form32)",
         "Parabola - Straight line with mouse (Form295)",
         "Intersection of two straight lines (Form253)",
