@@ -443,10 +443,11 @@ void TForm104::ExampleClick(QObject* Sender) {
     int index = 0;
     while (index < 12 && Examples[index] != Sender) ++index;
     if (index == 12) return;
-    if (index < 6) {
-        RunNumericExample(index);
-        return;
-    }
+    if (index < 6) RunNumericExample(index);
+    else RunGraphicalExample(index, Sender);
+}
+
+void TForm104::RunGraphicalExample(int index, QObject* Sender) {
     ExampleRunning = 1;
     ApplyExampleColours(Sender);
     GraphShowText = 1;

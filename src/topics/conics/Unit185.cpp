@@ -13,6 +13,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/styles/GraphLayouts.h"
 #include "platform/ui/Make.h"
 #include "topics/conics/ConicSectionState.h"
 #include "topics/conics/ConicWindowParts.h"
@@ -222,8 +223,11 @@ void TForm185::BindHandlers() {
     Image7->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
     Beenden1->OnClick = [this](QObject*) { Close(); };
     for (MenuItem* item : Examples) item->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
-    // The graph layouts of this window are not among the layout table's rows yet.
-    for (MenuItem* item : {GraphLayout11, GraphLayout21, GraphLayout31, GraphLayout41}) item->SetEnabled(false);
+    for (MenuItem* item : {GraphLayout11, GraphLayout21, GraphLayout31, GraphLayout41})
+        item->OnClick = [](QObject* Sender) {
+            ApplyGraphLayout(Sender);
+            RestoreTopicStyle();
+        };
     Drucken1->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
     InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
     Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };

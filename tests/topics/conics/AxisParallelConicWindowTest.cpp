@@ -153,5 +153,22 @@ TEST_F(AxisParallelConicWindow, ZeroInputIsRefusedAndOffTheCurveIsNoError) {
     });
 }
 
+TEST_F(AxisParallelConicWindow, GraphLayoutsShowTheHyperbolaInTheirColours) {
+    WithWindow([&](TForm185& w) {
+        EXPECT_TRUE(w.GraphLayout11->Enabled());
+        const std::int32_t before = GraphStyles[kStyleConicSections].Colors[0];
+        test::ModalScript graph;
+        graph.Expect(QStringLiteral("Form2"), [&](Form&) {
+            for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(GraphStyles[kStyleConicSections].Colors[slot], clBlue);
+            ASSERT_TRUE(GraphFormulaList);
+            EXPECT_EQ(GraphFormulaList->size(), 4);   // the two branches of example 7
+            EXPECT_EQ(w.PageControl1->ActivePage(), w.TabSheet1);
+        });
+        test::Trigger(w, "GraphLayout31");
+        EXPECT_EQ(graph.Shown(), std::vector<QString>{QStringLiteral("Form2")});
+        EXPECT_EQ(GraphStyles[kStyleConicSections].Colors[0], before);
+    });
+}
+
 }  // namespace
 }  // namespace kv

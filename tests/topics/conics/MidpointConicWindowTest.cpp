@@ -377,5 +377,22 @@ TEST_F(MidpointConicWindow, ExamplesComputeTheirConics) {
     });
 }
 
+TEST_F(MidpointConicWindow, GraphLayoutsShowTheEllipseInTheirColours) {
+    WithWindow("M_KSGerade", [&](TForm104& w) {
+        const std::int32_t before = GraphStyles[kStyleConicSections].Colors[0];
+        test::ModalScript graph;
+        graph.Expect(QStringLiteral("Form2"), [&](Form&) {
+            // Layout 3: slots 1 to 3 blue; the ellipse of example 9.
+            for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(GraphStyles[kStyleConicSections].Colors[slot], clBlue);
+            ASSERT_TRUE(GraphFormulaList);
+            EXPECT_EQ(GraphFormulaList->size(), 2);
+            EXPECT_EQ(w.PageControl1->ActivePage(), w.TabSheet2);
+        });
+        test::Trigger(w, "GraphLayout31");
+        EXPECT_EQ(graph.Shown(), std::vector<QString>{QStringLiteral("Form2")});
+        EXPECT_EQ(GraphStyles[kStyleConicSections].Colors[0], before);
+    });
+}
+
 }  // namespace
 }  // namespace kv
