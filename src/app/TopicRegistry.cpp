@@ -33,6 +33,7 @@
 #include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
+#include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
@@ -180,6 +181,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {95, &OpenTopic<TForm95, Form95>},
     {97, &OpenTopic<TForm97, Form97>},
     {185, &OpenTopic<TForm185, Form185>},
+    {104, &OpenTopic<TForm104, Form104>},
     {101, &OpenTopic<TForm101, Form101>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},

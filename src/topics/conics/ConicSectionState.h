@@ -49,6 +49,8 @@ inline constinit double ConicAxisFig1X = 0, ConicAxisFig2X = 0, ConicAxisFig1Y =
 // The mode panels' conic buttons as the calculations read them in the
 // mouse-driven topics: "Parabola horizontal" and "Parabola vertical" checked.
 inline constinit std::uint8_t ConicPanelParabola = 0, ConicPanelParabolaVertical = 0;
+// The slope the first mode panel sets for the straight line in slope form.
+inline constinit double ConicPanelSlope = 0;
 
 // --- general equation (Form105) --------------------------------------------------------
 inline constinit std::uint8_t GeneralConicValid = 0, ConicSectionsGraph = 0;

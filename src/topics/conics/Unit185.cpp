@@ -13,8 +13,10 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/styles/GraphLayouts.h"
 #include "platform/ui/Make.h"
 #include "topics/conics/ConicSectionState.h"
+#include "topics/conics/ConicWindowParts.h"
 
 namespace kv {
 
@@ -28,27 +30,6 @@ constexpr int kEscape = 27;
 constexpr int kF1 = 112;
 constexpr int kEnter = 13;
 constexpr int kFieldHeight = 21;
-
-Label* ValueLabel(QWidget* parent, const char* name, QRect bounds) {
-    Label* label = Make<Label>(parent, name, bounds);
-    label->SetAutoSize(false);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setVisible(false);
-    return label;
-}
-
-void DrawFractionBar(Image& image) {
-    Canvas& canvas = image.Canvas();
-    canvas.Brush.SetColor(kTopicFaceColor);
-    canvas.FillRect(0, 0, image.Width(), image.Height());
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Width = 1;
-    canvas.MoveTo(0, image.Height() / 2);
-    canvas.LineTo(image.Width(), image.Height() / 2);
-    canvas.End();
-}
 
 }  // namespace
 
@@ -150,8 +131,8 @@ void TForm185::BuildInputs() {
     Ed_D = Make<MaskEdit>(GroupBox2, "Ed_D", {0, 0, 72, kFieldHeight});
     Image4 = Make<Image>(GroupBox2, "Image4", {0, 0, 100, 6});
     Image16 = Make<Image>(GroupBox2, "Image16", {0, 0, 100, 6});
-    DrawFractionBar(*Image4);
-    DrawFractionBar(*Image16);
+    DrawConicFractionBar(*Image4);
+    DrawConicFractionBar(*Image16);
     Rb_Parab1 = Make<RadioButton>(GroupBox2, "Rb_Parab1", {330, 30, 150, 20}, QStringLiteral("Y^2 = 2*p*X"));
     Rb_Parab2 = Make<RadioButton>(GroupBox2, "Rb_Parab2", {330, 60, 150, 20}, QStringLiteral("Y^2 = -2*p*X"));
     Rb_Parab1->SetChecked(true);
@@ -176,17 +157,17 @@ void TForm185::BuildResults() {
     Label20 = caption("Label20", {10, 128, 84, 16}, QStringLiteral("Num. Eccentr."));
     Label10 = caption("Label10", {94, 128, 20, 16}, QString(QChar(0x03B5)) + u':');
     Lbl_Asympt = caption("Lbl_Asympt", {10, 152, 100, 16}, QStringLiteral("Asymptotes:"));
-    Lbl_Halb_a = ValueLabel(GroupBox3, "Lbl_Halb_a", {120, 32, 200, 16});
-    Lbl_Halb_b = ValueLabel(GroupBox3, "Lbl_Halb_b", {120, 56, 200, 16});
-    Lbl_Param = ValueLabel(GroupBox3, "Lbl_Param", {120, 80, 200, 16});
-    Lbl_Exz = ValueLabel(GroupBox3, "Lbl_Exz", {120, 104, 200, 16});
-    Lbl_Num_Exz = ValueLabel(GroupBox3, "Lbl_Num_Exz", {120, 128, 200, 16});
-    Lbl_Asympt_1 = ValueLabel(GroupBox3, "Lbl_Asympt_1", {120, 152, 220, 16});
-    Lbl_Asympt_2 = ValueLabel(GroupBox3, "Lbl_Asympt_2", {120, 170, 220, 16});
+    Lbl_Halb_a = ConicValueLabel(GroupBox3, "Lbl_Halb_a", {120, 32, 200, 16});
+    Lbl_Halb_b = ConicValueLabel(GroupBox3, "Lbl_Halb_b", {120, 56, 200, 16});
+    Lbl_Param = ConicValueLabel(GroupBox3, "Lbl_Param", {120, 80, 200, 16});
+    Lbl_Exz = ConicValueLabel(GroupBox3, "Lbl_Exz", {120, 104, 200, 16});
+    Lbl_Num_Exz = ConicValueLabel(GroupBox3, "Lbl_Num_Exz", {120, 128, 200, 16});
+    Lbl_Asympt_1 = ConicValueLabel(GroupBox3, "Lbl_Asympt_1", {120, 152, 220, 16});
+    Lbl_Asympt_2 = ConicValueLabel(GroupBox3, "Lbl_Asympt_2", {120, 170, 220, 16});
     Label49 = caption("Label49", {10, 196, 100, 16}, QStringLiteral("Point 1:"));
     Label50 = caption("Label50", {10, 216, 100, 16}, QStringLiteral("Point 2:"));
-    Lbl_Punkt1 = ValueLabel(GroupBox3, "Lbl_Punkt1", {120, 196, 230, 16});
-    Lbl_Punkt2 = ValueLabel(GroupBox3, "Lbl_Punkt2", {120, 216, 230, 16});
+    Lbl_Punkt1 = ConicValueLabel(GroupBox3, "Lbl_Punkt1", {120, 196, 230, 16});
+    Lbl_Punkt2 = ConicValueLabel(GroupBox3, "Lbl_Punkt2", {120, 216, 230, 16});
     static const char* const kCaptionNames[10] = {"Label1",  "Label3",  "Label4",  "Label5",  "Label6",
                                                   "Label13", "Label29", "Label15", "Label30", "Label31"};
     static const char16_t* const kCaptions[10] = {u"Tangent 1:",       u"Tangent 2:",       u"Normal 1:",
@@ -204,7 +185,7 @@ void TForm185::BuildResults() {
     for (int k = 0; k < 12; ++k) {
         const QByteArray name = QStringLiteral("Label%1").arg(36 + k).toLatin1();
         const int top = k < 10 ? 18 + 18 * k : (k == 10 ? 198 : 216);
-        Values[k] = ValueLabel(GroupBox3, name.constData(), {512, top, 210, 16});
+        Values[k] = ConicValueLabel(GroupBox3, name.constData(), {512, top, 210, 16});
     }
 }
 
@@ -242,8 +223,11 @@ void TForm185::BindHandlers() {
     Image7->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
     Beenden1->OnClick = [this](QObject*) { Close(); };
     for (MenuItem* item : Examples) item->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
-    // The graph layouts of this window are not among the layout table's rows yet.
-    for (MenuItem* item : {GraphLayout11, GraphLayout21, GraphLayout31, GraphLayout41}) item->SetEnabled(false);
+    for (MenuItem* item : {GraphLayout11, GraphLayout21, GraphLayout31, GraphLayout41})
+        item->OnClick = [](QObject* Sender) {
+            ApplyGraphLayout(Sender);
+            RestoreTopicStyle();
+        };
     Drucken1->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
     InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
     Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };

@@ -25,6 +25,7 @@
 #include "topics/conics/ConicSectionMath.h"
 #include "topics/conics/ConicSectionState.h"
 #include "topics/conics/ConicSectionTexts.h"
+#include "topics/conics/ConicWindowParts.h"
 #include "topics/conics/Unit185.h"
 
 namespace kv {
@@ -137,10 +138,7 @@ void TForm185::Btn_BerechnenClick(QObject* Sender) {
     analysis.insert(analysis.end(), {Lbl_Punkt1, Lbl_Punkt2});
     SetControlsVisible(false, analysis);
     const ConicAnalysis an = AnalyseAt(conic, x0);
-    auto set = [this](int number, const QString& text) { Value(number)->SetCaption(text); };
-    auto show = [this](std::initializer_list<int> numbers) {
-        for (int n : numbers) Value(n)->setVisible(true);
-    };
+    const ConicAnalysisLabels analysisLabels{Values, Lbl_Punkt1, Lbl_Punkt2};
     const bool isEllipse = conic.Kind == ConicKind::Ellipse;
     if (an.Case == AnalysisCase::NoPoint || an.Case == AnalysisCase::OnePoint) {
         AxisConicFlagA = 0;
@@ -151,24 +149,12 @@ void TForm185::Btn_BerechnenClick(QObject* Sender) {
     } else {
         AxisConicFlagB = 0;
         AxisConicFlagC = 0;
-        set(44, ConicNumber(an.CurvatureRadius));
-        set(45, QStringLiteral("Cc (") + ConicNumber(an.CurvatureCentre.X) + u'/' + ConicNumber(an.CurvatureCentre.Y) +
-                    u')');
-        if (isEllipse) {
-            set(46, ConicNumber(an.Area));
-            set(47, ConicNumber(an.Perimeter));
-        }
         if (an.Case == AnalysisCase::Regular) {
             const ConicLine lines[4] = {an.Tangent1, an.Tangent2, an.Normal1, an.Normal2};
             for (int k = 0; k < 4; ++k) {
                 AxisConicPointBuffer[1 + 2 * k] = lines[k].Slope;
                 AxisConicPointBuffer[2 + 2 * k] = lines[k].Intercept;
-                set(36 + k, ConicLineText(lines[k]));
             }
-            set(40, ConicNumber(an.TangentLength));
-            set(41, ConicNumber(an.NormalLength));
-            set(42, ConicNumber(an.Subnormal));
-            set(43, ConicNumber(an.Subtangent));
             AxisConicPoints[2] = x0;
             AxisConicPoints[4] = an.Point1.Y;
             AxisConicPoints[3] = an.TangentFootX;
@@ -181,25 +167,12 @@ void TForm185::Btn_BerechnenClick(QObject* Sender) {
             ConicAxisFig2Y = d;
             ConicAxisFig3X = x0;
             ConicAxisFig3Y = an.Point2.Y;
-            show({36, 37, 38, 39, 40, 41, 42, 43, 44, 45});
-            if (isEllipse) show({46, 47});
-            SetControlsVisible(true, {Lbl_Punkt1, Lbl_Punkt2});
         } else if (an.Case == AnalysisCase::Vertex) {
             AxisConicFlagC = 1;
             for (int k = 1; k <= 4; ++k) AxisConicPointBuffer[k] = 0;
             AxisConicPoints[2] = x0;
             AxisConicPoints[4] = an.Point1.Y;
-            SetControlsVisible(false, {Value(37), Value(39), Lbl_Punkt2});
-            set(36, QStringLiteral("X = ") + ConicNumber(x0));
-            set(40, ConicInfinityText());
-            set(41, ConicInfinityText());
-            set(42, QStringLiteral("0"));
-            set(43, QStringLiteral("0"));
-            set(38, QStringLiteral("Y = ") + ConicNumber(d));
             AxisConicPointBuffer[0] = d;
-            show({36, 40, 41, 42, 43, 38, 44, 45});
-            if (isEllipse) show({46, 47});
-            Lbl_Punkt1->setVisible(true);
         } else {
             AxisConicFlagB = 1;
             AxisConicPointBuffer[1] = AxisConicPointBuffer[3] = 0;
@@ -208,25 +181,11 @@ void TForm185::Btn_BerechnenClick(QObject* Sender) {
             AxisConicPoints[2] = AxisConicPoints[3] = x0;
             AxisConicPoints[4] = an.Tangent1.Intercept;
             AxisConicPoints[5] = an.Tangent2.Intercept;
-            set(36, QStringLiteral("Y = ") + ConicNumber(an.Tangent1.Intercept));
-            set(37, QStringLiteral("Y = ") + ConicNumber(an.Tangent2.Intercept));
-            set(40, ConicInfinityText());
-            set(41, ConicInfinityText());
-            for (int n : {39, 42, 43}) set(n, QStringLiteral("------"));
-            set(38, QStringLiteral("X = ") + ConicNumber(c));
             AxisConicPointBuffer[0] = c;
-            show({36, 37, 38, 39, 40, 41, 42, 43, 44, 45});
-            if (isEllipse) show({46, 47});
-            Lbl_Punkt1->setVisible(true);
         }
+        ShowConicAnalysis(analysisLabels, an, x0, c, d, isEllipse);
         AddPoint(an.Point1);
-        Lbl_Punkt1->SetCaption(ConicPointText("IP1 (", an.Point1));
-        Lbl_Punkt1->setVisible(true);
-        if (an.Point1.Y != an.Point2.Y) {
-            AddPoint(an.Point2);
-            Lbl_Punkt2->SetCaption(ConicPointText("IP2 (", an.Point2));
-            Lbl_Punkt2->setVisible(true);
-        }
+        if (an.Point1.Y != an.Point2.Y) AddPoint(an.Point2);
     }
     if (conic.Kind != ConicKind::Parabola) {
         Lbl_Halb_a->SetCaption(ConicNumber(ch.HalfAxisA));
@@ -253,12 +212,7 @@ void TForm185::Btn_BerechnenClick(QObject* Sender) {
             Lbl_Asympt_2->SetCaption(QStringLiteral("Y = -") + k + u'*' + x + y);
         }
     }
-    if (!Lbl_Punkt2->isVisibleTo(this) && Lbl_Punkt1->Caption().contains(QStringLiteral("IP"))) {
-        for (Label* label : {Lbl_Punkt2, Value(37), Value(39)}) {
-            label->SetCaption(QStringLiteral("-----"));
-            label->setVisible(true);
-        }
-    }
+    MarkMissingSecondPoint(analysisLabels);
 }
 
 // --- graph ------------------------------------------------------------------------------

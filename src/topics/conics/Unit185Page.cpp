@@ -1,40 +1,11 @@
 // "Conic sections in axis-parallel position": the page layouts of the input
 // group and the page change.
-#include <QFontMetrics>
-
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
+#include "topics/conics/ConicWindowParts.h"
 #include "topics/conics/Unit185.h"
 
 namespace kv {
-
-namespace {
-
-// One element of an input row: a caption (with its text) or an edit.
-struct RowItem {
-    QWidget* Widget;
-    QString Text;       // a caption's text; empty for an edit
-    int Raise = 0;      // exponents stand a little higher
-};
-
-// Places the items left to right at the given top of the group.
-void PlaceRow(int left, int top, const std::vector<RowItem>& items) {
-    int x = left;
-    for (const RowItem& item : items) {
-        if (auto* label = qobject_cast<Label*>(item.Widget)) {
-            label->SetCaption(item.Text);
-            const int width = QFontMetrics(label->font()).horizontalAdvance(item.Text) + 4;
-            label->setGeometry(x, top + 3 - item.Raise, width, 16);
-            x += width;
-        } else {
-            item.Widget->move(x, top);
-            x += item.Widget->width() + 4;
-        }
-        item.Widget->setVisible(true);
-    }
-}
-
-}  // namespace
 
 void TForm185::LayOutPage() {
     const QWidget* page = PageControl1->ActivePage();
@@ -54,27 +25,27 @@ void TForm185::LayOutPage() {
         SetEditMasks({Ed_C, Ed_D}, QStringLiteral("#9999,999;1; "));
         SetEditMasks({Ed_Zahl}, QStringLiteral("9999,999;1; "));
         // (X - c)^2 over A, -/+, (Y - d)^2 over B, = Z
-        PlaceRow(10, 22, {{Lbl_Klamm1, QStringLiteral("(")}, {Lbl_X, QStringLiteral("X")},
+        PlaceConicRow(10, 22, {{Lbl_Klamm1, QStringLiteral("(")}, {Lbl_X, QStringLiteral("X")},
                           {Lbl_Minus1, QStringLiteral("-")}, {Ed_C, {}}, {Lbl_Klamm2, QStringLiteral(")")},
                           {Lbl_X2, QStringLiteral("2"), 6}});
-        PlaceRow(250, 22, {{Lbl_Klamm3, QStringLiteral("(")}, {Lbl_Y, QStringLiteral("Y")},
+        PlaceConicRow(250, 22, {{Lbl_Klamm3, QStringLiteral("(")}, {Lbl_Y, QStringLiteral("Y")},
                            {Lbl_Minus2, QStringLiteral("-")}, {Ed_D, {}}, {Lbl_Klamm4, QStringLiteral(")")},
                            {Lbl_Y2, QStringLiteral("2"), 6}});
         Image4->setGeometry(10, 50, 150, 6);
         Image16->setGeometry(250, 50, 150, 6);
         Image4->setVisible(true);
         Image16->setVisible(true);
-        PlaceRow(50, 62, {{Ed_A, {}}});
-        PlaceRow(290, 62, {{Ed_B, {}}});
-        PlaceRow(200, 46, {{Lbl_Add, hyperbola ? QStringLiteral("-") : QStringLiteral("+")}});
-        PlaceRow(420, 46, {{Lbl_Gleich, QStringLiteral("=")}});
+        PlaceConicRow(50, 62, {{Ed_A, {}}});
+        PlaceConicRow(290, 62, {{Ed_B, {}}});
+        PlaceConicRow(200, 46, {{Lbl_Add, hyperbola ? QStringLiteral("-") : QStringLiteral("+")}});
+        PlaceConicRow(420, 46, {{Lbl_Gleich, QStringLiteral("=")}});
         Ed_Zahl->move(410, 74);
         Ed_Zahl->setVisible(true);
     } else if (page == TabSheet5) {
         SetEditMasks({Ed_A, Ed_B, Ed_C, Ed_D}, QStringLiteral("#99999,999;1; "));
         SetEditMasks({Ed_Zahl}, QStringLiteral("#9999,999;1; "));
         // (Y - c)^2 = 2*p*(X - d), as the page reads
-        PlaceRow(10, 40, {{Lbl_Klamm1, QStringLiteral("(")}, {Lbl_Y, QStringLiteral("Y")},
+        PlaceConicRow(10, 40, {{Lbl_Klamm1, QStringLiteral("(")}, {Lbl_Y, QStringLiteral("Y")},
                           {Lbl_Minus1, QStringLiteral("-")}, {Ed_D, {}}, {Lbl_Klamm2, QStringLiteral(")")},
                           {Lbl_Y2, QStringLiteral("2"), 6}, {Lbl_Gleich, QStringLiteral("= 2*")}, {Ed_Zahl, {}},
                           {Lbl_Klamm3, QStringLiteral("*(")}, {Lbl_X, QStringLiteral("X")},
@@ -83,19 +54,19 @@ void TForm185::LayOutPage() {
         SetEditMasks({Ed_A, Ed_B, Ed_C, Ed_D}, QStringLiteral("#9999,999;1; "));
         SetEditMasks({Ed_Zahl}, QStringLiteral("9999,999;1; "));
         if (hyperbola) {
-            PlaceRow(10, 28, {{Lbl_X, QStringLiteral("X = +/-")}, {Ed_A, {}}, {Lbl_X2, QStringLiteral("* COSH(K)")},
+            PlaceConicRow(10, 28, {{Lbl_X, QStringLiteral("X = +/-")}, {Ed_A, {}}, {Lbl_X2, QStringLiteral("* COSH(K)")},
                               {Lbl_Add, QStringLiteral("+")}, {Ed_C, {}}});
-            PlaceRow(10, 62, {{Lbl_Y, QStringLiteral("Y = ")}, {Ed_B, {}}, {Lbl_Y2, QStringLiteral("* SINH(K)")},
+            PlaceConicRow(10, 62, {{Lbl_Y, QStringLiteral("Y = ")}, {Ed_B, {}}, {Lbl_Y2, QStringLiteral("* SINH(K)")},
                               {Lbl_Gleich, QStringLiteral("+")}, {Ed_D, {}}});
         } else if (ellipse) {
-            PlaceRow(10, 28, {{Lbl_X, QStringLiteral("X = ")}, {Ed_A, {}}, {Lbl_X2, QStringLiteral("* COS(K)")},
+            PlaceConicRow(10, 28, {{Lbl_X, QStringLiteral("X = ")}, {Ed_A, {}}, {Lbl_X2, QStringLiteral("* COS(K)")},
                               {Lbl_Add, QStringLiteral("+")}, {Ed_C, {}}});
-            PlaceRow(10, 62, {{Lbl_Y, QStringLiteral("Y = ")}, {Ed_B, {}}, {Lbl_Y2, QStringLiteral("* SIN(K)")},
+            PlaceConicRow(10, 62, {{Lbl_Y, QStringLiteral("Y = ")}, {Ed_B, {}}, {Lbl_Y2, QStringLiteral("* SIN(K)")},
                               {Lbl_Gleich, QStringLiteral("+")}, {Ed_D, {}}});
         } else {
-            PlaceRow(10, 28, {{Lbl_X, Rb_Parab2->Checked() ? QStringLiteral("X = -K^2") : QStringLiteral("X = K^2")},
+            PlaceConicRow(10, 28, {{Lbl_X, Rb_Parab2->Checked() ? QStringLiteral("X = -K^2") : QStringLiteral("X = K^2")},
                               {Lbl_Add, QStringLiteral("+")}, {Ed_C, {}}});
-            PlaceRow(10, 62, {{Lbl_Y, QStringLiteral("Y = ")}, {Ed_B, {}}, {Lbl_Y2, QStringLiteral("*K")},
+            PlaceConicRow(10, 62, {{Lbl_Y, QStringLiteral("Y = ")}, {Ed_B, {}}, {Lbl_Y2, QStringLiteral("*K")},
                               {Lbl_Gleich, QStringLiteral("+")}, {Ed_D, {}}});
             Rb_Parab1->SetCaption(QStringLiteral("X = K^2+c ; Y = t*K+d"));
             Rb_Parab2->SetCaption(QStringLiteral("X = -K^2+c ; Y = t*K+d"));

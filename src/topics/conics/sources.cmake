@@ -3,7 +3,8 @@
 kv_widgets(
   AxisParallelConicsGraphTopic.cpp CircleLinePointGraphTopic.cpp MidpointConicsGraphTopic.cpp Unit97.cpp Unit97Calc.cpp
   CircleLineSheet.cpp
-  Unit185.cpp Unit185Page.cpp Unit185Calc.cpp
+  Unit185.cpp Unit185Page.cpp Unit185Calc.cpp ConicWindowParts.cpp
+  Unit104.cpp Unit104Page.cpp Unit104Calc.cpp ConicSectionSheet.cpp
 )
 # The conic sections dragged with the mouse: their side panels, figures and
 # records (the figure values use the number texts of the form helpers).

@@ -460,6 +460,8 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Circle - Straight line - Point (Form97)",
             "Sequences of numbers (Form124)",
             "Series (Form222)",
+            "Conic sections with midpoint formula (Form104)",
+            "Conic sections in axis-parallel position (Form185)",
         }},
         {"Example", &GraphTopicPlaces::Example, {
             "Functions I (Form1)",
@@ -499,6 +501,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Statistical analysis of measured values (Form304)",
             "Sequences of numbers (Form124)",
             "Series (Form222)",
+            "Conic sections with midpoint formula (Form104)",
         }},
     };
     for (const CascadeOrder& c : cascades) {
