@@ -150,13 +150,6 @@ void CreateForm104OnItsEllipse() {
     if (auto* twoPoints = Form104->findChild<RadioButton*>(QStringLiteral("Rb_Zweipkt"))) twoPoints->SetChecked(true);
 }
 
-void ReleaseForm104() {
-    if (!Form104) return;
-    TForm104* form = Form104;
-    Form104 = nullptr;
-    form->Release();
-}
-
 void CreateForm185OnItsEllipse() {
     CreateForm185Hidden();
     ShowParametricEllipse(Form185);
