@@ -13,3 +13,5 @@ kv_widgets(ConicFigureMath.cpp ConicFigures.cpp ConicModePanels.cpp ConicMouseGr
 # The conic about the origin through a vertex on each axis: its side panel,
 # figure and record.
 kv_widgets(ConicSectionsGraphTopic.cpp Unit305.cpp VertexConicFigure.cpp)
+# The legend blocks of the two conic-section windows: their readers.
+kv_widgets(ConicLegendsGraphTopic.cpp)

@@ -60,6 +60,8 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Normal distribution (Form30)",
         "Regression (Form37)",
         "Parametric and polar functions (Form20)",
+        "Conic sections with midpoint formula: the legend (Form104)",
+        "Conic sections in axis-parallel position: the legend (Form185)",
     };
     std::vector<std::string> names;
     for (const GraphTopicRecord* topic : GraphTopicsAt(&LegendPlaceOf)) names.emplace_back(topic->Name);

@@ -157,6 +157,8 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Conic sections in axis-parallel position (Form185)",
             "Circle - Straight line - Point (Form97)",
             "Conic sections with midpoint formula (Form104)",
+            "Conic sections with midpoint formula: the legend (Form104)",
+            "Conic sections in axis-parallel position: the legend (Form185)",
             "Affine maps (Form99)",
             "Angles and triangles in a circle (Form71)",
             "Circular section and segment (Form76)",
