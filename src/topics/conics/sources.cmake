@@ -15,3 +15,5 @@ kv_widgets(ConicFigureMath.cpp ConicFigures.cpp ConicModePanels.cpp ConicMouseGr
 kv_widgets(ConicSectionsGraphTopic.cpp Unit305.cpp VertexConicFigure.cpp)
 # The legend blocks of the two conic-section windows: their readers.
 kv_widgets(ConicLegendsGraphTopic.cpp)
+# What the curve painter draws of the conic-section windows after the curves.
+kv_widgets(ConicOverlaysGraphTopic.cpp)
