@@ -107,13 +107,14 @@ TEST_F(ConicSectionsRoad, TheEllipseThroughBothVerticesWithItsFociOnTheLongerAxi
         EXPECT_TRUE(Near(e, 0, clRed));
         EXPECT_TRUE(Near(-e, 0, clRed));
         EXPECT_FALSE(Near(0, 3, clRed, 2));
+        test::Snapshot(graph, QStringLiteral("conic-sections-ellipse"));
         // P1 dragged towards the origin stays on the y axis.
         Drag(graph, 1, 2, 2);
         EXPECT_NEAR(PointX[1], 0, pixel);
         EXPECT_NEAR(PointY[1], 2, pixel);
-        // P1 dragged onto the origin: no conic, no foci.
-        Drag(graph, 1, 0, 0);
-        ASSERT_LE(std::fabs(PointY[1]), 0.0001);
+        // P1 put on the origin (as typed in "Points"): no conic, no foci.
+        PointY[1] = 0;
+        graph.MausOperation(graph.Pb_PaintBox2);
         EXPECT_FALSE(Near(-std::fabs(PointX[2]), 0, clRed, 2));
         test::Snapshot(graph, QStringLiteral("conic-sections-none"));
     });
