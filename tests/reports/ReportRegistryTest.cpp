@@ -262,7 +262,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23,
-                                         24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 48, 52, 54, 55,
+                                         24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 47, 48, 52, 54, 55,
                                          56, 57, 58, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91,
                                          92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 115}));
     std::vector<int> listings;

@@ -477,4 +477,63 @@ GeneralConic ClassifyGeneralConic(double a, double b, double c, double d, double
     return g;
 }
 
+GeneralConicCurve CurveOfGeneralConic(const GeneralConic& g) {
+    GeneralConicCurve curve;
+    curve.AngleDegrees = g.AngleDegrees;
+    if (g.Kind == GeneralConicKind::Parabola) {
+        // In the rotated frame one square term is left: q*v^2 + other*v + lin*u + F = 0
+        // with (u, v) = (X, Y) when it is Y^2, or, turned by another 90 degrees,
+        // (u, v) = (Y, -X) when it is X^2. Vertex form: u - u0 = -(q/lin)*(v - v0)^2.
+        const bool squareInY = std::fabs(g.YQuad) >= std::fabs(g.XQuad);
+        const double q = squareInY ? g.YQuad : g.XQuad;
+        const double other = squareInY ? g.YPar : -g.XPar;
+        const double lin = squareInY ? g.XPar : g.YPar;
+        if (!squareInY) curve.AngleDegrees += 90;
+        const double v0 = -other / (2 * q);
+        const double u0 = (q * v0 * v0 - g.F) / lin;
+        curve.Shape = ConicCurveShape::Parabola;
+        curve.XFactor = -q / lin;
+        curve.YFactor = 1;
+        const double a = curve.AngleDegrees * kPi / 180;
+        curve.CentreX = std::cos(a) * u0 - std::sin(a) * v0;
+        curve.CentreY = std::sin(a) * u0 + std::cos(a) * v0;
+        return curve;
+    }
+    curve.CentreX = g.CentreX;
+    curve.CentreY = g.CentreY;
+    if (g.Kind == GeneralConicKind::Hyperbola) {
+        curve.Shape = ConicCurveShape::Hyperbola;
+        // The transverse half axis goes with 1/cos K; a transverse axis along
+        // the rotated Y takes the frame another 90 degrees round.
+        if (g.TransverseAlongY) {
+            curve.AngleDegrees += 90;
+            curve.XFactor = g.SignedAxisB;
+            curve.YFactor = g.SignedAxisA;
+        } else {
+            curve.XFactor = -g.SignedAxisA;
+            curve.YFactor = -g.SignedAxisB;
+        }
+        return curve;
+    }
+    curve.Shape = ConicCurveShape::Ellipse;
+    curve.XFactor = g.SignedAxisA;
+    curve.YFactor = g.SignedAxisB;
+    return curve;
+}
+
+ConicPoint LocalPointOf(const GeneralConicCurve& curve, double k) {
+    switch (curve.Shape) {
+    case ConicCurveShape::Ellipse: return {curve.XFactor * std::cos(k), curve.YFactor * std::sin(k)};
+    case ConicCurveShape::Hyperbola: return {curve.XFactor / std::cos(k), curve.YFactor * std::tan(k)};
+    case ConicCurveShape::Parabola: return {curve.XFactor * k * k, curve.YFactor * k};
+    }
+    return {};
+}
+
+ConicPoint PlaceOnConic(const GeneralConicCurve& curve, ConicPoint local) {
+    const double a = curve.AngleDegrees * kPi / 180;
+    return {std::cos(a) * local.X - std::sin(a) * local.Y + curve.CentreX,
+            std::sin(a) * local.X + std::cos(a) * local.Y + curve.CentreY};
+}
+
 }  // namespace kv

@@ -177,4 +177,29 @@ struct GeneralConic {
 
 GeneralConic ClassifyGeneralConic(double a, double b, double c, double d, double e, double f);
 
+// The curve the graph window draws for a proper general conic: a curve in
+// the parameter K from -pi to pi in the conic's own frame, turned by
+// AngleDegrees counter-clockwise about the origin and then moved by the
+// centre (for a parabola its vertex).
+//   ellipse, circle: x = XFactor*cos K, y = YFactor*sin K
+//   hyperbola:       x = XFactor/cos K, y = YFactor*tan K (x along the transverse axis)
+//   parabola:        x = XFactor*K^2,   y = YFactor*K
+enum class ConicCurveShape : std::uint8_t { Ellipse, Hyperbola, Parabola };
+
+struct GeneralConicCurve {
+    ConicCurveShape Shape = ConicCurveShape::Ellipse;
+    double XFactor = 0, YFactor = 0;
+    double AngleDegrees = 0;
+    double CentreX = 0, CentreY = 0;
+};
+
+// The curve of a conic whose Kind is proper (IsProperConic).
+GeneralConicCurve CurveOfGeneralConic(const GeneralConic& conic);
+
+// The point of the curve at K in the conic's own frame.
+ConicPoint LocalPointOf(const GeneralConicCurve& curve, double k);
+
+// A point of the conic's own frame turned by the angle and moved by the centre.
+ConicPoint PlaceOnConic(const GeneralConicCurve& curve, ConicPoint local);
+
 }  // namespace kv

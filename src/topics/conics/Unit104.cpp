@@ -321,8 +321,9 @@ void TForm104::ArrangeVariant() {
             box->setVisible(false);
         }
         Chb_PunktText->setVisible(true);
-        Chb_Sub->move(Chb_Punkte->pos());
-        Chb_PunktText->move(Chb_Gerade->x(), Chb_Sub->y());
+        // The subnormal box takes the place of the points box, "Show points" that of the line box.
+        Chb_Sub->setGeometry(Chb_Punkte->x(), Chb_Punkte->y(), 180, Chb_Sub->height());
+        Chb_PunktText->move(Chb_Gerade->pos());
         Image2->setVisible(false);
         Rb_Parab1->move(Rb_Parab1->x(), 30);
         Rb_Parab2->move(Rb_Parab2->x(), 60);

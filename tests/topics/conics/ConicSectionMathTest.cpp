@@ -265,5 +265,53 @@ TEST(GeneralConic, TheRotatedEquationKeepsTheSignOfTheMixedTerm) {
     ExpectNear(minus.CentreY, 8, "centre y");
 }
 
+// The curve handed to the graph window lies on the equation it came from:
+// every sampled point (away from the poles of 1/cos K) makes the left side
+// vanish, and the point at K = 0 is a vertex worked out by hand.
+TEST(GeneralConic, TheHandedCurveLiesOnItsEquation) {
+    for (const GeneralCase& c : kGeneralCases) {
+        if (!IsProperConic(c.Kind)) continue;
+        SCOPED_TRACE(c.Name);
+        const GeneralConicCurve curve = CurveOfGeneralConic(ClassifyGeneralConic(c.A, c.B, c.C, c.D, c.E, c.F));
+        const double scale = std::fabs(c.A) + std::fabs(c.B) + std::fabs(c.C) + std::fabs(c.D) + std::fabs(c.E) +
+                             std::fabs(c.F);
+        for (double k = -3.1; k <= 3.1; k += 0.2) {
+            if (std::fabs(std::cos(k)) < 0.1) continue;
+            const ConicPoint p = PlaceOnConic(curve, LocalPointOf(curve, k));
+            const double x = p.X, y = p.Y;
+            const double value = c.A * x * x + c.B * x * y + c.C * y * y + c.D * x + c.E * y + c.F;
+            const double size = scale * (1 + x * x + y * y);
+            EXPECT_LE(std::fabs(value), 1e-9 * size) << "K = " << k;
+        }
+    }
+    struct Vertex {
+        const char* Name;
+        double A, B, C, D, E, F;
+        double X, Y;   // the point at K = 0, or its mirror through the centre
+        double CentreX, CentreY;
+    };
+    const Vertex vertices[] = {
+        // y^2 - x^2/4 = 1 opens up and down: vertices (0, +-1).
+        {"y^2 - x^2/4 = 1", -0.25, 0, 1, 0, 0, -1, 0, 1, 0, 0},
+        // x^2 - y^2 = 1: vertices (+-1, 0).
+        {"x^2 - y^2 = 1", 1, 0, -1, 0, 0, -1, 1, 0, 0, 0},
+        // (y-1)^2 = 4(x-1): vertex (1, 1).
+        {"y^2 - 4x - 2y + 5 = 0", 0, 0, 1, -4, -2, 5, 1, 1, 1, 1},
+        // (x-2)^2 = -2(y+3): vertex (2, -3).
+        {"x^2 - 4x + 2y + 10 = 0", 1, 0, 0, -4, 2, 10, 2, -3, 2, -3},
+    };
+    for (const Vertex& v : vertices) {
+        SCOPED_TRACE(v.Name);
+        const GeneralConicCurve curve = CurveOfGeneralConic(ClassifyGeneralConic(v.A, v.B, v.C, v.D, v.E, v.F));
+        const ConicPoint p = PlaceOnConic(curve, LocalPointOf(curve, 0));
+        const double mirrorX = 2 * v.CentreX - v.X, mirrorY = 2 * v.CentreY - v.Y;
+        const bool at = std::fabs(p.X - v.X) < 1e-9 && std::fabs(p.Y - v.Y) < 1e-9;
+        const bool mirrored = std::fabs(p.X - mirrorX) < 1e-9 && std::fabs(p.Y - mirrorY) < 1e-9;
+        EXPECT_TRUE(at || mirrored) << p.X << ", " << p.Y;
+        EXPECT_NEAR(curve.CentreX, v.CentreX, 1e-9);
+        EXPECT_NEAR(curve.CentreY, v.CentreY, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace kv
