@@ -5,4 +5,5 @@ kv_widgets(
   CircleLineSheet.cpp
   Unit185.cpp Unit185Page.cpp Unit185Calc.cpp ConicWindowParts.cpp
   Unit104.cpp Unit104Page.cpp Unit104Calc.cpp ConicSectionSheet.cpp
+  Unit105.cpp
 )
