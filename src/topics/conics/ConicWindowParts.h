@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 #include "topics/conics/ConicSectionMath.h"
@@ -13,8 +15,11 @@ class QWidget;
 
 namespace kv {
 
+class Form;
 class Image;
 class Label;
+class MainMenu;
+class MenuItem;
 
 // A hidden bold label for a result.
 Label* ConicValueLabel(QWidget* parent, const char* name, QRect bounds);
@@ -50,5 +55,27 @@ void ShowConicAnalysis(const ConicAnalysisLabels& labels, const ConicAnalysis& a
 // Where the second point is hidden while the first is a point: point 2,
 // tangent 2 and normal 2 show "-----".
 void MarkMissingSecondPoint(const ConicAnalysisLabels& labels);
+
+// The menus both conic windows end with: the layouts menu (its caption
+// given) with "Graph - Layout &1" .. "&4", "&Print" with "Print preview",
+// "Copy to clipboard" and "Print window", and "&Help".
+struct ConicMenuTail {
+    MenuItem *Layouts = nullptr, *Layout1 = nullptr, *Layout2 = nullptr, *Layout3 = nullptr, *Layout4 = nullptr;
+    MenuItem *Print = nullptr, *Preview = nullptr, *Copy = nullptr, *PrintWindow = nullptr, *Help = nullptr;
+    auto Items() const {
+        return std::tuple(Layouts, Layout1, Layout2, Layout3, Layout4, Print, Preview, Copy, PrintWindow, Help);
+    }
+};
+
+// Appends those menus to the form's menu and binds them: a layout applies
+// itself and puts the window's style back, the preview (enabled while the
+// conic-section sheet is registered) prints the sheet, the copy and print
+// commands take the form, and help runs `help`.
+ConicMenuTail AddConicMenuTail(Form& form, MainMenu* menu, const QString& layoutsCaption,
+                               std::function<void(QObject*)> help);
+
+// The curve parameter K of the handed-over conic runs from -pi to pi through
+// the curve painter of parameter curves.
+void SetConicParameterRange();
 
 }  // namespace kv

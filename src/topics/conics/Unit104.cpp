@@ -5,10 +5,8 @@
 #include <QFont>
 
 #include "core/forms/NumberFields.h"
-#include "core/forms/PrintReport.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
@@ -88,18 +86,10 @@ void TForm104::BuildMenu() {
         if (k == 6) Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
         Examples[k] = Make<MenuItem>(Beispiele1, kNames[k], {}, QString::fromUtf16(kCaptions[k]));
     }
-    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("Examples II"));
-    GraphLayout11 = Make<MenuItem>(BeispieleII1, "GraphLayout11", {}, QStringLiteral("Graph - Layout &1"));
-    GraphLayout21 = Make<MenuItem>(BeispieleII1, "GraphLayout21", {}, QStringLiteral("Graph - Layout &2"));
-    GraphLayout31 = Make<MenuItem>(BeispieleII1, "GraphLayout31", {}, QStringLiteral("Graph - Layout &3"));
-    GraphLayout41 = Make<MenuItem>(BeispieleII1, "GraphLayout41", {}, QStringLiteral("Graph - Layout &4"));
-    Drucken = Make<MenuItem>(MainMenu1, "Drucken", {}, QStringLiteral("&Print"));
-    Drucken1 = Make<MenuItem>(Drucken, "Drucken1", {}, QStringLiteral("Print preview"));
-    Make<MenuItem>(Drucken, "N9", {}, QStringLiteral("-"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    std::tie(BeispieleII1, GraphLayout11, GraphLayout21, GraphLayout31, GraphLayout41, Drucken, Drucken1,
+             InZwischenablagekopieren1, Fensterausdrucken1, Hilfe1) =
+        AddConicMenuTail(*this, MainMenu1, QStringLiteral("Examples II"), [this](QObject* Sender) { Hilfe1Click(Sender); })
+            .Items();
 }
 
 void TForm104::BuildInputs() {
@@ -270,12 +260,6 @@ void TForm104::BindHandlers() {
     Image7->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
     Beenden1->OnClick = [this](QObject*) { Close(); };
     for (MenuItem* item : Examples) item->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
-    for (MenuItem* item : {GraphLayout11, GraphLayout21, GraphLayout31, GraphLayout41})
-        item->OnClick = [this](QObject* Sender) { GraphLayoutClick(Sender); };
-    Drucken1->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
-    Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
 }
 
 void TForm104::FormCreate() {
@@ -287,7 +271,6 @@ void TForm104::FormCreate() {
     DrawPenPreview(*Image1, 1);
     DrawPenPreview(*Image2, 2);
     DrawPenPreview(*Image3, 3);
-    Drucken1->SetEnabled(ReportBuilt({ReportForm::Results, kReportConicSection, 2}));
     ConicPointListX = std::make_unique<QStringList>();
     ConicPointListY = std::make_unique<QStringList>();
     SetEditMasks({Ed_A, Ed_B, Ed_Zahl}, QStringLiteral("99999,999;1; "));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/forms/NumberFields.h"
 #include "graph2d/painters/CurvePainterState.h"
@@ -16,6 +15,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Make.h"
 #include "topics/conics/ConicSectionState.h"
+#include "topics/conics/ConicWindowParts.h"
 
 namespace kv {
 
@@ -79,7 +79,6 @@ TForm105::TForm105(QWidget* parent) : Form(parent) {
     SetPosition(FormPosition::ScreenCenter);
     SetBorderStyle(BorderStyle::Single);
     SetBorderIcons(true, false, false);
-    SetClientSize(kClientWidth, kClientHeight);
 
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("Beenden"));
@@ -89,6 +88,7 @@ TForm105::TForm105(QWidget* parent) : Form(parent) {
     Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Beispiel 3"));
     // The three examples have no content: they stay disabled.
     for (MenuItem* item : {Beispiel11, Beispiel21, Beispiel31}) item->SetEnabled(false);
+    SetClientSize(kClientWidth, kClientHeight);   // below the menu bar
 
     Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
     Pan_Unten->SetAlign(Align::Bottom);
@@ -268,10 +268,7 @@ void TForm105::Btn_GraphClick(QObject* Sender) {
     GeneralConicCentreX = curve.CentreX;
     GeneralConicCentreY = curve.CentreY;
     ConicSectionsGraph = 1;
-    ParametricCurveMode = 1;
-    CurveParamFrom = -std::numbers::pi;
-    CurveParamTo = std::numbers::pi;
-    ParameterRangeOverPi = (std::fabs(CurveParamFrom) + std::fabs(CurveParamTo)) / std::numbers::pi;
+    SetConicParameterRange();
     GraphHandOff handOff;
     handOff.Formulas = GeneralConicFormulas(curve);
     handOff.Radian = 1;

@@ -161,6 +161,7 @@ TEST_F(GeneralConicWindow, ShowsKindEquationAndListingOfHandCalculatedCases) {
                 EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << line.toStdString();
                 EXPECT_FALSE(line.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << line.toStdString();
             }
+            if (r.name == rows[0].name) test::Snapshot(w, "default ellipse");
         }
     });
 }
