@@ -177,6 +177,7 @@ const MenuCommand kMenu[] = {
      [] { ConicSectionVariant = 2; }},
     {2, "M_KSGerade", u"Conic sections with midpoint formula - Straight line", 0, P0, 104, nullptr,
      [] { ConicSectionVariant = 0; }},
+    {2, "M_KSAllgemein", u"General equation of a conic section", 0, W, 105},
     {1, "M_Koordinatensysteme", u"Coordinate systems - Eulers' triangle", 0, W, 88},
     Sep(1),
     Sub(1, "M_Konstruktion", u"Construction with objects"),

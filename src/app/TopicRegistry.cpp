@@ -34,6 +34,7 @@
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
 #include "topics/conics/Unit104.h"
+#include "topics/conics/Unit105.h"
 #include "topics/conics/Unit185.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
@@ -182,6 +183,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {97, &OpenTopic<TForm97, Form97>},
     {185, &OpenTopic<TForm185, Form185>},
     {104, &OpenTopic<TForm104, Form104>},
+    {105, &OpenTopic<TForm105, Form105>},
     {101, &OpenTopic<TForm101, Form101>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},

@@ -404,8 +404,15 @@ GeneralConic ClassifyGeneralConic(double a, double b, double c, double d, double
     const double quadScale = std::fabs(A * C) + B * B;
     g.Trace = A + C;
     g.W = std::hypot(A - C, 2 * B);
-    g.Lambda1 = (A + C + g.W) / 2;
-    g.Lambda2 = (A + C - g.W) / 2;
+    // The eigenvalue of the larger size from the formula, the other from the
+    // product Lambda1*Lambda2 = delta: no cancellation when one term dwarfs the others.
+    if (A + C >= 0) {
+        g.Lambda1 = (A + C + g.W) / 2;
+        g.Lambda2 = g.Lambda1 != 0 ? g.QuadDet / g.Lambda1 : 0;
+    } else {
+        g.Lambda2 = (A + C - g.W) / 2;
+        g.Lambda1 = g.QuadDet / g.Lambda2;
+    }
     const bool roundQuad = NearZero(g.W, std::fabs(A) + std::fabs(C) + 2 * std::fabs(B));
     // The axis of Lambda1; a circle keeps the axes of the coordinate frame.
     const double angle = roundQuad ? 0 : std::atan2(2 * B, A - C) / 2;

@@ -3,7 +3,18 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include <cmath>
+#include <numbers>
+
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/painters/CurvePainterState.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/styles/GraphLayouts.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/TextControls.h"
@@ -106,6 +117,49 @@ void MarkMissingSecondPoint(const ConicAnalysisLabels& labels) {
         label->SetCaption(QStringLiteral("-----"));
         label->setVisible(true);
     }
+}
+
+namespace {
+
+// The conic-section sheet of both windows.
+constexpr ReportRequest kConicSheet{ReportForm::Results, kReportConicSection, 2};
+
+}  // namespace
+
+ConicMenuTail AddConicMenuTail(Form& form, MainMenu* menu, const QString& layoutsCaption,
+                               std::function<void(QObject*)> help) {
+    ConicMenuTail t;
+    t.Layouts = Make<MenuItem>(menu, "BeispieleII1", {}, layoutsCaption);
+    t.Layout1 = Make<MenuItem>(t.Layouts, "GraphLayout11", {}, QStringLiteral("Graph - Layout &1"));
+    t.Layout2 = Make<MenuItem>(t.Layouts, "GraphLayout21", {}, QStringLiteral("Graph - Layout &2"));
+    t.Layout3 = Make<MenuItem>(t.Layouts, "GraphLayout31", {}, QStringLiteral("Graph - Layout &3"));
+    t.Layout4 = Make<MenuItem>(t.Layouts, "GraphLayout41", {}, QStringLiteral("Graph - Layout &4"));
+    t.Print = Make<MenuItem>(menu, "Drucken", {}, QStringLiteral("&Print"));
+    t.Preview = Make<MenuItem>(t.Print, "Drucken1", {}, QStringLiteral("Print preview"));
+    Make<MenuItem>(t.Print, "N9", {}, QStringLiteral("-"));
+    t.Copy = Make<MenuItem>(t.Print, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
+    t.PrintWindow = Make<MenuItem>(t.Print, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    t.Help = Make<MenuItem>(menu, "Hilfe1", {}, QStringLiteral("&Help"));
+    for (MenuItem* item : {t.Layout1, t.Layout2, t.Layout3, t.Layout4})
+        item->OnClick = [](QObject* Sender) {
+            ApplyGraphLayout(Sender);
+            RestoreTopicStyle();
+        };
+    t.Preview->SetEnabled(ReportBuilt(kConicSheet));
+    t.Preview->OnClick = [](QObject*) {
+        if (ReportBuilt(kConicSheet)) PrintReport(kConicSheet);
+    };
+    t.Copy->OnClick = [&form](QObject*) { CopyWindowToClipboard(form); };
+    t.PrintWindow->OnClick = [&form](QObject*) { PrintWindow(form); };
+    t.Help->OnClick = std::move(help);
+    return t;
+}
+
+void SetConicParameterRange() {
+    ParametricCurveMode = 1;
+    CurveParamFrom = -std::numbers::pi;
+    CurveParamTo = std::numbers::pi;
+    ParameterRangeOverPi = (std::fabs(CurveParamFrom) + std::fabs(CurveParamTo)) / std::numbers::pi;
 }
 
 }  // namespace kv

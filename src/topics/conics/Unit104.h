@@ -87,8 +87,6 @@ public:
     void ExampleClick(QObject* Sender);
     // Example 7 .. 12 (index 6 .. 11); Sender takes the example colours when it is the example's item.
     void RunGraphicalExample(int index, QObject* Sender);
-    void GraphLayoutClick(QObject* Sender);
-    void Drucken1Click(QObject* Sender);
     void Hilfe1Click(QObject* Sender);
 
     std::vector<MaskEdit*> Edits() const {

@@ -2,11 +2,9 @@
 // or the analysis at a position), "&Graph", the examples and the standard
 // commands.
 #include <cmath>
-#include <numbers>
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
-#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
@@ -16,7 +14,6 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/styles/GraphLayouts.h"
 #include "graph2d/window/GraphHandOff.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -364,10 +361,7 @@ void TForm104::Btn_GraphClick(QObject* Sender) {
         ConicLineValue1 = ConicLineSlope;
         ConicLineValue2 = ConicLineIntercept;
     }
-    ParametricCurveMode = 1;
-    CurveParamFrom = -std::numbers::pi;
-    CurveParamTo = std::numbers::pi;
-    ParameterRangeOverPi = (std::fabs(CurveParamFrom) + std::fabs(CurveParamTo)) / std::numbers::pi;
+    SetConicParameterRange();
     ShowInGraphWindow(handOff);
     ConicLineGraph = 0;
     ParametricCurveMode = 0;
@@ -461,19 +455,7 @@ void TForm104::RunGraphicalExample(int index, QObject* Sender) {
     RestoreTopicStyle();
 }
 
-void TForm104::GraphLayoutClick(QObject* Sender) {
-    ApplyGraphLayout(Sender);
-    RestoreTopicStyle();
-}
-
 // --- the standard commands --------------------------------------------------------------
-
-void TForm104::Drucken1Click(QObject* Sender) {
-    (void)Sender;
-    constexpr ReportRequest kSheet{ReportForm::Results, kReportConicSection, 2};
-    if (!ReportBuilt(kSheet)) return;
-    PrintReport(kSheet);
-}
 
 void TForm104::Hilfe1Click(QObject* Sender) {
     (void)Sender;

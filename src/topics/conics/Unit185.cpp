@@ -5,15 +5,12 @@
 #include <QFont>
 
 #include "core/forms/NumberFields.h"
-#include "core/forms/PrintReport.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/styles/GraphLayouts.h"
 #include "platform/ui/Make.h"
 #include "topics/conics/ConicSectionState.h"
 #include "topics/conics/ConicWindowParts.h"
@@ -91,18 +88,10 @@ void TForm185::BuildMenu() {
                            QStringLiteral("-"));
         Examples[k] = Make<MenuItem>(Beispiele1, kNames[k], {}, QString::fromUtf16(kCaptions[k]));
     }
-    BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
-    GraphLayout11 = Make<MenuItem>(BeispieleII1, "GraphLayout11", {}, QStringLiteral("Graph - Layout &1"));
-    GraphLayout21 = Make<MenuItem>(BeispieleII1, "GraphLayout21", {}, QStringLiteral("Graph - Layout &2"));
-    GraphLayout31 = Make<MenuItem>(BeispieleII1, "GraphLayout31", {}, QStringLiteral("Graph - Layout &3"));
-    GraphLayout41 = Make<MenuItem>(BeispieleII1, "GraphLayout41", {}, QStringLiteral("Graph - Layout &4"));
-    Drucken = Make<MenuItem>(MainMenu1, "Drucken", {}, QStringLiteral("&Print"));
-    Drucken1 = Make<MenuItem>(Drucken, "Drucken1", {}, QStringLiteral("Print preview"));
-    Make<MenuItem>(Drucken, "N9", {}, QStringLiteral("-"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
+    std::tie(BeispieleII1, GraphLayout11, GraphLayout21, GraphLayout31, GraphLayout41, Drucken, Drucken1,
+             InZwischenablagekopieren1, Fensterausdrucken1, Hilfe1) =
+        AddConicMenuTail(*this, MainMenu1, QStringLiteral("E&xamples II"), [this](QObject* Sender) { Hilfe1Click(Sender); })
+            .Items();
 }
 
 void TForm185::BuildInputs() {
@@ -147,46 +136,14 @@ void TForm185::BuildInputs() {
 
 void TForm185::BuildResults() {
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 148, 729, 246}, QStringLiteral("Results"));
-    auto caption = [this](const char* name, QRect r, const QString& text) {
-        return Make<Label>(GroupBox3, name, r, text);
-    };
-    Label16 = caption("Label16", {10, 32, 100, 16}, QStringLiteral("Half-axis a:"));
-    Label17 = caption("Label17", {10, 56, 100, 16}, QStringLiteral("Half-axis b:"));
-    Label18 = caption("Label18", {10, 80, 100, 16}, QStringLiteral("Parameter 2p:"));
-    Label19 = caption("Label19", {10, 104, 100, 16}, QStringLiteral("Eccentricity e:"));
-    Label20 = caption("Label20", {10, 128, 84, 16}, QStringLiteral("Num. Eccentr."));
-    Label10 = caption("Label10", {94, 128, 20, 16}, QString(QChar(0x03B5)) + u':');
-    Lbl_Asympt = caption("Lbl_Asympt", {10, 152, 100, 16}, QStringLiteral("Asymptotes:"));
-    Lbl_Halb_a = ConicValueLabel(GroupBox3, "Lbl_Halb_a", {120, 32, 200, 16});
-    Lbl_Halb_b = ConicValueLabel(GroupBox3, "Lbl_Halb_b", {120, 56, 200, 16});
-    Lbl_Param = ConicValueLabel(GroupBox3, "Lbl_Param", {120, 80, 200, 16});
-    Lbl_Exz = ConicValueLabel(GroupBox3, "Lbl_Exz", {120, 104, 200, 16});
-    Lbl_Num_Exz = ConicValueLabel(GroupBox3, "Lbl_Num_Exz", {120, 128, 200, 16});
-    Lbl_Asympt_1 = ConicValueLabel(GroupBox3, "Lbl_Asympt_1", {120, 152, 220, 16});
-    Lbl_Asympt_2 = ConicValueLabel(GroupBox3, "Lbl_Asympt_2", {120, 170, 220, 16});
-    Label49 = caption("Label49", {10, 196, 100, 16}, QStringLiteral("Point 1:"));
-    Label50 = caption("Label50", {10, 216, 100, 16}, QStringLiteral("Point 2:"));
-    Lbl_Punkt1 = ConicValueLabel(GroupBox3, "Lbl_Punkt1", {120, 196, 230, 16});
-    Lbl_Punkt2 = ConicValueLabel(GroupBox3, "Lbl_Punkt2", {120, 216, 230, 16});
-    static const char* const kCaptionNames[10] = {"Label1",  "Label3",  "Label4",  "Label5",  "Label6",
-                                                  "Label13", "Label29", "Label15", "Label30", "Label31"};
-    static const char16_t* const kCaptions[10] = {u"Tangent 1:",       u"Tangent 2:",       u"Normal 1:",
-                                                  u"Normal 2:",        u"Tangent length t:", u"Normal length n:",
-                                                  u"Subnormal sn:",    u"Subtangent st:",   u"Radius of curvature",
-                                                  u"Centre of curv. Cc:"};
-    for (int k = 0; k < 10; ++k) {
-        AnalysisCaptions[k] = caption(kCaptionNames[k], {360, 18 + 18 * k, 130, 16}, QString::fromUtf16(kCaptions[k]));
-        AnalysisCaptions[k]->setVisible(false);
-    }
-    Make<Label>(GroupBox3, "Label34", {490, 18 + 18 * 8, 10, 16}, QString(QChar(0x03C1)));
-    Make<Label>(GroupBox3, "Label35", {500, 18 + 18 * 8, 6, 16}, QStringLiteral(":"));
-    Label32 = caption("Label32", {360, 198, 130, 16}, QStringLiteral("Area A:"));
-    Label33 = caption("Label33", {360, 216, 130, 16}, QStringLiteral("Perimeter p:"));
-    for (int k = 0; k < 12; ++k) {
-        const QByteArray name = QStringLiteral("Label%1").arg(36 + k).toLatin1();
-        const int top = k < 10 ? 18 + 18 * k : (k == 10 ? 198 : 216);
-        Values[k] = ConicValueLabel(GroupBox3, name.constData(), {512, top, 210, 16});
-    }
+    BuildConicResults(*this, GroupBox3,
+                      {.AsymptoteTop = 152,
+                       .Asymptote1 = {120, 152, 220, 16},
+                       .Asymptote2 = {120, 170, 220, 16},
+                       .Point1Top = 196,
+                       .Point2Top = 216,
+                       .CurvatureRadius = u"Radius of curvature",
+                       .CurvatureCentre = u"Centre of curv. Cc:"});
 }
 
 void TForm185::BuildDisplay() {
@@ -223,15 +180,6 @@ void TForm185::BindHandlers() {
     Image7->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
     Beenden1->OnClick = [this](QObject*) { Close(); };
     for (MenuItem* item : Examples) item->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
-    for (MenuItem* item : {GraphLayout11, GraphLayout21, GraphLayout31, GraphLayout41})
-        item->OnClick = [](QObject* Sender) {
-            ApplyGraphLayout(Sender);
-            RestoreTopicStyle();
-        };
-    Drucken1->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
-    Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
 }
 
 void TForm185::FormCreate() {
@@ -242,7 +190,6 @@ void TForm185::FormCreate() {
     DrawPenPreview(*Image1, 1);
     DrawPenPreview(*Image2, 2);
     DrawPenPreview(*Image3, 3);
-    Drucken1->SetEnabled(ReportBuilt({ReportForm::Results, kReportConicSection, 2}));
     AxisConicPointListX = std::make_unique<QStringList>();
     AxisConicPointListY = std::make_unique<QStringList>();
     AxisConicSwitch = 0;

@@ -65,7 +65,6 @@ public:
     void Btn_BerechnenClick(QObject* Sender);
     void Btn_GraphClick(QObject* Sender);
     void ExampleClick(QObject* Sender);
-    void Drucken1Click(QObject* Sender);
     void Hilfe1Click(QObject* Sender);
 
     std::vector<MaskEdit*> Edits() const { return {Ed_A, Ed_B, Ed_Zahl, Ed_C, Ed_D, Ed_P1X}; }

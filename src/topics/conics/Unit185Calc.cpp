@@ -1,13 +1,10 @@
 // "Conic sections in axis-parallel position": "&Calculate", "&Graph", the
 // examples and the standard commands.
 #include <cmath>
-#include <numbers>
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
-#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
@@ -260,10 +257,7 @@ void TForm185::Btn_GraphClick(QObject* Sender) {
         return;
     }
     AxisParallelConicLineGraph = 0;
-    ParametricCurveMode = 1;
-    CurveParamFrom = -std::numbers::pi;
-    CurveParamTo = std::numbers::pi;
-    ParameterRangeOverPi = (std::fabs(CurveParamFrom) + std::fabs(CurveParamTo)) / std::numbers::pi;
+    SetConicParameterRange();
     GraphHandOff handOff;
     handOff.Formulas = formulas;
     handOff.FormulaListMode = GraphFormulaListMode;
@@ -349,13 +343,6 @@ void TForm185::ExampleClick(QObject* Sender) {
 }
 
 // --- the standard commands --------------------------------------------------------------
-
-void TForm185::Drucken1Click(QObject* Sender) {
-    (void)Sender;
-    constexpr ReportRequest kSheet{ReportForm::Results, kReportConicSection, 2};
-    if (!ReportBuilt(kSheet)) return;
-    PrintReport(kSheet);
-}
 
 void TForm185::Hilfe1Click(QObject* Sender) {
     (void)Sender;

@@ -5,6 +5,7 @@ kv_widgets(
   CircleLineSheet.cpp
   Unit185.cpp Unit185Page.cpp Unit185Calc.cpp ConicWindowParts.cpp
   Unit104.cpp Unit104Page.cpp Unit104Calc.cpp ConicSectionSheet.cpp
+  Unit105.cpp
 )
 # The conic sections dragged with the mouse: their side panels, figures and
 # records (the figure values use the number texts of the form helpers).
