@@ -18,3 +18,5 @@ kv_widgets(ConicSectionsGraphTopic.cpp Unit305.cpp VertexConicFigure.cpp)
 kv_widgets(ConicLegendsGraphTopic.cpp)
 # What the curve painter draws of the conic-section windows after the curves.
 kv_widgets(ConicOverlaysGraphTopic.cpp)
+# The curves of the conic-section windows in parameter form.
+kv_widgets(ConicCurvesGraphTopic.cpp)
