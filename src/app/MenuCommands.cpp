@@ -171,6 +171,7 @@ const MenuCommand kMenu[] = {
     Graph(2, "M_KSMittelMaus", u"Conic sections with midpoint formula (with mouse)"),
     Graph(2, "M_KSAchseMaus", u"Conic sections in axis-parallel position (with mouse)"),
     Graph(2, "M_KSGeradeMaus", u"Conic sections with midpoint formula - Straight line (with mouse)"),
+    Graph(2, "M_KSMaus", u"Conic sections in midpoint position (with mouse)"),
     Sep(2),
     {2, "M_KSMittel", u"Conic sections with midpoint formula", 0, P0, 104, nullptr, [] { ConicSectionVariant = 1; }},
     {2, "M_KSAchse", u"Conic sections in axis-parallel position", 0, P0, 185, nullptr,

@@ -285,6 +285,7 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_KSAchseMaus", &RunAxisParallelConicsMouseGraph},
     {"M_KSMittelMaus", &RunMidpointConicsMouseGraph},
     {"M_KSGeradeMaus", &RunMidpointLineConicsMouseGraph},
+    {"M_KSMaus", &RunConicSectionsMouseGraph},
     {"M_PoissonGraph", &RunPoissonChartGraph},
     {"M_Polynome2", &RunPolynomialsIIGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},

@@ -182,6 +182,10 @@ void RunAxisParallelConicsMouseGraph(TForm106&) {
     SetGraphTopic(kModeConicAxisParallel, QStringLiteral(" Conic sections in axis-parallel position"), start);
 }
 
+void RunConicSectionsMouseGraph(TForm106&) {
+    SetGraphTopic(kModeConicSections, QStringLiteral(" Conic sections"));
+}
+
 void RunPolygonGraph(TForm106&) {
     SetGraphTopic(kModePolygons, QStringLiteral(" Polygon"));
 }

@@ -62,6 +62,7 @@ void RunAuxConstructionExample3Graph(TForm106& mainWindow);
 // mouse)" and "Conic sections in axis-parallel position (with mouse)": the
 // conic set by dragged points, computed by its topic window behind the graph.
 void RunMidpointConicsMouseGraph(TForm106& mainWindow);
+void RunConicSectionsMouseGraph(TForm106& mainWindow);
 // "... - Straight line (with mouse)": the conic about the origin cut by a line.
 void RunMidpointLineConicsMouseGraph(TForm106& mainWindow);
 void RunAxisParallelConicsMouseGraph(TForm106& mainWindow);

@@ -21,6 +21,7 @@
 #include "topics/conics/ConicSectionState.h"
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
+#include "topics/conics/Unit305.h"
 #include "topics/conics/Unit309.h"
 #include "topics/conics/Unit310.h"
 
@@ -37,7 +38,7 @@ protected:
         savedStyles_ = GraphStyles;
         MainWindowTest::SetUp();
         Start(false);
-        for (std::size_t record : {112, 113}) {
+        for (std::size_t record : {87, 112, 113}) {
             TopicGraphStyle& style = GraphStyles[record];
             style.KoordZeig = style.KoordSkal = style.KoordBeschr = style.RasterZeig = 0;
         }
@@ -76,6 +77,27 @@ protected:
 
     decltype(GraphStyles) savedStyles_{};
 };
+
+TEST_F(ConicMouseRoad, TheConicThroughAVertexOnEachAxisOpensFromTheMenu) {
+    auto* item = Form106->findChild<MenuItem*>(QStringLiteral("M_KSMaus"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->Enabled());
+    EXPECT_EQ(item->Caption(), QStringLiteral("Conic sections in midpoint position (with mouse)"));
+    RunGraphCommand("M_KSMaus", [&](Form&) {
+        EXPECT_EQ(GraphMode, kModeConicSections);
+        EXPECT_EQ(GraphStyleIndex, kModeConicSections + 52);
+        EXPECT_EQ(Form106->StatusBar1->Panels(1).Text(), QStringLiteral(" Conic sections"));
+        ASSERT_NE(Form305, nullptr);
+        EXPECT_TRUE(Form305->isVisible());
+        // The start vertices (0, 5) and (-4, 0): an ellipse with its foci on
+        // the y axis at sqrt(25 - 16) = 3, the curve through (4 cos t, 5 sin t).
+        EXPECT_TRUE(Near({0, 3}, clRed));
+        EXPECT_TRUE(Near({0, -3}, clRed));
+        for (long double t : {0.7L, 2.0L, 4.1L}) EXPECT_TRUE(Near({4 * std::cos(t), 5 * std::sin(t)}, clBlack)) << t;
+    });
+    EXPECT_EQ(Form305, nullptr);
+    EXPECT_EQ(Form106->StatusBar1->Panels(1).Text(), QString());
+}
 
 TEST_F(ConicMouseRoad, TheAxisParallelConicFollowsItsPanelAndItsDraggedCentre) {
     RunGraphCommand("M_KSAchseMaus", [&](Form& form) {
