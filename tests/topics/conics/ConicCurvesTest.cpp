@@ -74,7 +74,7 @@ protected:
     // Clicks "Graph" and checks, in the graph window, that the curve passes
     // through every point and not through the points off it.
     template <class Window>
-    static void ExpectCurve(Window& w, TColor colour, const std::vector<WorldPoint>& on,
+    void ExpectCurve(Window& w, TColor colour, const std::vector<WorldPoint>& on,
                             const std::vector<WorldPoint>& off, const std::function<void(TForm2&)>& more = {}) {
         test::ModalScript graph;
         graph.Expect(QStringLiteral("Form2"), [&](Form& form) {
@@ -83,6 +83,7 @@ protected:
             for (const WorldPoint p : on) EXPECT_TRUE(Near(g, p, colour)) << p.X << ", " << p.Y;
             for (const WorldPoint p : off) EXPECT_FALSE(Near(g, p, colour, 2)) << p.X << ", " << p.Y;
             if (more) more(g);
+            test::Snapshot(g, form.objectName() + QString::number(++shot_));
         });
         test::Click(w, "Btn_Graph");
         EXPECT_EQ(graph.Shown(), std::vector<QString>{QStringLiteral("Form2")});
@@ -98,6 +99,7 @@ protected:
 
     test::ScopedDecimalSeparator point_{u'.'};
     TopicGraphStyle saved_{};
+    int shot_ = 0;
 };
 
 std::vector<WorldPoint> EllipsePoints(double a, double b, double cx, double cy) {
