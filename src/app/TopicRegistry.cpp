@@ -40,6 +40,9 @@
 #include "topics/calculus/Unit55.h"
 #include "topics/calculus/Unit67.h"
 #include "topics/calculus/Unit75.h"
+#include "topics/conics/Unit104.h"
+#include "topics/conics/Unit105.h"
+#include "topics/conics/Unit185.h"
 #include "topics/conics/Unit97.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit112.h"
@@ -208,6 +211,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {94, &OpenTopic<TForm94, Form94>},
     {95, &OpenTopic<TForm95, Form95>},
     {97, &OpenTopic<TForm97, Form97>},
+    {185, &OpenTopic<TForm185, Form185>},
+    {104, &OpenTopic<TForm104, Form104>},
+    {105, &OpenTopic<TForm105, Form105>},
     {101, &OpenTopic<TForm101, Form101>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},
@@ -321,6 +327,10 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_Linearkombination", &RunLinearCombinationGraph},
     {"M_Logarithmus", &RunLogarithmGraph},
     {"M_KreiseTangenten", &RunCircleTangentsGraph},
+    {"M_KSAchseMaus", &RunAxisParallelConicsMouseGraph},
+    {"M_KSMittelMaus", &RunMidpointConicsMouseGraph},
+    {"M_KSGeradeMaus", &RunMidpointLineConicsMouseGraph},
+    {"M_KSMaus", &RunConicSectionsMouseGraph},
     {"M_PoissonGraph", &RunPoissonChartGraph},
     {"M_Polynome2", &RunPolynomialsIIGraph},
     {"M_PyramidenschnittGraph", &RunPyramidSectionGraph},

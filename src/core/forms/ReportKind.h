@@ -59,6 +59,7 @@ inline constexpr TReportKind kReportPlanesNormalPointDirection = 42;  // plane i
 inline constexpr TReportKind kReportPlanesNormalCoordinate = 43;      // plane in normal and plane in coordinate form
 inline constexpr TReportKind kReportPlanesPointDirectionCoordinate = 44;  // plane in point-direction and plane in coordinate form
 inline constexpr TReportKind kReportCircleLine = 46;                 // "Circle - Straight line - Point": the sheet
+inline constexpr TReportKind kReportConicSection = 47;               // the conic-section windows: the sheet
 inline constexpr TReportKind kReportSpherePlane = 48;                // "Sphere - Plane": the sheet
 inline constexpr TReportKind kReportPolygons = 50;                   // "Polygons": the sheet
 inline constexpr TReportKind kReportAffineMap = 51;                  // "Affine maps": the sheet

@@ -10,9 +10,9 @@ namespace kv {
 class TForm2;
 
 // Ends the operation of a release at paint-box pixel (X, Y). True when it
-// took the release (a vector point added or a right click in the vector
-// topic handled, a measuring click taken, or a picker drag finished); false
-// when the caller goes on with its own release handling.
+// took the release (a click the topic on show took, a measuring click, or a
+// picker drag finished); false when the caller goes on with its own release
+// handling.
 bool FinishMouseOperation(TForm2& form, MouseButton Button, int X, int Y);
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // The pickers of the graph window's topic points: their pixel positions for
-// the current view, the hit test of a press, the grab state and the rule that
-// holds a dragged point where its topic wants it.
+// the current view, the hit test of a press and the grab state (the rules
+// that hold a dragged point where its topic wants it: TopicMouseRules.h).
 #pragma once
 #include <QPoint>
 #include <cstdint>
@@ -11,10 +11,6 @@ namespace kv {
 // (round(x / ViewScaleX + ViewOriginX), round(ViewOriginY - y / ViewScaleY + 5)).
 void RefreshTopicPointPickers();
 
-// The topics whose pickers the painter's hand-over brings up to date when it
-// hands the picture to the topic redraw.
-bool HandOverRefreshesPickers(std::uint8_t mode);
-
 // Nothing grabbed: every grab variable -1 and GrabbedPoint 0.
 void ResetPickerIndices();
 
@@ -23,10 +19,5 @@ void ResetPickerIndices();
 // pixels in). The first topic point hit is grabbed, else the first object
 // picker; without a hit the grab state stays as it was.
 bool HitTestPickers(int X, int Y);
-
-// The picker of a dragged topic point k after the topic's rule, for the mouse
-// at paint-box pixel (X, Y); `picker` comes in at the mouse position, already
-// clamped to the paint box.
-void ApplyTopicPointRule(int k, int X, int Y, QPoint& picker);
 
 }  // namespace kv

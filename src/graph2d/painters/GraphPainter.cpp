@@ -12,6 +12,7 @@
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
 #include "graph2d/mouse/Pickers.h"
+#include "graph2d/mouse/TopicMouseRules.h"
 #include "graph2d/painters/CoordinateSystem.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/DerivedCurves.h"

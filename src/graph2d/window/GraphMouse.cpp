@@ -8,7 +8,7 @@
 
 #include "graph2d/mouse/MouseRelease.h"
 #include "graph2d/mouse/Pickers.h"
-#include "graph2d/state/GraphModes.h"
+#include "graph2d/mouse/TopicMouseRules.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/MouseState.h"
@@ -28,25 +28,10 @@ namespace {
 constexpr int kPlotLeft = 45;       // the plot starts this far into the paint box
 constexpr double kViewLimit = 1000000;
 
-// States in which the mouse does nothing over the graph.
+// The mouse does nothing over the graph during the animation and while the
+// topic on show says so.
 bool MouseBlocked() {
-    return SimulationRunning || SineCosineMode || LargeNumbersMode || HypothesisTestGraph || TangentCotangentMode ||
-           GraphMode == kModeAdditionSubtraction || GraphMode == kModeSquareRoots ||
-           GraphMode == kModeDecimalFraction;
-}
-
-// Topics in which the mouse only drags their points.
-bool PointOnlyMode() {
-    return GraphMode == kModeInterest || GraphMode == kModeLogisticEquationI || GraphMode == kModeLogisticEquationII;
-}
-
-// Topics whose dragged point follows its constrained picker rather than the mouse.
-bool PointFollowsPicker() {
-    const std::uint8_t m = GraphMode;
-    return m == kModeIntersectingLines || (m >= kModeEllipse && m <= kModeVarignonParallelogram) ||
-           (m >= kModeCircleVectorForm && m <= kModeParabolaLine) ||
-           (m >= kModeLineSlopeIntercept && m <= kModeRectangleShearing) || m == kModeConicSections ||
-           (m >= kModeTriangleGraphically && m <= kModeCircleLinePoint) || (m >= kModeLineIntersection && m <= kModeLast);
+    return SimulationRunning || TopicMouseBlocked();
 }
 
 double PickerToWorldX(const QPoint& p) {
@@ -110,23 +95,17 @@ void TForm2::Pb_PaintBox1MouseDown(QObject* Sender, MouseButton Button, ShiftSta
     PickerHit = 0;
     if (MouseBlocked()) return;
     if (PickersEnabled) {
-        if (GraphMode == kModeCircleSegment || GraphMode == kModeCircleSector) {
-            FigureRefX = 0;
-            FigureRefY = 8;
-        } else {
-            FigureRefX = -8;
-            FigureRefY = 6;
-        }
+        TakeFigureReferences();
         PointGapA = (PointX[2] - PointX[1]) / ViewScaleX;
         PointGapB = (PointX[6] - PointX[7]) / ViewScaleX;
     }
-    if ((ConicSectionMode || PyramidSectionMode) && GrabCuttingLinePoint(X, Y)) return;
+    if (CuttingLineOnShow() && GrabCuttingLinePoint(X, Y)) return;
     if (PickersEnabled && HitTestPickers(X, Y)) {
         PickerHit = 1;
         if (Button == MouseButton::Right) GraphObjects().ShowContextItems(*this);
         return;
     }
-    if (PointOnlyMode() && GrabbedPoint == 0) return;
+    if (TopicPointOnly() && GrabbedPoint == 0) return;
     if (Button != MouseButton::Left) return;
     MouseRectStartX = MouseRectEndX = X;
     MouseRectStartY = MouseRectEndY = Y;
@@ -137,9 +116,10 @@ void TForm2::Pb_PaintBox1MouseDown(QObject* Sender, MouseButton Button, ShiftSta
 
 void TForm2::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int Y) {
     (void)Shift;
-    if (PointOnlyMode() && GrabbedPoint == 0) return;
+    if (TopicPointOnly() && GrabbedPoint == 0) return;
+    if (GrabbedPoint > 0 && TopicPointStays(GrabbedPoint)) return;
     if (MouseBlocked()) return;
-    if ((ConicSectionMode || PyramidSectionMode) && GrabbedPoint > 0 && GrabbedPoint <= kTopicPointCount) {
+    if (CuttingLineOnShow() && GrabbedPoint > 0 && GrabbedPoint <= kTopicPointCount) {
         const bool heightLimited = DragCuttingLine(X, Y);
         EndPaintBoxCanvases();
         if (heightLimited) return;
@@ -159,7 +139,7 @@ void TForm2::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int
         PointPickers[k] = picker;
         PointX[k] = PaintBoxToWorldX(X);
         PointY[k] = PaintBoxToWorldY(Y);
-        if (PointFollowsPicker()) {
+        if (TopicPointFollowsPicker()) {
             PointX[k] = PickerToWorldX(picker);
             PointY[k] = PickerToWorldY(picker);
         }
@@ -186,7 +166,7 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
         return;
     }
     if (SimulationRunning) return;
-    if (PointOnlyMode() && GrabbedPoint == 0) return;
+    if (TopicPointOnly() && GrabbedPoint == 0) return;
     if (ViewScaleY < 0.0005 || ViewScaleX < 0.0005) {
         GrabbedPoint = 0;
         GrabbedPickerSpare = -1;
@@ -208,7 +188,7 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
         PointX[GrabbedPoint] = wx;
         PointY[GrabbedPoint] = wy;
     }
-    if (ConicSectionMode || PyramidSectionMode) {
+    if (CuttingLineOnShow()) {
         const double rx = PaintBoxToWorldX(X), ry = PaintBoxToWorldY(Y);
         if (GrabbedPoint == 1) {
             FigureAX = rx;
@@ -222,6 +202,13 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
     }
     const double previousXMin = ViewXMin, previousXMax = ViewXMax, previousYMin = ViewYMin, previousYMax = ViewYMax;
     if (Button == MouseButton::Right) {
+        if (TopicTakesRightClick(X, Y)) {
+            FinishMouseOperation(*this, Button, X, Y);
+            GrabbedPoint = 0;
+            GrabbedPickerSpare = -1;
+            ZoomRectState = 0;
+            return;
+        }
         if (PickerHit) {
             // The press grabbed an object picker: its context menu offers the
             // commands for that object and keeps it grabbed until one runs.
@@ -239,8 +226,7 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
     }
     if (Button == MouseButton::Left && GrabbedPoint != 0 && GrabbedPoint <= kTopicPointCount && PickersEnabled) {
         const int k = GrabbedPoint;
-        if (k == 1 && GraphMode >= kModeThales && GraphMode <= kModeLuneOfHippocrates)
-            ApplyTopicPointRule(1, X, Y, PointPickers[1]);
+        ApplyTopicPointRelease(k, X, Y, PointPickers[k]);
         PointX[k] = PickerToWorldX(PointPickers[k]);
         PointY[k] = PickerToWorldY(PointPickers[k]);
         ResetPickerIndices();
@@ -254,7 +240,7 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
     if (PickersEnabled && FinishMouseOperation(*this, Button, X, Y)) return;
     if (Button == MouseButton::Left) {
         if (GrabbedPoint != 0) {
-            if (ConicSectionMode || PyramidSectionMode) ReleaseCuttingLine(Y);
+            if (CuttingLineOnShow()) ReleaseCuttingLine(Y);
             RepaintGraph();
             GrabbedPoint = 0;
             ZoomRectState = 0;
@@ -262,7 +248,7 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
         }
         if (!ZoomToRectangle(X, Y, previousXMin, previousXMax, previousYMin, previousYMax)) return;
     }
-    if (GraphMode == kModeLogisticEquationI) return;
+    if (TopicZoomKeepsViewReset()) return;
     if (ViewYMax != StartViewYMax || ViewXMax != StartViewXMax || ViewXMin != StartViewXMin ||
         ViewYMin != StartViewYMin) {
         Sp_Btn_Zoom_Ursprung->SetEnabled(true);

@@ -6,12 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "graph2d/state/GraphModes.h"
+#include "graph2d/mouse/TopicMouseRules.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/SectionLines.h"
 #include "graph2d/window/Unit2.h"
 
 namespace kv {
@@ -29,8 +28,7 @@ long double WorldY(int pickerY) {
 }
 
 void DrawCuttingLine() {
-    if (ConicSectionMode) DrawConicSectionLine();
-    if (PyramidSectionMode) DrawPyramidSectionLine();
+    DrawTopicCuttingLine();
 }
 
 // When the line from point 1 through the free end would rise above the

@@ -12,11 +12,14 @@
 #include <vector>
 
 class QObject;
+class QPoint;
 
 namespace kv {
 
 class Canvas;
 class Form;
+class TForm2;
+enum class MouseButton : std::uint8_t;
 struct CurveTopics;
 class FigureCanvas;
 enum class FigureStep : std::uint8_t;
@@ -246,6 +249,56 @@ struct GraphTopicFigure {
     FigureStep (*Paint)(FigureCanvas& canvas, const CurveTopics& topics, int j) = nullptr;
 };
 
+// --- The mouse over the graph (graph2d/mouse TopicMouseRules.h) ---
+// What the window's mouse does while the topic is on show: the record holds
+// while GraphMode is one of Modes, or while Holds holds. Of the records that
+// hold, a flag one of them sets holds, and their rules run in rising order of
+// Place (leave gaps: today's places are multiples of 10), so that a later
+// rule works on the picker an earlier one left. 0 leaves the record out.
+struct GraphTopicMouse {
+    int Place = 0;
+    std::span<const std::uint8_t> Modes{};
+    bool (*Holds)() = nullptr;
+    // The mouse does nothing over the graph: no point, picker, zoom or
+    // coordinate read-out.
+    bool Blocked = false;
+    // The mouse only drags the topic's points: a press, move or release away
+    // from them does nothing.
+    bool PointOnly = false;
+    // A dragged point takes its world position from its picker once the
+    // rules have placed it, not from the mouse.
+    bool FollowsPicker = false;
+    // The painter's hand-over to the topic redraw recomputes the points'
+    // pickers from their world positions.
+    bool RefreshesPickers = false;
+    // A zoom by the mouse leaves "Reset view to default" as it was.
+    bool ZoomKeepsViewReset = false;
+    // At every press while the pickers are on: the reference extents of the
+    // figure (FigureRefX, FigureRefY) the drag rules read; without a rule
+    // they are -8 and 6.
+    void (*Press)() = nullptr;
+    // A move of the grabbed point k to paint-box pixel (X, Y): `picker` comes
+    // in at the mouse position clamped to the paint box, and the rule holds
+    // it where the topic wants it; it may move other points with it.
+    void (*Drag)(int k, int X, int Y, QPoint& picker) = nullptr;
+    // The left release of point k at (X, Y), before its world position is
+    // taken from its picker.
+    void (*Release)(int k, int X, int Y, QPoint& picker) = nullptr;
+    // Draws the topic's cutting line, whose two ends the mouse drags (drawn
+    // in not-xor, so that drawing it again takes it away).
+    void (*DrawCuttingLine)() = nullptr;
+    // The topic keeps its grabbed point k where it stands: a move does
+    // nothing at all.
+    bool (*PointStays)(int k) = nullptr;
+    // A right release at (X, Y) that the topic takes as its own click, before
+    // the window zooms out or opens the context menu of a picker.
+    bool (*TakesRightClick)(int X, int Y) = nullptr;
+    // A click of the topic at the end of a release at (X, Y), before the
+    // window ends a picker drag or a measurement: true when the topic took
+    // the release.
+    bool (*Click)(TForm2& form, MouseButton button, int X, int Y) = nullptr;
+};
+
 // Every member but Name and Places may be nullptr: the topic then takes no
 // part in that cascade.
 struct GraphTopicRecord {
@@ -372,6 +425,9 @@ struct GraphTopicRecord {
     // (graph2d/window TopicRedraw.cpp, PaintCurveIllustrations), in rising
     // order of Place, each while Runs holds.
     GraphTopicIllustration CurveIllustration{};
+
+    // --- The mouse: how the window's mouse treats the topic's points.
+    GraphTopicMouse Mouse{};
 };
 
 // Lists a record in the cascades its places name. Each record file defines

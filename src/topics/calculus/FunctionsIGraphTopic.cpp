@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/mouse/PickerGrid.h"
 #include "topics/calculus/FunctionsILegend.h"
 #include "graph2d/window/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
@@ -103,6 +104,15 @@ void FunctionsILineCaptions(const StyleTopics& t, bool, int, int item, QStringLi
 constexpr GraphLayoutTopic kFunctionsILayout{
     &OpenTopicItems<4, Form1, &TForm1::M_Layout1, &TForm1::M_Layout2, &TForm1::M_Layout3, &TForm1::M_Layout4>,
     &RunExampleWithSender<Form1, &TForm1::Beispiel51Click>, 0, u"U1", 8, {}, TopicLayoutRow(1)};
+namespace {
+
+constexpr std::uint8_t kFunctionValuesModes[] = {kModeFunctionValues};
+
+// The point whose values are shown runs along the x axis.
+void ValuePointOnAxis(int, int, int, QPoint& picker) { picker.setY(picker_grid::AxisRow()); }
+
+}  // namespace
+
 extern const GraphTopicRecord kFunctionsITopic{
     .Name = "Functions I (Form1)",
     .Places = {.Readers = 80, .Caption = 200, .CurvePen = 140, .StartingPoints = 40, .Help = 10, .Layout = 10,
@@ -123,6 +133,7 @@ extern const GraphTopicRecord kFunctionsITopic{
     .ExampleStyleRecord = 0,
     .StyleSection = {.Place = 10, .Section = "U1", .SlotCount = 8},
     .Scaling = {.LineCaptions = {10, FunctionsILineCaptions}},
+    .Mouse = {.Place = 680, .Modes = kFunctionValuesModes, .FollowsPicker = true, .RefreshesPickers = true, .Drag = ValuePointOnAxis},
 };
 const GraphTopicRegistration kFunctionsITopicRegistration{kFunctionsITopic};
 

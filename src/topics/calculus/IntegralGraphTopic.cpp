@@ -1,6 +1,8 @@
 // What the 2D graph window asks of the topic Integral (Form108).
 #include <algorithm>
 
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/mouse/PickerGrid.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/state/GraphModes.h"
@@ -211,6 +213,23 @@ void IntegralLineCaptions(const StyleTopics& t, bool, int, int item, QStringList
 constexpr GraphLayoutTopic kIntegralLayout{
     &FrameLayoutItems<Form108>,
     RunIntegralLayoutExample, 41, u"U108", 2, {{{u"Fill", 46}}}, TopicLayoutRow(6)};
+namespace {
+
+constexpr std::uint8_t kIntegrationModes[] = {kModeIntegration};
+
+// The two bounds run along the x axis, the lower one not right of the upper
+// one.
+void BoundsOnAxis(int k, int X, int, QPoint& picker) {
+    using namespace picker_grid;
+    picker.setY(AxisRow());
+    if (k != 1 && k != 2) return;
+    const int column = Column(PointX[k == 1 ? 2 : 1]);
+    if (k == 1 && X > column + kPlotLeft) picker.setX(column);
+    if (k == 2 && X < column + kPlotLeft) picker.setX(column);
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kIntegralTopic{
     .Name = "Integral (Form108)",
     .Places = {.Readers = 360, .Caption = 190, .ResetView = 180, .CurvePen = 10, .StartingPoints = 70, .Help = 40,
@@ -232,6 +251,7 @@ extern const GraphTopicRecord kIntegralTopic{
     .StyleSection = {.Place = 390, .Section = "U108", .SlotCount = 2, .Fills = kIntegralFills},
     .Scaling = {.Layout = {70, IntegralLayout}, .LineCaptions = {120, IntegralLineCaptions},
                 .ObjectBrushChosen = IntegralBrushChosen},
+    .Mouse = {.Place = 720, .Modes = kIntegrationModes, .FollowsPicker = true, .RefreshesPickers = true, .Drag = BoundsOnAxis},
 };
 const GraphTopicRegistration kIntegralTopicRegistration{kIntegralTopic};
 

@@ -1,6 +1,7 @@
 // What the 2D graph window asks of the topic Piecewise defined functions (Form117).
 #include <algorithm>
 
+#include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -132,6 +133,25 @@ constexpr GraphLayoutTopic kPiecewiseLayout{
     &OpenTopicItems<4, Form117, &TForm117::GraphLayout11, &TForm117::GraphLayout21, &TForm117::GraphLayout31,
                     &TForm117::GraphLayout41>,
     &RunExampleWithSender<Form117, &TForm117::Beispiell11Click>, 3, u"U117", 5, {}, TopicLayoutRow(4)};
+namespace {
+
+constexpr std::uint8_t kPiecewiseModes[] = {kModePiecewiseFunctions};
+
+// The ends of the pieces run along the x axis, each piece from its odd to
+// its even point: the odd end does not pass its partner to the right, the
+// even end not to the left.
+void PieceEndsOnAxis(int k, int X, int, QPoint& picker) {
+    using namespace picker_grid;
+    picker.setY(AxisRow());
+    if (k < 1 || k > 10) return;
+    const int partner = k % 2 == 1 ? k + 1 : k - 1;
+    const int column = Column(PointX[partner]);
+    if (k % 2 == 1 && X > column + kPlotLeft) picker.setX(column);
+    if (k % 2 == 0 && X < column + kPlotLeft) picker.setX(column);
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kPiecewiseTopic{
     .Name = "Piecewise defined functions (Form117)",
     .Places = {.Readers = 400, .Caption = 650, .CurvePen = 60, .StartingPoints = 60, .Help = 260, .Layout = 40,
@@ -153,6 +173,7 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .StyleSection = {.Place = 40, .Section = "U117", .SlotCount = 5},
     .Scaling = {.ModeOffersLines = PiecewiseModeOffersLines, .LineCaptions = {40, PiecewiseLineCaptions}},
     .Marks = {10, PiecewiseRangeMarks},
+    .Mouse = {.Place = 710, .Modes = kPiecewiseModes, .FollowsPicker = true, .RefreshesPickers = true, .Drag = PieceEndsOnAxis},
 };
 const GraphTopicRegistration kPiecewiseTopicRegistration{kPiecewiseTopic};
 

@@ -4,6 +4,8 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/state/GraphModes.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
 #include "topics/conics/Unit185.h"
@@ -45,14 +47,24 @@ void AxisParallelConicsLineCaptions(const StyleTopics& t, bool, int, int item, Q
         PutCaption(captions, NthCaption({u"Cone section ", u"Straight lines ", u"Asymptotes "}, item));
 }
 
+// The layouts show "Example &7 Hyperbola graphically".
+void RunAxisParallelConicsLayoutExample(int, QObject*) {
+    if (Form185) Form185->ExampleClick(Form185->Examples[6]);
+}
+
 }  // namespace
 
+constexpr GraphLayoutTopic kAxisParallelConicsLayout{
+    &OpenTopicItems<4, Form185, &TForm185::GraphLayout11, &TForm185::GraphLayout21, &TForm185::GraphLayout31,
+                    &TForm185::GraphLayout41>,
+    &RunAxisParallelConicsLayoutExample, 28, u"U104", 3, {}, TopicLayoutRow(33)};
 extern const GraphTopicRecord kAxisParallelConicsTopic{
     .Name = "Conic sections in axis-parallel position (Form185)",
-    .Places = {.Readers = 450, .Caption = 450, .Help = 410},
+    .Places = {.Readers = 450, .Caption = 450, .Help = 410, .Layout = 291},
     .Caption = AxisParallelConicsCaption,
     .ReadWindowTopics = ReadAxisParallelConicsWindow,
     .ReadStyleTopics = ReadAxisParallelConicsStyles,
+    .Layout = &kAxisParallelConicsLayout,
     .HelpContext = AxisParallelConicsHelp,
     .StyleSection = {.Place = 370, .Section = "U104", .SlotCount = 3},
     .Scaling = {.LineCaptions = {410, AxisParallelConicsLineCaptions}},

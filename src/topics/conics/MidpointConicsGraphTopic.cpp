@@ -4,6 +4,8 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/state/GraphModes.h"
+#include "graph2d/styles/GraphLayoutTopics.h"
+#include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
 #include "topics/conics/Unit104.h"
@@ -53,15 +55,35 @@ void MidpointConicsLineCaptions(const StyleTopics& t, bool linear, int, int item
             NthCaption({linear ? u"Conic section " : u"Cone section ", u"Straight line ", u"Asymptotes "}, item));
 }
 
+// The layouts show "Example &9 Ellipse graphically".
+void RunMidpointConicsLayoutExample(int, QObject* Sender) {
+    if (Form104) Form104->RunGraphicalExample(8, Sender);
+}
+
+// The graphical examples take the example colours.
+bool IsMidpointConicsColourExample(const QObject* item) {
+    if (!Form104 || !item) return false;
+    for (std::size_t k = 6; k < Form104->Examples.size(); ++k)
+        if (item == Form104->Examples[k]) return true;
+    return false;
+}
+
 }  // namespace
 
+constexpr GraphLayoutTopic kMidpointConicsLayout{
+    &OpenTopicItems<4, Form104, &TForm104::GraphLayout11, &TForm104::GraphLayout21, &TForm104::GraphLayout31,
+                    &TForm104::GraphLayout41>,
+    &RunMidpointConicsLayoutExample, 28, u"U104", 3, {}, TopicLayoutRow(32)};
 extern const GraphTopicRecord kMidpointConicsTopic{
     .Name = "Conic sections with midpoint formula (Form104)",
-    .Places = {.Readers = 470, .Caption = 440, .Help = 400},
+    .Places = {.Readers = 470, .Caption = 440, .Help = 400, .Layout = 290, .Example = 290},
     .Caption = MidpointConicsCaption,
     .ReadWindowTopics = ReadMidpointConicsWindow,
     .ReadStyleTopics = ReadMidpointConicsStyles,
+    .Layout = &kMidpointConicsLayout,
+    .IsColourExample = IsMidpointConicsColourExample,
     .HelpContext = MidpointConicsHelp,
+    .ExampleStyleRecord = 28,
     .StyleSection = {.Place = 360, .Section = "U104", .SlotCount = 3},
     .Scaling = {.LineCaptions = {400, MidpointConicsLineCaptions}},
 };

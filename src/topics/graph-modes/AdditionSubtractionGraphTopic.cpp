@@ -33,12 +33,19 @@ constexpr GraphTopicParameterForm kAdditionSubtractionForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kAdditionSubtractionModes[] = {kModeAdditionSubtraction};
+
+}  // namespace
+
 extern const GraphTopicRecord kAdditionSubtractionTopic{
     .Name = "Addition - Subtraction (GraphMode)",
     .Places = {.Readers = 10, .CreationView = 190},
     .ViewPreset = AdditionSubtractionView,
     .Illustration = {.Place = 137, .Runs = IsAdditionSubtractionMode, .Paint = NumberLineBlock},
     .ParameterForms = kAdditionSubtractionForms,
+    .Mouse = {.Place = 370, .Modes = kAdditionSubtractionModes, .Blocked = true},
 };
 const GraphTopicRegistration kAdditionSubtractionTopicRegistration{kAdditionSubtractionTopic};
 

@@ -1,5 +1,6 @@
 // What the 2D graph window asks of the topic "Angles and parallels": its
 // figure on the object layer and its parameter form.
+#include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -33,10 +34,20 @@ constexpr GraphTopicParameterForm kAnglesParallelsForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kAnglesParallelsModes[] = {kModeAnglesAndParallels};
+
+// The apex moves along the parallel at height 8.
+void ApexOnParallel(int, int, int, QPoint& picker) { picker.setY(picker_grid::Row(8)); }
+
+}  // namespace
+
 extern const GraphTopicRecord kAnglesParallelsTopic{
     .Name = "Angles and parallels (Form263)",
     .Illustration = {.Place = 21, .Runs = IsAnglesParallelsMode, .Paint = AnglesParallelsBlock},
     .ParameterForms = kAnglesParallelsForms,
+    .Mouse = {.Place = 120, .Modes = kAnglesParallelsModes, .RefreshesPickers = true, .Drag = ApexOnParallel},
 };
 const GraphTopicRegistration kAnglesParallelsTopicRegistration{kAnglesParallelsTopic};
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/mouse/PickerGrid.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/state/GraphModes.h"
@@ -80,6 +81,15 @@ constexpr GraphTopicParameterForm kCircleTangentsForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kCircleTangentsModes[] = {kModeCircleTangents};
+
+// Both centres stay on the x axis.
+void CentresOnAxis(int, int, int, QPoint& picker) { picker.setY(picker_grid::AxisRow()); }
+
+}  // namespace
+
 extern const GraphTopicRecord kCircleTangentsTopic{
     .Name = "Circles - Tangents",
     .Places = {.Readers = 40, .Caption = 430, .StartingPoints = 30},
@@ -90,6 +100,7 @@ extern const GraphTopicRecord kCircleTangentsTopic{
     .StyleSection = {.ModeFills = CircleTangentsModeFills},
     .Scaling = {.BrushLayout = {130, CircleTangentsBrushLayout}, .ModeOffersLines = CircleTangentsOffersLines,
                 .LineCaptions = {150, CircleTangentsLineCaptions}, .ObjectBrushChosen = CircleTangentsBrushChosen},
+    .Mouse = {.Place = 660, .Modes = kCircleTangentsModes, .FollowsPicker = true, .RefreshesPickers = true, .Drag = CentresOnAxis},
 };
 const GraphTopicRegistration kCircleTangentsTopicRegistration{kCircleTangentsTopic};
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/window/SectionLines.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
@@ -84,6 +85,12 @@ FigureStep ConeSectionFigure(FigureCanvas& canvas, const CurveTopics&, int) {
 
 }  // namespace
 
+namespace {
+
+bool ConeSectionShown() { return ConicSectionMode != 0; }
+
+}  // namespace
+
 extern const GraphTopicRecord kConeSectionTopic{
     .Name = "Section Plane - Cone",
     .Places = {.Readers = 50, .Caption = 490, .CreationSectionView = 10, .ResetView = 10, .Help = 380},
@@ -96,6 +103,7 @@ extern const GraphTopicRecord kConeSectionTopic{
     .Scaling = {.ObjectBrush = ConeSectionObjectBrush, .BrushLayout = {110, ConeSectionBrushLayout},
                 .LineCaptions = {370, ConeSectionLineCaptions}, .ObjectBrushChosen = ConeSectionBrushChosen},
     .Figure = {190, ConeSectionFigure},
+    .Mouse = {.Place = 60, .Holds = ConeSectionShown, .DrawCuttingLine = DrawConicSectionLine},
 };
 const GraphTopicRegistration kConeSectionTopicRegistration{kConeSectionTopic};
 

@@ -38,12 +38,28 @@ void BellCurveLineCaptions(const StyleTopics&, bool linear, int, int item, QStri
 
 }  // namespace
 
+namespace {
+
+// The logistic equations: the mouse drags their starting point only, and a
+// zoom by the mouse in the first leaves the view reset as it was.
+constexpr std::uint8_t kLogisticModes[] = {kModeLogisticEquationI, kModeLogisticEquationII};
+constexpr std::uint8_t kLogisticIModes[] = {kModeLogisticEquationI};
+
+}  // namespace
+
 extern const GraphTopicRecord kCurveGrowthModesTopic{
     .Name = "Bell curve, vectorial relation, interest and logistic topics by GraphMode",
     .Places = {.Readers = 60, .Help = 620},
     .HelpContext = CurveGrowthModesHelp,
     .Scaling = {.ModeOffersLines = BellCurveOffersLines, .LineCaptions = {130, BellCurveLineCaptions}},
+    .Mouse = {.Place = 630, .Modes = kLogisticModes, .PointOnly = true, .FollowsPicker = true, .RefreshesPickers = true},
 };
 const GraphTopicRegistration kCurveGrowthModesTopicRegistration{kCurveGrowthModesTopic};
+
+extern const GraphTopicRecord kLogisticZoomTopic{
+    .Name = "Logistic equation I by GraphMode, its zoom",
+    .Mouse = {.Place = 640, .Modes = kLogisticIModes, .ZoomKeepsViewReset = true},
+};
+const GraphTopicRegistration kLogisticZoomTopicRegistration{kLogisticZoomTopic};
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // What the 2D graph window asks of the topics Ellipse with mouse, Deltoid
 // and Rectangle: the figures whose points lie on the half axes.
-#include "graph2d/mouse/AxisFigureDrags.h"
+#include "topics/graph-modes/FigureDrags.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
@@ -30,10 +30,17 @@ constexpr GraphTopicParameterForm kAxisFigureForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kHalfAxisModes[] = {kModeEllipse, kModeDeltoid, kModeRectangle};
+
+}  // namespace
+
 extern const GraphTopicRecord kAxisFiguresTopic{
     .Name = "Ellipse, deltoid and rectangle by GraphMode",
     .Illustration = {.Place = 24, .Runs = IsAxisFigureMode, .Paint = AxisFigureBlock},
     .ParameterForms = kAxisFigureForms,
+    .Mouse = {.Place = 130, .Modes = kHalfAxisModes, .FollowsPicker = true, .RefreshesPickers = true, .Drag = DragHalfAxisFigure},
 };
 const GraphTopicRegistration kAxisFiguresTopicRegistration{kAxisFiguresTopic};
 

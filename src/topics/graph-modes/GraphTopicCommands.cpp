@@ -14,7 +14,11 @@
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/Unit2.h"
 #include "topics/algebra/Unit80.h"
+#include "topics/conics/Unit104.h"
+#include "topics/conics/Unit185.h"
 #include "topics/conics/Unit97.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/MoreControls.h"
 #include "topics/graph-modes/Unit325.h"
 
 namespace kv {
@@ -48,6 +52,8 @@ struct TopicStart {
     // A figure whose axes have no common unit (years and money): never the
     // square plot of the same unit on both axes.
     bool ownUnits = false;
+    // The formula list handed over; empty: "(X)" alone.
+    QStringList formulas{};
 };
 
 const QString& TopicStartFormula() {
@@ -77,7 +83,8 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     GraphItemList = std::make_unique<QStringList>(start.items);
     CreateFormIfNeeded(Form2);
     GraphFormulaListMode = 1;
-    GraphFormulaList = std::make_unique<QStringList>(QStringList{TopicStartFormula()});
+    GraphFormulaList = std::make_unique<QStringList>(
+        start.formulas.isEmpty() ? QStringList{TopicStartFormula()} : start.formulas);
     RadianMode = 1;
     ShowFormModal(Form2, 1);
     GraphItemList.reset();
@@ -125,6 +132,58 @@ void RunCircleLinePointGraph(TForm106&) {
     start.createAuxiliary = CreateForm97Hidden;
     start.releaseAuxiliary = ReleaseForm97;
     SetGraphTopic(kModeCircleLinePoint, QStringLiteral(" Circle - Straight line - Point"), start);
+}
+
+namespace {
+
+// The conic windows behind the graph start on the parametric ellipse (the
+// window with midpoint formula also with its line through two points).
+void ShowParametricEllipse(QWidget* window) {
+    auto* pages = window->findChild<PageControl*>(QStringLiteral("PageControl1"));
+    auto* page = window->findChild<TabSheet*>(QStringLiteral("TabSheet4"));
+    if (pages && page) pages->SetActivePage(page);
+}
+
+void CreateForm104OnItsEllipse() {
+    CreateFormIfNeeded(Form104);
+    ShowParametricEllipse(Form104);
+    if (auto* twoPoints = Form104->findChild<RadioButton*>(QStringLiteral("Rb_Zweipkt"))) twoPoints->SetChecked(true);
+}
+
+void CreateForm185OnItsEllipse() {
+    CreateForm185Hidden();
+    ShowParametricEllipse(Form185);
+}
+
+}  // namespace
+
+void RunMidpointLineConicsMouseGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeConicMidpointLine + 52)};
+    ConicSectionVariant = 0;
+    start.createAuxiliary = CreateForm104OnItsEllipse;
+    start.releaseAuxiliary = ReleaseForm104;
+    SetGraphTopic(kModeConicMidpointLine, QStringLiteral(" Conic sections with midpoint formula - Straight line"), start);
+}
+
+void RunMidpointConicsMouseGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeConicMidpoint + 52)};
+    ConicSectionVariant = 1;
+    start.createAuxiliary = CreateForm104OnItsEllipse;
+    start.releaseAuxiliary = ReleaseForm104;
+    start.formulas = {QStringLiteral("(X)"), QStringLiteral("(1)")};
+    SetGraphTopic(kModeConicMidpoint, QStringLiteral(" Conic sections with midpoint formula"), start);
+}
+
+void RunAxisParallelConicsMouseGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeConicAxisParallel + 52)};
+    ConicSectionVariant = 2;
+    start.createAuxiliary = CreateForm185OnItsEllipse;
+    start.releaseAuxiliary = ReleaseForm185;
+    SetGraphTopic(kModeConicAxisParallel, QStringLiteral(" Conic sections in axis-parallel position"), start);
+}
+
+void RunConicSectionsMouseGraph(TForm106&) {
+    SetGraphTopic(kModeConicSections, QStringLiteral(" Conic sections"));
 }
 
 void RunPolygonGraph(TForm106&) {

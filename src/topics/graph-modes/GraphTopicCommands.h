@@ -58,6 +58,14 @@ void RunAuxConstructionGraph(TForm106& mainWindow);
 void RunAuxConstructionExample1Graph(TForm106& mainWindow);
 void RunAuxConstructionExample2Graph(TForm106& mainWindow);
 void RunAuxConstructionExample3Graph(TForm106& mainWindow);
+// Geometry > Conic sections > "Conic sections with midpoint formula (with
+// mouse)" and "Conic sections in axis-parallel position (with mouse)": the
+// conic set by dragged points, computed by its topic window behind the graph.
+void RunMidpointConicsMouseGraph(TForm106& mainWindow);
+void RunConicSectionsMouseGraph(TForm106& mainWindow);
+// "... - Straight line (with mouse)": the conic about the origin cut by a line.
+void RunMidpointLineConicsMouseGraph(TForm106& mainWindow);
+void RunAxisParallelConicsMouseGraph(TForm106& mainWindow);
 // Geometry > Circle > "Circles - Tangents": two circles on the x axis with
 // their common tangents, the centres dragged, the radii on the form.
 void RunCircleTangentsGraph(TForm106& mainWindow);

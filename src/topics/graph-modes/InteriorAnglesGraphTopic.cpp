@@ -1,5 +1,6 @@
 // What the 2D graph window asks of the topic "Interior angles of a triangle":
 // its figure and its parameter form.
+#include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
@@ -28,10 +29,22 @@ constexpr GraphTopicParameterForm kInteriorAnglesForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kInteriorAnglesModes[] = {kModeTriangleAngles};
+
+// The apex does not go below the x axis.
+void ApexNotBelowAxis(int, int, int Y, QPoint& picker) {
+    if (Y > ViewOriginY + GraphTopOffset) picker.setY(picker_grid::AxisRow());
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kInteriorAnglesTopic{
     .Name = "Interior angles of a triangle (Form262)",
     .Illustration = {.Place = 17, .Runs = IsInteriorAnglesMode, .Paint = InteriorAnglesBlock},
     .ParameterForms = kInteriorAnglesForms,
+    .Mouse = {.Place = 90, .Modes = kInteriorAnglesModes, .RefreshesPickers = true, .Drag = ApexNotBelowAxis},
 };
 const GraphTopicRegistration kInteriorAnglesTopicRegistration{kInteriorAnglesTopic};
 

@@ -1,5 +1,6 @@
 // What the 2D graph window asks of the forms of a straight line, by
 // GraphMode: the intercept form, the point-slope form and the two-point form.
+#include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
@@ -58,10 +59,24 @@ constexpr GraphTopicParameterForm kLineFormForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kLineFormModes[] = {kModeLineSlopeIntercept, kModeLinePointSlope, kModeLineTwoPoint};
+
+// The intercept form: A stays on the x axis, B on the y axis.
+void InterceptsOnAxes(int k, int, int, QPoint& picker) {
+    if (GraphMode != kModeLineSlopeIntercept) return;
+    if (k == 1) picker.setY(picker_grid::AxisRow());
+    if (k == 2) picker.setX(picker_grid::AxisColumn());
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kLineFormsTopic{
     .Name = "Forms of a straight line by GraphMode",
     .Illustration = {.Place = 94, .Runs = IsLineFormMode, .Paint = LineFormBlock},
     .ParameterForms = kLineFormForms,
+    .Mouse = {.Place = 300, .Modes = kLineFormModes, .FollowsPicker = true, .RefreshesPickers = true, .Drag = InterceptsOnAxes},
 };
 const GraphTopicRegistration kLineFormsTopicRegistration{kLineFormsTopic};
 

@@ -54,24 +54,48 @@ constexpr GraphTopicParameterForm kDecimalFractionForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kInterestModes[] = {kModeInterest};
+
+// The capital is dragged up and down the plot's left edge.
+void CapitalAtLeftEdge(int, int, int, QPoint& picker) { picker.setX(0); }
+
+}  // namespace
+
 extern const GraphTopicRecord kInterestTopic{
     .Name = "Interest - Compounded interest (Form299)",
     .Illustration = {.Place = 44, .Runs = IsInterestMode, .Paint = InterestBlock},
     .ParameterForms = kInterestForms,
+    .Mouse = {.Place = 520, .Modes = kInterestModes, .PointOnly = true, .FollowsPicker = true, .RefreshesPickers = true, .Drag = CapitalAtLeftEdge},
 };
 const GraphTopicRegistration kInterestTopicRegistration{kInterestTopic};
+
+namespace {
+
+constexpr std::uint8_t kSquareRootsModes[] = {kModeSquareRoots};
+
+}  // namespace
 
 extern const GraphTopicRecord kSquareRootsTopic{
     .Name = "Square roots (Form300)",
     .Illustration = {.Place = 45, .Runs = IsSquareRootsMode, .Paint = SquareRootsBlock},
     .ParameterForms = kSquareRootsForms,
+    .Mouse = {.Place = 530, .Modes = kSquareRootsModes, .Blocked = true, .FollowsPicker = true, .RefreshesPickers = true},
 };
 const GraphTopicRegistration kSquareRootsTopicRegistration{kSquareRootsTopic};
+
+namespace {
+
+constexpr std::uint8_t kDecimalFractionModes[] = {kModeDecimalFraction};
+
+}  // namespace
 
 extern const GraphTopicRecord kDecimalFractionTopic{
     .Name = "Decimal fraction (Form301)",
     .Illustration = {.Place = 46, .Runs = IsDecimalFractionMode, .Paint = DecimalFractionBlock},
     .ParameterForms = kDecimalFractionForms,
+    .Mouse = {.Place = 540, .Modes = kDecimalFractionModes, .Blocked = true, .FollowsPicker = true, .RefreshesPickers = true},
 };
 const GraphTopicRegistration kDecimalFractionTopicRegistration{kDecimalFractionTopic};
 

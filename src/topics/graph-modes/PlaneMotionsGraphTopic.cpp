@@ -12,6 +12,12 @@ namespace {
 
 bool IsPlaneMotionsMode() { return GraphMode == kModePlaneMotions; }
 
+constexpr std::uint8_t kPlaneMotionsModes[] = {kModePlaneMotions};
+
+// The parallel stretching keeps its first point, on the axis of the
+// stretching, where it stands.
+bool AxisPointStays(int k) { return k == 1 && Form320 && Form320->Rb_Parallelstreckung->Checked(); }
+
 // The polygon and its image under the panel's motion. Two parallel lines of
 // a parallel stretching end the redraw before the construction objects.
 IllustrationEnd PlaneMotionsBlock(Canvas& layer) {
@@ -31,6 +37,11 @@ extern const GraphTopicRecord kPlaneMotionsTopic{
     .Name = "Motions in the plane (Form320)",
     .Illustration = {.Place = 68, .Runs = IsPlaneMotionsMode, .Paint = PlaneMotionsBlock},
     .ParameterForms = kPlaneMotionsForms,
+    .Mouse = {.Place = 690,
+              .Modes = kPlaneMotionsModes,
+              .FollowsPicker = true,
+              .RefreshesPickers = true,
+              .PointStays = AxisPointStays},
 };
 const GraphTopicRegistration kPlaneMotionsTopicRegistration{kPlaneMotionsTopic};
 

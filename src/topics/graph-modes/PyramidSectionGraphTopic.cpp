@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "graph2d/window/SectionLines.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
@@ -82,6 +83,12 @@ FigureStep PyramidSectionFigure(FigureCanvas& canvas, const CurveTopics&, int) {
 
 }  // namespace
 
+namespace {
+
+bool PyramidSectionShown() { return PyramidSectionMode != 0; }
+
+}  // namespace
+
 extern const GraphTopicRecord kPyramidSectionTopic{
     .Name = "Section Plane - Pyramid",
     .Places = {.Readers = 150, .Caption = 500, .CreationSectionView = 20, .ResetView = 20, .Help = 390},
@@ -94,6 +101,7 @@ extern const GraphTopicRecord kPyramidSectionTopic{
     .Scaling = {.ObjectBrush = PyramidSectionObjectBrush, .BrushLayout = {100, PyramidSectionBrushLayout},
                 .LineCaptions = {380, PyramidSectionLineCaptions}, .ObjectBrushChosen = PyramidSectionBrushChosen},
     .Figure = {180, PyramidSectionFigure},
+    .Mouse = {.Place = 70, .Holds = PyramidSectionShown, .DrawCuttingLine = DrawPyramidSectionLine},
 };
 const GraphTopicRegistration kPyramidSectionTopicRegistration{kPyramidSectionTopic};
 

@@ -25,9 +25,16 @@ FigureStep SineCosineConstructionPass(FigureCanvas& canvas, const CurveTopics&, 
 
 }  // namespace
 
+namespace {
+
+bool SineCosineConstructionShown() { return SineCosineMode != 0; }
+
+}  // namespace
+
 extern const GraphTopicRecord kSineCosineConstructionTopic{
     .Name = "Sine - Cosine graphically",
     .Figure = {105, SineCosineConstructionPass},
+    .Mouse = {.Place = 20, .Holds = SineCosineConstructionShown, .Blocked = true},
 };
 const GraphTopicRegistration kSineCosineConstructionTopicRegistration{kSineCosineConstructionTopic};
 

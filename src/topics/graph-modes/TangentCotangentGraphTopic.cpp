@@ -64,6 +64,12 @@ void TangentCotangentBlock(Canvas& drawing, QObject*) {
 
 }  // namespace
 
+namespace {
+
+bool TangentCotangentShown() { return TangentCotangentMode != 0; }
+
+}  // namespace
+
 extern const GraphTopicRecord kTangentCotangentTopic{
     .Name = "Tangent - Cotangent",
     .Places = {.Readers = 180, .Caption = 110, .CreationSectionView = 30, .Help = 590},
@@ -73,6 +79,7 @@ extern const GraphTopicRecord kTangentCotangentTopic{
     .ParameterForms = kTangentCotangentForms,
     .Figure = {16, TangentCotangentPass},
     .PanelBlock = {.Place = 20, .Runs = TangentCotangentBlockRuns, .Paint = TangentCotangentBlock},
+    .Mouse = {.Place = 30, .Holds = TangentCotangentShown, .Blocked = true},
 };
 const GraphTopicRegistration kTangentCotangentTopicRegistration{kTangentCotangentTopic};
 

@@ -1,6 +1,8 @@
 // What the 2D graph window asks of the theorems on the triangle in a
 // semicircle, by GraphMode: Thales's theorem, the height formula and the
 // others that share the figure.
+#include "graph2d/painters/Illustration.h"
+#include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
@@ -56,10 +58,29 @@ constexpr GraphTopicParameterForm kTheoremForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kTheoremModes[] = {kModeThales, kModePythagoras, kModeArbelos, kModeHeightFormula,
+                                          kModeEuclid, kModeArchimedeanCircles, kModeLuneOfHippocrates};
+
+// Point 1, the foot of the height, stays on the x axis within the diameter
+// (the slider's radius on either side of the origin); at the release too.
+void FootOnDiameter(int k, int X, int, QPoint& picker) {
+    using namespace picker_grid;
+    if (k != 1) return;
+    picker.setY(AxisRow());
+    const int left = Column(-TopicSliderValue), right = Column(TopicSliderValue);
+    if (X <= left + kPlotLeft) picker.setX(left);
+    if (X >= right + kPlotLeft) picker.setX(right);
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kTheoremsTopic{
     .Name = "Theorems on the triangle in a semicircle by GraphMode",
     .Illustration = {.Place = 10, .Runs = IsRightTriangleMode, .Paint = TheoremBlock},
     .ParameterForms = kTheoremForms,
+    .Mouse = {.Place = 10, .Modes = kTheoremModes, .RefreshesPickers = true, .Drag = FootOnDiameter, .Release = FootOnDiameter},
 };
 const GraphTopicRegistration kTheoremsTopicRegistration{kTheoremsTopic};
 

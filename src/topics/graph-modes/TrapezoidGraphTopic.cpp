@@ -1,5 +1,6 @@
 // What the 2D graph window asks of the topics Trapezoid and Parallelogram:
 // the quadrilaterals with two horizontal sides whose corners are dragged.
+#include "topics/graph-modes/FigureDrags.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
@@ -26,10 +27,17 @@ constexpr GraphTopicParameterForm kForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kHorizontalSideModes[] = {kModeTrapezoid, kModeParallelogram};
+
+}  // namespace
+
 extern const GraphTopicRecord kTrapezoidTopic{
     .Name = "Trapezoid and parallelogram by GraphMode",
     .Illustration = {.Place = 26, .Runs = Runs, .Paint = Block},
     .ParameterForms = kForms,
+    .Mouse = {.Place = 140, .Modes = kHorizontalSideModes, .FollowsPicker = true, .RefreshesPickers = true, .Drag = DragQuadrilateralWithHorizontalSides},
 };
 const GraphTopicRegistration kTrapezoidTopicRegistration{kTrapezoidTopic};
 

@@ -1,5 +1,6 @@
 // What the 2D graph window asks of the figures of the line in perpendicular
 // form, the circle in vector form and the vectorial relation, by GraphMode.
+#include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
@@ -58,10 +59,23 @@ constexpr GraphTopicParameterForm kVectorFigureForms[] = {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kVectorFigureModes[] = {kModeLinePerpendicularForm, kModeCircleVectorForm,
+                                               kModeVectorialRelation};
+
+// The vectorial relation: the points A, B and C stay on the x axis.
+void RelationPointsOnAxis(int k, int, int, QPoint& picker) {
+    if (GraphMode == kModeVectorialRelation && k >= 1 && k <= 3) picker.setY(picker_grid::AxisRow());
+}
+
+}  // namespace
+
 extern const GraphTopicRecord kVectorFiguresTopic{
     .Name = "Perpendicular form, circle in vector form and vectorial relation by GraphMode",
     .Illustration = {.Place = 25, .Runs = IsVectorFigureMode, .Paint = VectorFigureBlock},
     .ParameterForms = kVectorFigureForms,
+    .Mouse = {.Place = 250, .Modes = kVectorFigureModes, .FollowsPicker = true, .RefreshesPickers = true, .Drag = RelationPointsOnAxis},
 };
 const GraphTopicRegistration kVectorFiguresTopicRegistration{kVectorFiguresTopic};
 

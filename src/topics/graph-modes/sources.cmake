@@ -14,7 +14,7 @@ kv_widgets(
   RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp
   TheoremsGraphTopic.cpp TopicSidePanel.cpp
   Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp
-  Unit326.cpp Unit93.cpp
+  Unit326.cpp Unit93.cpp VectorAdditionGraphTopic.cpp
 )
 # The figures of the interactive modes on the graph window's object layer.
 kv_widgets(
@@ -103,3 +103,5 @@ kv_widgets(TwoLinesGraphTopic.cpp Unit253.cpp)
 # Parabola - Straight line with the mouse: its parameter form, figure and record.
 kv_widgets(ParabolaLineMouseGraphTopic.cpp Unit295.cpp)
 kv_widgets(AffineDemoFigure.cpp AffineDemoGraphTopic.cpp Unit321.cpp)
+# The mouse rules of the topic points that follow no rule of their own.
+kv_widgets(PointPickerModesGraphTopic.cpp)

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
@@ -24,11 +25,18 @@ void ReadHypothesisTestGraphCurves(CurveTopics& topics) {
 }  // namespace
 
 
+namespace {
+
+bool HypothesisTestGraphShown() { return HypothesisTestGraph != 0; }
+
+}  // namespace
+
 extern const GraphTopicRecord kHypothesisTestGraphTopic{
     .Name = "Hypothesis test graph (HypothesisTestGraph)",
     .Places = {.Readers = 630, .CreationView = 110, .ResetView = 170},
     .ViewPreset = HypothesisTestGraphView,
     .ReadCurveTopics = ReadHypothesisTestGraphCurves,
+    .Mouse = {.Place = 50, .Holds = HypothesisTestGraphShown, .Blocked = true},
 };
 const GraphTopicRegistration kHypothesisTestGraphTopicRegistration{kHypothesisTestGraphTopic};
 

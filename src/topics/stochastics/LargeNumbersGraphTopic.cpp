@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "graph2d/state/GraphState.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/Unit2.h"
@@ -43,6 +44,12 @@ FigureStep LargeNumbersPass(FigureCanvas& canvas, const CurveTopics&, int) {
 
 }  // namespace
 
+namespace {
+
+bool LargeNumbersShown() { return LargeNumbersMode != 0; }
+
+}  // namespace
+
 extern const GraphTopicRecord kLargeNumbersTopic{
     .Name = "Law of great numbers",
     .Places = {.Readers = 650, .Caption = 60, .CreationView = 90, .ResetView = 150, .Help = 550},
@@ -50,6 +57,7 @@ extern const GraphTopicRecord kLargeNumbersTopic{
     .ViewPreset = LargeNumbersView,
     .HelpContext = LargeNumbersHelp,
     .Figure = {70, LargeNumbersPass},
+    .Mouse = {.Place = 40, .Holds = LargeNumbersShown, .Blocked = true},
 };
 const GraphTopicRegistration kLargeNumbersTopicRegistration{kLargeNumbersTopic};
 

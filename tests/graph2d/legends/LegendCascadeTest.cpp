@@ -63,6 +63,8 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Regression (Form37)",
         "Parametric and polar functions (Form20)",
         "Polygons (Form96)",
+        "Conic sections with midpoint formula: the legend (Form104)",
+        "Conic sections in axis-parallel position: the legend (Form185)",
     };
     std::vector<std::string> names;
     for (const GraphTopicRecord* topic : GraphTopicsAt(&LegendPlaceOf)) names.emplace_back(topic->Name);

@@ -4,6 +4,7 @@
 
 #include "../GraphTestState.h"
 #include "graph2d/mouse/Pickers.h"
+#include "graph2d/mouse/TopicMouseRules.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"

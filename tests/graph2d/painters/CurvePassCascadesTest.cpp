@@ -108,6 +108,8 @@ const std::vector<CascadeOrder>& CurvePassCascades() {
         {"ParameterCurves", &ParameterCurvesPlaceOf, {
             "Parametric and polar functions (Form20)",
             "Curve family (Form25)",
+            "Conic sections: the curves (Form104, Form185, Form105)",
+            "Conic sections: the overlays of the curve painter (Form104, Form185)",
         }},
     };
     return cascades;

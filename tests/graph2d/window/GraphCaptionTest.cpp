@@ -252,7 +252,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          [](GraphCaption& t) {
              ConicSectionVariant = 1;
              auto& f = t.Open(Form104);
-             f.PageControl1 = Pages(f, 6, 4);
+             f.PageControl1->SetActivePage(f.TabSheet4);
          },
          "Conic sections - Ellipse with midpoint formula (parametric form)"},
         {"equation polynomial",

@@ -157,6 +157,8 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Conic sections in axis-parallel position (Form185)",
             "Circle - Straight line - Point (Form97)",
             "Conic sections with midpoint formula (Form104)",
+            "Conic sections with midpoint formula: the legend (Form104)",
+            "Conic sections in axis-parallel position: the legend (Form185)",
             "Affine maps (Form99)",
             "Angles and triangles in a circle (Form71)",
             "Circular section and segment (Form76)",
@@ -472,6 +474,8 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Series (Form222)",
             "Affine maps (Form99)",
             "Polygons (Form96)",
+            "Conic sections with midpoint formula (Form104)",
+            "Conic sections in axis-parallel position (Form185)",
         }},
         {"Example", &GraphTopicPlaces::Example, {
             "Functions I (Form1)",
@@ -519,6 +523,7 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Sequences of numbers (Form124)",
             "Series (Form222)",
             "Affine maps (Form99)",
+            "Conic sections with midpoint formula (Form104)",
         }},
     };
     for (const CascadeOrder& c : cascades) {
@@ -547,6 +552,7 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Trapezoid and parallelogram by GraphMode",
         "Varignon parallelogram by GraphMode",
         "Measured values (Form11)",
+        "Conic sections (Form305)",
         "Upper and lower sums (Form32)",
         "Parabola - Straight line with mouse (Form295)",
         "Intersection of two straight lines (Form253)",
@@ -555,6 +561,9 @@ TEST(GraphTopics, TheIllustrationBlocksRunInTheirFixedOrder) {
         "Decimal fraction (Form301)",
         "Bell-shaped curve (Form306)",
         "Polynomials II (Form307)",
+        "Conic sections with midpoint formula - Straight line (Form308)",
+        "Conic section with midpoint formula (Form309)",
+        "Conic sections in axis-parallel position (Form310)",
         "Piecewise defined functions (Form117)",
         "Circle coordinates (Form311)",
         "Curve family (Form25)",

@@ -298,6 +298,22 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
         }
         EXPECT_NEAR(ParallelStretched({2, 6}, m1, m2, 0.6).x, -43.2 / 7, 1e-9);
         ScreenShot(QStringLiteral("parallel-stretching"));
+        // The line g1 keeps its point at the origin: dragging it moves nothing.
+        {
+            const QPoint grip = PointPickers[1];
+            QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(grip.x() + 45, grip.y()));
+            EXPECT_EQ(GrabbedPoint, 1);
+            const QPoint away(WorldToPlotX(3) + 45, WorldToPlotY(4));
+            QTest::mouseMove(graph.Pb_PaintBox1, away);
+            EXPECT_EQ(PointPickers[1], grip);
+            EXPECT_EQ(PointX[1], 0);
+            EXPECT_EQ(PointY[1], 0);
+            QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, away);
+            EXPECT_NEAR(PointX[1], 0, ViewScaleX);
+            EXPECT_NEAR(PointY[1], 0, ViewScaleY);
+            SetPoint(1, {0, 0});
+            Redraw();
+        }
         // g2 parallel to g1: the painting ends after the two lines.
         SetPoint(4, {-3, 3});
         Redraw();

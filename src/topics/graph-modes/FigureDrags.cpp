@@ -1,8 +1,9 @@
-#include "graph2d/mouse/AxisFigureDrags.h"
+#include "topics/graph-modes/FigureDrags.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/MouseState.h"
@@ -15,14 +16,8 @@ namespace kv {
 
 namespace {
 
-constexpr int kPlotLeft = 45;   // the plot starts this far into the paint box
+using namespace picker_grid;
 
-int AxisRow() { return GuardedPixel(ViewOriginY) + GraphTopOffset; }
-int AxisColumn() { return GuardedPixel(ViewOriginX); }
-int Column(long double x) { return GuardedPixel(x / ViewScaleX + ViewOriginX); }
-int Row(long double y) { return GuardedPixel(ViewOriginY - y / ViewScaleY) + GraphTopOffset; }
-double WorldX(int column) { return column * ViewScaleX + ViewXMin; }
-double WorldY(int row) { return ViewYMax - (row - 5) * ViewScaleY; }
 int Pixels(double length, double scale) { return static_cast<int>(Round(length / scale)); }
 
 // The half width from the left or right vertex at picker column `column`.
@@ -265,10 +260,17 @@ bool IsAxisFigureMode() {
     return GraphMode == kModeEllipse || GraphMode == kModeDeltoid || GraphMode == kModeRectangle;
 }
 
-void ApplyAxisFigureDragRule(int k, int X, int Y, QPoint& picker) {
-    if (GraphMode == kModeTrapezoid && k >= 1 && k <= 8) return ApplyTrapezoidDragRule(k, X, Y, picker);
-    if (GraphMode == kModeParallelogram && k >= 1 && k <= 8) return ApplyParallelogramDragRule(k, X, Y, picker);
-    if (GraphMode == kModeCircleSegment || GraphMode == kModeCircleSector) return ApplyCirclePartDragRule(k, X, Y, picker);
+void DragQuadrilateralWithHorizontalSides(int k, int X, int Y, QPoint& picker) {
+    if (k < 1 || k > 8) return;
+    if (GraphMode == kModeTrapezoid) ApplyTrapezoidDragRule(k, X, Y, picker);
+    if (GraphMode == kModeParallelogram) ApplyParallelogramDragRule(k, X, Y, picker);
+}
+
+void DragCirclePart(int k, int X, int Y, QPoint& picker) {
+    if (GraphMode == kModeCircleSegment || GraphMode == kModeCircleSector) ApplyCirclePartDragRule(k, X, Y, picker);
+}
+
+void DragHalfAxisFigure(int k, int X, int Y, QPoint& picker) {
     if (!IsAxisFigureMode() || k < 1 || k > 4) return;
     const bool ellipse = GraphMode == kModeEllipse;
     const bool sameHeight = ellipse || GraphMode == kModeDeltoid;

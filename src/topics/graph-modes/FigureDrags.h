@@ -14,9 +14,14 @@ namespace kv {
 // Whether the current GraphMode drags its vertices by these rules.
 bool IsAxisFigureMode();
 
-// The picker of the dragged point k for the mouse at paint-box pixel (X, Y)
-// in the modes above (for the half-axis figures 1 left, 2 top, 3 right, 4
-// bottom); moves the dependent points with it.
-void ApplyAxisFigureDragRule(int k, int X, int Y, QPoint& picker);
+// The picker of the dragged point k for the mouse at paint-box pixel (X, Y),
+// each in its modes and nothing in another; they move the dependent points
+// with it. The half-axis figures (ellipse, deltoid, rectangle; point 1 left,
+// 2 top, 3 right, 4 bottom):
+void DragHalfAxisFigure(int k, int X, int Y, QPoint& picker);
+// The trapezoid and the parallelogram (points 1 to 8):
+void DragQuadrilateralWithHorizontalSides(int k, int X, int Y, QPoint& picker);
+// The circle segment and the circle sector:
+void DragCirclePart(int k, int X, int Y, QPoint& picker);
 
 }  // namespace kv

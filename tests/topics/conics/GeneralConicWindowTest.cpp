@@ -1,0 +1,312 @@
+// "Kegelschnitte" (the general equation of a conic section): the window opened
+// from the Geometry menu, the kinds, equations and listings it shows against
+// hand calculation (closed forms of the invariants, eigenvalues, centre and
+// semi-axes), the degenerate equations it refuses, bad input in every field,
+// and the curve it hands to the graph window.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <cmath>
+#include <numbers>
+
+#include "../../app/MainWindowFixture.h"
+#include "core/formula/FormulaState.h"
+#include "graph2d/painters/CurvePainterState.h"
+#include "graph2d/state/GraphState.h"
+#include "platform/base/Strings.h"
+#include "platform/ui/Menus.h"
+#include "support/BaseScripts.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/conics/ConicSectionState.h"
+#include "topics/conics/Unit105.h"
+
+namespace kv {
+namespace {
+
+struct Coefficients {
+    const char *a, *b, *c, *d, *e, *f;
+};
+
+class GeneralConicWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+    void WithWindow(const std::function<void(TForm105&)>& steps) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form105"), [&](Form& form) {
+            steps(static_cast<TForm105&>(form));
+            if (Form105) QTest::keyClick(Form105->Ed_A, Qt::Key_Escape);
+        });
+        test::Trigger(*Form106, "M_KSAllgemein");
+        ASSERT_FALSE(modal.Shown().empty());
+        EXPECT_EQ(modal.Shown().front(), QStringLiteral("Form105"));
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form105, nullptr);
+    }
+    static void Enter(TForm105& w, const Coefficients& k) {
+        const std::pair<const char*, const char*> texts[] = {{"Ed_A", k.a}, {"Ed_B", k.b}, {"Ed_C", k.c},
+                                                             {"Ed_D", k.d}, {"Ed_E", k.e}, {"Ed_F", k.f}};
+        for (const auto& [name, text] : texts) test::SetText(w, name, QString::fromUtf8(text));
+    }
+    static QStringList Listing(TForm105& w) {
+        QStringList lines;
+        for (int i = 0; i < w.Lb_Ergebnis->Items().Count(); ++i) lines << w.Lb_Ergebnis->Items()[i];
+        return lines;
+    }
+    test::ScopedDecimalSeparator point_{u'.'};
+};
+
+TEST_F(GeneralConicWindow, OpensFromTheMenuWithTheDefaultEquation) {
+    EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KSAllgemein"))->Enabled());
+    WithWindow([](TForm105& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Kegelschnitte"));
+        const char* const starts[] = {"5.000", "4.000", "2.000", "-18.000", "-12.000", "15.000"};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(Trim(w.Edits()[k]->Text()), QString::fromLatin1(starts[k]));
+        EXPECT_EQ(w.Lbl_Gleichung->Caption(), QStringLiteral("Lbl_Gleichung"));
+        EXPECT_EQ(w.Lbl_Art->Caption(), QStringLiteral("Lbl_Art"));
+        EXPECT_EQ(w.Btn_Fertig->Caption(), QStringLiteral("Abbruch"));
+        EXPECT_EQ(GeneralConicValid, 0);
+        // The three examples have nothing to show.
+        for (MenuItem* item : {w.Beispiel11, w.Beispiel21, w.Beispiel31}) EXPECT_FALSE(item->Enabled());
+        // Enter goes from edit to edit and from the last back to the first.
+        w.Ed_F->setFocus();
+        QTest::keyClick(w.Ed_F, Qt::Key_Return);
+        EXPECT_EQ(w.focusWidget(), w.Ed_A);
+        QTest::keyClick(w.Ed_A, Qt::Key_Return);
+        EXPECT_EQ(w.focusWidget(), w.Ed_B);
+        test::Snapshot(w, "start");
+    });
+}
+
+// Each row: the equation typed, the kind and rotated equation shown and lines
+// the listing must hold. The values are worked out by hand from
+// A x^2 + 2B xy + C y^2 + 2D x + 2E y + F = 0: delta = AC - B^2, the
+// eigenvalues (A + C +- W)/2, the centre from the gradient, the semi-axes
+// from the normal form about the centre.
+TEST_F(GeneralConicWindow, ShowsKindEquationAndListingOfHandCalculatedCases) {
+    const struct {
+        const char* name;
+        Coefficients k;
+        const char* kind;
+        const char* equation;
+        std::vector<const char*> lines;
+    } rows[] = {
+        // 5x^2 + 4xy + 2y^2 - 18x - 12y + 15: delta 6, Delta -36, W 5, eigenvalues 6 and 1,
+        // phi = atan(4/3)/2, centre (1, 2), k = -1, a = 1, b = sqrt 6, e = sqrt 5.
+        {"the default ellipse",
+         {"5", "4", "2", "-18", "-12", "15"},
+         "Ellipse",
+         "6.000*X^2+1.000*Y^2-21.466*X-2.683*Y+15.000 = 0",
+         {"a 5", "b 2", "c 2", "d -9", "e -6", "f 15", "Phi 26.565051177078", "Delta -36", "Sigma 6", "Det 5",
+          "at 6", "ct 1", "a0 neu -1", "b0 neu 2", "aneu 1", "cneu 6", "fneu -1", "halba 1",
+          "halbb 2.44948974278318", "param 12", "exz 2.23606797749979", "numexz 0.912870929175277",
+          "Drehwinkel                          26.5651", "Halbachse a                       1.0000",
+          "Halbachse b                       2.4495", "Mittelpunkt                        (1.0000 / 2.0000)",
+          "Numerische Exzentrizität      0.9129", "Lineare Exzentrizität         2.2361",
+          "Parameter 2p                  12.0000"}},
+        // The mixed term negative: the axis of the eigenvalue 6 turns by -atan(1/2),
+        // 2d' = -24/sqrt 5, 2e' = -42/sqrt 5, centre (5, 8).
+        {"the ellipse with b < 0",
+         {"5", "-4", "2", "-18", "-12", "15"},
+         "Ellipse",
+         "6.000*X^2+1.000*Y^2-10.733*X-18.783*Y+15.000 = 0",
+         {"Phi -26.565051177078", "Drehwinkel                          -26.5651",
+          "Mittelpunkt                        (5.0000 / 8.0000)", "Numerische Exzentrizität      0.9129"}},
+        {"the circle x^2 + y^2 = 4",
+         {"1", "0", "1", "0", "0", "-4"},
+         "Kreis",
+         "1.000*X^2+1.000*Y^2+0.000*X+0.000*Y-4.000 = 0",
+         {"Phi 0", "Det 0", "dt 0", "et 0", "halba 2", "halbb 2", "param 4", "exz 0", "numexz 0"}},
+        // x^2 - y^2 = 1: e = sqrt 2 = epsilon.
+        {"the hyperbola x^2 - y^2 = 1",
+         {"1", "0", "-1", "0", "0", "-1"},
+         "Hyperbola",
+         "1.000*X^2-1.000*Y^2+0.000*X+0.000*Y-1.000 = 0",
+         {"halba 1", "halbb 1", "exz 1.4142135623731", "numexz 1.4142135623731", "param 2"}},
+        // y^2 - x^2/4 = 1 opens up and down: transverse half axis 1, conjugate 2,
+        // e = sqrt 5, epsilon = sqrt 5, 2p = 2*2^2/1.
+        {"the hyperbola y^2 - x^2/4 = 1",
+         {"-0.25", "0", "1", "0", "0", "-1"},
+         "Hyperbola",
+         "1.000*X^2-0.250*Y^2+0.000*X+0.000*Y-1.000 = 0",
+         {"Phi 90", "Numerische Exzentrizität      2.2361", "Lineare Exzentrizität         2.2361",
+          "Parameter 2p                  8.0000"}},
+        // y^2 = 4x in the frame of the eigenvalue 1 (along the y axis): X^2 + 4Y = 0.
+        {"the parabola y^2 = 4x",
+         {"0", "0", "1", "-4", "0", "0"},
+         "Parabel",
+         "1.000*X^2+0.000*Y^2+0.000*X+4.000*Y+0.000 = 0",
+         {"u1 0", "v1 1", "xquad_Par 1", "yquad_Par 0", "x_Par 0", "y_Par 4", "f_Par 0", "Phi 90", "Sigma 0"}},
+        // (x + 0.3y)^2 + x = 0: delta = 0.09 - 0.3^2 = 0 exactly on paper.
+        {"the parabola 1 0.6 0.09 1 0 0", {"1", "0.6", "0.09", "1", "0", "0"}, "Parabel", nullptr, {"Sigma 0"}},
+    };
+    WithWindow([&](TForm105& w) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            Enter(w, r.k);
+            test::Click(w, "Btn_Berechnen");
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(GeneralConicValid, 1);
+            EXPECT_EQ(w.Lbl_Art->Caption(), QString::fromUtf8(r.kind));
+            if (r.equation) {
+                EXPECT_EQ(w.Lbl_Gleichung->Caption(), QString::fromUtf8(r.equation));
+            }
+            const QStringList listing = Listing(w);
+            for (const char* line : r.lines) EXPECT_TRUE(listing.contains(QString::fromUtf8(line))) << line;
+            for (const QString& line : listing) {
+                EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << line.toStdString();
+                EXPECT_FALSE(line.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << line.toStdString();
+            }
+            if (r.name == rows[0].name) test::Snapshot(w, "default ellipse");
+        }
+    });
+}
+
+TEST_F(GeneralConicWindow, DegenerateAndEmptyEquationsAreRefusedWithTheirMessage) {
+    const struct {
+        const char* name;
+        Coefficients k;
+    } rows[] = {
+        {"the point x^2 + y^2 = 0", {"1", "0", "1", "0", "0", "0"}},
+        // (x - 0.1)^2 + (y - 0.1)^2 = 0: a single point, not a tiny circle.
+        {"the point 1 0 1 -0.2 -0.2 0.02", {"1", "0", "1", "-0.2", "-0.2", "0.02"}},
+        {"the line pair xy = 0", {"0", "1", "0", "0", "0", "0"}},
+        // (x + y - 1)(x + y + 2) = 0
+        {"two parallel lines", {"1", "2", "1", "1", "1", "-2"}},
+        // x^2 + 2xy + 4y^2 + x + y + 1 = 0: delta 3, Delta 2.25, no real point.
+        {"an ellipse without real points", {"1", "2", "4", "1", "1", "1"}},
+        {"no quadratic term", {"0", "0", "0", "2", "-1", "3"}},
+    };
+    WithWindow([&](TForm105& w) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            Enter(w, {"5", "4", "2", "-18", "-12", "15"});
+            test::Click(w, "Btn_Berechnen");
+            const std::size_t before = boxes.Shown().size();
+            Enter(w, r.k);
+            test::Click(w, "Btn_Berechnen");
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            EXPECT_TRUE(boxes.Shown()[before].Plain);
+            EXPECT_EQ(boxes.Shown()[before].Text, QStringLiteral("Keine Berechnung für uneigentliche Kegelschnitte "));
+            EXPECT_EQ(w.Lbl_Art->Caption(), QStringLiteral("Uneigentlicher Kegelschnitt"));
+            EXPECT_TRUE(w.Lbl_Gleichung->Caption().isEmpty());
+            EXPECT_EQ(w.Lb_Ergebnis->Items().Count(), 0);
+            EXPECT_EQ(GeneralConicValid, 0);
+            // "Graph" shows the message again and no graph window.
+            test::ModalScript graph;
+            test::Click(w, "Btn_Graph");
+            EXPECT_TRUE(graph.Shown().empty());
+            EXPECT_EQ(boxes.Shown().size(), before + 2);
+        }
+    });
+}
+
+TEST_F(GeneralConicWindow, BadInputInEveryFieldIsRefusedAndKeepsTheOtherInputs) {
+    const char* const names[] = {"Ed_A", "Ed_B", "Ed_C", "Ed_D", "Ed_E", "Ed_F"};
+    const char* const bad[] = {"", "   ", "abc", "1E4000", "-1E4000", "2,5,1"};
+    WithWindow([&](TForm105& w) {
+        for (const char* name : names) {
+            for (const char* text : bad) {
+                SCOPED_TRACE(std::string(name) + " = '" + text + "'");
+                Enter(w, {"5", "4", "2", "-18", "-12", "15"});
+                test::Click(w, "Btn_Berechnen");
+                ASSERT_EQ(w.Lbl_Art->Caption(), QStringLiteral("Ellipse"));
+                auto* edit = w.findChild<MaskEdit*>(QString::fromLatin1(name));
+                const QString mask = edit->EditMask();
+                edit->SetEditMask(QString());
+                edit->SetText(QString::fromLatin1(text));
+                const std::size_t before = boxes.Shown().size();
+                test::ModalScript graph;
+                test::Click(w, "Btn_Graph");
+                EXPECT_TRUE(graph.Shown().empty());
+                ASSERT_EQ(boxes.Shown().size(), before + 1);
+                EXPECT_EQ(boxes.Shown()[before].Type, MsgDlgType::Error);
+                EXPECT_EQ(w.Lb_Ergebnis->Items().Count(), 0);
+                EXPECT_EQ(w.Lbl_Art->Caption(), QStringLiteral("Ellipse"));
+                EXPECT_EQ(GeneralConicValid, 0);
+                EXPECT_EQ(edit->Text(), QString::fromLatin1(text));
+                for (MaskEdit* other : w.Edits()) {
+                    if (other != edit) {
+                        EXPECT_FALSE(Trim(other->Text()).isEmpty());
+                    }
+                }
+                edit->SetEditMask(mask);
+            }
+        }
+        // A huge integer is a number: the conic it gives is listed without an
+        // infinite or undefined value.
+        Enter(w, {"5", "4", "2", "-18", "-12", "15"});
+        w.Ed_A->SetEditMask(QString());
+        w.Ed_A->SetText(QStringLiteral("123456789012345678901234567890"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(w.Lbl_Art->Caption(), QStringLiteral("Ellipse"));
+        for (const QString& line : Listing(w)) {
+            EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << line.toStdString();
+            EXPECT_FALSE(line.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << line.toStdString();
+        }
+    });
+}
+
+// The curve handed to the graph window: two formulas in K from -pi to pi,
+// the angle it is turned by and the centre it is moved to, while the graph
+// window is open; afterwards the flags are down again.
+TEST_F(GeneralConicWindow, HandsTheCurveToTheGraphWindow) {
+    const struct {
+        const char* name;
+        Coefficients k;
+        const char *x, *y;   // null: not compared
+        double angle, cx, cy;
+    } rows[] = {
+        // a = 1 along the axis of the eigenvalue 6, b = sqrt 6, both semi-axis squares positive.
+        {"the default ellipse", {"5", "4", "2", "-18", "-12", "15"}, "-1.00000*COS(K)", "-2.44949*SIN(K)",
+         std::atan(4.0 / 3.0) / 2 * 180 / std::numbers::pi, 1, 2},
+        {"x^2 - y^2 = 1", {"1", "0", "-1", "0", "0", "-1"}, "1.00000/COS(K)", "-1.00000*TAN(K)", 0, 0, 0},
+        // y^2 - x^2/4 = 1: the axis of the eigenvalue 1 is the y axis and the
+        // transverse one; its half axis 1 goes with 1/cos K, the conjugate 2 with tan K.
+        {"y^2 - x^2/4 = 1", {"-0.25", "0", "1", "0", "0", "-1"}, "1.00000/COS(K)", "-2.00000*TAN(K)", 90, 0, 0},
+        // 4x^2 - y^2 + 4 = 0 is y^2/4 - x^2 = 1: the transverse half axis 2 lies along y,
+        // so the frame turns by 90 degrees and x(K) carries the 2.
+        {"y^2/4 - x^2 = 1", {"4", "0", "-1", "0", "0", "4"}, "-2.00000/COS(K)", "1.00000*TAN(K)", 90, 0, 0},
+        // (y - 1)^2 = 4(x - 1): drawn about its vertex (1, 1).
+        {"(y - 1)^2 = 4(x - 1)", {"0", "0", "1", "-4", "-2", "5"}, nullptr, nullptr, 180, 1, 1},
+    };
+    WithWindow([&](TForm105& w) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            Enter(w, r.k);
+            test::ModalScript graph;
+            graph.Expect(QStringLiteral("Form2"), [&](Form&) {
+                ASSERT_TRUE(GraphFormulaList);
+                ASSERT_EQ(GraphFormulaList->size(), 2);
+                if (r.x) {
+                    EXPECT_EQ((*GraphFormulaList)[0], QString::fromLatin1(r.x));
+                    EXPECT_EQ((*GraphFormulaList)[1], QString::fromLatin1(r.y));
+                } else {
+                    EXPECT_TRUE((*GraphFormulaList)[0].endsWith(QStringLiteral("*K^2")));
+                }
+                EXPECT_NEAR(GeneralConicAngle, r.angle, 1e-9);
+                EXPECT_NEAR(GeneralConicCentreX, r.cx, 1e-9);
+                EXPECT_NEAR(GeneralConicCentreY, r.cy, 1e-9);
+                EXPECT_EQ(ConicSectionsGraph, 1);
+                EXPECT_EQ(ParametricCurveMode, 1);
+                EXPECT_EQ(RadianMode, 1);
+                EXPECT_DOUBLE_EQ(CurveParamFrom, -std::numbers::pi);
+                EXPECT_DOUBLE_EQ(CurveParamTo, std::numbers::pi);
+                EXPECT_DOUBLE_EQ(ParameterRangeOverPi, 2);
+            });
+            test::Click(w, "Btn_Graph");
+            EXPECT_EQ(graph.Shown(), std::vector<QString>{QStringLiteral("Form2")});
+            EXPECT_EQ(ConicSectionsGraph, 0);
+            EXPECT_EQ(ParametricCurveMode, 0);
+            EXPECT_FALSE(GraphFormulaList);
+            EXPECT_TRUE(boxes.Shown().empty());
+        }
+    });
+}
+
+}  // namespace
+}  // namespace kv
