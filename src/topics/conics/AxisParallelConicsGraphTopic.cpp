@@ -60,7 +60,7 @@ constexpr GraphLayoutTopic kAxisParallelConicsLayout{
     &RunAxisParallelConicsLayoutExample, 28, u"U104", 3, {}, TopicLayoutRow(33)};
 extern const GraphTopicRecord kAxisParallelConicsTopic{
     .Name = "Conic sections in axis-parallel position (Form185)",
-    .Places = {.Readers = 450, .Caption = 450, .Help = 410, .Layout = 291},
+    .Places = {.Readers = 450, .Caption = 450, .Help = 410, .Layout = 293},
     .Caption = AxisParallelConicsCaption,
     .ReadWindowTopics = ReadAxisParallelConicsWindow,
     .ReadStyleTopics = ReadAxisParallelConicsStyles,

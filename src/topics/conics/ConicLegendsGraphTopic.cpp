@@ -114,7 +114,7 @@ extern const GraphTopicRecord kMidpointConicLegendTopic{
     .Name = "Conic sections with midpoint formula: the legend (Form104)",
     .Places = {.Readers = 475},
     .ReadLegendTopics = ReadMidpointConicLegend,
-    .Legend = {.Place = 370, .Add = AddBlock<kMidpointConicLegendTopic>},
+    .Legend = {.Place = 390, .Add = AddBlock<kMidpointConicLegendTopic>},
 };
 const GraphTopicRegistration kMidpointConicLegendTopicRegistration{kMidpointConicLegendTopic};
 
@@ -122,7 +122,7 @@ extern const GraphTopicRecord kAxisParallelConicLegendTopic{
     .Name = "Conic sections in axis-parallel position: the legend (Form185)",
     .Places = {.Readers = 476},
     .ReadLegendTopics = ReadAxisParallelConicLegend,
-    .Legend = {.Place = 380, .Add = AddBlock<kAxisParallelConicLegendTopic>},
+    .Legend = {.Place = 395, .Add = AddBlock<kAxisParallelConicLegendTopic>},
 };
 const GraphTopicRegistration kAxisParallelConicLegendTopicRegistration{kAxisParallelConicLegendTopic};
 

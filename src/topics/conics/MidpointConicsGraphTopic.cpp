@@ -76,7 +76,7 @@ constexpr GraphLayoutTopic kMidpointConicsLayout{
     &RunMidpointConicsLayoutExample, 28, u"U104", 3, {}, TopicLayoutRow(32)};
 extern const GraphTopicRecord kMidpointConicsTopic{
     .Name = "Conic sections with midpoint formula (Form104)",
-    .Places = {.Readers = 470, .Caption = 440, .Help = 400, .Layout = 290, .Example = 290},
+    .Places = {.Readers = 470, .Caption = 440, .Help = 400, .Layout = 292, .Example = 292},
     .Caption = MidpointConicsCaption,
     .ReadWindowTopics = ReadMidpointConicsWindow,
     .ReadStyleTopics = ReadMidpointConicsStyles,

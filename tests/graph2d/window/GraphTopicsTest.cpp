@@ -473,9 +473,9 @@ TEST(GraphTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
             "Sequences of numbers (Form124)",
             "Series (Form222)",
             "Affine maps (Form99)",
-            "Polygons (Form96)",
             "Conic sections with midpoint formula (Form104)",
             "Conic sections in axis-parallel position (Form185)",
+            "Polygons (Form96)",
         }},
         {"Example", &GraphTopicPlaces::Example, {
             "Functions I (Form1)",
