@@ -17,6 +17,10 @@ namespace {
 constexpr int kClientWidth = 559;
 constexpr int kClientHeight = 459;
 constexpr int kBottomHeight = 48;
+constexpr FrameButton kCloseButton[] = {{"Btn_Fertig", u"&Close", kClientWidth / 2 - 50, 10, 100, 28, mrCancel}};
+constexpr FrameHelpPicture kHelpPicture(const char* name) {
+    return {.Name = name, .Left = -36, .Top = 13, .Width = 22, .Height = 22, .Hint = true};
+}
 constexpr int kRowTops[3] = {56, 136, 272};
 
 constexpr TopicFrameValues kValues332{
@@ -46,12 +50,8 @@ TForm332::TForm332(QWidget* parent) : TopicFrame(parent, kValues332) {
     setObjectName(QStringLiteral("Form332"));
     BuildFrameMenu();
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kClientHeight - kBottomHeight, kBottomHeight);
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 4, 543, 330}, QStringLiteral("Calculation"));
     GroupBox3->SetFontColor(clNavy);
@@ -89,13 +89,8 @@ TForm332::TForm332(QWidget* parent) : TopicFrame(parent, kValues332) {
     RadioGroup1->SetItemIndex(0);
     RadioGroup1->OnClick = [this](QObject*) { Recompute(); };
 
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 - 50, 10, 100, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrCancel);
+    Btn_Fertig = BuildPanelButtons(Pan_Unten, kClientWidth, kCloseButton, kHelpPicture("Image3"), &Image3).front();
     BindCloseButton(Btn_Fertig);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-    BindHelpPicture(Image3);
 }
 
 void TForm332::FormCreate() {

@@ -43,12 +43,8 @@ TForm333::TForm333(QWidget* parent) : TopicFrame(parent, kValues333) {
     setObjectName(QStringLiteral("Form333"));
     BuildFrameMenu();
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kClientHeight - kBottomHeight, kBottomHeight);
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 4, 644, 260}, QStringLiteral("Bit - Byte - Integer"));
     Image1 = Make<Image>(GroupBox3, "Image1", {2, 16, 640, 240});

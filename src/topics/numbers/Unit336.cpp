@@ -16,6 +16,10 @@ namespace {
 constexpr int kClientWidth = 560;
 constexpr int kClientHeight = 470;
 constexpr int kBottomHeight = 48;
+constexpr FrameButton kCloseButton[] = {{"Btn_Fertig", u"&Close", kClientWidth / 2 - 50, 10, 100, 28, mrCancel}};
+constexpr FrameHelpPicture kHelpPicture(const char* name) {
+    return {.Name = name, .Left = -36, .Top = 13, .Width = 22, .Height = 22, .Hint = true};
+}
 constexpr int kTermTabStop = 200;
 
 constexpr PrintCommand kPrint336[] = {
@@ -43,12 +47,8 @@ TForm336::TForm336(QWidget* parent) : TopicFrame(parent, kValues336) {
     setObjectName(QStringLiteral("Form336"));
     BuildFrameMenu();
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kClientHeight - kBottomHeight, kBottomHeight);
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 4, 544, 330}, QStringLiteral("Terms"));
     ListBox1 = Make<ListBox>(GroupBox3, "ListBox1", {10, 20, 524, 300});
@@ -67,13 +67,8 @@ TForm336::TForm336(QWidget* parent) : TopicFrame(parent, kValues336) {
     Label3 = Make<Label>(Pan_Oben, "Label3", {330, 380, 70, 16}, QStringLiteral("Item No.:"));
     Label4 = Make<Label>(Pan_Oben, "Label4", {410, 380, 80, 16}, QStringLiteral("0"));
 
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 - 50, 10, 100, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrCancel);
+    Btn_Fertig = BuildPanelButtons(Pan_Unten, kClientWidth, kCloseButton, kHelpPicture("Image9"), &Image9).front();
     BindCloseButton(Btn_Fertig);
-    Image9 = Make<Image>(Pan_Unten, "Image9", {kClientWidth - 36, 13, 22, 22});
-    Image9->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image9);
-    BindHelpPicture(Image9);
 }
 
 void TForm336::FormCreate() {

@@ -43,12 +43,8 @@ TForm344::TForm344(QWidget* parent) : TopicFrame(parent, kValues344) {
     setObjectName(QStringLiteral("Form344"));
     BuildFrameMenu();
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kClientHeight - kBottomHeight, kBottomHeight);
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 4, 376, 384}, QStringLiteral("Scheme"));
     StringGrid1 = Make<Image>(GroupBox2, "StringGrid1", {33, 35, 300, 305});

@@ -74,12 +74,8 @@ TForm345::TForm345(QWidget* parent) : TopicFrame(parent, kValues345) {
     setObjectName(QStringLiteral("Form345"));
     BuildFrameMenu();
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kClientHeight - kBottomHeight, kBottomHeight);
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, 332, 336}, QStringLiteral("Graph"));
     Image1 = Make<Image>(GroupBox1, "Image1", {16, 24, kImageSize, kImageSize});

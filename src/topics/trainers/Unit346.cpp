@@ -55,12 +55,8 @@ TForm346::TForm346(QWidget* parent) : TopicFrame(parent, kValues346) {
     setObjectName(QStringLiteral("Form346"));
     BuildFrameMenu();
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kClientHeight - kBottomHeight, kBottomHeight);
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 4, 408, 410}, QStringLiteral("Checker board"));
     CheckerBoard = Make<Image>(GroupBox3, "CheckerBoard", {15, 20, 8 * kPiece, 8 * kPiece});
