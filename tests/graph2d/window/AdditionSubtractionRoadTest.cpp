@@ -125,7 +125,10 @@ TEST_F(AdditionSubtractionRoad, EachEquationStandsInItsHalf) {
                 if (GraphObjectLayer->Canvas().Pixel(x, y) == clBlack) ++count;
         return count;
     };
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1600, 1000}}) {
+    for (const auto& screen : {std::pair{1024, 768}, std::pair{1600, 1000}}) {
+        // Named copies: lambdas below capture them (a structured binding
+        // cannot be captured by every compiler the build supports).
+        const int width = screen.first, height = screen.second;
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         SetScreen(width, height);
         test::ModalScript modal;
