@@ -56,6 +56,7 @@ inline constexpr TReportKind kReportPlanesPointDirectionCoordinate = 44;  // pla
 inline constexpr TReportKind kReportCircleLine = 46;                 // "Circle - Straight line - Point": the sheet
 inline constexpr TReportKind kReportSpherePlane = 48;                // "Sphere - Plane": the sheet
 inline constexpr TReportKind kReportDifferentiationValues = 52;      // differentiation: zeros, extrema, inflections
+inline constexpr TReportKind kReportVectorAddition = 53;             // "Graphical vector addition (3D)": the list
 inline constexpr TReportKind kReportInterest = 54;                   // "Interest calculation": the result table
 inline constexpr TReportKind kReportSphereSphere = 59;               // "Sphere - Sphere": the sheet
 inline constexpr TReportKind kReportSphereLine = 58;                 // "Sphere - Straight line": the sheet
