@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kTopic = "Graphical vector addition (3D) (Form57)";
 constexpr int kHeaderHeight = 227;
+// The angle lines are long for their places: a smaller size keeps the third
+// one on the paper.
+constexpr int kAngleLineSize = 7;
 
 bool Printed() { return IsFormAssigned(Form57) && ReportTopic == kReportVectorAddition; }
 
@@ -52,6 +55,7 @@ void VectorHeader(ReportSurface& page) {
         {143, 368, 208, "Z-Values", nullptr},
     };
     for (const auto& l : labels) page.PlaceLabel(l.number, l.left, l.top, QString::fromLatin1(l.text) + CaptionOf(l.value));
+    for (int n : {129, 131, 133}) page.SetLabelFontSize(n, kAngleLineSize);
     page.SetLabelsEnabled({124, 134, 135, 136}, true);
     page.SetLabelsEnabled({126, 128, 130, 132, 145, 144, 137, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155}, false);
 }

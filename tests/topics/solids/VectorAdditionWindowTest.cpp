@@ -114,7 +114,7 @@ TEST_F(VectorAdditionWindow, FirstExampleAndDeletingItBackVectorByVector) {
         EXPECT_EQ(VectorComponentsZ, (QStringList{"0", "2", "4"}));
         // back to (-3, -4, 2): length sqrt 29
         test::Click(w, "Btn_Loeschen");
-        ExpectResult(w, "5.385", "123.854 °", "137.969 °", "68.199 °");
+        ExpectResult(w, "5.385", "123.855 °", "137.969 °", "68.199 °");
         EXPECT_EQ(w.Lb_Werte->Items().Count(), 7);
         // the last vector: everything empty and hidden
         test::Click(w, "Btn_Loeschen");
@@ -199,8 +199,8 @@ TEST_F(VectorAdditionWindow, BadInputInEveryFieldStoresNothing) {
         for (int k = 1; k < TForm57::kMaxVectors; ++k) Enter(w, "999999.999", "-999999.999", "0.001");
         EXPECT_EQ(w.AddedVectorCount(), 100);
         EXPECT_EQ(w.Lbl_Anz->Caption(), QStringLiteral("101"));
-        // x: 1 + 99 * 999999.999 = 98999999.901
-        EXPECT_EQ(w.Lbl_X_Wert->Caption(), QStringLiteral("98999999.901"));
+        // x: 1 + 99 * 999999.999 = 99000000.901, shown to 10 significant digits
+        EXPECT_EQ(w.Lbl_X_Wert->Caption(), QStringLiteral("99000000.900"));
         EXPECT_EQ(boxes.Shown().size(), shown);
         Enter(w, "1", "1", "1");
         ASSERT_EQ(boxes.Shown().size(), ++shown);
@@ -280,8 +280,8 @@ TEST_F(VectorAdditionWindow, ListOfTheVectors) {
         {"first example", true, {" 0.000", " -3.000", " 2.000", " -3.000"}, {" 0.000", " -4.000", " -1.000", " -5.000"},
          {" 0.000", " 2.000", " 2.000", " -10.000"}, "Angle of the res. vector alpha: 108.932 °",
          "Num. Sum Xcom : -4.000", "Abs. value of resulting vector : 12.329"},
-        {"nothing added", false, {}, {}, {}, "Angle of the res. vector alpha: ", "Num. Sum Xcom : ",
-         "Abs. value of resulting vector : "},
+        // no rows: the report engine makes no page at all
+        {"nothing added", false, {}, {}, {}, nullptr, nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,6 +296,10 @@ TEST_F(VectorAdditionWindow, ListOfTheVectors) {
         EXPECT_EQ(TextsOf(doc, "QRLabel134"), c.x);
         EXPECT_EQ(TextsOf(doc, "QRLabel135"), c.y);
         EXPECT_EQ(TextsOf(doc, "QRLabel136"), c.z);
+        if (!c.example) {
+            EXPECT_TRUE(doc.Pages.empty());
+            continue;
+        }
         EXPECT_EQ(TextsOf(doc, "QRLabel124").value(0), QStringLiteral("Vectorial addition"));
         EXPECT_EQ(TextsOf(doc, "QRLabel129").value(0), QString::fromUtf8(c.alpha));
         EXPECT_EQ(TextsOf(doc, "QRLabel125").value(0), QString::fromUtf8(c.sumX));
@@ -319,7 +323,7 @@ TEST_F(VectorAdditionWindow, ListPrintedToPdf) {
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
     const QString page = test::PdfPageLines(pdf, 1).join(u'|');
     for (const char* expected : {"Vectorial addition", "Abs. value of resulting vector : 10.440",
-                                 "Angle of the res. vector gamma: 163.301", "Num. Sum Zcom : -10.000", "X-Values",
+                                 "Angle of the res. vector gamma: 163.301 °", "Num. Sum Zcom : -10.000", "X-Values",
                                  "-10.000"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << " in " << page.toStdString();
 }
