@@ -101,7 +101,7 @@ void TForm57::BuildControls() {
     Label** axes[3] = {&Lbl_X, &Lbl_Y, &Lbl_Z};
     Label** sums[3] = {&Lbl_X_Wert, &Lbl_Y_Wert, &Lbl_Z_Wert};
     QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.75);
+    small.setPointSize(7);
     for (int k = 0; k < 3; ++k) {
         const int top = 172 + 20 * k;
         *axes[k] = Make<Label>(Groupbox3, axisNames[k], {28, top, 12, 16}, QString::fromLatin1(axisCaptions[k]));
