@@ -77,6 +77,7 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Newton interpolation analysis (Form86)",
         "Interest calculation (Form89)",
         "Annual interest calculation (Form226)",
+        "Graphical vector addition (3D) (Form57)",
         "Numbers (Form237)",
         "Cryptography (Form230)",
         "Value systems (Form242)",
@@ -146,6 +147,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Newton interpolation analysis (Form86)",
              "Interest calculation (Form89)",
              "Annual interest calculation (Form226)",
+             "Graphical vector addition (3D) (Form57)",
              "Numbers (Form237)",
              "Cryptography (Form230)",
              "Value systems (Form242)",
@@ -174,6 +176,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Newton interpolation (Form86)",
              "Newton interpolation analysis (Form86)",
              "Interest calculation (Form89)",
+             "Graphical vector addition (3D) (Form57)",
              "Numbers (Form237)",
              "Material constants (Form331)",
              "Terms English - German (Form336)",
@@ -197,6 +200,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Arithmetic and geometric series (Form222)",
              "Newton interpolation analysis (Form86)",
              "Interest calculation (Form89)",
+             "Graphical vector addition (3D) (Form57)",
              "Numbers (Form237)",
          }},
         {DetailColumn::Column4,
@@ -266,7 +270,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23,
                                          24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
-                                         46, 48, 52, 54, 55, 56, 57, 58, 59, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91,
+                                         46, 48, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91,
                                          92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 114, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
