@@ -106,6 +106,7 @@
 #include "topics/solids/Unit101.h"
 #include "topics/solids/Unit119.h"
 #include "topics/solids/Unit120.h"
+#include "topics/solids/Unit57.h"
 #include "topics/solids/Unit77.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
@@ -182,6 +183,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {53, &OpenTopic<TForm53, Form53>},
     {55, &OpenTopic<TForm55, Form55>},
     {56, &OpenTopic<TForm56, Form56>},
+    {57, &OpenTopic<TForm57, Form57>},
     {64, &OpenTopic<TForm64, Form64>},
     {67, &OpenTopic<TForm67, Form67>},
     {68, &OpenTopic<TForm68, Form68>},

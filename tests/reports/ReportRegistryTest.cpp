@@ -85,6 +85,7 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Operations with affine maps (Form100)",
         "Interest calculation (Form89)",
         "Annual interest calculation (Form226)",
+        "Graphical vector addition (3D) (Form57)",
         "Numbers (Form237)",
         "Cryptography (Form230)",
         "Value systems (Form242)",
@@ -162,6 +163,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Newton interpolation analysis (Form86)",
              "Interest calculation (Form89)",
              "Annual interest calculation (Form226)",
+             "Graphical vector addition (3D) (Form57)",
              "Numbers (Form237)",
              "Cryptography (Form230)",
              "Value systems (Form242)",
@@ -193,6 +195,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Newton interpolation (Form86)",
              "Newton interpolation analysis (Form86)",
              "Interest calculation (Form89)",
+             "Graphical vector addition (3D) (Form57)",
              "Numbers (Form237)",
              "Material constants (Form331)",
              "Terms English - German (Form336)",
@@ -218,6 +221,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Arithmetic and geometric series (Form222)",
              "Newton interpolation analysis (Form86)",
              "Interest calculation (Form89)",
+             "Graphical vector addition (3D) (Form57)",
              "Numbers (Form237)",
          }},
         {DetailColumn::Column4,
@@ -288,10 +292,10 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 22,
                                          23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
-                                         40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 54, 55, 56, 57,
-                                         58, 59, 60, 61, 63, 64, 66, 68, 69, 70, 71, 77, 78, 79, 80, 81, 83,
-                                         84, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103, 104,
-                                         105, 106, 107, 108, 109, 113, 114, 115}));
+                                         40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56,
+                                         57, 58, 59, 60, 61, 63, 64, 66, 68, 69, 70, 71, 77, 78, 79, 80, 81,
+                                         83, 84, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103,
+                                         104, 105, 106, 107, 108, 109, 113, 114, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

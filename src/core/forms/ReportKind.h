@@ -65,6 +65,7 @@ inline constexpr TReportKind kReportPolygons = 50;                   // "Polygon
 inline constexpr TReportKind kReportAffineMap = 51;                  // "Affine maps": the sheet
 inline constexpr TReportKind kReportVectorAddition = 49;            // "Numerical vector addition": the sheet
 inline constexpr TReportKind kReportDifferentiationValues = 52;      // differentiation: zeros, extrema, inflections
+inline constexpr TReportKind kReportGraphicalVectorAddition = 53;    // "Graphical vector addition (3D)": the list
 inline constexpr TReportKind kReportInterest = 54;                   // "Interest calculation": the result table
 inline constexpr TReportKind kReportSphereSphere = 59;               // "Sphere - Sphere": the sheet
 inline constexpr TReportKind kReportSphereLine = 58;                 // "Sphere - Straight line": the sheet

@@ -10,3 +10,5 @@ kv_widgets(Unit119.cpp Unit119Graph.cpp SphereLineSceneTopic.cpp SphereLineSheet
 kv_widgets(Unit101.cpp Unit101Graph.cpp Unit102.cpp SpherePlaneSceneTopic.cpp SpherePlaneSheet.cpp)
 # The scenes of the graphical vector addition and of the space figures.
 kv_widgets(SpaceFigureSceneTopic.cpp VectorAdditionSceneTopic.cpp)
+# Graphical vector addition
+kv_widgets(Unit57.cpp Unit57Graph.cpp VectorAdditionLists.cpp)
