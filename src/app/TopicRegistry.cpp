@@ -57,6 +57,9 @@
 #include "topics/numbers/Unit222.h"
 #include "topics/numbers/Unit230.h"
 #include "topics/numbers/Unit331.h"
+#include "topics/numbers/Unit332.h"
+#include "topics/numbers/Unit333.h"
+#include "topics/numbers/Unit336.h"
 #include "topics/numbers/Unit237.h"
 #include "topics/numbers/Unit242.h"
 #include "topics/numbers/Unit129.h"
@@ -103,6 +106,9 @@
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
 #include "topics/trainers/Unit343.h"
+#include "topics/trainers/Unit344.h"
+#include "topics/trainers/Unit345.h"
+#include "topics/trainers/Unit346.h"
 #include "topics/trainers/Unit352.h"
 #include "topics/trainers/Unit353.h"
 #include "topics/trainers/Unit354.h"
@@ -212,6 +218,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {229, &OpenTopic<TForm229, Form229>},
     {230, &OpenTopic<TForm230, Form230>},
     {331, &OpenTopic<TForm331, Form331>},
+    {332, &OpenTopic<TForm332, Form332>},
+    {333, &OpenTopic<TForm333, Form333>},
+    {336, &OpenTopic<TForm336, Form336>},
     {234, &OpenTopic<TForm234, Form234>},
     {237, &OpenTopic<TForm237, Form237>},
     {242, &OpenTopic<TForm242, Form242>},
@@ -224,6 +233,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {340, &OpenTopic<TForm340, Form340>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},
+    {344, &OpenTopic<TForm344, Form344>},
+    {345, &OpenTopic<TForm345, Form345>},
+    {346, &OpenTopic<TForm346, Form346>},
     {352, &OpenTopic<TForm352, Form352>},
     {353, &OpenTopic<TForm353, Form353>},
     {354, &OpenTopic<TForm354, Form354>},

@@ -81,6 +81,7 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Cryptography (Form230)",
         "Value systems (Form242)",
         "Material constants (Form331)",
+        "Terms English - German (Form336)",
     };
     EXPECT_EQ(BlockNames(), expected);
 }
@@ -149,6 +150,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Cryptography (Form230)",
              "Value systems (Form242)",
              "Material constants (Form331)",
+             "Terms English - German (Form336)",
          }},
         {DetailColumn::Column2,
          {
@@ -174,6 +176,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Interest calculation (Form89)",
              "Numbers (Form237)",
              "Material constants (Form331)",
+             "Terms English - German (Form336)",
          }},
         {DetailColumn::Column3,
          {
@@ -262,9 +265,9 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23,
-                                         24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46, 48, 52, 54, 55,
-                                         56, 57, 58, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91,
-                                         92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 115}));
+                                         24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
+                                         46, 48, 52, 54, 55, 56, 57, 58, 59, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91,
+                                         92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 114, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

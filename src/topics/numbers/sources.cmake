@@ -29,3 +29,7 @@ kv_widgets(Unit109.cpp Unit231.cpp Unit81.cpp Unit84.cpp PrimeNumberLists.cpp)
 kv_widgets(Unit331.cpp MaterialConstantsList.cpp)
 # The text options window of the diagram windows.
 kv_widgets(Unit205.cpp)
+# The glossary of mathematical terms and its report.
+kv_widgets(Unit336.cpp GlossaryList.cpp)
+# The bit windows: bit, byte and integer, and the logical connectives.
+kv_widgets(Unit333.cpp Unit332.cpp BitCellRow.cpp)

@@ -1,6 +1,7 @@
 // Plane details sheet: its window and the visible labels.
 #include "topics/plane-details/Unit65.h"
 
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "platform/ui/Controls.h"
 
@@ -30,8 +31,7 @@ void RightAligned(Label* label, QRect bounds) {
 
 TForm65::TForm65(QWidget* parent)
     : DetailsSheet(parent, QStringLiteral("Form65"), QStringLiteral("Details of plane"), 757, 425) {
-    // The results report of the sheet is not built yet.
-    Ausdrucken1->SetEnabled(false);
+    Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportPlaneDetails, 2}); };
     BuildControls();
 }
 

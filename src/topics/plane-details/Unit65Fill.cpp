@@ -11,7 +11,7 @@
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit56.h"
-#include "topics/planes/Unit58.h"
+#include "topics/planes/TwoPlaneForm.h"
 #include "topics/planes/Unit64.h"
 #include "topics/solids/Unit101.h"
 #include "topics/solids/Unit120.h"
@@ -54,15 +54,30 @@ void FillSinglePlanes(PlanePanel& panel) {
                            Texts(Form101->PlaneEdits[3], Form101->PlaneEdits[4], Form101->PlaneEdits[5]));
 }
 
-void FillPairPlane1(PlanePanel& panel) {
-    FillFromNormalForm(panel, Texts(Form58->Ed_1, Form58->Ed_2, Form58->Ed_3),
-                       Texts(Form58->Ed_4, Form58->Ed_5, Form58->Ed_6));
+// Plane 1 or 2 of the open two-plane window, by the form it was typed in.
+void FillPairPlane(PlanePanel& panel, int plane) {
+    const TwoPlaneForm& f = *OpenPlanePair;
+    const PairPlaneInput& input = f.PlaneInput(plane);
+    auto texts = [&](int slot) {
+        const auto e = [&](int k) { return f.Ed(input.Edits[static_cast<std::size_t>(slot + k)]); };
+        return Texts(e(0), e(1), e(2));
+    };
+    switch (input.Form) {
+    case PairPlaneForm::Normal:
+        FillFromNormalForm(panel, texts(0), texts(3));
+        return;
+    case PairPlaneForm::PointDirection:
+        FillFromPointDirection(panel, texts(0), texts(3), texts(6));
+        return;
+    case PairPlaneForm::Coordinate:
+        break;
+    }
+    const auto n = [&](int slot) { return Number(f.Ed(input.Edits[static_cast<std::size_t>(slot)])); };
+    FillFromCoordinateForm(panel, n(0), n(1), n(2), n(3));
 }
 
-void FillPairPlane2(PlanePanel& panel) {
-    FillFromNormalForm(panel, Texts(Form58->Ed_7, Form58->Ed_8, Form58->Ed_9),
-                       Texts(Form58->Ed_10, Form58->Ed_11, Form58->Ed_12));
-}
+void FillPairPlane1(PlanePanel& panel) { FillPairPlane(panel, 1); }
+void FillPairPlane2(PlanePanel& panel) { FillPairPlane(panel, 2); }
 
 // The plane of the intersection circle of the two spheres, last caller of each pass.
 void FillSphereCutPlane(PlanePanel& panel) {
@@ -94,8 +109,8 @@ void TForm65::FormCreate() {
             FillSinglePlanes(visible);   // guard A: any failure ends these rows silently
         } catch (const std::exception&) {
         }
-        if (Form58 && DetailsFirstPlane != 0) FillPairPlane1(visible);
-        if (Form58 && DetailsFirstPlane == 0) FillPairPlane2(visible);
+        if (OpenPlanePair && DetailsFirstPlane != 0) FillPairPlane1(visible);
+        if (OpenPlanePair && DetailsFirstPlane == 0) FillPairPlane2(visible);
         if (Form120) FillSphereCutPlane(visible);
         const std::array<QString, 9> typed = Form48 ? Nine(*Form48) : std::array<QString, 9>{};
         CloseFirstPanel(visible, Form48 ? &typed : nullptr);
@@ -106,17 +121,17 @@ void TForm65::FormCreate() {
             FillSinglePlanes(panel1_);   // guard B
         } catch (const std::exception&) {
         }
-        if (Form58 && DetailsFirstPlane != 0) FillPairPlane1(panel1_);
-        if (Form58 && DetailsFirstPlane == 0) FillPairPlane2(panel1_);
+        if (OpenPlanePair && DetailsFirstPlane != 0) FillPairPlane1(panel1_);
+        if (OpenPlanePair && DetailsFirstPlane == 0) FillPairPlane2(panel1_);
         if (Form120) FillSphereCutPlane(panel1_);
         {
             // Panel2 always shows the second plane; PlaneCoordForm keeps the plane of Panel1.
             const auto kept = PlaneCoordForm;
-            if (Form58) FillPairPlane2(panel2_);
+            if (OpenPlanePair) FillPairPlane2(panel2_);
             PlaneCoordForm = kept;
         }
         CloseFirstPanel(panel1_, Form48 ? &typed : nullptr);
-        if (Form58) CloseSecondPanel(panel2_);
+        if (OpenPlanePair) CloseSecondPanel(panel2_);
     } catch (const std::exception& e) {
         ShowVisible(visible);
         ReportCreationFailure(e);

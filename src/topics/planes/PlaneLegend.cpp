@@ -13,7 +13,7 @@
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit56.h"
-#include "topics/planes/Unit58.h"
+#include "topics/planes/TwoPlaneForm.h"
 #include "topics/planes/Unit64.h"
 #include "topics/planes/Unit66.h"
 #include "view3d/engine/SceneLegend.h"
@@ -147,7 +147,7 @@ bool WritePlanes(SceneLegendPage& page) {
 }
 
 bool WriteTwoPlanes(SceneLegendPage& page) {
-    if (!Form58 || !Form65) return true;
+    if (!OpenPlanePair || !Form65) return true;
     Canvas& c = page.Canvas();
     const int half = static_cast<int>(Round(page.Height() / 2.0L));
     const QString first = QStringLiteral("P1: ") + Form65->Panel1()[PlaneLabel::Formel];

@@ -7,6 +7,7 @@
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
+#include "topics/lines-in-space/LinePairMath.h"
 
 namespace kv {
 
@@ -99,15 +100,56 @@ const Case kCases[] = {
          Point p; p.y = Q(-LD(E.D), E.B); p.z = Q(-LD(F.D), F.C); return p; }},
 };
 
-double PlaneD(const NormalFormPlane& p) {
-    return static_cast<double>(-((LD(p.X0) * p.A + LD(p.Y0) * p.B) + LD(p.Z0) * p.C));
-}
-
 QString Cut60(const QString& s) { return s.left(60); }
+
+// One point of the line of two planes of the general kind, tried with z = 0,
+// then x = 0, then y = 0, as the shared routine does; an attempt whose
+// system is singular within the tolerance (its component of s is too small)
+// is skipped, so that rounding never turns a singular system into a far-off
+// point. The planes meet, so one attempt always applies.
+void GeneralCommonPoint(const Plane& p1, const Plane& p2, const LD s[3], LD limit) {
+    if (std::fabs(s[2]) > limit) {   // z = 0
+        const LD g = -LD(p1.D) / p1.A, h = -LD(p1.B) / p1.A;
+        const double y = Q(-(g * p2.A + p2.D), (-LD(p2.A) * p1.B) / p1.A + p2.B);
+        CommonPointX = static_cast<double>(g + h * y), CommonPointY = y, CommonPointZ = 0;
+    } else if (std::fabs(s[0]) > limit) {   // x = 0
+        const LD g = -LD(p1.D) / p1.B, h = -LD(p1.C) / p1.B;
+        const double z = Q(-(g * p2.B + p2.D), (-LD(p2.B) * p1.C) / p1.B + p2.C);
+        CommonPointX = 0, CommonPointY = static_cast<double>(g + h * z), CommonPointZ = z;
+    } else {   // y = 0
+        const LD g = -LD(p1.D) / p1.A, h = -LD(p1.C) / p1.A;
+        const double z = Q(-(g * p2.A + p2.D), (-LD(p2.A) * p1.C) / p1.A + p2.C);
+        CommonPointX = static_cast<double>(g + h * z), CommonPointY = 0, CommonPointZ = z;
+    }
+}
 
 }  // namespace
 
+PlaneEquation EquationOf(const NormalFormPlane& p) {
+    return {p.A, p.B, p.C, static_cast<double>(-((LD(p.X0) * p.A + LD(p.Y0) * p.B) + LD(p.Z0) * p.C))};
+}
+
+PlaneEquation PlaneFromPointDirection(const PlaneVector& r, const PlaneVector& a, const PlaneVector& b) {
+    const NormalFormPlane p{static_cast<double>(LD(a[1]) * b[2] - LD(a[2]) * b[1]),
+                            static_cast<double>(LD(a[2]) * b[0] - LD(a[0]) * b[2]),
+                            static_cast<double>(LD(a[0]) * b[1] - LD(a[1]) * b[0]), r[0], r[1], r[2]};
+    return EquationOf(p);
+}
+
+PlaneEquation PlaneFromCoordinates(double a, double b, double c, double d) { return {a, b, c, -d}; }
+
+NormalFormPlane DrawnCoordinatePlane(double a, double b, double c, double d) {
+    auto q = [](LD x, LD y) { return static_cast<double>(x / y); };
+    if (a != 0) return {1, q(b, a), q(c, a), q(d, a), 0, 0};
+    if (c != 0) return {q(a, c), q(b, c), 1, 0, 0, q(d, c)};
+    return {q(-LD(a), b), -1, q(-LD(c), b), 0, q(d, b), 0};
+}
+
 PlanePairOutcome ComputePlanePair(const NormalFormPlane& P1, const NormalFormPlane& P2) {
+    return ComputePlanePair(EquationOf(P1), EquationOf(P2));
+}
+
+PlanePairOutcome ComputePlanePair(const PlaneEquation& P1, const PlaneEquation& P2) {
     PlanePairOutcome out;
     const double n1[] = {P1.A, P1.B, P1.C}, n2[] = {P2.A, P2.B, P2.C};
     if (!AnyNonZero(n1) || !AnyNonZero(n2)) {
@@ -115,11 +157,28 @@ PlanePairOutcome ComputePlanePair(const NormalFormPlane& P1, const NormalFormPla
         return out;
     }
     try {
-        out.LineDirectionX = static_cast<double>(LD(P1.B) * P2.C - LD(P1.C) * P2.B);
-        out.LineDirectionY = static_cast<double>(LD(P1.C) * P2.A - LD(P1.A) * P2.C);
-        out.LineDirectionZ = static_cast<double>(LD(P1.A) * P2.B - LD(P1.B) * P2.A);
-        const Plane p1{P1.A, P1.B, P1.C, PlaneD(P1)}, p2{P2.A, P2.B, P2.C, PlaneD(P2)};
+        const LD s[3] = {LD(P1.B) * P2.C - LD(P1.C) * P2.B, LD(P1.C) * P2.A - LD(P1.A) * P2.C,
+                         LD(P1.A) * P2.B - LD(P1.B) * P2.A};
+        out.LineDirectionX = static_cast<double>(s[0]);
+        out.LineDirectionY = static_cast<double>(s[1]);
+        out.LineDirectionZ = static_cast<double>(s[2]);
+        const LD dot = LD(P1.A) * P2.A + LD(P1.B) * P2.B + LD(P1.C) * P2.C;
+        const LD len1 = std::sqrt(LD(P1.A) * P1.A + LD(P1.B) * P1.B + LD(P1.C) * P1.C);
+        const LD len2 = std::sqrt(LD(P2.A) * P2.A + LD(P2.B) * P2.B + LD(P2.C) * P2.C);
+        const LD cross = std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
+        out.IntersectionAngle = static_cast<double>(std::atan2(cross, dot) * 180 / 3.1415926535897932385L);
+        out.PlaneConstant1 = -P1.D;
+        out.PlaneConstant2 = -P2.D;
+        const LD limit = LD(kLineRelationTolerance) * len1 * len2;
+        out.Parallel = !(cross > limit);
+        if (out.Parallel) return out;
+        const Plane p1{P1.A, P1.B, P1.C, P1.D}, p2{P2.A, P2.B, P2.C, P2.D};
         const int k1 = KindOf(p1), k2 = KindOf(p2);
+        if (k1 == kABC && k2 == kABC) {
+            // Half the limit per component: the largest component of s exceeds it.
+            GeneralCommonPoint(p1, p2, s, limit / 2);
+            return out;
+        }
         Point point;
         int number = 0;
         for (const Case& c : kCases) {
@@ -128,28 +187,14 @@ PlanePairOutcome ComputePlanePair(const NormalFormPlane& P1, const NormalFormPla
             if (k1 == c.E && k2 == c.F) point = c.point(p1, p2, p1, p2), out.CaseNumber = number;
             else if (k2 == c.E && k1 == c.F) point = c.point(p2, p1, p1, p2), out.CaseNumber = number;
         }
-        const LD dot = LD(P1.A) * P2.A + LD(P1.B) * P2.B + LD(P1.C) * P2.C;
-        const LD len2 = std::fabs(std::sqrt(LD(P2.A) * P2.A + LD(P2.B) * P2.B + LD(P2.C) * P2.C));
-        const LD len1 = std::fabs(std::sqrt(LD(P1.A) * P1.A + LD(P1.B) * P1.B + LD(P1.C) * P1.C));
-        const LD cosine = CheckedDiv(dot, len2 * len1);
-        out.IntersectionAngle = static_cast<double>(ClampedArcCos(cosine) * 180 / 3.1415926535897932385L);
-        out.PlaneConstant1 = static_cast<double>((LD(P1.A) * P1.X0 + LD(P1.B) * P1.Y0) + LD(P1.C) * P1.Z0);
-        out.PlaneConstant2 = static_cast<double>((LD(P2.A) * P2.X0 + LD(P2.B) * P2.Y0) + LD(P2.C) * P2.Z0);
-        if (P1.A != 0 && P1.B != 0 && P1.C != 0 && P2.A != 0 && P2.B != 0 && P2.C != 0) {
-            PlanesCommonPoint(P1.A, P1.B, P1.C, P2.A, P2.B, P2.C, -out.PlaneConstant1, -out.PlaneConstant2);
-        } else {
-            CommonPointX = point.x;
-            CommonPointY = point.y;
-            CommonPointZ = point.z;
-        }
+        CommonPointX = point.x;
+        CommonPointY = point.y;
+        CommonPointZ = point.z;
     } catch (const MathError&) {
         out.DivisionFailed = true;
+        out.Parallel = true;
     }
     return out;
-}
-
-bool PlanesParallel(double angle) {
-    return (-0.0001 < angle && angle < 0.0001) || (179.999 < angle && angle < 180.001);
 }
 
 QString PlaneResultNumber(double value) { return FloatToStrF(value, ffFixed, 10, 3); }

@@ -8,6 +8,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/planes/Unit58.h"
+#include "topics/planes/Unit59.h"
+#include "topics/planes/Unit60.h"
+#include "topics/planes/Unit61.h"
+#include "topics/planes/Unit62.h"
+#include "topics/planes/Unit63.h"
 
 namespace kv {
 
@@ -16,15 +21,18 @@ namespace {
 constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kHelpContext = 7300;
 
-// The window of each pair by its number, or nullptr while it is not part of
-// the program; opening creates it and shows it modally.
+// The window of each pair by its number; opening creates it and shows it modally.
 struct PairWindow {
     int form;
     void (*open)();
 };
 constexpr PairWindow kPairWindows[] = {
     {58, [] { CreateFormIfNeeded(Form58); ShowFormModal(Form58, 1); }},
-    {59, nullptr}, {60, nullptr}, {61, nullptr}, {62, nullptr}, {63, nullptr},
+    {59, [] { CreateFormIfNeeded(Form59); ShowFormModal(Form59, 1); }},
+    {60, [] { CreateFormIfNeeded(Form60); ShowFormModal(Form60, 1); }},
+    {61, [] { CreateFormIfNeeded(Form61); ShowFormModal(Form61, 1); }},
+    {62, [] { CreateFormIfNeeded(Form62); ShowFormModal(Form62, 1); }},
+    {63, [] { CreateFormIfNeeded(Form63); ShowFormModal(Form63, 1); }},
 };
 
 const PairWindow* WindowOf(int form) {

@@ -45,7 +45,9 @@ TForm102::TForm102(QWidget* parent)
     };
     BuildFrameMenu(menu);
     BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, 520, 330, 48);
-    const std::vector<BitBtn*> buttons = BuildPanelButtons(Pan_Unten, 520, kButtons);
+    const std::vector<BitBtn*> buttons =
+        BuildPanelButtons(Pan_Unten, 520, kButtons,
+                          {.Name = "Image13", .Left = -40, .Top = 10, .Width = 28, .Height = 28, .Hint = true});
     BtnOK = buttons[0];
     Btn_Fertig = buttons[1];
 

@@ -2,6 +2,7 @@
 #include "topics/solids/Unit120.h"
 
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
@@ -40,6 +41,8 @@ TForm120::TForm120(QWidget* parent)
         Make<MenuItem>(Menu.Beispiele1, "Beispiel1graphisch1", {}, QStringLiteral("Example &1 graphically"));
     Beispiel2graphisch1 =
         Make<MenuItem>(Menu.Beispiele1, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
+    Menu.Ausdrucken1->SetEnabled(true);
+    Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSphereSphere, 2}); };
     SetClientSize(640, 426);
     BuildControls();
     BuildSpaceTopicButtons(false);

@@ -2,7 +2,7 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   RegularPolyhedraSceneTopic.cpp SpaceTopicFrame.cpp SphereInputGroup.cpp SphereLegend.cpp
-  SphereSphereSceneTopic.cpp Unit120.cpp Unit120Graph.cpp Unit77.cpp
+  SphereSphereSceneTopic.cpp SphereSphereSheet.cpp Unit120.cpp Unit120Graph.cpp Unit77.cpp
 )
 # Sphere - Straight line
 kv_widgets(Unit119.cpp Unit119Graph.cpp SphereLineSceneTopic.cpp SphereLineSheet.cpp)

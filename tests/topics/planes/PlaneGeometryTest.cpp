@@ -198,7 +198,7 @@ TEST(PlanePair, AngleDirectionAndPoint) {
         ASSERT_FALSE(out.ZeroNormal);
         ASSERT_FALSE(out.DivisionFailed);
         EXPECT_EQ(PlaneResultNumber(out.IntersectionAngle), QString::number(c.angle, 'f', 3));
-        EXPECT_FALSE(PlanesParallel(out.IntersectionAngle));
+        EXPECT_FALSE(out.Parallel);
         EXPECT_EQ(out.LineDirectionX, c.direction[0]);
         EXPECT_EQ(out.LineDirectionY, c.direction[1]);
         EXPECT_EQ(out.LineDirectionZ, c.direction[2]);
@@ -210,20 +210,29 @@ TEST(PlanePair, AngleDirectionAndPoint) {
 }
 
 TEST(PlanePair, ParallelIdenticalAndUndefined) {
-    // Identical planes of kind AB: the case divides by zero.
+    // Identical planes of kind AB: parallel, and the case that would divide by zero is not run.
+    CommonPointX = CommonPointY = CommonPointZ = 7;
     PlanePairOutcome out = ComputePlanePair({1, 2, 0, 1, 1, 0}, {2, 4, 0, 1, 1, 0});
-    EXPECT_TRUE(out.DivisionFailed);
-    // Parallel planes x = 0 and x = 1: no case; the clamped angle counts as parallel.
-    out = ComputePlanePair({1, 0, 0, 0, 0, 0}, {-3, 0, 0, 1, 0, 0});
+    EXPECT_TRUE(out.Parallel);
     EXPECT_FALSE(out.DivisionFailed);
-    EXPECT_NEAR(out.IntersectionAngle, 179.99997, 0.00001);
-    EXPECT_TRUE(PlanesParallel(out.IntersectionAngle));
-    // Nearly parallel: within the clamp the angle shrinks to a few millionths of a degree.
+    EXPECT_EQ(CommonPointX, 7);
+    // Parallel planes x = 0 and x = 1 with opposite normals.
+    out = ComputePlanePair({1, 0, 0, 0, 0, 0}, {-3, 0, 0, 1, 0, 0});
+    EXPECT_TRUE(out.Parallel);
+    EXPECT_EQ(out.IntersectionAngle, 180);
+    // Nearly parallel planes keep their small angle and meet: the angle comes
+    // from |n1 x n2| and n1 . n2, not from a clamped arc cosine.
     out = ComputePlanePair({1, 0, 0, 0, 0, 0}, {1000, 0.4, 0, 0, 0, 0});
-    EXPECT_TRUE(PlanesParallel(out.IntersectionAngle));
+    EXPECT_FALSE(out.Parallel);
+    EXPECT_EQ(PlaneResultNumber(out.IntersectionAngle), QStringLiteral("0.023"));
     out = ComputePlanePair({1, 0, 0, 0, 0, 0}, {1000, 0.5, 0, 0, 0, 0});
-    EXPECT_FALSE(PlanesParallel(out.IntersectionAngle));
+    EXPECT_FALSE(out.Parallel);
     EXPECT_EQ(PlaneResultNumber(out.IntersectionAngle), QStringLiteral("0.029"));
+    // Below the tolerance of the straight-line windows (sine 1e-9) the planes are parallel.
+    out = ComputePlanePair({1, 0, 0, 0, 0, 0}, {1, 1e-10, 0, 0, 0, 0});
+    EXPECT_TRUE(out.Parallel);
+    out = ComputePlanePair({1, 0, 0, 0, 0, 0}, {1, 1e-8, 0, 0, 0, 0});
+    EXPECT_FALSE(out.Parallel);
     // A zero normal is refused before anything is computed.
     out = ComputePlanePair({0, 0, 0, 1, 1, 1}, {1, 0, 0, 0, 0, 0});
     EXPECT_TRUE(out.ZeroNormal);

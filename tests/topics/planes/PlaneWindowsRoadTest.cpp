@@ -195,9 +195,9 @@ TEST_F(PlaneWindowsRoad, ChooserOpensTwoPlanesWithTheirResultBox) {
     QStringList result;
     modal.Expect(QStringLiteral("Form53"), [&](Form& chooser) {
         auto& c = static_cast<TForm53&>(chooser);
-        QTest::mouseClick(c.Rg_Ebene2->Buttons(2), Qt::LeftButton);   // normal with coordinate form: not here yet
+        QTest::mouseClick(c.Rg_Ebene2->Buttons(2), Qt::LeftButton);
         EXPECT_EQ(c.Rg_Ebene2->ItemIndex(), 2);
-        EXPECT_FALSE(c.Btn_Weiter->Enabled());
+        EXPECT_TRUE(c.Btn_Weiter->Enabled());
         QTest::mouseClick(c.Rg_Ebene2->Buttons(0), Qt::LeftButton);
         test::Snapshot(chooser, QStringLiteral("chooser"));
         EXPECT_TRUE(c.Btn_Weiter->Enabled());

@@ -347,3 +347,19 @@ TEST_F(SpherePlaneWindow, ALetterInEveryField) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST_F(SpherePlaneWindow, OtherPlaneFormsHaveTheirHelpPicture) {
+    Open([&](TForm101& w) { test::Click(w, "Btn_Andere"); },
+         {{QStringLiteral("Form102"), [&](Form& form) {
+               auto* picture = form.findChild<Image*>(QStringLiteral("Image13"));
+               ASSERT_NE(picture, nullptr);
+               EXPECT_EQ(picture->Hint(), QStringLiteral("Help"));
+               test::Click(form, "Btn_Fertig");
+           }}});
+}
+
+}  // namespace
+}  // namespace kv

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "../../app/MainWindowFixture.h"
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/ReportFormFixture.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/ui/Controls.h"
@@ -312,6 +316,73 @@ TEST_F(SphereSphereWindow, EnterCyclesAndEscCloses) {
         EXPECT_TRUE(w.Rb_Normal->Checked());
         QTest::keyClick(&w, Qt::Key_Escape);
     });
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The sheet's texts by label name.
+std::map<QString, QString> SheetTexts(const ReportDocument& doc) {
+    std::map<QString, QString> texts;
+    for (const PlacedText& t : doc.Pages[0].Texts) texts[t.Name] = t.Text;
+    return texts;
+}
+
+TEST_F(SphereSphereWindow, SheetOfBothSpheresAndTheCircle) {
+    const struct {
+        const char* name;
+        bool calculate;
+        std::vector<std::pair<const char*, const char*>> printed;
+    } cases[] = {
+        {"example 1",
+         true,
+         {{"QRLabel21", "SPHERE / SPHERE"}, {"QRLabel108", "SPHERE 1:"}, {"QRLabel19", "4-Point-Form:"},
+          {"QRLabel29", "8.750"}, {"QRLabel58", "SPHERE 2:"}, {"QRLabel59", "Normal form:"}, {"QRLabel22", "n ="},
+          {"QRLabel66", "Centre of intersection circle:  (0.86275/1.03922/2.86275)"},
+          {"QRLabel67", "Radius of intersection circle:  1.42801"},
+          {"QRLabel68", "Intersection plane:  1 *X  + 7 *Y  + 1 *Z  = 11"}}},
+        {"before a calculation",
+         false,
+         {{"QRLabel66", "Centre of intersection circle:"}, {"QRLabel67", "Radius of intersection circle:"},
+          {"QRLabel68", "Intersection plane:"}, {"QRLabel29", "0.000"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PreviewCapture capture;
+        Open([&](TForm120& w) {
+            if (c.calculate) test::Trigger(w, "Beispiell11");
+            test::Trigger(w, "Ausdrucken1");
+        });
+        ASSERT_EQ(capture.documents.size(), 1u);
+        EXPECT_EQ(capture.reports[0], QStringLiteral("Rep_2"));
+        std::map<QString, QString> texts = SheetTexts(capture.documents[0]);
+        for (const auto& [name, text] : c.printed) {
+            ASSERT_TRUE(texts.count(QString::fromLatin1(name))) << name;
+            EXPECT_EQ(texts[QString::fromLatin1(name)], QString::fromLatin1(text)) << name;
+        }
+        EXPECT_EQ(texts.count(QStringLiteral("QRLabel90")), c.calculate ? 1u : 0u);   // the four points
+    }
+}
+
+TEST_F(SphereSphereWindow, SheetPrintedToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sphere-sphere.pdf"));
+    test::PreviewShown shown;
+    Open([&](TForm120& w) {
+        test::Trigger(w, "Beispiell11");
+        shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
+                                        QStringLiteral("preview-sphere-sphere"));
+    });
+    EXPECT_EQ(shown.Windows, 1);
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    for (const char* expected : {"SPHERE / SPHERE", "SPHERE 1:", "SPHERE 2:", "4-Point-Form:",
+                                 "Radius of intersection circle: 1.42801", "(0.86275/1.03922/2.86275)"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
 }
 
 }  // namespace

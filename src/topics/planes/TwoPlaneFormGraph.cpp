@@ -1,5 +1,5 @@
-// Two planes in normal form: Calculate with its result box, Graph with the
-// scene hand-off, the simulation and the layouts.
+// The two-plane windows: Calculate with its result box, Graph with the scene
+// hand-off, the simulation and the layouts.
 #include <cmath>
 
 #include "core/forms/NumberFields.h"
@@ -15,7 +15,7 @@
 #include "topics/lines-in-space/LineClip.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneClip.h"
-#include "topics/planes/Unit58.h"
+#include "topics/planes/TwoPlaneForm.h"
 #include "topics/planes/Unit66.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/LineScene.h"
@@ -28,7 +28,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kMsgNoPlane = 61, kMsgParallel = 94;
+constexpr int kMsgParallel = 94;
 const QString kSection = QStringLiteral("Ebene_Mehrf");
 
 void SetBackground() {
@@ -40,89 +40,83 @@ void SetBackground() {
     }
 }
 
-struct PairLayout {
-    std::uint8_t Active;
-    int Example;   // 0 or 1
-    std::uint8_t Scaling, Hatched;
-    TColor Object1, Object2, Object3, FrameFill, FrameColor;
-    std::uint8_t FrameOn, CoordAxes, FrameStyle;
-    bool ResetScaling, ResetHatched;
-};
+template <typename T>
+void SetWhereGiven(T& setting, std::int64_t value) {
+    if (value >= 0) setting = static_cast<T>(value);
+}
 
-constexpr PairLayout kLayouts[8] = {
-    {5, 0, 1, 0, 0xFFFFFF, 0xFFFFFF, 0x00FFFF, 0x808080, 0, 1, 0, 3, true, false},
-    {6, 0, 1, 1, 0xFFFFFF, 0xFFFFFF, 0x00FFFF, 0x808080, 0, 1, 0, 3, true, true},
-    {2, 0, 1, 1, 0xFF0000, 0xFFFFFF, 0x00FFFF, 0x808040, 0, 1, 0, 3, true, true},
-    {2, 0, 1, 1, 0xFF0000, 0xFFFFFF, 0x00FFFF, 0x800000, 0, 1, 0, 3, true, true},
-    {3, 1, 0, 0, 0xFFFFFF, 0xFFFFFF, 0x00FFFF, 0x008000, 0, 1, 1, 3, false, false},
-    {4, 1, 0, 0, 0xFFFFFF, 0xFFFFFF, 0x00FFFF, 0x800000, 0xFFFFFF, 1, 0, 2, false, false},
-    {5, 1, 1, 0, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFF0000, 0, 1, 1, 3, false, false},
-    {1, 1, 0, 0, 0xFFFFFF, 0xFFFFFF, 0x00FFFF, 0xFF0000, 0, 0, 0, 0, false, false},
-};
+// The result box's labels: the point, the direction and the angle.
+void FillResultBox(const TwoPlaneForm& f, QString (*format)(double)) {
+    const double values[] = {CommonPointX, CommonPointY, CommonPointZ, f.LineDirectionX, f.LineDirectionY,
+                             f.LineDirectionZ};
+    Label* labels[] = {Form66->Lbl_X1, Form66->Lbl_Y1, Form66->Lbl_Z1, Form66->Lbl_X2, Form66->Lbl_Y2, Form66->Lbl_Z2};
+    for (int k = 0; k < 6; ++k) labels[k]->SetCaption(format(values[k]));
+    Form66->Lbl_Winkel->SetCaption(format(f.IntersectionAngle) + QStringLiteral(" \u00B0"));
+}
+
+QString LegendNumber(double value) { return FormatResultNumber(true, value); }
+
+PlanePairOutcome LastOutcome(const TwoPlaneForm& f) {
+    PlanePairOutcome out;
+    out.IntersectionAngle = f.IntersectionAngle;
+    out.LineDirectionX = f.LineDirectionX;
+    out.LineDirectionY = f.LineDirectionY;
+    out.LineDirectionZ = f.LineDirectionZ;
+    out.Parallel = f.PlanesParallel;
+    return out;
+}
 
 }  // namespace
 
-void TForm58::Btn_BerechnenClick(QObject* Sender) {
+void TwoPlaneForm::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
-    AlignMaskEditNumbers(InputEdits());
+    AlignMaskEditNumbers(Edits);
     ShowResults = 1;
     ComputeIntersection();
 }
 
-void TForm58::ComputeIntersection() {
+void TwoPlaneForm::ComputeIntersection() {
     IntersectionAngle = LineDirectionX = LineDirectionY = LineDirectionZ = 0;
     PlaneConstant1 = PlaneConstant2 = 0;
-    NormalFormPlane p1, p2;
+    PlanesParallel = false;
+    PlaneEquation p1, p2;
     try {
-        p1 = Plane1();
-        p2 = Plane2();
+        if (!PlanesDefined(false)) return;
+        p1 = Equation(1);
+        p2 = Equation(2);
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         return;
     }
     const PlanePairOutcome out = ComputePlanePair(p1, p2);
-    if (out.ZeroNormal) {
-        ShowCatalogueMessage(kMsgNoPlane, {}, MsgDlgType::Error);
+    PlanesParallel = out.Parallel;
+    if (out.DivisionFailed) {
+        ShowCatalogueMessage(kMsgParallel, {}, MsgDlgType::Custom);
         return;
     }
     LineDirectionX = out.LineDirectionX;
     LineDirectionY = out.LineDirectionY;
     LineDirectionZ = out.LineDirectionZ;
-    if (out.DivisionFailed) {
-        ShowCatalogueMessage(kMsgParallel, {}, MsgDlgType::Custom);
-        return;
-    }
     IntersectionAngle = out.IntersectionAngle;
     PlaneConstant1 = out.PlaneConstant1;
     PlaneConstant2 = out.PlaneConstant2;
     if (ShowResults == 1) ShowIntersectionResult();
 }
 
-void TForm58::ShowIntersectionResult() {
-    PlanePairOutcome out;
-    out.IntersectionAngle = IntersectionAngle;
-    out.LineDirectionX = LineDirectionX;
-    out.LineDirectionY = LineDirectionY;
-    out.LineDirectionZ = LineDirectionZ;
-    if (PlanesParallel(IntersectionAngle)) {
+void TwoPlaneForm::ShowIntersectionResult() {
+    if (PlanesParallel) {
         ShowCatalogueMessage(kMsgParallel, {}, MsgDlgType::Custom);
-        SetPlaneResultTexts(out, true);
+        SetPlaneResultTexts(LastOutcome(*this), true);
         PlanesAngleText = QStringLiteral("Ebenen sind parallel");
         return;
     }
-    SetPlaneResultTexts(out, false);
+    SetPlaneResultTexts(LastOutcome(*this), false);
     CreateFormIfNeeded(Form66);
-    Form66->Lbl_X1->SetCaption(PlaneResultNumber(CommonPointX));
-    Form66->Lbl_Y1->SetCaption(PlaneResultNumber(CommonPointY));
-    Form66->Lbl_Z1->SetCaption(PlaneResultNumber(CommonPointZ));
-    Form66->Lbl_X2->SetCaption(PlaneResultNumber(LineDirectionX));
-    Form66->Lbl_Y2->SetCaption(PlaneResultNumber(LineDirectionY));
-    Form66->Lbl_Z2->SetCaption(PlaneResultNumber(LineDirectionZ));
-    Form66->Lbl_Winkel->SetCaption(PlaneResultNumber(IntersectionAngle) + QStringLiteral(" \u00B0"));
+    FillResultBox(*this, &PlaneResultNumber);
     ShowFormModal(Form66, 1);
 }
 
-void TForm58::LoadPlanePairColours() {
+void TwoPlaneForm::LoadPlanePairColours() {
     const bool fixed = Graph3DFixedColors != 0;
     const bool keep = Graph3DKeepLayout != 0;
     LoadGraph3DSettings(kSection,
@@ -149,46 +143,33 @@ void TForm58::LoadPlanePairColours() {
     if (!fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
 }
 
-void TForm58::Btn_GraphClick(QObject* Sender) {
+void TwoPlaneForm::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
-    AlignMaskEditNumbers(InputEdits());
+    AlignMaskEditNumbers(Edits);
     try {
-        if (!NormalsDefined()) {
-            ShowCatalogueMessage(kMsgNoPlane, {}, MsgDlgType::Error);
-            return;
-        }
+        if (!PlanesDefined(true)) return;
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         return;
     }
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
-    SceneKind = kSceneTwoPlanesFirst;
+    SceneKind = member_.Kind;
     ShowResults = 0;
     ComputeIntersection();
     DetailsFirstPlane = 1;
     CreateFormIfNeeded(Form65);
-    PlanePairOutcome out;
-    out.IntersectionAngle = IntersectionAngle;
-    out.LineDirectionX = LineDirectionX;
-    out.LineDirectionY = LineDirectionY;
-    out.LineDirectionZ = LineDirectionZ;
-    const bool parallel = PlanesParallel(IntersectionAngle);
-    SetPlaneResultTexts(out, parallel);
+    const bool parallel = PlanesParallel;
+    SetPlaneResultTexts(LastOutcome(*this), parallel);
     CreateFormIfNeeded(Form66);
-    const double values[] = {CommonPointX, CommonPointY, CommonPointZ, LineDirectionX, LineDirectionY, LineDirectionZ};
-    Label* labels[] = {Form66->Lbl_X1, Form66->Lbl_Y1, Form66->Lbl_Z1, Form66->Lbl_X2, Form66->Lbl_Y2, Form66->Lbl_Z2};
-    for (int k = 0; k < 6; ++k) labels[k]->SetCaption(FormatResultNumber(true, values[k]));
-    Form66->Lbl_Winkel->SetCaption(FormatResultNumber(true, IntersectionAngle) + QStringLiteral(" \u00B0"));
+    FillResultBox(*this, &LegendNumber);
     SceneLine = {CommonPointX, CommonPointY, CommonPointZ, CommonPointX + LineDirectionX,
                  CommonPointY + LineDirectionY, CommonPointZ + LineDirectionZ};
     try {
-        const NormalFormPlane p1 = Plane1(), p2 = Plane2();
-        const double X[6] = {p1.X0, p1.A, p2.X0, p2.A, CommonPointX, std::fabs(LineDirectionX) + std::fabs(CommonPointX)};
-        const double Y[6] = {p1.Y0, p1.B, p2.Y0, p2.B, CommonPointY, std::fabs(LineDirectionY) + std::fabs(CommonPointY)};
-        const double Z[6] = {p1.Z0, p1.C, p2.Z0, p2.C, CommonPointZ, std::fabs(LineDirectionZ) + std::fabs(CommonPointZ)};
-        SceneExtent = std::fabs(p1.X0);
-        for (int i = 0; i <= 4; ++i)
-            for (const double* a : {X, Y, Z})
+        SceneSizeArrays arrays;
+        member_.SceneSize(*this, arrays);
+        SceneExtent = std::fabs(arrays[0][0]);
+        for (std::size_t i = 0; i + 1 < arrays[0].size(); ++i)
+            for (const std::vector<double>& a : arrays)
                 if (std::fabs(a[i]) + std::fabs(a[i + 1]) > SceneExtent) SceneExtent = std::fabs(a[i]) + std::fabs(a[i + 1]);
         SceneExtent = static_cast<double>(static_cast<long long>(std::trunc(std::fabs(SceneExtent + 1)))) + 1;
         if (!parallel) {
@@ -199,10 +180,12 @@ void TForm58::Btn_GraphClick(QObject* Sender) {
         } else {
             PlanesIntersect = 0;
         }
-        ClipPlaneToViewCube({p1.A, p1.X0}, {p1.B, p1.Y0}, {p1.C, p1.Z0});
-        ClipSecondPlaneToViewCube({p2.A, p2.X0}, {p2.B, p2.Y0}, {p2.C, p2.Z0});
+        NormalFormPlane polygon = DrawnPlane(1), outline = DrawnPlane(2);
+        if (member_.SwapClippedPlanes) std::swap(polygon, outline);
+        ClipPlaneToViewCube({polygon.A, polygon.X0}, {polygon.B, polygon.Y0}, {polygon.C, polygon.Z0});
+        ClipSecondPlaneToViewCube({outline.A, outline.X0}, {outline.B, outline.Y0}, {outline.C, outline.Z0});
         if (LayoutActive == 0) LoadPlanePairColours();
-    } catch (const ConvertError& error) {
+    } catch (const Error& error) {
         ReleasePlaneDetails();
         ReleasePlaneResultBox();
         ShowErrorMessage(error.Message());
@@ -215,7 +198,7 @@ void TForm58::Btn_GraphClick(QObject* Sender) {
     ReleasePlaneResultBox();
 }
 
-void TForm58::GraphAutosimulation1Click(QObject* Sender) {
+void TwoPlaneForm::GraphAutosimulation1Click(QObject* Sender) {
     (void)Sender;
     // The space topics' simulation, with the planes hatched.
     Graph3DPlaneHatched = 1;
@@ -223,7 +206,7 @@ void TForm58::GraphAutosimulation1Click(QObject* Sender) {
     Graph3DPlaneHatched = 0;
 }
 
-void TForm58::GraphLayoutClick(QObject* Sender) {
+void TwoPlaneForm::GraphLayoutClick(QObject* Sender) {
     int index = 0;
     while (index < 8 && GraphLayouts[static_cast<std::size_t>(index)] != Sender) ++index;
     if (index == 8) return;
@@ -232,35 +215,39 @@ void TForm58::GraphLayoutClick(QObject* Sender) {
         LayoutBlackBackground = 1;
         Graph3DFixedColors = 1;
         Graph3DKeepLayout = 1;
+        if (member_.Layout3LowColour == LowColourHatching::ClearBefore) Graph3DPlaneHatched = 0;
         Graph3DShowMainAxes = 0;
         Graph3DShowCoordAxes = 0;
         Graph3DFrameStyle = 3;
         Graph3DFrameOn = 1;
         ExampleClick(Beispiel2);
+        if (member_.Layout3LowColour == LowColourHatching::ClearAfter) Graph3DPlaneHatched = 0;
         Graph3DKeepLayout = 0;
         LayoutBlackBackground = 0;
         return;
     }
-    const PairLayout& l = kLayouts[index];
+    const PairLayoutRow& l = member_.Layouts[static_cast<std::size_t>(index)];
     Graph3DScaleColor = 0xFFFFFF;
     Graph3DTextColor = 0xFFFFFF;
     Graph3DFrameColor2 = 0;
     Graph3DShowMainAxes = 0;
     SetBackground();
-    Graph3DShowScaling = l.Scaling;
-    Graph3DPlaneHatched = l.Hatched;
-    Graph3DObjectColor1 = l.Object1;
-    Graph3DObjectColor2 = l.Object2;
-    Graph3DObjectColor3 = l.Object3;
+    SetWhereGiven(Graph3DShowScaling, l.Scaling);
+    SetWhereGiven(Graph3DShowFunctionTerm, l.FunctionTerm);
+    SetWhereGiven(Graph3DPlaneHatched, l.Hatched);
+    SetWhereGiven(Graph3DObjectColor1, l.Object1);
+    SetWhereGiven(Graph3DObjectColor2, l.Object2);
+    SetWhereGiven(Graph3DObjectColor3, l.Object3);
     Graph3DFrameFillColor = l.FrameFill;
     Graph3DFrameColor = l.FrameColor;
     Graph3DFrameOn = l.FrameOn;
     Graph3DShowCoordAxes = l.CoordAxes;
     Graph3DFrameStyle = l.FrameStyle;
     LayoutActive = l.Active;
-    ExampleClick(l.Example == 0 ? Beispiel2 : Beispiel4);
+    ExampleClick(l.Example == 1 ? Beispiel2 : Beispiel4);
     LayoutActive = 0;
     if (l.ResetScaling) Graph3DShowScaling = 0;
+    if (l.ResetFunctionTerm) Graph3DShowFunctionTerm = 0;
     if (l.ResetHatched) Graph3DPlaneHatched = 0;
 }
 
