@@ -92,6 +92,7 @@
 #include "topics/solids/Unit119.h"
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit77.h"
+#include "topics/solids/Unit98.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit227.h"
@@ -184,6 +185,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {94, &OpenTopic<TForm94, Form94>},
     {95, &OpenTopic<TForm95, Form95>},
     {97, &OpenTopic<TForm97, Form97>},
+    {98, &OpenTopic<TForm98, Form98>},
     {101, &OpenTopic<TForm101, Form101>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},

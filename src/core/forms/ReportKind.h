@@ -31,6 +31,7 @@ inline constexpr TReportKind kReportFirstOrderEquation = 12;         // differen
 inline constexpr TReportKind kReportRightTriangle = 13;              // right-angled triangle
 inline constexpr TReportKind kReportGeneralTriangle = 14;            // general triangle
 inline constexpr TReportKind kReportEllipsePolygon = 15;             // ellipse - regular polygon
+inline constexpr TReportKind kReportSpaceFigures = 18;               // "Triangle - Pyramid - Parallelepiped in space": the result text
 inline constexpr TReportKind kReportPrimeNumbers = 22;               // "Prime numbers": the list
 inline constexpr TReportKind kReportEquationRoots = 23;              // equations of 2nd to 4th degree
 inline constexpr TReportKind kReportNumberAnalysis = 24;             // "Number analysis": divisors and results

@@ -10,3 +10,5 @@ kv_widgets(Unit119.cpp Unit119Graph.cpp SphereLineSceneTopic.cpp SphereLineSheet
 kv_widgets(Unit101.cpp Unit101Graph.cpp Unit102.cpp SpherePlaneSceneTopic.cpp SpherePlaneSheet.cpp)
 # The scenes of the graphical vector addition and of the space figures.
 kv_widgets(SpaceFigureSceneTopic.cpp VectorAdditionSceneTopic.cpp)
+# Triangle - Pyramid - Parallelepiped in space
+kv_widgets(Unit98.cpp Unit98Graph.cpp SpaceFigureLists.cpp)
