@@ -49,6 +49,7 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Number analysis (Form81)",
         "Prime numbers (Form109)",
         "Binomial coefficients (Form338)",
+        "Triangle - Pyramid - Parallelepiped in space (Form98)",
         "Ellipse - Regular polygon (Form70)",
         "General triangle (Form69)",
         "Right-angled triangle (Form68)",
@@ -107,6 +108,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Number analysis (Form81)",
              "Equations of 2nd to 4th degree (Form107)",
              "Prime numbers (Form109)",
+             "Triangle - Pyramid - Parallelepiped in space (Form98)",
              "Ellipse - Regular polygon (Form70)",
              "General triangle (Form69)",
              "Right-angled triangle (Form68)",
@@ -264,7 +266,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     std::vector<int> results;
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
-    EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 23,
+    EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 22, 23,
                                          24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
                                          46, 48, 52, 54, 55, 56, 57, 58, 59, 60, 61, 63, 64, 66, 68, 69, 77, 78, 79, 80, 81, 83, 84, 91,
                                          92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 113, 114, 115}));
