@@ -79,15 +79,8 @@ void TForm98::LoadFigureSettings(QObject* Sender) {
         [this, layout5] {
             Graph3DFillLineColor = 0xFFFFFF;
             Graph3DFillColor = 0xFF0000;
-            Graph3DScaleColor = 0xFFFFFF;
-            if (BlackBackground) {
-                Graph3DBackColor1 = Graph3DBackColor2 = 0;
-            } else if (HighColourDisplay) {
-                Graph3DBackColor1 = 0xFF8000;
-                Graph3DBackColor2 = 0x000000;
-            } else {
-                Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-            }
+            ApplyDarkBackground();
+            if (BlackBackground) Graph3DBackColor1 = Graph3DBackColor2 = 0;
             Graph3DObjectColor1 = 0xFFFFFF;
             Graph3DObjectColor2 = 0xFFFFFF;
             Graph3DFrameFillColor = layout5 ? 0x008000 : 0x808080;
