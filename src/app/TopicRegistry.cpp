@@ -108,6 +108,7 @@
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit57.h"
 #include "topics/solids/Unit77.h"
+#include "topics/solids/Unit98.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit227.h"
@@ -216,6 +217,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {185, &OpenTopic<TForm185, Form185>},
     {104, &OpenTopic<TForm104, Form104>},
     {105, &OpenTopic<TForm105, Form105>},
+    {98, &OpenTopic<TForm98, Form98>},
     {101, &OpenTopic<TForm101, Form101>},
     {107, &OpenTopic<TForm107, Form107>},
     {108, &OpenTopic<TForm108, Form108>},

@@ -34,6 +34,7 @@ inline constexpr TReportKind kReportEllipsePolygon = 15;             // ellipse 
 inline constexpr TReportKind kReportCircleParts = 16;                // circular section - circular segment
 inline constexpr TReportKind kReportQuadrilateral = 17;              // quadrilateral
 inline constexpr TReportKind kReportCoordinateSystems = 19;          // coordinate systems - Euler's triangle
+inline constexpr TReportKind kReportSpaceFigures = 18;               // "Triangle - Pyramid - Parallelepiped in space": the result text
 inline constexpr TReportKind kReportPrimeNumbers = 22;               // "Prime numbers": the list
 inline constexpr TReportKind kReportEquationRoots = 23;              // equations of 2nd to 4th degree
 inline constexpr TReportKind kReportNumberAnalysis = 24;             // "Number analysis": divisors and results

@@ -44,7 +44,7 @@ const QString kBlank = QStringLiteral(" ");
 
 class Writer {
 public:
-    Writer(SpaceFigureResult& r, const SpaceFigureInput& in) : r_(r), in_(in) {}
+    Writer(SpaceFigureResult& r, const SpaceFigureEdits& in) : r_(r), in_(in) {}
     V3 Point(int k) const {
         return {in_.Values[static_cast<std::size_t>(3 * k)], in_.Values[static_cast<std::size_t>(3 * k + 1)],
                 in_.Values[static_cast<std::size_t>(3 * k + 2)]};
@@ -75,7 +75,7 @@ public:
 
 private:
     SpaceFigureResult& r_;
-    const SpaceFigureInput& in_;
+    const SpaceFigureEdits& in_;
 };
 
 // The corners E1 .. E8 of a box around M with the half edges h.
@@ -108,7 +108,7 @@ void StraightLine(Writer& w) {
                                                                       (A[2] + B[2]) / 2}) + ")");
 }
 
-void Box(Writer& w, const SpaceFigureInput& in, bool cube, SpaceFigureResult& r) {
+void Box(Writer& w, const SpaceFigureEdits& in, bool cube, SpaceFigureResult& r) {
     const LD a = in.Values[0], b = cube ? a : in.Values[1], c = cube ? a : in.Values[2];
     const V3 M = w.Point(1);
     if (cube) {
@@ -256,7 +256,7 @@ void Pyramid(Writer& w) {
 
 }  // namespace
 
-SpaceFigureResult MeasureSpaceFigure(SpaceFigure figure, const SpaceFigureInput& in) {
+SpaceFigureResult MeasureSpaceFigure(SpaceFigure figure, const SpaceFigureEdits& in) {
     SpaceFigureResult r;
     const auto& v = in.Values;
     auto refuse = [&](const char* word) {

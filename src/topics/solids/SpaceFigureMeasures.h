@@ -13,7 +13,7 @@ namespace kv {
 enum class SpaceFigure : std::uint8_t { StraightLine, Triangle, Pyramid, Cube, Parallelepiped };
 
 // The edits in the order Ed_A_X, Ed_A_Y, Ed_A_Z, Ed_B_X, ... Ed_D_Z.
-struct SpaceFigureInput {
+struct SpaceFigureEdits {
     std::array<QString, 12> Texts;
     std::array<long double, 12> Values{};
 };
@@ -30,6 +30,6 @@ struct SpaceFigureResult {
 // area from half the length of the cross product, so that long thin figures
 // keep their true angles and areas. A figure whose points coincide (or a face
 // of no area) ends the text where the division fails, with its refusal word.
-SpaceFigureResult MeasureSpaceFigure(SpaceFigure figure, const SpaceFigureInput& input);
+SpaceFigureResult MeasureSpaceFigure(SpaceFigure figure, const SpaceFigureEdits& input);
 
 }  // namespace kv

@@ -12,3 +12,5 @@ kv_widgets(Unit101.cpp Unit101Graph.cpp Unit102.cpp SpherePlaneSceneTopic.cpp Sp
 kv_widgets(SpaceFigureSceneTopic.cpp VectorAdditionSceneTopic.cpp)
 # Graphical vector addition
 kv_widgets(Unit57.cpp Unit57Graph.cpp VectorAdditionLists.cpp)
+# Triangle - Pyramid - Parallelepiped in space
+kv_widgets(Unit98.cpp Unit98Graph.cpp SpaceFigureLists.cpp)

@@ -182,8 +182,8 @@ TEST(VolumeCalculations, UndeterminedPairsCountsAndTheWorkedExamples) {
     EXPECT_NEAR(CalculateVolumes(VolumeBody::Sphere, 3, G{no, no, no, 1}).Values[0], 0.62035, 5e-6);
 }
 
-SpaceFigureInput Input(const std::array<double, 12>& points) {
-    SpaceFigureInput in;
+SpaceFigureEdits Input(const std::array<double, 12>& points) {
+    SpaceFigureEdits in;
     for (std::size_t k = 0; k < 12; ++k) {
         in.Values[k] = points[k];
         in.Texts[k] = QString::number(points[k], 'f', 3);

@@ -1,0 +1,38 @@
+// The printed list of "Triangle - Pyramid - Parallelepiped in space": every
+// line of the window's result text under the title of the figure worked on;
+// the report computes nothing.
+#include "platform/ui/Controls.h"
+#include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
+#include "topics/solids/Unit98.h"
+
+namespace kv {
+
+namespace {
+
+// The band that holds only the title.
+constexpr int kTitleBandHeight = 60;
+
+constexpr const char* kTopic = "Triangle - Pyramid - Parallelepiped in space (Form98)";
+
+bool WindowOpen() { return IsFormAssigned(Form98); }
+
+bool SpaceFigureLines(ReportSurface& page) {
+    page.SetPageHeaderHeight(kTitleBandHeight);
+    ReportList1->append(Form98->Memo_Ausgabe->Lines().ToStringList());
+    return true;
+}
+
+void SpaceFigureHeader(ReportSurface& page) {
+    if (Form98) page.SetLabelText(1, Form98->ReportTitle());
+    SingleColumnHeader(page);
+}
+
+const ReportRegistration kBlock{ContentBlock{kTopic, 86, &WindowOpen, &SpaceFigureLines}};
+const ReportRegistration kKind{
+    ResultsReportKind{kReportSpaceFigures, RowSource::WorkList1, nullptr, &SpaceFigureHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 86, &WindowOpen, &WorkList<&ReportList1>}};
+
+}  // namespace
+
+}  // namespace kv
