@@ -28,10 +28,10 @@ void SpaceFigureHeader(ReportSurface& page) {
     SingleColumnHeader(page);
 }
 
-const ReportRegistration kBlock{ContentBlock{kTopic, 86, &WindowOpen, &SpaceFigureLines}};
+const ReportRegistration kBlock{ContentBlock{kTopic, 87, &WindowOpen, &SpaceFigureLines}};
 const ReportRegistration kKind{
     ResultsReportKind{kReportSpaceFigures, RowSource::WorkList1, nullptr, &SpaceFigureHeader, nullptr}};
-const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 86, &WindowOpen, &WorkList<&ReportList1>}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 87, &WindowOpen, &WorkList<&ReportList1>}};
 
 }  // namespace
 

@@ -463,17 +463,22 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
                 speedMax = control.Scr_Sleep->Max();
                 speedStart = control.Scr_Sleep->Position();
                 control.Scr_Sleep->SetPosition(1);
-                // Pause once the point shows, hold, continue, terminate.
+                // Pause once the point shows, hold, continue, terminate. Each
+                // step waits for the one before to have taken effect: the
+                // running point acts on a button between two of its steps.
                 long double heldAt = 0;
-                int ticks = 0, pausedAt = -1;
+                int ticks = 0, pausedAt = -1, resumedAt = -1;
+                bool stopClicked = false;
                 TangentValues.fill(0);
                 QTimer steps;
                 steps.setInterval(10);
                 QObject::connect(&steps, &QTimer::timeout, [&] {
                     ++ticks;
                     if (!Form250) return;
-                    if (pausedAt < 0 && TangentValues[2] != 0) {
+                    if (!stopClicked && TangentValues[2] != 0) {
                         test::Click(*Form250, "Btn_SimuStop");
+                        stopClicked = true;
+                    } else if (stopClicked && pausedAt < 0 && Form250->Btn_SimuStart->Enabled()) {
                         pausedAt = ticks;
                         paused = StateOf(*Form250);
                         heldAt = TangentValues[2];
@@ -483,11 +488,13 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
                         red = Shown(graph, qRgb(255, 0, 0));
                         green = Shown(graph, qRgb(0, 128, 0));
                         test::Snapshot(graph, QStringLiteral("running-point-tangent"));
-                    } else if (pausedAt >= 0 && ticks == pausedAt + 20) {
+                    } else if (pausedAt >= 0 && resumedAt < 0 && ticks >= pausedAt + 20) {
                         heldWhilePaused = TangentValues[2] == heldAt;
                         test::Click(*Form250, "Btn_SimuStart");
-                    } else if (pausedAt >= 0 && ticks == pausedAt + 25) {
+                        resumedAt = ticks;
+                    } else if (resumedAt >= 0 && ticks >= resumedAt + 5 && Form250->Btn_SimEnde->Enabled()) {
                         test::Click(*Form250, "Btn_SimEnde");
+                        steps.stop();
                     }
                 });
                 steps.start();

@@ -43,7 +43,7 @@ QStringList TrimmedLines(const TForm57& w) {
     return lines;
 }
 
-class VectorAdditionWindow : public test::MainWindowTest {
+class GraphicalVectorAdditionWindow : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -84,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(VectorAdditionWindow, FirstExampleAndDeletingItBackVectorByVector) {
+TEST_F(GraphicalVectorAdditionWindow, FirstExampleAndDeletingItBackVectorByVector) {
     Open([](TForm57& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Graphical vector addition (3D)"));
         EXPECT_FALSE(w.Btn_Loeschen->Enabled());
@@ -130,7 +130,7 @@ TEST_F(VectorAdditionWindow, FirstExampleAndDeletingItBackVectorByVector) {
     EXPECT_TRUE(VectorComponentsX.isEmpty());   // freed with the window
 }
 
-TEST_F(VectorAdditionWindow, SumsBackToZeroAndDeleteAll) {
+TEST_F(GraphicalVectorAdditionWindow, SumsBackToZeroAndDeleteAll) {
     Open([](TForm57& w) {
         Enter(w, "3", "4", "0");
         ExpectResult(w, "5.000", "53.130 °", "36.870 °", "90.000 °");
@@ -166,7 +166,7 @@ TEST_F(VectorAdditionWindow, SumsBackToZeroAndDeleteAll) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(VectorAdditionWindow, BadInputInEveryFieldStoresNothing) {
+TEST_F(GraphicalVectorAdditionWindow, BadInputInEveryFieldStoresNothing) {
     Open([&](TForm57& w) {
         // Graph before any vector: a message, no 3D window (none is expected)
         test::Click(w, "Btn_Graph");
@@ -214,7 +214,7 @@ TEST_F(VectorAdditionWindow, BadInputInEveryFieldStoresNothing) {
     });
 }
 
-TEST_F(VectorAdditionWindow, ChainInTheThreeDWindow) {
+TEST_F(GraphicalVectorAdditionWindow, ChainInTheThreeDWindow) {
     Open([](TForm57& w) { test::Trigger(w, "Beispiel2"); },
          [](TForm42&) {
              EXPECT_EQ(SceneKind, 1);
@@ -268,7 +268,7 @@ QStringList TextsOf(const ReportDocument& doc, const char* name) {
     return texts;
 }
 
-TEST_F(VectorAdditionWindow, ListOfTheVectors) {
+TEST_F(GraphicalVectorAdditionWindow, ListOfTheVectors) {
     const struct {
         const char* name;
         bool example;
@@ -309,7 +309,7 @@ TEST_F(VectorAdditionWindow, ListOfTheVectors) {
     }
 }
 
-TEST_F(VectorAdditionWindow, ListPrintedToPdf) {
+TEST_F(GraphicalVectorAdditionWindow, ListPrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("vector-addition.pdf"));
