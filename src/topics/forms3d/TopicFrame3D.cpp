@@ -141,7 +141,7 @@ void Topic3DForm::AddListFileLines(const QString& file, bool (*shown)(const QStr
     // can be stored in it; a file that is there but cannot be read keeps
     // what it holds.
     if (!LoadListFile(file, lines) && !QFileInfo::exists(ExistingPath(file)))
-        SaveListFile(file, Lb_Formeln->Items().ToStringList());
+        SaveListFileChecked(file, Lb_Formeln->Items().ToStringList());
     for (const QString& line : lines) {
         if (shown(line)) Lb_Formeln->Items().Add(line);
     }

@@ -1,6 +1,9 @@
 #include "topics/forms3d/Unit324.h"
 
+#include <QFileInfo>
+
 #include "core/files/ListFiles.h"
+#include "platform/base/Paths.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/state/GraphState.h"
@@ -26,13 +29,13 @@ constexpr int kListHeight = 209, kShortListHeight = 185;
 QString CurveListPath() { return ProgramFolder + QStringLiteral("/Formulas/fornorm.fxx"); }
 QString SurfaceListPath() { return ProgramFolder + QStringLiteral("/Files/forxy.fdd"); }
 
-// The stored formulas; a file that cannot be read is reported and made anew, empty.
+// The stored formulas. A missing store is made, empty; one that is there but
+// cannot be read is reported and left as it is, so that nothing in it is lost.
 QStringList StoredFormulas(const QString& path) {
     QStringList lines;
-    if (!LoadListFile(path, lines)) {
-        lines.clear();
-        SaveListFile(path, lines);
-    }
+    if (LoadListFile(path, lines)) return lines;
+    lines.clear();
+    if (!QFileInfo::exists(ExistingPath(path))) SaveListFileChecked(path, lines);
     return lines;
 }
 

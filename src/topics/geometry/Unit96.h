@@ -9,6 +9,7 @@
 
 #include "platform/ui/Controls.h"
 #include "topics/geometry/PlaneGeometryFrame.h"
+#include "topics/geometry/PolygonPointListFile.h"
 
 namespace kv {
 
@@ -80,7 +81,9 @@ public:
     // after its message, when it cannot be written.
     bool SavePolygonFile(const QString& FileName);
     // Reads the file into PolygonFileList; false when it cannot be read.
-    bool LoadPolygonFile(const QString& FileName);
+    // False, changing nothing, for a file that cannot be read or is no point
+    // list; the caller tells the user.
+    bool LoadPolygonFile(const QString& FileName, PointListContent& content);
     // The forty number edits: the 24 point edits, then the rows' edits.
     std::vector<MaskEdit*> NumberEdits() const;
     std::vector<MaskEdit*> PointEdits() const;

@@ -39,11 +39,10 @@ bool TForm96::SavePolygonFile(const QString& FileName) {
     return true;
 }
 
-bool TForm96::LoadPolygonFile(const QString& FileName) {
+bool TForm96::LoadPolygonFile(const QString& FileName, PointListContent& content) {
     // A file of more lines or bytes than the layout takes is no point list.
     ListReadLimit limit{kPointListLines, kPointListMaxBytes, false, true};
     QStringList lines;
-    PointListContent content;
     if (!LoadListFileQuiet(FileName, lines, &limit) || limit.More || !ReadPointListLines(lines, 3, 12, content))
         return false;
     PolygonFileList = lines;
@@ -64,7 +63,7 @@ void TForm96::ffnen1Click(QObject* Sender) {
     if (!ExecuteInFilesFolder(*OpenDialog1, file)) return;
     // A file that cannot be read, or is no point list, changes nothing.
     PointListContent content;
-    if (!LoadPolygonFile(file) || !ReadPointListLines(PolygonFileList, 3, 12, content)) {
+    if (!LoadPolygonFile(file, content)) {
         ShowListFileDefect(file);
         return;
     }
