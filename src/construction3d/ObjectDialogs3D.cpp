@@ -2,6 +2,7 @@
 // checks and writes.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <QFont>
 
 #include "construction3d/ObjectDialogs3D.h"
@@ -57,11 +58,11 @@ const DialogLayout kTriangle{"Form194", "Triangle", "DRE", "Count of triangles:"
                                           {"Ed_BZ", "Z:", M::Coordinate}}},
                             {"Point C:", {{"Ed_CX", "X:", M::Coordinate}, {"Ed_CY", "Y:", M::Coordinate},
                                           {"Ed_CZ", "Z:", M::Coordinate}}}}};
-const DialogLayout kLine{"Form189", "Line", "STR", "Count of lines:", "Line - Coordinates", "Line", true,
-                       {{"Point A:", {{"Ed_AX", "X:", M::Coordinate}, {"Ed_AY", "Y:", M::Coordinate},
-                                      {"Ed_AZ", "Z:", M::Coordinate}}},
-                        {"Point B:", {{"Ed_BX", "X:", M::Coordinate}, {"Ed_BY", "Y:", M::Coordinate},
-                                      {"Ed_BZ", "Z:", M::Coordinate}}}}};
+const DialogLayout kLine{"Form189", "Line", "STR", "Count of lines", "Line - Coordinates", "Lines", true,
+                       {{"Point A:", {{"Ed_Ax", "X:", M::Coordinate}, {"Ed_Ay", "Y:", M::Coordinate},
+                                      {"Ed_Az", "Z:", M::Coordinate}}},
+                        {"Point B:", {{"Ed_Bx", "X:", M::Coordinate}, {"Ed_By", "Y:", M::Coordinate},
+                                      {"Ed_Bz", "Z:", M::Coordinate}}}}};
 const DialogLayout kPyramid{"Form199", "Pyramid", "PYR", "Count of pyramids:", "Pyramid - Coordinates", "Line", true,
                           {kCentre,
                            {"Length/Width/Height",
@@ -209,26 +210,35 @@ void TForm194::StoreRecord(std::int32_t index) {
 
 // --- line segment ----------------------------------------------------------------------------
 
-TForm189::TForm189(QWidget* parent) : TObjectDialog3D(parent, kLine) {}
+TForm189::TForm189(QWidget* parent) : TObjectDialog3D(parent, kLine) {
+    // The line dialog names its boxes the other way round: the coordinates
+    // are GroupBox2, the colour and pen box GroupBox1.
+    std::swap(GroupBox1, GroupBox2);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    Btn_Abbruch->SetCaption(QStringLiteral("C&ancel"));
+    Lbl_Sichttyp = Make<Label>(GroupBox3, "Lbl_Sichttyp", {0, 0, 10, 16});
+    Lbl_Sichttyp->hide();
+}
 
 void TForm189::LoadRecord() {
     const TObject3DSTR& r = RecordAt(Objects3DSTR, LastIndex3DSTR);
-    SetValue("Ed_AX", r.AX), SetValue("Ed_AY", r.AY), SetValue("Ed_AZ", r.AZ);
-    SetValue("Ed_BX", r.BX), SetValue("Ed_BY", r.BY), SetValue("Ed_BZ", r.BZ);
+    SetValue("Ed_Ax", r.AX), SetValue("Ed_Ay", r.AY), SetValue("Ed_Az", r.AZ);
+    SetValue("Ed_Bx", r.BX), SetValue("Ed_By", r.BY), SetValue("Ed_Bz", r.BZ);
     ChosenColor = r.Color;
     LoadPen(r.PenStyle, r.PenWidth);
 }
 
 bool TForm189::CheckInput() {
-    const bool same = Value("Ed_AX") == Value("Ed_BX") && Value("Ed_AY") == Value("Ed_BY") &&
-                      Value("Ed_AZ") == Value("Ed_BZ");
+    const bool same = Value("Ed_Ax") == Value("Ed_Bx") && Value("Ed_Ay") == Value("Ed_By") &&
+                      Value("Ed_Az") == Value("Ed_Bz");
     return same ? Refuse("no straight line") : true;
 }
 
 void TForm189::StoreRecord(std::int32_t index) {
     TObject3DSTR& r = RecordAt(Objects3DSTR, index);
-    r.AX = Value("Ed_AX"), r.AY = Value("Ed_AY"), r.AZ = Value("Ed_AZ");
-    r.BX = Value("Ed_BX"), r.BY = Value("Ed_BY"), r.BZ = Value("Ed_BZ");
+    r.AX = Value("Ed_Ax"), r.AY = Value("Ed_Ay"), r.AZ = Value("Ed_Az");
+    r.BX = Value("Ed_Bx"), r.BY = Value("Ed_By"), r.BZ = Value("Ed_Bz");
     r.Color = ChosenColor;
     ClearBlock(r);
     r.PenStyle = ChosenPenStyle, r.PenWidth = ChosenPenWidth;

@@ -126,7 +126,6 @@ protected:
     inline constinit TForm##N* Form##N = nullptr;
 
 KV_OBJECT_DIALOG_3D(187)   // rectangle
-KV_OBJECT_DIALOG_3D(189)   // line segment
 KV_OBJECT_DIALOG_3D(190)   // ellipse
 KV_OBJECT_DIALOG_3D(192)   // sphere
 KV_OBJECT_DIALOG_3D(193)   // point
@@ -136,6 +135,19 @@ KV_OBJECT_DIALOG_3D(197)   // cone
 KV_OBJECT_DIALOG_3D(198)   // parallelepiped
 KV_OBJECT_DIALOG_3D(199)   // pyramid
 #undef KV_OBJECT_DIALOG_3D
+
+// Line segment from A to B.
+class TForm189 : public TObjectDialog3D {
+public:
+    explicit TForm189(QWidget* parent = nullptr);
+    Label* Lbl_Sichttyp = nullptr;   // kept hidden
+
+protected:
+    void LoadRecord() override;
+    bool CheckInput() override;
+    void StoreRecord(std::int32_t index) override;
+};
+inline constinit TForm189* Form189 = nullptr;
 
 // Cylinder or hollow cylinder, chosen by CylinderDialogHollow3D.
 class TForm195 : public TObjectDialog3D {

@@ -61,6 +61,19 @@ void WithRecord(const QString& code, std::int32_t index, F&& f) {
 
 }  // namespace
 
+OperationsOffered3D OperationsForCodes3D(const QStringList& codes) {
+    bool text = false, oriented = false;
+    for (const QString& code : codes) {
+        if (code == QLatin1String("TXT")) text = true;
+        for (const char* c : {"KRE", "ELL", "QUA", "PYR", "VIE", "ZYL", "HOH", "KEG"})
+            if (code == QLatin1String(c)) oriented = true;
+    }
+    OperationsOffered3D offered;
+    offered.Stretching = !text;
+    offered.Others = !text && !oriented;
+    return offered;
+}
+
 void InitNewObjectIndex3D() { NewObjectIndex = LastIndexOf3D(SelectedObjectKind); }
 
 Point3D RotateAboutOrigin(Point3D p, double alpha, double beta, double gamma) {

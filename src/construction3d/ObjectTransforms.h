@@ -24,6 +24,17 @@ Point3D RotateAboutOrigin(Point3D p, double alpha, double beta, double gamma);
 // The reflection of one coordinate in the reflection point's coordinate c.
 double ReflectCoordinate(double v, double c);
 
+// Which operations the operation windows offer for the kinds of the objects
+// chosen: a text allows only the translation; a circle, ellipse, rectangle,
+// parallelepiped, pyramid, cylinder, hollow cylinder or cone also the
+// stretching; any other mix all five.
+struct OperationsOffered3D {
+    bool Translation = true;
+    bool Stretching = true;
+    bool Others = true;   // point reflection, rotation, similarity
+};
+OperationsOffered3D OperationsForCodes3D(const QStringList& codes);
+
 // --- what the dialogs accept ---------------------------------------------------------------
 bool TranslationAccepted(double dx, double dy, double dz);               // not the zero vector
 // One angle, tested in order, is not 0 and at most 360 in magnitude.

@@ -17,6 +17,8 @@
 #include "construction3d/Unit188.h"
 #include "construction3d/Unit191.h"
 #include "construction3d/Unit211.h"
+#include "construction3d/Unit217.h"
+#include "construction3d/Unit218.h"
 #include "core/forms/StylePreviews.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -99,6 +101,8 @@ void CloseConstructionWindows3D() {
         CloseIfOpen(Form198), CloseIfOpen(Form199), CloseIfOpen(Form200), CloseIfOpen(Form191);
         CloseIfOpen(Form188);
         CloseIfOpen(Form211);
+        CloseIfOpen(Form217);
+        CloseIfOpen(Form218);
         Form186->ReleasedBy3DWindow = true;
         Form186->Close();
     }

@@ -6,6 +6,7 @@
 #include "construction3d/ObjectTransforms.h"
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/Unit211.h"
+#include "construction3d/Unit218.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -83,6 +84,16 @@ void TTransformDialog3D::FormCreate() {
     Pan_Oben->SetHeight(Pan_Oben->Height() + 20);
     Panel2->SetTop(Panel2->Top() + 20);
     AlignMaskEditNumbers(Edits);
+    if (Form218) {
+        // A block is always changed in place: no copies, no option.
+        Chb_Objekt_Neu->SetChecked(false);
+        Chb_Objekt_Neu->hide();
+        GroupBox2->hide();
+        const int optionsHeight = GroupBox2->Height() + 10;
+        Pan_Oben->SetHeight(Pan_Oben->Height() - optionsHeight);
+        Panel2->SetTop(Panel2->Top() - optionsHeight);
+        SetClientSize(ClientWidth(), ClientHeight() - optionsHeight);
+    }
     NewObjectColor = ObjectColor3D(SelectedObjectKind, SelectedObjectIndex);
     Pan_Col->SetFillColor(NewObjectColor);
 }

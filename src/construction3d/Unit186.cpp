@@ -10,6 +10,8 @@
 #include "construction3d/SceneFiles.h"
 #include "construction3d/Unit191.h"
 #include "construction3d/Unit211.h"
+#include "construction3d/Unit217.h"
+#include "construction3d/Unit218.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
@@ -144,6 +146,9 @@ TForm186::TForm186(QWidget* parent) : Form(parent) {
     Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
     Btn_Aendern->OnClick = [this](QObject* s) { Btn_AendernClick(s); };
     Btn_Op->OnClick = [this](QObject* s) { Btn_OpClick(s); };
+    Btn_Blockloesen->OnClick = [this](QObject* s) { Btn_BlockloesenClick(s); };
+    Btn_BlockLoeschen->OnClick = [this](QObject* s) { Btn_BlockLoeschenClick(s); };
+    Btn_BlockOP->OnClick = [this](QObject* s) { Btn_BlockOPClick(s); };
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
     SpeedButton3->OnClick = [this](QObject* s) { SpeedButton3Click(s); };
@@ -171,13 +176,10 @@ void TForm186::Aktivieren() {
     for (SpeedButton* b : {Btn_Aendern, Btn_Loeschen, Btn_Analyse, Btn_Op, Btn_Blockloesen, Btn_BlockLoeschen,
                            Btn_BlockOP})
         b->SetEnabled(false);
-    // The block commands are not built: they stay disabled.
-    if (counts.Free > 0) {
-        Btn_Aendern->SetEnabled(true);
-        Btn_Analyse->SetEnabled(true);
-        Btn_Loeschen->SetEnabled(true);
-        Btn_Op->SetEnabled(true);
-    }
+    if (counts.Free > 0)
+        for (SpeedButton* b : {Btn_Aendern, Btn_Loeschen, Btn_Analyse, Btn_Op}) b->SetEnabled(true);
+    if (counts.BlockMembers > 0)
+        for (SpeedButton* b : {Btn_Blockloesen, Btn_BlockLoeschen, Btn_BlockOP}) b->SetEnabled(true);
 }
 
 void TForm186::ObjectButtonClick(QObject* Sender) {
@@ -228,6 +230,29 @@ void TForm186::Btn_OpClick(QObject* Sender) {
     if (DialogOffen()) return;
     CreateFormIfNeeded(Form211);
     ShowFormModal(Form211, 0);
+}
+
+void TForm186::Btn_BlockloesenClick(QObject* Sender) {
+    (void)Sender;
+    if (DialogOffen()) return;
+    ObjectListChangeMode3D = 1;
+    CreateFormIfNeeded(Form217);
+    ShowFormModal(Form217, 0);
+}
+
+void TForm186::Btn_BlockLoeschenClick(QObject* Sender) {
+    (void)Sender;
+    if (DialogOffen()) return;
+    ObjectListChangeMode3D = 0;
+    CreateFormIfNeeded(Form217);
+    ShowFormModal(Form217, 0);
+}
+
+void TForm186::Btn_BlockOPClick(QObject* Sender) {
+    (void)Sender;
+    if (DialogOffen()) return;
+    CreateFormIfNeeded(Form218);
+    ShowFormModal(Form218, 0);
 }
 
 void TForm186::SpeedButton1Click(QObject* Sender) {
@@ -306,7 +331,7 @@ void TForm186::SpeedButton3Click(QObject* Sender) {
         } else {
             ShowFileError(true, path);
         }
-        // The block commands (extract, delete, block operations) are not built yet.
+        for (SpeedButton* b : {Btn_Blockloesen, Btn_BlockLoeschen, Btn_BlockOP}) b->SetEnabled(true);
     }
     SpeedButton4->SetEnabled(true);
 }

@@ -34,6 +34,9 @@ public:
     void Btn_LoeschenClick(QObject* Sender);
     void Btn_AendernClick(QObject* Sender);
     void Btn_OpClick(QObject* Sender);
+    void Btn_BlockloesenClick(QObject* Sender);     // extract blocks
+    void Btn_BlockLoeschenClick(QObject* Sender);   // delete blocks
+    void Btn_BlockOPClick(QObject* Sender);         // operations with blocks
     void SpeedButton1Click(QObject* Sender);   // load object file
     void SpeedButton2Click(QObject* Sender);   // save object file
     void SpeedButton3Click(QObject* Sender);   // load block

@@ -73,7 +73,7 @@ TForm211::TForm211(QWidget* parent) : Form(parent) {
     BitBtn1->OnClick = [this](QObject* s) { BitBtn1Click(s); };
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    Abbrechen1->OnClick = [this](QObject*) { Close(); };
+    Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Hilfe1->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
 }
 
@@ -101,17 +101,13 @@ void TForm211::AddListedObject(const QString& name) {
 
 void TForm211::ChLb_ObjekteClickCheck(QObject* Sender) {
     (void)Sender;
-    bool text = false, oriented = false;
-    for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i) {
-        if (!ChLb_Objekte->Checked(i)) continue;
-        const QString code = Lb_Ident->Items()[i].left(3);
-        if (code == QLatin1String("TXT")) text = true;
-        for (const char* c : {"KRE", "ELL", "QUA", "PYR", "VIE", "ZYL", "HOH", "KEG"})
-            if (code == QLatin1String(c)) oriented = true;
-    }
-    Btn_Verschieb->SetEnabled(true);
-    Btn_Streck->SetEnabled(!text);
-    for (SpeedButton* b : {Btn_DrehStreck, Btn_Drehung, Btn_PunktSpiegel}) b->SetEnabled(!text && !oriented);
+    QStringList codes;
+    for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i)
+        if (ChLb_Objekte->Checked(i)) codes.append(Lb_Ident->Items()[i].left(3));
+    const OperationsOffered3D offered = OperationsForCodes3D(codes);
+    Btn_Verschieb->SetEnabled(offered.Translation);
+    Btn_Streck->SetEnabled(offered.Stretching);
+    for (SpeedButton* b : {Btn_DrehStreck, Btn_Drehung, Btn_PunktSpiegel}) b->SetEnabled(offered.Others);
 }
 
 void TForm211::BitBtn1Click(QObject* Sender) {
@@ -172,6 +168,9 @@ void TForm211::Btn_OkClick(QObject* Sender) {
     Close();
 }
 
+// Every way of cancelling (the button, the menu, Esc) puts the copy back:
+// the transformations made here were never shown, and a cancel that kept
+// them would leave the store and the picture apart.
 void TForm211::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     RestoreObjectState3D(saved_);
@@ -182,7 +181,7 @@ void TForm211::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != kKeyEscape) return;
     key = 0;
-    Close();
+    Btn_AbbruchClick(this);
 }
 
 void TForm211::FormClose(CloseAction& action) { action = CloseAction::Free; }

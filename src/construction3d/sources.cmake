@@ -3,5 +3,5 @@
 kv_widgets(
   Construction3DEntry.cpp ObjectDialog3D.cpp ObjectDialogs3D.cpp ObjectPropertiesListing.cpp
   ObjectWindows3D.cpp ObjectsSceneTopic.cpp TransformDialogs3D.cpp Unit186.cpp Unit188.cpp Unit191.cpp
-  Unit211.cpp
+  Unit211.cpp Unit217.cpp Unit218.cpp
 )

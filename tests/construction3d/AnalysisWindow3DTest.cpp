@@ -39,7 +39,7 @@ void EnterObjects() {
     tool("BitBtn2");
     Enter(*Form190, {{"Ed_A", "4"}, {"Ed_B", "2"}, {"Ed_Gamma", "90"}});
     tool("BitBtn1");
-    Enter(*Form189, {{"Ed_AX", "1"}, {"Ed_AY", "2"}, {"Ed_AZ", "3"}, {"Ed_BX", "4"}, {"Ed_BY", "6"}, {"Ed_BZ", "3"}});
+    Enter(*Form189, {{"Ed_Ax", "1"}, {"Ed_Ay", "2"}, {"Ed_Az", "3"}, {"Ed_Bx", "4"}, {"Ed_By", "6"}, {"Ed_Bz", "3"}});
     tool("BitBtn4");
     Enter(*Form192, {{"Ed_x", "1"}, {"Ed_y", "1"}, {"Ed_z", "1"}, {"Ed_Radius", "2"}});
     tool("BitBtn5");

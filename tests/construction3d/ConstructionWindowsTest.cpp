@@ -111,13 +111,13 @@ TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
         ASSERT_NE(Form189, nullptr);
         {
             test::MessageBoxScript boxes;
-            Enter(*Form189, {{"Ed_AX", "1"}, {"Ed_BX", "1"}});
+            Enter(*Form189, {{"Ed_Ax", "1"}, {"Ed_Bx", "1"}});
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 189);
             EXPECT_NE(Form189, nullptr);
         }
         test::Snapshot(*Form189, QStringLiteral("line-dialog"));
-        Enter(*Form189, {{"Ed_AX", "-3"}, {"Ed_BX", "3"}, {"Ed_BZ", "1"}});
+        Enter(*Form189, {{"Ed_Ax", "-3"}, {"Ed_Bx", "3"}, {"Ed_Bz", "1"}});
         EXPECT_EQ(Form189, nullptr);
         EXPECT_EQ(ObjectNames3D.last(), QStringLiteral("STR-0"));
         EXPECT_EQ(Objects3DSTR[0].AX, -3);

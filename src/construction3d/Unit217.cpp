@@ -1,0 +1,191 @@
+// "Delete blocks" window of the spatial construction.
+#include "construction3d/Unit217.h"
+
+#include <QFont>
+#include <QListWidgetItem>
+
+#include "construction3d/BlockStore3D.h"
+#include "construction3d/ObjectStore.h"
+#include "construction3d/ObjectWindows3D.h"
+#include "construction3d/Unit186.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "core/messages/MessageCatalogue.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
+#include "view3d/engine/ObjectRenderer.h"
+#include "view3d/engine/SceneArrays.h"
+#include "view3d/window/Unit42.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint16_t kKeyEscape = 27;
+constexpr int kMsgDeleteAll = 200, kMsgNoBlockTicked = 201;
+constexpr int kHelpExtract = 11170, kHelpDelete = 11180;
+
+bool ExtractMode() { return ObjectListChangeMode3D != 0; }
+
+// The tools window may have been closed while this window stayed open: its
+// buttons are then left alone.
+void EnableTools(std::initializer_list<SpeedButton* TForm186::*> buttons, bool enabled) {
+    if (!Form186) return;
+    for (SpeedButton* TForm186::*b : buttons) (Form186->*b)->SetEnabled(enabled);
+}
+
+void DisableBlockTools() {
+    EnableTools({&TForm186::Btn_Blockloesen, &TForm186::Btn_BlockLoeschen, &TForm186::Btn_BlockOP}, false);
+}
+
+void Redraw3D() {
+    if (Form42) Form42->Button1Click(Form42->Button1);
+}
+
+}  // namespace
+
+TForm217::TForm217(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form217"));
+    SetCaption(QStringLiteral("Delete blocks"));
+    SetUpTopicWindow(*this, kHelpDelete);
+    SetClientSize(517, 256);
+    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
+                      Hilfe1);
+
+    QWidget* c = Client();
+    Panel1 = Make<Panel>(c, "Panel1", {0, 0, 517, 201});
+    Panel1->SetBevelOuter(BevelCut::None);
+    GroupBox1 = Make<GroupBox>(Panel1, "GroupBox1", {8, 8, 497, 177}, QStringLiteral("Delete blocks"));
+    ChLb_ObjekteRaum = Make<CheckListBox>(GroupBox1, "ChLb_ObjekteRaum", {12, 24, 85, 129});
+    ChLb_ObjekteRaum->hide();
+    ChLb_Objekte = Make<CheckListBox>(Panel1, "ChLb_Objekte", {16, 28, 481, 141});
+    Panel2 = Make<Panel>(c, "Panel2", {0, 201, 517, 55});
+    Btn_AlleLoeschen = Make<BitBtn>(Panel2, "Btn_AlleLoeschen", {61, 15, 110, 25}, QStringLiteral("&Delete all"));
+    Btn_AlleLoesen = Make<BitBtn>(Panel2, "Btn_AlleLoesen", {10, 23, 110, 25}, QStringLiteral("&Extract all"));
+    Btn_AlleLoesen->hide();
+    Btn_Loeschen = Make<BitBtn>(Panel2, "Btn_Loeschen", {202, 14, 110, 25}, QStringLiteral("&OK"));
+    Btn_Abbruch = Make<BitBtn>(Panel2, "Btn_Abbruch", {344, 14, 110, 25}, QStringLiteral("C&ancel"));
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, ChLb_Objekte, Btn_AlleLoeschen, Btn_AlleLoesen,
+                                                      Btn_Loeschen, Btn_Abbruch}) {
+        QFont b = w->font();
+        b.setBold(true);
+        w->setFont(b);
+    }
+
+    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
+    Btn_AlleLoeschen->OnClick = [this](QObject* s) { Btn_AlleLoeschenClick(s); };
+    Btn_AlleLoesen->OnClick = [this](QObject* s) { Btn_AlleLoesenClick(s); };
+    Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
+    Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
+    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
+    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
+    Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+}
+
+void TForm217::FormCreate() {
+    LayoutTopicForm(this, 0, 20, 0,
+                    {QStringLiteral("Groupbox1"), QStringLiteral("ChLb_Objekte"), QStringLiteral("ChLb_ObjekteRaum")});
+    Panel1->SetHeight(Panel1->Height() + 20);
+    Panel2->SetTop(Panel2->Top() + 20);
+    for (const QString& block : ListedBlocks3D()) ChLb_Objekte->Items().Add(block);
+    for (int i = 0; i < ChLb_Objekte->count(); ++i) ChLb_Objekte->item(i)->setSizeHint(QSize(0, 20));   // 20-pixel rows
+    if (ExtractMode()) {
+        SetCaption(QStringLiteral("Extract blocks"));
+        GroupBox1->SetCaption(QStringLiteral("Extract blocks"));
+        Btn_AlleLoeschen->hide();
+        Btn_AlleLoesen->SetLeft(82);
+        Btn_AlleLoesen->SetTop(13);
+        Btn_AlleLoesen->show();
+        HelpContext = kHelpExtract;
+    }
+}
+
+void TForm217::Btn_LoeschenClick(QObject* Sender) {
+    (void)Sender;
+    QStringList ticked;
+    for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i)
+        if (ChLb_Objekte->Checked(i)) ticked.append(ChLb_Objekte->Items()[i]);
+    if (ticked.isEmpty()) {
+        ShowCatalogueMessage(kMsgNoBlockTicked,
+                             {ExtractMode() ? QStringLiteral("to extract") : QStringLiteral("to delete")},
+                             MsgDlgType::Information);
+        return;
+    }
+    if (ExtractMode()) {
+        ExtractBlocks3D(ticked);
+        EnableTools({&TForm186::Btn_Analyse, &TForm186::Btn_Aendern, &TForm186::Btn_Loeschen, &TForm186::Btn_Op},
+                    true);
+        if (NoObjectInBlock3D()) DisableBlockTools();
+        EnableTools({&TForm186::SpeedButton2, &TForm186::SpeedButton4}, true);
+    } else {
+        ChLb_ObjekteRaum->Items().Clear();
+        for (const QString& block : ticked)
+            for (const QString& name : BlockMemberNames3D(block)) ChLb_ObjekteRaum->Items().Add(name);
+        for (int i = 0; i < ChLb_ObjekteRaum->Items().Count(); ++i) ChLb_ObjekteRaum->SetChecked(i, true);
+        DeleteBlocks3D(ticked);
+        if (ObjectNames3D.isEmpty()) {
+            SolidsSceneSegments.clear();
+            ObjectSegmentStyles3D.clear();
+            EnableTools({&TForm186::Btn_Analyse, &TForm186::Btn_Aendern, &TForm186::Btn_Loeschen, &TForm186::Btn_Op},
+                        false);
+            DisableBlockTools();
+        }
+        if (NoObjectInBlock3D()) DisableBlockTools();
+    }
+    Redraw3D();
+    CloseOnce();
+}
+
+bool TForm217::TickAllAndRun() {
+    for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i) ChLb_Objekte->SetChecked(i, true);
+    const bool any = ChLb_Objekte->Items().Count() > 0;
+    Btn_LoeschenClick(this);
+    return any;
+}
+
+void TForm217::Btn_AlleLoeschenClick(QObject* Sender) {
+    (void)Sender;
+    if (AskCatalogueMessage(kMsgDeleteAll, {QStringLiteral("blocks")}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
+        return;
+    TickAllAndRun();
+    DisableBlockTools();
+    EnableTools({&TForm186::SpeedButton1, &TForm186::SpeedButton2}, true);
+    Redraw3D();
+    CloseOnce();
+}
+
+void TForm217::Btn_AlleLoesenClick(QObject* Sender) {
+    (void)Sender;
+    if (ExtractMode()) TickAllAndRun();
+    EnableTools({&TForm186::SpeedButton2, &TForm186::SpeedButton4}, true);
+}
+
+void TForm217::Btn_AbbruchClick(QObject* Sender) {
+    (void)Sender;
+    CloseOnce();
+}
+
+void TForm217::Hilfe1Click(QObject* Sender) {
+    (void)Sender;
+    HelpSystem::ShowContext(ExtractMode() ? kHelpExtract : kHelpDelete);
+}
+
+void TForm217::CloseOnce() {
+    if (closing_) return;
+    closing_ = true;
+    Close();
+}
+
+void TForm217::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    CloseOnce();
+}
+
+void TForm217::FormClose(CloseAction& action) {
+    ObjectAnalysisMode3D = 0;
+    action = CloseAction::Free;
+}
+
+}  // namespace kv

@@ -1,0 +1,168 @@
+// "Operations with blocks" window of the spatial construction.
+#include "construction3d/Unit218.h"
+
+#include <QFont>
+#include <QListWidgetItem>
+
+#include "construction3d/BlockStore3D.h"
+#include "construction3d/ObjectTransforms.h"
+#include "construction3d/ObjectWindows3D.h"
+#include "construction3d/TransformDialogs3D.h"
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHelpContext = 11160;
+constexpr std::uint16_t kKeyEscape = 27;
+
+template <class F>
+void OpenTransformation(F*& form) {
+    CreateFormIfNeeded(form);
+    ShowFormModal(form, 1);
+}
+
+}  // namespace
+
+TForm218::TForm218(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form218"));
+    SetCaption(QStringLiteral("Operations with blocks"));
+    SetUpTopicWindow(*this, kHelpContext);
+    SetBorderIcons(false, false, false);
+    SetClientSize(598, 347);
+    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
+                      Hilfe1);
+
+    QWidget* c = Client();
+    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 8, 582, 200}, QStringLiteral("Block"));
+    ChLb_Objekte = Make<ListBox>(GroupBox1, "ChLb_Objekte", {8, 22, 566, 170});
+    QFont bold = ChLb_Objekte->font();
+    bold.setFamily(QStringLiteral("MS Sans Serif"));
+    bold.setBold(true);
+    ChLb_Objekte->setFont(bold);
+    Lb_Ident = Make<ListBox>(GroupBox1, "Lb_Ident", {0, 0, 10, 10});
+    Lb_Ident->hide();
+    Lb_Pruef = Make<ListBox>(GroupBox1, "Lb_Pruef", {0, 0, 10, 10});
+    Lb_Pruef->hide();
+    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 214, 582, 84}, QStringLiteral("Operation"));
+    struct Op {
+        SpeedButton** button;
+        const char* name;
+        QRect bounds;
+        const char16_t* caption;
+    };
+    const Op ops[] = {
+        {&Btn_Verschieb, "Btn_Verschieb", {10, 20, 180, 25}, u"&Translation"},
+        {&Btn_PunktSpiegel, "Btn_PunktSpiegel", {200, 20, 180, 25}, u"&Point reflection"},
+        {&Btn_DrehStreck, "Btn_DrehStreck", {390, 20, 180, 25}, u"&Similitary transform."},
+        {&Btn_Drehung, "Btn_Drehung", {10, 50, 180, 25}, u"&Rotation around origin"},
+        {&Btn_Streck, "Btn_Streck", {200, 50, 180, 25}, u"Stretc&hing"},
+    };
+    for (const Op& op : ops) {
+        *op.button = Make<SpeedButton>(GroupBox2, op.name, op.bounds, QString::fromUtf16(op.caption));
+        (*op.button)->SetFlat(true);
+        (*op.button)->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        (*op.button)->OnClick = [this](QObject* s) { Btn_VerschiebClick(s); };
+    }
+    Panel1 = Make<Panel>(c, "Panel1", {0, 303, 598, 44});
+    Btn_Ok = Make<BitBtn>(Panel1, "Btn_Ok", {170, 10, 120, 25}, QStringLiteral("&OK"));
+    Btn_Abbruch = Make<BitBtn>(Panel1, "Btn_Abbruch", {310, 10, 120, 25}, QStringLiteral("C&ancel"));
+
+    for (ListBox* list : {ChLb_Objekte, Lb_Ident, Lb_Pruef})
+        list->OnClick = [this](QObject* s) { ChLb_ObjekteClick(s); };
+    Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
+    Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
+    Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
+    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
+    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
+    Hilfe1->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
+}
+
+void TForm218::FormCreate() {
+    LayoutTopicForm(this, 0, 0, 0, {});
+    saved_ = SaveObjectState3D();
+    for (const QString& block : ListedBlocks3D()) {
+        ChLb_Objekte->Items().Add(block);
+        const QStringList members = BlockMemberNames3D(block);
+        Lb_Ident->Items().Add(members.isEmpty() ? QString() : members.front());
+    }
+    for (int i = 0; i < ChLb_Objekte->count(); ++i) ChLb_Objekte->item(i)->setSizeHint(QSize(0, 20));   // 20-pixel rows
+    if (ChLb_Objekte->Items().Count() > 0) {
+        ChLb_Objekte->SetItemIndex(0);
+        Lb_Ident->SetItemIndex(0);
+    }
+    ChLb_ObjekteClick(this);
+}
+
+void TForm218::ChLb_ObjekteClick(QObject* Sender) {
+    ListBox* source = qobject_cast<ListBox*>(Sender);
+    const int row = source ? source->ItemIndex() : ChLb_Objekte->ItemIndex();
+    if (row >= 0 && row < Lb_Ident->Items().Count()) Lb_Ident->SetItemIndex(row);
+    if (row < 0 || row >= ChLb_Objekte->Items().Count()) return;
+    Lb_Pruef->Items().Clear();
+    QStringList codes;
+    for (const QString& name : BlockMemberNames3D(ChLb_Objekte->Items()[row])) {
+        Lb_Pruef->Items().Add(name);
+        codes.append(name.left(3));
+    }
+    const OperationsOffered3D offered = OperationsForCodes3D(codes);
+    Btn_Verschieb->SetEnabled(offered.Translation);
+    Btn_Streck->SetEnabled(offered.Stretching);
+    for (SpeedButton* b : {Btn_DrehStreck, Btn_Drehung, Btn_PunktSpiegel}) b->SetEnabled(offered.Others);
+}
+
+void TForm218::Btn_VerschiebClick(QObject* Sender) {
+    const int row = Lb_Ident->ItemIndex();
+    if (row < 0 || Lb_Pruef->Items().Count() == 0) return;
+    ObjectSelectionKinds.clear();
+    ObjectSelectionIndices.clear();
+    const ObjectName3D current = ParseObjectName3D(Lb_Ident->Items()[row]);
+    SelectedObjectKind = current.Code;
+    SelectedObjectIndex = current.Index;
+    for (int i = 0; i < Lb_Pruef->Items().Count(); ++i) {
+        const ObjectName3D member = ParseObjectName3D(Lb_Pruef->Items()[i]);
+        ObjectSelectionKinds.append(member.Code);
+        ObjectSelectionIndices.append(QString::number(member.Index));
+    }
+    InitNewObjectIndex3D();
+    if (Sender == Btn_Verschieb) OpenTransformation(Form212);
+    else if (Sender == Btn_Drehung) OpenTransformation(Form213);
+    else if (Sender == Btn_PunktSpiegel) OpenTransformation(Form214);
+    else if (Sender == Btn_Streck) OpenTransformation(Form215);
+    else if (Sender == Btn_DrehStreck) OpenTransformation(Form216);
+    ObjectSelectionKinds.clear();
+    ObjectSelectionIndices.clear();
+}
+
+void TForm218::Btn_OkClick(QObject* Sender) {
+    (void)Sender;
+    EmptySavedObjects3D();
+    ObjectListChangeMode3D = 1;
+    RebuildAndRedrawObjects3D();
+    ObjectListChangeMode3D = 0;
+    Close();
+}
+
+// Every way of cancelling (the button, the menu, Esc) puts the copy back:
+// the transformations made here were never shown, and a cancel that kept
+// them would leave the store and the picture apart.
+void TForm218::Btn_AbbruchClick(QObject* Sender) {
+    (void)Sender;
+    RestoreObjectState3D(saved_);
+    Close();
+}
+
+void TForm218::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Btn_AbbruchClick(this);
+}
+
+void TForm218::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+}  // namespace kv
