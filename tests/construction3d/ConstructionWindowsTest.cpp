@@ -13,6 +13,7 @@
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
+#include "construction3d/SceneFiles.h"
 #include "construction3d/TransformDialogs3D.h"
 #include "construction3d/Unit186.h"
 #include "construction3d/Unit191.h"
@@ -379,6 +380,37 @@ TEST_F(ConstructionWindows, EachTransformationIsShown) {
         // The copy of the sphere moved by (-3, 0, 1).
         EXPECT_EQ(test::Copied(Objects3DKUG[1].X), -2);
         EXPECT_EQ(test::Copied(Objects3DKUG[1].Z), 1);
+    });
+}
+
+// The operations window's copy comes back however it is cancelled: its
+// button, its menu's "&Cancel" and Esc each leave the store as it was before
+// the window opened, byte for byte.
+TEST_F(ConstructionWindows, CancellingTheOperationsWindowRestoresTheStore) {
+    Run([](TForm42&) {
+        Tool("BitBtn4");
+        Enter(*Form192, {{"Ed_x", "1"}, {"Ed_Radius", "1"}});
+        const QByteArray before = SerializeScene3D();
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(way);
+            Tool("Btn_Op");
+            ASSERT_NE(Form211, nullptr);
+            Form211->ChLb_Objekte->SetChecked(0, true);
+            Form211->ChLb_ObjekteClickCheck(nullptr);
+            test::ModalScript modal;
+            modal.Expect(QStringLiteral("Form212"), [](Form& form) {
+                test::SetText(form, "Ed_A", QStringLiteral("2"));
+                test::Click(form, "Btn_Ok");
+            });
+            test::Click(*Form211, "Btn_Verschieb");
+            EXPECT_EQ(ObjectNames3D.size(), 2);   // the copy beside the origin
+            if (way == 0) test::Click(*Form211, "Btn_Abbruch");
+            else if (way == 1) test::Trigger(*Form211, "Abbrechen1");
+            else QTest::keyClick(Form211, Qt::Key_Escape);
+            test::ProcessDeferredDeletes();
+            EXPECT_EQ(Form211, nullptr);
+            EXPECT_EQ(SerializeScene3D(), before);
+        }
     });
 }
 
