@@ -15,6 +15,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
+#include "platform/base/Paths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/HelpSystem.h"
@@ -334,6 +335,18 @@ void TForm186::SpeedButton3Click(QObject* Sender) {
         for (SpeedButton* b : {Btn_Blockloesen, Btn_BlockLoeschen, Btn_BlockOP}) b->SetEnabled(true);
     }
     SpeedButton4->SetEnabled(true);
+}
+
+void TForm186::LoadConstructionExample(int n) {
+    const QString name = QStringLiteral("Beispiel%1.ddo").arg(n);
+    const QString path = ExistingPath(Graph3DFolder() + QLatin1Char('/') + name);
+    if (!QFileInfo::exists(path)) return;
+    if (!ObjekteLaden(path)) {
+        ShowFileError(true, path);
+        return;
+    }
+    ObjectFileName3D = QLatin1Char('[') + name + QLatin1Char(']');
+    Aktivieren();
 }
 
 void TForm186::BitBtn13Click(QObject* Sender) {

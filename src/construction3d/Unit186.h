@@ -43,6 +43,11 @@ public:
     void SpeedButton4Click(QObject* Sender);   // save objects as block
     void BitBtn13Click(QObject* Sender);       // hide the tools
 
+    // Loads construction example n (1..3) from the Graph3D folder, as the
+    // picture window's first paint does; a missing file is skipped, a
+    // damaged one refused with its message.
+    void LoadConstructionExample(int n);
+
     // Closed by the 3D window: released without the closing steps.
     bool ReleasedBy3DWindow = false;
 

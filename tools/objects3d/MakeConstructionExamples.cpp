@@ -133,34 +133,36 @@ int Make(const QString& folder) {
     bool ok = true;
     ResetObjectStore3D();
 
-    // Example 1: the solids side by side, with their names.
-    Sphere(-2, -2, 0.8, 0.8, kRed);
-    Cylinder("ZYL", 0, -2, 0, 0.6, 1.5, kGreen);
-    Cone(2, -2, 0, 0.7, 1.6, kBlue);
-    Box(-2, 1, 0.5, 1, 1, 1, kYellow);
-    Pyramid(0, 1, 0, 1.2, 1.2, 1.5, kBrown);
-    Cylinder("HOH", 2, 1, 0, 0.7, 1.2, kGrey);
-    for (const auto& [text, x, y] : {std::tuple{"Sphere", -2.0, -2.0}, std::tuple{"Cylinder", 0.0, -2.0},
-                                     std::tuple{"Cone", 2.0, -2.0}, std::tuple{"Cuboid", -2.0, 1.0},
-                                     std::tuple{"Pyramid", 0.0, 1.0}, std::tuple{"Hollow cylinder", 2.0, 1.0}})
-        Text(text, x, y, 2.0, kWhite);
+    // Example 1: the solids side by side, with their names (the start view
+    // looks along x, so they stand in a row along y).
+    Sphere(0, -4, 0.8, 0.8, kRed);
+    Cylinder("ZYL", 0, -2.4, 0, 0.6, 1.5, kGreen);
+    Cone(0, -0.8, 0, 0.7, 1.6, kBlue);
+    Box(0, 0.8, 0.5, 1, 1, 1, kYellow);
+    Pyramid(0, 2.4, 0, 1.2, 1.2, 1.5, kBrown);
+    Cylinder("HOH", 0, 4, 0, 0.7, 1.2, kGrey);
+    for (const auto& [text, y, z] : {std::tuple{"Sphere", -4.0, 2.0}, std::tuple{"Cylinder", -2.4, 2.4},
+                                     std::tuple{"Cone", -0.8, 2.0}, std::tuple{"Cuboid", 0.8, 2.4},
+                                     std::tuple{"Pyramid", 2.4, 2.0}, std::tuple{"Hollow cylinder", 4.0, 2.4}})
+        Text(text, 0, y - 0.4, z, kWhite);
     ok = Save(folder, "Beispiel1.ddo", false) && ok;
 
-    // Example 2: a triangle with its circumcircle's plane figures, lines and points.
-    Triangle(-2, -1, 0, 2, -1, 0, 0, 2, 0, kYellow);
-    for (const auto& [x, y] : {std::pair{-2.0, -1.0}, std::pair{2.0, -1.0}, std::pair{0.0, 2.0}}) Point(x, y, 0, kRed);
-    Line(0, 0, -2, 0, 0, 2.5, kWhite, 1);
-    Circle(0, 0, 1.5, 1.2, kGreen);
-    Ellipse(0, 0, -1, 2, 1, kBlue);
-    Rectangle(0, 0, 2.5, 2, 1, 30, kGrey);
+    // Example 2: a triangle with its corners, an axis through it, and the
+    // plane figures around it.
+    Triangle(0, -2, -1, 0, 2, -1, 0, 0, 2, kYellow);
+    for (const auto& [y, z] : {std::pair{-2.0, -1.0}, std::pair{2.0, -1.0}, std::pair{0.0, 2.0}}) Point(0, y, z, kRed);
+    Line(-2, 0, 0, 2.5, 0, 0, kWhite, 1);
+    Circle(0, 0, 2.5, 1.2, kGreen);
+    Ellipse(0, 0, -1.5, 2.5, 1, kBlue);
+    Rectangle(0, 0, -2.5, 3, 1.5, 30, kGrey);
     ok = Save(folder, "Beispiel2.ddo", false) && ok;
 
     // Example 3: a table and two chairs as blocks on a free floor.
     Table();
     MarkNewAsBlock("Tisch");
-    Chair(-1.6, 0, 0.5);
+    Chair(0, -1.8, 0.5);
     MarkNewAsBlock("Stuhl1");
-    Chair(1.6, 0, 0.5);
+    Chair(0, 1.8, 0.5);
     MarkNewAsBlock("Stuhl2");
     Rectangle(0, 0, 0, 6, 4, 0, kGrey);
     ok = Save(folder, "Beispiel3.ddo", false) && ok;
@@ -168,8 +170,8 @@ int Make(const QString& folder) {
     // The blocks.
     Chair(0, 0, 0.5);
     ok = Save(folder, "Stuhl1.blo", true) && ok;
-    Chair(1.5, 0, 0.6);
-    Box(1.1, 0, 0.95, 0.08, 0.8, 0.7, kRed);
+    Chair(0, 1.5, 0.6);
+    Box(-0.4, 1.5, 1.3, 0.08, 0.8, 0.3, kRed);
     ok = Save(folder, "Stuhl2.blo", true) && ok;
     Table();
     ok = Save(folder, "Tisch.blo", true) && ok;
