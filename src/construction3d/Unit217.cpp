@@ -48,9 +48,9 @@ TForm217::TForm217(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form217"));
     SetCaption(QStringLiteral("Delete blocks"));
     SetUpTopicWindow(*this, kHelpDelete);
-    SetClientSize(517, 256);
     BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
                       Hilfe1);
+    SetClientSize(517, 256);   // below the menu bar
 
     QWidget* c = Client();
     Panel1 = Make<Panel>(c, "Panel1", {0, 0, 517, 201});

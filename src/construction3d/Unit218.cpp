@@ -33,9 +33,9 @@ TForm218::TForm218(QWidget* parent) : Form(parent) {
     SetCaption(QStringLiteral("Operations with blocks"));
     SetUpTopicWindow(*this, kHelpContext);
     SetBorderIcons(false, false, false);
-    SetClientSize(598, 347);
     BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
                       Hilfe1);
+    SetClientSize(598, 347);   // below the menu bar
 
     QWidget* c = Client();
     GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 8, 582, 200}, QStringLiteral("Block"));
@@ -83,7 +83,9 @@ TForm218::TForm218(QWidget* parent) : Form(parent) {
 }
 
 void TForm218::FormCreate() {
-    LayoutTopicForm(this, 0, 0, 0, {});
+    // The window grows by the menu bar's height and its boxes move below it.
+    LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2")});
+    Panel1->SetTop(Panel1->Top() + 20);
     saved_ = SaveObjectState3D();
     for (const QString& block : ListedBlocks3D()) {
         ChLb_Objekte->Items().Add(block);
