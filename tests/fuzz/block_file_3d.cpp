@@ -3,10 +3,16 @@
 // window, which builds and redraws the scene (see Construction3DRun.h). The
 // construction comes from a scene file written by the program's own writer
 // and opened first; the objects it held keep their names whatever the block
-// holds.
+// holds. Whatever blocks it brought are then moved by the block operations
+// (translated, then cancelled), dissolved and deleted through the block
+// windows: the free objects stay as they were, and no block is left.
 #include <cstdint>
 
 #include "Construction3DRun.h"
+#include "construction3d/BlockStore3D.h"
+#include "construction3d/Unit217.h"
+#include "construction3d/Unit218.h"
+#include "platform/ui/Controls.h"
 
 namespace {
 
@@ -39,6 +45,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kv::fuzz::ChooseInOpenDialogs(block);
         kv::fuzz::Click(tools, "SpeedButton3");
         if (kv::ObjectNames3D.mid(0, kBefore.size()) != kBefore) __builtin_trap();
+        const QByteArray loaded = kv::SerializeScene3D();
+        kv::fuzz::Click(tools, "Btn_BlockOP");
+        if (kv::Form218 && kv::Form218->Lb_Pruef->Items().Count() > 0) {
+            kv::fuzz::WhenShown(QStringLiteral("Form212"), [](kv::Form& dialog) {
+                kv::fuzz::Click(dialog, "Btn_Ok");   // the proposed translation is none: refused, then closed
+                dialog.Close();
+            });
+            kv::fuzz::Click(*kv::Form218, "Btn_Verschieb");
+        }
+        if (kv::Form218) {
+            kv::fuzz::Click(*kv::Form218, "Btn_Abbruch");
+            kv::fuzz::ProcessEvents();
+            if (kv::SerializeScene3D() != loaded) __builtin_trap();
+        }
+        if (size % 2 == 1) {   // odd inputs dissolve the blocks first, even ones delete them at once
+            kv::fuzz::Click(tools, "Btn_Blockloesen");
+            if (kv::Form217) kv::fuzz::Click(*kv::Form217, "Btn_AlleLoesen");
+            kv::fuzz::ProcessEvents();
+            kv::fuzz::CheckConstruction3D();
+            if (!kv::ListedBlocks3D().isEmpty()) __builtin_trap();
+            if (kv::Form217) kv::fuzz::Click(*kv::Form217, "Btn_Abbruch");
+            kv::fuzz::ProcessEvents();
+        }
+        kv::fuzz::Click(tools, "Btn_BlockLoeschen");
+        if (kv::Form217) kv::fuzz::Click(*kv::Form217, "Btn_AlleLoeschen");
+        kv::fuzz::ProcessEvents();
+        if (kv::ObjectNames3D.mid(0, kBefore.size()) != kBefore) __builtin_trap();
+        if (!kv::ListedBlocks3D().isEmpty()) __builtin_trap();
     });
     return 0;
 }
