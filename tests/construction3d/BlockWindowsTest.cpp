@@ -5,6 +5,10 @@
 // was byte for byte (compared through the scene file writer).
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
 #include "ConstructionFixture.h"
 #include "construction3d/BlockStore3D.h"
 #include "construction3d/ObjectStore.h"
@@ -267,6 +271,15 @@ TEST_F(BlockWindows, BlockOperationsChangeTheMembersInPlace) {
         EXPECT_FALSE(Form218->Modal());
         EXPECT_EQ(Listed(Form218->ChLb_Objekte), Names({"A", "B", "Tisch"}));
         EXPECT_EQ(Listed(Form218->Lb_Ident), Names({"ELL-0", "KUG-0", "STR-0"}));
+        {
+            test::HelpRecorder help;
+            test::Trigger(*Form218, "Hilfe1");
+            ASSERT_EQ(help.Requests().size(), 1u);
+            EXPECT_EQ(help.Requests()[0].Context, 11160);
+            QGuiApplication::clipboard()->clear();
+            test::Trigger(*Form218, "InZwischenablagekopieren1");
+            EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 598);
+        }
         test::Snapshot(*Form218, QStringLiteral("block-operations"));
 
         struct Offer {

@@ -12,6 +12,7 @@
 #include "construction3d/SceneFiles.h"
 #include "construction3d/Unit186.h"
 #include "platform/ui/Controls.h"
+#include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
@@ -58,6 +59,16 @@ TEST_F(LineDialog, EntersLinesWithTheirPens) {
         }
         ASSERT_NE(Form189, nullptr);
         EXPECT_EQ(SerializeScene3D(), empty);
+        // The colour dialog: a chosen colour is taken, a cancelled one changes nothing.
+        {
+            test::DialogScript dialogs;
+            dialogs.Color(0x00FF00).Cancel();
+            test::Click(*Form189, "SpeedButton2");
+            EXPECT_EQ(Form189->ChosenColor, 0x00FF00);
+            test::Click(*Form189, "SpeedButton2");
+            EXPECT_EQ(Form189->ChosenColor, 0x00FF00);
+            EXPECT_EQ(Form189->Pan_Col->FillColor(), 0x00FF00);
+        }
         Form189->Combo1->SetItemIndex(4);
         Form189->Combo1Exit(Form189->Combo1);
         Enter(*Form189, {{"Ed_Bz", "4"}});
@@ -69,6 +80,7 @@ TEST_F(LineDialog, EntersLinesWithTheirPens) {
         EXPECT_EQ(test::Copied(Objects3DSTR[0].BZ), 4);
         EXPECT_EQ(Objects3DSTR[0].PenStyle, 0);
         EXPECT_EQ(Objects3DSTR[0].PenWidth, 2);
+        EXPECT_EQ(test::Copied(Objects3DSTR[0].Color), 0x00FF00);
         EXPECT_TRUE(Form186->Btn_Op->isEnabled());
         EXPECT_TRUE(Form186->SpeedButton4->isEnabled());
 
