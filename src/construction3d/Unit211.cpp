@@ -16,18 +16,11 @@ namespace kv {
 namespace {
 
 constexpr int kHelpContext = 11140;
-constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kMsgNothingChecked = 179;
-
-template <class F>
-void OpenTransformation(F*& form) {
-    CreateFormIfNeeded(form);
-    ShowFormModal(form, 1);
-}
 
 }  // namespace
 
-TForm211::TForm211(QWidget* parent) : Form(parent) {
+TForm211::TForm211(QWidget* parent) : TOperationWindow3D(parent) {
     setObjectName(QStringLiteral("Form211"));
     SetCaption(QStringLiteral("Operations with objects"));
     SetUpTopicWindow(*this, kHelpContext);
@@ -44,25 +37,7 @@ TForm211::TForm211(QWidget* parent) : Form(parent) {
     Lb_Ident->hide();
     MakeObjectList(ChLb_Objekte, ObjectListKind::Operations, [this] { return Lb_Ident->Items().ToStringList(); });
     GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 264, 601, 84}, QStringLiteral("Operation"));
-    struct Op {
-        SpeedButton** button;
-        const char* name;
-        QRect bounds;
-        const char16_t* caption;
-    };
-    const Op ops[] = {
-        {&Btn_Verschieb, "Btn_Verschieb", {10, 20, 180, 25}, u"&Translation"},
-        {&Btn_PunktSpiegel, "Btn_PunktSpiegel", {210, 20, 180, 25}, u"&Point reflection"},
-        {&Btn_DrehStreck, "Btn_DrehStreck", {410, 20, 180, 25}, u"&Similarity transformation"},
-        {&Btn_Drehung, "Btn_Drehung", {10, 50, 180, 25}, u"&Rotation around origin"},
-        {&Btn_Streck, "Btn_Streck", {210, 50, 180, 25}, u"St&retching"},
-    };
-    for (const Op& op : ops) {
-        *op.button = Make<SpeedButton>(GroupBox2, op.name, op.bounds, QString::fromUtf16(op.caption));
-        (*op.button)->SetFlat(true);
-        (*op.button)->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        (*op.button)->OnClick = [this](QObject* s) { Btn_VerschiebClick(s); };
-    }
+    MakeOperationButtons(GroupBox2, 200, QStringLiteral("&Similarity transformation"), QStringLiteral("St&retching"));
     Panel1 = Make<Panel>(c, "Panel1", {0, 356, 617, 52});
     BitBtn1 = Make<BitBtn>(Panel1, "BitBtn1", {20, 14, 160, 25}, QStringLiteral("Select all objects"));
     Btn_Ok = Make<BitBtn>(Panel1, "Btn_Ok", {300, 14, 120, 25}, QStringLiteral("&OK"));
@@ -79,7 +54,7 @@ TForm211::TForm211(QWidget* parent) : Form(parent) {
 
 void TForm211::FormCreate() {
     LayoutTopicForm(this, 0, 0, 0, {});
-    saved_ = SaveObjectState3D();
+    TakeCopy();
     for (const QString& name : ObjectNames3D) {
         const ObjectName3D parsed = ParseObjectName3D(name);
         if (!parsed.Valid || !ObjectExists3D(parsed.Code, parsed.Index)) continue;
@@ -104,10 +79,7 @@ void TForm211::ChLb_ObjekteClickCheck(QObject* Sender) {
     QStringList codes;
     for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i)
         if (ChLb_Objekte->Checked(i)) codes.append(Lb_Ident->Items()[i].left(3));
-    const OperationsOffered3D offered = OperationsForCodes3D(codes);
-    Btn_Verschieb->SetEnabled(offered.Translation);
-    Btn_Streck->SetEnabled(offered.Stretching);
-    for (SpeedButton* b : {Btn_DrehStreck, Btn_Drehung, Btn_PunktSpiegel}) b->SetEnabled(offered.Others);
+    OfferOperations(codes);
 }
 
 void TForm211::BitBtn1Click(QObject* Sender) {
@@ -145,45 +117,11 @@ void TForm211::Btn_VerschiebClick(QObject* Sender) {
         SelectedObjectKind = ObjectSelectionKinds.front();
         SelectedObjectIndex = ObjectSelectionIndices.front().toInt();
     }
-    InitNewObjectIndex3D();
-    if (Sender == Btn_Verschieb) OpenTransformation(Form212);
-    else if (Sender == Btn_Drehung) OpenTransformation(Form213);
-    else if (Sender == Btn_PunktSpiegel) OpenTransformation(Form214);
-    else if (Sender == Btn_Streck) OpenTransformation(Form215);
-    else if (Sender == Btn_DrehStreck) OpenTransformation(Form216);
-    ObjectSelectionKinds.clear();
-    ObjectSelectionIndices.clear();
+    RunOperation(Sender);
     if (!Form211) return;   // the 3D window closed meanwhile
     for (int i : checked)
         if (i < ChLb_Objekte->Items().Count()) ChLb_Objekte->SetChecked(i, true);
     ChLb_Objekte->viewport()->update();
 }
-
-void TForm211::Btn_OkClick(QObject* Sender) {
-    (void)Sender;
-    EmptySavedObjects3D();
-    ObjectListChangeMode3D = 1;
-    RebuildAndRedrawObjects3D();
-    ObjectListChangeMode3D = 0;
-    Close();
-}
-
-// Every way of cancelling (the button, the menu, Esc) puts the copy back:
-// the transformations made here were never shown, and a cancel that kept
-// them would leave the store and the picture apart.
-void TForm211::Btn_AbbruchClick(QObject* Sender) {
-    (void)Sender;
-    RestoreObjectState3D(saved_);
-    Close();
-}
-
-void TForm211::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Btn_AbbruchClick(this);
-}
-
-void TForm211::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
 }  // namespace kv

@@ -3,8 +3,7 @@
 // of the construction when it opens: OK keeps the changes and redraws the
 // scene, Cancel restores the copy.
 #pragma once
-#include "construction3d/ObjectStore.h"
-#include "platform/ui/Form.h"
+#include "construction3d/OperationWindow3D.h"
 
 namespace kv {
 
@@ -15,17 +14,14 @@ class ListBox;
 class MainMenu;
 class MenuItem;
 class Panel;
-class SpeedButton;
 
-class TForm211 : public Form {
+class TForm211 : public TOperationWindow3D {
 public:
     explicit TForm211(QWidget* parent = nullptr);
 
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
     CheckListBox* ChLb_Objekte = nullptr;
     ListBox* Lb_Ident = nullptr;   // hidden: the name of each line
-    SpeedButton *Btn_Verschieb = nullptr, *Btn_PunktSpiegel = nullptr, *Btn_DrehStreck = nullptr,
-                *Btn_Drehung = nullptr, *Btn_Streck = nullptr;
     Panel* Panel1 = nullptr;
     BitBtn *BitBtn1 = nullptr, *Btn_Ok = nullptr, *Btn_Abbruch = nullptr;
     MainMenu* MainMenu1 = nullptr;
@@ -34,18 +30,12 @@ public:
     void ChLb_ObjekteClickCheck(QObject* Sender);
     void BitBtn1Click(QObject* Sender);        // select all objects
     void Btn_VerschiebClick(QObject* Sender);  // every operation button
-    void Btn_OkClick(QObject* Sender);
-    void Btn_AbbruchClick(QObject* Sender);
     // A transformation made a new object: it is listed at once.
     void AddListedObject(const QString& name);
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
-
-private:
-    ObjectSnapshot3D saved_;
+    void OperationClick(QObject* Sender) override { Btn_VerschiebClick(Sender); }
 };
 
 inline constinit TForm211* Form211 = nullptr;

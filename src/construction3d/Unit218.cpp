@@ -18,17 +18,10 @@ namespace kv {
 namespace {
 
 constexpr int kHelpContext = 11160;
-constexpr std::uint16_t kKeyEscape = 27;
-
-template <class F>
-void OpenTransformation(F*& form) {
-    CreateFormIfNeeded(form);
-    ShowFormModal(form, 1);
-}
 
 }  // namespace
 
-TForm218::TForm218(QWidget* parent) : Form(parent) {
+TForm218::TForm218(QWidget* parent) : TOperationWindow3D(parent) {
     setObjectName(QStringLiteral("Form218"));
     SetCaption(QStringLiteral("Operations with blocks"));
     SetUpTopicWindow(*this, kHelpContext);
@@ -49,25 +42,7 @@ TForm218::TForm218(QWidget* parent) : Form(parent) {
     Lb_Pruef = Make<ListBox>(GroupBox1, "Lb_Pruef", {0, 0, 10, 10});
     Lb_Pruef->hide();
     GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 214, 582, 84}, QStringLiteral("Operation"));
-    struct Op {
-        SpeedButton** button;
-        const char* name;
-        QRect bounds;
-        const char16_t* caption;
-    };
-    const Op ops[] = {
-        {&Btn_Verschieb, "Btn_Verschieb", {10, 20, 180, 25}, u"&Translation"},
-        {&Btn_PunktSpiegel, "Btn_PunktSpiegel", {200, 20, 180, 25}, u"&Point reflection"},
-        {&Btn_DrehStreck, "Btn_DrehStreck", {390, 20, 180, 25}, u"&Similitary transform."},
-        {&Btn_Drehung, "Btn_Drehung", {10, 50, 180, 25}, u"&Rotation around origin"},
-        {&Btn_Streck, "Btn_Streck", {200, 50, 180, 25}, u"Stretc&hing"},
-    };
-    for (const Op& op : ops) {
-        *op.button = Make<SpeedButton>(GroupBox2, op.name, op.bounds, QString::fromUtf16(op.caption));
-        (*op.button)->SetFlat(true);
-        (*op.button)->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        (*op.button)->OnClick = [this](QObject* s) { Btn_VerschiebClick(s); };
-    }
+    MakeOperationButtons(GroupBox2, 190, QStringLiteral("&Similitary transform."), QStringLiteral("Stretc&hing"));
     Panel1 = Make<Panel>(c, "Panel1", {0, 303, 598, 44});
     Btn_Ok = Make<BitBtn>(Panel1, "Btn_Ok", {170, 10, 120, 25}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<BitBtn>(Panel1, "Btn_Abbruch", {310, 10, 120, 25}, QStringLiteral("C&ancel"));
@@ -86,7 +61,7 @@ void TForm218::FormCreate() {
     // The window grows by the menu bar's height and its boxes move below it.
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2")});
     Panel1->SetTop(Panel1->Top() + 20);
-    saved_ = SaveObjectState3D();
+    TakeCopy();
     for (const QString& block : ListedBlocks3D()) {
         ChLb_Objekte->Items().Add(block);
         const QStringList members = BlockMemberNames3D(block);
@@ -111,10 +86,7 @@ void TForm218::ChLb_ObjekteClick(QObject* Sender) {
         Lb_Pruef->Items().Add(name);
         codes.append(name.left(3));
     }
-    const OperationsOffered3D offered = OperationsForCodes3D(codes);
-    Btn_Verschieb->SetEnabled(offered.Translation);
-    Btn_Streck->SetEnabled(offered.Stretching);
-    for (SpeedButton* b : {Btn_DrehStreck, Btn_Drehung, Btn_PunktSpiegel}) b->SetEnabled(offered.Others);
+    OfferOperations(codes);
 }
 
 void TForm218::Btn_VerschiebClick(QObject* Sender) {
@@ -130,41 +102,7 @@ void TForm218::Btn_VerschiebClick(QObject* Sender) {
         ObjectSelectionKinds.append(member.Code);
         ObjectSelectionIndices.append(QString::number(member.Index));
     }
-    InitNewObjectIndex3D();
-    if (Sender == Btn_Verschieb) OpenTransformation(Form212);
-    else if (Sender == Btn_Drehung) OpenTransformation(Form213);
-    else if (Sender == Btn_PunktSpiegel) OpenTransformation(Form214);
-    else if (Sender == Btn_Streck) OpenTransformation(Form215);
-    else if (Sender == Btn_DrehStreck) OpenTransformation(Form216);
-    ObjectSelectionKinds.clear();
-    ObjectSelectionIndices.clear();
+    RunOperation(Sender);
 }
-
-void TForm218::Btn_OkClick(QObject* Sender) {
-    (void)Sender;
-    EmptySavedObjects3D();
-    ObjectListChangeMode3D = 1;
-    RebuildAndRedrawObjects3D();
-    ObjectListChangeMode3D = 0;
-    Close();
-}
-
-// Every way of cancelling (the button, the menu, Esc) puts the copy back:
-// the transformations made here were never shown, and a cancel that kept
-// them would leave the store and the picture apart.
-void TForm218::Btn_AbbruchClick(QObject* Sender) {
-    (void)Sender;
-    RestoreObjectState3D(saved_);
-    Close();
-}
-
-void TForm218::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key != kKeyEscape) return;
-    key = 0;
-    Btn_AbbruchClick(this);
-}
-
-void TForm218::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
 }  // namespace kv

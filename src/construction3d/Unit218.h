@@ -4,8 +4,7 @@
 // construction when it opens: OK keeps the changes and redraws the scene,
 // cancelling restores the copy.
 #pragma once
-#include "construction3d/ObjectStore.h"
-#include "platform/ui/Form.h"
+#include "construction3d/OperationWindow3D.h"
 
 namespace kv {
 
@@ -15,9 +14,8 @@ class ListBox;
 class MainMenu;
 class MenuItem;
 class Panel;
-class SpeedButton;
 
-class TForm218 : public Form {
+class TForm218 : public TOperationWindow3D {
 public:
     explicit TForm218(QWidget* parent = nullptr);
 
@@ -25,8 +23,6 @@ public:
     ListBox* ChLb_Objekte = nullptr;   // the block names
     ListBox* Lb_Ident = nullptr;       // hidden: the first member of each block
     ListBox* Lb_Pruef = nullptr;       // hidden: the members of the selected block
-    SpeedButton *Btn_Verschieb = nullptr, *Btn_PunktSpiegel = nullptr, *Btn_DrehStreck = nullptr,
-                *Btn_Drehung = nullptr, *Btn_Streck = nullptr;
     Panel* Panel1 = nullptr;
     BitBtn *Btn_Ok = nullptr, *Btn_Abbruch = nullptr;
     MainMenu* MainMenu1 = nullptr;
@@ -35,16 +31,10 @@ public:
 
     void ChLb_ObjekteClick(QObject* Sender);
     void Btn_VerschiebClick(QObject* Sender);   // every operation button
-    void Btn_OkClick(QObject* Sender);
-    void Btn_AbbruchClick(QObject* Sender);
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
-
-private:
-    ObjectSnapshot3D saved_;
+    void OperationClick(QObject* Sender) override { Btn_VerschiebClick(Sender); }
 };
 
 inline constinit TForm218* Form218 = nullptr;
