@@ -11,6 +11,7 @@
 
 #include "ConstructionFixture.h"
 #include "construction3d/BlockStore3D.h"
+#include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/SceneFiles.h"
@@ -91,6 +92,14 @@ TEST_F(BlockWindows, DeleteBlocksRemovesTheirObjectsAndRenumbersTheRest) {
     Run([](TForm42&) {
         Construct({{"ELL", "A", 0}, {"KUG", "A", 1}, {"ELL", "B", 2}, {"KUG", "B", 3}, {"ELL", "", 4}});
         EXPECT_EQ(ToolStates(), QStringLiteral("1111 111 100"));   // free objects and blocks
+
+        // While an object dialog is open the block commands do nothing.
+        Tool("BitBtn1");
+        for (const char* b : {"Btn_BlockLoeschen", "Btn_Blockloesen", "Btn_BlockOP"}) Tool(b);
+        EXPECT_EQ(Form217, nullptr);
+        EXPECT_EQ(Form218, nullptr);
+        test::Click(*Form189, "Btn_Abbruch");
+        test::ProcessDeferredDeletes();
 
         Tool("Btn_BlockLoeschen");
         ASSERT_NE(Form217, nullptr);
