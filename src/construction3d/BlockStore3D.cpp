@@ -32,6 +32,9 @@ QStringList ListedBlocks3D() {
         if (!parsed.Valid || !IsObjectCode3D(parsed.Code)) continue;
         if (ObjectBlockMember3D(parsed.Code, parsed.Index) == 0) continue;
         const QString block = ObjectBlockName3D(parsed.Code, parsed.Index);
+        // A member without a name (a block file saved as ".blo") names no
+        // block: as one it would take every free object with it.
+        if (block.isEmpty()) continue;
         bool listed = false;
         for (const QString& b : blocks) listed = listed || SameBlock(b, block);
         if (!listed) blocks.append(block);
@@ -41,6 +44,7 @@ QStringList ListedBlocks3D() {
 
 QStringList BlockMemberNames3D(const QString& block) {
     QStringList members;
+    if (block.isEmpty()) return members;   // free objects are no block
     for (const QString& entry : ObjectNames3D) {
         const ObjectName3D parsed = ParseObjectName3D(entry.left(10));
         if (!parsed.Valid || !ObjectExists3D(parsed.Code, parsed.Index)) continue;

@@ -15,11 +15,11 @@ QString ObjectBlockName3D(const QString& code, std::int32_t index);
 
 // The blocks in the order of their first member in ObjectNames3D, each once,
 // written as that member's record holds it. Only records with IsBlockMember
-// set give a block.
+// set and a BlockName give a block.
 QStringList ListedBlocks3D();
 
 // The names (all thirteen codes, drawing order) whose record's BlockName is
-// the block; IsBlockMember is not looked at.
+// the block; IsBlockMember is not looked at. An empty name has no members.
 QStringList BlockMemberNames3D(const QString& block);
 
 // Dissolves the blocks: each member keeps its name and record, but its

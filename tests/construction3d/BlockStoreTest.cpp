@@ -118,10 +118,20 @@ TEST_F(BlockStoreTest, TheListHoldsEachMemberBlockOnceAsItsFirstMemberWritesIt) 
     EXPECT_EQ(BlockMemberNames3D(QStringLiteral("tisch")), Names({"STR-0", "KUG-0", "PKT-1"}));
     EXPECT_EQ(BlockMemberNames3D(QStringLiteral("Bett")), Names({"DRE-0"}));
     EXPECT_FALSE(NoObjectInBlock3D());
+    // A member without a block name (saved as ".blo") names no block, and
+    // deleting or dissolving "no name" leaves the free objects alone.
+    Objects3DSTR[0].IsBlockMember = 1;
+    Objects3DSTR[0].BlockName.Length = 0;
+    Objects3DELL[0].IsBlockMember = 1;
+    EXPECT_EQ(ListedBlocks3D(), Names({"Stuhl", "TISCH"}));
+    EXPECT_TRUE(BlockMemberNames3D(QString()).isEmpty());
+    const QStringList before = ObjectNames3D;
+    DeleteBlocks3D({QString()});
+    EXPECT_EQ(ObjectNames3D, before);
     // Names without a record, or with a number that is none, are passed over.
     ObjectNames3D.append(QStringLiteral("KUG-7"));
     ObjectNames3D.append(QStringLiteral("KUG-x"));
-    EXPECT_EQ(ListedBlocks3D(), Names({"Tisch", "Stuhl"}));
+    EXPECT_EQ(ListedBlocks3D(), Names({"Stuhl", "TISCH"}));
 }
 
 TEST_F(BlockStoreTest, ExtractingKeepsEveryObjectAndClearsOnlyTheBlockFields) {

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             kv::fuzz::ProcessEvents();
             if (kv::SerializeScene3D() != loaded) __builtin_trap();
         }
-        if (size % 2 == 1) {   // odd inputs dissolve the blocks first, even ones delete them at once
+        if ((size >> 1) & 1) {   // half the inputs dissolve the blocks first, the others delete them at once
             kv::fuzz::Click(tools, "Btn_Blockloesen");
             if (kv::Form217) kv::fuzz::Click(*kv::Form217, "Btn_AlleLoesen");
             kv::fuzz::ProcessEvents();
