@@ -79,7 +79,14 @@ void TForm218::ChLb_ObjekteClick(QObject* Sender) {
     ListBox* source = qobject_cast<ListBox*>(Sender);
     const int row = source ? source->ItemIndex() : ChLb_Objekte->ItemIndex();
     if (row >= 0 && row < Lb_Ident->Items().Count()) Lb_Ident->SetItemIndex(row);
-    if (row < 0 || row >= ChLb_Objekte->Items().Count()) return;
+    if (row < 0 || row >= ChLb_Objekte->Items().Count()) {
+        // No block to operate on (the construction holds none): the
+        // operations are disabled rather than doing nothing.
+        if (ChLb_Objekte->Items().Count() == 0)
+            for (SpeedButton* b : {Btn_Verschieb, Btn_PunktSpiegel, Btn_DrehStreck, Btn_Drehung, Btn_Streck})
+                b->SetEnabled(false);
+        return;
+    }
     Lb_Pruef->Items().Clear();
     QStringList codes;
     for (const QString& name : BlockMemberNames3D(ChLb_Objekte->Items()[row])) {

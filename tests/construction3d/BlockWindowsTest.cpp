@@ -86,6 +86,9 @@ void Tick(const char* block) {
     Form217->ChLb_Objekte->SetChecked(row, true);
 }
 
+// The construction as a scene file held it.
+void RestoreBlocks(const QByteArray& scene) { ASSERT_TRUE(LoadSceneBytes3D(scene)); }
+
 class BlockWindows : public test::ConstructionTest {};
 
 TEST_F(BlockWindows, DeleteBlocksRemovesTheirObjectsAndRenumbersTheRest) {
@@ -347,6 +350,19 @@ TEST_F(BlockWindows, BlockOperationsChangeTheMembersInPlace) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form218, nullptr);
         EXPECT_EQ(SerializeScene3D(), before);
+
+        // With no block at all the operations are disabled.
+        const QStringList names = ObjectNames3D;
+        ExtractBlocks3D(ListedBlocks3D());
+        Tool("Btn_BlockOP");
+        EXPECT_EQ(Form218->ChLb_Objekte->Items().Count(), 0);
+        for (SpeedButton* b : {Form218->Btn_Verschieb, Form218->Btn_PunktSpiegel, Form218->Btn_DrehStreck,
+                               Form218->Btn_Drehung, Form218->Btn_Streck})
+            EXPECT_FALSE(b->isEnabled());
+        test::Click(*Form218, "Btn_Abbruch");
+        test::ProcessDeferredDeletes();
+        RestoreBlocks(before);
+        EXPECT_EQ(ObjectNames3D, names);
 
         // OK keeps the translation and redraws.
         Tool("Btn_BlockOP");
