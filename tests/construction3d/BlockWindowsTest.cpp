@@ -140,12 +140,18 @@ TEST_F(BlockWindows, DeleteBlocksRemovesTheirObjectsAndRenumbersTheRest) {
             EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("Do you really want to delete  all blocks ?"));
         }
         ASSERT_NE(Form217, nullptr);
-        // Cancel after a tick leaves the store as it was.
-        Tick("B");
-        test::Click(*Form217, "Btn_Abbruch");
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form217, nullptr);
-        EXPECT_EQ(SerializeScene3D(), before);
+        // Cancel, the menu's "&Cancel" and Esc after a tick leave the store as it was.
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(way);
+            if (!Form217) Tool("Btn_BlockLoeschen");
+            Tick("B");
+            if (way == 0) test::Click(*Form217, "Btn_Abbruch");
+            else if (way == 1) test::Trigger(*Form217, "Abbrechen1");
+            else QTest::keyClick(Form217, Qt::Key_Escape);
+            test::ProcessDeferredDeletes();
+            EXPECT_EQ(Form217, nullptr);
+            EXPECT_EQ(SerializeScene3D(), before);
+        }
 
         // Deleting B: the free ellipse becomes ELL-1, block A stays.
         Tool("Btn_BlockLoeschen");
