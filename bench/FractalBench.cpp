@@ -29,16 +29,14 @@ void WindowDrawing() {
     QElapsedTimer shown;
     shown.start();
     bool stopRequested = false;
-    const auto plot = [&image](int x, int y, kv::TColor colour) {
-        if (x < image.width() && y < image.height())
-            image.setPixel(x, y, qRgb(kv::GetRValue(colour), kv::GetGValue(colour), kv::GetBValue(colour)));
-    };
+    const kv::FractalPixels pixels{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4,
+                                   image.width(), image.height()};
     const auto stop = [&]() {
         if (shown.elapsed() < 40) return false;
         shown.restart();
         return stopRequested;
     };
-    kv::DrawFractal(s, kW, kH, plot, stop);
+    kv::DrawFractal(s, kW, kH, pixels, stop);
     benchmark::DoNotOptimize(image.bits());
 }
 

@@ -27,6 +27,21 @@ void ScanBands(double modulus, double width, int count, int& index, int& fallbac
     fallback = BandCycle(count);
 }
 
+// The step count alone, for pictures coloured by it: |z| < limit compared
+// squared, the limit's square finite and positive.
+inline std::int32_t StepsOf(double zRe, double zIm, double cRe, double cIm, std::int32_t iterations, double limit2) {
+    std::int32_t n = 0;
+    double re2 = zRe * zRe, im2 = zIm * zIm;
+    while (n < iterations && re2 + im2 < limit2) {
+        zIm = 2 * zRe * zIm + cIm;
+        zRe = re2 - im2 + cRe;
+        re2 = zRe * zRe;
+        im2 = zIm * zIm;
+        ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
 FractalOrbit IterateFractal(double zRe, double zIm, double cRe, double cIm, std::int32_t iterations, double limit) {
@@ -90,17 +105,39 @@ FractalPoint FractalPixelPoint(const FractalSettings& s, int width, int height, 
     return {-edge * width / h + (x - 1) * step, -edge + (y - 1) * step};
 }
 
-bool DrawFractal(const FractalSettings& s, int width, int height, const FractalPlot& plot,
+bool DrawFractal(const FractalSettings& s, int width, int height, const FractalPixels& pixels,
                  const std::function<bool()>& stop, int pollEvery) {
     const int rows = 2 * FractalHalfRows(height);
     if (pollEvery < 1) pollEvery = 1;
     const bool mandelbrot = s.Set == FractalSet::Mandelbrot;
+    // Without band colours a pixel's colour follows from its step count alone.
+    const bool byCount = s.BlackWhite || s.CentralBodyBlack;
+    std::uint32_t byCountValues[15];
+    if (byCount && !s.BlackWhite) {
+        for (int n = 0; n <= 13; ++n) byCountValues[n] = FractalPixelValue(kFractalColourTable[n]);
+        byCountValues[14] = FractalPixelValue(clBlack);
+    }
+    const FractalPoint first = FractalPixelPoint(s, width, height, 1, 1);
+    const double e = FractalHalfRows(height);
+    const double step = mandelbrot ? -s.ViewEdge / e : s.ViewEdge / e;
+    const double limit2 = s.Limit * s.Limit;
+    const bool squared = s.Limit > 0 && std::isfinite(limit2);
     for (int x = 1; x <= width; ++x) {
+        const double re = first.Re + (x - 1) * step;
+        std::uint32_t* column = x < pixels.Width ? pixels.Bits + x : nullptr;
         for (int y = 1; y <= rows; ++y) {
-            const FractalPoint p = FractalPixelPoint(s, width, height, x, y);
-            const FractalOrbit orbit = mandelbrot ? IterateFractal(0, 0, p.Re, p.Im, s.Iterations, s.Limit)
-                                                  : IterateFractal(p.Re, p.Im, s.CRe, s.CIm, s.Iterations, s.Limit);
-            plot(x, y, FractalPixelColour(s, orbit));
+            const double im = first.Im + (y - 1) * step;
+            std::uint32_t value;
+            if (byCount && !s.BlackWhite && squared) {
+                const std::int32_t n = mandelbrot ? StepsOf(0, 0, re, im, s.Iterations, limit2)
+                                                  : StepsOf(re, im, s.CRe, s.CIm, s.Iterations, limit2);
+                value = byCountValues[n <= 13 ? n : 14];
+            } else {
+                const FractalOrbit orbit = mandelbrot ? IterateFractal(0, 0, re, im, s.Iterations, s.Limit)
+                                                      : IterateFractal(re, im, s.CRe, s.CIm, s.Iterations, s.Limit);
+                value = FractalPixelValue(FractalPixelColour(s, orbit));
+            }
+            if (column && y < pixels.Height) column[y * pixels.Stride] = value;
             if (stop && y % pollEvery == 0 && stop()) return false;
         }
         if (stop && stop()) return false;

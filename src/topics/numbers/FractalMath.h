@@ -53,13 +53,25 @@ struct FractalPoint {
 };
 FractalPoint FractalPixelPoint(const FractalSettings& settings, int width, int height, int x, int y);
 
+// The 32-bit pixels (0xFFRRGGBB) the picture is drawn into: `Stride`
+// pixels from one row to the next; pixels outside width x height are left.
+struct FractalPixels {
+    std::uint32_t* Bits = nullptr;
+    std::ptrdiff_t Stride = 0;
+    int Width = 0, Height = 0;
+};
+
+// A colour as a 32-bit pixel.
+inline std::uint32_t FractalPixelValue(TColor colour) {
+    return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+}
+
 // Draws the picture of a width x height paint box column by column from the
 // left, each column from the top, pixels (x, y) with x = 1 .. width and
 // y = 1 .. 2e. `stop` is asked after every column and, within a column,
 // every `pollEvery` pixels; when it answers true the drawing ends there.
 // Returns false when it was stopped.
-using FractalPlot = std::function<void(int x, int y, TColor colour)>;
-bool DrawFractal(const FractalSettings& settings, int width, int height, const FractalPlot& plot,
+bool DrawFractal(const FractalSettings& settings, int width, int height, const FractalPixels& pixels,
                  const std::function<bool()>& stop, int pollEvery = 64);
 
 }  // namespace kv

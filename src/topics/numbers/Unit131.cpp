@@ -134,24 +134,17 @@ void TForm131::FormCreate() {
 
 void TForm131::FormShow() {
     TopicFrame::FormShow();
-    // The window draws once it is up; where the window system activates it
-    // first, the activation has drawn already.
+    // The picture is drawn once the window is up. A return to the window
+    // from a dialog or the preview shows the picture as it is (a loaded
+    // picture stays); the zoom commands draw it again.
     QPointer<TForm131> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self && !self->drawnOnce_ && self->isVisible()) self->FormActivate();
+    QTimer::singleShot(10, this, [self] {
+        if (!self || self->drawnOnce_ || !self->isVisible()) return;
+        self->drawnOnce_ = true;
+        self->BackgroundPicture = std::make_unique<Bitmap>(self->PaintBox1->Width(), self->PaintBox1->Height());
+        self->BackgroundPicture->Assign(self->Picture->Image());
+        self->DrawPicture();
     });
-}
-
-void TForm131::FormActivate() {
-    TopicFrame::FormActivate();
-    // The picture is drawn when the window opens and after each zoom; a
-    // return from a dialog or the preview shows the picture as it is, so a
-    // loaded picture stays.
-    if (drawnOnce_ || drawing_) return;
-    drawnOnce_ = true;
-    BackgroundPicture = std::make_unique<Bitmap>(PaintBox1->Width(), PaintBox1->Height());
-    BackgroundPicture->Assign(Picture->Image());
-    DrawPicture();
 }
 
 void TForm131::FormClose(CloseAction& action) {
@@ -206,22 +199,24 @@ bool TForm131::DrawPicture() {
     SetDrawingControls(false);
     SetScreenCursor(CursorShape::HourGlass);
     QPointer<TForm131> self(this);
-    QImage& image = Picture->Image();
+    // The drawing's own pixels: the picture is shown from them as it grows.
+    QImage image = Picture->Image().convertToFormat(QImage::Format_RGB32);
+    const FractalPixels pixels{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4,
+                               image.width(), image.height()};
     const int width = PaintBox1->Width(), height = PaintBox1->Height();
     QElapsedTimer shown;
     shown.start();
-    const auto plot = [&image](int x, int y, TColor colour) {
-        if (x < image.width() && y < image.height()) image.setPixel(x, y, qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
-    };
     const auto stop = [&]() {
         if (shown.elapsed() < kShowEveryMs) return false;
+        Picture->Assign(image);
         ShowPicture();
         ProcessMessages();
         shown.restart();
         return !self || StopRequested;
     };
-    const bool finished = DrawFractal(settings, width, height, plot, stop);
+    const bool finished = DrawFractal(settings, width, height, pixels, stop);
     if (!self) return false;
+    Picture->Assign(image);
     ShowPicture();
     StopRequested = false;
     SetDrawingControls(true);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <cstdint>
 
 #include "topics/numbers/FractalMath.h"
 
@@ -45,6 +46,15 @@ constexpr PixelCase kPixels[] = {
     {'J', -2, 100, 4, true, true, -0.234, 1.123, 1, 1, 1, 0xFFFFFF},
 };
 
+// A picture of w x h pixels, all first 0x12345678.
+struct Picture {
+    Picture(int w, int h) : Width(w), Height(h), Bits(static_cast<std::size_t>(w) * h, 0x12345678u) {}
+    FractalPixels Pixels() { return {Bits.data(), Width, Width, Height}; }
+    std::uint32_t At(int x, int y) const { return Bits[static_cast<std::size_t>(y) * Width + x]; }
+    int Width, Height;
+    std::vector<std::uint32_t> Bits;
+};
+
 FractalSettings SettingsOf(const PixelCase& c) {
     FractalSettings s;
     s.Set = c.Kind == 'M' ? FractalSet::Mandelbrot : FractalSet::Julia;
@@ -58,7 +68,14 @@ FractalSettings SettingsOf(const PixelCase& c) {
     return s;
 }
 
+bool SamePicture(const PixelCase& a, const PixelCase& b) {
+    return a.Kind == b.Kind && a.Edge == b.Edge && a.Iterations == b.Iterations && a.BlackWhite == b.BlackWhite &&
+           a.CentralBlack == b.CentralBlack && a.CRe == b.CRe && a.CIm == b.CIm;
+}
+
 TEST(FractalMath, PixelsMatchAnIndependentModel) {
+    Picture picture(760, 520);
+    const PixelCase* drawn = nullptr;
     for (const PixelCase& c : kPixels) {
         SCOPED_TRACE(testing::Message() << c.Kind << " (" << c.X << ", " << c.Y << ") bw " << c.BlackWhite
                                         << " central " << c.CentralBlack);
@@ -70,9 +87,11 @@ TEST(FractalMath, PixelsMatchAnIndependentModel) {
         EXPECT_EQ(orbit.Steps, c.Steps);
         EXPECT_EQ(FractalPixelColour(s, orbit), c.Colour);
         // The drawing paints the same colour at that pixel.
-        TColor drawn = 0x123456;
-        DrawFractal(s, 760, 520, [&](int x, int y, TColor colour) { if (x == c.X && y == c.Y) drawn = colour; }, {});
-        EXPECT_EQ(drawn, c.Colour);
+        if (!drawn || !SamePicture(*drawn, c)) {
+            EXPECT_TRUE(DrawFractal(s, picture.Width, picture.Height, picture.Pixels(), {}));
+            drawn = &c;
+        }
+        EXPECT_EQ(picture.At(c.X, c.Y), FractalPixelValue(c.Colour));
     }
 }
 
@@ -90,14 +109,13 @@ TEST(FractalMath, DegenerateViewsAndCounts) {
         FractalSettings s;
         s.Set = set;
         s.ViewEdge = 0;
-        std::vector<TColor> colours;
-        int pixels = 0;
-        DrawFractal(s, 40, 30, [&](int, int, TColor colour) {
-            ++pixels;
-            if (colours.empty() || colours.back() != colour) colours.push_back(colour);
-        }, {});
-        EXPECT_EQ(pixels, 40 * 30);
-        EXPECT_EQ(colours.size(), 1u);
+        Picture picture(40, 30);
+        EXPECT_TRUE(DrawFractal(s, 40, 30, picture.Pixels(), {}));
+        // Every pixel of columns 1 .. 39 and rows 1 .. 29 is drawn, in one colour.
+        for (int y = 1; y < 30; ++y)
+            for (int x = 1; x < 40; ++x) ASSERT_EQ(picture.At(x, y), picture.At(1, 1)) << x << ", " << y;
+        EXPECT_EQ(picture.At(0, 0), 0x12345678u);
+        EXPECT_NE(picture.At(1, 1), 0x12345678u);
     }
     // No iterations: black and white pictures are black everywhere.
     for (FractalSet set : {FractalSet::Mandelbrot, FractalSet::Julia}) {
@@ -105,9 +123,10 @@ TEST(FractalMath, DegenerateViewsAndCounts) {
         s.Set = set;
         s.Iterations = 0;
         s.BlackWhite = true;
-        bool allBlack = true;
-        DrawFractal(s, 30, 20, [&](int, int, TColor colour) { allBlack = allBlack && colour == clBlack; }, {});
-        EXPECT_TRUE(allBlack);
+        Picture picture(30, 20);
+        DrawFractal(s, 30, 20, picture.Pixels(), {});
+        for (int y = 1; y < 20; ++y)
+            for (int x = 1; x < 30; ++x) ASSERT_EQ(picture.At(x, y), FractalPixelValue(clBlack));
     }
     // A limit of 0 or below lets no step run.
     EXPECT_EQ(IterateFractal(0, 0, 0.1, 0.1, 100, 0).Steps, 0);
@@ -118,12 +137,14 @@ TEST(FractalMath, DegenerateViewsAndCounts) {
 
 TEST(FractalMath, AStopRequestEndsTheDrawingAtOnce) {
     FractalSettings s;
-    int pixels = 0, asked = 0;
-    const bool finished = DrawFractal(s, 100, 100, [&](int, int, TColor) { ++pixels; },
-                                      [&] { return ++asked == 3; }, 10);
-    EXPECT_FALSE(finished);
-    EXPECT_EQ(pixels, 30);   // asked after every 10 pixels of the first column
-    EXPECT_TRUE(DrawFractal(s, 10, 10, [](int, int, TColor) {}, [] { return false; }));
+    Picture picture(100, 100);
+    int asked = 0;
+    EXPECT_FALSE(DrawFractal(s, 100, 100, picture.Pixels(), [&] { return ++asked == 3; }, 10));
+    // Asked after every 10 pixels of the first column: rows 1 .. 30 are drawn, no more.
+    EXPECT_NE(picture.At(1, 30), 0x12345678u);
+    EXPECT_EQ(picture.At(1, 31), 0x12345678u);
+    EXPECT_EQ(picture.At(2, 1), 0x12345678u);
+    EXPECT_TRUE(DrawFractal(s, 10, 10, Picture(10, 10).Pixels(), [] { return false; }));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void InGraph(TForm130& w, const std::function<void(TForm131&)>& steps) {
 TEST_F(FractalWindows, ParameterWindowControlsAndTheMandelbrotPicture) {
     InMenuWindow<TForm130>("M_Fraktale", "Form130", Form130, [&](TForm130& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Mandelbrot and Julia sets"));
+        test::Snapshot(w, QStringLiteral("parameters"));
         EXPECT_EQ(w.Ed_Iter->Text().trimmed(), QStringLiteral("100"));
         EXPECT_TRUE(w.Ed_Grenzwert->isVisibleTo(&w));
         EXPECT_FALSE(w.Ed_Grenz_Jul_Unt->isVisibleTo(&w));
@@ -60,6 +61,7 @@ TEST_F(FractalWindows, ParameterWindowControlsAndTheMandelbrotPicture) {
         EXPECT_FALSE(w.Ed_Grenzwert->isVisibleTo(&w));
         EXPECT_TRUE(w.Ed_Grenz_Jul_Unt->isVisibleTo(&w));
         EXPECT_TRUE(w.Ed_Grenz_Jul_Ob->isVisibleTo(&w));
+        test::Snapshot(w, QStringLiteral("parameters-julia"));
         test::Click(w, "Rb_Mandelbrot");
         test::Click(w, "Chb_Farbig");
         EXPECT_FALSE(w.Chb_SW->isEnabled());
@@ -201,19 +203,20 @@ TEST_F(FractalWindows, AKeyOrClosingStopsARunningDrawing) {
         w.Ed_Iter->SetText(QStringLiteral("999"));
         InGraph(w, [&](TForm131& g) {
             // A key pressed while the picture is drawn ends the drawing.
-            QTimer::singleShot(60, &g, [&g] {
+            QTimer::singleShot(20, &g, [&g] {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
                 QCoreApplication::sendEvent(&g, &key);
             });
-            g.ViewEdge = -3;
+            g.ViewEdge = -0.5;   // mostly inside the set: 999 steps a pixel
             EXPECT_FALSE(g.DrawPicture());
             EXPECT_FALSE(g.Drawing());
             EXPECT_TRUE(g.Sp_Btn_Zoom_Kleiner->isEnabled());
             // "Close Graph" during a drawing stops it and closes the window.
-            QTimer::singleShot(60, &g, [&g] { test::Click(g, "Btn_Beenden"); });
+            QTimer::singleShot(20, &g, [&g] { test::Click(g, "Btn_Beenden"); });
             EXPECT_FALSE(g.DrawPicture());
             EXPECT_FALSE(g.Drawing());
         });
+        test::ProcessDeferredDeletes();
         EXPECT_EQ(Form131, nullptr);
     });
 }

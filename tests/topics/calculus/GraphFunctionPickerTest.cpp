@@ -26,7 +26,7 @@ QStringList Items(ListBox* list) {
     return items;
 }
 
-class FunctionPicker : public testing::Test {
+class GraphFunctionPicker : public testing::Test {
 protected:
     void SetUp() override {
         folder_.WriteFile(QStringLiteral("Formulas/fornorm.fxx"), QByteArray("A*X+PI\r\nP*X\r\nK*X^2\r\nSIN(X)\r\nX^2-1\r\n"));
@@ -47,7 +47,7 @@ protected:
     test::TempProgramFolder folder_;
 };
 
-TEST_F(FunctionPicker, FunctionsIOffersItsShownFunctionsAndWritesTheChosenOne) {
+TEST_F(GraphFunctionPicker, FunctionsIOffersItsShownFunctionsAndWritesTheChosenOne) {
     CreateFormIfNeeded(Form1);
     Form1->Ed_1->SetText(QStringLiteral("X^2"));
     Form1->Ed_3->SetText(QStringLiteral("COS(X)"));
@@ -70,7 +70,7 @@ TEST_F(FunctionPicker, FunctionsIOffersItsShownFunctionsAndWritesTheChosenOne) {
     EXPECT_EQ(Form1->Ed_1->Text(), QStringLiteral("X^2"));
 }
 
-TEST_F(FunctionPicker, AnEmptyOrWrongFormulaKeepsTheDialogOpen) {
+TEST_F(GraphFunctionPicker, AnEmptyOrWrongFormulaKeepsTheDialogOpen) {
     CreateFormIfNeeded(Form32);
     Form32->Ed_Oben->SetText(QStringLiteral("X^3"));
     GraphFunctionTerm = QStringLiteral("X^3");
@@ -96,7 +96,7 @@ TEST_F(FunctionPicker, AnEmptyOrWrongFormulaKeepsTheDialogOpen) {
     EXPECT_EQ(GraphFunctionTerm, QStringLiteral("SIN(X)"));
 }
 
-TEST_F(FunctionPicker, IntegralsWithTwoFunctionsAndCancelAfterTwoDoubleClicks) {
+TEST_F(GraphFunctionPicker, IntegralsWithTwoFunctionsAndCancelAfterTwoDoubleClicks) {
     CreateFormIfNeeded(Form108);
     Form108->Ed_Oben->SetText(QStringLiteral("X^2"));
     Form108->Ed_Unten->SetText(QStringLiteral("X"));
@@ -121,7 +121,7 @@ TEST_F(FunctionPicker, IntegralsWithTwoFunctionsAndCancelAfterTwoDoubleClicks) {
     EXPECT_EQ(Form108->Ed_Unten->Text(), QStringLiteral("X"));
 }
 
-TEST_F(FunctionPicker, AnUnreadableStoreGivesItsMessageAndAnEmptyList) {
+TEST_F(GraphFunctionPicker, AnUnreadableStoreGivesItsMessageAndAnEmptyList) {
     QFile::remove(folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"));
     CreateFormIfNeeded(Form32);
     test::MessageBoxScript boxes;
