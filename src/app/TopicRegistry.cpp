@@ -73,6 +73,7 @@
 #include "topics/numbers/Unit230.h"
 #include "topics/numbers/Unit331.h"
 #include "topics/numbers/Unit332.h"
+#include "topics/numbers/Unit130.h"
 #include "topics/numbers/Unit333.h"
 #include "topics/numbers/Unit336.h"
 #include "topics/numbers/Unit237.h"
@@ -260,6 +261,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {230, &OpenTopic<TForm230, Form230>},
     {331, &OpenTopic<TForm331, Form331>},
     {332, &OpenTopic<TForm332, Form332>},
+    {130, &OpenTopic<TForm130, Form130>},
     {333, &OpenTopic<TForm333, Form333>},
     {336, &OpenTopic<TForm336, Form336>},
     {234, &OpenTopic<TForm234, Form234>},

@@ -27,6 +27,8 @@ kv_widgets(Unit129.cpp)
 kv_widgets(Unit109.cpp Unit231.cpp Unit81.cpp Unit84.cpp PrimeNumberLists.cpp)
 # The material constants window and its report.
 kv_widgets(Unit331.cpp MaterialConstantsList.cpp)
+# Mandelbrot and Julia sets: the parameter and the drawing window.
+kv_widgets(Unit130.cpp Unit131.cpp)
 # The text options window of the diagram windows.
 kv_widgets(Unit205.cpp)
 # The glossary of mathematical terms and its report.

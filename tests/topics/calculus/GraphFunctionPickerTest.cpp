@@ -1,0 +1,135 @@
+// "Functions", the graph window's "Get function": which functions it offers
+// and where OK, a click, a double click and Cancel write, for "Mathematical
+// functions I", "Upper and lower sums" and "Integrals" with two functions;
+// the formula store's explicit functions only; the messages of an empty or
+// wrong formula.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "graph2d/state/GraphState.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/TextControls.h"
+#include "support/FormDriver.h"
+#include "support/TestHooks.h"
+#include "topics/calculus/Unit1.h"
+#include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit32.h"
+#include "topics/calculus/Unit328.h"
+
+namespace kv {
+namespace {
+
+QStringList Items(ListBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->Items().Count(); ++i) items << list->Items()[i];
+    return items;
+}
+
+class GraphFunctionPicker : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_.WriteFile(QStringLiteral("Formulas/fornorm.fxx"), QByteArray("A*X+PI\r\nP*X\r\nK*X^2\r\nSIN(X)\r\nX^2-1\r\n"));
+    }
+    void TearDown() override {
+        if (Form328) Form328->Free();
+        for (Form* f : std::initializer_list<Form*>{Form1, Form32, Form108})
+            if (f) f->Free();
+        GraphFormulaList.reset();
+        GraphItemList.reset();
+        GraphFunctionTerm.clear();
+        GraphFormulaListMode = 0;
+    }
+    TForm328& Open() {
+        CreateFormIfNeeded(Form328);
+        return *Form328;
+    }
+    test::TempProgramFolder folder_;
+};
+
+TEST_F(GraphFunctionPicker, FunctionsIOffersItsShownFunctionsAndWritesTheChosenOne) {
+    CreateFormIfNeeded(Form1);
+    Form1->Ed_1->SetText(QStringLiteral("X^2"));
+    Form1->Ed_3->SetText(QStringLiteral("COS(X)"));
+    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0"), QStringLiteral("2")});
+    GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("X^2"), QStringLiteral("COS(X)")});
+    TForm328& w = Open();
+    EXPECT_EQ(Items(w.Lb_Formeln), (QStringList{QStringLiteral("A*X+PI"), QStringLiteral("SIN(X)"), QStringLiteral("X^2-1")}));
+    EXPECT_EQ(w.Edit1->Text(), QStringLiteral("X^2"));
+    EXPECT_TRUE(w.RadioButtons[0]->isVisibleTo(&w));
+    EXPECT_FALSE(w.RadioButtons[1]->isVisibleTo(&w));
+    EXPECT_TRUE(w.RadioButtons[2]->isVisibleTo(&w));
+    EXPECT_TRUE(w.RadioButtons[0]->Checked());
+    w.RadioButtons[2]->SetChecked(true);
+    w.Edit1->SetText(QStringLiteral("  TAN(X) "));
+    w.BtnOKClick(nullptr);
+    EXPECT_EQ(w.ModalResult(), mrOk);
+    EXPECT_EQ(GraphFormulaList->at(1), QStringLiteral("TAN(X)"));
+    EXPECT_EQ(GraphFormulaList->at(0), QStringLiteral("X^2"));
+    EXPECT_EQ(Form1->Ed_3->Text(), QStringLiteral("TAN(X)"));
+    EXPECT_EQ(Form1->Ed_1->Text(), QStringLiteral("X^2"));
+}
+
+TEST_F(GraphFunctionPicker, AnEmptyOrWrongFormulaKeepsTheDialogOpen) {
+    CreateFormIfNeeded(Form32);
+    Form32->Ed_Oben->SetText(QStringLiteral("X^3"));
+    GraphFunctionTerm = QStringLiteral("X^3");
+    TForm328& w = Open();
+    EXPECT_EQ(w.Edit1->Text(), QStringLiteral("X^3"));
+    test::MessageBoxScript boxes;
+    w.Edit1->SetText(QStringLiteral("   "));
+    w.BtnOKClick(nullptr);
+    w.Edit1->SetText(QStringLiteral("SIN(Y)"));
+    w.BtnOKClick(nullptr);
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 133);
+    EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 74);
+    EXPECT_EQ(w.ModalResult(), mrNone);
+    EXPECT_EQ(w.Edit1->Text(), QStringLiteral("SIN(Y)"));
+    EXPECT_EQ(GraphFunctionTerm, QStringLiteral("X^3"));
+    // A click writes the edit only; a double click hands the term over too.
+    w.Lb_Formeln->SetItemIndex(1);
+    w.Lb_FormelnClick(nullptr);
+    EXPECT_EQ(Form32->Ed_Oben->Text(), QStringLiteral("SIN(X)"));
+    EXPECT_EQ(GraphFunctionTerm, QStringLiteral("X^3"));
+    w.Lb_FormelnDblClick(nullptr);
+    EXPECT_EQ(GraphFunctionTerm, QStringLiteral("SIN(X)"));
+}
+
+TEST_F(GraphFunctionPicker, IntegralsWithTwoFunctionsAndCancelAfterTwoDoubleClicks) {
+    CreateFormIfNeeded(Form108);
+    Form108->Ed_Oben->SetText(QStringLiteral("X^2"));
+    Form108->Ed_Unten->SetText(QStringLiteral("X"));
+    GraphFormulaListMode = 1;
+    GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("X^2"), QStringLiteral("X")});
+    TForm328& w = Open();
+    EXPECT_EQ(w.Edit1->Text(), QStringLiteral("X^2"));
+    EXPECT_TRUE(w.RadioButtons[0]->isVisibleTo(&w));
+    EXPECT_TRUE(w.RadioButtons[1]->isVisibleTo(&w));
+    EXPECT_TRUE(w.RadioButtons[0]->Checked());
+    w.Lb_Formeln->SetItemIndex(0);
+    w.Lb_FormelnDblClick(nullptr);
+    w.RadioButtons[1]->SetChecked(true);
+    w.Lb_Formeln->SetItemIndex(2);
+    w.Lb_FormelnDblClick(nullptr);
+    EXPECT_EQ(GraphFormulaList->at(0), QStringLiteral("A*X+PI"));
+    EXPECT_EQ(GraphFormulaList->at(1), QStringLiteral("X^2-1"));
+    EXPECT_EQ(Form108->Ed_Unten->Text(), QStringLiteral("X^2-1"));
+    w.Btn_AbbruchClick(nullptr);
+    EXPECT_EQ(w.ModalResult(), mrCancel);
+    EXPECT_EQ(Form108->Ed_Oben->Text(), QStringLiteral("X^2"));
+    EXPECT_EQ(Form108->Ed_Unten->Text(), QStringLiteral("X"));
+}
+
+TEST_F(GraphFunctionPicker, AnUnreadableStoreGivesItsMessageAndAnEmptyList) {
+    QFile::remove(folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"));
+    CreateFormIfNeeded(Form32);
+    test::MessageBoxScript boxes;
+    TForm328& w = Open();
+    EXPECT_EQ(w.Lb_Formeln->Items().Count(), 0);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("is missed oder defect")));
+}
+
+}  // namespace
+}  // namespace kv
