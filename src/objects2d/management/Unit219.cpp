@@ -75,7 +75,8 @@ TForm219::TForm219(QWidget* parent) : Form(parent) {
         *buttons[i] = b;
         b->OnClick = [this](QObject* s) { Btn_VerschiebClick(s); };
     }
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 382, 514, 44});
+    // The panel sits below the groups once the window's layout has moved those 20 pixels down.
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 402, 514, 44});
     Btn_Ok = Make<BitBtn>(Pan_Unten, "Btn_Ok", {136, 10, 110, 25}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<BitBtn>(Pan_Unten, "Btn_Abbruch", {268, 10, 110, 25}, QStringLiteral("C&ancel"));
     SetClientSize(514, 426);

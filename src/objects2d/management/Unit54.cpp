@@ -32,10 +32,11 @@ TForm54::TForm54(QWidget* parent) : Form(parent) {
     ChLb_ObjekteBlock = Make<CheckListBox>(c, "ChLb_ObjekteBlock", {18, 28, 364, 206});
     ChLb_ObjekteBlock->SetVisible(false);
     ChLb_Objekte = Make<CheckListBox>(c, "ChLb_Objekte", {18, 28, 364, 206});
-    Btn_Loeschen = Make<BitBtn>(c, "Btn_Loeschen", {16, 256, 116, 25}, QStringLiteral("&OK"));
-    Btn_AlleLoeschen = Make<BitBtn>(c, "Btn_AlleLoeschen", {142, 256, 116, 25}, QStringLiteral("&Delete all"));
-    Btn_AlleLoesen = Make<BitBtn>(c, "Btn_AlleLoesen", {142, 256, 116, 25}, QStringLiteral("&Extract all"));
-    Btn_Abbruch = Make<BitBtn>(c, "Btn_Abbruch", {268, 256, 116, 25}, QStringLiteral("C&ancel"));
+    // The buttons sit below the group once the window's layout has moved it 20 pixels down.
+    Btn_Loeschen = Make<BitBtn>(c, "Btn_Loeschen", {16, 276, 116, 25}, QStringLiteral("&OK"));
+    Btn_AlleLoeschen = Make<BitBtn>(c, "Btn_AlleLoeschen", {142, 276, 116, 25}, QStringLiteral("&Delete all"));
+    Btn_AlleLoesen = Make<BitBtn>(c, "Btn_AlleLoesen", {142, 276, 116, 25}, QStringLiteral("&Extract all"));
+    Btn_Abbruch = Make<BitBtn>(c, "Btn_Abbruch", {268, 276, 116, 25}, QStringLiteral("C&ancel"));
     SetClientSize(400, 292);
 
     Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };

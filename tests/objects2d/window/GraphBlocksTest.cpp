@@ -18,6 +18,7 @@
 #include "objects2d/management/BlockRules.h"
 #include "objects2d/management/Unit219.h"
 #include "objects2d/management/Unit54.h"
+#include "objects2d/mouse/ObjectPickers.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -85,6 +86,13 @@ protected:
         for (int i = 0; box && i < box->Items().Count(); ++i) lines.append(box->Items()[i]);
         return lines;
     }
+    // The object file once the window has its final size: the records keep
+    // their pickers' pixel places, which every repaint sets anew.
+    static QByteArray SettledObjectFile() {
+        QCoreApplication::processEvents();
+        UpdatePickerPositions();
+        return ObjectFileBytes({});
+    }
     static bool ButtonEnabled(Form& form, const char* name) {
         auto* b = form.findChild<SpeedButton*>(QString::fromLatin1(name));
         return b && b->Enabled();
@@ -129,6 +137,7 @@ TEST_F(GraphBlocksTest, ASavedBlockLoadsOnceUntilItIsExtracted) {
             ModalScript modal;
             modal.Expect(QStringLiteral("Form54"), [](Form& f) {
                 EXPECT_EQ(f.Caption(), QStringLiteral("Extract blocks"));
+                Snapshot(f, QStringLiteral("extract-blocks"));
                 EXPECT_EQ(Lines(f, "ChLb_Objekte"), QStringList{"House"});
                 EXPECT_FALSE(FindControl(f, "Btn_AlleLoeschen")->isVisible());
                 Tick(f, "ChLb_Objekte", 0);
@@ -147,6 +156,7 @@ TEST_F(GraphBlocksTest, ASavedBlockLoadsOnceUntilItIsExtracted) {
         }
         EXPECT_EQ(*ObjectNames, (QStringList{"KRE-0", "KRE-1", "KRE-2", "KRE-3"}));
         EXPECT_EQ(test::Copied(ObjectsKRE[3].Radius), 0.5);
+        Snapshot(graph, QStringLiteral("construction-with-blocks"));
         EXPECT_EQ(ObjectsKRE[3].BlockName.Value(), QStringLiteral("House"));
         EXPECT_EQ(LastIndexKREUndo, 3);
     });
@@ -159,7 +169,7 @@ TEST_F(GraphBlocksTest, DamagedAndMissingBlockFilesAreRefusedWithAMessage) {
         damaged.chop(1);
         folder_->WriteFile(QStringLiteral("Graphics/damaged.blk"), damaged);
         folder_->WriteFile(QStringLiteral("Graphics/damaged.zch"), damaged);
-        const QByteArray onScreen = ObjectFileBytes({});
+        const QByteArray onScreen = SettledObjectFile();
         const struct {
             const char* command;
             QString path;
@@ -218,7 +228,7 @@ TEST_F(GraphBlocksTest, DeleteBlockAsksAndCancelChangesNothing) {
         AddCircle(graph, 5, 1, "wheel");
         AddCircle(graph, 9, 2, "Tree");
         graph.ShowBlockMenu();
-        const QByteArray before = ObjectFileBytes({});
+        const QByteArray before = SettledObjectFile();
         {
             // Cancel, OK with nothing ticked (201, stays open), "Delete all" answered No.
             MessageBoxScript boxes;
@@ -226,6 +236,7 @@ TEST_F(GraphBlocksTest, DeleteBlockAsksAndCancelChangesNothing) {
             ModalScript modal;
             modal.Expect(QStringLiteral("Form54"), [](Form& f) {
                 EXPECT_EQ(f.Caption(), QStringLiteral("Delete blocks"));
+                Snapshot(f, QStringLiteral("delete-blocks"));
                 EXPECT_EQ(Lines(f, "ChLb_Objekte"), (QStringList{"Wheel", "Tree"}));
                 EXPECT_FALSE(FindControl(f, "Btn_AlleLoesen")->isVisible());
                 Click(f, "Btn_Loeschen");
@@ -282,12 +293,13 @@ TEST_F(GraphBlocksTest, ABlockOperationTranslatesTheWholeBlockAndCancelPutsItBac
         AddSegment(graph, 0, 0, 4, 3, "House");
         AddCircle(graph, -6, 1);   // belongs to no block
         graph.ShowBlockMenu();
-        const QByteArray before = ObjectFileBytes({});
+        const QByteArray before = SettledObjectFile();
         auto translate = [](const char* dx, const char* dy) {
             return [dx, dy](Form& t) {
                 // Under the block operations neither option group is offered.
                 EXPECT_FALSE(FindControl(t, "GroupBox2")->isVisible());
                 EXPECT_FALSE(FindControl(t, "GroupBox3")->isVisible());
+                Snapshot(t, QStringLiteral("translation-of-blocks"));
                 SetText(t, "Ed_A", QString::fromLatin1(dx));
                 SetText(t, "Ed_B", QString::fromLatin1(dy));
                 Click(t, "Btn_Ok");
@@ -305,6 +317,7 @@ TEST_F(GraphBlocksTest, ABlockOperationTranslatesTheWholeBlockAndCancelPutsItBac
                 EXPECT_TRUE(ButtonEnabled(f, "Btn_Drehung"));
                 EXPECT_FALSE(ButtonEnabled(f, "Btn_ScherX"));
                 EXPECT_FALSE(ButtonEnabled(f, "Btn_ScherY"));
+                Snapshot(f, QStringLiteral("operations-with-blocks"));
                 Click(f, "Btn_Verschieb");
                 Click(f, "Btn_Verschieb");
                 Click(f, close);
@@ -333,7 +346,7 @@ TEST_F(GraphBlocksTest, CancelOfTheBlockOperationsRestoresTheObjectFileByteForBy
         AddCircle(graph, 1, 2, "House");
         AddSegment(graph, 0, 0, 4, 3, "House");
         graph.ShowBlockMenu();
-        const QByteArray before = ObjectFileBytes({});
+        const QByteArray before = SettledObjectFile();
         ModalScript modal;
         modal.Expect(QStringLiteral("Form219"), [](Form& f) {
             Tick(f, "ChLb_Objekte", 0);
