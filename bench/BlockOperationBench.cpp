@@ -3,7 +3,7 @@
 // block gathered, the snapshot the window's Cancel would put back, and the
 // translation its dialog's OK runs on every one of them in place; against
 // one full repaint of the same construction on a graph of 1600 x 1000
-// pixels. Also the gathering and snapshot alone, and Cancel's restore.
+// pixels with axes, scale and grid. Also the gathering and snapshot alone, and Cancel's restore.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,26 +12,17 @@
 #include <cstdio>
 #include <memory>
 
+#include "InteractiveGraph.h"
 #include "SideBySide.h"
-#include "core/messages/MessageCatalogue.h"
-#include "core/settings/GraphStyles.h"
-#include "graph2d/state/GraphAppearance.h"
-#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
-#include "graph2d/state/GraphState.h"
-#include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/BlockRules.h"
 #include "objects2d/transform/ImageObjects.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "objects2d/transform/Translation.h"
-#include "platform/base/MessageBox.h"
 
 namespace {
 
-constexpr int kPlotWidth = 1600;
-constexpr int kPlotHeight = 1000;
 const QString kBlock = QStringLiteral("Yard");
 
 template <class R>
@@ -69,39 +60,13 @@ void BuildYard() {
     }
 }
 
+// The construction command's graph on the plot of the interactive benchmarks.
 void SetUpGraph() {
     using namespace kv;
-    SetMessageBoxHandler([](const MessageBoxRequest&) { return mrNo; });
-    BuildMessageCatalogue();
-    CreateGraphPictureLayers();
-    BuildYard();
-    GraphMainColor = clWhite;
-    TopicFormOpen = 0;
-    GraphMarginLayout = 0;
-    GraphMode = kModeObjectConstruction;
-    GraphStyleIndex = kStyleObjectConstruction;
-    GraphShowText = 0;
+    bench::SetUpInteractiveGraph(kModeObjectConstruction, kStyleObjectConstruction);
     ObjectConstructionMode = 1;
-    GraphItemList = std::make_unique<QStringList>(QStringList{"0"});
-    CreateFormIfNeeded(Form2);
-    Form2->Show();
-    QCoreApplication::processEvents();
-    Form2->resize(kPlotWidth + 120, kPlotHeight + 160);
-    QCoreApplication::processEvents();
-    Form2->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
-    Form2->Pb_PaintBox2->SetBounds(45, PaintBoxReserve + 24, kPlotWidth, kPlotHeight);
-    PaintBoxWidth = kPlotWidth + 80;
-    PaintBoxHeight = kPlotHeight + 40;
-    for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
-                          GraphComposite.get(), TopicLayer.get(), TextLayer.get()})
-        layer->SetSize(PaintBoxWidth, PaintBoxHeight);
-    PlotWidth = kPlotWidth;
-    PlotHeight = kPlotHeight;
-    SetViewRange(-20, 20, -12.5, 12.5);
-    ViewYTop = ViewYMax;
-    ViewScaleX = (ViewXMax - ViewXMin) / PlotWidth;
-    ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
-    Form2->PaintGraph(Form2->Pb_PaintBox1);
+    BuildYard();
+    bench::RepaintGraphOnce();
 }
 
 kv::BlockOperationSnapshot snapshot;
@@ -134,7 +99,6 @@ void OperationOnce() {
 
 void RestoreOnce() { kv::RestoreBlockOperationState(snapshot); }
 
-void RepaintOnce() { kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1); }
 
 void BM_BlockOperation(benchmark::State& state) {
     for (auto _ : state) OperationOnce();
@@ -147,7 +111,7 @@ void BM_BlockCancelRestore(benchmark::State& state) {
     for (auto _ : state) RestoreOnce();
 }
 void BM_BlockFullRepaint(benchmark::State& state) {
-    for (auto _ : state) RepaintOnce();
+    for (auto _ : state) kv::bench::RepaintGraphOnce();
 }
 BENCHMARK(BM_BlockOperation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlockGatherAndSnapshot)->Unit(benchmark::kMillisecond);
@@ -160,7 +124,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpGraph();
-    kv::bench::PrintStepAgainstRepaint(25, "block operation on 2000 objects", OperationOnce, RepaintOnce);
+    kv::bench::PrintStepAgainstRepaint(25, "block operation on 2000 objects", OperationOnce,
+                                       kv::bench::RepaintGraphOnce);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,10 +11,8 @@
 #include <QFile>
 #include <cstdint>
 
+#include "BlockFileCheck.h"
 #include "FuzzProgram.h"
-#include "objects2d/editing/BlockFile.h"
-#include "objects2d/editing/ObjectList.h"
-#include "objects2d/editing/ObjectStore.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MoreControls.h"
@@ -31,13 +29,6 @@ void Press(kv::Form& form, const char* name) {
         if (button->isEnabled()) button->click();
 }
 
-void CheckWrittenFile(const QByteArray& written) {
-    kv::ClearObjectStore();
-    if (!kv::AppendBlockFileBytes(written)) __builtin_trap();
-    if (kv::BlockFileBytes() != written) __builtin_trap();
-    kv::ClearObjectStore();
-    kv::ObjectNames->clear();
-}
 
 }  // namespace
 
@@ -75,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kv::fuzz::ChooseInSaveDialogs(QString());
     });
     QFile file(saved);
-    if (file.open(QIODevice::ReadOnly)) CheckWrittenFile(file.readAll());
+    if (file.open(QIODevice::ReadOnly)) kv::fuzz::CheckWrittenBlockFile(file.readAll(), false);
     return 0;
 }

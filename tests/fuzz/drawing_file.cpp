@@ -10,28 +10,8 @@
 #include <QFile>
 #include <cstdint>
 
+#include "BlockFileCheck.h"
 #include "FuzzProgram.h"
-#include "objects2d/editing/BlockFile.h"
-#include "objects2d/editing/ObjectList.h"
-#include "objects2d/editing/ObjectStore.h"
-
-namespace {
-
-void CheckWrittenFile(const QByteArray& written) {
-    kv::ClearObjectStore();
-    if (!kv::AppendBlockFileBytes(written)) __builtin_trap();
-    if (kv::BlockFileBytes() != written) __builtin_trap();
-    kv::ForEachObjectKind([](auto store) {
-        for (std::int32_t i = 0; i <= store.LastIndex; ++i) {
-            const auto& r = store.Live[static_cast<std::size_t>(i)];
-            if (r.BlockMember != 0 || !r.BlockName.IsEmpty()) __builtin_trap();
-        }
-    });
-    kv::ClearObjectStore();
-    kv::ObjectNames->clear();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kv::fuzz::StartProgram();
@@ -48,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kv::fuzz::ChooseInSaveDialogs(QString());
     });
     QFile file(saved);
-    if (file.open(QIODevice::ReadOnly)) CheckWrittenFile(file.readAll());
+    if (file.open(QIODevice::ReadOnly)) kv::fuzz::CheckWrittenBlockFile(file.readAll(), true);
     return 0;
 }

@@ -51,6 +51,20 @@ void ShowFileFailure(bool saving) {
     else ShowCatalogueMessage(187, {QStringLiteral(" Load "), QStringLiteral(" loaded ")}, MsgDlgType::Error);
 }
 
+// After a block or drawing file was appended: the object commands for the
+// grown construction; a file that could not be read is reported.
+void AfterAppendingFile(TForm2& form, bool loaded) {
+    if (!loaded) {
+        ShowFileFailure(false);
+        return;
+    }
+    ObjectFileLoading = 1;
+    form.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+    form.ObjektHolenDeaktivieren();
+    ObjectFileLoading = 0;
+    form.M_Blockspeichern->SetEnabled(true);
+}
+
 }  // namespace
 
 void TForm2::BuildBlockCommands() {
@@ -94,15 +108,7 @@ bool TForm2::ZeichnungSpeichern(const QString& FileName) { return SaveDrawingFil
 bool TForm2::ZeichnungLaden(const QString& FileName) { return kv::LoadBlockFile(FileName); }
 
 void TForm2::OpenBlockFile() {
-    if (LoadBlockFile(OpenDialog3->FileName)) {
-        ObjectFileLoading = 1;
-        UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
-        ObjektHolenDeaktivieren();
-        ObjectFileLoading = 0;
-        M_Blockspeichern->SetEnabled(true);
-    } else {
-        ShowFileFailure(false);
-    }
+    AfterAppendingFile(*this, LoadBlockFile(OpenDialog3->FileName));
     if (!ObjectNames->isEmpty()) SetControlsEnabled({Btn_Analyse}, {M_Analyse}, true);
     UpdatePickerPositions();
     MausOperation(M_Blockladen);
@@ -197,15 +203,7 @@ void TForm2::M_BlockOperationClick(QObject* Sender) {
 }
 
 void TForm2::OpenDrawingFile() {
-    if (ZeichnungLaden(OpenDialog4->FileName)) {
-        ObjectFileLoading = 1;
-        UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
-        ObjektHolenDeaktivieren();
-        ObjectFileLoading = 0;
-        M_Blockspeichern->SetEnabled(true);
-    } else {
-        ShowFileFailure(false);
-    }
+    AfterAppendingFile(*this, ZeichnungLaden(OpenDialog4->FileName));
     RepaintGraph();
 }
 
