@@ -222,6 +222,37 @@ TEST_F(GraphBlocksTest, ASaveThatFailsSaysSoAndAnExistingFileIsConfirmedFirst) {
     });
 }
 
+TEST_F(GraphBlocksTest, TheExampleBlocksAreNotOverwrittenAndAFileWithoutDotNamesTheEmptyBlock) {
+    RunGraphWindow([&](TForm2& graph) {
+        AddCircle(graph, 0, 1);
+        {
+            MessageBoxScript boxes;
+            DialogScript dialogs;
+            dialogs.Save(PathOf("Beispiel2.blk")).Save(PathOf("nodot"));
+            Trigger(graph, "M_Blockspeichern");
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 203);
+            EXPECT_EQ(dialogs.ShownDialogs().size(), 2u);
+        }
+        EXPECT_FALSE(QFileInfo::exists(PathOf("Beispiel2.blk")));
+        // The dialog gives a name without extension its ".blk".
+        ASSERT_TRUE(QFileInfo::exists(PathOf("nodot.blk")));
+        EXPECT_EQ(ObjectsKRE[0].BlockName.Value(), QStringLiteral("nodot"));
+        // A file whose name has no dot names the empty block, which every
+        // object outside a block carries: the file is refused.
+        folder_->WriteFile(QStringLiteral("Graphics/nodot"), BlockFileBytes());
+        AddCircle(graph, 4, 1);
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Open(PathOf("nodot"));
+        Trigger(graph, "M_Blockladen");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 202);
+        EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("[]")));
+        EXPECT_EQ(ObjectNames->size(), 2);
+    });
+}
+
 TEST_F(GraphBlocksTest, DeleteBlockAsksAndCancelChangesNothing) {
     RunGraphWindow([&](TForm2& graph) {
         AddCircle(graph, 0, 1, "Wheel");
