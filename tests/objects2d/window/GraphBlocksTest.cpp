@@ -382,11 +382,18 @@ TEST_F(GraphBlocksTest, CancelOfTheBlockOperationsRestoresTheObjectFileByteForBy
         modal.Expect(QStringLiteral("Form219"), [](Form& f) {
             Tick(f, "ChLb_Objekte", 0);
             Click(f, "Btn_Verschieb");
+            Click(f, "Btn_Streck");
             Click(f, "Btn_Abbruch");
         });
         modal.Expect(QStringLiteral("Form166"), [](Form& t) {
             SetText(t, "Ed_A", QStringLiteral("3"));
             Click(t, "Btn_Ok");
+        });
+        // The stretching offers no option group either; it is left with Cancel.
+        modal.Expect(QStringLiteral("Form171"), [](Form& t) {
+            EXPECT_FALSE(FindControl(t, "GroupBox2")->isVisible());
+            EXPECT_FALSE(FindControl(t, "GroupBox3")->isVisible());
+            Click(t, "Btn_Abbruch");
         });
         Trigger(graph, "M_BlockOperation");
         EXPECT_EQ(ObjectFileBytes({}), before);
