@@ -61,6 +61,7 @@ public:
 
     // --- object commands (objects2d/window/Unit2Objects.cpp) ------------------------
     MenuItem *M_Objekteladen = nullptr, *M_Zeichnungspeichern = nullptr;
+    MenuItem *M_Blockladen = nullptr, *M_Zeichnungladen = nullptr, *N20 = nullptr;
     MenuItem *M_Loesch_Best = nullptr, *M_Loesch_Zuletzt = nullptr, *M_Loesch_Alle_Art = nullptr,
              *M_Loesch_Alle = nullptr, *M_Holen_Best = nullptr, *M_Holen_Zuletzt = nullptr,
              *M_Holen_Alle_Art = nullptr, *M_Holen_Alle = nullptr, *M_Best_Objekt_Loeschen = nullptr,
@@ -129,6 +130,27 @@ public:
     void M_ObjekteladenClick(QObject* Sender);                 // "Load object file"
     void M_ObjektdateispeichernunterClick(QObject* Sender);    // "Save object file"
     void ShowBlockMenu();                                      // the block items of "Optio&n"
+
+    // --- block and drawing files, the block forms (objects2d/window/Unit2Blocks.cpp) -----
+    OpenDialog *OpenDialog3 = nullptr, *OpenDialog4 = nullptr;
+    SaveDialog *SaveDialog3 = nullptr, *SaveDialog4 = nullptr;
+    // Makes every object a member of the block named after the file and
+    // writes the block file; false when it cannot be written.
+    bool SaveBlockFile(const QString& FileName);
+    // Appends the file's objects to the construction; false (nothing
+    // appended) when it cannot be read or is damaged.
+    bool LoadBlockFile(const QString& FileName);
+    // Dissolves every block and writes the drawing file.
+    bool ZeichnungSpeichern(const QString& FileName);
+    // Appends the drawing's objects, as LoadBlockFile does.
+    bool ZeichnungLaden(const QString& FileName);
+    void M_BlockladenClick(QObject* Sender);          // "Load block"
+    void M_BlockspeichernClick(QObject* Sender);      // "Save block"
+    void M_BlockloesenClick(QObject* Sender);         // "Extract block"
+    void M_BlockloeschenClick(QObject* Sender);       // "Delete block"
+    void M_BlockOperationClick(QObject* Sender);      // "Blo&ck operation"
+    void M_ZeichnungladenClick(QObject* Sender);      // loading a drawing
+    void M_ZeichnungspeichernClick(QObject* Sender);  // saving a drawing
 
     // --- the operations hub (objects2d/window/Unit2Operations.cpp) ---------------------
     // "Select operation for objects": opens the operations hub and, after an
@@ -325,6 +347,12 @@ private:
     void BuildObjectMenus();           // Objects I and II, Operation, Show, Properties, Auxiliary lines
     void BuildObjectButtons(int& x);   // the object speed buttons, from x on
     void BuildObjectFileDialogs();
+    void BuildBlockCommands();         // the block and drawing dialogs and commands
+    void OpenBlockFile();              // loads OpenDialog3's file and sets the window after it
+    void OpenDrawingFile();            // loads OpenDialog4's file and repaints
+    // The block forms' common follow-up: commands updated, the block menu
+    // disabled once no block is left.
+    void AfterBlockForm();
     void BindOperationCommands();      // the button and the menu item of the operations hub
     void BindListingCommands();        // the buttons and menu items that open the listing
     void BindAnalysisCommand();        // the button and the menu item of the property analysis

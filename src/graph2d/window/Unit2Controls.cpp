@@ -35,6 +35,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     BuildTopicPanels();
     BindPictureAndHelpCommands();
     BuildObjectFileDialogs();
+    BuildBlockCommands();
     BindOperationCommands();
     BindAnalysisCommand();
     BindListingCommands();
@@ -79,9 +80,12 @@ void TForm2::BuildMenu() {
     M_Objekteladen = Item(Speichern1, "M_Objekteladen", QStringLiteral("Load object file"));
     M_Objekteladen->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_L));
     M_Objektdateispeichernunter = Item(Speichern1, "M_Objektdateispeichernunter", QStringLiteral("Save object file"));
+    N20 = Separator(Speichern1, "N20");
+    M_Zeichnungladen = Item(Speichern1, "M_Zeichnungladen", QStringLiteral("&Zeichnung laden"));
+    M_Zeichnungspeichern = Item(Speichern1, "M_Zeichnungspeichern", QStringLiteral("Zeich&nung speichern"));
+    M_Blockladen = Item(Speichern1, "M_Blockladen", QStringLiteral("Load block"));
+    M_Blockladen->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_B));
     M_Blockspeichern = Item(Speichern1, "M_Blockspeichern", QStringLiteral("Save block"));
-    M_Zeichnungspeichern = Item(Speichern1, "M_Zeichnungspeichern", QStringLiteral("Save drawing"));
-    M_Zeichnungspeichern->SetVisible(false);
     N_Dateien = Separator(Speichern1, "N_Dateien");
     BuildPictureMenu();
     M_Schliessen = Item(Speichern1, "M_Schliessen", QStringLiteral("Close"));
@@ -123,9 +127,11 @@ void TForm2::BuildMenu() {
     M_Optionen = Item(M_Menue, "M_Optionen", QStringLiteral("Op&tion"));
     M_Hilfslinien_Option = Item(M_Optionen, "M_Hilfslinien_Option", QStringLiteral("Auxiliary lines"));
     N_Block = Separator(M_Optionen, "N_Block");
-    M_Blockloesen = Item(M_Optionen, "M_Blockloesen", QStringLiteral("Dissolve block"));
-    M_BlockOperation = Item(M_Optionen, "M_BlockOperation", QStringLiteral("Block operation"));
+    M_Blockloesen = Item(M_Optionen, "M_Blockloesen", QStringLiteral("Extract block"));
+    M_Blockloesen->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_F2));
+    M_BlockOperation = Item(M_Optionen, "M_BlockOperation", QStringLiteral("Blo&ck operation"));
     M_Blockloeschen = Item(M_Optionen, "M_Blockloeschen", QStringLiteral("Delete block"));
+    M_Blockloeschen->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_F3));
     N_OptionenAnfasser = Separator(M_Optionen, "N_OptionenAnfasser");
     M_OptionenAnfasser = Item(M_Optionen, "M_OptionenAnfasser", QStringLiteral("Mouse pickers"));
     M_Anfasser = Item(M_OptionenAnfasser, "M_Anfasser", QStringLiteral("Hide mouse pickers"));

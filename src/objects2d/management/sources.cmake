@@ -11,3 +11,5 @@ kv_widgets(
 kv_widgets(
   Unit178.cpp
 )
+# The block forms: deleting and extracting blocks, operations with blocks.
+kv_widgets(Unit54.cpp Unit219.cpp)

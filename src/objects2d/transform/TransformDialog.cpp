@@ -13,6 +13,7 @@
 #include "objects2d/dialogs/ObjectStyleBoxes.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/Unit168.h"
+#include "objects2d/management/Unit219.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
@@ -114,6 +115,8 @@ void TTransformDialog::ShrinkWindow(int pixels) { SetClientSize(ClientWidth(), C
 void TTransformDialog::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3")});
+    const int startHeight = ClientHeight();
+    const int optionsHeight = GroupBox2->Height(), styleHeight = GroupBox3->Height();
     const int kind = ObjectKindOfCode(SelectedObjectKind);
     const bool several = TransformMultiSelect && ObjectSelectionKinds.size() > 1;
     if (AuxObjectsMode) {
@@ -151,6 +154,14 @@ void TTransformDialog::FormCreate() {
     if (AuxObjectsMode) {
         GroupBox2->SetVisible(false);
         ShrinkWindow(GroupBox2->Height() + variant_.AuxExtra);
+    }
+    // Under the block operations the objects are transformed in place (their
+    // images kept only in the construction with auxiliary lines): neither
+    // option group is offered.
+    if (Form219) {
+        GroupBox2->SetVisible(false);
+        GroupBox3->SetVisible(false);
+        SetClientSize(ClientWidth(), startHeight - optionsHeight - styleHeight - variant_.BlockCut);
     }
     SetEditMasks(Edits, kEditMask);
     AlignMaskEditNumbers(Edits);

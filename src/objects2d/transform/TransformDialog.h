@@ -39,6 +39,7 @@ struct TransformDialogVariant {
     int AuxExtra;                    // further pixels removed with "Options" in the auxiliary mode
     QString ColourDialogCaption;
     int FillRowCut = 50;             // the empty fill row removed for the kinds without fill
+    int BlockCut = 0;                // further pixels removed with both option groups under the block operations
 };
 
 class TTransformDialog : public Form {

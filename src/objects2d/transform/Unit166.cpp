@@ -14,7 +14,8 @@ namespace kv {
 namespace {
 
 const TransformDialogVariant kTranslation = {
-    "Form166", QStringLiteral("Translation"), 1074, 414, 308, 8, 62, 74, 113, 192, 49, 0, 0, QStringLiteral("Colours"),
+    "Form166", QStringLiteral("Translation"), 1074, 414, 308, 8, 62, 74, 113, 192, 49, 0, 0,
+    QStringLiteral("Colours"), 50, 6,
 };
 
 }  // namespace

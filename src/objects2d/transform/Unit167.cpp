@@ -13,7 +13,7 @@ namespace {
 
 const TransformDialogVariant kRotation = {
     "Form167", QStringLiteral("Rotation around point"), 1075, 413, 371, 8, 105, 114, 113, 232, 73, 25, 5,
-    QStringLiteral("Colour"),
+    QStringLiteral("Colour"), 50, 3,
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 // row of the label and mark controls, which the dialog cuts off again.
 const TransformDialogVariant kPointReflection = {
     "Form169", QStringLiteral("Point reflection"), 1077, 414, 333, 8, 62, 74, 113, 192, 74, 25, 10,
-    QStringLiteral("Colours"),
+    QStringLiteral("Colours"), 50, 10,
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 // controls, which the dialog cuts off again.
 const TransformDialogVariant kLineReflection = {
     "Form170", QStringLiteral("Line reflection"), 1078, 414, 401, 8, 100, 112, 113, 230, 104, 55, 10,
-    QStringLiteral("Colours"),
+    QStringLiteral("Colours"), 50, 10,
 };
 
 }  // namespace

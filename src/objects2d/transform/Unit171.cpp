@@ -9,7 +9,7 @@ namespace {
 
 const TransformDialogVariant kStretching = {
     "Form171", QStringLiteral("Stretching"), 1079, 416, 384, 8, 105, 122, 111, 240, 73, 25, 10,
-    QStringLiteral("Colour"), 55,
+    QStringLiteral("Colour"), 55, 13,
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 const TransformDialogVariant kSimilarity = {
     "Form172", QStringLiteral("Similarity transformation"), 1076, 415, 420, 8, 145, 162, 113, 280, 73, 25, 5,
-    QStringLiteral("Colour"), 50,
+    QStringLiteral("Colour"), 50, 10,
 };
 
 }  // namespace

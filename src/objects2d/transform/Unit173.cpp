@@ -9,7 +9,7 @@ namespace {
 
 const TransformDialogVariant kShearingX = {
     "Form173", QStringLiteral("Shearing x-axis"), 1080, 415, 317, 8, 65, 80, 113, 200, 49, 0, 0,
-    QStringLiteral("Colour"), 50,
+    QStringLiteral("Colour"), 50, 13,
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 const TransformDialogVariant kShearingY = {
     "Form174", QStringLiteral("Shearing y-axis"), 1081, 412, 319, 8, 65, 80, 113, 200, 49, 0, 0,
-    QStringLiteral("Colour"), 50,
+    QStringLiteral("Colour"), 50, 11,
 };
 
 }  // namespace

@@ -7,3 +7,5 @@ kv_widgets(
 kv_widgets(Unit2Switches.cpp)
 # The property analysis command.
 kv_widgets(Unit2Analysis.cpp)
+# The block and drawing files and the block forms.
+kv_widgets(Unit2Blocks.cpp)

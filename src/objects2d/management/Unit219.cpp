@@ -1,0 +1,213 @@
+// "Operations with blocks".
+#include "objects2d/management/Unit219.h"
+
+#include "core/forms/TopicFormLayout.h"
+#include "core/forms/WindowCapture.h"
+#include "core/messages/MessageCatalogue.h"
+#include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/TransformSelection.h"
+#include "objects2d/transform/Unit166.h"
+#include "objects2d/transform/Unit167.h"
+#include "objects2d/transform/Unit169.h"
+#include "objects2d/transform/Unit170.h"
+#include "objects2d/transform/Unit171.h"
+#include "objects2d/transform/Unit172.h"
+#include "objects2d/transform/Unit173.h"
+#include "objects2d/transform/Unit174.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/HelpSystem.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint16_t kKeyEscape = 27;
+
+struct OperationButton {
+    const char* Name;
+    const char16_t* Caption;
+};
+
+constexpr OperationButton kButtons[kBlockOperationCount] = {
+    {"Btn_Verschieb", u"&Translation"},
+    {"Btn_Drehung", u"&Rotation around origin"},
+    {"Btn_PunktSpiegel", u"&Point reflection"},
+    {"Btn_Ger_Spiegel", u"&Line reflection"},
+    {"Btn_Streck", u"&Stretching"},
+    {"Btn_DrehStreck", u"Si&military transformation"},
+    {"Btn_ScherX", u"Shearing &x-axis"},
+    {"Btn_ScherY", u"Shearing &y-axis"},
+};
+
+template <class F>
+void ShowTransformation(F*& form) {
+    CreateFormIfNeeded(form);
+    ShowFormModal(form, 1);
+}
+
+}  // namespace
+
+TForm219::TForm219(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form219"));
+    SetCaption(QStringLiteral("Operations with blocks"));
+    SetUpTopicWindow(*this, kBlockOperationsHelpContext);
+    KeyPreview = true;
+
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));
+    AddPrintAndHelpMenus(MainMenu1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1, Hilfe1);
+
+    QWidget* c = Client();
+    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 8, 300, 366}, QStringLiteral("Block"));
+    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {316, 8, 190, 366}, QStringLiteral("Operation"));
+    // The list lies on the window over the group's inside; the two name lists stay hidden.
+    Lb_Pruef = Make<ListBox>(c, "Lb_Pruef", {18, 28, 280, 336});
+    Lb_Pruef->SetVisible(false);
+    Lb_Ident = Make<ListBox>(c, "Lb_Ident", {18, 28, 280, 336});
+    Lb_Ident->SetVisible(false);
+    ChLb_Objekte = Make<CheckListBox>(c, "ChLb_Objekte", {18, 28, 280, 336});
+    SpeedButton** buttons[kBlockOperationCount] = {&Btn_Verschieb, &Btn_Drehung, &Btn_PunktSpiegel, &Btn_Ger_Spiegel,
+                                                   &Btn_Streck,    &Btn_DrehStreck, &Btn_ScherX,   &Btn_ScherY};
+    for (int i = 0; i < kBlockOperationCount; ++i) {
+        auto* b = Make<SpeedButton>(GroupBox2, kButtons[i].Name, {10, 22 + i * 42, 170, 34},
+                                    QString::fromUtf16(kButtons[i].Caption));
+        b->SetFlat(true);
+        *buttons[i] = b;
+        b->OnClick = [this](QObject* s) { Btn_VerschiebClick(s); };
+    }
+    // The panel sits below the groups once the window's layout has moved those 20 pixels down.
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 402, 514, 44});
+    Btn_Ok = Make<BitBtn>(Pan_Unten, "Btn_Ok", {136, 10, 110, 25}, QStringLiteral("&OK"));
+    Btn_Abbruch = Make<BitBtn>(Pan_Unten, "Btn_Abbruch", {268, 10, 110, 25}, QStringLiteral("C&ancel"));
+    SetClientSize(514, 426);
+
+    ChLb_Objekte->OnClickCheck = [this](QObject* s) { ChLb_ObjekteClick(s); };
+    Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
+    Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
+    Abbrechen1->OnClick = [this](QObject* s) { Abbrechen1Click(s); };
+    Hilfe1->OnClick = [](QObject*) { HelpSystem::ShowContext(kBlockOperationsHelpContext); };
+    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
+    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
+}
+
+std::array<SpeedButton*, kBlockOperationCount> TForm219::Buttons() const {
+    return {Btn_Verschieb, Btn_Drehung, Btn_PunktSpiegel, Btn_Ger_Spiegel,
+            Btn_Streck,    Btn_DrehStreck, Btn_ScherX,    Btn_ScherY};
+}
+
+void TForm219::FormCreate() {
+    LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2")});
+    // The lists lie over the first group and move with it.
+    for (ListBox* list : {static_cast<ListBox*>(ChLb_Objekte), Lb_Pruef, Lb_Ident}) list->SetTop(GroupBox1->Top() + 20);
+    SaveBlockOperationState();
+    for (const QString& name : BlockListNames()) ChLb_Objekte->Items().Add(name);
+    for (SpeedButton* b : Buttons()) b->SetEnabled(true);
+}
+
+void TForm219::SaveBlockOperationState() { kv::SaveBlockOperationState(Snapshot); }
+
+void TForm219::RestoreBlockOperationState() { kv::RestoreBlockOperationState(Snapshot); }
+
+void TForm219::PresetNewObjectIndex() {
+    const int kind = ObjectKindOfCode(SelectedObjectKind);
+    if (kind < 0) return;
+    NewObjectIndex = WithObjectKind(kind, [](auto store) { return store.LastIndex; });
+}
+
+QStringList TForm219::TickedBlocks() const {
+    QStringList ticked;
+    for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i)
+        if (ChLb_Objekte->Checked(i)) ticked.append(ChLb_Objekte->Items()[i]);
+    return ticked;
+}
+
+void TForm219::ChLb_ObjekteClick(QObject* Sender) {
+    (void)Sender;
+    const BlockOperations ops = OperationsForBlocks(TickedBlocks());
+    Btn_Verschieb->SetEnabled(ops.Translation);
+    Btn_Drehung->SetEnabled(ops.Rotation);
+    Btn_DrehStreck->SetEnabled(ops.Similarity);
+    Btn_PunktSpiegel->SetEnabled(ops.PointReflection);
+    Btn_Ger_Spiegel->SetEnabled(ops.LineReflection);
+    Btn_Streck->SetEnabled(ops.Stretching);
+    Btn_ScherX->SetEnabled(ops.Shearing);
+    Btn_ScherY->SetEnabled(ops.Shearing);
+}
+
+void TForm219::Btn_VerschiebClick(QObject* Sender) {
+    const auto buttons = Buttons();
+    for (int i = 0; i < kBlockOperationCount; ++i)
+        if (Sender == buttons[static_cast<std::size_t>(i)]) RunOperation(i);
+}
+
+void TForm219::RunOperation(int operation) {
+    Lb_Pruef->Clear();
+    Lb_Ident->Clear();
+    const QStringList ticked = TickedBlocks();
+    if (ticked.isEmpty()) {
+        ShowCatalogueMessage(207, {QString()}, MsgDlgType::Information);
+        return;
+    }
+    for (const QString& entry : BlockMemberEntries(ticked)) {
+        Lb_Pruef->Items().Add(entry);
+        Lb_Ident->Items().Add(entry);
+    }
+    // Every listed block has a member, and no object goes while the window is open.
+    if (Lb_Ident->Items().Count() == 0) return;
+    Lb_Ident->SetItemIndex(0);
+    ObjectSelectionKinds.clear();
+    ObjectSelectionIndices.clear();
+    const QString first = Lb_Ident->Items()[0];
+    SelectedObjectKind = first.left(3);
+    SelectedObjectIndex = first.mid(first.indexOf(QLatin1Char('-')) + 1).toInt();
+    for (int i = 0; i < Lb_Pruef->Items().Count(); ++i) {
+        const QString entry = Lb_Pruef->Items()[i];
+        ObjectSelectionKinds.append(entry.left(3));
+        ObjectSelectionIndices.append(entry.mid(entry.indexOf(QLatin1Char('-')) + 1));
+    }
+    PresetNewObjectIndex();
+    switch (operation) {
+    case kBlockRotation: ShowTransformation(Form167); break;
+    case kBlockPointReflection: ShowTransformation(Form169); break;
+    case kBlockLineReflection: ShowTransformation(Form170); break;
+    case kBlockStretching: ShowTransformation(Form171); break;
+    case kBlockSimilarity: ShowTransformation(Form172); break;
+    case kBlockShearingX: ShowTransformation(Form173); break;
+    case kBlockShearingY: ShowTransformation(Form174); break;
+    default: ShowTransformation(Form166); break;
+    }
+    ObjectSelectionKinds.clear();
+    ObjectSelectionIndices.clear();
+}
+
+void TForm219::Btn_OkClick(QObject* Sender) {
+    (void)Sender;
+    if (Modal()) SetModalResult(mrOk);
+    else Close();
+}
+
+void TForm219::Btn_AbbruchClick(QObject* Sender) {
+    (void)Sender;
+    RestoreBlockOperationState();
+    if (Modal()) SetModalResult(mrCancel);
+    else Close();
+}
+
+void TForm219::Abbrechen1Click(QObject* Sender) {
+    (void)Sender;
+    Close();
+}
+
+void TForm219::FormClose(CloseAction& action) {
+    Snapshot.Names.clear();
+    action = CloseAction::Free;
+}
+
+void TForm219::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key != kKeyEscape) return;
+    key = 0;
+    Close();
+}
+
+}  // namespace kv

@@ -1,0 +1,228 @@
+// Graph window: block files ("Load block", "Save block"), drawing files, and
+// the block forms ("Extract block", "Delete block", "Blo&ck operation").
+#include <QFileInfo>
+
+#include "core/forms/TopicFormLayout.h"
+#include "core/messages/MessageCatalogue.h"
+#include "core/settings/ProgramFolder.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphGlyphs.h"
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/Unit2.h"
+#include "objects2d/editing/BlockFile.h"
+#include "objects2d/editing/ObjectList.h"
+#include "objects2d/editing/ObjectStore.h"
+#include "objects2d/management/BlockRules.h"
+#include "objects2d/management/Unit219.h"
+#include "objects2d/management/Unit54.h"
+#include "objects2d/mouse/BlockExtraction.h"
+#include "objects2d/mouse/ObjectPickers.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Menus.h"
+
+namespace kv {
+
+namespace {
+
+QString GraphicsFolder() { return ProgramFolder + QStringLiteral("/Graphics"); }
+
+// True when any record of any kind carries exactly this block name.
+bool BlockInConstruction(const QString& name) {
+    bool found = false;
+    ForEachObjectKind([&](auto store) {
+        const auto n = std::min<std::size_t>(store.Live.size(),
+                                             static_cast<std::size_t>(std::max<std::int32_t>(store.LastIndex + 1, 0)));
+        for (std::size_t i = 0; i < n && !found; ++i) found = store.Live[i].BlockName.Value() == name;
+    });
+    return found;
+}
+
+// The block files shipped as examples, which "Save block" does not overwrite.
+bool IsExampleBlockFile(const QString& fileName) {
+    const QString chosen = fileName.trimmed().toUpper();
+    for (const char* example : {"/Graphics/Beispiel1.blk", "/Graphics/Beispiel2.blk", "/Graphics/Beispiel3.blk"})
+        if (chosen == (ProgramFolder + QString::fromLatin1(example)).trimmed().toUpper()) return true;
+    return false;
+}
+
+void ShowFileFailure(bool saving) {
+    if (saving) ShowCatalogueMessage(187, {QStringLiteral(" Save "), QStringLiteral(" saved ")}, MsgDlgType::Error);
+    else ShowCatalogueMessage(187, {QStringLiteral(" Load "), QStringLiteral(" loaded ")}, MsgDlgType::Error);
+}
+
+// After a block or drawing file was appended: the object commands for the
+// grown construction; a file that could not be read is reported.
+void AfterAppendingFile(TForm2& form, bool loaded) {
+    if (!loaded) {
+        ShowFileFailure(false);
+        return;
+    }
+    ObjectFileLoading = 1;
+    form.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+    form.ObjektHolenDeaktivieren();
+    ObjectFileLoading = 0;
+    form.M_Blockspeichern->SetEnabled(true);
+}
+
+}  // namespace
+
+void TForm2::BuildBlockCommands() {
+    OpenDialog3 = new OpenDialog(this);
+    OpenDialog3->setObjectName(QStringLiteral("OpenDialog3"));
+    OpenDialog3->Title = QStringLiteral("Open file");
+    OpenDialog3->Filter = QStringLiteral("Object block *.blk|*.blk");
+    SaveDialog3 = new SaveDialog(this);
+    SaveDialog3->setObjectName(QStringLiteral("SaveDialog3"));
+    SaveDialog3->Title = QStringLiteral("Save block");
+    SaveDialog3->Filter = QStringLiteral("Object block *.blk|*.blk");
+    SaveDialog3->FileName = QStringLiteral("*.blk");
+    OpenDialog4 = new OpenDialog(this);
+    OpenDialog4->setObjectName(QStringLiteral("OpenDialog4"));
+    OpenDialog4->Title = QStringLiteral("Zeichnung laden");
+    OpenDialog4->Filter = QStringLiteral("Zeichnung *.zch|*.zch");
+    OpenDialog4->DefaultExt = QStringLiteral("zch");
+    SaveDialog4 = new SaveDialog(this);
+    SaveDialog4->setObjectName(QStringLiteral("SaveDialog4"));
+    SaveDialog4->Title = QStringLiteral("Zeichnung speichern");
+    SaveDialog4->Filter = QStringLiteral("Objekt-Zeichnung *.zch|*.zch");
+    SaveDialog4->DefaultExt = QStringLiteral("zch");
+    M_Blockladen->OnClick = [this](QObject* s) { M_BlockladenClick(s); };
+    M_Blockspeichern->OnClick = [this](QObject* s) { M_BlockspeichernClick(s); };
+    M_Blockloesen->OnClick = [this](QObject* s) { M_BlockloesenClick(s); };
+    M_Blockloeschen->OnClick = [this](QObject* s) { M_BlockloeschenClick(s); };
+    M_BlockOperation->OnClick = [this](QObject* s) { M_BlockOperationClick(s); };
+    M_Zeichnungladen->OnClick = [this](QObject* s) { M_ZeichnungladenClick(s); };
+    M_Zeichnungspeichern->OnClick = [this](QObject* s) { M_ZeichnungspeichernClick(s); };
+    // Saving waits for objects.
+    M_Blockspeichern->SetEnabled(false);
+    M_Zeichnungspeichern->SetEnabled(false);
+}
+
+bool TForm2::SaveBlockFile(const QString& FileName) { return kv::SaveBlockFile(FileName); }
+
+bool TForm2::LoadBlockFile(const QString& FileName) { return kv::LoadBlockFile(FileName); }
+
+bool TForm2::ZeichnungSpeichern(const QString& FileName) { return SaveDrawingFile(FileName); }
+
+bool TForm2::ZeichnungLaden(const QString& FileName) { return kv::LoadBlockFile(FileName); }
+
+void TForm2::OpenBlockFile() {
+    AfterAppendingFile(*this, LoadBlockFile(OpenDialog3->FileName));
+    if (!ObjectNames->isEmpty()) SetControlsEnabled({Btn_Analyse}, {M_Analyse}, true);
+    UpdatePickerPositions();
+    MausOperation(M_Blockladen);
+}
+
+void TForm2::M_BlockladenClick(QObject* Sender) {
+    (void)Sender;
+    const bool hidden = ToggleTopicForm(false) == 1;
+    OpenDialog3->InitialDir = GraphicsFolder();
+    if (OpenDialog3->Execute()) {
+        const QString stem = BlockNameOfPath(OpenDialog3->FileName);
+        if (BlockInConstruction(stem)) {
+            ShowCatalogueMessage(202, {QStringLiteral("[") + stem + QStringLiteral("]")}, MsgDlgType::Information);
+            if (hidden) ToggleTopicForm(true);
+            return;
+        }
+        if (!QFileInfo::exists(OpenDialog3->FileName)) {
+            ShowCatalogueMessage(156, {}, MsgDlgType::Error);
+            if (hidden) ToggleTopicForm(true);
+            return;
+        }
+        OpenBlockFile();
+        if (!AuxObjectsMode) ShowBlockMenu();
+    }
+    M_Menue->update();
+    if (hidden) ToggleTopicForm(true);
+}
+
+void TForm2::M_BlockspeichernClick(QObject* Sender) {
+    (void)Sender;
+    SaveDialog3->InitialDir = GraphicsFolder();
+    bool confirmed = SaveDialog3->Execute();
+    // The example files stay as they were shipped: the dialog asks again.
+    while (confirmed && IsExampleBlockFile(SaveDialog3->FileName)) {
+        ShowCatalogueMessage(203, {}, MsgDlgType::Information);
+        confirmed = SaveDialog3->Execute();
+    }
+    if (confirmed) {
+        const QString fileName = SaveDialog3->FileName;
+        const bool go = !QFileInfo::exists(fileName) ||
+                        AskCatalogueMessage(26, {fileName}, MsgDlgType::Warning, mbYes | mbNo) == mrYes;
+        if (go && !SaveBlockFile(fileName)) ShowFileFailure(true);
+    }
+    if (!AuxObjectsMode) {
+        ShowBlockMenu();
+        M_Operationen->SetEnabled(true);
+    }
+    SetCaption(QStringLiteral("Construction with objects [") + QFileInfo(SaveDialog3->FileName).fileName() +
+               QStringLiteral("]"));
+    M_Menue->update();
+}
+
+void TForm2::AfterBlockForm() {
+    UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
+    ObjektHolenDeaktivieren();
+    if (!AuxObjectsMode && !AnyObjectInBlock()) M_Optionen->SetEnabled(false);
+}
+
+void TForm2::M_BlockloesenClick(QObject* Sender) {
+    (void)Sender;
+    BlockExtractMode = 1;
+    CreateFormIfNeeded(Form54);
+    ShowFormModal(Form54, 1);
+    AfterBlockForm();
+    BlockExtractMode = 0;
+}
+
+void TForm2::M_BlockloeschenClick(QObject* Sender) {
+    (void)Sender;
+    BlockExtractMode = 0;
+    CreateFormIfNeeded(Form54);
+    ShowFormModal(Form54, 1);
+    AfterBlockForm();
+    if (!ObjectNames->isEmpty()) return;
+    SetControlsEnabled({Btn_Loesch_Best, Btn_Loesch_Zuletzt, Btn_Loesch_Alle_Art, Btn_Loesch_Alle, Btn_Holen_Best,
+                        Btn_Holen_Zuletzt, Btn_Holen_Alle_Art, Btn_Holen_Alle, Btn_Eigenschaft_Best,
+                        Btn_Eigenschaft_Zuletzt, Btn_Grupp_Eigen, Btn_Gruppe_Loeschen, Btn_Nr_Loeschen,
+                        Btn_Loesch_Endguelt, Btn_Operationen, Btn_letzte_OP, Btn_Beschrift},
+                       {M_Zeichnungspeichern, M_Objektdateispeichernunter, M_Blockspeichern, M_Eigenschaft,
+                        M_Loeschen_Holen, M_Hilfslinienzeigen, M_Operationen},
+                       false);
+    M_Objektdateispeichernunter->SetImage(3, GraphGlyphIcon(GraphGlyph::SaveObjects));
+    M_Blockspeichern->SetImage(5, GraphGlyphIcon(GraphGlyph::SaveBlock));
+    M_Menue->update();
+}
+
+void TForm2::M_BlockOperationClick(QObject* Sender) {
+    (void)Sender;
+    CreateFormIfNeeded(Form219);
+    ShowFormModal(Form219, 1);
+    RepaintGraph();
+}
+
+void TForm2::OpenDrawingFile() {
+    AfterAppendingFile(*this, ZeichnungLaden(OpenDialog4->FileName));
+    RepaintGraph();
+}
+
+void TForm2::M_ZeichnungladenClick(QObject* Sender) {
+    (void)Sender;
+    OpenDialog4->InitialDir = GraphicsFolder();
+    if (!OpenDialog4->Execute()) return;
+    if (QFileInfo::exists(OpenDialog4->FileName)) OpenDrawingFile();
+    else ShowCatalogueMessage(156, {}, MsgDlgType::Error);
+}
+
+void TForm2::M_ZeichnungspeichernClick(QObject* Sender) {
+    (void)Sender;
+    SaveDialog4->InitialDir = GraphicsFolder();
+    if (!SaveDialog4->Execute()) return;
+    const QString fileName = SaveDialog4->FileName;
+    if (QFileInfo::exists(fileName) && AskCatalogueMessage(26, {fileName}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
+        return;
+    if (!ZeichnungSpeichern(fileName)) ShowFileFailure(true);
+}
+
+}  // namespace kv
