@@ -25,3 +25,5 @@ kv_widgets(Unit25.cpp Unit25Graph.cpp Unit319.cpp)
 # The Taylor series and harmonic synthesis windows; the Taylor polynomials
 # come from the symbolic library, which only the program links.
 kv_widgets(Unit240.cpp Unit241.cpp TaylorSeries.cpp)
+# The interactive integration: its parameter form, figure and record.
+kv_widgets(IntegralFigure.cpp IntegrationGraphTopic.cpp Unit323.cpp)
