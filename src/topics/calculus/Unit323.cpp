@@ -7,11 +7,10 @@
 namespace kv {
 
 namespace {
-constexpr PointsFormDesign kIntegrationForm{"Form323", u"Integration", u"Coordinates", false, u"&Points", 80};
+constexpr PointsFormDesign kIntegrationForm{"Form323", u"Integration", u"Coordinates", false, u"&Points", 80, u"Mark points", false};
 }  // namespace
 
 TForm323::TForm323(QWidget* parent) : PointsParameterForm(parent, kIntegrationForm) {
-    Chb_Punkte->SetChecked(false);
     Chb_Bereich = Make<CheckBox>(Panel1, "Chb_Bereich", {16, 12, 200, 18}, QStringLiteral("Mark range"));
     Chb_Bereich->SetChecked(true);
     Chb_NurIntBereich =

@@ -7,13 +7,11 @@
 namespace kv {
 
 namespace {
-constexpr PointsFormDesign kLogisticIForm{"Form312", u"Logistic equation I", u"Coordinates", false, u"&Point", 64};
+constexpr PointsFormDesign kLogisticIForm{"Form312", u"Logistic equation I", u"Coordinates", false, u"&Point", 64, u"Mark point", false};
 }  // namespace
 
 TForm312::TForm312(QWidget* parent) : PointsParameterForm(parent, kLogisticIForm) {
     // The form has one switch: the label of the point.
-    Chb_Punkte->SetCaption(QStringLiteral("Mark point"));
-    Chb_Punkte->SetChecked(false);
     Chb_Koord->SetVisible(false);
     Label2 = Make<Label>(Panel1, "Label2", {16, 14, 150, 16}, QStringLiteral("Number of iteration steps:"));
     Label1 = Make<Label>(Panel1, "Label1", {170, 14, 44, 16}, FixedText(20, 12, 0));

@@ -6,13 +6,11 @@
 namespace kv {
 
 namespace {
-constexpr PointsFormDesign kVectorAdditionForm{"Form330", u"2D-Vector addition", u"Coordinates", false, u"&Points", 0};
+constexpr PointsFormDesign kVectorAdditionForm{"Form330", u"2D-Vector addition", u"Coordinates", false, u"&Points", 0, u"Points", false};
 constexpr PointsFormDesign kResultantForm{"Form351", u"Resultand", u"Coordinates", true, u"&Points", 0};
 }  // namespace
 
 TForm330::TForm330(QWidget* parent) : PointsParameterForm(parent, kVectorAdditionForm) {
-    Chb_Punkte->SetCaption(QStringLiteral("Points"));
-    Chb_Punkte->SetChecked(false);
     Chb_Hilfslinien = Make<CheckBox>(Panel1, "Chb_Hilfslinien", {120, 8, 100, 18}, QStringLiteral("Aux. lines"));
     Chb_Hilfslinien->SetChecked(true);
     Chb_Hilfslinien->OnClick = [this](QObject* s) { Changed(s); };

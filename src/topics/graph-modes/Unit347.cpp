@@ -9,7 +9,7 @@ namespace kv {
 
 namespace {
 constexpr PointsFormDesign kThreePointsForm{"Form347", u"Parabola through three points", u"Coordinates", false,
-                                            u"&Points", 112};
+                                            u"&Points", 112, u"Points", false};
 }  // namespace
 
 TForm347::TForm347(QWidget* parent) : PointsParameterForm(parent, kThreePointsForm) {
@@ -23,8 +23,6 @@ TForm347::TForm347(QWidget* parent) : PointsParameterForm(parent, kThreePointsFo
     Label1 = Make<Label>(Panel1, "Label1", {100, 70, 100, 16}, QString());
     Scr_Parab_Streck = MakeSlider("Scr_Parab_Streck", 88, -500, 500, 10);
     for (QWidget* w : std::initializer_list<QWidget*>{Label118, Label1, Scr_Parab_Streck}) w->setVisible(false);
-    Chb_Punkte->SetCaption(QStringLiteral("Points"));
-    Chb_Punkte->SetChecked(false);
     Chb_Bez = Make<CheckBox>(Panel1, "Chb_Bez", {120, Chb_Punkte->y(), 96, 18}, QStringLiteral("Text"));
     Chb_Bez->SetChecked(true);
     // The typed coordinates of the five points come with their own form,

@@ -27,7 +27,7 @@ protected:
         GraphStyles[41].Bold[0] = GraphStyles[41].Bold[1] = 0;
         layer_.SetSize(400, 300);
         layer_.Canvas().Brush.SetColor(clWhite);
-        layer_.Canvas().FillRect(QRect(0, 0, 400, 300));
+        layer_.Canvas().FillRect(0, 0, 400, 300);
         // 20 pixels a unit; x from -10, the origin at column 200 and row 155.
         ViewScaleX = ViewScaleY = 0.05;
         ViewXMin = -10;

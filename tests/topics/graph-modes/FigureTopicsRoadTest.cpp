@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/painters/IllustrationRoutines.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"

@@ -84,7 +84,7 @@ protected:
         PainterStateTest::SetUp();
         layer_.SetSize(400, 300);
         layer_.Canvas().Brush.SetColor(clWhite);
-        layer_.Canvas().FillRect(QRect(0, 0, 400, 300));
+        layer_.Canvas().FillRect(0, 0, 400, 300);
         GraphShowText = 0;
     }
     // One world unit: 200 pixels wide, 50 high; the origin at (50, 250).
