@@ -77,7 +77,7 @@ void Pass(Layer& layer, const IntegralFigureInput& in, int pass, Columns& column
         EntryPen(c, in.twoFunctions ? pass : in.singlePen);
         EvaluationError = 0;
         bool failed = false;
-        if (!(in.twoFunctions && pass == 1 && in.keepsFirstValues)) {
+        if (!(in.twoFunctions && in.keepsValues)) {
             try {
                 const long double v = EvaluateFormula(formula, 0, x);
                 failed = EvaluationError != 0 || !std::isfinite(v);

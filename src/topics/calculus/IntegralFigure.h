@@ -20,7 +20,7 @@ struct IntegralFigureInput {
     bool onlyRange = false;        // "Only integration section"
     int step = 1;                  // the column step in pixels
     TColor area = 0;               // the area colour
-    bool keepsFirstValues = false; // the harmonic analysis is open: f1 keeps the value of the previous column
+    bool keepsValues = false;      // two functions while the harmonic analysis is open: each keeps the value of the previous column
     bool points = false, coordinates = false;   // "Mark points", "Coordinates"
     QString upper, lower;          // the integral window's two function edits, trimmed
     int paintTop = 0, paintHeight = 0;          // the object layer's paint box

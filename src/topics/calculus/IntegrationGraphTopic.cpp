@@ -43,7 +43,7 @@ IllustrationEnd IntegrationBlock(Canvas& layer) {
     in.onlyRange = Form323->Chb_NurIntBereich->Checked();
     in.step = Form323->Spin_Aufloes->Value();
     in.area = FillColours[46];
-    in.keepsFirstValues = Form115 && Form115->Rb_Analyse && Form115->Rb_Analyse->Checked();
+    in.keepsValues = Form115 && Form115->Rb_Analyse && Form115->Rb_Analyse->Checked();
     in.points = Form323->Chb_Punkte->Checked();
     in.coordinates = Form323->Chb_Koord->Checked();
     if (Form2 && Form2->Pb_PaintBox2) {

@@ -14,6 +14,10 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 
 QString F(long double v) { return FormatResultNumber(true, v); }
 
+// The Greek letters stand in the blank runs the rows leave for them, found
+// by the widths of the texts before them.
+using Width = std::function<int(const QString&)>;
+
 // Appends the rows of one block; "j" in the Greek face is phi.
 struct Rows {
     std::vector<FigureText> texts;
@@ -21,24 +25,22 @@ struct Rows {
     void Phi(int x, int y) { texts.push_back({x, y, QStringLiteral("j"), FigureFace::Greek}); }
 };
 
-void Polar(Rows& rows, const ComplexNumber& z, int y, bool close) {
+void Polar(Rows& rows, const ComplexNumber& z, int y, bool close, const Width& width) {
     const QString value = QStringLiteral("  = ") + F(z.r) + QStringLiteral("*(cos(") + F(z.phi) +
                           QStringLiteral("°)+jsin(") + F(z.phi) + QStringLiteral("°))");
-    if (close) {
-        rows.Add(20, y, QStringLiteral("z = r*(cos   + jsin   )"));
-        rows.Add(20, y + 20, value);
-        return;
-    }
-    rows.Phi(85, y);
-    rows.Phi(132, y);
-    rows.Add(20, y + 2, QStringLiteral("z = r*(cos   + jsin   )"));
-    rows.Add(20, y + 22, value);
+    rows.Phi(20 + width(QStringLiteral("z = r*(cos ")), y);
+    rows.Phi(20 + width(QStringLiteral("z = r*(cos   + jsin ")), y);
+    // The cartesian-polar conversion writes its rows two pixels higher.
+    const int row = close ? y : y + 2;
+    rows.Add(20, row, QStringLiteral("z = r*(cos   + jsin   )"));
+    rows.Add(20, row + 20, value);
 }
 
-void Exponential(Rows& rows, const ComplexNumber& z, int y, const std::function<int(const QString&)>& width) {
+void Exponential(Rows& rows, const ComplexNumber& z, int y, const Width& width) {
     rows.Add(20, y, QStringLiteral("z = r*e"));
-    rows.Add(67, y - 5, QStringLiteral("j"));
-    rows.Phi(72, y - 5);
+    const int exponent = 20 + width(QStringLiteral("z = r*e"));
+    rows.Add(exponent, y - 5, QStringLiteral("j"));
+    rows.Phi(exponent + width(QStringLiteral("j")), y - 5);
     rows.Add(20, y + 20, QStringLiteral("z = "));
     rows.Add(40, y + 20, F(z.r) + QStringLiteral("*e"));
     rows.Add(width(F(z.r)) + 62, y + 15, QStringLiteral("j ") + F(z.phi) + QStringLiteral("°"));
@@ -50,13 +52,14 @@ void CartesianInput(Rows& rows, const ComplexNumber& z) {
                          QStringLiteral("j"));
 }
 
-void CartesianCalculation(Rows& rows, const ComplexNumber& z, int y) {
+void CartesianCalculation(Rows& rows, const ComplexNumber& z, int y, const Width& width) {
     rows.Add(20, y, QStringLiteral("Calculation:"));
-    rows.Phi(82, y + 18);
+    const int phi = 20 + width(QStringLiteral("x = r*cos "));
+    rows.Phi(phi, y + 18);
     rows.Add(20, y + 20, QStringLiteral("x = r*cos  "));
     rows.Add(20, y + 40, QStringLiteral("  = ") + F(z.r) + QStringLiteral("*cos(") + F(z.phi) + QStringLiteral("°) = ") +
                              F(z.x));
-    rows.Phi(82, y + 58);
+    rows.Phi(phi, y + 58);
     rows.Add(20, y + 60, QStringLiteral("y = r*sin  "));
     rows.Add(20, y + 80, QStringLiteral("  = ") + F(z.r) + QStringLiteral("*sin(") + F(z.phi) + QStringLiteral("°) = ") +
                              F(z.y));
@@ -128,16 +131,16 @@ std::vector<FigureText> ComplexFormatTexts(ComplexConversion c, const ComplexNum
     switch (c) {
         case ComplexConversion::PolarToCartesian:
             rows.Add(20, 20, QStringLiteral("Pos.: Polar form"));
-            Polar(rows, z, 38, false);
-            CartesianCalculation(rows, z, 100);
+            Polar(rows, z, 38, false, width);
+            CartesianCalculation(rows, z, 100, width);
             CartesianResult(rows, z, 230, QStringLiteral("Result cart. Form:"));
             break;
         case ComplexConversion::ExponentialToCartesian:
             rows.Add(20, 20, QStringLiteral("Pos.: Exponential form"));
             Exponential(rows, z, 38, width);
             rows.Add(20, 98, QStringLiteral("Changing into polar form"));
-            Polar(rows, z, 118, false);
-            CartesianCalculation(rows, z, 230);
+            Polar(rows, z, 118, false, width);
+            CartesianCalculation(rows, z, 230, width);
             CartesianResult(rows, z, 360, QStringLiteral("Result cartes. form:"));
             break;
         case ComplexConversion::CartesianToPolar:
@@ -145,7 +148,7 @@ std::vector<FigureText> ComplexFormatTexts(ComplexConversion c, const ComplexNum
             CartesianInput(rows, z);
             ModulusArgument(rows, z);
             rows.Add(20, 238, QStringLiteral("Result polar form"));
-            Polar(rows, z, 258, true);
+            Polar(rows, z, 258, true, width);
             break;
         case ComplexConversion::ExponentialToPolar:
             rows.Add(20, 20, QStringLiteral("Pos.: Exponential form"));
@@ -153,11 +156,11 @@ std::vector<FigureText> ComplexFormatTexts(ComplexConversion c, const ComplexNum
             rows.Add(20, 98, QStringLiteral("Changing into polar form"));
             ModulusAngle(rows, z);
             rows.Add(20, 238, QStringLiteral("Result polar form"));
-            Polar(rows, z, 258, false);
+            Polar(rows, z, 258, false, width);
             break;
         case ComplexConversion::PolarToExponential:
             rows.Add(20, 20, QStringLiteral("Pos.: Polar form"));
-            Polar(rows, z, 38, false);
+            Polar(rows, z, 38, false, width);
             rows.Add(20, 100, QStringLiteral("Changing into exponential form:"));
             ModulusAngle(rows, z);
             rows.Add(20, 240, QStringLiteral("Result exponential form:"));

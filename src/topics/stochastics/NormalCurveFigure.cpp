@@ -33,12 +33,15 @@ void Greek(Canvas& c, int x, int y, const char* letter) {
 void WriteParameters(Canvas& c, long double mu, long double v) {
     Bold(c, true);
     c.Font.Color = clBlue;
+    // The Greek letters stand in the blank run before the "=" of their line,
+    // wherever the face puts it.
     c.TextOut(20, 20, QStringLiteral("Mean value    = ") + NormalParameterText(mu));
-    Greek(c, 91, 19, "m");
+    Greek(c, 20 + c.TextWidth(QStringLiteral("Mean value ")), 19, "m");
     c.Font.Color = clBlack;
     c.TextOut(20, 40, QStringLiteral("Variance      = ") + NormalParameterText(v));
-    Greek(c, 76, 39, "s");
-    c.TextOut(85, 35, QStringLiteral("2"));
+    const int sigma = 20 + c.TextWidth(QStringLiteral("Variance "));
+    Greek(c, sigma, 39, "s");
+    c.TextOut(sigma + c.TextWidth(SymbolToUnicode(QStringLiteral("s"))), 35, QStringLiteral("2"));
     Bold(c, false);
 }
 

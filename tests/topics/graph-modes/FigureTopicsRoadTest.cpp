@@ -16,10 +16,13 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
+#include "topics/calculus/Unit323.h"
+#include "topics/graph-modes/Unit325.h"
 #include "topics/graph-modes/Unit303.h"
 #include "topics/graph-modes/Unit312.h"
 #include "topics/graph-modes/Unit330.h"
@@ -45,7 +48,8 @@ protected:
     }
     // The start of an interactive graph topic, as the topic commands make it,
     // with the window's part run by `check`.
-    void Open(std::uint8_t mode, const std::function<void(TForm2&)>& check) {
+    void Open(std::uint8_t mode, const std::function<void(TForm2&)>& check,
+              const std::function<void(test::ModalScript&)>& dialogs = {}) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
@@ -53,8 +57,10 @@ protected:
             QCoreApplication::processEvents();
             check(static_cast<TForm2&>(form));
             test::Snapshot(form, QStringLiteral("mode%1").arg(mode));
+            if (Form* panel = ParameterFormOfMode(mode)) test::Snapshot(*panel, QStringLiteral("panel%1").arg(mode));
             form.Close();
         });
+        if (dialogs) dialogs(modal);
         TopicFormOpen = 1;
         PickersEnabled = 1;
         GraphMode = mode;
@@ -84,6 +90,35 @@ TEST_F(FigureTopicsRoad, LogisticEquationIDrawsTheCobwebAndCountsItsSteps) {
         EXPECT_GT(Pixels(clRed), 0);   // the marks of A and B
     });
     EXPECT_EQ(Form312, nullptr);
+}
+
+// The typed point of the cobweb stands at x = 0.5 with a height from 0 to
+// below 4.
+TEST_F(FigureTopicsRoad, LogisticEquationITakesATypedParameterPoint) {
+    Open(
+        kModeLogisticEquationI,
+        [](TForm2&) {
+            ASSERT_NE(Form312, nullptr);
+            test::Click(*Form312, "bsSkinSpeedButton1");
+            test::ProcessDeferredDeletes();
+            EXPECT_EQ(PointX[1], 0.5);
+            EXPECT_EQ(PointY[1], 2.5);
+        },
+        [](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form325"), [](Form& dialog) {
+                auto& points = static_cast<TForm325&>(dialog);
+                EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("P:"));
+                EXPECT_FALSE(points.Ed_P1X->Enabled());
+                EXPECT_FALSE(points.Ed_P2X->Visible());
+                for (const char* refused : {"4", "-0.5"}) {
+                    points.Ed_P1Y->SetText(QString::fromLatin1(refused));
+                    test::Click(points, "BtnOK");
+                    EXPECT_EQ(points.ModalResult(), mrNone) << refused;
+                }
+                points.Ed_P1Y->SetText(QStringLiteral("2.5"));
+                test::Click(points, "BtnOK");
+            });
+        });
 }
 
 TEST_F(FigureTopicsRoad, LogisticEquationIIDrawsTheIterates) {
@@ -166,6 +201,41 @@ TEST_F(FigureTopicsRoad, NormalDistributionWritesItsParametersAndAddsTheDistribu
         Form288->Scr_My->SetPosition(-250);
         EXPECT_EQ(Form288->Label1->Caption(), QStringLiteral("-2.50"));
     });
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Analysis > "&Integrals", its example with a variable range: the graph
+// window's integration panel, the area between the two functions in the
+// area's colour, and "Mark range" taking the two range points away.
+TEST_F(FigureTopicsRoad, IntegralsWithAVariableRangePaintTheAreaBetweenTheFunctions) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form108"), [&](Form& window) {
+        test::Trigger(window, "Beispiel2variabel1");
+        window.Close();
+    });
+    modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+        shown = true;
+        QCoreApplication::processEvents();
+        ASSERT_NE(Form323, nullptr);
+        EXPECT_EQ(PointCount, 2);
+        // The strokes of the area in its colour, which the example sets.
+        ASSERT_NE(static_cast<TColor>(FillColours[46]), clWhite);
+        EXPECT_GT(Pixels(static_cast<TColor>(FillColours[46])), 100);
+        test::Snapshot(graph, QStringLiteral("mode72"));
+        test::Snapshot(*Form323, QStringLiteral("panel72"));
+        QTest::mouseClick(Form323->Chb_Bereich, Qt::LeftButton);
+        EXPECT_EQ(PointCount, 0);
+        graph.Close();
+    });
+    test::Trigger(*Form106, "M_Integrale");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace
