@@ -13,15 +13,19 @@ constexpr PointsFormDesign kThreePointsForm{"Form347", u"Parabola through three 
 }  // namespace
 
 TForm347::TForm347(QWidget* parent) : PointsParameterForm(parent, kThreePointsForm) {
+    // Wide enough for the captions of the line forms.
+    SetClientSize(290, ClientHeight());
     Rb_Parabeln = Make<RadioButton>(Panel1, "Rb_Parabeln", {16, 12, 200, 18}, QStringLiteral("Parabola"));
     Rb_Parabeln->SetChecked(true);
-    Rb_Par_Ger = Make<RadioButton>(Panel1, "Rb_Par_Ger", {16, 30, 200, 18},
+    Rb_Par_Ger = Make<RadioButton>(Panel1, "Rb_Par_Ger", {16, 30, 266, 18},
                                    QStringLiteral("Parabola - Straight line in slope form"));
-    Rb_Par_Ger_2P = Make<RadioButton>(Panel1, "Rb_Par_Ger_2P", {16, 48, 200, 18},
+    Rb_Par_Ger_2P = Make<RadioButton>(Panel1, "Rb_Par_Ger_2P", {16, 48, 266, 18},
                                       QStringLiteral("Parabola - Straight line in two point form"));
     Label118 = Make<Label>(Panel1, "Label118", {16, 70, 80, 16}, QStringLiteral("Slope m:"));
     Label1 = Make<Label>(Panel1, "Label1", {100, 70, 100, 16}, QString());
     Scr_Parab_Streck = MakeSlider("Scr_Parab_Streck", 88, -500, 500, 10);
+    Scr_Parab_Streck->SetWidth(258);
+    if (Bevel1) Bevel1->SetWidth(274);
     for (QWidget* w : std::initializer_list<QWidget*>{Label118, Label1, Scr_Parab_Streck}) w->setVisible(false);
     Chb_Bez = Make<CheckBox>(Panel1, "Chb_Bez", {120, Chb_Punkte->y(), 96, 18}, QStringLiteral("Text"));
     Chb_Bez->SetChecked(true);

@@ -169,7 +169,7 @@ TEST_F(FigureTopicsRoad, ComplexFormatsDrawTheVectorAndSkipAnEmptyInput) {
 }
 
 TEST_F(FigureTopicsRoad, ParabolaThroughThreePointsHandsItsCoefficientsToTheCalculation) {
-    Open(kModeParabolaThreePoints, [](TForm2&) {
+    Open(kModeParabolaThreePoints, [](TForm2& graph) {
         ASSERT_NE(Form347, nullptr);
         ASSERT_NE(Form80, nullptr);
         EXPECT_EQ(PointCount, 3);
@@ -186,6 +186,14 @@ TEST_F(FigureTopicsRoad, ParabolaThroughThreePointsHandsItsCoefficientsToTheCalc
         EXPECT_NEAR(Quadratic2B, 0.1, 1e-12);
         EXPECT_NEAR(Quadratic2C, 4.9, 1e-12);
         EXPECT_GT(Pixels(clRed), 0);   // its intersection points with the parabola
+        EXPECT_GT(Pixels(clGreen), 0);   // and the parabola's zeros
+        // P2 under P1: no parabola passes through the points, nothing of the
+        // figure is drawn and the coefficients stay as they were.
+        PointX[2] = PointX[1];
+        graph.MausOperation(graph.Pb_PaintBox2);
+        EXPECT_EQ(Pixels(clRed), 0);
+        EXPECT_EQ(Pixels(clGreen), 0);
+        EXPECT_NEAR(Quadratic1A, -1.0 / 9, 1e-12);
     });
     EXPECT_EQ(Form80, nullptr);
 }
