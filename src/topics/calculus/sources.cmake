@@ -27,3 +27,5 @@ kv_widgets(Unit25.cpp Unit25Graph.cpp Unit319.cpp)
 kv_widgets(Unit240.cpp Unit241.cpp TaylorSeries.cpp)
 # "Functions", the chooser behind the graph window's "Get function".
 kv_widgets(Unit328.cpp)
+# The interactive integration: its parameter form, figure and record.
+kv_widgets(IntegralFigure.cpp IntegrationGraphTopic.cpp Unit323.cpp)

@@ -28,8 +28,8 @@ PointsParameterForm::PointsParameterForm(QWidget* parent, const PointsFormDesign
     Panel1->SetBevelOuter(BevelCut::Lowered);
     Panel1->SetColor(0xDEDFDE);
     if (top > 0) Bevel1 = Make<Bevel>(Panel1, "Bevel1", {8, 8, 214, top - 8});
-    Chb_Punkte = Make<CheckBox>(Panel1, "Chb_Punkte", {16, top + 8, 200, 18}, QStringLiteral("Mark points"));
-    Chb_Punkte->SetChecked(true);
+    Chb_Punkte = Make<CheckBox>(Panel1, "Chb_Punkte", {16, top + 8, 200, 18}, QString::fromUtf16(design.points));
+    Chb_Punkte->SetChecked(design.pointsChecked);
     Chb_Koord = Make<CheckBox>(Panel1, "Chb_Koord", {16, top + 30, 200, 18}, QString::fromUtf16(design.coordinates));
     Chb_Koord->SetChecked(design.coordinatesChecked);
     bsSkinSpeedButton1 = Make<SpeedButton>(Panel1, "bsSkinSpeedButton1", {16, top + 58, 96, 25},

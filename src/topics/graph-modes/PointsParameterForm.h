@@ -20,6 +20,8 @@ struct PointsFormDesign {
     bool coordinatesChecked;         // Chb_Koord at the start
     const char16_t* pointButton;     // "&Point" or "&Points"
     int sliderHeight;                // room for the form's own sliders above the switches
+    const char16_t* points = u"Mark points";   // caption of Chb_Punkte
+    bool pointsChecked = true;       // Chb_Punkte at the start
 };
 
 class PointsParameterForm : public Form {

@@ -130,6 +130,14 @@ int ParabolaLineRows(Form& panel) {
     return ChosenIn(panel, "Rb_Par_Ger_2P") ? 3 : 2;
 }
 
+// The parameter point of the cobweb diagram stands at x = 0.5, its height
+// p from 0 to below 4.
+void ParameterPointColumn() { PointX[1] = 0.5; }
+bool ParameterBelowFour(const TypedPoints& typed, Form&) { return typed.Y(1) >= 0 && typed.Y(1) < 4; }
+
+// The integration bounds on the x axis, the lower one left of the upper one.
+bool LowerBoundFirst(const TypedPoints& typed, Form&) { return typed.X(1) < typed.X(2); }
+
 constexpr PanelRule kRules[] = {
     {kModeThales, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
     {kModePythagoras, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
@@ -154,6 +162,9 @@ constexpr PanelRule kRules[] = {
     {kModeLinePoint, 3, {}, nullptr, nullptr, LinePointAccepts, {}, LinePointRows},
     {kModeParabolaLine, 4, {}, nullptr, nullptr, nullptr, {}, ParabolaLineRows},
     {kModeLineIntersection, 4, {}, nullptr, nullptr, TwoLinesAccept, {}, TwoLinesRows, TwoLinesRefusal},
+    {kModeLogisticEquationI, 1, {u"P:"}, ParameterPointColumn, "Ed_P1X", ParameterBelowFour},
+    {kModeIntegration, 2, {}, CentresOnAxis, "Ed_P1Y", LowerBoundFirst, {"Ed_P2Y"}},
+    {kModeResultant, 2, {}, nullptr, nullptr, nullptr},
 };
 
 const PanelRule* OpenPanelRule(Form** panel) {

@@ -9,7 +9,7 @@ kv_widgets(
   CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp
   InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp LinearCombinationGraphTopic.cpp
   LinesAndVectorsGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp
-  ParameterFormStubsGraphTopic.cpp SectionTopicCommands.cpp
+  SectionTopicCommands.cpp
   PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp
   RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp
   TheoremsGraphTopic.cpp TopicSidePanel.cpp
@@ -105,3 +105,9 @@ kv_widgets(ParabolaLineMouseGraphTopic.cpp Unit295.cpp)
 kv_widgets(AffineDemoFigure.cpp AffineDemoGraphTopic.cpp Unit321.cpp)
 # The mouse rules of the topic points that follow no rule of their own.
 kv_widgets(PointPickerModesGraphTopic.cpp)
+# The logistic equation, the vector addition and the resultant, the display
+# formats of complex numbers: their parameter forms, figures and records.
+kv_widgets(
+  ComplexFormatsFigure.cpp ComplexFormatsGraphTopic.cpp LogisticFigure.cpp LogisticGraphTopic.cpp Unit303.cpp
+  ParabolaThreePointsGraphTopic.cpp Unit312.cpp Unit330.cpp Unit347.cpp VectorChainFigure.cpp VectorChainGraphTopic.cpp
+)

@@ -24,7 +24,9 @@ constexpr const char* kResultTexts[] = {"Minimum : ",          "Maximum : ",
 
 void WriteResults(Canvas& layer, const ClassWidthHistogramValues& v, const QString& width) {
     layer.Brush.SetStyle(BrushStyle::Clear);
-    layer.Font.Color = clBlack;
+    // Small bold rows in the font colour as it stands.
+    layer.Font.SetSize(8);
+    layer.Font.Style = static_cast<FontStyles>(layer.Font.Style | fsBold);
     int y = 20;
     auto line = [&](const QString& text) {
         layer.TextOut(20, y, text);
@@ -34,6 +36,7 @@ void WriteResults(Canvas& layer, const ClassWidthHistogramValues& v, const QStri
     line(QStringLiteral("Count of measured values: ") + v.Count);
     for (std::size_t k = 0; k < v.Results.size(); ++k)
         line(QString::fromLatin1(kResultTexts[k]) + v.Results[k].trimmed());
+    layer.Font.Style = static_cast<FontStyles>(layer.Font.Style & ~fsBold);
 }
 
 }  // namespace

@@ -10,3 +10,5 @@ kv_widgets(
 kv_widgets(Unit292.cpp)
 # DistributionBars.cpp polls the Esc key, which pumps the events of the widgets.
 kv_widgets(DistributionBars.cpp)
+# The interactive normal distribution: its panel, figure and record.
+kv_widgets(NormalCurveFigure.cpp NormalDistributionModeGraphTopic.cpp Unit288.cpp)

@@ -134,6 +134,11 @@ TEST_F(TopicMouseRules, ADraggedPointIsHeldByTheRuleOfItsMode) {
         // Integration: the lower bound not right of the upper one.
         {kModeIntegration, 1, 45 + 400, 30, {340, 205}},
         {kModeIntegration, 2, 45 + 200, 30, {280, 205}},
+        // Logistic equation I: the parameter point in the column of x = 0.5,
+        // its height between 1.005 and 4.
+        {kModeLogisticEquationI, 1, 45 + 250, 200, {310, 185}},
+        {kModeLogisticEquationI, 1, 45 + 250, 150, {310, 150}},
+        {kModeLogisticEquationI, 1, 45 + 250, 100, {310, 125}},
         // No rule.
         {kModeParabolaLine, 1, 45 + 250, 30, {250, 30}},
         {kModeNone, 1, 45 + 250, 30, {250, 30}},

@@ -1,0 +1,70 @@
+// What the 2D graph window asks of the interactive integration of the
+// "Integrals" window: its parameter form and its figure.
+#include "core/forms/NumberFieldText.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/base/Strings.h"
+#include "topics/calculus/IntegralFigure.h"
+#include "topics/calculus/Unit108.h"
+#include "topics/calculus/Unit115.h"
+#include "topics/calculus/Unit323.h"
+
+namespace kv {
+
+namespace {
+
+bool IsIntegrationMode() { return GraphMode == kModeIntegration; }
+
+QString EditText(const Edit* edit) { return edit ? Trim(edit->Text()) : QString(); }
+
+IllustrationEnd IntegrationBlock(Canvas& layer) {
+    if (!Form323) return IllustrationEnd::Continue;
+    IntegralFigureInput in;
+    in.twoFunctions = GraphFormulaListMode != 0;
+    if (in.twoFunctions) {
+        in.first = GraphFormulaList && !GraphFormulaList->isEmpty() ? GraphFormulaList->at(0) : QString();
+        in.second = GraphFormulaList && GraphFormulaList->size() > 1 ? GraphFormulaList->at(1) : QString();
+    } else {
+        in.first = in.second = GraphFunctionTerm;
+    }
+    if (Form108) {
+        in.upper = EditText(Form108->Ed_Oben);
+        in.lower = EditText(Form108->Ed_Unten);
+    }
+    in.singlePen = StripBlanks(in.lower).isEmpty() ? 1 : 2;
+    in.from = PointX[1];
+    in.to = PointX[2];
+    in.markRange = Form323->Chb_Bereich->Checked();
+    in.onlyRange = Form323->Chb_NurIntBereich->Checked();
+    in.step = Form323->Spin_Aufloes->Value();
+    in.area = FillColours[46];
+    in.keepsValues = Form115 && Form115->Rb_Analyse && Form115->Rb_Analyse->Checked();
+    in.points = Form323->Chb_Punkte->Checked();
+    in.coordinates = Form323->Chb_Koord->Checked();
+    if (Form2 && Form2->Pb_PaintBox2) {
+        in.paintTop = Form2->Pb_PaintBox2->y();
+        in.paintHeight = Form2->Pb_PaintBox2->height();
+    }
+    PaintIntegralFigure(layer, in);
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kIntegrationForms[] = {
+    OwnParameterForm<TForm323, Form323>(720, "Form323", kModeIntegration),
+};
+
+}  // namespace
+
+extern const GraphTopicRecord kIntegrationFigureTopic{
+    .Name = "Integration (Form323)",
+    .Illustration = {.Place = 61, .Runs = IsIntegrationMode, .Paint = IntegrationBlock},
+    .ParameterForms = kIntegrationForms,
+};
+const GraphTopicRegistration kIntegrationFigureTopicRegistration{kIntegrationFigureTopic};
+
+}  // namespace kv
