@@ -424,6 +424,34 @@ void RunLogarithmGraph(TForm106&) {
     SetGraphTopic(kModeLogarithmicFunction, QStringLiteral(" Logarithmic functions"));
 }
 
+void RunComplexFormatsGraph(TForm106&) {
+    SetGraphTopic(kModeComplexFormats, QStringLiteral(" Display formats of complex numbers"));
+}
+
+void RunLogisticEquationIGraph(TForm106&) {
+    SetGraphTopic(kModeLogisticEquationI, QStringLiteral(" Logistic equation I"));
+}
+
+void RunLogisticEquationIIGraph(TForm106&) {
+    SetGraphTopic(kModeLogisticEquationII, QStringLiteral(" Logistic equation II"));
+}
+
+void RunVectorAdditionGraph(TForm106&) {
+    SetGraphTopic(kModeVectorAddition, QStringLiteral(" 2D-Vector addition"));
+}
+
+void RunResultantGraph(TForm106&) {
+    SetGraphTopic(kModeResultant, QStringLiteral(" Resultand"));
+}
+
+void RunParabolaThreePointsGraph(TForm106&) {
+    SetGraphTopic(kModeParabolaThreePoints, QStringLiteral(" Parabola through three points"));
+}
+
+void RunNormalDistributionGraph(TForm106&) {
+    SetGraphTopic(kModeNormalDistribution, QStringLiteral(" Normal distribution"));
+}
+
 void RunBellCurveGraph(TForm106&) {
     SetGraphTopic(kModeBellCurve, QStringLiteral(" Bell-shaped curve "));
 }

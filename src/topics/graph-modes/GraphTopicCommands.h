@@ -128,6 +128,19 @@ void RunLuneGraph(TForm106& mainWindow);
 // the corners of a dragged triangle.
 void RunSoddyCirclesGraph(TForm106& mainWindow);
 
+// The demonstrations of the graph window that the menu starts beside the
+// topic windows: the display formats of a complex number, the logistic
+// equation as a cobweb and as its iterates, vector addition in the plane and
+// the resultant of forces, the parabola through three points and the normal
+// distribution with its parameters on scroll bars.
+void RunComplexFormatsGraph(TForm106& mainWindow);
+void RunLogisticEquationIGraph(TForm106& mainWindow);
+void RunLogisticEquationIIGraph(TForm106& mainWindow);
+void RunVectorAdditionGraph(TForm106& mainWindow);
+void RunResultantGraph(TForm106& mainWindow);
+void RunParabolaThreePointsGraph(TForm106& mainWindow);
+void RunNormalDistributionGraph(TForm106& mainWindow);
+
 // Geometry > Geometric theorems > "Theorem of Pythagoras": the squares on the
 // sides of the right triangle in a semicircle.
 void RunPythagorasGraph(TForm106& mainWindow);
