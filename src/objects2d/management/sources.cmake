@@ -11,3 +11,7 @@ kv_widgets(
 kv_widgets(
   Unit178.cpp
 )
+# The options of the auxiliary lines, reflection lines and reference points.
+kv_widgets(
+  Unit175.cpp
+)

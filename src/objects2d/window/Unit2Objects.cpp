@@ -236,13 +236,12 @@ void TForm2::DisableObjectCommands() {
 }
 
 void TForm2::DisableObjectCommandsNotBuilt() {
-    // The auxiliary-line options, blocks and drawings are not part of the
+    // Blocks and drawings are not part of the
     // program yet, nor are the dialogs of several kinds: their commands stay
     // disabled.
     for (const CreationItem& row : kCreationItems)
         (this->*row.item)->SetEnabled(HasObjectDialog(QString::fromLatin1(row.kind)));
-    for (MenuItem* m : {M_Hilfslinien_Option, M_Blockspeichern, M_Zeichnungspeichern, M_Blockloesen,
-                        M_BlockOperation, M_Blockloeschen})
+    for (MenuItem* m : {M_Blockspeichern, M_Zeichnungspeichern, M_Blockloesen, M_BlockOperation, M_Blockloeschen})
         m->SetEnabled(false);
 }
 

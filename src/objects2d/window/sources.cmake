@@ -7,3 +7,5 @@ kv_widgets(
 kv_widgets(Unit2Switches.cpp)
 # The property analysis command.
 kv_widgets(Unit2Analysis.cpp)
+# The options of the auxiliary graphics.
+kv_widgets(Unit2Options.cpp)

@@ -148,7 +148,7 @@ TEST_F(PropertyAnalysisWindowTest, WithAuxiliaryLinesTheOptionsShowAndOriginObje
     Snapshot(f, QStringLiteral("property-analysis-aux"));
 }
 
-TEST_F(PropertyAnalysisWindowTest, TheNumericalAnalysisIsOfferedForAnalysableKindsOnly) {
+TEST_F(PropertyAnalysisWindowTest, TheAnalysesAreOfferedForAnalysableKindsOnly) {
     TForm176& f = Open();
     const bool expected[] = {true, true, true, false};
     for (int row = 0; row < 4; ++row) {
@@ -157,7 +157,7 @@ TEST_F(PropertyAnalysisWindowTest, TheNumericalAnalysisIsOfferedForAnalysableKin
         EXPECT_EQ(f.Lb_Ident->ItemIndex(), row);
         EXPECT_EQ(f.Btn_Eigenschaft->isEnabled(), expected[row]);
         EXPECT_EQ(f.Chb_Detail->isEnabled(), expected[row]);
-        EXPECT_FALSE(f.Btn_Herkunft->isEnabled());
+        EXPECT_EQ(f.Btn_Herkunft->isEnabled(), expected[row]);
     }
     // The line through two points: clicking opens nothing (a modal window
     // nobody expects would fail the test).
