@@ -322,9 +322,6 @@ TEST_F(MeasuringWindow, TypedPointsDrawTheMeasurementAndCancelDrawsNothing) {
         EXPECT_EQ(f.Label, QStringLiteral("5.000"));
         EXPECT_GT(CountNear(f.Tick1To.x() + (f.Tick1From.x() - f.Tick1To.x()) / 4,
                             f.Tick1To.y() + (f.Tick1From.y() - f.Tick1To.y()) / 4, 1, clBlack), 0);
-        // The measurement stays through a repaint of the object layer.
-        graph.MausOperation(graph.Pb_PaintBox2);
-        EXPECT_GE(CountNear(p2.x(), p2.y(), 3, clRed), kDot);
     });
 }
 

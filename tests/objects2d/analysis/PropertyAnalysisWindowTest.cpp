@@ -64,7 +64,7 @@ protected:
         const std::int32_t i = BeginNewObject(kind);
         ObjectNames->append(ObjectEntry(kind, i));
         R& r = live[static_cast<std::size_t>(i)];
-        r.PenWidth = 1;
+        if constexpr (requires { r.PenWidth; }) r.PenWidth = 1;
         return r;
     }
     static TForm176& Open() {
@@ -125,6 +125,45 @@ TEST_F(PropertyAnalysisWindowTest, ListsEveryObjectWithItsEntry) {
     f.Show();
     QCoreApplication::processEvents();
     Snapshot(f, QStringLiteral("property-analysis"));
+}
+
+// The entries of the kinds the figure above leaves out, values by hand: the
+// coordinate circle with the coefficients -2·1 and -2·(-2), the three cases
+// of a line in slope form, a series count, a text and a rounded point size.
+TEST_F(PropertyAnalysisWindowTest, EntriesOfTheOtherKinds) {
+    ClearObjectStore();
+    TKreis& k = New(kKindKKO, ObjectsKKO);
+    k.EquationCentreX = 1, k.EquationCentreY = -2, k.EquationC = 4;
+    const double slopes[][2] = {{0, 2}, {20000, 3}, {0.5, -1}, {2, 0}};
+    for (const auto& [m, n] : slopes) {
+        TGerade& g = New(kKindGTE, ObjectsGTE);
+        g.Slope = m, g.Intercept = n;
+    }
+    New(kKindPFO, ObjectsPFO).LastSegmentIndex = 2;
+    TTextzeile& t = New(kKindTEE, ObjectsTEE);
+    t.X = 1, t.Y = 2, t.Angle = 30;
+    TPunkt& p = New(kKindPKT, ObjectsPKT);
+    p.X = -1, p.Y = 0.5, p.Radius = 2.6;
+    struct Case {
+        const char *name, *caption, *values;
+    };
+    const Case cases[] = {
+        {"KKO-0", "Circle (coord.) No. 0  (CC-0)", "   K : X^2 + Y^2 -2.000*X+4.000*Y = 4.000"},
+        {"GTE-0", "Straight line No. 0  (SS-0)", "   Y = 2.000"},
+        {"GTE-1", "Straight line No. 1  (SS-1)", "   X = 3.000"},
+        {"GTE-2", "Straight line No. 2  (SS-2)", "   Y = 0.500*X-1.000"},
+        {"GTE-3", "Straight line No. 3  (SS-3)", "   Y = 2.000*X"},
+        {"PFO-0", "Serie of arrows No. 0  (SA-0)", "  Count of arrows : 3"},
+        {"TEE-0", "Text No. 0  (TE-0)", "   P (1.000/2.000)   alpha = 30.000°"},
+        {"PKT-0", "Point No. 0  (P-0)", "   P (-1.000/0.500)   rp = 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ObjectListEntry e = ObjectListEntryOf(QString::fromLatin1(c.name), ObjectListVariant::Analysis);
+        EXPECT_TRUE(e.Drawn);
+        EXPECT_EQ(test::Copied(e.Name), QString::fromLatin1(c.caption));
+        EXPECT_EQ(test::Copied(e.Values), QString::fromUtf8(c.values));
+    }
 }
 
 TEST_F(PropertyAnalysisWindowTest, WithAuxiliaryLinesTheOptionsShowAndOriginObjectsAreMarked) {
