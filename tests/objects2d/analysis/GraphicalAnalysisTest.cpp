@@ -5,8 +5,7 @@
 // cancelled group properties dialog), checked on the object file's bytes.
 #include <gtest/gtest.h>
 
-#include "../../graph2d/window/GraphWindowFixture.h"
-#include "graph2d/state/GraphState.h"
+#include "AnalysisWindowFixture.h"
 #include "objects2d/analysis/DerivationChain.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
 #include "objects2d/analysis/Unit176.h"
@@ -25,21 +24,13 @@
 namespace kv::test {
 namespace {
 
-class GraphicalAnalysisTest : public GraphWindowTest {
+class GraphicalAnalysisTest : public AnalysisWindowTest {
 protected:
     void SetUp() override {
-        GraphWindowTest::SetUp();
+        AnalysisWindowTest::SetUp();
         AuxObjectsMode = 1;
         ObjectDialogCancelled = 0;
         MakeConstruction();
-    }
-    void TearDown() override {
-        if (Form178) Form178->Free();
-        if (Form176) Form176->Free();
-        ProcessDeferredDeletes();
-        AuxObjectsMode = 0;
-        ClearObjectStore();
-        GraphWindowTest::TearDown();
     }
     // Triangles: 0 made by its dialog, 1 its image, 2 the image of 1, 3 the
     // image of 2; 4 made by its dialog. A circle made by its dialog, a
@@ -64,18 +55,10 @@ protected:
         }
         New(kKindTEE, ObjectsTEE).Color = 0xFF;
     }
-    template <class R>
-    static R& New(int kind, std::vector<R>& live) {
-        const std::int32_t i = BeginNewObject(kind);
-        ObjectNames->append(ObjectEntry(kind, i));
-        R& r = live[static_cast<std::size_t>(i)];
-        if constexpr (requires { r.PenWidth; }) r.PenWidth = 1;
-        return r;
-    }
-    static TForm176& Open() {
-        CreateFormIfNeeded(Form176);
-        Form176->Show();
-        return *Form176;
+    static TForm176& Shown() {
+        TForm176& f = Open();
+        f.Show();
+        return f;
     }
     static int RowOf(const TForm176& f, const char* name) {
         for (int i = 0; i < f.Lb_Ident->count(); ++i)
@@ -85,8 +68,7 @@ protected:
     // Graphical analysis of the named entry with a dashed red line and a
     // blue fill of horizontal lines chosen in the group properties dialog.
     static void Analyse(TForm176& f, const char* name, bool cancel = false) {
-        f.Lb_Objekte->SetItemIndex(RowOf(f, name));
-        f.Lb_ObjekteClick(f.Lb_Objekte);
+        Select(f, RowOf(f, name));
         DialogScript dialogs;
         if (!cancel) dialogs.Color(0x0000FF).Color(0xFF0000);
         ModalScript modal;
@@ -141,7 +123,7 @@ TEST_F(GraphicalAnalysisTest, TheChainRunsFromTheObjectToTheObjectItsDialogMade)
 }
 
 TEST_F(GraphicalAnalysisTest, TheChainTakesTheChosenPropertiesAndOkShowsItAlone) {
-    TForm176& f = Open();
+    TForm176& f = Shown();
     ASSERT_TRUE(f.Btn_Herkunft->isEnabled());
     Analyse(f, "DRE-3");
     EXPECT_EQ(AnalysisObjectKind, QStringLiteral("DRE"));
@@ -200,7 +182,7 @@ TEST_F(GraphicalAnalysisTest, AnObjectMadeByItsDialogIsShownAloneWithoutAuxiliar
     for (const Case c : {Case{"DRE-4", kKindDRE, 4}, Case{"PUF-1", kKindPUF, 1}}) {
         SCOPED_TRACE(c.name);
         MakeConstruction();
-        TForm176& f = Open();
+        TForm176& f = Shown();
         Analyse(f, c.name);
         Click(f, "Btn_Ok");   // "Hide all other objects" is ticked from the start
         ProcessDeferredDeletes();
@@ -229,7 +211,7 @@ TEST_F(GraphicalAnalysisTest, CancelBringsBackTheConstructionOfTheOpeningByteFor
     // (which also undoes the earlier analysis), then Cancel.
     for (bool cancelGroups : {false, true}) {
         SCOPED_TRACE(cancelGroups);
-        TForm176& f = Open();
+        TForm176& f = Shown();
         Analyse(f, "DRE-3");
         Analyse(f, "KRE-0");
         ASSERT_NE(ObjectFileBytes({}), opening);
@@ -247,9 +229,8 @@ TEST_F(GraphicalAnalysisTest, CancelBringsBackTheConstructionOfTheOpeningByteFor
 }
 
 TEST_F(GraphicalAnalysisTest, TheGroupDialogShowsTheControlsOfTheAnalysedKind) {
-    TForm176& f = Open();
-    f.Lb_Objekte->SetItemIndex(RowOf(f, "PUF-1"));
-    f.Lb_ObjekteClick(f.Lb_Objekte);
+    TForm176& f = Shown();
+    Select(f, RowOf(f, "PUF-1"));
     bool patternShown = true, diameterShown = false;
     ModalScript modal;
     modal.Expect(QStringLiteral("Form178"), [&](Form& g) {
@@ -262,8 +243,7 @@ TEST_F(GraphicalAnalysisTest, TheGroupDialogShowsTheControlsOfTheAnalysedKind) {
     EXPECT_FALSE(patternShown);
     EXPECT_TRUE(diameterShown);
     // A text has no graphical analysis.
-    f.Lb_Objekte->SetItemIndex(RowOf(f, "TEE-0"));
-    f.Lb_ObjekteClick(f.Lb_Objekte);
+    Select(f, RowOf(f, "TEE-0"));
     EXPECT_FALSE(f.Btn_Herkunft->isEnabled());
 }
 

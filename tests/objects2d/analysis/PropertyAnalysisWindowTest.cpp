@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../../graph2d/window/GraphWindowFixture.h"
+#include "AnalysisWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -29,21 +29,13 @@
 namespace kv::test {
 namespace {
 
-class PropertyAnalysisWindowTest : public GraphWindowTest {
+class PropertyAnalysisWindowTest : public AnalysisWindowTest {
 protected:
     void SetUp() override {
-        GraphWindowTest::SetUp();
+        AnalysisWindowTest::SetUp();
         AuxObjectsMode = 0;
         ObjectDialogCancelled = 0;
         MakeFigure();
-    }
-    void TearDown() override {
-        if (Form177) Form177->Free();
-        if (Form176) Form176->Free();
-        ProcessDeferredDeletes();
-        AuxObjectsMode = 0;
-        ClearObjectStore();
-        GraphWindowTest::TearDown();
     }
     static void MakeFigure() {
         ClearObjectStore();
@@ -59,26 +51,10 @@ protected:
         TGerade& g = New(kKindGPE, ObjectsGPE);
         g.X1 = 0, g.Y1 = 0, g.X2 = 1, g.Y2 = 1;
     }
-    template <class R>
-    static R& New(int kind, std::vector<R>& live) {
-        const std::int32_t i = BeginNewObject(kind);
-        ObjectNames->append(ObjectEntry(kind, i));
-        R& r = live[static_cast<std::size_t>(i)];
-        if constexpr (requires { r.PenWidth; }) r.PenWidth = 1;
-        return r;
-    }
-    static TForm176& Open() {
-        CreateFormIfNeeded(Form176);
-        return *Form176;
-    }
     static QStringList Idents(const TForm176& f) {
         QStringList names;
         for (int i = 0; i < f.Lb_Ident->count(); ++i) names << f.Lb_Ident->item(i)->text();
         return names;
-    }
-    static void Select(TForm176& f, int row) {
-        f.Lb_Objekte->SetItemIndex(row);
-        f.Lb_ObjekteClick(f.Lb_Objekte);
     }
     static QStringList Lines(const Form& analysis) {
         QStringList lines;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../../graph2d/window/GraphWindowFixture.h"
@@ -19,6 +20,8 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/ConstructionOptions.h"
 #include "objects2d/management/Unit175.h"
+#include "platform/print/PdfPages.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Controls.h"
@@ -287,6 +290,16 @@ TEST_F(ConstructionOptionsWindow, CancelChangesNeitherOptionsNorFilesNorObjects)
         EXPECT_EQ(GlobalIniBytes(), ini);
         EXPECT_EQ(ObjectFileBytes({}), objects);
     }
+}
+
+TEST_F(ConstructionOptionsWindow, PrintsItsImageAsOnePage) {
+    TForm175& f = Open();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("options.pdf"));
+    PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
+    Trigger(f, "Fensterausdrucken1");
+    SetPrintOutputHook(previous);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
 TEST_F(ConstructionOptionsWindow, TheGraphWindowOpensItFromItsOptionMenu) {

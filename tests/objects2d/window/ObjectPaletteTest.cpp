@@ -65,16 +65,16 @@ TEST_F(ObjectPaletteTest, ShowOperationFormPlacesThePaletteAtTheLowerRight) {
         EXPECT_EQ(TopicFormOpen, 1);
         // The frame at (client width - palette width + 10, scroll bar top -
         // palette height + 70) from the graph window's frame, as far as the
-        // screen lets it.
+        // screen lets it (a window manager may move it by its frame's width).
         const QPoint wanted = graph.frameGeometry().topLeft() +
                               QPoint(graph.ClientWidth() - Form249->width() + 10,
                                      graph.Scb_ScrollBar_Hor->Top() - Form249->height() + 70);
         const QRect screen = graph.screen()->availableGeometry();
-        EXPECT_EQ(Form249->frameGeometry().left(),
-                  std::min(wanted.x(), screen.right() + 1 - Form249->frameGeometry().width()));
-        EXPECT_EQ(Form249->frameGeometry().top(),
-                  std::min(wanted.y(), screen.bottom() + 1 - Form249->frameGeometry().height()));
-        Snapshot(graph, QStringLiteral("objects-palette"));
+        EXPECT_NEAR(Form249->frameGeometry().left(),
+                    std::min(wanted.x(), screen.right() + 1 - Form249->frameGeometry().width()), 20);
+        EXPECT_NEAR(Form249->frameGeometry().top(),
+                    std::min(wanted.y(), screen.bottom() + 1 - Form249->frameGeometry().height()), 20);
+        Snapshot(*Form249, QStringLiteral("objects-palette"));
         // "&Hide": the palette goes, "Show operation form" is offered again.
         Click(*Form249, "bsSkinSpeedButton2");
         EXPECT_FALSE(Form249->isVisible());
