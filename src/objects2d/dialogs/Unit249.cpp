@@ -94,12 +94,13 @@ TForm249::TForm249(QWidget* parent) : Form(parent) {
     };
     int i = 0;
     for (const ButtonRow& row : kButtons) {
-        auto* b = Make<SpeedButton>(GroupBox1, row.name, {8 + (i % 4) * 91, 12 + (i / 4) * 48, 89, 46});
+        auto* b = Make<SpeedButton>(GroupBox1, row.name, {8 + (i % 4) * 91, 6 + (i / 4) * 50, 89, 48});
         const QString caption = QString::fromUtf16(row.caption);
         b->SetCaption(caption);
         b->SetHint(caption);
         b->SetFlat(true);
         b->SetGlyph(PictogramIcon(row.picture));
+        b->setIconSize(QSize(24, 24));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->OnClick = [this, handler = row.handler](QObject* s) { (this->*handler)(s); };
         this->*row.button = b;
