@@ -12,7 +12,9 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
+#include "graph2d/window/Unit329.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Bitmap.h"
@@ -52,11 +54,15 @@ bool MeasureMarksShifted() {
 }
 
 MeasureFigure ComputeMeasureFigure(int X1, int Y1, int X2, int Y2, bool topicShift, Canvas& measure) {
+    return ComputeWorldMeasureFigure(PaintBoxToWorldX(X1), PaintBoxToWorldY(Y1), PaintBoxToWorldX(X2),
+                                     PaintBoxToWorldY(Y2), topicShift, measure);
+}
+
+MeasureFigure ComputeWorldMeasureFigure(double x1, double y1, double x2, double y2, bool topicShift,
+                                        Canvas& measure) {
     MeasureFigure f;
-    const double x1 = PaintBoxToWorldX(X1), y1 = PaintBoxToWorldY(Y1);
-    const double x2 = PaintBoxToWorldX(X2), y2 = PaintBoxToWorldY(Y2);
     f.Distance = std::hypot(x1 - x2, y1 - y2);
-    // Two clicks on one pixel have no direction to measure along.
+    // Two points on one spot have no direction to measure along.
     if (!(f.Distance > 0) || !std::isfinite(f.Distance)) return f;
     f.HasLine = true;
     const double c = std::clamp((x1 - x2) / f.Distance, -1.0, 1.0);
@@ -83,6 +89,29 @@ MeasureFigure ComputeMeasureFigure(int X1, int Y1, int X2, int Y2, bool topicShi
     return f;
 }
 
+void DrawMeasureFigure(Canvas& layer, const MeasureFigure& f) {
+    if (!f.HasLine) return;
+    FigureAngleAlpha = f.Alpha;
+    layer.Pen.Color = clBlack;
+    layer.Pen.Style = PenStyle::Solid;
+    layer.Pen.Width = 1;
+    layer.MoveTo(f.Tick1From.x(), f.Tick1From.y());
+    layer.LineTo(f.Tick1To.x(), f.Tick1To.y());
+    layer.MoveTo(f.Tick2From.x(), f.Tick2From.y());
+    layer.LineTo(f.Tick2To.x(), f.Tick2To.y());
+    Pfeil(1, 0, layer, f.Q1X, f.Q2X, f.Q1Y, f.Q2Y, 3, 10, clRed, clBlack, 1, 1, 1, 0);
+    const QString name = layer.Font.Name;
+    const int size = layer.Font.Size();
+    layer.Font.Name = QStringLiteral("Verdana");
+    layer.Font.Style = static_cast<FontStyles>(layer.Font.Style | fsBold);
+    TextOutRotated(layer, f.LabelAt.x(), f.LabelAt.y(), f.LabelAngle, 10, true, f.Label);
+    layer.Font.Style = static_cast<FontStyles>(layer.Font.Style & ~fsBold);
+    layer.Font.Name = name;
+    layer.Font.SetSize(size);
+    layer.Pen.Color = clBlack;
+    layer.Brush.SetStyle(BrushStyle::Clear);
+}
+
 bool MeasuringClick(TForm2& form, int X, int Y) {
     MeasureClickCount = static_cast<std::uint8_t>(MeasureClickCount + 1);
     if (GraphObjectLayer) {
@@ -100,27 +129,7 @@ bool MeasuringClick(TForm2& form, int X, int Y) {
         if (MeasureClickCount >= 2) {
             MeasureClickCount = 0;
             const MeasureFigure f = ComputeMeasureFigure(MeasureStartX, MeasureStartY, X, Y, shifted, layer);
-            if (f.HasLine) {
-                FigureAngleAlpha = f.Alpha;
-                layer.Pen.Color = clBlack;
-                layer.Pen.Style = PenStyle::Solid;
-                layer.Pen.Width = 1;
-                layer.MoveTo(f.Tick1From.x(), f.Tick1From.y());
-                layer.LineTo(f.Tick1To.x(), f.Tick1To.y());
-                layer.MoveTo(f.Tick2From.x(), f.Tick2From.y());
-                layer.LineTo(f.Tick2To.x(), f.Tick2To.y());
-                Pfeil(1, 0, layer, f.Q1X, f.Q2X, f.Q1Y, f.Q2Y, 3, 10, clRed, clBlack, 1, 1, 1, 0);
-                const QString name = layer.Font.Name;
-                const int size = layer.Font.Size();
-                layer.Font.Name = QStringLiteral("Verdana");
-                layer.Font.Style = static_cast<FontStyles>(layer.Font.Style | fsBold);
-                TextOutRotated(layer, f.LabelAt.x(), f.LabelAt.y(), f.LabelAngle, 10, true, f.Label);
-                layer.Font.Style = static_cast<FontStyles>(layer.Font.Style & ~fsBold);
-                layer.Font.Name = name;
-                layer.Font.SetSize(size);
-                layer.Pen.Color = clBlack;
-                layer.Brush.SetStyle(BrushStyle::Clear);
-            }
+            DrawMeasureFigure(layer, f);
         }
     } else if (MeasureClickCount >= 2) {
         MeasureClickCount = 0;
@@ -129,6 +138,32 @@ bool MeasuringClick(TForm2& form, int X, int Y) {
     CaptureGraphToBuffer();
     ZoomRectState = 0;
     return true;
+}
+
+}  // namespace kv
+
+namespace kv {
+
+void M_MessenmitEingabenClick(TForm2& form) {
+    const bool hidden = ToggleTopicForm(false) == 1;
+    CreateFormIfNeeded(Form329);
+    ShowFormModal(Form329, 1);
+    // The form's OK clears the flag for two different points; its Cancel
+    // and closing leave it set.
+    if (!MeasureInputFormOpen && GraphObjectLayer) {
+        Canvas& layer = GraphObjectLayer->Canvas();
+        layer.Brush.SetStyle(BrushStyle::Solid);
+        layer.Brush.SetColor(clRed);
+        for (const QPoint p : {LayerPixel(MeasurePoint1X, MeasurePoint1Y), LayerPixel(MeasurePoint2X, MeasurePoint2Y)})
+            layer.Ellipse(p.x() + 3, p.y() - 3, p.x() - 3, p.y() + 3);
+        const MeasureFigure f = ComputeWorldMeasureFigure(MeasurePoint1X, MeasurePoint1Y, MeasurePoint2X,
+                                                          MeasurePoint2Y, MeasureMarksShifted(), layer);
+        DrawMeasureFigure(layer, f);
+        layer.Brush.SetStyle(BrushStyle::Clear);
+        form.MausOperation(form.Pb_PaintBox2);
+        CaptureGraphToBuffer();
+    }
+    if (hidden) ToggleTopicForm(true);
 }
 
 }  // namespace kv

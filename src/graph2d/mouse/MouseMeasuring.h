@@ -1,7 +1,7 @@
-// Measuring distances with the mouse in the graph window: the first click of
-// a measurement marks its start, the second draws a dimension line between
-// the two points on the object layer (dots, ticks, a double arrow and the
-// distance written along it).
+// Measuring distances in the graph window, with the mouse or between typed
+// points: with the mouse the first click of a measurement marks its start,
+// the second draws a dimension line between the two points on the object
+// layer (dots, ticks, a double arrow and the distance written along it).
 #pragma once
 #include <QPoint>
 #include <QString>
@@ -27,6 +27,12 @@ struct MeasureFigure {
 // current view. topicShift: a topic window that moves the marks 4 pixels up
 // is open. The label is measured in the current font of measure.
 MeasureFigure ComputeMeasureFigure(int X1, int Y1, int X2, int Y2, bool topicShift, Canvas& measure);
+// The same figure between two world points.
+MeasureFigure ComputeWorldMeasureFigure(double x1, double y1, double x2, double y2, bool topicShift,
+                                        Canvas& measure);
+// Draws the ticks, the double arrow and the rotated distance of a figure
+// with a line on the canvas; leaves the pen black and the brush clear.
+void DrawMeasureFigure(Canvas& layer, const MeasureFigure& f);
 
 // The paint-box pixel of the first click of a measurement.
 inline constinit int MeasureStartX = 0, MeasureStartY = 0;
@@ -37,6 +43,12 @@ inline constinit int MeasureStartX = 0, MeasureStartY = 0;
 void M_MessenClick(TForm2& form);
 // The command's caption for the current MeasureWithMouse.
 void SetMeasuringCaption(TForm2& form);
+
+// "Measuring with value inputs": asks for two points in "Coordinate values -
+// Measure points" and, when two different points were confirmed, draws the
+// dimension line between them on the object layer and keeps it in the back
+// buffer. The parameter forms are hidden while the form is open.
+void M_MessenmitEingabenClick(TForm2& form);
 
 // True while a topic window is open whose graph draws the marks 4 pixels higher.
 bool MeasureMarksShifted();

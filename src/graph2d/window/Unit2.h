@@ -164,6 +164,8 @@ public:
     // "Property analysis": opens the property analysis window modally and,
     // unless it was cancelled, brings the object commands up to date.
     void M_AnalyseClick(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void M_FunktionholenClick(QObject* Sender);   // "Get function": the chooser "Functions"   // "Auxiliary lines": the options of the construction's auxiliary graphics
 
     // --- the display switches (objects2d/window/Unit2Switches.cpp) ---------------------
     // Auxiliary lines, object labels and reference points: each click flips
@@ -355,7 +357,7 @@ private:
     void AfterBlockForm();
     void BindOperationCommands();      // the button and the menu item of the operations hub
     void BindListingCommands();        // the buttons and menu items that open the listing
-    void BindAnalysisCommand();        // the button and the menu item of the property analysis
+    void BindAnalysisCommand();        // the button and the menu item of the property analysis, the options item
     // The steps every creation command takes around its kind's dialog.
     void RunCreationCommand(QStringView kind, bool topicForms);
     bool OpenObjectFile();             // loads OpenDialog2's file and sets the window after it

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "graph2d/mouse/MouseMeasuring.h"
+#include "graph2d/window/FunctionPicker.h"
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphObjects.h"
@@ -76,6 +77,10 @@ void TForm2::BuildMenu() {
 
     Speichern1 = Item(M_Menue, "Speichern1", QStringLiteral("&File"));
     M_Funktionholen = Item(Speichern1, "M_Funktionholen", QStringLiteral("Get function"));
+    M_Funktionholen->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    M_Funktionholen->OnClick = [this](QObject* s) { M_FunktionholenClick(s); };
+    // The chooser it opens may not be part of the program.
+    M_Funktionholen->SetEnabled(FunctionPickerOpener != nullptr);
     N_Funktionholen = Separator(Speichern1, "N_Funktionholen");
     M_Objekteladen = Item(Speichern1, "M_Objekteladen", QStringLiteral("Load object file"));
     M_Objekteladen->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -108,8 +113,8 @@ void TForm2::BuildMenu() {
     Item(M_Messen, "M_MessenmitMaus", QStringLiteral("Activate measuring with mouse"))->OnClick = [this](QObject*) {
         M_MessenClick(*this);
     };
-    // Measuring between typed points is not built yet.
-    Item(M_Messen, "M_MessenmitEingaben", QStringLiteral("Measuring with value inputs"))->SetEnabled(false);
+    Item(M_Messen, "M_MessenmitEingaben", QStringLiteral("Measuring with value inputs"))->OnClick =
+        [this](QObject*) { M_MessenmitEingabenClick(*this); };
 
     M_Zoom = Item(M_Menue, "M_Zoom", QStringLiteral("&Zoom"));
     M_Zoom_Kleiner = Item(M_Zoom, "M_Zoom_Kleiner", QStringLiteral("Zoom in"));

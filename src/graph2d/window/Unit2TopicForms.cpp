@@ -1,8 +1,10 @@
 // Graph window: the parameter forms beside the graph hidden around the
 // window's modal dialogs, and shown again after "&Hide".
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
+#include "platform/ui/RangeControls.h"
 
 namespace kv {
 
@@ -21,6 +23,17 @@ int ToggleTopicForm(bool Show) {
 
 void TForm2::Btn_OperationsformularClick(QObject* Sender) {
     (void)Sender;
+    // The construction with objects shows its palette at the lower right
+    // corner of the plot.
+    if (ObjectConstructionMode) {
+        if (Form* palette = GraphObjects().Palette()) {
+            Btn_Operationsformular->SetEnabled(false);
+            TopicFormOpen = 1;
+            PlaceParameterForm(*palette, *this, ClientWidth() - palette->width() + 10,
+                               Scb_ScrollBar_Hor->Top() - palette->height() + 70);
+            ShowFormModal(palette, 0);
+        }
+    }
     if (Form* form = ParameterFormOfCurrentTopic()) ShowFormModal(form, 0);
     Btn_Operationsformular->SetEnabled(false);
 }

@@ -11,3 +11,5 @@ kv_widgets(
 kv_widgets(SectionLines.cpp TopicRedraw.cpp Unit329.cpp)
 # The pick range form of the mouse.
 kv_widgets(Unit4.cpp)
+# "Get function" of the calculation topics.
+kv_widgets(Unit2FunctionFetch.cpp)

@@ -4,11 +4,15 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "graph2d/state/GraphState.h"
+#include "objects2d/analysis/DerivationChain.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
 #include "objects2d/analysis/Unit177.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/management/GroupProperties.h"
 #include "objects2d/management/ObjectListView.h"
+#include "objects2d/management/Unit178.h"
+#include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 
@@ -56,6 +60,7 @@ TForm176::TForm176(QWidget* parent) : Form(parent) {
     Lb_Objekte->OnClick = [this](QObject* s) { Lb_ObjekteClick(s); };
     Lb_Objekte->OnDblClick = [this](QObject* s) { Btn_EigenschaftClick(s); };
     Btn_Eigenschaft->OnClick = [this](QObject* s) { Btn_EigenschaftClick(s); };
+    Btn_Herkunft->OnClick = [this](QObject* s) { Btn_HerkunftClick(s); };
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Beenden1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
@@ -74,6 +79,7 @@ void TForm176::FormCreate() {
             w->setVisible(false);
         for (BitBtn* b : {Btn_Eigenschaft, Btn_Ok, Btn_Abbruch}) b->SetLeft(b->Left() - 60);
     }
+    GroupPropsCancelled = 0;
     SaveObjectState(Snapshot);
     FillObjectList();
     UpdateButtons();
@@ -101,10 +107,12 @@ void TForm176::UpdateButtons() {
                             IsAnalysableKind(ObjectKindOfCode(QStringView(Lb_Ident->Items()[row]).left(3)));
     Chb_Detail->SetEnabled(analysable);
     Btn_Eigenschaft->SetEnabled(analysable);
-    // The graphical analysis gives the derivation chain the properties of the
-    // group properties dialog, which is not part of the program yet: its
-    // button stays disabled, and with it the two options only it enables.
-    Btn_Herkunft->SetEnabled(false);
+    Btn_Herkunft->SetEnabled(analysable);
+}
+
+bool TForm176::SelectedObject(int& kind, std::int32_t& index) const {
+    const int row = Lb_Ident->ItemIndex();
+    return row >= 0 && row < Lb_Ident->Items().Count() && ParseObjectEntry(Lb_Ident->Items()[row], kind, index);
 }
 
 void TForm176::Lb_ObjekteClick(QObject* Sender) {
@@ -116,10 +124,9 @@ void TForm176::Lb_ObjekteClick(QObject* Sender) {
 void TForm176::Btn_EigenschaftClick(QObject* Sender) {
     (void)Sender;
     if (!Btn_Herkunft->Enabled() && !Btn_Eigenschaft->Enabled()) return;
-    const int row = Lb_Ident->ItemIndex();
     int kind = -1;
     std::int32_t index = 0;
-    if (row < 0 || row >= Lb_Ident->Items().Count() || !ParseObjectEntry(Lb_Ident->Items()[row], kind, index)) return;
+    if (!SelectedObject(kind, index)) return;
     AnalysisDetailed = Chb_Detail->Checked() ? 1 : 0;
     AnalysisObjectKind = QString::fromLatin1(kObjectKinds[kind].Code);
     AnalysisObjectIndex = index;
@@ -127,11 +134,55 @@ void TForm176::Btn_EigenschaftClick(QObject* Sender) {
     ShowFormModal(Form177, 1);
 }
 
+void TForm176::Btn_HerkunftClick(QObject* Sender) {
+    (void)Sender;
+    int kind = -1;
+    std::int32_t index = 0;
+    if (!SelectedObject(kind, index) || !IsAnalysableKind(kind)) return;
+    AnalysisObjectKind = QString::fromLatin1(kObjectKinds[kind].Code);
+    AnalysisObjectIndex = index;
+    GroupPropsCancelled = 0;
+    CreateFormIfNeeded(Form178);
+    ShowFormModal(Form178, 1);
+    // A cancelled choice undoes everything since the opening, earlier
+    // analyses included.
+    if (GroupPropsCancelled) {
+        RestoreObjectState(Snapshot);
+        FillObjectList();
+        UpdateButtons();
+        return;
+    }
+    Chb_Zurueck->SetEnabled(true);
+    Chb_Ausblend->SetEnabled(true);
+    DerivationChain.clear();
+    DerivationKind = kind;
+    const ChainProperties chosen = GroupChainProperties();
+    const std::vector<std::int32_t> chain = DerivationChainOf(kind, index);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        GiveChainProperties(kind, *it, chosen);
+        DerivationChain.append(IntToStr(*it));
+    }
+    FillObjectList();
+    UpdateButtons();
+}
+
 void TForm176::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     // Without a graphical analysis since the opening nothing was changed:
     // the graph window has nothing to bring up to date.
-    if (!Chb_Zurueck->Enabled() && !Chb_Ausblend->Enabled()) ObjectDialogCancelled = 1;
+    if (!Chb_Zurueck->Enabled() && !Chb_Ausblend->Enabled()) {
+        ObjectDialogCancelled = 1;
+    } else {
+        ObjectDialogCancelled = 0;
+        const ChainProperties chosen = GroupChainProperties();
+        std::vector<std::int32_t> rootFirst;
+        for (const QString& member : DerivationChain) rootFirst.push_back(StrToIntDef(member, 0));
+        if (Chb_Zurueck->Checked()) {
+            ResetPropertiesOfAllObjects();
+            for (std::int32_t member : rootFirst) GiveChainProperties(DerivationKind, member, chosen);
+        }
+        if (Chb_Ausblend->Checked()) ShowChainAlone(DerivationKind, rootFirst, chosen);
+    }
     if (Modal()) SetModalResult(mrOk);
     else Close();
 }

@@ -1,7 +1,10 @@
-// "Property analysis": lists every object of the plane construction and
-// opens the numerical analysis of the chosen one. The construction is copied
-// when the window opens; Cancel puts that copy back.
+// "Property analysis": lists every object of the plane construction, opens
+// the numerical analysis of the chosen one and, in the construction with
+// auxiliary lines, gives the chosen object's derivation chain line and fill
+// properties of the user's choice. The construction is copied when the
+// window opens; Cancel puts that copy back.
 #pragma once
+#include <QStringList>
 #include <cstdint>
 
 #include "objects2d/management/ListingRules.h"
@@ -32,9 +35,14 @@ public:
     BitBtn *Btn_Herkunft = nullptr, *Btn_Eigenschaft = nullptr, *Btn_Ok = nullptr, *Btn_Abbruch = nullptr;
 
     ListingSnapshot Snapshot;   // the construction as it was at the opening
+    // The indexes of the last graphical analysis's chain, root first, all of
+    // the kind DerivationKind.
+    QStringList DerivationChain;
+    int DerivationKind = -1;
 
     void Lb_ObjekteClick(QObject* Sender);
     void Btn_EigenschaftClick(QObject* Sender);
+    void Btn_HerkunftClick(QObject* Sender);
     void Btn_OkClick(QObject* Sender);
     void Btn_AbbruchClick(QObject* Sender);
     void Hilfe1Click(QObject* Sender);
@@ -51,6 +59,8 @@ private:
     // Enables the analysis controls for an analysable kind of the selected
     // entry, disables them for any other.
     void UpdateButtons();
+    // The kind and index of the selected entry; false without one.
+    bool SelectedObject(int& kind, std::int32_t& index) const;
 };
 
 inline constinit TForm176* Form176 = nullptr;

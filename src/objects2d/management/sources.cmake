@@ -13,3 +13,7 @@ kv_widgets(
 )
 # The block forms: deleting and extracting blocks, operations with blocks.
 kv_widgets(Unit54.cpp Unit219.cpp)
+# The options of the auxiliary lines, reflection lines and reference points.
+kv_widgets(
+  Unit175.cpp
+)

@@ -1,4 +1,7 @@
-// Graph window: "Property analysis", which opens the property analysis window.
+// Graph window: "Property analysis", which opens the property analysis
+// window, and the binding of the options item "Auxiliary lines".
+#include <QKeySequence>
+
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "objects2d/analysis/Unit176.h"
@@ -11,6 +14,8 @@ namespace kv {
 void TForm2::BindAnalysisCommand() {
     Btn_Analyse->OnClick = [this](QObject* s) { M_AnalyseClick(s); };
     M_Analyse->OnClick = [this](QObject* s) { M_AnalyseClick(s); };
+    M_Hilfslinien_Option->OnClick = [this](QObject* s) { Button3Click(s); };
+    M_Hilfslinien_Option->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_F1));
 }
 
 void TForm2::M_AnalyseClick(QObject* Sender) {

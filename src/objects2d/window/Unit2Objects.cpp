@@ -236,11 +236,10 @@ void TForm2::DisableObjectCommands() {
 }
 
 void TForm2::DisableObjectCommandsNotBuilt() {
-    // The auxiliary-line options are not part of the program yet, nor are
-    // the dialogs of several kinds: their commands stay disabled.
+    // The dialogs of several kinds are not part of the program yet: their
+    // commands stay disabled.
     for (const CreationItem& row : kCreationItems)
         (this->*row.item)->SetEnabled(HasObjectDialog(QString::fromLatin1(row.kind)));
-    M_Hilfslinien_Option->SetEnabled(false);
 }
 
 }  // namespace kv

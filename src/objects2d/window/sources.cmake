@@ -9,3 +9,5 @@ kv_widgets(Unit2Switches.cpp)
 kv_widgets(Unit2Analysis.cpp)
 # The block and drawing files and the block forms.
 kv_widgets(Unit2Blocks.cpp)
+# The options of the auxiliary graphics.
+kv_widgets(Unit2Options.cpp)

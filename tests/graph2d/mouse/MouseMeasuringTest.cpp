@@ -16,6 +16,7 @@
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit329.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/FormatSettings.h"
@@ -122,6 +123,39 @@ TEST_F(MeasureFigureTest, DimensionLineBetweenTwoPoints) {
     }
 }
 
+// Between typed world points the figure is the one between their pixels;
+// the ticks stand on the side the segment's direction turned by 90 degrees
+// shows: up for a segment along x, left for one along y.
+TEST_F(MeasureFigureTest, DimensionLineBetweenTypedPoints) {
+    struct Case {
+        double x1, y1, x2, y2;
+        const char* label;
+        int tickX, tickY;   // layer pixels, y down
+        int angle;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0, "1.000", 0, -20, 0},
+        {1, 0, 0, 0, "1.000", 0, -20, 0},
+        {0, 0, 0, 1, "1.000", -20, 0, 90},
+        {-2, 1, 1, 5, "5.000", -16, -12, 53},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")");
+        const MeasureFigure typed = ComputeWorldMeasureFigure(c.x1, c.y1, c.x2, c.y2, false, canvas_);
+        const MeasureFigure clicked =
+            ComputeMeasureFigure(PixelX(c.x1), PixelY(c.y1), PixelX(c.x2), PixelY(c.y2), false, canvas_);
+        ASSERT_TRUE(typed.HasLine);
+        EXPECT_EQ(typed.Label, QString::fromLatin1(c.label));
+        EXPECT_EQ(typed.LabelAngle, c.angle);
+        EXPECT_EQ(typed.Tick1To - typed.Tick1From, QPoint(c.tickX, c.tickY));
+        EXPECT_EQ(typed.Tick2To - typed.Tick2From, QPoint(c.tickX, c.tickY));
+        EXPECT_EQ(typed.Tick1From, clicked.Tick1From);
+        EXPECT_EQ(typed.LabelAt, clicked.LabelAt);
+        EXPECT_NEAR(typed.Q2X, clicked.Q2X, 1e-9);
+        EXPECT_NEAR(typed.Q2Y, clicked.Q2Y, 1e-9);
+    }
+}
+
 TEST_F(MeasureFigureTest, DecimalSeparatorAndSamePixel) {
     const QChar saved = FormatSettings.DecimalSeparator;
     FormatSettings.DecimalSeparator = u',';
@@ -193,7 +227,7 @@ TEST_F(MeasuringWindow, TwoClicksDrawTheMeasurementAndSwitchingOffWipesIt) {
     MessageBoxScript boxes;
     RunGraphWindow([](TForm2& graph) {
         EXPECT_EQ(Caption(graph, "M_MessenmitMaus"), QStringLiteral("Activate measuring with mouse"));
-        EXPECT_FALSE(graph.findChild<MenuItem*>(QStringLiteral("M_MessenmitEingaben"))->Enabled());
+        EXPECT_TRUE(graph.findChild<MenuItem*>(QStringLiteral("M_MessenmitEingaben"))->Enabled());
         Trigger(graph, "M_MessenmitMaus");
         EXPECT_EQ(MeasureWithMouse, 1);
         EXPECT_EQ(Caption(graph, "M_MessenmitMaus"), QStringLiteral("Deactivate measuring with mouse"));
@@ -251,6 +285,43 @@ TEST_F(MeasuringWindow, TwoClicksDrawTheMeasurementAndSwitchingOffWipesIt) {
         EXPECT_EQ(CountNear(q1.x(), q1.y(), 4, clRed), 0);
         Click(graph, a);
         EXPECT_EQ(CountNear(a.x() - 45, a.y(), 3, clRed), 0);
+    });
+}
+
+TEST_F(MeasuringWindow, TypedPointsDrawTheMeasurementAndCancelDrawsNothing) {
+    MessageBoxScript boxes;
+    RunGraphWindow([](TForm2& graph) {
+        auto layerPoint = [](double x, double y) {
+            return QPoint(static_cast<int>(std::lround(ObjectPixelX(x))), static_cast<int>(std::lround(ObjectPixelY(y))));
+        };
+        const QPoint p1 = layerPoint(0, 0), p2 = layerPoint(3, 4);
+        ASSERT_EQ(CountNear(p1.x(), p1.y(), 3, clRed), 0);
+        // Cancel first: nothing is drawn.
+        ModalScript modal;
+        modal.Expect(QStringLiteral("Form329"), [](Form& f) { test::Click(f, "Btn_Abbruch"); });
+        modal.Expect(QStringLiteral("Form329"), [](Form& f) {
+            auto& points = static_cast<TForm329&>(f);
+            points.Ed_P1X->SetText(QStringLiteral("0"));
+            points.Ed_P1Y->SetText(QStringLiteral("0"));
+            points.Ed_P2X->SetText(QStringLiteral("3"));
+            points.Ed_P2Y->SetText(QStringLiteral("4"));
+            test::Click(f, "BtnOK");
+        });
+        Trigger(graph, "M_MessenmitEingaben");
+        ProcessDeferredDeletes();
+        EXPECT_EQ(CountNear(p1.x(), p1.y(), 3, clRed), 0);
+        Trigger(graph, "M_MessenmitEingaben");
+        ProcessDeferredDeletes();
+        ASSERT_EQ(modal.Shown().size(), 2u);
+        Snapshot(graph, QStringLiteral("measuring-typed-points"));
+        EXPECT_EQ(MeasurePoint2X, 3);
+        EXPECT_EQ(MeasurePoint2Y, 4);
+        EXPECT_GE(CountNear(p1.x(), p1.y(), 3, clRed), kDot);
+        EXPECT_GE(CountNear(p2.x(), p2.y(), 3, clRed), kDot);
+        const MeasureFigure f = ComputeWorldMeasureFigure(0, 0, 3, 4, false, GraphObjectLayer->Canvas());
+        EXPECT_EQ(f.Label, QStringLiteral("5.000"));
+        EXPECT_GT(CountNear(f.Tick1To.x() + (f.Tick1From.x() - f.Tick1To.x()) / 4,
+                            f.Tick1To.y() + (f.Tick1From.y() - f.Tick1To.y()) / 4, 1, clBlack), 0);
     });
 }
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../../graph2d/window/GraphWindowFixture.h"
+#include "AnalysisWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -29,21 +29,13 @@
 namespace kv::test {
 namespace {
 
-class PropertyAnalysisWindowTest : public GraphWindowTest {
+class PropertyAnalysisWindowTest : public AnalysisWindowTest {
 protected:
     void SetUp() override {
-        GraphWindowTest::SetUp();
+        AnalysisWindowTest::SetUp();
         AuxObjectsMode = 0;
         ObjectDialogCancelled = 0;
         MakeFigure();
-    }
-    void TearDown() override {
-        if (Form177) Form177->Free();
-        if (Form176) Form176->Free();
-        ProcessDeferredDeletes();
-        AuxObjectsMode = 0;
-        ClearObjectStore();
-        GraphWindowTest::TearDown();
     }
     static void MakeFigure() {
         ClearObjectStore();
@@ -59,26 +51,10 @@ protected:
         TGerade& g = New(kKindGPE, ObjectsGPE);
         g.X1 = 0, g.Y1 = 0, g.X2 = 1, g.Y2 = 1;
     }
-    template <class R>
-    static R& New(int kind, std::vector<R>& live) {
-        const std::int32_t i = BeginNewObject(kind);
-        ObjectNames->append(ObjectEntry(kind, i));
-        R& r = live[static_cast<std::size_t>(i)];
-        r.PenWidth = 1;
-        return r;
-    }
-    static TForm176& Open() {
-        CreateFormIfNeeded(Form176);
-        return *Form176;
-    }
     static QStringList Idents(const TForm176& f) {
         QStringList names;
         for (int i = 0; i < f.Lb_Ident->count(); ++i) names << f.Lb_Ident->item(i)->text();
         return names;
-    }
-    static void Select(TForm176& f, int row) {
-        f.Lb_Objekte->SetItemIndex(row);
-        f.Lb_ObjekteClick(f.Lb_Objekte);
     }
     static QStringList Lines(const Form& analysis) {
         QStringList lines;
@@ -127,6 +103,45 @@ TEST_F(PropertyAnalysisWindowTest, ListsEveryObjectWithItsEntry) {
     Snapshot(f, QStringLiteral("property-analysis"));
 }
 
+// The entries of the kinds the figure above leaves out, values by hand: the
+// coordinate circle with the coefficients -2·1 and -2·(-2), the three cases
+// of a line in slope form, a series count, a text and a rounded point size.
+TEST_F(PropertyAnalysisWindowTest, EntriesOfTheOtherKinds) {
+    ClearObjectStore();
+    TKreis& k = New(kKindKKO, ObjectsKKO);
+    k.EquationCentreX = 1, k.EquationCentreY = -2, k.EquationC = 4;
+    const double slopes[][2] = {{0, 2}, {20000, 3}, {0.5, -1}, {2, 0}};
+    for (const auto& [m, n] : slopes) {
+        TGerade& g = New(kKindGTE, ObjectsGTE);
+        g.Slope = m, g.Intercept = n;
+    }
+    New(kKindPFO, ObjectsPFO).LastSegmentIndex = 2;
+    TTextzeile& t = New(kKindTEE, ObjectsTEE);
+    t.X = 1, t.Y = 2, t.Angle = 30;
+    TPunkt& p = New(kKindPKT, ObjectsPKT);
+    p.X = -1, p.Y = 0.5, p.Radius = 2.6;
+    struct Case {
+        const char *name, *caption, *values;
+    };
+    const Case cases[] = {
+        {"KKO-0", "Circle (coord.) No. 0  (CC-0)", "   K : X^2 + Y^2 -2.000*X+4.000*Y = 4.000"},
+        {"GTE-0", "Straight line No. 0  (SS-0)", "   Y = 2.000"},
+        {"GTE-1", "Straight line No. 1  (SS-1)", "   X = 3.000"},
+        {"GTE-2", "Straight line No. 2  (SS-2)", "   Y = 0.500*X-1.000"},
+        {"GTE-3", "Straight line No. 3  (SS-3)", "   Y = 2.000*X"},
+        {"PFO-0", "Serie of arrows No. 0  (SA-0)", "  Count of arrows : 3"},
+        {"TEE-0", "Text No. 0  (TE-0)", "   P (1.000/2.000)   alpha = 30.000°"},
+        {"PKT-0", "Point No. 0  (P-0)", "   P (-1.000/0.500)   rp = 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ObjectListEntry e = ObjectListEntryOf(QString::fromLatin1(c.name), ObjectListVariant::Analysis);
+        EXPECT_TRUE(e.Drawn);
+        EXPECT_EQ(test::Copied(e.Name), QString::fromLatin1(c.caption));
+        EXPECT_EQ(test::Copied(e.Values), QString::fromUtf8(c.values));
+    }
+}
+
 TEST_F(PropertyAnalysisWindowTest, WithAuxiliaryLinesTheOptionsShowAndOriginObjectsAreMarked) {
     AuxObjectsMode = 1;
     ObjectsKRE[0].IsOriginObject = 1;   // made by its dialog
@@ -148,7 +163,7 @@ TEST_F(PropertyAnalysisWindowTest, WithAuxiliaryLinesTheOptionsShowAndOriginObje
     Snapshot(f, QStringLiteral("property-analysis-aux"));
 }
 
-TEST_F(PropertyAnalysisWindowTest, TheNumericalAnalysisIsOfferedForAnalysableKindsOnly) {
+TEST_F(PropertyAnalysisWindowTest, TheAnalysesAreOfferedForAnalysableKindsOnly) {
     TForm176& f = Open();
     const bool expected[] = {true, true, true, false};
     for (int row = 0; row < 4; ++row) {
@@ -157,7 +172,7 @@ TEST_F(PropertyAnalysisWindowTest, TheNumericalAnalysisIsOfferedForAnalysableKin
         EXPECT_EQ(f.Lb_Ident->ItemIndex(), row);
         EXPECT_EQ(f.Btn_Eigenschaft->isEnabled(), expected[row]);
         EXPECT_EQ(f.Chb_Detail->isEnabled(), expected[row]);
-        EXPECT_FALSE(f.Btn_Herkunft->isEnabled());
+        EXPECT_EQ(f.Btn_Herkunft->isEnabled(), expected[row]);
     }
     // The line through two points: clicking opens nothing (a modal window
     // nobody expects would fail the test).

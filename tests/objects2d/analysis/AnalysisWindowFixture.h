@@ -1,0 +1,48 @@
+// The frame of the property analysis window's tests: objects put straight
+// into the store and ObjectNames, the window and the selection of an entry,
+// and the analysis windows and the group properties dialog gone afterwards.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "../../graph2d/window/GraphWindowFixture.h"
+#include "graph2d/state/GraphState.h"
+#include "objects2d/analysis/Unit176.h"
+#include "objects2d/analysis/Unit177.h"
+#include "objects2d/editing/ObjectStore.h"
+#include "objects2d/management/Unit178.h"
+#include "platform/ui/ChoiceControls.h"
+#include "support/FormDriver.h"
+
+namespace kv::test {
+
+class AnalysisWindowTest : public GraphWindowTest {
+protected:
+    void TearDown() override {
+        if (Form178) Form178->Free();
+        if (Form177) Form177->Free();
+        if (Form176) Form176->Free();
+        ProcessDeferredDeletes();
+        AuxObjectsMode = 0;
+        ClearObjectStore();
+        GraphWindowTest::TearDown();
+    }
+    // A new object of the kind at the end of ObjectNames, with a 1 pixel pen.
+    template <class R>
+    static R& New(int kind, std::vector<R>& live) {
+        const std::int32_t i = BeginNewObject(kind);
+        ObjectNames->append(ObjectEntry(kind, i));
+        R& r = live[static_cast<std::size_t>(i)];
+        if constexpr (requires { r.PenWidth; }) r.PenWidth = 1;
+        return r;
+    }
+    static TForm176& Open() {
+        CreateFormIfNeeded(Form176);
+        return *Form176;
+    }
+    static void Select(TForm176& f, int row) {
+        f.Lb_Objekte->SetItemIndex(row);
+        f.Lb_ObjekteClick(f.Lb_Objekte);
+    }
+};
+
+}  // namespace kv::test
