@@ -108,7 +108,7 @@ void CurvedSolidHeader(ReportSurface& page) {
 const ReportRegistration kBlock{ContentBlock{kTopic, 82, &WindowOpen, &CurvedSolidLines}};
 const ReportRegistration kKind{
     ResultsReportKind{kReportCurvedSolids, RowSource::WorkList1, nullptr, &CurvedSolidHeader, nullptr}};
-const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 82, &WindowOpen, &WorkList<&ReportList1>}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 83, &WindowOpen, &WorkList<&ReportList1>}};
 
 }  // namespace
 

@@ -49,7 +49,7 @@ void PolyhedronHeader(ReportSurface& page) {
 const ReportRegistration kBlock{ContentBlock{kTopic, 81, &WindowOpen, &PolyhedronLines}};
 const ReportRegistration kKind{
     ResultsReportKind{kReportRegularPolyhedra, RowSource::WorkList1, nullptr, &PolyhedronHeader, nullptr}};
-const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 81, &WindowOpen, &WorkList<&ReportList1>}};
+const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 82, &WindowOpen, &WorkList<&ReportList1>}};
 
 }  // namespace
 
