@@ -21,6 +21,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
+#include "CurvedSolidCases.h"
 #include "topics/solids/CurvedSolidMesh.h"
 #include "topics/solids/Unit72.h"
 #include "topics/solids/Unit77.h"
@@ -36,18 +37,10 @@
 namespace kv {
 namespace {
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+using test::kNone;
 
-struct CurvedCase {
-    CurvedSolid Solid;
-    std::array<double, 4> Inputs;
-    std::array<double, 9> Expected;   // V, Ao, Am, circle or side, inclination, right 1 .. 4; NaN: not shown
-};
-const CurvedCase kCurved[] = {
-#define CURVED_SOLID_CASES
-#include "SolidCases.inc"
-#undef CURVED_SOLID_CASES
-};
+using test::CurvedCase;
+using test::kCurved;
 
 bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
     QDeadlineTimer deadline(ms);
@@ -227,6 +220,29 @@ TEST_F(CurvedSolidsWindow, EachSolidShowsItsRows) {
         w.Rg_Extra->SetItemIndex(static_cast<int>(VolumeBody::Cone));
         EXPECT_TRUE(w.VolumeInputs[6]->isVisibleTo(&w));
         EXPECT_EQ(w.VolumeInputLabels[2]->Caption(), QStringLiteral("Slant height s:"));
+    });
+}
+
+// Enter moves through the visible edits and from the last one back to the
+// first; an edit takes the mask when it is entered.
+TEST_F(CurvedSolidsWindow, EnterCyclesThroughTheVisibleEdits) {
+    Open([](TForm72& w) {
+        w.Rg_Koerper->SetItemIndex(static_cast<int>(CurvedSolid::HollowCylinder));
+        w.activateWindow();
+        (void)QTest::qWaitForWindowActive(&w, 2000);
+        MaskEdit* order[] = {w.Inputs[0], w.Inputs[1], w.Inputs[2], w.Inputs[0]};
+        order[0]->SetFocus();
+        EXPECT_FALSE(w.Inputs[0]->EditMask().isEmpty());
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(order[i]->hasFocus());
+            QTest::keyClick(order[i], Qt::Key_Return);
+            EXPECT_TRUE(order[i + 1]->hasFocus());
+        }
+        w.PageControl1->SetActivePage(w.TabSheet2);
+        w.VolumeInputs[6]->SetFocus();
+        QTest::keyClick(w.VolumeInputs[6], Qt::Key_Return);
+        EXPECT_TRUE(w.VolumeInputs[0]->hasFocus());
     });
 }
 
