@@ -189,14 +189,15 @@ void TForm72::BuildSolidPage() {
         Lefts[k] = caption(("Lbl_Links" + n).constData(), 140 + 26 * k);
         Rights[k] = value(("Lbl_Rechts" + n).constData(), 200, 140 + 26 * k);
     }
-    Lbl_Neigung = Make<Label>(GroupBox2, "Lbl_Neigung", {264, 286, 104, 16});
-    Lbl_Neigung_Result = Make<Label>(GroupBox2, "Lbl_Neigung_Result", {368, 286, 104, 16});
+    // The angle row below the others (higher up for the cone), in the columns of the other rows.
+    Lbl_Neigung = caption("Lbl_Neigung", 286);
+    Lbl_Neigung_Result = value("Lbl_Neigung_Result", 200, 286);
 
     GroupBox3 = Make<GroupBox>(TabSheet1, "GroupBox3", {8, 222, 240, 132}, QStringLiteral("Image"));
     for (int k = 0; k < 10; ++k)
         Images[k] = Make<Image>(GroupBox3, ("Image" + QByteArray::number(k + 1)).constData(), {8, 16, 224, 108});
     GroupBox4 = Make<GroupBox>(TabSheet1, "GroupBox4", {8, 360, 240, 44}, QStringLiteral("Display"));
-    Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 18, 200, 20}, QStringLiteral("Fill volume"));
+    Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 18, 160, 20}, QStringLiteral("Fill volume"));
     Chb_Fuellen->SetChecked(true);
 }
 
