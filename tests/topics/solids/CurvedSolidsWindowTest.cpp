@@ -349,6 +349,14 @@ TEST_F(CurvedSolidsWindow, GraphShowsTheSolidFilledOrAsLines) {
                 for (int dx = -15; dx <= 15; dx += 3) filled += PictureAt(cx + dx, cy + dy) == Graph3DFillColor ? 1 : 0;
             EXPECT_GT(filled, 40);
             test::Snapshot(*Form41, QStringLiteral("curved-cone-filled"));
+            // the stretching bar builds the solid anew in its size: half the position, half the size
+            const auto norm = [] {
+                const TSegment3D& s = SolidsSceneSegments[0];
+                return std::hypot(s.X1, s.Y1, s.Z1);
+            };
+            const double before = norm();
+            view.ScrollBar1->SetPosition(80);
+            EXPECT_TRUE(WaitFor([&] { return std::fabs(norm() - before / 2) < 1e-6 * before; }));
         });
     Open(
         [](TForm72& w) {
