@@ -400,7 +400,8 @@ void TForm72::CalculateSolid() {
     std::array<double, 4> in{};
     try {
         for (std::size_t k = 0; k < 4; ++k)
-            if (Shown(Inputs[k])) in[k] = static_cast<double>(StrToFloat(Inputs[k]->Text().trimmed()));
+            // The blanks a mask leaves in places not typed into are no part of the number.
+            if (Shown(Inputs[k])) in[k] = static_cast<double>(StrToFloat(StripBlanks(Inputs[k]->Text())));
     } catch (const ConvertError& error) {
         HideSolidResults();
         ClearSolidResults();

@@ -1,5 +1,5 @@
-// The curve-faced solids at three sizes from their closed forms
-// (solid_cases.py writes SolidCases.inc).
+// The curve-faced solids and the bodies of the volume calculations at three
+// sizes from their closed forms (solid_cases.py writes SolidCases.inc).
 #pragma once
 #include <array>
 #include <limits>
@@ -19,6 +19,19 @@ inline const CurvedCase kCurved[] = {
 #define CURVED_SOLID_CASES
 #include "SolidCases.inc"
 #undef CURVED_SOLID_CASES
+};
+
+// Every body of the volume calculations at three sizes with its seven
+// quantities (four for the sphere).
+struct VolumeCase {
+    VolumeBody Body;
+    int Vertices;
+    std::array<double, 7> Values;
+};
+inline const VolumeCase kVolumes[] = {
+#define VOLUME_CASES
+#include "SolidCases.inc"
+#undef VOLUME_CASES
 };
 
 }  // namespace kv::test

@@ -17,6 +17,8 @@
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/ReportFormFixture.h"
 #include "core/forms/NumberFieldText.h"
+#include "core/forms/NumberFields.h"
+#include "platform/base/Strings.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
@@ -37,10 +39,10 @@
 namespace kv {
 namespace {
 
-using test::kNone;
-
 using test::CurvedCase;
 using test::kCurved;
+using test::kVolumes;
+using test::VolumeCase;
 
 bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
     QDeadlineTimer deadline(ms);
@@ -144,6 +146,34 @@ TEST_F(CurvedSolidsWindow, EverySolidAtThreeSizesShowsItsClosedForms) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// Every body of the volumes page at three sizes from two of its quantities
+// (the sphere from its radius), all seven shown to five decimals.
+TEST_F(CurvedSolidsWindow, EveryBodyAtThreeSizesShowsItsClosedForms) {
+    Open([](TForm72& w) {
+        w.PageControl1->SetActivePage(w.TabSheet2);
+        for (const VolumeCase& c : kVolumes) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(c.Body) << " " << c.Values[0]);
+            w.Rg_Extra->SetItemIndex(static_cast<int>(c.Body));
+            w.Rg_ExtraClick(w.Rg_Extra);
+            w.Sp_Ecken->SetValue(c.Vertices);
+            // a and h1 of the pyramid, whose lateral edge has no short decimal
+            const std::size_t second = c.Body == VolumeBody::RegularPyramid ? 2 : 1;
+            // the edits take three decimals: the smallest sphere's radius 0.0625 cannot be typed
+            const auto typable = [](double v) { return std::fabs(std::round(v * 1000) / 1000 - v) < 1e-12; };
+            if (!typable(c.Values[0]) || (c.Body != VolumeBody::Sphere && !typable(c.Values[second]))) continue;
+            w.VolumeInputs[0]->SetText(QString::number(c.Values[0], 'f', 3));
+            if (c.Body != VolumeBody::Sphere) w.VolumeInputs[second]->SetText(QString::number(c.Values[second], 'f', 3));
+            test::Click(w, "Btn_Berechnen");
+            const std::size_t count = c.Body == VolumeBody::Sphere ? 4 : 7;
+            for (std::size_t k = 0; k < count; ++k) {
+                EXPECT_FALSE(w.VolumeResults[k]->isHidden()) << k;
+                EXPECT_NEAR(Shown(w.VolumeResults[k]), c.Values[k], 5.0001e-6 + 1e-12 * std::fabs(c.Values[k])) << k;
+            }
+        }
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 // The angle of a slim cone from atan2, not from a clamped arc cosine (90).
 TEST_F(CurvedSolidsWindow, SlimConeShowsItsAngleBelowNinetyDegrees) {
     Open([](TForm72& w) {
@@ -167,6 +197,14 @@ TEST_F(CurvedSolidsWindow, NumericExamples) {
         EXPECT_EQ(w.Lbl_Vol_Result->Caption(), QStringLiteral("7238.22947"));
         EXPECT_EQ(w.Lbl_Ober_Result->Caption(), QStringLiteral("1809.55737"));
         EXPECT_EQ(w.Rights[0]->Caption(), QStringLiteral("75.39822"));
+        // typed into the masked edit and not left yet: the mask's blanks are no part of the number
+        w.Rg_Koerper->SetItemIndex(static_cast<int>(CurvedSolid::Cylinder));
+        SetEditMasks({w.Inputs[0], w.Inputs[1]}, QStringLiteral("999999,999;1; "));
+        w.Inputs[0]->SetText(QStringLiteral("3"));
+        w.Inputs[1]->SetText(QStringLiteral("2"));
+        ASSERT_NE(Trim(w.Inputs[0]->Text()), StripBlanks(w.Inputs[0]->Text()));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(w.Lbl_Vol_Result->Caption(), QStringLiteral("56.54867"));   // 18 pi
         test::Trigger(w, "Beispiel21");
         EXPECT_EQ(w.Rg_Koerper->ItemIndex(), 9);
         const QStringList elliptical = {w.Lbl_Vol_Result->Caption(), w.Lbl_Ober_Result->Caption(),
@@ -385,6 +423,45 @@ TEST_F(CurvedSolidsWindow, GraphShowsTheSolidFilledOrAsLines) {
             EXPECT_NEAR(SceneScale, 4.0 / 3.0, 1e-15);
             EXPECT_EQ(SceneExtent, 1.5);
         });
+}
+
+// Each graphical example, simulation and layout item shows its solid, filled
+// or as lines, with fixed colours, and leaves the layout choice at 0.
+TEST_F(CurvedSolidsWindow, GraphicalExamplesAndLayoutsShowTheirSolids) {
+    const struct {
+        const char* item;
+        bool volumes;
+        int solid;
+        bool filled;
+        std::uint8_t layoutChoice, scaling, simulation;
+    } cases[] = {
+        {"BeispielKugelgraphisch1", false, 0, true, 0, 0, 0},
+        {"BeispielZyl", false, 8, true, 0, 0, 0},
+        {"BeispielKegelgraphisch1", false, 6, true, 0, 0, 0},
+        {"BeispielPrismagraphisch1", true, 0, true, 0, 0, 0},
+        {"BeispielPyramidegraphisch1", true, 2, true, 0, 0, 0},
+        {"GraphAutosimulation1", false, 8, false, 0, 0, 1},
+        {"GraphLayout11", false, 6, true, 2, 0, 0},
+        {"GraphLayout21", false, 6, false, 2, 1, 0},
+        {"GraphLayout61", false, 6, true, 2, 1, 0},
+        {"GraphLayout62", false, 6, true, 3, 0, 0},
+        {"GraphLayout101", false, 6, false, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Open([&](TForm72& w) { test::Trigger(w, c.item); },
+             [&](TForm42&) {
+                 EXPECT_EQ(CurvedSolidSceneInput.VolumesPage, c.volumes);
+                 EXPECT_EQ(CurvedSolidSceneInput.Item, c.solid);
+                 EXPECT_EQ(CurvedSolidSceneInput.Filled, c.filled);
+                 EXPECT_EQ(Graph3DFixedColors, 1);
+                 EXPECT_EQ(Form72->LayoutChoice, c.layoutChoice);
+                 EXPECT_EQ(Graph3DShowScaling, c.scaling);
+                 EXPECT_EQ(Graph3DStartSimulation, c.simulation);
+             });
+        EXPECT_EQ(Graph3DStartSimulation, 0);
+        EXPECT_EQ(Graph3DShowScaling, 0);
+    }
 }
 
 TEST_F(CurvedSolidsWindow, LayoutItemsAndTheRelativeRotation) {

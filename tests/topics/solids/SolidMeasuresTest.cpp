@@ -21,16 +21,8 @@ using test::kNone;
 using test::CurvedCase;
 using test::kCurved;
 
-struct VolumeCase {
-    VolumeBody Body;
-    int Vertices;
-    std::array<double, 7> Values;
-};
-const VolumeCase kVolumes[] = {
-#define VOLUME_CASES
-#include "SolidCases.inc"
-#undef VOLUME_CASES
-};
+using test::VolumeCase;
+using test::kVolumes;
 
 struct FigureCase {
     SpaceFigure Figure;
