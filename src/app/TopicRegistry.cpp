@@ -108,6 +108,7 @@
 #include "topics/solids/Unit119.h"
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit57.h"
+#include "topics/solids/Unit72.h"
 #include "topics/solids/Unit77.h"
 #include "topics/solids/Unit98.h"
 #include "topics/stochastics/Unit11.h"
@@ -199,6 +200,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {96, &OpenTopic<TForm96, Form96>},
     {73, &OpenTopic<TForm73, Form73>},
     {75, &OpenTopic<TForm75, Form75>},
+    {72, &OpenTopic<TForm72, Form72>},
     {77, &OpenTopic<TForm77, Form77>},
     {78, &OpenTopic<TForm78, Form78>},
     {79, &OpenTopic<TForm79, Form79>},

@@ -49,6 +49,8 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
         "Number analysis (Form81)",
         "Prime numbers (Form109)",
         "Binomial coefficients (Form338)",
+        "Regular polyhedrons (Form77)",
+        "Cone - Sphere - Torus - Cylinder (Form72)",
         "Coordinate systems - Eulers' triangle (Form88)",
         "Continuous distributions (Form91)",
         "Quadrilateral (Form74)",
@@ -118,6 +120,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Number analysis (Form81)",
              "Equations of 2nd to 4th degree (Form107)",
              "Prime numbers (Form109)",
+             "Regular polyhedrons (Form77)",
+             "Cone - Sphere - Torus - Cylinder (Form72)",
              "Coordinate systems - Eulers' triangle (Form88)",
              "Quadrilateral (Form74)",
              "Triangle - Pyramid - Parallelepiped in space (Form98)",
@@ -293,7 +297,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
     for (const ResultsReportKind& kind : ResultsReportKinds()) results.push_back(kind.Kind);
     std::sort(results.begin(), results.end());
     EXPECT_EQ(results, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                         22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                                         20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
                                          39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55,
                                          56, 57, 58, 59, 60, 61, 63, 64, 66, 68, 69, 70, 71, 77, 78, 79, 80,
                                          81, 83, 84, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103,

@@ -88,7 +88,7 @@ constexpr const char* kPrimes = "Prime numbers (Form109)";
 const ReportRegistration kPrimeBlock{ContentBlock{kPrimes, 77, &PrimesOpen, &PrimeLines}};
 const ReportRegistration kPrimeKind{ResultsReportKind{kReportPrimeNumbers, RowSource::ChosenWorkList, nullptr,
                                                       &PrimeHeader, nullptr, &PrimeRowCount}};
-const ReportRegistration kPrimeColumn1{CellRow{kPrimes, DetailColumn::Column1, 83, &PrimesOpen, &PrimeColumn1}};
+const ReportRegistration kPrimeColumn1{CellRow{kPrimes, DetailColumn::Column1, 81, &PrimesOpen, &PrimeColumn1}};
 const ReportRegistration kPrimeColumn2{
     CellRow{kPrimes, DetailColumn::Column2, 28, &PrimeListFields, &WorkList<&ReportList3>}};
 const ReportRegistration kPrimeColumn3{

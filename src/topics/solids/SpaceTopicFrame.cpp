@@ -50,7 +50,7 @@ void SpaceTopicForm::BuildSpaceTopicMenu(bool autosimulation) {
     };
     menu.AddPrintItems = [this](MenuItem* print) {
         Menu.Ausdrucken1 = Make<MenuItem>(print, "Ausdrucken1", {}, QStringLiteral("Print preview"));
-        // The results report of these windows is not built yet.
+        // Enabled by each window together with the report it previews.
         Menu.Ausdrucken1->SetEnabled(false);
     };
     BuildFrameMenu(menu);

@@ -3,8 +3,8 @@
 // "&Print" with "Copy to clipboard" and "Print window", "&Help", Esc,
 // release on close, the status text and the Enter key of the numeric edits.
 // The family adds the examples menus with the layouts and simulation items,
-// the print preview item of the results report (not built yet, so
-// disabled), the bottom panel with Calculate, Graph, Close and the help
+// the print preview item of the results report (created disabled: each
+// window enables it and binds it to its report), the bottom panel with Calculate, Graph, Close and the help
 // picture, and the runs of the simulation and layout items around a
 // window's graphical example.
 #pragma once

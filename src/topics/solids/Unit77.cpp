@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/forms/NumberFields.h"
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/formula/FormulaText.h"
 #include "core/messages/MessageCatalogue.h"
@@ -73,6 +74,8 @@ TForm77::TForm77(QWidget* parent)
                               .HelpContext = kHelpContext,
                               .Name = "Form77"}) {
     BuildSpaceTopicMenu(true);
+    Menu.Ausdrucken1->SetEnabled(true);
+    Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportRegularPolyhedra, 1}); };
     Beispiell11 = Make<MenuItem>(Menu.Beispiele1, "Beispiell11", {}, QStringLiteral("Example &Tetrahedron numerically"));
     Beispiel21 = Make<MenuItem>(Menu.Beispiele1, "Beispiel21", {}, QStringLiteral("Example &Hexahedron numerically"));
     BeispielIkosaeder =

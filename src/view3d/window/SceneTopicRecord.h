@@ -39,6 +39,7 @@ enum class ScenePanelLayout : std::uint8_t {
     Parameter,     // the coordinates bar and the parameter bar of p
     Range,         // the range bar of the space-geometry topics; laid out once however many ask for it
     Cylinders,     // the three bars "Height:", "Width:" and "Cylinders:" of the rotation paraboloid
+    Stretching,    // the size bar alone, "Stretching:", at 160
 };
 
 struct ScenePanelRequest {
@@ -108,6 +109,8 @@ struct SceneTopicRecord {
     bool IntegralAxes = false;       // the axes are those of the 3D integrals
     // Whether a change of bar 1 or 2 while the window opens leaves the scene alone.
     bool (*QuietWhileOpening)(int bar) = nullptr;
+    // The panel's caption; empty or no member: the caption of the kind.
+    QString (*PanelCaption)() = nullptr;
     // Whether the second bar sets the parameter p (its label then shows p).
     bool (*ParameterBar)() = nullptr;
     // The window created (before its layout), shown, and closing.

@@ -283,6 +283,7 @@ void TForm42::ApplyLayout() {
         case ScenePanelLayout::Coordinates: CoordinatesLayout(); break;
         case ScenePanelLayout::Parameter: ParameterLayout(request); break;
         case ScenePanelLayout::Cylinders: CylindersLayout(); break;
+        case ScenePanelLayout::Stretching: StretchingLayout(); break;
         case ScenePanelLayout::Range:
             if (!rangeLaidOut) RangeLayout();
             rangeLaidOut = true;
@@ -321,6 +322,20 @@ void TForm42::CylindersLayout() {
     SetClientHeight(372);
 }
 
+// The size bar of the solid scenes alone.
+void TForm42::StretchingLayout() {
+    ScrollBar1->SetTop(ScrollBar1->Top() + 2);
+    Label3->SetTop(Label3->Top() + 2);
+    ScrollBar1->Show();
+    Label3->Show();
+    ScrollBar2->Hide();
+    Label4->Hide();
+    Label3->SetCaption(QStringLiteral("Stretching:"));
+    ScrollBar1->SetPosition(160);
+    Bevel6->SetHeight(32);
+    SetClientHeight(330);
+}
+
 // The range bar of the space-geometry topics in place of the stretch bars.
 void TForm42::RangeLayout() {
     ScrollBar4->SetTop(ScrollBar1->Top() + 2);
@@ -349,7 +364,9 @@ void TForm42::FormActivate() {
 }
 
 void TForm42::UpdateGraph3DCaptions() {
-    SetCaption(PanelCaption(SceneKind));
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    const QString own = scene && scene->PanelCaption ? scene->PanelCaption() : QString();
+    SetCaption(own.isEmpty() ? PanelCaption(SceneKind) : own);
     if (!Form41) return;
     const double range = CaptionRangeIsAxisExtent(SceneKind) ? AxisExtent : AxisLabelRange;
     const QString caption = PictureCaption(SceneKind, range, Graph3DShowCoordAxes != 0, Graph3DFrameStyle != 0);

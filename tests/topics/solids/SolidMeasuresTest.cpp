@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "CurvedSolidCases.h"
 #include "topics/solids/CurvedSolidMeasures.h"
 #include "topics/solids/SpaceFigureMeasures.h"
 
@@ -15,29 +16,13 @@
 namespace kv {
 namespace {
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+using test::kNone;
 
-struct CurvedCase {
-    CurvedSolid Solid;
-    std::array<double, 4> Inputs;
-    std::array<double, 9> Expected;   // V, Ao, Am, circle or side, inclination, right 1 .. 4; NaN: not shown
-};
-const CurvedCase kCurved[] = {
-#define CURVED_SOLID_CASES
-#include "SolidCases.inc"
-#undef CURVED_SOLID_CASES
-};
+using test::CurvedCase;
+using test::kCurved;
 
-struct VolumeCase {
-    VolumeBody Body;
-    int Vertices;
-    std::array<double, 7> Values;
-};
-const VolumeCase kVolumes[] = {
-#define VOLUME_CASES
-#include "SolidCases.inc"
-#undef VOLUME_CASES
-};
+using test::VolumeCase;
+using test::kVolumes;
 
 struct FigureCase {
     SpaceFigure Figure;

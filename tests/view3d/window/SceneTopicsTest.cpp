@@ -22,6 +22,7 @@ std::vector<std::string> NamesAt(SceneTopicPlace place) {
 // record that moves changes what the window does.
 TEST(SceneTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
     EXPECT_EQ(NamesAt(&SceneTopicPlaces::Help), (std::vector<std::string>{
+                                                    "Cone - Sphere - Torus - Cylinder (Form72)",
                                                     "3D - Surfaces in explicit form (Form110)",
                                                     "3D - Second order surfaces (Form36)",
                                                     "3D - Surfaces in parametric form (Form201)",
@@ -35,6 +36,7 @@ TEST(SceneTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
                                                     "3D - Construction with objects",
                                                 }));
     EXPECT_EQ(NamesAt(&SceneTopicPlaces::Layout), (std::vector<std::string>{
+                                                      "Cone - Sphere - Torus - Cylinder (Form72)",
                                                       "3D - Surfaces in explicit form (Form110)",
                                                       "3D - Second order surfaces (Form36)",
                                                       "Operations with one plane (Form47, Form48, Form56, Form64)",
@@ -44,6 +46,7 @@ TEST(SceneTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
                                                       "3D - Rotation paraboloid",
                                                   }));
     EXPECT_EQ(NamesAt(&SceneTopicPlaces::StartView), (std::vector<std::string>{
+                                                         "Cone - Sphere - Torus - Cylinder (Form72)",
                                                          "3D - Parametric curves (Form118)",
                                                          "3D - Surfaces in explicit form (Form110)",
                                                      }));
@@ -98,6 +101,7 @@ TEST(SceneTopics, EachKindFindsItsRecord) {
         {104, "Sphere - Straight line (Form119)"},
         {105, "Sphere - Sphere (Form120)"},
         {106, "Regular polyhedrons (Form77)"},
+        {109, "Cone - Sphere - Torus - Cylinder (Form72)"},
         {107, "3D-Selfbuild (Form3)"},
         {108, "3D-Selfbuild (Form3)"},
         {110, "3D - Second order surfaces (Form36)"},
