@@ -1,0 +1,221 @@
+// "Archimedean solids" from the main menu and the "Special Polyhedrons"
+// window: the vertex listings (values from the published vertex tables), the
+// descriptions, the display switches, the examples and layouts, and the
+// solids filled in the 3D window.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <functional>
+
+#include "../../app/MainWindowFixture.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/TextControls.h"
+#include "support/ModalScript.h"
+#include "support/TestHooks.h"
+#include "topics/solids/Unit314.h"
+#include "topics/solids/Unit315.h"
+#include "view3d/engine/SegmentStore.h"
+#include "view3d/solids/PolyhedronVertices.h"
+#include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
+#include "view3d/state/Window3DState.h"
+#include "view3d/window/Unit41.h"
+#include "view3d/window/Unit42.h"
+
+namespace kv {
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
+    return done();
+}
+
+TColor PictureAt(int x, int y) {
+    const QRgb c = SceneBackBitmap->Image().pixel(x, y);
+    return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}
+
+QStringList Lines(ListBox& list) { return list.Items().ToStringList(); }
+
+class ArchimedeanWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+
+    void Open(const std::function<void(TForm314&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form314"), [&](Form& form) {
+            topic(static_cast<TForm314&>(form));
+            if (Form314) form.Close();
+        });
+        if (view) {
+            modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+                ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+                view(static_cast<TForm42&>(form));
+                form.Close();
+            });
+        }
+        test::Trigger(*Form106, "M_Archimedisch");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form314, nullptr);
+    }
+};
+
+TEST_F(ArchimedeanWindow, OpensWithTheSnubCubeListedAndDescribed) {
+    Open([](TForm314& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Archimedean solids"));
+        const QStringList lines = Lines(*w.ListBox3);
+        ASSERT_EQ(lines.size(), 26);
+        EXPECT_EQ(lines[0], QStringLiteral("Points\tX\tY\tZ"));
+        EXPECT_EQ(lines[1], QString());
+        EXPECT_EQ(lines[2], QStringLiteral("Point 0 :\t0.000\t0.700\t0.000"));
+        EXPECT_EQ(lines[3], QStringLiteral("Point 1 :\t0.000\t0.506\t0.484"));
+        EXPECT_EQ(lines[11], QStringLiteral("Point 9 :\t0.678\t0.044\t0.170"));
+        EXPECT_TRUE(lines[25].startsWith(QStringLiteral("Point 23 :\t")));
+        EXPECT_EQ(w.Memo1->Lines().ToStringList(),
+                  QStringList({"32 triangles", "6 squares", "38 faces", "24 vertices", "60 edges", "(3,3,3,3,4)"}));
+        EXPECT_TRUE(PolyhedronSegments.empty());   // the listing frees its array
+        EXPECT_EQ(PolyhedronListing, 0);
+        test::Snapshot(w, QStringLiteral("archimedean"));
+    });
+}
+
+TEST_F(ArchimedeanWindow, ChoosingASolidListsItsVertices) {
+    Open([](TForm314& w) {
+        w.ListBox1->SetItemIndex(3);
+        w.ListBox1Click(w.ListBox1);
+        EXPECT_EQ(SolidIndex, 3);
+        const QStringList lines = Lines(*w.ListBox3);
+        ASSERT_EQ(lines.size(), 14);
+        // the whole cuboctahedron as published, three decimals
+        EXPECT_EQ(lines[2 + 2], QStringLiteral("Point 2 :\t0.613\t0.375\t0.217"));
+        EXPECT_EQ(lines[2 + 6], QStringLiteral("Point 6 :\t-0.613\t0.000\t0.433"));
+        EXPECT_EQ(lines[2 + 11], QStringLiteral("Point 11 :\t0.000\t-0.751\t0.000"));
+        EXPECT_EQ(w.Memo1->Lines().ToStringList(),
+                  QStringList({"8 triangles", "6 squares", "14 faces", "12 vertices", "(3,4,3,4)"}));
+        w.ListBox1->SetItemIndex(12);
+        w.ListBox1Click(w.ListBox1);
+        EXPECT_EQ(Lines(*w.ListBox3).size(), 122);
+    });
+}
+
+TEST_F(ArchimedeanWindow, DisplaySwitchesShowEachOther) {
+    Open([](TForm314& w) {
+        EXPECT_TRUE(w.Chb_Fuellen->Checked());
+        EXPECT_FALSE(w.Chb_Kanten->isVisibleTo(&w));
+        EXPECT_FALSE(w.Chb_Text->isVisibleTo(&w));
+        w.Chb_Fuellen->SetChecked(false);
+        w.Chb_FuellenClick(w.Chb_Fuellen);
+        EXPECT_TRUE(w.Chb_Kanten->isVisibleTo(&w));
+        EXPECT_TRUE(w.Chb_Text->isVisibleTo(&w));   // hidden lines are on at the start
+        w.Chb_Text->SetChecked(true);
+        w.Chb_Kanten->SetChecked(false);
+        w.Chb_KantenClick(w.Chb_Kanten);
+        EXPECT_FALSE(w.Chb_Text->isVisibleTo(&w));
+        EXPECT_FALSE(w.Chb_Text->Checked());
+        w.Chb_Fuellen->SetChecked(true);
+        w.Chb_FuellenClick(w.Chb_Fuellen);
+        EXPECT_FALSE(w.Chb_Kanten->isVisibleTo(&w));
+    });
+}
+
+TEST_F(ArchimedeanWindow, ExampleTwoShowsTheTruncatedIcosahedronBlackAndWhite) {
+    Open([](TForm314& w) { test::Trigger(w, "Beispiel21"); },
+         [](TForm42& panel) {
+             EXPECT_EQ(SceneKind, 112);
+             EXPECT_EQ(SolidIndex, 11);
+             EXPECT_EQ(Graph3DObjectColor3, 0x000000);
+             EXPECT_EQ(Graph3DObjectColor4, 0xFFFFFF);
+             EXPECT_EQ(panel.ScrollBar1->Position(), 160);
+             ASSERT_EQ(PolyhedronSegments.size(), 61u);
+             test::Snapshot(*Form41, QStringLiteral("truncated-icosahedron"));
+             // the solid covers the middle: black pentagons, white hexagons, black outlines
+             const TColor middle = PictureAt(ScreenCentreX, ScreenCentreY);
+             EXPECT_TRUE(middle == 0x000000 || middle == 0xFFFFFF) << std::hex << middle;
+             int white = 0;
+             for (int x = ScreenCentreX - 60; x < ScreenCentreX + 60; ++x)
+                 white += PictureAt(x, ScreenCentreY) == 0xFFFFFF ? 1 : 0;
+             EXPECT_GT(white, 20);
+         });
+}
+
+TEST_F(ArchimedeanWindow, LatticeModelWithPointsMarksTheVertices) {
+    Open([](TForm314& w) { test::Trigger(w, "BeispielGitter3"); },
+         [](TForm42&) {
+             EXPECT_EQ(SolidIndex, 12);
+             ASSERT_EQ(PolyhedronSegments.size(), 121u);
+             test::Snapshot(*Form41, QStringLiteral("lattice-points"));
+             // every vertex in front of the eye has its screen position and a white mark
+             const TSegment3D& v = PolyhedronSegments[0];
+             EXPECT_EQ(PictureAt(v.ScreenX1, v.ScreenY1), 0xFFFFFF);
+         });
+}
+
+TEST_F(ArchimedeanWindow, ALayoutLeavesTheSectionToTheNextGraph) {
+    Open([](TForm314& w) { test::Trigger(w, "GraphLayout11"); },
+         [](TForm42&) {
+             EXPECT_EQ(Graph3DShowScaling, 1);      // during the layout's run
+             EXPECT_EQ(Graph3DObjectColor2, 0x800000);
+         });
+    EXPECT_EQ(Graph3DShowScaling, 0);
+}
+
+class SpecialPolyhedraWindow : public ::testing::Test {
+protected:
+    void SetUp() override { CreateFormIfNeeded(Form315); }
+    void TearDown() override {
+        if (Form315) Form315->Close();
+        test::ProcessDeferredDeletes();
+    }
+};
+
+TEST_F(SpecialPolyhedraWindow, TheTwoListsAndTheirPoints) {
+    TForm315& w = *Form315;
+    EXPECT_EQ(w.Caption(), QStringLiteral("Special Polyhedrons"));
+    EXPECT_EQ(w.ListBox1->Items().Count(), 92);
+    EXPECT_EQ(w.ListBox1->Items()[91], QStringLiteral("Johnson Polyeder No. 92"));
+    EXPECT_EQ(w.ListBox2->Items()[1], QStringLiteral("Deltoid  60 surfaces"));
+    // J1 as published, its eight decimals shown to three
+    QStringList lines = Lines(*w.ListBox3);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[2], QStringLiteral("Point 0 :\t-0.504\t1.000\t0.098"));
+    // J42: 40 points numbered 0 to 39
+    w.ListBox1->SetItemIndex(41);
+    w.ListBox1Click(w.ListBox1);
+    lines = Lines(*w.ListBox3);
+    ASSERT_EQ(lines.size(), 42);
+    EXPECT_TRUE(lines[41].startsWith(QStringLiteral("Point 39 :\t")));
+    // a further polyhedron while SolidIndex still holds the Johnson entry
+    w.ListBox2->SetItemIndex(15);
+    w.ListBox2Click(w.ListBox2);
+    EXPECT_EQ(SolidIndex, 41);
+    EXPECT_TRUE(w.RadioButton2->Checked());
+    EXPECT_EQ(w.ListBox1->ItemIndex(), -1);
+    lines = Lines(*w.ListBox3);
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines[2], QStringLiteral("Point 0 :\t0.333\t0.816\t0.471"));
+    EXPECT_EQ(lines[8], QStringLiteral("Point 6 :\t1.000\t0.000\t0.000"));
+}
+
+TEST_F(SpecialPolyhedraWindow, GraphOfTheFurtherListTakesItsIndex) {
+    TForm315& w = *Form315;
+    w.ListBox2->SetItemIndex(11);
+    w.ListBox2Click(w.ListBox2);
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form42"), [](Form& form) {
+        ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+        EXPECT_EQ(SolidIndex, 11);
+        ASSERT_EQ(PolyhedronSegments.size(), 9u);   // the triakis tetrahedron
+        test::Snapshot(*Form41, QStringLiteral("triakis-tetrahedron"));
+        form.Close();
+    });
+    w.Btn_GraphClick(w.Buttons.Btn_Graph);
+}
+
+}  // namespace
+}  // namespace kv
