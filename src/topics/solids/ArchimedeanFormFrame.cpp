@@ -95,12 +95,12 @@ void PolyhedronListForm::Chb_FuellenClick(QObject* Sender) {
     (void)Sender;
     const bool wire = !Chb_Fuellen->Checked();
     Chb_Kanten->SetVisible(wire);
-    Chb_Text->SetVisible(wire && Chb_Kanten->Checked());
+    Chb_Text->SetVisible(wire);
 }
 
 void PolyhedronListForm::Chb_KantenClick(QObject* Sender) {
     (void)Sender;
-    Chb_Text->SetVisible(Chb_Kanten->Checked() && Chb_Kanten->isVisibleTo(this));
+    Chb_Text->SetVisible(Chb_Kanten->Checked());
     if (!Chb_Kanten->Checked()) Chb_Text->SetChecked(false);
 }
 

@@ -3,7 +3,7 @@
 // solid, sized by the stretch bar, and its faces painted in the fill pass.
 #include "topics/solids/Unit314.h"
 #include "topics/solids/Unit315.h"
-#include "platform/ui/MoreControls.h"
+#include "platform/ui/RangeControls.h"
 #include "view3d/engine/PolyhedronFacePainter.h"
 #include "view3d/engine/SceneRenderer.h"
 #include "view3d/solids/PolyhedronVertices.h"

@@ -2,6 +2,7 @@
 #include "topics/solids/Unit315.h"
 
 #include "platform/base/NumberText.h"
+#include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Controls.h"
@@ -53,6 +54,7 @@ TForm315::TForm315(QWidget* parent) : PolyhedronListForm(parent, Values315()) {
     BuildDisplayGroup({424, 4, 168, 96});
     BuildPointsGroup({8, 204, 584, 164});
     BuildSpaceTopicButtons(false);
+    Buttons.Btn_Fertig->SetCaption(QStringLiteral("&Cl&ose"));
     ListBox1->OnClick = [this](QObject* s) { ListBox1Click(s); };
     ListBox2->OnClick = [this](QObject* s) { ListBox2Click(s); };
     ListBox1->OnDblClick = [this](QObject* s) { Btn_GraphClick(s); };

@@ -4,34 +4,18 @@
 // solids filled in the 3D window.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
-#include <QTest>
-#include <functional>
-
 #include "../../app/MainWindowFixture.h"
+#include "../forms3d/Window3DFixture.h"
 #include "platform/ui/ChoiceControls.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "support/ModalScript.h"
-#include "support/TestHooks.h"
 #include "topics/solids/Unit314.h"
 #include "topics/solids/Unit315.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/solids/PolyhedronVertices.h"
-#include "view3d/state/Graph3DSettings.h"
-#include "view3d/state/Scene3DState.h"
-#include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
 
 namespace kv {
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
-    return done();
-}
 
 TColor PictureAt(int x, int y) {
     const QRgb c = SceneBackBitmap->Image().pixel(x, y);
@@ -47,22 +31,12 @@ protected:
         Start(false);
     }
 
+    // Opens the window from the menu, runs `topic` in it and closes it with
+    // Esc; `view` runs in the 3D window the topic opens, once its scene is drawn.
     void Open(const std::function<void(TForm314&)>& topic, const std::function<void(TForm42&)>& view = {}) {
         test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form314"), [&](Form& form) {
-            topic(static_cast<TForm314&>(form));
-            if (Form314) form.Close();
-        });
-        if (view) {
-            modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
-                ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-                view(static_cast<TForm42&>(form));
-                form.Close();
-            });
-        }
-        test::Trigger(*Form106, "M_Archimedisch");
-        test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form314, nullptr);
+        if (view) test::Expect3DWindow(modal, view);
+        test::OpenFrom3DMenu<TForm314>(modal, *Form106, "Form314", "M_Archimedisch", Form314, topic, true);
     }
 };
 
@@ -207,12 +181,10 @@ TEST_F(SpecialPolyhedraWindow, GraphOfTheFurtherListTakesItsIndex) {
     w.ListBox2->SetItemIndex(11);
     w.ListBox2Click(w.ListBox2);
     test::ModalScript modal;
-    modal.Expect(QStringLiteral("Form42"), [](Form& form) {
-        ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
+    test::Expect3DWindow(modal, [](TForm42&) {
         EXPECT_EQ(SolidIndex, 11);
         ASSERT_EQ(PolyhedronSegments.size(), 9u);   // the triakis tetrahedron
         test::Snapshot(*Form41, QStringLiteral("triakis-tetrahedron"));
-        form.Close();
     });
     w.Btn_GraphClick(w.Buttons.Btn_Graph);
 }

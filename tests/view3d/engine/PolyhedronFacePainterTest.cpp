@@ -106,7 +106,8 @@ TEST_F(PolyhedronFacePainterTest, NoFacesBeyondTheListButStillTheVertexStage) {
 }
 
 TEST_F(PolyhedronFacePainterTest, NeitherWindowOpenPaintsNothingButStoresPositions) {
-    FillPolyhedronFaces(bitmap, vertices, {.ArchimedeanOpen = false, .SpecialOpen = false});
+    const PolyhedronPaintState closed;
+    FillPolyhedronFaces(bitmap, vertices, closed);
     EXPECT_EQ(At(80, 100), kBackground);
     EXPECT_EQ(vertices[7].ScreenX1, 164);
 }
