@@ -4,6 +4,8 @@
 // solids filled in the 3D window.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "../../app/MainWindowFixture.h"
 #include "../forms3d/Window3DFixture.h"
 #include "platform/ui/ChoiceControls.h"
@@ -35,8 +37,14 @@ protected:
     // Esc; `view` runs in the 3D window the topic opens, once its scene is drawn.
     void Open(const std::function<void(TForm314&)>& topic, const std::function<void(TForm42&)>& view = {}) {
         test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form314"), [&](Form& window) {
+            topic(static_cast<TForm314&>(window));
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
         if (view) test::Expect3DWindow(modal, view);
-        test::OpenFrom3DMenu<TForm314>(modal, *Form106, "Form314", "M_Archimedisch", Form314, topic, true);
+        test::Trigger(*Form106, "M_Archimedisch");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form314, nullptr);
     }
 };
 
@@ -108,13 +116,18 @@ TEST_F(ArchimedeanWindow, ExampleTwoShowsTheTruncatedIcosahedronBlackAndWhite) {
              EXPECT_EQ(panel.ScrollBar1->Position(), 160);
              ASSERT_EQ(PolyhedronSegments.size(), 61u);
              test::Snapshot(*Form41, QStringLiteral("truncated-icosahedron"));
-             // the solid covers the middle: black pentagons, white hexagons, black outlines
-             const TColor middle = PictureAt(ScreenCentreX, ScreenCentreY);
-             EXPECT_TRUE(middle == 0x000000 || middle == 0xFFFFFF) << std::hex << middle;
-             int white = 0;
-             for (int x = ScreenCentreX - 60; x < ScreenCentreX + 60; ++x)
-                 white += PictureAt(x, ScreenCentreY) == 0xFFFFFF ? 1 : 0;
-             EXPECT_GT(white, 20);
+             // the solid covers the middle (the axes run over it): black pentagons,
+             // white hexagons, black outlines, nothing else on a row off the axis
+             int white = 0, black = 0;
+             for (int x = ScreenCentreX - 100; x < ScreenCentreX + 100; ++x) {
+                 if (x >= ScreenCentreX - 3 && x <= ScreenCentreX + 3) continue;
+                 const TColor c = PictureAt(x, ScreenCentreY + 30);
+                 white += c == 0xFFFFFF ? 1 : 0;
+                 black += c == 0x000000 ? 1 : 0;
+             }
+             EXPECT_GT(white, 40);
+             EXPECT_GT(black, 20);
+             EXPECT_EQ(white + black, 200 - 7);
          });
 }
 
@@ -124,9 +137,15 @@ TEST_F(ArchimedeanWindow, LatticeModelWithPointsMarksTheVertices) {
              EXPECT_EQ(SolidIndex, 12);
              ASSERT_EQ(PolyhedronSegments.size(), 121u);
              test::Snapshot(*Form41, QStringLiteral("lattice-points"));
-             // every vertex in front of the eye has its screen position and a white mark
-             const TSegment3D& v = PolyhedronSegments[0];
-             EXPECT_EQ(PictureAt(v.ScreenX1, v.ScreenY1), 0xFFFFFF);
+             // every vertex has its screen position and a white mark (those off the axes looked at)
+             int looked = 0;
+             for (std::size_t k = 0; k + 1 < PolyhedronSegments.size(); ++k) {
+                 const TSegment3D& v = PolyhedronSegments[k];
+                 if (std::abs(v.ScreenX1 - ScreenCentreX) < 5 || std::abs(v.ScreenY1 - ScreenCentreY) < 5) continue;
+                 ++looked;
+                 EXPECT_EQ(PictureAt(v.ScreenX1, v.ScreenY1), 0xFFFFFF) << k;
+             }
+             EXPECT_GT(looked, 100);
          });
 }
 
@@ -139,12 +158,18 @@ TEST_F(ArchimedeanWindow, ALayoutLeavesTheSectionToTheNextGraph) {
     EXPECT_EQ(Graph3DShowScaling, 0);
 }
 
-class SpecialPolyhedraWindow : public ::testing::Test {
+// No menu command opens this window; the tests create it themselves.
+class SpecialPolyhedraWindow : public test::MainWindowTest {
 protected:
-    void SetUp() override { CreateFormIfNeeded(Form315); }
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+        CreateFormIfNeeded(Form315);
+    }
     void TearDown() override {
         if (Form315) Form315->Close();
         test::ProcessDeferredDeletes();
+        MainWindowTest::TearDown();
     }
 };
 
