@@ -1,6 +1,7 @@
 // "Archimedean solids" topic window.
 #include "topics/solids/Unit314.h"
 
+#include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Controls.h"
@@ -80,6 +81,7 @@ TForm314::TForm314(QWidget* parent) : PolyhedronListForm(parent, Values314()) {
     BuildDisplayGroup({424, 4, 168, 96});
     BuildPointsGroup({8, 204, 584, 164});
     BuildSpaceTopicButtons(false);
+    Buttons.Btn_Fertig->SetCaption(QStringLiteral("&Close"));
     ListBox1->OnClick = [this](QObject* s) { ListBox1Click(s); };
     ListBox1->OnDblClick = [this](QObject* s) { Btn_GraphClick(s); };
     Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
