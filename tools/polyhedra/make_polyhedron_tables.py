@@ -189,11 +189,11 @@ def num(x):
     s = ('%.8f' % x).rstrip('0')
     return s + '0' if s.endswith('.') else s
 
-def vertex_array(name, P):
-    lines = ["constexpr ArchimedeanVertex %s[%d] = {" % (name, len(P))]
+def wrapped_array(declaration, items):
+    """A C++ array definition with its items wrapped at 116 columns."""
+    lines = [declaration + " = {"]
     row = "   "
-    for p in P:
-        item = " {%s, %s, %s}," % tuple(num(x) for x in p)
+    for item in items:
         if len(row) + len(item) > 116:
             lines.append(row)
             row = "   "
@@ -202,18 +202,14 @@ def vertex_array(name, P):
     lines.append("};")
     return lines
 
+def vertex_array(name, P):
+    return wrapped_array("constexpr ArchimedeanVertex %s[%d]" % (name, len(P)),
+                         [" {%s, %s, %s}," % tuple(num(x) for x in p) for p in P])
+
 def face_array(name, faces):
-    lines = ["constexpr TPolyhedronFace %s[%d] = {" % (name, len(faces))]
-    row = "   "
-    for f, cw in faces:
-        item = " {%d, %s, {%s}}," % (len(f), "true" if cw else "false", ", ".join(str(i) for i in f))
-        if len(row) + len(item) > 116:
-            lines.append(row)
-            row = "   "
-        row += item
-    lines.append(row)
-    lines.append("};")
-    return lines
+    return wrapped_array("constexpr TPolyhedronFace %s[%d]" % (name, len(faces)),
+                         [" {%d, %s, {%s}}," % (len(f), "true" if cw else "false", ", ".join(str(i) for i in f))
+                          for f, cw in faces])
 
 def main(root):
     johnson = [johnson_table(i) for i in range(92)]

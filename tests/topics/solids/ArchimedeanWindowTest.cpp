@@ -150,7 +150,10 @@ TEST_F(ArchimedeanWindow, LatticeModelWithPointsMarksTheVertices) {
 }
 
 TEST_F(ArchimedeanWindow, ALayoutLeavesTheSectionToTheNextGraph) {
-    Open([](TForm314& w) { test::Trigger(w, "GraphLayout11"); },
+    Open([](TForm314& w) {
+             test::Trigger(w, "GraphLayout11");
+             EXPECT_EQ(w.LayoutVariant, 0);
+         },
          [](TForm42&) {
              EXPECT_EQ(Graph3DShowScaling, 1);      // during the layout's run
              EXPECT_EQ(Graph3DObjectColor2, 0x800000);
