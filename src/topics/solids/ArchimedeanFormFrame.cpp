@@ -1,6 +1,7 @@
 // The shared part of the two polyhedra windows.
 #include "topics/solids/ArchimedeanFormFrame.h"
 
+#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/settings/StartupSettings.h"
 #include "platform/base/Error.h"
@@ -35,6 +36,10 @@ PolyhedronListForm::PolyhedronListForm(QWidget* parent, const PolyhedronFormValu
         ExampleItems[k]->OnClick = [this](QObject* s) { ExampleClick(s); };
     }
     Menu.GraphAutosimulation1->OnClick = [this](QObject* s) { GraphAutosimulation1Click(s); };
+    // The preview prints once the results report knows the window's kind.
+    const ReportRequest print{ReportForm::Results, values.PrintKind, 1};
+    Menu.Ausdrucken1->SetEnabled(ReportBuilt(print));
+    Menu.Ausdrucken1->OnClick = [print](QObject*) { PrintReport(print); };
     for (MenuItem* item : Menu.GraphLayouts) item->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
 }
 

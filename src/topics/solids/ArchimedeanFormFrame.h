@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/forms/ReportKind.h"
 #include "platform/gfx/Color.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/engine/PolyhedronFacePainter.h"
@@ -42,6 +43,7 @@ struct PolyhedronLayout {
 // What the two windows give the frame.
 struct PolyhedronFormValues {
     TopicFrameValues Frame;
+    TReportKind PrintKind;                  // "Print preview": the results report of this kind
     std::array<TColor, 6> FixedObjects;     // the fixed colour set's object colours
     std::array<PolyhedronExample, 6> Examples;
     std::array<PolyhedronLayout, 8> Layouts;

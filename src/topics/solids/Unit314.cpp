@@ -48,6 +48,7 @@ const char* const kDescriptions[13][7] = {
 const PolyhedronFormValues& Values314() {
     static const PolyhedronFormValues values{
         .Frame = {.Unit = 314, .Caption = u"Archimedean solids", .HelpContext = kHelpContext, .Name = "Form314"},
+        .PrintKind = kReportArchimedeanSolids,
         .FixedObjects = {0x0000FF, 0x808080, 0xFF0000, 0x7048D8, 0xC080FF, 0xC08000},
         .Examples = PolyhedronExamples({8, 8, 12, 8, 11, 12}),
         .Layouts = kArchimedeanLayouts,

@@ -26,6 +26,7 @@ constexpr const char* kFurther[] = {"Deltoid  24 surfaces",       "Deltoid  60 s
 const PolyhedronFormValues& Values315() {
     static const PolyhedronFormValues values{
         .Frame = {.Unit = 315, .Caption = u"Special Polyhedrons", .HelpContext = kHelpContext, .Name = "Form315"},
+        .PrintKind = kReportSpecialPolyhedra,
         .FixedObjects = {0x0000FF, 0x808080, 0xFF0000, 0x7048D8, 0xC08000, 0x808080},
         .Examples = PolyhedronExamples({12, 8, 68, 34, 81, 68}),
         .Layouts = kSpecialPolyhedronLayouts,

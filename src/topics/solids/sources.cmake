@@ -15,4 +15,4 @@ kv_widgets(Unit57.cpp Unit57Graph.cpp VectorAdditionLists.cpp)
 # Triangle - Pyramid - Parallelepiped in space
 kv_widgets(Unit98.cpp Unit98Graph.cpp SpaceFigureLists.cpp)
 # Archimedean solids and special polyhedrons
-kv_widgets(Unit314.cpp Unit315.cpp ArchimedeanFormFrame.cpp ArchimedeanLayouts.cpp ArchimedeanSceneTopic.cpp)
+kv_widgets(Unit314.cpp Unit315.cpp ArchimedeanFormFrame.cpp ArchimedeanLayouts.cpp ArchimedeanSceneTopic.cpp ArchimedeanLists.cpp)

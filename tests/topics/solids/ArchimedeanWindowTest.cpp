@@ -4,10 +4,13 @@
 // solids filled in the 3D window.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "../../app/MainWindowFixture.h"
 #include "../forms3d/Window3DFixture.h"
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/ReportFormFixture.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
@@ -22,6 +25,15 @@ namespace {
 TColor PictureAt(int x, int y) {
     const QRgb c = SceneBackBitmap->Image().pixel(x, y);
     return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}
+
+// The texts a report label printed, page by page.
+QStringList TextsOf(const ReportDocument& doc, const char* name) {
+    QStringList texts;
+    for (const ReportPage& page : doc.Pages)
+        for (const PlacedText& t : page.Texts)
+            if (t.Name == QString::fromLatin1(name)) texts << t.Text;
+    return texts;
 }
 
 QStringList Lines(ListBox& list) { return list.Items().ToStringList(); }
@@ -159,6 +171,45 @@ TEST_F(ArchimedeanWindow, ALayoutLeavesTheSectionToTheNextGraph) {
              EXPECT_EQ(Graph3DObjectColor2, 0x800000);
          });
     EXPECT_EQ(Graph3DShowScaling, 0);
+}
+
+// The point table under the chosen solid's name: the list's own lines split
+// at their tabs into four columns, the first line the heading row.
+TEST_F(ArchimedeanWindow, PrintPreviewListsThePointsOfTheChosenSolid) {
+    test::PreviewCapture capture;
+    Open([](TForm314& w) {
+        w.ListBox1->SetItemIndex(3);
+        w.ListBox1Click(w.ListBox1);
+        EXPECT_TRUE(w.Menu.Ausdrucken1->Enabled());
+        test::Trigger(w, "Ausdrucken1");
+    });
+    ASSERT_EQ(capture.documents.size(), 1u);
+    EXPECT_EQ(capture.reports[0], QStringLiteral("Rep_1"));
+    const ReportDocument& doc = capture.documents[0];
+    EXPECT_EQ(TextsOf(doc, "QRLabel1").value(0), QStringLiteral("Cuboctahedron"));
+    const QStringList points = TextsOf(doc, "QRLabel2");
+    ASSERT_EQ(points.size(), 14);
+    EXPECT_EQ(points[0], QStringLiteral(" Points"));
+    EXPECT_EQ(points[13], QStringLiteral(" Point 11 :"));
+    EXPECT_EQ(TextsOf(doc, "QRLabel4").value(8), QStringLiteral(" -0.613"));   // vertex 6
+    EXPECT_EQ(TextsOf(doc, "QRLabel5").value(0), QStringLiteral(" Y"));
+    EXPECT_EQ(TextsOf(doc, "QRLabel10").value(8), QStringLiteral(" 0.433"));
+}
+
+TEST_F(ArchimedeanWindow, PointTablePrintedToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("archimedean.pdf"));
+    test::PreviewShown shown;
+    Open([&](TForm314& w) {
+        shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
+                                        QStringLiteral("preview-archimedean"));
+    });
+    EXPECT_EQ(shown.Windows, 1);
+    ASSERT_GE(test::PdfPageCount(pdf), 1);
+    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    for (const char* expected : {"Snub Cube", "Points", "Point 0 :", "0.700", "Point 9 :", "0.678"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
 }
 
 // No menu command opens this window; the tests create it themselves.
