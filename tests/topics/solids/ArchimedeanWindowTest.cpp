@@ -253,6 +253,7 @@ TEST_F(SpecialPolyhedraWindow, TheTwoListsAndTheirPoints) {
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines[2], QStringLiteral("Point 0 :\t0.333\t0.816\t0.471"));
     EXPECT_EQ(lines[8], QStringLiteral("Point 6 :\t1.000\t0.000\t0.000"));
+    test::Snapshot(w, QStringLiteral("special-polyhedra"));
 }
 
 TEST_F(SpecialPolyhedraWindow, GraphOfTheFurtherListTakesItsIndex) {
