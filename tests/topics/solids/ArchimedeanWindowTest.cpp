@@ -269,5 +269,34 @@ TEST_F(SpecialPolyhedraWindow, GraphOfTheFurtherListTakesItsIndex) {
     w.Btn_GraphClick(w.Buttons.Btn_Graph);
 }
 
+// The examples choose from the Johnson list: "Example &3" the
+// parabiaugmented truncated dodecahedron (No. 69, 70 vertices), filled.
+TEST_F(SpecialPolyhedraWindow, ExampleThreeShowsJohnsonSixtyNineFilled) {
+    TForm315& w = *Form315;
+    w.ListBox2->SetItemIndex(4);
+    w.ListBox2Click(w.ListBox2);
+    test::ModalScript modal;
+    test::Expect3DWindow(modal, [](TForm42&) {
+        EXPECT_EQ(SolidIndex, 68);
+        ASSERT_EQ(PolyhedronSegments.size(), 71u);
+        EXPECT_EQ(PolyhedronSegments[0].X2, 0);   // the origin as second end point, moved with the scene
+        test::Snapshot(*Form41, QStringLiteral("johnson-69"));
+        // the faces cover the middle in the fixed colours: triangles, squares, pentagons, decagons
+        int faces = 0;
+        for (int x = ScreenCentreX - 60; x < ScreenCentreX + 60; ++x) {
+            const TColor c = PictureAt(x, ScreenCentreY + 25);
+            faces += (c == Graph3DObjectColor1 || c == Graph3DObjectColor2 || c == Graph3DObjectColor3 ||
+                      c == Graph3DObjectColor6)
+                         ? 1
+                         : 0;
+        }
+        EXPECT_GT(faces, 80);
+    });
+    test::Trigger(w, "Beispiel31");
+    EXPECT_TRUE(w.RadioButton1->Checked());
+    EXPECT_EQ(w.ListBox2->ItemIndex(), -1);
+    EXPECT_EQ(w.ListBox1->ItemIndex(), 68);
+}
+
 }  // namespace
 }  // namespace kv
