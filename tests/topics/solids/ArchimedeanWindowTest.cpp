@@ -27,15 +27,6 @@ TColor PictureAt(int x, int y) {
     return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
 }
 
-// The texts a report label printed, page by page.
-QStringList TextsOf(const ReportDocument& doc, const char* name) {
-    QStringList texts;
-    for (const ReportPage& page : doc.Pages)
-        for (const PlacedText& t : page.Texts)
-            if (t.Name == QString::fromLatin1(name)) texts << t.Text;
-    return texts;
-}
-
 QStringList Lines(ListBox& list) { return list.Items().ToStringList(); }
 
 class ArchimedeanWindow : public test::MainWindowTest {
@@ -186,14 +177,14 @@ TEST_F(ArchimedeanWindow, PrintPreviewListsThePointsOfTheChosenSolid) {
     ASSERT_EQ(capture.documents.size(), 1u);
     EXPECT_EQ(capture.reports[0], QStringLiteral("Rep_1"));
     const ReportDocument& doc = capture.documents[0];
-    EXPECT_EQ(TextsOf(doc, "QRLabel1").value(0), QStringLiteral("Cuboctahedron"));
-    const QStringList points = TextsOf(doc, "QRLabel2");
+    EXPECT_EQ(test::TextsOf(doc, "QRLabel1").value(0), QStringLiteral("Cuboctahedron"));
+    const QStringList points = test::TextsOf(doc, "QRLabel2");
     ASSERT_EQ(points.size(), 14);
     EXPECT_EQ(points[0], QStringLiteral(" Points"));
     EXPECT_EQ(points[13], QStringLiteral(" Point 11 :"));
-    EXPECT_EQ(TextsOf(doc, "QRLabel4").value(8), QStringLiteral(" -0.613"));   // vertex 6
-    EXPECT_EQ(TextsOf(doc, "QRLabel5").value(0), QStringLiteral(" Y"));
-    EXPECT_EQ(TextsOf(doc, "QRLabel10").value(8), QStringLiteral(" 0.433"));
+    EXPECT_EQ(test::TextsOf(doc, "QRLabel4").value(8), QStringLiteral(" -0.613"));   // vertex 6
+    EXPECT_EQ(test::TextsOf(doc, "QRLabel5").value(0), QStringLiteral(" Y"));
+    EXPECT_EQ(test::TextsOf(doc, "QRLabel10").value(8), QStringLiteral(" 0.433"));
 }
 
 TEST_F(ArchimedeanWindow, PointTablePrintedToPdf) {
