@@ -110,6 +110,7 @@
 #include "topics/solids/Unit57.h"
 #include "topics/solids/Unit72.h"
 #include "topics/solids/Unit77.h"
+#include "topics/solids/Unit314.h"
 #include "topics/solids/Unit98.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
@@ -202,6 +203,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {75, &OpenTopic<TForm75, Form75>},
     {72, &OpenTopic<TForm72, Form72>},
     {77, &OpenTopic<TForm77, Form77>},
+    {314, &OpenTopic<TForm314, Form314>},
     {78, &OpenTopic<TForm78, Form78>},
     {79, &OpenTopic<TForm79, Form79>},
     {80, &OpenTopic<TForm80, Form80>},

@@ -21,6 +21,15 @@
 
 namespace kv::test {
 
+// The texts a report label printed, page by page.
+inline QStringList TextsOf(const ReportDocument& doc, const char* name) {
+    QStringList texts;
+    for (const ReportPage& page : doc.Pages)
+        for (const PlacedText& t : page.Texts)
+            if (t.Name == QString::fromLatin1(name)) texts << t.Text;
+    return texts;
+}
+
 // Takes the place of the preview window: keeps the pages of every preview and
 // checks that the form and its work lists exist while the preview runs.
 class PreviewCapture {

@@ -39,6 +39,8 @@ TEST(ReportRegistry, TheContentBlocksRunInTheirFixedOrder) {
     const std::vector<std::string> expected = {
         "Polynomials I (Form297)",
         "Correlation (Form304)",
+        "Archimedean solids (Form314)",
+        "Special Polyhedrons (Form315)",
         "Conditional probability (Form227)",
         "Normal distribution table (Form30)",
         "Equations of 2nd to 4th degree (Form107)",
@@ -113,6 +115,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Surfaces: function values (Form182)",
              "Polynomials I (Form297)",
              "Correlation (Form304)",
+             "Archimedean solids (Form314)",
+             "Special Polyhedrons (Form315)",
              "Normal distribution table (Form30)",
              "Differentiation values (Form111)",
              "Combinatorial analysis (Form92)",
@@ -180,6 +184,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
          {
              "Conditional probability (Form227)",
              "Correlation (Form304)",
+             "Archimedean solids (Form314)",
+             "Special Polyhedrons (Form315)",
              "Prime numbers (Form109)",
              "Binomial coefficients (Form338)",
              "Continuous distributions (Form91)",
@@ -208,6 +214,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
          }},
         {DetailColumn::Column3,
          {
+             "Archimedean solids (Form314)",
+             "Special Polyhedrons (Form315)",
              "Correlation (Form304)",
              "Prime numbers (Form109)",
              "Surfaces: function values (Form182)",
@@ -233,6 +241,8 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
         {DetailColumn::Column4,
          {
              "Correlation (Form304)",
+             "Archimedean solids (Form314)",
+             "Special Polyhedrons (Form315)",
              "Prime numbers (Form109)",
              "3D curves: function values (Form183)",
              "Differential equation system (Form133)",
@@ -301,7 +311,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
                                          39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55,
                                          56, 57, 58, 59, 60, 61, 63, 64, 66, 68, 69, 70, 71, 77, 78, 79, 80,
                                          81, 83, 84, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103,
-                                         104, 105, 106, 107, 108, 109, 113, 114, 115}));
+                                         104, 105, 106, 107, 108, 109, 110, 111, 113, 114, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

@@ -113,6 +113,8 @@ inline constexpr TReportKind kReportMaterialConstants = 113;         // "Materia
 inline constexpr TReportKind kReportGlossary = 114;                  // "Terms English - German": the glossary in its direction
 inline constexpr TReportKind kReportPolynomialsI = 108;               // polynomials I
 inline constexpr TReportKind kReportCorrelation = 109;               // correlation
+inline constexpr TReportKind kReportArchimedeanSolids = 110;         // "Archimedean solids": the solid and its points
+inline constexpr TReportKind kReportSpecialPolyhedra = 111;          // "Special Polyhedrons": the solid and its points
 inline constexpr TReportKind kReportBinomialCoefficients = 115;      // binomial coefficients
 
 // A window table's row for a window that has no print preview (it never

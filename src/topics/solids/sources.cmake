@@ -16,3 +16,5 @@ kv_widgets(Unit57.cpp Unit57Graph.cpp VectorAdditionLists.cpp)
 kv_widgets(Unit98.cpp Unit98Graph.cpp SpaceFigureLists.cpp)
 # Cone - Sphere - Torus - Cylinder
 kv_widgets(Unit72.cpp Unit72Graph.cpp CurvedSolidSceneTopic.cpp CurvedSolidLists.cpp RegularPolyhedraLists.cpp)
+# Archimedean solids and special polyhedrons
+kv_widgets(Unit314.cpp Unit315.cpp ArchimedeanFormFrame.cpp ArchimedeanLayouts.cpp ArchimedeanSceneTopic.cpp ArchimedeanLists.cpp)

@@ -2,8 +2,20 @@
 
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/solids/ArchimedeanTables.h"
+#include "view3d/solids/SpecialPolyhedronTables.h"
 
 namespace kv {
+
+namespace {
+
+// A special table: each vertex as end point 1, the origin as end point 2.
+void AppendSpecialTable(std::span<const ArchimedeanVertex> table) {
+    if (table.empty()) return;
+    PolyhedronSegments.resize(table.size() + 1);
+    for (const ArchimedeanVertex& v : table) AppendSegment(PolyhedronSegments, v.X, v.Y, v.Z, 0, 0, 0);
+}
+
+}  // namespace
 
 void BuildPolyhedronVertices(const ScenePicture& PaintBox, const PolyhedronWindows& Windows) {
     BeginSceneBuild();
@@ -11,6 +23,11 @@ void BuildPolyhedronVertices(const ScenePicture& PaintBox, const PolyhedronWindo
         const auto table = ArchimedeanVertices(SolidIndex);
         PolyhedronSegments.resize(table.size() + 1);
         for (const ArchimedeanVertex& v : table) AppendSegment(PolyhedronSegments, v.X, v.Y, v.Z, v.X, v.Y, v.Z);
+    }
+    if (Windows.SpecialOpen) {
+        if (Windows.JohnsonActive) AppendSpecialTable(JohnsonVertices(SolidIndex));
+        if (Windows.FurtherActive && Windows.FurtherIndex >= 0)
+            AppendSpecialTable(FurtherPolyhedronVertices(static_cast<std::size_t>(Windows.FurtherIndex)));
     }
     // every element, the spare included, takes the size factor
     if (Windows.ArchimedeanOpen && PolyhedronListing == 0) {

@@ -260,14 +260,6 @@ TEST_F(GraphicalVectorAdditionWindow, ChainInTheThreeDWindow) {
 
 // --- the list -----------------------------------------------------------------------------
 
-QStringList TextsOf(const ReportDocument& doc, const char* name) {
-    QStringList texts;
-    for (const ReportPage& page : doc.Pages)
-        for (const PlacedText& t : page.Texts)
-            if (t.Name == QString::fromLatin1(name)) texts << t.Text;
-    return texts;
-}
-
 TEST_F(GraphicalVectorAdditionWindow, ListOfTheVectors) {
     const struct {
         const char* name;
@@ -293,19 +285,19 @@ TEST_F(GraphicalVectorAdditionWindow, ListOfTheVectors) {
         ASSERT_EQ(capture.documents.size(), 1u);
         EXPECT_EQ(capture.reports[0], QStringLiteral("Rep_3"));
         const ReportDocument& doc = capture.documents[0];
-        EXPECT_EQ(TextsOf(doc, "QRLabel134"), c.x);
-        EXPECT_EQ(TextsOf(doc, "QRLabel135"), c.y);
-        EXPECT_EQ(TextsOf(doc, "QRLabel136"), c.z);
+        EXPECT_EQ(test::TextsOf(doc, "QRLabel134"), c.x);
+        EXPECT_EQ(test::TextsOf(doc, "QRLabel135"), c.y);
+        EXPECT_EQ(test::TextsOf(doc, "QRLabel136"), c.z);
         if (!c.example) {
             EXPECT_TRUE(doc.Pages.empty());
             continue;
         }
-        EXPECT_EQ(TextsOf(doc, "QRLabel124").value(0), QStringLiteral("Vectorial addition"));
-        EXPECT_EQ(TextsOf(doc, "QRLabel129").value(0), QString::fromUtf8(c.alpha));
-        EXPECT_EQ(TextsOf(doc, "QRLabel125").value(0), QString::fromUtf8(c.sumX));
-        EXPECT_EQ(TextsOf(doc, "QRLabel140").value(0), QString::fromUtf8(c.length));
-        EXPECT_EQ(TextsOf(doc, "QRLabel142").value(0), QStringLiteral("Y-Values"));
-        EXPECT_TRUE(TextsOf(doc, "QRLabel151").isEmpty());   // no six-column cells
+        EXPECT_EQ(test::TextsOf(doc, "QRLabel124").value(0), QStringLiteral("Vectorial addition"));
+        EXPECT_EQ(test::TextsOf(doc, "QRLabel129").value(0), QString::fromUtf8(c.alpha));
+        EXPECT_EQ(test::TextsOf(doc, "QRLabel125").value(0), QString::fromUtf8(c.sumX));
+        EXPECT_EQ(test::TextsOf(doc, "QRLabel140").value(0), QString::fromUtf8(c.length));
+        EXPECT_EQ(test::TextsOf(doc, "QRLabel142").value(0), QStringLiteral("Y-Values"));
+        EXPECT_TRUE(test::TextsOf(doc, "QRLabel151").isEmpty());   // no six-column cells
     }
 }
 

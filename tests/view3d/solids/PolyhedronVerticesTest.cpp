@@ -8,6 +8,7 @@
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/solids/ArchimedeanTables.h"
 #include "view3d/solids/PolyhedronVertices.h"
+#include "view3d/solids/SpecialPolyhedronTables.h"
 #include "view3d/state/Scene3DState.h"
 
 namespace kv {
@@ -100,7 +101,7 @@ protected:
 TEST_F(PolyhedronVerticesTest, ListingKeepsTheTableValues) {
     SolidIndex = 0;
     PolyhedronListing = 1;
-    BuildPolyhedronVertices(picture, {true, false, 7});
+    BuildPolyhedronVertices(picture, {.ArchimedeanOpen = true, .StretchPosition = 7});
     ASSERT_EQ(PolyhedronSegments.size(), 25u);
     EXPECT_NEAR(PolyhedronSegments[0].Y1, 0.700284, 1e-9);
     EXPECT_EQ(PolyhedronSegments[0].Y1, PolyhedronSegments[0].Y2);
@@ -111,18 +112,56 @@ TEST_F(PolyhedronVerticesTest, ListingKeepsTheTableValues) {
 
 TEST_F(PolyhedronVerticesTest, SizeFactorOfTheStretchBar) {
     SolidIndex = 0;
-    BuildPolyhedronVertices(picture, {true, false, 100});
+    BuildPolyhedronVertices(picture, {.ArchimedeanOpen = true, .StretchPosition = 100});
     EXPECT_NEAR(PolyhedronSegments[0].Y1, 84.03408, 1e-5);
     SolidIndex = 3;
-    BuildPolyhedronVertices(picture, {true, false, 200});
+    BuildPolyhedronVertices(picture, {.ArchimedeanOpen = true, .StretchPosition = 200});
     ASSERT_EQ(PolyhedronSegments.size(), 13u);
     EXPECT_NEAR(PolyhedronSegments[0].Y1, 180.1332, 1e-4);
-    BuildPolyhedronVertices(picture, {true, false, 0});
+    BuildPolyhedronVertices(picture, {.ArchimedeanOpen = true, .StretchPosition = 0});
     EXPECT_EQ(PolyhedronSegments[4].X1, 0);
     // an index beyond the solids keeps the array
     SolidIndex = 13;
-    BuildPolyhedronVertices(picture, {true, false, 100});
+    BuildPolyhedronVertices(picture, {.ArchimedeanOpen = true, .StretchPosition = 100});
     EXPECT_EQ(PolyhedronSegments.size(), 13u);
+}
+
+// The special polyhedra: each vertex as end point 1 and the origin as end
+// point 2, scaled by position / 100 and by the world factor 80.
+TEST_F(PolyhedronVerticesTest, SpecialTablesWithTheOriginAsSecondEnd) {
+    SolidIndex = 41;   // J42, 40 vertices
+    SpecialPolyhedronListing = 1;
+    BuildPolyhedronVertices(picture, {.SpecialOpen = true});
+    ASSERT_EQ(PolyhedronSegments.size(), 41u);
+    const auto j42 = JohnsonVertices(41);
+    for (std::size_t k = 0; k < 40; ++k) {
+        EXPECT_EQ(PolyhedronSegments[k].X1, j42[k].X);
+        EXPECT_EQ(PolyhedronSegments[k].Z1, j42[k].Z);
+        EXPECT_EQ(PolyhedronSegments[k].X2, 0);
+        EXPECT_EQ(PolyhedronSegments[k].Y2, 0);
+    }
+    SpecialPolyhedronListing = 0;
+    SolidIndex = 0;   // J1: vertex 0 has y = 1.0
+    BuildPolyhedronVertices(picture, {.SpecialOpen = true, .StretchPosition = 100});
+    ASSERT_EQ(PolyhedronSegments.size(), 6u);
+    EXPECT_DOUBLE_EQ(PolyhedronSegments[0].Y1, 80.0);
+    EXPECT_EQ(PolyhedronSegments[0].Y2, 0);
+}
+
+TEST_F(PolyhedronVerticesTest, TheFurtherListFollowsItsOwnIndex) {
+    SpecialPolyhedronListing = 1;
+    SolidIndex = 60;   // still the Johnson entry chosen before
+    BuildPolyhedronVertices(picture, {.SpecialOpen = true, .JohnsonActive = false, .FurtherActive = true,
+                                      .FurtherIndex = 15});
+    ASSERT_EQ(PolyhedronSegments.size(), 15u);   // the rhombic dodecahedron
+    EXPECT_DOUBLE_EQ(PolyhedronSegments[6].X1, 1.0);
+    // no entry selected: the array stays as it was
+    BuildPolyhedronVertices(picture, {.SpecialOpen = true, .JohnsonActive = false, .FurtherActive = true,
+                                      .FurtherIndex = -1});
+    EXPECT_EQ(PolyhedronSegments.size(), 15u);
+    SolidIndex = 92;   // beyond the Johnson list
+    BuildPolyhedronVertices(picture, {.SpecialOpen = true});
+    EXPECT_EQ(PolyhedronSegments.size(), 15u);
 }
 
 }  // namespace

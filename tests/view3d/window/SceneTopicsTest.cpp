@@ -106,6 +106,7 @@ TEST(SceneTopics, EachKindFindsItsRecord) {
         {108, "3D-Selfbuild (Form3)"},
         {110, "3D - Second order surfaces (Form36)"},
         {111, "3D - Implicit functions (Form112)"},
+        {112, "Archimedean solids and special polyhedrons (Form314, Form315)"},
         {114, "3D - Rotation paraboloid"},
         {305, "3D - Construction with objects"},
         {306, "3D - Surfaces in parametric form (Form201)"},

@@ -1,0 +1,100 @@
+// The printed point tables of "Archimedean solids" and "Special Polyhedrons":
+// the name of the chosen solid as the title, then every line of the window's
+// point list split at its tabs into the columns point, X, Y and Z (the list's
+// own first line is the heading row); the report computes nothing.
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/Controls.h"
+#include "reports/ReportBands.h"
+#include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
+#include "topics/solids/Unit314.h"
+#include "topics/solids/Unit315.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kArchimedean = "Archimedean solids (Form314)";
+constexpr const char* kSpecial = "Special Polyhedrons (Form315)";
+
+// Every line into ReportList1, then each split at its first three tabs: a
+// missing tab gives an empty part and hands the whole rest on.
+bool PointTable(const PolyhedronListForm& window) {
+    const QStringList lines = window.ListBox3->Items().ToStringList();
+    *ReportList1 << lines;
+    for (const QString& line : lines) {
+        QString rest = line;
+        for (QStringList* part : {ReportList2.get(), ReportList3.get(), ReportList4.get()}) {
+            const qsizetype tab = rest.indexOf(u'\t');
+            if (tab < 0) {
+                *part << QString();
+                continue;
+            }
+            *part << rest.left(tab);
+            rest = rest.mid(tab + 1);
+        }
+        *ReportList5 << rest;
+    }
+    return true;
+}
+
+QString Selected(ListBox* list) {
+    const int k = list->ItemIndex();
+    return k >= 0 && k < list->Items().Count() ? list->Items()[k] : QString();
+}
+
+void PointTableHeader(ReportSurface& page, const QString& title) {
+    page.SetLabelText(1, title);
+    page.CentreLabel(1);
+    page.SetLabelsEnabled({2, 4, 5, 10}, true);
+    page.SetLabelsEnabled({31, 34, 6, 32, 33, 35, 8, 9, 7}, false);
+}
+
+void ArchimedeanHeader(ReportSurface& page) {
+    PointTableHeader(page, Form314 ? Selected(Form314->ListBox1) : QString());
+}
+
+void SpecialHeader(ReportSurface& page) {
+    QString title;
+    if (Form315 && Form315->RadioButton1->Checked()) title = Selected(Form315->ListBox1);
+    else if (Form315 && Form315->RadioButton2->Checked()) title = Selected(Form315->ListBox2);
+    PointTableHeader(page, title);
+}
+
+bool ArchimedeanOpen() { return IsFormAssigned(Form314); }
+bool SpecialOpen() { return IsFormAssigned(Form315); }
+
+const ReportRegistration kArchimedeanBlock{
+    ContentBlock{kArchimedean, 12, &ArchimedeanOpen, [](ReportSurface&) { return PointTable(*Form314); }}};
+const ReportRegistration kSpecialBlock{
+    ContentBlock{kSpecial, 14, &SpecialOpen, [](ReportSurface&) { return PointTable(*Form315); }}};
+const ReportRegistration kArchimedeanKind{
+    ResultsReportKind{kReportArchimedeanSolids, RowSource::WorkList2, nullptr, &ArchimedeanHeader, nullptr}};
+const ReportRegistration kSpecialKind{
+    ResultsReportKind{kReportSpecialPolyhedra, RowSource::WorkList2, nullptr, &SpecialHeader, nullptr}};
+
+const ReportRegistration kArchimedeanColumn1{CellRow{kArchimedean, DetailColumn::Column1, 42,
+                                                     [] { return ArchimedeanOpen() && ReportTopic == kReportArchimedeanSolids; },
+                                                     &WorkList<&ReportList2>}};
+const ReportRegistration kSpecialColumn1{CellRow{kSpecial, DetailColumn::Column1, 44,
+                                                 [] { return SpecialOpen() && ReportTopic == kReportSpecialPolyhedra; },
+                                                 &WorkList<&ReportList2>}};
+const ReportRegistration kArchimedeanColumn2{
+    CellRow{kArchimedean, DetailColumn::Column2, 22, &ArchimedeanOpen, &WorkList<&ReportList3>}};
+const ReportRegistration kSpecialColumn2{CellRow{kSpecial, DetailColumn::Column2, 24, &SpecialOpen, &WorkList<&ReportList3>}};
+const ReportRegistration kArchimedeanColumn3{CellRow{kArchimedean, DetailColumn::Column3, 4,
+                                                     [] { return ReportTopic == kReportArchimedeanSolids; },
+                                                     &WorkList<&ReportList4>}};
+const ReportRegistration kSpecialColumn3{CellRow{kSpecial, DetailColumn::Column3, 6,
+                                                 [] { return ReportTopic == kReportSpecialPolyhedra; },
+                                                 &WorkList<&ReportList4>}};
+const ReportRegistration kArchimedeanColumn4{CellRow{kArchimedean, DetailColumn::Column4, 12,
+                                                     [] { return ReportTopic == kReportArchimedeanSolids; },
+                                                     &WorkList<&ReportList5>}};
+const ReportRegistration kSpecialColumn4{CellRow{kSpecial, DetailColumn::Column4, 13,
+                                                 [] { return ReportTopic == kReportSpecialPolyhedra; },
+                                                 &WorkList<&ReportList5>}};
+
+}  // namespace
+
+}  // namespace kv

@@ -1,0 +1,293 @@
+// "Archimedean solids" from the main menu and the "Special Polyhedrons"
+// window: the vertex listings (values from the published vertex tables), the
+// descriptions, the display switches, the examples and layouts, and the
+// solids filled in the 3D window.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "../../app/MainWindowFixture.h"
+#include "../forms3d/Window3DFixture.h"
+#include "../../platform/print/PdfPages.h"
+#include "../../reports/ReportFormFixture.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/RangeControls.h"
+#include "platform/ui/TextControls.h"
+#include "topics/solids/Unit314.h"
+#include "topics/solids/Unit315.h"
+#include "view3d/engine/SegmentStore.h"
+#include "view3d/solids/PolyhedronVertices.h"
+
+namespace kv {
+namespace {
+
+TColor PictureAt(int x, int y) {
+    const QRgb c = SceneBackBitmap->Image().pixel(x, y);
+    return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}
+
+QStringList Lines(ListBox& list) { return list.Items().ToStringList(); }
+
+class ArchimedeanWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+
+    // Opens the window from the menu, runs `topic` in it and closes it with
+    // Esc; `view` runs in the 3D window the topic opens, once its scene is drawn.
+    void Open(const std::function<void(TForm314&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form314"), [&](Form& window) {
+            topic(static_cast<TForm314&>(window));
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        if (view) test::Expect3DWindow(modal, view);
+        test::Trigger(*Form106, "M_Archimedisch");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(Form314, nullptr);
+    }
+};
+
+TEST_F(ArchimedeanWindow, OpensWithTheSnubCubeListedAndDescribed) {
+    Open([](TForm314& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Archimedean solids"));
+        const QStringList lines = Lines(*w.ListBox3);
+        ASSERT_EQ(lines.size(), 26);
+        EXPECT_EQ(lines[0], QStringLiteral("Points\tX\tY\tZ"));
+        EXPECT_EQ(lines[1], QString());
+        EXPECT_EQ(lines[2], QStringLiteral("Point 0 :\t0.000\t0.700\t0.000"));
+        EXPECT_EQ(lines[3], QStringLiteral("Point 1 :\t0.000\t0.506\t0.484"));
+        EXPECT_EQ(lines[11], QStringLiteral("Point 9 :\t0.678\t0.044\t0.170"));
+        EXPECT_TRUE(lines[25].startsWith(QStringLiteral("Point 23 :\t")));
+        EXPECT_EQ(w.Memo1->Lines().ToStringList(),
+                  QStringList({"32 triangles", "6 squares", "38 faces", "24 vertices", "60 edges", "(3,3,3,3,4)"}));
+        EXPECT_TRUE(PolyhedronSegments.empty());   // the listing frees its array
+        EXPECT_EQ(PolyhedronListing, 0);
+        test::Snapshot(w, QStringLiteral("archimedean"));
+    });
+}
+
+TEST_F(ArchimedeanWindow, ChoosingASolidListsItsVertices) {
+    Open([](TForm314& w) {
+        w.ListBox1->SetItemIndex(3);
+        w.ListBox1Click(w.ListBox1);
+        EXPECT_EQ(SolidIndex, 3);
+        const QStringList lines = Lines(*w.ListBox3);
+        ASSERT_EQ(lines.size(), 14);
+        // the whole cuboctahedron as published, three decimals
+        EXPECT_EQ(lines[2 + 2], QStringLiteral("Point 2 :\t0.613\t0.375\t0.217"));
+        EXPECT_EQ(lines[2 + 6], QStringLiteral("Point 6 :\t-0.613\t0.000\t0.433"));
+        EXPECT_EQ(lines[2 + 11], QStringLiteral("Point 11 :\t0.000\t-0.751\t0.000"));
+        EXPECT_EQ(w.Memo1->Lines().ToStringList(),
+                  QStringList({"8 triangles", "6 squares", "14 faces", "12 vertices", "(3,4,3,4)"}));
+        w.ListBox1->SetItemIndex(12);
+        w.ListBox1Click(w.ListBox1);
+        EXPECT_EQ(Lines(*w.ListBox3).size(), 122);
+    });
+}
+
+TEST_F(ArchimedeanWindow, DisplaySwitchesShowEachOther) {
+    Open([](TForm314& w) {
+        EXPECT_TRUE(w.Chb_Fuellen->Checked());
+        EXPECT_FALSE(w.Chb_Kanten->isVisibleTo(&w));
+        EXPECT_FALSE(w.Chb_Text->isVisibleTo(&w));
+        w.Chb_Fuellen->SetChecked(false);
+        w.Chb_FuellenClick(w.Chb_Fuellen);
+        EXPECT_TRUE(w.Chb_Kanten->isVisibleTo(&w));
+        EXPECT_TRUE(w.Chb_Text->isVisibleTo(&w));   // hidden lines are on at the start
+        w.Chb_Text->SetChecked(true);
+        w.Chb_Kanten->SetChecked(false);
+        w.Chb_KantenClick(w.Chb_Kanten);
+        EXPECT_FALSE(w.Chb_Text->isVisibleTo(&w));
+        EXPECT_FALSE(w.Chb_Text->Checked());
+        w.Chb_Fuellen->SetChecked(true);
+        w.Chb_FuellenClick(w.Chb_Fuellen);
+        EXPECT_FALSE(w.Chb_Kanten->isVisibleTo(&w));
+    });
+}
+
+TEST_F(ArchimedeanWindow, ExampleTwoShowsTheTruncatedIcosahedronBlackAndWhite) {
+    Open([](TForm314& w) { test::Trigger(w, "Beispiel21"); },
+         [](TForm42& panel) {
+             EXPECT_EQ(SceneKind, 112);
+             EXPECT_EQ(SolidIndex, 11);
+             EXPECT_EQ(Graph3DObjectColor3, 0x000000);
+             EXPECT_EQ(Graph3DObjectColor4, 0xFFFFFF);
+             EXPECT_EQ(panel.ScrollBar1->Position(), 160);
+             ASSERT_EQ(PolyhedronSegments.size(), 61u);
+             test::Snapshot(*Form41, QStringLiteral("truncated-icosahedron"));
+             // the solid covers the middle (the axes run over it): black pentagons,
+             // white hexagons, black outlines, nothing else on a row off the axis
+             int white = 0, black = 0;
+             for (int x = ScreenCentreX - 100; x < ScreenCentreX + 100; ++x) {
+                 if (x >= ScreenCentreX - 3 && x <= ScreenCentreX + 3) continue;
+                 const TColor c = PictureAt(x, ScreenCentreY + 30);
+                 white += c == 0xFFFFFF ? 1 : 0;
+                 black += c == 0x000000 ? 1 : 0;
+             }
+             EXPECT_GT(white, 40);
+             EXPECT_GT(black, 20);
+             EXPECT_EQ(white + black, 200 - 7);
+         });
+}
+
+TEST_F(ArchimedeanWindow, LatticeModelWithPointsMarksTheVertices) {
+    Open([](TForm314& w) { test::Trigger(w, "BeispielGitter3"); },
+         [](TForm42&) {
+             EXPECT_EQ(SolidIndex, 12);
+             ASSERT_EQ(PolyhedronSegments.size(), 121u);
+             test::Snapshot(*Form41, QStringLiteral("lattice-points"));
+             // every vertex has its screen position and a white mark (those off the axes looked at)
+             int looked = 0;
+             for (std::size_t k = 0; k + 1 < PolyhedronSegments.size(); ++k) {
+                 const TSegment3D& v = PolyhedronSegments[k];
+                 if (std::abs(v.ScreenX1 - ScreenCentreX) < 5 || std::abs(v.ScreenY1 - ScreenCentreY) < 5) continue;
+                 ++looked;
+                 EXPECT_EQ(PictureAt(v.ScreenX1, v.ScreenY1), 0xFFFFFF) << k;
+             }
+             EXPECT_GT(looked, 100);
+         });
+}
+
+TEST_F(ArchimedeanWindow, ALayoutLeavesTheSectionToTheNextGraph) {
+    Open([](TForm314& w) {
+             test::Trigger(w, "GraphLayout11");
+             EXPECT_EQ(w.LayoutVariant, 0);
+         },
+         [](TForm42&) {
+             EXPECT_EQ(Graph3DShowScaling, 1);      // during the layout's run
+             EXPECT_EQ(Graph3DObjectColor2, 0x800000);
+         });
+    EXPECT_EQ(Graph3DShowScaling, 0);
+}
+
+// The point table under the chosen solid's name: the list's own lines split
+// at their tabs into four columns, the first line the heading row.
+TEST_F(ArchimedeanWindow, PrintPreviewListsThePointsOfTheChosenSolid) {
+    test::PreviewCapture capture;
+    Open([](TForm314& w) {
+        w.ListBox1->SetItemIndex(3);
+        w.ListBox1Click(w.ListBox1);
+        EXPECT_TRUE(w.Menu.Ausdrucken1->Enabled());
+        test::Trigger(w, "Ausdrucken1");
+    });
+    ASSERT_EQ(capture.documents.size(), 1u);
+    EXPECT_EQ(capture.reports[0], QStringLiteral("Rep_1"));
+    const ReportDocument& doc = capture.documents[0];
+    EXPECT_EQ(test::TextsOf(doc, "QRLabel1").value(0), QStringLiteral("Cuboctahedron"));
+    const QStringList points = test::TextsOf(doc, "QRLabel2");
+    ASSERT_EQ(points.size(), 14);
+    EXPECT_EQ(points[0], QStringLiteral(" Points"));
+    EXPECT_EQ(points[13], QStringLiteral(" Point 11 :"));
+    EXPECT_EQ(test::TextsOf(doc, "QRLabel4").value(8), QStringLiteral(" -0.613"));   // vertex 6
+    EXPECT_EQ(test::TextsOf(doc, "QRLabel5").value(0), QStringLiteral(" Y"));
+    EXPECT_EQ(test::TextsOf(doc, "QRLabel10").value(8), QStringLiteral(" 0.433"));
+}
+
+TEST_F(ArchimedeanWindow, PointTablePrintedToPdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("archimedean.pdf"));
+    test::PreviewShown shown;
+    Open([&](TForm314& w) {
+        shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
+                                        QStringLiteral("preview-archimedean"));
+    });
+    EXPECT_EQ(shown.Windows, 1);
+    ASSERT_GE(test::PdfPageCount(pdf), 1);
+    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    for (const char* expected : {"Snub Cube", "Points", "Point 0 :", "0.700", "Point 9 :", "0.678"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
+}
+
+// No menu command opens this window; the tests create it themselves.
+class SpecialPolyhedraWindow : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+        CreateFormIfNeeded(Form315);
+    }
+    void TearDown() override {
+        if (Form315) Form315->Close();
+        test::ProcessDeferredDeletes();
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(SpecialPolyhedraWindow, TheTwoListsAndTheirPoints) {
+    TForm315& w = *Form315;
+    EXPECT_EQ(w.Caption(), QStringLiteral("Special Polyhedrons"));
+    EXPECT_EQ(w.ListBox1->Items().Count(), 92);
+    EXPECT_EQ(w.ListBox1->Items()[91], QStringLiteral("Johnson Polyeder No. 92"));
+    EXPECT_EQ(w.ListBox2->Items()[1], QStringLiteral("Deltoid  60 surfaces"));
+    // J1 as published, its eight decimals shown to three
+    QStringList lines = Lines(*w.ListBox3);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[2], QStringLiteral("Point 0 :\t-0.504\t1.000\t0.098"));
+    // J42: 40 points numbered 0 to 39
+    w.ListBox1->SetItemIndex(41);
+    w.ListBox1Click(w.ListBox1);
+    lines = Lines(*w.ListBox3);
+    ASSERT_EQ(lines.size(), 42);
+    EXPECT_TRUE(lines[41].startsWith(QStringLiteral("Point 39 :\t")));
+    // a further polyhedron while SolidIndex still holds the Johnson entry
+    w.ListBox2->SetItemIndex(15);
+    w.ListBox2Click(w.ListBox2);
+    EXPECT_EQ(SolidIndex, 41);
+    EXPECT_TRUE(w.RadioButton2->Checked());
+    EXPECT_EQ(w.ListBox1->ItemIndex(), -1);
+    lines = Lines(*w.ListBox3);
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines[2], QStringLiteral("Point 0 :\t0.333\t0.816\t0.471"));
+    EXPECT_EQ(lines[8], QStringLiteral("Point 6 :\t1.000\t0.000\t0.000"));
+    test::Snapshot(w, QStringLiteral("special-polyhedra"));
+}
+
+TEST_F(SpecialPolyhedraWindow, GraphOfTheFurtherListTakesItsIndex) {
+    TForm315& w = *Form315;
+    w.ListBox2->SetItemIndex(11);
+    w.ListBox2Click(w.ListBox2);
+    test::ModalScript modal;
+    test::Expect3DWindow(modal, [](TForm42&) {
+        EXPECT_EQ(SolidIndex, 11);
+        ASSERT_EQ(PolyhedronSegments.size(), 9u);   // the triakis tetrahedron
+        test::Snapshot(*Form41, QStringLiteral("triakis-tetrahedron"));
+    });
+    w.Btn_GraphClick(w.Buttons.Btn_Graph);
+}
+
+// The examples choose from the Johnson list: "Example &3" the
+// parabiaugmented truncated dodecahedron (No. 69, 70 vertices), filled.
+TEST_F(SpecialPolyhedraWindow, ExampleThreeShowsJohnsonSixtyNineFilled) {
+    TForm315& w = *Form315;
+    w.ListBox2->SetItemIndex(4);
+    w.ListBox2Click(w.ListBox2);
+    test::ModalScript modal;
+    test::Expect3DWindow(modal, [](TForm42&) {
+        EXPECT_EQ(SolidIndex, 68);
+        ASSERT_EQ(PolyhedronSegments.size(), 71u);
+        EXPECT_EQ(PolyhedronSegments[0].X2, 0);   // the origin as second end point, moved with the scene
+        test::Snapshot(*Form41, QStringLiteral("johnson-69"));
+        // the faces cover the middle in the fixed colours: triangles, squares, pentagons, decagons
+        int faces = 0;
+        for (int x = ScreenCentreX - 60; x < ScreenCentreX + 60; ++x) {
+            const TColor c = PictureAt(x, ScreenCentreY + 25);
+            faces += (c == Graph3DObjectColor1 || c == Graph3DObjectColor2 || c == Graph3DObjectColor3 ||
+                      c == Graph3DObjectColor6)
+                         ? 1
+                         : 0;
+        }
+        EXPECT_GT(faces, 80);
+    });
+    test::Trigger(w, "Beispiel31");
+    EXPECT_TRUE(w.RadioButton1->Checked());
+    EXPECT_EQ(w.ListBox2->ItemIndex(), -1);
+    EXPECT_EQ(w.ListBox1->ItemIndex(), 68);
+}
+
+}  // namespace
+}  // namespace kv
