@@ -151,6 +151,7 @@ const MenuCommand kMenu[] = {
     {1, "M_KegelKugel", u"Cone - Sphere - Torus - Cylinder (3D)", Ctrl(Qt::Key_D), W, 72},
     {1, "M_Polyeder", u"Regular polyhedrons (3D)", 0, W, 77},
     {1, "M_Archimedisch", u"Archimedean solids (3D)", 0, W, 314, u"Archimedean solids"},
+    {1, "M_SpezialPolyeder", u"Special polyhedrons (3D)", 0, W, 315, u"Special Polyhedrons"},
     {1, "M_DreieckPyramide", u"&Triangle - Pyramid - Parallelepiped in space (3D)", 0, W, 98},
     Sep(1),
     Sub(1, "M_Gerade", u"&Straight line"),

@@ -111,6 +111,7 @@
 #include "topics/solids/Unit72.h"
 #include "topics/solids/Unit77.h"
 #include "topics/solids/Unit314.h"
+#include "topics/solids/Unit315.h"
 #include "topics/solids/Unit98.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
@@ -204,6 +205,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {72, &OpenTopic<TForm72, Form72>},
     {77, &OpenTopic<TForm77, Form77>},
     {314, &OpenTopic<TForm314, Form314>},
+    {315, &OpenTopic<TForm315, Form315>},
     {78, &OpenTopic<TForm78, Form78>},
     {79, &OpenTopic<TForm79, Form79>},
     {80, &OpenTopic<TForm80, Form80>},

@@ -203,7 +203,21 @@ TEST_F(ArchimedeanWindow, PointTablePrintedToPdf) {
         EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
 }
 
-// No menu command opens this window; the tests create it themselves.
+TEST_F(ArchimedeanWindow, SpecialPolyhedronsOpenFromTheMenu) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form315"), [&](Form& window) {
+        shown = true;
+        EXPECT_EQ(window.Caption(), QStringLiteral("Special Polyhedrons"));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    test::Trigger(*Form106, "M_SpezialPolyeder");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form315, nullptr);
+}
+
+// The tests below create the window themselves.
 class SpecialPolyhedraWindow : public test::MainWindowTest {
 protected:
     void SetUp() override {
