@@ -111,6 +111,7 @@ inline constexpr TReportKind kReportMaterialConstants = 113;         // "Materia
 inline constexpr TReportKind kReportGlossary = 114;                  // "Terms English - German": the glossary in its direction
 inline constexpr TReportKind kReportPolynomialsI = 108;               // polynomials I
 inline constexpr TReportKind kReportCorrelation = 109;               // correlation
+inline constexpr TReportKind kReportSpaceGrids = 112;                // space grid structures: the points of the chosen type
 inline constexpr TReportKind kReportBinomialCoefficients = 115;      // binomial coefficients
 
 // A window table's row for a window that has no print preview (it never

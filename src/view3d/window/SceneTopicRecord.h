@@ -40,6 +40,7 @@ enum class ScenePanelLayout : std::uint8_t {
     Parameter,     // the coordinates bar and the parameter bar of p
     Range,         // the range bar of the space-geometry topics; laid out once however many ask for it
     Cylinders,     // the three bars "Height:", "Width:" and "Cylinders:" of the rotation paraboloid
+    Stretching,    // the size bar alone, "Stretching:", at 160
 };
 
 struct ScenePanelRequest {

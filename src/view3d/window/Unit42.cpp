@@ -288,6 +288,7 @@ void TForm42::ApplyLayout() {
         case ScenePanelLayout::Coordinates: CoordinatesLayout(); break;
         case ScenePanelLayout::Parameter: ParameterLayout(request); break;
         case ScenePanelLayout::Cylinders: CylindersLayout(); break;
+        case ScenePanelLayout::Stretching: StretchingLayout(); break;
         case ScenePanelLayout::Range:
             if (!rangeLaidOut) RangeLayout();
             rangeLaidOut = true;
@@ -324,6 +325,20 @@ void TForm42::CylindersLayout() {
     ScrollBar3->SetPosition(6);
     Bevel6->SetHeight(74);
     SetClientHeight(372);
+}
+
+// The size bar of the solid scenes alone.
+void TForm42::StretchingLayout() {
+    ScrollBar1->SetTop(ScrollBar1->Top() + 2);
+    Label3->SetTop(Label3->Top() + 2);
+    ScrollBar1->Show();
+    Label3->Show();
+    ScrollBar2->Hide();
+    Label4->Hide();
+    Label3->SetCaption(QStringLiteral("Stretching:"));
+    ScrollBar1->SetPosition(160);
+    Bevel6->SetHeight(32);
+    SetClientHeight(330);
 }
 
 // The range bar of the space-geometry topics in place of the stretch bars.

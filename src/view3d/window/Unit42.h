@@ -108,6 +108,7 @@ private:
     void ApplyLayout();
     void CoordinatesLayout();
     void RangeLayout();
+    void StretchingLayout();
     void CylindersLayout();
     void ParameterLayout(const ScenePanelRequest& request);
     void SetUpParameterBar(const ScenePanelRequest& request);

@@ -68,6 +68,7 @@ protected:
 TEST_F(Graph3DOptionsForm, ButtonsFollowThePolyhedraShownAndCancelPutsTheColoursBack) {
     WithOptions([](TForm6& options) {
         EXPECT_EQ(options.Caption(), QStringLiteral("3D-Graph Options"));
+        test::Snapshot(options, QStringLiteral("options-four-polyhedra"));
         EXPECT_EQ(options.GB_Objekt->width(), 265);
         const char* names[] = {"Tetrahedron", "Hexahedron", "Icosahedron", "Dodecahedron"};
         for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(options.Btn_Objekt[i]->Caption(), QString::fromLatin1(names[i]));
