@@ -64,7 +64,12 @@ TForm6::TForm6(QWidget* parent) : Form(parent) {
 TForm6::~TForm6() = default;
 
 void TForm6::BuildControls() {
-    SetClientSize(449, 451);
+    QFont font = this->font();
+    font.setFamily(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    // The client area as designed, below the menu bar.
+    SetClientSize(449, 451 + 20);
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Optionen1 = Make<MenuItem>(MainMenu1, "Optionen1", {}, QStringLiteral("&Options"));
     Speichern1 = Make<MenuItem>(Optionen1, "Speichern1", {}, QStringLiteral("Save actual options"));
