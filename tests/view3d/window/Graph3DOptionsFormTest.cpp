@@ -17,6 +17,7 @@
 #include "topics/solids/Unit77.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Window3DState.h"
+#include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
 #include "view3d/window/Unit6.h"
 
@@ -69,6 +70,8 @@ TEST_F(Graph3DOptionsForm, ButtonsFollowThePolyhedraShownAndCancelPutsTheColours
     WithOptions([](TForm6& options) {
         EXPECT_EQ(options.Caption(), QStringLiteral("3D-Graph Options"));
         test::Snapshot(options, QStringLiteral("options-four-polyhedra"));
+        QTest::qWait(500);
+        test::Snapshot(*Form41, QStringLiteral("picture-behind-options"));
         EXPECT_EQ(options.GB_Objekt->width(), 265);
         const char* names[] = {"Tetrahedron", "Hexahedron", "Icosahedron", "Dodecahedron"};
         for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(options.Btn_Objekt[i]->Caption(), QString::fromLatin1(names[i]));
