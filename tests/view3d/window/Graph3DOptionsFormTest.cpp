@@ -16,6 +16,7 @@
 #include "support/TestHooks.h"
 #include "topics/solids/Unit77.h"
 #include "view3d/state/Graph3DSettings.h"
+#include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/Unit41.h"
 #include "view3d/window/Unit42.h"
@@ -137,6 +138,35 @@ TEST_F(Graph3DOptionsForm, FrameWithBackgroundOffersFillingAndValuesWithTheScali
         EXPECT_FALSE(options.BtnRahmenLinie->isVisibleTo(&options));
         test::Click(options, "Btn_Uebernehmen");
     });
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// "Use" with the solids of rotation filled keeps their two fill colours in
+// Graph.ini, though nothing else is saved.
+TEST(Graph3DOptionsUse, FilledIntegralsKeepTheirFillColours) {
+    test::TempProgramFolder folder;
+    GraphIni = std::make_unique<IniFile>(folder.Path() + QStringLiteral("/Graph.ini"));
+    SceneKind = kSceneIntegrals;
+    Graph3DFill = 1;
+    Graph3DFillColor = 4242;
+    Graph3DFillLineColor = 17;
+    Graph3DObjectColor1 = 99;
+    CreateFormIfNeeded(Form6);
+    ASSERT_NE(Form6, nullptr);
+    Form6->Button1Click();
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(Form6, nullptr);
+    EXPECT_EQ(GraphIni->ReadString(QStringLiteral("Integ"), QStringLiteral("FillColor"), {}), QStringLiteral("4242"));
+    EXPECT_EQ(GraphIni->ReadString(QStringLiteral("Integ"), QStringLiteral("FillColorLinie"), {}), QStringLiteral("17"));
+    EXPECT_FALSE(GraphIni->ValueExists(QStringLiteral("Integ"), QStringLiteral("ObjektColor1")));
+    GraphIni.reset();
+    Graph3DFill = 0;
+    SceneKind = 0;
 }
 
 }  // namespace
