@@ -109,6 +109,7 @@
 #include "topics/solids/Unit120.h"
 #include "topics/solids/Unit57.h"
 #include "topics/solids/Unit72.h"
+#include "topics/space-grids/Unit318.h"
 #include "topics/solids/Unit77.h"
 #include "topics/solids/Unit314.h"
 #include "topics/solids/Unit315.h"
@@ -281,6 +282,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {339, &OpenTopic<TForm339, Form339>},
     {348, &OpenTopic<TForm348, Form348>},
     {340, &OpenTopic<TForm340, Form340>},
+    {318, &OpenTopic<TForm318, Form318>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},
     {344, &OpenTopic<TForm344, Form344>},

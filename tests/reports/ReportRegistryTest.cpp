@@ -177,6 +177,7 @@ TEST(ReportRegistry, EachDetailColumnTriesItsRowsInTheirFixedOrder) {
              "Numbers (Form237)",
              "Cryptography (Form230)",
              "Value systems (Form242)",
+             "Space grid structures (Form318)",
              "Material constants (Form331)",
              "Terms English - German (Form336)",
          }},
@@ -311,7 +312,7 @@ TEST(ReportRegistry, EveryKindThatPrintsIsRegisteredOnce) {
                                          39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55,
                                          56, 57, 58, 59, 60, 61, 63, 64, 66, 68, 69, 70, 71, 77, 78, 79, 80,
                                          81, 83, 84, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 101, 102, 103,
-                                         104, 105, 106, 107, 108, 109, 110, 111, 113, 114, 115}));
+                                         104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115}));
     std::vector<int> listings;
     for (const ListingReportKind& kind : ListingReportKinds()) listings.push_back(kind.Kind);
     std::sort(listings.begin(), listings.end());

@@ -115,6 +115,7 @@ inline constexpr TReportKind kReportPolynomialsI = 108;               // polynom
 inline constexpr TReportKind kReportCorrelation = 109;               // correlation
 inline constexpr TReportKind kReportArchimedeanSolids = 110;         // "Archimedean solids": the solid and its points
 inline constexpr TReportKind kReportSpecialPolyhedra = 111;          // "Special Polyhedrons": the solid and its points
+inline constexpr TReportKind kReportSpaceGrids = 112;                // space grid structures: the points of the chosen type
 inline constexpr TReportKind kReportBinomialCoefficients = 115;      // binomial coefficients
 
 // A window table's row for a window that has no print preview (it never

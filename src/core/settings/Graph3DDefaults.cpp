@@ -92,28 +92,68 @@ void WriteFlag(IniFile& ini, const QString& section, const char* key, int flag) 
     if (flag != kNone) ini.WriteBool(section, QString::fromLatin1(key), flag != 0);
 }
 
-void WriteScene(IniFile& ini, const QString& section, const SceneDefault& d, bool high) {
+// What a reset of the 3D options writes differently from a new file.
+struct SceneTweaks {
+    bool speedAndRaster = true;          // the local reset writes neither Speed nor Raster
+    bool fillLine = true;                // FillColorLinie written
+    std::array<int, 6> objects{kNone, kNone, kNone, kNone, kNone, kNone};   // replaced object colours
+    int frameFill = kNone, frameColour = kNone, textColour = kNone, textShow = kNone, fillLineColour = kNone;
+    int highBack1 = kNone;
+};
+
+void WriteScene(IniFile& ini, const QString& section, const SceneDefault& d, bool high, const SceneTweaks& t = {}) {
+    const auto either = [](int tweak, int value) { return tweak != kNone ? tweak : value; };
     WriteFlag(ini, section, "HA", 0);
     WriteFlag(ini, section, "Scal", d.scal);
     ini.WriteString(section, QStringLiteral("Rahmenart"), QStringLiteral("3"));
-    WriteColour(ini, section, "RahmenColor", 0);
+    WriteColour(ini, section, "RahmenColor", either(t.frameColour, 0));
     WriteColour(ini, section, "SkalColor", d.scaleColour);
-    WriteColour(ini, section, "HintergrundColor1", high ? d.highBack1 : kLowBack);
+    WriteColour(ini, section, "HintergrundColor1", either(t.highBack1, high ? d.highBack1 : kLowBack));
     WriteColour(ini, section, "HintergrundColor2", high ? kHighBack2 : kLowBack);
-    WriteColour(ini, section, "RahmenFillColor", high ? d.frameFill.high : d.frameFill.low);
+    WriteColour(ini, section, "RahmenFillColor", either(t.frameFill, high ? d.frameFill.high : d.frameFill.low));
     for (std::size_t i = 0; i < d.objects.size(); ++i) {
-        WriteColour(ini, section, QStringLiteral("ObjektColor") + IntToStr(static_cast<int>(i) + 1), d.objects[i]);
+        WriteColour(ini, section, QStringLiteral("ObjektColor") + IntToStr(static_cast<int>(i) + 1),
+                    either(t.objects[i], d.objects[i]));
     }
-    if (d.speed) ini.WriteString(section, QStringLiteral("Speed"), QStringLiteral("1"));
+    if (d.speed && t.speedAndRaster) ini.WriteString(section, QStringLiteral("Speed"), QStringLiteral("1"));
     WriteColour(ini, section, "RahmenColor2", 0);
-    WriteColour(ini, section, "TextColor", kWhite);
-    WriteFlag(ini, section, "Textshow", d.textShow);
-    WriteFlag(ini, section, "Raster", d.raster);
+    WriteColour(ini, section, "TextColor", either(t.textColour, kWhite));
+    WriteFlag(ini, section, "Textshow", either(t.textShow, d.textShow));
+    if (t.speedAndRaster) WriteFlag(ini, section, "Raster", d.raster);
     WriteFlag(ini, section, "Fill", d.fill);
     WriteColour(ini, section, "FillColor", high ? d.fillColour.high : d.fillColour.low);
-    WriteColour(ini, section, "FillColorLinie", d.fillLine);
+    if (t.fillLine) WriteColour(ini, section, "FillColorLinie", either(t.fillLineColour, d.fillLine));
     WriteColour(ini, section, "FillColor2", d.fillColour2);
     WriteColour(ini, section, "FillColorLinie2", d.fillLine2);
+}
+
+bool Named(const QString& section, const char16_t* name) {
+    return section.compare(QString::fromUtf16(name), Qt::CaseInsensitive) == 0;
+}
+
+// The changes of both resets, and those of the local one, for a section.
+SceneTweaks ResetTweaks(const QString& section, bool high, Graph3DReset reset, bool textShow) {
+    SceneTweaks t;
+    if (Named(section, u"PolySpez")) t.objects[4] = t.objects[5] = 12615935;
+    if (Named(section, u"Flaech")) t.frameFill = 8388608;
+    if (Named(section, u"Integ")) t.fillLine = false;
+    if (reset == Graph3DReset::Global) return t;
+    t.speedAndRaster = false;
+    if (Named(section, u"Gitter")) t.frameFill = 32768;
+    if (Named(section, u"Pyra")) {
+        t.frameColour = 16711680;
+        t.fillLineColour = 0;
+    }
+    if (Named(section, u"Self") && !high) t.frameFill = 16711680;
+    if (Named(section, u"Vek_Zweif")) t.objects[0] = t.objects[2] = 65280;
+    if (Named(section, u"Gerade_Pkt")) t.objects[0] = 65280;
+    if (Named(section, u"Ebene_Gerade")) t.textShow = textShow ? 1 : 0;
+    if (Named(section, u"Kugel_Ebene")) {
+        t.frameFill = 16711680;
+        t.textColour = 8421504;
+    }
+    if (Named(section, u"Self_Objekt") && high) t.highBack1 = 16744448;
+    return t;
 }
 
 }  // namespace
@@ -124,6 +164,22 @@ void WriteGraphIniDefaults(IniFile& ini, bool highColour) {
         WriteScene(ini, QString::fromUtf16(kScene3DSections[i]), kScenes[i], highColour);
     }
     update.Commit();
+}
+
+const std::array<const char16_t*, 21> kGlobalResetSections{
+    u"Krumm",     u"Poly",     u"PolySpez",   u"Pyra",       u"Integ",      u"Flaech",       u"Param",
+    u"FlaechParam", u"FlaechOrd", u"Self",     u"VektAdd",    u"Vek_Einf",   u"Vek_Zweif",    u"Ebene_Einf",
+    u"Ebene_Mehrf", u"Ebene_Pkt", u"Gerade_Pkt", u"Ebene_Gerade", u"Kugel_Gerade", u"Kugel_Ebene", u"Kugel_Kugel"};
+
+bool WriteGraph3DResetSection(IniFile& ini, const QString& section, bool highColour, Graph3DReset reset,
+                              bool textShow) {
+    for (std::size_t i = 0; i < kScenes.size(); ++i) {
+        if (!Named(section, kScene3DSections[i])) continue;
+        WriteScene(ini, QString::fromUtf16(kScene3DSections[i]), kScenes[i], highColour,
+                   ResetTweaks(section, highColour, reset, textShow));
+        return true;
+    }
+    return false;
 }
 
 void WriteGraphIniBackground(IniFile& ini, bool highColour) {

@@ -19,4 +19,15 @@ void WriteGraphIniDefaults(IniFile& ini, bool highColour);
 // the background pair of the depth class; throws InOutError.
 void WriteGraphIniBackground(IniFile& ini, bool highColour);
 
+// The sections the global reset of the 3D options writes, in its order.
+extern const std::array<const char16_t*, 21> kGlobalResetSections;
+
+enum class Graph3DReset { Global, Local };
+// Writes one scene section with the values of a reset of the 3D options:
+// those of a new file of the depth class, with the changes of the reset.
+// textShow is the Textshow the local reset writes into Ebene_Gerade. False
+// for a name that is no scene section (nothing written); throws InOutError.
+bool WriteGraph3DResetSection(IniFile& ini, const QString& section, bool highColour, Graph3DReset reset,
+                              bool textShow = true);
+
 }  // namespace kv

@@ -146,6 +146,7 @@ extern const SceneTopicRecord kExplicitSurfaceScene{
     .Draw = DrawSurfaces,
     .AddArrays = AddSurfaceArrays,
     .DrawnBeneathAxes = true,
+    .OptionsTopic = [] { return SceneOptionsTopic{.FunctionDesignations = true}; },
 };
 const SceneTopicRegistration kExplicitSurfaceSceneRegistration{kExplicitSurfaceScene};
 

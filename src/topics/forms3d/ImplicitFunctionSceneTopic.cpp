@@ -49,6 +49,7 @@ extern const SceneTopicRecord kImplicitFunctionScene{
     .Draw = DrawLattice,
     .AddArrays = AddLatticeArray,
     .DrawnBeneathAxes = true,
+    .OptionsTopic = [] { return SceneOptionsTopic{.FunctionDesignations = true}; },
     .OpeningTurn = TurnLattice,
 };
 const SceneTopicRegistration kImplicitFunctionSceneRegistration{kImplicitFunctionScene};

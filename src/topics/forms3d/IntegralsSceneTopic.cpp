@@ -102,6 +102,16 @@ const SceneFunctionPicker kPicker{
     .Close = CloseFunctionPicker,
 };
 
+// The options offer the colours of the functions the window shows.
+SceneOptionsTopic IntegralOptions() {
+    SceneOptionsTopic topic;
+    topic.FunctionDesignations = true;
+    if (!Form90) return topic;
+    topic.Filled = Form90->Chb_Fuellen->Checked();
+    topic.Choice = Form90->Rb_1->Checked() ? 1 : Form90->Rb_2->Checked() ? 2 : Form90->Rb_3->Checked() ? 3 : 0;
+    return topic;
+}
+
 }  // namespace
 
 extern const SceneTopicRecord kIntegralsScene{
@@ -117,6 +127,7 @@ extern const SceneTopicRecord kIntegralsScene{
     .AddArrays = AddSolidArrays,
     .Filled = [] { return Form90 != nullptr; },
     .LoopSkipsLineFrameWhenFilled = true,
+    .OptionsTopic = IntegralOptions,
 };
 const SceneTopicRegistration kIntegralsSceneRegistration{kIntegralsScene};
 

@@ -91,6 +91,7 @@ extern const SceneTopicRecord kParamCurveScene{
     .Build = BuildCurve,
     .Draw = DrawCurve,
     .AddArrays = AddCurveArray,
+    .OptionsTopic = [] { return SceneOptionsTopic{.FunctionDesignations = true}; },
 };
 const SceneTopicRegistration kParamCurveSceneRegistration{kParamCurveScene};
 

@@ -35,6 +35,7 @@ extern const SceneTopicRecord kParametricSurfaceScene{
     .Build = BuildLattice,
     .Draw = DrawLattice,
     .AddArrays = AddLatticeArray,
+    .OptionsTopic = [] { return SceneOptionsTopic{.FunctionDesignations = true}; },
 };
 const SceneTopicRegistration kParametricSurfaceSceneRegistration{kParametricSurfaceScene};
 

@@ -97,6 +97,7 @@ extern const SceneTopicRecord kQuadricScene{
     .Draw = DrawSurface,
     .AddArrays = AddSurfaceArray,
     .DrawnBeneathAxes = true,
+    .OptionsTopic = [] { return SceneOptionsTopic{.FunctionDesignations = true}; },
 };
 const SceneTopicRegistration kQuadricSceneRegistration{kQuadricScene};
 

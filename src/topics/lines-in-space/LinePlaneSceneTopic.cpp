@@ -119,6 +119,7 @@ extern const SceneTopicRecord kLinePlaneScene{
     .Build = BuildLineAndPlane,
     .Draw = DrawLineAndPlane,
     .AddArrays = AddArrays,
+    .OptionsTopic = [] { return SceneOptionsTopic{.LocalResetShowsScaling = Form49 != nullptr}; },
 };
 const SceneTopicRegistration kLinePlaneSceneRegistration{kLinePlaneScene};
 

@@ -76,6 +76,14 @@ const SceneFillPainter kRegularPolyhedraPainter{
 };
 const SceneFillPainterRegistration kRegularPolyhedraPainterRegistration{kRegularPolyhedraPainter};
 
+// The options offer a colour for each polyhedron shown, none while one is filled.
+SceneOptionsTopic PolyhedraOptions() {
+    SceneOptionsTopic topic;
+    topic.Filled = PolyhedronFilled();
+    topic.Bodies = RegularPolyhedraSceneInput.Shown;
+    return topic;
+}
+
 }  // namespace
 
 extern const SceneTopicRecord kRegularPolyhedraScene{
@@ -86,6 +94,7 @@ extern const SceneTopicRecord kRegularPolyhedraScene{
     .AddArrays = AddSolidArrays,
     .Filled = PolyhedronFilled,
     .LoopSkipsLineFrameWhenFilled = true,
+    .OptionsTopic = PolyhedraOptions,
 };
 const SceneTopicRegistration kRegularPolyhedraSceneRegistration{kRegularPolyhedraScene};
 

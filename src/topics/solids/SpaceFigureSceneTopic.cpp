@@ -30,6 +30,13 @@ void DrawFigure(Bitmap& picture) {
 
 void AddFigureArray(std::vector<SegmentSpan>& arrays) { arrays.push_back(SpaceFigureArrayOf(SceneKind)); }
 
+// The options offer the line and brush colours while the faces are filled.
+SceneOptionsTopic FigureOptions() {
+    SceneOptionsTopic topic;
+    topic.Filled = SpaceFigureSceneInput.Look.Filled;
+    return topic;
+}
+
 }  // namespace
 
 extern const SceneTopicRecord kSpaceFigureScene{
@@ -38,6 +45,7 @@ extern const SceneTopicRecord kSpaceFigureScene{
     .Build = BuildFigure,
     .Draw = DrawFigure,
     .AddArrays = AddFigureArray,
+    .OptionsTopic = FigureOptions,
 };
 const SceneTopicRegistration kSpaceFigureSceneRegistration{kSpaceFigureScene};
 

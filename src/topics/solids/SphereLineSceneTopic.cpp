@@ -79,6 +79,15 @@ const SceneFillPainter kSphereLinePainter{
 };
 const SceneFillPainterRegistration kSphereLinePainterRegistration{kSphereLinePainter};
 
+// The options offer the colours of the points shown and of the brush.
+SceneOptionsTopic SphereLineOptions() {
+    SceneOptionsTopic topic;
+    if (!Form119) return topic;
+    topic.Filled = Form119->Chb_Fuellen->Checked();
+    topic.Marks[0] = Form119->Chb_Punkte->Checked();
+    return topic;
+}
+
 }  // namespace
 
 extern const SceneTopicRecord kSphereLineScene{
@@ -88,6 +97,7 @@ extern const SceneTopicRecord kSphereLineScene{
     .Draw = DrawSphereLine,
     .AddArrays = AddSphereLineArrays,
     .Filled = SphereFilled,
+    .OptionsTopic = SphereLineOptions,
 };
 const SceneTopicRegistration kSphereLineSceneRegistration{kSphereLineScene};
 

@@ -130,6 +130,15 @@ const SceneFillPainter kSpherePlanePainter{
 };
 const SceneFillPainterRegistration kSpherePlanePainterRegistration{kSpherePlanePainter};
 
+// The options offer the colours of the marks shown and of the brush.
+SceneOptionsTopic SpherePlaneOptions() {
+    SceneOptionsTopic topic;
+    if (!Form101) return topic;
+    topic.Filled = Form101->Chb_Fuellen->Checked();
+    topic.Marks = {Form101->Chb_Kugel_Pkt->Checked(), Form101->Chb_Punkt->Checked(), Form101->Chb_Punkt_Dist->Checked()};
+    return topic;
+}
+
 }  // namespace
 
 extern const SceneTopicRecord kSpherePlaneScene{
@@ -139,6 +148,7 @@ extern const SceneTopicRecord kSpherePlaneScene{
     .Draw = DrawSpherePlane,
     .AddArrays = AddSpherePlaneArrays,
     .Filled = SphereFilled,
+    .OptionsTopic = SpherePlaneOptions,
 };
 const SceneTopicRegistration kSpherePlaneSceneRegistration{kSpherePlaneScene};
 

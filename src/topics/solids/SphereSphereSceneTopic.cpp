@@ -1,5 +1,6 @@
 // What the 3D window asks of the topic Sphere - Sphere (Form120): the two
 // spheres as wire meshes, or filled, the larger one painted first.
+#include "platform/ui/Controls.h"
 #include "topics/solids/Unit120.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/Projection.h"
@@ -81,6 +82,11 @@ extern const SceneTopicRecord kSphereSphereScene{
     .Draw = DrawSpheres,
     .AddArrays = AddSphereArrays,
     .Filled = SpheresFilled,
+    .OptionsTopic = [] {
+        SceneOptionsTopic topic;
+        topic.Filled = Form120 && Form120->Chb_Fuellen->Checked();
+        return topic;
+    },
 };
 const SceneTopicRegistration kSphereSphereSceneRegistration{kSphereSphereScene};
 

@@ -200,18 +200,22 @@ QStringList Graph3DReloadKeys(const QString& section) {
 }
 
 void LoadGraph3DSettings(const QString& section, const QStringList& keys) {
+    LoadGraph3DSettingsFrom(GraphIni.get(), section, keys);
+}
+
+void LoadGraph3DSettingsFrom(const IniFile* ini, const QString& section, const QStringList& keys) {
     for (const QString& key : keys) {
         const KeyTarget target = TargetOf(key);
         switch (target.kind) {
             case KeyKind::Colour:
-                *target.colour = StrToInt(IniReadString(GraphIni, section, key));
+                *target.colour = StrToInt(IniReadString(ini, section, key));
                 break;
             case KeyKind::FrameStyle:
-                Graph3DFrameStyle = static_cast<std::uint8_t>(StrToInt(IniReadString(GraphIni, section, key)));
+                Graph3DFrameStyle = static_cast<std::uint8_t>(StrToInt(IniReadString(ini, section, key)));
                 Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
                 break;
             case KeyKind::Switch:
-                *target.flag = IniReadBool(GraphIni, section, key) ? 1 : 0;
+                *target.flag = IniReadBool(ini, section, key) ? 1 : 0;
                 break;
             case KeyKind::Unknown:
                 break;

@@ -11,6 +11,8 @@
 
 namespace kv {
 
+class IniFile;
+
 inline constinit std::uint8_t Graph3DShowMainAxes = 0;    // HA
 inline constinit std::uint8_t Graph3DShowCoordAxes = 0;   // Scal
 inline constinit std::uint8_t Graph3DFrameStyle = 0;      // Rahmenart, 0..3
@@ -61,6 +63,8 @@ QStringList Graph3DReloadKeys(const QString& section);
 // ConvertError; the keys before it keep their new values. Switches read as
 // off when missing or malformed. Unknown keys are passed over.
 void LoadGraph3DSettings(const QString& section, const QStringList& keys);
+// The same from another settings file.
+void LoadGraph3DSettingsFrom(const IniFile* ini, const QString& section, const QStringList& keys);
 // Writes the variables of the keys into one section of GraphIni. The file is
 // replaced in one piece, so a save that fails leaves the old file as it was;
 // the failure is dropped, the variables keep their values.

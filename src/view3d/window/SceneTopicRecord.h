@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "view3d/engine/Segment3D.h"
+#include "view3d/state/Graph3DOptions.h"
 #include "view3d/state/SceneKinds.h"
 
 namespace kv {
@@ -135,6 +136,9 @@ struct SceneTopicRecord {
     bool (*Filled)() = nullptr;
     // While filled, the rotation loop leaves out the line frame before the scene.
     bool LoopSkipsLineFrameWhenFilled = false;
+    // What the 3D options ask of the topic's window: its fill box, its
+    // choices and marks, the polyhedra ticked (the object colours offered).
+    SceneOptionsTopic (*OptionsTopic)() = nullptr;
     // Turns the scene, frame and axes before the frame is drawn on the
     // redraw that opens the window (the frame is then drawn after it).
     void (*OpeningTurn)() = nullptr;

@@ -17,6 +17,7 @@
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/SceneTopics.h"
 #include "view3d/window/Unit41.h"
+#include "view3d/window/Unit6.h"
 #include "view3d/window/ViewControls.h"
 
 namespace kv {
@@ -103,8 +104,6 @@ void TForm42::BuildControls() {
     Button1 = Make<Button>(c, "Button1", {104, 116, 96, 24}, QStringLiteral("Original state"));
     Btn_Sim = Make<Button>(c, "Btn_Sim", {4, 144, 96, 24}, QStringLiteral("Simul. start"));
     Btn_Option = Make<Button>(c, "Btn_Option", {104, 144, 96, 24}, QStringLiteral("Options"));
-    // The 3D options are not built yet.
-    Btn_Option->SetEnabled(false);
     Btn_Tool = Make<Button>(c, "Btn_Tool", {104, 172, 96, 24}, QStringLiteral("Show tools"));
     Btn_Tool->hide();
     Btn_Funktion = Make<Button>(c, "Btn_Funktion", {168, 174, 32, 22}, QStringLiteral("f"));
@@ -205,6 +204,12 @@ void TForm42::BindHandlers() {
     Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
     Ausblenden1->OnClick = [this](QObject* Sender) { Ausblenden1Click(Sender); };
     Btn_Funktion->OnClick = [this](QObject* Sender) { Button2Click(Sender); };
+    // The options open once; a second click while they are open does nothing.
+    Btn_Option->OnClick = [](QObject*) {
+        if (IsFormAssigned(Form6)) return;
+        CreateFormIfNeeded(Form6);
+        ShowFormModal(Form6, 0);
+    };
     Btn_Tool->OnClick = [](QObject*) {
         const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
         if (scene && scene->ShowTools) scene->ShowTools();
@@ -384,6 +389,7 @@ void TForm42::BitBtn14Click(QObject* Sender) {
 void TForm42::FormClose(CloseAction& action) {
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     if (scene && scene->WindowClosing) scene->WindowClosing();
+    if (IsFormAssigned(Form6)) Form6->Close();
     Graph3DFixedColors = 0;
     Graph3DRelRotation = 0;
     Graph3DSimulationRunning = 0;

@@ -37,6 +37,7 @@ TEST(SceneTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
                                                 }));
     EXPECT_EQ(NamesAt(&SceneTopicPlaces::Layout), (std::vector<std::string>{
                                                       "Cone - Sphere - Torus - Cylinder (Form72)",
+                                                      "Space grid structures (Form318)",
                                                       "3D - Surfaces in explicit form (Form110)",
                                                       "3D - Second order surfaces (Form36)",
                                                       "Operations with one plane (Form47, Form48, Form56, Form64)",
@@ -127,7 +128,7 @@ TEST(SceneTopics, EachKindFindsItsRecord) {
         {15, nullptr},
         {28, nullptr},
         {35, nullptr},
-        {113, nullptr},
+        {113, "Space grid structures (Form318)"},
         {0, nullptr},
     };
     for (const Case& c : kCases) {
