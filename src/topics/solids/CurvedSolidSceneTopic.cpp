@@ -116,6 +116,8 @@ extern const SceneTopicRecord kCurvedSolidScene{
     .Draw = DrawSolid,
     .AddArrays = AddSolidArray,
     .Filled = SolidFilled,
+    // The 3D options offer the fill colours while the solid is drawn filled.
+    .OptionsTopic = [] { return SceneOptionsTopic{.Filled = SolidFilled()}; },
 };
 const SceneTopicRegistration kCurvedSolidSceneRegistration{kCurvedSolidScene};
 
