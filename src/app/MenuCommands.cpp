@@ -6,6 +6,7 @@
 
 #include "app/ToolbarGlyphs.h"
 #include "app/Unit106.h"
+#include "construction3d/ObjectStore.h"
 #include "graph2d/state/GraphState.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/numbers/DiagramState.h"
@@ -33,6 +34,12 @@ constexpr MenuCommand Graph(std::uint8_t depth, const char* name, const char16_t
 constexpr MenuCommand Own(std::uint8_t depth, const char* name, const char16_t* caption, int shortcut,
                           void (TForm106::*handler)()) {
     return {depth, name, caption, shortcut, Special, 0, nullptr, nullptr, nullptr, handler};
+}
+
+// The 3D construction opens with its example scene k loaded by its first picture.
+template <std::uint8_t k>
+void Construction3DExample() {
+    SelfbuildExample3D = k;
 }
 
 // After "Mathematical functions I" the topic status shows one blank.
@@ -264,6 +271,9 @@ const MenuCommand kMenu[] = {
     {1, "M_3DSelbstLinien", u"3D - &Selfbuild - Lines", 0, W, 3, nullptr, [] { SelfbuildPoints3D = 0; }},
     {1, "M_3DSelbstPunkte", u"3D - &Selfbuild - Points", 0, W, 3, nullptr, [] { SelfbuildPoints3D = 1; }},
     {1, "M_3DKonstruktion", u"3D - Construction with &objects", 0, W, 186},
+    {1, "M_3DKonstrBsp1", u"3D - Construction example &1", 0, W, 186, nullptr, Construction3DExample<1>},
+    {1, "M_3DKonstrBsp2", u"3D - Construction example &2", 0, W, 186, nullptr, Construction3DExample<2>},
+    {1, "M_3DKonstrBsp3", u"3D - Construction example &3", 0, W, 186, nullptr, Construction3DExample<3>},
 
     Sub(0, "M_Stochastik", u"&Stochastics"),
     {1, "M_Statistik", u"&Statistical analysis of measured values", Ctrl(Qt::Key_M), P, 11},

@@ -83,5 +83,25 @@ TEST_F(ConstructionExamples, ADamagedExampleIsRefusedWithItsMessage) {
     });
 }
 
+TEST_F(ConstructionExamples, TheMenuOpensEachExample) {
+    for (int example = 1; example <= 3; ++example) {
+        SCOPED_TRACE(example);
+        const QString file = QStringLiteral("Beispiel%1.ddo").arg(example);
+        ASSERT_TRUE(folder.CopyData(QStringLiteral("Graph3D/") + file));
+        test::ModalScript modal;
+        bool shown = false;
+        modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+            shown = true;
+            ASSERT_TRUE(test::WaitFor([] { return SelfbuildExample3D == 100; }));
+            EXPECT_EQ(ObjectFileName3D, QLatin1Char('[') + file + QLatin1Char(']'));
+            static_cast<TForm42&>(form).BitBtn14Click(nullptr);
+        });
+        test::Trigger(*Form106, QByteArray("M_3DKonstrBsp" + QByteArray::number(example)).constData());
+        test::ProcessDeferredDeletes();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(Form186, nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace kv
