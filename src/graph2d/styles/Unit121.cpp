@@ -51,6 +51,7 @@ TForm121::TForm121(QWidget* parent) : Form(parent) {
     SetCaption(QStringLiteral("Global settings 2D graph"));
     SetUpTopicWindow(*this, kHelpContext);
     SetBorderStyle(BorderStyle::Dialog);
+    SetBorderIcons(false, false, false);
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));
     AddPrintAndHelpMenus(MainMenu1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1, Hilfe1);

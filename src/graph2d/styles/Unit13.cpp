@@ -16,6 +16,7 @@ TForm13::TForm13(QWidget* parent) : Form(parent) {
     SetCaption(QStringLiteral("Point  inscription"));
     SetUpTopicWindow(*this, 0);
     SetBorderStyle(BorderStyle::Dialog);
+    SetBorderIcons(false, false, false);
     SetClientSize(292, 148);
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));

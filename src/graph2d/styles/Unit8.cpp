@@ -18,6 +18,7 @@ TForm8::TForm8(QWidget* parent) : Form(parent) {
     SetCaption(QStringLiteral("Pen style"));
     SetUpTopicWindow(*this, 0);
     SetBorderStyle(BorderStyle::Dialog);
+    SetBorderIcons(false, false, false);
     SetClientSize(232, 206);
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));

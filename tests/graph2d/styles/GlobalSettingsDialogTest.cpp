@@ -357,5 +357,29 @@ TEST_F(GlobalSettingsDialog, OriginalStateWithAColourFileThatCannotBeReadTellsAn
     EXPECT_FALSE(boxes.Shown().back().Text.isEmpty());
 }
 
+// A Global.ini that cannot be read shows nothing of it and is never written:
+// OK says the settings cannot be saved and the file stays as it was.
+TEST_F(GlobalSettingsDialog, AGlobalIniThatCannotBeReadIsToldAndKeptOnOk) {
+    const QString path = GlobalIni->FileName();
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(QByteArray(kMaxSettingsFileBytes + 1, 'x'));
+    huge.close();
+    const QByteArray before = Bytes(path);
+    const std::size_t told = boxes.Shown().size();
+    Open([](TForm121& dialog) {
+        EXPECT_EQ(dialog.Ed_X->Text(), QString());
+        for (RadioButton* b : {dialog.Rb_1, dialog.Rb_2, dialog.Rb_3, dialog.Rb_4}) EXPECT_FALSE(b->Checked());
+        EXPECT_EQ(dialog.Sp_Schrittweite->Value(), 3);
+        dialog.Ed_X->SetText(QStringLiteral("t"));
+        test::Click(dialog, "BtnOK");
+        EXPECT_EQ(dialog.ModalResult(), mrOk);
+    });
+    EXPECT_EQ(Bytes(path), before);
+    ASSERT_GT(boxes.Shown().size(), told);
+    EXPECT_TRUE(boxes.Shown().back().Text.contains(QStringLiteral("Global.ini"))) << boxes.Shown().back().Text.toStdString();
+    EXPECT_EQ(GraphXAxisText, QStringLiteral("t"));
+}
+
 }  // namespace
 }  // namespace kv

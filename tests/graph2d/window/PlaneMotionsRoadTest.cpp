@@ -498,6 +498,7 @@ TEST_F(PlaneMotionsRoad, ThePointsDialogNamesTheRowsOfTheMotionAndMovesThePoints
         EXPECT_EQ(points.Lbl[2]->Caption(), QStringLiteral("P1:"));
         EXPECT_EQ(points.Lbl[11]->Caption(), QStringLiteral("P10:"));
         EXPECT_EQ(points.Ed_Y[1]->Text().trimmed(), QStringLiteral("9.000"));
+        test::Snapshot(points, QStringLiteral("twelve-rows"));
         points.Ed_X[1]->SetText(QStringLiteral("0"));
         points.Ed_Y[1]->SetText(QStringLiteral("5"));
         test::Click(points, "BtnOK");
@@ -512,6 +513,7 @@ TEST_F(PlaneMotionsRoad, ThePointsDialogNamesTheRowsOfTheMotionAndMovesThePoints
         EXPECT_FALSE(points.Ed_X[0]->Enabled());
         EXPECT_FALSE(points.Ed_Y[0]->Enabled());
         EXPECT_TRUE(points.Ed_X[1]->Enabled());
+        test::Snapshot(points, QStringLiteral("eleven-rows"));
         points.Ed_X[4]->SetText(QStringLiteral("3"));
         test::Click(points, "BtnOK");
     });

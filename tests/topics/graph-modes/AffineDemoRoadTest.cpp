@@ -190,6 +190,7 @@ TEST_F(AffineDemoRoad, TypedCornersMoveThePolygonAndCancelKeepsThem) {
         EXPECT_EQ(points.Caption(), QStringLiteral("Point coordinates"));
         for (std::size_t row = 0; row < 12; ++row) EXPECT_EQ(points.Ed_X[row]->Visible(), row < 4) << row;
         EXPECT_EQ(points.Lbl[3]->Caption(), QStringLiteral("P4:"));
+        test::Snapshot(points, QStringLiteral("four-rows"));
         EXPECT_EQ(points.Ed_X[2]->Text().trimmed(), QStringLiteral("10.000"));
         points.Ed_X[0]->SetText(QStringLiteral("4"));
         points.Ed_Y[0]->SetText(QStringLiteral("5"));
