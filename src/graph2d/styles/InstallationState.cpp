@@ -90,18 +90,6 @@ private:
     bool own_;
 };
 
-void ApplyAppearance() {
-    GraphFontSize = 8;
-    GraphFontName = QStringLiteral("MS Sans Serif");
-    GraphFontColor = 0;
-    GraphPenStyle = 2;
-    GraphPenColor = 8421504;
-    GraphAxisColor = 255;
-    GraphMainColor = 16777215;
-    GraphXAxisText = QStringLiteral("X");
-    GraphYAxisText = QStringLiteral("Y");
-}
-
 void WriteGlobalPart(IniFile* global, std::uint8_t decimalComma) {
     const QString objekt = QStringLiteral("Objekt"), graph = QStringLiteral("Graph"), text = QStringLiteral("Text");
     IniWriteString(global, objekt, QStringLiteral("HelplineCol"), QStringLiteral("0"));
@@ -119,7 +107,9 @@ void WriteGlobalPart(IniFile* global, std::uint8_t decimalComma) {
         {u"Maincolor", u"16777215"}, {u"Fillcolor", u"16711680"},
     };
     for (const auto& entry : kAppearance) IniWriteString(global, graph, S(entry[0]), S(entry[1]));
-    ApplyAppearance();
+    SetInstalledGraphLook();
+    GraphXAxisText = QStringLiteral("X");
+    GraphYAxisText = QStringLiteral("Y");
     IniWriteString(global, QStringLiteral("Aufloesung"), QStringLiteral("Typ"), QStringLiteral("STANDARD"));
     WriteStandardViewRange(global, decimalComma);
     AxisResolutionMode = 3;
@@ -172,6 +162,16 @@ void WriteColourPart(IniFile& col) {
 }
 
 }  // namespace
+
+void SetInstalledGraphLook() {
+    GraphFontSize = 8;
+    GraphFontName = QStringLiteral("MS Sans Serif");
+    GraphFontColor = 0;
+    GraphPenStyle = 2;
+    GraphPenColor = 8421504;
+    GraphAxisColor = 255;
+    GraphMainColor = 16777215;
+}
 
 void ResetGraphSettingsToInstallation(IniFile* global, IniFile* col, std::uint8_t decimalComma) {
     WriteGlobalPart(global, decimalComma);

@@ -8,6 +8,10 @@ namespace kv {
 
 class IniFile;
 
+// The look of the 2D graphs as installed: font "MS Sans Serif" 8 pt black,
+// grid dotted grey, axes red, background white.
+void SetInstalledGraphLook();
+
 // Resets the 2D graph settings to their installation values, in this order:
 // the auxiliary-line keys of [Objekt], [Text] "Bold" and the appearance keys
 // of [Graph] in Global.ini; the appearance in memory (font "MS Sans Serif"

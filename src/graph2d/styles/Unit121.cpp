@@ -166,6 +166,7 @@ void TForm121::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("GroupBox2")});
     // The resolution group is collapsed: the stored range only passes through.
     GroupBox1->SetHeight(0);
+    GroupBox1->SetVisible(false);   // nor can its controls take the focus
     GroupBox2->SetTop(GroupBox2->Top() - kResolutionHeight);
     SetClientHeight(ClientHeight() - kResolutionHeight);
     GroupBox2->SetCaption(QStringLiteral("Global settings 2D graph"));

@@ -67,9 +67,10 @@ TForm327::TForm327(QWidget* parent) : Form(parent) {
     Btn_Abbruch = Make<Button>(this, "Btn_Abbruch", {130, 428, 80, 27}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
     BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };
+    // A click selects the whole number, leaving an edit aligns it.
     for (MaskEdit* edit : Edits()) {
-        edit->OnClick = [this](QObject* s) { Ed_P1XClick(s); };
-        edit->OnExit = [this](QObject* s) { Ed_P1XExit(s); };
+        edit->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
+        edit->OnExit = [edit](QObject*) { AlignMaskEditNumbers({edit}); };
         edit->OnKeyDown = [this](QObject* s, std::uint16_t& key, ShiftState shift) { Ed_P1XKeyDown(s, key, shift); };
     }
 }
@@ -141,20 +142,15 @@ void TForm327::BtnOKClick(QObject* Sender) {
     SetModalResult(mrOk);
 }
 
-void TForm327::Ed_P1XClick(QObject* Sender) {
-    SelectAllMaskEdit(Sender);
-}
-
-void TForm327::Ed_P1XExit(QObject* Sender) {
-    if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
-}
-
 void TForm327::Ed_P1XKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
     (void)Shift;
     if (Key != VK_RETURN) return;
-    SelectNext(qobject_cast<QWidget*>(Sender));
-    if (Sender == Ed_Y[9]) Ed_X[0]->setFocus();
     Key = 0;
+    // Enter steps through the rows; from the tenth y it starts again at P1.
+    if (Sender == Ed_Y[9])
+        Ed_X[0]->setFocus();
+    else
+        SelectNext(qobject_cast<QWidget*>(Sender));
 }
 
 void TForm327::FormKeyDown(std::uint16_t& key, ShiftState shift) {

@@ -27,8 +27,6 @@ public:
     Button *BtnOK = nullptr, *Btn_Abbruch = nullptr;
 
     void BtnOKClick(QObject* Sender);
-    void Ed_P1XClick(QObject* Sender);
-    void Ed_P1XExit(QObject* Sender);
     void Ed_P1XKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
 
 protected:
