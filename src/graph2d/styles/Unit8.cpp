@@ -19,14 +19,14 @@ TForm8::TForm8(QWidget* parent) : Form(parent) {
     SetUpTopicWindow(*this, 0);
     SetBorderStyle(BorderStyle::Dialog);
     SetBorderIcons(false, false, false);
-    SetClientSize(232, 206);
+    SetClientSize(232, 216);
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));
     Rg = Make<RadioGroup>(this, "Rg", {8, 4, 82, 134}, QStringLiteral("Pen style"));
     for (const char* item : {"1", "2", "3", "4"}) Rg->Items().Add(QString::fromLatin1(item));
     StaticText1 = Make<Label>(this, "StaticText1", {108, 4, 100, 16}, QStringLiteral("Stiftart"));
     MakePenStylePictures(this, 108, {26, 54, 82, 110});
-    Panel* bottom = Make<Panel>(this, "Pan_Unten", {0, 150, 232, 56});
+    Panel* bottom = Make<Panel>(this, "Pan_Unten", {0, 160, 232, 56});
     bottom->SetBevelOuter(BevelCut::None);
     bottom->SetAlign(Align::Bottom);   // stays at the bottom when the layout grows the window
     BtnOK = Make<Button>(bottom, "BtnOK", {12, 14, 96, 28}, QStringLiteral("&Use"));

@@ -39,6 +39,13 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Fills the file past the largest settings file that is read.
+void MakeTooLargeToRead(const QString& path) {
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(QByteArray(kMaxSettingsFileBytes + 1, '['));
+}
+
 QString Graph(const char* key) {
     return GlobalIni->ReadString(QStringLiteral("Graph"), QString::fromLatin1(key), QStringLiteral("<none>"));
 }
@@ -341,10 +348,7 @@ TEST_F(GlobalSettingsDialog, OriginalStateResetsTheFilesOnYesAndNothingOnNo) {
 // Global.ini is reset, and nothing escapes the window.
 TEST_F(GlobalSettingsDialog, OriginalStateWithAColourFileThatCannotBeReadTellsAndKeepsIt) {
     const QString colourPath = ColIni->FileName();
-    QFile huge(colourPath);
-    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    huge.write(QByteArray(kMaxSettingsFileBytes + 1, '['));
-    huge.close();
+    MakeTooLargeToRead(colourPath);
     const QByteArray before = Bytes(colourPath);
     GlobalIni->WriteString(QStringLiteral("Graph"), QStringLiteral("Pencolor"), QStringLiteral("255"));
     const std::size_t told = boxes.Shown().size();
@@ -361,10 +365,7 @@ TEST_F(GlobalSettingsDialog, OriginalStateWithAColourFileThatCannotBeReadTellsAn
 // OK says the settings cannot be saved and the file stays as it was.
 TEST_F(GlobalSettingsDialog, AGlobalIniThatCannotBeReadIsToldAndKeptOnOk) {
     const QString path = GlobalIni->FileName();
-    QFile huge(path);
-    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    huge.write(QByteArray(kMaxSettingsFileBytes + 1, 'x'));
-    huge.close();
+    MakeTooLargeToRead(path);
     const QByteArray before = Bytes(path);
     const std::size_t told = boxes.Shown().size();
     Open([](TForm121& dialog) {
