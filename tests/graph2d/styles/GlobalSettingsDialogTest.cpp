@@ -5,7 +5,11 @@
 // file that cannot be written.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -20,6 +24,7 @@
 #include "graph2d/styles/Unit121.h"
 #include "graph2d/styles/Unit8.h"
 #include "platform/base/Strings.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
@@ -106,6 +111,15 @@ TEST_F(GlobalSettingsDialog, OpensFromTheFileMenuWithTheStoredSettingsAndTheRang
         EXPECT_EQ(Panel(1), QStringLiteral(" Options 2D-Graph"));
         test::Trigger(dialog, "Hilfe1");
         test::Snapshot(dialog, QStringLiteral("opened"));
+        // Its own image to the clipboard and to the printer.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+        const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
+        test::Trigger(dialog, "InZwischenablagekopieren1");
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(dialog.ClientWidth(), dialog.ClientHeight()));
+        test::Trigger(dialog, "Fensterausdrucken1");
+        SetPrintOutputHook(previous);
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     ASSERT_EQ(help.Requests().size(), 1u);
