@@ -9,6 +9,7 @@
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/styles/InstallationState.h"
 #include "objects2d/management/ConstructionOptions.h"
 #include "platform/base/NumberText.h"
 
@@ -65,13 +66,7 @@ void ReadStartupGraphSettings() {
     ShowAllFunctionsI = Flag(global, L("MFI"), L("All"));
     ShowAllFunctionsII = Flag(global, L("MFII"), L("All"));
 
-    GraphFontSize = 8;
-    GraphFontName = L("MS Sans Serif");
-    GraphFontColor = 0;
-    GraphPenStyle = 2;
-    GraphPenColor = 0x808080;
-    GraphAxisColor = 0x0000FF;
-    GraphMainColor = 0xFFFFFF;
+    SetInstalledGraphLook();
     GraphFontSize = static_cast<std::uint8_t>(Integer(global, graph, L("Fontsize")));
     GraphFontName = IniReadString(global, graph, L("Fontname"));
     GraphFontColor = Integer(global, graph, L("Fontcolor"));

@@ -4,11 +4,16 @@
 // graph settings, the 122 style records, the fill colours). Only the start's
 // own handling stands between an error and the program's end; the target
 // catches nothing. After the start a value the program writes into each
-// file must read back, and one erased must not.
+// file must read back, and one erased must not. The global 2D settings read
+// from it keep to their ranges, and stored and reset they read back as the
+// store and the installation state say.
 #include <cstdint>
 
 #include "FuzzProgram.h"
 #include "core/settings/SettingsFiles.h"
+#include "graph2d/styles/GlobalGraphSettings.h"
+#include "graph2d/styles/InstallationState.h"
+#include "platform/base/Error.h"
 #include "platform/base/IniFile.h"
 
 namespace {
@@ -25,6 +30,22 @@ void CheckWrites(kv::IniFile& ini) {
         __builtin_trap();
 }
 
+void CheckGlobalGraphSettings() {
+    const kv::GlobalGraphEntries stored = kv::ReadGlobalGraphEntries(kv::GlobalIni.get());
+    if (stored.stepWidth < 1 || stored.stepWidth > 25 || stored.resolution < -1 || stored.resolution > 3)
+        __builtin_trap();
+    if (!kv::StoreGlobalGraphEntries(stored, kv::GlobalIni.get(), 0) && stored.resolution == 3 &&
+        !kv::GlobalIni->Unreadable() && kv::ReadGlobalGraphEntries(kv::GlobalIni.get()).stepWidth != 3)
+        __builtin_trap();
+    try {
+        kv::ResetGraphSettingsToInstallation(kv::GlobalIni.get(), kv::ColIni.get(), 0);
+    } catch (const kv::InOutError&) {
+        return;   // a file that cannot be read is never written
+    }
+    const kv::GlobalGraphEntries reset = kv::ReadGlobalGraphEntries(kv::GlobalIni.get());
+    if (reset.resolution != 3 || reset.stepWidth != 3 || reset.xText != QStringLiteral("X")) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -38,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!ini) kv::fuzz::SetupFailed("a settings file was not bound");
         CheckWrites(*ini);
     }
+    CheckGlobalGraphSettings();
     return 0;
 }

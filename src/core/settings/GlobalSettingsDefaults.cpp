@@ -81,15 +81,19 @@ void WriteGlobalIniDefaults(IniFile& ini, std::uint8_t highColourDisplay, std::u
     IniWriteString(&ini, QStringLiteral("Anfasser"), QStringLiteral("Art"), QStringLiteral("RE"));
     ini.WriteBool(QStringLiteral("Anfasser"), QStringLiteral("Fill"), false);
     ini.WriteBool(graph, QStringLiteral("Screen"), highColourDisplay != 0);
-    for (const RangeDefault& range : kRanges) {
-        IniWriteString(&ini, graph, S(range.key), S(decimalComma == 1 ? range.comma : range.point));
-    }
+    WriteStandardViewRange(&ini, decimalComma);
     for (const TextDefault& entry : kAfterRanges) IniWriteString(&ini, S(entry.section), S(entry.key), S(entry.value));
     ini.WriteBool(QStringLiteral("MFI"), QStringLiteral("All"), false);
     ini.WriteBool(QStringLiteral("MFII"), QStringLiteral("All"), false);
     ini.WriteBool(graph, QStringLiteral("Zoomexakt"), false);
     IniWriteString(&ini, QStringLiteral("Formelbibliothek"), QStringLiteral("Datei 1"),
                    programFolder + QStringLiteral("/Formulas/Formbibl.fmv"));
+}
+
+void WriteStandardViewRange(IniFile* ini, std::uint8_t decimalComma) {
+    for (const RangeDefault& range : kRanges) {
+        IniWriteString(ini, QStringLiteral("Graph"), S(range.key), S(decimalComma == 1 ? range.comma : range.point));
+    }
 }
 
 QString GlobalIniDefault(const QString& section, const QString& key) {

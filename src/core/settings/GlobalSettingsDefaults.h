@@ -15,6 +15,11 @@ class IniFile;
 void WriteGlobalIniDefaults(IniFile& ini, std::uint8_t highColourDisplay, std::uint8_t decimalComma,
                             const QString& programFolder);
 
+// Writes the ten view-range keys of [Graph] with the values of the standard
+// resolution, in their order, through IniWriteString (a failed write is
+// reported and dropped): the comma forms when decimalComma is 1.
+void WriteStandardViewRange(IniFile* ini, std::uint8_t decimalComma);
+
 // The start default of a text entry of Global.ini that does not depend on the
 // start (colours, styles, sizes, texts, as written by WriteGlobalIniDefaults),
 // found without regard to case; the empty text for any other key.

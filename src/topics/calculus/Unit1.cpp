@@ -15,6 +15,7 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/styles/GraphLayouts.h"
+#include "graph2d/styles/Unit13.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/calculus/Unit14.h"
@@ -206,13 +207,16 @@ void TForm1::BuildDisplayControls() {
     Ed_P2Y = number("Ed_P2Y", {668, 54, 74, 22});
     Chb_Werte = check("Chb_Werte", {498, 90, 200, 20}, QStringLiteral("Show coordinate values"));
     BitBtn1 = Make<BitBtn>(GroupBox1, "BitBtn1", {498, 118, 100, 28}, QStringLiteral("&Text"));
-    // The point inscription dialog is not part of this program yet.
-    BitBtn1->SetEnabled(false);
 }
 
 void TForm1::BindHandlers() {
     M_Schliessen->OnClick = [this](QObject*) { Close(); };
     M_Formel->OnClick = [this](QObject* Sender) { M_FormelClick(Sender); };
+    // The texts beside the marked points P1 and P2.
+    BitBtn1->OnClick = [](QObject*) {
+        CreateFormIfNeeded(Form13);
+        ShowFormModal(Form13, 1);
+    };
     M_AlleFormeln->OnClick = [](QObject*) {
         // The listing of every saved formula; it brings this window's list up to date itself.
         CreateFormIfNeeded(Form14);

@@ -7,6 +7,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-modes/PointPanelRules.h"
+#include "topics/graph-modes/Unit327.h"
 
 namespace kv {
 
@@ -99,10 +100,8 @@ TForm320::TForm320(QWidget* parent)
         (*boxes[i].box)->SetChecked(true);
     }
     top += 52;
-    // The typed points need the twelve-row point dialog, which this program
-    // does not have yet: the button stays off until it does.
     Btn_Punkte = Make<SpeedButton>(Panel1, "Btn_Punkte", {14, top, 140, 25}, QStringLiteral("&Points"));
-    Btn_Punkte->SetEnabled(false);
+    Btn_Punkte->OnClick = [this](QObject* s) { Button1Click(s); };
     MakeHideButton({162, top, 140, 25});
 
     ShowValues();
@@ -239,6 +238,12 @@ void TForm320::MotionClick(QObject* Sender) {
     UpdateMotionPanel(Sender);
     if (Sender == Rb_Drehstreckung) Spin_Anzahl->SetMaxValue(maximum);
     if (!reflection) sliderRedrawEnabled_ = true;
+}
+
+void TForm320::Button1Click(QObject* Sender) {
+    (void)Sender;
+    CreateFormIfNeeded(Form327);
+    ShowFormModal(Form327, 1);
 }
 
 void TForm320::ScrollBarChange(QObject* Sender) {

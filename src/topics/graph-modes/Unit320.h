@@ -45,6 +45,8 @@ public:
 
     void MotionClick(QObject* Sender);
     void ScrollBarChange(QObject* Sender);
+    // "&Points": the typed coordinates of the centre, the line and the vertices.
+    void Button1Click(QObject* Sender);
 
 private:
     void PresetPoints();

@@ -7,6 +7,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-modes/PointPanelRules.h"
+#include "topics/graph-modes/Unit327.h"
 
 namespace kv {
 
@@ -85,10 +86,8 @@ TForm321::TForm321(QWidget* parent)
         (*boxes[i].box)->SetChecked(true);
     }
     top += 52;
-    // The typed points need the point dialog, which this program does not
-    // have yet: the button stays off until it does.
     Button1 = Make<SpeedButton>(Panel1, "Button1", {14, top, 140, 25}, QStringLiteral("&Points"));
-    Button1->SetEnabled(false);
+    Button1->OnClick = [this](QObject* s) { Button1Click(s); };
     MakeHideButton({162, top, 140, 25});
     ShowValues();
     for (ScrollBar* bar : Bars()) bar->OnChange = [this](QObject* s) { ScrollBar1Change(s); };
@@ -112,6 +111,12 @@ void TForm321::ShowValues() {
     Label* labels[] = {Label1, Label4, Label11, Label12, Label9, Label10};
     const std::array<ScrollBar*, 6> bars = Bars();
     for (std::size_t k = 0; k < 6; ++k) labels[k]->SetCaption(FloatToStrF(bars[k]->Position() / 100.0L, ffFixed, 10, 2));
+}
+
+void TForm321::Button1Click(QObject* Sender) {
+    (void)Sender;
+    CreateFormIfNeeded(Form327);
+    ShowFormModal(Form327, 1);
 }
 
 void TForm321::ScrollBar1Change(QObject* Sender) {

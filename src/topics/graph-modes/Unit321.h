@@ -32,6 +32,8 @@ public:
     // The six value labels from their sliders.
     void ShowValues();
     void ScrollBar1Change(QObject* Sender);
+    // "&Points": the typed coordinates of the corners.
+    void Button1Click(QObject* Sender);
 };
 
 inline constinit TForm321* Form321 = nullptr;

@@ -85,6 +85,8 @@ kv_widgets(
 )
 # Motions in the plane: the side panel, the figure and the record.
 kv_widgets(PlaneMotionsFigure.cpp PlaneMotionsGraphTopic.cpp PlaneMotionsMath.cpp Unit320.cpp)
+# The twelve-row point coordinates of the polygon topics.
+kv_widgets(Unit327.cpp)
 # The straight line and a point: its parameter form, figure and record.
 kv_widgets(LinePointGraphTopic.cpp LinePointMath.cpp Unit298.cpp)
 # Irrational numbers: the square root spiral, its side panel and record.

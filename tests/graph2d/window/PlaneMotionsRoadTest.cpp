@@ -27,6 +27,7 @@
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
 #include "topics/graph-modes/Unit320.h"
+#include "topics/graph-modes/Unit327.h"
 
 namespace kv {
 namespace {
@@ -167,8 +168,7 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
                                          "Centr. stretching", "Point reflection", "Line reflection",
                                          "Parallel stretching", "Points", "Coordinates", "Fill polygons",
                                          "Auxiliary lines", "Count of points:", "&Points", "&Hide"}));
-        // The typed points wait for their dialog.
-        EXPECT_FALSE(Form320->Btn_Punkte->Enabled());
+        EXPECT_TRUE(Form320->Btn_Punkte->Enabled());
         EXPECT_TRUE(Form320->Rb_Drehstreckung->Checked());
         EXPECT_EQ(Form320->Spin_Anzahl->Value(), 3);
         EXPECT_EQ(Names(), (QStringList{"Rotation angle:", "Stretching factor:", "-"}));
@@ -453,6 +453,79 @@ TEST_F(PlaneMotionsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(Form2, nullptr);
+}
+
+// "&Points": the rows the motion names, typed points that move the figure,
+// the fixed first row of the parallel stretching, and Esc keeping the points.
+TEST_F(PlaneMotionsRoad, ThePointsDialogNamesTheRowsOfTheMotionAndMovesThePoints) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        QCoreApplication::processEvents();
+        auto& graph = static_cast<TForm2&>(form);
+        ASSERT_NE(Form320, nullptr);
+        QTest::mouseClick(Form320->Chb_Koord, Qt::LeftButton);
+        // Line reflection with ten vertices: all twelve rows.
+        Choose(Form320->Rb_Geradenspiegelung);
+        Form320->Spin_Anzahl->SetValue(10);
+        ASSERT_EQ(PointCount, 12);
+        test::Click(*Form320, "Btn_Punkte");
+        test::ProcessDeferredDeletes();
+        // The line is now the y axis: (2, 6), (2, 2), (8, 2) go to (-2, 6), (-2, 2), (-8, 2).
+        EXPECT_EQ(PointX[2], 0);
+        EXPECT_EQ(PointY[2], 5);
+        EXPECT_EQ(PointPickers[2], QPoint(WorldToPlotX(0), WorldToPlotY(5)));
+        ExpectImages(graph, {{{-2, 6}, {-2, 2}, {-8, 2}}});
+        // Parallel stretching: the count steps to 7, eleven rows, the first fixed.
+        Choose(Form320->Rb_Parallelstreckung);
+        test::Click(*Form320, "Btn_Punkte");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(PointX[1], 0);
+        EXPECT_EQ(PointY[1], 0);
+        EXPECT_EQ(PointX[5], 3);
+        EXPECT_EQ(PointY[5], 6);
+        test::Click(*Form320, "Btn_Punkte");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(PointX[5], 3);
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form327"), [](Form& form) {
+        auto& points = static_cast<TForm327&>(form);
+        for (std::size_t row = 0; row < 12; ++row) EXPECT_TRUE(points.Ed_Y[row]->Visible()) << row;
+        EXPECT_EQ(points.Lbl[0]->Caption(), QStringLiteral("IP1:"));
+        EXPECT_EQ(points.Lbl[1]->Caption(), QStringLiteral("IP2:"));
+        EXPECT_EQ(points.Lbl[2]->Caption(), QStringLiteral("P1:"));
+        EXPECT_EQ(points.Lbl[11]->Caption(), QStringLiteral("P10:"));
+        EXPECT_EQ(points.Ed_Y[1]->Text().trimmed(), QStringLiteral("9.000"));
+        test::Snapshot(points, QStringLiteral("twelve-rows"));
+        points.Ed_X[1]->SetText(QStringLiteral("0"));
+        points.Ed_Y[1]->SetText(QStringLiteral("5"));
+        test::Click(points, "BtnOK");
+        EXPECT_EQ(points.ModalResult(), mrOk);
+    });
+    modal.Expect(QStringLiteral("Form327"), [](Form& form) {
+        auto& points = static_cast<TForm327&>(form);
+        EXPECT_EQ(Form320->Spin_Anzahl->Value(), 7);
+        for (std::size_t row = 0; row < 12; ++row) EXPECT_EQ(points.Ed_X[row]->Visible(), row < 11) << row;
+        EXPECT_EQ(points.Lbl[3]->Caption(), QStringLiteral("IP4:"));
+        EXPECT_EQ(points.Lbl[4]->Caption(), QStringLiteral("P1:"));
+        EXPECT_FALSE(points.Ed_X[0]->Enabled());
+        EXPECT_FALSE(points.Ed_Y[0]->Enabled());
+        EXPECT_TRUE(points.Ed_X[1]->Enabled());
+        test::Snapshot(points, QStringLiteral("eleven-rows"));
+        points.Ed_X[4]->SetText(QStringLiteral("3"));
+        test::Click(points, "BtnOK");
+    });
+    modal.Expect(QStringLiteral("Form327"), [](Form& form) {
+        auto& points = static_cast<TForm327&>(form);
+        points.Ed_X[4]->SetText(QStringLiteral("9"));
+        QTest::keyClick(&points, Qt::Key_Escape);
+    });
+    test::Trigger(*Form106, "M_Bewegungen");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form327, nullptr);
 }
 
 }  // namespace

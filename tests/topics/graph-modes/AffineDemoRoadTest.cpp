@@ -19,6 +19,7 @@
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
 #include "topics/graph-modes/Unit321.h"
+#include "topics/graph-modes/Unit327.h"
 
 namespace kv {
 namespace {
@@ -105,8 +106,7 @@ TEST_F(AffineDemoRoad, SliderAndDragStepsMoveTheImagesWhereTheHandWorkSays) {
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, QStringList{QStringLiteral("1")});
         EXPECT_EQ(Panel(1), QStringLiteral(" Affine maps"));
-        // The typed points wait for their dialog.
-        EXPECT_FALSE(Form321->Button1->Enabled());
+        EXPECT_TRUE(Form321->Button1->Enabled());
         EXPECT_EQ(PointCount, 4);
         EXPECT_EQ(Form321->Spin_Anzahl->Value(), 4);
         // a11 = -0.5, a21 = -0.3, a12 = -0.5, a22 = 2.5, b1 = -3, b2 = -4.5.
@@ -161,6 +161,51 @@ TEST_F(AffineDemoRoad, SliderAndDragStepsMoveTheImagesWhereTheHandWorkSays) {
     EXPECT_EQ(Form321, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
+}
+
+// "&Points": the rows of the corners, a typed corner and its image under the
+// start map (x' = -0.5 x - 0.5 y - 3, y' = -0.3 x + 2.5 y - 4.5); Cancel
+// keeps the corners.
+TEST_F(AffineDemoRoad, TypedCornersMoveThePolygonAndCancelKeepsThem) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        QCoreApplication::processEvents();
+        ASSERT_NE(Form321, nullptr);
+        test::Click(*Form321, "Button1");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(PointX[1], 4);
+        EXPECT_EQ(PointY[1], 5);
+        EXPECT_EQ(PointPickers[1], QPoint(WorldToPlotX(4), WorldToPlotY(5)));
+        ExpectMarks({{4, 5}, {-7.5, 6.8}});
+        EXPECT_LT(MarkPixels({-7, 9.9}), 5);   // the image of the old corner (2/6) is gone
+        test::Click(*Form321, "Button1");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(PointX[2], 2);
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form327"), [](Form& form) {
+        auto& points = static_cast<TForm327&>(form);
+        EXPECT_EQ(points.Caption(), QStringLiteral("Point coordinates"));
+        for (std::size_t row = 0; row < 12; ++row) EXPECT_EQ(points.Ed_X[row]->Visible(), row < 4) << row;
+        EXPECT_EQ(points.Lbl[3]->Caption(), QStringLiteral("P4:"));
+        test::Snapshot(points, QStringLiteral("four-rows"));
+        EXPECT_EQ(points.Ed_X[2]->Text().trimmed(), QStringLiteral("10.000"));
+        points.Ed_X[0]->SetText(QStringLiteral("4"));
+        points.Ed_Y[0]->SetText(QStringLiteral("5"));
+        test::Click(points, "BtnOK");
+        EXPECT_EQ(points.ModalResult(), mrOk);
+    });
+    modal.Expect(QStringLiteral("Form327"), [](Form& form) {
+        auto& points = static_cast<TForm327&>(form);
+        points.Ed_X[1]->SetText(QStringLiteral("7"));
+        test::Click(points, "Btn_Abbruch");
+    });
+    test::Trigger(*Form106, "M_AffinMaus");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form327, nullptr);
 }
 
 }  // namespace

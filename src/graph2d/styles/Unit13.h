@@ -1,0 +1,35 @@
+// "Point  inscription": the two texts beside the marked points P1 and P2 of
+// "Mathematical functions I". "&OK" takes both, cut to 20 characters;
+// "&Cancel", the menu and Esc leave them as they were.
+#pragma once
+#include "platform/ui/Form.h"
+
+namespace kv {
+
+class Button;
+class Edit;
+class Label;
+class MainMenu;
+class MenuItem;
+
+class TForm13 : public Form {
+public:
+    explicit TForm13(QWidget* parent = nullptr);
+
+    MainMenu* MainMenu1 = nullptr;
+    MenuItem* Beenden1 = nullptr;
+    Label *Label1 = nullptr, *Label2 = nullptr;
+    Edit *Edit1 = nullptr, *Edit2 = nullptr;
+    Button *Btn_Ok = nullptr, *Btn_Fertig = nullptr;
+
+    void Btn_OkClick(QObject* Sender);
+
+protected:
+    void FormCreate() override;
+    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+    void FormClose(CloseAction& action) override;
+};
+
+inline constinit TForm13* Form13 = nullptr;
+
+}  // namespace kv

@@ -1,0 +1,61 @@
+#include "graph2d/styles/Unit8.h"
+
+#include "core/forms/TopicFormLayout.h"
+#include "graph2d/state/GraphAppearance.h"
+#include "graph2d/styles/PenStylePictures.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/Containers.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Make.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/TextControls.h"
+
+namespace kv {
+
+TForm8::TForm8(QWidget* parent) : Form(parent) {
+    setObjectName(QStringLiteral("Form8"));
+    SetCaption(QStringLiteral("Pen style"));
+    SetUpTopicWindow(*this, 0);
+    SetBorderStyle(BorderStyle::Dialog);
+    SetBorderIcons(false, false, false);
+    SetClientSize(232, 216);
+    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
+    Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));
+    Rg = Make<RadioGroup>(this, "Rg", {8, 4, 82, 134}, QStringLiteral("Pen style"));
+    for (const char* item : {"1", "2", "3", "4"}) Rg->Items().Add(QString::fromLatin1(item));
+    StaticText1 = Make<Label>(this, "StaticText1", {108, 4, 100, 16}, QStringLiteral("Stiftart"));
+    MakePenStylePictures(this, 108, {26, 54, 82, 110});
+    Panel* bottom = Make<Panel>(this, "Pan_Unten", {0, 160, 232, 56});
+    bottom->SetBevelOuter(BevelCut::None);
+    bottom->SetAlign(Align::Bottom);   // stays at the bottom when the layout grows the window
+    BtnOK = Make<Button>(bottom, "BtnOK", {12, 14, 96, 28}, QStringLiteral("&Use"));
+    Btn_Abbruch = Make<Button>(bottom, "Btn_Abbruch", {124, 14, 96, 28}, QStringLiteral("&Cancel"));
+    Btn_Abbruch->SetModalResult(mrCancel);
+    BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };
+    Abbrechen1->OnClick = [this](QObject*) { Close(); };
+}
+
+void TForm8::FormCreate() {
+    LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Rg"), QStringLiteral("Panel1"), QStringLiteral("Panel2"),
+                                     QStringLiteral("Panel3"), QStringLiteral("Panel4")});
+    // Row k shows picture k: rows "1" .. "4" stand for solid, dotted, dashed, dash-dot.
+    Rg->SetItemIndex(PenPictureOfStyle(GraphPenStyle));
+}
+
+void TForm8::BtnOKClick(QObject* Sender) {
+    (void)Sender;
+    const int row = Rg->ItemIndex();
+    if (row >= 0 && row < 4) GraphPenStyle = kPenPictureStyles[static_cast<std::size_t>(row)];
+}
+
+void TForm8::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    (void)shift;
+    if (key == VK_ESCAPE) Close();
+}
+
+void TForm8::FormClose(CloseAction& action) {
+    action = CloseAction::Free;
+}
+
+}  // namespace kv
