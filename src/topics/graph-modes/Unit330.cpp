@@ -2,6 +2,7 @@
 
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
+#include "topics/graph-modes/Unit327.h"
 
 namespace kv {
 
@@ -14,9 +15,12 @@ TForm330::TForm330(QWidget* parent) : PointsParameterForm(parent, kVectorAdditio
     Chb_Hilfslinien = Make<CheckBox>(Panel1, "Chb_Hilfslinien", {120, 8, 100, 18}, QStringLiteral("Aux. lines"));
     Chb_Hilfslinien->SetChecked(true);
     Chb_Hilfslinien->OnClick = [this](QObject* s) { Changed(s); };
-    // The typed coordinates of the chain's points come with their own form,
-    // which this program does not have yet.
-    bsSkinSpeedButton1->SetEnabled(false);
+    // The typed coordinates of the points come with the point form of the
+    // polygon topics.
+    bsSkinSpeedButton1->OnClick = [](QObject*) {
+        CreateFormIfNeeded(Form327);
+        ShowFormModal(Form327, 1);
+    };
 }
 
 void TForm330::Changed(QObject*) {

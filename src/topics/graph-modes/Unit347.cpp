@@ -4,6 +4,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
 #include "topics/algebra/Unit80.h"
+#include "topics/graph-modes/Unit327.h"
 
 namespace kv {
 
@@ -29,9 +30,12 @@ TForm347::TForm347(QWidget* parent) : PointsParameterForm(parent, kThreePointsFo
     for (QWidget* w : std::initializer_list<QWidget*>{Label118, Label1, Scr_Parab_Streck}) w->setVisible(false);
     Chb_Bez = Make<CheckBox>(Panel1, "Chb_Bez", {120, Chb_Punkte->y(), 96, 18}, QStringLiteral("Text"));
     Chb_Bez->SetChecked(true);
-    // The typed coordinates of the five points come with their own form,
-    // which this program does not have yet.
-    bsSkinSpeedButton1->SetEnabled(false);
+    // The typed coordinates of the points come with the point form of the
+    // polygon topics.
+    bsSkinSpeedButton1->OnClick = [](QObject*) {
+        CreateFormIfNeeded(Form327);
+        ShowFormModal(Form327, 1);
+    };
     BindSlider(Scr_Parab_Streck);
     for (RadioButton* b : {Rb_Parabeln, Rb_Par_Ger, Rb_Par_Ger_2P}) b->OnClick = [this](QObject* s) { Changed(s); };
     Chb_Bez->OnClick = [this](QObject* s) { Changed(s); };

@@ -140,7 +140,10 @@ TEST_F(FigureTopicsRoad, VectorAdditionDrawsTheChainAndTheResultant) {
         EXPECT_GT(Pixels(clGreen), 0);   // the component arrows
         QTest::mouseClick(Form330->Chb_Hilfslinien, Qt::LeftButton);
         EXPECT_EQ(Pixels(clGreen), 0);
-        EXPECT_FALSE(Form330->bsSkinSpeedButton1->Enabled());
+        // "&Points" opens the point form of the polygon topics.
+        test::Click(*Form330, "bsSkinSpeedButton1");
+    }, [](test::ModalScript& modal) {
+        modal.Expect(QStringLiteral("Form327"), [](Form& points) { points.Close(); });
     });
 }
 
