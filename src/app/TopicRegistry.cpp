@@ -364,6 +364,8 @@ constexpr BuiltGraphCommand kBuiltGraphCommands[] = {
     {"M_TanCot", &RunTangentCotangentGraph},
     {"M_Thales", &RunThalesGraph},
     {"M_VektorBeziehung", &RunVectorialRelationGraph},
+    {"M_KreisVektorform", &RunCircleVectorFormGraph},
+    {"M_GeradeSteigungGraph", &RunLineSlopeGraph},
     {"M_VieleckMaus", &RunPolygonGraph},
     {"M_WinkelKreisGraph", &RunCircleAnglesGraph},
     {"M_ViereckMaus", &RunQuadrilateralGraph},

@@ -322,6 +322,10 @@ void RunVectorialRelationGraph(TForm106&) {
     SetGraphTopic(kModeVectorialRelation, QStringLiteral(" Vectorial relation"));
 }
 
+void RunCircleVectorFormGraph(TForm106&) {
+    SetGraphTopic(kModeCircleVectorForm, QStringLiteral(" Circle in vector form"));
+}
+
 void RunTangentCotangentGraph(TForm106&) {
     ExampleRunning = 0;
     TangentCotangentMode = 1;

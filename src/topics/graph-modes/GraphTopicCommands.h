@@ -134,6 +134,7 @@ void RunSoddyCirclesGraph(TForm106& mainWindow);
 // the resultant of forces, the parabola through three points and the normal
 // distribution with its parameters on scroll bars.
 void RunComplexFormatsGraph(TForm106& mainWindow);
+void RunCircleVectorFormGraph(TForm106& mainWindow);
 void RunLogisticEquationIGraph(TForm106& mainWindow);
 void RunLogisticEquationIIGraph(TForm106& mainWindow);
 void RunVectorAdditionGraph(TForm106& mainWindow);

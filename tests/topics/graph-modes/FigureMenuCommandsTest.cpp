@@ -12,6 +12,7 @@
 #include "graph2d/window/Unit2.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "topics/graph-modes/Unit247.h"
 
 namespace kv {
 namespace {
@@ -38,6 +39,7 @@ constexpr MenuCase kCommands[] = {
     {"M_Resultante", kModeResultant, "Form351"},
     {"M_ParabelDreiPunkte", kModeParabolaThreePoints, "Form347"},
     {"M_NormalGraph", kModeNormalDistribution, "Form288"},
+    {"M_KreisVektorform", kModeCircleVectorForm, "Form269"},
 };
 
 TEST_F(FigureMenuCommands, EachOpensTheGraphWindowInItsModeWithItsPanel) {
@@ -59,6 +61,23 @@ TEST_F(FigureMenuCommands, EachOpensTheGraphWindowInItsModeWithItsPanel) {
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }
+}
+
+TEST_F(FigureMenuCommands, SlopeOfAStraightLineRunsWithItsPanel) {
+    bool shown = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        shown = true;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(LineSlopeMode, 1);
+        ASSERT_NE(Form247, nullptr);
+        EXPECT_TRUE(Form247->isVisible());
+        form.Close();
+    });
+    test::Trigger(*Form106, "M_GeradeSteigungGraph");
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(LineSlopeMode, 0);
 }
 
 }  // namespace
