@@ -21,10 +21,12 @@ void FakePicker() {
 
 class FunctionFetchTest : public GraphWindowTest {
 protected:
+    // The program's own chooser is registered at start: it comes back afterwards.
     void TearDown() override {
-        FunctionPickerOpener = nullptr;
+        FunctionPickerOpener = program_;
         GraphWindowTest::TearDown();
     }
+    FunctionPickerOpen program_ = FunctionPickerOpener;
 };
 
 TEST_F(FunctionFetchTest, DisabledWithoutTheChooser) {

@@ -7,7 +7,15 @@
 
 #include <memory>
 
+#include <QApplication>
+#include <QTest>
+
+#include "core/forms/NumberFields.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/ui/Buttons.h"
+#include "support/ModalScript.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/TextControls.h"
 #include "support/FormDriver.h"
@@ -129,6 +137,54 @@ TEST_F(GraphFunctionPicker, AnUnreadableStoreGivesItsMessageAndAnEmptyList) {
     EXPECT_EQ(w.Lb_Formeln->Items().Count(), 0);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("is missed oder defect")));
+}
+
+// "Get function" in the graph of "Upper and lower sums": the chooser opens
+// from the graph window, and its OK hands the new function to the graph and
+// to the window's edit.
+class GraphFunctionPickerRoad : public GraphFunctionPicker {
+protected:
+    void SetUp() override {
+        GraphFunctionPicker::SetUp();
+        GraphMode = 0;
+        ExampleRunning = 0;
+        CreateGraphPictureLayers();
+    }
+    void TearDown() override {
+        GraphFunctionPicker::TearDown();
+        test::ProcessDeferredDeletes();
+        FreeGraphPictureLayers();
+        ResetGraphWindowState();
+    }
+};
+
+TEST_F(GraphFunctionPickerRoad, GetFunctionReplacesTheFunctionOfTheSums) {
+    CreateFormIfNeeded(Form32);
+    Form32->Show();
+    QApplication::processEvents();
+    test::SetText(*Form32, "Ed_Oben", QStringLiteral("X^2"));
+    bool picked = false;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+        auto& window = static_cast<TForm2&>(graph);
+        QApplication::processEvents();
+        EXPECT_EQ(GraphFunctionTerm, QStringLiteral("X^2"));
+        ASSERT_TRUE(window.M_Funktionholen->Reachable());
+        test::Trigger(window, "M_Funktionholen");
+        EXPECT_TRUE(picked);
+        EXPECT_EQ(GraphFunctionTerm, QStringLiteral("X^2-1"));
+        graph.Close();
+    });
+    modal.Expect(QStringLiteral("Form328"), [&](Form& dialog) {
+        picked = true;
+        auto& w = static_cast<TForm328&>(dialog);
+        EXPECT_EQ(w.Edit1->Text(), QStringLiteral("X^2"));
+        w.Edit1->SetText(QStringLiteral("X^2-1"));
+        test::Click(w, "BtnOK");
+    });
+    test::Click(*Form32, "Btn_Graph");
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(Form32->Ed_Oben->Text(), QStringLiteral("X^2-1"));
 }
 
 }  // namespace
