@@ -12,6 +12,7 @@
 #include "graph2d/window/Unit2.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/TestHooks.h"
 #include "topics/graph-modes/Unit247.h"
 
 namespace kv {
@@ -55,6 +56,7 @@ TEST_F(FigureMenuCommands, EachOpensTheGraphWindowInItsModeWithItsPanel) {
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->objectName(), QString::fromLatin1(c.ParameterForm));
             EXPECT_TRUE(panel->isVisible());
+            test::Snapshot(form, QString::fromLatin1(c.Item));
             form.Close();
         });
         test::Trigger(*Form106, c.Item);
