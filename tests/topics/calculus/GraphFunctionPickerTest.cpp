@@ -179,6 +179,7 @@ TEST_F(GraphFunctionPickerRoad, GetFunctionReplacesTheFunctionOfTheSums) {
         picked = true;
         auto& w = static_cast<TForm328&>(dialog);
         EXPECT_EQ(w.Edit1->Text(), QStringLiteral("X^2"));
+        test::Snapshot(w, QStringLiteral("functions"));
         w.Edit1->SetText(QStringLiteral("X^2-1"));
         test::Click(w, "BtnOK");
     });
