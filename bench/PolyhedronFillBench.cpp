@@ -14,7 +14,7 @@
 #include "view3d/engine/PolyhedronFacePainter.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/solids/PolyhedronVertices.h"
-#include "view3d/solids/SpecialPolyhedronTables.h"
+#include "view3d/solids/JohnsonCatalanTables.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 

@@ -224,7 +224,7 @@ def main(root):
     # vertex tables
     out = ["// The vertex tables of the Johnson solids and the further polyhedra",
            "// (tools/polyhedra/make_polyhedron_tables.py writes this file).",
-           '#include "view3d/solids/SpecialPolyhedronTables.h"', "", "namespace kv {", "", "namespace {", ""]
+           '#include "view3d/solids/JohnsonCatalanTables.h"', "", "namespace kv {", "", "namespace {", ""]
     for i, (P, _) in enumerate(johnson):
         out += vertex_array("kJohnson%d" % i, P) + [""]
     for i, (P, _) in enumerate(further):
@@ -238,7 +238,7 @@ def main(root):
             "std::span<const ArchimedeanVertex> FurtherPolyhedronVertices(std::size_t k) {",
             "    return k < kFurtherPolyhedronCount ? kFurther[k] : std::span<const ArchimedeanVertex>{};", "}", "",
             "}  // namespace kv", ""]
-    open(os.path.join(root, "src/view3d/solids/SpecialPolyhedronTables.cpp"), "w").write("\n".join(out))
+    open(os.path.join(root, "src/view3d/solids/JohnsonCatalanTables.cpp"), "w").write("\n".join(out))
     # face tables
     out = ["// The face lists of the Archimedean solids, the Johnson solids and the further",
            "// polyhedra (tools/polyhedra/make_polyhedron_tables.py writes this file).",

@@ -41,6 +41,8 @@ bool TForm96::SavePolygonFile(const QString& FileName) {
 
 bool TForm96::LoadPolygonFile(const QString& FileName, PointListContent& content) {
     // A file of more lines or bytes than the layout takes is no point list.
+    // The read is quiet: the caller shows one message for a file that cannot
+    // be read and for one that is no point list.
     ListReadLimit limit{kPointListLines, kPointListMaxBytes, false, true};
     QStringList lines;
     if (!LoadListFileQuiet(FileName, lines, &limit) || limit.More || !ReadPointListLines(lines, 3, 12, content))

@@ -37,6 +37,8 @@ void TForm99::SaveAffineFile(const QString& fileName) {
 bool TForm99::LoadAffineFile(const QString& fileName) {
     QStringList lines;
     ListReadLimit limit{.MaxLines = 100, .MaxBytes = kMaxPointFileBytes};
+    // Read quietly: a file that cannot be read and one that is no point file
+    // get the same one message below.
     const bool read = LoadListFileQuiet(fileName, lines, &limit);
     const std::optional<AffinePointFileValues> values = read ? ReadAffinePointFile(lines) : std::nullopt;
     if (!values || limit.More) {

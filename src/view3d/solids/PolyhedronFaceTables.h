@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "view3d/solids/SpecialPolyhedronTables.h"
+#include "view3d/solids/JohnsonCatalanTables.h"
 
 namespace kv {
 

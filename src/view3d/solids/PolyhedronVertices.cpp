@@ -2,7 +2,7 @@
 
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/solids/ArchimedeanTables.h"
-#include "view3d/solids/SpecialPolyhedronTables.h"
+#include "view3d/solids/JohnsonCatalanTables.h"
 
 namespace kv {
 

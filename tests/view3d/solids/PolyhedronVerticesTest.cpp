@@ -8,7 +8,7 @@
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/solids/ArchimedeanTables.h"
 #include "view3d/solids/PolyhedronVertices.h"
-#include "view3d/solids/SpecialPolyhedronTables.h"
+#include "view3d/solids/JohnsonCatalanTables.h"
 #include "view3d/state/Scene3DState.h"
 
 namespace kv {

@@ -1,6 +1,6 @@
 // The vertex tables of the Johnson solids and the further polyhedra
 // (tools/polyhedra/make_polyhedron_tables.py writes this file).
-#include "view3d/solids/SpecialPolyhedronTables.h"
+#include "view3d/solids/JohnsonCatalanTables.h"
 
 namespace kv {
 
