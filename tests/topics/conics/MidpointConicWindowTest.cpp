@@ -128,6 +128,15 @@ TEST_F(MidpointConicWindow, StraightLineMeetsEveryConicAsTheQuadraticSays) {
             // x^2 = 2y and y = x + 4: x = 1 +- 3
             {"vertical parabola secant", w.TabSheet5, "0", "0", "1", w.Rb_Parab3, "1", "4", "IP1 (4/8)",
              "IP2 (-2/2)", 2},
+            // Horizontal lines, the point of the "+" root first: x^2/4 - y^2 = 1 and y = 0: x = +-2
+            {"hyperbola cut along its axis", w.TabSheet1, "4", "1", "1", nullptr, "0", "0", "IP1 (2/0)",
+             "IP2 (-2/0)", 2},
+            // y = 2: x^2 = 4*(1 + 4), x = +-sqrt 20
+            {"hyperbola cut by a horizontal line", w.TabSheet1, "4", "1", "1", nullptr, "0", "2",
+             "IP1 (4.47214/2)", "IP2 (-4.47214/2)", 2},
+            // x^2 = 2y and y = 1: x = +-sqrt 2
+            {"vertical parabola cut by a horizontal line", w.TabSheet5, "0", "0", "1", w.Rb_Parab3, "0", "1",
+             "IP1 (1.41421/1)", "IP2 (-1.41421/1)", 2},
         };
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
