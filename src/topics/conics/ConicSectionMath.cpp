@@ -69,7 +69,8 @@ ConicCharacteristics CharacteristicsOf(const AxisConic& conic) {
     out.HalfAxisA = a;
     out.HalfAxisB = b;
     if (conic.Kind == ConicKind::Ellipse) {
-        out.Parameter = 2 * b * b / a;
+        // The chord through a focus, perpendicular to the longer axis.
+        out.Parameter = 2 * std::min(a, b) * std::min(a, b) / std::max(a, b);
         const bool circle = NearZero(conic.A2 - conic.B2, conic.A2 + conic.B2);
         const double e = circle ? 0 : std::sqrt(std::fabs(conic.A2 - conic.B2));
         out.LinearEccentricity = e;

@@ -1,7 +1,8 @@
 // The texts the conic sections dragged with the mouse take from their hidden
 // computing window: the intersection points of the straight line in slope
-// form as its slider sets it. The topic is opened from the menu; the
-// expected texts come from the closed forms, worked out by hand.
+// form as its slider sets it, and the parameter 2p of an ellipse whose
+// vertical half axis is the longer one. Each topic is opened from the menu;
+// the expected texts come from the closed forms, worked out by hand.
 #include <gtest/gtest.h>
 
 #include <QStyle>
@@ -18,10 +19,16 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/conics/ConicSectionState.h"
 #include "topics/conics/Unit104.h"
+#include "topics/conics/Unit185.h"
 #include "topics/conics/Unit308.h"
+#include "topics/conics/Unit309.h"
+#include "topics/conics/Unit310.h"
+#include "topics/graph-modes/Unit325.h"
 
 namespace kv {
 namespace {
@@ -151,6 +158,51 @@ TEST_F(ConicMouseTexts, TheSlopeFormCutsTheConicWithTheSlopeOfItsSlider) {
     });
     EXPECT_EQ(Form308, nullptr);
     EXPECT_EQ(ConicPanelSlope, 0);
+}
+
+// 2p of an ellipse is its chord through a focus, 2*minor^2/major, whichever
+// axis is the longer one. Each topic starts on the ellipse with the half
+// axes 4 (on x) and 5 (on y): 2*16/5 = 6.4. The midpoint topic then takes
+// typed vertices: a = 0.2, b = 1 gives 2*0.04/1 = 0.08; a = 3, b = 5 gives
+// 2*9/5 = 3.6; a = 5, b = 3 (the longer axis on x) gives 2*9/5 = 3.6 too.
+TEST_F(ConicMouseTexts, TheEllipseParameterBelongsToItsLongerAxis) {
+    const struct {
+        const char* command;
+        Label* (*parameter)();
+    } topics[] = {
+        {"M_KSGeradeMaus", [] { return Form104 ? Form104->Lbl_Param : nullptr; }},
+        {"M_KSMittelMaus", [] { return Form104 ? Form104->Lbl_Param : nullptr; }},
+        {"M_KSAchseMaus", [] { return Form185 ? Form185->Lbl_Param : nullptr; }},
+    };
+    for (const auto& t : topics) {
+        SCOPED_TRACE(t.command);
+        RunGraphCommand(t.command, [&](Form&) {
+            Label* parameter = t.parameter();
+            ASSERT_NE(parameter, nullptr);
+            EXPECT_EQ(Shown(parameter).toStdString(), "6.4");
+        });
+    }
+    RunGraphCommand("M_KSMittelMaus", [&](Form&) {
+        ASSERT_NE(Form309, nullptr);
+        const struct {
+            const char *b, *a;   // P1 = (0, b), P2 = (a, 0)
+            const char* parameter;
+        } typed[] = {{"1", "-0.2", "0.08"}, {"5", "-3", "3.6"}, {"3", "5", "3.6"}};
+        for (const auto& row : typed) {
+            SCOPED_TRACE(row.parameter);
+            test::ModalScript points;
+            points.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+                auto& d = static_cast<TForm325&>(dialog);
+                d.Ed_P1Y->SetText(QString::fromLatin1(row.b));
+                d.Ed_P2X->SetText(QString::fromLatin1(row.a));
+                test::Click(d, "BtnOK");
+            });
+            test::Click(*Form309, "bsSkinSpeedButton1");
+            test::ProcessDeferredDeletes();
+            ASSERT_EQ(points.Shown(), std::vector<QString>{QStringLiteral("Form325")});
+            EXPECT_EQ(Shown(Form104->Lbl_Param).toStdString(), row.parameter);
+        }
+    });
 }
 
 }  // namespace

@@ -168,8 +168,11 @@ TEST_F(MidpointConicWindow, CharacteristicsFollowTheTransverseAxis) {
              "Y = 0.5*X"},
             // x^2/6 + y^2 = 0.2: a^2 = 30, b^2 = 5, e = 5, epsilon = 5/sqrt 30
             {"ellipse", w.TabSheet2, "6", "1", "0.2", "5.47723", "2.23607", "1.82574", "5", "0.91287", nullptr},
-            // b > a: e = sqrt(b^2 - a^2), epsilon = e/b; 2p = 2b^2/a = 50/3
-            {"parametric ellipse", w.TabSheet4, "3", "5", "0", "3", "5", "16.66667", "4", "0.8", nullptr},
+            // b > a: e = sqrt(b^2 - a^2), epsilon = e/b; 2p the chord through a focus, 2a^2/b = 18/5
+            {"parametric ellipse", w.TabSheet4, "3", "5", "0", "3", "5", "3.6", "4", "0.8", nullptr},
+            // x^2/0.04 + y^2 = 1: a = 0.2, b = 1, e = sqrt 0.96, 2p = 2*0.04/1
+            {"ellipse of the longer axis on y", w.TabSheet2, "0.04", "1", "1", "0.2", "1", "0.08", "0.9798",
+             "0.9798", nullptr},
         };
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
