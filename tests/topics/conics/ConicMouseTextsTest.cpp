@@ -98,7 +98,7 @@ protected:
 // y^2 = -2x (P1 = (-2, 0)), the line through (-4, -4); the parabola x^2 = 2y
 // (P1 = (0, 2)), the line through (-4, -4). The slider starts at 10, m = 0.1.
 TEST_F(ConicMouseTexts, TheSlopeFormCutsTheConicWithTheSlopeOfItsSlider) {
-    RunGraphCommand("M_KSGeradeMaus", [&](Form&) {
+    RunGraphCommand("M_KSGeradeMaus", [&](Form& graph) {
         ASSERT_EQ(GraphMode, kModeConicMidpointLine);
         ASSERT_NE(Form308, nullptr);
         ASSERT_NE(Form104, nullptr);
@@ -154,6 +154,7 @@ TEST_F(ConicMouseTexts, TheSlopeFormCutsTheConicWithTheSlopeOfItsSlider) {
                     EXPECT_TRUE(RedNear(x, y)) << k;
                 }
             }
+            test::Snapshot(graph, QString::fromLatin1(r.name));
         }
     });
     EXPECT_EQ(Form308, nullptr);
@@ -176,10 +177,11 @@ TEST_F(ConicMouseTexts, TheEllipseParameterBelongsToItsLongerAxis) {
     };
     for (const auto& t : topics) {
         SCOPED_TRACE(t.command);
-        RunGraphCommand(t.command, [&](Form&) {
+        RunGraphCommand(t.command, [&](Form& graph) {
             Label* parameter = t.parameter();
             ASSERT_NE(parameter, nullptr);
             EXPECT_EQ(Shown(parameter).toStdString(), "6.4");
+            test::Snapshot(graph, QString::fromLatin1(t.command));
         });
     }
     RunGraphCommand("M_KSMittelMaus", [&](Form&) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
@@ -56,8 +57,13 @@ inline void ExpectResultRow(const Label& caption, const Label& value, QSize scre
     const QWidget& window = *caption.window();
     const QWidget& box = *caption.parentWidget();
     EXPECT_TRUE(window.rect().contains(RectIn(box, window))) << box.objectName().toStdString() << ' ' << Describe(RectIn(box, window));
-    EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(window.frameGeometry()))
-        << Describe(window.frameGeometry());
+    // The window fits a screen of the given size, and lies on the screen it is shown on.
+    const QRect frame = window.frameGeometry();
+    EXPECT_LE(frame.width(), screen.width()) << Describe(frame);
+    EXPECT_LE(frame.height(), screen.height()) << Describe(frame);
+    if (const QScreen* shownOn = window.screen()) {
+        EXPECT_TRUE(shownOn->geometry().contains(frame)) << Describe(frame) << " on " << Describe(shownOn->geometry());
+    }
 }
 
 // Chooses a page by a click on its tab, as the user does.
