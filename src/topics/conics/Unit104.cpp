@@ -174,7 +174,8 @@ void TForm104::BuildResults() {
 }
 
 void TForm104::BuildDisplay() {
-    GroupBox4 = Make<GroupBox>(Pan_Inputs, "GroupBox4", Below(8, 382 + kResultsExtra, 729, 57), QStringLiteral("Display"));
+    GroupBox4 = Make<GroupBox>(Pan_Inputs, "GroupBox4", Below(8, 382 + kResultsExtra, 729, 57),
+                               QStringLiteral("Display"));
     Lbl_Darstell = Make<Label>(GroupBox4, "Lbl_Darstell", {10, 16, 80, 16}, QStringLiteral("Hyperbola"));
     Image1 = Make<Image>(GroupBox4, "Image1", {92, 18, 42, 12});
     Chb_Asypmptoten = Make<CheckBox>(GroupBox4, "Chb_Asypmptoten", {10, 34, 120, 20}, QStringLiteral("Show asymptotes"));

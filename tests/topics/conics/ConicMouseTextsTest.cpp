@@ -128,7 +128,8 @@ TEST_F(ConicMouseTexts, TheSlopeFormCutsTheConicWithTheSlopeOfItsSlider) {
             {"hyperbola, m = -1", panel.Rb_Hyperbel, Move::ThumbToLeftEnd, -100, "IP1 (29.36838/-36.36838)",
              "IP2 (-4.4795/-2.5205)", false},
             // x^2 = 2y and y = x: x = 1 +- 1
-            {"parabola vertical, m = 1", panel.Rb_Parabel_Vert, Move::ThumbToRightEnd, 100, "IP1 (2/2)", "IP2 (0/0)", true},
+            {"parabola vertical, m = 1", panel.Rb_Parabel_Vert, Move::ThumbToRightEnd, 100, "IP1 (2/2)",
+             "IP2 (0/0)", true},
         };
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
@@ -138,7 +139,8 @@ TEST_F(ConicMouseTexts, TheSlopeFormCutsTheConicWithTheSlopeOfItsSlider) {
             ASSERT_TRUE(panel.Scr_Steigung->isVisible());
             MoveSlider(*panel.Scr_Steigung, r.move);
             ASSERT_EQ(panel.Scr_Steigung->Position(), r.position);
-            EXPECT_EQ(panel.Label4->Caption().trimmed().toStdString(), QString::number(r.position / 100.0, 'f', 2).toStdString());
+            EXPECT_EQ(panel.Label4->Caption().trimmed().toStdString(),
+                      QString::number(r.position / 100.0, 'f', 2).toStdString());
             const QString texts[2] = {QString::fromLatin1(r.first), QString::fromLatin1(r.second)};
             EXPECT_EQ(Shown(Form104->Lbl_Schnittp_1).toStdString(), texts[0].toStdString());
             EXPECT_EQ(Shown(Form104->Lbl_Schnittp_2).toStdString(), texts[1].toStdString());

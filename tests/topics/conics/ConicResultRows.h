@@ -56,7 +56,8 @@ inline void ExpectResultRow(const Label& caption, const Label& value, QSize scre
     EXPECT_LE(caption.geometry().right(), value.x()) << caption.objectName().toStdString();
     const QWidget& window = *caption.window();
     const QWidget& box = *caption.parentWidget();
-    EXPECT_TRUE(window.rect().contains(RectIn(box, window))) << box.objectName().toStdString() << ' ' << Describe(RectIn(box, window));
+    EXPECT_TRUE(window.rect().contains(RectIn(box, window)))
+        << box.objectName().toStdString() << ' ' << Describe(RectIn(box, window));
     // The window fits a screen of the given size, and lies on the screen it is shown on.
     const QRect frame = window.frameGeometry();
     EXPECT_LE(frame.width(), screen.width()) << Describe(frame);
