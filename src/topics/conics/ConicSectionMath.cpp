@@ -69,7 +69,8 @@ ConicCharacteristics CharacteristicsOf(const AxisConic& conic) {
     out.HalfAxisA = a;
     out.HalfAxisB = b;
     if (conic.Kind == ConicKind::Ellipse) {
-        out.Parameter = 2 * b * b / a;
+        // The chord through a focus, perpendicular to the longer axis.
+        out.Parameter = 2 * std::min(a, b) * std::min(a, b) / std::max(a, b);
         const bool circle = NearZero(conic.A2 - conic.B2, conic.A2 + conic.B2);
         const double e = circle ? 0 : std::sqrt(std::fabs(conic.A2 - conic.B2));
         out.LinearEccentricity = e;
@@ -137,9 +138,11 @@ QuadraticRoots SolveQuadratic(double qa, double qb, double qc) {
     // q = -(qb + sign(qb)*root)/2: q/qa and qc/q are the two roots.
     const double q = -(qb + std::copysign(root, qb)) / 2;
     const double first = q / qa, second = qc / q;
-    // The root of the "+" sign, (-qb + root)/(2 qa), comes first.
+    // The root of the "+" sign, (-qb + root)/(2 qa), comes first. Which of
+    // the two that is follows the sign copysign gave root above, so a qb of
+    // -0 (a horizontal line) counts as negative here too.
     r.Count = 2;
-    r.T = qb >= 0 ? std::array<double, 2>{second, first} : std::array<double, 2>{first, second};
+    r.T = std::signbit(qb) ? std::array<double, 2>{first, second} : std::array<double, 2>{second, first};
     return r;
 }
 

@@ -59,8 +59,8 @@ struct ConicCharacteristics {
     double HalfAxisA = 0, HalfAxisB = 0;   // sqrt|A2|, sqrt|B2| (ellipse, hyperbola)
     // Hyperbola: the transverse axis is parallel to the y axis (A2, B2 < 0).
     bool TransverseAlongY = false;
-    // 2p: the ellipse's 2*b^2/a (its chord through a focus when a >= b), the
-    // latus rectum 2*conjugate^2/transverse of the hyperbola, |2Q| of the parabola.
+    // 2p, the chord through a focus: the ellipse's 2*minor^2/major, the
+    // hyperbola's 2*conjugate^2/transverse, |2Q| of the parabola.
     double Parameter = 0;
     double LinearEccentricity = 0;         // e (0 for the parabola)
     double NumericalEccentricity = 0;      // epsilon (1 for the parabola)

@@ -112,7 +112,8 @@ def characteristics(kind, vertical, a2, b2, q, cx, cy):
         if a2 >= b2:
             return (e, e / a, 2 * b * b / a, (dec(cx) + e, dec(cy)), (dec(cx) - e, dec(cy)),
                     (dec(cx) + a * a / e, dec(cx) - a * a / e, 0), 0, 2, 2)
-        return (e, e / b, 2 * b * b / a, (dec(cx), dec(cy) + e), (dec(cx), dec(cy) - e),
+        # the longer axis on y: 2p, the chord through a focus, is 2*a^2/b
+        return (e, e / b, 2 * a * a / b, (dec(cx), dec(cy) + e), (dec(cx), dec(cy) - e),
                 (dec(cy) + b * b / e, dec(cy) - b * b / e, 1), 0, 2, 2)
     e = sqrt(abs(a2) + abs(b2))
     if a2 > 0:
