@@ -54,6 +54,9 @@ TEST(HelpContextScan, FindsEachWayAContextIsWritten) {
          "  int Width() const { return 3; }\n  void Paint(QPainter& p);\n  int HelpContext;\n};\n"
          "constexpr Look kLook{\"A\", nullptr, {1, 2}, {}, {}, 9000};",
          {9000}},
+        {"record with a member Help",
+         "struct Look {\n  const char* Name;\n  int Help;\n};\nconstexpr Look kBar{\"Form203\", 10000}, kPie{\"Form204\", 9000};",
+         {9000, 10000}},
         {"parameter of a constructor and a function",
          "class TopicWindow : public Form {\npublic:\n  TopicWindow(QWidget* parent, int helpContext, const char16_t* statusText);\n};\n"
          "TForm242::TForm242(QWidget* parent) : TopicWindow(parent, 4950, u\" Value systems\") {}\n"
@@ -74,6 +77,8 @@ TEST(HelpContextScan, LeavesLookAlikesAlone) {
     };
     const Case kCases[] = {
         {"a place in a cascade", ".Places = {.Readers = 80, .Caption = 200, .Help = 10, .Layout = 10},"},
+        {"a positional row of places", "struct SceneTopicPlaces {\n  int Readers = 0;\n  int Help = 0;\n};\n"
+                                       "constexpr SceneTopicPlaces kPlaces{70, 65};"},
         {"a size", "constexpr qint64 kMaxHelpPageBytes = 4 * 1024 * 1024;"},
         {"a layout routine", "void TriangleForm::BuildCloseButtonAndHelp(int left) {\n  Img = Make(left + 122, 13, 22, 22);\n  x = 604;\n}"},
         {"comments and texts", "// HelpContext = 1234;\n/* ShowContext(4321) */\nQString s = \"HelpContext = 2345\";\n"

@@ -297,23 +297,33 @@ private:
         if (type > 0) {
             const std::string& before = t_[type - 1].Text;
             if (before == "struct" || before == "class" || before == "public" || before == "private" ||
-                before == "protected" || before == ":" || before == "," || before == "::")
+                before == "protected" || before == ":" || before == ",")
                 return;
         }
+        // One declarator after the other: "Type a{...}, b{...};".
         std::size_t i = type + 1;
-        bool table = false;
-        if (i < t_.size() && t_[i].Kind == TokenKind::Identifier) {
-            ++i;
-            if (Is(t_, i, "[")) {
-                table = true;
-                i = Match(t_, i) + 1;
+        while (true) {
+            bool table = false;
+            const bool named = i < t_.size() && t_[i].Kind == TokenKind::Identifier;
+            if (named) {
+                ++i;
+                if (Is(t_, i, "[")) {
+                    table = true;
+                    i = Match(t_, i) + 1;
+                }
+                if (Is(t_, i, "=")) ++i;
             }
-            if (Is(t_, i, "=")) ++i;
+            if (!Is(t_, i, "{")) return;
+            if (table) {
+                for (const auto& [begin, end] : Elements(t_, i))
+                    if (Is(t_, begin, "{")) Row(begin, places);
+            } else {
+                Row(i, places);
+            }
+            i = Match(t_, i) + 1;
+            if (!named || !Is(t_, i, ",")) return;
+            ++i;
         }
-        if (!Is(t_, i, "{")) return;
-        if (!table) return Row(i, places);
-        for (const auto& [begin, end] : Elements(t_, i))
-            if (Is(t_, begin, "{")) Row(begin, places);
     }
 
     void Row(std::size_t open, const std::set<std::size_t>& places) {
@@ -323,8 +333,8 @@ private:
             if (place < members.size()) Literals(members[place].first, members[place].second, "record");
     }
 
-    // The structs and classes with a data member HelpContext, and its place
-    // among the data members.
+    // The structs and classes with a data member HelpContext (or Help), and
+    // its place among the data members.
     void CollectRecords(Shared& shared) const {
         for (std::size_t i = 0; i + 1 < t_.size(); ++i) {
             if ((t_[i].Text != "struct" && t_[i].Text != "class") || t_[i + 1].Kind != TokenKind::Identifier) continue;
@@ -335,8 +345,12 @@ private:
             }
             if (!Is(t_, open, "{")) continue;
             const std::vector<std::string> members = DataMembers(open);
+            // A member "Help" is a context too, except in the tables of cascade
+            // places ("...Places"), where it is a place.
+            const bool places = t_[i + 1].Text.ends_with("Places");
             for (std::size_t m = 0; m < members.size(); ++m)
-                if (members[m] == "HelpContext") shared.RecordPlaces[t_[i + 1].Text].insert(m);
+                if (members[m] == "HelpContext" || (members[m] == "Help" && !places))
+                    shared.RecordPlaces[t_[i + 1].Text].insert(m);
         }
     }
 
