@@ -123,7 +123,7 @@ void TForm228::FormCreate() {
 
 void TForm228::FormPaint() { TopicForm::FormPaint(); }
 
-long double TForm228::P() const { return static_cast<double>(Scr_P->Position()) / 100; }
+long double TForm228::P() const { return static_cast<long double>(Scr_P->Position()) / 100; }
 
 int TForm228::Depth() const { return Scr_Tiefe->Position(); }
 
@@ -168,18 +168,18 @@ void TForm228::Chb_WerteClick(QObject*) {
 
 void TForm228::UpdatePathTexts() {
     const bool names = Chb_Werte->Checked();
-    const long double p = P();
+    const int position = Scr_P->Position();
     for (int level = 1; level <= 4; ++level) {
         const QStringList words = PathRuleWords(level);
         for (int k = kLevelStart[level - 1]; k < kLevelStart[level]; ++k) {
             const QString& word = words[k - kLevelStart[level - 1]];
             NodeLabels[static_cast<std::size_t>(k)]->SetCaption(
-                names ? PathRuleName(word) : FormatResultNumber(true, PathRuleProbability(word, p)));
+                names ? PathRuleName(word) : FormatResultNumber(true, PathRuleProbability(word, position)));
         }
     }
     if (names) return;
     ListBox1->Clear();
-    for (const QString& line : PathRuleListLines(Depth(), p)) ListBox1->Items().Add(line);
+    for (const QString& line : PathRuleListLines(Depth(), position)) ListBox1->Items().Add(line);
 }
 
 }  // namespace kv
