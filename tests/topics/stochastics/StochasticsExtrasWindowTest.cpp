@@ -46,13 +46,19 @@ TEST_F(StochasticsExtrasWindow, PathRuleFollowsItsOptions) {
         EXPECT_TRUE(w.NodeLabels[13]->isVisibleTo(&w));    // Label24, level 3
         EXPECT_FALSE(w.NodeLabels[14]->isVisibleTo(&w));   // Label1, level 4
         // The level-1 branches start at (179, 88) red and (503, 88) green;
-        // the fourth level (from (34, 268)) is not drawn at depth 3.
-        EXPECT_EQ(w.PaintBox1->Canvas().Pixel(179, 88), 0x0000FF);
-        EXPECT_EQ(w.PaintBox1->Canvas().Pixel(503, 88), 0x00FF00);
-        EXPECT_NE(w.PaintBox1->Canvas().Pixel(34, 268), 0x0000FF);
+        // the fourth level (from (34, 268)) is not drawn at depth 3. These
+        // points are those of a picture 20 pixels above the group, moved
+        // down with "Origin" (designed 10 pixels below the group's top).
+        const auto pixel = [&w](int x, int y) {
+            const QPoint at = QPoint(x, y - 20 + w.Label33->Top() - 10) - w.PaintBox1->pos();
+            return w.PaintBox1->Canvas().Pixel(at.x(), at.y());
+        };
+        EXPECT_EQ(pixel(179, 88), 0x0000FF);
+        EXPECT_EQ(pixel(503, 88), 0x00FF00);
+        EXPECT_NE(pixel(34, 268), 0x0000FF);
         test::Snapshot(w, QStringLiteral("path-rule"));
         w.Scr_Tiefe->SetPosition(4);
-        EXPECT_EQ(w.PaintBox1->Canvas().Pixel(34, 268), 0x0000FF);
+        EXPECT_EQ(pixel(34, 268), 0x0000FF);
         EXPECT_TRUE(w.NodeLabels[14]->isVisibleTo(&w));
         w.Scr_P->SetPosition(30);
         EXPECT_EQ(w.Lbl_P->Caption(), QStringLiteral("0.3"));
