@@ -4,7 +4,11 @@
 // screen, no later control covers it, and its text has the room it needs.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -14,7 +18,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/MoreControls.h"
 #include "topics/stochastics/Unit228.h"
+#include "topics/stochastics/Unit91.h"
 
 namespace kv {
 namespace {
@@ -53,6 +61,96 @@ void ExpectPlacedAndRoomy(const QWidget* w) {
     EXPECT_TRUE(Inside(w->parentWidget()).contains(w->geometry())) << Where(w) << " in " << Where(w->parentWidget());
     EXPECT_GE(w->width(), w->sizeHint().width()) << Where(w);
     EXPECT_GE(w->height(), w->sizeHint().height()) << Where(w);
+}
+
+// Every shown control below `root`: inside its parent's inside, not covered
+// by a later shown sibling, a label's or a button's text and a group's
+// caption with the room they need.
+void ExpectNothingHiddenOrCut(const QWidget* root) {
+    const QWidget* window = root->window();
+    const QList<QWidget*> all = root->findChildren<QWidget*>();
+    for (const QWidget* w : all) {
+        if (!w->isVisibleTo(window) || w->objectName().isEmpty()) continue;
+        const QWidget* parent = w->parentWidget();
+        EXPECT_TRUE(Inside(parent).contains(w->geometry())) << Where(w) << " in " << Where(parent);
+        if (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)) {
+            EXPECT_GE(w->width(), w->sizeHint().width()) << Where(w);
+            EXPECT_GE(w->height(), w->sizeHint().height()) << Where(w);
+        }
+        if (const auto* box = qobject_cast<const GroupBox*>(w); box && !box->Caption().isEmpty()) {
+            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->Caption()) + 16) << Where(w);
+        }
+        bool later = false;
+        for (const QObject* o : parent->children()) {
+            if (o == w) {
+                later = true;
+                continue;
+            }
+            const auto* sibling = qobject_cast<const QWidget*>(o);
+            if (!later || !sibling || !sibling->isVisibleTo(window) || sibling->objectName().isEmpty()) continue;
+            EXPECT_FALSE(sibling->geometry().intersects(w->geometry())) << Where(w) << " under " << Where(sibling);
+        }
+    }
+}
+
+// Brings a page forward as a user does: the scroll arrows of the tab row
+// until its tab shows, then a click on the tab.
+void ClickTab(QTabWidget* pages, int index) {
+    QTabBar* bar = pages->tabBar();
+    for (int guard = 0; guard < 20 && !bar->rect().contains(bar->tabRect(index)); ++guard) {
+        const Qt::ArrowType way = bar->tabRect(index).left() < 0 ? Qt::LeftArrow : Qt::RightArrow;
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+            if (arrow->arrowType() == way && arrow->isVisible()) QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    ASSERT_TRUE(bar->rect().contains(bar->tabRect(index))) << index;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    ASSERT_EQ(pages->currentIndex(), index);
+}
+
+// A click on the middle of `control` lands on whatever the window shows
+// there, which is `control` unless something covers it.
+void ClickWhereShown(QWidget* control) {
+    QWidget* window = control->window();
+    const QPoint at = control->mapTo(window, control->rect().center());
+    QWidget* hit = window->childAt(at);
+    ASSERT_NE(hit, nullptr);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
+}
+
+// The continuous distributions window: on each of its seven pages every
+// control shows whole (the "Density"/"Quantils" choice lay under the
+// "Function equation" group, and below the page on the F page; that group
+// and the F page's lists were cut at the bottom), and a click on "Quantils"
+// chooses the quantile table: Student-t with 3 degrees of freedom lists the
+// two-sided 5 % quantile 3.18245 (t distribution, within two grid steps).
+TEST_F(StochasticsLayout, ContinuousDistributionPagesShowEveryControl) {
+    InMenuWindow<TForm91>("M_Stetig", "Form91", Form91, [&](TForm91& w) {
+        ExpectOnScreen(w);
+        for (int page = 0; page < 7; ++page) {
+            SCOPED_TRACE(w.Pg_Cont_1->tabText(page).toStdString());
+            ClickTab(w.Pg_Cont_1, page);
+            test::Click(w, "Btn_Berechnen");   // shows the formula of the page
+            ExpectNothingHiddenOrCut(w.Pg_Cont_1->widget(page));
+            ExpectNothingHiddenOrCut(w.Pan_Unten);
+            EXPECT_TRUE(QRect(QPoint(), w.Pg_Cont_1->widget(page)->size()).contains(
+                w.Pg_Cont_1->widget(page)->childrenRect()));
+            if (page < 3) continue;
+            RadioButton* quantils[] = {w.Rb_Quartile_Gauss, w.Rb_Quartile_Chi, w.Rb_Quartile_Stud, w.Rb_Quartile_F};
+            ClickWhereShown(quantils[page - 3]);
+            EXPECT_TRUE(quantils[page - 3]->Checked());
+        }
+        ClickTab(w.Pg_Cont_1, 5);
+        ClickWhereShown(w.Rb_Quartile_Stud);
+        test::Click(w, "Btn_Berechnen");
+        bool listed = false;
+        for (int i = 0; i < w.Lb_Quartile_Stud->count(); ++i) {
+            const QStringList row = w.Lb_Quartile_Stud->item(i)->text().trimmed().split(u'\t');
+            if (row.size() != 2 || row[0] != QStringLiteral("0.05")) continue;
+            listed = true;
+            EXPECT_NEAR(static_cast<double>(StrToFloat(row[1])), 3.18245, 0.0025);
+        }
+        EXPECT_TRUE(listed);
+    });
 }
 
 // The rows of the group's surface that hold a pixel of the tree (pure red
