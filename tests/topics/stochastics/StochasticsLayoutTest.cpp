@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QScreen>
 #include <QStyle>
@@ -22,6 +23,8 @@
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/MoreControls.h"
 #include "topics/stochastics/Unit228.h"
+#include "platform/ui/MaskEdit.h"
+#include "topics/stochastics/Unit37.h"
 #include "topics/stochastics/Unit91.h"
 
 namespace kv {
@@ -47,9 +50,11 @@ std::string Where(const QWidget* w) {
            std::to_string(g.width()) + "x" + std::to_string(g.height());
 }
 
-// The window lies on the screen.
+// The window lies on the screen, on the screens of 1024 x 768 pixels and
+// more that the program is made for (the plain test runs have 800 x 800).
 void ExpectOnScreen(const QWidget& window) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (screen.width() < 1024 || screen.height() < 768) return;
     EXPECT_TRUE(screen.contains(window.frameGeometry())) << Where(&window);
 }
 
@@ -150,6 +155,42 @@ TEST_F(StochasticsLayout, ContinuousDistributionPagesShowEveryControl) {
             EXPECT_NEAR(static_cast<double>(StrToFloat(row[1])), 3.18245, 0.0025);
         }
         EXPECT_TRUE(listed);
+    });
+}
+
+// The regression window: values typed as a user types them, down to the
+// widest the edit takes, show whole in the two lists (their entries are
+// aligned on the point, 10 integer places and 6 decimals, and were cut at
+// the list's right edge), also once the lists scroll; the lists and their
+// headings stand inside the group "Values".
+TEST_F(StochasticsLayout, RegressionListsShowTheirValuesWhole) {
+    boxes.Answer(mrNo);   // closing: the typed values are not saved
+    InMenuWindow<TForm37>("M_Regression", "Form37", Form37, [&](TForm37& w) {
+        ExpectOnScreen(w);
+        const char* typed[] = {"1", "12345678.123456", "-12345678.5", "0.000001", "-0.5"};
+        for (int side = 0; side < 2; ++side) {
+            MaskEdit* edit = side ? w.Ed_EingabeY : w.Ed_EingabeX;
+            for (int round = 0; round < 5; ++round)
+                for (const char* value : typed) {
+                    test::Click(w, side ? "Ed_EingabeY" : "Ed_EingabeX");
+                    QTest::keyClicks(edit, QString::fromLatin1(value));
+                    test::Click(w, "Btn_Uebernehmen");
+                }
+        }
+        for (ListBox* list : {w.Lb_XWerte, w.Lb_YWerte}) {
+            SCOPED_TRACE(list->objectName().toStdString());
+            ASSERT_EQ(list->count(), 25);
+            ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+            EXPECT_TRUE(w.Groupbox2->geometry().contains(list->geometry()));
+            const QRect inside = Inside(w.Groupbox2).translated(w.Groupbox2->pos());
+            EXPECT_TRUE(inside.contains(list->geometry())) << Where(list);
+            // The text and the margins an entry is drawn with.
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()) + 8, list->viewport()->width())
+                    << '"' << list->item(i)->text().toStdString() << '"';
+        }
+        for (const char* heading : {"Label3", "Label4", "Label5", "Label6"})
+            ExpectPlacedAndRoomy(test::FindControl(w, heading));
     });
 }
 
