@@ -19,9 +19,13 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
+#include "graph2d/state/ViewMapping.h"
+#include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
+#include "platform/gfx/Color.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/MoreControls.h"
+#include "topics/stochastics/Unit220.h"
 #include "topics/stochastics/Unit228.h"
 #include "platform/ui/MaskEdit.h"
 #include "topics/stochastics/Unit37.h"
@@ -30,7 +34,15 @@
 namespace kv {
 namespace {
 
-class StochasticsLayout : public test::TopicReportTest {};
+// The program reads the screen's size as the windows see it.
+class StochasticsLayout : public test::TopicReportTest {
+protected:
+    void SetUp() override {
+        TopicReportTest::SetUp();
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        SetScreen(screen.width(), screen.height());
+    }
+};
 
 // The inside of a group box's frame, below its caption, as the style draws it.
 QRect Inside(const QWidget* parent) {
@@ -192,6 +204,35 @@ TEST_F(StochasticsLayout, RegressionListsShowTheirValuesWhole) {
         for (const char* heading : {"Label3", "Label4", "Label5", "Label6"})
             ExpectPlacedAndRoomy(test::FindControl(w, heading));
     });
+}
+
+// The graph of the error of the second kind ("Example Error second kind -
+// right sided test graphically") names its axes on every screen: the red
+// heading "Error second kind in %" above the plot and the red "Probability p"
+// under its 0 % row (on a screen where the window's room ends the ticks at
+// 0 %, it was not drawn).
+TEST_F(StochasticsLayout, TheErrorOfTheSecondKindNamesItsAxes) {
+    int heading = 0, caption = 0;
+    InMenuWindow<TForm220>(
+        "M_Hypothesentest", "Form220", Form220, [&](TForm220& w) { test::Trigger(w, "Beispiel5"); },
+        [&](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+                auto& graph = static_cast<TForm2&>(form);
+                const Canvas& area = graph.PaintBox1Canvas();
+                const int axis = graph.Pb_PaintBox2->y() - graph.Pb_PaintBox1->y() + WorldToPlotY(0);
+                const int shown = graph.Scb_ScrollBar_Hor->y() - graph.Pb_PaintBox1->y();
+                for (int y = 0; y < shown; ++y)
+                    for (int x = 0; x < graph.Pb_PaintBox1->width(); ++x) {
+                        if (area.Pixel(x, y) != clRed) continue;
+                        if (y < axis) ++heading;
+                        else ++caption;
+                    }
+                test::Snapshot(graph, QStringLiteral("error-second-kind"));
+                graph.Close();
+            });
+        });
+    EXPECT_GT(heading, 100);
+    EXPECT_GT(caption, 100);
 }
 
 // The rows of the group's surface that hold a pixel of the tree (pure red
