@@ -5,6 +5,9 @@
 // sums (Python fractions.Fraction with math.comb).
 #include <gtest/gtest.h>
 
+#include <QTabBar>
+#include <QTest>
+
 #include "../../reports/TopicReportFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
@@ -154,6 +157,19 @@ TEST_F(HypothesisTestWindow, MissingOrInconsistentInputsAreRefused) {
         w.PageControl1->setCurrentIndex(0);
         EXPECT_EQ(w.Btn_Graph->x(), 76);
         EXPECT_TRUE(w.Btn_Num->isVisibleTo(&w));
+    });
+}
+
+// A click on the tab "Risk Second Kind" in the window as it opens, nothing
+// typed (p0 empty): the change runs the calculation, which refuses with
+// message 79, and the first page stays, as the page change asks.
+TEST_F(HypothesisTestWindow, TheSecondPageWithNothingTypedStaysShut) {
+    InWindow([&](TForm220& w) {
+        QTabBar* tabs = w.PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        EXPECT_EQ(Messages(), std::vector<int>{79});
+        EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+        EXPECT_FALSE(w.Calculated);
     });
 }
 
