@@ -260,6 +260,12 @@ int AxisPicture::EqualUnitLayout(int bottom) {
             bottom = static_cast<int>(Round(y));
             previousRow = y;
         }
+        // Where the room of the window ends the ticks before the first
+        // negative one, the special axes come under the last tick all the same.
+        if ((LargeNumbersMode || context_.PercentAxes) && !context_.SpecialAxesDrawn) {
+            context_.SpecialAxesDrawn = true;
+            SpecialAxes(previousRow);
+        }
 
         const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 20);
         for (int i = 0; i <= m; ++i) {
