@@ -243,9 +243,8 @@ void TForm132::Btn_BerechnenClick(QObject* Sender) {
         OdeSecondOrderLists[1]->append(FloatToStr(y));
         OdeSecondOrderLists[2]->append(FloatToStr(y1));
     };
-    const auto slope = [&runText](const std::array<long double, kOdeMostOrder>& v, long double x) {
-        return SecondOrderSlope(runText, x, v[0], v[1]);
-    };
+    const SecondOrderSlope f(runText);
+    const auto slope = [&f](const std::array<long double, kOdeMostOrder>& v, long double x) { return f(x, v[0], v[1]); };
     const OdeRunEnd end = SolveOdeChain(slope, a, b, start, n, 2, kOdeSubSteps, aborted, list);
     if (!self) return;
     if (end == OdeRunEnd::Aborted) Lb_Ausgabe->Items().Add(QStringLiteral("Calculation aborted"));

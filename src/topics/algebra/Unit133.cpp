@@ -308,9 +308,8 @@ void TForm133::RunSystem(const std::array<QString, 3>& formulas, double a, doubl
         Lb_Ausgabe->Items().Add(row);
         Lb_Ausgabe->update();
     };
-    const auto slope = [&runTexts](int i, const std::array<double, 3>& v, double x) {
-        return SystemSlope(runTexts[static_cast<std::size_t>(i)], x, v);
-    };
+    const std::array<SystemSlope, 3> f = {SystemSlope(runTexts[0]), SystemSlope(runTexts[1]), SystemSlope(runTexts[2])};
+    const auto slope = [&f](int i, const std::array<double, 3>& v, double x) { return f[static_cast<std::size_t>(i)](x, v); };
     OdeRunEnd end = OdeRunEnd::NotRun;
     try {
         end = SolveOdeSystem(slope, a, b, start, n, 3, kOdeSubSteps, aborted, list);

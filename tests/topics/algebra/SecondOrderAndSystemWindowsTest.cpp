@@ -12,11 +12,15 @@
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/TopicReportFixture.h"
 #include "core/forms/NumberFields.h"
+#include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
+#include "core/formula/FormulaText.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/OdeIntegrators.h"
 #include "topics/algebra/OdeWindowSupport.h"
 #include "topics/algebra/Unit132.h"
 #include "topics/algebra/Unit133.h"
@@ -265,6 +269,96 @@ TEST_F(OdeWindows, SystemTablePrintedToPdf) {
     EXPECT_TRUE(lines.contains(QStringLiteral("1.50000 0.36788 1.64872 0.60653")));
     EXPECT_EQ(lines.filter(QStringLiteral("dy = ")).size(), 3);
     EXPECT_EQ(lines.last(), QStringLiteral("Seite : 1"));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The slope as the equation's text with the numbers put in, letter by
+// letter, and the text evaluated: what every evaluation did before the
+// formula was compiled once per run.
+long double SlopeThroughTexts(QString text, const QString& letters, std::initializer_list<long double> values) {
+    qsizetype i = 0;
+    for (long double v : values) text = SubstituteVariableAll(QString(letters[i++]), text, FloatToStr(v));
+    ReuseBracketCount = 0;
+    return EvaluateFormula(text, 0, 0);
+}
+
+// The examples' rows, as the window shows them, are those of the same runs
+// with every slope put together as a text: to the last digit shown.
+TEST_F(OdeWindows, ExampleRowsAreThoseOfTheSlopesPutInAsTexts) {
+    const struct {
+        const char* item;
+        const char* formula;
+        long double y0, y10, a, b;
+        int n;
+    } secondOrder[] = {
+        {"Beispiel1numerisch1", " 0.2*Y1-SIN(Y/2)", 1, 2, 1, 10, 20},
+        {"Beispiel2numerisch1", "Y1*COS(Y-Y1)", 1, 3, 1, 2, 20},
+    };
+    for (const auto& c : secondOrder) {
+        SCOPED_TRACE(c.item);
+        QStringList shown;
+        InSecondOrder([&](TForm132& w) {
+            test::Trigger(w, c.item);
+            shown = ListBoxLines(*w.Lb_Ausgabe);
+        });
+        RadianMode = 1;
+        const QString run = SecondOrderRunText(QString::fromLatin1(c.formula).trimmed());
+        std::array<long double, kOdeMostOrder> start{};
+        start[0] = c.y0;
+        start[1] = c.y10;
+        QStringList expected;
+        SolveOdeChain(
+            [&run](const std::array<long double, kOdeMostOrder>& v, long double x) {
+                const long double y = std::fabs(v[0]) < 1.2E-16L ? 1E-12L : v[0];
+                return SlopeThroughTexts(run, QStringLiteral("XYU"), {x, y, v[1]});
+            },
+            c.a, c.b, start, c.n, 2, kOdeSubSteps, {}, [&](long double x, long double y, long double y1) {
+                expected << u' ' + FloatToStrF(x, ffFixed, 12, 5) + u'\t' + OdeRowValueText(y) + u'\t' +
+                                OdeRowValueText(y1);
+            });
+        EXPECT_EQ(shown.size(), c.n);
+        EXPECT_EQ(shown, expected);
+    }
+    const struct {
+        const char* item;
+        const char* formulas[3];
+        std::array<double, 3> start;
+        double a, b;
+        int n;
+    } systems[] = {
+        {"Beispiel1numerisch1", {"-2*Y1", "Y2", "-Y3"}, {1, 1, 1}, 1, 4, 7},
+        {"Beispiel2numerisch1", {"SIN(-2*Y1)", "COS(Y2)", "COS(-Y3*X)"}, {1, -2, -1}, -1, 4, 30},
+    };
+    for (const auto& c : systems) {
+        SCOPED_TRACE(c.item);
+        QStringList shown;
+        InSystem([&](TForm133& w) {
+            test::Trigger(w, c.item);
+            shown = ListBoxLines(*w.Lb_Ausgabe);
+        });
+        const std::array<QString, 3> run = {SystemRunText(QString::fromLatin1(c.formulas[0])),
+                                            SystemRunText(QString::fromLatin1(c.formulas[1])),
+                                            SystemRunText(QString::fromLatin1(c.formulas[2]))};
+        QStringList expected;
+        SolveOdeSystem(
+            [&run](int i, const std::array<double, 3>& v, double x) {
+                RadianMode = 1;
+                return static_cast<double>(
+                    SlopeThroughTexts(run[static_cast<std::size_t>(i)], QStringLiteral("XUVW"), {x, v[0], v[1], v[2]}));
+            },
+            c.a, c.b, c.start, c.n, 3, kOdeSubSteps, {}, [&](double x, const std::array<double, 3>& v) {
+                QString row = FloatToStrF(x, ffFixed, 12, 5);
+                for (double value : v) row += u'\t' + OdeRowValueText(value);
+                expected << row;
+            });
+        EXPECT_EQ(shown.size(), c.n);
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 }  // namespace
