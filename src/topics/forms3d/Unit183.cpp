@@ -140,7 +140,8 @@ void TForm183::FormCreate() {
         Ed_Z->hide();
         Lbl_Z->SetCaption(QStringLiteral("Radius"));
         GroupBox1->setFixedHeight(GroupBox1->height() - 30);
-        for (GroupBox* g : {GroupBox2, GroupBox3}) g->move(g->x(), g->y() - 30);
+        for (QWidget* w : std::initializer_list<QWidget*>{GroupBox2, GroupBox3, Btn_Berechnen, Btn_Fertig})
+            w->move(w->x(), w->y() - 30);
         SetClientSize(ClientWidth(), ClientHeight() - 30);
         SetCaption(QStringLiteral("Values of functions in parameter form at rotation around x-axes"));
     }

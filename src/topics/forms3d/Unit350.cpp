@@ -6,6 +6,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/plot3d/SurfacePlot3D.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FramePlacement.h"
 #include "platform/ui/Timer.h"
 #include "topics/forms3d/Unit112.h"
 #include "topics/forms3d/Unit348.h"
@@ -147,8 +148,9 @@ void TForm350::Redraw() const {
 
 void TForm350::FormCreate() {
     HelpContext = Form348 ? 30069 : Form112 ? 30068 : 0;
-    SetLeft(ScreenWidth() - Width());
-    SetTop(ScreenHeight() - Height());
+    // At the screen's lower right corner, its whole frame on the screen.
+    PlaceFrameOnScreen(*this, QPoint(ScreenWidth() - Width(), ScreenHeight() - Height()),
+                       Form349 ? static_cast<const QWidget&>(*Form349) : *this);
     FilledPanelSavedLeft = Left();
     FilledPanelSavedTop = Top();
     ScrBarChange(ScrBarColorHigh);
