@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLabel>
 #include <QTimer>
 
 #include "../../platform/print/PdfPages.h"
@@ -359,6 +360,50 @@ TEST_F(OdeWindows, ExampleRowsAreThoseOfTheSlopesPutInAsTexts) {
         EXPECT_EQ(shown.size(), c.n);
         EXPECT_EQ(shown, expected);
     }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The results of the system window: four columns at the list's tab stops,
+// each heading over its column inside the "Results" group, and the list
+// wide enough to show a value in the last column.
+TEST_F(OdeWindows, SystemResultHeadingsStandOverTheirColumnsInsideTheirGroup) {
+    InSystem([&](TForm133& w) {
+        test::Trigger(w, "Beispiel2numerisch1");
+        test::Snapshot(w, QStringLiteral("system-results"));
+        const qreal tab = w.Lb_Ausgabe->TabStopPixels();
+        const QRect group = w.Groupbox4->geometry();
+        const QRect list = w.Lb_Ausgabe->geometry();
+        EXPECT_TRUE(group.contains(list));
+        const char* const headings[] = {"Label10", "Label11", "Label12", "Label13"};
+        const char* const captions[] = {"Position X", "Y1", "Y2", "Y3"};
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(captions[k]);
+            auto* heading = w.Groupbox4->findChild<QLabel*>(QString::fromLatin1(headings[k]));
+            ASSERT_NE(heading, nullptr);
+            EXPECT_EQ(heading->text(), QString::fromLatin1(captions[k]));
+            EXPECT_TRUE(heading->isVisible());
+            EXPECT_TRUE(w.Groupbox4->rect().contains(heading->geometry()));
+            EXPECT_GE(heading->width(), heading->sizeHint().width());
+            // over its column: the heading begins where the column's values begin
+            const int column = list.x() - group.x() + static_cast<int>(k * tab);
+            EXPECT_NEAR(heading->x(), column, 6);
+        }
+        // the widest value of the last column fits beside the third tab stop
+        const QStringList rows = ListBoxLines(*w.Lb_Ausgabe);
+        ASSERT_EQ(rows.size(), 30);
+        int widest = 0;
+        for (const QString& row : rows) {
+            const QStringList fields = row.split(u'\t');
+            ASSERT_EQ(fields.size(), 4);
+            widest = std::max(widest, w.Lb_Ausgabe->fontMetrics().horizontalAdvance(fields[3]));
+        }
+        EXPECT_LE(3 * tab + widest, w.Lb_Ausgabe->viewport()->width());
+    });
 }
 
 }  // namespace
