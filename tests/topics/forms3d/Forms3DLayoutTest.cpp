@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QDir>
@@ -56,6 +58,9 @@ QStringList Hidden(const QWidget& control) {
     if (const QScreen* screen = control.screen(); screen && !screen->availableGeometry().contains(onScreen))
         found << name + QStringLiteral(" runs off the screen");
     if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->sizeHint().width() > label->width())
+        found << name + QStringLiteral(" is too narrow for its caption");
+    if ((qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control)) &&
+        control.sizeHint().width() > control.width())
         found << name + QStringLiteral(" is too narrow for its caption");
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
@@ -139,7 +144,16 @@ TEST_F(Forms3DLayout, TheFunctionValueTableOfParametricIntegralsShowsItsButtons)
             test::Snapshot(w, QStringLiteral("parametric-function-values"));
             EXPECT_FALSE(w.Ed_Z->isVisible());
             ExpectReachable({w.Btn_Berechnen, w.Btn_Fertig, w.Lb_Werte_Param});
-            EXPECT_GT(w.Lb_Werte_Param->Items().Count(), 0);
+            // the radius, the last column, shows whole beside the third tab stop
+            const qreal tab = w.Lb_Werte_Param->TabStopPixels();
+            ASSERT_GT(w.Lb_Werte_Param->Items().Count(), 0);
+            int widest = 0;
+            for (const QString& row : w.Lb_Werte_Param->Items().ToStringList()) {
+                const QStringList fields = row.split(u'\t');
+                ASSERT_EQ(fields.size(), 4) << row.toStdString();
+                widest = std::max(widest, w.Lb_Werte_Param->fontMetrics().horizontalAdvance(fields[3]));
+            }
+            EXPECT_LE(3 * tab + widest, w.Lb_Werte_Param->viewport()->width());
             ExpectFrameOnScreen(w);
             w.Close();
         });
@@ -170,7 +184,10 @@ TEST_F(Forms3DLayout, TheFilledSurfacePanelStandsWhollyOnTheScreen) {
                 const QRect frame = panel.frameGeometry(), screen = panel.screen()->availableGeometry();
                 EXPECT_EQ(frame.right(), screen.right());
                 EXPECT_EQ(frame.bottom(), screen.bottom());
-                ExpectReachable({panel.Button4, panel.Button1});
+                ExpectReachable({panel.Button4, panel.Button1, panel.CBoxYCoords, panel.CBoxXCoords, panel.CBoxZcoords,
+                                 panel.CheckBox1, panel.CheckBox2});
+                for (const QRadioButton* item : panel.RGFrameMode->findChildren<QRadioButton*>())
+                    ExpectReachable({item});
                 QTest::keyClick(&view, Qt::Key_Escape);
             });
             test::Trigger(t, "Beispiel1");
