@@ -18,6 +18,7 @@
 #include "core/formula/FormulaText.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
+#include "support/ControlGeometry.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
@@ -403,6 +404,13 @@ TEST_F(OdeWindows, SystemResultHeadingsStandOverTheirColumnsInsideTheirGroup) {
             widest = std::max(widest, w.Lb_Ausgabe->fontMetrics().horizontalAdvance(fields[3]));
         }
         EXPECT_LE(3 * tab + widest, w.Lb_Ausgabe->viewport()->width());
+        // the list, the display group and the headings on the screen, none under another
+        std::vector<const QWidget*> controls{w.Groupbox5, w.Lb_Ausgabe};
+        for (const QLabel* heading : w.Groupbox4->findChildren<QLabel*>()) controls.push_back(heading);
+        for (const QWidget* c : controls) {
+            const QStringList hidden = test::HiddenParts(*c);
+            EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QStringLiteral("; ")).toStdString();
+        }
     });
 }
 

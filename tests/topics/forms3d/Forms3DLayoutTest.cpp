@@ -7,10 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QLabel>
-#include <QPushButton>
 #include <QDir>
 #include <QScreen>
 #include <QTest>
@@ -22,6 +18,7 @@
 #include "platform/base/TextFiles.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
+#include "support/ControlGeometry.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/Forms3DState.h"
@@ -36,39 +33,6 @@
 namespace kv {
 namespace {
 
-// What keeps a shown control from the user: a part outside its parent, a
-// later (so higher) shown sibling over it, a part off the screen, or a text
-// that needs more room than the control has.
-QStringList Hidden(const QWidget& control) {
-    QStringList found;
-    const QString name = control.objectName();
-    if (!control.isVisible()) return {name + QStringLiteral(" is not shown")};
-    const QWidget* parent = control.parentWidget();
-    if (parent && !parent->rect().contains(control.geometry()))
-        found << name + QStringLiteral(" runs out of ") + parent->objectName();
-    if (parent) {
-        const QObjectList& siblings = parent->children();
-        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(&control)) + 1; i < siblings.size(); ++i) {
-            const auto* later = qobject_cast<const QWidget*>(siblings[i]);
-            if (later && later->isVisible() && !later->isWindow() && later->geometry().intersects(control.geometry()))
-                found << name + QStringLiteral(" lies under ") + later->objectName();
-        }
-    }
-    const QRect onScreen(control.mapToGlobal(QPoint(0, 0)), control.size());
-    if (const QScreen* screen = control.screen(); screen && !screen->availableGeometry().contains(onScreen))
-        found << name + QStringLiteral(" runs off the screen");
-    if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->sizeHint().width() > label->width())
-        found << name + QStringLiteral(" is too narrow for its caption");
-    if ((qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control)) &&
-        control.sizeHint().width() > control.width())
-        found << name + QStringLiteral(" is too narrow for its caption");
-    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
-        const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
-        if (text + 6 > button->width()) found << name + QStringLiteral(" is too narrow for its caption");
-    }
-    return found;
-}
-
 // The window's whole frame, title bar included, on the screen that shows it.
 void ExpectFrameOnScreen(const QWidget& window) {
     const QRect screen = window.screen()->availableGeometry();
@@ -80,7 +44,7 @@ void ExpectFrameOnScreen(const QWidget& window) {
 
 void ExpectReachable(std::initializer_list<const QWidget*> controls) {
     for (const QWidget* c : controls) {
-        const QStringList hidden = Hidden(*c);
+        const QStringList hidden = test::HiddenParts(*c);
         EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QStringLiteral("; ")).toStdString();
     }
 }
