@@ -33,7 +33,7 @@ endfunction()
 kv_add_wide_screen_test(graph2d_tests "PanelPlacement*")
 kv_add_wide_screen_test(topics_tests "ExplicitSurfaceRoad.ThePanelStandsWhollyOnTheScreen*")
 foreach(filter "Forms3DLayout.*" "DiagramWindows.EveryOptionStandsWholeInItsGroup"
-               "DiagramWindows.StackedToHundred*" "OdeWindows.SystemResultHeadings*")
+               "DiagramWindows.StackedToHundred*" "OdeWindows.ResultHeadings*")
   kv_add_wide_screen_test(topics_tests "${filter}")
   kv_add_small_screen_test(topics_tests "${filter}")
 endforeach()

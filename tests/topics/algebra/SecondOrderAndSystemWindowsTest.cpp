@@ -369,48 +369,56 @@ TEST_F(OdeWindows, ExampleRowsAreThoseOfTheSlopesPutInAsTexts) {
 namespace kv {
 namespace {
 
-// The results of the system window: four columns at the list's tab stops,
-// each heading over its column inside the "Results" group, and the list
-// wide enough to show a value in the last column.
-TEST_F(OdeWindows, SystemResultHeadingsStandOverTheirColumnsInsideTheirGroup) {
+// The results of a window: a column at each of the list's tab stops, each
+// heading over its column inside the "Results" group, the list wide enough
+// to show the widest value of its last column, and nothing of it under
+// another control or off the screen.
+void ExpectResultColumns(ListBox& list, const GroupBox& group, const QWidget& display,
+                         const std::vector<std::pair<const char*, const char*>>& headings) {
+    const qreal tab = list.TabStopPixels();
+    EXPECT_TRUE(group.geometry().contains(list.geometry()));
+    const int columns = static_cast<int>(headings.size());
+    for (int k = 0; k < columns; ++k) {
+        SCOPED_TRACE(headings[static_cast<std::size_t>(k)].second);
+        auto* heading = group.findChild<QLabel*>(QString::fromLatin1(headings[static_cast<std::size_t>(k)].first));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QString::fromLatin1(headings[static_cast<std::size_t>(k)].second));
+        EXPECT_TRUE(group.rect().contains(heading->geometry()));
+        // over its column: the heading begins where the column's values begin
+        EXPECT_NEAR(heading->x(), list.x() - group.x() + k * tab, 6);
+        const QStringList hidden = test::HiddenParts(*heading);
+        EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QStringLiteral("; ")).toStdString();
+    }
+    // the widest value of the last column fits beside the last tab stop
+    const QStringList rows = ListBoxLines(list);
+    ASSERT_FALSE(rows.isEmpty());
+    int widest = 0;
+    for (const QString& row : rows) {
+        const QStringList fields = row.split(u'\t');
+        ASSERT_EQ(fields.size(), columns) << row.toStdString();
+        widest = std::max(widest, list.fontMetrics().horizontalAdvance(fields.back()));
+    }
+    EXPECT_LE((columns - 1) * tab + widest, list.viewport()->width());
+    for (const QWidget* c : {static_cast<const QWidget*>(&list), &display}) {
+        const QStringList hidden = test::HiddenParts(*c);
+        EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+TEST_F(OdeWindows, ResultHeadingsStandOverTheirColumnsInsideTheirGroup) {
+    InSecondOrder([&](TForm132& w) {
+        test::Trigger(w, "Beispiel2numerisch1");
+        test::Snapshot(w, QStringLiteral("second-order-results"));
+        ASSERT_EQ(w.Lb_Ausgabe->Items().Count(), 20);
+        ExpectResultColumns(*w.Lb_Ausgabe, *w.Groupbox4, *w.Groupbox5,
+                            {{"Label7", "Position X"}, {"Label8", "Y"}, {"Label10", "Y1"}});
+    });
     InSystem([&](TForm133& w) {
         test::Trigger(w, "Beispiel2numerisch1");
         test::Snapshot(w, QStringLiteral("system-results"));
-        const qreal tab = w.Lb_Ausgabe->TabStopPixels();
-        const QRect group = w.Groupbox4->geometry();
-        const QRect list = w.Lb_Ausgabe->geometry();
-        EXPECT_TRUE(group.contains(list));
-        const char* const headings[] = {"Label10", "Label11", "Label12", "Label13"};
-        const char* const captions[] = {"Position X", "Y1", "Y2", "Y3"};
-        for (int k = 0; k < 4; ++k) {
-            SCOPED_TRACE(captions[k]);
-            auto* heading = w.Groupbox4->findChild<QLabel*>(QString::fromLatin1(headings[k]));
-            ASSERT_NE(heading, nullptr);
-            EXPECT_EQ(heading->text(), QString::fromLatin1(captions[k]));
-            EXPECT_TRUE(heading->isVisible());
-            EXPECT_TRUE(w.Groupbox4->rect().contains(heading->geometry()));
-            EXPECT_GE(heading->width(), heading->sizeHint().width());
-            // over its column: the heading begins where the column's values begin
-            const int column = list.x() - group.x() + static_cast<int>(k * tab);
-            EXPECT_NEAR(heading->x(), column, 6);
-        }
-        // the widest value of the last column fits beside the third tab stop
-        const QStringList rows = ListBoxLines(*w.Lb_Ausgabe);
-        ASSERT_EQ(rows.size(), 30);
-        int widest = 0;
-        for (const QString& row : rows) {
-            const QStringList fields = row.split(u'\t');
-            ASSERT_EQ(fields.size(), 4);
-            widest = std::max(widest, w.Lb_Ausgabe->fontMetrics().horizontalAdvance(fields[3]));
-        }
-        EXPECT_LE(3 * tab + widest, w.Lb_Ausgabe->viewport()->width());
-        // the list, the display group and the headings on the screen, none under another
-        std::vector<const QWidget*> controls{w.Groupbox5, w.Lb_Ausgabe};
-        for (const QLabel* heading : w.Groupbox4->findChildren<QLabel*>()) controls.push_back(heading);
-        for (const QWidget* c : controls) {
-            const QStringList hidden = test::HiddenParts(*c);
-            EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QStringLiteral("; ")).toStdString();
-        }
+        ASSERT_EQ(w.Lb_Ausgabe->Items().Count(), 30);
+        ExpectResultColumns(*w.Lb_Ausgabe, *w.Groupbox4, *w.Groupbox5,
+                            {{"Label10", "Position X"}, {"Label11", "Y1"}, {"Label12", "Y2"}, {"Label13", "Y3"}});
     });
 }
 
