@@ -41,7 +41,8 @@ inline QStringList HiddenParts(const QWidget& control) {
     const QScreen* screen = control.screen();
     const bool checkScreen = screen && screen->size().width() >= 1024 && screen->size().height() >= 768;
     if (checkScreen && !screen->availableGeometry().contains(onScreen))
-        found << name + QStringLiteral(" runs off the screen");
+        found << name + QStringLiteral(" runs off the screen ") +
+                     QStringLiteral("(%1,%2 %3x%4)").arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height());
     const bool tooNarrow = [&] {
         if (qobject_cast<const QLabel*>(&control) || qobject_cast<const QCheckBox*>(&control) ||
             qobject_cast<const QRadioButton*>(&control))

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <functional>
@@ -140,10 +141,17 @@ TEST_F(Forms3DLayout, TheFilledSurfacePanelStandsWhollyOnTheScreen) {
             modal.Expect(QStringLiteral("Form349"), [&](Form& view) {
                 ASSERT_NE(Form350, nullptr);
                 TForm350& panel = *Form350;
-                // the window manager frames the panel once it is shown
-                QTest::qWait(50);
+                // a window manager frames the panel once it is shown, and the
+                // panel takes its place as soon as its frame is known
+                test::WaitUntil([&panel] {
+                    return panel.screen()->availableGeometry().contains(panel.frameGeometry()) &&
+                           panel.frameGeometry() != panel.geometry();
+                }, 1000);
                 seen = true;
                 test::Snapshot(panel, QStringLiteral("filled-surface-panel"));
+                // the whole screen, window frames included, for people to look at
+                if (qEnvironmentVariableIsSet("KV_SHOTS"))
+                    test::Snapshot(panel.screen()->grabWindow(0).toImage(), QStringLiteral("filled-surface-screen"));
                 ExpectFrameOnScreen(panel);
                 const QRect frame = panel.frameGeometry(), screen = panel.screen()->availableGeometry();
                 EXPECT_EQ(frame.right(), screen.right());
