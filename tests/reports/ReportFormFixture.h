@@ -8,6 +8,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <functional>
@@ -134,6 +135,38 @@ inline QStringList PdfPageLines(const QString& path, int page) {
         if (!text.isEmpty()) lines << text;
     }
     return lines;
+}
+
+// One word of a PDF page and where it stands, in points from the page's top
+// left corner, as pdftotext reads it.
+struct PdfWord {
+    QString Text;
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// The words of one page (counted from 1) of a PDF file, in reading order.
+inline std::vector<PdfWord> PdfPageWords(const QString& path, int page) {
+    QProcess process;
+    const QString number = QString::number(page);
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                                QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on page " << page << " of " << path.toStdString();
+        return {};
+    }
+    std::vector<PdfWord> words;
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
 }
 
 // `lines` must hold every line of `expected`, in this order (other lines may
