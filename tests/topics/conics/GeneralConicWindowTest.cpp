@@ -64,7 +64,11 @@ protected:
 
 TEST_F(GeneralConicWindow, OpensFromTheMenuWithTheDefaultEquation) {
     EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KSAllgemein"))->Enabled());
+    // A calculation earlier in the program run left a proper conic behind;
+    // the window's activation puts the flag down.
+    GeneralConicValid = 1;
     WithWindow([](TForm105& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(w.Caption(), QStringLiteral("Kegelschnitte"));
         const char* const starts[] = {"5.000", "4.000", "2.000", "-18.000", "-12.000", "15.000"};
         for (int k = 0; k < 6; ++k) EXPECT_EQ(Trim(w.Edits()[k]->Text()), QString::fromLatin1(starts[k]));
