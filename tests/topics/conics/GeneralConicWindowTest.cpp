@@ -221,8 +221,10 @@ TEST_F(GeneralConicWindow, ShowsTheParameterOfEachKind) {
             ASSERT_TRUE(numerical.has_value());
             EXPECT_NEAR(std::stod(*numerical), r.numerical, 1e-12);
             EXPECT_EQ(valueAfter(listing, QStringLiteral("Numerische Exzentrizität      ")), fixed4(r.numerical));
+            // The list scrolled to its end, where the parameter stands.
+            w.Lb_Ergebnis->SetTopIndex(w.Lb_Ergebnis->Items().Count() - 1);
+            test::Snapshot(w, QString::fromLatin1(r.name));
         }
-        test::Snapshot(w, "turned parabola");
     });
 }
 
