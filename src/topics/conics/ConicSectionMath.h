@@ -171,7 +171,10 @@ struct GeneralConic {
     double SignedAxisA = 0, SignedAxisB = 0;   // negative where k*Lambda is negative
     // Hyperbola: the transverse axis lies along Y (SemiAxisB is its half length).
     bool TransverseAlongY = false;
-    double Parameter = 0;                   // 2p, as in ConicCharacteristics
+    // Every proper conic, the parabola too: 2p and the eccentricities as
+    // CharacteristicsOf gives them for the conic in its own frame (the
+    // ellipse's 2*minor^2/major, whichever semi-axis is the longer).
+    double Parameter = 0;
     double LinearEccentricity = 0, NumericalEccentricity = 0;
 };
 
