@@ -214,7 +214,7 @@ protected:
 TEST_F(ArithmeticGeometricSeriesWindow, TheNumericExamplesFillTheEditsFormulaTableAndPartialSum) {
     WithWindow([&](TForm222& w) {
         test::Trigger(w, "M_Bsp1_Num");
-        EXPECT_EQ(w.Lbl_Folge->Caption(), QStringLiteral("Artihm. series"));
+        EXPECT_EQ(w.Lbl_Folge->Caption(), QStringLiteral("Arithm. series"));
         EXPECT_EQ(w.Lbl_Gleichung->Caption(), QStringLiteral("-2.2381+0.2381*K"));
         EXPECT_TRUE(w.Lbl_Gleichung->isVisibleTo(&w));
         EXPECT_NEAR(StrToFloat(Text(w.Ed_d)), 5.0 / 21, 1e-3);
