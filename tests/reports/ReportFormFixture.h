@@ -137,34 +137,39 @@ inline QStringList PdfPageLines(const QString& path, int page) {
     return lines;
 }
 
-// One word of a PDF page and where it stands, in points from the page's top
-// left corner, as pdftotext reads it.
+// One word printed on a PDF page and the box it takes, in points from the
+// page's top left corner, as pdftotext reads it.
 struct PdfWord {
     QString Text;
-    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    QRectF Box;
 };
 
-// The words of one page (counted from 1) of a PDF file, in reading order.
-inline std::vector<PdfWord> PdfPageWords(const QString& path, int page) {
+// The words of one page (counted from 1) of a PDF file with their boxes;
+// `pageSize` gets the page's size in points.
+inline std::vector<PdfWord> PdfPageWords(const QString& path, int page, QSizeF* pageSize = nullptr) {
     QProcess process;
     const QString number = QString::number(page);
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
-                                                QStringLiteral("-l"), number, path, QStringLiteral("-")});
+                                                 QStringLiteral("-l"), number, path, QStringLiteral("-")});
     if (!process.waitForFinished(20000) || process.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext failed on page " << page << " of " << path.toStdString();
         return {};
     }
-    std::vector<PdfWord> words;
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
+    static const QRegularExpression pageTag(QString::fromLatin1("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    if (const QRegularExpressionMatch m = pageTag.match(html); m.hasMatch() && pageSize)
+        *pageSize = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    static const QRegularExpression wordTag(
+        QString::fromLatin1("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                            "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (const QRegularExpressionMatch& m : wordTag.globalMatch(html)) {
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
         QString text = m.captured(5);
         text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
             .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-        words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble()});
+        words.push_back({text, QRectF(topLeft, bottomRight)});
     }
     return words;
 }

@@ -210,22 +210,22 @@ TEST_F(SpaceGridWindow, PrintedHeadingsStandOverTheirValuesInThePdf) {
     const test::PdfWord* z = find(QStringLiteral("Z"));
     ASSERT_TRUE(points && x && y && z);
     // one heading row
-    for (const test::PdfWord* heading : {x, y, z}) EXPECT_NEAR(heading->Top, points->Top, 0.5) << heading->Text.toStdString();
-    EXPECT_NEAR(x->Left - points->Left, 144, 1);
-    EXPECT_NEAR(y->Left - x->Left, 138, 1);
-    EXPECT_NEAR(z->Left - y->Left, 138, 1);
+    for (const test::PdfWord* heading : {x, y, z}) EXPECT_NEAR(heading->Box.top(), points->Box.top(), 0.5) << heading->Text.toStdString();
+    EXPECT_NEAR(x->Box.left() - points->Box.left(), 144, 1);
+    EXPECT_NEAR(y->Box.left() - x->Box.left(), 138, 1);
+    EXPECT_NEAR(z->Box.left() - y->Box.left(), 138, 1);
     // The last point, the centre of the cell: "Point", "8", ":" and its three
     // coordinates on one row below the headings, each under its heading.
     const test::PdfWord* eight = find(QStringLiteral("8"));
     ASSERT_TRUE(eight);
     std::vector<const test::PdfWord*> row;
     for (const test::PdfWord& w : words)
-        if (std::abs(w.Top - eight->Top) < 0.5 && w.Text == QStringLiteral("0.000")) row.push_back(&w);
+        if (std::abs(w.Box.top() - eight->Box.top()) < 0.5 && w.Text == QStringLiteral("0.000")) row.push_back(&w);
     ASSERT_EQ(row.size(), 3u);
-    EXPECT_GT(eight->Top, points->Top);
-    EXPECT_NEAR(row[0]->Left, x->Left, 1);
-    EXPECT_NEAR(row[1]->Left, y->Left, 1);
-    EXPECT_NEAR(row[2]->Left, z->Left, 1);
+    EXPECT_GT(eight->Box.top(), points->Box.top());
+    EXPECT_NEAR(row[0]->Box.left(), x->Box.left(), 1);
+    EXPECT_NEAR(row[1]->Box.left(), y->Box.left(), 1);
+    EXPECT_NEAR(row[2]->Box.left(), z->Box.left(), 1);
 }
 
 }  // namespace
