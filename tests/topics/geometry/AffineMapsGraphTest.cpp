@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
@@ -281,6 +283,61 @@ TEST_F(AffineMapsGraph, CompositionGraphicExamplesShowTheirSteps) {
     }
 }
 
+// Where the user sees the legend: the filled keys of both windows are
+// squares of their fill colours, framed in black, at the keys' places.
+TEST_F(AffineMapsGraph, FilledKeysShowTheirSquaresInTheLegend) {
+    // Whether a square of ten pixels with its top left corner at (x, y)
+    // shows the fill inside a black frame.
+    const auto framedSquare = [](const Canvas& c, int x, int y, TColor fill) {
+        for (int k = 0; k < 10; ++k)
+            for (const auto& [px, py] : {std::pair{x + k, y}, {x + k, y + 9}, {x, y + k}, {x + 9, y + k}})
+                if (c.Pixel(px, py) != clBlack) return false;
+        for (int dx = 1; dx < 9; ++dx)
+            for (int dy = 1; dy < 9; ++dy)
+                if (c.Pixel(x + dx, y + dy) != fill) return false;
+        return true;
+    };
+    // The squares of lines 0 .. fills - 1 from (50, 15 line + 14) on the
+    // legend, and one above the other in the graph area where the legend
+    // stands.
+    const auto expectSquares = [&](TForm2& graph, const std::vector<TColor>& fills) {
+        ASSERT_NE(TextLayer, nullptr);
+        for (std::size_t line = 0; line < fills.size(); ++line)
+            EXPECT_TRUE(framedSquare(TextLayer->Canvas(), 50, 15 * static_cast<int>(line) + 14, fills[line])) << line;
+        const Canvas& screen = graph.PaintBox1Canvas();
+        std::optional<QPoint> first;
+        for (int x = 0; x < 200 && !first; ++x)
+            for (int y = 0; y < 200 && !first; ++y)
+                if (framedSquare(screen, x, y, fills[0])) first = QPoint(x, y);
+        ASSERT_TRUE(first.has_value());
+        for (std::size_t line = 1; line < fills.size(); ++line)
+            EXPECT_TRUE(framedSquare(screen, first->x(), first->y() + 15 * static_cast<int>(line), fills[line])) << line;
+    };
+    InAffineMaps([&](TForm99& w) {
+        // "Operations with affine maps" after Settings > "Show text": the
+        // start figure and its three steps.
+        test::Trigger(w, "Beispiell11");
+        InComposition(w, [&](TForm100& c) {
+            test::Trigger(c, "Beispiell11");
+            ASSERT_EQ(AffineStepCount, 3);
+            InGraph([&] { test::Click(c, "Btn_Graph"); }, [&](TForm2& graph, const QStringList&) {
+                ASSERT_EQ(GraphShowText, 0);
+                test::Trigger(graph, "M_Text");
+                ASSERT_EQ(GraphShowText, 1);
+                expectSquares(graph, {FillColours[8], FillColours[9], FillColours[10], FillColours[11]});
+                test::Snapshot(graph, "composition-legend");
+            });
+        });
+        // Examples I > "Example 2 graphically": the text on, the figures filled.
+        InGraph([&] { test::Trigger(w, "Beispiel1graphisch2"); }, [&](TForm2& graph, const QStringList&) {
+            ASSERT_EQ(GraphShowText, 1);
+            expectSquares(graph, {FillColours[6], FillColours[7]});
+            test::Snapshot(graph, "affine-legend");
+        });
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 // The legend block, read from the windows as the graph window reads it.
 class AffineMapsLegend : public AffineMapsGraph {
 protected:
@@ -298,7 +355,8 @@ protected:
     }
     static LegendItem Square(int line, const QString& text, TColor fill) {
         return LegendItem{.Line = line, .Text = text, .TextX = 70, .Key = LegendKey::Rectangle,
-                          .Box = {50, 15 * line + 14, 60, 15 * line + 24}, .Fill = fill, .TextColour = fill};
+                          .Box = {50, 15 * line + 14, 60, 15 * line + 24}, .Fill = fill, .TextColour = fill,
+                          .KeyColour = clBlack, .ThinSolidKey = true};
     }
     static LegendItem KeyLine(int line, const QString& text, int slot) {
         return LegendItem{.Line = line, .Text = text, .Record = kStyleAffineMaps, .Slot = slot, .TextX = 100};
