@@ -23,6 +23,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/AffineMapState.h"
@@ -336,6 +337,52 @@ TEST_F(AffineMapsGraph, FilledKeysShowTheirSquaresInTheLegend) {
         });
     });
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The point labels of a filled figure stay readable where they stand on its
+// fill: no pixel of a letter touches the fill. D of F1, at the figure's top
+// left corner (0.5/1.5), writes its letter into the origin figure; the
+// letter is what "Show point inscription" adds to the picture.
+TEST_F(AffineMapsGraph, PointLabelsOnAFillStandOutFromIt) {
+    InAffineMaps([&](TForm99& w) {
+        test::Trigger(w, "Beispiell11");
+        test::Click(w, "Chb_Kontur");
+        test::Click(w, "Chb_Fuell");
+        ASSERT_FALSE(w.Chb_Kontur->Checked());
+        ASSERT_TRUE(w.Chb_Fuell->Checked());
+        ASSERT_TRUE(w.Chb_Punkt->Checked());
+        // The pixels right of and below the point, a pixel round them kept.
+        const auto pixels = [](TForm2& graph) {
+            const Canvas& c = graph.PaintBox2Canvas();
+            const int left = WorldToPlotX(0.5), top = WorldToPlotY(1.5);
+            std::vector<std::vector<TColor>> area(14, std::vector<TColor>(17));
+            for (int x = 0; x < 14; ++x)
+                for (int y = 0; y < 17; ++y) area[x][y] = c.Pixel(left - 1 + x, top - 1 + y);
+            return area;
+        };
+        std::vector<std::vector<TColor>> with, without;
+        InGraph([&] { test::Click(w, "Btn_Graph"); }, [&](TForm2& graph, const QStringList&) {
+            with = pixels(graph);
+            test::Snapshot(graph, "labels-on-fill");
+        });
+        test::Click(w, "Chb_Punkt");
+        InGraph([&] { test::Click(w, "Btn_Graph"); },
+                [&](TForm2& graph, const QStringList&) { without = pixels(graph); });
+        const TColor fill = FillColours[6];
+        int letter = 0, onFill = 0, touching = 0;
+        for (std::size_t x = 1; x + 1 < with.size(); ++x)
+            for (std::size_t y = 1; y + 1 < with[x].size(); ++y) {
+                if (without[x][y] == with[x][y]) continue;
+                if (without[x][y] == fill) ++onFill;
+                if (with[x][y] != clBlack) continue;
+                ++letter;
+                if (with[x + 1][y] == fill || with[x - 1][y] == fill || with[x][y + 1] == fill || with[x][y - 1] == fill)
+                    ++touching;
+            }
+        EXPECT_GT(letter, 0);   // the label is written
+        EXPECT_GT(onFill, 0);   // on the fill
+        EXPECT_EQ(touching, 0);
+    });
 }
 
 // The legend block, read from the windows as the graph window reads it.
