@@ -159,6 +159,7 @@ void TForm2::PlaceParameterForms() {
     // The top of the plot, counted from the top of the window's frame.
     const int plotTop = Pb_PaintBox1->mapTo(this, QPoint(0, 0)).y() + geometry().y() - frameGeometry().y();
     for (Form* form : ParameterFormsInLayoutOrder()) {
+        WidenToItsTitle(*form);
         const int top = ParameterFormAtTop(form) ? plotTop + 5 : Scb_ScrollBar_Hor->Top() - form->Height() + 70;
         PlaceParameterForm(*form, *this, ClientWidth() - form->Width() + 10, top);
         ShowFormModal(form, 0);
