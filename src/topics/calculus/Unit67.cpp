@@ -105,7 +105,7 @@ void TForm67::BuildMenus() {
         BeispielSonder1 = item("BeispielSonder1", "Example &special functions");
     };
     options.AddMenus = [this](MainMenu* bar) {
-        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("Fil&e"));
+        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("F&ile"));
         Speichern1 = Make<MenuItem>(Datei1, "Speichern1", {}, QStringLiteral("Save"));
     };
     BuildStandardMenu(options);
