@@ -334,7 +334,7 @@ void TForm67::Cbb_SonderfktChange(QObject* Sender) {
     const int function = Cbb_Sonderfkt->ItemIndex();
     const bool beta = function == kSpecialBeta;
     Lbl_N->SetCaption(beta ? QStringLiteral("Par.") : QStringLiteral("n"));
-    Lbl_N->move(beta ? 288 : 302, Lbl_N->y());
+    Lbl_N->move(beta ? 296 : 302, Lbl_N->y());
     const bool shown = SpecialFunctionTakesN(function);
     Lbl_N->setVisible(shown);
     Ed_N->setVisible(shown);
