@@ -115,7 +115,7 @@ const MenuCommand kMenu[] = {
     Graph(2, "M_Logistisch2", u"Logistic equation II"),
     Graph(2, "M_ParabelDreiPunkte", u"Parabola through three points"),
 
-    Sub(0, "M_Geometrie", u"&Geometry"),
+    Sub(0, "M_Geometrie", u"Ge&ometry"),
     Sub(1, "M_Dreieck", u"Triangle"),
     {2, "M_RechtwDreieck", u"Right-angled triangle", 0, P, 68},
     {2, "M_AllgDreieck", u"General triangle", 0, P, 69, nullptr, [] { GraphFormulaListMode = 0; }},

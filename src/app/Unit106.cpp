@@ -11,6 +11,7 @@
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/Clock.h"
 #include "platform/base/FormatSettings.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
@@ -144,8 +145,16 @@ void TForm106::bsSkinMainMenuBar1MouseLeave() {
     bsSkinMainMenuBar1->update();
 }
 
+// Esc ends the program only after the user says so: an Esc meant for a menu
+// or a window that has just closed must not end it unasked.
 void TForm106::FormKeyDown(std::uint16_t& key, ShiftState) {
-    if (key == VK_ESCAPE) Close();
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    MessageBoxRequest question;
+    question.Text = QStringLiteral("Do you really want to end the program ?");
+    question.Type = MsgDlgType::Confirmation;
+    question.Buttons = mbYes | mbNo;
+    if (ShowMessageBox(question) == mrYes) Close();
 }
 
 void TForm106::M_BeendenClick() { Close(); }

@@ -22,6 +22,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
+#include "topics/conics/ConicSectionState.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 
@@ -50,9 +51,9 @@ void TForm106::SetHelpFile() {
     if (Application* app = App()) app->HelpFile = helpFile;
 }
 
-// The shared state of the graph windows, the 3D window and the construction
-// starts as the program expects it; the switches not named here keep their
-// zero start values.
+// The shared state of the graph windows, the 3D window, the construction and
+// the general conic window starts as the program expects it; the switches not
+// named here keep their zero start values.
 void TForm106::ResetSharedState() {
     TopicFormOpen = 0;
     GraphMarginLayout = 0;
@@ -83,6 +84,7 @@ void TForm106::ResetSharedState() {
     SimulationRunning = 0;
     SimulationPaused = 0;
     SimulationEnded = 0;
+    ResetGeneralConicState();
 }
 
 void TForm106::FormCreate() {

@@ -58,6 +58,30 @@ void SplitWorkList1AtFirstTab() {
     }
 }
 
+void SplitIntoFourColumns(const QStringList& lines) {
+    *ReportList1 << lines;
+    for (const QString& line : lines) {
+        QString rest = line;
+        for (QStringList* part : {ReportList2.get(), ReportList3.get(), ReportList4.get()}) {
+            const qsizetype tab = rest.indexOf(u'\t');
+            if (tab < 0) {
+                *part << QString();
+                continue;
+            }
+            *part << rest.left(tab);
+            rest = rest.mid(tab + 1);
+        }
+        *ReportList5 << rest;
+    }
+}
+
+void PointTableHeader(ReportSurface& page, const QString& title) {
+    page.SetLabelText(1, title);
+    page.CentreLabel(1);
+    page.SetLabelsEnabled({2, 4, 5, 10}, true);
+    page.SetLabelsEnabled({31, 34, 6, 32, 33, 35, 8, 9, 7}, false);
+}
+
 QString WorkList1WithoutTab(int index) { return WithoutFirstTab(WorkListEntry(ReportList1, index)); }
 
 void PlainListingHeader(ListingSurface& page) { page.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10}, false); }

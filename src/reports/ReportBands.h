@@ -45,6 +45,17 @@ QString WithoutFirstTab(const QString& entry);
 // without a tab).
 void SplitWorkList1AtFirstTab();
 
+// The point tables of the solid windows: every line of a point list into the
+// first work list, then each split at its first three tabs into the second
+// to fifth (a missing tab gives an empty part and hands the whole rest on,
+// so the last part keeps any further tabs).
+void SplitIntoFourColumns(const QStringList& lines);
+
+// The header of a point table: the title centred over the four columns
+// QRLabel2, QRLabel4, QRLabel5 and QRLabel10 without headings (the list's
+// own first line is the heading row).
+void PointTableHeader(ReportSurface& page, const QString& title);
+
 // A detail cell's source: entry `index` of a work list.
 template <std::unique_ptr<QStringList>* List>
 QString WorkList(int index) {

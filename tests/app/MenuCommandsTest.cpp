@@ -91,7 +91,7 @@ TEST(MenuTable, TopLevelMenusAndKeys) {
     QStringList top;
     for (const MenuCommand& c : MainMenuCommands())
         if (c.depth == 0) top << QString::fromUtf16(c.caption);
-    EXPECT_EQ(top, QStringList({"&File", "&Analysis", "&Geometry", "Alge&bra", "3D-&Mathematics", "&Stochastics",
+    EXPECT_EQ(top, QStringList({"&File", "&Analysis", "Ge&ometry", "Alge&bra", "3D-&Mathematics", "&Stochastics",
                                 "&Vector algebra", "&Linear Algebra", "&Extras", "&Games", "&Help"}));
 
     struct Key { const char* item; const char* keys; };

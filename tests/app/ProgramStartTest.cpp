@@ -79,7 +79,10 @@ TEST_F(ProgramStart, EveryWayOfClosingReleasesTheSharedObjects) {
         ASSERT_NE(GraphPicture, nullptr);
         switch (way) {
         case Way::ExitItem: Trigger(*Form106, "M_Beenden"); break;
-        case Way::EscapeKey: QTest::keyClick(Form106, Qt::Key_Escape); break;
+        case Way::EscapeKey:
+            boxes.Answer(mrYes);   // Esc asks before it ends the program
+            QTest::keyClick(Form106, Qt::Key_Escape);
+            break;
         case Way::WindowClose: Form106->close(); break;
         }
         EXPECT_EQ(Form106, nullptr);

@@ -8,6 +8,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <functional>
@@ -134,6 +135,43 @@ inline QStringList PdfPageLines(const QString& path, int page) {
         if (!text.isEmpty()) lines << text;
     }
     return lines;
+}
+
+// One word printed on a PDF page and the box it takes, in points from the
+// page's top left corner, as pdftotext reads it.
+struct PdfWord {
+    QString Text;
+    QRectF Box;
+};
+
+// The words of one page (counted from 1) of a PDF file with their boxes;
+// `pageSize` gets the page's size in points.
+inline std::vector<PdfWord> PdfPageWords(const QString& path, int page, QSizeF* pageSize = nullptr) {
+    QProcess process;
+    const QString number = QString::number(page);
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                                 QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on page " << page << " of " << path.toStdString();
+        return {};
+    }
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression pageTag(QString::fromLatin1("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    if (const QRegularExpressionMatch m = pageTag.match(html); m.hasMatch() && pageSize)
+        *pageSize = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    static const QRegularExpression wordTag(
+        QString::fromLatin1("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                            "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (const QRegularExpressionMatch& m : wordTag.globalMatch(html)) {
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        words.push_back({text, QRectF(topLeft, bottomRight)});
+    }
+    return words;
 }
 
 // `lines` must hold every line of `expected`, in this order (other lines may

@@ -27,17 +27,20 @@ enum class StepKind : std::uint8_t {
     Value, Variable, KParameter, Ref,     // a number the executor reads itself
     DoubleValue,                          // a constant a double holds exactly, read from Short
     RefFactorial, NotANumber, Fault,      // a number read by the driver
+    Named,                                // a number handed over for a letter, read by the driver
+                                          // where Execute does not read it as a row (Operand Named)
     Begin,                                // a level begins: accumulators and flag cleared
     EndPass, EndFunction,                 // a pass ends: its value written back, or its function applied
     EndFinal,                             // the value of the formula
     Overflow, Throw, Abandon,             // a level that fails at once; the end of an unfinished formula
     Known,                                // a pass of constants: its written-back value, worked out once
     Copy,                                 // a pass of one written-back value: that value again
+    NamedPass,                            // a pass of one named letter: its number written back
     SumPair, ProductPair                  // Begin of a level of two rows "+a+b" or "+a*b" (RunPairs)
 };
 
 // The operand of a row whose number Execute reads.
-enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref, Last };
+enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter, Ref, Last, Named };
 
 // The shapes RunTerms works a whole term of at once: "+a"; "+a*b/c*d" (any
 // "*" and "/", the first "+" or "-"); "+a^k"; "+a*b^k" ("/" for "*"),
@@ -46,20 +49,20 @@ enum class RowOperand : std::uint8_t { Value, DoubleValue, Variable, KParameter,
 // may be such powers (PowerProduct).
 enum class TermKind : std::uint8_t {
     None, Add, Product, Power, ScaledPower,
-    Begin, EndPass, EndFunction, EndFinal, Known, Copy,
+    Begin, EndPass, EndFunction, EndFinal, Known, Copy, NamedPass,
     PowerProduct
 };
 
 struct Step {
     long double Value = 0;          // a constant number
     double Short = 0;               // DoubleValue: the constant, cheaper to load
-    std::int32_t Index = 0;         // pass of a reference, text, integral exponent, pass ended
+    std::int32_t Index = 0;         // pass of a reference, text, integral exponent, pass ended, named letter
     StepKind Kind = StepKind::Value;
     RowAction Action = RowAction::Add;
     bool Negate = false;
     bool IntegerPower = false;      // "^" with a constant integral exponent (Index)
     std::int16_t Function = -1;     // EndFunction: the function of the pass
-    std::int32_t From = 0;          // Copy: the pass whose value is taken
+    std::int32_t From = 0;          // Copy: the pass whose value is taken; NamedPass: the letter
     std::uint8_t Op = 0;            // what Execute dispatches on: OpOf(Kind), or a row it works itself (RowOp)
     bool BaseKnown = false;         // a power of the positive constant Base, whose logarithm is BaseLog
     std::int32_t LastPass = -1;     // the pass whose value was written last before this step, -1 none
@@ -82,11 +85,13 @@ static_assert(static_cast<int>(StepKind::ProductPair) < 32);
 constexpr std::uint8_t RowOp(RowOperand operand, RowAction action) {
     return static_cast<std::uint8_t>(32 + static_cast<int>(operand) * kRowActions + static_cast<int>(action));
 }
+static_assert(32 + static_cast<int>(RowOperand::Named) * kRowActions + kRowActions - 1 < 256);
 
 // A compiled formula: the steps of its passes and final level in one list.
 struct Code {
     bool Compiled = true;
     bool UsesVariable = false, UsesK = false;
+    bool UsesNamed = false;  // reads numbers handed over for letters (RunCode and RunTerms read them)
     std::int32_t PassCount = 0;
     bool Pairs = false;  // every level is a pair of rows followed by its end (RunPairs)
     bool Terms = false;  // every step belongs to a term (RunTerms)

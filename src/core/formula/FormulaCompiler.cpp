@@ -41,8 +41,8 @@ bool ParseReference(QStringView token, Operand& op) {
 
 class Compiler : public ReductionSteps {
 public:
-    explicit Compiler(FormulaVariant variant)
-        : kinds_(static_cast<std::size_t>(ParamsOf(variant).Slots), SlotKind::Other) {}
+    Compiler(FormulaVariant variant, QStringView namedLetters)
+        : kinds_(static_cast<std::size_t>(ParamsOf(variant).Slots), SlotKind::Other), namedLetters_(namedLetters) {}
     Program Result;
 
     bool Reduce(QStringView inner, int function, QString& valueText) override {
@@ -158,9 +158,16 @@ private:
                 op.Value = RoundedGeneral(Factorial(false, x));
                 break;
             }
-            case TokenClass::Variable:
-                op.Kind = OperandKind::Variable;
+            case TokenClass::Variable: {
+                const qsizetype letter = slot.size() == 1 ? namedLetters_.indexOf(slot[0]) : -1;
+                if (letter >= 0) {
+                    op.Kind = OperandKind::Named;
+                    op.Index = static_cast<std::int32_t>(letter);
+                } else {
+                    op.Kind = OperandKind::Variable;
+                }
                 break;
+            }
             }
         }
         kinds_[0] = SlotKind::Plus;
@@ -179,12 +186,14 @@ private:
     }
     std::vector<SlotKind> kinds_;  // the kind of each slot's text, as the last level left it
     std::vector<Token> tokens_;
+    QStringView namedLetters_;   // letters read as numbers handed over, not as the variable
 };
 
 }  // namespace
 
-Program CompilePasses(const QString& Formula, std::int64_t Passes, FormulaVariant Variant) {
-    Compiler compiler(Variant);
+Program CompilePasses(const QString& Formula, std::int64_t Passes, FormulaVariant Variant,
+                      QStringView NamedLetters) {
+    Compiler compiler(Variant, NamedLetters);
     if (Formula.contains(QChar(kMarker)) || Formula.contains(QChar(kMarkerEnd))) {
         compiler.Result.Compiled = false;
     } else {

@@ -22,6 +22,7 @@ StepKind StepKindOf(OperandKind kind) {
     case OperandKind::Ref: return StepKind::Ref;
     case OperandKind::RefFactorial: return StepKind::RefFactorial;
     case OperandKind::Fault: return StepKind::Fault;
+    case OperandKind::Named: return StepKind::Named;
     case OperandKind::NotANumber:
     default: return StepKind::NotANumber;
     }
@@ -62,6 +63,7 @@ void Lower(const Level& level, Code& code) {
         }
         code.UsesVariable = code.UsesVariable || op.Kind == OperandKind::Variable;
         code.UsesK = code.UsesK || op.Kind == OperandKind::KParameter;
+        code.UsesNamed = code.UsesNamed || op.Kind == OperandKind::Named;
         // A computed power of a positive constant base (as in E^(...)) needs
         // the base's logarithm, the same at every run.
         if (IsPowerAction(row.Action) && !row.IntegerPower && code.Steps.back().Kind == StepKind::Value) {
@@ -124,6 +126,13 @@ bool Simplify(std::span<const Step> rows, const PassFacts& facts, const VariantP
         into.Value = RoundDecimal(s.Sum, params.WriteBackPrecision, params.WriteBackDecimals);
         return true;
     }
+    // A pass of a named letter alone writes back the letter's number, the
+    // same wherever the letter stands: it is written back once a run.
+    if (rows.size() == 1 && rows[0].Kind == StepKind::Named && rows[0].Action == RowAction::Add) {
+        into.Kind = StepKind::NamedPass;
+        into.From = rows[0].Index;
+        return true;
+    }
     if (rows.size() == 1 && rows[0].Kind == StepKind::Ref && facts.Rounded[static_cast<std::size_t>(rows[0].Index)] &&
         (rows[0].Action == RowAction::Add || rows[0].Action == RowAction::Subtract)) {
         into.Kind = StepKind::Copy;
@@ -153,6 +162,7 @@ bool MarkTerms(std::vector<Step>& steps, bool& PowerProducts) {
         case StepKind::EndFinal: step.Term = TermKind::EndFinal; ++i; continue;
         case StepKind::Known: step.Term = TermKind::Known; ++i; continue;
         case StepKind::Copy: step.Term = TermKind::Copy; ++i; continue;
+        case StepKind::NamedPass: step.Term = TermKind::NamedPass; ++i; continue;
         default: break;
         }
         const auto plainProduct = [&](std::size_t& j) {
@@ -293,7 +303,7 @@ Code LowerPasses(const Program& program, FormulaVariant variant) {
     for (Step& step : code.Steps) {
         step.LastPass = lastPass;
         if (step.Kind == StepKind::EndPass || step.Kind == StepKind::EndFunction || step.Kind == StepKind::Known ||
-            step.Kind == StepKind::Copy) {
+            step.Kind == StepKind::Copy || step.Kind == StepKind::NamedPass) {
             lastPass = step.Index;
         }
         step.Op = OpOf(step.Kind);
@@ -311,6 +321,7 @@ Code LowerPasses(const Program& program, FormulaVariant variant) {
         case StepKind::DoubleValue: step.Operand = RowOperand::DoubleValue; break;
         case StepKind::Variable: step.Operand = RowOperand::Variable; break;
         case StepKind::KParameter: step.Operand = RowOperand::KParameter; break;
+        case StepKind::Named: step.Operand = RowOperand::Named; break;
         case StepKind::Ref: step.Operand = step.Index == step.LastPass ? RowOperand::Last : RowOperand::Ref; break;
         default: continue;
         }
@@ -335,7 +346,8 @@ Code LowerPasses(const Program& program, FormulaVariant variant) {
                 (i + 4 == count ? end == StepKind::EndFinal : end == StepKind::EndPass);
     }
     // A formula of one level writes nothing back: RunLevel works it.
-    pairs = pairs && code.PassCount > 0 && code.PassCount <= kPairPasses;
+    // Neither RunPairs nor RunLevel reads numbers handed over for letters.
+    pairs = pairs && code.PassCount > 0 && code.PassCount <= kPairPasses && !code.UsesNamed;
     if (pairs) {
         const bool exact = variant != FormulaVariant::Precise;
         for (std::size_t i = 0; i < count; i += 4) {
@@ -354,7 +366,7 @@ Code LowerPasses(const Program& program, FormulaVariant variant) {
     // only by RunLevel; in formulas with brackets Execute works their rows.
     bool powerProducts = false;
     code.Terms = !pairs && MarkTerms(code.Steps, powerProducts) && (!powerProducts || code.PassCount == 0);
-    code.OneLevel = code.Terms && code.PassCount == 0;
+    code.OneLevel = code.Terms && code.PassCount == 0 && !code.UsesNamed;
     code.SimpleLevel = code.OneLevel && std::all_of(code.Steps.begin() + 1, code.Steps.end() - 1, [](const Step& step) {
         return step.Kind == StepKind::DoubleValue || step.Kind == StepKind::Variable;
     });

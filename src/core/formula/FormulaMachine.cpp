@@ -154,6 +154,7 @@ namespace {
         KV_ROWS(KParameter, in.K, in.KFinite)
         KV_ROWS(Ref, step.Negate ? -values[step.Index] : values[step.Index], Finite(rowNum))
         KV_ROWS(Last, step.Negate ? -last : last, Finite(rowNum))
+        KV_ROWS(Named, in.Named.Read[step.Index], Finite(rowNum))
 #undef KV_ROWS
 #undef KV_ROW
         case OpOf(StepKind::Value): num = step.Value; break;
@@ -229,6 +230,13 @@ namespace {
             values[step.Index] = step.Value;
             last = step.Value;
             continue;
+        case OpOf(StepKind::NamedPass): {
+            EvaluationError = 0;
+            const long double v = in.Named.Written[step.From];
+            values[step.Index] = v;
+            last = v;
+            continue;
+        }
         case OpOf(StepKind::Copy): {
             EvaluationError = 0;
             const long double v = step.From == step.LastPass ? last : values[step.From];
@@ -285,6 +293,7 @@ long double ReadOperand(const Code& code, const Step& step, const Inputs& in, co
     case StepKind::DoubleValue: return step.Short;
     case StepKind::Variable: return in.V;
     case StepKind::KParameter: return in.K;
+    case StepKind::Named: return in.Named.Read[step.Index];
     case StepKind::Ref: {
         const long double v = values[step.Index];
         return step.Negate ? -v : v;
@@ -301,8 +310,9 @@ long double ReadOperand(const Code& code, const Step& step, const Inputs& in, co
 
 // What a run of the program reads, the variable and parameter written back.
 [[gnu::always_inline]] inline void PrepareInputs(const Code& code, const long double& K, const long double& V,
-                                                 FormulaVariant variant, Inputs& in) {
+                                                 FormulaVariant variant, NamedNumbers named, Inputs& in) {
     const VariantParams& params = ParamsOf(variant);
+    in.Named = named;
     in.Precision = params.WriteBackPrecision;
     in.Decimals = params.WriteBackDecimals;
     in.Cut = CutFor(variant);
@@ -320,16 +330,17 @@ long double ReadOperand(const Code& code, const Step& step, const Inputs& in, co
 
 // A formula of terms with no more passes than RunPairs keeps, its values on the stack.
 [[gnu::noinline]] long double RunTermsOf(const Code& code, const long double& K, const long double& V,
-                                         FormulaVariant variant) {
+                                         FormulaVariant variant, NamedNumbers Named) {
     Inputs in;
-    PrepareInputs(code, K, V, variant, in);
+    PrepareInputs(code, K, V, variant, Named, in);
     long double values[kPairPasses];
     return RunTerms(code.Steps.data(), in, values);
 }
 
-long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant) {
+long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant,
+                    NamedNumbers Named) {
     Inputs in;
-    PrepareInputs(code, K, V, variant, in);
+    PrepareInputs(code, K, V, variant, Named, in);
     const Step* steps = code.Steps.data();
     QVarLengthArray<long double, 64> values(code.PassCount);
     if (code.Terms) return RunTerms(steps, in, values.data());

@@ -14,9 +14,19 @@
 
 namespace kv::formula_program {
 
-// What one run of a program reads: the written-back variable and parameter.
+// The numbers handed over for the named letters of a program, finite, as
+// read from their texts (Read), and each as a pass of that letter alone
+// writes it back (Written).
+struct NamedNumbers {
+    const long double* Read = nullptr;
+    const long double* Written = nullptr;
+};
+
+// What one run of a program reads: the written-back variable and parameter,
+// and the numbers of the named letters.
 struct Inputs {
     long double V, K;       // set when the formula reads them
+    NamedNumbers Named;
     bool VFinite = true, KFinite = true;
     int Precision = 12, Decimals = 10;  // written-back bracket values
     decimal_rounding::DecimalCut Cut;   // of Precision and Decimals
@@ -60,12 +70,14 @@ template <bool Simple>
 extern template long double RunLevel<true>(const Step*, const long double&, const long double&, bool, bool);
 extern template long double RunLevel<false>(const Step*, const long double&, const long double&, bool, bool);
 
-// A formula of terms with no more passes than RunPairs keeps, its values on the stack.
+// A formula of terms with no more passes than RunPairs keeps, its values on
+// the stack. Named: the numbers of the named letters, where the code reads them.
 [[gnu::noinline]] long double RunTermsOf(const Code& code, const long double& K, const long double& V,
-                                         FormulaVariant variant);
+                                         FormulaVariant variant, NamedNumbers Named = {});
 
 // Runs any compiled program: the executor, with the rows it leaves to the driver.
-long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant);
+long double RunCode(const Code& code, const long double& K, const long double& V, FormulaVariant variant,
+                    NamedNumbers Named = {});
 
 }  // namespace kv::formula_program
 

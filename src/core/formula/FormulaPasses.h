@@ -20,12 +20,13 @@ constexpr char16_t kMarker = 0xE000;
 constexpr char16_t kMarkerEnd = 0xE001;
 
 // Fault: a constant beyond the extended range, an arithmetic fault when read.
-enum class OperandKind : std::uint8_t { Value, Variable, KParameter, Ref, RefFactorial, NotANumber, Fault };
+// Named: a letter of its own whose number each run hands over (NamedLetters).
+enum class OperandKind : std::uint8_t { Value, Variable, KParameter, Ref, RefFactorial, NotANumber, Fault, Named };
 
 struct Operand {
     OperandKind Kind = OperandKind::NotANumber;
     bool Negate = false;
-    std::int32_t Index = 0;   // pass of a Ref, text of a NotANumber
+    std::int32_t Index = 0;   // pass of a Ref, text of a NotANumber, place of a Named letter
     long double Value = 0;
 };
 
@@ -53,8 +54,11 @@ struct Program {
 
 // The passes the text algorithm makes of Formula when it reduces Passes
 // brackets, and its final level. A text holding the marker characters
-// itself is left to the text algorithm (Compiled false).
-Program CompilePasses(const QString& Formula, std::int64_t Passes, FormulaVariant Variant);
+// itself is left to the text algorithm (Compiled false). A token that is
+// one of the letters of NamedLetters reads as the number handed over for
+// that letter (Named, by its place there), not as the variable.
+Program CompilePasses(const QString& Formula, std::int64_t Passes, FormulaVariant Variant,
+                      QStringView NamedLetters = {});
 
 }  // namespace kv::formula_program
 

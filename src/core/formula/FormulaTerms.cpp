@@ -16,6 +16,11 @@ namespace {
     case RowOperand::DoubleValue: return row.Short;
     case RowOperand::Variable: finite = in.VFinite; return in.V;
     case RowOperand::KParameter: finite = in.KFinite; return in.K;
+    case RowOperand::Named: {
+        const long double v = in.Named.Read[row.Index];
+        finite = Finite(v);
+        return v;
+    }
     case RowOperand::Ref: {
         const long double v = row.Negate ? -values[row.Index] : values[row.Index];
         finite = Finite(v);
@@ -122,6 +127,14 @@ namespace {
             last = step->Value;
             ++step;
             continue;
+        case TermKind::NamedPass: {
+            EvaluationError = 0;
+            const long double v = in.Named.Written[step->From];
+            values[step->Index] = v;
+            last = v;
+            ++step;
+            continue;
+        }
         case TermKind::Copy: {
             EvaluationError = 0;
             const long double v = step->From == step->LastPass ? last : values[step->From];

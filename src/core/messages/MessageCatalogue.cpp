@@ -67,6 +67,12 @@ void SplitMessageText(QStringList& Parts, const QString& Text) {
     Parts.append(joined.split(QStringLiteral("%s")));
 }
 
+QString CatalogueMessageText(int Index, const QStringList& Args) {
+    QString text = BuildMessage(Index, Args);
+    while (text.startsWith(u'\r')) text.remove(0, 1);
+    return text;
+}
+
 void ShowCatalogueMessage(int Index, const QStringList& Args, MsgDlgType DlgType, int HelpCtx) {
     ShowBuiltMessage(Index, Args, DlgType, mbOK, HelpCtx);
 }

@@ -20,6 +20,10 @@ void BuildMessageCatalogue();
 // one) and then at "%s", appending the pieces to Parts.
 void SplitMessageText(QStringList& Parts, const QString& Text);
 
+// The text of message Index with its placeholders filled from Args, as a box
+// would show it but without the leading line break.
+QString CatalogueMessageText(int Index, const QStringList& Args);
+
 // Shows message Index with its placeholders filled from Args, with an OK button.
 void ShowCatalogueMessage(int Index, const QStringList& Args, MsgDlgType DlgType, int HelpCtx = 0);
 

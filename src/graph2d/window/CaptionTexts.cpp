@@ -42,7 +42,7 @@ constexpr ModeCaption kModeCaptions[] = {
     {26, u"Vectorial relation"},
     {27, u"Parabola - Straight line"},
     {28, u"Parameters Sine - Cosine"},
-    {29, u"Logrithmic function"},
+    {29, u"Logarithmic function"},
     {30, u"Straight line - Slope intersection form"},
     {31, u"Straight line - Point slope form"},
     {32, u"Straight line - Two point form"},

@@ -61,7 +61,9 @@ const CreationItem kCreationItems[] = {
     {&TForm2::x1, "x1", u"Circular section", kNoKey, false, 1, nullptr, "KRA", false, &TForm2::x1Click},
     {&TForm2::M22, "M22", u"&Ellipse", Alt(Qt::Key_E), true, 1, "N_Objekte5", "ELL", true, &TForm2::M22Click},
     {&TForm2::M23, "M23", u"Point", kNoKey, true, 1, nullptr, "PKT", true, &TForm2::M23Click},
-    {&TForm2::M25, "M25", u"Arrow", Alt(Qt::Key_P), true, 1, "N_Objekte6", "PFE", true, &TForm2::M25Click},
+    // Alt+P is the straight line's, the first item that carried it: the
+    // arrow has no shortcut of its own, so that the key runs one item.
+    {&TForm2::M25, "M25", u"Arrow", kNoKey, true, 1, "N_Objekte6", "PFE", true, &TForm2::M25Click},
     {&TForm2::M26, "M26", u"Double arrow", kNoKey, true, 1, nullptr, "PFD", true, &TForm2::M26Click},
     {&TForm2::M_Textzeile, "M_Textzeile", u"Text line", kNoKey, false, 1, "N_Objekte7", "TEE", true, &TForm2::Textzeile2Click},
     {&TForm2::Polylinie2, "Polylinie2", u"&Polyline", Alt(Qt::Key_O), true, 2, nullptr, "POL", true, &TForm2::Polylinie2Click},

@@ -142,14 +142,20 @@ void ComboBox::SetStyle(ComboStyle style) {
     }
 }
 
+// A user choice runs every handler bound to it: first OnClick, then OnChange
+// (the value changed: a window resets what depended on the old one), then
+// OnSelect (which may move the focus on). A handler that closes the window
+// ends the sequence.
 void ComboBox::UserChoice() {
     QPointer<ComboBox> self(this);
-    if (OnClick) OnClick(this);
-    if (!self) return;
-    if (OnSelect)
-        OnSelect(this);
-    else if (OnChange)
-        OnChange(this);
+    const auto run = [&self](const NotifyEvent& event) {
+        if (!self || !event) return;
+        const NotifyEvent handler = event;   // the handler may rebind the event
+        handler(self);
+    };
+    run(OnClick);
+    if (self) run(OnChange);
+    if (self) run(OnSelect);
 }
 
 void ComboBox::SetItemIndex(int index) {

@@ -86,8 +86,9 @@ private:
 
 enum class ComboStyle : std::uint8_t { DropDown, DropDownList };
 
-// OnClick and OnChange fire on a user choice only (and while the user types in
-// an editable box), never when code sets ItemIndex or Text.
+// OnClick, OnChange and OnSelect fire on a user choice only, in this order
+// (OnChange also while the user types in an editable box), never when code
+// sets ItemIndex or Text.
 class ComboBox : public Control<QComboBox> {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 
 #include "platform/ui/EscapeKey.h"
@@ -48,6 +49,11 @@ protected:
         gHelpCountAtKeyPress = HelpRequestCount();
         lastRelease_ = nullptr;
         if (key->key() == Qt::Key_Escape) detail::RecordEscape(true);
+        // A menu bar has the keys while the user walks it with the keyboard
+        // (after Alt, F10, or Esc out of one of its menus; one of its titles
+        // is lit): its own Esc leaves that walk, and the form's key handler
+        // does not see it.
+        if (auto* bar = qobject_cast<QMenuBar*>(receiver); bar && bar->activeAction()) return false;
         auto* form = dynamic_cast<Form*>(receiver->window());
         if (!form || !form->KeyPreview) return false;
         return form->PreviewKeyPress(key, receiver);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
 
 #include "platform/base/FormatSettings.h"
 
@@ -277,16 +279,75 @@ void MaskEdit::TypeText(const QString& typed) {
         // end of the field or an input that cannot take it refuses it.
         const QChar accepted =
             pos < format_.Length() && !format_.IsLiteral(pos) ? format_.Accept(pos, c) : QChar();
-        if (accepted.isNull()) return Refuse(format_.AsTyped(before, start, typed));
+        if (accepted.isNull()) return Refuse(before, start, typed);
         text[pos] = accepted;
         ++pos;
     }
+    HideHint();
     Apply(text, std::min(pos, format_.Length()));
 }
 
-void MaskEdit::Refuse(const QString& asTyped) {
+void MaskEdit::Refuse(const QString& before, int start, const QString& typed) {
     QApplication::beep();
-    if (OnRefuse) OnRefuse(this, asTyped);
+    if (before == refusedText_ && start == refusedAt_) {
+        refusedTyped_ += typed;
+    } else {
+        refusedText_ = before;
+        refusedAt_ = start;
+        refusedTyped_ = typed;
+    }
+    if (OnRefuse) OnRefuse(this, format_.AsTyped(before, start, refusedTyped_));
+}
+
+// A tool tip of our own: it stays while the user types on, where the
+// standard one goes at the next key.
+class HintBox : public QLabel {
+public:
+    explicit HintBox(QWidget* field) : QLabel(field, Qt::ToolTip | Qt::FramelessWindowHint) {
+        setObjectName(QStringLiteral("InputHint"));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setFocusPolicy(Qt::NoFocus);
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setAutoFillBackground(true);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setMargin(3);
+        timer_.setSingleShot(true);
+        timer_.setInterval(5000);
+        QObject::connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+    }
+    void ShowAt(const QString& text, QPoint globalPos) {
+        setText(text);
+        adjustSize();
+        move(globalPos);
+        show();
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+void MaskEdit::ShowHint(const QString& text) {
+    if (!hint_) hint_ = new HintBox(this);
+    hint_->ShowAt(text, mapToGlobal(QPoint(0, height() + 2)));
+}
+
+QString MaskEdit::ShownHint() const { return hint_ && hint_->isVisible() ? hint_->text() : QString(); }
+
+void MaskEdit::HideHint() {
+    if (hint_) hint_->hide();
+}
+
+void MaskEdit::focusOutEvent(QFocusEvent* event) {
+    HideHint();
+    refusedAt_ = -1;
+    Edit::focusOutEvent(event);
+}
+
+void MaskEdit::hideEvent(QHideEvent* event) {
+    HideHint();
+    Edit::hideEvent(event);
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event) {

@@ -87,6 +87,8 @@ private:
     QChar blank_ = u'_';
 };
 
+class HintBox;
+
 class MaskEdit : public Edit {
     Q_OBJECT
 public:
@@ -102,22 +104,40 @@ public:
 
     // Fires after a typed or pasted text was refused (the text and the
     // selection stay as they were), with the text as typed: the field's
-    // input with the refused key or pasted text where it was typed
+    // input with the refused keys or pasted text where they were typed
     // (EditMaskFormat::AsTyped), so that a message can name the number the
     // user meant rather than the one character the mask could not take.
+    // Keys refused one after another at the same place count as typed
+    // together: eleven nines typed into five places name all eleven.
     std::function<void(QObject* Sender, const QString& AsTyped)> OnRefuse;
+
+    // Shows `text` in a small box under the field without taking the focus
+    // or stopping the typing (a refused key is told there, not in a message
+    // box that would swallow the keys typed after it). The box goes when
+    // the field loses the focus, is hidden, takes a key, or after a few
+    // seconds.
+    void ShowHint(const QString& text);
+    // The text of the hint box while it shows, otherwise empty.
+    QString ShownHint() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void TypeText(const QString& typed);
-    void Refuse(const QString& asTyped);
+    void Refuse(const QString& before, int start, const QString& typed);
     void BlankRange(QString& text, int from, int to) const;
     void Apply(const QString& text, int cursor);
+    void HideHint();
 
     QString editMask_;
     EditMaskFormat format_;
+    // The keys refused in a row: where they were typed and on what text.
+    QString refusedText_, refusedTyped_;
+    int refusedAt_ = -1;
+    HintBox* hint_ = nullptr;
 };
 
 }  // namespace kv

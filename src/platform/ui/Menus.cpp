@@ -1,8 +1,53 @@
 #include "platform/ui/Menus.h"
 
+#include <QShortcutEvent>
+
 #include "platform/ui/Form.h"
 
 namespace kv {
+
+namespace {
+
+// The first item under `items`, in menu order, that shows `key` and can be
+// reached (it and the items above it visible and enabled).
+MenuItem* FirstItemWithShortcut(const std::vector<MenuItem*>& items, const QKeySequence& key) {
+    for (MenuItem* item : items) {
+        if (!item->Visible() || !item->Enabled()) continue;
+        if (item->ShortCut() == key) return item;
+        std::vector<MenuItem*> children;
+        for (int i = 0; i < item->Count(); ++i) children.push_back(item->Items(i));
+        if (MenuItem* found = FirstItemWithShortcut(children, key)) return found;
+    }
+    return nullptr;
+}
+
+bool IsSharedShortcut(const QEvent* event) {
+    return event->type() == QEvent::Shortcut && static_cast<const QShortcutEvent*>(event)->isAmbiguous();
+}
+
+// An item's action: a shortcut it shares with others is settled by the menu
+// bar, where the window system would run none of them.
+class ItemAction : public QAction {
+public:
+    explicit ItemAction(MenuItem* item) : QAction(item), item_(item) {}
+
+protected:
+    bool event(QEvent* e) override {
+        if (IsSharedShortcut(e)) {
+            QObject* o = item_->parent();
+            while (o && !qobject_cast<MainMenu*>(o)) o = o->parent();
+            if (auto* bar = qobject_cast<MainMenu*>(o);
+                bar && bar->RunSharedShortcut(static_cast<QShortcutEvent*>(e)->key()))
+                return true;
+        }
+        return QAction::event(e);
+    }
+
+private:
+    MenuItem* item_;
+};
+
+}  // namespace
 
 MainMenu::MainMenu(QWidget* parent) : Control<QMenuBar>(parent) {
     setNativeMenuBar(false);
@@ -16,6 +61,18 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
     return Control<QMenuBar>::eventFilter(watched, event);
 }
 
+bool MainMenu::RunSharedShortcut(const QKeySequence& key) {
+    MenuItem* item = FirstItemWithShortcut(items_, key);
+    if (!item) return false;
+    item->Action()->activate(QAction::Trigger);
+    return true;
+}
+
+bool MainMenu::event(QEvent* event) {
+    if (IsSharedShortcut(event) && RunSharedShortcut(static_cast<QShortcutEvent*>(event)->key())) return true;
+    return Control<QMenuBar>::event(event);
+}
+
 PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {}
 
 void PopupMenu::Popup(int x, int y, QObject* source) {
@@ -25,7 +82,7 @@ void PopupMenu::Popup(int x, int y, QObject* source) {
     if (self) popup(QPoint(x, y));
 }
 
-MenuItem::MenuItem(QObject* parent) : QObject(parent), action_(new QAction(this)) {
+MenuItem::MenuItem(QObject* parent) : QObject(parent), action_(new ItemAction(this)) {
     connect(action_, &QAction::triggered, this, [this] { Triggered(); });
     if (auto* item = qobject_cast<MenuItem*>(parent)) {
         item->SubMenu()->addAction(action_);

@@ -17,6 +17,9 @@ class MenuItem;
 // The menu bar of a form; made with the form as parent, it becomes Form::Menu().
 // OnChange fires when an item's caption, visibility, enabled or checked state
 // changes or an item is added (not again for changes its own handler makes).
+// A shortcut that items and titles share runs one item, the same every time:
+// an item's shortcut goes before a title's access key, and of several items
+// the first in menu order that can be reached runs.
 class MainMenu : public Control<QMenuBar> {
     Q_OBJECT
 public:
@@ -28,8 +31,13 @@ public:
     // The mouse enters or leaves the menu bar.
     NotifyEvent OnMenuEnter, OnMenuLeave;
 
+    // Runs the item that a shortcut shared with other items or titles runs;
+    // false when no reachable item shows it.
+    bool RunSharedShortcut(const QKeySequence& key);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class MenuItem;

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
-#include "core/formula/FormulaText.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
@@ -38,15 +36,6 @@ QString ReplaceIndexedY(const QString& formula, int digits, With with, int& high
     return out;
 }
 
-// The formula with every letter of `letters` put in by its value, in order.
-long double EvaluateWith(QString text, std::initializer_list<std::pair<QChar, long double>> values) {
-    for (const auto& [letter, value] : values) text = SubstituteVariableAll(QString(letter), text, FloatToStr(value));
-    // Every evaluation counts its own brackets: a value put in as a bare 0
-    // changes their number from one evaluation to the next.
-    ReuseBracketCount = 0;
-    return EvaluateFormula(text, 0, 0);
-}
-
 }  // namespace
 
 QString OdeRowValueText(long double value) {
@@ -65,9 +54,14 @@ QString SecondOrderRunText(const QString& formula) {
     return ReplaceIndexedY(formula, 1, [](int) { return QStringLiteral("U"); }, highest);
 }
 
-long double SecondOrderSlope(const QString& runText, long double x, long double y, long double y1) {
+// Every evaluation counts its own brackets (SubstitutedFormula): a value put
+// in as a bare 0 changes their number from one evaluation to the next.
+SecondOrderSlope::SecondOrderSlope(const QString& runText) : formula_(runText, QStringLiteral("XYU")) {}
+
+long double SecondOrderSlope::operator()(long double x, long double y, long double y1) const {
     if (std::fabs(y) < kNearZero) y = 1E-12L;
-    return EvaluateWith(runText, {{u'X', x}, {u'Y', y}, {u'U', y1}});
+    const long double state[] = {x, y, y1};
+    return formula_.Evaluate(state);
 }
 
 OdeRunEnd SolveOdeChain(const ChainDerivative& F, long double xStart, long double xEnd,
@@ -133,9 +127,12 @@ QString SystemRunText(const QString& formula) {
     return ReplaceIndexedY(formula, 3, [](int index) { return QString(QChar(kLetters[index - 1])); }, highest);
 }
 
-double SystemSlope(const QString& runText, double x, const std::array<double, 3>& v) {
+SystemSlope::SystemSlope(const QString& runText) : formula_(runText, QStringLiteral("XUVW")) {}
+
+double SystemSlope::operator()(double x, const std::array<double, 3>& v) const {
     RadianMode = 1;
-    return static_cast<double>(EvaluateWith(runText, {{u'X', x}, {u'U', v[0]}, {u'V', v[1]}, {u'W', v[2]}}));
+    const long double state[] = {x, v[0], v[1], v[2]};
+    return static_cast<double>(formula_.Evaluate(state));
 }
 
 OdeRunEnd SolveOdeSystem(const SystemDerivative& F, double xStart, double xEnd, const std::array<double, 3>& start,

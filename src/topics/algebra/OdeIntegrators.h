@@ -2,14 +2,16 @@
 // "Set of differential equations": a chain v[i]' = v[i+1], v[last]' =
 // f(x, v) and a system of up to three coupled first-order equations, both
 // with a fixed number of sub-steps between two listed points. The slopes are
-// formula texts with the state put in as numbers. No widgets: the window
-// lists the points, pumps its events and asks for an abort through the
-// callbacks.
+// formula texts with the state put in as numbers, each compiled once per
+// run. No widgets: the window lists the points, pumps its events and asks
+// for an abort through the callbacks.
 #pragma once
 #include <QString>
 #include <array>
 #include <functional>
 #include <vector>
+
+#include "core/formula/SubstitutedFormula.h"
 
 namespace kv {
 
@@ -29,10 +31,18 @@ QString OdeRowValueText(long double value);
 QString SecondOrderCheckText(const QString& formula);
 QString SecondOrderRunText(const QString& formula);
 
-// f(x, y, y') of the run text: x, y and y' put in as their general number
+// f(x, y, y') of a run text: x, y and y' put in as their general number
 // texts in brackets (a text with a negative exponent as 0), y taken as 1E-12
 // (so as 0) when it is closer to 0 than 1.2E-16. An undefined step gives 0.
-long double SecondOrderSlope(const QString& runText, long double x, long double y, long double y1);
+// The text is compiled once, for all the states of a run.
+class SecondOrderSlope {
+public:
+    explicit SecondOrderSlope(const QString& runText);
+    long double operator()(long double x, long double y, long double y1) const;
+
+private:
+    SubstitutedFormula formula_;
+};
 
 using ChainDerivative = std::function<long double(const std::array<long double, kOdeMostOrder>& v, long double x)>;
 
@@ -65,8 +75,16 @@ QString SystemCheckText(const QString& formula, int& highest);
 QString SystemRunText(const QString& formula);
 
 // The value of one equation's run text at x for the state v: X, U, V and W
-// put in, in this order, as their general number texts in brackets.
-double SystemSlope(const QString& runText, double x, const std::array<double, 3>& v);
+// put in, in this order, as their general number texts in brackets. The
+// text is compiled once, for all the states of a run.
+class SystemSlope {
+public:
+    explicit SystemSlope(const QString& runText);
+    double operator()(double x, const std::array<double, 3>& v) const;
+
+private:
+    SubstitutedFormula formula_;
+};
 
 using SystemDerivative = std::function<double(int equation, const std::array<double, 3>& v, double x)>;
 using SystemPointSink = std::function<void(double x, const std::array<double, 3>& v)>;

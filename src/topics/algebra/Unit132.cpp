@@ -32,7 +32,10 @@ namespace kv {
 
 namespace {
 
-constexpr int kClientWidth = 600;
+// Wide enough for the results list to show its three columns at the list's
+// tab stops (kResultTabWidth dialog units apart), the last one whole.
+constexpr int kClientWidth = 700;
+constexpr int kResultsWidth = 524;
 constexpr int kTopHeight = 404;
 constexpr int kBottomHeight = 48;
 constexpr int kResultTabWidth = 100;
@@ -111,14 +114,17 @@ void TForm132::BuildTopPanel() {
     Ed_Anz = Make<MaskEdit>(Pan_Oben, "Ed_Anz", {216 + 110, 82 + 50, 50, 22});
     Ed_Anz->SetEditMask(QString::fromUtf16(kStepsMask));
 
-    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 166, 420, 232}, QStringLiteral("Results"));
-    Make<Label>(Groupbox4, "Label7", {20, 20, 80, 16}, QStringLiteral("Position X"));
-    Make<Label>(Groupbox4, "Label8", {140, 20, 40, 16}, QStringLiteral("Y"));
-    Make<Label>(Groupbox4, "Label10", {266, 20, 40, 16}, QStringLiteral("Y1"));
-    Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 166 + 40, 396, 182});
+    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 166, kResultsWidth, 232}, QStringLiteral("Results"));
+    Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 166 + 40, kResultsWidth - 24, 182});
     Lb_Ausgabe->SetTabWidth(kResultTabWidth);
+    // The headings stand over the list's tab stops.
+    const int tab = static_cast<int>(Lb_Ausgabe->TabStopPixels());
+    Make<Label>(Groupbox4, "Label7", {16, 20, 80, 16}, QStringLiteral("Position X"));
+    Make<Label>(Groupbox4, "Label8", {16 + tab, 20, 40, 16}, QStringLiteral("Y"));
+    Make<Label>(Groupbox4, "Label10", {16 + 2 * tab, 20, 40, 16}, QStringLiteral("Y1"));
 
-    Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {436, 166, kClientWidth - 444, 232}, QStringLiteral("Display"));
+    Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {kResultsWidth + 16, 166, kClientWidth - kResultsWidth - 24, 232},
+                               QStringLiteral("Display"));
     Make<Label>(Groupbox5, "Label11", {12, 26, 120, 16}, QStringLiteral("Solution curve"));
     Image1 = Make<Image>(Groupbox5, "Image1", {12, 48, 42, 12});
     Chb_Bereich = Make<CheckBox>(Groupbox5, "Chb_Bereich", {12, 76, 130, 20}, QStringLiteral("Mark range"));
@@ -243,9 +249,8 @@ void TForm132::Btn_BerechnenClick(QObject* Sender) {
         OdeSecondOrderLists[1]->append(FloatToStr(y));
         OdeSecondOrderLists[2]->append(FloatToStr(y1));
     };
-    const auto slope = [&runText](const std::array<long double, kOdeMostOrder>& v, long double x) {
-        return SecondOrderSlope(runText, x, v[0], v[1]);
-    };
+    const SecondOrderSlope f(runText);
+    const auto slope = [&f](const std::array<long double, kOdeMostOrder>& v, long double x) { return f(x, v[0], v[1]); };
     const OdeRunEnd end = SolveOdeChain(slope, a, b, start, n, 2, kOdeSubSteps, aborted, list);
     if (!self) return;
     if (end == OdeRunEnd::Aborted) Lb_Ausgabe->Items().Add(QStringLiteral("Calculation aborted"));

@@ -33,7 +33,10 @@ namespace kv {
 
 namespace {
 
-constexpr int kClientWidth = 640;
+// Wide enough for the results list to show its four columns at the list's
+// tab stops (kResultTabWidth dialog units apart), the last one whole.
+constexpr int kClientWidth = 880;
+constexpr int kResultsWidth = 704;
 constexpr int kTopHeight = 432;
 constexpr int kBottomHeight = 48;
 constexpr int kResultTabWidth = 100;
@@ -126,8 +129,8 @@ void TForm133::BuildTopPanel() {
     Ed_Anz = Make<MaskEdit>(Pan_Oben, "Ed_Anz", {266 + 110, 114 + 50, 50, 22});
     Ed_Anz->SetEditMask(QString::fromUtf16(kStepsMask));
 
-    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 226, 460, 200}, QStringLiteral("Results"));
-    Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 226 + 40, 436, 150});
+    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 226, kResultsWidth, 200}, QStringLiteral("Results"));
+    Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 226 + 40, kResultsWidth - 24, 150});
     Lb_Ausgabe->SetTabWidth(kResultTabWidth);
     const int tab = static_cast<int>(Lb_Ausgabe->TabStopPixels());
     static constexpr const char* kColumns[] = {"Position X", "Y1", "Y2", "Y3"};
@@ -135,7 +138,8 @@ void TForm133::BuildTopPanel() {
         Make<Label>(Groupbox4, ("Label" + std::to_string(i + 10)).c_str(), {16 + i * tab, 20, 80, 16},
                     QString::fromLatin1(kColumns[i]));
 
-    Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {476, 226, kClientWidth - 484, 200}, QStringLiteral("Display"));
+    Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {kResultsWidth + 16, 226, kClientWidth - kResultsWidth - 24, 200},
+                               QStringLiteral("Display"));
     Image** images[] = {&Image1, &Image2, &Image3};
     static constexpr const char* kImageNames[] = {"Image1", "Image2", "Image3"};
     for (int i = 0; i < 3; ++i) {
@@ -308,9 +312,8 @@ void TForm133::RunSystem(const std::array<QString, 3>& formulas, double a, doubl
         Lb_Ausgabe->Items().Add(row);
         Lb_Ausgabe->update();
     };
-    const auto slope = [&runTexts](int i, const std::array<double, 3>& v, double x) {
-        return SystemSlope(runTexts[static_cast<std::size_t>(i)], x, v);
-    };
+    const std::array<SystemSlope, 3> f = {SystemSlope(runTexts[0]), SystemSlope(runTexts[1]), SystemSlope(runTexts[2])};
+    const auto slope = [&f](int i, const std::array<double, 3>& v, double x) { return f[static_cast<std::size_t>(i)](x, v); };
     OdeRunEnd end = OdeRunEnd::NotRun;
     try {
         end = SolveOdeSystem(slope, a, b, start, n, 3, kOdeSubSteps, aborted, list);

@@ -29,7 +29,14 @@ constexpr TopicWindowValues kValues78{
     .Print = kPrint78,
 };
 
-constexpr int kWidth = 560, kTopHeight = 250, kBottomHeight = 48;
+constexpr int kWidth = 712, kTopHeight = 250, kBottomHeight = 48;
+// The rows of a fraction: the numerators, the bars (where the "=" signs
+// stand) and the denominators, as the row captions and the edits stand once
+// the layout has moved the edits down under the menu bar; the columns of the
+// two results.
+constexpr int kNumeratorTop = 78, kBarTop = 102, kDenominatorTop = 130;
+constexpr int kResultLeft = 412, kShortenedLeft = 506, kResultWidth = 70;
+const QString kBar = QStringLiteral("----------");
 constexpr const char16_t* kSigns[] = {u"+", u"-", u"*", u"/"};
 
 }  // namespace
@@ -67,8 +74,8 @@ TForm78::TForm78(QWidget* parent) : TopicForm(parent, kValues78) {
     Ed_Nenn_Li = Make<MaskEdit>(Groupbox1, "Ed_Nenn_Li", {104, 106, 80, 22});
     Ed_Zaehl_Re = Make<MaskEdit>(Groupbox1, "Ed_Zaehl_Re", {300, 54, 80, 22});
     Ed_Nenn_Re = Make<MaskEdit>(Groupbox1, "Ed_Nenn_Re", {300, 106, 80, 22});
-    Make<Label>(Groupbox1, "Label5", {104, 102, 80, 16}, QStringLiteral("----------"));
-    Make<Label>(Groupbox1, "Label6", {300, 102, 80, 16}, QStringLiteral("----------"));
+    Make<Label>(Groupbox1, "Label5", {104, kBarTop, 80, 16}, kBar);
+    Make<Label>(Groupbox1, "Label6", {300, kBarTop, 80, 16}, kBar);
     Make<Label>(Groupbox1, "Label7", {196, 28, 90, 16}, QStringLiteral("Operation"));
     Btn_Addi = Make<Button>(Groupbox1, "Btn_Addi", {196, 50, 40, 26}, QStringLiteral("+"));
     Btn_Sub = Make<Button>(Groupbox1, "Btn_Sub", {242, 50, 40, 26}, QStringLiteral("-"));
@@ -76,18 +83,33 @@ TForm78::TForm78(QWidget* parent) : TopicForm(parent, kValues78) {
     Btn_Divi = Make<Button>(Groupbox1, "Btn_Divi", {242, 82, 40, 26}, QStringLiteral("/"));
     Lbl_Op = Make<Label>(Groupbox1, "Lbl_Op", {232, 116, 20, 16});
     Lbl_Op->SetVisible(false);
-    Make<Label>(Groupbox1, "Label8", {396, 28, 60, 16}, QStringLiteral("Result"));
-    Lbl_Erg_Zaehler_un = Make<Label>(Groupbox1, "Lbl_Erg_Zaehler_un", {396, 58, 70, 16});
-    Lbl_Erg_Nenner_un = Make<Label>(Groupbox1, "Lbl_Erg_Nenner_un", {396, 110, 70, 16});
-    Lbl_Gleich = Make<Label>(Groupbox1, "Lbl_Gleich", {470, 84, 12, 16}, QStringLiteral("="));
-    Make<Label>(Groupbox1, "Label9", {12, 150, 130, 16}, QStringLiteral("Shortened result"));
-    Lbl_Erg_Zaehler = Make<Label>(Groupbox1, "Lbl_Erg_Zaehler", {160, 150, 90, 16}, QStringLiteral("Lbl_Erg_Zaehler"));
-    Make<Label>(Groupbox1, "Label10", {160, 166, 90, 16}, QStringLiteral("----------"));
-    Lbl_Erg_Nenner = Make<Label>(Groupbox1, "Lbl_Erg_Nenner", {160, 182, 90, 16});
-    Make<Label>(Groupbox1, "Label11", {260, 166, 12, 16}, QStringLiteral("="));
-    Lbl_Erg_Num = Make<Label>(Groupbox1, "Lbl_Erg_Num", {280, 166, 160, 16});
-    for (Label* l : {Lbl_Erg_Zaehler_un, Lbl_Erg_Nenner_un, Lbl_Erg_Zaehler, Lbl_Erg_Nenner, Lbl_Erg_Num})
-        l->SetAlignment(Qt::AlignCenter);
+    // The results in one row behind the second fraction: the unreduced
+    // result over its bar, "=", the shortened result over its bar, "=" and
+    // the decimal value, the signs on the height of the bars.
+    Make<Label>(Groupbox1, "Label8", {kResultLeft, 28, kResultWidth, 16}, QStringLiteral("Result"));
+    Lbl_Erg_Zaehler_un =
+        Make<Label>(Groupbox1, "Lbl_Erg_Zaehler_un", {kResultLeft, kNumeratorTop, kResultWidth, 16});
+    Lbl_Bruch_un = Make<Label>(Groupbox1, "Lbl_Bruch_un", {kResultLeft, kBarTop, kResultWidth, 16}, kBar);
+    Lbl_Erg_Nenner_un =
+        Make<Label>(Groupbox1, "Lbl_Erg_Nenner_un", {kResultLeft, kDenominatorTop, kResultWidth, 16});
+    Lbl_Gleich = Make<Label>(Groupbox1, "Lbl_Gleich", {kResultLeft + kResultWidth + 6, kBarTop, 12, 16},
+                             QStringLiteral("="));
+    Make<Label>(Groupbox1, "Label9", {kShortenedLeft, 28, 120, 16}, QStringLiteral("Shortened result"));
+    Lbl_Erg_Zaehler = Make<Label>(Groupbox1, "Lbl_Erg_Zaehler", {kShortenedLeft, kNumeratorTop, kResultWidth, 16},
+                                  QStringLiteral("Lbl_Erg_Zaehler"));
+    Label10 = Make<Label>(Groupbox1, "Label10", {kShortenedLeft, kBarTop, kResultWidth, 16}, kBar);
+    Lbl_Erg_Nenner = Make<Label>(Groupbox1, "Lbl_Erg_Nenner", {kShortenedLeft, kDenominatorTop, kResultWidth, 16});
+    Label11 = Make<Label>(Groupbox1, "Label11", {kShortenedLeft + kResultWidth + 6, kBarTop, 12, 16},
+                          QStringLiteral("="));
+    Lbl_Erg_Num = Make<Label>(Groupbox1, "Lbl_Erg_Num", {kShortenedLeft + kResultWidth + 22, kBarTop, 92, 16});
+    // Numbers and bars keep their width, so each number stands centred over
+    // or under its bar.
+    for (Label* l : {Lbl_Erg_Zaehler_un, Lbl_Bruch_un, Lbl_Erg_Nenner_un, Lbl_Erg_Zaehler, Label10, Lbl_Erg_Nenner}) {
+        const QRect bounds = l->geometry();
+        l->SetAutoSize(false);
+        l->setGeometry(bounds.left(), bounds.top(), kResultWidth, bounds.height());
+        l->SetAlignment(Qt::AlignHCenter);
+    }
 
     Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kWidth, kBottomHeight});
     Pan_Unten->SetBevelOuter(BevelCut::None);
@@ -121,6 +143,8 @@ void TForm78::FormCreate() {
 void TForm78::ShowResults(bool shown) {
     SetControlsVisible(shown, {Lbl_Erg_Zaehler_un, Lbl_Erg_Nenner_un, Lbl_Erg_Zaehler, Lbl_Gleich, Lbl_Erg_Nenner,
                                Lbl_Erg_Num});
+    // The bars and the second "=" belong to the results they join.
+    SetControlsVisible(shown, {Lbl_Bruch_un, Label10, Label11});
 }
 
 void TForm78::Calculate(int operation) {

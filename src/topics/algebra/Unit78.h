@@ -31,6 +31,9 @@ public:
     Button *Btn_Addi = nullptr, *Btn_Sub = nullptr, *bsSkinSpeedButton3 = nullptr, *Btn_Divi = nullptr;
     Label *Lbl_Op = nullptr, *Lbl_Erg_Zaehler_un = nullptr, *Lbl_Erg_Nenner_un = nullptr, *Lbl_Gleich = nullptr,
           *Lbl_Erg_Zaehler = nullptr, *Lbl_Erg_Nenner = nullptr, *Lbl_Erg_Num = nullptr;
+    // The bars of the unreduced and the shortened result, and the "=" before
+    // the decimal value.
+    Label *Lbl_Bruch_un = nullptr, *Label10 = nullptr, *Label11 = nullptr;
     Button *Btn_Loeschen = nullptr, *Btn_Uebernehmen = nullptr;
     BitBtn* Btn_Fertig = nullptr;
     Image* Image2 = nullptr;

@@ -69,7 +69,8 @@ ConicCharacteristics CharacteristicsOf(const AxisConic& conic) {
     out.HalfAxisA = a;
     out.HalfAxisB = b;
     if (conic.Kind == ConicKind::Ellipse) {
-        out.Parameter = 2 * b * b / a;
+        // The chord through a focus, perpendicular to the longer axis.
+        out.Parameter = 2 * std::min(a, b) * std::min(a, b) / std::max(a, b);
         const bool circle = NearZero(conic.A2 - conic.B2, conic.A2 + conic.B2);
         const double e = circle ? 0 : std::sqrt(std::fabs(conic.A2 - conic.B2));
         out.LinearEccentricity = e;
@@ -137,9 +138,11 @@ QuadraticRoots SolveQuadratic(double qa, double qb, double qc) {
     // q = -(qb + sign(qb)*root)/2: q/qa and qc/q are the two roots.
     const double q = -(qb + std::copysign(root, qb)) / 2;
     const double first = q / qa, second = qc / q;
-    // The root of the "+" sign, (-qb + root)/(2 qa), comes first.
+    // The root of the "+" sign, (-qb + root)/(2 qa), comes first. Which of
+    // the two that is follows the sign copysign gave root above, so a qb of
+    // -0 (a horizontal line) counts as negative here too.
     r.Count = 2;
-    r.T = qb >= 0 ? std::array<double, 2>{second, first} : std::array<double, 2>{first, second};
+    r.T = std::signbit(qb) ? std::array<double, 2>{first, second} : std::array<double, 2>{second, first};
     return r;
 }
 
@@ -383,6 +386,45 @@ ConicAnalysis AnalyseAt(const AxisConic& conic, double x0) {
 
 // --- general equation ------------------------------------------------------------------
 
+namespace {
+
+// A parabola in its rotated frame, where one square term is left:
+// q*v^2 + other*v + lin*u + F = 0 with (u, v) = (X, Y) when the square is in
+// Y, or, turned by another 90 degrees, (u, v) = (Y, -X) when it is in X.
+struct ParabolaFrame {
+    bool SquareInY = true;
+    double Q = 0, Other = 0, Lin = 0;
+};
+
+ParabolaFrame FrameOfParabola(const GeneralConic& g) {
+    ParabolaFrame p;
+    p.SquareInY = std::fabs(g.YQuad) >= std::fabs(g.XQuad);
+    p.Q = p.SquareInY ? g.YQuad : g.XQuad;
+    p.Other = p.SquareInY ? g.YPar : -g.XPar;
+    p.Lin = p.SquareInY ? g.XPar : g.YPar;
+    return p;
+}
+
+// The conic in its own frame about the centre or vertex, as an axis-parallel
+// conic, so that its parameter and eccentricities are those of the other
+// conic windows.
+AxisConic LocalConicOf(const GeneralConic& g, double squareX, double squareY) {
+    AxisConic local;
+    if (g.Kind == GeneralConicKind::Parabola) {
+        // (v - v0)^2 = -(lin/q)*(u - u0) = 2*Q*(u - u0).
+        const ParabolaFrame p = FrameOfParabola(g);
+        local.Kind = ConicKind::Parabola;
+        local.Q = -p.Lin / (2 * p.Q);
+        return local;
+    }
+    local.Kind = g.Kind == GeneralConicKind::Hyperbola ? ConicKind::Hyperbola : ConicKind::Ellipse;
+    local.A2 = squareX;
+    local.B2 = squareY;
+    return local;
+}
+
+}  // namespace
+
 bool IsProperConic(GeneralConicKind kind) {
     return kind == GeneralConicKind::Ellipse || kind == GeneralConicKind::Circle ||
            kind == GeneralConicKind::Hyperbola || kind == GeneralConicKind::Parabola;
@@ -453,6 +495,9 @@ GeneralConic ClassifyGeneralConic(double a, double b, double c, double d, double
     }
     if (parabolic) {
         g.Kind = GeneralConicKind::Parabola;
+        const ConicCharacteristics ch = CharacteristicsOf(LocalConicOf(g, 0, 0));
+        g.Parameter = ch.Parameter;
+        g.NumericalEccentricity = ch.NumericalEccentricity;
         return g;
     }
     if (g.QuadDet > 0 && g.Delta * g.Trace > 0) {
@@ -466,21 +511,25 @@ GeneralConic ClassifyGeneralConic(double a, double b, double c, double d, double
     g.SemiAxisB = std::sqrt(std::fabs(ky));
     g.SignedAxisA = kx < 0 ? -g.SemiAxisA : g.SemiAxisA;
     g.SignedAxisB = ky < 0 ? -g.SemiAxisB : g.SemiAxisB;
-    const double sa = g.SemiAxisA, sb = g.SemiAxisB;
+    double squareX = std::fabs(kx), squareY = std::fabs(ky);
     if (g.QuadDet < 0) {
         g.Kind = GeneralConicKind::Hyperbola;
         // X^2 has the semi-axis square -k*Lambda2: positive where X is transverse.
         g.TransverseAlongY = kx > 0;
-        const double transverse = g.TransverseAlongY ? sb : sa, conjugate = g.TransverseAlongY ? sa : sb;
-        g.LinearEccentricity = std::sqrt(sa * sa + sb * sb);
-        g.NumericalEccentricity = g.LinearEccentricity / transverse;
-        g.Parameter = 2 * conjugate * conjugate / transverse;
-        return g;
+        // Both squares negative: the hyperbola that opens along Y.
+        if (g.TransverseAlongY) {
+            squareX = -squareX;
+            squareY = -squareY;
+        }
+    } else {
+        g.Kind = roundQuad ? GeneralConicKind::Circle : GeneralConicKind::Ellipse;
+        // A circle has one radius, whatever rounding left in the two squares.
+        if (roundQuad) squareX = squareY = (squareX + squareY) / 2;
     }
-    g.Kind = roundQuad ? GeneralConicKind::Circle : GeneralConicKind::Ellipse;
-    g.LinearEccentricity = roundQuad ? 0 : std::sqrt(std::fabs(sa * sa - sb * sb));
-    g.NumericalEccentricity = g.LinearEccentricity / std::max(sa, sb);
-    g.Parameter = 2 * sb * sb / sa;
+    const ConicCharacteristics ch = CharacteristicsOf(LocalConicOf(g, squareX, squareY));
+    g.Parameter = ch.Parameter;
+    g.LinearEccentricity = ch.LinearEccentricity;
+    g.NumericalEccentricity = ch.NumericalEccentricity;
     return g;
 }
 
@@ -488,14 +537,10 @@ GeneralConicCurve CurveOfGeneralConic(const GeneralConic& g) {
     GeneralConicCurve curve;
     curve.AngleDegrees = g.AngleDegrees;
     if (g.Kind == GeneralConicKind::Parabola) {
-        // In the rotated frame one square term is left: q*v^2 + other*v + lin*u + F = 0
-        // with (u, v) = (X, Y) when it is Y^2, or, turned by another 90 degrees,
-        // (u, v) = (Y, -X) when it is X^2. Vertex form: u - u0 = -(q/lin)*(v - v0)^2.
-        const bool squareInY = std::fabs(g.YQuad) >= std::fabs(g.XQuad);
-        const double q = squareInY ? g.YQuad : g.XQuad;
-        const double other = squareInY ? g.YPar : -g.XPar;
-        const double lin = squareInY ? g.XPar : g.YPar;
-        if (!squareInY) curve.AngleDegrees += 90;
+        // Vertex form in the parabola's frame: u - u0 = -(q/lin)*(v - v0)^2.
+        const ParabolaFrame p = FrameOfParabola(g);
+        const double q = p.Q, other = p.Other, lin = p.Lin;
+        if (!p.SquareInY) curve.AngleDegrees += 90;
         const double v0 = -other / (2 * q);
         const double u0 = (q * v0 * v0 - g.F) / lin;
         curve.Shape = ConicCurveShape::Parabola;

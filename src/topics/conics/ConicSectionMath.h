@@ -59,8 +59,8 @@ struct ConicCharacteristics {
     double HalfAxisA = 0, HalfAxisB = 0;   // sqrt|A2|, sqrt|B2| (ellipse, hyperbola)
     // Hyperbola: the transverse axis is parallel to the y axis (A2, B2 < 0).
     bool TransverseAlongY = false;
-    // 2p: the ellipse's 2*b^2/a (its chord through a focus when a >= b), the
-    // latus rectum 2*conjugate^2/transverse of the hyperbola, |2Q| of the parabola.
+    // 2p, the chord through a focus: the ellipse's 2*minor^2/major, the
+    // hyperbola's 2*conjugate^2/transverse, |2Q| of the parabola.
     double Parameter = 0;
     double LinearEccentricity = 0;         // e (0 for the parabola)
     double NumericalEccentricity = 0;      // epsilon (1 for the parabola)
@@ -171,7 +171,10 @@ struct GeneralConic {
     double SignedAxisA = 0, SignedAxisB = 0;   // negative where k*Lambda is negative
     // Hyperbola: the transverse axis lies along Y (SemiAxisB is its half length).
     bool TransverseAlongY = false;
-    double Parameter = 0;                   // 2p, as in ConicCharacteristics
+    // Every proper conic, the parabola too: 2p and the eccentricities as
+    // CharacteristicsOf gives them for the conic in its own frame (the
+    // ellipse's 2*minor^2/major, whichever semi-axis is the longer).
+    double Parameter = 0;
     double LinearEccentricity = 0, NumericalEccentricity = 0;
 };
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "graph2d/state/StateList.h"
+
 namespace kv {
 
 // The one-character text of a length that is infinite (tangent and normal
@@ -53,9 +55,23 @@ inline constinit std::uint8_t ConicPanelParabola = 0, ConicPanelParabolaVertical
 inline constinit double ConicPanelSlope = 0;
 
 // --- general equation (Form105) --------------------------------------------------------
-inline constinit std::uint8_t GeneralConicValid = 0, ConicSectionsGraph = 0;
-inline constinit double GeneralConicAngle = 0, GeneralConicQuadDet = 0, GeneralConicCentreX = 0,
-                        GeneralConicCentreY = 0, GeneralConicSemiAxisA = 0, GeneralConicSemiAxisB = 0,
-                        GeneralConicSignedAxisA = 0, GeneralConicSignedAxisB = 0;
+// Declared from a list (StateList.h): ResetGeneralConicState() puts every
+// value back to its start value, as the program starts with them.
+#define KV_GENERAL_CONIC_STATE(X)                                                             \
+    X(std::uint8_t, GeneralConicValid, 0)   /* the last calculation reached a proper conic */ \
+    X(std::uint8_t, ConicSectionsGraph, 0)  /* the graph window draws the general conic */    \
+    X(double, GeneralConicAngle, 0)                                                           \
+    X(double, GeneralConicQuadDet, 0)                                                         \
+    X(double, GeneralConicCentreX, 0)                                                         \
+    X(double, GeneralConicCentreY, 0)                                                         \
+    X(double, GeneralConicSemiAxisA, 0)                                                       \
+    X(double, GeneralConicSemiAxisB, 0)                                                       \
+    X(double, GeneralConicSignedAxisA, 0)                                                     \
+    X(double, GeneralConicSignedAxisB, 0)
+KV_GENERAL_CONIC_STATE(KV_DECLARE_STATE)
+
+inline void ResetGeneralConicState() {
+    KV_GENERAL_CONIC_STATE(KV_RESET_STATE)
+}
 
 }  // namespace kv

@@ -28,6 +28,11 @@ constexpr int kEnter = 13;
 constexpr int kFieldHeight = 21;
 // The designed tops count from the menu bar; the input area starts below it.
 constexpr int kMenuBar = 22;
+// The characteristics group is this much taller than designed, so that its
+// last analysis row ("Perimeter p:") stands whole inside the frame; the
+// display group below moves down by as much, and the results group of the
+// straight line grows with it to end on the same line.
+constexpr int kResultsExtra = 14;
 
 QRect Below(int left, int top, int width, int height) { return {left, top - kMenuBar, width, height}; }
 
@@ -155,7 +160,7 @@ void TForm104::BuildLine() {
 }
 
 void TForm104::BuildResults() {
-    GroupBox3 = Make<GroupBox>(Pan_Inputs, "GroupBox3", Below(8, 152, 729, 225),
+    GroupBox3 = Make<GroupBox>(Pan_Inputs, "GroupBox3", Below(8, 152, 729, 225 + kResultsExtra),
                                QStringLiteral("Characters of conic section"));
     BuildConicResults(*this, GroupBox3,
                       {.AsymptoteTop = 167,
@@ -169,7 +174,8 @@ void TForm104::BuildResults() {
 }
 
 void TForm104::BuildDisplay() {
-    GroupBox4 = Make<GroupBox>(Pan_Inputs, "GroupBox4", Below(8, 382, 729, 57), QStringLiteral("Display"));
+    GroupBox4 = Make<GroupBox>(Pan_Inputs, "GroupBox4", Below(8, 382 + kResultsExtra, 729, 57),
+                               QStringLiteral("Display"));
     Lbl_Darstell = Make<Label>(GroupBox4, "Lbl_Darstell", {10, 16, 80, 16}, QStringLiteral("Hyperbola"));
     Image1 = Make<Image>(GroupBox4, "Image1", {92, 18, 42, 12});
     Chb_Asypmptoten = Make<CheckBox>(GroupBox4, "Chb_Asypmptoten", {10, 34, 120, 20}, QStringLiteral("Show asymptotes"));
@@ -292,7 +298,7 @@ void TForm104::ArrangeVariant() {
     HelpContext = 4030;
     Chb_Werte->move(Chb_Norm->x() + 10, Chb_Werte->y());
     GroupBox3->resize(369, GroupBox3->height());
-    GroupBox5->resize(GroupBox5->width(), 114);
+    GroupBox5->resize(GroupBox5->width(), 114 + kResultsExtra);
     SetControlsVisible(false, {Image5, Image6, Chb_Norm, Chb_Tang, Chb_Ubereich, Chb_Sub, Label34, Label35});
     // The two asymptote equations stand one under the other.
     Lbl_Asympt_2->move(Lbl_Asympt_1->x(), Lbl_Asympt_1->y());

@@ -252,6 +252,15 @@ bool TForm105::Calculate() {
         list.Add(QStringLiteral("Lineare Exzentrizität         ") + F(g.LinearEccentricity, 4));
         list.Add(QStringLiteral("Parameter 2p                  ") + F(g.Parameter, 4));
         Lbl_Gleichung->SetCaption(EquationText(l1, l2, 2 * d1, 2 * e1, g.F));
+    } else {
+        // A parabola has no centre, semi-axes or linear eccentricity; its
+        // parameter, its eccentricity 1 and the angle of its frame are listed.
+        list.Add(QString());
+        list.Add(QStringLiteral("param ") + G(g.Parameter));
+        list.Add(QStringLiteral("numexz ") + G(g.NumericalEccentricity));
+        list.Add(QStringLiteral("Drehwinkel                          ") + F(g.AngleDegrees, 4));
+        list.Add(QStringLiteral("Numerische Exzentrizität      ") + F(g.NumericalEccentricity, 4));
+        list.Add(QStringLiteral("Parameter 2p                  ") + F(g.Parameter, 4));
     }
     Lbl_Art->SetCaption(KindText(g.Kind));
     return true;

@@ -79,6 +79,8 @@ void TForm185::LayOutPage() {
     AlignMaskEditNumbers({Ed_A, Ed_B, Ed_Zahl, Ed_C, Ed_D});
     SetControlsVisible(!parabola, {Label10, Label16, Label17, Label19, Label20});
     Lbl_Asympt->setVisible(hyperbola);
+    // The analysis of an ellipse ends with its area and perimeter.
+    SetControlsVisible(ellipse, {Label32, Label33});
     SetControlsVisible(hyperbola, {Chb_Asypmptoten, Image3});
     const int paramTop = parabola ? 32 : 80;
     Label18->move(Label18->x(), paramTop);

@@ -50,6 +50,7 @@ TForm308::TForm308(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Scr_Steigung}) w->setVisible(false);
     MakeCommonControls(240);
     ConicPanelParabola = ConicPanelParabolaVertical = 0;
+    ConicPanelSlope = Slope();
 
     for (RadioButton* b : {Rb_Ellipse, Rb_Hyperbel, Rb_Parabel, Rb_Parabel_Vert, Rb_2P, Rb_PR})
         b->OnClick = [this](QObject* s) { Chb_PunkteClick(s); };
@@ -57,14 +58,19 @@ TForm308::TForm308(QWidget* parent)
     Scr_Steigung->OnChange = [this](QObject* s) { Chb_PunkteClick(s); };
 }
 
-TForm308::~TForm308() { ConicPanelParabola = ConicPanelParabolaVertical = 0; }
+TForm308::~TForm308() {
+    ConicPanelParabola = ConicPanelParabolaVertical = 0;
+    ConicPanelSlope = 0;
+}
 
 void TForm308::Chb_PunkteClick(QObject* Sender) {
     Chb_Asymptoten->SetVisible(Rb_Hyperbel->Checked());
     const bool slope = !Rb_2P->Checked();
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Scr_Steigung}) w->setVisible(slope);
-    // The label shows the slope the line takes.
+    // The label shows the slope the line takes; the computing window reads
+    // the same slope for the line through the dragged point.
     if (slope) Label4->SetCaption(FixedText(Slope(), 10, 2));
+    ConicPanelSlope = Slope();
     ConicPanelParabola = Rb_Parabel->Checked() ? 1 : 0;
     ConicPanelParabolaVertical = Rb_Parabel_Vert->Checked() ? 1 : 0;
     const RadioButton* conics[] = {Rb_Ellipse, Rb_Hyperbel, Rb_Parabel, Rb_Parabel_Vert};

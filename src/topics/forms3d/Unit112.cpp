@@ -64,7 +64,8 @@ void TForm112::BuildMenus() {
 void TForm112::BuildInputs() {
     QWidget* c = Client();
     GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 4, 544, 52}, QStringLiteral("Implicit function z = f(x,y)"));
-    Lbl_Oben = Make<Label>(GroupBox1, "Lbl_Oben", {10, 24, 120, 16}, QStringLiteral("z >= 0  = f(x,y) ="));
+    // The window shows the part of the plane where f(x,y) >= 0.
+    Lbl_Oben = Make<Label>(GroupBox1, "Lbl_Oben", {10, 24, 120, 16}, QStringLiteral("0 <= f(x,y) ="));
     Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {132, 20, 402, 22});
 
     GroupBox5 = Make<GroupBox>(c, "GroupBox5", {8, 62, 150, 70}, QStringLiteral("Display type"));

@@ -40,6 +40,11 @@ constexpr int kTabWidth = 100;
 constexpr PrintCommand kPrintValues = {"Druckvorschau1", u"Print preview",
                                        ReportForm::Results, kReportParametricCurveValues, 1};
 
+// Wide enough for the value list to show its four columns at the list's tab
+// stops (kTabWidth dialog units apart), the last one whole.
+constexpr int kClientWidth = 720;
+constexpr int kGroupWidth = kClientWidth - 16;
+
 long double EditNumber(const Edit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
 
 }  // namespace
@@ -66,20 +71,20 @@ TForm183::TForm183(QWidget* parent) : Form(parent) {
     NPi3 = Make<MenuItem>(PopupPi, "NPi3", {}, QStringLiteral("0"));
     NPi4 = Make<MenuItem>(PopupPi, "NPi4", {}, QStringLiteral("Pi"));
     NPi5 = Make<MenuItem>(PopupPi, "NPi5", {}, QStringLiteral("2*Pi"));
-    SetClientSize(660, 470);
+    SetClientSize(kClientWidth, 470);
     BuildControls();
 }
 
 void TForm183::BuildControls() {
     QWidget* c = Client();
-    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 4, 644, 104}, QStringLiteral("Functions"));
+    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 4, kGroupWidth, 104}, QStringLiteral("Functions"));
     Lbl_Oben = Make<Label>(GroupBox1, "Lbl_Oben", {8, 24, 70, 16}, QStringLiteral("f(k) = x ="));
-    Ed_X = Make<Edit>(GroupBox1, "Ed_X", {80, 20, 556, 22});
+    Ed_X = Make<Edit>(GroupBox1, "Ed_X", {80, 20, kGroupWidth - 88, 22});
     Lbl_Y_Text = Make<Label>(GroupBox1, "Lbl_Y_Text", {8, 50, 70, 16}, QStringLiteral("f(k) = y ="));
-    Ed_Y = Make<Edit>(GroupBox1, "Ed_Y", {80, 46, 556, 22});
+    Ed_Y = Make<Edit>(GroupBox1, "Ed_Y", {80, 46, kGroupWidth - 88, 22});
     Lbl_Z_Text = Make<Label>(GroupBox1, "Lbl_Z_Text", {8, 76, 70, 16}, QStringLiteral("f(k) = z ="));
-    Ed_Z = Make<Edit>(GroupBox1, "Ed_Z", {80, 72, 556, 22});
-    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 112, 644, 84}, QStringLiteral("Value range"));
+    Ed_Z = Make<Edit>(GroupBox1, "Ed_Z", {80, 72, kGroupWidth - 88, 22});
+    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 112, kGroupWidth, 84}, QStringLiteral("Value range"));
     Make<Label>(GroupBox2, "Label1", {8, 24, 34, 16}, QStringLiteral("from"));
     Make<Label>(GroupBox2, "Label2", {44, 24, 26, 16}, QStringLiteral("k ="));
     Ed_Von_X = Make<MaskEdit>(GroupBox2, "Ed_Von_X", {72, 20, 110, 22});
@@ -91,12 +96,12 @@ void TForm183::BuildControls() {
     Cb_Schrittweite->SetStyle(ComboStyle::DropDownList);
     Ed_Von_X->SetPopupMenu(PopupPi);
     Ed_Bis_X->SetPopupMenu(PopupPi);
-    GroupBox3 = Make<GroupBox>(c, "GroupBox3", {8, 200, 644, 220}, QStringLiteral("Results"));
+    GroupBox3 = Make<GroupBox>(c, "GroupBox3", {8, 200, kGroupWidth, 220}, QStringLiteral("Results"));
     Lbl_Links = Make<Label>(GroupBox3, "Lbl_Links", {14, 20, 60, 16}, QStringLiteral("k"));
     Lbl_Klammer = Make<Label>(GroupBox3, "Lbl_Klammer", {140, 20, 80, 16}, QStringLiteral("x-value"));
     Lbl_Rechts = Make<Label>(GroupBox3, "Lbl_Rechts", {266, 20, 80, 16}, QStringLiteral("y-value"));
     Lbl_Z = Make<Label>(GroupBox3, "Lbl_Z", {392, 20, 80, 16}, QStringLiteral("z-value"));
-    Lb_Werte_Param = Make<ListBox>(GroupBox3, "Lb_Werte_Param", {8, 40, 628, 172});
+    Lb_Werte_Param = Make<ListBox>(GroupBox3, "Lb_Werte_Param", {8, 40, kGroupWidth - 16, 172});
     Btn_Berechnen = Make<BitBtn>(c, "Btn_Berechnen", {8, 430, 110, 28}, QStringLiteral("&Calculate"));
     Btn_Fertig = Make<BitBtn>(c, "Btn_Fertig", {126, 430, 110, 28}, QStringLiteral("Cl&ose"));
 
@@ -140,7 +145,8 @@ void TForm183::FormCreate() {
         Ed_Z->hide();
         Lbl_Z->SetCaption(QStringLiteral("Radius"));
         GroupBox1->setFixedHeight(GroupBox1->height() - 30);
-        for (GroupBox* g : {GroupBox2, GroupBox3}) g->move(g->x(), g->y() - 30);
+        for (QWidget* w : std::initializer_list<QWidget*>{GroupBox2, GroupBox3, Btn_Berechnen, Btn_Fertig})
+            w->move(w->x(), w->y() - 30);
         SetClientSize(ClientWidth(), ClientHeight() - 30);
         SetCaption(QStringLiteral("Values of functions in parameter form at rotation around x-axes"));
     }

@@ -12,6 +12,7 @@
 #include "topics/forms3d/Unit221.h"
 #include "topics/solids/SpaceTopicFrame.h"
 #include "view3d/builders/ParamCurveState.h"
+#include "view3d/builders/ParamCurves.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -114,9 +115,11 @@ void TForm221::Btn_GraphClick(QObject* Sender) {
         // Bounds that are no numbers give no curve.
     }
     CurveFamilySceneInput = family;
+    // The title gives the range of the cube the family is shown in, as its
+    // frame is numbered.
     HandOverTo3DWindow(
         LayoutVariant, [this] { LoadSurfaceTopicSection(kSection, kFixedColours, ExampleScaling != 0); },
-        family.Range, kSceneParametricCurves);
+        family.Range * kFamilyFrameMargin, kSceneParametricCurves);
 }
 
 void TForm221::RunExample(int index) {

@@ -6,6 +6,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/plot3d/SurfacePlot3D.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FramePlacement.h"
 #include "platform/ui/Timer.h"
 #include "topics/forms3d/Unit112.h"
 #include "topics/forms3d/Unit348.h"
@@ -19,7 +20,10 @@ namespace {
 
 constexpr std::uint16_t kKeyEscape = 27, kKeyInsert = 45, kKeyDelete = 46;
 constexpr int kFadedLeft = 5000;
-constexpr int kClientWidth = 250, kClientHeight = 408;
+// Wide enough for the captions of the frame modes and the coordinate boxes.
+constexpr int kClientWidth = 290, kClientHeight = 408;
+constexpr int kBarWidth = kClientWidth - 16;
+constexpr int kChoicesLeft = 152;   // the coordinate boxes and the right-hand buttons
 constexpr TColor kPanelColour = 0xDEDFDE;
 
 }  // namespace
@@ -56,8 +60,8 @@ void TForm350::BuildBars() {
                 {&ScrBarSclZ, "ScrBarSclZ", "Label7", u"Stretching Z", 100, 20, 200}};
     int top = 4;
     for (const auto& b : bars) {
-        Make<Label>(c, b.label, {8, top, 234, 16}, QString::fromUtf16(b.caption));
-        *b.bar = Make<ScrollBar>(c, b.name, {8, top + 17, 234, 16});
+        Make<Label>(c, b.label, {8, top, kBarWidth, 16}, QString::fromUtf16(b.caption));
+        *b.bar = Make<ScrollBar>(c, b.name, {8, top + 17, kBarWidth, 16});
         (*b.bar)->SetVertical(false);
         (*b.bar)->SetParams(b.position, b.min, b.max);
         (*b.bar)->SetSmallChange(1);
@@ -68,7 +72,7 @@ void TForm350::BuildBars() {
 
 void TForm350::BuildChoices() {
     QWidget* c = Client();
-    RGFrameMode = Make<RadioGroup>(c, "RGFrameMode", {8, 264, 116, 86}, QStringLiteral("Frame"));
+    RGFrameMode = Make<RadioGroup>(c, "RGFrameMode", {8, 264, kChoicesLeft - 16, 86}, QStringLiteral("Frame"));
     RGFrameMode->Items().Add(QStringLiteral("Without frame"));
     RGFrameMode->Items().Add(QStringLiteral("With frame"));
     RGFrameMode->Items().Add(QStringLiteral("With faces"));
@@ -86,16 +90,16 @@ void TForm350::BuildChoices() {
                   {&CBoxZcoords, "CBoxZcoords", u"z-coordinates", &Shape3, "Shape3", clFuchsia}};
     int top = 272;
     for (const auto& k : coords) {
-        *k.box = Make<CheckBox>(c, k.name, {132, top, 92, 20}, QString::fromUtf16(k.caption));
+        *k.box = Make<CheckBox>(c, k.name, {kChoicesLeft, top, kClientWidth - kChoicesLeft - 30, 20}, QString::fromUtf16(k.caption));
         (*k.box)->SetChecked(true);
-        *k.shape = Make<Shape>(c, k.shapeName, {226, top + 3, 16, 14});
+        *k.shape = Make<Shape>(c, k.shapeName, {kClientWidth - 24, top + 3, 16, 14});
         (*k.shape)->SetBrushColor(k.colour);
         top += 24;
     }
     CheckBox1 = Make<CheckBox>(c, "CheckBox1", {8, 354, 80, 20}, QStringLiteral("Text"));
-    CheckBox2 = Make<CheckBox>(c, "CheckBox2", {132, 354, 80, 20}, QStringLiteral("Sim."));
-    Button4 = Make<Button>(c, "Button4", {8, 378, 114, 24}, QStringLiteral("Origin state"));
-    Button1 = Make<Button>(c, "Button1", {128, 378, 114, 24}, QStringLiteral("Exit"));
+    CheckBox2 = Make<CheckBox>(c, "CheckBox2", {kChoicesLeft, 354, 80, 20}, QStringLiteral("Sim."));
+    Button4 = Make<Button>(c, "Button4", {8, 378, kChoicesLeft - 16, 24}, QStringLiteral("Origin state"));
+    Button1 = Make<Button>(c, "Button1", {kChoicesLeft, 378, kClientWidth - kChoicesLeft - 8, 24}, QStringLiteral("Exit"));
 }
 
 void TForm350::BuildMenu() {
@@ -147,8 +151,9 @@ void TForm350::Redraw() const {
 
 void TForm350::FormCreate() {
     HelpContext = Form348 ? 30069 : Form112 ? 30068 : 0;
-    SetLeft(ScreenWidth() - Width());
-    SetTop(ScreenHeight() - Height());
+    // At the screen's lower right corner, its whole frame on the screen.
+    PlaceFrameOnScreen(*this, QPoint(ScreenWidth() - Width(), ScreenHeight() - Height()),
+                       Form349 ? static_cast<const QWidget&>(*Form349) : *this);
     FilledPanelSavedLeft = Left();
     FilledPanelSavedTop = Top();
     ScrBarChange(ScrBarColorHigh);

@@ -26,7 +26,7 @@ TForm248::TForm248(QWidget* parent)
          "Lbl_M", nullptr},
         {&Label3, "Label3", QStringLiteral("Vector"), u'a', &Scr_Stuetz, "Scr_Stuetz", -20, 20, 3, &Lbl_Ax,
          &Lbl_Ay, "Lbl_Ax", "Lbl_Ay"},
-        {&Label4, "Label4", QStringLiteral("Dircetion vector"), u'b', &Scr_Richtung, "Scr_Richtung", -20, 20, 8,
+        {&Label4, "Label4", QStringLiteral("Direction vector"), u'b', &Scr_Richtung, "Scr_Richtung", -20, 20, 8,
          &Lbl_Bx, &Lbl_By, "Lbl_Bx", "Lbl_By"},
         {&Label5, "Label5", QStringLiteral("Position vector"), u'c', &Scr_Ort, "Scr_Ort", -20, 20, 8, &Lbl_Cx,
          &Lbl_Cy, "Lbl_Cx", "Lbl_Cy"},

@@ -265,7 +265,8 @@ void DiagramWindow::BuildOptions() {
     Shape1->setToolTip(QStringLiteral("Colors"));
     if (!pie) Shape1->OnMouseUp = [this](QObject*, MouseButton, ShiftState, int, int) { Shape1MouseUp(); };
 
-    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {left, 70, width, pie ? 100 : 120}, QStringLiteral("Options"));
+    // Three rows of switches; the kind's own options below need the room.
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {left, 70, width, 92}, QStringLiteral("Options"));
     CheckBox2 = Make<CheckBox>(GroupBox4, "CheckBox2", {10, 20, 100, 20}, QStringLiteral("&3D"));
     CheckBox8 = Make<CheckBox>(GroupBox4, "CheckBox8", {10, 42, 100, 20}, QStringLiteral("Title"));
     CheckBox9 = Make<CheckBox>(GroupBox4, "CheckBox9", {10, 64, 100, 20}, QString::fromUtf16(look_.FootCaption));
@@ -275,11 +276,12 @@ void DiagramWindow::BuildOptions() {
         if (c) c->SetChecked(true);
     CheckBox2->OnClick = [this](QObject*) {
         depth_ = CheckBox2->Checked();
+        LeaveRoomForMarks();
         UpdateDecor();
     };
     CheckBox8->OnClick = [this](QObject*) {
         titleShown_ = CheckBox8->Checked();
-        ApplyTitle();
+        LeaveRoomForMarks();   // below the title, or below the top edge without one
     };
     CheckBox9->OnClick = [this](QObject*) { FootLine->SetVisible(CheckBox9->Checked()); };
     CheckBox7->OnClick = [this](QObject*) { Chart1->legend()->setVisible(CheckBox7->Checked()); };
@@ -290,7 +292,7 @@ void DiagramWindow::BuildOptions() {
         };
 
     const int legendTop = GroupBox4->y() + GroupBox4->height() + 6;
-    RadioGroup1 = Make<RadioGroup>(Pan_Oben, "RadioGroup1", {left, legendTop, width, 70},
+    RadioGroup1 = Make<RadioGroup>(Pan_Oben, "RadioGroup1", {left, legendTop, width, 62},
                                    QStringLiteral("Legend position"));
     RadioGroup1->SetColumns(2);
     for (const char16_t* s : {u"Left", u"Right", u"Top", u"Bottom"}) RadioGroup1->Items().Add(QString::fromUtf16(s));
@@ -301,7 +303,7 @@ void DiagramWindow::BuildOptions() {
         if (i >= 0 && i < 4) Chart1->legend()->setAlignment(kSides[i]);
     };
 
-    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {left, legendTop + 76, width, 56},
+    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {left, legendTop + 68, width, 56},
                                QStringLiteral("Values - Text"));
     CheckBox5 = Make<CheckBox>(GroupBox5, "CheckBox5", {10, 24, 90, 20}, QStringLiteral("Values"));
     CheckBox5->OnClick = [this](QObject*) {
@@ -436,6 +438,8 @@ void DiagramWindow::FormCreate() {
     QStringList names;
     for (QObject* o : Pan_Oben->children())
         if (qobject_cast<GroupBox*>(o) || qobject_cast<RadioGroup*>(o)) names << o->objectName();
+    // The bar width row moves down with the groups above it.
+    if (SpinEdit1) names << QStringLiteral("Label1") << SpinEdit1->objectName();
     LayoutTopicForm(this, 0, 20, 0, names);
     series_ = DiagramSeriesOf(kind_);
     const std::size_t count = kind_ == DiagramKind::Pie ? series_.front().Points.size() : series_.size();
@@ -453,6 +457,7 @@ void DiagramWindow::FormCreate() {
     Chart1->legend()->setAlignment(Qt::AlignRight);
     texts_.Background = QColor(kChartFace);
     defaultFrame_ = Chart1->backgroundPen();
+    chartMargins_ = Chart1->margins();
     texts_.Frame = defaultFrame_.color();
     texts_.TitleFont = Chart1->titleFont();
     texts_.FootFont = FootLine->font();
@@ -519,6 +524,7 @@ void DiagramWindow::ApplyMarksAndAxis() {
             a->setTitleFont(texts_.AxisFont);
             a->setTitleBrush(texts_.AxisColour);
         }
+    LeaveRoomForMarks();
     UpdateDecor();
 }
 
@@ -548,6 +554,9 @@ void DiagramWindow::ApplyTitle() {
     // An empty title keeps its line: one blank.
     QString html = LinesHtml(texts_.Title);
     if (html.isEmpty() && !texts_.Title.isEmpty()) html = QStringLiteral(" ");
+    // The room for the value marks, as an empty block below the title's lines.
+    if (!html.isEmpty() && marksRoom_ > 0)
+        html += QStringLiteral("<div style=\"font-size:1px; margin-top:%1px\">&nbsp;</div>").arg(marksRoom_);
     Chart1->setTitle(titleShown_ ? html : QString());
     Chart1->setTitleFont(texts_.TitleFont);
     Chart1->setTitleBrush(texts_.TitleColour);
@@ -831,8 +840,26 @@ void DiagramWindow::RebuildChart() {
             a->setTitleFont(texts_.AxisFont);
             a->setTitleBrush(texts_.AxisColour);
         }
+        // The category names are written whole, never cut short.
+        if (auto* categories = qobject_cast<QBarCategoryAxis*>(a)) categories->setTruncateLabels(false);
     }
+    LeaveRoomForMarks();
     UpdateDecor();
+}
+
+void DiagramWindow::LeaveRoomForMarks() {
+    // A mark stands 6 pixels above its bar or point, in a box 2 pixels higher
+    // than its text, and above the depth of the 3D view: while the values are
+    // marked, the plot keeps that much room below the title (or the chart's
+    // top edge without one), so that the marks of the highest values do not
+    // run into it.
+    marksRoom_ = 0;
+    if (marks_ && kind_ != DiagramKind::Pie)
+        marksRoom_ = static_cast<int>(std::ceil(QFontMetricsF(texts_.MarksFont).height() + 2 + 6 + (depth_ ? -kDepthY : 0)));
+    QMargins margins = chartMargins_;
+    if (!titleShown_) margins.setTop(margins.top() + marksRoom_);
+    Chart1->setMargins(margins);
+    ApplyTitle();
 }
 
 void DiagramWindow::ApplyBarStyle(int) { RebuildChart(); }

@@ -5,6 +5,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QPen>
 #include <QStringList>
 #include <vector>
@@ -186,6 +187,7 @@ private:
     void PaintChart(QPainter& painter, const QRectF& target) const;
     void ApplyBackground();
     void ApplyMarksAndAxis();
+    void LeaveRoomForMarks();
 
     DiagramKind kind_;
     Look look_;
@@ -209,6 +211,8 @@ private:
     QColor gradientEnd_{0x40, 0x40, 0x80};
     bool titleShown_ = true;
     QPen defaultFrame_;
+    QMargins chartMargins_;   // the chart's own margins, without the room for the marks
+    int marksRoom_ = 0;       // pixels kept free above the plot for the value marks
     bool depth_ = true;
     std::vector<AreaBand> areaBands_;
     QPointF pieCentre_;

@@ -246,7 +246,7 @@ void TForm222::Calculate(QObject* Sender) {
     Lbl_ZweitLsg->SetVisible(false);
     if (!fromGraph) Lbl_Part->SetVisible(false);
     const bool geometric = Rb_2->Checked();
-    Lbl_Folge->SetCaption(geometric ? QStringLiteral("Geom. series") : QStringLiteral("Artihm. series"));
+    Lbl_Folge->SetCaption(geometric ? QStringLiteral("Geom. series") : QStringLiteral("Arithm. series"));
     const std::array<MaskEdit*, 5> edits = Block(geometric);
 
     SeriesInput input;

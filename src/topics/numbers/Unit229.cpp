@@ -78,7 +78,10 @@ TForm229::TForm229(QWidget* parent) : TopicWindow(parent, 8100, u" Calendar") {
     for (MaskEdit* edit : {Ed_Datum_Von, Ed_Datum_Bis}) {
         edit->SetEditMask(DateEditMask());
         edit->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-        edit->OnRefuse = [](QObject*, const QString& refused) { ShowInputFormatMessage(refused); };
+        // A key the date cannot take is told beside the field; the typing goes on.
+        edit->OnRefuse = [edit](QObject*, const QString& refused) {
+            edit->ShowHint(CatalogueMessageText(kMessageInputFormat, {u'"' + refused + u'"'}));
+        };
     }
     Label3 = Make<Label>(GroupBox2, "Label3", {12, 100, 100, 16}, QStringLiteral("Count of days:"));
     Lbl_Tage = Make<Label>(GroupBox2, "Lbl_Tage", {120, 100, 110, 16});

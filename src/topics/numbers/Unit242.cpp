@@ -223,6 +223,7 @@ void TForm242::FormKeyDown(std::uint16_t& key, ShiftState shift) {
         if (Calc.DigitEnabled(digit)) Calc.Digit(digit);
         break;
     case ValueKey::Enter: Calc.Equals(true); break;
+    case ValueKey::Equals: Calc.Equals(); break;
     case ValueKey::Add: Calc.OperatorKey(ValueOperation::Add); break;
     case ValueKey::Subtract: Calc.OperatorKey(ValueOperation::Subtract); break;
     case ValueKey::Multiply: Calc.OperatorKey(ValueOperation::Multiply); break;

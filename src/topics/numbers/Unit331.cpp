@@ -157,9 +157,18 @@ void TForm331::Button1Click(QObject*) {
 }
 
 void TForm331::Button2Click(QObject*) {
-    // Nothing to delete without a table, and nothing without a chosen row.
+    // Nothing to delete without a table; a table without a chosen row is
+    // told which row Delete takes, and the file stays as it is.
     const int k = Lb_Links->ItemIndex(), row = Lb_Rechts->ItemIndex();
-    if (Lb_Rechts->Items().Count() == 0 || k < 0 || row < 0) return;
+    if (Lb_Rechts->Items().Count() == 0 || k < 0) return;
+    if (row < 0) {
+        MessageBoxRequest request;
+        request.Text = QStringLiteral("To delete a material constant it must be selected !");
+        request.Type = MsgDlgType::Information;
+        request.Buttons = mbOK;
+        ShowMessageBox(request);
+        return;
+    }
     QStringList lines;
     if (!ReadWholeFile(lines)) return;
     if (DeleteMaterialLines(lines, k, Lb_Rechts->Items()[row])) SaveScrambledListFileChecked(ListFilePath, lines);

@@ -195,6 +195,7 @@ ValueKey ValueSystemsKeyAction(std::uint16_t key, std::uint8_t shift, QChar type
         return ValueKey::Digit;
     }
     if (key == 13) return ValueKey::Enter;
+    if (typed == u'=') return ValueKey::Equals;
     if (key == 106 || typed == u'*') return ValueKey::Multiply;
     if (key == 111 || typed == u'/') return ValueKey::Divide;
     if (key == 107 || typed == u'+') return ValueKey::Add;

@@ -61,12 +61,13 @@ private:
 namespace kv {
 
 // What a key of the keyboard does in the value systems window.
-enum class ValueKey : std::uint8_t { None, Close, ClearAll, Digit, Enter, Add, Subtract, Multiply, Divide };
+enum class ValueKey : std::uint8_t { None, Close, ClearAll, Digit, Enter, Equals, Add, Subtract, Multiply, Divide };
 
 // The action of virtual key `key` with the shift state `shift` and the
 // character `typed` it types (may be null): the digit keys on the main keys
 // without Shift and on the keypad, A-F with or without Shift (`digit` gets
-// the digit), and the operators by the character they type or on the keypad.
+// the digit), the operators by the character they type or on the keypad,
+// and a typed "=" as the "=" key of the window.
 ValueKey ValueSystemsKeyAction(std::uint16_t key, std::uint8_t shift, QChar typed, QChar& digit);
 
 }  // namespace kv

@@ -37,7 +37,7 @@ Label* ValueLabel(QWidget* parent, const char* name, QRect bounds) {
 
 TForm66::TForm66(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form66"));
-    SetCaption(QStringLiteral("Angle of intersetion / Line of intersection of two planes"));
+    SetCaption(QStringLiteral("Angle of intersection / Line of intersection of two planes"));
     SetBorderStyle(BorderStyle::Single);
     SetBorderIcons(false, false, false);
     SetPosition(FormPosition::ScreenCenter);

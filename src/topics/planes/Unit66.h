@@ -1,4 +1,4 @@
-// "Angle of intersetion / Line of intersection of two planes": the result box
+// "Angle of intersection / Line of intersection of two planes": the result box
 // of the two-plane windows, and the value store of the 3D description while
 // the 3D window shows two planes.
 #pragma once

@@ -17,37 +17,14 @@ namespace {
 constexpr const char* kArchimedean = "Archimedean solids (Form314)";
 constexpr const char* kSpecial = "Special Polyhedrons (Form315)";
 
-// Every line into ReportList1, then each split at its first three tabs: a
-// missing tab gives an empty part and hands the whole rest on.
 bool PointTable(const PolyhedronListForm& window) {
-    const QStringList lines = window.ListBox3->Items().ToStringList();
-    *ReportList1 << lines;
-    for (const QString& line : lines) {
-        QString rest = line;
-        for (QStringList* part : {ReportList2.get(), ReportList3.get(), ReportList4.get()}) {
-            const qsizetype tab = rest.indexOf(u'\t');
-            if (tab < 0) {
-                *part << QString();
-                continue;
-            }
-            *part << rest.left(tab);
-            rest = rest.mid(tab + 1);
-        }
-        *ReportList5 << rest;
-    }
+    SplitIntoFourColumns(window.ListBox3->Items().ToStringList());
     return true;
 }
 
 QString Selected(ListBox* list) {
     const int k = list->ItemIndex();
     return k >= 0 && k < list->Items().Count() ? list->Items()[k] : QString();
-}
-
-void PointTableHeader(ReportSurface& page, const QString& title) {
-    page.SetLabelText(1, title);
-    page.CentreLabel(1);
-    page.SetLabelsEnabled({2, 4, 5, 10}, true);
-    page.SetLabelsEnabled({31, 34, 6, 32, 33, 35, 8, 9, 7}, false);
 }
 
 void ArchimedeanHeader(ReportSurface& page) {

@@ -16,9 +16,6 @@ namespace {
 
 constexpr const char* kTopic = "Graphical vector addition (3D) (Form57)";
 constexpr int kHeaderHeight = 227;
-// The angle lines are long for their places: a smaller size keeps the third
-// one on the paper.
-constexpr int kAngleLineSize = 7;
 
 bool Printed() { return IsFormAssigned(Form57) && ReportTopic == kReportGraphicalVectorAddition; }
 
@@ -43,19 +40,20 @@ void VectorHeader(ReportSurface& page) {
         const char* text;
         const Label* value;
     } labels[] = {
-        {129, 8, 56, "Angle of the res. vector alpha: ", w ? w->Lbl_Res_Alpha : nullptr},
-        {131, 272, 56, "Angle of the res. vector beta: ", w ? w->Lbl_Res_Beta : nullptr},
-        {133, 520, 56, "Angle of the res. vector gamma: ", w ? w->Lbl_Res_Gamma : nullptr},
-        {125, 8, 88, "Num. Sum Xcom : ", w ? w->Lbl_X_Wert : nullptr},
-        {127, 272, 88, "Num. Sum Ycom : ", w ? w->Lbl_Y_Wert : nullptr},
-        {139, 520, 88, "Num. Sum Zcom : ", w ? w->Lbl_Z_Wert : nullptr},
-        {140, 8, 128, "Abs. value of resulting vector : ", w ? w->Lbl_Res : nullptr},
+        // The angle lines are too long to stand three in a row in the
+        // heading's type: one under the other, each in full.
+        {129, 8, 48, "Angle of the res. vector alpha: ", w ? w->Lbl_Res_Alpha : nullptr},
+        {131, 8, 72, "Angle of the res. vector beta: ", w ? w->Lbl_Res_Beta : nullptr},
+        {133, 8, 96, "Angle of the res. vector gamma: ", w ? w->Lbl_Res_Gamma : nullptr},
+        {125, 8, 136, "Num. Sum Xcom : ", w ? w->Lbl_X_Wert : nullptr},
+        {127, 272, 136, "Num. Sum Ycom : ", w ? w->Lbl_Y_Wert : nullptr},
+        {139, 520, 136, "Num. Sum Zcom : ", w ? w->Lbl_Z_Wert : nullptr},
+        {140, 8, 168, "Abs. value of resulting vector : ", w ? w->Lbl_Res : nullptr},
         {141, 0, 208, "X-Values", nullptr},
         {142, 184, 208, "Y-Values", nullptr},
         {143, 368, 208, "Z-Values", nullptr},
     };
     for (const auto& l : labels) page.PlaceLabel(l.number, l.left, l.top, QString::fromLatin1(l.text) + CaptionOf(l.value));
-    for (int n : {129, 131, 133}) page.SetLabelFontSize(n, kAngleLineSize);
     page.SetLabelsEnabled({124, 134, 135, 136}, true);
     page.SetLabelsEnabled({126, 128, 130, 132, 145, 144, 137, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155}, false);
 }

@@ -1,29 +1,48 @@
-// The printed points of the space grid structures window: the chosen type in
-// the title, one line per line of the points listing.
+// The printed points of the space grid structures window: "Space grid
+// structures - " and the chosen type as the title, then every line of the
+// points listing split at its tabs into the columns point, X, Y and Z (the
+// listing's own first line is the heading row); the report computes nothing.
 #include "core/forms/ReportKind.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportBands.h"
 #include "reports/ReportRegistry.h"
+#include "reports/ReportSurface.h"
 #include "topics/space-grids/Unit318.h"
 
 namespace kv {
 
 namespace {
 
-ListBox* GridPointLines() { return Form318 ? Form318->ListBox2 : nullptr; }
+constexpr const char* kSpaceGrids = "Space grid structures (Form318)";
 
-QString GridPointLine(int index) { return Form318->ListBox2->Items()[index]; }
+bool SpaceGridsOpen() { return IsFormAssigned(Form318); }
 
-void GridPointsHeader(ReportSurface& page) {
-    const int type = Form318 ? Form318->ListBox1->ItemIndex() : -1;
-    const QString name = type >= 0 ? Form318->ListBox1->Items()[type] : QString();
-    SavedFormulasHeader(page, QStringLiteral("Space grid structures - ") + name);
+bool GridPointTable(ReportSurface&) {
+    SplitIntoFourColumns(Form318->ListBox2->Items().ToStringList());
+    return true;
 }
 
+void GridPointsHeader(ReportSurface& page) {
+    QString name;
+    if (Form318) {
+        const int type = Form318->ListBox1->ItemIndex();
+        if (type >= 0 && type < Form318->ListBox1->Items().Count()) name = Form318->ListBox1->Items()[type];
+    }
+    PointTableHeader(page, QStringLiteral("Space grid structures - ") + name);
+}
+
+const ReportRegistration kBlock{ContentBlock{kSpaceGrids, 16, &SpaceGridsOpen, &GridPointTable}};
 const ReportRegistration kKind{
-    ResultsReportKind{kReportSpaceGrids, RowSource::FormulaList, &GridPointLines, &GridPointsHeader, nullptr}};
-const ReportRegistration kColumn1{CellRow{"Space grid structures (Form318)", DetailColumn::Column1, 1080,
-                                          [] { return ReportTopic == kReportSpaceGrids; }, &GridPointLine}};
+    ResultsReportKind{kReportSpaceGrids, RowSource::WorkList2, nullptr, &GridPointsHeader, nullptr}};
+const ReportRegistration kColumn1{CellRow{kSpaceGrids, DetailColumn::Column1, 46,
+                                          [] { return SpaceGridsOpen() && ReportTopic == kReportSpaceGrids; },
+                                          &WorkList<&ReportList2>}};
+const ReportRegistration kColumn2{CellRow{kSpaceGrids, DetailColumn::Column2, 26, &SpaceGridsOpen,
+                                          &WorkList<&ReportList3>}};
+const ReportRegistration kColumn3{CellRow{kSpaceGrids, DetailColumn::Column3, 8,
+                                          [] { return ReportTopic == kReportSpaceGrids; }, &WorkList<&ReportList4>}};
+const ReportRegistration kColumn4{CellRow{kSpaceGrids, DetailColumn::Column4, 14,
+                                          [] { return ReportTopic == kReportSpaceGrids; }, &WorkList<&ReportList5>}};
 
 }  // namespace
 

@@ -57,7 +57,8 @@ bool ContinuousDensity::Value(long double x, long double& y) const {
     const long double a = p_.A, b = p_.B;
     switch (page_) {
     case ContinuousPage::Maxwell:
-        y = 2 * x / (a * std::pow(2 * kPi, 1.0L / 3)) * std::exp(-x * x / (2 * a * a));
+        // sqrt(2/pi) x^2 / a^3 e^(-x^2 / (2 a^2)), whose integral over x >= 0 is 1.
+        y = std::sqrt(2 / kPi) * x * x / (a * a * a) * std::exp(-x * x / (2 * a * a));
         break;
     case ContinuousPage::Exponential: y = a * std::exp(-a * x); break;
     case ContinuousPage::Weibull: y = a * b * std::pow(x, b - 1) * std::exp(-a * std::pow(x, b)); break;
@@ -83,7 +84,7 @@ QString ContinuousFormulaText(ContinuousPage page, const QString& typedA, const 
     const QString a = ParameterText(typedA), b = ParameterText(typedB);
     switch (page) {
     case ContinuousPage::Maxwell:
-        return QStringLiteral("2*X/(") + a + QStringLiteral("*(2*PI)^(1/3))*E^(-X^2/(2*") + a + QStringLiteral("^2))");
+        return QStringLiteral("SQRT(2/PI)*X^2/") + a + QStringLiteral("^3*E^(-X^2/(2*") + a + QStringLiteral("^2))");
     case ContinuousPage::Exponential: return a + QStringLiteral("*E^(-") + a + QStringLiteral("*X)");
     case ContinuousPage::Weibull:
         return a + u'*' + b + QStringLiteral("*X^(") + b + QStringLiteral("-1)*E^(-") + a + QStringLiteral("*X^") + b +

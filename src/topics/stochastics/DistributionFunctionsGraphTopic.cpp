@@ -56,9 +56,16 @@ void ContinuousDistributionValue(const ContinuousDistributionCurves& curves, int
     const long double d0 = DistributionValues[0], d1 = DistributionValues[1], d2 = DistributionValues[2];
     switch (curves.Page) {
     case 1:
-        GuardedValue(y, [&] {
-            return CheckedDiv(2 * x, GeneralPower(2 * kPi, 1.0L / 3) * d0) * EPower(-CheckedDiv(x * x, 2 * d0 * d0));
-        });
+        // The Maxwell density lives on x >= 0: a gap left of the y axis, as on
+        // the chi-square page.
+        if (x >= 0) {
+            GuardedValue(y, [&] {
+                return CheckedSqrt(2 / kPi) * CheckedDiv(x * x, d0 * d0 * d0) * EPower(-CheckedDiv(x * x, 2 * d0 * d0));
+            });
+            EvaluationError = 0;
+        } else {
+            EvaluationError = 1;
+        }
         break;
     case 2: GuardedValue(y, [&] { return d0 * EPower(-d0 * x); }); break;
     case 3:

@@ -1,13 +1,17 @@
 // What the 2D graph window asks of the topic Hypothesis test (Form220).
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/settings/GraphStyles.h"
+#include "graph2d/legends/LegendPainter.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
+#include "graph2d/state/GraphState.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "topics/stochastics/DistributionLegends.h"
+#include "platform/gfx/Bitmap.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
 
 namespace kv {
@@ -107,8 +111,29 @@ void AddHypothesisTestLegendBlock(std::vector<LegendItem>& items, const LegendTo
 
 int HypothesisTestHelp() { return Form220 ? 1085 : 0; }
 
+// The legend over the plot box, as the redraw of the layers puts it there:
+// drawn on a white layer of the graph's size and combined with a bitwise
+// AND from 45 pixels left of the plot box.
+void LegendOverPlotBox(Canvas& plot) {
+    Bitmap layer(std::max(1, PaintBoxWidth), std::max(1, PaintBoxHeight));
+    PaintLegend(layer.Canvas());
+    layer.Canvas().End();
+    BitBlt(plot, -45, 0, layer.Width(), layer.Height(), layer.Canvas(), 0, 0, RasterOp::SrcAnd);
+}
+
+// The bars of the first page end as the other distributions do. The curve of
+// the error of the second kind ends with the capture of the picture alone:
+// the redraw of the layers that follows the bars would show the picture
+// again where the bars' picture stands, 35 pixels higher than this graph's,
+// over the curve and its heading. Its legend is drawn with the curve.
 FigureStep HypothesisTestFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
-    return DistributionGraphFigure(canvas, topics, kHypothesisTestTopic);
+    const DistributionGraph* g = topics.Topics.Find<DistributionGraph>(kHypothesisTestTopic);
+    if (!g || g->Kind != DistributionGraphKind::OperatingCharacteristic)
+        return DistributionGraphFigure(canvas, topics, kHypothesisTestTopic);
+    PaintDistributionGraph(canvas.Curves(), canvas.GraphArea(), *g);
+    if (GraphShowText) LegendOverPlotBox(canvas.Curves());
+    canvas.EndPaintBoxCanvases();
+    return FigureStep::Capture;
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "topics/stochastics/PathRuleMath.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "core/formula/FormulaText.h"
 #include "platform/base/Rounding.h"
 
@@ -24,20 +28,34 @@ QString PathRuleName(const QString& word) {
     return name;
 }
 
-long double PathRuleProbability(const QString& word, long double p) {
-    long double product = 1;
-    for (QChar c : word) product *= c == u'r' ? p : 1 - p;
-    return product;
+// With p = position / 100 and q = (100 - position) / 100, a path of k steps
+// has the probability N / 100^k, N being the product of the positions and
+// their complements. It is held as the least extended not below that
+// fraction: its 15-digit text is the fraction's own decimal text, and its
+// fixed texts round as the fraction does (a half up). A product of the
+// inexact factors 0.99 and 0.01 would lie a little off instead, so that
+// 9.9E-7 read 9.90000000000003E-7 and its result text fell to "0".
+long double PathRuleProbability(const QString& word, int position) {
+    std::int64_t numerator = 1, denominator = 1;
+    for (QChar c : word) {
+        numerator *= c == u'r' ? position : 100 - position;
+        denominator *= 100;
+    }
+    const long double n = static_cast<long double>(numerator), d = static_cast<long double>(denominator);
+    long double v = n / d;
+    // v * d - n, rounded once, has the sign of v minus the fraction.
+    if (std::fma(v, d, -n) < 0) v = std::nextafter(v, std::numeric_limits<long double>::infinity());
+    return v;
 }
 
-QStringList PathRuleListLines(int depth, long double p) {
+QStringList PathRuleListLines(int depth, int position) {
     const QStringList words = PathRuleWords(depth);
     const int perLine = depth <= 2 ? static_cast<int>(words.size()) : 4;
     QStringList lines;
     QString line;
     for (qsizetype i = 0; i < words.size(); ++i) {
         if (!line.isEmpty()) line += u'\t';
-        line += words[i] + QStringLiteral(": ") + FormatResultNumber(true, PathRuleProbability(words[i], p));
+        line += words[i] + QStringLiteral(": ") + FormatResultNumber(true, PathRuleProbability(words[i], position));
         if ((i + 1) % perLine == 0) lines << line, line.clear();
     }
     return lines;

@@ -13,11 +13,11 @@ namespace kv {
 QStringList PathRuleWords(int level);
 // A path written with hyphens ("r-r-g").
 QString PathRuleName(const QString& word);
-// The probability of a path.
-long double PathRuleProbability(const QString& word, long double p);
+// The probability of a path when p is `position` / 100 (1 .. 99).
+long double PathRuleProbability(const QString& word, int position);
 // The lines of the results list for a depth: entries "rg: " + probability
 // joined by tab characters, four entries a line from depth 3 on.
-QStringList PathRuleListLines(int depth, long double p);
+QStringList PathRuleListLines(int depth, int position);
 
 // A branch of the drawn tree, in the coordinates of the picture.
 struct PathTreeBranch {

@@ -176,10 +176,10 @@ void TopicForm::BindRefusalMessages() {
 }
 
 void TopicForm::BindRefusalMessage(MaskEdit* edit, const std::function<QString()>& range) {
-    edit->OnRefuse = [range](QObject*, const QString& asTyped) {
+    edit->OnRefuse = [edit, range](QObject*, const QString& asTyped) {
         QString what = u'"' + asTyped + u'"';
         if (range) what += u' ' + range();
-        ShowCatalogueMessage(kMessageInputFormat, {what}, MsgDlgType::Error);
+        edit->ShowHint(CatalogueMessageText(kMessageInputFormat, {what}));
     };
 }
 

@@ -167,12 +167,13 @@ protected:
     // Marks menu items as graphic examples (see IsGraphicExampleSender).
     void AddGraphicExampleItems(std::initializer_list<MenuItem*> items);
     // A character a number field cannot take where it is typed is refused
-    // with message 116 "Error in input format %s !" naming the text as typed
-    // in quotes (a number too long for the field whole, not the one digit
-    // that did not fit), followed by `range` (the values the field holds)
-    // where given: so a typed value is never taken for another one without a
-    // word. Binds every mask edit of the window that has no refusal handler
-    // yet.
+    // with the text of message 116 "Error in input format %s !" in the
+    // field's hint box, naming the text as typed in quotes (a number too
+    // long for the field whole, not the one digit that did not fit),
+    // followed by `range` (the values the field holds) where given: so a
+    // typed value is never taken for another one without a word, and no
+    // message box swallows the keys typed after the refused one. Binds every
+    // mask edit of the window that has no refusal handler yet.
     void BindRefusalMessages();
     void BindRefusalMessage(MaskEdit* edit, const std::function<QString()>& range = {});
     // True when every field holds a value (a digit at least); otherwise

@@ -2,6 +2,10 @@
 // the path probabilities.
 #include "topics/stochastics/Unit228.h"
 
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+
 #include "core/forms/TopicFormLayout.h"
 #include "core/formula/FormulaText.h"
 #include "platform/base/NumberText.h"
@@ -26,6 +30,8 @@ constexpr int kWidth = 729, kTreeWidth = 713, kTreeHeight = 313;
 constexpr int kOptionsHeight = 92, kResultsHeight = 120, kBottomHeight = 48;
 constexpr int kTopHeight = 8 + kOptionsHeight + 8 + kTreeHeight + 8 + kResultsHeight + 8;
 constexpr TColor kRed = 0x0000FF, kGreen = 0x00FF00;
+// The tree's coordinates are those of a picture this far above the group.
+constexpr int kPictureAbove = 20;
 
 // The design places of the node labels in the group "Path rule", in path order.
 struct NodePlace {
@@ -45,6 +51,16 @@ constexpr NodePlace kNodes[30] = {
 
 // The first label of each level in NodeLabels, and the level of a label.
 constexpr int kLevelStart[5] = {0, 2, 6, 14, 30};
+
+// The inside of a group box's frame, below its caption, as the style draws it.
+QRect GroupInside(const GroupBox& box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.Caption();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &box);
+}
 
 }  // namespace
 
@@ -72,8 +88,10 @@ TForm228::TForm228(QWidget* parent) : TopicForm(parent, kValues228) {
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 8 + kOptionsHeight + 8, kTreeWidth, kTreeHeight},
                                QStringLiteral("Path rule"));
-    // The paint box stands 20 pixels above the group, in its width and height.
-    PaintBox1 = Make<PaintBox>(GroupBox2, "PaintBox1", {0, -20, kTreeWidth, kTreeHeight});
+    // The tree is drawn as on a picture of the group's size that stands 20
+    // pixels above the group; the paint box itself covers the inside of the
+    // group's frame (FormCreate), and the picture is shifted onto it.
+    PaintBox1 = Make<PaintBox>(GroupBox2, "PaintBox1", {0, 0, kTreeWidth, kTreeHeight});
     PaintBox1->OnPaint = [this](QObject*) { DrawTree(); };
     BuildNodeLabels();
 
@@ -100,8 +118,10 @@ void TForm228::BuildNodeLabels() {
     QFont bold = GroupBox2->font();
     bold.setPointSize(8);
     bold.setBold(true);
-    Label33 = Make<Label>(GroupBox2, "Label33", {344, 32, 60, 16}, QStringLiteral("Origin"));
+    // The bold font first, so that the label is sized for its bold text.
+    Label33 = Make<Label>(GroupBox2, "Label33", {344, 32, 60, 16});
     Label33->SetFont(bold);
+    Label33->SetCaption(QStringLiteral("Origin"));
     for (std::size_t k = 0; k < NodeLabels.size(); ++k) {
         Label* l = Make<Label>(GroupBox2, kNodes[k].Name, {kNodes[k].Left, kNodes[k].Top, 60, 14});
         l->SetFont(bold);
@@ -116,6 +136,15 @@ void TForm228::FormCreate() {
     ListBox1->SetTabWidth(100);
     for (Label* l : NodeLabels) l->SetTop(l->Top() - 35);
     Label33->SetTop(Label33->Top() - 22);
+    // The group's caption takes more room above its frame than the tree was
+    // laid out for: the tree and its labels move down as one, so that "Origin"
+    // stands inside the frame, and the paint box covers the frame's inside.
+    const QRect inside = GroupInside(*GroupBox2);
+    const int drop = std::max(0, inside.top() + 2 - Label33->Top());
+    for (Label* l : NodeLabels) l->SetTop(l->Top() + drop);
+    Label33->SetTop(Label33->Top() + drop);
+    PaintBox1->SetBounds(inside.left(), inside.top(), inside.width(), inside.height());
+    treeShift_ = QPoint(0, drop - kPictureAbove) - inside.topLeft();
     Lbl_P->SetCaption(FloatToStr(P()));
     Lbl_Tiefe->SetCaption(IntToStr(Depth()));
     Scr_TiefeChange(Scr_Tiefe);
@@ -123,7 +152,7 @@ void TForm228::FormCreate() {
 
 void TForm228::FormPaint() { TopicForm::FormPaint(); }
 
-long double TForm228::P() const { return static_cast<double>(Scr_P->Position()) / 100; }
+long double TForm228::P() const { return static_cast<long double>(Scr_P->Position()) / 100; }
 
 int TForm228::Depth() const { return Scr_Tiefe->Position(); }
 
@@ -135,8 +164,8 @@ void TForm228::DrawTree() {
     canvas.Pen.Width = 1;
     for (const PathTreeBranch& b : PathTreeBranches(Depth(), GroupBox2->Width(), GroupBox2->Height(), GroupBox2->Left())) {
         canvas.Pen.Color = b.Red ? kRed : kGreen;
-        canvas.MoveTo(b.X1, b.Y1);
-        canvas.LineTo(b.X2, b.Y2);
+        canvas.MoveTo(b.X1 + treeShift_.x(), b.Y1 + treeShift_.y());
+        canvas.LineTo(b.X2 + treeShift_.x(), b.Y2 + treeShift_.y());
     }
     PaintBox1->EndCanvas();
     PaintBox1->PixelsChanged();
@@ -168,18 +197,18 @@ void TForm228::Chb_WerteClick(QObject*) {
 
 void TForm228::UpdatePathTexts() {
     const bool names = Chb_Werte->Checked();
-    const long double p = P();
+    const int position = Scr_P->Position();
     for (int level = 1; level <= 4; ++level) {
         const QStringList words = PathRuleWords(level);
         for (int k = kLevelStart[level - 1]; k < kLevelStart[level]; ++k) {
             const QString& word = words[k - kLevelStart[level - 1]];
             NodeLabels[static_cast<std::size_t>(k)]->SetCaption(
-                names ? PathRuleName(word) : FormatResultNumber(true, PathRuleProbability(word, p)));
+                names ? PathRuleName(word) : FormatResultNumber(true, PathRuleProbability(word, position)));
         }
     }
     if (names) return;
     ListBox1->Clear();
-    for (const QString& line : PathRuleListLines(Depth(), p)) ListBox1->Items().Add(line);
+    for (const QString& line : PathRuleListLines(Depth(), position)) ListBox1->Items().Add(line);
 }
 
 }  // namespace kv

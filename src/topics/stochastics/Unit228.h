@@ -2,6 +2,7 @@
 // with 1 - p) repeated 1 to 4 times, drawn as a tree with the probability of
 // every path at its node and listed; every change of the options redraws.
 #pragma once
+#include <QPoint>
 #include <array>
 
 #include "topics/stochastics/TopicFormFrame.h"
@@ -51,6 +52,8 @@ private:
     void BuildNodeLabels();
     long double P() const;
     int Depth() const;
+    // From the tree's coordinates to those of the paint box.
+    QPoint treeShift_;
 };
 
 inline constinit TForm228* Form228 = nullptr;

@@ -47,7 +47,7 @@ constexpr const char16_t* kKindItems[] = {
     u"Y = A+B/X             reciproc",   u"Y = A*B^X             exponential",
     u"Y = A+B*SIN(X)      trigonometric"};
 
-constexpr int kWidth = 704;
+constexpr int kWidth = 824;
 constexpr int kTopHeight = 372;
 constexpr int kBottomHeight = 48;
 
@@ -115,25 +115,28 @@ void TForm37::BuildTopPanel() {
         Make<Button>(Groupbox1, "Btn_Alles_Loesch", {12, 284, 176, 28}, QStringLiteral("D&elete all"));
 
     // The two value lists with their counts.
-    Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", {216, 4, 208, 360}, QStringLiteral("Values"));
-    Make<Label>(Groupbox2, "Label3", {8, 18, 90, 16}, QStringLiteral("X - values"));
-    Make<Label>(Groupbox2, "Label4", {108, 18, 90, 16}, QStringLiteral("Y - values"));
-    Lb_XWerte = Make<ListBox>(Pan_Oben, "Lb_XWerte", {224, 40, 94, 260});
-    Lb_YWerte = Make<ListBox>(Pan_Oben, "Lb_YWerte", {324, 40, 94, 260});
+    // Each list is wide enough for the widest entry the edits give, aligned
+    // on 10 integer places with 6 decimals ("  12345678.123456"), beside
+    // its scroll bar.
+    Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", {216, 4, 328, 360}, QStringLiteral("Values"));
+    Make<Label>(Groupbox2, "Label3", {8, 22, 90, 16}, QStringLiteral("X - values"));
+    Make<Label>(Groupbox2, "Label4", {168, 22, 90, 16}, QStringLiteral("Y - values"));
+    Lb_XWerte = Make<ListBox>(Pan_Oben, "Lb_XWerte", {224, 40, 152, 260});
+    Lb_YWerte = Make<ListBox>(Pan_Oben, "Lb_YWerte", {384, 40, 152, 260});
     Make<Label>(Groupbox2, "Label5", {8, 304, 150, 16}, QStringLiteral("Quantity of x-values:"));
     Make<Label>(Groupbox2, "Label6", {8, 326, 150, 16}, QStringLiteral("Quantity of y-values:"));
     Lbl_Links = Make<Label>(Groupbox2, "Lbl_Links", {160, 304, 40, 16}, QStringLiteral("0"));
     Lbl_Rechts = Make<Label>(Groupbox2, "Lbl_Rechts", {160, 326, 40, 16}, QStringLiteral("0"));
 
     // The kind, the results and the pens of the graph.
-    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {432, 4, 264, 160}, QStringLiteral("Type of regression"));
-    Lb_Regress_Art = Make<ListBox>(Pan_Oben, "Lb_Regress_Art", {440, 24, 248, 132});
+    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {552, 4, 264, 160}, QStringLiteral("Type of regression"));
+    Lb_Regress_Art = Make<ListBox>(Pan_Oben, "Lb_Regress_Art", {560, 24, 248, 132});
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPointSize(8);
     Lb_Regress_Art->setFont(fixed);
     for (const char16_t* item : kKindItems) Lb_Regress_Art->Items().Add(QString::fromUtf16(item));
-    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {432, 172, 264, 192}, QStringLiteral("Results"));
+    Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {552, 172, 264, 192}, QStringLiteral("Results"));
     Make<Label>(Groupbox4, "Label7", {8, 20, 180, 16}, QStringLiteral("Regression function:"));
     Lbl_Regress = Make<Label>(Groupbox4, "Lbl_Regress", {8, 40, 250, 16}, QStringLiteral("Lbl_Regress"));
     Make<Label>(Groupbox4, "Label8", {8, 78, 180, 16}, QStringLiteral("Correlation coefficient:"));

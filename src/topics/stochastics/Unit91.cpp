@@ -46,10 +46,22 @@ constexpr TopicWindowValues kValues91{
     .DefaultCursorAfterBusy = true,
 };
 
-constexpr int kWidth = 660;
-constexpr int kTopHeight = 452;
+constexpr int kWidth = 760;
+constexpr int kPageHeight = 520;
+constexpr int kTopHeight = kPageHeight + 8;
 constexpr int kBottomHeight = 48;
-constexpr int kPageHeight = kTopHeight - 8;
+// The room of a page inside the page control, with a few pixels to spare for
+// the row of tabs: every page is laid out from the top of this room and its
+// bottom rows from its bottom.
+constexpr int kPageWidth = kWidth - 12;
+constexpr int kPageRoom = kPageHeight - 34;
+constexpr int kContentWidth = kPageWidth - 16;
+// The rows of a page: the groups of parameter and range, the lists, the
+// "Density"/"Quantils" choice (pages 4 to 7) and the function equation
+// (pages 1 to 6).
+constexpr int kListTop = 96;
+constexpr int kEquationHeight = 52, kChoiceHeight = 44, kRowGap = 6;
+constexpr int kEquationTop = kPageRoom - kEquationHeight - kRowGap;
 
 constexpr const char16_t* kPageCaptions[] = {u"Maxwell distribution",   u"Exponential distribution",
                                              u"Weibull distribution",   u"Gaussian distribution",
@@ -111,15 +123,16 @@ void TForm91::BuildMenus() {
 
 void TForm91::BuildPage(int page) {
     const QString n = QString::number(page);
-    auto* sheet = Make<TabSheet>(static_cast<PageControl*>(Pg_Cont_1), ("TabSheet" + n).toLatin1().constData(), {},
+    const auto name = [&n](const char* stem) { return (QByteArray(stem) + n.toLatin1()); };
+    auto* sheet = Make<TabSheet>(static_cast<PageControl*>(Pg_Cont_1), name("TabSheet").constData(), {},
                                  QString::fromUtf16(kPageCaptions[page - 1]));
     TabSheets[static_cast<std::size_t>(page - 1)] = sheet;
-    const int w = kWidth - 24;
-    auto* params = Make<GroupBox>(sheet, ("Gb_Param_" + n).toLatin1().constData(), {8, 6, 300, 84},
-                                  QStringLiteral("Parameter"));
-    const auto edit = [&](const char* name, const char* caption, int top) {
-        Make<Label>(params, (QByteArray("Lbl_") + name).constData(), {12, top + 3, 150, 16}, QString::fromUtf8(caption));
-        return Make<MaskEdit>(params, name, {170, top, 100, 22});
+    const int w = kContentWidth;
+    auto* params = Make<GroupBox>(sheet, name("Gb_Param_").constData(), {8, 6, 340, 84}, QStringLiteral("Parameter"));
+    const auto edit = [&](const char* editName, const char* caption, int top) {
+        Make<Label>(params, (QByteArray("Lbl_") + editName).constData(), {12, top + 3, 170, 16},
+                    QString::fromUtf8(caption));
+        return Make<MaskEdit>(params, editName, {190, top, 100, 22});
     };
     switch (page) {
     case 1: Ed_Param_A = edit("Ed_Param_A", "\u03c3 =", 22); break;
@@ -136,47 +149,48 @@ void TForm91::BuildPage(int page) {
         Ed_Param_b_F = edit("Ed_Param_b_F", "Degree of freedom b = ", 52);
         break;
     }
-    auto* range = Make<GroupBox>(sheet, ("Gb_Range_" + n).toLatin1().constData(), {316, 6, w - 316, 84},
+    auto* range = Make<GroupBox>(sheet, name("Gb_Range_").constData(), {356, 6, w + 8 - 356, 84},
                                  QStringLiteral("Value range"));
     const std::size_t i = static_cast<std::size_t>(page - 1);
-    Make<Label>(range, ("Lbl_Von_" + n).toLatin1().constData(), {12, 25, 60, 16}, QStringLiteral("from x ="));
-    Ed_Von[i] = Make<MaskEdit>(range, ("Ed_Von_" + n).toLatin1().constData(), {76, 22, 90, 22});
-    Make<Label>(range, ("Lbl_Bis_" + n).toLatin1().constData(), {176, 25, 50, 16}, QStringLiteral("to x ="));
-    Ed_Bis[i] = Make<MaskEdit>(range, ("Ed_Bis_" + n).toLatin1().constData(), {226, 22, 90, 22});
-    Make<Label>(range, ("Lbl_SW_" + n).toLatin1().constData(), {12, 55, 64, 16}, QStringLiteral("Step width:"));
-    Ed_SW[i] = Make<MaskEdit>(range, (page == 4 ? QByteArray("ED_SW_4") : ("Ed_SW_" + n).toLatin1()).constData(),
-                              {76, 52, 90, 22});
+    Make<Label>(range, name("Lbl_Von_").constData(), {12, 25, 72, 16}, QStringLiteral("from x ="));
+    Ed_Von[i] = Make<MaskEdit>(range, name("Ed_Von_").constData(), {90, 22, 90, 22});
+    Make<Label>(range, name("Lbl_Bis_").constData(), {194, 25, 48, 16}, QStringLiteral("to x ="));
+    Ed_Bis[i] = Make<MaskEdit>(range, name("Ed_Bis_").constData(), {248, 22, 90, 22});
+    Make<Label>(range, name("Lbl_SW_").constData(), {12, 55, 76, 16}, QStringLiteral("Step width:"));
+    Ed_SW[i] = Make<MaskEdit>(range, (page == 4 ? QByteArray("ED_SW_4") : name("Ed_SW_")).constData(),
+                              {90, 52, 90, 22});
 
+    // The lists fill the page down to the choice or the equation below them.
     const bool quantiles = page >= 4;
-    const int listHeight = page == 7 ? kPageHeight - 140 : kPageHeight - 200;
+    const int choiceTop = page == 7 ? kPageRoom - kChoiceHeight - kRowGap : kEquationTop - kChoiceHeight - kRowGap;
+    const int listGroupHeight = (quantiles ? choiceTop : kEquationTop) - kRowGap - kListTop;
     const int densityWidth = quantiles ? w / 2 - 4 : w;
-    auto* densityBox = Make<GroupBox>(sheet, ("Gb_Dichte_" + n).toLatin1().constData(),
-                                      {8, 96, densityWidth, listHeight + 40}, QStringLiteral("Density function"));
-    Make<Label>(densityBox, ("Lbl_X_" + n).toLatin1().constData(), {12, 18, 60, 16}, QStringLiteral("x"));
-    Make<Label>(densityBox, ("Lbl_FX_" + n).toLatin1().constData(), {100, 18, 60, 16}, QStringLiteral("f(x)"));
+    auto* densityBox = Make<GroupBox>(sheet, name("Gb_Dichte_").constData(),
+                                      {8, kListTop, densityWidth, listGroupHeight}, QStringLiteral("Density function"));
+    Make<Label>(densityBox, name("Lbl_X_").constData(), {12, 22, 60, 16}, QStringLiteral("x"));
+    Make<Label>(densityBox, name("Lbl_FX_").constData(), {100, 22, 60, 16}, QStringLiteral("f(x)"));
     static const char* const kDensityNames[] = {"Lb_Maxwell",    "Lb_Expo",        "Lb_Weibull", "Lb_Dichte_Gauss",
                                                 "Lb_Dichte_Chi", "Lb_Dichte_Stud", "Lb_Dichte_F"};
-    ListBox* density = Make<ListBox>(densityBox, kDensityNames[i], {8, 36, densityWidth - 16, listHeight - 4});
+    ListBox* density =
+        Make<ListBox>(densityBox, kDensityNames[i], {8, 40, densityWidth - 16, listGroupHeight - 48});
     ListBox* quantile = nullptr;
     RadioButton *rbDensity = nullptr, *rbQuantile = nullptr;
     if (quantiles) {
-        auto* qBox = Make<GroupBox>(sheet, ("Gb_Quartile_" + n).toLatin1().constData(),
-                                    {w / 2 + 12, 96, w / 2 - 4, listHeight + 40},
+        auto* qBox = Make<GroupBox>(sheet, name("Gb_Quartile_").constData(),
+                                    {w / 2 + 12, kListTop, w / 2 - 4, listGroupHeight},
                                     QStringLiteral("Quantils of probability of mistake"));
-        Make<Label>(qBox, ("Lbl_Irrtum_" + n).toLatin1().constData(), {12, 18, 140, 16},
-                    QStringLiteral("Probability of mistake"));
-        Make<Label>(qBox, ("Lbl_Quantil_" + n).toLatin1().constData(), {160, 18, 60, 16}, QStringLiteral("Quantil"));
+        Make<Label>(qBox, name("Lbl_Irrtum_").constData(), {12, 22, 150, 16}, QStringLiteral("Probability of mistake"));
+        Make<Label>(qBox, name("Lbl_Quantil_").constData(), {168, 22, 70, 16}, QStringLiteral("Quantil"));
         static const char* const kQuantileNames[] = {"Lb_Quartile_Gauss", "Lb_Quartile_Chi", "Lb_Quartile_Stud",
                                                      "Lb_Quartile_F"};
-        quantile = Make<ListBox>(qBox, kQuantileNames[i - 3], {8, 36, w / 2 - 20, listHeight - 4});
+        quantile = Make<ListBox>(qBox, kQuantileNames[i - 3], {8, 40, w / 2 - 20, listGroupHeight - 48});
         static const char* const kDensityButtons[] = {"Rb_Dichte_Gauss", "Rb_Dichte_Chi", "Rb_Dichte_Stud",
                                                       "Rb_Dichte_F"};
         static const char* const kQuantileButtons[] = {"Rb_Quartile_Gauss", "Rb_Quartile_Chi", "Rb_Quartile_Stud",
                                                        "Rb_Quartile_F"};
-        auto* choice = Make<GroupBox>(sheet, ("Gb_Wahl_" + n).toLatin1().constData(), {8, 96 + listHeight + 46, 300, 44},
-                                      QString());
-        rbDensity = Make<RadioButton>(choice, kDensityButtons[i - 3], {12, 14, 120, 20}, QStringLiteral("Density"));
-        rbQuantile = Make<RadioButton>(choice, kQuantileButtons[i - 3], {150, 14, 120, 20},
+        const int choiceRow = choiceTop + (kChoiceHeight - 20) / 2;
+        rbDensity = Make<RadioButton>(sheet, kDensityButtons[i - 3], {20, choiceRow, 120, 20}, QStringLiteral("Density"));
+        rbQuantile = Make<RadioButton>(sheet, kQuantileButtons[i - 3], {158, choiceRow, 120, 20},
                                        page == 6 ? QStringLiteral("Quantile") : QStringLiteral("Quantils"));
         rbDensity->SetChecked(true);
     }
@@ -190,15 +204,13 @@ void TForm91::BuildPage(int page) {
     case 7: Lb_Dichte_F = density, Lb_Quartile_F = quantile, Rb_Dichte_F = rbDensity, Rb_Quartile_F = rbQuantile; break;
     }
     if (page == 7) return;
-    const int top = kPageHeight - 56;
-    auto* eq = Make<GroupBox>(sheet, ("Gb_Formel_" + n).toLatin1().constData(), {8, top - 4, w, 52},
+    auto* eq = Make<GroupBox>(sheet, name("Gb_Formel_").constData(), {8, kEquationTop, w, kEquationHeight},
                               QStringLiteral("Function equation"));
-    Make<Label>(eq, ("Lbl_FText_" + n).toLatin1().constData(), {12, 22, 140, 16},
-                QStringLiteral("Function equation f(x) = "));
-    Label* formula = Make<Label>(eq, ("Lbl_Formel" + n).toLatin1().constData(), {152, 22, w - 260, 16});
+    Make<Label>(eq, name("Lbl_FText_").constData(), {12, 24, 170, 16}, QStringLiteral("Function equation f(x) = "));
+    Label* formula = Make<Label>(eq, name("Lbl_Formel").constData(), {186, 24, w - 186 - 120, 16});
     formula->SetVisible(false);
-    Image* pen = Make<Image>(eq, ("Img_Pen_" + n).toLatin1().constData(), {w - 100, 24, 42, 12});
-    Make<Label>(eq, ("Lbl_Pen_" + n).toLatin1().constData(), {w - 52, 22, 50, 16}, QStringLiteral("Function"));
+    Image* pen = Make<Image>(eq, name("Img_Pen_").constData(), {w - 112, 26, 42, 12});
+    Make<Label>(eq, name("Lbl_Pen_").constData(), {w - 64, 24, 56, 16}, QStringLiteral("Function"));
     FormulaPens[i] = pen;
     Label** labels[] = {&Lbl_Formel1, &Lbl_Formel2, &Lbl_Formel3, &Lbl_Formel4, &Lbl_Formel5, &Lbl_Formel6};
     *labels[i] = formula;

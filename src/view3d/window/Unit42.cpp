@@ -248,6 +248,8 @@ void TForm42::FormCreate() {
     if (SceneTopicFunctionPicker()) {
         Btn_Funktion->Show();
         Bevel5->SetWidth(160);
+        // The speed bar ends inside the narrower frame, beside the button.
+        Scr_Winkel->SetWidth(Bevel5->Left() + Bevel5->Width() - 4 - Scr_Winkel->Left());
     }
     UpdateGraph3DCaptions();
 }

@@ -128,7 +128,7 @@ struct CaptionCase {
 TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
     const std::vector<CaptionCase> cases = {
         {"nothing open", [](GraphCaption&) {}, "Graph"},
-        {"topic mode", [](GraphCaption&) { GraphMode = 29; }, "Logrithmic function"},
+        {"topic mode", [](GraphCaption&) { GraphMode = 29; }, "Logarithmic function"},
         {"statistics form after the topic mode",
          [](GraphCaption& t) {
              GraphMode = 1;

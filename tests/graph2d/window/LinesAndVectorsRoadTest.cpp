@@ -77,6 +77,7 @@ TEST_F(LinesAndVectorsRoad, TheSlidersMoveTheVectorsAlongTheLineAndEscEndsTheTop
         ASSERT_NE(Form248, nullptr);
         EXPECT_TRUE(Form248->isVisible());
         EXPECT_EQ(Form248->Caption(), QStringLiteral("Straight line and vectors"));
+        EXPECT_EQ(test::Caption(*Form248, "Label4"), QStringLiteral("Direction vector"));
         EXPECT_EQ(graph.Caption(), QStringLiteral("Straight lines and vectors"));
         EXPECT_EQ(LinesAndVectorsMode, 1);
         EXPECT_EQ(LinearScaling, 1);

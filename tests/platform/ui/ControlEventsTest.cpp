@@ -90,6 +90,47 @@ TEST_F(Controls, ComboBoxChangesOnUserChoiceOnly) {
     }
 }
 
+// A box that binds several events runs each of them on a user choice, the
+// change before the select, whether the user picks with the keys or from the
+// list; code that sets the item runs none. A click handler that closes the
+// box's window ends the sequence without touching the dead box.
+TEST_F(Controls, ComboBoxUserChoiceRunsClickChangeAndSelect) {
+    auto* combo = Make<ComboBox>(&form, "Cb_1", {10, 10, 120, 21});
+    combo->SetStyle(ComboStyle::DropDownList);
+    combo->Items().Assign({QStringLiteral("+"), QStringLiteral("-")});
+    QStringList order;
+    combo->OnClick = [&order](QObject*) { order << QStringLiteral("click"); };
+    combo->OnChange = [&order](QObject*) { order << QStringLiteral("change"); };
+    combo->OnSelect = [&order](QObject*) { order << QStringLiteral("select"); };
+    combo->SetItemIndex(0);
+    EXPECT_TRUE(order.isEmpty());
+    form.Show();
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);    // the user steps to "-"
+    EXPECT_EQ(combo->Text(), QStringLiteral("-"));
+    EXPECT_EQ(order, (QStringList{"click", "change", "select"}));
+    order.clear();
+    test::Choose(form, "Cb_1", 0);
+    EXPECT_EQ(order, (QStringList{"click", "change", "select"}));
+
+    const struct {
+        const char* name;
+        bool onClick;
+    } closers[] = {{"click", true}, {"change", false}};
+    for (const auto& c : closers) {
+        SCOPED_TRACE(c.name);
+        auto* dying = Make<ComboBox>(&form, "Cb_2", {10, 40, 120, 21});
+        dying->Items().Assign({QStringLiteral("a"), QStringLiteral("b")});
+        int later = 0;
+        const NotifyEvent destroy = [dying](QObject*) { delete dying; };
+        (c.onClick ? dying->OnClick : dying->OnChange) = destroy;
+        dying->OnSelect = Counter(later);
+        test::Choose(form, "Cb_2", 1);
+        EXPECT_EQ(form.findChild<ComboBox*>(QStringLiteral("Cb_2")), nullptr);
+        EXPECT_EQ(later, 0);
+    }
+}
+
 TEST_F(Controls, DropDownListTextSelectsTheMatchingItem) {
     auto* combo = Make<ComboBox>(&form, "Cb_1", {10, 10, 120, 21});
     combo->SetStyle(ComboStyle::DropDownList);

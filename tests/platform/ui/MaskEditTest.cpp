@@ -128,8 +128,9 @@ Typed TypeIntoMask(const char* mask, const char* keys) {
 
 // A character goes where the cursor stands or nowhere: a position that cannot
 // take it refuses it, the text and the selection stay, and OnRefuse names the
-// text as typed (the field's input with the refused key where it was typed,
-// a number too long for the field whole). It is never moved on to a later
+// text as typed (the field's input with the refused keys where they were
+// typed, keys refused one after another counting together, so a number too
+// long for the field is named whole). It is never moved on to a later
 // position that would take it, which would turn the typed number into
 // another one (1.5 into 0.15, 1E4000 into 14000).
 TEST(MaskEdit, CharactersAPositionCannotTakeAreRefusedThere) {
@@ -142,9 +143,10 @@ TEST(MaskEdit, CharactersAPositionCannotTakeAreRefusedThere) {
     } cases[] = {
         {"a digit on the fixed 0", "\\0.999999;1; ", "1.5", "0.5     ", {"1"}},
         {"an exponent", "#99999999.999999;1; ", "1E4000", "14000    .      ", {"1E"}},
-        {"a letter", "#99999999.999999;1; ", "abc", "         .      ", {"a", "b", "c"}},
+        {"a letter", "#99999999.999999;1; ", "abc", "         .      ", {"a", "ab", "abc"}},
         {"a seventh integer digit", "#99999,999;1; ", "1234567", "123456,   ", {"1234567"}},
-        {"digits past the integer part", "#9999,999;1; ", "99999999", "99999,   ", {"999999", "999999", "999999"}},
+        {"digits past the integer part", "#9999,999;1; ", "99999999", "99999,   ", {"999999", "9999999", "99999999"}},
+        {"a letter, a digit, a letter", "#9999,999;1; ", "1a2b", "12   ,   ", {"1a", "12b"}},
         {"past the end", "99;1; ", "123", "12", {"123"}},
         {"a sign where only digits go", "999,999;1; ", "-2", "2  ,   ", {"-"}},
         {"a sign in the sign place", "#9999,999;1; ", "-2,5", "-2   ,5  ", {}},
@@ -234,6 +236,43 @@ TEST(MaskEdit, TheRefusedTextReadsAsTyped) {
         EXPECT_EQ(format.AsTyped(QString::fromLatin1(c.text), c.pos, QString::fromLatin1(c.typed)),
                   QString::fromLatin1(c.asTyped));
     }
+}
+
+// The hint box stands under its field while the user types on: the keys it
+// is shown for and the keys refused after them keep it, and neither it nor
+// its text takes the focus or a key; a key the field takes, leaving the
+// field, or hiding it takes the box away.
+TEST(MaskEdit, TheHintStaysWhileTheTypingGoesOn) {
+    Form form;
+    auto* edit = Make<MaskEdit>(&form, "Ed_1", {10, 10, 160, 21});
+    auto* other = Make<MaskEdit>(&form, "Ed_2", {10, 40, 160, 21});
+    edit->OnRefuse = [edit](QObject*, const QString& asTyped) { edit->ShowHint(u'"' + asTyped + u'"'); };
+    edit->SetEditMask(QStringLiteral("#99.9;1; "));
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+    edit->selectAll();
+    EXPECT_TRUE(edit->ShownHint().isEmpty());
+    QTest::keyClicks(edit, QStringLiteral("1234"));
+    EXPECT_EQ(edit->ShownHint(), QStringLiteral("\"1234\""));
+    const auto* box = edit->findChild<QWidget*>(QStringLiteral("InputHint"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->geometry().top(), edit->mapToGlobal(QPoint(0, edit->height())).y() + 2);
+    EXPECT_TRUE(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral(".5"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("123.5"));
+    EXPECT_TRUE(edit->ShownHint().isEmpty());
+    QTest::keyClicks(edit, QStringLiteral("6"));
+    EXPECT_EQ(edit->ShownHint(), QStringLiteral("\"123.56\""));
+    other->setFocus();
+    EXPECT_TRUE(edit->ShownHint().isEmpty());
+    edit->setFocus();
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    EXPECT_FALSE(edit->ShownHint().isEmpty());
+    edit->SetVisible(false);
+    EXPECT_TRUE(edit->ShownHint().isEmpty());
 }
 
 // A refused key leaves the selection, so the next key still replaces it; a

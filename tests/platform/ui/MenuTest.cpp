@@ -1,5 +1,7 @@
 // Menu items: clicks, check marks, radio groups and the menu's change event.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QEnterEvent>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -138,6 +140,40 @@ TEST(Menu, ADeletedItemLeavesItsMenuAndARadioGroupStillWorks) {
     EXPECT_TRUE(form.M_Large->Checked());
     delete form.M_View;
     EXPECT_EQ(form.MainMenu1->Count(), 0);
+}
+
+// A shortcut that two items show, and that a title of the menu bar shows as
+// its access key, runs one item, and the same one at every press: the first
+// in menu order that can be reached; once it is disabled, the next one. A
+// shortcut no item shows still opens its menu.
+TEST(Menu, ASharedShortcutRunsTheFirstReachableItemEveryTime) {
+    Form form;
+    form.setObjectName(QStringLiteral("Form1"));
+    auto* bar = Make<MainMenu>(&form, "MainMenu1");
+    auto* objects = Make<MenuItem>(bar, "M_Objects", {}, QStringLiteral("&Objects"));
+    auto* line = Make<MenuItem>(objects, "M_Line", {}, QStringLiteral("Line"));
+    auto* arrow = Make<MenuItem>(objects, "M_Arrow", {}, QStringLiteral("Arrow"));
+    Make<MenuItem>(bar, "M_Properties", {}, QStringLiteral("&Properties"));
+    auto* print = Make<MenuItem>(bar, "M_Print", {}, QStringLiteral("P&rint"));
+    Make<MenuItem>(print, "M_Preview", {}, QStringLiteral("Preview"));
+    QStringList ran;
+    for (MenuItem* item : {line, arrow}) {
+        item->SetShortCut(QKeySequence(Qt::ALT | Qt::Key_P));
+        item->OnClick = [&ran](QObject* s) { ran << static_cast<MenuItem*>(s)->Name(); };
+    }
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    for (int press = 0; press < 4; ++press) QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(ran, QStringList(4, QStringLiteral("M_Line")));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    line->SetEnabled(false);
+    ran.clear();
+    for (int press = 0; press < 3; ++press) QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(ran, QStringList(3, QStringLiteral("M_Arrow")));
+    QTest::keyClick(&form, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), print->Action()->menu());
+    if (QWidget* open = QApplication::activePopupWidget()) open->close();
 }
 
 }  // namespace

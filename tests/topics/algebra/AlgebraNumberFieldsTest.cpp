@@ -1,6 +1,8 @@
 // The number fields of the algebra windows: a character a field's mask
-// cannot take where it is typed is refused there and told with the input
-// format message, as in every window of their frame.
+// cannot take where it is typed is refused there and told with the text of
+// the input format message beside the field, as in every window of their
+// frame; no message box takes the keys typed after it, so the next digit
+// goes into the field.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -19,7 +21,7 @@ namespace {
 
 class AlgebraNumberFields : public test::MainWindowTest {};
 
-TEST_F(AlgebraNumberFields, ARefusedCharacterIsToldWithTheInputFormatMessage) {
+TEST_F(AlgebraNumberFields, ARefusedCharacterIsToldBesideTheFieldAndTheTypingGoesOn) {
     const struct {
         const char* command;
         const char* window;
@@ -34,8 +36,7 @@ TEST_F(AlgebraNumberFields, ARefusedCharacterIsToldWithTheInputFormatMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         test::MessageBoxScript boxes;
-        boxes.Answer(mrOk);
-        QString before, after;
+        QString before, after, hint, typedOn;
         test::ModalScript modal;
         modal.Expect(QString::fromLatin1(c.window), [&](Form& form) {
             auto* field = form.findChild<MaskEdit*>(QString::fromLatin1(c.field));
@@ -45,15 +46,18 @@ TEST_F(AlgebraNumberFields, ARefusedCharacterIsToldWithTheInputFormatMessage) {
             before = field->Text();
             QTest::keyClick(field, Qt::Key_Q, Qt::NoModifier);
             after = field->Text();
+            hint = field->ShownHint();
+            QTest::keyClicks(field, QStringLiteral("8"));   // typed on after the refused key
+            typedOn = StripBlanks(field->Text());
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         test::Trigger(*Form106, c.command);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(after, before);
-        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_TRUE(boxes.Shown().empty());
         // The text as typed: the q before the number the field shows.
-        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rError in input format \"q") + StripBlanks(before) +
-                                             QStringLiteral("\" !"));
+        EXPECT_EQ(hint, QStringLiteral("Error in input format \"q") + StripBlanks(before) + QStringLiteral("\" !"));
+        EXPECT_TRUE(typedOn.startsWith(u'8')) << typedOn.toStdString();
     }
 }
 

@@ -3,6 +3,8 @@
 // 0/5, taking a result over, and the sheet read back from the PDF.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "../../platform/print/PdfPages.h"
@@ -65,6 +67,77 @@ TEST_F(FractionsWindow, ResultsAreShortenedCompletely) {
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 101);
     EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 109);
+}
+
+// The results as the user sees them: each of the unreduced and the shortened
+// result is a fraction, its numerator over a bar at least as wide as the
+// number over its denominator; the "=" between them and the one before the
+// decimal value stand on the height of the bars; the shortened result
+// stands in the row of the unreduced one, behind it and its "=".
+TEST_F(FractionsWindow, TheResultsStandAsFractionsInOneRow) {
+    InWindow([&](TForm78& w) {
+        test::Trigger(w, "Beispiel1");   // 213/126 shortened to 71/42
+        ASSERT_EQ(w.Lbl_Erg_Zaehler_un->Caption(), QStringLiteral("213"));
+        ASSERT_EQ(Shortened(w), QStringLiteral("71/42"));
+        QCoreApplication::processEvents();
+        const Label* equalsValue = w.findChild<Label*>(QStringLiteral("Label11"));   // "=" before the value
+        ASSERT_NE(equalsValue, nullptr);
+        const QImage picture = w.Groupbox1->grab().toImage();
+        const auto dark = [&picture](int x, int y) { return qGray(picture.pixel(x, y)) < 110; };
+        // The rows between a numerator and its denominator where dark pixels
+        // reach from the left of the numerator's text to its right.
+        const auto barRows = [&](const Label* numerator, const Label* denominator) {
+            const QRect num = numerator->geometry(), den = denominator->geometry();
+            const int width = QFontMetrics(numerator->font()).horizontalAdvance(numerator->Caption());
+            const int left = num.center().x() - width / 2, right = left + width;
+            std::vector<int> rows;
+            for (int y = num.bottom() + 1; y < den.top(); ++y) {
+                int first = picture.width(), last = -1;
+                for (int x = std::max(0, left - 20); x <= std::min(picture.width() - 1, right + 20); ++x)
+                    if (dark(x, y)) first = std::min(first, x), last = std::max(last, x);
+                if (first <= left && last >= right) rows.push_back(y);
+            }
+            return rows;
+        };
+        // The middle of the dark pixels of a label, from top to bottom.
+        const auto inkMiddle = [&](const Label* label) {
+            const QRect r = label->geometry();
+            int top = -1, bottom = -1;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (dark(x, y)) {
+                        if (top < 0) top = y;
+                        bottom = y;
+                    }
+            return top < 0 ? -1 : (top + bottom) / 2;
+        };
+        const struct {
+            const char* what;
+            const Label *numerator, *denominator, *equals;
+        } fractions[] = {{"unreduced", w.Lbl_Erg_Zaehler_un, w.Lbl_Erg_Nenner_un, w.Lbl_Gleich},
+                         {"shortened", w.Lbl_Erg_Zaehler, w.Lbl_Erg_Nenner, equalsValue}};
+        for (const auto& f : fractions) {
+            SCOPED_TRACE(f.what);
+            const std::vector<int> bar = barRows(f.numerator, f.denominator);
+            ASSERT_FALSE(bar.empty()) << "no fraction bar";
+            const int middle = inkMiddle(f.equals);
+            ASSERT_GE(middle, 0) << "the = sign shows nothing";
+            EXPECT_LE(std::abs(middle - (bar.front() + bar.back()) / 2), 3) << "the = sign points beside the bar";
+            EXPECT_GT(f.equals->geometry().left(), f.numerator->geometry().right());
+        }
+        EXPECT_EQ(w.Lbl_Erg_Zaehler->geometry().top(), w.Lbl_Erg_Zaehler_un->geometry().top());
+        EXPECT_GT(w.Lbl_Erg_Zaehler->geometry().left(), w.Lbl_Gleich->geometry().right());
+        EXPECT_GT(w.Lbl_Erg_Num->geometry().left(), equalsValue->geometry().right());
+        EXPECT_LE(std::abs(inkMiddle(w.Lbl_Erg_Num) - inkMiddle(equalsValue)), 2);
+        EXPECT_EQ(w.Lbl_Erg_Num->Caption(), QStringLiteral("1.690476"));
+        for (const Label* l : std::initializer_list<const Label*>{w.Lbl_Erg_Zaehler_un, w.Lbl_Erg_Nenner_un, w.Lbl_Erg_Zaehler, w.Lbl_Erg_Nenner,
+                               w.Lbl_Erg_Num, equalsValue}) {
+            SCOPED_TRACE(l->objectName().toStdString());
+            EXPECT_TRUE(w.Groupbox1->rect().contains(l->geometry()));
+            EXPECT_GE(l->width(), l->sizeHint().width());
+        }
+        EXPECT_LE(w.frameGeometry().width(), 1024);
+    });
 }
 
 TEST_F(FractionsWindow, TheSheetPrintsToPdf) {

@@ -23,14 +23,12 @@ struct ChainRows {
 ChainRows RunChain(const QString& formula, long double a, long double b, long double y0, long double y10, int n,
                    OdeRunEnd* end = nullptr, const std::function<bool()>& aborted = {}) {
     ChainRows rows;
-    const QString run = SecondOrderRunText(formula);
+    const SecondOrderSlope slope(SecondOrderRunText(formula));
     std::array<long double, kOdeMostOrder> start{};
     start[0] = y0;
     start[1] = y10;
     const OdeRunEnd e = SolveOdeChain(
-        [&run](const std::array<long double, kOdeMostOrder>& v, long double x) {
-            return SecondOrderSlope(run, x, v[0], v[1]);
-        },
+        [&slope](const std::array<long double, kOdeMostOrder>& v, long double x) { return slope(x, v[0], v[1]); },
         a, b, start, n, 2, kOdeSubSteps, aborted, [&rows](long double x, long double y, long double y1) {
             rows.x << FloatToStrF(x, ffFixed, 12, 5);
             rows.y << OdeRowValueText(y);
@@ -96,8 +94,8 @@ TEST(OdeChain, FormulaTextsAndTinyValues) {
     EXPECT_EQ(SecondOrderCheckText("Y1*COS(Y-Y1)"), QStringLiteral("X*COS(Y-X)"));
     RadianMode = 1;
     // y closer to 0 than 1.2E-16 is put in as 0: 1/Y is undefined and gives 0
-    EXPECT_EQ(SecondOrderSlope("1/Y", 0, 1e-17L, 0), 0);
-    EXPECT_EQ(SecondOrderSlope("Y+U-X", 1.5L, -2, 4), 0.5L);
+    EXPECT_EQ(SecondOrderSlope("1/Y")(0, 1e-17L, 0), 0);
+    EXPECT_EQ(SecondOrderSlope("Y+U-X")(1.5L, -2, 4), 0.5L);
     EXPECT_EQ(OdeRowValueText(3e20L), QStringLiteral(" infinitely +"));
     EXPECT_EQ(OdeRowValueText(-3e20L), QStringLiteral(" infinitely -"));
 }
@@ -123,11 +121,12 @@ TEST(OdeSystem, LotkaVolterraAndTheFirstExample) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formulas[0]);
-        const std::array<QString, 3> run = {SystemRunText(c.formulas[0]), SystemRunText(c.formulas[1]),
-                                            SystemRunText(c.formulas[2])};
+        const std::array<SystemSlope, 3> run = {SystemSlope(SystemRunText(c.formulas[0])),
+                                                SystemSlope(SystemRunText(c.formulas[1])),
+                                                SystemSlope(SystemRunText(c.formulas[2]))};
         QStringList rows;
         const OdeRunEnd end = SolveOdeSystem(
-            [&run](int i, const std::array<double, 3>& v, double x) { return SystemSlope(run[i], x, v); }, c.a, c.b,
+            [&run](int i, const std::array<double, 3>& v, double x) { return run[i](x, v); }, c.a, c.b,
             c.start, c.n, 3, kOdeSubSteps, {}, [&](double x, const std::array<double, 3>& v) {
                 QString row = FloatToStrF(x, ffFixed, 12, 5);
                 for (int i = 0; i < c.count; ++i) row += u'\t' + OdeRowValueText(v[i]);

@@ -106,27 +106,36 @@ TEST_F(PolynomialFunctionsWindow, RefusesCoefficientsItCannotRead) {
 }
 
 // A number too long for a coefficient field (five places before the
-// separator) is refused with message 116 naming the number as typed: key by
-// key the digits typed so far with the one that did not fit, pasted the whole
-// pasted text; the field keeps what it held.
-TEST_F(PolynomialFunctionsWindow, ANumberTooLongForItsFieldIsNamedAsTyped) {
+// separator) is refused without a message box: the text of message 116
+// beside the field names the number as typed (key by key every digit typed
+// so far, pasted the whole pasted text), the field keeps what it held, and
+// the keys typed after the refused ones go into the field.
+TEST_F(PolynomialFunctionsWindow, ANumberTooLongForItsFieldIsNamedAsTypedAndNoKeyIsLost) {
     WithWindow([&](TForm87& w) {
         MaskEdit* a8 = w.Ed_A[0];
         ASSERT_EQ(a8->objectName(), QStringLiteral("Ed_A_8"));
         const std::size_t before = boxes.Shown().size();
+        QApplication::setActiveWindow(&w);
         a8->setFocus();
         a8->selectAll();
         QTest::keyClicks(a8, QStringLiteral("999999"));
-        ASSERT_EQ(boxes.Shown().size(), before + 1);
-        EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 116);
-        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("\rError in input format \"999999\" !"));
+        EXPECT_EQ(a8->ShownHint(), QStringLiteral("Error in input format \"999999\" !"));
+        QTest::keyClicks(a8, QStringLiteral("99999"));
+        EXPECT_EQ(boxes.Shown().size(), before);
+        EXPECT_EQ(a8->ShownHint(), QStringLiteral("Error in input format \"99999999999\" !"));
         EXPECT_EQ(Trim(a8->Text()), QStringLiteral("99999."));
+        QTest::keyClicks(a8, QStringLiteral(".25"));   // typed on: the separator passes, the decimals go in
+        EXPECT_EQ(Trim(a8->Text()), QStringLiteral("99999.25"));
+        EXPECT_TRUE(a8->ShownHint().isEmpty());
         QApplication::clipboard()->setText(QStringLiteral("99999999999"));
         a8->selectAll();
         QTest::keySequence(a8, QKeySequence::Paste);
-        ASSERT_EQ(boxes.Shown().size(), before + 2);
-        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("\rError in input format \"99999999999\" !"));
-        EXPECT_EQ(Trim(a8->Text()), QStringLiteral("99999."));
+        EXPECT_EQ(a8->ShownHint(), QStringLiteral("Error in input format \"99999999999\" !"));
+        EXPECT_EQ(Trim(a8->Text()), QStringLiteral("99999.25"));
+        // Leaving the field takes the hint away.
+        w.Ed_A[1]->setFocus();
+        EXPECT_TRUE(a8->ShownHint().isEmpty());
+        EXPECT_EQ(boxes.Shown().size(), before);
     });
 }
 

@@ -7,16 +7,22 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLabel>
 #include <QTimer>
 
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/TopicReportFixture.h"
 #include "core/forms/NumberFields.h"
+#include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
+#include "core/formula/FormulaText.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
+#include "support/ControlGeometry.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/OdeIntegrators.h"
 #include "topics/algebra/OdeWindowSupport.h"
 #include "topics/algebra/Unit132.h"
 #include "topics/algebra/Unit133.h"
@@ -265,6 +271,155 @@ TEST_F(OdeWindows, SystemTablePrintedToPdf) {
     EXPECT_TRUE(lines.contains(QStringLiteral("1.50000 0.36788 1.64872 0.60653")));
     EXPECT_EQ(lines.filter(QStringLiteral("dy = ")).size(), 3);
     EXPECT_EQ(lines.last(), QStringLiteral("Seite : 1"));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The slope as the equation's text with the numbers put in, letter by
+// letter, and the text evaluated: what every evaluation did before the
+// formula was compiled once per run.
+long double SlopeThroughTexts(QString text, const QString& letters, std::initializer_list<long double> values) {
+    qsizetype i = 0;
+    for (long double v : values) text = SubstituteVariableAll(QString(letters[i++]), text, FloatToStr(v));
+    ReuseBracketCount = 0;
+    return EvaluateFormula(text, 0, 0);
+}
+
+// The examples' rows, as the window shows them, are those of the same runs
+// with every slope put together as a text: to the last digit shown.
+TEST_F(OdeWindows, ExampleRowsAreThoseOfTheSlopesPutInAsTexts) {
+    const struct {
+        const char* item;
+        const char* formula;
+        long double y0, y10, a, b;
+        int n;
+    } secondOrder[] = {
+        {"Beispiel1numerisch1", " 0.2*Y1-SIN(Y/2)", 1, 2, 1, 10, 20},
+        {"Beispiel2numerisch1", "Y1*COS(Y-Y1)", 1, 3, 1, 2, 20},
+    };
+    for (const auto& c : secondOrder) {
+        SCOPED_TRACE(c.item);
+        QStringList shown;
+        InSecondOrder([&](TForm132& w) {
+            test::Trigger(w, c.item);
+            shown = ListBoxLines(*w.Lb_Ausgabe);
+        });
+        RadianMode = 1;
+        const QString run = SecondOrderRunText(QString::fromLatin1(c.formula).trimmed());
+        std::array<long double, kOdeMostOrder> start{};
+        start[0] = c.y0;
+        start[1] = c.y10;
+        QStringList expected;
+        SolveOdeChain(
+            [&run](const std::array<long double, kOdeMostOrder>& v, long double x) {
+                const long double y = std::fabs(v[0]) < 1.2E-16L ? 1E-12L : v[0];
+                return SlopeThroughTexts(run, QStringLiteral("XYU"), {x, y, v[1]});
+            },
+            c.a, c.b, start, c.n, 2, kOdeSubSteps, {}, [&](long double x, long double y, long double y1) {
+                expected << u' ' + FloatToStrF(x, ffFixed, 12, 5) + u'\t' + OdeRowValueText(y) + u'\t' +
+                                OdeRowValueText(y1);
+            });
+        EXPECT_EQ(shown.size(), c.n);
+        EXPECT_EQ(shown, expected);
+    }
+    const struct {
+        const char* item;
+        const char* formulas[3];
+        std::array<double, 3> start;
+        double a, b;
+        int n;
+    } systems[] = {
+        {"Beispiel1numerisch1", {"-2*Y1", "Y2", "-Y3"}, {1, 1, 1}, 1, 4, 7},
+        {"Beispiel2numerisch1", {"SIN(-2*Y1)", "COS(Y2)", "COS(-Y3*X)"}, {1, -2, -1}, -1, 4, 30},
+    };
+    for (const auto& c : systems) {
+        SCOPED_TRACE(c.item);
+        QStringList shown;
+        InSystem([&](TForm133& w) {
+            test::Trigger(w, c.item);
+            shown = ListBoxLines(*w.Lb_Ausgabe);
+        });
+        const std::array<QString, 3> run = {SystemRunText(QString::fromLatin1(c.formulas[0])),
+                                            SystemRunText(QString::fromLatin1(c.formulas[1])),
+                                            SystemRunText(QString::fromLatin1(c.formulas[2]))};
+        QStringList expected;
+        SolveOdeSystem(
+            [&run](int i, const std::array<double, 3>& v, double x) {
+                RadianMode = 1;
+                return static_cast<double>(
+                    SlopeThroughTexts(run[static_cast<std::size_t>(i)], QStringLiteral("XUVW"), {x, v[0], v[1], v[2]}));
+            },
+            c.a, c.b, c.start, c.n, 3, kOdeSubSteps, {}, [&](double x, const std::array<double, 3>& v) {
+                QString row = FloatToStrF(x, ffFixed, 12, 5);
+                for (double value : v) row += u'\t' + OdeRowValueText(value);
+                expected << row;
+            });
+        EXPECT_EQ(shown.size(), c.n);
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The results of a window: a column at each of the list's tab stops, each
+// heading over its column inside the "Results" group, the list wide enough
+// to show the widest value of its last column, and nothing of it under
+// another control or off the screen.
+void ExpectResultColumns(ListBox& list, const GroupBox& group, const QWidget& display,
+                         const std::vector<std::pair<const char*, const char*>>& headings) {
+    const qreal tab = list.TabStopPixels();
+    EXPECT_TRUE(group.geometry().contains(list.geometry()));
+    const int columns = static_cast<int>(headings.size());
+    for (int k = 0; k < columns; ++k) {
+        SCOPED_TRACE(headings[static_cast<std::size_t>(k)].second);
+        auto* heading = group.findChild<QLabel*>(QString::fromLatin1(headings[static_cast<std::size_t>(k)].first));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QString::fromLatin1(headings[static_cast<std::size_t>(k)].second));
+        EXPECT_TRUE(group.rect().contains(heading->geometry()));
+        // over its column: the heading begins where the column's values begin
+        EXPECT_NEAR(heading->x(), list.x() - group.x() + k * tab, 6);
+        const QStringList hidden = test::HiddenParts(*heading);
+        EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QStringLiteral("; ")).toStdString();
+    }
+    // the widest value of the last column fits beside the last tab stop
+    const QStringList rows = ListBoxLines(list);
+    ASSERT_FALSE(rows.isEmpty());
+    int widest = 0;
+    for (const QString& row : rows) {
+        const QStringList fields = row.split(u'\t');
+        ASSERT_EQ(fields.size(), columns) << row.toStdString();
+        widest = std::max(widest, list.fontMetrics().horizontalAdvance(fields.back()));
+    }
+    EXPECT_LE((columns - 1) * tab + widest, list.viewport()->width());
+    for (const QWidget* c : {static_cast<const QWidget*>(&list), &display}) {
+        const QStringList hidden = test::HiddenParts(*c);
+        EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+TEST_F(OdeWindows, ResultHeadingsStandOverTheirColumnsInsideTheirGroup) {
+    InSecondOrder([&](TForm132& w) {
+        test::Trigger(w, "Beispiel2numerisch1");
+        test::Snapshot(w, QStringLiteral("second-order-results"));
+        ASSERT_EQ(w.Lb_Ausgabe->Items().Count(), 20);
+        ExpectResultColumns(*w.Lb_Ausgabe, *w.Groupbox4, *w.Groupbox5,
+                            {{"Label7", "Position X"}, {"Label8", "Y"}, {"Label10", "Y1"}});
+    });
+    InSystem([&](TForm133& w) {
+        test::Trigger(w, "Beispiel2numerisch1");
+        test::Snapshot(w, QStringLiteral("system-results"));
+        ASSERT_EQ(w.Lb_Ausgabe->Items().Count(), 30);
+        ExpectResultColumns(*w.Lb_Ausgabe, *w.Groupbox4, *w.Groupbox5,
+                            {{"Label10", "Position X"}, {"Label11", "Y1"}, {"Label12", "Y2"}, {"Label13", "Y3"}});
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/TopicReportFixture.h"
@@ -33,7 +34,58 @@ protected:
     static QString A(const TForm17& w) {
         return Trim(w.Ed_1->Text()) + u'|' + Trim(w.Ed_2->Text()) + u'|' + Trim(w.Ed_3->Text());
     }
+    // The user steps the operation box to item `index` with the arrow keys.
+    static void ChooseOperation(TForm17& w, int index) {
+        w.Cb_Addi->setFocus();
+        while (w.Cb_Addi->ItemIndex() != index)
+            QTest::keyClick(w.Cb_Addi, w.Cb_Addi->ItemIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    }
+    // The equation row of the printed sheet: the factor of b with its
+    // operator and the three components of c, as the preview shows them.
+    static QString PrintedEquation(TForm17& w) {
+        test::PreviewCapture capture;
+        test::Trigger(w, "Ausdrucken1");
+        if (capture.documents.size() != 1 || capture.documents[0].Pages.empty()) return QStringLiteral("no page");
+        const ReportDocument& doc = capture.documents[0];
+        const auto text = [&doc](const char* name) { return test::TextsOf(doc, name).value(0); };
+        return Trim(text("QRLabel104")) + QStringLiteral(" = (") + text("QRLabel89") + QStringLiteral(", ") +
+               text("QRLabel38") + QStringLiteral(", ") + text("QRLabel39") + u')';
+    }
 };
+
+// Another operation chosen by the user empties c and disables "&Use result",
+// so neither a stale c can be taken over nor the printed sheet put the result
+// of the old operation behind the new operator; the focus moves on to
+// "&Calculate", and the next calculation uses the new operation.
+TEST_F(VectorAdditionWindow, ChoosingAnotherOperationDropsTheOldResult) {
+    InWindow([&](TForm17& w) {
+        QApplication::setActiveWindow(&w);
+        test::Trigger(w, "Beispiel21");    // 5 (5, -1, 6) + 1 (3, 2, -6)
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(C(w), QStringLiteral("28|-3|24"));
+        EXPECT_EQ(PrintedEquation(w), QStringLiteral("+1.000 * = (28, -3, 24)"));
+        ChooseOperation(w, 1);
+        EXPECT_EQ(w.Cb_Addi->Text(), QStringLiteral("-"));
+        EXPECT_EQ(C(w), QStringLiteral("||"));
+        EXPECT_FALSE(w.Btn_Ergebnis->isEnabled());
+        EXPECT_TRUE(w.Btn_Berechnen->hasFocus());
+        EXPECT_EQ(PrintedEquation(w), QStringLiteral("-1.000 * = (, , )"));
+        test::Click(w, "Btn_Berechnen");   // 5 (5, -1, 6) - 1 (3, 2, -6)
+        EXPECT_EQ(C(w), QStringLiteral("22|-7|36"));
+        EXPECT_TRUE(w.Btn_Ergebnis->isEnabled());
+        EXPECT_EQ(PrintedEquation(w), QStringLiteral("-1.000 * = (22, -7, 36)"));
+        test::Click(w, "Btn_Ergebnis");    // a := (22, -7, 36)
+        test::Click(w, "Btn_Berechnen");   // 5 (22, -7, 36) - 1 (3, 2, -6)
+        EXPECT_EQ(C(w), QStringLiteral("107|-37|186"));
+        ChooseOperation(w, 0);
+        EXPECT_EQ(C(w), QStringLiteral("||"));
+        EXPECT_EQ(PrintedEquation(w), QStringLiteral("+1.000 * = (, , )"));
+        test::Click(w, "Btn_Berechnen");   // 5 (22, -7, 36) + 1 (3, 2, -6)
+        EXPECT_EQ(C(w), QStringLiteral("113|-33|174"));
+        EXPECT_EQ(PrintedEquation(w), QStringLiteral("+1.000 * = (113, -33, 174)"));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
 
 TEST_F(VectorAdditionWindow, ExamplesAndTakingTheResultOver) {
     InWindow([&](TForm17& w) {
@@ -50,13 +102,12 @@ TEST_F(VectorAdditionWindow, ExamplesAndTakingTheResultOver) {
         test::Trigger(w, "Beispiel21");    // a (5, -1, 6), b (3, 2, -6), factors 5, 1
         EXPECT_EQ(C(w), QStringLiteral("28|-3|24"));
         EXPECT_EQ(Lengths(w), QStringLiteral("7.874|7.000|37.000"));
-        w.Cb_Addi->SetItemIndex(1);
-        w.Cb_AddiChange(w.Cb_Addi);
+        ChooseOperation(w, 1);
         EXPECT_EQ(C(w), QStringLiteral("||"));
         EXPECT_FALSE(w.Btn_Ergebnis->isEnabled());
         test::Click(w, "Btn_Berechnen");
         EXPECT_EQ(C(w), QStringLiteral("22|-7|36"));
-        w.Cb_Addi->SetItemIndex(0);
+        ChooseOperation(w, 0);
         test::Click(w, "Btn_Berechnen");
         test::Click(w, "Btn_Ergebnis");
         EXPECT_EQ(A(w), QStringLiteral("28.000|-3.000|24.000"));

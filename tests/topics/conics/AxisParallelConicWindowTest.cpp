@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "../../app/MainWindowFixture.h"
+#include "ConicResultRows.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -168,6 +169,52 @@ TEST_F(AxisParallelConicWindow, GraphLayoutsShowTheHyperbolaInTheirColours) {
         EXPECT_EQ(graph.Shown(), std::vector<QString>{QStringLiteral("Form2")});
         EXPECT_EQ(GraphStyles[kStyleConicSections].Colors[0], before);
     });
+}
+
+// Only the ellipse pages show "Area A:" and "Perimeter p:", each on the row
+// of its value, whole inside the results group, at both screen sizes. The
+// area is pi*a*b, the perimeter (pi/2)*(a + b + sqrt(2*(a^2 + b^2))):
+// a = 0.2, b = 1 gives 0.2*pi and (pi/2)*(1.2 + sqrt 2.08); a = 3, b = 5
+// gives 15*pi and (pi/2)*(8 + sqrt 68).
+TEST_F(AxisParallelConicWindow, TheEllipsePagesShowAreaAndPerimeterUnderTheirCaptions) {
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        SetScreen(screen.width(), screen.height());
+        WithWindow([&](TForm185& w) {
+            const std::pair<TabSheet*, bool> pages[] = {{w.TabSheet2, true},  {w.TabSheet5, false},
+                                                        {w.TabSheet4, true},  {w.TabSheet3, false},
+                                                        {w.TabSheet6, false}, {w.TabSheet1, false}};
+            for (const auto& [page, ellipse] : pages) {
+                test::ClickPage(*w.PageControl1, page);
+                ASSERT_EQ(w.PageControl1->ActivePage(), page);
+                EXPECT_EQ(w.Label32->isVisibleTo(&w), ellipse) << page->objectName().toStdString();
+                EXPECT_EQ(w.Label33->isVisibleTo(&w), ellipse) << page->objectName().toStdString();
+            }
+            const struct {
+                TabSheet* page;
+                const char *a, *b, *z, *x0, *area, *perimeter;
+            } rows[] = {
+                {w.TabSheet2, "0.04", "1", "1", "0.2", "0.62832", "4.15039"},
+                {w.TabSheet4, "3", "5", "0", "1", "47.12389", "25.51949"},
+            };
+            for (const auto& r : rows) {
+                SCOPED_TRACE(r.area);
+                test::ClickPage(*w.PageControl1, r.page);
+                const std::pair<const char*, const char*> texts[] = {
+                    {"Ed_A", r.a}, {"Ed_B", r.b}, {"Ed_Zahl", r.z}, {"Ed_P1X", r.x0}};
+                for (const auto& [name, text] : texts) test::SetText(w, name, QString::fromLatin1(text));
+                test::Click(w, "Btn_Berechnen");
+                EXPECT_TRUE(boxes.Shown().empty());
+                EXPECT_EQ(w.Label32->Caption(), QStringLiteral("Area A:"));
+                EXPECT_EQ(w.Label33->Caption(), QStringLiteral("Perimeter p:"));
+                EXPECT_EQ(w.Value(46)->Caption().toStdString(), r.area);
+                EXPECT_EQ(w.Value(47)->Caption().toStdString(), r.perimeter);
+                test::ExpectResultRow(*w.Label32, *w.Value(46), screen);
+                test::ExpectResultRow(*w.Label33, *w.Value(47), screen);
+            }
+            test::Snapshot(w, QStringLiteral("ellipse-area-perimeter-%1").arg(screen.width()));
+        });
+    }
 }
 
 }  // namespace

@@ -236,13 +236,14 @@ TEST(GeneralConic, KindFromTheInvariantsOfTheQuadraticForm) {
         EXPECT_NEAR(g.Delta, c.Delta, 1e-9 * (1 + std::fabs(c.Delta)));
         ExpectNear(g.QuadDet, c.QuadDet, "delta");
         ExpectNear(g.Trace, c.Trace, "trace");
-        if (c.Kind == GeneralConicKind::Parabola || !IsProperConic(c.Kind)) continue;
+        if (!IsProperConic(c.Kind)) continue;
+        ExpectNear(g.NumericalEccentricity, c.Eps, "epsilon");
+        ExpectNear(g.Parameter, c.Param, "2p");
+        if (c.Kind == GeneralConicKind::Parabola) continue;
         ExpectNear(g.CentreX, c.CentreX, "centre x");
         ExpectNear(g.CentreY, c.CentreY, "centre y");
         ExpectNear(g.SemiAxisA, c.SemiA, "semi-axis along the Lambda1 axis");
         ExpectNear(g.SemiAxisB, c.SemiB, "other semi-axis");
-        ExpectNear(g.NumericalEccentricity, c.Eps, "epsilon");
-        ExpectNear(g.Parameter, c.Param, "2p");
         if (c.Kind != GeneralConicKind::Circle) {
             EXPECT_NEAR(std::fmod(g.AngleDegrees + 180, 180), c.Angle, 1e-9);
         }

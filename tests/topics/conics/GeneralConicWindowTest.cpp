@@ -8,6 +8,8 @@
 #include <QTest>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "../../app/MainWindowFixture.h"
 #include "core/formula/FormulaState.h"
@@ -62,7 +64,11 @@ protected:
 
 TEST_F(GeneralConicWindow, OpensFromTheMenuWithTheDefaultEquation) {
     EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KSAllgemein"))->Enabled());
+    // A calculation earlier in the program run left a proper conic behind;
+    // the window's activation puts the flag down.
+    GeneralConicValid = 1;
     WithWindow([](TForm105& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(w.Caption(), QStringLiteral("Kegelschnitte"));
         const char* const starts[] = {"5.000", "4.000", "2.000", "-18.000", "-12.000", "15.000"};
         for (int k = 0; k < 6; ++k) EXPECT_EQ(Trim(w.Edits()[k]->Text()), QString::fromLatin1(starts[k]));
@@ -96,18 +102,18 @@ TEST_F(GeneralConicWindow, ShowsKindEquationAndListingOfHandCalculatedCases) {
         std::vector<const char*> lines;
     } rows[] = {
         // 5x^2 + 4xy + 2y^2 - 18x - 12y + 15: delta 6, Delta -36, W 5, eigenvalues 6 and 1,
-        // phi = atan(4/3)/2, centre (1, 2), k = -1, a = 1, b = sqrt 6, e = sqrt 5.
+        // phi = atan(4/3)/2, centre (1, 2), k = -1, a = 1, b = sqrt 6, e = sqrt 5, 2p = 2*1^2/sqrt 6.
         {"the default ellipse",
          {"5", "4", "2", "-18", "-12", "15"},
          "Ellipse",
          "6.000*X^2+1.000*Y^2-21.466*X-2.683*Y+15.000 = 0",
          {"a 5", "b 2", "c 2", "d -9", "e -6", "f 15", "Phi 26.565051177078", "Delta -36", "Sigma 6", "Det 5",
           "at 6", "ct 1", "a0 neu -1", "b0 neu 2", "aneu 1", "cneu 6", "fneu -1", "halba 1",
-          "halbb 2.44948974278318", "param 12", "exz 2.23606797749979", "numexz 0.912870929175277",
+          "halbb 2.44948974278318", "param 0.816496580927726", "exz 2.23606797749979", "numexz 0.912870929175277",
           "Drehwinkel                          26.5651", "Halbachse a                       1.0000",
           "Halbachse b                       2.4495", "Mittelpunkt                        (1.0000 / 2.0000)",
           "Numerische Exzentrizität      0.9129", "Lineare Exzentrizität         2.2361",
-          "Parameter 2p                  12.0000"}},
+          "Parameter 2p                  0.8165"}},
         // The mixed term negative: the axis of the eigenvalue 6 turns by -atan(1/2),
         // 2d' = -24/sqrt 5, 2e' = -42/sqrt 5, centre (5, 8).
         {"the ellipse with b < 0",
@@ -162,6 +168,62 @@ TEST_F(GeneralConicWindow, ShowsKindEquationAndListingOfHandCalculatedCases) {
                 EXPECT_FALSE(line.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << line.toStdString();
             }
             if (r.name == rows[0].name) test::Snapshot(w, "default ellipse");
+        }
+    });
+}
+
+// The parameter 2p is the chord through a focus at right angles to the
+// transverse or major axis: 2*minor^2/major for an ellipse, whichever of its
+// semi-axes lies along the rotated X; 2*conjugate^2/transverse for a
+// hyperbola, whichever way it opens; for a parabola u^2 = 2p*v the factor
+// of v. Each row gives the normal form the equation reduces to by hand.
+TEST_F(GeneralConicWindow, ShowsTheParameterOfEachKind) {
+    const double r2 = std::numbers::sqrt2, r3 = std::numbers::sqrt3, r6 = std::sqrt(6.0);
+    const struct {
+        const char* name;
+        Coefficients k;
+        const char* kind;
+        double parameter;
+        double numerical;   // the numerical eccentricity
+    } rows[] = {
+        // About (1, 2): 6X^2 + Y^2 = 6, half axes 1 along X and sqrt 6 along Y.
+        {"ellipse with a < b", {"5", "4", "2", "-18", "-12", "15"}, "Ellipse", 2 / r6, std::sqrt(5.0 / 6.0)},
+        // About (1, -1): -X^2 - 3Y^2 + 3 = 0, half axes sqrt 3 along X and 1 along Y.
+        {"ellipse with a > b", {"-2", "-2", "-2", "2", "-2", "1"}, "Ellipse", 2 / r3, std::sqrt(2.0 / 3.0)},
+        // About (1, 2): 8X^2 - 2Y^2 = 8, X^2 - Y^2/4 = 1: transverse 1, conjugate 2.
+        {"hyperbola opening along X", {"3", "10", "3", "-26", "-22", "27"}, "Hyperbola", 8, std::sqrt(5.0)},
+        // The same curve with every sign turned: 2X^2 - 8Y^2 = -8, transverse along Y.
+        {"hyperbola opening along Y", {"-3", "-10", "-3", "26", "22", "-27"}, "Hyperbola", 8, std::sqrt(5.0)},
+        // y^2 = 4x = 2*2*x.
+        {"parabola y^2 = 4x", {"0", "0", "1", "-4", "0", "0"}, "Parabel", 4, 1},
+        // (x + y)^2 = 8(x - y): with u = (x + y)/sqrt 2, v = (x - y)/sqrt 2, u^2 = 4 sqrt 2 v.
+        {"turned parabola", {"1", "2", "1", "-8", "8", "0"}, "Parabel", 4 * r2, 1},
+    };
+    // The text after the heading of a listing line; none when no line has it.
+    const auto valueAfter = [](const QStringList& listing, const QString& head) {
+        for (const QString& line : listing)
+            if (line.startsWith(head)) return std::optional<std::string>(line.mid(head.size()).toStdString());
+        return std::optional<std::string>();
+    };
+    const auto fixed4 = [](double v) { return std::optional<std::string>(QString::number(v, 'f', 4).toStdString()); };
+    WithWindow([&](TForm105& w) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            Enter(w, r.k);
+            test::Click(w, "Btn_Berechnen");
+            EXPECT_EQ(w.Lbl_Art->Caption(), QString::fromUtf8(r.kind));
+            const QStringList listing = Listing(w);
+            const auto param = valueAfter(listing, QStringLiteral("param "));
+            ASSERT_TRUE(param.has_value());
+            EXPECT_NEAR(std::stod(*param), r.parameter, 1e-12 * r.parameter);
+            EXPECT_EQ(valueAfter(listing, QStringLiteral("Parameter 2p                  ")), fixed4(r.parameter));
+            const auto numerical = valueAfter(listing, QStringLiteral("numexz "));
+            ASSERT_TRUE(numerical.has_value());
+            EXPECT_NEAR(std::stod(*numerical), r.numerical, 1e-12);
+            EXPECT_EQ(valueAfter(listing, QStringLiteral("Numerische Exzentrizität      ")), fixed4(r.numerical));
+            // The list scrolled to its end, where the parameter stands.
+            w.Lb_Ergebnis->SetTopIndex(w.Lb_Ergebnis->Items().Count() - 1);
+            test::Snapshot(w, QString::fromLatin1(r.name));
         }
     });
 }

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "../../app/MainWindowFixture.h"
+#include "ConicResultRows.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -128,6 +129,15 @@ TEST_F(MidpointConicWindow, StraightLineMeetsEveryConicAsTheQuadraticSays) {
             // x^2 = 2y and y = x + 4: x = 1 +- 3
             {"vertical parabola secant", w.TabSheet5, "0", "0", "1", w.Rb_Parab3, "1", "4", "IP1 (4/8)",
              "IP2 (-2/2)", 2},
+            // Horizontal lines, the point of the "+" root first: x^2/4 - y^2 = 1 and y = 0: x = +-2
+            {"hyperbola cut along its axis", w.TabSheet1, "4", "1", "1", nullptr, "0", "0", "IP1 (2/0)",
+             "IP2 (-2/0)", 2},
+            // y = 2: x^2 = 4*(1 + 4), x = +-sqrt 20
+            {"hyperbola cut by a horizontal line", w.TabSheet1, "4", "1", "1", nullptr, "0", "2",
+             "IP1 (4.47214/2)", "IP2 (-4.47214/2)", 2},
+            // x^2 = 2y and y = 1: x = +-sqrt 2
+            {"vertical parabola cut by a horizontal line", w.TabSheet5, "0", "0", "1", w.Rb_Parab3, "0", "1",
+             "IP1 (1.41421/1)", "IP2 (-1.41421/1)", 2},
         };
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
@@ -159,8 +169,11 @@ TEST_F(MidpointConicWindow, CharacteristicsFollowTheTransverseAxis) {
              "Y = 0.5*X"},
             // x^2/6 + y^2 = 0.2: a^2 = 30, b^2 = 5, e = 5, epsilon = 5/sqrt 30
             {"ellipse", w.TabSheet2, "6", "1", "0.2", "5.47723", "2.23607", "1.82574", "5", "0.91287", nullptr},
-            // b > a: e = sqrt(b^2 - a^2), epsilon = e/b; 2p = 2b^2/a = 50/3
-            {"parametric ellipse", w.TabSheet4, "3", "5", "0", "3", "5", "16.66667", "4", "0.8", nullptr},
+            // b > a: e = sqrt(b^2 - a^2), epsilon = e/b; 2p the chord through a focus, 2a^2/b = 18/5
+            {"parametric ellipse", w.TabSheet4, "3", "5", "0", "3", "5", "3.6", "4", "0.8", nullptr},
+            // x^2/0.04 + y^2 = 1: a = 0.2, b = 1, e = sqrt 0.96, 2p = 2*0.04/1
+            {"ellipse of the longer axis on y", w.TabSheet2, "0.04", "1", "1", "0.2", "1", "0.08", "0.9798",
+             "0.9798", nullptr},
         };
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
@@ -392,6 +405,44 @@ TEST_F(MidpointConicWindow, GraphLayoutsShowTheEllipseInTheirColours) {
         EXPECT_EQ(graph.Shown(), std::vector<QString>{QStringLiteral("Form2")});
         EXPECT_EQ(GraphStyles[kStyleConicSections].Colors[0], before);
     });
+}
+
+// The analysis on the ellipse pages ends with "Area A:" and "Perimeter p:",
+// each on the row of its value and whole inside the group "Characters of
+// conic section", at both screen sizes. The area is pi*a*b, the perimeter
+// (pi/2)*(a + b + sqrt(2*(a^2 + b^2))): a = 0.2, b = 1 gives 0.2*pi and
+// (pi/2)*(1.2 + sqrt 2.08); a = 3, b = 5 gives 15*pi and (pi/2)*(8 + sqrt 68).
+TEST_F(MidpointConicWindow, TheEllipseAnalysisShowsAreaAndPerimeterWhole) {
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        SetScreen(screen.width(), screen.height());
+        WithWindow("M_KSMittel", [&](TForm104& w) {
+            const struct {
+                TabSheet* page;
+                const char *a, *b, *z, *x0, *area, *perimeter;
+            } rows[] = {
+                {w.TabSheet2, "0.04", "1", "1", "0.2", "0.62832", "4.15039"},
+                {w.TabSheet4, "3", "5", "0", "1", "47.12389", "25.51949"},
+            };
+            for (const auto& r : rows) {
+                SCOPED_TRACE(r.area);
+                test::ClickPage(*w.PageControl1, r.page);
+                ASSERT_EQ(w.PageControl1->ActivePage(), r.page);
+                const std::pair<const char*, const char*> texts[] = {
+                    {"Ed_A", r.a}, {"Ed_B", r.b}, {"Ed_Zahl", r.z}, {"Ed_P1X", r.x0}};
+                for (const auto& [name, text] : texts) test::SetText(w, name, QString::fromLatin1(text));
+                test::Click(w, "Btn_Berechnen");
+                EXPECT_TRUE(boxes.Shown().empty());
+                EXPECT_EQ(w.Label32->Caption(), QStringLiteral("Area A:"));
+                EXPECT_EQ(w.Label33->Caption(), QStringLiteral("Perimeter p:"));
+                EXPECT_EQ(Shown(w.Value(46)).toStdString(), r.area);
+                EXPECT_EQ(Shown(w.Value(47)).toStdString(), r.perimeter);
+                test::ExpectResultRow(*w.Label32, *w.Value(46), screen);
+                test::ExpectResultRow(*w.Label33, *w.Value(47), screen);
+            }
+            test::Snapshot(w, QStringLiteral("ellipse-area-perimeter-%1").arg(screen.width()));
+        });
+    }
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ def characteristics(kind, vertical, a2, b2, q, cx, cy):
         if a2 >= b2:
             return (e, e / a, 2 * b * b / a, (dec(cx) + e, dec(cy)), (dec(cx) - e, dec(cy)),
                     (dec(cx) + a * a / e, dec(cx) - a * a / e, 0), 0, 2, 2)
-        return (e, e / b, 2 * b * b / a, (dec(cx), dec(cy) + e), (dec(cx), dec(cy) - e),
+        # the longer axis on y: 2p, the chord through a focus, is 2*a^2/b
+        return (e, e / b, 2 * a * a / b, (dec(cx), dec(cy) + e), (dec(cx), dec(cy) - e),
                 (dec(cy) + b * b / e, dec(cy) - b * b / e, 1), 0, 2, 2)
     e = sqrt(abs(a2) + abs(b2))
     if a2 > 0:
@@ -305,7 +306,16 @@ def print_general():
                 param = 2 * cj * cj / tr
             else:
                 eps_ = abs(sa * sa - sb * sb).sqrt() / max(sa, sb)
-                param = 2 * sb * sb / sa
+                # the chord through a focus at right angles to the major axis
+                param = 2 * min(sa, sb) ** 2 / max(sa, sb)
+        elif kind == "Parabola":
+            # Lambda1 X^2 + 2d'X + 2e'Y + F = 0 in the frame of the eigenvalue A + C; e' is
+            # the linear part along the eigenvector (C, -B) of 0, or (0, 1) when B = C = 0:
+            # (X - X0)^2 = -(2e'/Lambda1)(Y - Y0), 2p = |2e'/Lambda1|.
+            n2 = C * C + B * B
+            e2 = (D * C - E * B) ** 2 / n2 if n2 != 0 else E * E
+            param = 2 * sqrt(e2) / abs(dec(A + C))
+            eps_ = Decimal(1)
         row = [f'"{name}"'] + [num(x) for x in (a, b, c, d, e, f)] + [f"GeneralConicKind::{kind}"] + \
               [num(x) for x in (Delta, delta, trace, cxy[0], cxy[1])] + [num(x) for x in (sa, sb, eps_, param)] + \
               [repr(angle)]

@@ -273,5 +273,23 @@ TEST_F(CurveFamilyWindow, SavedFormulasByKind) {
     EXPECT_TRUE(boxes.Shown()[1].Text.contains(QStringLiteral("Function x = f(p,k)")));
 }
 
+// The picture's title gives the range the frame is numbered with: example 1
+// has the range 1, shown in a cube half as large again, so the frame and the
+// title both run to 1.5.
+TEST_F(CurveFamilyWindow, TheTitleGivesTheRangeTheFrameIsNumberedTo) {
+    FromMenu([&](TForm221& t) {
+        QString caption;
+        test::Expect3DWindow(modal, [&](TForm42&) {
+            caption = Form41->Caption();
+            EXPECT_EQ(AxisLabelRange, 1.5);
+        });
+        test::Trigger(t, "Beispiel1");
+        EXPECT_EQ(StripBlanks(t.Ed_Faktor->Text()), QStringLiteral("1.000"));
+        EXPECT_TRUE(caption.startsWith(QStringLiteral("3D-Curve families - parametric form")))
+            << caption.toStdString();
+        EXPECT_TRUE(caption.contains(QStringLiteral("-1.500 <= X, Y, Z <= 1.500"))) << caption.toStdString();
+    });
+}
+
 }  // namespace
 }  // namespace kv

@@ -8,13 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
 #include "Window3DFixture.h"
 #include "core/settings/ProgramFolder.h"
-#include "platform/gfx/Screen.h"
 #include "platform/plot3d/SurfacePlot3D.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
@@ -79,9 +79,9 @@ TEST_F(FilledSurfacePanel, BarsSetThePlotAtOnce) {
         const SurfacePlotSettings& s = view.Plot3D1->Settings;
         EXPECT_EQ(panel.Caption(), QStringLiteral("3D - Surfaces in explicit form"));
         EXPECT_EQ(panel.HelpContext, 30069);
-        // in the bottom right corner of the screen
-        EXPECT_EQ(panel.Left(), ScreenWidth() - panel.Width());
-        EXPECT_EQ(panel.Top(), ScreenHeight() - panel.Height());
+        // towards the bottom right corner, its whole frame on the screen
+        // (Forms3DLayout checks the corner on the screen the windows are shown on)
+        EXPECT_TRUE(panel.screen()->availableGeometry().contains(panel.frameGeometry()));
         // the start: contrast 90 gives the colour scale 9 .. -6
         EXPECT_DOUBLE_EQ(s.ColorScaleHigh, 9.0);
         EXPECT_DOUBLE_EQ(s.ColorScaleLow, -6.0);

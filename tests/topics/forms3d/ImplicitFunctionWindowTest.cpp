@@ -267,5 +267,16 @@ TEST_F(ImplicitFunctionWindow, PrintPreviewListsTheSavedFunctions) {
     EXPECT_EQ(Form21, nullptr);
 }
 
+// The row of the formula says what the window shows, the part of the plane
+// where f(x,y) is not below 0, and its label has room for that.
+TEST_F(ImplicitFunctionWindow, TheFormulaRowSaysWhereTheFunctionIsShown) {
+    FromMenu([&](TForm112& t) {
+        EXPECT_EQ(t.GroupBox1->Caption(), QStringLiteral("Implicit function z = f(x,y)"));
+        EXPECT_EQ(t.Lbl_Oben->Caption(), QStringLiteral("0 <= f(x,y) ="));
+        EXPECT_GE(t.Lbl_Oben->width(), t.Lbl_Oben->sizeHint().width());
+        EXPECT_LE(t.Lbl_Oben->geometry().right(), t.Ed_Formel->geometry().left());
+    });
+}
+
 }  // namespace
 }  // namespace kv

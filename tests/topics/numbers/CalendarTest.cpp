@@ -186,7 +186,7 @@ TEST_F(CalendarWindow, RefusedDates) {
 
 // Dates and times typed as a user writes them: the digits alone, or with
 // points, slashes or the program's separator between them; a character the
-// date cannot take is refused with a message naming it.
+// date cannot take is refused, named beside the field without a box.
 TEST_F(CalendarWindow, DatesAndTimesTypedAsWritten) {
     test::ScopedDecimalSeparator point(u'.');
     Run([&](TForm229& form) {
@@ -211,10 +211,9 @@ TEST_F(CalendarWindow, DatesAndTimesTypedAsWritten) {
         EXPECT_TRUE(boxes.Shown().empty());
         QTest::mouseClick(form.Ed_Datum_Von, Qt::LeftButton);
         QTest::keyClicks(form.Ed_Datum_Von, QStringLiteral("2x"));
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 116);
+        EXPECT_TRUE(boxes.Shown().empty());
         // The refusal names the text as typed, the refused letter in its place.
-        EXPECT_EQ(Trim(boxes.Shown()[0].Text), QStringLiteral("Error in input format \"2x\" !"));
+        EXPECT_EQ(form.Ed_Datum_Von->ShownHint(), QStringLiteral("Error in input format \"2x\" !"));
         test::Snapshot(form, QStringLiteral("typed-dates-and-times"));
     });
 }

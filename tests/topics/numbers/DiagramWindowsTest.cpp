@@ -23,6 +23,10 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +39,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MoreControls.h"
 #include "platform/ui/RangeControls.h"
+#include "support/ControlGeometry.h"
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -830,6 +835,90 @@ TEST_F(DiagramWindows, BarMarksTakeTheirTextStyleAndBackground) {
               EXPECT_EQ(w.Texts().MarksBack, back);
               EXPECT_EQ(w.DescribeDecor().Marks.front().Text, QStringLiteral("16"));
           }}});
+}
+
+// The texts the chart's scene shows, its title, axis labels and legend.
+QStringList SceneTexts(const DiagramWindow& w) {
+    QStringList texts;
+    for (QGraphicsItem* item : w.ChartView->scene()->items())
+        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            texts << text->toPlainText();
+    return texts;
+}
+
+// Bars stacked to 100 % with their values marked under a title of their
+// own: the marks of the top bars stand below the title, and every country
+// under its column is written whole.
+TEST_F(DiagramWindows, StackedToHundredMarksStandBelowTheTitleAndCountriesAreWhole) {
+    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+        {{QStringLiteral("Form203"), [](DiagramWindow& w) {
+              DiagramTexts texts = w.Texts();
+              texts.Title = {QStringLiteral("Medals per year")};
+              w.SetTexts(texts);
+              test::Click(w, "CheckBox5");   // "Values"
+              test::ProcessDeferredDeletes();   // the event loop's turn between two clicks
+              QRadioButton* hundred = w.Arrangement->Buttons(2);
+              ASSERT_EQ(hundred->text(), QStringLiteral("Stacked 100%"));
+              QTest::mouseClick(hundred, Qt::LeftButton, {}, QPoint(6, hundred->height() / 2));   // "Stacked 100%"
+              ASSERT_EQ(w.Bars(), BarArrangement::Stacked100);
+              test::ProcessDeferredDeletes();
+              QCoreApplication::processEvents();
+              test::Snapshot(w, QStringLiteral("bar-stacked-100-values"));
+              const QImage image = Drawn(w);
+              const QGraphicsTextItem* title = w.TitleItem();
+              ASSERT_NE(title, nullptr);
+              // the title's line: the top of its item, one line of its font high
+              QRect titleBox = w.ChartView->mapFromScene(title->sceneBoundingRect()).boundingRect();
+              titleBox.setHeight(QFontMetrics(w.Texts().TitleFont).height() + 4);
+              // the title's dark letters
+              Extent titleInk;
+              for (int y = std::max(titleBox.top(), 0); y <= std::min(titleBox.bottom(), image.height() - 1); ++y)
+                  for (int x = std::max(titleBox.left(), 0); x <= std::min(titleBox.right(), image.width() - 1); ++x)
+                      if (qGray(image.pixel(x, y)) < 96) {
+                          if (titleInk.count++ == 0) titleInk.top = y;
+                          titleInk.bottom = std::max(titleInk.bottom, y);
+                      }
+              ASSERT_GT(titleInk.count, 20);
+              // the value marks on their pale background, 25 of them
+              ASSERT_EQ(w.DescribeDecor().Marks.size(), 25u);
+              const Extent marks = ExtentOf(image, w.Texts().MarksBack);
+              ASSERT_GT(marks.count, 25 * 40);
+              EXPECT_GT(marks.top, titleInk.bottom + 1);
+              // every category whole, none cut short
+              const QStringList shown = SceneTexts(w);
+              for (const char* country : {"China", "Japan", "Great Britain", "France", "Germany"})
+                  EXPECT_TRUE(shown.contains(QString::fromLatin1(country)))
+                      << country << " among " << shown.join(u'|').toStdString();
+          }}});
+}
+
+// Every option of the six diagram windows stands whole in its group, none
+// under another, none cut by its group or the bottom row.
+TEST_F(DiagramWindows, EveryOptionStandsWholeInItsGroup) {
+    const struct {
+        const char *menu, *item, *window;
+    } kinds[] = {{"M_Diagramme", "M_Bsp_Balken", "Form203"},     {"M_Kreisdiagramm", "M_Bsp_Torte", "Form204"},
+                 {"M_Diagramme", "M_Bsp_Punkt", "Form206"},      {"M_Diagramme", "M_Bsp_Flaeche", "Form207"},
+                 {"M_Diagramme", "M_Bsp_Linie", "Form208"},      {"M_Diagramme", "M_Bsp_HorizBalken", "Form209"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.item);
+        const QString window = QString::fromLatin1(k.window);
+        bool seen = false;
+        Run(k.menu, [&](TForm134& form) { test::Trigger(form, k.item); },
+            {{window, [&](DiagramWindow& w) {
+                  seen = true;
+                  QStringList hidden;
+                  for (QWidget* c : w.Pan_Oben->findChildren<QWidget*>()) {
+                      const bool option = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c) ||
+                                          qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c) ||
+                                          qobject_cast<QGroupBox*>(c);
+                      if (!option || !c->isVisible() || w.ChartView->isAncestorOf(c) || c == w.FootLine) continue;
+                      hidden << test::HiddenParts(*c);
+                  }
+                  EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QStringLiteral("; ")).toStdString();
+              }}});
+        EXPECT_TRUE(seen);
+    }
 }
 
 TEST_F(DiagramWindows, TextOptionsOfThePie) {

@@ -124,12 +124,37 @@ TEST_F(MaterialConstantsWindow, AddsAndDeletesAMaterialOfTheChosenQuantity) {
         EXPECT_EQ(lines.mid(next - 3, 3), (QStringList{"[4", "Ethanol", "846"}));
         EXPECT_EQ(lines.mid(0, 3), (QStringList{"[1", "Water", "1480"}));
 
-        // Without a chosen row nothing is deleted.
+        // Without a chosen row nothing is deleted, and the user is told why.
         w.Lb_Rechts->SetItemIndex(-1);
         test::Click(w, "Btn_Loeschen");
         EXPECT_EQ(FileLines(), lines);
     });
-    EXPECT_TRUE(boxes.Shown().empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("To delete a material constant it must be selected !"));
+}
+
+// A quantity just chosen shows its table with no row chosen: "&Delete" then
+// says that a row must be chosen, deletes nothing, and after the user picks
+// a row deletes that one.
+TEST_F(MaterialConstantsWindow, DeleteWithoutAChosenRowSaysSo) {
+    WriteFile(SampleLines());
+    test::MessageBoxScript boxes;
+    InWindow([&](TForm331& w) {
+        test::Choose(w, "Lb_Links", 0);
+        ASSERT_EQ(w.Lb_Rechts->Items().Count(), 3);
+        EXPECT_EQ(w.Lb_Rechts->ItemIndex(), -1);
+        test::Click(w, "Btn_Loeschen");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Information);
+        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("To delete a material constant it must be selected !"));
+        EXPECT_EQ(FileLines(), SampleLines());
+        EXPECT_EQ(w.Lb_Rechts->Items().Count(), 3);
+        test::Choose(w, "Lb_Rechts", 0);   // "Air", 343
+        test::Click(w, "Btn_Loeschen");
+        EXPECT_EQ(w.Lb_Rechts->Items().ToStringList(), (QStringList{"steel\t5100", "Water\t1480"}));
+        EXPECT_EQ(FileLines().mid(0, 5), (QStringList{"[1", "Water", "1480", "steel", "5100"}));
+    });
+    EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 TEST_F(MaterialConstantsWindow, AnEmptyFieldShowsItsMessageAndLeavesTheFile) {

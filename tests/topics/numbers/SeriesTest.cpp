@@ -214,7 +214,7 @@ protected:
 TEST_F(ArithmeticGeometricSeriesWindow, TheNumericExamplesFillTheEditsFormulaTableAndPartialSum) {
     WithWindow([&](TForm222& w) {
         test::Trigger(w, "M_Bsp1_Num");
-        EXPECT_EQ(w.Lbl_Folge->Caption(), QStringLiteral("Artihm. series"));
+        EXPECT_EQ(w.Lbl_Folge->Caption(), QStringLiteral("Arithm. series"));
         EXPECT_EQ(w.Lbl_Gleichung->Caption(), QStringLiteral("-2.2381+0.2381*K"));
         EXPECT_TRUE(w.Lbl_Gleichung->isVisibleTo(&w));
         EXPECT_NEAR(StrToFloat(Text(w.Ed_d)), 5.0 / 21, 1e-3);
@@ -275,8 +275,11 @@ TEST_F(ArithmeticGeometricSeriesWindow, FailuresShowTheirMessagesAndKeepTheGiven
     });
 }
 
+// The message names the text as typed beside the field; no message box
+// takes the keys typed after the letter.
 TEST_F(ArithmeticGeometricSeriesWindow, ALetterTypedInANumberFieldIsRefusedWithAMessage) {
     WithWindow([&](TForm222& w) {
+        QApplication::setActiveWindow(&w);
         for (MaskEdit* e : {w.Ed_A1, w.Ed_An, w.Ed_n, w.Ed_d, w.Ed_Sn, w.Ed_A1_Geom, w.Ed_An_Geom, w.Ed_N_Geom,
                             w.Ed_Q, w.Ed_Sn_Geom, w.Ed_Ausg_Max, w.Ed_Von, w.Ed_Bis}) {
             SCOPED_TRACE(e->objectName().toStdString());
@@ -284,7 +287,9 @@ TEST_F(ArithmeticGeometricSeriesWindow, ALetterTypedInANumberFieldIsRefusedWithA
             e->SetText(QStringLiteral("7"));
             const QString before = e->Text();
             QTest::keyClicks(e, QStringLiteral("x"));
-            EXPECT_EQ(Messages(), std::vector<int>{116});
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(e->ShownHint(),
+                      QStringLiteral("Error in input format \"") + StripBlanks(before) + QStringLiteral("x\" !"));
             EXPECT_EQ(e->Text(), before);
         }
     });

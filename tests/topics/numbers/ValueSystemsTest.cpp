@@ -155,7 +155,8 @@ TEST(ValueSystems, KeyboardKeys) {
         {187, 1, u'*', ValueKey::Multiply, 0}, {111, 0, u'/', ValueKey::Divide, 0},
         {187, 0, u'+', ValueKey::Add, 0},      {107, 0, u'+', ValueKey::Add, 0},
         {189, 0, u'-', ValueKey::Subtract, 0}, {109, 0, u'-', ValueKey::Subtract, 0},
-        {71, 0, u'g', ValueKey::None, 0},
+        {71, 0, u'g', ValueKey::None, 0},      {187, 0, u'=', ValueKey::Equals, 0},
+        {48, 1, u'=', ValueKey::Equals, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -79,6 +79,25 @@ TEST_F(ValueSystemsWindow, KeysBaseAndProtocol) {
     EXPECT_EQ(status, QStringLiteral(" Value systems"));
 }
 
+// The "=" key of the keyboard works as the window's "=" key: it completes
+// the operation typed before it, and right after an operator key it drops
+// the operation, where Enter carries it out with the display.
+TEST_F(ValueSystemsWindow, TheEqualsKeyOfTheKeyboardEvaluates) {
+    InWindow([&](TForm242& w) {
+        w.Sp_Rang->SetValue(10);
+        QTest::keyClicks(&w, QStringLiteral("7+5="));
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("12"));
+        EXPECT_EQ(Protocol(w), (QStringList{"Base 10:    7 + 5 = 12", "Decimal:     7 + 5 = 12", ""}));
+        QTest::keyClicks(&w, QStringLiteral("*="));
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("12"));
+        EXPECT_EQ(Protocol(w).size(), 3);
+        QTest::keyClicks(&w, QStringLiteral("*"));
+        QTest::keyClick(&w, Qt::Key_Return);
+        EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("144"));
+        EXPECT_EQ(Protocol(w).value(3), QStringLiteral("Base 10:    12 * 12 = 144"));
+    });
+}
+
 TEST_F(ValueSystemsWindow, ExamplesAndErrors) {
     InWindow([&](TForm242& w) {
         test::Trigger(w, "Beispiel11");

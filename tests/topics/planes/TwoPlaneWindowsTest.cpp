@@ -129,6 +129,7 @@ TEST_F(TwoPlaneWindows, NumericExamplesShowTheirResultBox) {
             form.Close();
         });
         modal.Expect(QStringLiteral("Form66"), [&](Form& box) {
+            EXPECT_EQ(box.Caption(), QStringLiteral("Angle of intersection / Line of intersection of two planes"));
             for (const char* name : {"Lbl_X1", "Lbl_Y1", "Lbl_Z1", "Lbl_X2", "Lbl_Y2", "Lbl_Z2", "Lbl_Winkel"})
                 shown << test::Caption(box, name);
             box.Close();

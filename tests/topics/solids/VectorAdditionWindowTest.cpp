@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -299,6 +300,73 @@ TEST_F(GraphicalVectorAdditionWindow, ListOfTheVectors) {
         EXPECT_EQ(test::TextsOf(doc, "QRLabel142").value(0), QStringLiteral("Y-Values"));
         EXPECT_TRUE(test::TextsOf(doc, "QRLabel151").isEmpty());   // no six-column cells
     }
+}
+
+// The three angle lines of the heading print in the heading's type, each in
+// full on the paper and clear of the others: on the report's pages and in
+// the PDF printed from the preview.
+TEST_F(GraphicalVectorAdditionWindow, TheAngleLinesPrintInTheHeadingsType) {
+    constexpr const char* kAngles[] = {"QRLabel129", "QRLabel131", "QRLabel133"};
+    std::vector<ReportDocument> documents;
+    {
+        test::PreviewCapture capture;
+        Open([&](TForm57& w) {
+            test::Trigger(w, "Beispiel3");
+            test::Trigger(w, "Ausdrucken1");
+        });
+        documents = capture.documents;
+    }
+    ASSERT_EQ(documents.size(), 1u);
+    const ReportDocument& doc = documents[0];
+    ASSERT_FALSE(doc.Pages.empty());
+    const ReportPage& page = doc.Pages[0];
+    const PlacedText* length = page.FindText(QStringLiteral("QRLabel140"));
+    ASSERT_NE(length, nullptr);
+    std::vector<QRectF> boxes;
+    for (const char* name : kAngles) {
+        SCOPED_TRACE(name);
+        const PlacedText* angle = page.FindText(QString::fromLatin1(name));
+        ASSERT_NE(angle, nullptr);
+        EXPECT_TRUE(angle->Text.startsWith(QStringLiteral("Angle of the res. vector ")));
+        EXPECT_EQ(angle->Font.Size, length->Font.Size);
+        EXPECT_GE(angle->Font.Size, 10);
+        const QFontMetricsF metrics(angle->Font.ToQFont(kReportUnitsPerInch));
+        const QRectF inked(angle->Box.topLeft(), QSizeF(metrics.horizontalAdvance(angle->Text), metrics.height()));
+        EXPECT_LE(inked.right(), doc.PaperSize.width());
+        for (const QRectF& other : boxes) EXPECT_FALSE(inked.intersects(other));
+        boxes.push_back(inked);
+    }
+    if (!test::HavePdfToText()) return;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("angles.pdf"));
+    Open([&](TForm57& w) {
+        test::Trigger(w, "Beispiel3");
+        test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf);
+    });
+    QSizeF paper;
+    const std::vector<test::PdfWord> words = test::PdfPageWords(pdf, 1, &paper);
+    const auto word = [&words](const char* text) -> const test::PdfWord* {
+        for (const test::PdfWord& w : words)
+            if (w.Text == QString::fromLatin1(text)) return &w;
+        return nullptr;
+    };
+    const test::PdfWord* abs = word("Abs.");
+    ASSERT_NE(abs, nullptr);
+    for (const char* name : {"alpha:", "beta:", "gamma:"}) {
+        SCOPED_TRACE(name);
+        const test::PdfWord* angle = word(name);
+        ASSERT_NE(angle, nullptr);
+        EXPECT_NEAR(angle->Box.height(), abs->Box.height(), 0.5);
+        EXPECT_LE(angle->Box.right(), paper.width());
+    }
+    // Each angle line ends with its degree sign, on the paper.
+    int degrees = 0;
+    for (const test::PdfWord& w : words) {
+        if (w.Text != QStringLiteral("\u00B0")) continue;
+        ++degrees;
+        EXPECT_LE(w.Box.right(), paper.width());
+    }
+    EXPECT_EQ(degrees, 3);
 }
 
 TEST_F(GraphicalVectorAdditionWindow, ListPrintedToPdf) {

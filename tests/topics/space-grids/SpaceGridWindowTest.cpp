@@ -133,5 +133,100 @@ TEST_F(SpaceGridWindow, PrintedPointsOfTheChosenType) {
         EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
 }
 
+// The printed point table of the type the user clicked: the window's lines
+// split at their tabs, each field in its own column (left 0, 192, 376 and
+// 560 of the detail band) and the four fields of a line on one row, so that
+// "Points", "X", "Y" and "Z" stand over the values.
+TEST_F(SpaceGridWindow, PrintedPointFieldsStandInTheirColumns) {
+    test::PreviewCapture capture;
+    QStringList lines;
+    Open([&](TForm318& w) {
+        test::Choose(w, "ListBox1", 2);   // "Body centered cubic"
+        lines = w.ListBox2->Items().ToStringList();
+        test::Trigger(w, "Druckvorschau1");
+    });
+    ASSERT_EQ(capture.documents.size(), 1u);
+    EXPECT_EQ(capture.reports[0], QStringLiteral("Rep_1"));
+    const ReportDocument& doc = capture.documents[0];
+    EXPECT_EQ(test::TextsOf(doc, "QRLabel1").value(0), QStringLiteral("Space grid structures - Body centered cubic"));
+    ASSERT_EQ(lines.size(), 11);
+    ASSERT_EQ(lines[10], QStringLiteral("Point 8 :\t0.000\t0.000\t0.000"));
+    // The cells of each row, by their label, in the order they print.
+    const char* const cells[] = {"QRLabel2", "QRLabel4", "QRLabel5", "QRLabel10"};
+    std::vector<std::vector<const PlacedText*>> rows;
+    for (const ReportPage& page : doc.Pages)
+        for (const PlacedText& t : page.Texts)
+            for (int c = 0; c < 4; ++c)
+                if (t.Name == QLatin1String(cells[c])) {
+                    if (c == 0) rows.emplace_back();
+                    ASSERT_FALSE(rows.empty()) << cells[c] << " before the first column";
+                    rows.back().push_back(&t);
+                }
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(lines.size()));
+    const double lefts[] = {0, 192, 376, 560};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(lines[static_cast<qsizetype>(r)].toStdString());
+        ASSERT_EQ(rows[r].size(), 4u);
+        const QStringList fields = lines[static_cast<qsizetype>(r)].split(u'\t');
+        for (std::size_t c = 0; c < 4; ++c) {
+            const PlacedText& cell = *rows[r][c];
+            EXPECT_EQ(cell.Text, u' ' + fields.value(static_cast<qsizetype>(c))) << cells[c];
+            EXPECT_DOUBLE_EQ(cell.Box.top(), rows[r][0]->Box.top()) << cells[c];
+            EXPECT_DOUBLE_EQ(cell.Box.left() - rows[r][0]->Box.left(), lefts[c]) << cells[c];
+        }
+    }
+    EXPECT_EQ(rows[0][0]->Text, QStringLiteral(" Points"));
+    EXPECT_EQ(rows[0][1]->Text, QStringLiteral(" X"));
+    EXPECT_EQ(rows[0][3]->Text, QStringLiteral(" Z"));
+    EXPECT_EQ(rows[1][2]->Text, QStringLiteral(" "));
+    EXPECT_EQ(rows[10][0]->Text, QStringLiteral(" Point 8 :"));
+    EXPECT_EQ(rows[10][3]->Text, QStringLiteral(" 0.000"));
+}
+
+// On the printed page the headings stand over the values: "X", "Y" and "Z"
+// begin where the coordinates of the points begin, 2 inches (144 points),
+// 1.92 inches and 1.92 inches to the right of the column before.
+TEST_F(SpaceGridWindow, PrintedHeadingsStandOverTheirValuesInThePdf) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("body-centered.pdf"));
+    Open([&](TForm318& w) {
+        test::Choose(w, "ListBox1", 2);   // "Body centered cubic"
+        EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Druckvorschau1"); }, pdf,
+                                          QStringLiteral("preview-body-centered"))
+                      .Windows,
+                  1);
+    });
+    ASSERT_EQ(test::PdfPageCount(pdf), 1);
+    const std::vector<test::PdfWord> words = test::PdfPageWords(pdf, 1);
+    const auto find = [&words](const QString& text, int nth = 0) -> const test::PdfWord* {
+        for (const test::PdfWord& w : words)
+            if (w.Text == text && nth-- == 0) return &w;
+        return nullptr;
+    };
+    const test::PdfWord* points = find(QStringLiteral("Points"));
+    const test::PdfWord* x = find(QStringLiteral("X"));
+    const test::PdfWord* y = find(QStringLiteral("Y"));
+    const test::PdfWord* z = find(QStringLiteral("Z"));
+    ASSERT_TRUE(points && x && y && z);
+    // one heading row
+    for (const test::PdfWord* heading : {x, y, z}) EXPECT_NEAR(heading->Box.top(), points->Box.top(), 0.5) << heading->Text.toStdString();
+    EXPECT_NEAR(x->Box.left() - points->Box.left(), 144, 1);
+    EXPECT_NEAR(y->Box.left() - x->Box.left(), 138, 1);
+    EXPECT_NEAR(z->Box.left() - y->Box.left(), 138, 1);
+    // The last point, the centre of the cell: "Point", "8", ":" and its three
+    // coordinates on one row below the headings, each under its heading.
+    const test::PdfWord* eight = find(QStringLiteral("8"));
+    ASSERT_TRUE(eight);
+    std::vector<const test::PdfWord*> row;
+    for (const test::PdfWord& w : words)
+        if (std::abs(w.Box.top() - eight->Box.top()) < 0.5 && w.Text == QStringLiteral("0.000")) row.push_back(&w);
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_GT(eight->Box.top(), points->Box.top());
+    EXPECT_NEAR(row[0]->Box.left(), x->Box.left(), 1);
+    EXPECT_NEAR(row[1]->Box.left(), y->Box.left(), 1);
+    EXPECT_NEAR(row[2]->Box.left(), z->Box.left(), 1);
+}
+
 }  // namespace
 }  // namespace kv

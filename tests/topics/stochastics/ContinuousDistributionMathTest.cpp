@@ -21,31 +21,32 @@ struct DensityCase {
     long double X, Expected;
 };
 
-// mpmath, 40 digits: Maxwell a = 1.5; exponential lambda = 0.4; Weibull a =
-// 2, b = 1.5; Gaussian variance 0.2; chi-square n = 5; Student-t n = 7;
+// mpmath, 40 digits: Maxwell a = 1.5 (the density sqrt(2/pi) x^2/a^3
+// e^(-x^2/(2a^2))); exponential lambda = 0.4; Weibull a = 2, b = 1.5;
+// Gaussian variance 0.2; chi-square n = 5; Student-t n = 7;
 // F a = b = 150 (whose gamma values are far beyond any integration range
 // near the table's x).
 constexpr DensityCase kDensities[] = {
-    {ContinuousPage::Maxwell, 1.5, 1, 1.977L, 0.599340693465051627053359L},
-    {ContinuousPage::Maxwell, 1.5, 1, 0.948L, 0.5609876471297393251354269L},
-    {ContinuousPage::Maxwell, 1.5, 1, 3.923L, 0.09272926398857759871484795L},
-    {ContinuousPage::Maxwell, 1.5, 1, 0.481L, 0.3301377851904356250247446L},
-    {ContinuousPage::Maxwell, 1.5, 1, 3.238L, 0.2276584840399385990085167L},
-    {ContinuousPage::Maxwell, 1.5, 1, 2.226L, 0.5347984331754007004608028L},
-    {ContinuousPage::Maxwell, 1.5, 1, 0.395L, 0.2756880371672531443797027L},
-    {ContinuousPage::Maxwell, 1.5, 1, 3.069L, 0.2734463490500312866916917L},
-    {ContinuousPage::Maxwell, 1.5, 1, 0.273L, 0.1940209569673007226334347L},
-    {ContinuousPage::Maxwell, 1.5, 1, 2.63L, 0.4085877166667740511826473L},
-    {ContinuousPage::Maxwell, 1.5, 1, 0.466L, 0.3208536592152991421136152L},
-    {ContinuousPage::Maxwell, 1.5, 1, 0.59L, 0.3945805748743003380850264L},
-    {ContinuousPage::Maxwell, 1.5, 1, 2.576L, 0.4259971184241870831852939L},
-    {ContinuousPage::Maxwell, 1.5, 1, 4.97L, 0.01483727527166072891068029L},
-    {ContinuousPage::Maxwell, 1.5, 1, 0.787L, 0.4955395041925735981972488L},
-    {ContinuousPage::Maxwell, 1.5, 1, 1.378L, 0.6529304485757665990176223L},
-    {ContinuousPage::Maxwell, 1.5, 1, 3.783L, 0.1136458470756627705135159L},
-    {ContinuousPage::Maxwell, 1.5, 1, 5.689L, 0.003093137432695786165043064L},
-    {ContinuousPage::Maxwell, 1.5, 1, 3.484L, 0.1696271001814816160060722L},
-    {ContinuousPage::Maxwell, 1.5, 1, 2.41L, 0.4790234350895388430957259L},
+    {ContinuousPage::Maxwell, 1.5, 1, 1.977L, 0.3876751281807527340414668L},
+    {ContinuousPage::Maxwell, 1.5, 1, 0.948L, 0.1739999563858887754459075L},
+    {ContinuousPage::Maxwell, 1.5, 1, 3.923L, 0.1190207341210541068129792L},
+    {ContinuousPage::Maxwell, 1.5, 1, 0.481L, 0.05195505556070666306081954L},
+    {ContinuousPage::Maxwell, 1.5, 1, 3.238L, 0.2411838302002180099777717L},
+    {ContinuousPage::Maxwell, 1.5, 1, 2.226L, 0.389495809940772783827144L},
+    {ContinuousPage::Maxwell, 1.5, 1, 0.395L, 0.0356289087414606638969397L},
+    {ContinuousPage::Maxwell, 1.5, 1, 3.069L, 0.2745721734334319925625766L},
+    {ContinuousPage::Maxwell, 1.5, 1, 0.273L, 0.01733000919687828698939435L},
+    {ContinuousPage::Maxwell, 1.5, 1, 2.63L, 0.3515835594602163145472888L},
+    {ContinuousPage::Maxwell, 1.5, 1, 0.466L, 0.04891932063272157787508491L},
+    {ContinuousPage::Maxwell, 1.5, 1, 0.59L, 0.07616846731566675049885182L},
+    {ContinuousPage::Maxwell, 1.5, 1, 2.576L, 0.35903767583890453310814L},
+    {ContinuousPage::Maxwell, 1.5, 1, 4.97L, 0.02412670681042416314811683L},
+    {ContinuousPage::Maxwell, 1.5, 1, 0.787L, 0.1275970160345262218847854L},
+    {ContinuousPage::Maxwell, 1.5, 1, 1.378L, 0.294376842853010454723174L},
+    {ContinuousPage::Maxwell, 1.5, 1, 3.783L, 0.1406622030953358742131533L},
+    {ContinuousPage::Maxwell, 1.5, 1, 5.689L, 0.005757350298972155427692446L},
+    {ContinuousPage::Maxwell, 1.5, 1, 3.484L, 0.1933574401966035524337051L},
+    {ContinuousPage::Maxwell, 1.5, 1, 2.41L, 0.3777124561511287877914349L},
     {ContinuousPage::Exponential, 0.4, 1, 5.859L, 0.03839259287503556446902836L},
     {ContinuousPage::Exponential, 0.4, 1, 0.327L, 0.3509572941965787922910758L},
     {ContinuousPage::Exponential, 0.4, 1, 5.158L, 0.05081870762398841539846069L},
@@ -216,7 +217,7 @@ TEST_F(ContinuousTexts, FormulaTextsCarryTheParametersAndGammaValues) {
         ContinuousPage Page;
         const char *A, *B, *Text;
     } cases[] = {
-        {ContinuousPage::Maxwell, "  1.500", "", "2*X/(1.5*(2*PI)^(1/3))*E^(-X^2/(2*1.5^2))"},
+        {ContinuousPage::Maxwell, "  1.500", "", "SQRT(2/PI)*X^2/1.5^3*E^(-X^2/(2*1.5^2))"},
         {ContinuousPage::Exponential, "0.400", "", "0.4*E^(-0.4*X)"},
         {ContinuousPage::Weibull, "2.000", "1.500", "2*1.5*X^(1.5-1)*E^(-2*X^1.5)"},
         {ContinuousPage::Gaussian, "0.200", "", "1/((2*PI*0.2)^0,5)*E^(-X^2/(2*0.2))"},

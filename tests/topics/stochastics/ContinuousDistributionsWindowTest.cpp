@@ -8,6 +8,7 @@
 
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/TopicReportFixture.h"
+#include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
@@ -16,6 +17,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Color.h"
 #include "platform/base/FormatSettings.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MoreControls.h"
@@ -73,6 +75,75 @@ TEST_F(ContinuousWindow, PagesListTheirDensities) {
         EXPECT_EQ(Trim(w.Ed_Freiheit_Stu->Text()), QStringLiteral("3"));
         EXPECT_TRUE(w.Lbl_Formel6->Caption().startsWith(dec("0.3676")));
     });
+}
+
+// The Maxwell page lists, names and plots the Maxwell density
+// sqrt(2/pi) x^2/a^3 e^(-x^2/(2 a^2)) (mpmath): for a = 1, 0.176033 at 0.5,
+// 0.483941 at 1 and 0.431928 at 2; for a = 2.5, 0.047139 at 1, 0.223702 at 3
+// and 0.204639 at 4.5. Its table from 0 to 10 in steps of 0.02 sums to 1 (a
+// density; the one shown before summed to 1.084), its formula text evaluates
+// to the same values, and the graph's curve passes through (1, 0.483941)
+// and stays away from x < 0.
+TEST_F(ContinuousWindow, TheMaxwellPageShowsTheMaxwellDensity) {
+    bool onCurve = false, mirrored = false;
+    InWindow(
+        [&](TForm91& w) {
+            const QChar sep = FormatSettings.DecimalSeparator;
+            const auto dec = [sep](const char* s) { return QString::fromLatin1(s).replace(u'.', sep); };
+            ASSERT_EQ(w.Page(), 1);
+            const struct {
+                const char *A, *To, *Step;
+                std::vector<std::pair<const char*, const char*>> Rows;
+            } cases[] = {
+                {"1", "3", "0.5", {{"0.5", "0.176033"}, {"1", "0.483941"}, {"2", "0.431928"}}},
+                {"2.5", "5", "0.5", {{"1", "0.047139"}, {"3", "0.223702"}, {"4.5", "0.204639"}}},
+            };
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.A);
+                Set(w.Ed_Param_A, c.A);
+                Set(w.Ed_Von[0], "0");
+                Set(w.Ed_Bis[0], c.To);
+                Set(w.Ed_SW[0], c.Step);
+                test::Click(w, "Btn_Berechnen");
+                const QStringList rows = Rows(w.Lb_Maxwell);
+                for (const auto& [x, fx] : c.Rows)
+                    EXPECT_TRUE(rows.contains(u' ' + dec(x) + u'\t' + dec(fx))) << x << " in " << rows.join(u'|').toStdString();
+            }
+            EXPECT_EQ(w.Lbl_Formel1->Caption().toStdString(), dec("SQRT(2/PI)*X^2/2.5^3*E^(-X^2/(2*2.5^2))").toStdString());
+            Set(w.Ed_Param_A, "1");
+            Set(w.Ed_Bis[0], "10");
+            Set(w.Ed_SW[0], "0.02");
+            test::Click(w, "Btn_Berechnen");
+            const QStringList rows = Rows(w.Lb_Maxwell);
+            ASSERT_EQ(rows.size(), 500);
+            long double sum = 0;
+            for (const QString& row : rows) sum += StrToFloat(row.section(u'\t', 1)) * 0.02L;
+            EXPECT_NEAR(static_cast<double>(sum), 1.0, 1e-4);
+            const QString formula = w.Lbl_Formel1->Caption();
+            EXPECT_EQ(formula.toStdString(), "SQRT(2/PI)*X^2/1^3*E^(-X^2/(2*1^2))");
+            for (const auto& [x, fx] : {std::pair{0.5L, 0.176032663382L}, {1.0L, 0.483941449038L}, {2.0L, 0.431927732106L}})
+                EXPECT_NEAR(static_cast<double>(EvaluateFormula(formula, 0, x)), static_cast<double>(fx), 1e-9);
+            test::Click(w, "Btn_Graph");
+        },
+        [&](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+                auto& graph = static_cast<TForm2&>(form);
+                graph.Repaint();
+                const Canvas& canvas = graph.PaintBox2Canvas();
+                const TColor pen = GraphStyles[kStyleContinuousDistributions].Colors[0];
+                const int x = WorldToPlotX(1), y = WorldToPlotY(0.483941449038);
+                for (int dy = -3; dy <= 3 && !onCurve; ++dy) onCurve = canvas.Pixel(x, y + dy) == pen;
+                // No curve left of the y axis, where the density is 0 and
+                // the formula's x^2 would mirror its hump: at x = -1 the
+                // pen is found only on the x axis, not 0.483941 above it.
+                const int left = WorldToPlotX(-1);
+                for (int dy = -3; dy <= 3; ++dy) mirrored = mirrored || canvas.Pixel(left, y + dy) == pen;
+                test::Snapshot(graph, QStringLiteral("maxwell"));
+                graph.Close();
+            });
+        });
+    EXPECT_TRUE(onCurve);
+    EXPECT_FALSE(mirrored);
 }
 
 TEST_F(ContinuousWindow, BadRangesAreRefusedWithTheirMessages) {

@@ -350,8 +350,9 @@ TEST_F(DistributionWindows, GraphLayoutsShowTheExampleInTheirLookAndRestoreTheSt
 }
 
 // The probability field holds 0 <= p <= 0.999999 behind its fixed "0": a 1
-// typed there is refused with message 116 naming the field's range, and the
-// field keeps showing what the calculation uses; "0.5" and ".5" are p = 0.5.
+// typed there is refused with the text of message 116 naming the field's
+// range beside the field, without a box, and the field keeps showing what
+// the calculation uses; "0.5" and ".5" are p = 0.5.
 TEST_F(DistributionWindows, AProbabilityTheFieldCannotHoldIsRefusedWithItsRange) {
     QStringList densities;
     WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
@@ -360,10 +361,8 @@ TEST_F(DistributionWindows, AProbabilityTheFieldCannotHoldIsRefusedWithItsRange)
         w.Ed_x->SetText(QStringLiteral("2"));
         test::Click(w, "Ed_p");   // aligns and selects the field
         QTest::keyClicks(w.Ed_p, QStringLiteral("1"));
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 116);
-        EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
-        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rError in input format \"1\" (0 <= p <= 0.999999) !"));
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_EQ(w.Ed_p->ShownHint(), QStringLiteral("Error in input format \"1\" (0 <= p <= 0.999999) !"));
         EXPECT_EQ(w.Ed_p->Text(), QStringLiteral("0.000000"));
         for (const char* typed : {"0.5", ".5"}) {
             SCOPED_TRACE(typed);
@@ -378,7 +377,7 @@ TEST_F(DistributionWindows, AProbabilityTheFieldCannotHoldIsRefusedWithItsRange)
         EXPECT_EQ(w.Ed_p->Text(), QStringLiteral("0.500000"));
     });
     EXPECT_EQ(densities, (QStringList{"0.25", "0.5", "0.25"}));
-    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 // p = 0.999999 typed into the window: q = 0.000001 exactly as p gives it, so

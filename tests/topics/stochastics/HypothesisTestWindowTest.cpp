@@ -5,6 +5,9 @@
 // sums (Python fractions.Fraction with math.comb).
 #include <gtest/gtest.h>
 
+#include <QTabBar>
+#include <QTest>
+
 #include "../../reports/TopicReportFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
@@ -12,6 +15,7 @@
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Menus.h"
 #include "platform/base/Strings.h"
@@ -156,6 +160,19 @@ TEST_F(HypothesisTestWindow, MissingOrInconsistentInputsAreRefused) {
     });
 }
 
+// A click on the tab "Risk Second Kind" in the window as it opens, nothing
+// typed (p0 empty): the change runs the calculation, which refuses with
+// message 79, and the first page stays, as the page change asks.
+TEST_F(HypothesisTestWindow, TheSecondPageWithNothingTypedStaysShut) {
+    InWindow([&](TForm220& w) {
+        QTabBar* tabs = w.PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        EXPECT_EQ(Messages(), std::vector<int>{79});
+        EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+        EXPECT_FALSE(w.Calculated);
+    });
+}
+
 TEST_F(HypothesisTestWindow, TheGraphShowsTheBarsOrTheErrorCurve) {
     std::vector<int> flags;
     InWindow(
@@ -175,6 +192,85 @@ TEST_F(HypothesisTestWindow, TheGraphShowsTheBarsOrTheErrorCurve) {
                 });
         });
     EXPECT_EQ(flags, (std::vector<int>{0, 1}));
+}
+
+// "Example Error second kind - right sided test graphically" (n 20, x 3,
+// p0 0.3, 5 %, acceptance range 0 .. 9): the error of the second kind is
+// drawn once, where its values lie: at p the yellow area reaches up to
+// 100 P(X <= 9 | n = 20, p) (exact binomial sums) and no further, and there
+// is no yellow below the axis (it was drawn a second time, about 60 pixels
+// lower, over the first curve). The red heading "Error second kind in %"
+// shows whole, and so does the legend with the kind of test.
+TEST_F(HypothesisTestWindow, TheErrorOfTheSecondKindIsDrawnOnceWhereItsValuesLie) {
+    struct Probe {
+        long double P, Percent;
+    };
+    // Between the grid's columns, whose dashes are not yellow.
+    const Probe probes[] = {{0.42L, 69.35655599038351L},
+                            {0.47L, 51.96084121626258L},
+                            {0.52L, 34.31591265771721L},
+                            {0.57L, 19.48909036252537L},
+                            {0.62L, 9.232880367908862L}};
+    std::vector<std::string> wrong;
+    int headingShown = 0, headingDrawn = 0, legendInk = 0;
+    InWindow(
+        [&](TForm220& w) { test::Trigger(w, "Beispiel5"); },
+        [&](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+                auto& graph = static_cast<TForm2&>(form);
+                const Canvas& plot = graph.PaintBox2Canvas();
+                for (const Probe& probe : probes) {
+                    const int x = WorldToPlotX(probe.P), y = WorldToPlotY(probe.Percent);
+                    const int axis = WorldToPlotY(0);
+                    const auto note = [&](const char* what, int row) {
+                        wrong.push_back(std::to_string(static_cast<double>(probe.P)) + ": " + what + " at row " +
+                                        std::to_string(row) + " (curve at " + std::to_string(y) + ")");
+                    };
+                    // One of two rows, in case a dash of the grid's rows lies on one.
+                    if (plot.Pixel(x, y + 3) != clYellow && plot.Pixel(x, y + 4) != clYellow)
+                        note("no yellow below the curve", y + 3);
+                    for (int row = WorldToPlotY(100) + 2; row < y - 2; ++row)
+                        if (plot.Pixel(x, row) == clYellow) {
+                            note("yellow above the curve", row);
+                            break;
+                        }
+                    for (int row = axis + 3; row < axis + 100 && row < graph.Pb_PaintBox2->Height(); ++row)
+                        if (plot.Pixel(x, row) == clYellow) {
+                            note("yellow below the axis", row);
+                            break;
+                        }
+                }
+                // The heading as drawn on its own, against what the graph area shows.
+                Bitmap scratch(300, 30);
+                Canvas& c = scratch.Canvas();
+                c.Font.Color = clRed;
+                c.Font.SetSize(12);
+                c.Font.Style = static_cast<FontStyles>(c.Font.Style | fsBold);
+                c.Font.Name = QStringLiteral("Arial");
+                c.TextOut(18, 0, QStringLiteral("Error second kind in %"));
+                c.End();
+                const Canvas& area = graph.PaintBox1Canvas();
+                for (int y = 0; y < 30; ++y)
+                    for (int x = 0; x < 300; ++x) {
+                        headingDrawn += scratch.Canvas().Pixel(x, y) == clRed;
+                        headingShown += area.Pixel(x, y) == clRed;
+                    }
+                // The legend's lines stand at the left of the plot, from 32
+                // pixels below its top.
+                for (int y = 30; y < 125; ++y)
+                    for (int x = 8; x < 250; ++x) legendInk += plot.Pixel(x, y) == clBlack;
+                test::Snapshot(graph, QStringLiteral("error-second-kind"));
+                graph.Close();
+            });
+        });
+    EXPECT_TRUE(wrong.empty()) << [&] {
+        std::string all;
+        for (const std::string& w : wrong) all += w + "\n";
+        return all;
+    }();
+    EXPECT_GT(headingDrawn, 100);
+    EXPECT_EQ(headingShown, headingDrawn);
+    EXPECT_GT(legendInk, 300);
 }
 
 // The four graph layouts show the left-sided test of the first kind (n 20,

@@ -148,7 +148,8 @@ TEST_F(MeasuredValuesWindow, RefusalsShowTheirMessages) {
 }
 
 // The input field lists exactly what it shows: letters and an exponent it
-// cannot hold are refused with message 116 as they are typed, and an empty
+// cannot hold are refused as they are typed, with the text of message 116
+// beside the field (no box takes the keys typed after them), and an empty
 // field on Add with message 128; nothing is listed in their place.
 TEST_F(MeasuredValuesWindow, TypedTextTheFieldCannotHoldIsRefusedNotListed) {
     WithWindow([&](TForm11& w) {
@@ -157,19 +158,20 @@ TEST_F(MeasuredValuesWindow, TypedTextTheFieldCannotHoldIsRefusedNotListed) {
         w.Ed_Eingabe->selectAll();
         QTest::keyClicks(w.Ed_Eingabe, QStringLiteral("abc"));
         EXPECT_EQ(StripBlanks(w.Ed_Eingabe->Text()), QStringLiteral("."));
+        EXPECT_EQ(w.Ed_Eingabe->ShownHint(), QStringLiteral("Error in input format \"abc\" !"));
+        EXPECT_TRUE(Messages().empty());
         test::Click(w, "Btn_Uebernehmen");
         EXPECT_EQ(w.Lb_Werte->count(), 0);
         EXPECT_TRUE(w.EnteredValues.isEmpty());
-        ASSERT_EQ(Messages(), (std::vector<int>{116, 116, 116, 128}));
-        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rError in input format \"a\" !"));
-        EXPECT_EQ(boxes.Shown()[3].Type, MsgDlgType::Warning);
+        ASSERT_EQ(Messages(), (std::vector<int>{128}));
+        EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Warning);
 
         // 1E4000: the exponent is refused where it is typed; the field keeps the 1.
         w.Ed_Eingabe->selectAll();
         QTest::keyClicks(w.Ed_Eingabe, QStringLiteral("1E"));
         EXPECT_EQ(StripBlanks(w.Ed_Eingabe->Text()), QStringLiteral("1."));
-        ASSERT_EQ(boxes.Shown().size(), 5u);
-        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("\rError in input format \"1E\" !"));
+        EXPECT_EQ(w.Ed_Eingabe->ShownHint(), QStringLiteral("Error in input format \"1E\" !"));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
         test::Click(w, "Btn_Uebernehmen");
         EXPECT_EQ(w.EnteredValues, QStringList{QStringLiteral("1.000000")});
         // After Add the field shows 0.000000, and that is what a second Add lists.

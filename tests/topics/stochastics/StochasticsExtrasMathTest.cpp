@@ -24,14 +24,14 @@ TEST(PathRuleMath, PathsAndTheirProducts) {
     EXPECT_EQ(PathRuleWords(4)[5], QStringLiteral("rgrg"));
     EXPECT_EQ(PathRuleName(QStringLiteral("rgg")), QStringLiteral("r-g-g"));
     // p = 0.3: r-g-g = 0.3 * 0.7 * 0.7 = 0.147.
-    EXPECT_NEAR(static_cast<double>(PathRuleProbability(QStringLiteral("rgg"), 0.3L)), 0.147, 1e-15);
-    EXPECT_EQ(PathRuleListLines(1, 0.3L), QStringList{QStringLiteral("r: 0.3\tg: 0.7")});
-    EXPECT_EQ(PathRuleListLines(2, 0.3L), QStringList{QStringLiteral("rr: 0.09\trg: 0.21\tgr: 0.21\tgg: 0.49")});
-    const QStringList four = PathRuleListLines(4, 0.5L);
+    EXPECT_NEAR(static_cast<double>(PathRuleProbability(QStringLiteral("rgg"), 30)), 0.147, 1e-15);
+    EXPECT_EQ(PathRuleListLines(1, 30), QStringList{QStringLiteral("r: 0.3\tg: 0.7")});
+    EXPECT_EQ(PathRuleListLines(2, 30), QStringList{QStringLiteral("rr: 0.09\trg: 0.21\tgr: 0.21\tgg: 0.49")});
+    const QStringList four = PathRuleListLines(4, 50);
     ASSERT_EQ(four.size(), 4);
     EXPECT_EQ(four[0], QStringLiteral("rrrr: 0.0625\trrrg: 0.0625\trrgr: 0.0625\trrgg: 0.0625"));
     EXPECT_TRUE(four[3].startsWith(QStringLiteral("ggrr: ")));
-    EXPECT_EQ(PathRuleListLines(3, 0.5L).size(), 2);
+    EXPECT_EQ(PathRuleListLines(3, 50).size(), 2);
 }
 
 TEST(PathRuleMath, TheTreeBranchesOfTheDesignedPicture) {
