@@ -22,6 +22,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Screen.h"
+#include "platform/ui/FramePlacement.h"
 
 namespace kv {
 
