@@ -18,12 +18,14 @@
 namespace kv::test {
 namespace {
 
-// A finding a window shows on purpose (kind and control as the check names them).
+// A finding a window shows on purpose (kind and control as the check names
+// them; where given, a text its detail holds).
 struct OnPurpose {
     const char* window;
     const char* control;
     const char* kind;
     const char* reason;
+    const char* detail = "";
 };
 
 constexpr OnPurpose kOnPurpose[] = {
@@ -32,31 +34,19 @@ constexpr OnPurpose kOnPurpose[] = {
     {"Form1", "Pan_Unten", "outside", "the panel of the \"Display\" range, hidden below the short window with it"},
     {"Form10", "GroupBox3", "outside",
      "the short window keeps its \"Display\" range below its bottom edge until Options > Show form range shows it"},
+    {"Form2", "Pb_PaintBox1", "outside",
+     "on a screen 1024 pixels wide the sine-cosine topic starts its picture 10 pixels left of the window, in the "
+     "picture's empty margin", "(-10,"},
 };
 
-// What the sweep finds of a fault that is being mended elsewhere.
-struct Pending {
-    const char* window;
-    const char* control;
-    const char* kind;
-    int item;
-};
-
-constexpr Pending kPending[] = {
-#include "app/LayoutPending.inc"
-};
-
-template <class Row>
-bool Listed(const Row& row, const LayoutFinding& f) {
+bool Listed(const OnPurpose& row, const LayoutFinding& f) {
     return f.window == QLatin1String(row.window) && f.control == QLatin1String(row.control) &&
            f.kind == QLatin1String(row.kind);
 }
 
 bool Expected(const LayoutFinding& f) {
     for (const OnPurpose& row : kOnPurpose)
-        if (Listed(row, f)) return true;
-    for (const Pending& row : kPending)
-        if (Listed(row, f)) return true;
+        if (Listed(row, f) && f.detail.contains(QLatin1String(row.detail))) return true;
     return false;
 }
 

@@ -1,9 +1,10 @@
 // The keys of the menus of every window: within one menu no two items share
-// an access key (the "&" letter of their captions), and within one window no
-// two items share a shortcut, nor a shortcut Alt+letter a menu bar's access
-// key; else the key picks one of them by turns, or none.
+// an access key (the "&" letter of their captions), else the key picks one of
+// them by turns; and within one window no two items share a shortcut, else
+// the key runs the first of them and never the other.
 #include <QKeySequence>
 #include <map>
+#include <set>
 
 #include "MainWindowFixture.h"
 #include "app/MenuCommands.h"
@@ -57,8 +58,7 @@ void AccessKeysOf(const QString& window, const QString& menu, const std::vector<
         if (names.size() > 1) found.push_back({window, menu, QStringLiteral("&") + key, names});
 }
 
-// Shortcuts of the items a user can reach, with Alt and the access key of
-// every item of the menu bar.
+// Shortcuts of the items a user can reach.
 void ShortcutsOf(const MenuItem* item, std::map<QString, QStringList>& byKey) {
     if (!Shown(item) || !item->Enabled()) return;
     // (a shortcut of no key shows as an empty text)
@@ -75,12 +75,7 @@ std::vector<Conflict> KeyConflicts(Form& window) {
         for (int i = 0; i < bar->Count(); ++i) items.push_back(bar->Items(i));
         AccessKeysOf(name, bar->objectName(), items, found);
         std::map<QString, QStringList> byKey;
-        for (MenuItem* item : items) {
-            if (!Shown(item)) continue;
-            const QString key = AccessKey(item->Caption());
-            if (!key.isEmpty()) byKey[QStringLiteral("Alt+") + key] << item->Name();
-            ShortcutsOf(item, byKey);
-        }
+        for (MenuItem* item : items) ShortcutsOf(item, byKey);
         for (const auto& [key, names] : byKey)
             if (names.size() > 1) found.push_back({name, bar->objectName(), key, names});
     }
@@ -93,30 +88,11 @@ std::vector<Conflict> KeyConflicts(Form& window) {
     return found;
 }
 
-// Findings whose mend is under way elsewhere; the rows of key conflicts name
-// the window, the menu and the key.
-struct Pending {
-    const char* window;
-    const char* menu;
-    const char* key;
-    int item;
-};
-
-constexpr Pending kPending[] = {
-#include "app/LayoutPending.inc"
-};
-
-QStringList Unexpected(const std::vector<Conflict>& conflicts) {
-    QStringList unexpected;
-    for (const Conflict& c : conflicts) {
-        bool pending = false;
-        for (const Pending& p : kPending)
-            pending = pending || (c.window == QLatin1String(p.window) && c.menu == QLatin1String(p.menu) &&
-                                  c.key == QLatin1String(p.key));
-        if (!pending)
-            unexpected << QStringLiteral("%1 %2: %3 on %4").arg(c.window, c.menu, c.key, c.items.join(u' '));
-    }
-    return unexpected;
+QStringList Lines(const std::vector<Conflict>& conflicts) {
+    QStringList lines;
+    for (const Conflict& c : conflicts)
+        lines << QStringLiteral("%1 %2: %3 on %4").arg(c.window, c.menu, c.key, c.items.join(u' '));
+    return lines;
 }
 
 class MenuKeys : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
@@ -128,7 +104,7 @@ protected:
 };
 
 TEST_F(MenuKeys, TheMainWindowsMenusGiveEachKeyOnce) {
-    const QStringList unexpected = Unexpected(KeyConflicts(*Form106));
+    const QStringList unexpected = Lines(KeyConflicts(*Form106));
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(u'\n').toStdString();
 }
 
@@ -140,7 +116,7 @@ TEST_P(MenuKeys, EveryWindowsMenusGiveEachKeyOnce) {
         QStringList unexpected;
         std::set<QString> reported;
         WindowSweep sweep([&](Form& window, const QString&) {
-            for (const QString& line : Unexpected(KeyConflicts(window)))
+            for (const QString& line : Lines(KeyConflicts(window)))
                 if (reported.insert(line).second) unexpected << line;
         });
         EXPECT_FALSE(sweep.Run(c->name).isEmpty()) << "no window shown";

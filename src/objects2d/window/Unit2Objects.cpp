@@ -91,7 +91,7 @@ void TForm2::BuildObjectMenus() {
         this->*row.item = item;
     }
 
-    M_Operationen = Item(M_Menue, "M_Operationen", QStringLiteral("O&peration"));
+    M_Operationen = Item(M_Menue, "M_Operationen", QStringLiteral("Operat&ion"));
     M_Operation_Ausfuehren = Item(M_Operationen, "M_Operation_Ausfuehren", QStringLiteral("Select operation for objects"),
                                   Qt::CTRL | Qt::Key_P);
     M_Letzte_OP = Item(M_Operationen, "M_Letzte_OP", QStringLiteral("Undo last executed operation"), Qt::CTRL | Qt::Key_Z);
