@@ -171,6 +171,7 @@ TEST_F(ConstructionWindows, TheTriangleDialogRefusesPointsOnOneLine) {
             ASSERT_NE(Form194, nullptr);
             EXPECT_TRUE(ObjectNames3D.isEmpty());
         }
+        test::Snapshot(*Form194, QStringLiteral("triangle-refused"));
         // One coordinate off the line: a triangle.
         fill({"off the line", {"0.1", "0.2", "0"}, {"0.3", "0.6", "0"}, {"0.5", "1.001", "0"}});
         EXPECT_EQ(Form194, nullptr);

@@ -498,8 +498,11 @@ TEST_F(MatricesWindow, TheDeterminantOfOrderOneIsTheEntry) {
             EXPECT_EQ(c.label->Caption(), QString::fromLatin1(c.det));
         }
         w.Cb_Operation->SetItemIndex(2);   // "*"
-        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); },
-                       [&](TForm34& r) { EXPECT_EQ(r.Lbl_Det_1->Caption(), QStringLiteral("-10")); });
+        test::Snapshot(w, "order-one");
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) {
+            EXPECT_EQ(r.Lbl_Det_1->Caption(), QStringLiteral("-10"));
+            test::Snapshot(r, "order-one-result");
+        });
         EXPECT_EQ(w.Lbl_Det_1->Caption(), QStringLiteral("4"));
         EXPECT_EQ(w.Lbl_Det_2->Caption(), QStringLiteral("-2.5"));
     });

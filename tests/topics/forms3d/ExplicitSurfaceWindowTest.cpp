@@ -168,6 +168,7 @@ TEST_F(ExplicitSurfaceWindow, TheListFillsTheRowClickedLast) {
         EXPECT_EQ(t.Ed_Formel->Text(), QString::fromLatin1(s.z1));
         EXPECT_EQ(t.Ed_Formel2->Text(), QString::fromLatin1(s.z2));
     }
+    test::Snapshot(t, "two-surfaces");
     // One surface: z, wherever the click was.
     QTest::mouseClick(t.Ed_Formel2, Qt::LeftButton, {}, QPoint(5, 5));
     test::Click(t, "Chb_ZweiEb");

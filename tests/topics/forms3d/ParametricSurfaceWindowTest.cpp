@@ -349,6 +349,7 @@ TEST_F(ParametricSurfaceWindow, EveryStretchBarShownChangesThePicture) {
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
             auto& panel = static_cast<TForm42&>(form);
             EXPECT_TRUE(test::WaitForScene());
+            test::Snapshot(panel, QString::fromLatin1(row.form));
             shown = test::ExpectEveryShownStretchBarChangesThePicture(panel);
             form.Close();
         });

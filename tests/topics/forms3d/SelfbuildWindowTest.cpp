@@ -198,6 +198,7 @@ TEST_F(SelfbuildWindow, ASegmentEndingWhereItStartsIsRefused) {
                 EXPECT_EQ(*SelfbuildX2, QStringList{"1.000"});
             }
         }
+        test::Snapshot(t, "refused");
         // One coordinate apart is a segment.
         Add(t, {"1", "2", "3", "1", "2", "3.001"});
         EXPECT_EQ(Listed(t).size(), 2);
