@@ -10,6 +10,7 @@
 #include "construction3d/ObjectWindows3D.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/messages/MessageCatalogue.h"
+#include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
@@ -18,6 +19,21 @@ namespace kv {
 namespace {
 
 using M = EditMask3D;
+
+struct Point3 {
+    double X, Y, Z;
+};
+
+// Whether three points lie on one straight line: the cross product of B - A
+// and C - A is the zero vector. The edits hold at most four decimals, so in
+// units of 1/10000 the coordinates are whole numbers below 10^9, whose
+// differences and products long double holds exactly: the test is exact.
+bool OnOneLine(const Point3& a, const Point3& b, const Point3& c) {
+    auto units = [](double v) { return static_cast<long double>(Round(static_cast<long double>(v) * 10000)); };
+    const long double ux = units(b.X) - units(a.X), uy = units(b.Y) - units(a.Y), uz = units(b.Z) - units(a.Z);
+    const long double vx = units(c.X) - units(a.X), vy = units(c.Y) - units(a.Y), vz = units(c.Z) - units(a.Z);
+    return uy * vz - uz * vy == 0 && uz * vx - ux * vz == 0 && ux * vy - uy * vx == 0;
+}
 
 const DialogRowLayout kCentre{"Centre:", {{"Ed_x", "X:", M::Coordinate}, {"Ed_y", "Y:", M::Coordinate},
                                         {"Ed_z", "Z:", M::Coordinate}}};
@@ -195,6 +211,11 @@ bool TForm194::CheckInput() {
                Value((a + "Z").constData()) == Value((b + "Z").constData());
     };
     if (same("Ed_A", "Ed_B") || same("Ed_A", "Ed_C") || same("Ed_B", "Ed_C")) return Refuse("no triangle");
+    // Three different points on one straight line span no triangle either:
+    // its area is 0, and its inradius and circumradius cannot be formed.
+    if (OnOneLine({Value("Ed_AX"), Value("Ed_AY"), Value("Ed_AZ")}, {Value("Ed_BX"), Value("Ed_BY"), Value("Ed_BZ")},
+                  {Value("Ed_CX"), Value("Ed_CY"), Value("Ed_CZ")}))
+        return Refuse("no triangle");
     return true;
 }
 

@@ -132,6 +132,54 @@ TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
 
 // The line-style box of an object dialog is a closed list that shows the
 // chosen line style in the chosen colour; nothing can be typed over it.
+// Three points on one straight line span no triangle, whether two of them
+// coincide or all three differ: the dialog refuses them with the message
+// that no triangle is defined and stays open; three points off one line are
+// stored. The collinear cases are checked by hand: C - A is a multiple of B - A.
+TEST_F(ConstructionWindows, TheTriangleDialogRefusesPointsOnOneLine) {
+    struct Case {
+        const char* name;
+        const char* a[3];
+        const char* b[3];
+        const char* c[3];
+    } const refused[] = {
+        {"two points equal", {"1", "2", "3"}, {"1", "2", "3"}, {"0", "0", "1"}},
+        {"the space diagonal", {"0", "0", "0"}, {"1", "1", "1"}, {"2", "2", "2"}},
+        {"on the x axis, C outside AB", {"0", "0", "0"}, {"3", "0", "0"}, {"-1.5", "0", "0"}},
+        {"decimals, C - A = 2 (B - A)", {"0.1", "0.2", "0"}, {"0.3", "0.6", "0"}, {"0.5", "1", "0"}},
+        {"negative, C between A and B", {"-2", "4", "-6"}, {"2", "-4", "6"}, {"0.5", "-1", "1.5"}},
+    };
+    auto fill = [](const Case& c) {
+        const char* const axes[] = {"X", "Y", "Z"};
+        for (int k = 0; k < 3; ++k) {
+            test::SetText(*Form194, (QByteArray("Ed_A") + axes[k]).constData(), QString::fromLatin1(c.a[k]));
+            test::SetText(*Form194, (QByteArray("Ed_B") + axes[k]).constData(), QString::fromLatin1(c.b[k]));
+            test::SetText(*Form194, (QByteArray("Ed_C") + axes[k]).constData(), QString::fromLatin1(c.c[k]));
+        }
+        test::Click(*Form194, "Btn_Ok");
+        test::ProcessDeferredDeletes();
+    };
+    Run([&](TForm42&) {
+        Tool("BitBtn10");
+        ASSERT_NE(Form194, nullptr);
+        for (const Case& c : refused) {
+            SCOPED_TRACE(c.name);
+            test::MessageBoxScript boxes;
+            fill(c);
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("With these input values no triangle is defined !"));
+            ASSERT_NE(Form194, nullptr);
+            EXPECT_TRUE(ObjectNames3D.isEmpty());
+        }
+        test::Snapshot(*Form194, QStringLiteral("triangle-refused"));
+        // One coordinate off the line: a triangle.
+        fill({"off the line", {"0.1", "0.2", "0"}, {"0.3", "0.6", "0"}, {"0.5", "1.001", "0"}});
+        EXPECT_EQ(Form194, nullptr);
+        EXPECT_EQ(ObjectNames3D, QStringList{QStringLiteral("DRE-0")});
+        EXPECT_EQ(Objects3DDRE[0].CY, 1.001);
+    });
+}
+
 TEST_F(ConstructionWindows, TheLineStyleBoxShowsTheChosenStyleInTheChosenColour) {
     Run([](TForm42&) {
         Tool("BitBtn4");

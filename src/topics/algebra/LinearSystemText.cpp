@@ -40,6 +40,15 @@ QString ListIndexError(int index) { return QStringLiteral("List index out of bou
 
 }  // namespace
 
+bool IsSystemCellNumber(const QString& cellText) {
+    const std::string s = StripBlanks(DecimalToPoint(cellText)).toStdString();
+    if (!IsPointNumber(s)) return false;
+    const char* first = s.data() + (s.front() == '+' ? 1 : 0);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(value);
+}
+
 double ReadSystemCell(const QString& cellText) {
     const std::string s = StripBlanks(DecimalToPoint(cellText)).toStdString();
     if (!IsPointNumber(s)) return 0;

@@ -14,6 +14,9 @@ namespace kv {
 // decimal number with a point (sign, digits, point, digits, exponent). An
 // empty text, or one that is no such number, reads as 0.
 double ReadSystemCell(const QString& cellText);
+// Whether ReadSystemCell reads the text as the number it shows, rather than
+// as the 0 it gives an empty text or one that is no number.
+bool IsSystemCellNumber(const QString& cellText);
 
 // The cell text an example writes: fixed notation, 8 significant digits and
 // 6 decimals with the locale's separator, after five blanks for a negative

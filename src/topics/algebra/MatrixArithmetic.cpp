@@ -124,6 +124,29 @@ long double GridDeterminant(const CellTextReader& cell, int n) {
     return EliminationDeterminant(m, n);
 }
 
+bool MatrixCellsAreNumbers(const CellTextReader& cell, int n, QString& message) {
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            const QString text = cell(j, i);
+            if (IsSystemCellNumber(text)) continue;
+            // The message of the number conversion, as the determinant gives it.
+            message = QStringLiteral("'%1' is not a valid floating point value").arg(Trim(text));
+            try {
+                (void)StrToFloat(Trim(text));
+            } catch (const ConvertError& error) {
+                message = error.Message();
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+long double MatrixDeterminant(const CellTextReader& cell, int n) {
+    if (n == 1) return LocaleCell(cell, 1, 1);
+    return GridDeterminant(cell, n);
+}
+
 std::optional<MatrixOperation> MatrixOperationOf(const QString& text) {
     if (text == QLatin1String("+")) return MatrixOperation::Sum;
     if (text == QLatin1String("-")) return MatrixOperation::Difference;

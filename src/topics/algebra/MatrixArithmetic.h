@@ -44,6 +44,17 @@ using CellTextReader = std::function<QString(int col, int row)>;
 // grids read them (a cell that is no number is 0).
 long double GridDeterminant(const CellTextReader& cell, int n);
 
+// Whether every one of the n x n cells is a number as the grids read them
+// (ReadSystemCell), not the 0 that an empty cell or one that is no number
+// reads as. When one is not, the conversion message of the first such cell,
+// row by row, is put into `message`: the matrices window then refuses the
+// command instead of taking the cell as 0.
+bool MatrixCellsAreNumbers(const CellTextReader& cell, int n, QString& message);
+
+// The value of the determinant label of an n x n matrix: for order 1 the
+// single entry, otherwise GridDeterminant.
+long double MatrixDeterminant(const CellTextReader& cell, int n);
+
 enum class MatrixOperation : std::uint8_t { Sum, Difference, Product };
 // "+", "-" or "*"; nothing for any other text.
 std::optional<MatrixOperation> MatrixOperationOf(const QString& text);

@@ -254,17 +254,25 @@ TMatrix TForm33::ReadMatrix(const StringGrid* grid) const {
     return m;
 }
 
+bool TForm33::CellsAreNumbers(const StringGrid* grid) const {
+    QString message;
+    if (MatrixCellsAreNumbers([grid](int col, int row) { return grid->Cells(col, row); }, Sp_Anz_Unbekannt->Value(),
+                              message))
+        return true;
+    ShowErrorMessage(message);
+    return false;
+}
+
+// The determinant of a matrix in its label; for order 1 that is its single
+// entry. A cell that is no number is reported and the label keeps its text.
 void TForm33::RefreshDeterminant(StringGrid* grid, Label* label, bool general) {
-    const int n = Sp_Anz_Unbekannt->Value();
-    if (n == 1) {
-        label->SetCaption(QStringLiteral("0"));
-        return;
-    }
+    if (!CellsAreNumbers(grid)) return;
     try {
-        const long double det = GridDeterminant([grid](int col, int row) { return grid->Cells(col, row); }, n);
+        const long double det = MatrixDeterminant([grid](int col, int row) { return grid->Cells(col, row); },
+                                                  Sp_Anz_Unbekannt->Value());
         label->SetCaption(general ? FloatToStr(det) : FormatResultNumber(true, det));
     } catch (const ConvertError& error) {
-        ShowErrorMessage(error.Message());   // a cell that is no number
+        ShowErrorMessage(error.Message());
     }
 }
 
@@ -343,6 +351,8 @@ void TForm33::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     AlignMatrixGrids();
     AlignMaskEditNumbers({Ed_Faktor1, Ed_Faktor2});
+    // A cell that is no number is not taken as 0: nothing is calculated.
+    if (!CellsAreNumbers(StGd_Oben) || !CellsAreNumbers(StGd_Unten)) return;
     CreateFormIfNeeded(Form34);
     if (ComputeMatrixOperation()) {
         ShowFormModal(Form34, 1);
@@ -382,6 +392,8 @@ void TForm33::Btn_Invers_1Click(QObject* Sender) {
         label = Form34->Lbl_Det_1;
     }
     if (!grid) return;
+    // A cell that is no number is not inverted as 0; the matrix stays.
+    if (!CellsAreNumbers(grid)) return;
     const int n = Sp_Anz_Unbekannt->Value();
 
     // The input is the grid's matrix transposed, so that the pivot search in

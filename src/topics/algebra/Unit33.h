@@ -91,9 +91,12 @@ public:
     // Gauss-Jordan inversion of `a` into `inv`; shows message 87 and sets
     // InverseFailed when a pivot is too small.
     void InvertMatrix(int n, const TInverseMatrix& a, TInverseMatrix& inv);
-    // The determinant label of a grid: "0" for order 1, else the result text
-    // of the grid's determinant (the general number text when `general`).
+    // The determinant label of a grid: the result text of the grid's
+    // determinant, its single entry for order 1 (the general number text
+    // when `general`).
     void RefreshDeterminant(StringGrid* grid, Label* label, bool general = false);
+    // Whether every cell of the grid's matrix is a number; reports the first that is not.
+    bool CellsAreNumbers(const StringGrid* grid) const;
     // The cell texts of a grid's n x n matrix, row by row.
     std::vector<QStringList> MatrixCells(const StringGrid* grid) const;
 

@@ -113,16 +113,13 @@ void TForm34::FormClose(CloseAction& action) {
 
 void TForm34::StGd_Ergebnis_OldEnter(QObject* Sender) { PassFocusToPanel(Sender); }
 
+// The determinant of C in its label; for order 1 that is its single entry.
 void TForm34::RefreshDeterminant() {
     const int n = IsFormAssigned(Form33) ? Form33->Sp_Anz_Unbekannt->Value() : StGd_Ergebnis->RowCount() - 1;
-    if (n == 1) {
-        Lbl_Det_1->SetCaption(QStringLiteral("0"));
-        return;
-    }
     try {
         StringGrid* grid = StGd_Ergebnis;
         Lbl_Det_1->SetCaption(
-            FormatResultNumber(true, GridDeterminant([grid](int col, int row) { return grid->Cells(col, row); }, n)));
+            FormatResultNumber(true, MatrixDeterminant([grid](int col, int row) { return grid->Cells(col, row); }, n)));
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
     }

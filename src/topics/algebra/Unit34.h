@@ -36,7 +36,7 @@ public:
     void Drucken1Click(QObject* Sender);
     void StGd_Ergebnis_OldEnter(QObject* Sender);
 
-    // "det C": "0" for order 1, else the result text of the grid's determinant.
+    // "det C": the result text of the grid's determinant, its single entry for order 1.
     void RefreshDeterminant();
 
 protected:

@@ -8,7 +8,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kMsgIncorrect = 74, kMsgTooManyCurves = 208, kMsgThreeTerms = 162;
+constexpr int kMsgIncorrect = 74, kMsgLimits = 85, kMsgTooManyCurves = 208, kMsgThreeTerms = 162;
 constexpr int kMaxMembers = 20;
 
 const QStringList& CurveVariables() {
@@ -37,6 +37,7 @@ CurveRefusal CheckCurveFamilyGraph(const CurveFamilyFormInput& input) {
     }
     const int n = CurveFamilyMemberCount(Number(input.PFrom), Number(input.PTo), Number(input.PStep));
     if (n < 0 || n > kMaxMembers) return {kMsgTooManyCurves, {}};
+    if (!(Number(input.KFrom) < Number(input.KTo))) return {kMsgLimits, {QStringLiteral("k"), QStringLiteral("k")}};
     return {};
 }
 

@@ -11,6 +11,7 @@ namespace kv {
 struct CurveFamilyFormInput {
     QString X, Y, Z;                // x, y, z = f(p,k) as typed
     QString PFrom, PTo, PStep;      // "Parameter p from", "to", "with step width:"
+    QString KFrom, KTo;             // "Function parameter from k =", "to k ="
 };
 
 // The number of members p = from, from + step, ... (repeated additions) while
@@ -20,7 +21,9 @@ int CurveFamilyMemberCount(double from, double to, double step);
 
 // The checks of the Graph command in the window's order: three formulas,
 // each formula with p read as x in x and k, then the member count (at most
-// 20, and a step above 0). A p text that is no number throws ConvertError.
+// 20, and a step above 0), then the k bounds, from below to: the curves are
+// drawn from k from up to k to, so bounds the other way round would draw
+// none. A p or k text that is no number throws ConvertError.
 CurveRefusal CheckCurveFamilyGraph(const CurveFamilyFormInput& input);
 
 // The refusal of saving the formula of row 0, 1 or 2 (x, y, z), or 0.

@@ -45,6 +45,7 @@ extern const SceneTopicRecord kImplicitFunctionScene{
     .Kinds = kKinds,
     .HelpContext = [] { return Form112 ? 1043 : 0; },
     .OffersRelativeRotation = [] { return Form112 != nullptr; },
+    .HidesStretchBars = true,   // the lattice keeps its size: the stretch bars would do nothing
     .Build = BuildLattice,
     .Draw = DrawLattice,
     .AddArrays = AddLatticeArray,

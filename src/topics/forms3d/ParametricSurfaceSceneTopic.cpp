@@ -32,6 +32,7 @@ extern const SceneTopicRecord kParametricSurfaceScene{
     .Kinds = kKinds,
     .HelpContext = [] { return Form201 ? 1041 : 0; },
     .OffersRelativeRotation = [] { return Form201 != nullptr; },
+    .HidesStretchBars = true,   // the lattice keeps its size: the stretch bars would do nothing
     .Build = BuildLattice,
     .Draw = DrawLattice,
     .AddArrays = AddLatticeArray,

@@ -53,7 +53,6 @@ void TForm112::BuildMenus() {
         BeispielGefuellt2 = Make<MenuItem>(examples, "BeispielGefuellt2", {}, QStringLiteral("Example 2 F&illed"));
         BeispielGefuellt3 = Make<MenuItem>(examples, "BeispielGefuellt3", {}, QStringLiteral("Example 3 Fi&lled"));
     };
-    menu.LibrarySaveCaption = QStringLiteral("Example - Load and svae formula library");
     BuildStandardMenu(menu);
     BuildFormulaListPopup();
     PopupMenu1 = new PopupMenu(this);

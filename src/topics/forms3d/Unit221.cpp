@@ -152,7 +152,8 @@ std::vector<MaskEdit*> TForm221::NumberEdits() const {
 }
 
 CurveFamilyFormInput TForm221::Input() const {
-    return {Ed_X->Text(), Ed_Y->Text(), Ed_z->Text(), Ed_Von_Norm->Text(), Ed_Bis_Norm->Text(), Ed_SW->Text()};
+    return {Ed_X->Text(),       Ed_Y->Text(),        Ed_z->Text(),  Ed_Von_Norm->Text(),
+            Ed_Bis_Norm->Text(), Ed_SW->Text(),       Ed_Von->Text(), Ed_Bis->Text()};
 }
 
 void TForm221::FormCreate() {

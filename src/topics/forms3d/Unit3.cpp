@@ -11,6 +11,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/messages/TopicStatus.h"
 #include "core/settings/ProgramFolder.h"
+#include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/HelpSystem.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int kHelpContext = 5300;
 constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27;
 constexpr int kMsgDefined = 205, kMsgMaximum = 138;
+// The argument of message 205 ("With these input values %s is defined !"):
+// the message says that the input defines no segment.
+const QString kNoSegment = QStringLiteral("no straight line segment");
 constexpr int kMaxEntries = 1000;
 constexpr int kTabWidth = 170;
 constexpr int kLinesWidth = 700, kPointsNarrower = 150;
@@ -330,10 +334,18 @@ QStringList TForm3::EditValues() const {
     return values;
 }
 
+// A segment whose end point is its start point defines no line, whatever
+// the three coordinates are: (1|2|3) to (1|2|3) is refused as well as
+// (2|2|2) to (2|2|2). The coordinates are compared as numbers, so that
+// texts of one value compare equal.
 bool TForm3::SameStartAndEnd() const {
-    const QString x1 = StripBlanks(Ed_X_1->Text());
-    for (const MaskEdit* e : {Ed_X_2, Ed_Y_1, Ed_Y_2, Ed_Z_1, Ed_Z_2}) {
-        if (StripBlanks(e->Text()) != x1) return false;
+    const MaskEdit* const start[] = {Ed_X_1, Ed_Y_1, Ed_Z_1};
+    const MaskEdit* const end[] = {Ed_X_2, Ed_Y_2, Ed_Z_2};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const QString a = StripBlanks(start[k]->Text()), b = StripBlanks(end[k]->Text());
+        long double va = 0, vb = 0;
+        const bool numbers = TryStrToFloat(a, va) && TryStrToFloat(b, vb);
+        if (numbers ? va != vb : a != b) return false;
     }
     return true;
 }
@@ -342,7 +354,7 @@ void TForm3::Btn_UebernehmenClick(QObject* Sender) {
     (void)Sender;
     AlignMaskEditNumbers(CoordinateEdits());
     if (LinesMode() && SameStartAndEnd()) {
-        ShowCatalogueMessage(kMsgDefined, {QStringLiteral("straight line segment")}, MsgDlgType::Error);
+        ShowCatalogueMessage(kMsgDefined, {kNoSegment}, MsgDlgType::Error);
         return;
     }
     const int before = Lb_Koord->Items().Count();
@@ -367,7 +379,7 @@ void TForm3::Btn_ErsetzenClick(QObject* Sender) {
     (void)Sender;
     AlignMaskEditNumbers(CoordinateEdits());
     if (LinesMode() && SameStartAndEnd()) {
-        ShowCatalogueMessage(kMsgDefined, {QStringLiteral("straight line segment")}, MsgDlgType::Error);
+        ShowCatalogueMessage(kMsgDefined, {kNoSegment}, MsgDlgType::Error);
         return;
     }
     SelfbuildModified = 1;

@@ -41,6 +41,7 @@ enum class ScenePanelLayout : std::uint8_t {
     Range,         // the range bar of the space-geometry topics; laid out once however many ask for it
     Cylinders,     // the three bars "Height:", "Width:" and "Cylinders:" of the rotation paraboloid
     Stretching,    // the size bar alone, "Stretching:", at 160
+    NoStretchBars, // neither stretch bar nor its label: the scene reads neither bar
 };
 
 struct ScenePanelRequest {
@@ -106,7 +107,7 @@ struct SceneTopicRecord {
 
     // --- the scene, asked of the record of the current kind --------------------------------
     int ClientHeight = 0;            // the panel's client height; 0: the window's own
-    bool HidesStretchBars = false;   // the panel shows neither stretch bar nor its label
+    bool HidesStretchBars = false;   // the panel shows neither stretch bar nor its label (the build reads neither)
     bool IntegralAxes = false;       // the axes are those of the 3D integrals
     // Whether a change of bar 1 or 2 while the window opens leaves the scene alone.
     bool (*QuietWhileOpening)(int bar) = nullptr;

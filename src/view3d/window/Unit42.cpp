@@ -276,9 +276,7 @@ void TForm42::ApplyLayout() {
     // for, in the order of the records: a later request may change what an
     // earlier one set.
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
-    if (scene && scene->HidesStretchBars) {
-        for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->hide();
-    }
+    if (scene && scene->HidesStretchBars) HideStretchBars();
     SetClientHeight(scene && scene->ClientHeight != 0 ? scene->ClientHeight : kClientHeight);
     Graph3DOpening = 1;
     bool rangeLaidOut = false;
@@ -291,6 +289,7 @@ void TForm42::ApplyLayout() {
         case ScenePanelLayout::Parameter: ParameterLayout(request); break;
         case ScenePanelLayout::Cylinders: CylindersLayout(); break;
         case ScenePanelLayout::Stretching: StretchingLayout(); break;
+        case ScenePanelLayout::NoStretchBars: HideStretchBars(); break;
         case ScenePanelLayout::Range:
             if (!rangeLaidOut) RangeLayout();
             rangeLaidOut = true;
@@ -327,6 +326,12 @@ void TForm42::CylindersLayout() {
     ScrollBar3->SetPosition(6);
     Bevel6->SetHeight(74);
     SetClientHeight(372);
+}
+
+// A scene that no stretch bar changes shows none: a bar that moved and did
+// nothing would pass for one that works.
+void TForm42::HideStretchBars() {
+    for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->hide();
 }
 
 // The size bar of the solid scenes alone.

@@ -109,6 +109,7 @@ private:
     void CoordinatesLayout();
     void RangeLayout();
     void StretchingLayout();
+    void HideStretchBars();
     void CylindersLayout();
     void ParameterLayout(const ScenePanelRequest& request);
     void SetUpParameterBar(const ScenePanelRequest& request);

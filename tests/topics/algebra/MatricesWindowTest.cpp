@@ -52,7 +52,7 @@ TEST_F(MatricesWindow, OpensWithTwoZeroMatricesOfOrderThree) {
         w.StGd_Oben->SetCells(1, 1, QStringLiteral("4"));
         test::Click(w, "Btn_Invers_1");
         EXPECT_EQ(w.StGd_Oben->Cells(1, 1), QStringLiteral("      0.250000"));
-        EXPECT_EQ(w.Lbl_Det_1->Caption(), QStringLiteral("0"));
+        EXPECT_EQ(w.Lbl_Det_1->Caption(), QStringLiteral("0.25"));   // the single entry, 1/4
         w.Sp_Anz_Unbekannt->SetValue(10);
         EXPECT_TRUE(w.Btn_Trans1->isEnabled());
         EXPECT_EQ(w.StGd_Unten->RowCount(), 11);
@@ -368,13 +368,13 @@ TEST_F(MatricesWindow, TheResultWindowTransposesAndInvertsC) {
             EXPECT_EQ(*r.OperationsLog, QStringList{"Invert Matrix C"});
             test::Snapshot(r, "inverted");
         });
-        // Order 1: no transposing, "det C" is 0.
+        // Order 1: no transposing, "det C" is C's single entry, 3 + 0.
         w.Sp_Anz_Unbekannt->SetValue(1);
         w.StGd_Oben->SetCells(1, 1, QStringLiteral("3"));
         InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) {
             EXPECT_EQ(r.StGd_Ergebnis->RowCount(), 2);
             EXPECT_FALSE(r.Btn_Trans->isEnabled());
-            EXPECT_EQ(r.Lbl_Det_1->Caption(), QStringLiteral("0"));
+            EXPECT_EQ(r.Lbl_Det_1->Caption(), QStringLiteral("3"));
         });
     });
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -473,6 +473,72 @@ TEST_F(MatricesWindow, TheDecimalCommaRunsThroughCellsFactorsAndLabels) {
         EXPECT_EQ(w.Lbl_Det_1->Caption(), QStringLiteral("-1"));
     });
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A matrix of order 1 is its single entry, and so is its determinant: the
+// labels of A, B and C show it (by hand: C = A * B = 4 * -2.5 = -10).
+TEST_F(MatricesWindow, TheDeterminantOfOrderOneIsTheEntry) {
+    WithWindow([&](TForm33& w) {
+        w.Sp_Anz_Unbekannt->SetValue(1);
+        struct Case {
+            StringGrid* grid;
+            Label* label;
+            const char* entry;
+            const char* det;
+        } const cases[] = {
+            {w.StGd_Oben, w.Lbl_Det_1, "4", "4"},
+            {w.StGd_Unten, w.Lbl_Det_2, "-2.5", "-2.5"},
+            {w.StGd_Oben, w.Lbl_Det_1, "0.125", "0.125"},
+            {w.StGd_Oben, w.Lbl_Det_1, "4", "4"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.entry);
+            c.grid->SetCells(1, 1, QString::fromLatin1(c.entry));
+            QTest::mouseClick(c.grid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_EQ(c.label->Caption(), QString::fromLatin1(c.det));
+        }
+        w.Cb_Operation->SetItemIndex(2);   // "*"
+        test::Snapshot(w, "order-one");
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) {
+            EXPECT_EQ(r.Lbl_Det_1->Caption(), QStringLiteral("-10"));
+            test::Snapshot(r, "order-one-result");
+        });
+        EXPECT_EQ(w.Lbl_Det_1->Caption(), QStringLiteral("4"));
+        EXPECT_EQ(w.Lbl_Det_2->Caption(), QStringLiteral("-2.5"));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A cell that is no number is not taken as 0: Calculate and Inverse Matrix
+// report the cell and change nothing (no result window opens, the matrix
+// keeps its cells), as the determinant does.
+TEST_F(MatricesWindow, ACellThatIsNoNumberStopsTheCommand) {
+    struct Case {
+        const char* name;
+        bool inA;             // the bad cell lies in A (else in B)
+        const char* button;
+    } const cases[] = {
+        {"Calculate, a letter in A", true, "Btn_Berechnen"},
+        {"Calculate, a letter in B", false, "Btn_Berechnen"},
+        {"Inverse of A", true, "Btn_Invers_1"},
+        {"Inverse of B", false, "Btn_Invers_2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::MessageBoxScript shown;
+        WithWindow([&](TForm33& w) {
+            Enter(w, w.StGd_Oben, {{2, 0}, {0, 4}});
+            Enter(w, w.StGd_Unten, {{1, 0}, {0, 1}});
+            StringGrid* bad = c.inA ? w.StGd_Oben : w.StGd_Unten;
+            bad->SetCells(2, 1, QStringLiteral("x"));
+            test::Click(w, c.button);   // a result window here fails the script
+            EXPECT_EQ(bad->Cells(2, 1), QStringLiteral("x"));
+            ExpectValues(c.inA ? w.StGd_Unten : w.StGd_Oben, c.inA ? MatrixRows{{1, 0}, {0, 1}} : MatrixRows{{2, 0}, {0, 4}});
+            EXPECT_EQ(ReadSystemCell(bad->Cells(1, 1)), c.inA ? 2 : 1);
+        });
+        ASSERT_EQ(shown.Shown().size(), 1u);
+        EXPECT_EQ(shown.Shown()[0].Text, QStringLiteral("'x' is not a valid floating point value"));
+    }
 }
 
 }  // namespace

@@ -23,9 +23,13 @@ TEST(CurveFamilyChecks, MemberCounts) {
 }
 
 TEST(CurveFamilyChecks, GraphRefusals) {
-    const auto input = [](const char* x, const char* from, const char* to, const char* step) {
-        return CurveFamilyFormInput{QString::fromLatin1(x), "SIN(P+K)", "K", QString::fromLatin1(from),
-                                    QString::fromLatin1(to), QString::fromLatin1(step)};
+    // The k bounds as the window opens with them, unless given.
+    const auto input = [](const char* x, const char* from, const char* to, const char* step,
+                          const char* kFrom = "  -3.14159", const char* kTo = "   3.14159") {
+        return CurveFamilyFormInput{QString::fromLatin1(x),     "SIN(P+K)",
+                                    "K",                        QString::fromLatin1(from),
+                                    QString::fromLatin1(to),    QString::fromLatin1(step),
+                                    QString::fromLatin1(kFrom), QString::fromLatin1(kTo)};
     };
     const struct {
         CurveFamilyFormInput in;
@@ -39,6 +43,10 @@ TEST(CurveFamilyChecks, GraphRefusals) {
         {input("P*COS(K)", " 3.000", "-3", "1"), 0, {}},   // no member: accepted
         {input("P*COS(K)", "-3", "3", "  0.000"), 208, {}},
         {input("P*COS(K)", "-3", "3", "-1"), 208, {}},
+        // The curves run from k from up to k to: the bounds the other way round, or equal, draw none.
+        {input("P*COS(K)", "-3", "3", "1", "3.14159", "-3.14159"), 85, {}},
+        {input("P*COS(K)", "-3", "3", "1", "1", "1"), 85, {}},
+        {input("P*COS(K)", "-3", "3", "1", "0.5", "0.75"), 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in.X.toStdString() + " " + c.in.PStep.toStdString());

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 #include <QDir>
 #include <QEvent>
 
@@ -112,6 +113,22 @@ TEST_F(CurveFamilyWindow, RefusedInputOpensNoWindow) {
             EXPECT_FALSE(boxes.Shown()[seen].Text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
             ++seen;
         }
+        // The curves run from k from up to k to: bounds the other way round,
+        // or equal, draw no curve and are refused.
+        test::SetText(t, "Ed_SW", QStringLiteral("1"));
+        for (const auto& [from, to] : {std::pair{"3.14159", "-3.14159"}, std::pair{"1", "1"}}) {
+            SCOPED_TRACE(from);
+            test::SetText(t, "Ed_Von", QString::fromLatin1(from));
+            test::SetText(t, "Ed_Bis", QString::fromLatin1(to));
+            test::Click(t, "Btn_Graph");
+            ASSERT_EQ(boxes.Shown().size(), seen + 1);
+            EXPECT_EQ(boxes.Shown()[seen].CatalogueIndex, 85);
+            EXPECT_EQ(boxes.Shown()[seen].Text.trimmed(),
+                      QStringLiteral("Lower limit k  must be smaller then upper limit for k  !"));
+            ++seen;
+        }
+        test::SetText(t, "Ed_Von", QStringLiteral("-3.14159"));
+        test::SetText(t, "Ed_Bis", QStringLiteral("3.14159"));
         // What was typed stays.
         EXPECT_EQ(t.Ed_X->Text(), QStringLiteral("P*COS(K)"));
         EXPECT_EQ(t.Ed_Y->Text(), QStringLiteral("SIN(K)"));

@@ -128,6 +128,54 @@ TEST_F(ExplicitSurfaceWindow, FormulaListSavesOnceAndDeletes) {
     EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 10);
 }
 
+// With "Show 2 surfaces" a double click on a stored formula fills the
+// formula row the user clicked into last, z1 or z2; with one surface it
+// always fills z.
+TEST_F(ExplicitSurfaceWindow, TheListFillsTheRowClickedLast) {
+    TForm110& t = topic();
+    for (const char* formula : {"X*Y", "X-Y"}) {
+        test::SetText(t, "Ed_Formel", QString::fromLatin1(formula));
+        test::Trigger(t, "FormelSpeichern1");
+    }
+    ASSERT_EQ(t.Lb_Formeln->Items().ToStringList(), (QStringList{"X*Y", "X-Y"}));
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    auto pick = [&](int row) {
+        const QRect r = t.Lb_Formeln->visualItemRect(t.Lb_Formeln->item(row));
+        QTest::mouseClick(t.Lb_Formeln->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(t.Lb_Formeln->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    test::Click(t, "Chb_ZweiEb");
+    struct Step {
+        const char* clicked;   // the formula edit clicked into
+        int row;
+        const char* z1;
+        const char* z2;
+    } const steps[] = {
+        {"Ed_Formel2", 0, "", "X*Y"},
+        {"Ed_Formel", 1, "X-Y", "X*Y"},
+        {"Ed_Formel2", 1, "X-Y", "X-Y"},
+        {"Ed_Formel", 0, "X*Y", "X-Y"},
+    };
+    test::SetText(t, "Ed_Formel", QString());
+    test::SetText(t, "Ed_Formel2", QString());
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.clicked) + " " + std::to_string(s.row));
+        QWidget* edit = t.findChild<QWidget*>(QString::fromLatin1(s.clicked));
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
+        pick(s.row);
+        EXPECT_EQ(t.Ed_Formel->Text(), QString::fromLatin1(s.z1));
+        EXPECT_EQ(t.Ed_Formel2->Text(), QString::fromLatin1(s.z2));
+    }
+    test::Snapshot(t, "two-surfaces");
+    // One surface: z, wherever the click was.
+    QTest::mouseClick(t.Ed_Formel2, Qt::LeftButton, {}, QPoint(5, 5));
+    test::Click(t, "Chb_ZweiEb");
+    pick(1);
+    EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("X-Y"));
+}
+
 // "Print preview" prints the saved surfaces as they stand in the list, one a
 // row under the title of explicit formulas; with none saved there is no page.
 TEST_F(ExplicitSurfaceWindow, PrintPreviewListsTheSavedSurfaces) {

@@ -219,10 +219,11 @@ TEST_F(ImplicitFunctionWindow, ListShowsFormulasInXAndYAndStoresThem) {
     ASSERT_TRUE(LoadListFile(file, lines));
     EXPECT_EQ(lines, (QStringList{"P+X", "SIN(X+PI)", "EXP(X)", "K+X", "SIN(X)*Y"}));
 
-    // "Example - Load and svae formula library" with an empty list shows the
+    // "Example - Load and save formula library" with an empty list shows the
     // library but leaves the list file as it is.
     WriteTextLines(file, {QStringLiteral("K+X")});
     FromMenu([&](TForm112& t) {
+        EXPECT_EQ(t.BibliothekSpeichern1->Caption(), QStringLiteral("Example - Load and save formula library"));
         ASSERT_EQ(t.Lb_Formeln->Items().Count(), 0);
         test::Trigger(t, "BibliothekSpeichern1");
         EXPECT_EQ(t.Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X*Y")});

@@ -315,5 +315,49 @@ TEST_F(ParametricSurfaceWindow, PrintPreviewListsTheSavedFormulas) {
     EXPECT_EQ(Form21, nullptr);
 }
 
+// The stretch bars of the 3D window, moved by the user, change the picture
+// wherever they are shown. The lattices of the parametric surfaces and the
+// implicit functions and the curve family keep their size, so their windows
+// show no stretch bar; the explicit surfaces stretch their coordinates.
+TEST_F(ParametricSurfaceWindow, EveryStretchBarShownChangesThePicture) {
+    struct Row {
+        const char* name;
+        const char* menu;
+        const char* form;
+        std::function<void(Form&)> graph;
+        int shown;   // stretch bars the user sees
+    };
+    const Row rows[] = {
+        {"parametric surfaces", "M_3DFlaechenParam", "Form201", [](Form& f) { test::Trigger(f, "Beispiel6"); }, 0},
+        {"implicit functions", "M_3DImplizit", "Form112", [](Form& f) { test::Trigger(f, "BeispielGitter1"); }, 0},
+        {"curve families", "M_3DKurvenscharen", "Form221", [](Form& f) { test::Trigger(f, "Beispiel3"); }, 0},
+        {"explicit surfaces", "M_3DGitter", "Form110",
+         [](Form& f) {
+             test::SetText(f, "Ed_Formel", QStringLiteral("X*Y/10"));
+             test::Click(f, "Btn_Graph");
+         },
+         1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int shown = -1;
+        modal.Expect(QString::fromLatin1(row.form), [&](Form& window) {
+            row.graph(window);
+            test::ProcessDeferredDeletes();
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
+            auto& panel = static_cast<TForm42&>(form);
+            EXPECT_TRUE(test::WaitForScene());
+            test::Snapshot(panel, QString::fromLatin1(row.form));
+            shown = test::ExpectEveryShownStretchBarChangesThePicture(panel);
+            form.Close();
+        });
+        test::Trigger(*Form106, row.menu);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(shown, row.shown);
+    }
+}
+
 }  // namespace
 }  // namespace kv

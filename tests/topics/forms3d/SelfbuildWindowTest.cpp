@@ -118,9 +118,9 @@ TEST_F(SelfbuildWindow, LinesAreAddedNumberedReplacedAndDeleted) {
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 205);
         EXPECT_TRUE(Listed(t).isEmpty());
-        Add(t, {"1", "2", "3", "1", "2", "3"});   // start equal to end, but not all six values
-        EXPECT_EQ(Listed(t), QStringList{"Line from P0 : (1.000 | 2.000 | 3.000)\t   to P1 :  (1.000 | 2.000 | 3.000)"});
-        EXPECT_EQ(*SelfbuildZ2, QStringList{"3.000"});
+        Add(t, {"1", "2", "3", "1", "2", "6"});
+        EXPECT_EQ(Listed(t), QStringList{"Line from P0 : (1.000 | 2.000 | 3.000)\t   to P1 :  (1.000 | 2.000 | 6.000)"});
+        EXPECT_EQ(*SelfbuildZ2, QStringList{"6.000"});
         EXPECT_FALSE(t.Btn_NeuNUm->isEnabled());   // only with an entry before
         Add(t, {"0", "0", "0", "1", "1", "1"});
         Add(t, {"-1", "0", "0", "0", "-1", "0"});
@@ -161,6 +161,48 @@ TEST_F(SelfbuildWindow, LinesAreAddedNumberedReplacedAndDeleted) {
         EXPECT_TRUE(SelfbuildX2->isEmpty());
         EXPECT_FALSE(t.Btn_Loeschen->isEnabled());
         t.SelfbuildModified = 0;   // close without the save offer
+    });
+}
+
+// A segment whose end point is its start point defines no line: Add and
+// Replace refuse it with the message that says so, and the list keeps what
+// it held; the three coordinates need not be equal to one another.
+TEST_F(SelfbuildWindow, ASegmentEndingWhereItStartsIsRefused) {
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> values;
+    };
+    const Case cases[] = {
+        {"all six equal", {"2", "2", "2", "2", "2", "2"}},
+        {"three different coordinates", {"1", "2", "3", "1", "2", "3"}},
+        {"signs and decimals", {"-1.5", "0", "4.25", "-1.5", "0", "4.25"}},
+        {"the origin twice", {"0", "0", "0", "0", "0", "0"}},
+    };
+    const QString refusal = QStringLiteral("With these input values no straight line segment is defined !");
+    FromMenu(false, [&](TForm3& t) {
+        Add(t, {"0", "0", "0", "1", "1", "1"});
+        const QStringList before = Listed(t);
+        ASSERT_EQ(before.size(), 1);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            for (const char* button : {"Btn_Uebernehmen", "Btn_Ersetzen"}) {
+                SCOPED_TRACE(button);
+                test::MessageBoxScript refused;
+                t.Lb_Koord->SetItemIndex(0);
+                Type(t, c.values);
+                test::Click(t, button);
+                ASSERT_EQ(refused.Shown().size(), 1u);
+                EXPECT_EQ(refused.Shown()[0].CatalogueIndex, 205);
+                EXPECT_EQ(refused.Shown()[0].Text.trimmed(), refusal);
+                EXPECT_EQ(Listed(t), before);
+                EXPECT_EQ(*SelfbuildX2, QStringList{"1.000"});
+            }
+        }
+        test::Snapshot(t, "refused");
+        // One coordinate apart is a segment.
+        Add(t, {"1", "2", "3", "1", "2", "3.001"});
+        EXPECT_EQ(Listed(t).size(), 2);
+        t.SelfbuildModified = 0;
     });
 }
 

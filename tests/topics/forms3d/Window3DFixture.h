@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QString>
 #include <QTest>
 #include <cstdint>
@@ -75,6 +76,30 @@ inline void Record3DWindow(TForm42& panel, Seen3D& seen) {
     seen.back1 = Graph3DBackColor1;
     seen.object2 = Graph3DObjectColor2;
     seen.frameFill = Graph3DFrameFillColor;
+}
+
+// Moves each stretch bar of the open 3D window that the user can see and
+// checks that the picture changes with it: a bar that is shown and changes
+// nothing would pass for one that works. Returns how many bars were shown.
+inline int ExpectEveryShownStretchBarChangesThePicture(TForm42& panel) {
+    int shown = 0;
+    for (ScrollBar* bar : {panel.ScrollBar1, panel.ScrollBar2}) {
+        if (!bar->isVisible()) continue;
+        ++shown;
+        SCOPED_TRACE(bar->objectName().toStdString());
+        // Moved there and back first, so that the picture compared is one
+        // the bar itself has drawn.
+        const int start = bar->Position(), moved = start > 150 ? 60 : start + 50;
+        bar->SetPosition(moved);
+        bar->SetPosition(start);
+        QTest::qWait(20);
+        const QImage before = SceneBackBitmap->Image().copy();
+        bar->SetPosition(moved);
+        QTest::qWait(20);
+        EXPECT_NE(SceneBackBitmap->Image(), before);
+        bar->SetPosition(start);
+    }
+    return shown;
 }
 
 // Opens the topic window named `name` with the item `item` of the

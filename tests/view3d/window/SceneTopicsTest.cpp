@@ -44,6 +44,7 @@ TEST(SceneTopics, EachCascadeRunsItsRecordsInTheirFixedOrder) {
                                                       "Operations with straight lines (Form44, Form46)",
                                                       "3D-Selfbuild (Form3)",
                                                       "3D - Parametric curves (Form118)",
+                                                      "3D - Curve families of parametric curves (Form221)",
                                                       "3D - Rotation paraboloid",
                                                   }));
     EXPECT_EQ(NamesAt(&SceneTopicPlaces::StartView), (std::vector<std::string>{
