@@ -66,6 +66,17 @@ void DrawKey(Canvas& canvas, const LegendItem& item) {
         canvas.Brush.SetStyle(BrushStyle::Clear);
         break;
     }
+    case LegendKey::Pie:
+    case LegendKey::Chord: {
+        const auto& c = item.Corners;
+        // A filled key is outlined by the same call.
+        if (item.Fill) canvas.Brush.SetColor(*item.Fill);
+        else canvas.Brush.SetStyle(BrushStyle::Clear);
+        if (item.Key == LegendKey::Pie) canvas.Pie(x1, y1, x2, y2, c[0], c[1], c[2], c[3]);
+        else canvas.Chord(x1, y1, x2, y2, c[0], c[1], c[2], c[3]);
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+        break;
+    }
     case LegendKey::Segment:
         canvas.MoveTo(x1, y1);
         canvas.LineTo(x2, y2);

@@ -22,6 +22,9 @@ enum class LegendKey : std::uint8_t {
     Triangle,    // the triangle (75, 24), (85, 24), (80, 14)
     Segment,     // a line from (Box[0], Box[1]) to (Box[2], Box[3])
     Polygon,     // the four corners of Corners, x and y in turn, joined back to the first
+    Pie,         // the pie of the ellipse in Box from (Corners[0], Corners[1]) counter-clockwise
+                 // to (Corners[2], Corners[3])
+    Chord,       // the chord of that ellipse between the same two points, with its arc
 };
 
 // One line of the legend grid (15 pixels a line): its text at x = TextX,
@@ -36,7 +39,8 @@ struct LegendItem {
     int TextX = 105;
     LegendKey Key = LegendKey::Line;
     std::array<int, 4> Box{};            // x1, y1, x2, y2 of an ellipse or rectangle key
-    std::array<int, 8> Corners{};        // x0, y0 .. x3, y3 of a polygon key
+    std::array<int, 8> Corners{};        // x0, y0 .. x3, y3 of a polygon key; the two radial points of a
+                                         // pie or chord key
     std::optional<TColor> Fill{};        // a filled key: its fill colour (else an outline)
     std::optional<TColor> TextColour{};  // the text in this colour instead of the key's
     bool Greek = false;                  // Latin letters that stand for Greek ones

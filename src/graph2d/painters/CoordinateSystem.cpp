@@ -300,8 +300,12 @@ int AxisPicture::EqualUnitLayout(int bottom) {
     } else if (GraphShowValues && !LargeNumbersMode && !context_.PercentAxes) {
         Guarded([&] {
             const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 10);
+            // Where the plot ends before its last steps (they would run under
+            // the scroll bar), the axis ends there, and so do its numbers.
+            const long double shownEnd = m < 20 ? EqualUnitPlotEnd(m, 1) : xStep * 10 + 45;
             for (int i = 0; i <= 10; ++i) {
                 const long double x = 45 + i * xStep;
+                if (x > shownEnd + 0.5L) break;
                 const long double v = ViewXMin + i * ViewXRange / 10.0L;
                 int shift = 0;
                 const QString text = ShortenTickLabel(Trim(TickValueText(v)), v, shift);

@@ -371,6 +371,10 @@ private:
     void RepaintGraph();               // the painter of the current drawing
     void SetZoomGroup(bool zoomIn, bool zoomOut, bool reset);
     void LayoutFrame();                // layout step 1
+    // The width of the main paint box from its left edge (at
+    // PaintBoxReserve2, or the client's edge where that is negative) to the
+    // vertical scroll bar.
+    int ShownPaintBoxWidth() const;
     // Layout steps 3 to 11, with what they need of the topic forms.
     void LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, int screenHeight);
     void PlaceParameterForms();        // layout step 7

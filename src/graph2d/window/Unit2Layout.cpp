@@ -80,11 +80,19 @@ void TForm2::FormResize() {
     }
 }
 
+int TForm2::ShownPaintBoxWidth() const {
+    return ClientWidth() - 17 - std::max(0, Pb_PaintBox1->Left());
+}
+
 void TForm2::LayoutFrame() {
     const int hBarHeight = Scb_ScrollBar_Hor->Height();
     Scb_ScrollBar_Hor->SetTop(Pan_Koordinaten->Top() - hBarHeight);
-    PaintBoxWidth = ClientWidth() - 17;
-    Scb_ScrollBar_Hor->SetBounds(Scb_ScrollBar_Hor->Left(), Scb_ScrollBar_Hor->Top(), PaintBoxWidth, 17);
+    // The horizontal bar spans the client area left of the vertical one;
+    // the paint box, which stands PaintBoxReserve2 pixels right of the
+    // client's edge, ends at the vertical bar, so the picture's right part
+    // (the last numbers of the x axis) is not hidden under it.
+    Scb_ScrollBar_Hor->SetBounds(Scb_ScrollBar_Hor->Left(), Scb_ScrollBar_Hor->Top(), ClientWidth() - 17, 17);
+    PaintBoxWidth = ShownPaintBoxWidth();
     Scb_ScrollBar_Hor->Show();
     Scb_ScrollBar_Ver->SetLeft(ClientWidth() - Scb_ScrollBar_Ver->Width());
     PaintBoxHeight = ClientHeight() - 59;
@@ -151,6 +159,7 @@ void TForm2::PlaceParameterForms() {
     // The top of the plot, counted from the top of the window's frame.
     const int plotTop = Pb_PaintBox1->mapTo(this, QPoint(0, 0)).y() + geometry().y() - frameGeometry().y();
     for (Form* form : ParameterFormsInLayoutOrder()) {
+        WidenToItsTitle(*form);
         const int top = ParameterFormAtTop(form) ? plotTop + 5 : Scb_ScrollBar_Hor->Top() - form->Height() + 70;
         PlaceParameterForm(*form, *this, ClientWidth() - form->Width() + 10, top);
         ShowFormModal(form, 0);

@@ -88,8 +88,8 @@ void TForm2::Sp_Btn_Zoom_UrsprungClick(QObject* Sender) {
                                                    Pan_Koordinaten->height(), screenWidth, screenHeight));
     Scb_ScrollBar_Ver->SetWidth(17);
     Scb_ScrollBar_Hor->SetTop(Pan_Koordinaten->Top() - Scb_ScrollBar_Hor->Height());
-    PaintBoxWidth = ClientWidth() - 17;
-    Scb_ScrollBar_Hor->SetWidth(PaintBoxWidth);
+    Scb_ScrollBar_Hor->SetWidth(ClientWidth() - 17);
+    PaintBoxWidth = ShownPaintBoxWidth();
     Pb_PaintBox1->SetBounds(Pb_PaintBox1->Left(), Pb_PaintBox1->Top(), PaintBoxWidth, PaintBoxHeight);
     ResetPlotSize(screenWidth, screenHeight);
 

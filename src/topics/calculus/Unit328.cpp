@@ -1,6 +1,8 @@
 // "Functions" of the graph window's "Get function".
 #include "topics/calculus/Unit328.h"
 
+#include <algorithm>
+
 #include "core/formula/FormulaCheck.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
@@ -80,12 +82,21 @@ TForm328::TForm328(QWidget* parent) : Form(parent) {
                               {8 + 40 * k, 232, 40, 20}, QStringLiteral("f%1(x)").arg(k + 1));
         RadioButtons[static_cast<std::size_t>(k)]->hide();
     }
+    // Each radio button keeps its place in the row, as wide as its caption
+    // needs; the dialog is widened where the eight do not fit.
+    int radioWidth = 40;
+    for (const RadioButton* b : RadioButtons) radioWidth = std::max(radioWidth, b->sizeHint().width());
+    const int width = std::max(kWidth, 8 + 8 * (radioWidth + 2) + 8);
+    for (int k = 0; k < 8; ++k)
+        RadioButtons[static_cast<std::size_t>(k)]->setGeometry(8 + (radioWidth + 2) * k, 232, radioWidth, 20);
+    SetClientSize(width, 362);
+    Lb_Formeln->resize(width - 16, Lb_Formeln->height());
     Label1 = Make<Label>(this, "Label1", {8, 246, 50, 18}, QStringLiteral("f(x) ="));
-    Edit1 = Make<Edit>(this, "Edit1", {60, 242, kWidth - 68, 24});
+    Edit1 = Make<Edit>(this, "Edit1", {60, 242, width - 68, 24});
     Edit1->SetText(QStringLiteral("SIN(X)"));
     Edit1->OnKeyPress = [](QObject*, char16_t& key) { key = QChar(key).toUpper().unicode(); };
-    BtnOK = Make<Button>(this, "BtnOK", {kWidth - 200, 318, 90, 28}, QStringLiteral("&Ok"));
-    Btn_Abbruch = Make<Button>(this, "Btn_Abbruch", {kWidth - 100, 318, 90, 28}, QStringLiteral("&Cancel"));
+    BtnOK = Make<Button>(this, "BtnOK", {width - 200, 318, 90, 28}, QStringLiteral("&Ok"));
+    Btn_Abbruch = Make<Button>(this, "Btn_Abbruch", {width - 100, 318, 90, 28}, QStringLiteral("&Cancel"));
     BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Lb_Formeln->OnClick = [this](QObject* s) { Lb_FormelnClick(s); };
@@ -125,7 +136,7 @@ void TForm328::FormCreate() {
     // The radio area is open only where the dialog chooses between functions.
     const bool choice = served_ == kFunctionsI || served_ == kIntegralTwo;
     const int shift = choice ? 31 : 0;
-    SetClientSize(kWidth, 362 - 30 + shift);
+    SetClientSize(ClientWidth(), 362 - 30 + shift);
     Label1->move(8, 236 + shift);
     Edit1->move(60, 232 + shift);
     BtnOK->move(BtnOK->x(), 276 + shift);

@@ -75,12 +75,32 @@ private:
         }
     }
 
+    // The label's top left corner lies on the point.
     void Label(const Figure& f, int i, const QString& text, TColor colour) {
         if (!s_.Labels) return;
         const QPoint p = Pixel(f, i);
         c_.Brush.SetStyle(BrushStyle::Clear);
         c_.Font.Style = fsBold;
         c_.Font.Color = colour;
+        c_.TextOut(p.x(), p.y(), text);
+    }
+
+    // A black label of the origin or start figure. Where the figure is
+    // filled the letter may stand on a fill as dark as itself: it is then
+    // ringed in the background colour, so it stands out from any fill.
+    void OriginLabel(const Figure& f, int i) {
+        if (!s_.Labels) return;
+        const QString text = AffinePointLetter(i);
+        const QPoint p = Pixel(f, i);
+        c_.Brush.SetStyle(BrushStyle::Clear);
+        c_.Font.Style = fsBold;
+        if (s_.Fill) {
+            c_.Font.Color = GraphMainColor;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx != 0 || dy != 0) c_.TextOut(p.x() + dx, p.y() + dy, text);
+        }
+        c_.Font.Color = clBlack;
         c_.TextOut(p.x(), p.y(), text);
     }
 
@@ -104,7 +124,7 @@ private:
         Polygon(q, FillColours[7]);
         for (int i = 1; i <= n_; ++i) {
             c_.Brush.SetStyle(BrushStyle::Clear);
-            Label(p, i, AffinePointLetter(i), clBlack);
+            OriginLabel(p, i);
             Auxiliary(q, p, i, 1, PenMode::Copy);
             SolidCopy();
             Label(q, i, ImagePointLetter(i), kRed);
@@ -115,7 +135,7 @@ private:
             c_.Pen.Style = PenStyle::Dash;
             c_.Pen.Color = clBlack;
             Edge(p, i);
-            Label(p, i, AffinePointLetter(i), clBlack);
+            OriginLabel(p, i);
             Auxiliary(q, p, i, 1, PenMode::Copy);
             SolidCopy();
             c_.Pen.Width = 1;
@@ -131,7 +151,7 @@ private:
         for (int i = 1; i <= n_; ++i) {
             Slot(0);
             Edge(p, i);
-            Label(p, i, AffinePointLetter(i), clBlack);
+            OriginLabel(p, i);
             Auxiliary(q, p, i, 1, PenMode::Mask);
             SolidCopy();
             Label(q, i, ImagePointLetter(i), kRed);
@@ -160,7 +180,7 @@ private:
             }
             for (int i = 1; i <= n_; ++i) {
                 c_.Brush.SetStyle(BrushStyle::Clear);
-                if (k == 1) Label(Start(), i, AffinePointLetter(i), clBlack);
+                if (k == 1) OriginLabel(Start(), i);
                 Auxiliary(ck, Before(k), i, 4, PenMode::Copy);
                 SolidCopy();
                 c_.Pen.Width = 1;
@@ -177,7 +197,7 @@ private:
                     c_.Pen.Style = PenStyle::Dash;
                     c_.Pen.Color = clBlack;
                     Edge(Start(), i);
-                    Label(Start(), i, AffinePointLetter(i), clBlack);
+                    OriginLabel(Start(), i);
                 }
                 Auxiliary(ck, Before(k), i, 4, PenMode::Copy);
                 c_.Pen.Style = PenStyle::Dash;
@@ -198,7 +218,7 @@ private:
                 if (k == 1) {
                     Slot(3);
                     Edge(Start(), i);
-                    Label(Start(), i, AffinePointLetter(i), clBlack);
+                    OriginLabel(Start(), i);
                 }
                 Auxiliary(ck, Before(k), i, 4, PenMode::Mask);
                 SolidCopy();

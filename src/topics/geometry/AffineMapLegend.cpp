@@ -29,12 +29,13 @@ LegendItem SegmentAt(int x1, int y1, int x2, int y2) {
 }
 
 // A key of line `line`: a line in the pen of `slot`, or a square filled with
-// `fill` and framed in black.
+// `fill` and framed by a solid one-pixel black pen, its text in the fill
+// colour.
 void Key(std::vector<LegendItem>& items, int line, const QString& text, bool filled, int slot, TColor fill) {
     if (filled) {
         items.push_back(LegendItem{.Line = line, .Text = text, .TextX = 70, .Key = LegendKey::Rectangle,
                                    .Box = {50, 15 * line + 14, 60, 15 * line + 24}, .Fill = fill,
-                                   .TextColour = fill});
+                                   .TextColour = fill, .KeyColour = clBlack, .ThinSolidKey = true});
     } else {
         items.push_back(LegendItem{.Line = line, .Text = text, .Record = kStyleAffineMaps, .Slot = slot,
                                    .TextX = 100});

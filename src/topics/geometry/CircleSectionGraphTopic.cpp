@@ -6,6 +6,7 @@
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/draw/Primitives.h"
+#include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/state/GraphState.h"
@@ -18,6 +19,7 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
+#include "topics/geometry/CirclePartLegend.h"
 #include "topics/geometry/Unit76.h"
 
 namespace kv {
@@ -179,6 +181,31 @@ FigureStep CircleSectionFigure(FigureCanvas& canvas, const CurveTopics& topics, 
     return FigureStep::Finish;
 }
 
+// The legend describes the part the graph window shows, with the window's
+// switches and values as they stand.
+void ReadCircleSectionLegend(LegendTopics& topics) {
+    if (!Form76 || (!CircleSectorGraph && !CircleSegmentGraph)) return;
+    const TForm76& w = *Form76;
+    CirclePartLegendValues& v = topics.Topics.Put<CirclePartLegendValues>(kCircleSectionTopic);
+    v.Segment = CircleSegmentGraph != 0;
+    v.Filled = Checked(w.Chb_Color);
+    v.Lines = Checked(w.Chb_Linien);
+    v.Values = Checked(w.Chb_Werte);
+    const auto edit = [](const MaskEdit* e) { return e->Text(); };
+    const auto label = [](const Label* l) { return l->Caption(); };
+    v.Texts = v.Segment ? std::array<QString, 9>{edit(w.Ed_Radius_Seg), edit(w.Ed_Flaeche_Seg), edit(w.Ed_Hoehe_Seg),
+                                                 edit(w.Ed_Winkel_Seg), label(w.Lbl_Bogen), label(w.Lbl_Kreis_Ges_2),
+                                                 label(w.Lbl_AB_2), label(w.Lbl_Sehne_2), label(w.Lbl_Umfang)}
+                        : std::array<QString, 9>{edit(w.Ed_Radius_Ausschn), edit(w.Ed_Flaeche_Ausschn),
+                                                 edit(w.Ed_Umfang_Kreis), edit(w.Ed_Winkel_Ausschn),
+                                                 edit(w.Ed_Bogen_Ausschn), label(w.Lbl_Kreis_Ges), label(w.Lbl_AB),
+                                                 label(w.Lbl_Sehne), QString()};
+}
+
+void AddCircleSectionLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
+    if (const auto* v = topics.Topics.Find<CirclePartLegendValues>(kCircleSectionTopic)) AddCirclePartLegend(items, *v);
+}
+
 }  // namespace
 
 // Its graph layouts run the first graphical section example.
@@ -193,6 +220,8 @@ extern const GraphTopicRecord kCircleSectionTopic{
     .Places = {.Readers = 500, .Caption = 380, .Help = 350, .Layout = 133, .Example = 123},
     .Caption = CircleSectionCaption,
     .ReadCurveTopics = ReadCircleSectionCurves,
+    .ReadLegendTopics = ReadCircleSectionLegend,
+    .Legend = {.Place = 203, .Add = AddCircleSectionLegend},
     .ReadStyleTopics = ReadCircleSectionStyles,
     .Layout = &kCircleSectionLayout,
     .IsColourExample = &IsOpenTopicItem<Form76, &TForm76::Beispiel3, &TForm76::BeispielKreissegmentgraphisch1,

@@ -28,14 +28,14 @@ namespace {
 // The start of an interactive graph topic: its mode and the style record
 // mode + 52, the redraw through the topic redraw, texts shown, the item "0"
 // (or the topic's items) and the formula "(X)" handed over; the window runs
-// modally. The mode, the parameter form switch and the pickers stay set
-// afterwards.
+// modally. The pickers are given up when the window closes: a topic opened
+// next that has none (the panel topics, which then take their start
+// vectors from the panel's edits) must not find them set.
 // The figure topics drawn with the mouse keep the redraw switch and the
-// text block as they were and give the pickers up when the window closes.
+// text block as they were.
 struct TopicStart {
     std::uint8_t style;           // GraphStyleIndex
     bool setsRedraw = true;       // TopicRedrawByMausOperation := 1 and GraphShowText := 1
-    bool releasesPickers = false; // PickersEnabled := 0 at the end
     QStringList items = {QStringLiteral("0")};   // GraphItemList
     // The topic window behind the graph, created hidden before the window
     // opens and released after it closes.
@@ -92,7 +92,7 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     ShowTopicStatus(QString());
     GraphObjects().ClearAll(false);
     if (start.distributionBarShift) GraphStyleIndex = 0;
-    if (start.releasesPickers) PickersEnabled = 0;
+    PickersEnabled = 0;
     if (start.releaseAuxiliary) start.releaseAuxiliary();
 }
 
@@ -207,15 +207,28 @@ void RunHeightFormulaGraph(TForm106&) {
 }
 
 void RunTriangleGraph(TForm106&) {
-    SetGraphTopic(kModeTriangleGraphically, QStringLiteral(" Triangle"), {kStyleTriangleGraphically, false, true});
+    SetGraphTopic(kModeTriangleGraphically, QStringLiteral(" Triangle"), {kStyleTriangleGraphically, false});
 }
 
 void RunQuadrilateralGraph(TForm106&) {
     SetGraphTopic(kModeQuadrilateralGraphically, QStringLiteral(" Quadrilateral"),
-                  {kStyleQuadrilateralGraphically, false, true, {QStringLiteral("0"), QStringLiteral("1")}});
+                  {kStyleQuadrilateralGraphically, false, {QStringLiteral("0"), QStringLiteral("1")}});
 }
 
 namespace {
+
+// What a construction leaves when its window has closed: the topic opened
+// next starts as after the program's start, without the construction's
+// style record (whose print and text commands are off), pickers, mode,
+// example or example view.
+void EndConstruction(std::uint8_t example) {
+    GraphStyleIndex = 0;
+    PickersEnabled = 0;
+    if (example != 0) {
+        ExampleRunning = 0;
+        ExampleViewFlag = 0;
+    }
+}
 
 // "Construction with objects" and its examples: an example loads its
 // drawing when the graph window is created; examples 2 and 3 also take the
@@ -248,6 +261,8 @@ void RunObjectConstruction(std::uint8_t example) {
     GraphItemList.reset();
     AuxObjectsMode = 0;
     ObjectConstructionMode = 0;
+    GraphMode = kModeNone;
+    EndConstruction(example);
 }
 
 // "Construction with objects and auxiliary lines" and its three examples
@@ -275,8 +290,8 @@ void RunAuxConstruction(std::uint8_t example) {
     GraphItemList.reset();
     ConstructionExample = 0;
     ShowTopicStatus(QString());
-    PickersEnabled = 0;
     GraphMarginLayout = 0;
+    EndConstruction(example);
 }
 
 }  // namespace

@@ -78,8 +78,10 @@ InterestBlockLayout InterestBlock(const InterestValues& v, const TextMeasure& m)
     InterestBlockLayout block;
     constexpr int kLeft = 20, kTop = 40;
     const int step = std::max(20, m.height + 4);
+    // The keys' words name the two lines: the straight line of the simple
+    // interest and the curve of the compounded interest.
     const QString words[] = {
-        QStringLiteral("Interest rate"),
+        QStringLiteral("Simple interest"),
         QStringLiteral("Compounded interest"),
         QStringLiteral("Capital :") + f(v.capital, 2),
         QStringLiteral("Interest rate : ") + f(v.rate, 2) + QStringLiteral(" %"),

@@ -1,5 +1,6 @@
 #include "topics/graph-modes/RollingCurves.h"
 
+#include <QRect>
 #include <cmath>
 #include <numbers>
 
@@ -223,9 +224,22 @@ void PaintRollingCurve(Canvas& c, RollingCurve kind, const RollingCurveSettings&
     if (!GraphShowText) return;
     const std::vector<FigureText> texts = RollingCurveTexts(kind, p);
     DrawFigureTexts(c, texts);
+    // Each label stands right of and below its point. Where the centre's
+    // label would run into the traced point's (the two points stand close
+    // on one row, as at the start of the hypocycloid), it moves above that
+    // label when the centre is not lower than P, else below it.
+    const QString pText = TracedPointText(kind, p), mpText = RollingCentreText(kind, p);
+    SetFigureBold(c, true);
+    const QRect pBox(FigurePixelX(traced.x), FigurePixelY(traced.y), c.TextWidth(pText), c.TextHeight(pText));
+    QRect mpBox(FigurePixelX(centre.x), FigurePixelY(centre.y), c.TextWidth(mpText), c.TextHeight(mpText));
+    SetFigureBold(c, false);
+    int mpShift = 0;
+    if (pBox.intersects(mpBox)) {
+        mpShift = mpBox.top() <= pBox.top() ? pBox.top() - 2 - mpBox.bottom() : pBox.bottom() + 2 - mpBox.top();
+    }
     std::vector<FigureLabel> labels;
-    if (s.MarkP) labels.push_back({traced.x, traced.y, 0, 0, TracedPointText(kind, p)});
-    if (s.MarkMP) labels.push_back({centre.x, centre.y, 0, 0, RollingCentreText(kind, p)});
+    if (s.MarkP) labels.push_back({traced.x, traced.y, 0, 0, pText});
+    if (s.MarkMP) labels.push_back({centre.x, centre.y, 0, mpShift, mpText});
     DrawFigureLabels(c, labels);
 }
 

@@ -1,5 +1,7 @@
 #include "topics/graph-modes/Unit253.h"
 
+#include <algorithm>
+
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
 
@@ -17,6 +19,14 @@ TForm253::TForm253(QWidget* parent) : PointsParameterForm(parent, kTwoLinesForm)
     Rb_Gerade_2P = Make<RadioButton>(Panel1, "Rb_Gerade_2P", {14, 32, 206, 18}, QStringLiteral("2 straight lines in 2P-form"));
     Rb_ZweiPunkt_Steig = Make<RadioButton>(Panel1, "Rb_ZweiPunkt_Steig", {14, 52, 206, 30},
                                            QStringLiteral("Line in slope form and line in 2P-form"));
+    // The longest choice keeps its whole caption on its line: the frame
+    // round the choices and sliders, and the form, widen to hold it.
+    for (RadioButton* b : {Rb_Geraden, Rb_Gerade_2P, Rb_ZweiPunkt_Steig})
+        b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
+    const int right = std::max({Rb_Geraden->x() + Rb_Geraden->width(), Rb_Gerade_2P->x() + Rb_Gerade_2P->width(),
+                                Rb_ZweiPunkt_Steig->x() + Rb_ZweiPunkt_Steig->width()});
+    if (Bevel1) Bevel1->resize(std::max(Bevel1->width(), right + 6 - Bevel1->x()), Bevel1->height());
+    if (right + 16 > ClientWidth()) SetClientSize(right + 16, ClientHeight());
     Rb_Geraden->SetChecked(true);
     Label118 = Make<Label>(Panel1, "Label118", {16, 86, 100, 16}, QStringLiteral("Slope 1:"));
     Label1 = Make<Label>(Panel1, "Label1", {130, 86, 84, 16}, QStringLiteral("Label1"));

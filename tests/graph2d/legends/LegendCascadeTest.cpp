@@ -39,6 +39,7 @@ TEST(LegendCascade, RunsTheTopicsBlocksInTheirFixedOrder) {
         "Functions I (Form1)",
         "Linear systems (Form94)",
         "Ellipse - Regular polygon (Form70)",
+        "Circular section and segment (Form76)",
         "Quadrilaterals (Form74)",
         "Fourier series (Form115)",
         "Harmonic synthesis (Form241)",

@@ -244,6 +244,51 @@ TEST_F(CycloidsRoad, TheHypocycloidRollsInsideTheFixedCircleThroughThreeAngles) 
     EXPECT_EQ(Form267, nullptr);
 }
 
+// The labels at P and at MP never write over each other: at the start of
+// the hypocycloid P (6/0) and MP (4/0) stand on one row, two units apart.
+// A label's pixels are those its "Mark" box adds to the picture.
+TEST_F(CycloidsRoad, TheLabelsAtPAndMPStandApart) {
+    struct Case {
+        const char* item;
+        int angle;   // the rolled angle's position
+    };
+    const Case cases[] = {{"M_Hypozykloide", -360}, {"M_Hypozykloide", -200}, {"M_Zykloide", -360}, {"M_Zykloide", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " at " << c.angle);
+        RunGraphCommand(c.item, [&](Form&) {
+            RollingCurvePanel* panel = Form267 ? static_cast<RollingCurvePanel*>(Form267) : Form266;
+            ASSERT_NE(panel, nullptr);
+            CheckBox *markP = panel->Chb_Punkte, *markMP = panel->Chb_MP;
+            ScrollBar* angle = panel->Scr_ZyklBewegung;
+            ASSERT_EQ(GraphShowText, 1);
+            angle->SetPosition(c.angle);
+            const auto picture = [] { return GraphObjectLayer->Image().copy(); };
+            ASSERT_TRUE(markP->Checked() && markMP->Checked());
+            const QImage both = picture();
+            markP->SetChecked(false);
+            const QImage withoutP = picture();
+            markP->SetChecked(true);
+            markMP->SetChecked(false);
+            const QImage withoutMP = picture();
+            markMP->SetChecked(true);
+            // Where each label's pixels lie.
+            const auto spread = [&](const QImage& without) {
+                QRect box;
+                for (int y = 0; y < both.height(); ++y)
+                    for (int x = 0; x < both.width(); ++x)
+                        if (both.pixel(x, y) != without.pixel(x, y)) box |= QRect(x, y, 1, 1);
+                return box;
+            };
+            const QRect p = spread(withoutP), mp = spread(withoutMP);
+            ASSERT_FALSE(p.isEmpty());
+            ASSERT_FALSE(mp.isEmpty());
+            EXPECT_FALSE(p.intersects(mp)) << "P at " << p.x() << "," << p.y() << " " << p.width() << "x" << p.height()
+                                           << ", MP at " << mp.x() << "," << mp.y() << " " << mp.width() << "x"
+                                           << mp.height();
+        });
+    }
+}
+
 TEST_F(CycloidsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
     bool shown = false;
     test::ModalScript modal;

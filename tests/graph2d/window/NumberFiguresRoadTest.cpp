@@ -17,6 +17,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
+#include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
 #include "topics/graph-modes/Unit299.h"
 #include "topics/graph-modes/Unit300.h"
@@ -81,6 +82,46 @@ void ExpectViewAndPanelClearOfTheFigure(double capital, double rate) {
         for (int x = shown.left(); x <= shown.right(); ++x)
             if (layer.Pixel(x, y) != GraphMainColor) ++inked;
     EXPECT_EQ(inked, 0);
+}
+
+// The keys of the result block name their lines: "Simple interest" stands
+// in its row at (20, 40) before the black key of the straight line, as the
+// word stands when written alone, and "Compounded interest" before the blue
+// key of the curve a row lower.
+TEST_F(NumberFiguresRoad, InterestKeysNameTheirLines) {
+    RunGraphCommand("M_ZinsenGraph", [](Form&) {
+        ASSERT_EQ(GraphShowText, 1);
+        Canvas& layer = GraphObjectLayer->Canvas();
+        const struct {
+            const char* word;
+            int top;
+            TColor key;
+        } rows[] = {{"Simple interest", 40, clBlack}, {"Compounded interest", 60, clBlue}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.word);
+            Bitmap alone;
+            alone.SetSize(400, 100);
+            Canvas& c = alone.Canvas();
+            c.Brush.SetColor(GraphMainColor);
+            c.FillRect(0, 0, 400, 100);
+            c.Brush.SetStyle(BrushStyle::Clear);
+            c.Font = layer.Font;
+            c.Font.Name = QStringLiteral("MS Sans Serif");
+            c.Font.Style = fsBold;
+            c.Font.Color = clBlack;
+            const QString word = QString::fromLatin1(row.word);
+            c.TextOut(20, row.top, word);
+            const int width = c.TextWidth(word), height = c.TextHeight(word);
+            for (int x = 20; x < 20 + width; ++x)
+                for (int y = row.top; y < row.top + height; ++y)
+                    ASSERT_EQ(layer.Pixel(x, y), c.Pixel(x, y)) << x << "," << y;
+            // Its key: a line of the curve's colour right of the word.
+            bool key = false;
+            for (int x = 20 + width; x < 20 + width + 30 && !key; ++x)
+                key = layer.Pixel(x, row.top + height / 2) == row.key || layer.Pixel(x, row.top + height / 2 + 1) == row.key;
+            EXPECT_TRUE(key);
+        }
+    });
 }
 
 TEST_F(NumberFiguresRoad, InterestFollowsTheRateTheCapitalAndTheVisibleYears) {

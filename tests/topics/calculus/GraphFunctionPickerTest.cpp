@@ -5,11 +5,13 @@
 // wrong formula.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <QApplication>
 #include <QTest>
 
+#include "../../app/MainWindowFixture.h"
 #include "core/forms/NumberFields.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
@@ -186,6 +188,90 @@ TEST_F(GraphFunctionPickerRoad, GetFunctionReplacesTheFunctionOfTheSums) {
     test::Click(*Form32, "Btn_Graph");
     EXPECT_TRUE(picked);
     EXPECT_EQ(Form32->Ed_Oben->Text(), QStringLiteral("X^2-1"));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The graph window's File > "Get function" for "Mathematical functions I"
+// with all eight functions, and for "Integrals" with two: each radio button
+// shown has room for its caption ("f1(x)" .. "f8(x)") within the dialog,
+// beside its neighbours.
+class GetFunctionRadios : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Start(false);
+    }
+    static void ExpectRoomForEveryCaption(TForm328& dialog, int shown) {
+        std::vector<RadioButton*> buttons;
+        for (RadioButton* b : dialog.RadioButtons)
+            if (b->isVisibleTo(&dialog)) buttons.push_back(b);
+        ASSERT_EQ(static_cast<int>(buttons.size()), shown);
+        const QRect client(QPoint(0, 0), QSize(dialog.ClientWidth(), dialog.ClientHeight()));
+        for (std::size_t k = 0; k < buttons.size(); ++k) {
+            RadioButton* b = buttons[k];
+            SCOPED_TRACE(b->Caption().toStdString());
+            EXPECT_GE(b->width(), b->sizeHint().width());
+            EXPECT_GE(b->height(), b->sizeHint().height());
+            EXPECT_TRUE(client.contains(b->geometry())) << b->x() << "," << b->y() << " " << b->width() << "x"
+                                                         << b->height();
+            if (k + 1 < buttons.size()) {
+                EXPECT_FALSE(b->geometry().intersects(buttons[k + 1]->geometry()));
+            }
+        }
+    }
+};
+
+TEST_F(GetFunctionRadios, EveryCaptionHasRoom) {
+    struct Case {
+        const char* menu;
+        const char* topic;
+        int shown;
+        std::function<void(Form&)> fill;   // the topic's functions, then its Graph
+    };
+    const Case cases[] = {
+        {"M_MathFunk1", "Form1", 8,
+         [](Form& form) {
+             auto& topic = static_cast<TForm1&>(form);
+             for (int k = 0; k < 8; ++k)
+                 topic.FormulaEdit(k)->SetText(QStringLiteral("X+") + QString::number(k));
+             test::Click(topic, "Btn_Graph");
+             form.Close();
+         }},
+        {"M_Integrale", "Form108", 2,
+         [](Form& form) {
+             auto& topic = static_cast<TForm108&>(form);
+             topic.Ed_Oben->SetText(QStringLiteral("X^2"));
+             topic.Ed_Unten->SetText(QStringLiteral("X"));
+             topic.Ed_Von->SetText(QStringLiteral("0"));
+             topic.Ed_Bis->SetText(QStringLiteral("1"));
+             test::Click(topic, "Btn_Graph");
+             form.Close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        bool checked = false;
+        test::ModalScript modal;
+        modal.Expect(QString::fromLatin1(c.topic), c.fill);
+        modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
+            test::Trigger(graph, "M_Funktionholen");
+            graph.Close();
+        });
+        modal.Expect(QStringLiteral("Form328"), [&](Form& dialog) {
+            checked = true;
+            ExpectRoomForEveryCaption(static_cast<TForm328&>(dialog), c.shown);
+            test::Snapshot(dialog, QString::fromLatin1(c.topic));
+            dialog.Close();
+        });
+        test::Trigger(*Form106, c.menu);
+        test::ProcessDeferredDeletes();
+        EXPECT_TRUE(checked);
+    }
 }
 
 }  // namespace

@@ -11,16 +11,19 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/AffineMapState.h"
@@ -281,6 +284,107 @@ TEST_F(AffineMapsGraph, CompositionGraphicExamplesShowTheirSteps) {
     }
 }
 
+// Where the user sees the legend: the filled keys of both windows are
+// squares of their fill colours, framed in black, at the keys' places.
+TEST_F(AffineMapsGraph, FilledKeysShowTheirSquaresInTheLegend) {
+    // Whether a square of ten pixels with its top left corner at (x, y)
+    // shows the fill inside a black frame.
+    const auto framedSquare = [](const Canvas& c, int x, int y, TColor fill) {
+        for (int k = 0; k < 10; ++k)
+            for (const auto& [px, py] : {std::pair{x + k, y}, {x + k, y + 9}, {x, y + k}, {x + 9, y + k}})
+                if (c.Pixel(px, py) != clBlack) return false;
+        for (int dx = 1; dx < 9; ++dx)
+            for (int dy = 1; dy < 9; ++dy)
+                if (c.Pixel(x + dx, y + dy) != fill) return false;
+        return true;
+    };
+    // The squares of lines 0 .. fills - 1 from (50, 15 line + 14) on the
+    // legend, and one above the other in the graph area where the legend
+    // stands.
+    const auto expectSquares = [&](TForm2& graph, const std::vector<TColor>& fills) {
+        ASSERT_NE(TextLayer, nullptr);
+        for (std::size_t line = 0; line < fills.size(); ++line)
+            EXPECT_TRUE(framedSquare(TextLayer->Canvas(), 50, 15 * static_cast<int>(line) + 14, fills[line])) << line;
+        const Canvas& screen = graph.PaintBox1Canvas();
+        std::optional<QPoint> first;
+        for (int x = 0; x < 200 && !first; ++x)
+            for (int y = 0; y < 200 && !first; ++y)
+                if (framedSquare(screen, x, y, fills[0])) first = QPoint(x, y);
+        ASSERT_TRUE(first.has_value());
+        for (std::size_t line = 1; line < fills.size(); ++line)
+            EXPECT_TRUE(framedSquare(screen, first->x(), first->y() + 15 * static_cast<int>(line), fills[line])) << line;
+    };
+    InAffineMaps([&](TForm99& w) {
+        // "Operations with affine maps" after Settings > "Show text": the
+        // start figure and its three steps.
+        test::Trigger(w, "Beispiell11");
+        InComposition(w, [&](TForm100& c) {
+            test::Trigger(c, "Beispiell11");
+            ASSERT_EQ(AffineStepCount, 3);
+            InGraph([&] { test::Click(c, "Btn_Graph"); }, [&](TForm2& graph, const QStringList&) {
+                ASSERT_EQ(GraphShowText, 0);
+                test::Trigger(graph, "M_Text");
+                ASSERT_EQ(GraphShowText, 1);
+                expectSquares(graph, {FillColours[8], FillColours[9], FillColours[10], FillColours[11]});
+                test::Snapshot(graph, "composition-legend");
+            });
+        });
+        // Examples I > "Example 2 graphically": the text on, the figures filled.
+        InGraph([&] { test::Trigger(w, "Beispiel1graphisch2"); }, [&](TForm2& graph, const QStringList&) {
+            ASSERT_EQ(GraphShowText, 1);
+            expectSquares(graph, {FillColours[6], FillColours[7]});
+            test::Snapshot(graph, "affine-legend");
+        });
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The point labels of a filled figure stay readable where they stand on its
+// fill: no pixel of a letter touches the fill. D of F1, at the figure's top
+// left corner (0.5/1.5), writes its letter into the origin figure; the
+// letter is what "Show point inscription" adds to the picture.
+TEST_F(AffineMapsGraph, PointLabelsOnAFillStandOutFromIt) {
+    InAffineMaps([&](TForm99& w) {
+        test::Trigger(w, "Beispiell11");
+        test::Click(w, "Chb_Kontur");
+        test::Click(w, "Chb_Fuell");
+        ASSERT_FALSE(w.Chb_Kontur->Checked());
+        ASSERT_TRUE(w.Chb_Fuell->Checked());
+        ASSERT_TRUE(w.Chb_Punkt->Checked());
+        // The pixels right of and below the point, a pixel round them kept.
+        const auto pixels = [](TForm2& graph) {
+            const Canvas& c = graph.PaintBox2Canvas();
+            const int left = WorldToPlotX(0.5), top = WorldToPlotY(1.5);
+            std::vector<std::vector<TColor>> area(14, std::vector<TColor>(17));
+            for (int x = 0; x < 14; ++x)
+                for (int y = 0; y < 17; ++y) area[x][y] = c.Pixel(left - 1 + x, top - 1 + y);
+            return area;
+        };
+        std::vector<std::vector<TColor>> with, without;
+        InGraph([&] { test::Click(w, "Btn_Graph"); }, [&](TForm2& graph, const QStringList&) {
+            with = pixels(graph);
+            test::Snapshot(graph, "labels-on-fill");
+        });
+        test::Click(w, "Chb_Punkt");
+        InGraph([&] { test::Click(w, "Btn_Graph"); },
+                [&](TForm2& graph, const QStringList&) { without = pixels(graph); });
+        const TColor fill = FillColours[6];
+        int letter = 0, onFill = 0, touching = 0;
+        for (std::size_t x = 1; x + 1 < with.size(); ++x)
+            for (std::size_t y = 1; y + 1 < with[x].size(); ++y) {
+                if (without[x][y] == with[x][y]) continue;
+                if (without[x][y] == fill) ++onFill;
+                if (with[x][y] != clBlack) continue;
+                ++letter;
+                if (with[x + 1][y] == fill || with[x - 1][y] == fill || with[x][y + 1] == fill || with[x][y - 1] == fill)
+                    ++touching;
+            }
+        EXPECT_GT(letter, 0);   // the label is written
+        EXPECT_GT(onFill, 0);   // on the fill
+        EXPECT_EQ(touching, 0);
+    });
+}
+
 // The legend block, read from the windows as the graph window reads it.
 class AffineMapsLegend : public AffineMapsGraph {
 protected:
@@ -298,7 +402,8 @@ protected:
     }
     static LegendItem Square(int line, const QString& text, TColor fill) {
         return LegendItem{.Line = line, .Text = text, .TextX = 70, .Key = LegendKey::Rectangle,
-                          .Box = {50, 15 * line + 14, 60, 15 * line + 24}, .Fill = fill, .TextColour = fill};
+                          .Box = {50, 15 * line + 14, 60, 15 * line + 24}, .Fill = fill, .TextColour = fill,
+                          .KeyColour = clBlack, .ThinSolidKey = true};
     }
     static LegendItem KeyLine(int line, const QString& text, int slot) {
         return LegendItem{.Line = line, .Text = text, .Record = kStyleAffineMaps, .Slot = slot, .TextX = 100};

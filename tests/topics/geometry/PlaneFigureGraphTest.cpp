@@ -12,10 +12,12 @@
 #include "../../graph2d/window/GraphWindowFixture.h"
 #include "core/forms/FormHelpers.h"
 #include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Strings.h"
+#include "platform/gfx/Bitmap.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/Unit74.h"
@@ -162,6 +164,120 @@ TEST_F(PlaneFigureGraph, CirclePartsAboveTheirChord) {
         Form76->Free();
         test::ProcessDeferredDeletes();
     }
+}
+
+// The legend of the circle parts as the graphical examples show it: the
+// circle's key, the section's pie or the segment's chord (filled or as an
+// outline), the key of the straight lines and, with "Show values", the
+// values under the last key, the edits' numbers as the window shows them
+// (three decimals, trailing zeros dropped). Section: r 6, A 30, so the
+// angle is 60/36 rad = 95.49297 degrees, the arc 10, the circle's perimeter
+// 12 pi = 37.699 and area 36 pi = 113.09734, the segment 30 - 18 sin(95.49297
+// deg) = 12.08266 and the chord 12 sin(47.74648 deg) = 8.88212. Segment: r
+// 6, angle 145 degrees, the height 6 - 6 cos 72.5 = 4.19562, the arc 6 * 145
+// pi / 180 = 15.18436, the sector 18 * 145 pi / 180 = 45.55309, the segment
+// 45.55309 - 18 sin 145 = 35.22888, the chord 12 sin 72.5 = 11.44460, the
+// perimeter 12 pi = 37.69911.
+TEST_F(PlaneFigureGraph, CirclePartLegendKeysAndValues) {
+    struct ValueLine {
+        int line;
+        std::vector<std::pair<int, QString>> texts;   // x and text
+    };
+    struct Case {
+        const char* item;
+        bool shown;                      // values, fill and lines on
+        std::vector<ValueLine> values;   // lines of the values, when shown
+    };
+    const QString degree = QString(QChar(0x00B0)), alpha = QString(QChar(0x03B1)) + QStringLiteral(" =");
+    const auto line = [](int l, const char* text) { return ValueLine{l, {{105, QString::fromUtf8(text)}}}; };
+    const auto angle = [&](int l, const char* value) {
+        return ValueLine{l, {{105, QStringLiteral("Angle")}, {145, alpha}, {165, QString::fromLatin1(value) + degree}}};
+    };
+    const Case cases[] = {
+        {"Beispiel3", true,
+         {line(3, "Radius r = 6"), line(4, "Area ABM = 30"), line(5, "Perimeter p = 37.699"), angle(6, "95.493"),
+          line(7, "Arc length a = 10"), line(8, "Area circle A = 113.09734"),
+          line(9, "Area circle segment AB = 12.08266"), line(10, "Chord c = 8.88212")}},
+        {"BeispielKreissegmentgraphisch1", false, {}},
+        {"Beispiel4", true,
+         {line(3, "Radius r = 6"), line(4, "Area segment AB = 35.229"), line(5, "Height h = 4.196"),
+          angle(6, "145"), line(7, "Arc length a = 15.18436"), line(8, "Area circle A = 113.09734"),
+          line(9, "Area circular sector ABM = 45.55309"), line(10, "Chord c = 11.4446"),
+          line(11, "Circle perimeter p = 37.69911")}},
+        {"BeispielKreissegmentgraphisch2", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        CreateFormIfNeeded(Form76);
+        Form76->Show();
+        TForm76& w = *Form76;
+        bool seen = false;
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            seen = true;
+            QCoreApplication::processEvents();
+            ASSERT_EQ(GraphShowText, 1);
+            ASSERT_NE(TextLayer, nullptr);
+            const TopicGraphStyle& style = GraphStyles[18];
+            const Canvas& legend = TextLayer->Canvas();
+            // The circle: a one-pixel outline in slot 0's colour, its inside clear.
+            EXPECT_EQ(legend.Pixel(75, 15), style.Colors[0]);
+            EXPECT_EQ(legend.Pixel(75, 20), GraphMainColor);
+            // The part above its chord from (71, 37) to (79, 37), in slot 1's
+            // colour, filled with the fill colour when the area is filled.
+            EXPECT_EQ(legend.Pixel(75, 29), style.Colors[1]);
+            EXPECT_EQ(legend.Pixel(75, 33), c.shown ? FillColours[4] : GraphMainColor);
+            EXPECT_EQ(legend.Pixel(75, 45), GraphMainColor);
+            // The key of the straight lines on line 2.
+            EXPECT_EQ(legend.Pixel(60, 48), c.shown ? style.Colors[2] : GraphMainColor);
+            // Each value line as it stands when written alone on a blank layer;
+            // nothing under the last.
+            Bitmap alone;
+            alone.SetSize(TextLayer->Width(), TextLayer->Height());
+            Canvas& expected = alone.Canvas();
+            expected.Brush.SetColor(GraphMainColor);
+            expected.FillRect(0, 0, alone.Width(), alone.Height());
+            expected.Brush.SetStyle(BrushStyle::Clear);
+            expected.Font.Color = clBlack;
+            for (const ValueLine& v : c.values)
+                for (const auto& [x, text] : v.texts) expected.TextOut(x, 15 * v.line + 12, text);
+            // From the line under the keys to two lines under the last value.
+            for (int y = 15 * (c.shown ? 3 : 2) + 12; y < 15 * 14 + 12; ++y)
+                for (int x = 100; x < 320; ++x)
+                    if (legend.Pixel(x, y) != expected.Pixel(x, y)) {
+                        ADD_FAILURE() << "legend pixel " << x << "," << y;
+                        y = 10000;
+                        break;
+                    }
+            test::Snapshot(form, QString::fromLatin1(c.item));
+            form.Close();
+        });
+        test::Trigger(w, c.item);
+        test::ProcessDeferredDeletes();
+        EXPECT_TRUE(seen);
+        Form76->Free();
+        test::ProcessDeferredDeletes();
+    }
+    // A graph opened without the text: Settings > "Show text" writes the legend.
+    CreateFormIfNeeded(Form76);
+    Form76->Show();
+    test::Trigger(*Form76, "Beispiel1");
+    GraphShowText = 0;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        QCoreApplication::processEvents();
+        ASSERT_NE(TextLayer, nullptr);
+        EXPECT_EQ(TextLayer->Canvas().Pixel(75, 15), GraphMainColor);
+        test::Trigger(form, "M_Text");
+        ASSERT_EQ(GraphShowText, 1);
+        EXPECT_EQ(TextLayer->Canvas().Pixel(75, 15), GraphStyles[18].Colors[0]);
+        EXPECT_EQ(TextLayer->Canvas().Pixel(75, 29), GraphStyles[18].Colors[1]);
+        form.Close();
+    });
+    test::Click(*Form76, "Btn_Graph");
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
+    GraphShowText = 0;
 }
 
 // The quadrilateral from its corners: outline in pen 0, diagonal e from the

@@ -62,7 +62,7 @@ TEST_P(InterestBlockTexts, TheBalancesFollowTheExactValues) {
     const InterestBlockLayout block = InterestBlock(InterestValuesOf(1, 5, 20), Monospaced());
     // The upper part keeps its rows.
     const std::pair<int, const char*> rows[] = {
-        {40, "Interest rate"}, {60, "Compounded interest"}, {80, "Capital :1.00"},
+        {40, "Simple interest"}, {60, "Compounded interest"}, {80, "Capital :1.00"},
         {100, "Interest rate : 5.00 %"}, {120, "after 20 years:"},
     };
     for (const auto& [y, text] : rows) {
@@ -100,7 +100,7 @@ TEST(InterestBlockLayout, NoTextRunsIntoAnother) {
                 if (r.right() < bar.x1 || r.left() > bar.x2) continue;
                 EXPECT_FALSE(r.top() <= bar.y && bar.y <= r.bottom()) << t.text.toStdString() << " on a bar";
             }
-        const FigureText* rate = Find(block, QStringLiteral("Interest rate"));
+        const FigureText* rate = Find(block, QStringLiteral("Simple interest"));
         const FigureText* compound = Find(block, QStringLiteral("Compounded interest"));
         ASSERT_TRUE(rate && compound);
         EXPECT_GT(block.rateKey.x1, box(*rate).right());

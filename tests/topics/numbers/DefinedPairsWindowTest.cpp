@@ -132,8 +132,13 @@ TEST_F(DefinedPairsWindow, ExamplesDrawTheirDisplays) {
             EXPECT_EQ(graph.PaintBox2Canvas().Pixel(WorldToPlotX(4) + 2,
                                                     static_cast<int>(std::lround(ViewOriginY - 4 / ViewScaleY)) + 5),
                       FillColours[31]);
-            // The middle of the line from (4, 4) to (3.5, 8), in the line pen.
-            EXPECT_EQ(PairPixel(graph, 3.75, 6), GraphStyles[40].Colors[0]);
+            // The middle of the line from (4, 4) to (3.5, 8), in the line pen
+            // (its row crosses the line within a column of the middle's).
+            const int row = static_cast<int>(std::lround(ViewOriginY - 6 / ViewScaleY)) + 5;
+            bool onLine = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                onLine = onLine || graph.PaintBox2Canvas().Pixel(WorldToPlotX(3.75) + dx, row) == GraphStyles[40].Colors[0];
+            EXPECT_TRUE(onLine);
             const std::vector<LegendItem> legend = CollectLegendItems();
             ASSERT_EQ(legend.size(), 1u);   // "Show values" off
             EXPECT_EQ(legend[0].Text, QStringLiteral("Points connected"));
