@@ -297,7 +297,8 @@ TEST_F(BlockfallWindow, F1ShowsTheGamesHelpPage) {
     EXPECT_EQ(requests[0].What, HelpRequest::Kind::Context);
     EXPECT_EQ(requests[0].Context, 26900);
     EXPECT_EQ(requests[0].HelpFile, QDir::currentPath() + QStringLiteral("/Hilfe/KVHilfe.hlp"));
-    EXPECT_TRUE(QFile::exists(test::DataDir() + QStringLiteral("/Hilfe/KVHilfe/26900.html")));
+    // The build copies the program's help pages into the companions' folder.
+    EXPECT_TRUE(QFile::exists(test::DataDir() + QStringLiteral("/Help/KVHelp/26900.html")));
 }
 
 TEST_F(BlockfallWindow, TheDiceGiveEveryShapeAndEveryPieceColour) {
