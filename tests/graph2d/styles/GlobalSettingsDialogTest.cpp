@@ -269,7 +269,7 @@ TEST_F(GlobalSettingsDialog, ARangeWhoseLowerLimitIsNotBelowItsUpperOneIsRefused
                 QStringLiteral("Lower limit ") + QString::fromLatin1(c.lower) +
                 QStringLiteral("  must be smaller then upper limit for ") + QString::fromLatin1(c.upper) +
                 QStringLiteral("  !")))
-                << boxes.Shown().back().Text.toStdString();
+                << boxes.Shown().back().Text.toUtf8().toHex().toStdString();
             test::Click(dialog, "Btn_Abbruch");
         });
         // What came before the check is written; the range is not.
@@ -341,6 +341,10 @@ TEST_F(GlobalSettingsDialog, OriginalStateResetsTheFilesOnYesAndNothingOnNo) {
     });
     ASSERT_FALSE(boxes.Shown().empty());
     EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 155);
+    // The question names what is reset: the settings of the 2D graphs.
+    EXPECT_TRUE(boxes.Shown().back().Text.contains(
+        QStringLiteral("All settings for 2D-representations will be reset to installation condition.")))
+        << boxes.Shown().back().Text.toStdString();
     EXPECT_EQ(Bytes(globalPath), changedGlobal);
     EXPECT_EQ(Bytes(colourPath), changedColours);
     EXPECT_EQ(GraphPenColor, clLime);
