@@ -269,7 +269,7 @@ TEST_F(GlobalSettingsDialog, ARangeWhoseLowerLimitIsNotBelowItsUpperOneIsRefused
                 QStringLiteral("Lower limit ") + QString::fromLatin1(c.lower) +
                 QStringLiteral("  must be smaller then upper limit for ") + QString::fromLatin1(c.upper) +
                 QStringLiteral("  !")))
-                << boxes.Shown().back().Text.toUtf8().toHex().toStdString();
+                << boxes.Shown().back().Text.toStdString();
             test::Click(dialog, "Btn_Abbruch");
         });
         // What came before the check is written; the range is not.
