@@ -179,6 +179,8 @@ TEST_F(TaylorWindow, RefusesBadInput) {
                 EXPECT_TRUE(Lines(w).isEmpty());
             } else {
                 EXPECT_EQ(Lines(w), QStringList{c.undefined ? notDefined : tooComplex});
+                if (QLatin1String(c.name) == QLatin1String("logarithm at 0"))
+                    test::Snapshot(w, QStringLiteral("taylor-not-defined"));
             }
             EXPECT_FALSE(w.TaylorValid);
             EXPECT_EQ(w.Ed_Formel->Text(), QString::fromLatin1(c.f));
