@@ -145,7 +145,6 @@ BrentResult BrentRoot(const QString& formula, int maxIter, long double low, long
     }
 }
 
-// The root the search gives: the only one, or the second of several.
 // The root of a search: the only one, or the second of several. `other`
 // gets the first of several, another value that fits as well.
 long double SearchedRoot(const QString& formula, std::optional<long double>& other) {
