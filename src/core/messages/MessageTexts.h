@@ -218,7 +218,7 @@ inline constexpr std::array<std::u16string_view, 244> kMessageTexts{
     /* 153 */ u"Logic function is defined incorrectly !",
     /* 154 */ u"All settings for 3D-representations will be reset to installation "
               u"condition.\n\rDo you want to execute this ? ",
-    /* 155 */ u"All settings for 3D-representations will be reset to installation "
+    /* 155 */ u"All settings for 2D-representations will be reset to installation "
               u"condition.\n\rThese settings become active only after program restart.\n\rDo you "
               u"want to execute this ? ",
     /* 156 */ u"A file with this name does not exist !",

@@ -290,7 +290,7 @@ ParabolaLineResult AnalyseParabolaLine(const QuadraticCoefficients& first, const
 
     TextWriter w(r);
     const bool lines = c == PairCase::TwoLines;
-    w.Line(lines ? QStringLiteral("FUNCTION ANALYSIS - FUNCTION 1") : QStringLiteral("FUNCTIONIAL ANALYSIS - FUNCTION 1"));
+    w.Line(lines ? QStringLiteral("FUNCTION ANALYSIS - FUNCTION 1") : QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 1"));
     w.Line(QString());
     const BlockContext block1{c, 0, firstText, &r.Legend2};
     if (undefined == 1) w.Line(QStringLiteral(" Function not defined"));
@@ -299,9 +299,7 @@ ParabolaLineResult AnalyseParabolaLine(const QuadraticCoefficients& first, const
 
     w.Line(QString());
     w.Line(QString());
-    if (c == PairCase::TwoParabolas) w.Line(QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 2"));
-    else if (lines) w.Line(QStringLiteral("FUNCTION ANALYSIS - FUNCTION 2"));
-    else w.Line(QStringLiteral("FUNCTIONIAL ANALYSIS - FUNCTION 2"));
+    w.Line(lines ? QStringLiteral("FUNCTION ANALYSIS - FUNCTION 2") : QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 2"));
     w.Line(QString());
     const BlockContext block2{c, 1, secondText, &r.Legend3};
     if (undefined == 2) w.Line(QStringLiteral(" Function not defined"));

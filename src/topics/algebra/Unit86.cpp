@@ -386,10 +386,13 @@ void TForm86::BitBtn1Click(QObject* Sender) {
     if (Busy) return;
     Btn_Graph->SetEnabled(false);
     for (MaskEdit* edit : PairEdits()) edit->SetText(QString());
-    Ed_Von->SetText(QString());
-    Ed_Bis->SetText(QString());
     const std::array<MaskEdit*, 12> edits = PairEdits();
     AlignMaskEditNumbers(std::vector<MaskEdit*>(edits.begin(), edits.end()));
+    // The analysis range goes back to its start values: left empty, the
+    // next Calculate could not read it.
+    Ed_Von->SetText(QStringLiteral("-10"));
+    Ed_Bis->SetText(QStringLiteral("10"));
+    AlignMaskEditNumbers({Ed_Von, Ed_Bis});
     for (ListBox* box : {Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte}) box->Clear();
     Lbl_Funktion->SetCaption(QString());
     Memo1->Clear();

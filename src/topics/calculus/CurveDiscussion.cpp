@@ -2,6 +2,7 @@
 // f, of its first and of its second difference quotient.
 #include "topics/calculus/CurveDiscussion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/formula/FormulaEvaluator.h"
@@ -21,6 +22,7 @@ constexpr long double kZeroValueBound = 1e-7L;
 constexpr long double kExtremumStep = 5e-5L;
 constexpr long double kInflectionStep = 5e-4L;
 constexpr long double kInflectionBound = 1e-6L;
+constexpr long double kSymmetryTolerance = 1e-12L;
 
 long double G(const QString& term, long double x) {
     ReuseBracketCount = 0;
@@ -47,15 +49,16 @@ public:
 
     CurveDiscussion Result;
 
+    // Compares g(-x) with g(x) at one abscissa of the scan. The function is
+    // even (or odd) only when that holds at every abscissa of the range;
+    // "+1-1" and the evaluator's 18 digits leave a rounding difference
+    // between mirrored values, which does not count.
     void Symmetry(long double x) {
         const long double left = G(term_, -x);
         const long double right = G(term_, x);
-        if (left == right) {
-            Result.SymmetryKind = 1;
-            if (left == -right) Result.SymmetryKind = 2;
-        } else {
-            Result.SymmetryKind = left == -right ? 2 : 0;
-        }
+        even_ = even_ && NearlyEqual(left, right);
+        odd_ = odd_ && NearlyEqual(left, -right);
+        Result.SymmetryKind = odd_ ? 2 : even_ ? 1 : 0;
     }
 
     // True when r is a pole; a new pole is listed once.
@@ -129,8 +132,13 @@ public:
     }
 
 private:
+    static bool NearlyEqual(long double a, long double b) {
+        return std::fabs(a - b) <= kSymmetryTolerance * std::max({1.0L, std::fabs(a), std::fabs(b)});
+    }
+
     QString term_;
     long double step_;
+    bool even_ = true, odd_ = true;
 };
 
 }  // namespace
@@ -165,11 +173,11 @@ CurveDiscussion DiscussCurve(const QString& Term, long double From, long double 
             return d.Result;
         }
         const RootSearchFunction search = [&Term, pass](long double x) { return DerivativeValue(Term, pass, x); };
-        long double left = From;
-        long double right = From;
-        while (right <= To) {
-            left = left + Step;
-            right = left + Step;
+        // The intervals [From + k*Step, From + (k+1)*Step], k = 0, 1, ...,
+        // while their left end lies in the range: the first one starts at
+        // From, and the last one may reach up to a step beyond To.
+        for (long double left = From; left <= To; left = left + Step) {
+            const long double right = left + Step;
             long double fRoot = 0;
             std::int32_t iterations = 0;
             std::int32_t status = 0;

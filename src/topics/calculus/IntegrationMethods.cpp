@@ -122,9 +122,10 @@ QString ReferenceLine(long double integral) {
 QString MethodLine(const QString& head, long double value, long double reference) {
     if (std::fabs(value) >= kPageOneOverflow) return head + QStringLiteral("\tOVERFLOW");
     const QString line = head + QStringLiteral("\t") + IntegrationNumberText(value);
-    // The error is relative to the method's value; without one there is none.
-    if (value == 0) return line;
-    const long double error = std::fabs((1 - reference / std::fabs(value)) * 100);
+    // The error relative to the integral; without an integral (a stopped
+    // reference run) there is none.
+    if (reference == 0) return line;
+    const long double error = std::fabs((value - reference) / reference) * 100;
     return line + QStringLiteral("\t(Rel. error = ") + FormatResultNumber(true, error) + QStringLiteral(" %)");
 }
 

@@ -51,8 +51,9 @@ QString IntegrationNumberText(long double value);
 QString IntervalLine(const QString& x1Text, const QString& x2Text, int steps);
 // " Integral : ", TAB, the value, or "OVERFLOW" from 120000 on.
 QString ReferenceLine(long double integral);
-// head, TAB, value, TAB, "(Rel. error = E %)" against the reference, or
-// head, TAB, "OVERFLOW" from 120000 on. A value of 0 shows the value alone.
+// head, TAB, value, TAB, "(Rel. error = E %)" with E = |value - reference|
+// / |reference| * 100, or head, TAB, "OVERFLOW" from 120000 on. Without a
+// reference (0) the value stands alone.
 QString MethodLine(const QString& head, long double value, long double reference);
 
 // --- page II ------------------------------------------------------------------------------

@@ -144,7 +144,9 @@ long double BrentSearch(const Function& f, std::int32_t maxIterations, long doub
 }  // namespace
 
 QString ZeroLogNumberText(long double Value) {
-    QString text = FloatToStrF(Value, ffFixed, 6, 6);
+    // Rounded to its six decimals: six significant digits would show
+    // 1.421875 as 1.421880, a digit that is not the value's.
+    QString text = FloatToStrF(Value, ffFixed, 18, 6);
     // A value that rounds to zero keeps its sign: "-0.000000".
     if (Value < 0 && !text.startsWith(u'-')) text.prepend(u'-');
     return text;

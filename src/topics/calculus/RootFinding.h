@@ -29,9 +29,8 @@ inline constexpr int kZeroMethodCount = 5;
 // painter and the window's Save command read them.
 inline constinit std::array<std::unique_ptr<QStringList>, 2 * kZeroMethodCount> ZeroSearchLists{};
 
-// The six-decimal number text of the logs: rounded to 6 significant digits,
-// 6 decimals, the program's decimal separator; a tiny negative value gives
-// "-0.000000".
+// The six-decimal number text of the logs: rounded to 6 decimals, the
+// program's decimal separator; a tiny negative value gives "-0.000000".
 QString ZeroLogNumberText(long double Value);
 // True for "0.000000" and "-0.000000" (with either decimal separator).
 bool IsZeroLogText(const QString& Text);

@@ -8,12 +8,12 @@
 #include "core/formula/FormulaState.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
+#include "topics/calculus/TangentNormalCalc.h"
 
 namespace kv {
 
 namespace {
 
-constexpr long double kStep = 1e-7L;           // of the forward difference quotient
 constexpr long double kFlatSlope = 1e-4L;       // at most this: no normal line
 constexpr long double kUprightSlope = 1e8L;     // the normal of a horizontal tangent
 
@@ -39,8 +39,9 @@ RunningTangent ComputeRunningTangent(const QString& formula, long double x0) {
     try {
         ReuseBracketCount = 0;
         const long double f0 = Defined(EvaluateFormula(formula, 0, x0));
-        const long double f1 = Defined(EvaluateFormula(formula, 0, x0 + kStep));
-        const long double m = CheckFinite((f1 - f0) / kStep);
+        long double slope = 0;
+        if (!TangentSlope(formula, x0, slope)) throw InvalidOpError(QStringLiteral("Invalid floating point operation"));
+        const long double m = CheckFinite(slope);
         out.Slope = m;
         out.TangentSlope = m;
         out.TangentIntercept = CheckFinite(f0 - m * x0);

@@ -18,7 +18,7 @@ struct FrameText {
 
 // The tangent and the normal at a point of the running point's graph.
 struct RunningTangent {
-    long double Slope = 0;              // f'(x0) by the forward difference quotient
+    long double Slope = 0;              // f'(x0), as the tangent window computes it
     long double TangentSlope = 0, TangentIntercept = 0;
     long double NormalSlope = 0, NormalIntercept = 0;
     long double TangentAngle = 0, NormalAngle = 0;   // in degrees

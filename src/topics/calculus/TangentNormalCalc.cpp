@@ -58,6 +58,22 @@ bool IsKink(const QString& formula, long double x0, long double f0) {
 
 }  // namespace
 
+bool TangentSlope(const QString& formula, long double x0, long double& slope) {
+    (void)EvaluateFormulaPrecise(formula, 0, x0 + kTangentStep);
+    if (EvaluationError) return false;
+    const long double right = EvaluateFormulaPrecise(formula, 0, x0 + kSlopeStep);
+    if (EvaluationError) return false;
+    const long double left = EvaluateFormulaPrecise(formula, 0, x0 - kSlopeStep);
+    if (!EvaluationError) {
+        slope = (right - left) / (2 * kSlopeStep);
+        return true;
+    }
+    const long double f0 = EvaluateFormulaPrecise(formula, 0, x0);
+    if (EvaluationError) return false;
+    slope = (right - f0) / kSlopeStep;
+    return true;
+}
+
 QString TangentEquationTerm(long double slope, long double intercept) {
     if (slope == 0) return Fixed6(intercept);
     const QString term = Fixed6(slope) + QStringLiteral("*X");
@@ -75,8 +91,8 @@ TangentNormalOutcome ComputeTangentNormal(const QString& formula, long double x0
             out.MemoLines << QStringLiteral(" Function not defined at this x-value ");
             return out;
         }
-        const long double f1 = EvaluateFormula(formula, 0, x0 + kTangentStep);
-        if (EvaluationError) {
+        long double slope = 0;
+        if (!TangentSlope(formula, x0, slope)) {
             out.MemoLines << QStringLiteral(" Function not defined at this x-value ");
             return out;
         }
@@ -93,7 +109,7 @@ TangentNormalOutcome ComputeTangentNormal(const QString& formula, long double x0
             out.LegendLines << results;
             return out;
         }
-        const long double m = CheckFinite(CheckedDiv(f1 - f0, kTangentStep));
+        const long double m = CheckFinite(slope);
         out.Slope = m;
         const long double b = CheckFinite(f0 - m * x0);
         out.Intercept = b;

@@ -16,6 +16,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Canvas.h"
+#include "topics/calculus/TangentNormalCalc.h"
 #include "topics/calculus/TangentTopicState.h"
 
 namespace kv {
@@ -152,7 +153,10 @@ std::vector<TangentSecantText> PaintTangentSecant(Canvas& c, const TangentSecant
         bool failed0 = false;
         y0 = f(x1, failed0);
         const long double y1Step = f(x1 + kStep, lastFailed);
-        mt = CheckFinite(CheckedDiv(y1Step - y0, kStep));
+        // The slope of the tangent window; where that has none, the forward
+        // quotient of what could be computed.
+        long double slope = 0;
+        mt = CheckFinite(TangentSlope(function, x1, slope) ? slope : CheckedDiv(y1Step - y0, kStep));
         TangentValues[0] = mt;
         bt = CheckFinite(y0 - mt * x1);
         tangentText = mt == 0 ? QStringLiteral("Y = ") + Result(bt) : QStringLiteral("Y = ") + LineTerm(mt, bt);

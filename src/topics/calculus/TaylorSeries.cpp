@@ -1,8 +1,12 @@
 // The Taylor polynomials of the Taylor series window.
 #include "topics/calculus/TaylorSeries.h"
 
+#include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaCheck.h"
+#include "core/formula/FormulaEvaluator.h"
+#include "core/formula/FormulaState.h"
 #include "core/symbolic/SymbolicPasses.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 
 namespace kv {
@@ -21,8 +25,8 @@ TaylorLines CalculateTaylorLines(const QString& Formula, const QString& StartEdi
         out.FormulaRefused = true;
         return out;
     }
-    const auto refuse = [&out] {
-        out.Lines = QStringList{QString::fromLatin1(kTaylorTooComplex)};
+    const auto refuse = [&out](const char* line = kTaylorTooComplex) {
+        out.Lines = QStringList{QString::fromLatin1(line)};
         out.Valid = false;
         return out;
     };
@@ -32,8 +36,17 @@ TaylorLines CalculateTaylorLines(const QString& Formula, const QString& StartEdi
     }
     QString work = UpperCase(formula);
     work.replace(u',', u'.');
-    work = MapNamesForward(work);
     const QString start = TaylorStartText(StartEdit);
+    // A function without a value at the point has no Taylor polynomial
+    // there; that is no matter of complexity.
+    long double x0 = 0;
+    if (TryStrToFloat(DecimalToLocale(start), x0)) {
+        RadianMode = 1;
+        ReuseBracketCount = 0;
+        (void)EvaluateFormula(work, 0, x0);
+        if (EvaluationError) return refuse(kTaylorNotDefined);
+    }
+    work = MapNamesForward(work);
     for (int order = 1; order <= kTaylorHighestOrder; ++order) {
         const QString input = QStringLiteral("TAYLOR(") + work + QStringLiteral(",x,") + start + u',' +
                               QString::number(order) + u')';

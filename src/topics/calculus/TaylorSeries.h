@@ -11,6 +11,7 @@ inline constexpr int kTaylorHighestOrder = 6;
 // The longest polynomial the graph draws; it and every later one stay listed only.
 inline constexpr int kTaylorLongestDrawnLine = 300;
 inline constexpr const char* kTaylorTooComplex = "Function too complex - Calculation not possible";
+inline constexpr const char* kTaylorNotDefined = "Function not defined at this x-value";
 
 struct TaylorLines {
     bool FormulaRefused = false;   // empty or malformed: the caller shows message 74
@@ -22,9 +23,10 @@ struct TaylorLines {
 QString TaylorStartText(const QString& StartEdit);
 
 // The polynomials of orders 1 .. 6 of Formula (in X) about the point
-// StartEdit (the text of the start edit). Names the library is not given,
-// and a function the library cannot expand (no closed form, undefined at
-// the point, too long or too slow), give the refusal line alone.
+// StartEdit (the text of the start edit). A function without a value at
+// the point gives the line kTaylorNotDefined alone; names the library is
+// not given, and a function the library cannot expand (no closed form, no
+// derivatives at the point, too long or too slow), the refusal line alone.
 TaylorLines CalculateTaylorLines(const QString& Formula, const QString& StartEdit);
 
 struct TaylorGraphLists {

@@ -69,6 +69,9 @@ void TForm319::FormCreate() {
     Ed_SW->SetText(DecimalComma ? QStringLiteral("0,1") : QStringLiteral("0.1"));
     AlignMaskEditNumbers({Ed_Von, Ed_Bis, Ed_SW});
     FunctionParamOffset = -5.0;
+    // The slider steps by the edits' step width from the start, not only
+    // once the mouse has entered it.
+    SetUpParameterSlider();
 }
 
 bool TForm319::eventFilter(QObject* watched, QEvent* event) {

@@ -21,8 +21,9 @@ public:
     MaskEdit *Ed_Von = nullptr, *Ed_Bis = nullptr, *Ed_SW = nullptr;
 
     // The slider's range from the three edits: position 0 is the initial
-    // value; run when the mouse enters the slider. False when an edit holds
-    // no number (its message is shown and nothing changes).
+    // value; run when the panel is made and when the mouse enters the
+    // slider. False when an edit holds no number (its message is shown and
+    // nothing changes).
     bool SetUpParameterSlider();
     void ScrollBar1Change(QObject* Sender);
     void Ed_VonExit(QObject* Sender);

@@ -81,6 +81,9 @@ void TForm322::FormCreate() {
     Ed_SW->SetText(DecimalComma ? QStringLiteral("0,1") : QStringLiteral("0.1"));
     AlignMaskEditNumbers({Ed_Von, Ed_Bis, Ed_SW});
     PiecewiseOffset = -5;
+    // The slider steps by the edits' step width from the start, not only
+    // once the mouse has entered it.
+    UpdateParameterRange();
     Chb_Bereich->setFocus();
 }
 

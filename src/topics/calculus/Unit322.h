@@ -29,7 +29,8 @@ public:
     // True when the range edits may have changed since the slider was last set up.
     bool RangeEdited = true;
 
-    // The slider's range from the three edits; run when the mouse enters the slider.
+    // The slider's range from the three edits; run when the panel is made
+    // and when the mouse enters the slider.
     void UpdateParameterRange();
     // The one handler of the slider and the three boxes.
     void ScrollBar1Change(QObject* Sender);

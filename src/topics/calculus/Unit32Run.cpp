@@ -98,6 +98,9 @@ void TForm32::Btn_BerechnenClick(QObject* Sender) {
     try {
         const long double x1 = EditNumber(Ed_Von), x2 = EditNumber(Ed_Bis);
         if (x2 <= x1) return RefuseLimits();
+        // The rectangles lie between the range's ends; a range that does not
+        // rise is refused, as the graph refuses it.
+        if (EditNumber(Ed_Darst_Von) >= EditNumber(Ed_Darst_Bis)) return RefuseLimits();
         {
             const BusyScope busy(*this);
             ReuseBracketCount = 0;

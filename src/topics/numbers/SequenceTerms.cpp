@@ -1,5 +1,6 @@
 #include "topics/numbers/SequenceTerms.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/formula/FormulaCheck.h"
@@ -14,6 +15,8 @@ namespace kv {
 namespace {
 
 const QString kPreviousTerm = QStringLiteral("A(K-1)");
+// Half a unit of the limit's second decimal.
+constexpr long double kLimitBand = 0.005L;
 const QString kPreviousTermInX = QStringLiteral("A(X-1)");
 
 struct Term {
@@ -83,10 +86,15 @@ SequenceOutcome ComputeSequence(const SequenceInput& input, const std::function<
         return input.Recursive ? SubstitutePreviousTerm(text, QStringLiteral("K"), FloatToStr(previous)) : text;
     };
 
-    // Pass 1: convergence, the graph's points and the partial sum.
+    // Pass 1: convergence, the graph's points and the partial sum. Two last
+    // terms that differ by 0.01 at most are not enough for a limit (ln k
+    // grows by 0.001 there): the terms of the second half of the pass must
+    // also stay within half a unit of the second decimal of the last one.
     try {
         long double previous = input.Recursive ? input.StartValue : 0.0L;
         long double sum = 0;
+        long double lowest = 0, highest = 0;   // of the defined terms from k = end / 2 on
+        bool settling = false;
         for (int k = first; k <= end; ++k) {
             if (stopPolled && stopPolled()) {
                 out.Aborted = true;
@@ -100,11 +108,17 @@ SequenceOutcome ComputeSequence(const SequenceInput& input, const std::function<
             if (a.Defined) {
                 out.Indices << IntToStr(k);
                 out.Values << FloatToStr(a.Value);
+                if (2 * k >= end) {
+                    lowest = settling ? std::min(lowest, a.Value) : a.Value;
+                    highest = settling ? std::max(highest, a.Value) : a.Value;
+                    settling = true;
+                }
             }
             if (k == end) {
                 out.LastTerm = a.Value;
                 out.PartialSumText = input.PartialSum ? Fixed(sum, 12, 4) : QString();
-                if (std::fabs(diff) <= 0.01L && a.Defined) {
+                const bool settled = highest - a.Value <= kLimitBand && a.Value - lowest <= kLimitBand;
+                if (std::fabs(diff) <= 0.01L && a.Defined && settled) {
                     out.LimitText = Fixed(a.Value, 15, 2);
                 } else {
                     out.LimitText = QStringLiteral("divergent");

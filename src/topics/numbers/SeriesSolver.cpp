@@ -1,6 +1,7 @@
 #include "topics/numbers/SeriesSolver.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaEvaluator.h"
@@ -144,12 +145,17 @@ BrentResult BrentRoot(const QString& formula, int maxIter, long double low, long
     }
 }
 
-// The root the search gives: the only one, or the second of several.
-long double SearchedRoot(const QString& formula) {
+// The root of a search: the only one, or the second of several. `other`
+// gets the first of several, another value that fits as well.
+long double SearchedRoot(const QString& formula, std::optional<long double>& other) {
     const QStringList roots = SeriesRootSearch(formula);
     if (roots.isEmpty()) throw Failed{};
-    return StrToFloat(roots.size() == 1 ? roots[0] : roots[1]);
+    if (roots.size() == 1) return StrToFloat(roots[0]);
+    other = StrToFloat(roots[0]);
+    return StrToFloat(roots[1]);
 }
+
+QString SecondQuotientText(long double q) { return QStringLiteral("q = ") + R(q); }
 
 // n of a case that computes it: whole (then exactly that whole number) and positive.
 long double WholePositive(long double n) {
@@ -230,6 +236,7 @@ SeriesSolution SolveSeries(const SeriesInput& input) {
     };
     auto noResult = [&] {
         out.Status = SeriesStatus::NoResult;
+        out.SecondResult.clear();
         return out;
     };
     long double& A1 = v[kSeriesA1];
@@ -326,15 +333,25 @@ SeriesSolution SolveSeries(const SeriesInput& input) {
         // Geometric series.
         if (has({kSeriesA1, kSeriesN, kSeriesAn})) {
             if (n == 0 || n == 1) return noResult();
-            D = Power(Divide(an, a1), Divide(1, n - 1));
+            // q^(n-1) = a(n)/a(1): an odd whole root of a negative ratio is
+            // negative; an even one of a positive ratio has a negative twin.
+            const long double ratio = Divide(an, a1);
+            const long double exponent = n - 1;
+            const bool whole = exponent == std::floor(exponent);
+            const bool odd = whole && std::fmod(exponent, 2.0L) != 0;
+            D = ratio < 0 && odd ? -Power(-ratio, Divide(1, exponent)) : Power(ratio, Divide(1, exponent));
             if (D == 1) return noResult();
             S = Checked(Divide(Power(D, n) - 1, D - 1) * a1);
+            if (whole && !odd && D != 0) out.SecondResult = SecondQuotientText(-D);
             return solved(kSeriesStep, kSeriesSum);
         }
         if (has({kSeriesA1, kSeriesN, kSeriesSum})) {
             if (n == 0) return noResult();
+            std::optional<long double> other;
             D = SearchedRoot(FormulaNumber(a1) + QStringLiteral("*((X^") + FormulaNumber(n) + QStringLiteral("-1)/(X-1))-") +
-                             FormulaNumber(s));
+                                 FormulaNumber(s),
+                             other);
+            if (other) out.SecondResult = SecondQuotientText(*other);
             An = Checked(a1 * Power(D, n - 1));
             return solved(kSeriesStep, kSeriesAn);
         }
@@ -362,8 +379,11 @@ SeriesSolution SolveSeries(const SeriesInput& input) {
         }
         if (has({kSeriesN, kSeriesAn, kSeriesSum})) {
             if (n == 0) return noResult();
+            std::optional<long double> other;
             D = SearchedRoot(FormulaNumber(an) + QStringLiteral("/(X^(") + FormulaNumber(n) + QStringLiteral("-1))*((X^") +
-                             FormulaNumber(n) + QStringLiteral("-1)/(X-1))-") + FormulaNumber(s));
+                                 FormulaNumber(n) + QStringLiteral("-1)/(X-1))-") + FormulaNumber(s),
+                             other);
+            if (other) out.SecondResult = SecondQuotientText(*other);
             A1 = Divide(an, Power(D, n - 1));
             return solved(kSeriesStep, kSeriesA1);
         }
@@ -375,8 +395,10 @@ SeriesSolution SolveSeries(const SeriesInput& input) {
         }
         if (has({kSeriesAn, kSeriesSum, kSeriesStep})) {
             const QString q = FormulaNumber(dq);
+            std::optional<long double> otherCount;
             N = SearchedRoot(FormulaNumber(s) + QStringLiteral("/((") + q + QStringLiteral("^X-1)/(") + q +
-                             QStringLiteral("-1))*(") + q + QStringLiteral("^(X-1))-") + FormulaNumber(an));
+                             QStringLiteral("-1))*(") + q + QStringLiteral("^(X-1))-") + FormulaNumber(an),
+                             otherCount);
             // whole when the result text has no decimals or its first three are 0
             const QString text = R(N);
             const qsizetype sep = text.indexOf(NumberSeparator());

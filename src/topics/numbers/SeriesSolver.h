@@ -35,7 +35,8 @@ struct SeriesSolution {
     std::array<long double, 5> Values{};   // all five once solved
     std::array<int, 2> Computed{-1, -1};   // the indices of the two computed quantities
     QString Formula;                       // the term formula a(K)
-    QString SecondResult;                  // "n = ..." of a second whole root, else empty
+    QString SecondResult;                  // "n = ..." of a second whole count, "q = ..." of a
+                                           // second quotient that fits as well, else empty
 };
 
 // Whether n is a whole number: within a relative 1e-9 of one, so that

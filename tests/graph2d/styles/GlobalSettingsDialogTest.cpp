@@ -341,6 +341,10 @@ TEST_F(GlobalSettingsDialog, OriginalStateResetsTheFilesOnYesAndNothingOnNo) {
     });
     ASSERT_FALSE(boxes.Shown().empty());
     EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 155);
+    // The question names what is reset: the settings of the 2D graphs.
+    EXPECT_TRUE(boxes.Shown().back().Text.contains(
+        QStringLiteral("All settings for 2D-representations will be reset to installation condition.")))
+        << boxes.Shown().back().Text.toStdString();
     EXPECT_EQ(Bytes(globalPath), changedGlobal);
     EXPECT_EQ(Bytes(colourPath), changedColours);
     EXPECT_EQ(GraphPenColor, clLime);

@@ -261,11 +261,13 @@ TEST_P(PiecewisePanel, TheSliderRunsFromTheInitialValueInStepsOfTheStepWidth) {
         EXPECT_TRUE(Form322->Chb_Bereich->Checked());
         EXPECT_EQ(Form322->focusWidget(), Form322->Chb_Bereich);
         EXPECT_EQ(PiecewiseOffset, -5);
-        EXPECT_EQ(Form322->ScrollBar1->Min(), -100);
-        EXPECT_EQ(Form322->ScrollBar1->Max(), 100);
-        EXPECT_TRUE(Form322->RangeEdited);
+        // The slider is set up from the edits as the panel opens.
+        EXPECT_EQ(Form322->ScrollBar1->Min(), 0);
+        EXPECT_EQ(Form322->ScrollBar1->Max(), 101);
+        EXPECT_FALSE(Form322->RangeEdited);
 
-        // 0.1 from -5 to 5: the hundredth addition is still just below 5.
+        // 0.1 from -5 to 5: the hundredth addition is still just below 5;
+        // entering the slider keeps that.
         EnterSlider();
         EXPECT_EQ(Form322->ScrollBar1->Min(), 0);
         EXPECT_EQ(Form322->ScrollBar1->Max(), 101);

@@ -88,25 +88,25 @@ TEST_F(NewtonInterpolationWindow, TheSecondExampleShowsThePolynomialAndItsAnalys
         EXPECT_NEAR(NewtonLists[6]->at(0).toDouble(), -0.25, 1e-7);
         test::Snapshot(w, QStringLiteral("newton-example2"));
 
-        // "Delete" empties the results and the range and disables "Graph";
-        // the graph's lists keep their points.
+        // "Delete" empties the pairs and the results and disables "Graph";
+        // the analysis range goes back to its start values -10 .. 10; the
+        // graph's lists keep their points.
         test::Click(w, "Btn_Loeschen");
         EXPECT_FALSE(w.Btn_Graph->Enabled());
         EXPECT_TRUE(Lines(w.Lb_Nullstellen).isEmpty());
         EXPECT_TRUE(Lines(w.Memo1).isEmpty());
-        long double number = 0;
-        EXPECT_FALSE(TryStrToFloat(StripBlanks(w.Ed_Von->Text()), number)) << w.Ed_Von->Text().toStdString();
+        EXPECT_EQ(StripBlanks(w.Ed_Von->Text()), QStringLiteral("-10.000"));
+        EXPECT_EQ(StripBlanks(w.Ed_Bis->Text()), QStringLiteral("10.000"));
         EXPECT_EQ(NewtonLists[6]->size(), 1);
-        // Calculating without a range shows the polynomial and the
-        // conversion's message, and no analysis.
+        // New pairs calculate at once: the line through them, y = x + 1, and
+        // its zero -1.
         Pairs(w, {{"0", "1"}, {"1", "2"}, {"2", "3"}});
         const std::size_t before = boxes.Shown().size();
         test::Click(w, "Btn_Berechnen");
-        ASSERT_EQ(boxes.Shown().size(), before + 1);
-        EXPECT_TRUE(boxes.Shown().back().Text.contains(QStringLiteral("is not a valid")));
+        EXPECT_EQ(boxes.Shown().size(), before);
         EXPECT_EQ(Lines(w.Memo1), QStringList{QStringLiteral("1*X+1")});
         EXPECT_EQ(NewtonPolynomialText, QStringLiteral("+1*X+1"));
-        EXPECT_TRUE(Lines(w.Lb_Nullstellen).isEmpty());
+        EXPECT_EQ(Lines(w.Lb_Nullstellen), QStringList{"   ( -1 / 0 )"});
     });
 }
 

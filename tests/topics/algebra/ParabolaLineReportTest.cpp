@@ -86,9 +86,9 @@ TEST_F(ParabolaLineReport, PrintedToPdfWithADecimalComma) {
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("Quadratic functions"));
     EXPECT_EQ(lines[1], QStringLiteral("f1(x) = -0,4*X+1 f2(x) = -0,4*X^2+1*X+3"));
-    EXPECT_EQ(lines[2], QStringLiteral("FUNCTIONIAL ANALYSIS - FUNCTION 1"));
+    EXPECT_EQ(lines[2], QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 1"));
     test::ExpectInOrder(lines, {"Type: Straight line", "Equation: Y = -0,4*X+1", "Zero: Z1(2,5 / 0)",
-                                "FUNCTIONIAL ANALYSIS - FUNCTION 2", "Type: Parabola",
+                                "FUNCTIONAL ANALYSIS - FUNCTION 2", "Type: Parabola",
                                 "Vertex point: V(1,25 / 3,625)", "Discriminant: D= 9,0625",
                                 "Zeros: Z1(4,2604 / 0) , Z2(-1,7604 / 0)", "Opened downwards",
                                 "INTERSECTION POINTS OF BOTH FUNCTIONS", "Intersection point: IP1(4,58945 / -0,83578)",

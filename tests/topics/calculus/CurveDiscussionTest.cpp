@@ -70,8 +70,9 @@ TEST(CurveDiscussion, FindsTheKnownPointsOfSchoolFunctions) {
          {}, {pi}, {-pi}, {0, -2 * pi, 2 * pi}, "Asymmetrical"},
         {"1/(X-1.05)+2", -3, 3, 0.1L, {0.55L}, {1.05L}, {}, {}, {}, "Asymmetrical"},
         {"E^X", -2, 2, 0.1L, {}, {}, {}, {}, {}, "Asymmetrical"},
-        // A zero at the very start of the range is not searched.
-        {"X", 0, 1, 0.1L, {}, {}, {}, {}, {}, "Not even"},
+        // A zero at the very start of the range, and one within its first step.
+        {"X", 0, 1, 0.1L, {0}, {}, {}, {}, {}, "Not even"},
+        {"X+4.95", -5, 5, 0.1L, {-4.95L}, {}, {}, {}, {}, "Asymmetrical"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);

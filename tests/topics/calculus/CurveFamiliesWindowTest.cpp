@@ -581,6 +581,33 @@ TEST_F(CurveFamiliesWindow, APanelStepWiderThanItsRangeIsRefused) {
     EXPECT_EQ(message, 86);
 }
 
+// The slider steps p by the step width of the panel from the start: twenty
+// clicks on its right arrow give p = -5 + 20 * 0.1 = -3.
+TEST_F(CurveFamiliesWindow, TheSliderStepsByThePanelsStepWidthFromTheStart) {
+    QString label;
+    GraphSeen seen;
+    WithWindow(
+        {},
+        [](TForm25& w) {
+            Fill(w, w.Rb_Normal, "P*X", "", "", "", "-3", "3", "1");
+            w.RadioButton2->SetChecked(true);
+            test::Click(w, "Btn_Graph");
+        },
+        [&](test::ModalScript& modal) {
+            ExpectGraph(modal, seen, [&](TForm2&) {
+                ASSERT_NE(Form319, nullptr);
+                ScrollBar* slider = Form319->ScrollBar1;
+                const QPoint rightArrow(slider->width() - 4, slider->height() / 2);
+                for (int i = 0; i < 20; ++i) QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, rightArrow);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(slider->Position(), 20);
+                label = Form319->Label1->Caption();
+            });
+        });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(label.toStdString(), "-3.000");
+}
+
 TEST_F(CurveFamiliesWindow, TheExamplesWithParametersOpenThePanel) {
     const struct {
         const char* item;

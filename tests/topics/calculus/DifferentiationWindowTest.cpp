@@ -114,6 +114,41 @@ TEST_F(DifferentiationWindowTest, DiscussesTheParabola) {
     test::Snapshot(form, QStringLiteral("parabola"));
 }
 
+// The search covers the range from its first step on, and the function
+// character holds for the whole range: f(-x) = f(x) (or -f(x)) at every
+// abscissa searched, up to the rounding of the evaluator.
+TEST_F(DifferentiationWindowTest, SearchesTheWholeRangeAndJudgesTheCharacterOverIt) {
+    struct Case {
+        const char* formula;
+        const char* from;
+        const char* to;
+        QStringList zeros;
+        const char* character;
+    };
+    const Case cases[] = {
+        // x + 4.95 = 0 at x = -4.95, within the first step of the range.
+        {"X+4.95", "-5", "5", {"   ( -4.95000 / 0 )"}, "Asymmetrical"},
+        // 1/(-x) = -(1/x): symmetric to the origin, with the pole at 0.
+        {"1/X", "-5", "5", {" Pole : 0"}, "Not even"},
+        // sin(-x) = -sin(x); zeros at -pi, 0 and pi.
+        {"SIN(X)", "-4", "4", {"   ( -3.14159 / 0 )", "   ( 0 / 0 )", "   ( 3.14159 / 0 )"}, "Not even"},
+        // x^2 - x + 1 differs from x^2 + x + 1 wherever x is not 0, also
+        // when the range ends at 0; it has no zero.
+        {"X^2+X+1", "-3", "0", {QString::fromUtf16(kNoZerosLine)}, "Asymmetrical"},
+        // cos(-x) = cos(x); its zero -pi/2 on -3..0.
+        {"COS(X)", "-3", "0", {"   ( -1.57080 / 0 )"}, "Even"},
+    };
+    TForm111& form = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        Enter(form, c.formula, c.from, c.to);
+        test::Click(form, "Btn_Berechnen");
+        EXPECT_EQ(Lines(form.Lb_Nullstellen).join(u'|').toStdString(), c.zeros.join(u'|').toStdString());
+        EXPECT_EQ(form.Lbl_Eigenschaft->Caption().toStdString(), c.character);
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
 // Enter walks formula, range start, range end and back to the formula.
 TEST_F(DifferentiationWindowTest, EnterCyclesThroughTheInputs) {
     TForm111& form = Open();

@@ -83,6 +83,8 @@ TEST(IntegrationLinesOfThePageI, TextsOfTheResultLines) {
         QString actual;
         const char* expected;
     };
+    // x^2/100 from 0 to 20: 80/3. The rectangles' 22.8 is off by
+    // (80/3 - 22.8) / (80/3) = 0.145, the trapezoids' 26.8 by 0.005.
     const long double reference = 8000.0L / 300.0L;
     const Case cases[] = {
         {IntervalLine(QStringLiteral("  0.000"), QStringLiteral("20.000 "), 10),
@@ -90,13 +92,16 @@ TEST(IntegrationLinesOfThePageI, TextsOfTheResultLines) {
         {ReferenceLine(reference), " Integral : \t26.6667"},
         {ReferenceLine(-120000), " Integral : \tOVERFLOW"},
         {MethodLine(QStringLiteral(" Rectangular method: "), 22.8L, reference),
-         " Rectangular method: \t22.8000\t(Rel. error = 16.95906 %)"},
+         " Rectangular method: \t22.8000\t(Rel. error = 14.5 %)"},
         {MethodLine(QStringLiteral(" Trapezoidal method : "), 26.8L, reference),
-         " Trapezoidal method : \t26.8000\t(Rel. error = 0.49751 %)"},
+         " Trapezoidal method : \t26.8000\t(Rel. error = 0.5 %)"},
         {MethodLine(QStringLiteral(" Simpson method: "), reference, reference), " Simpson method: \t26.6667\t(Rel. error = 0 %)"},
         {MethodLine(QStringLiteral(" Simpson method: "), 120000, reference), " Simpson method: \tOVERFLOW"},
-        // Without a value there is no relative error to show.
-        {MethodLine(QStringLiteral(" Rectangular method: "), 0, reference), " Rectangular method: \t0.0000"},
+        // A value of 0 misses the whole integral; without an integral there
+        // is no relative error to show.
+        {MethodLine(QStringLiteral(" Rectangular method: "), 0, reference),
+         " Rectangular method: \t0.0000\t(Rel. error = 100 %)"},
+        {MethodLine(QStringLiteral(" Rectangular method: "), 22.8L, 0), " Rectangular method: \t22.8000"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual.toStdString(), c.expected);
 }

@@ -125,9 +125,9 @@ TEST_F(IntegrationMethodsWindow, TheNumericExampleComparesTheThreeRules) {
             QStringLiteral(" "),
             QStringLiteral(" Simpson method: \t26.6667\t(Rel. error = 0 %)"),
             QStringLiteral(" "),
-            QStringLiteral(" Rectangular method: \t22.8000\t(Rel. error = 16.95906 %)"),
+            QStringLiteral(" Rectangular method: \t22.8000\t(Rel. error = 14.5 %)"),
             QStringLiteral(" "),
-            QStringLiteral(" Trapezoidal method : \t26.8000\t(Rel. error = 0.49751 %)"),
+            QStringLiteral(" Trapezoidal method : \t26.8000\t(Rel. error = 0.5 %)"),
         };
         EXPECT_EQ(Lines(w.Lb_Ausgabe).join(u'|').toStdString(), expected.join(u'|').toStdString());
         EXPECT_NEAR(static_cast<double>(w.ReferenceIntegral()), 80.0 / 3.0, 1e-9);
@@ -144,11 +144,11 @@ TEST_F(IntegrationMethodsWindow, AKeyStopsOnlyTheRunningStage) {
         const QStringList expected{
             QStringLiteral(" Calculation aborted"),
             QStringLiteral(" "),
-            QStringLiteral(" Simpson method: \t26.6667\t(Rel. error = 100 %)"),
+            QStringLiteral(" Simpson method: \t26.6667"),
             QStringLiteral(" "),
-            QStringLiteral(" Rectangular method: \t22.8000\t(Rel. error = 100 %)"),
+            QStringLiteral(" Rectangular method: \t22.8000"),
             QStringLiteral(" "),
-            QStringLiteral(" Trapezoidal method : \t26.8000\t(Rel. error = 100 %)"),
+            QStringLiteral(" Trapezoidal method : \t26.8000"),
         };
         EXPECT_EQ(Lines(w.Lb_Ausgabe).join(u'|').toStdString(), expected.join(u'|').toStdString());
         EXPECT_FALSE(w.Busy);

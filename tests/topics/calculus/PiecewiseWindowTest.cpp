@@ -401,5 +401,27 @@ TEST_F(PiecewiseWindow, ThePanelsSliderMovesTheParameterOfThePieces) {
     EXPECT_EQ(Form322, nullptr);
 }
 
+// The slider steps the parameter by the panel's step width from the start:
+// twenty clicks on its right arrow give -5 + 20 * 0.1 = -3.
+TEST_F(PiecewiseWindow, TheSliderStepsByThePanelsStepWidthFromTheStart) {
+    QString label;
+    GraphSeen seen;
+    WithWindow([](TForm117& w) { test::Trigger(w, "Beispiel31"); },
+               [&](test::ModalScript& modal) {
+                   ExpectGraph(modal, seen, [&](TForm2&) {
+                       ASSERT_NE(Form322, nullptr);
+                       ScrollBar* slider = Form322->ScrollBar1;
+                       const QPoint rightArrow(slider->width() - 4, slider->height() / 2);
+                       for (int i = 0; i < 20; ++i)
+                           QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, rightArrow);
+                       QCoreApplication::processEvents();
+                       EXPECT_EQ(slider->Position(), 20);
+                       label = Form322->Label1->Caption();
+                   });
+               });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(label.toStdString(), "-3.000");
+}
+
 }  // namespace
 }  // namespace kv

@@ -179,7 +179,10 @@ TEST(ZeroMethods, LogNumberTexts) {
         bool zero;
     };
     const Case cases[] = {
-        {1.41421356L, "1.414210", false}, {-1.41421356L, "-1.414210", false}, {123.456789L, "123.457000", false},
+        // Every decimal shown is the value's: sqrt 2 = 1.41421356..., and the
+        // sixth bisection midpoint of [1, 2] is 1.421875 exactly.
+        {1.41421356L, "1.414214", false}, {-1.41421356L, "-1.414214", false}, {123.456789L, "123.456789", false},
+        {1.421875L, "1.421875", false},   {-0.021728515625L, "-0.021729", false},
         {0.000001L, "0.000001", false},   {0, "0.000000", true},               {4e-7L, "0.000000", true},
         {-4e-7L, "-0.000000", true},      {-1e-15L, "-0.000000", true},         {-6e-7L, "-0.000001", false},
     };
@@ -233,7 +236,8 @@ TEST(ZeroSlot, FirstExampleShowsBrentAndBisection) {
     Slot slot("X^2-2", -2, -0.5L);
     const QStringList brent = ZeroSlotLines(kZeroBrent, slot.run);
     ASSERT_GE(brent.size(), 2);
-    EXPECT_TRUE(brent.last().startsWith(IntToStr(brent.size()) + QString(10, u' ') + QStringLiteral("-1.414210\t")))
+    // -sqrt 2 = -1.41421356...
+    EXPECT_TRUE(brent.last().startsWith(IntToStr(brent.size()) + QString(10, u' ') + QStringLiteral("-1.414214\t")))
         << brent.last().toStdString();
     EXPECT_TRUE(brent.first().startsWith(u"1          "));
 
@@ -245,7 +249,8 @@ TEST(ZeroSlot, FirstExampleShowsBrentAndBisection) {
     const QString lastMidpoint = slot.Xs(kZeroBisection).last();
     EXPECT_TRUE(bisection.last().startsWith(IntToStr(bisection.size()) + QString(10, u' ') + lastMidpoint))
         << bisection.last().toStdString();
-    EXPECT_EQ(lastMidpoint, QStringLiteral("-1.414210"));
+    // The halvings of [-2, -0.5] end at -5931641 / 2^22 = -1.41421342...
+    EXPECT_EQ(lastMidpoint, QStringLiteral("-1.414213"));
     // Lines are numbered 1, 2, 3 ... without a gap.
     for (qsizetype i = 0; i < bisection.size(); ++i) EXPECT_TRUE(bisection[i].startsWith(IntToStr(i + 1) + u' '));
 }

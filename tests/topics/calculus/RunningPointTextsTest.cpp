@@ -1,6 +1,6 @@
 // What the running point shows beside itself, without windows: the tangent
-// and normal at the point of the graph (values by the forward difference
-// quotient with the evaluator's ten decimals, computed by hand), the upright
+// and normal at the point of the graph (values at the derivative known in
+// closed form, computed by hand), the upright
 // normal of a horizontal tangent, points where the slope cannot be computed,
 // the text block of a frame in both decimal separators, and the captions of
 // a frame along a parametric and a polar curve.
@@ -33,11 +33,12 @@ TEST(RunningPointTexts, TangentAndNormalAtThePoint) {
         long double slope, intercept, normalSlope, normalIntercept, alpha, beta;
         bool normalDrawn;
     } cases[] = {
-        // (1.0000001^2 - 1) / 1e-7 = 2.0000001, kept to ten decimals: 2.
+        // (x^2)' = 2x = 2 at 1.
         {"X^2", 1, 2, -1, -0.5L, 1.5L, 63.43494882L, -26.56505118L, true},
-        // sin 1 = 0.8414709848 and sin(1 + 1e-7) to ten decimals give 0.54
-        // (cos 1 would be 0.540302).
-        {"SIN(X)", 1, 0.54L, 0.3014709848L, -1.8518518519L, 2.6933228367L, 28.36904629L, -61.63095371L, true},
+        // (sin x)' = cos x: cos 1 = 0.5403023059, intercept sin 1 - cos 1 =
+        // 0.3011686789, normal -1/cos 1 = -1.8508157177 through sin 1 + 1/cos 1
+        // = 2.6922867025, angles 28.3824550° and -61.6175450°.
+        {"SIN(X)", 1, 0.5403023059L, 0.3011686789L, -1.8508157177L, 2.6922867025L, 28.38245498L, -61.61754502L, true},
         // A constant: a horizontal tangent, its normal the slope 1e8 upright.
         {"1", 2, 0, 1, 1e8L, 1 - 2e8L, 0, 89.99999943L, false},
         // Not defined at the point, and a pole beside it: nothing computed.

@@ -1,8 +1,9 @@
 // The tangent and normal at a position, without the window: the values and
-// equations the forward difference quotient gives with the evaluator's ten
-// decimals, the missing normal of a horizontal tangent, an undefined value,
+// equations at the derivative known in closed form, the missing normal of a horizontal tangent, an undefined value,
 // and the number texts in both decimal separators.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/formula/FormulaState.h"
 #include "support/TestHooks.h"
@@ -26,19 +27,21 @@ TEST(TangentNormalCalc, ListsValueSlopeAndBothLines) {
         QStringList memo;
         bool horizontal;
     } cases[] = {
-        // cos 1 = 0.540302, but the quotient of two ten-decimal values with
-        // the step 1e-7 resolves the slope only to about 0.001.
+        // sin 1 = 0.8414709848 and (sin x)' = cos x: cos 1 = 0.5403023059,
+        // intercept sin 1 - cos 1, normal slope -1/cos 1 = -1.8508157177 and
+        // intercept sin 1 + 1/cos 1 = 2.6922867025; the angles are
+        // arctan(cos 1) = 28.3824550° and -61.6175450°.
         {"SIN(X)", 1, "    1.000",
          Lines({" Values at analysed pos. X = 1:", " ", " ", " Function value f(x0) = 0.841471",
-                " Function value of the 1st derivative f´(x0) = 0.540000", " ",
-                " Slope angle of the tangent: 28.369 °", " Equation of the tangent: Y = 0.540000*X+0.301471", " ",
-                " Slope angle of the normal: -61.631 °", " Equation of the normal: Y = -1.851852*X+2.693323"}),
+                " Function value of the 1st derivative f´(x0) = 0.540302", " ",
+                " Slope angle of the tangent: 28.382 °", " Equation of the tangent: Y = 0.540302*X+0.301169", " ",
+                " Slope angle of the normal: -61.618 °", " Equation of the normal: Y = -1.850816*X+2.692287"}),
          false},
         {"-X^2+1", -0.1L, "-0.100",
          Lines({" Values at analysed pos. X = -0.1:", " ", " ", " Function value f(x0) = 0.990000",
                 " Function value of the 1st derivative f´(x0) = 0.200000", " ",
                 " Slope angle of the tangent: 11.310 °", " Equation of the tangent: Y = 0.200000*X+1.010000", " ",
-                " Slope angle of the normal: -78.690 °", " Equation of the normal: Y = -5.000002*X+0.490000"}),
+                " Slope angle of the normal: -78.690 °", " Equation of the normal: Y = -5.000000*X+0.490000"}),
          false},
         // A line through the origin has no intercept in the tangent's
         // equation; the normal's always shows its sign.
@@ -73,10 +76,10 @@ TEST(TangentNormalCalc, ListsValueSlopeAndBothLines) {
 TEST(TangentNormalCalc, TheLineTermsAreWhatTheGraphDraws) {
     RadianMode = 1;
     const TangentNormalOutcome out = ComputeTangentNormal(QStringLiteral("SIN(X)"), 1, QStringLiteral("1"));
-    EXPECT_EQ(out.TangentTerm, QStringLiteral("0.540000*X+0.301471"));
-    EXPECT_EQ(out.NormalTerm, QStringLiteral("-1.851852*X+2.693323"));
-    EXPECT_NEAR(static_cast<double>(out.Slope), 0.54, 5e-4);
-    EXPECT_NEAR(static_cast<double>(out.Intercept), 0.841471 - 0.54, 5e-4);
+    EXPECT_EQ(out.TangentTerm, QStringLiteral("0.540302*X+0.301169"));
+    EXPECT_EQ(out.NormalTerm, QStringLiteral("-1.850816*X+2.692287"));
+    EXPECT_NEAR(static_cast<double>(out.Slope), std::cos(1.0), 1e-9);
+    EXPECT_NEAR(static_cast<double>(out.Intercept), std::sin(1.0) - std::cos(1.0), 1e-9);
     EXPECT_NEAR(static_cast<double>(out.NormalSlope * out.Slope), -1, 1e-12);
 
     const TangentNormalOutcome flat = ComputeTangentNormal(QStringLiteral("3"), 1, QStringLiteral("1"));
@@ -151,7 +154,7 @@ TEST(TangentNormalCalc, NumbersFollowTheDecimalSeparator) {
     const TangentNormalOutcome out = ComputeTangentNormal(QStringLiteral("SIN(X)"), 1, QStringLiteral("1,000"));
     ASSERT_GE(out.MemoLines.size(), 8);
     EXPECT_EQ(out.MemoLines[0], QStringLiteral(" Values at analysed pos. X = 1:"));
-    EXPECT_EQ(out.MemoLines[7], QStringLiteral(" Equation of the tangent: Y = 0,540000*X+0,301471"));
+    EXPECT_EQ(out.MemoLines[7], QStringLiteral(" Equation of the tangent: Y = 0,540302*X+0,301169"));
 }
 
 }  // namespace

@@ -102,12 +102,54 @@ TEST_F(TangentNormalWindow, TheFirstExampleListsTangentAndNormal) {
         test::Snapshot(w, QStringLiteral("example1"));
     });
     EXPECT_TRUE(startState);
+    // sin 1 = 0.8414709848, cos 1 = 0.5403023059: the tangent's intercept
+    // sin 1 - cos 1 = 0.3011686789 and angle arctan(cos 1) = 28.3824550°; the
+    // normal's slope -1/cos 1 = -1.8508157177, its intercept sin 1 + 1/cos 1
+    // = 2.6922867025 and its angle -61.6175450°.
     EXPECT_EQ(memo, (QStringList{" Values at analysed pos. X = 1:", " ", " ", " Function value f(x0) = 0.841471",
-                                 QString::fromUtf8(" Function value of the 1st derivative f´(x0) = 0.540000"), " ",
-                                 QString::fromUtf8(" Slope angle of the tangent: 28.369 °"),
-                                 " Equation of the tangent: Y = 0.540000*X+0.301471", " ",
-                                 QString::fromUtf8(" Slope angle of the normal: -61.631 °"),
-                                 " Equation of the normal: Y = -1.851852*X+2.693323"}));
+                                 QString::fromUtf8(" Function value of the 1st derivative f´(x0) = 0.540302"), " ",
+                                 QString::fromUtf8(" Slope angle of the tangent: 28.382 °"),
+                                 " Equation of the tangent: Y = 0.540302*X+0.301169", " ",
+                                 QString::fromUtf8(" Slope angle of the normal: -61.618 °"),
+                                 " Equation of the normal: Y = -1.850816*X+2.692287"}));
+}
+
+// The slope shown is f'(x0) to all of its six decimals, and so are the two
+// line equations built from it.
+TEST_F(TangentNormalWindow, TheSlopeAndTheLinesAreRightToTheirLastDecimal) {
+    const struct {
+        const char* formula;
+        const char* position;
+        const char* slope;
+        const char* tangent;
+        const char* normal;
+    } cases[] = {
+        // (sin x)' = cos x at 1.
+        {"SIN(X)", "1", "0.540302", "Y = 0.540302*X+0.301169", "Y = -1.850816*X+2.692287"},
+        // (e^x)' = e^x: e^2 = 7.3890560989; the tangent's intercept
+        // e^2 - 2e^2 = -e^2; the normal -x/e^2 + e^2 + 2/e^2.
+        {"E^X", "2", "7.389056", "Y = 7.389056*X-7.389056", "Y = -0.135335*X+7.659727"},
+        // (-x^2 + 1)' = -2x = 0.2 at -0.1: the normal's slope is -1/0.2 = -5,
+        // through (-0.1 | 0.99): intercept 0.99 - 0.5 = 0.49.
+        {"-X^2+1", "-0.1", "0.200000", "Y = 0.200000*X+1.010000", "Y = -5.000000*X+0.490000"},
+        // (x^4)' = 4x^3 = 108 at 3; tangent 108x - 243, normal -x/108 + 81 + 3/108.
+        {"X^4", "3", "108.000000", "Y = 108.000000*X-243.000000", "Y = -0.009259*X+81.027778"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        QStringList memo;
+        WithWindow([&](TForm55& w) {
+            test::SetText(w, "Ed_Formel", QString::fromLatin1(c.formula));
+            test::SetText(w, "Ed_X", QString::fromLatin1(c.position));
+            test::Click(w, "Btn_Berechnen");
+            memo = MemoLines(w);
+        });
+        ASSERT_EQ(memo.size(), 11);
+        EXPECT_EQ(memo[4].toStdString(), (QStringLiteral(" Function value of the 1st derivative f\u00B4(x0) = ") +
+                                          QString::fromLatin1(c.slope)).toStdString());
+        EXPECT_EQ(memo[7].toStdString(), std::string(" Equation of the tangent: ") + c.tangent);
+        EXPECT_EQ(memo[10].toStdString(), std::string(" Equation of the normal: ") + c.normal);
+    }
 }
 
 TEST_F(TangentNormalWindow, RefusesFunctionsItCannotUse) {
@@ -188,8 +230,8 @@ TEST_F(TangentNormalWindow, TheGraphGetsTheFunctionAndTheTickedLines) {
         bool normalTickedAfter;
     } cases[] = {
         {"SIN(X)", "1", true, true, true,
-         {"SIN(X)", "0.540000*X+0.301471", "-1.851852*X+2.693323", "SIN(X)"}, {"0", "1", "2", "3"}, true},
-        {"SIN(X)", "1", false, true, false, {"SIN(X)", "-1.851852*X+2.693323"}, {"0", "2"}, true},
+         {"SIN(X)", "0.540302*X+0.301169", "-1.850816*X+2.692287", "SIN(X)"}, {"0", "1", "2", "3"}, true},
+        {"SIN(X)", "1", false, true, false, {"SIN(X)", "-1.850816*X+2.692287"}, {"0", "2"}, true},
         // A horizontal tangent has no normal: the box is unticked.
         {"3", "2", true, true, false, {"3", "3.000000"}, {"0", "1"}, false},
     };
@@ -347,7 +389,7 @@ TEST_F(TangentNormalWindow, TheGraphicExamplesTickWhatTheyShow) {
         QStringList formulas;
         std::uint8_t showText;
     } cases[] = {
-        {"Beispiel2", {"SIN(X)", "0.540000*X+0.301471", "-1.851852*X+2.693323"}, 0},
+        {"Beispiel2", {"SIN(X)", "0.540302*X+0.301169", "-1.850816*X+2.692287"}, 0},
         {"Beispiel4", {"X^3/2", "1.500000*X-1.000000", "-0.666667*X+1.166667", "X^3/2"}, 1},
         // The graph layouts show the second example.
         {"GraphLayout11", {"X^3/2", "1.500000*X-1.000000", "-0.666667*X+1.166667", "X^3/2"}, 1},

@@ -90,7 +90,7 @@ TEST_F(TangentReport, ThePrintedPageReadsInOrder) {
                                QString::fromUtf8("Slope angle of the tangent: 11.310 °"),
                                QStringLiteral("Equation of the tangent: Y = 0.200000*X+1.010000"),
                                QString::fromUtf8("Slope angle of the normal: -78.690 °"),
-                               QStringLiteral("Equation of the normal: Y = -5.000002*X+0.490000")};
+                               QStringLiteral("Equation of the normal: Y = -5.000000*X+0.490000")};
     qsizetype at = 0;
     for (const QString& line : expected) {
         const qsizetype found = lines.indexOf(line, at);

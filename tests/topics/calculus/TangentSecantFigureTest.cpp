@@ -97,6 +97,18 @@ TEST_F(TangentSecantFigure, TheTangentAtPAndItsTriangle) {
     EXPECT_EQ(At(1.9L, 2.2L), clBlue);
 }
 
+// The tangent of sin x at P = 1 has the slope cos 1 = 0.5403023 and the
+// intercept sin 1 - cos 1 = 0.3011687, at the angle arctan(cos 1) = 28.3825°.
+TEST_F(TangentSecantFigure, TheTangentHasTheSlopeOfTheDerivative) {
+    TangentSecantOptions o = Square(1, 2, true);
+    o.Function = QStringLiteral("SIN(X)");
+    const Texts texts = PaintTangentSecant(bitmap_.Canvas(), o);
+    ASSERT_EQ(texts.size(), 9u);
+    EXPECT_EQ(texts[6], (TangentSecantText{150, QStringLiteral("Slope of tangent mt = 0.540")}));
+    EXPECT_EQ(texts[7], (TangentSecantText{170, QStringLiteral("Angle of tangent = 28.382 \u00B0")}));
+    EXPECT_EQ(texts[8], (TangentSecantText{190, QStringLiteral("Tangent : Y = 0.5403*X+0.30117"), clBlue}));
+}
+
 TEST_F(TangentSecantFigure, WithoutASecantSlopeTheTangentStandsForIt) {
     const struct {
         const char* what;

@@ -132,26 +132,31 @@ TEST_F(TaylorWindow, ListsThePolynomialsOfOrdersOneToSix) {
 
 // Message 74 for an empty or malformed function; the "too complex" line for
 // the names the library is not given and for expansions it cannot carry
-// out. Nothing typed is lost and no line shows a value that is no number.
+// out; a function without a value at the point says so. Nothing typed is
+// lost and no line shows a value that is no number.
 TEST_F(TaylorWindow, RefusesBadInput) {
     const QString tooComplex = QString::fromLatin1(kTaylorTooComplex);
+    const QString notDefined = QStringLiteral("Function not defined at this x-value");
     const struct {
         const char* name;
         const char* start;
         const char* f;
         bool message;
+        bool undefined;   // the line says that f has no value at the point
     } cases[] = {
-        {"empty", "0", "", true},
-        {"blanks", "0", "   ", true},
-        {"letters", "0", "ABC", true},
-        {"malformed", "0", "SIN(X", true},
-        {"number beyond range", "0", "1E4000*X", true},
-        {"square root", "0", "SQRT(X+1)", false},
-        {"secant", "0", "SEC(X)", false},
-        {"pole at the point", "0", "1/X", false},
-        {"logarithm at 0", "0", "LN(X)", false},
-        {"undefined everywhere", "0", "LN(-1-X^2)", false},
-        {"empty start", "", "SIN(X)", false},
+        {"empty", "0", "", true, false},
+        {"blanks", "0", "   ", true, false},
+        {"letters", "0", "ABC", true, false},
+        {"malformed", "0", "SIN(X", true, false},
+        {"number beyond range", "0", "1E4000*X", true, false},
+        {"square root", "0", "SQRT(X+1)", false, false},
+        {"secant", "0", "SEC(X)", false, false},
+        // 1/0, ln 0 and ln(-1 - x^2) have no value.
+        {"pole at the point", "0", "1/X", false, true},
+        {"logarithm at 0", "0", "LN(X)", false, true},
+        {"logarithm at -2", "-2", "LN(X)", false, true},
+        {"undefined everywhere", "0", "LN(-1-X^2)", false, true},
+        {"empty start", "", "SIN(X)", false, false},
     };
     WithWindow([&](TForm240& w) {
         for (const auto& c : cases) {
@@ -173,7 +178,9 @@ TEST_F(TaylorWindow, RefusesBadInput) {
                     << box.Text.toStdString();
                 EXPECT_TRUE(Lines(w).isEmpty());
             } else {
-                EXPECT_EQ(Lines(w), QStringList{tooComplex});
+                EXPECT_EQ(Lines(w), QStringList{c.undefined ? notDefined : tooComplex});
+                if (QLatin1String(c.name) == QLatin1String("logarithm at 0"))
+                    test::Snapshot(w, QStringLiteral("taylor-not-defined"));
             }
             EXPECT_FALSE(w.TaylorValid);
             EXPECT_EQ(w.Ed_Formel->Text(), QString::fromLatin1(c.f));

@@ -128,8 +128,6 @@ TEST_F(UpperLowerSumsWindow, CalculateListsBothSumsTheirMeanAndTheirDifference) 
         {"X^2", "0", "2", 20, 2.87, 2.47},
         // A decreasing function: the left ends give the upper sum.
         {"4-X", "0", "4", 4, 10, 6},
-        // A range given backwards: the rectangles run from 2 over the length 2.
-        {"X", "2", "0", 2, 7, 5},
     };
     TForm32& w = Open();
     for (const Case& c : cases) {
@@ -143,7 +141,7 @@ TEST_F(UpperLowerSumsWindow, CalculateListsBothSumsTheirMeanAndTheirDifference) 
         EXPECT_NEAR(Value(w.Lb_Oben, QStringLiteral(" Error on interval D = O - U:")), c.upper - c.lower, 1e-6);
         EXPECT_EQ(SumsResultLines, Lines(w.Lb_Oben));
     }
-    EXPECT_EQ(Lines(w.Lb_Oben)[0], QStringLiteral(" Upper sum O: \t7.000000"));
+    EXPECT_EQ(Lines(w.Lb_Oben)[0], QStringLiteral(" Upper sum O: \t10.000000"));
     test::Snapshot(w, QStringLiteral("sums-window"));
     EXPECT_EQ(Lines(w.Lb_Oben)[2], QStringLiteral(" "));
     EXPECT_TRUE(boxes_.Shown().empty());
@@ -181,24 +179,27 @@ TEST_F(UpperLowerSumsWindow, TheOrientedAreaIsSimpsonsOverTheIntegrationLimits) 
 
 TEST_F(UpperLowerSumsWindow, RefusedInputsShowTheirMessageAndListNothing) {
     struct Case {
-        const char *f, *x1, *x2;
+        const char *f, *x1, *x2, *a, *b;
         int message;
         const char* argument;
     };
     const Case cases[] = {
-        {"", "-5", "5", 76, ""},
-        {"SIN(X", "-5", "5", 74, "Function f(x)"},
-        {"X*Y", "-5", "5", 74, "Function f(x)"},
-        {"X", "5", "5", 85, "x"},
-        {"X", "5", "-5", 85, "x"},
+        {"", "-5", "5", "0", "2", 76, ""},
+        {"SIN(X", "-5", "5", "0", "2", 74, "Function f(x)"},
+        {"X*Y", "-5", "5", "0", "2", 74, "Function f(x)"},
+        {"X", "5", "5", "0", "2", 85, "x"},
+        {"X", "5", "-5", "0", "2", 85, "x"},
+        // A range of the sums that does not rise, as the graph refuses it.
+        {"X", "-5", "5", "2", "0", 85, "x"},
+        {"X", "-5", "5", "1", "1", 85, "x"},
     };
     TForm32& w = Open();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.f);
+        SCOPED_TRACE(testing::Message() << c.f << " " << c.a << ".." << c.b);
         w.Lb_Oben->Items().Add(QStringLiteral("old"));
         w.Lb_Ausgabe->Items().Add(QStringLiteral("old"));
-        Inputs(w, QString::fromLatin1(c.f), QStringLiteral("0"), QStringLiteral("2"), 4, QString::fromLatin1(c.x1),
-               QString::fromLatin1(c.x2));
+        Inputs(w, QString::fromLatin1(c.f), QString::fromLatin1(c.a), QString::fromLatin1(c.b), 4,
+               QString::fromLatin1(c.x1), QString::fromLatin1(c.x2));
         const std::size_t before = boxes_.Shown().size();
         test::Click(w, "Btn_Berechnen");
         ASSERT_EQ(boxes_.Shown().size(), before + 1);

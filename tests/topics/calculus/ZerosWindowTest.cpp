@@ -105,14 +105,14 @@ TEST_F(ZerosWindow, BothListsShowTheStepsOfTheirMethods) {
         EXPECT_EQ(w.Ed_Formel->Text(), QStringLiteral("X^2-2"));
         const QStringList brent = Lines(w.Lb_Links), bisection = Lines(w.Lb_Rechts);
         ASSERT_GE(brent.size(), 2);
-        EXPECT_TRUE(brent.last().startsWith(IntToStr(brent.size()) + QString(10, u' ') + QStringLiteral("-1.414210\t")))
+        EXPECT_TRUE(brent.last().startsWith(IntToStr(brent.size()) + QString(10, u' ') + QStringLiteral("-1.414214\t")))
             << brent.last().toStdString();
         ASSERT_GE(bisection.size(), 3);
         EXPECT_EQ(bisection.first(), QStringLiteral("1          -2.000000\t2.000000"));
         // The graph's points: one per logged line of each method, none of the others.
         EXPECT_EQ(ZeroSearchLists[2 * kZeroBrent]->size(), brent.size());
         EXPECT_EQ(ZeroSearchLists[2 * kZeroBisection]->size(), bisection.size() - 2);
-        EXPECT_EQ(ZeroSearchLists[2 * kZeroBrent]->last(), QStringLiteral("-1.414210"));
+        EXPECT_EQ(ZeroSearchLists[2 * kZeroBrent]->last(), QStringLiteral("-1.414214"));   // -sqrt 2
         EXPECT_TRUE(ZeroSearchLists[2 * kZeroNewton]->isEmpty());
         test::Snapshot(w, QStringLiteral("brent-bisection"));
 
@@ -137,6 +137,20 @@ TEST_F(ZerosWindow, BothListsShowTheStepsOfTheirMethods) {
         EXPECT_EQ(Lines(w.Lb_Links), QStringList{QStringLiteral("Function not defined at x0")});
     });
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Every decimal shown is the value's: the sixth halving of [1, 2] for
+// x^2 - 2 is 1.421875 with the value 1.421875^2 - 2 = 0.021728515625, and
+// Newton's third point from 1 is 17/12 = 1.4166667 with the value 1/144.
+TEST_F(ZerosWindow, TheListsShowTheirNumbersToTheirSixthDecimal) {
+    WithWindow([](TForm39& w) {
+        Calculate(w, QStringLiteral("X^2-2"), QStringLiteral("1"), QStringLiteral("2"), kZeroBisection, kZeroNewton);
+        const QStringList bisection = Lines(w.Lb_Links), newton = Lines(w.Lb_Rechts);
+        ASSERT_GE(bisection.size(), 7);
+        EXPECT_EQ(bisection[6].toStdString(), "7          1.421875\t0.021729");
+        ASSERT_GE(newton.size(), 3);
+        EXPECT_EQ(newton[2].toStdString(), "3          1.416667\t0.006944");
+    });
 }
 
 TEST_F(ZerosWindow, RefusesBadInputsWithItsMessages) {
@@ -213,7 +227,7 @@ TEST_F(ZerosWindow, GraphHandsOverTheFunctionAndRangeAndResetsTheMethodsAfterwar
     EXPECT_EQ(marker1, -2.0);
     EXPECT_EQ(marker2, -0.5);
     ASSERT_FALSE(pointsSeen.isEmpty());
-    EXPECT_EQ(pointsSeen.last(), QStringLiteral("-1.414210"));
+    EXPECT_EQ(pointsSeen.last(), QStringLiteral("-1.414214"));   // -sqrt 2
     EXPECT_EQ(GraphItemList, nullptr);
 }
 
@@ -261,10 +275,11 @@ TEST_F(ZerosWindow, NumericExamplesFillTheInputsAndCalculate) {
         bool marks[4];           // Zeigen1, Text1, Zeigen2, Text2
         const char* lastLeftX;   // x of the left list's last line
     };
+    // The zeros: -sqrt 2 = -1.4142136, arcsin 0.1 = 0.1001674 and 10/e = 3.6787944.
     const Case cases[] = {
-        {"Bsp1_Num", "X^2-2", kZeroBrent, kZeroBisection, {true, false, false, false}, "-1.414210"},
+        {"Bsp1_Num", "X^2-2", kZeroBrent, kZeroBisection, {true, false, false, false}, "-1.414214"},
         {"Bsp2_Num", "3*SIN(X)-0.3", kZeroNewton, kZeroRegulaFalsi, {true, false, false, false}, "0.100167"},
-        {"Bsp3_Num", "2+LN(0.1*X)-1", kZeroSecant, kZeroBisection, {false, false, true, false}, "3.678790"},
+        {"Bsp3_Num", "2+LN(0.1*X)-1", kZeroSecant, kZeroBisection, {false, false, true, false}, "3.678794"},
     };
     WithWindow([&cases](TForm39& w) {
         for (const Case& c : cases) {
@@ -292,7 +307,7 @@ TEST_F(ZerosWindow, ExamplesWriteTheLocalesDecimalSeparator) {
         test::Trigger(w, "Bsp1_Num");
         EXPECT_EQ(StripBlanks(w.Ed_Bis->Text()), QStringLiteral("-0,500"));
         ASSERT_GT(w.Lb_Links->count(), 1);
-        EXPECT_TRUE(w.Lb_Links->item(w.Lb_Links->count() - 1)->text().contains(QStringLiteral("-1,414210\t")));
+        EXPECT_TRUE(w.Lb_Links->item(w.Lb_Links->count() - 1)->text().contains(QStringLiteral("-1,414214\t")));
     });
 }
 

@@ -256,6 +256,44 @@ TEST_F(SequencesWindow, NumbersWiderThanTheirColumnKeepTheirExponent) {
     EXPECT_TRUE(list.item(14)->text().endsWith(u"E15")) << list.item(14)->text().toStdString();
 }
 
+// A limit is shown only where the terms have settled: those of the second
+// half of the convergence pass stay within half a unit of the last decimal
+// shown. Two last terms that differ by little are not enough.
+TEST_F(SequencesWindow, ShowsALimitOnlyWhereTheTermsSettle) {
+    struct Case {
+        std::uint8_t recursive;
+        const char* formula;
+        const char* startValue;
+        const char* limit;
+    };
+    const Case cases[] = {
+        // ln k grows beyond every bound, though ln 1000 - ln 999 = 0.001.
+        {0, "LN(K)", "", "divergent"},
+        // ln ln (k+1) too, by about 1/(k ln k) a term.
+        {0, "LN(LN(K+1))", "", "divergent"},
+        // (1 + 1/k)^k -> e = 2.71828..., k/(k+1) -> 1, 1/k -> 0.
+        {0, "(1+1/K)^K", "", "2.72"},
+        {0, "K/(K+1)", "", "1.00"},
+        {0, "1/K", "", "0.00"},
+        // The harmonic series 1 + 1/2 + ... + 1/k grows like ln k.
+        {1, "A(K-1)+1/K", "1", "divergent"},
+        // a(k) = a(k-1)/2 + 1 from 0 -> 2.
+        {1, "A(K-1)/2+1", "0", "2.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        Open(c.recursive);
+        Form124->Ed_Formel->SetText(QString::fromLatin1(c.formula));
+        if (c.recursive) Form124->Ed_A1->SetText(QString::fromLatin1(c.startValue));
+        test::Click(*Form124, "Btn_Ebene_Berechnen");
+        EXPECT_EQ(Form124->Lbl_Lim->Caption().toStdString(), c.limit);
+        EXPECT_EQ(SequenceComputed, std::string(c.limit) == "divergent" ? 0 : 1);
+        Form124->Free();
+        test::ProcessDeferredDeletes();
+    }
+    EXPECT_TRUE(boxes_.Shown().empty());
+}
+
 TEST_F(SequencesWindow, AnEmptyIndexIsRefusedWithAMessage) {
     Open(0);
     Form124->Ed_Formel->SetText(QStringLiteral("K"));

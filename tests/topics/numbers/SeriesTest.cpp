@@ -332,6 +332,46 @@ TEST_F(ArithmeticGeometricSeriesWindow, TheSecondWholeCountIsShown) {
     });
 }
 
+// A quotient q that is an even root has its negative twin: q^4 = 16 for
+// q = 2 and q = -2; an odd root of a negative ratio is negative: q^3 = -8
+// for q = -2, with 1 - 2 + 4 - 8 = -5; and 1 + q + q^2 = 7 for q = 2 and
+// q = -3.
+TEST_F(ArithmeticGeometricSeriesWindow, ASecondQuotientIsShown) {
+    const struct {
+        const char *a1, *an, *n, *s;
+        const char* q;
+        const char* sum;    // nullptr where it is given
+        const char* second;  // nullptr: none
+    } cases[] = {
+        {"1", "16", "5", "", "2", "31", "q = -2"},
+        {"1", "-8", "4", "", "-2", "-5", nullptr},
+        {"1", "", "3", "7", "2", nullptr, "q = -3"},
+        {"3", "", "4", "45", "2", nullptr, nullptr},
+    };
+    WithWindow([&](TForm222& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.a1 << " " << c.an << " " << c.n << " " << c.s);
+            test::Click(w, "Btn_Loeschen");
+            w.Rb_2->SetChecked(true);
+            w.Ed_A1_Geom->SetText(QString::fromLatin1(c.a1));
+            w.Ed_An_Geom->SetText(QString::fromLatin1(c.an));
+            w.Ed_N_Geom->SetText(QString::fromLatin1(c.n));
+            w.Ed_Sn_Geom->SetText(QString::fromLatin1(c.s));
+            test::Click(w, "Btn_Ebene_Berechnen");
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(StrToFloat(Text(w.Ed_Q)), StrToFloat(QString::fromLatin1(c.q)));
+            if (c.sum) {
+                EXPECT_EQ(StrToFloat(Text(w.Ed_Sn_Geom)), StrToFloat(QString::fromLatin1(c.sum)));
+            }
+            EXPECT_EQ(w.Lbl_ZweitLsg->isVisibleTo(&w), c.second != nullptr);
+            EXPECT_EQ(w.Lbl_ZweitLsg_Ausg->isVisibleTo(&w), c.second != nullptr);
+            if (c.second) {
+                EXPECT_EQ(w.Lbl_ZweitLsg_Ausg->Caption().toStdString(), c.second);
+            }
+        }
+    });
+}
+
 TEST_F(ArithmeticGeometricSeriesWindow, WithoutListInTableTheOldTableStays) {
     WithWindow([&](TForm222& w) {
         test::Trigger(w, "M_Bsp1_Num");
