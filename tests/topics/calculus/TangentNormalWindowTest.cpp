@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <functional>
 
@@ -512,11 +511,14 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
                 int ticks = 0, pausedAt = -1, resumedAt = -1;
                 bool stopClicked = false;
                 TangentValues.fill(0);
-                QTimer steps;
-                steps.setInterval(10);
-                QObject::connect(&steps, &QTimer::timeout, [&] {
+                // The running point asks for Esc before every step (and
+                // every wait while it is held): the probe acts there, step
+                // by step, however fast the machine runs the point.
+                bool ended = false;
+                const EscapeKeyHook previousEsc = SetEscapeKeyHook([&] {
+                    if (ended) return false;
                     ++ticks;
-                    if (!Form250) return;
+                    if (!Form250) return false;
                     if (!stopClicked && TangentValues[2] != 0) {
                         test::Click(*Form250, "Btn_SimuStop");
                         stopClicked = true;
@@ -536,12 +538,12 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
                         resumedAt = ticks;
                     } else if (resumedAt >= 0 && ticks >= resumedAt + 5 && Form250->Btn_SimEnde->Enabled()) {
                         test::Click(*Form250, "Btn_SimEnde");
-                        steps.stop();
+                        ended = true;
                     }
+                    return false;
                 });
-                steps.start();
                 test::Click(control, "Btn_NeuStart");
-                steps.stop();
+                SetEscapeKeyHook(previousEsc);
                 terminated = StateOf(control);
                 commandsBack = graph.M_Zoom->Enabled() && graph.Sp_Btn_Zoom_Groesser->Enabled() &&
                                graph.Speichern1->Enabled();
@@ -634,10 +636,10 @@ TEST_F(TangentNormalWindow, StartWhileThePointRunsStartsItAgain) {
                 Form250->Scr_Sleep->SetPosition(1);
                 TangentValues.fill(0);
                 int ticks = 0;
-                QTimer steps;
-                steps.setInterval(5);
-                QObject::connect(&steps, &QTimer::timeout, [&] {
-                    if (!Form250) return;
+                // The probe runs where the point asks for Esc, before each
+                // of its steps, so no step goes by unseen on a busy machine.
+                const EscapeKeyHook previousEsc = SetEscapeKeyHook([&] {
+                    if (!Form250) return false;
                     ++ticks;
                     const long double slope = TangentValues[2];
                     if (secondStart && !restarted) highest = std::max(highest, slope);
@@ -650,10 +652,10 @@ TEST_F(TangentNormalWindow, StartWhileThePointRunsStartsItAgain) {
                     } else if (ticks > 2000) {
                         test::Click(*Form250, "Btn_SimEnde");
                     }
+                    return false;
                 });
-                steps.start();
                 test::Click(*Form250, "Btn_NeuStart");
-                steps.stop();
+                SetEscapeKeyHook(previousEsc);
                 graph.Close();
             });
         });
