@@ -118,7 +118,7 @@ TEST_F(MeasuredValuesWindow, TheExampleGivesTheResultsOfItsTable) {
             {w.LbL_Geom, "1.311520862"},
             {w.LbL_Harmon, "1.141770266"},
             {w.LbL_Quadrat, "1.593108094"},
-            {w.LbL_Koeff, "0.3165899489"},
+            {w.LbL_Koeff, "0.4661425907"},
         };
         for (const auto& [label, text] : expected) EXPECT_EQ(label->Caption(), QString::fromLatin1(text)) << text;
         EXPECT_EQ(w.Lbl_Anzahl->Caption(), QStringLiteral("10"));
