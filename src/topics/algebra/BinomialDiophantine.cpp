@@ -90,7 +90,23 @@ double GcdOf(double x, double y) {
 
 DiophantineSolution SolveDiophantine(double a, double b, double c) {
     DiophantineSolution s;
-    if (a == 0 || b == 0) return s;
+    if (a == 0 || b == 0) {
+        // 0*X + 0*Y = c holds for every pair when c is 0 and for none else;
+        // 0*X + b*Y = c fixes Y = c/b when that is whole and leaves X free
+        // (and the same with the roles swapped).
+        if (a == 0 && b == 0) {
+            s.Solvable = s.BothFree = c == 0;
+            s.A = s.B = 1;
+            return s;
+        }
+        const double fixed = c / (a == 0 ? b : a);
+        if (!IsWhole(fixed)) return s;
+        (a == 0 ? s.Y0 : s.X0) = fixed + 0.0;
+        s.A = a == 0 ? 0 : 1;
+        s.B = a == 0 ? 1 : 0;
+        s.Solvable = true;
+        return s;
+    }
     const double g = GcdOf(a, b);
     a /= g;
     b /= g;
@@ -129,11 +145,12 @@ QString DiophantineEquationText(const QString& aText, const QString& bText, cons
 
 QStringList DiophantineRows(const DiophantineSolution& s) {
     if (!s.Solvable) return {QStringLiteral(" None result")};
+    if (s.BothFree) return {QStringLiteral("   X = 0 +  1*K"), QStringLiteral("   Y = 0 +  1*L")};
     const QString sign = s.A * s.B > 0 ? QStringLiteral(" -") : QStringLiteral(" +");
-    return {QStringLiteral("   X = ") + FloatToStr(s.X0) + QStringLiteral(" +  ") + FloatToStr(std::fabs(s.B)) +
-                QStringLiteral("*K"),
-            QStringLiteral("   Y = ") + FloatToStr(s.Y0) + sign + QStringLiteral("  ") + FloatToStr(std::fabs(s.A)) +
-                QStringLiteral("*K")};
+    // A variable whose coefficient is 0 in the other's term is fixed.
+    const QString x = QStringLiteral("   X = ") + FloatToStr(s.X0), y = QStringLiteral("   Y = ") + FloatToStr(s.Y0);
+    return {s.B == 0 ? x : x + QStringLiteral(" +  ") + FloatToStr(std::fabs(s.B)) + QStringLiteral("*K"),
+            s.A == 0 ? y : y + sign + QStringLiteral("  ") + FloatToStr(std::fabs(s.A)) + QStringLiteral("*K")};
 }
 
 }  // namespace kv

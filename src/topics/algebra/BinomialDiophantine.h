@@ -36,12 +36,15 @@ double GcdOf(double x, double y);
 
 struct DiophantineSolution {
     bool Solvable = false;
+    bool BothFree = false;   // 0*X + 0*Y = 0: every pair, X = K and Y = L
     double X0 = 0, Y0 = 0;   // a particular solution
     double A = 0, B = 0;     // a and b divided by their greatest common divisor
 };
 
-// No solution when a or b is 0 or the divisor of a and b does not divide c;
-// otherwise the first candidate of 0, 1, -1, 2, -2, ... that makes X or Y a
+// With a or b 0 the other variable is c divided by the other coefficient
+// when that is whole (A or B 0 then), the variable with the coefficient 0 free; 0*X + 0*Y = c holds
+// for every pair when c is 0. No solution when the divisor of a and b does
+// not divide c; otherwise the first candidate of 0, 1, -1, 2, -2, ... that makes X or Y a
 // whole number.
 DiophantineSolution SolveDiophantine(double a, double b, double c);
 
@@ -49,7 +52,7 @@ DiophantineSolution SolveDiophantine(double a, double b, double c);
 QString DiophantineEquationText(const QString& aText, const QString& bText, const QString& cText, double b);
 
 // "   X = X0 +  |B|*K" and "   Y = Y0 -  |A|*K" (the plus when A and B
-// differ in sign), or " None result".
+// differ in sign; a term with B or A 0 left out), or " None result".
 QStringList DiophantineRows(const DiophantineSolution& solution);
 
 }  // namespace kv

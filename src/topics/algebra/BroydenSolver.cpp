@@ -94,12 +94,67 @@ Vector Residuals(const std::vector<QString>& equations, const Vector& x) {
 
 QString ComponentText(long double value, int decimals) { return FloatToStrF(value, ffFixed, 10, decimals); }
 
+long double Norm(const Vector& v, int n) {
+    long double sum = 0;
+    for (int i = 0; i < n; ++i) sum += v[i] * v[i];
+    return std::sqrt(sum);
+}
+
+// Newton steps with a central-difference Jacobian from a point the Broyden
+// run accepted. The run stops at a step length of 0.0001, and at a multiple
+// root (where the residuals stay small far from the root) the point can then
+// lie several thousandths away; the rows show four decimals. A step is kept
+// only while it does not raise the residuals and evaluates without error;
+// a failing step leaves the point where it was.
+void RefineSteps(const std::vector<QString>& equations, Vector& x) {
+    const int n = static_cast<int>(equations.size());
+    EvaluationError = 0;
+    Vector f = Residuals(equations, x);
+    for (int k = 0; k < 100 && Norm(f, n) > 0 && EvaluationError == 0; ++k) {
+        Matrix j{};
+        for (int c = 0; c < n; ++c) {
+            const long double h = 1E-7L * std::fmax(1, std::fabs(x[c]));
+            Vector up = x, down = x;
+            up[c] += h;
+            down[c] -= h;
+            const Vector fu = Residuals(equations, up), fd = Residuals(equations, down);
+            for (int r = 0; r < n; ++r) j[r][c] = (fu[r] - fd[r]) / (2 * h);
+        }
+        Matrix inverse{};
+        if (!Invert(j, n, inverse)) return;
+        const Vector step = MinusProduct(inverse, f, n);
+        Vector next = x;
+        for (int i = 0; i < n; ++i) next[i] = CheckFinite(x[i] + step[i]);
+        if (EvaluationError != 0) return;
+        const Vector fNext = Residuals(equations, next);
+        if (EvaluationError != 0 || !(Norm(fNext, n) <= Norm(f, n))) return;
+        x = next;
+        f = fNext;
+        if (!(Norm(step, n) > 1E-13L)) return;
+    }
+}
+
+void Refine(const std::vector<QString>& equations, Vector& x) {
+    try {
+        RefineSteps(equations, x);
+    } catch (const std::exception&) {
+        // x holds the last point whose residuals were computed
+    }
+    EvaluationError = 0;
+}
+
 }  // namespace
 
 long double SystemResidual(const QString& text, long double u, long double v, long double w) {
+    // v and w go into the formula in fixed notation: the substitution reads a
+    // text in exponent form with a negative exponent as 0, and a v or w of
+    // 1E-5 read as 0 hides a residual from the run and the check alike.
+    const auto plain = [](long double value) {
+        return std::fabs(value) < 1E-4L ? FloatToStrF(value, ffFixed, 18, 24) : FloatToStr(value);
+    };
     QString formula = Replaced(text, u'U', u'X');
-    formula = SubstituteEvery(u'V', formula, FloatToStr(v));
-    formula = SubstituteEvery(u'W', formula, FloatToStr(w));
+    formula = SubstituteEvery(u'V', formula, plain(v));
+    formula = SubstituteEvery(u'W', formula, plain(w));
     return EvaluateFormula(formula, u, u);
 }
 
@@ -213,6 +268,7 @@ NonlinearResult SolveNonlinearSystem(const std::array<QString, 3>& formulas) {
                 if (EvaluationError != 0 || !(std::fabs(value) < kBroydenTolerance)) accepted = false;
             }
             if (!accepted) continue;
+            Refine(equations, x);
         } catch (const std::exception&) {
             continue;   // the run ends without a result; the next start follows
         }

@@ -40,6 +40,7 @@ constexpr int kTopHeight = 404;
 constexpr int kBottomHeight = 48;
 constexpr int kResultTabWidth = 100;
 constexpr int kMessageRangeReversed = 126;
+constexpr int kMessageTooManyValues = 96;
 constexpr char16_t kRangeMask[] = u"#99999,999;1; ";
 constexpr char16_t kStepsMask[] = u"9999;1; ";
 constexpr char16_t kEquationName[] = u"differential equation y\u00B4\u00B4";
@@ -222,6 +223,12 @@ void TForm132::Btn_BerechnenClick(QObject* Sender) {
     } catch (const Error& error) {
         GraphAllowed = 0;
         ShowErrorMessage(error.Message());
+        return;
+    }
+    // The integration keeps at most 2048 points; more would compute nothing.
+    if (n > kOdeMostPoints) {
+        ShowCatalogueMessage(kMessageTooManyValues, {IntToStr(kOdeMostPoints)}, MsgDlgType::Error);
+        GraphAllowed = 0;
         return;
     }
     rangeStart_ = static_cast<double>(a);

@@ -41,6 +41,7 @@ constexpr int kTopHeight = 432;
 constexpr int kBottomHeight = 48;
 constexpr int kResultTabWidth = 100;
 constexpr int kMessageRangeReversed = 126;
+constexpr int kMessageTooManyValues = 96;
 constexpr int kMessageVariablesBeyondCount = 191;
 constexpr int kMessageNoSystem = 192;
 constexpr int kMessageFromTopDown = 193;
@@ -280,6 +281,12 @@ void TForm133::Btn_BerechnenClick(QObject* Sender) {
     } catch (const Error& error) {
         GraphAllowed = 0;
         ShowErrorMessage(error.Message());
+        return;
+    }
+    // The integration keeps at most 2048 points; more would compute nothing.
+    if (n > kOdeMostPoints) {
+        ShowCatalogueMessage(kMessageTooManyValues, {IntToStr(kOdeMostPoints)}, MsgDlgType::Error);
+        GraphAllowed = 0;
         return;
     }
     rangeStart_ = a;

@@ -35,13 +35,17 @@ EquationSolutions SolveEquation(const QString& Term, const QString& Left, long d
     const RootSearchFunction search = [&Term](long double x) { return D(Term, x); };
     long double left = From;
     long double right = From;
+    bool first = true;
     while (right <= To) {
         if (BeforeInterval && BeforeInterval(To)) {
             s.Lines = QStringList{QString::fromUtf16(kEquationAbortedLine)};
             s.Aborted = true;
             return s;
         }
-        left = left + Step;
+        // The first interval starts at the range's start, so that a root
+        // within one step of it is found too.
+        if (!first) left = left + Step;
+        first = false;
         right = left + Step;
         long double fRoot = 0;
         std::int32_t iterations = 0;

@@ -34,10 +34,11 @@ void PaintDistributionChart(Canvas& layer, const DistributionChartInput& chart, 
     const KindLook look = LookOf(chart.Settings.Kind);
 
     // The bars, labels, ticks and polyline are those of the distribution
-    // windows' graph; the running sums are chosen by the density switch.
+    // windows' graph: "Density" (ShowDensity 1) shows P(X = k),
+    // "Distribution" the running sums F(k).
     DistributionGraph g;
     g.Kind = DistributionGraphKind::Bars;
-    g.Cumulative = ShowDensity != 0;
+    g.Cumulative = ShowDensity == 0;
     g.Values = g.Cumulative ? values.FTexts : values.PTexts;
     g.Bars = chart.Switches.Bars;
     g.Text = chart.Switches.Text;

@@ -52,7 +52,8 @@ LongOutcome RunLongOperation(LongOperation op, const QString& a, const QString& 
     using Status = LongOutcome::Status;
     if (op == LongOperation::Factorial) {
         if (a.size() > 3) return Refused(Status::TooLong);
-        if (a.isEmpty() || !IsIntegerText(a)) return Refused(Status::Silent);
+        if (a.isEmpty()) return Refused(Status::Missing);
+        if (!IsIntegerText(a)) return Refused(Status::NotInteger);
         if (!IsNumber(a)) return Refused(Status::NotInteger);
         const mpz_class n = ToInteger(a);
         if (n < 0) return Refused(Status::NotInteger);
@@ -60,7 +61,7 @@ LongOutcome RunLongOperation(LongOperation op, const QString& a, const QString& 
         mpz_fac_ui(result.get_mpz_t(), n.get_ui());
         return Done(result);
     }
-    if (a.isEmpty() || b.isEmpty()) return Refused(Status::Silent);
+    if (a.isEmpty() || b.isEmpty()) return Refused(Status::Missing);
     if (!IsNumber(a) || !IsNumber(b)) return Refused(Status::NotInteger);
     const mpz_class x = ToInteger(a), y = ToInteger(b);
     switch (op) {

@@ -14,7 +14,8 @@ bool IsIntegerText(const QString& text);
 struct LongOutcome {
     enum class Status : std::uint8_t {
         Done,
-        Silent,        // an operand is missing: nothing happens, no message
+        Silent,        // no operation: nothing happens
+        Missing,       // an operand the operation needs is empty
         TooLong,       // a factorial operand of more than 3 characters
         NotInteger,    // an operand that is not an integer, or an operation it cannot take
     };

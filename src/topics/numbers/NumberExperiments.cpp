@@ -59,9 +59,9 @@ HeronOutcome HeronRoot(const QString& radicandText, const QString& exponentText)
             n = 2;
         }
         RunHeron(a, a, n, out.Lines);
-    } catch (const Error&) {
-        // the lines written stay; the iteration runs again on values it can take
-        RunHeron(2, 2, 10, out.Lines);
+    } catch (const Error& e) {
+        // The lines written stay; the user learns why no result follows.
+        out.Message = e.Message();
     }
     return out;
 }

@@ -23,10 +23,11 @@ QString ExperimentFixed(long double x);
 struct HeronOutcome {
     QStringList Lines;
     bool ExponentReset = false;   // the root exponent was 0 or above 1000 and became 2
+    QString Message;              // why the iteration failed, empty when it ran
 };
 // Heron's iteration on the radicand text and root exponent text; a text that
 // is no number, or an iteration that overflows, keeps the lines written and
-// runs again on radicand 2 with root exponent 10.
+// gives the conversion's or the arithmetic's message.
 HeronOutcome HeronRoot(const QString& radicandText, const QString& exponentText);
 
 struct TriplesOutcome {

@@ -147,9 +147,11 @@ PrimeListOutcome ComputePrimeList(PrimeListKind kind, std::int32_t from, std::in
             break;
         case PrimeListKind::Factors:
             if (n % 2 != 0) {
-                const QString factors = n > 0 ? PrimeFactorText(n) : Num(n);
+                // 1 has no prime factor and is no prime number: it stands for
+                // itself, as 0 and the negative numbers do.
+                const QString factors = n > 1 ? PrimeFactorText(n) : Num(n);
                 add(Num(n) + tab + QStringLiteral("=  ") +
-                    (factors.contains(u'*') ? factors : QStringLiteral("Prime number")));
+                    (factors.contains(u'*') || n < 2 ? factors : QStringLiteral("Prime number")));
             }
             break;
         case PrimeListKind::Euler:
@@ -165,7 +167,7 @@ PrimeListOutcome ComputePrimeList(PrimeListKind kind, std::int32_t from, std::in
             break;
         }
         case PrimeListKind::Cousins:
-            if (n != 3 && IsPrimeNumber(n) && IsPrimeNumber(n + 4)) add(Num(n) + tab + Num(n + 4));
+            if (IsPrimeNumber(n) && IsPrimeNumber(n + 4)) add(Num(n) + tab + Num(n + 4));
             break;
         case PrimeListKind::Sexy:
             if (IsPrimeNumber(n) && IsPrimeNumber(n + 6)) add(Num(n) + tab + Num(n + 6));

@@ -368,6 +368,7 @@ void TForm237::Calculate(int kind) {
         const HeronOutcome out = HeronRoot(StripBlanks(Ed_1->Text()), StripBlanks(Ed_2->Text()));
         if (out.ExponentReset) Ed_2->SetText(QStringLiteral("2"));
         Lb_Werte->Items().Assign(out.Lines);
+        if (!out.Message.isEmpty()) ShowErrorMessage(out.Message);
         break;
     }
     case kTriples: {

@@ -18,6 +18,7 @@ constexpr int kClientHeight = 424;
 constexpr int kBottomHeight = 48;
 constexpr int kMessageFactorialTooLarge = 233;
 constexpr int kMessageNotInteger = 234;
+constexpr int kMessageValuesMissing = 128;
 
 const char16_t kExampleNumber1[] = u"53440771211213411245";
 const char16_t kExampleNumber2[] = u"1234577891";
@@ -178,6 +179,7 @@ void TForm339::Btn_AddiClick(QObject* Sender) {
     }
     switch (outcome.State) {
     case LongOutcome::Status::Silent: return;
+    case LongOutcome::Status::Missing: ShowCatalogueMessage(kMessageValuesMissing, {}, MsgDlgType::Error); return;
     case LongOutcome::Status::TooLong: ShowCatalogueMessage(kMessageFactorialTooLarge, {}, MsgDlgType::Error); return;
     case LongOutcome::Status::NotInteger: ShowCatalogueMessage(kMessageNotInteger, {}, MsgDlgType::Error); return;
     case LongOutcome::Status::Done: break;

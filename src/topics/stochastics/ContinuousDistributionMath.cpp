@@ -60,7 +60,7 @@ bool ContinuousDensity::Value(long double x, long double& y) const {
         // sqrt(2/pi) x^2 / a^3 e^(-x^2 / (2 a^2)), whose integral over x >= 0 is 1.
         y = std::sqrt(2 / kPi) * x * x / (a * a * a) * std::exp(-x * x / (2 * a * a));
         break;
-    case ContinuousPage::Exponential: y = a * std::exp(-a * x); break;
+    case ContinuousPage::Exponential: y = x < 0 ? 0 : a * std::exp(-a * x); break;
     case ContinuousPage::Weibull: y = a * b * std::pow(x, b - 1) * std::exp(-a * std::pow(x, b)); break;
     case ContinuousPage::Gaussian: y = std::exp(-x * x / (2 * a)) / std::sqrt(2 * kPi * a); break;
     case ContinuousPage::ChiSquare: {
@@ -180,8 +180,9 @@ QuantileGrid QuantileGridOf(ContinuousPage page, ContinuousParameters p) {
 }
 
 TableEnd RunQuantileTable(ContinuousPage page, ContinuousParameters p, const TableCallbacks& callbacks) {
-    // The Gaussian quantiles are those of the standard normal distribution.
-    const ContinuousDensity density(page, page == ContinuousPage::Gaussian ? ContinuousParameters{1, 1} : p);
+    // The Gaussian quantiles are those of the variance typed, sqrt(v) times
+    // the standard normal ones.
+    const ContinuousDensity density(page, p);
     const QuantileGrid grid = QuantileGridOf(page, p);
     const long double h = (grid.End - grid.Start) / grid.Intervals;
     const long double sided = page == ContinuousPage::Gaussian || page == ContinuousPage::Student ? 2 : 1;

@@ -67,7 +67,16 @@ void ContinuousDistributionValue(const ContinuousDistributionCurves& curves, int
             EvaluationError = 1;
         }
         break;
-    case 2: GuardedValue(y, [&] { return d0 * EPower(-d0 * x); }); break;
+    case 2:
+        // The exponential density is 0 left of the y axis: a gap there, as
+        // for the Maxwell density.
+        if (x >= 0) {
+            GuardedValue(y, [&] { return d0 * EPower(-d0 * x); });
+            EvaluationError = 0;
+        } else {
+            EvaluationError = 1;
+        }
+        break;
     case 3:
         GuardedValue(y, [&] { return d0 * d1 * GeneralPower(x, d1 - 1) * EPower(-d0 * GeneralPower(x, d1)); });
         break;

@@ -73,7 +73,7 @@ ValueStatistics ComputeValueStatistics(const std::vector<double>& values, Statis
 
     if (s.Mean != 0) {
         s.CoefficientAvailable = true;
-        s.VariationCoefficient = Stored(static_cast<long double>(s.Variance) / s.Mean);
+        s.VariationCoefficient = Stored(static_cast<long double>(s.StandardDeviation) / s.Mean);
     }
     return s;
 }

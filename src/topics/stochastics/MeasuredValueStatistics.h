@@ -18,7 +18,7 @@ struct ValueStatistics {
     double StandardDeviation = 0;
     double MeanError = 0;            // the statistics window's variant only
     double GeometricMean = 0, HarmonicMean = 0, QuadraticMean = 0;
-    double VariationCoefficient = 0; // the variance over the mean
+    double VariationCoefficient = 0; // the standard deviation over the mean
     bool GeometricAvailable = true, HarmonicAvailable = true, CoefficientAvailable = false;
 };
 

@@ -37,6 +37,20 @@ void MeasuredValuesView(ViewPresetStage stage, const ViewPresetForms& forms) {
     else SetViewRange(-20, 20, -14, 6);
 }
 
+// The normal curve over the bars is the density times the number of values
+// and the class width: the count a class of that width at x would hold, so
+// that it stands at the scale of the bars (a bar of k values has the height
+// k) and is read on the same axis. Set from the classes on every redraw.
+long double MeasuredValuesCurveScale = 1;
+
+long double HistogramCurveScale(const MeasuredValuesHistogram& h) {
+    if (h.UpperBounds.empty()) return 1;
+    long double count = 0;
+    for (double c : h.Counts) count += c;
+    const long double width = h.UpperBounds.front() - h.FirstClassLow;
+    return count > 0 && width > 0 ? count * width : 1;
+}
+
 void ReadMeasuredValuesCurves(CurveTopics& topics) {
     if (Form11) topics.Topics.SetOpen(kMeasuredValuesTopic);
     topics.TenthYLabels = Form11 != nullptr;
@@ -52,6 +66,7 @@ void ReadMeasuredValuesCurves(CurveTopics& topics) {
     for (const QString& bound : Form11->ClassUpperBounds) h.UpperBounds.push_back(StrToFloatDef(bound, 0));
     for (const QString& count : Form11->ClassCounts) h.Counts.push_back(StrToFloatDef(count, 0));
     h.BarColour = static_cast<TColor>(FillColours[26]);
+    MeasuredValuesCurveScale = HistogramCurveScale(h);
 }
 
 void MeasuredValuesPen(Canvas& canvas, int, std::uint8_t&) {
@@ -59,7 +74,9 @@ void MeasuredValuesPen(Canvas& canvas, int, std::uint8_t&) {
 }
 
 void MeasuredValuesDensity(const void*, int, long double x, long double& y) {
-    GuardedValue(y, [&] { return NormalDensity(StatisticsGraphValues[2], StatisticsGraphValues[3], x); });
+    GuardedValue(y, [&] {
+        return MeasuredValuesCurveScale * NormalDensity(StatisticsGraphValues[2], StatisticsGraphValues[3], x);
+    });
 }
 
 CurveValueSource MeasuredValuesCurveValues(const CurveTopics& topics, bool formulaList) {

@@ -13,7 +13,6 @@ namespace kv {
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-constexpr long double kShareStep = 0.0001L;
 constexpr long double kShareLimit = 5;
 
 }  // namespace
@@ -38,14 +37,9 @@ long double NormalIntegrationOffset(long double d) {
 }
 
 long double NormalShare(long double z) {
-    const std::int64_t n = Round(z * 10000);
-    long double sum = 0;
-    for (std::int64_t k = 1; k <= n + 1; ++k) {
-        const long double t = k * kShareStep;
-        const long double term = std::exp(-(t * t) / 2);
-        if (std::isfinite(term)) sum += term;
-    }
-    return 0.5L + sum / std::sqrt(2 * kPi) / 10000;
+    // A rectangle sum of the density would be off in the fifth decimal that
+    // the window shows; erfc is exact to the precision of long double.
+    return 0.5L * std::erfc(-z / std::numbers::sqrt2_v<long double>);
 }
 
 long double NormalProbability(long double z) {

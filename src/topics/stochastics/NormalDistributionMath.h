@@ -19,12 +19,12 @@ long double NormalDistributionDensity(long double mean, long double variance, lo
 // runs from mean + offset; values beyond mean - offset count as 1.
 long double NormalIntegrationOffset(long double variance);
 
-// The standard normal distribution function for z >= 0 as a rectangle sum of
-// step 0.0001 that reaches one step beyond z (0.50003989 at z = 0).
+// The standard normal distribution function for z >= 0, from the
+// complementary error function: 1/2 erfc(-z / sqrt 2), 0.5 at z = 0.
 long double NormalShare(long double z);
 
 // P(z) of the individual value analysis: 1 from z = 5 on, 0 up to -5, the
-// rectangle sum between (mirrored for negative z).
+// distribution function between (mirrored for negative z).
 long double NormalProbability(long double z);
 
 // The shares of N(mean, sigma^2) below the low limit, above the high limit

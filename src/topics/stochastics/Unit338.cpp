@@ -193,7 +193,10 @@ void TForm338::ShowTable() {
     Memo1->Clear();
     Memo1->SetVisible(false);
     const QString text = Trim(Ed_n->Text());
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) {
+        ShowCatalogueMessage(kMsgBinomialValuesMissing, {}, MsgDlgType::Error);
+        return;
+    }
     const std::optional<std::int32_t> n = ReadCount(text);
     if (!n) return;
     SetScreenCursor(CursorShape::HourGlass);
@@ -217,7 +220,10 @@ void TForm338::ShowSingleValue() {
     Lbl_Erg->SetCaption(QString());
     const QString nText = Trim(Ed_N_Einzel->Text());
     const QString kText = Trim(Ed_K->Text());
-    if (nText.isEmpty() || kText.isEmpty()) return;
+    if (nText.isEmpty() || kText.isEmpty()) {
+        ShowCatalogueMessage(kMsgBinomialValuesMissing, {}, MsgDlgType::Error);
+        return;
+    }
     const std::optional<std::int32_t> k = ReadCount(kText);
     if (!k) return;
     const std::optional<std::int32_t> n = ReadCount(nText);

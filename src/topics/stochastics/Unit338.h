@@ -18,6 +18,7 @@ class Panel;
 
 // n not bigger than k.
 inline constexpr int kMsgBinomialNNotBigger = 232;
+inline constexpr int kMsgBinomialValuesMissing = 128;   // "Value inputs are missing !"
 // A single value at least this wide in the window's font goes to the memo.
 inline constexpr int kBinomialLabelWidth = 230;
 

@@ -378,7 +378,7 @@ void TForm91::Calculate() {
         break;
     case 4:
         setFormula(Ed_Varianz, nullptr);
-        if (!quantiles && EditValue(Ed_Varianz) == 0) SetCorrected(Ed_Varianz, u"99999,999;1; ", "1");
+        if (EditValue(Ed_Varianz) == 0) SetCorrected(Ed_Varianz, u"99999,999;1; ", "1");
         p.A = EditValue(Ed_Varianz);
         break;
     case 5:

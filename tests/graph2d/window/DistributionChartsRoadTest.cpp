@@ -204,11 +204,12 @@ TEST_F(DistributionChartsRoad, TheBinomialChartStartsFromTheMenuWithItsState) {
         ScreenShot(QStringLiteral("binomial-start"));
         test::Snapshot(graph, QStringLiteral("binomial-chart"));
         // The title block goes with the window's texts; the chart stays.
+        // "Distribution" is chosen: the bars are the running sums F(k).
         test::Click(graph, "Btn_Text");
         EXPECT_EQ(GraphShowText, 0);
         EXPECT_FALSE(TitleShown());
         f.Chb_Linie->SetChecked(false);
-        ExpectBars(kBinomial20of5, kBinomialFill);
+        ExpectBars(kBinomial20of5Sums, kBinomialFill);
         test::Click(graph, "Btn_Text");
         EXPECT_TRUE(TitleShown());
     });
@@ -221,6 +222,7 @@ TEST_F(DistributionChartsRoad, BinomialBarsFollowTheScrollBars) {
     RunTopic("M_BinomialGraph", [&](TForm2&) {
         ASSERT_NE(Form289, nullptr);
         TForm289& f = *Form289;
+        test::Click(f, "RadioButton2");   // "Density": P(X = k)
         f.Chb_Linie->SetChecked(false);
         ExpectBars(kBinomial20of5, kBinomialFill);
         f.Scr_Wahr_Binom->SetPosition(37);
@@ -249,25 +251,28 @@ TEST_F(DistributionChartsRoad, BinomialDensityAndLabels) {
         TForm289& f = *Form289;
         f.Chb_Linie->SetChecked(false);
         BinomialBarShift = 3;   // the radio buttons put it back
+        // "Density" shows the probabilities P(X = k), as the window's
+        // "Density" button does.
         test::Click(f, "RadioButton2");
         EXPECT_EQ(ShowDensity, 1);
         EXPECT_EQ(BinomialBarShift, -0.5);
         EXPECT_DOUBLE_EQ(ViewYMin, -1.2);
         EXPECT_DOUBLE_EQ(ViewYMax, 1.2);
-        ExpectBars(kBinomial20of5Sums, kBinomialFill);
-        // The labels over every bar, "1" over the last.
+        ExpectBars(kBinomial20of5, kBinomialFill);
+        // The labels over the bars of 0.0001 and more.
         f.Chb_Text->SetChecked(true);
-        for (std::size_t k = 0; k < kBinomial20of5Sums.size(); ++k) {
+        for (std::size_t k = 0; k + 1 < kBinomial20of5.size(); ++k) {
             SCOPED_TRACE(k);
-            const int x = WorldToPlotX(k), top = Row(kBinomial20of5Sums[k]);
+            const int x = WorldToPlotX(k), top = Row(kBinomial20of5[k]);
             EXPECT_TRUE(ColourIn(clBlack, x - 3, top - 15, x + 3, top - 4));
         }
         ScreenShot(QStringLiteral("binomial-density"));
+        // "Distribution" shows the distribution function F(k).
         test::Click(f, "RadioButton1");
         EXPECT_EQ(ShowDensity, 0);
         EXPECT_DOUBLE_EQ(ViewYMin, -1);
         f.Chb_Text->SetChecked(false);
-        ExpectBars(kBinomial20of5, kBinomialFill);
+        ExpectBars(kBinomial20of5Sums, kBinomialFill);
         // The largest n and extreme p draw without fault.
         for (int p : {1, 99}) {
             f.Scr_Par_Binom->SetPosition(50);
@@ -297,6 +302,7 @@ TEST_F(DistributionChartsRoad, PoissonChartFromTheMenu) {
         EXPECT_EQ(f.Scr_Poisson_My->Min(), 1);
         EXPECT_EQ(f.Scr_Poisson_My->Max(), 99);
         EXPECT_TRUE(TitleShown());
+        test::Click(f, "RadioButton2");   // "Density": P(X = k)
         f.Chb_Linie->SetChecked(false);
         ExpectBars(kPoisson20, kPoissonFill);
         f.Scr_Poisson_My->SetPosition(57);
@@ -312,8 +318,8 @@ TEST_F(DistributionChartsRoad, PoissonChartFromTheMenu) {
         EXPECT_TRUE(ColourIn(clBlack, WorldToPlotX(0) - 3, Row(kPoisson20[0]) - 15, WorldToPlotX(0) + 3,
                              Row(kPoisson20[0]) - 4));
         EXPECT_FALSE(ColourIn(clBlack, WorldToPlotX(7) - 2, axis - 15, WorldToPlotX(7) + 2, axis - 4));
-        // The running sums: labelled "1" from bar 4 on.
-        test::Click(f, "RadioButton2");
+        // "Distribution": the running sums, labelled "1" from bar 4 on.
+        test::Click(f, "RadioButton1");
         f.Chb_Text->SetChecked(false);
         ExpectBars(kPoisson20Sums, kPoissonFill);
         ScreenShot(QStringLiteral("poisson-density"));
@@ -337,6 +343,7 @@ TEST_F(DistributionChartsRoad, HypergeometricChartFromTheMenu) {
         EXPECT_EQ(f.Label2->Caption(), QStringLiteral("20"));
         EXPECT_EQ(f.Scr_Hyper->Min(), 1);
         EXPECT_EQ(f.Scr_Hyper->Max(), 200);
+        test::Click(f, "RadioButton2");   // "Density": P(X = k)
         f.Chb_Linie->SetChecked(false);
         ExpectBars(kHyper20, kHyperFill);
         f.Scr_Hyper->SetPosition(9);

@@ -101,8 +101,9 @@ TEST(Diophantine, GeneralSolutions) {
         {"common divisor 3", 6, -9, 12, {"   X = 2 +  3*K", "   Y = 0 +  2*K"}},
         {"right side 0", 5, -3, 0, {"   X = 0 +  3*K", "   Y = 0 +  5*K"}},
         {"divisor does not divide c", 2, 4, 3, {" None result"}},
-        {"a is 0", 0, 4, 8, {" None result"}},
-        {"b is 0", 3, 0, 3, {" None result"}},
+        {"a is 0: Y = 8/4, X free", 0, 4, 8, {"   X = 0 +  1*K", "   Y = 2"}},
+        {"b is 0: X = 3/3, Y free", 3, 0, 3, {"   X = 1", "   Y = 0 +  1*K"}},
+        {"a is 0, b does not divide c", 0, 4, 6, {" None result"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

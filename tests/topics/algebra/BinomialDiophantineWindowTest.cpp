@@ -126,6 +126,32 @@ TEST_F(SpecialEquationsWindow, DiophantineExamplesAndAnEquationWithoutSolution) 
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// A coefficient 0: 0*X + 3*Y = 6 holds for Y = 2 and every whole X; 5*X + 0*Y
+// = -10 for X = -2 and every Y; 0*X + 4*Y = 6 for no whole Y; 0*X + 0*Y = 0
+// for every pair and 0*X + 0*Y = 1 for none.
+TEST_F(SpecialEquationsWindow, DiophantineEquationsWithACoefficientZero) {
+    WithWindow([&](TForm114& w) {
+        test::Trigger(w, "Beispiel3");
+        const struct {
+            const char *a, *b, *c;
+            QStringList rows;
+        } cases[] = {
+            {"0", "3", "6", {"   X = 0 +  1*K", "   Y = 2"}},
+            {"0", "-3", "6", {"   X = 0 +  1*K", "   Y = -2"}},
+            {"5", "0", "-10", {"   X = -2", "   Y = 0 +  1*K"}},
+            {"0", "4", "6", {" None result"}},
+            {"0", "0", "0", {"   X = 0 +  1*K", "   Y = 0 +  1*L"}},
+            {"0", "0", "1", {" None result"}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
+            Diophantine(w, c.a, c.b, c.c);
+            EXPECT_EQ(Lines(w.Lb_Dio), c.rows);
+        }
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(SpecialEquationsWindow, MissingValuesAndTooHighADegreeAreRefused) {
     WithWindow([&](TForm114& w) {
         test::Trigger(w, "Beispiel1");

@@ -171,6 +171,9 @@ TEST(BroydenSystem, ResidualPutsInVAndW) {
     RadianMode = 1;
     EXPECT_NEAR(static_cast<double>(SystemResidual(QStringLiteral("U+2*V-W"), 1, -2, 0.5L)), -3.5, 1e-12);
     EXPECT_NEAR(static_cast<double>(SystemResidual(QStringLiteral("V*W"), 0, -3, -4)), 12, 1e-12);
+    // Values too small for plain notation count too: 1.21E-6 - 1.2E-6.
+    EXPECT_NEAR(static_cast<double>(SystemResidual(QStringLiteral("W+V^2"), 0, -0.0011L, -1.2e-6L)), 1e-8, 1e-15);
+    EXPECT_NEAR(static_cast<double>(SystemResidual(QStringLiteral("V*1000000"), 0, 3e-6L, 0)), 3, 1e-9);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QTest>
 #include <cmath>
+#include <numbers>
 
 #include "../../app/MainWindowFixture.h"
 #include "platform/base/NumberText.h"
@@ -116,6 +117,42 @@ TEST_F(NonlinearSystemWindow, TheExamplesListSolutionsOfTheirEquations) {
         SCOPED_TRACE(row.toStdString());
         EXPECT_TRUE(row == QStringLiteral("0.0000\t0.0000\t0.0000") ||
                     row == QStringLiteral("1.2599\t-1.2599\t-1.5874"));
+    }
+}
+
+// Solutions at a multiple root, where the residuals stay below the run's
+// tolerance far from the root: each row is the exact solution to the four
+// decimals shown. Example 1 has only the solutions (k pi, 0, 0) (w = -v^2 and
+// v^2 = 2w give v = w = 0, then sin u = 0); (u - 1)^2 = 0 and (u - 1)^3 = 0
+// have u = 1; u^2 = v^2 with u + v = 2 has (1, 1).
+TEST_F(NonlinearSystemWindow, RowsAtAMultipleRootAreExactToTheirDecimals) {
+    constexpr long double pi = std::numbers::pi_v<long double>;
+    QStringList one;
+    const struct {
+        const char *f1, *f2, *f3;
+        QStringList rows;
+    } cases[] = {
+        {"(U-1)^2", "", "", {"1.0000"}},
+        {"(U-1)^3", "", "", {"1.0000"}},
+        {"(U-V)^2", "U+V-2", "", {"1.0000\t1.0000"}},
+    };
+    WithWindow([&](TForm233& w) {
+        test::Trigger(w, "Beispiel1");
+        one = Lines(w.Lb_Ausgabe);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.f1);
+            EXPECT_EQ(Solve(w, c.f1, c.f2, c.f3), c.rows);
+        }
+    });
+    ASSERT_FALSE(one.isEmpty());
+    for (const QString& row : one) {
+        SCOPED_TRACE(row.toStdString());
+        const QStringList p = row.split(u'\t');
+        ASSERT_EQ(p.size(), 3);
+        const long double k = std::round(StrToFloat(p[0]) / pi);
+        EXPECT_EQ(p[0], FloatToStrF(k * pi, ffFixed, 10, 4));
+        EXPECT_EQ(p[1], QStringLiteral("0.0000"));
+        EXPECT_EQ(p[2], QStringLiteral("0.0000"));
     }
 }
 

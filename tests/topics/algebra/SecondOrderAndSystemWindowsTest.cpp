@@ -102,8 +102,10 @@ TEST_F(OdeWindows, SecondOrderRefusalsAndEdgeCases) {
         {"-Y", "2", "1", "3", 126, {}},
         // one point divides the range by zero
         {"-Y", "0", "1", "1", 0, {"Overflow"}},
-        // more points than the integrator takes: nothing
-        {"-Y", "0", "1", "3000", 0, {}},
+        // more points than the integrator takes: no rows, and the message
+        // that names the most it takes
+        {"-Y", "0", "1", "3000", 96, {}},
+        {"-Y", "0", "1", "2049", 96, {}},
         // no y' in the formula: the third column stays empty
         {"0", "0", "1", "2", 0, {" 0.00000\t1.00000\t", " 1.00000\t1.00000\t"}},
         // a pole where the solution stays (y = 1): the undefined step gives 0,
@@ -217,6 +219,20 @@ TEST_F(OdeWindows, SystemListsLotkaVolterraAndRefusesBadSets) {
         });
         ASSERT_EQ(shown.Shown().size(), 1u);
         EXPECT_EQ(shown.Shown()[0].CatalogueIndex, c.message);
+    }
+    // More points than the integration keeps: the message with the most.
+    for (const char* n : {"2049", "9999"}) {
+        SCOPED_TRACE(n);
+        test::MessageBoxScript shown;
+        InSystem([&](TForm133& w) {
+            w.Ed_Formel1->SetText(QStringLiteral("Y1"));
+            w.Ed_Anz->SetText(QString::fromLatin1(n));
+            test::Click(w, "Btn_Berechnen");
+            EXPECT_EQ(w.Lb_Ausgabe->Items().Count(), 0);
+        });
+        ASSERT_EQ(shown.Shown().size(), 1u);
+        EXPECT_EQ(shown.Shown()[0].CatalogueIndex, 96);
+        EXPECT_TRUE(shown.Shown()[0].Text.contains(QStringLiteral("2048"))) << shown.Shown()[0].Text.toStdString();
     }
 }
 

@@ -40,8 +40,8 @@ TEST(EquationScan, ListsEverySolutionOnceWithTheLeftSideThere) {
         {"X^2", "-1", -10, 10, 0.05L, {"None resluts"}, {}, {}},
         // A pole of the difference is no solution.
         {"1/(X-1)", "0", -3, 3, 0.05L, {"None resluts"}, {}, {}},
-        // The first piece [from, from + step] is not searched ...
-        {"X", "-9.98", -10, 10, 0.05L, {"None resluts"}, {}, {}},
+        // The first interval [from, from + step] is searched too ...
+        {"X", "-9.98", -10, 10, 0.05L, {"x1 = -9.98000"}, {"  -9.98000"}, {"  -9.98000"}},
         // ... and the last interval may reach one step beyond "to".
         {"X", "9.99", -10, 9.96L, 0.05L, {"x1 = 9.99000"}, {"  9.99000"}, {"  9.99000"}},
     };

@@ -144,6 +144,28 @@ TEST_F(NumericEquationsWindow, TheNumericExamplesListTheirSolutions) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// A root less than one scan step after the range's start is found: x - 1.02
+// = 0 from 1 on, x^2 = 4 from -2.03 (both roots), sin(x) = 0 from -0.01.
+TEST_F(NumericEquationsWindow, ARootNearTheRangeStartIsListed) {
+    const struct {
+        const char *left, *right, *from, *to;
+        QStringList lines;
+    } cases[] = {
+        {"X-1.02", "0", "1", "2", {"x1 = 1.02000"}},
+        {"X^2", "4", "-2.03", "3", {"x1 = -2", "x2 = 2"}},
+        {"SIN(X)", "0", "-0.01", "1", {"x1 = 0"}},
+    };
+    WithWindow([&](TForm75& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.left);
+            Enter(w, c.left, c.right, c.from, c.to);
+            test::Click(w, "Btn_Berechnen");
+            EXPECT_EQ(Lines(w.Lb_Schnittpunkte), c.lines);
+        }
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(NumericEquationsWindow, EmptySidesBecomeZeroAndBadSidesAreRefused) {
     struct Case {
         const char* left;

@@ -63,16 +63,16 @@ TEST(LongArithmetic, RefusedAndSilentInputs) {
         const char *a, *b;
         Status state;
     } cases[] = {
-        {LongOperation::Add, "", "5", Status::Silent},
-        {LongOperation::Square, "5", "", Status::Silent},   // the second operand must be there
+        {LongOperation::Add, "", "5", Status::Missing},
+        {LongOperation::Square, "5", "", Status::Missing},   // the second operand must be there
         {LongOperation::Add, "12a", "5", Status::NotInteger},
         {LongOperation::Multiply, "5", "1E4000", Status::NotInteger},
         {LongOperation::Subtract, "-", "5", Status::NotInteger},
         {LongOperation::Divide, "5", "0", Status::NotInteger},
         {LongOperation::Divide, "5", "-000", Status::NotInteger},
         {LongOperation::Factorial, "1000", "", Status::TooLong},
-        {LongOperation::Factorial, "", "", Status::Silent},
-        {LongOperation::Factorial, "1a", "", Status::Silent},
+        {LongOperation::Factorial, "", "", Status::Missing},
+        {LongOperation::Factorial, "1a", "", Status::NotInteger},
         {LongOperation::Factorial, "-5", "", Status::NotInteger},
         {LongOperation::Factorial, "-", "", Status::NotInteger},
     };

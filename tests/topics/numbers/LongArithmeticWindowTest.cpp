@@ -72,8 +72,10 @@ TEST_F(LongArithmeticWindow, DigitKeysFactorialMemoryAndDelete) {
         // a first 0 is ignored, later ones are appended; digits go to Number 1 first
         Keys(form, "0250");
         EXPECT_EQ(form.Edit5->Text(), QStringLiteral("250"));
-        test::Click(form, "Btn_Addi");   // Number 2 empty: nothing, and the focus stays
+        test::Click(form, "Btn_Addi");   // Number 2 empty: no result but the message
         EXPECT_EQ(form.Edit1->Text(), QString());
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 128);
         form.Edit5->SetText(QStringLiteral("25"));
         test::Click(form, "Btn_Fak");
         EXPECT_EQ(form.Edit5->Text(), QStringLiteral("15511210043330985984000000"));
@@ -108,7 +110,7 @@ TEST_F(LongArithmeticWindow, DigitKeysFactorialMemoryAndDelete) {
         test::Click(form, "Btn_Mem_R");
         EXPECT_EQ(form.Edit5->Text(), QString());
     });
-    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 TEST_F(LongArithmeticWindow, RefusedInputsShowTheirMessages) {

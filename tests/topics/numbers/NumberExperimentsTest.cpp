@@ -35,11 +35,9 @@ TEST(NumberExperiments, HeronIterations) {
         // an exponent of 0 or above 1000 becomes 2
         {"10", "0", {}, true},
         {"10", "1001", {}, true},
-        // no number: the iteration runs on radicand 2 with exponent 10
-        {"", "2",
-         {"0\t1.0000000000", "1\t1.1000000000", "2\t1.0748195237", "3\t1.0718120171", "4\t1.0717734688",
-          "5\t1.0717734625", "", "Exactly  1.07177346253629"},
-         false},
+        // no number: no line, and the conversion's message
+        {"", "2", {}, false},
+        {"10", "", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.radicand) + " " + c.exponent);
@@ -50,11 +48,13 @@ TEST(NumberExperiments, HeronIterations) {
         } else {
             EXPECT_EQ(out.Lines, c.lines);
         }
+        EXPECT_EQ(out.Message.isEmpty(), !c.lines.isEmpty() || c.reset);
     }
-    // An overflow keeps the lines written and starts again on 2 and 10.
+    // An overflow keeps the lines written, shows no result and says why.
     const HeronOutcome big = HeronRoot(QStringLiteral("9999999"), QStringLiteral("1000"));
     EXPECT_EQ(big.Lines.first(), QStringLiteral("0\t4999999.5000000000"));
-    EXPECT_EQ(big.Lines.last(), QStringLiteral("Exactly  1.07177346253629"));
+    EXPECT_FALSE(big.Lines.last().startsWith(QStringLiteral("Exactly")));
+    EXPECT_FALSE(big.Message.isEmpty());
     for (const QString& line : big.Lines) EXPECT_FALSE(line.contains(u'N') || line.contains(u'I')) << line.toStdString();
 }
 

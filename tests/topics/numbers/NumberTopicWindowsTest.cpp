@@ -76,10 +76,10 @@ TEST_F(NumberTopicWindows, PrimeNumberExamplesListTheirRowsAndCounts) {
             {"Beispiel1", "Prime numbers between", 62, "       2"},
             {"Beispiel2", "Prime number twins between", 20, "227\t229"},
             {"Beispiel3", "Quadruplets between", 5, "5\t7\t11\t13"},
-            {"Beispiel4", "Prime factors between", 50, "1\t=  Prime number"},
+            {"Beispiel4", "Prime factors between", 50, "1\t=  1"},
             {"Beispiel5", "(m) between", 101, "f (100)\t=  40"},
             {"Beispiel6", "4n+1 prime numbers between", 80, "5\t =   1^2 + 2^2"},
-            {"Beispiel7", "Cousin-Prime numbers between", 40, "7\t11"},
+            {"Beispiel7", "Cousin-Prime numbers between", 41, "3\t7"},
             {"Beispiel8", "Sexy-Prime numbers between", 74, "5\t11"},
         };
         for (const auto& c : cases) {

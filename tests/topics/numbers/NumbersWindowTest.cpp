@@ -111,13 +111,19 @@ TEST_F(NumbersWindow, AnEmptyEditShowsTheConversionMessage) {
             EXPECT_TRUE(Lines(w).isEmpty());
             EXPECT_FALSE(w.Busy);
         }
-        // Heron never complains: it runs on radicand 2 and exponent 10.
+        // Heron too: an empty radicand or root exponent lists nothing (no
+        // root of another number in its place) and says why.
         Kind(w, 0);
-        w.Ed_1->SetText(QString());
-        test::Click(w, "Btn_Berechnen");
-        EXPECT_EQ(Lines(w).last(), QStringLiteral("Exactly  1.07177346253629"));
+        for (MaskEdit* empty : {w.Ed_1, w.Ed_2}) {
+            w.Ed_1->SetText(QStringLiteral("10"));
+            w.Ed_2->SetText(QStringLiteral("2"));
+            empty->SetText(QString());
+            test::Click(w, "Btn_Berechnen");
+            EXPECT_TRUE(Lines(w).isEmpty()) << Lines(w).join(u'|').toStdString();
+            EXPECT_FALSE(w.Busy);
+        }
     });
-    EXPECT_EQ(boxes.Shown().size(), 5u);
+    EXPECT_EQ(boxes.Shown().size(), 7u);
 }
 
 TEST_F(NumbersWindow, ExamplesRunTheirKinds) {

@@ -57,10 +57,10 @@ TEST(PrimeNumbers, EachKindListsItsRowsOverTheExampleRanges) {
         {PrimeListKind::Primes, 1, 300, 62, "       2", "       293"},
         {PrimeListKind::Twins, 200, 888, 20, "227\t229", "881\t883"},
         {PrimeListKind::Quadruplets, 0, 1000, 5, "5\t7\t11\t13", "821\t823\t827\t829"},
-        {PrimeListKind::Factors, 0, 100, 50, "1\t=  Prime number", "99\t=  3*3*11"},
+        {PrimeListKind::Factors, 0, 100, 50, "1\t=  1", "99\t=  3*3*11"},
         {PrimeListKind::Euler, 100, 200, 101, "f (100)\t=  40", "f (200)\t=  80"},
         {PrimeListKind::FourNPlusOne, 1, 1000, 80, "5\t =   1^2 + 2^2", "997\t =   6^2 + 31^2"},
-        {PrimeListKind::Cousins, 1, 1000, 40, "7\t11", "967\t971"},
+        {PrimeListKind::Cousins, 1, 1000, 41, "3\t7", "967\t971"},
         {PrimeListKind::Sexy, 1, 1000, 74, "5\t11", "991\t997"},
     };
     for (const auto& c : cases) {

@@ -122,15 +122,17 @@ TEST_F(BinomialCoefficientsWindow, RefusalsAndEmptyCases) {
         EXPECT_TRUE(w.Lbl_Erg->Caption().isEmpty());
         Single(w, "4", "7");
         EXPECT_EQ(Messages(), std::vector<int>{kMsgBinomialNNotBigger});
-        // An empty input does nothing.
+        // An empty input computes nothing and says that a value is missing.
         Single(w, "", "3");
+        EXPECT_EQ(Messages(), std::vector<int>{kMsgBinomialValuesMissing});
         Single(w, "9", "");
-        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Messages(), std::vector<int>{kMsgBinomialValuesMissing});
         EXPECT_TRUE(w.Lbl_Erg->Caption().isEmpty());
         // One element has no row; an empty n leaves the table as it is.
         Table(w, "4");
         EXPECT_EQ(Lines(w.ListBox1->Items()), (QStringList{"k = 3\t4", "k = 2\t6", "k = 1\t4"}));
         Table(w, "");
+        EXPECT_EQ(Messages(), std::vector<int>{kMsgBinomialValuesMissing});
         EXPECT_EQ(w.ListBox1->Items().Count(), 3);
         Table(w, "1");
         EXPECT_EQ(w.ListBox1->Items().Count(), 0);

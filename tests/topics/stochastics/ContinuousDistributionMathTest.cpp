@@ -310,7 +310,8 @@ TEST_F(ContinuousTexts, QuantilesLieWithinTwoGridStepsOfTheTrueOnes) {
         double Quantile;
     } cases[] = {
         {ContinuousPage::Gaussian, {1, 1}, "0.05", 1.959963984540054},
-        {ContinuousPage::Gaussian, {4, 1}, "0.01", 2.5758293035489},
+        // Variance 4: twice the standard normal quantile.
+        {ContinuousPage::Gaussian, {4, 1}, "0.01", 2 * 2.5758293035489},
         {ContinuousPage::Gaussian, {1, 1}, "0.5", 0.6744897501960817},
         {ContinuousPage::ChiSquare, {5, 1}, "0.05", 11.070497693516351},
         {ContinuousPage::ChiSquare, {5, 1}, "0.9", 1.6103079869623229},

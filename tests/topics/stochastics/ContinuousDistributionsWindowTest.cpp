@@ -4,6 +4,9 @@
 // graph's values, and the printed table read back from the PDF.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <cmath>
+
 #include <QTemporaryDir>
 
 #include "../../platform/print/PdfPages.h"
@@ -144,6 +147,77 @@ TEST_F(ContinuousWindow, TheMaxwellPageShowsTheMaxwellDensity) {
         });
     EXPECT_TRUE(onCurve);
     EXPECT_FALSE(mirrored);
+}
+
+// The Gaussian quantiles belong to the variance typed: sqrt(v) times the
+// standard normal quantile (1.959964 for alpha 0.05, 2.575829 for 0.01);
+// the listed x lies within two grid steps of it (the running Simpson sum), a
+// grid step being (v + 10) / 1000000, and five decimals are shown.
+TEST_F(ContinuousWindow, GaussianQuantilesFollowTheVariance) {
+    InWindow([&](TForm91& w) {
+        w.Pg_Cont_1->setCurrentIndex(3);
+        QTest::mouseClick(w.Rb_Quartile_Gauss, Qt::LeftButton);
+        ASSERT_TRUE(w.Rb_Quartile_Gauss->isChecked());
+        const struct {
+            const char *Variance, *Alpha;
+            double Quantile;
+        } cases[] = {{"1", "0.05", 1.959963984540054}, {"4", "0.05", 2 * 1.959963984540054},
+                     {"4", "0.01", 2 * 2.5758293035489}, {"0.25", "0.05", 0.5 * 1.959963984540054},
+                     {"9", "0.5", 3 * 0.6744897501960817}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Variance);
+            Set(w.Ed_Varianz, c.Variance);
+            test::Click(w, "Btn_Berechnen");
+            QString found;
+            for (const QString& r : Rows(w.Lb_Quartile_Gauss))
+                if (r.section(u'\t', 0, 0) == u' ' + QString::fromLatin1(c.Alpha).replace(u'.', FormatSettings.DecimalSeparator))
+                    found = r.section(u'\t', 1);
+            ASSERT_FALSE(found.isEmpty()) << c.Alpha;
+            const double x = static_cast<double>(StrToFloat(found));
+            const double step = (StrToFloat(QString::fromLatin1(c.Variance)) + 10) / 1e6;
+            EXPECT_GE(x, c.Quantile - 2 * step - 0.000006) << c.Alpha;
+            EXPECT_LE(x, c.Quantile + 2 * step + 0.000006) << c.Alpha;
+        }
+    });
+}
+
+// The exponential density lambda e^(-lambda x) is 0 left of the y axis: the
+// graph passes through (1, lambda e^(-lambda)) and draws nothing at x = -1,
+// where the formula would give lambda e^lambda.
+TEST_F(ContinuousWindow, TheExponentialGraphStaysRightOfTheYAxis) {
+    const double lambdas[] = {0.5, 0.25};
+    for (const double lambda : lambdas) {
+        SCOPED_TRACE(lambda);
+        bool onCurve = false, left = false;
+        InWindow(
+            [&](TForm91& w) {
+                w.Pg_Cont_1->setCurrentIndex(1);
+                Set(w.Ed_Param_Exp, lambda == 0.5 ? "0.5" : "0.25");
+                test::Click(w, "Btn_Berechnen");
+                test::Click(w, "Btn_Graph");
+            },
+            [&](test::ModalScript& modal) {
+                modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+                    auto& graph = static_cast<TForm2&>(form);
+                    graph.Repaint();
+                    const Canvas& canvas = graph.PaintBox2Canvas();
+                    const TColor pen = GraphStyles[kStyleContinuousDistributions].Colors[0];
+                    const auto near = [&](double wx, double wy) {
+                        const int x = WorldToPlotX(wx), y = WorldToPlotY(wy);
+                        for (int dx = -1; dx <= 1; ++dx)
+                            for (int dy = -3; dy <= 3; ++dy)
+                                if (canvas.Pixel(x + dx, y + dy) == pen) return true;
+                        return false;
+                    };
+                    onCurve = near(1, lambda * std::exp(-lambda));
+                    left = near(-1, lambda * std::exp(lambda));
+                    test::Snapshot(graph, QStringLiteral("exponential"));
+                    graph.Close();
+                });
+            });
+        EXPECT_TRUE(onCurve);
+        EXPECT_FALSE(left);
+    }
 }
 
 TEST_F(ContinuousWindow, BadRangesAreRefusedWithTheirMessages) {

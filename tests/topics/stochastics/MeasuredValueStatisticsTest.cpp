@@ -22,14 +22,14 @@ struct StatisticsCase {
 // Computed by hand (sums of squares and roots to ten digits).
 const StatisticsCase kCases[] = {
     {"worked example", {1.234, 1.756, 1.141, 1.244, 3.03, 1.822, 1.514, 1.318, 1.111, 0.4},
-     1.457, 1.281, 0.4612715556, 0.2147723342, 1.311520862, 1.141770266, 1.593108094, 0.3165899489},
+     1.457, 1.281, 0.4612715556, 0.2147723342, 1.311520862, 1.141770266, 1.593108094, 0.4661425907},
     {"even count", {1, 3, 2, 10}, 4, 2.5, 50.0 / 3, std::sqrt(50.0 / 12), std::pow(60.0, 0.25),
-     4 / (1 + 1.0 / 3 + 0.5 + 0.1), std::sqrt(114.0 / 4), 50.0 / 12},
-    {"two values in falling order", {5, 1}, 3, 3, 8, 2, std::sqrt(5.0), 2 / 1.2, std::sqrt(13.0), 8.0 / 3},
+     4 / (1 + 1.0 / 3 + 0.5 + 0.1), std::sqrt(114.0 / 4), std::sqrt(50.0 / 3) / 4},
+    {"two values in falling order", {5, 1}, 3, 3, 8, 2, std::sqrt(5.0), 2 / 1.2, std::sqrt(13.0), std::sqrt(8.0) / 3},
     {"all equal", {1.5, 1.5, 1.5}, 1.5, 1.5, 0, 0, 1.5, 1.5, 1.5, 0},
     {"opposite values", {2, -2}, 0, 0, 8, 2, kNone, kNone, 2, kNone},
-    {"a zero among positives", {0, 2, 4}, 2, 2, 4, std::sqrt(4.0 / 3), kNone, kNone, std::sqrt(20.0 / 3), 2},
-    {"two negatives", {-1, -4}, -2.5, -2.5, 4.5, 1.5, 2, -1.6, std::sqrt(8.5), -1.8},
+    {"a zero among positives", {0, 2, 4}, 2, 2, 4, std::sqrt(4.0 / 3), kNone, kNone, std::sqrt(20.0 / 3), 1},
+    {"two negatives", {-1, -4}, -2.5, -2.5, 4.5, 1.5, 2, -1.6, std::sqrt(8.5), -std::sqrt(4.5) / 2.5},
 };
 
 void ExpectNear(double actual, double expected, const char* what) {
@@ -103,7 +103,7 @@ TEST(MeasuredValueStatistics, ResultLinesOfTheWorkedExample) {
         QStringLiteral("Geometric mean :   1.311520862"),
         QStringLiteral("Harmonic mean :   1.141770266"),
         QStringLiteral("Quadratic mean :   1.593108094"),
-        QStringLiteral("Coefficient of variation :   0.3165899489"),
+        QStringLiteral("Coefficient of variation :   0.4661425907"),
     };
     EXPECT_EQ(MeasuredValuesResultLines(s), expected);
 }

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 #include <sys/stat.h>
+#include <cmath>
+#include <numbers>
 
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ListingReportFixture.h"
@@ -118,7 +120,7 @@ TEST_F(MeasuredValuesWindow, TheExampleGivesTheResultsOfItsTable) {
             {w.LbL_Geom, "1.311520862"},
             {w.LbL_Harmon, "1.141770266"},
             {w.LbL_Quadrat, "1.593108094"},
-            {w.LbL_Koeff, "0.3165899489"},
+            {w.LbL_Koeff, "0.4661425907"},
         };
         for (const auto& [label, text] : expected) EXPECT_EQ(label->Caption(), QString::fromLatin1(text)) << text;
         EXPECT_EQ(w.Lbl_Anzahl->Caption(), QStringLiteral("10"));
@@ -368,6 +370,42 @@ TEST_F(MeasuredValuesWindow, GraphicExampleAndLayoutsShowBarsCurveAndLegend) {
             EXPECT_EQ(ExampleRunning, 0);
         });
     }
+}
+
+// The normal curve stands at the scale of the bars: for Example 1
+// graphically (10 values, classes of 0.5, mean 1.457, variance 0.4612715556)
+// a class of width 0.5 about the mean would hold 10 * 0.5 / sqrt(2 pi v) =
+// 2.937 values, where the bar holds 4; the density alone, 0.587, would lie
+// far below the bars it is laid over.
+TEST_F(MeasuredValuesWindow, TheNormalCurveStandsAtTheScaleOfTheBars) {
+    WithWindow([&](TForm11& w) {
+        bool atScale = false, atDensity = false;
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            auto& graph = static_cast<TForm2&>(form);
+            graph.Repaint();
+            const Canvas& canvas = graph.PaintBox2Canvas();
+            const TColor pen = GraphStyles[33].Colors[0];
+            const long double mean = 1.457L, variance = 0.4612715556L;
+            const long double density = 1 / std::sqrt(2 * std::numbers::pi_v<long double> * variance);
+            const auto penNear = [&](long double x, long double y) {
+                const int px = WorldToPlotX(x), py = WorldToPlotY(y);
+                for (int dy = -3; dy <= 3; ++dy)
+                    if (canvas.Pixel(px, py + dy) == pen) return true;
+                return false;
+            };
+            atScale = penNear(mean, 10 * 0.5L * density);
+            atDensity = penNear(mean, density);
+            // One sigma off the mean the curve has e^(-1/2) of its top.
+            EXPECT_TRUE(penNear(mean + std::sqrt(variance), 10 * 0.5L * density * std::exp(-0.5L)));
+            test::Snapshot(graph, QStringLiteral("normal-curve"));
+            graph.Close();
+        });
+        test::Trigger(w, "Beispiel31");
+        test::ProcessDeferredDeletes();
+        EXPECT_TRUE(atScale);
+        EXPECT_FALSE(atDensity);
+    });
 }
 
 // "Print results" calculates first, also for a single value; without valid

@@ -40,10 +40,10 @@ TEST(SeriesResultLines, TheBlocksOfTheFirstExample) {
                            "Minimum :      1.000000", "Maximum :      7.000000", "Mean :   4.552500",
                            "Median :       4.700000", "Variance :      4.354164", "Stand. dev. : 2.086663",
                            "Geom. mean :   3.951687", "Harmon. mean :   3.148281", "Quadr. mean :   4.953297",
-                           "Variation coefficient  :   0.9564336707"}));
+                           "Variation coefficient  :   0.4583555044"}));
     EXPECT_EQ(SeriesResultLabels(x),
               (QStringList{"1.000000", "7.000000", "4.552500", "4.700000", "4.354164", "2.086663", "3.951687",
-                           "3.148281", "4.953297", "0.956434"}));
+                           "3.148281", "4.953297", "0.458356"}));
     const ValueStatistics y =
         ComputeValueStatistics({4, 1, 6.26, 5.5, 4.9, 8.8, 7.2, 6}, StatisticsVariant::Series);
     const QStringList lines = SeriesResultLines(SeriesColumn::Y1, y);
@@ -51,7 +51,7 @@ TEST(SeriesResultLines, TheBlocksOfTheFirstExample) {
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"", "", "Series of measurements 1: Results Y-Values :"}));
     EXPECT_EQ(lines[8], QStringLiteral("Mean :   5.457500"));
     EXPECT_EQ(lines[9], QStringLiteral("Median :       5.750000"));
-    EXPECT_EQ(lines[15], QStringLiteral("Variation coefficient  :   0.9803847916"));
+    EXPECT_EQ(lines[15], QStringLiteral("Variation coefficient  :   0.4238394824"));
     EXPECT_EQ(SeriesResultLines(SeriesColumn::X2, y)[0], QStringLiteral("Series of measurements 2: Results X-Values :"));
     EXPECT_EQ(SeriesResultLines(SeriesColumn::Y2, y)[2], QStringLiteral("Series of measurements 2: Results Y-Values :"));
 }
@@ -68,7 +68,7 @@ TEST(SeriesResultLines, OneValueAndValuesWithoutMeans) {
     const QStringList labels = SeriesResultLabels(signs);
     EXPECT_EQ(labels[6], QStringLiteral("-----------"));
     EXPECT_EQ(labels[7], QStringLiteral("-1,600000"));
-    EXPECT_EQ(SeriesResultLines(SeriesColumn::X1, signs)[13], QStringLiteral("Variation coefficient  :   -1,8"));
+    EXPECT_EQ(SeriesResultLines(SeriesColumn::X1, signs)[13], QStringLiteral("Variation coefficient  :   -0,8485281374"));
 }
 
 }  // namespace

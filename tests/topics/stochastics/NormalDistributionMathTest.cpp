@@ -29,15 +29,15 @@ TEST(NormalIntegrationOffset, FollowsTheVarianceClasses) {
     for (const auto& c : cases) EXPECT_EQ(NormalIntegrationOffset(c.variance), c.offset) << double(c.variance);
 }
 
-TEST(NormalShare, SumsOneStepBeyondZ) {
-    // One term at z = 0: 0.5 + 1/sqrt(2 pi)/10000.
-    EXPECT_EQ(Fixed(NormalShare(0), 8), QStringLiteral("0.50003989"));
-    // The rectangle sum gives 0.84136 at 1 (the exact value is 0.84134).
-    EXPECT_EQ(Fixed(NormalShare(1), 5), QStringLiteral("0.84136"));
+TEST(NormalShare, IsTheStandardNormalDistributionFunction) {
+    // Half of the mass lies below the mean; Phi(1) = 0.8413447 from the tables.
+    EXPECT_EQ(Fixed(NormalShare(0), 8), QStringLiteral("0.50000000"));
+    EXPECT_EQ(Fixed(NormalShare(1), 5), QStringLiteral("0.84134"));
     const struct {
         long double z;
         const char* p;
-    } cases[] = {{5, "1.00000"}, {7, "1.00000"}, {-5, "0.00000"}, {-9, "0.00000"}, {-1, "0.15864"}, {1, "0.84136"}};
+    } cases[] = {{5, "1.00000"}, {7, "1.00000"}, {-5, "0.00000"}, {-9, "0.00000"}, {-1, "0.15866"}, {1, "0.84134"},
+                 {-2, "0.02275"}, {1.96L, "0.97500"}, {0.5L, "0.69146"}};
     for (const auto& c : cases) EXPECT_EQ(Fixed(NormalProbability(c.z), 5), QString::fromLatin1(c.p)) << double(c.z);
     EXPECT_EQ(NormalProbability(5), 1);
     EXPECT_EQ(NormalProbability(-5), 0);
@@ -45,9 +45,9 @@ TEST(NormalShare, SumsOneStepBeyondZ) {
 
 TEST(NormalShares, TheIndividualExample) {
     const NormalShares s = ComputeNormalShares(2, 1.5811L, 1.8L, 2.3L);
-    EXPECT_EQ(Fixed(s.Below, 5), QStringLiteral("0.44963"));
-    EXPECT_EQ(Fixed(s.Above, 5), QStringLiteral("0.42473"));
-    EXPECT_EQ(Fixed(s.Between, 5), QStringLiteral("0.12564"));
+    EXPECT_EQ(Fixed(s.Below, 5), QStringLiteral("0.44967"));
+    EXPECT_EQ(Fixed(s.Above, 5), QStringLiteral("0.42476"));
+    EXPECT_EQ(Fixed(s.Between, 5), QStringLiteral("0.12557"));
     // A low limit more than five sigma below the mean: nothing below it, and
     // the share between is that below the high limit.
     const NormalShares far = ComputeNormalShares(2, 1, -4, 3);

@@ -134,9 +134,10 @@ TEST_F(NormalDistributionWindow, TheIndividualValueAnalysis) {
         EXPECT_TRUE(w.Rb_Unten->Checked());
         EXPECT_FALSE(w.Btn_Graph_Verteil->isEnabled());
         EXPECT_TRUE(w.Lbl_1->isVisible());
-        EXPECT_EQ(w.Lbl_1->Caption(), QStringLiteral("0.44963"));
-        EXPECT_EQ(w.Lbl_2->Caption(), QStringLiteral("0.42473"));
-        EXPECT_EQ(w.Lbl_3->Caption(), QStringLiteral("0.12564"));
+        // Phi(-0.2 / 1.5811), 1 - Phi(0.3 / 1.5811) and their difference.
+        EXPECT_EQ(w.Lbl_1->Caption(), QStringLiteral("0.44967"));
+        EXPECT_EQ(w.Lbl_2->Caption(), QStringLiteral("0.42476"));
+        EXPECT_EQ(w.Lbl_3->Caption(), QStringLiteral("0.12557"));
         // The table edits hold their start values and the table is not computed.
         EXPECT_EQ(Trim(w.Ed_Von_Oben->Text()), QStringLiteral("-2.000"));
         EXPECT_EQ(w.Lb_Dichte_Gauss->count(), 0);
@@ -145,7 +146,7 @@ TEST_F(NormalDistributionWindow, TheIndividualValueAnalysis) {
         w.Ed_Von->SetText(QStringLiteral("-9"));
         test::Click(w, "Btn_Berechnen");
         EXPECT_EQ(w.Lbl_1->Caption(), QStringLiteral("0.00000"));
-        EXPECT_EQ(w.Lbl_3->Caption(), QStringLiteral("0.57527"));
+        EXPECT_EQ(w.Lbl_3->Caption(), QStringLiteral("0.57524"));
         // The refusals, each with the edit to correct focused.
         const struct {
             const char *sigma, *low, *mean, *high;
@@ -166,6 +167,31 @@ TEST_F(NormalDistributionWindow, TheIndividualValueAnalysis) {
             EXPECT_EQ(QApplication::focusWidget(), w.*c.focus);
             EXPECT_EQ(w.Lbl_1->Caption(), QStringLiteral("kept"));
         }
+    });
+}
+
+// The shares against the standard normal distribution function from the
+// tables: one and 1.96 sigma about the mean, and a range above the mean.
+TEST_F(NormalDistributionWindow, TheSharesAreThoseOfTheNormalDistributionFunction) {
+    WithWindow([&](TForm30& w) {
+        QTest::mouseClick(w.Rb_Unten, Qt::LeftButton);
+        const struct {
+            const char *mean, *sigma, *low, *high, *below, *above, *between;
+        } cases[] = {{"100", "15", "85", "115", "0.15866", "0.15866", "0.68269"},
+                     {"0", "1", "-1.96", "1.96", "0.02500", "0.02500", "0.95000"},
+                     {"0", "2", "0", "1", "0.50000", "0.30854", "0.19146"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.low);
+            w.Ed_my->SetText(QString::fromLatin1(c.mean));
+            w.Ed_Sigma->SetText(QString::fromLatin1(c.sigma));
+            w.Ed_Von->SetText(QString::fromLatin1(c.low));
+            w.Ed_Bis->SetText(QString::fromLatin1(c.high));
+            test::Click(w, "Btn_Berechnen");
+            EXPECT_EQ(w.Lbl_1->Caption(), QString::fromLatin1(c.below));
+            EXPECT_EQ(w.Lbl_2->Caption(), QString::fromLatin1(c.above));
+            EXPECT_EQ(w.Lbl_3->Caption(), QString::fromLatin1(c.between));
+        }
+        EXPECT_TRUE(Messages().empty());
     });
 }
 

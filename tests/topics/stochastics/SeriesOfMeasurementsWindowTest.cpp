@@ -86,10 +86,11 @@ TEST_F(SeriesWindow, TypedPairsAreCalculatedAndASecondOpeningStartsFresh) {
         test::Click(w, "Btn_Berechnen");
         // x: 1.5, 3, -2 by hand: mean 5/6, median 1.5, variance 79/12, the
         // reciprocals sum to 1/2, the squares to 15.25; the product is
-        // negative, so no geometric mean.
+        // negative, so no geometric mean; the coefficient of variation is the
+        // standard deviation over the mean, (6/5) * sqrt(79/12).
         EXPECT_EQ(Captions(XLabels(w, 1)),
                   (QStringList{"-2.000000", "3.000000", "0.833333", "1.500000", "6.583333", "2.565801", "-----------",
-                               "6.000000", "2.254625", "7.900000"}));
+                               "6.000000", "2.254625", "3.078961"}));
         EXPECT_EQ(w.Lbl_MittelY->Caption(), QStringLiteral("2.416667"));
         EXPECT_TRUE(w.Lbl_MittelY->isVisible());
         EXPECT_EQ(w.Lb_Ergebnisse->count(), 30);

@@ -150,9 +150,9 @@ TEST_F(StochasticsReports, TheIndividualValueAnalysisPrintsItsHeaderOnly) {
         {"QRLabel131", QString::fromUtf16(kSigma) + QStringLiteral(" :   1.58110")},
         {"QRLabel139", QStringLiteral("Mean value")},
         {"QRLabel133", QString::fromUtf16(kMu) + QStringLiteral(" :   2.00000")},
-        {"QRLabel125", QStringLiteral("Part of distribution > Maximum:   0.42473")},
-        {"QRLabel140", QStringLiteral("Part of distribution < Minimum:   0.44963")},
-        {"QRLabel145", QStringLiteral("Part of distribution between limits:   0.12564")},
+        {"QRLabel125", QStringLiteral("Part of distribution > Maximum:   0.42476")},
+        {"QRLabel140", QStringLiteral("Part of distribution < Minimum:   0.44967")},
+        {"QRLabel145", QStringLiteral("Part of distribution between limits:   0.12557")},
     };
     for (const auto& e : expected) EXPECT_EQ(doc.TextsOf(QString::fromLatin1(e.label)), QStringList{e.text}) << e.label;
     for (const char* other : {"QRLabel134", "QRLabel135", "QRLabel154", "QRLabel141", "QRLabel149", "QRLabel130"})
@@ -206,9 +206,9 @@ TEST_F(StochasticsReports, TheNormalReportsPrintToPdf) {
                                     QStringLiteral(" : 1.58110 Mean value")))
         << lines[2].toStdString();
     EXPECT_TRUE(lines[2].endsWith(QString::fromUtf16(kMu) + QStringLiteral(" : 2.00000"))) << lines[2].toStdString();
-    EXPECT_EQ(lines.mid(3), (QStringList{QStringLiteral("Part of distribution > Maximum: 0.42473"),
-                                          QStringLiteral("Part of distribution < Minimum: 0.44963"),
-                                          QStringLiteral("Part of distribution between limits: 0.12564"),
+    EXPECT_EQ(lines.mid(3), (QStringList{QStringLiteral("Part of distribution > Maximum: 0.42476"),
+                                          QStringLiteral("Part of distribution < Minimum: 0.44967"),
+                                          QStringLiteral("Part of distribution between limits: 0.12557"),
                                           QStringLiteral("Seite : 1")}));
 }
 
