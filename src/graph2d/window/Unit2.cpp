@@ -1,6 +1,9 @@
 // Graph window: creation, showing, activation, painting, keys and closing.
 #include "graph2d/window/Unit2.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
@@ -152,7 +155,9 @@ void TForm2::FormCreate() {
             w->show();
         const QString degree = QString(QChar(0x00B0));
         Lbl_Schnitt_Winkel->SetCaption(FloatToStrF(14.04L, ffFixed, 15, 2) + degree);
-        Lbl_Keg_Winkel->SetCaption(FloatToStrF(45.0L, ffFixed, 15, 2) + degree);
+        // The angle of the solid's side with its base: it rises 2.5 over the half base 1.
+        Lbl_Keg_Winkel->SetCaption(FloatToStrF(std::atan(2.5L) * 180 / std::numbers::pi_v<long double>, ffFixed, 15, 2) +
+                                   degree);
         Lbl_Art->SetCaption(ConicSectionMode ? QStringLiteral("Ellipse segment") : QStringLiteral("Trapezoid"));
         if (PyramidSectionMode) Chb_Fuell->SetCaption(QStringLiteral("Fill pyramid"));
     }

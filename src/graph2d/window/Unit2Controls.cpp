@@ -295,11 +295,11 @@ void TForm2::BuildTopicPanels() {
         key->SetBevelOuter(BevelCut::None);
         key->SetColor(colour);
     }
-    Label24 = Make<Label>(Pan_Trigon, "Label24", {8, 12, 110, 16}, QStringLiteral("Angle of the cone:"));
+    Label24 = Make<Label>(Pan_Trigon, "Label24", {8, 12, 110, 16}, QStringLiteral("Cone angle:"));
     Lbl_Keg_Winkel = Make<Label>(Pan_Trigon, "Lbl_Keg_Winkel", {120, 12, 60, 16});
-    Label43 = Make<Label>(Pan_Trigon, "Label43", {190, 12, 110, 16}, QStringLiteral("Angle of section:"));
+    Label43 = Make<Label>(Pan_Trigon, "Label43", {190, 12, 110, 16}, QStringLiteral("Intersect. angle:"));
     Lbl_Schnitt_Winkel = Make<Label>(Pan_Trigon, "Lbl_Schnitt_Winkel", {300, 12, 60, 16});
-    Label44 = Make<Label>(Pan_Trigon, "Label44", {370, 12, 40, 16}, QStringLiteral("Kind:"));
+    Label44 = Make<Label>(Pan_Trigon, "Label44", {370, 12, 40, 16}, QStringLiteral("Type:"));
     Lbl_Art = Make<Label>(Pan_Trigon, "Lbl_Art", {410, 12, 120, 16});
     Chb_Fuell = Make<CheckBox>(Pan_Trigon, "Chb_Fuell", {540, 10, 110, 20}, QStringLiteral("Fill cone"));
     Chb_Fuell->SetChecked(true);

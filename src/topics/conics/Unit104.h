@@ -117,6 +117,8 @@ private:
     void IntersectWithLine(const AxisConic& conic, const ConicCharacteristics& ch);
     void AnalysePosition(const AxisConic& conic, const ConicCharacteristics& ch);
     void ShowCharacteristics(const AxisConic& conic, const ConicCharacteristics& ch);
+    // Hides and empties every result label (a refused input shows none).
+    void ClearResults();
     // Two equal points: no straight line.
     void RefuseLine();
 

@@ -61,14 +61,9 @@ void TForm104::Btn_BerechnenClick(QObject* Sender) {
     const QString name = hyperbola ? QStringLiteral("no hyperbola")
                          : ellipse ? QStringLiteral("no ellipse")
                                    : QStringLiteral("no parabola");
-    const std::vector<QWidget*> characteristics{Lbl_Halb_a,  Lbl_Halb_b,   Lbl_Param,   Lbl_Exz,
-                                                Lbl_Num_Exz, Lbl_Asympt_1, Lbl_Asympt_2};
     auto refuse = [&](const QString& what) {
         ConicInputRejected = 1;
-        SetControlsVisible(false, characteristics);
-        std::vector<QWidget*> emptied = characteristics;
-        emptied.insert(emptied.end(), {Lbl_Schnittp_1, Lbl_Schnittp_2});
-        ClearFields(this, emptied);
+        ClearResults();
         ShowCatalogueMessage(121, {what}, MsgDlgType::Error, 0);
     };
     AxisConic conic;
@@ -105,6 +100,7 @@ void TForm104::Btn_BerechnenClick(QObject* Sender) {
         }
     } catch (const ConvertError& error) {
         ConicInputRejected = 1;
+        ClearResults();
         ShowErrorMessage(error.Message());
         return;
     }
@@ -237,14 +233,22 @@ void TForm104::IntersectWithLine(const AxisConic& conic, const ConicCharacterist
     }
 }
 
-void TForm104::RefuseLine() {
-    ConicInputRejected = 1;
-    const std::vector<QWidget*> characteristics{Lbl_Halb_a,  Lbl_Halb_b,   Lbl_Param,   Lbl_Exz,
-                                                Lbl_Num_Exz, Lbl_Asympt_1, Lbl_Asympt_2};
-    SetControlsVisible(false, characteristics);
-    std::vector<QWidget*> emptied = characteristics;
+void TForm104::ClearResults() {
+    // The characteristics are hidden and emptied, the intersection points
+    // emptied; the analysis at x0 is hidden and emptied as well, so that no
+    // result of an earlier run stays on show beside a refusal.
+    std::vector<QWidget*> hidden{Lbl_Halb_a, Lbl_Halb_b, Lbl_Param, Lbl_Exz, Lbl_Num_Exz, Lbl_Asympt_1, Lbl_Asympt_2};
+    hidden.insert(hidden.end(), Values.begin(), Values.end());
+    hidden.insert(hidden.end(), {Lbl_Punkt1, Lbl_Punkt2});
+    SetControlsVisible(false, hidden);
+    std::vector<QWidget*> emptied = hidden;
     emptied.insert(emptied.end(), {Lbl_Schnittp_1, Lbl_Schnittp_2});
     ClearFields(this, emptied);
+}
+
+void TForm104::RefuseLine() {
+    ConicInputRejected = 1;
+    ClearResults();
     ShowCatalogueMessage(121, {QStringLiteral("no straight line")}, MsgDlgType::Error, 0);
 }
 

@@ -60,10 +60,18 @@ void TForm185::Btn_BerechnenClick(QObject* Sender) {
                                    : QStringLiteral("no parabola");
     const std::vector<QWidget*> characteristics{Lbl_Halb_a,  Lbl_Halb_b,   Lbl_Param,   Lbl_Exz,
                                                 Lbl_Num_Exz, Lbl_Asympt_1, Lbl_Asympt_2};
+    // A refused input leaves no result of an earlier run on show: the
+    // characteristics and the analysis at x0 are hidden and emptied.
+    auto clearResults = [&] {
+        std::vector<QWidget*> results = characteristics;
+        results.insert(results.end(), Values.begin(), Values.end());
+        results.insert(results.end(), {Lbl_Punkt1, Lbl_Punkt2});
+        SetControlsVisible(false, results);
+        ClearFields(this, results);
+    };
     auto refuse = [&] {
         AxisConicInputRejected = 1;
-        SetControlsVisible(false, characteristics);
-        ClearFields(this, characteristics);
+        clearResults();
         ShowCatalogueMessage(121, {name}, MsgDlgType::Error, 0);
     };
     const bool mouse = GraphMode != kModeNone;
@@ -109,6 +117,8 @@ void TForm185::Btn_BerechnenClick(QObject* Sender) {
             conic.Q = p;
         }
     } catch (const ConvertError& error) {
+        AxisConicInputRejected = 1;
+        clearResults();
         ShowErrorMessage(error.Message());
         return;
     }

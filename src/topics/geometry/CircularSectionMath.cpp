@@ -114,9 +114,23 @@ CirclePartResult<CircleSegmentValues> SolveCircleSegment(
     } else if (has(kSegmentArea) && has(kSegmentHeight)) {
         // The half disc is the segment of least area for its height.
         if (A < kPi * h * h / 2) return {CirclePartOutcome::NoResult, {}};
-        s = 14947 * A / (10000 * h);
-        r = ((s / 2) * (s / 2) + h * h) / (2 * h);
-        alpha = 2 * std::asin(s / (2 * r)) / kRad;
+        // The centre angle t of the segment solves h^2 (t - sin t) / (2 (1 - cos(t/2))^2) = A;
+        // that area falls as t grows, from any size near 0 to the half disc at
+        // t = pi, so halving the interval finds t to the last digit.
+        const auto areaAt = [h](long double t) {
+            const long double q = std::sin(t / 4), fall = 2 * q * q;   // 1 - cos(t/2)
+            return h * h * (t - std::sin(t)) / (2 * fall * fall);
+        };
+        long double lo = 0, hi = kPi;
+        for (int k = 0; k < 200 && lo < hi; ++k) {
+            const long double mid = (lo + hi) / 2;
+            if (mid <= lo || mid >= hi) break;
+            (areaAt(mid) > A ? lo : hi) = mid;
+        }
+        const long double t = (lo + hi) / 2, q = std::sin(t / 4);
+        r = h / (2 * q * q);
+        s = 2 * r * std::sin(t / 2);
+        alpha = t / kRad;
     } else if (has(kSegmentArea) && has(kSegmentAngle)) {
         r = std::sqrt(2 * A / (alpha * kRad - std::sin(alpha * kRad)));
         s = 2 * r * std::sin(alpha / 2 * kRad);

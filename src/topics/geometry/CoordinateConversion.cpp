@@ -9,22 +9,16 @@ namespace {
 
 constexpr long double kRad = std::numbers::pi_v<long double> / 180;
 
-long double ArcTanDegrees(long double q) { return std::atan(q) / kRad; }
-
-// tan(angle) * |cos(angle)|: sin with the sign of cos, for an angle whose
-// cosine vanishes +1 or -1 as the tangent just below it (positive infinity).
-long double SignedTangentPart(long double degrees) {
-    const long double s = SinDegrees(degrees), c = CosDegrees(degrees);
-    if (c == 0) return std::fabs(s);
-    return c > 0 ? s : -s;
+// The direction of (x, y) from the x axis in degrees, 0 <= angle < 360.
+long double DirectionDegrees(long double y, long double x) {
+    long double a = std::atan2(y, x) / kRad;
+    if (a < 0) a += 360;
+    return a >= 360 ? 0 : a;
 }
 
-// cot(angle) * |sin(angle)|: cos with the sign of sin; for an angle whose
-// sine vanishes, as the cotangent just below it.
-long double SignedCotangentPart(long double degrees) {
-    const long double s = SinDegrees(degrees), c = CosDegrees(degrees);
-    if (s == 0) return -std::fabs(c);
-    return s > 0 ? c : -c;
+// The elevation of a point above the x-y plane, -90..90 degrees; 0 at the origin.
+long double ElevationDegrees(long double z, long double flat) {
+    return z == 0 && flat == 0 ? 0 : std::atan2(z, flat) / kRad;
 }
 
 }  // namespace
@@ -48,38 +42,31 @@ long double CosDegrees(long double degrees) {
 FromCartesian ConvertCartesian(const Point3& p) {
     FromCartesian out;
     const long double rho = std::sqrt(p.X * p.X + p.Y * p.Y);
-    const long double alpha = p.X != 0 ? ArcTanDegrees(p.Y / p.X) : 0;
-    out.Polar = {std::sqrt(p.X * p.X + p.Y * p.Y + p.Z * p.Z), alpha, rho != 0 ? ArcTanDegrees(p.Z / rho) : 0};
+    const long double alpha = rho != 0 ? DirectionDegrees(p.Y, p.X) : 0;
+    out.Polar = {std::sqrt(p.X * p.X + p.Y * p.Y + p.Z * p.Z), alpha, ElevationDegrees(p.Z, rho)};
     out.Cylindrical = {rho, alpha, p.Z};
     return out;
 }
 
 FromPolar ConvertPolar(const PolarCoordinates& p) {
     FromPolar out;
-    // x = |r cos(alpha) cos(beta)|, y = tan(alpha) x, z = sqrt(x^2 + y^2) tan(beta)
-    const long double flat = std::fabs(p.R * CosDegrees(p.Beta));
-    const long double x = flat * std::fabs(CosDegrees(p.Alpha));
-    const long double y = flat * SignedTangentPart(p.Alpha);
-    const long double z = std::fabs(p.R) * SignedTangentPart(p.Beta);
-    out.Cartesian = {x, y, z};
-    out.Cylindrical = {std::sqrt(x * x + y * y), x != 0 ? ArcTanDegrees(y / x) : p.Alpha, z};
+    const long double flat = p.R * CosDegrees(p.Beta);
+    const long double x = flat * CosDegrees(p.Alpha), y = flat * SinDegrees(p.Alpha);
+    out.Cartesian = {x, y, p.R * SinDegrees(p.Beta)};
+    // On the z axis every direction is the same point: the given one stays.
+    const long double rho = std::sqrt(x * x + y * y);
+    out.Cylindrical = {rho, rho != 0 ? DirectionDegrees(y, x) : p.Alpha, out.Cartesian.Z};
     return out;
 }
 
 FromCylindrical ConvertCylindrical(const CylindricalCoordinates& c) {
     FromCylindrical out;
-    long double x = c.R, y = 0;
-    if (c.Alpha != 0) {
-        // y = |r sin(alpha)|, x = y / tan(alpha)
-        y = std::fabs(c.R * SinDegrees(c.Alpha));
-        x = std::fabs(c.R) * SignedCotangentPart(c.Alpha);
-        out.Y = y;
-    }
-    out.X = x;
+    out.X = c.R * CosDegrees(c.Alpha);
+    out.Y = c.R * SinDegrees(c.Alpha);
     out.Z = c.Z;
-    const long double rho = std::sqrt(x * x + y * y);
-    out.Polar = {std::sqrt(x * x + y * y + c.Z * c.Z), x != 0 ? ArcTanDegrees(y / x) : c.Alpha,
-                 rho != 0 ? ArcTanDegrees(c.Z / rho) : 0};
+    const long double rho = std::sqrt(out.X * out.X + out.Y * out.Y);
+    out.Polar = {std::sqrt(rho * rho + c.Z * c.Z), rho != 0 ? DirectionDegrees(out.Y, out.X) : c.Alpha,
+                 ElevationDegrees(c.Z, rho)};
     return out;
 }
 

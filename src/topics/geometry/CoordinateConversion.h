@@ -2,11 +2,10 @@
 // its controls: a point of space between Cartesian (x, y, z), polar (r,
 // alpha, beta: alpha in the x-y plane from the x axis, beta the elevation
 // above that plane) and cylindrical (r, alpha, z) coordinates. Angles in
-// degrees. The angles are read as their tangents: the point's x is never
-// negative (polar) and its y never negative (cylindrical); an angle whose
-// tangent is infinite (90, 270, ...) counts as approached from below.
+// degrees. A direction alpha comes out as 0 <= alpha < 360, the elevation
+// beta as -90 <= beta <= 90; on the z axis the direction stays as given (0
+// from Cartesian coordinates).
 #pragma once
-#include <optional>
 
 namespace kv {
 
@@ -38,12 +37,9 @@ struct FromPolar {
 };
 FromPolar ConvertPolar(const PolarCoordinates& p);
 
-// Cylindrical given: the Cartesian point (y none for the angle 0: that edit
-// keeps its text) and the polar row.
+// Cylindrical given: the Cartesian point and the polar row.
 struct FromCylindrical {
-    long double X = 0;
-    std::optional<long double> Y;
-    long double Z = 0;
+    long double X = 0, Y = 0, Z = 0;
     PolarCoordinates Polar;
 };
 FromCylindrical ConvertCylindrical(const CylindricalCoordinates& c);

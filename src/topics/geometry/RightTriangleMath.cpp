@@ -501,8 +501,11 @@ RightTriangleOutcome SolveRightTriangle(const std::array<std::optional<double>, 
     if (count > 2) return RightTriangleOutcome::TooMany;
     for (std::size_t i = 0; i < given.size(); ++i)
         if (given[i]) stored.V[i] = *given[i];
-    // An angle not given takes part with its value from the last calculation.
-    if (stored[kRightAlpha] + stored[kRightBeta] >= 180) return RightTriangleOutcome::AngleSum;
+    // With the right angle at C, a given angle at A or B of 90 degrees or more
+    // leaves no triangle: the angle sum would reach 180. Only the angles given
+    // now take part; what an earlier calculation left behind does not.
+    for (const RightTriangleMeasure angle : {kRightAlpha, kRightBeta})
+        if (given[angle] && *given[angle] + 90 >= 180) return RightTriangleOutcome::AngleSum;
     if (given[kRightAlpha] && given[kRightBeta]) return RightTriangleOutcome::BothAngles;
     for (const Case& k : kCases) {
         if (!given[k.first] || !given[k.second]) continue;

@@ -30,6 +30,9 @@ constexpr int kBottomHeight = 48;
 constexpr QChar kAlpha(u'\u03B1'), kBeta(u'\u03B2'), kGamma(u'\u03B3');
 
 QString Mask() { return QString::fromUtf16(kMeasureEditMask); }
+// The coordinates that can lie below zero (x, y, z and the elevation beta)
+// take a sign in front of their digits.
+constexpr char16_t kSignedCoordinateMask[] = u"#99999,999;1; ";
 
 void Inform(int message, const QString& argument = QString()) {
     ShowCatalogueMessage(message, {argument}, MsgDlgType::Information, 0);
@@ -231,6 +234,15 @@ std::vector<MaskEdit*> TForm88::CoordinateEdits() const { return {Ed_1, Ed_2, Ed
 
 std::vector<MaskEdit*> TForm88::TriangleEdits() const { return {Ed_A, Ed_B, Ed_C, Ed_Alpha, Ed_Beta, Ed_Gamma}; }
 
+bool TForm88::TakesSign(const QObject* edit) const {
+    return edit == Ed_1 || edit == Ed_4 || edit == Ed_7 || edit == Ed_8 || edit == Ed_9;
+}
+
+void TForm88::SetNumberMasks(const std::vector<MaskEdit*>& edits) {
+    for (MaskEdit* edit : edits)
+        SetEditMasks({edit}, TakesSign(edit) ? QString::fromUtf16(kSignedCoordinateMask) : Mask());
+}
+
 void TForm88::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Rg_Koord"), QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"),
@@ -240,7 +252,7 @@ void TForm88::FormCreate() {
                      QStringLiteral("Ed_2"), QStringLiteral("Ed_3"), QStringLiteral("Ed_8")});
     std::vector<MaskEdit*> all = CoordinateEdits();
     for (MaskEdit* edit : TriangleEdits()) all.push_back(edit);
-    SetEditMasks(all, Mask());
+    SetNumberMasks(all);
     ClearFields(this, {Lbl_Exzess});
 }
 
@@ -279,6 +291,10 @@ void TForm88::Rg_KoordClick(QObject*) {
 void TForm88::Ed_1Enter(QObject* Sender) {
     Rb_Koord->SetChecked(true);
     MeasureEditEnter(Sender);
+    if (auto* edit = qobject_cast<MaskEdit*>(Sender); edit && TakesSign(edit)) {
+        SetNumberMasks({edit});
+        edit->selectAll();
+    }
 }
 
 void TForm88::Ed_1Click(QObject* Sender) {
@@ -346,7 +362,7 @@ void TForm88::Btn_BerechnenClick(QObject*) {
 
 void TForm88::ConvertCoordinates() {
     const std::vector<MaskEdit*> grid = CoordinateEdits();
-    SetEditMasks(grid, Mask());
+    SetNumberMasks(grid);
     // Column 0 holds x, y, z, column 1 the polar and column 2 the cylindrical
     // row, one coordinate a line; an absent value keeps its edit's text.
     using Column = std::array<std::optional<long double>, 3>;
@@ -422,7 +438,7 @@ void TForm88::StartExample(QObject* Sender, RadioButton* section) {
     if (section == Rb_Koord && Rg_Koord->ItemIndex() != 1) Rg_Koord->SetItemIndex(1);
     std::vector<MaskEdit*> all = CoordinateEdits();
     for (MaskEdit* edit : TriangleEdits()) all.push_back(edit);
-    SetEditMasks(all, Mask());
+    SetNumberMasks(all);
 }
 
 void TForm88::Beispiell11Click(QObject* Sender) {

@@ -51,6 +51,9 @@ public:
     std::uint16_t CountFilledTriangleEdits() const;
     std::vector<MaskEdit*> CoordinateEdits() const;   // Ed_1 .. Ed_9
     std::vector<MaskEdit*> TriangleEdits() const;     // a, b, c, alpha, beta, gamma
+    // x, y, z and the elevation beta may be negative: their edits take a sign.
+    bool TakesSign(const QObject* edit) const;
+    void SetNumberMasks(const std::vector<MaskEdit*>& edits);
 
 protected:
     void FormCreate() override;

@@ -81,7 +81,9 @@ void TForm99::PlaceFileLines() {
 void TForm99::ffnen1Click(QObject* Sender) {
     (void)Sender;
     OpenDialog1->InitialDir = ProgramFolder + QStringLiteral("/Files");
-    if (OpenDialog1->Execute() && !LoadAffineFile(OpenDialog1->FileName)) return;
+    // A cancelled dialog changes nothing: the points typed stay.
+    if (!OpenDialog1->Execute()) return;
+    if (!LoadAffineFile(OpenDialog1->FileName)) return;
     PlaceFileLines();
 }
 

@@ -48,6 +48,12 @@ QString AngleText(long double degrees) {
     return FloatToStrF(degrees, ffFixed, 5, 2) + QChar(0x00B0);
 }
 
+// Both solids rise 2.5 over the half base 1 (apex (-2, 3) above the base
+// corners (-3, 0.5) and (-1, 0.5)): the slope of their sides in the side or
+// front view, and the angle of those sides with the base, 68.20 degrees.
+constexpr double kSideSlope = 2.5;
+double SideAngleDegrees() { return std::atan(kSideSlope) * 180 / kPi; }
+
 // Computes the crossing of the cutting line with edge k (1 right slant edge,
 // 2 left slant edge, 3 base line) through the shared solver.
 TParamPoint SectionPoint(int k) {
@@ -239,7 +245,7 @@ void DrawPyramidSection(FigureCanvas& canvas, TForm2& form) {
     if (section) {
         const double alpha = 90 - std::abs(std::atan((s2.X - s1.X) / (s2.Y - s1.Y)) * 180 / kPi);
         SetLabel(form.Lbl_Schnitt_Winkel, AngleText(alpha <= 89.3 ? alpha : 89.99L));
-        SetLabel(form.Lbl_Keg_Winkel, AngleText(45));
+        SetLabel(form.Lbl_Keg_Winkel, AngleText(SideAngleDegrees()));
         SetLabel(form.Lbl_Art, QStringLiteral("Trapezoid"));
 
         const double r1 = Distance(PickerX1, PickerY1, s1.X, s1.Y);
@@ -332,8 +338,11 @@ double ChordHalfWidth(double e, double r) {
     return q > 0 ? std::sqrt(q) : 0;
 }
 
-void Hyperbola(FigurePen& p, const ConeSection& c) {
-    SetLabel(p.Form().Lbl_Art, QStringLiteral("Hyperbola"));
+// The section of a cutting line at least as steep as the generators: from
+// the vertex S2 on the left generator down to the base chord through S3; a
+// hyperbola, or a parabola when the line runs parallel to the right generator.
+void Hyperbola(FigurePen& p, const ConeSection& c, bool parabola) {
+    SetLabel(p.Form().Lbl_Art, parabola ? QStringLiteral("Parabola") : QStringLiteral("Hyperbola"));
     const auto& s2 = c.s2;
     const auto& s3 = c.s3;
     const double s = (s2.Y - 0.5) / 50;
@@ -412,11 +421,17 @@ void DrawConeFigure(FigurePen& p) {
 
     ConeSection c;
     p.Pen(2);
-    c.k = std::tan(68.2 * kPi / 180);
+    // The generators as drawn; a cutting line as steep as they are (to the
+    // rounding of the picker positions) runs parallel to the right one and
+    // cuts a parabola: it never meets that generator.
+    c.k = kSideSlope;
     c.m = std::abs((PickerY2 - PickerY1) / (PickerX2 - PickerX1));
-    const bool flat = c.m < c.k, steep = c.m > c.k;
-    c.s1 = SectionPoint(1);
-    if (c.s1.Y >= 0.5 && (flat || (steep && c.s1.X > -2))) p.Mark(c.s1.X, c.s1.Y);
+    const bool parabola = std::abs(c.m - c.k) <= 1e-9 * c.k;
+    const bool flat = !parabola && c.m < c.k, steep = !flat;
+    if (!parabola) {
+        c.s1 = SectionPoint(1);
+        if (c.s1.Y >= 0.5 && (flat || (steep && c.s1.X > -2))) p.Mark(c.s1.X, c.s1.Y);
+    }
     c.s2 = SectionPoint(2);
     if (c.s2.Y >= 0.5 && (flat || (steep && c.s2.X < -2))) p.Mark(c.s2.X, c.s2.Y);
     c.mx = (c.s1.X + c.s2.X) / 2;
@@ -432,16 +447,22 @@ void DrawConeFigure(FigurePen& p) {
     const auto& s2 = c.s2;
     const auto& s3 = c.s3;
     if (s3.X <= -1) p.Mark(s3.X, s3.Y);
-    if (s1.X > -1) p.LineWW(s3.X, s3.Y, s3.X, -3);
-    else if (flat || (steep && s2.X > -2)) p.LineWW(s1.X, s1.Y, s1.X, -3);
+    if (parabola) {
+        // no S1: the drop line from S3 follows with the section
+    } else if (s1.X > -1) {
+        p.LineWW(s3.X, s3.Y, s3.X, -3);
+    } else if (flat || (steep && s2.X > -2)) {
+        p.LineWW(s1.X, s1.Y, s1.X, -3);
+    }
     if (flat || (steep && s2.X < -2)) p.LineWW(s2.X, s2.Y, s2.X, -3);
     if (flat && s3.X >= c.mx) p.LineWW(c.mx, c.my, c.mx, -3);
     p.C().Pen.Style = PenStyle::Solid;
 
     const double dy = s2.Y - s1.Y;
-    c.angle = dy != 0 ? 90 - std::abs(std::atan((s2.X - s1.X) / dy) * 180 / kPi) : 0;
+    if (parabola) c.angle = SideAngleDegrees();
+    else c.angle = dy != 0 ? 90 - std::abs(std::atan((s2.X - s1.X) / dy) * 180 / kPi) : 0;
     SetLabel(form.Lbl_Schnitt_Winkel, AngleText(c.angle <= 89.3 ? c.angle : 89.99L));
-    SetLabel(form.Lbl_Keg_Winkel, AngleText(45));
+    SetLabel(form.Lbl_Keg_Winkel, AngleText(SideAngleDegrees()));
     c.d1 = Distance(PickerX1, PickerY1, s1.X, s1.Y);
     c.d2 = Distance(PickerX1, PickerY1, s2.X, s2.Y);
     c.d3 = Distance(PickerX1, PickerY1, s3.X, s3.Y);
@@ -452,7 +473,7 @@ void DrawConeFigure(FigurePen& p) {
     const double wb = BaseHalfWidth(s3.X);
     const bool full = s1.X <= -1, larger = !full && s3.X >= c.mx;
     double b = 0;
-    if (steep) Hyperbola(p, c);
+    if (steep) Hyperbola(p, c, parabola);
     if (flat) {
         const long double cx = R(Px(c.mx));
         if (full) {

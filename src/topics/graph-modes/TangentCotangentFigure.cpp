@@ -139,8 +139,6 @@ void PaintTangentCotangent(Canvas& c, const TangentCotangentSettings& s) {
         Line(c, k.Cx, k.Cy + 50, k.Cx, s.PaintBox2Top - 24);
     } else {
         Line(c, sx, sy, k.X, tangentRow);
-        Pen(c, clBlue, 2);
-        Line(c, k.X, k.Cy, k.X, tangentRow);
         Pen(c, clBlack, 1);
     }
 
@@ -186,6 +184,13 @@ void PaintTangentCotangent(Canvas& c, const TangentCotangentSettings& s) {
         const long double y = OY - m.height / SY + top;
         Line(c, k.X - 10, y, k.X + 10, y);
         Text(c, k.X - 25, y - 7, clBlack, QString::fromLatin1(m.label));
+    }
+    // The tangent's value on the tangent line, drawn over the line and its
+    // scale so that it shows.
+    if (a != 90 && a != 270) {
+        Pen(c, clBlue, 2);
+        Line(c, k.X, k.Cy, k.X, tangentRow);
+        Pen(c, clBlack, 1);
     }
     // The scale of the graph axis, a quarter turn apart.
     for (long double u : {1.8L, 3.6L, 5.4L, 7.2L}) Line(c, k.X + u / SX, k.Cy - 10, k.X + u / SX, k.Cy + 10);

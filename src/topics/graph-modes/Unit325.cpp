@@ -39,8 +39,9 @@ struct PanelRule {
     bool (*accepts)(const TypedPoints&, Form& panel);   // nullptr: everything
     std::array<const char*, 2> moreFixedEdits{};   // further edits the fixed values disable
     int (*rowsOf)(Form& panel) = nullptr;           // rows by the panel's choice, instead of rows
-    // Why the check refused the points, told to the user; nullptr: refused without a word.
-    const char16_t* (*refusal)(const TypedPoints&, Form& panel) = nullptr;
+    // Why the check refused the points, in the words of the figure: every
+    // refusal is told, the dialog then stays open with the user's texts.
+    QString (*refusal)(const TypedPoints&, Form& panel) = nullptr;
 };
 
 void FootOnAxis() { PointY[1] = 0; }
@@ -53,11 +54,19 @@ bool FootInsideDiameter(const TypedPoints& typed, Form& panel) {
     if (!radius) return true;
     return std::fabs(typed.X(1)) < radius->Position() / 10.0;
 }
+QString FootOutsideDiameter(const TypedPoints&, Form& panel) {
+    const auto* radius = panel.findChild<ScrollBar*>(QStringLiteral("Scr_Radius"));
+    const QString r = radius ? FloatToStr(radius->Position() / 10.0L) : QStringLiteral("r");
+    return QStringLiteral("The point F must lie between A and B: -") + r + QStringLiteral(" < x < ") + r;
+}
 
 // The apex of the triangle whose interior angles are shown lies at least 1
 // above its base.
 bool ApexAboveTheBase(const TypedPoints& typed, Form&) {
     return typed.Y(1) >= 1;
+}
+QString ApexTooLow(const TypedPoints&, Form&) {
+    return QStringLiteral("The point C must lie at least 1 above the base AB: y >= 1");
 }
 
 // A on the x axis, B on the y axis.
@@ -75,10 +84,16 @@ void ThreePointsOnTheXAxis() {
 bool NotBothAtTheOrigin(const TypedPoints& typed, Form&) {
     return !(typed.X(1) == 0 && typed.Y(2) == 0);
 }
+QString BothAtTheOrigin(const TypedPoints&, Form&) {
+    return QStringLiteral("None straight line defined through points A and B");
+}
 
 // Two rows are the same point when both their coordinate texts are equal.
 bool TwoDifferentPoints(const TypedPoints& typed, Form&) {
     return !(typed.x[1] == typed.x[2] && typed.y[1] == typed.y[2]);
+}
+QString SameTwoPoints(const TypedPoints&, Form&) {
+    return QStringLiteral("None straight line defined through points A and B");
 }
 
 // The straight line and a point: the slope line needs P1 and the point, the
@@ -92,6 +107,9 @@ int LinePointRows(Form& panel) {
 }
 bool LinePointAccepts(const TypedPoints& typed, Form& panel) {
     return SlopeLineChosen(panel) || TwoDifferentPoints(typed, panel);
+}
+QString LinePointRefusal(const TypedPoints&, Form&) {
+    return QStringLiteral("None straight line defined through points P1 and P2");
 }
 
 // Two rows of the typed list are the same point.
@@ -110,17 +128,17 @@ int TwoLinesRows(Form& panel) {
     return ChosenIn(panel, "Rb_ZweiPunkt_Steig") ? 3 : 2;
 }
 // The pair of points that defines no line, in the words of the figure.
-const char16_t* TwoLinesRefusal(const TypedPoints& typed, Form& panel) {
+QString TwoLinesRefusal(const TypedPoints& typed, Form& panel) {
     if (ChosenIn(panel, "Rb_Gerade_2P")) {
-        if (SamePoint(typed, 1, 2)) return u"None straight line defined through points P1 and P2";
-        if (SamePoint(typed, 3, 4)) return u"None straight line defined through points P3 and P4";
+        if (SamePoint(typed, 1, 2)) return QStringLiteral("None straight line defined through points P1 and P2");
+        if (SamePoint(typed, 3, 4)) return QStringLiteral("None straight line defined through points P3 and P4");
     } else if (ChosenIn(panel, "Rb_ZweiPunkt_Steig") && SamePoint(typed, 2, 3)) {
-        return u"None straight line defined through points P2 and P3";
+        return QStringLiteral("None straight line defined through points P2 and P3");
     }
-    return nullptr;
+    return {};
 }
 bool TwoLinesAccept(const TypedPoints& typed, Form& panel) {
-    return TwoLinesRefusal(typed, panel) == nullptr;
+    return TwoLinesRefusal(typed, panel).isEmpty();
 }
 
 // The two functions of the parabola topic: two points, three with a
@@ -134,36 +152,42 @@ int ParabolaLineRows(Form& panel) {
 // p from 0 to below 4.
 void ParameterPointColumn() { PointX[1] = 0.5; }
 bool ParameterBelowFour(const TypedPoints& typed, Form&) { return typed.Y(1) >= 0 && typed.Y(1) < 4; }
+QString ParameterOutOfRange(const TypedPoints&, Form&) {
+    return QStringLiteral("The parameter p (the y of P) must lie in 0 <= p < 4");
+}
 
 // The integration bounds on the x axis, the lower one left of the upper one.
 bool LowerBoundFirst(const TypedPoints& typed, Form&) { return typed.X(1) < typed.X(2); }
+QString BoundsReversed(const TypedPoints&, Form&) {
+    return QStringLiteral("The lower bound (first point) must lie left of the upper bound (second point)");
+}
 
-constexpr PanelRule kRules[] = {
-    {kModeThales, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
-    {kModePythagoras, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
-    {kModeArbelos, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
-    {kModeHeightFormula, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
-    {kModeEuclid, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
-    {kModeArchimedeanCircles, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
-    {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter},
-    {kModeTriangleAngles, 1, {u"C:"}, nullptr, nullptr, ApexAboveTheBase},
+const PanelRule kRules[] = {
+    {kModeThales, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter, {}, nullptr, FootOutsideDiameter},
+    {kModePythagoras, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter, {}, nullptr, FootOutsideDiameter},
+    {kModeArbelos, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter, {}, nullptr, FootOutsideDiameter},
+    {kModeHeightFormula, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter, {}, nullptr, FootOutsideDiameter},
+    {kModeEuclid, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter, {}, nullptr, FootOutsideDiameter},
+    {kModeArchimedeanCircles, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter, {}, nullptr, FootOutsideDiameter},
+    {kModeLuneOfHippocrates, 1, {u"F:"}, FootOnAxis, "Ed_P1Y", FootInsideDiameter, {}, nullptr, FootOutsideDiameter},
+    {kModeTriangleAngles, 1, {u"C:"}, nullptr, nullptr, ApexAboveTheBase, {}, nullptr, ApexTooLow},
     {kModeAnglesAndParallels, 1, {u"C:"}, ApexOnParallel, "Ed_P1Y", nullptr},
     {kModeSoddyCircles, 3, {}, nullptr, nullptr, nullptr},
     {kModeVarignonParallelogram, 4, {}, nullptr, nullptr, nullptr},
     {kModeCircleCoordinates, 1, {u"M:"}, nullptr, nullptr, nullptr},
     {kModeCircleTangents, 2, {u"M1:", u"M2:"}, CentresOnAxis, "Ed_P1Y", nullptr, {"Ed_P2Y"}},
-    {kModeLineSlopeIntercept, 2, {u"A:", u"B:"}, PointsOnTheAxes, "Ed_P1Y", NotBothAtTheOrigin, {"Ed_P2X"}},
+    {kModeLineSlopeIntercept, 2, {u"A:", u"B:"}, PointsOnTheAxes, "Ed_P1Y", NotBothAtTheOrigin, {"Ed_P2X"}, nullptr, BothAtTheOrigin},
     {kModeLinePointSlope, 1, {u"A:"}, nullptr, nullptr, nullptr},
-    {kModeLineTwoPoint, 2, {u"A:", u"B:"}, nullptr, nullptr, TwoDifferentPoints},
+    {kModeLineTwoPoint, 2, {u"A:", u"B:"}, nullptr, nullptr, TwoDifferentPoints, {}, nullptr, SameTwoPoints},
     {kModeRectangleShearing, 1, {u"C:"}, nullptr, nullptr, nullptr},
     {kModeLinePerpendicularForm, 1, {u"A:"}, nullptr, nullptr, nullptr},
     {kModeCircleVectorForm, 1, {u"M:"}, nullptr, nullptr, nullptr},
     {kModeVectorialRelation, 4, {}, ThreePointsOnTheXAxis, "Ed_P1Y", nullptr, {"Ed_P2Y", "Ed_P3Y"}},
-    {kModeLinePoint, 3, {}, nullptr, nullptr, LinePointAccepts, {}, LinePointRows},
+    {kModeLinePoint, 3, {}, nullptr, nullptr, LinePointAccepts, {}, LinePointRows, LinePointRefusal},
     {kModeParabolaLine, 4, {}, nullptr, nullptr, nullptr, {}, ParabolaLineRows},
     {kModeLineIntersection, 4, {}, nullptr, nullptr, TwoLinesAccept, {}, TwoLinesRows, TwoLinesRefusal},
-    {kModeLogisticEquationI, 1, {u"P:"}, ParameterPointColumn, "Ed_P1X", ParameterBelowFour},
-    {kModeIntegration, 2, {}, CentresOnAxis, "Ed_P1Y", LowerBoundFirst, {"Ed_P2Y"}},
+    {kModeLogisticEquationI, 1, {u"P:"}, ParameterPointColumn, "Ed_P1X", ParameterBelowFour, {}, nullptr, ParameterOutOfRange},
+    {kModeIntegration, 2, {}, CentresOnAxis, "Ed_P1Y", LowerBoundFirst, {"Ed_P2Y"}, nullptr, BoundsReversed},
     {kModeResultant, 2, {}, nullptr, nullptr, nullptr},
 };
 
@@ -282,14 +306,11 @@ void TForm325::BtnOKClick(QObject* Sender) {
         // A failed check leaves the dialog open with the user's texts, and
         // says why where the topic names the reason.
         if (rule && rule->accepts && !rule->accepts(typed, *panel)) {
-            if (rule->refusal) {
-                if (const char16_t* why = rule->refusal(typed, *panel)) {
-                    MessageBoxRequest box;
-                    box.Text = QString::fromUtf16(why);
-                    box.Type = MsgDlgType::Information;
-                    ShowMessageBox(box);
-                }
-            }
+            MessageBoxRequest box;
+            box.Text = rule->refusal ? rule->refusal(typed, *panel) : QString();
+            if (box.Text.isEmpty()) box.Text = QStringLiteral("These points do not define the figure");
+            box.Type = MsgDlgType::Information;
+            ShowMessageBox(box);
             return;
         }
         for (int k = 1; k <= 4; ++k) {

@@ -29,11 +29,10 @@ long double RadiansToDegrees(long double radians) { return radians * 180.0L / kA
 
 QString FourDecimalText(long double value) {
     const QChar sep = NumberSeparator();
-    QString text = FloatToStr(value);
-    if (text.contains(u'E')) return QStringLiteral("0") + sep + QStringLiteral("0000");
-    const qsizetype p = text.indexOf(sep);
-    if (p >= 0 && text.size() > p + 5) text.truncate(p + 5);
-    return text;
+    // Rounded once to four decimals (an exact decimal half away from zero); a
+    // value that rounds to zero is written without a sign.
+    if (RoundToDecimal(value, 18, 4).IsZero()) return QStringLiteral("0") + sep + QStringLiteral("0000");
+    return FloatToStrF(value, ffFixed, 18, 4);
 }
 
 QString DegreeMinuteSecondText(const QString& degreeText, QChar sep) {
@@ -60,9 +59,10 @@ QString ZeroAngleText() { return QStringLiteral("0") + QChar(0x00B0) + QStringLi
 
 int AngleSliderPosition(long double degrees) {
     const long double a = static_cast<long double>(Round(degrees));
-    const long double turns = a / 360.0L;
-    const long double place = (turns - std::trunc(turns)) * 360.0L;
-    return static_cast<int>(std::clamp<std::int64_t>(Round(place), 0, 360));
+    // Its place in the turn, 0..359: a negative angle counts from the full turn.
+    long double place = std::fmod(a, 360.0L);
+    if (place < 0) place += 360;
+    return static_cast<int>(std::clamp<std::int64_t>(Round(place), 0, 359));
 }
 
 QString SliderDegreeText(int position) {

@@ -16,10 +16,9 @@ inline constexpr long double kAngleEditLimit = 1000000.0L;
 long double DegreesToRadians(long double degrees);
 long double RadiansToDegrees(long double radians);
 
-// The text an angle edit receives for `value`: the shortest general text cut
-// (not rounded) to at most four decimals, as the edit's mask keeps them. A
-// value below 1E-5 in magnitude, whose general text has an exponent, is
-// written as zero with four decimals: the cut of its digits.
+// The text an angle edit receives for `value`: the value rounded to four
+// decimals, as many as the edit's mask keeps, written with all four; a value
+// that rounds to zero is "0" and four zeros, without a sign.
 QString FourDecimalText(long double value);
 
 // The degree-minute-second text of a degree edit's text (blanks and the
@@ -31,8 +30,8 @@ QString DegreeMinuteSecondText(const QString& degreeText, QChar sep);
 QString ZeroAngleText();
 
 // The slider position of an angle in degrees: the angle rounded (halves to
-// the even neighbour), its place in the turn (signed fractional part of a
-// turn) in whole degrees, limited to 0..360.
+// the even neighbour), its place in the turn in whole degrees, 0..359; a
+// negative angle lies as far below the full turn (-90 at 270).
 int AngleSliderPosition(long double degrees);
 
 // The captions of the formula labels at a slider position: "45°" and "0.78540".

@@ -90,7 +90,8 @@ void Corners(Writer& w, const V3& M, const V3& h) {
 }
 
 void StraightLine(Writer& w) {
-    const V3 A = w.Point(0), B = w.Point(1), d = Sub(A, B);
+    // The direction angles of the vector from A to B.
+    const V3 A = w.Point(0), B = w.Point(1), d = Sub(B, A);
     const LD L = Length(d);
     w.Both(w.PointLine(0));
     w.Both(w.PointLine(1));
@@ -139,6 +140,10 @@ QString Vector4(const V3& n) { return F4(n[0]) + " | " + F4(n[1]) + " | " + F4(n
 void Triangle(Writer& w) {
     const V3 A = w.Point(0), B = w.Point(1), C = w.Point(2);
     const LD ab = Length(Sub(A, B)), ac = Length(Sub(A, C)), bc = Length(Sub(B, C));
+    // Three points on one line (two equal ones among them) span no triangle;
+    // the rounding of typed decimals leaves a cross product of a few units
+    // in the last place, far below any true area.
+    if (Length(Cross(Sub(B, A), Sub(C, A))) <= 1e-12L * ab * ac) throw Fault{};
     w.Legend(QString());
     for (int k = 0; k < 3; ++k) w.Both(w.PointLine(k));
     w.Text(QString());
@@ -159,8 +164,9 @@ void Triangle(Writer& w) {
     const QStringList lengths{QStringLiteral(" Length of straight line AB: ") + F4(ab) + QStringLiteral(" LU"),
                               QStringLiteral(" Length of straight line AC: ") + F4(ac) + QStringLiteral(" LU"),
                               QStringLiteral(" Length of straight line BC: ") + F4(bc) + QStringLiteral(" LU")};
-    const QStringList gAB = w.AngleGroup(QStringLiteral("AB"), Sub(A, B)), gAC = w.AngleGroup(QStringLiteral("AC"), Sub(A, C)),
-                      gBC = w.AngleGroup(QStringLiteral("BC"), Sub(B, C));
+    // Each edge XY is the vector from X to Y.
+    const QStringList gAB = w.AngleGroup(QStringLiteral("AB"), Sub(B, A)), gAC = w.AngleGroup(QStringLiteral("AC"), Sub(C, A)),
+                      gBC = w.AngleGroup(QStringLiteral("BC"), Sub(C, B));
     for (const QString& l : angles) w.Text(l);
     w.Text(QString());
     for (const QString& l : radii) w.Text(l);
@@ -230,7 +236,7 @@ void Pyramid(Writer& w) {
     const struct {
         const char* name;
         V3 d;
-    } edges[] = {{"AB", Sub(A, B)}, {"AC", Sub(A, C)}, {"BC", Sub(B, C)}, {"AD", Sub(D, A)}, {"BD", Sub(D, B)}, {"CD", Sub(D, C)}};
+    } edges[] = {{"AB", Sub(B, A)}, {"AC", Sub(C, A)}, {"BC", Sub(C, B)}, {"AD", Sub(D, A)}, {"BD", Sub(D, B)}, {"CD", Sub(D, C)}};
     for (const auto& e : edges) {
         const QStringList g = w.AngleGroup(QString::fromLatin1(e.name), e.d);
         for (const QString& l : g) w.Both(l);
@@ -280,6 +286,8 @@ SpaceFigureResult MeasureSpaceFigure(SpaceFigure figure, const SpaceFigureEdits&
         case SpaceFigure::Parallelepiped: Box(w, in, false, r); break;
         }
     } catch (const Fault&) {
+        // A refused figure shows no measures beside its refusal.
+        r = {};
         r.Ok = false;
         r.Refusal = figure == SpaceFigure::Pyramid ? QStringLiteral("no pyramid") : QStringLiteral("no triangle");
     }

@@ -184,6 +184,8 @@ void TForm98::FormCreate() {
     GraphicExampleRunning = LayoutChoice = BlackBackground = ResultReady = 0;
     SetEditMasks(AllEdits(), kSignedMask);
     AlignMaskEditNumbers(AllEdits());
+    // The status text is written once, at creation.
+    WriteStatusText();
 }
 
 void TForm98::FormClose(CloseAction& action) {

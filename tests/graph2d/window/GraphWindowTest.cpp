@@ -428,7 +428,8 @@ TEST_F(GraphWindowTest, ConicSectionTopicKeepsItsRangeAndDrawsTheCuttingLine) {
         EXPECT_EQ(PickerX2, -3.5);
         EXPECT_EQ(graph.Caption(), QStringLiteral("Representation of section Plane - Cone"));
         EXPECT_EQ(graph.Lbl_Art->Caption(), QStringLiteral("Ellipse segment"));
-        EXPECT_EQ(graph.Lbl_Keg_Winkel->Caption(), QStringLiteral("45.00") + QChar(0x00B0));
+        // the cone's side rises 2.5 over the base radius 1: arctan 2.5 = 68.20 degrees
+        EXPECT_EQ(graph.Lbl_Keg_Winkel->Caption(), QStringLiteral("68.20") + QChar(0x00B0));
         EXPECT_EQ(graph.Pan_Trigon->Height(), 40);
         EXPECT_TRUE(graph.M_Fang->Visible());
         EXPECT_FALSE(graph.M_AlleAnfasser->Visible());

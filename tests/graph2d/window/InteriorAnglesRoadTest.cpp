@@ -250,8 +250,8 @@ TEST_F(InteriorAnglesRoad, ThePointFormTakesAnApexAboveTheBaseAndRefusesOneBelow
         EXPECT_TRUE(points.Ed_P1X->Enabled());
         EXPECT_TRUE(points.Ed_P1Y->Enabled());
         EXPECT_FALSE(points.Ed_P2X->Visible());
-        // An apex less than 1 above the base is refused without a message.
-        const std::size_t told = boxes.Shown().size();
+        // An apex less than 1 above the base is refused, and the refusal says why.
+        std::size_t told = boxes.Shown().size();
         for (const char* refused : {"0.5", "-3", "0"}) {
             SCOPED_TRACE(refused);
             points.Ed_P1X->SetText(QStringLiteral("2"));
@@ -260,8 +260,10 @@ TEST_F(InteriorAnglesRoad, ThePointFormTakesAnApexAboveTheBaseAndRefusesOneBelow
             EXPECT_EQ(points.ModalResult(), mrNone);
             EXPECT_EQ(PointX[1], 0);
             EXPECT_EQ(PointY[1], 8);
+            ASSERT_EQ(boxes.Shown().size(), ++told);
+            EXPECT_EQ(boxes.Shown().back().Text,
+                      QStringLiteral("The point C must lie at least 1 above the base AB: y >= 1"));
         }
-        EXPECT_EQ(boxes.Shown().size(), told);
         // A text that is no number is told and changes nothing.
         points.Ed_P1Y->SetText(QStringLiteral("-"));
         test::Click(points, "BtnOK");

@@ -81,7 +81,11 @@ TEST_F(SectionFigures, TheConeIsCutInAnEllipseSegmentAndFilledOnRequest) {
     RunGraphWindow([this](TForm2& graph) {
         EXPECT_EQ(graph.Lbl_Art->Caption(), QStringLiteral("Ellipse segment"));
         EXPECT_EQ(graph.Lbl_Schnitt_Winkel->Caption(), QStringLiteral("14.04") + kDegree);
-        EXPECT_EQ(graph.Lbl_Keg_Winkel->Caption(), QStringLiteral("45.00") + kDegree);
+        // the sides rise 2.5 over the half base 1: arctan 2.5 = 68.20 degrees
+        EXPECT_EQ(graph.Lbl_Keg_Winkel->Caption(), QStringLiteral("68.20") + kDegree);
+        EXPECT_EQ(graph.Label24->Caption(), QStringLiteral("Cone angle:"));
+        EXPECT_EQ(graph.Label43->Caption(), QStringLiteral("Intersect. angle:"));
+        EXPECT_EQ(graph.Label44->Caption(), QStringLiteral("Type:"));
         EXPECT_TRUE(graph.Chb_Fuell->Checked());
         EXPECT_TRUE(Near(graph, P(-2.5, 0.5), kSolidPen));         // the base line of the side view
         EXPECT_EQ(At(graph, P(-1.8, 1.2)), kConeFill);              // inside the side view
@@ -118,6 +122,28 @@ TEST_F(SectionFigures, ASteepLineCutsAHyperbola) {
     });
 }
 
+// A line as steep as the sides, parallel to the right generator: from P1
+// (-1.8, 0) through (-2.2, 1), y = -4.5 - 2.5 x. It meets the left generator
+// y = 8 + 2.5 x at the vertex S2 = (-2.5, 1.75) and the base at S3 = (-2, 0.5):
+// a parabola. In plan, the plane at x = -2.25 stands at the height 1.125,
+// where the cone's radius is (3 - 1.125) / 2.5 = 0.75, so the curve lies
+// sqrt(0.75^2 - 0.25^2) = sqrt(0.5) off the centre row.
+TEST_F(SectionFigures, ALineAsSteepAsTheSidesCutsAParabola) {
+    ConicSectionMode = 1;
+    GraphStyleIndex = 25;
+    RunGraphWindow([this](TForm2& graph) {
+        Pickers(-1.8, 0, -2.2, 1);
+        graph.PaintGraph(graph.Pb_PaintBox1);
+        EXPECT_EQ(graph.Lbl_Art->Caption(), QStringLiteral("Parabola"));
+        EXPECT_EQ(graph.Lbl_Schnitt_Winkel->Caption(), QStringLiteral("68.20") + kDegree);
+        EXPECT_EQ(graph.Lbl_Keg_Winkel->Caption(), QStringLiteral("68.20") + kDegree);
+        EXPECT_TRUE(Near(graph, P(-2.5, 1.75) + QPoint(0, -3), kGuidePen));   // mark of the vertex S2
+        EXPECT_TRUE(Near(graph, P(-2.25, -1.5 - std::sqrt(0.5)), kHyperbolaPen));
+        EXPECT_TRUE(Near(graph, P(-2.25, -1.5 + std::sqrt(0.5)), kHyperbolaPen));
+        test::Snapshot(graph, "cone-parabola");
+    });
+}
+
 TEST_F(SectionFigures, ALineBelowTheBaseCutsNothing) {
     ConicSectionMode = 1;
     GraphStyleIndex = 25;
@@ -143,6 +169,9 @@ TEST_F(SectionFigures, ThePyramidIsCutInATrapezoidAndFilledOnRequest) {
         EXPECT_EQ(graph.Chb_Fuell->Caption(), QStringLiteral("Fill pyramid"));
         EXPECT_EQ(graph.Lbl_Art->Caption(), QStringLiteral("Trapezoid"));
         EXPECT_EQ(graph.Lbl_Schnitt_Winkel->Caption(), QStringLiteral("14.04") + kDegree);
+        // the faces rise 2.5 over the half base 1: arctan 2.5 = 68.20 degrees
+        EXPECT_EQ(graph.Lbl_Keg_Winkel->Caption(), QStringLiteral("68.20") + kDegree);
+        EXPECT_EQ(graph.Label24->Caption(), QStringLiteral("Cone angle:"));
         EXPECT_EQ(At(graph, P(-1.8, 1.2)), kPyramidFill);          // inside the front view
         EXPECT_EQ(At(graph, P(-1.2, -1.25)), kPyramidFill);         // inside the top view
         EXPECT_TRUE(Near(graph, P(-2.5, 0.5), kSolidPen));

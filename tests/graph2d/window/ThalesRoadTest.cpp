@@ -302,12 +302,16 @@ TEST_F(ThalesRoad, ThePointFormRefusesAFootOutsideTheDiameter) {
         EXPECT_FALSE(points.Ed_P1Y->Enabled());
         EXPECT_FALSE(points.Ed_P2X->Visible());
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("F:"));
+        // The diameter runs from -r to r (r = 8 at the start); each refusal says so.
         for (const char* refused : {"8", "-8", "9"}) {
             SCOPED_TRACE(refused);
+            const std::size_t before = boxes.Shown().size();
             points.Ed_P1X->SetText(QString::fromLatin1(refused));
             test::Click(points, "BtnOK");
             EXPECT_EQ(points.ModalResult(), mrNone);
             EXPECT_EQ(PointX[1], 2);
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The point F must lie between A and B: -8 < x < 8"));
         }
         // A text that is no number is told and changes nothing.
         const std::size_t told = boxes.Shown().size();

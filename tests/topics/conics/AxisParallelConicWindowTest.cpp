@@ -154,6 +154,41 @@ TEST_F(AxisParallelConicWindow, ZeroInputIsRefusedAndOffTheCurveIsNoError) {
     });
 }
 
+// A refused input on the page of an earlier result shows none of that
+// result: after (x+1)^2/2 - (y-1)^2 = 0.5 at x0 = 5 (IP1 (5/5)), Z = 0 on the
+// same page is refused and no characteristic nor analysis label stays on show.
+TEST_F(AxisParallelConicWindow, ARefusedInputLeavesNoEarlierResultShown) {
+    WithWindow([&](TForm185& w) {
+        Enter(w, w.TabSheet1, "2", "1", "0.5", "-1", "1", "5");
+        ASSERT_EQ(w.Lbl_Punkt1->Caption(), QStringLiteral("IP1 (5/5)"));
+        ASSERT_TRUE(w.Value(36)->Visible());
+        const struct {
+            const char* name;
+            const char *field, *text;
+            int catalogue;   // 121, or 0 for the conversion message
+        } rows[] = {{"Z = 0", "Ed_Zahl", "0", 121}, {"letters as x0", "Ed_P1X", "abc", 0}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            Enter(w, w.TabSheet1, "2", "1", "0.5", "-1", "1", "5");
+            const std::size_t before = boxes.Shown().size();
+            auto* edit = w.findChild<MaskEdit*>(QString::fromLatin1(r.field));
+            edit->SetEditMask(QString());
+            edit->SetText(QString::fromLatin1(r.text));
+            test::Click(w, "Btn_Berechnen");
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            if (r.catalogue) {
+                EXPECT_EQ(boxes.Shown()[before].CatalogueIndex, r.catalogue);
+            }
+            EXPECT_EQ(AxisConicInputRejected, 1);
+            std::vector<Label*> results{w.Lbl_Halb_a, w.Lbl_Halb_b, w.Lbl_Param, w.Lbl_Punkt1, w.Lbl_Punkt2};
+            results.insert(results.end(), w.Values.begin(), w.Values.end());
+            for (const Label* label : results)
+                EXPECT_FALSE(label->Visible() && !label->Caption().isEmpty())
+                    << label->objectName().toStdString() << " shows " << label->Caption().toStdString();
+        }
+    });
+}
+
 TEST_F(AxisParallelConicWindow, GraphLayoutsShowTheHyperbolaInTheirColours) {
     WithWindow([&](TForm185& w) {
         EXPECT_TRUE(w.GraphLayout11->Enabled());

@@ -331,6 +331,39 @@ TEST_F(MidpointConicWindow, AnalysisAtAPositionAgainstTheClosedForms) {
     });
 }
 
+// After an analysis (x^2/4 + y^2 = 1 at x0 = 1, IP1 (1/0.86603)) a refused
+// input shows none of its values.
+TEST_F(MidpointConicWindow, ARefusedInputLeavesNoEarlierAnalysisShown) {
+    WithWindow("M_KSMittel", [&](TForm104& w) {
+        const struct {
+            const char* name;
+            const char *field, *text;
+            int catalogue;   // 121, or 0 for the conversion message
+        } rows[] = {{"Z = 0", "Ed_Zahl", "0", 121}, {"letters as A", "Ed_A", "abc", 0}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            Conic(w, w.TabSheet2, "4", "1", "1");
+            test::SetText(w, "Ed_P1X", QStringLiteral("1"));
+            test::Click(w, "Btn_Berechnen");
+            ASSERT_EQ(Shown(w.Lbl_Punkt1), QStringLiteral("IP1 (1/0.86603)"));
+            const std::size_t before = boxes.Shown().size();
+            auto* edit = w.findChild<MaskEdit*>(QString::fromLatin1(r.field));
+            edit->SetEditMask(QString());
+            edit->SetText(QString::fromLatin1(r.text));
+            test::Click(w, "Btn_Berechnen");
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            if (r.catalogue) {
+                EXPECT_EQ(boxes.Shown()[before].CatalogueIndex, r.catalogue);
+            }
+            std::vector<Label*> results{w.Lbl_Halb_a, w.Lbl_Param, w.Lbl_Punkt1, w.Lbl_Punkt2};
+            results.insert(results.end(), w.Values.begin(), w.Values.end());
+            for (const Label* label : results)
+                EXPECT_FALSE(label->Visible() && !label->Caption().isEmpty())
+                    << label->objectName().toStdString() << " shows " << label->Caption().toStdString();
+        }
+    });
+}
+
 TEST_F(MidpointConicWindow, GraphHandsTheCurvesAndTheLineOver) {
     WithWindow("M_KSGerade", [&](TForm104& w) {
         const struct {

@@ -11,6 +11,7 @@
 
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/ReportFormFixture.h"
+#include "core/forms/NumberFieldText.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/GlobalSettingsDefaults.h"
 #include "core/settings/GraphStyles.h"
@@ -263,17 +264,34 @@ TEST_F(AffineMapsWindow, PointListFilesRoundTripAndADamagedOneIsRefused) {
     }
 }
 
-TEST_F(AffineMapsWindow, CancelledOpenInAFreshWindowClearsThePoints) {
+// Cancelling File > Open changes nothing: the points and the results of the
+// first example stay, in a fresh window and after a save (which must not put
+// the saved points back over the ones typed since).
+TEST_F(AffineMapsWindow, CancelledOpenKeepsThePointsAndTheResults) {
     TForm99& w = Open();
     test::Trigger(w, "Beispiell11");
     ASSERT_EQ(w.Lb_Ausgabe->count(), 4);
-    // A fresh window: no file was read or written yet.
-    w.AffineFileList.clear();
-    test::DialogScript dialogs;
-    dialogs.Cancel();
-    test::Trigger(w, "ffnen1");
-    EXPECT_EQ(w.Lb_Ausgabe->count(), 0);
-    EXPECT_EQ(Trim(w.Ed_X[0]->Text()), QStringLiteral("0.000"));
+    const QString firstX = w.Ed_X[0]->Text();
+    {
+        test::DialogScript dialogs;
+        dialogs.Cancel();
+        test::Trigger(w, "ffnen1");
+    }
+    EXPECT_EQ(w.Lb_Ausgabe->count(), 4);
+    EXPECT_EQ(w.Ed_X[0]->Text(), firstX);
+    {
+        test::DialogScript dialogs;
+        dialogs.Save(folder_->Path() + QStringLiteral("/Files/kept.abb"));
+        test::Trigger(w, "Speichern1");
+    }
+    test::SetText(w, "Ed_X_1", QStringLiteral("7"));
+    {
+        test::DialogScript dialogs;
+        dialogs.Cancel();
+        test::Trigger(w, "ffnen1");
+    }
+    EXPECT_TRUE(StripBlanks(w.Ed_X[0]->Text()).startsWith(u'7')) << w.Ed_X[0]->Text().toStdString();
+    EXPECT_TRUE(boxes_->Shown().empty());
 }
 
 // Printed through the report engine: the sheet of the map and the two lists

@@ -63,8 +63,8 @@ TEST(CircleSection, EveryPairGivesTheSectorBack) {
 }
 
 // The segment from its pairs: closed forms from r and alpha; from A and h
-// the chord is approximated.
-TEST(CircleSegment, PairsRefusalsAndTheApproximation) {
+// the angle is found to the last digit.
+TEST(CircleSegment, PairsRefusalsAndTheSegmentOfAreaAndHeight) {
     const double r = 6, alpha = 120, t = alpha * kPi / 180;
     const double h = r * (1 - std::cos(t / 2)), area = r * r / 2 * (t - std::sin(t)), chord = 2 * r * std::sin(t / 2);
     const long double values[] = {r, area, h, alpha};
@@ -81,15 +81,20 @@ TEST(CircleSegment, PairsRefusalsAndTheApproximation) {
                                    {m.Perimeter, 2 * kPi * r}})
             EXPECT_NEAR(static_cast<double>(value), want, 1e-9 * std::max(1.0, want));
     }
-    // area and height of the segment r 6, alpha 20 come back near r 5.976, alpha 20.04
-    const double t20 = 20 * kPi / 180;
-    SegmentGiven approx;
-    approx[kSegmentArea] = 18 * (t20 - std::sin(t20));
-    approx[kSegmentHeight] = 6 * (1 - std::cos(t20 / 2));
-    const auto near = SolveCircleSegment(approx);
-    ASSERT_EQ(near.Outcome, CirclePartOutcome::Solved);
-    EXPECT_NEAR(static_cast<double>(near.Measures.Radius), 5.976, 5e-4);
-    EXPECT_NEAR(static_cast<double>(near.Measures.Angle), 20.04, 5e-3);
+    // area and height give the segment back whole, narrow or wide: r 6 at 20,
+    // 125 and 180 degrees, r 5 at 90
+    for (auto [radius, degrees] : {std::pair{6.0, 20.0}, {6.0, 125.0}, {6.0, 180.0}, {5.0, 90.0}}) {
+        SCOPED_TRACE(testing::Message() << "r " << radius << ", alpha " << degrees);
+        const double tt = degrees * kPi / 180;
+        SegmentGiven fromAreaAndHeight;
+        fromAreaAndHeight[kSegmentArea] = radius * radius / 2 * (tt - std::sin(tt));
+        fromAreaAndHeight[kSegmentHeight] = radius * (1 - std::cos(tt / 2));
+        const auto back = SolveCircleSegment(fromAreaAndHeight);
+        ASSERT_EQ(back.Outcome, CirclePartOutcome::Solved);
+        EXPECT_NEAR(static_cast<double>(back.Measures.Radius), radius, 1e-9 * radius);
+        EXPECT_NEAR(static_cast<double>(back.Measures.Angle), degrees, 1e-8 * degrees);
+        EXPECT_NEAR(static_cast<double>(back.Measures.Chord), 2 * radius * std::sin(tt / 2), 1e-9 * radius);
+    }
 
     struct Refusal {
         const char* name;

@@ -23,10 +23,19 @@ TEST(CoordinateConversion, RowsOfTheEdgeCases) {
     EXPECT_EQ(c.Polar.Beta, 0);
     EXPECT_NEAR(D(c.Cylindrical.R), 5, 1e-15);
     c = ConvertCartesian({0, 5, 0});
-    EXPECT_EQ(c.Polar.Alpha, 0);   // x is 0: no angle is formed
+    EXPECT_NEAR(D(c.Polar.Alpha), 90, 1e-12);   // on the y axis
     c = ConvertCartesian({0, 0, 4});
-    EXPECT_EQ(c.Polar.Beta, 0);
+    EXPECT_EQ(c.Polar.Alpha, 0);
+    EXPECT_NEAR(D(c.Polar.Beta), 90, 1e-12);
     EXPECT_EQ(c.Cylindrical.R, 0);
+    // every quadrant: the direction from the x axis, 0..360, and the elevation with its sign
+    c = ConvertCartesian({-3, -4, -12});
+    EXPECT_NEAR(D(c.Polar.R), 13, 1e-15);
+    EXPECT_NEAR(D(c.Polar.Alpha), 180 + std::atan(4.0 / 3) / kDeg, 1e-12);
+    EXPECT_NEAR(D(c.Polar.Beta), -std::atan(12.0 / 5) / kDeg, 1e-12);
+    EXPECT_NEAR(D(c.Cylindrical.R), 5, 1e-15);
+    EXPECT_NEAR(D(ConvertCartesian({-1, 1, 0}).Polar.Alpha), 135, 1e-12);
+    EXPECT_NEAR(D(ConvertCartesian({1, -1, 0}).Polar.Alpha), 315, 1e-12);
 
     struct PolarCase {
         double r, alpha, beta, x, y, z, cylAlpha;
@@ -34,8 +43,9 @@ TEST(CoordinateConversion, RowsOfTheEdgeCases) {
     const PolarCase polar[] = {
         {2, 30, 20, 2 * std::cos(30 * kDeg) * std::cos(20 * kDeg), 2 * std::sin(30 * kDeg) * std::cos(20 * kDeg),
          2 * std::sin(20 * kDeg), 30},
-        {1, 135, 0, std::sqrt(0.5), -std::sqrt(0.5), 0, -45},   // x is never negative
-        // the tangent of 90 degrees counts as +infinity: y and z come out positive
+        {2, 135, 0, -std::sqrt(2.0), std::sqrt(2.0), 0, 135},
+        {1, 135, 0, -std::sqrt(0.5), std::sqrt(0.5), 0, 135},
+        {2, 240, -30, -std::sqrt(3.0) / 2, -1.5, -1, 240},
         {1, 90, 0, 0, 1, 0, 90},
         {1, 0, 90, 0, 0, 1, 0},
         {0, 40, 10, 0, 0, 0, 40},
@@ -53,37 +63,37 @@ TEST(CoordinateConversion, RowsOfTheEdgeCases) {
         double r, alpha, z, x, y, polarAlpha;
     };
     const CylinderCase cylinder[] = {
-        {2, 120, 0, -1, std::sqrt(3.0), -60},
-        {1, 210, 0, std::sqrt(0.75), 0.5, 30},   // y is never negative
-        {1, 90, 0, 0, 1, 90},                    // x 0: the polar angle keeps the given one
-        {1, 180, 0, -1, 0, 0},                   // the cotangent of 180 counts as -infinity
+        {2, 120, 0, -1, std::sqrt(3.0), 120},
+        {1, 210, 0, -std::sqrt(0.75), -0.5, 210},
+        {1, 90, 0, 0, 1, 90},
+        {1, 180, 0, -1, 0, 180},
+        {3, 0, 4, 3, 0, 0},
     };
     for (const CylinderCase& p : cylinder) {
         SCOPED_TRACE(testing::Message() << "cylindrical " << p.r << " " << p.alpha);
         const FromCylindrical got = ConvertCylindrical({p.r, p.alpha, p.z});
         EXPECT_NEAR(D(got.X), p.x, 1e-15);
-        ASSERT_TRUE(got.Y);
-        EXPECT_NEAR(D(*got.Y), p.y, 1e-15);
+        EXPECT_NEAR(D(got.Y), p.y, 1e-15);
         EXPECT_NEAR(D(got.Polar.Alpha), p.polarAlpha, 1e-12);
     }
-    // the angle 0 leaves y unwritten; the polar row is r = sqrt(r^2 + z^2), beta = atan(z / r)
+    // the polar row is r = sqrt(r^2 + z^2), beta = atan(z / r)
     const FromCylindrical flat = ConvertCylindrical({3, 0, 4});
-    EXPECT_FALSE(flat.Y);
     EXPECT_EQ(flat.X, 3);
     EXPECT_NEAR(D(flat.Polar.R), 5, 1e-15);
     EXPECT_NEAR(D(flat.Polar.Beta), std::atan2(4, 3) / kDeg, 1e-12);
 }
 
-// A point with non-negative coordinates goes to both other systems and back.
+// A point goes to both other systems and back, in every octant.
 TEST(CoordinateConversion, PointsGoRoundTheSystems) {
-    const Point3 points[] = {{3, 4, 12}, {1, 0, 0}, {0.5, 7, 2}, {9, 9, 0}, {2, 0.001, 800}};
+    const Point3 points[] = {{3, 4, 12}, {1, 0, 0}, {0.5, 7, 2}, {9, 9, 0}, {2, 0.001, 800},
+                             {-3, 4, -12}, {-1, -2, 3}, {5, -0.5, -7}, {0, -2, 0}, {-4, 0, 1}};
     for (const Point3& p : points) {
         SCOPED_TRACE(testing::Message() << p.X << " " << p.Y << " " << p.Z);
         const FromCartesian c = ConvertCartesian(p);
         const FromPolar back = ConvertPolar(c.Polar);
         const FromCylindrical again = ConvertCylindrical(c.Cylindrical);
         for (auto [got, want] : {std::pair{back.Cartesian.X, p.X}, {back.Cartesian.Y, p.Y}, {back.Cartesian.Z, p.Z},
-                                 {again.X, p.X}, {again.Y.value_or(0), p.Y}, {again.Z, p.Z}})
+                                 {again.X, p.X}, {again.Y, p.Y}, {again.Z, p.Z}})
             EXPECT_NEAR(D(got), D(want), 1e-12 * std::max(1.0L, std::fabs(want)));
         EXPECT_NEAR(D(again.Polar.R), D(c.Polar.R), 1e-12 * D(c.Polar.R));
         EXPECT_NEAR(D(back.Cylindrical.R), D(c.Cylindrical.R), 1e-12 * std::max(1.0L, c.Cylindrical.R));

@@ -3,7 +3,11 @@
 // them, their refusals, and their reports printed into PDF files.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <numbers>
 #include <cmath>
 #include <functional>
 
@@ -147,6 +151,38 @@ TEST_F(PlaneFigureWindows, CircularSectionAndSegment) {
     }
 }
 
+// The segment typed as its area and height comes back as the circle it was
+// cut from: r = 5, alpha = 120 has h = 5 (1 - cos 60) = 2.5 and
+// A = 25/2 (2 pi/3 - sin 120) = 15.355; r = 5, alpha = 150 has
+// h = 5 (1 - cos 75) = 3.706 and A = 25/2 (5 pi/6 - sin 150) = 26.475 (the
+// edits keep three decimals).
+TEST_F(PlaneFigureWindows, SegmentFromAreaAndHeightIsTheCircleItWasCutFrom) {
+    CreateFormIfNeeded(Form76);
+    Form76->Show();
+    TForm76& w = *Form76;
+    const double deg = 3.14159265358979323846 / 180;
+    const struct {
+        double r, alpha;
+    } cases[] = {{5, 120}, {5, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "r " << c.r << ", alpha " << c.alpha);
+        const double t = c.alpha * deg;
+        const QString area = QString::number(c.r * c.r / 2 * (t - std::sin(t)), 'f', 3);
+        const QString height = QString::number(c.r * (1 - std::cos(t / 2)), 'f', 3);
+        w.Rb_Segment->SetChecked(true);
+        test::Click(w, "Btn_Loeschen");
+        test::SetText(w, "Ed_Flaeche_Seg", area);
+        test::SetText(w, "Ed_Hoehe_Seg", height);
+        test::MessageBoxScript boxes;
+        test::Click(w, "Btn_Segment");
+        EXPECT_TRUE(boxes.Shown().empty());
+        // three typed decimals move the result by less than 0.001 (0.01 degrees)
+        EXPECT_NEAR(Value(w.Ed_Radius_Seg->Text()), c.r, 1e-3);
+        EXPECT_NEAR(Value(w.Ed_Winkel_Seg->Text()), c.alpha, 1e-2);
+        EXPECT_NEAR(Value(w.Lbl_Sehne_2->Caption()), 2 * c.r * std::sin(t / 2), 1e-3);
+    }
+}
+
 TEST_F(PlaneFigureWindows, CoordinateSystemsExamplesAndRefusals) {
     CreateFormIfNeeded(Form88);
     Form88->Show();
@@ -187,6 +223,54 @@ TEST_F(PlaneFigureWindows, CoordinateSystemsExamplesAndRefusals) {
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
         EXPECT_EQ(w.Lbl_Exzess->Caption(), QString());
     }
+}
+
+// A point typed into one row of the coordinate grid, digits and minus sign
+// from the keyboard, comes back in the two other rows as the same point, in
+// every quadrant. Expected values by hand: polar (2, 135, 0) is (-sqrt 2,
+// sqrt 2, 0); (0, 2, 0) lies at 90 degrees; (-3, -4, -12) has r 13, alpha
+// 180 + atan(4/3), beta -atan(12/5); cylindrical (2, 210, -1) is (-sqrt 3,
+// -1, -1) with the elevation -atan(1/2).
+TEST_F(PlaneFigureWindows, CoordinateRowsConvertThePointInEveryQuadrant) {
+    CreateFormIfNeeded(Form88);
+    Form88->Show();
+    TForm88& w = *Form88;
+    QApplication::setActiveWindow(&w);
+    const double deg = std::numbers::pi / 180;
+    struct Case {
+        const char* name;
+        std::array<const char*, 3> edits;   // the row typed into
+        std::array<const char*, 3> typed;
+        std::array<std::array<double, 3>, 3> rows;   // Cartesian, polar, cylindrical
+    };
+    const Case cases[] = {
+        {"polar 2, 135, 0", {"Ed_2", "Ed_5", "Ed_8"}, {"2", "135", "0"},
+         {{{-std::sqrt(2.0), std::sqrt(2.0), 0}, {2, 135, 0}, {2, 135, 0}}}},
+        {"Cartesian 0, 2, 0", {"Ed_1", "Ed_4", "Ed_7"}, {"0", "2", "0"}, {{{0, 2, 0}, {2, 90, 0}, {2, 90, 0}}}},
+        {"Cartesian -3, -4, -12", {"Ed_1", "Ed_4", "Ed_7"}, {"-3", "-4", "-12"},
+         {{{-3, -4, -12}, {13, 180 + std::atan(4.0 / 3) / deg, -std::atan(12.0 / 5) / deg},
+           {5, 180 + std::atan(4.0 / 3) / deg, -12}}}},
+        {"cylindrical 2, 210, -1", {"Ed_3", "Ed_6", "Ed_9"}, {"2", "210", "-1"},
+         {{{-std::sqrt(3.0), -1, -1}, {std::sqrt(5.0), 210, -std::atan(0.5) / deg}, {2, 210, -1}}}},
+    };
+    const std::array<std::array<MaskEdit*, 3>, 3> grid = {{{w.Ed_1, w.Ed_4, w.Ed_7}, {w.Ed_2, w.Ed_5, w.Ed_8},
+                                                          {w.Ed_3, w.Ed_6, w.Ed_9}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Click(w, "Btn_Loeschen");
+        for (std::size_t k = 0; k < 3; ++k) {
+            test::Click(w, c.edits[k]);
+            auto* edit = static_cast<MaskEdit*>(test::FindControl(w, c.edits[k]));
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(c.typed[k]));
+        }
+        test::Click(w, "Btn_Berechnen");
+        for (std::size_t row = 0; row < 3; ++row)
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_NEAR(Value(grid[row][k]->Text()), c.rows[row][k], 1.01e-3)
+                    << "row " << row << " value " << k << ": " << grid[row][k]->Text().toStdString();
+    }
+    test::Snapshot(w, QStringLiteral("coordinates-every-quadrant"));
 }
 
 // Every caption of the three windows shows its whole text in its own face

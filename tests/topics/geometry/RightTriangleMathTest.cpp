@@ -123,6 +123,14 @@ TEST_F(RightTriangleSolver, RefusalsAndFaults) {
     stored = {};
     ASSERT_EQ(Solve({{kRightLegA, 6}, {kRightBeta, 60}}), RightTriangleOutcome::Solved);
     EXPECT_EQ(Solve({{kRightLegA, 6}, {kRightAlpha, 130}}), RightTriangleOutcome::AngleSum);
+    // An angle of 90 or more at A or B is refused in a fresh start too, and a
+    // refused angle left in the store does not refuse a later pair.
+    stored = {};
+    EXPECT_EQ(Solve({{kRightLegA, 3}, {kRightAlpha, 150}}), RightTriangleOutcome::AngleSum);
+    EXPECT_EQ(Solve({{kRightLegA, 3}, {kRightBeta, 90}}), RightTriangleOutcome::AngleSum);
+    ASSERT_EQ(Solve({{kRightLegA, 3}, {kRightAlpha, 45}}), RightTriangleOutcome::Solved);
+    EXPECT_NEAR(stored[kRightLegB], 3, 1e-12);
+    EXPECT_NEAR(stored[kRightBeta], 45, 1e-12);
 
     // Impossible pairs fault; what was stored before the fault stays, and no
     // value is left undefined.

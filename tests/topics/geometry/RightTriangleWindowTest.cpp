@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cmath>
+#include <numbers>
 
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
@@ -138,6 +140,11 @@ TEST_F(RightTriangleWindow, RefusalsShowTheirMessages) {
         {"one value", {{"Ed_a", "6"}}, 95},
         {"three values", {{"Ed_a", "6"}, {"Ed_b", "8"}, {"Ed_c", "10"}}, 96},
         {"angle sum", {{"Ed_a", "5"}, {"Ed_alpha", "200"}}, 97},
+        // With the right angle at C an angle of 90 or more at A or B leaves no
+        // triangle (a = 3, alpha = 150 would give b = 3/tan 150 < 0).
+        {"obtuse alpha", {{"Ed_a", "3"}, {"Ed_alpha", "150"}}, 97},
+        {"right alpha", {{"Ed_b", "4"}, {"Ed_alpha", "90"}}, 97},
+        {"obtuse beta", {{"Ed_c", "5"}, {"Ed_Beta", "95"}}, 97},
         {"both angles", {{"Ed_alpha", "30"}, {"Ed_Beta", "50"}}, 98},
         {"leg as long as the hypotenuse", {{"Ed_a", "12"}, {"Ed_c", "12"}}, 99},
     };
@@ -157,6 +164,30 @@ TEST_F(RightTriangleWindow, RefusalsShowTheirMessages) {
             EXPECT_TRUE(w.Lbl_Inkreis->Caption().isEmpty());
             EXPECT_FALSE(w.Btn_Graph->Enabled());
         }
+    });
+}
+
+// An angle refused in one calculation does not refuse the next one, where it
+// is not given: a = 5, beta = 150 is refused; then a = 5, alpha = 40 is the
+// triangle with b = 5/tan 40 deg and beta = 50.
+TEST_F(RightTriangleWindow, ARefusedAngleDoesNotRefuseTheNextCalculation) {
+    WithWindow([&](TForm68& w) {
+        test::SetText(w, "Ed_a", QStringLiteral("5"));
+        test::SetText(w, "Ed_Beta", QStringLiteral("150"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(Messages(), std::vector<int>{97});
+        EXPECT_TRUE(w.Lbl_Inkreis->Caption().isEmpty());
+
+        test::Click(w, "Btn_Loeschen");
+        test::SetText(w, "Ed_a", QStringLiteral("5"));
+        test::SetText(w, "Ed_alpha", QStringLiteral("40"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(Messages(), std::vector<int>{97}) << "no second message";
+        const double b = 5 / std::tan(40 * std::numbers::pi / 180);
+        EXPECT_EQ(Trim(w.Ed_b->Text()), QString::number(b, 'f', 3));
+        EXPECT_EQ(Trim(w.Ed_Beta->Text()), QStringLiteral("50.000"));
+        EXPECT_EQ(Trim(w.Ed_Flaeche->Text()), QString::number(5 * b / 2, 'f', 3));
+        EXPECT_TRUE(w.Btn_Graph->Enabled());
     });
 }
 

@@ -106,6 +106,10 @@ TEST_F(TangentCotangentPicture, TheRayTheGraphPointAndTheTableMeetTheTangentAtTh
         EXPECT_EQ(TangentCurvePoints.X[c.alpha], graphX);
         EXPECT_EQ(TangentCurvePoints.Y[c.alpha], c.tangentRow);
         EXPECT_TRUE(Near(c.onRay.x(), c.onRay.y(), clBlue));
+        // the tangent's value on the tangent line (x = 225): blue over the black line, from
+        // the axis to the tangent's height
+        EXPECT_EQ(At(225, (205 + c.tangentRow) / 2), clBlue);
+        EXPECT_EQ(At(225, c.tangentRow + (c.tangentRow < 205 ? 3 : -3)), clBlue);
         // the value on the graph axis: a blue segment from the axis up or down to the tangent's height
         EXPECT_EQ(At(graphX, (205 + c.tangentRow) / 2), clBlue);
         EXPECT_TRUE(Near(graphX, c.tangentRow, clBlue) || Near(graphX, c.tangentRow, clBlack));

@@ -18,16 +18,17 @@ QString Dms(const char* degrees, const char* minutes, const char* seconds) {
            QString::fromLatin1(seconds) + QChar(0x00B4) + QChar(0x00B4);
 }
 
-TEST(AngleMeasure, ConversionsCutToFourDecimals) {
+TEST(AngleMeasure, ConversionsRoundToFourDecimals) {
     test::ScopedDecimalSeparator point(u'.');
     const struct {
         long double degrees;
         const char* radians;
     } toRadians[] = {
-        {180, "3.1415"}, {45.5L, "0.7941"}, {45.5125L, "0.7943"}, {-90, "-1.5707"},
-        {123.4567L, "2.1547"}, {359.9999L, "6.2831"},
-        // 1.7E-6 has an exponent in its general text: the cut keeps zero, never "1.7453"
-        {0.0001L, "0.0000"},
+        // pi = 3.14159..., pi/2 = 1.57079..., 2 pi - 1.7E-6 = 6.28318...
+        {180, "3.1416"}, {45.5L, "0.7941"}, {45.5125L, "0.7943"}, {-90, "-1.5708"},
+        {123.4567L, "2.1547"}, {359.9999L, "6.2832"},
+        // 1.7E-6 has an exponent in its general text: it rounds to zero, never "1.7453"
+        {0.0001L, "0.0000"}, {-0.0001L, "0.0000"},
     };
     for (const auto& c : toRadians) {
         SCOPED_TRACE(c.radians);
@@ -36,13 +37,13 @@ TEST(AngleMeasure, ConversionsCutToFourDecimals) {
     const struct {
         long double radians;
         const char* degrees;
-    } toDegrees[] = {{1, "57.2957"}, {2.5L, "143.2394"}, {-0.5L, "-28.6478"}, {0.25L, "14.3239"}};
+    } toDegrees[] = {{1, "57.2958"}, {2.5L, "143.2394"}, {-0.5L, "-28.6479"}, {0.25L, "14.3239"}};
     for (const auto& c : toDegrees) {
         SCOPED_TRACE(c.degrees);
         EXPECT_EQ(FourDecimalText(RadiansToDegrees(c.radians)), QString::fromLatin1(c.degrees));
     }
     test::ScopedDecimalSeparator comma(u',');
-    EXPECT_EQ(FourDecimalText(DegreesToRadians(180)), QStringLiteral("3,1415"));
+    EXPECT_EQ(FourDecimalText(DegreesToRadians(180)), QStringLiteral("3,1416"));
 }
 
 TEST(AngleMeasure, DegreeMinuteSecondText) {
@@ -76,7 +77,8 @@ TEST(AngleMeasure, SliderPositionAndFormulaTexts) {
     const struct {
         long double degrees;
         int position;
-    } cases[] = {{405, 45}, {720, 0}, {-90, 0}, {359.6L, 0}, {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {180, 180}, {360, 0}};
+    } cases[] = {{405, 45}, {720, 0}, {-90, 270}, {-1, 359}, {-450, 270}, {-360, 0}, {359.6L, 0},
+                 {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {180, 180}, {360, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.degrees));
         EXPECT_EQ(AngleSliderPosition(c.degrees), c.position);

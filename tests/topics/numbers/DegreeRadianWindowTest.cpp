@@ -59,15 +59,17 @@ TEST_F(DegreeRadianWindow, ConvertsBothWaysAndMovesTheSlider) {
         QString dms;
         int slider;
     } cases[] = {
-        {true, "180", "3.1415", Dms("180", "0", "0"), 180},
+        // pi, 45.5 pi/180 = 0.79412, 45.5125 pi/180 = 0.79434, -pi/2, 9 pi/4, 4 pi
+        {true, "180", "3.1416", Dms("180", "0", "0"), 180},
         {true, "45.5", "0.7941", Dms("45", "30", "0"), 46},
         {true, "45.5125", "0.7943", Dms("45", "30", "45"), 46},
-        {true, "-90", "-1.5707", Dms("-90", "0", "0"), 0},
-        {true, "405", "7.0685", Dms("405", "0", "0"), 45},
-        {true, "720", "12.5663", Dms("720", "0", "0"), 0},
+        {true, "-90", "-1.5708", Dms("-90", "0", "0"), 270},
+        {true, "405", "7.0686", Dms("405", "0", "0"), 45},
+        {true, "720", "12.5664", Dms("720", "0", "0"), 0},
         {true, "0.0001", "0.0000", Dms("0", "0", "0"), 0},
-        {false, "1", "57.2957", Dms("57", "17", "44"), 57},
-        {false, "-0.5", "-28.6478", Dms("-28", "38", "52"), 0},
+        // 180/pi = 57.29578, -90/pi = -28.64789 (-29 degrees lie at 331 on the slider)
+        {false, "1", "57.2958", Dms("57", "17", "44"), 57},
+        {false, "-0.5", "-28.6479", Dms("-28", "38", "52"), 331},
     };
     QString status;
     Run([&](TForm73& form) {
@@ -96,7 +98,7 @@ TEST_F(DegreeRadianWindow, ZeroAngleAndTheOtherDirectionClearing) {
     Run([&](TForm73& form) {
         Type(form, form.Ed_Grad, QStringLiteral("30"));
         test::Click(form, "Btn_Berechnen");
-        EXPECT_EQ(StripBlanks(form.Ed_Bogen->Text()), QStringLiteral("0.5235"));
+        EXPECT_EQ(StripBlanks(form.Ed_Bogen->Text()), QStringLiteral("0.5236"));
         // entering the radian edit switches the direction and empties the fields
         form.AngleEditEnter(form.Ed_Bogen);
         EXPECT_EQ(form.Rg_Winkel->ItemIndex(), 1);

@@ -4,10 +4,15 @@
 // solids filled in the 3D window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include <QTemporaryDir>
 #include <cstdlib>
 
 #include "../../app/MainWindowFixture.h"
+#include "support/FormDriver.h"
 #include "../forms3d/Window3DFixture.h"
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/ReportFormFixture.h"
@@ -82,10 +87,60 @@ TEST_F(ArchimedeanWindow, ChoosingASolidListsItsVertices) {
         EXPECT_EQ(lines[2 + 6], QStringLiteral("Point 6 :\t-0.613\t0.000\t0.433"));
         EXPECT_EQ(lines[2 + 11], QStringLiteral("Point 11 :\t0.000\t-0.751\t0.000"));
         EXPECT_EQ(w.Memo1->Lines().ToStringList(),
-                  QStringList({"8 triangles", "6 squares", "14 faces", "12 vertices", "(3,4,3,4)"}));
+                  QStringList({"8 triangles", "6 squares", "14 faces", "12 vertices", "24 edges", "(3,4,3,4)"}));
         w.ListBox1->SetItemIndex(12);
         w.ListBox1Click(w.ListBox1);
         EXPECT_EQ(Lines(*w.ListBox3).size(), 122);
+    });
+}
+
+// Every solid chosen in the list describes itself whole and consistently:
+// faces by kind adding up to the faces, the vertices as many as listed, the
+// edges, and a vertex configuration; n-gons times n is twice the edges, every
+// vertex meets as many n-gons as the configuration names (F_n * n = V * k_n),
+// and V - E + F = 2.
+TEST_F(ArchimedeanWindow, EverySolidsDescriptionIsWholeAndAddsUp) {
+    const std::map<QString, int> sides = {{"triangles", 3}, {"squares", 4},  {"pentagons", 5},
+                                          {"hexagons", 6},  {"octagons", 8}, {"decagons", 10}};
+    Open([&](TForm314& w) {
+        for (int k = 0; k < w.ListBox1->Items().Count(); ++k) {
+            test::Choose(w, "ListBox1", k);
+            const QStringList lines = w.Memo1->Lines().ToStringList();
+            SCOPED_TRACE(lines.join(u' ').toStdString());
+            int faces = -1, vertices = -1, edges = -1, kindSum = 0;
+            std::map<int, int> byKind;
+            std::vector<int> configuration;
+            for (const QString& line : lines) {
+                if (line.startsWith(u'(')) {
+                    for (const QString& n : line.mid(1, line.size() - 2).split(u',')) configuration.push_back(n.toInt());
+                    continue;
+                }
+                const QStringList words = line.split(u' ');
+                ASSERT_EQ(words.size(), 2);
+                const int count = words[0].toInt();
+                if (words[1] == QStringLiteral("faces")) faces = count;
+                else if (words[1] == QStringLiteral("vertices")) vertices = count;
+                else if (words[1] == QStringLiteral("edges")) edges = count;
+                else {
+                    ASSERT_TRUE(sides.count(words[1]));
+                    byKind[sides.at(words[1])] = count;
+                    kindSum += count;
+                }
+            }
+            ASSERT_GT(faces, 0);
+            ASSERT_GT(edges, 0) << "no edges line";
+            ASSERT_FALSE(configuration.empty()) << "no vertex configuration";
+            EXPECT_EQ(kindSum, faces);
+            EXPECT_EQ(vertices, Lines(*w.ListBox3).size() - 2);
+            EXPECT_EQ(vertices - edges + faces, 2);
+            int corners = 0;
+            for (const auto& [n, count] : byKind) {
+                corners += n * count;
+                EXPECT_EQ(n * count, vertices * static_cast<int>(std::count(configuration.begin(), configuration.end(), n)))
+                    << n << "-gons";
+            }
+            EXPECT_EQ(corners, 2 * edges);
+        }
     });
 }
 

@@ -235,7 +235,8 @@ TEST(SpaceFigures, WorkedExamplesOfTheWindow) {
     EXPECT_EQ(r.Lines[12], QStringLiteral(" Normal vector n on ABC: (15.0000 | 5.0000 | 15.0000)"));
     EXPECT_EQ(r.Lines[17], QStringLiteral(" Surface A: 10.8972 SU"));
     EXPECT_EQ(r.Lines[19], QStringLiteral(" Centre of mass CM(1.333/-1.000/2.667)"));
-    EXPECT_EQ(r.Lines[25], QStringLiteral(" Straight line AB - Vector angle alpha: 116.2524 \u00B0"));
+    // from A to B: (3, -6, -1), arccos(3 / sqrt 46)
+    EXPECT_EQ(r.Lines[25], QStringLiteral(" Straight line AB - Vector angle alpha: 63.7476 \u00B0"));
     EXPECT_EQ(r.Lines[43], QStringLiteral(" Circumradius R : 3.3947"));
     EXPECT_EQ(r.Legend[27], QStringLiteral("Straight line AC - Vector angle gamma: ") +
                                 r.Lines[31].mid(QStringLiteral(" Straight line AC - Vector angle gamma: ").size()));
@@ -249,7 +250,7 @@ TEST(SpaceFigures, WorkedExamplesOfTheWindow) {
     EXPECT_EQ(r.Lines[52], QStringLiteral(" Volume V: 23.6667 VU"));
     r = MeasureSpaceFigure(SpaceFigure::StraightLine, Input({-1, -2, -2, 0, -1, 3}));
     EXPECT_EQ(r.Lines[3], QStringLiteral(" Length of straight line AB: 5.1962 LU"));
-    EXPECT_EQ(r.Lines[7], QStringLiteral(" Vector angle gamma: 164.2068 \u00B0"));
+    EXPECT_EQ(r.Lines[7], QStringLiteral(" Vector angle gamma: 15.7932 \u00B0"));   // arccos(5 / sqrt 27)
     EXPECT_EQ(r.Lines[9], QStringLiteral(" Centre point of line CM(-0.500/-1.500/0.500)"));
     r = MeasureSpaceFigure(SpaceFigure::Cube, Input({3, 0, 0, 2, -1, -1}));
     EXPECT_EQ(r.Lines[5], QStringLiteral(" E1(0.500/-2.500/-2.500)"));
@@ -268,8 +269,11 @@ TEST(SpaceFigures, LongThinFiguresKeepTheirAnglesAndAreas) {
     SpaceFigureResult r = MeasureSpaceFigure(SpaceFigure::Triangle, Input({0, 0, 0, 100, 0, 0, 100, 0.04, 0}));
     ASSERT_TRUE(r.Ok);
     EXPECT_EQ(r.Lines[17], QStringLiteral(" Surface A: 2.0000 SU"));
-    // the line's angle with z is 180 - 0.0191, not 180.0000
+    // the line's angle with z is 0.0191 (arctan(0.001 / 3)), not 0.0000, and
+    // 180 - 0.0191 for the way back, not 180.0000
     r = MeasureSpaceFigure(SpaceFigure::StraightLine, Input({0, 0, 0, 0.001, 0, 3}));
+    EXPECT_EQ(r.Lines[7], QStringLiteral(" Vector angle gamma: 0.0191 \u00B0"));
+    r = MeasureSpaceFigure(SpaceFigure::StraightLine, Input({0.001, 0, 3, 0, 0, 0}));
     EXPECT_EQ(r.Lines[7], QStringLiteral(" Vector angle gamma: 179.9809 \u00B0"));
 }
 
@@ -284,9 +288,12 @@ TEST(SpaceFigures, DegenerateFiguresAreRefused) {
         {"line A = B", SpaceFigure::StraightLine, {1, 2, 3, 1, 2, 3}, "no straight line", 0, 0},
         {"cube a = 0", SpaceFigure::Cube, {0, 5, 5}, "no cube", 0, 0},
         {"box c = 0", SpaceFigure::Parallelepiped, {1, 2, 0}, "no parallelepiped", 0, 0},
-        {"triangle A = B", SpaceFigure::Triangle, {1, 1, 1, 1, 1, 1, 2, 3, 4}, "no triangle", 4, 5},
-        {"collinear triangle", SpaceFigure::Triangle, {0, 0, 0, 1, 1, 1, 2, 2, 2}, "no triangle", 41, 33},
-        {"pyramid D = A", SpaceFigure::Pyramid, {1, 2, 2, -4, -3, -5, 2, 1, -1, 1, 2, 2}, "no pyramid", 6, 6},
+        // a refused figure has no measures to show beside its refusal
+        {"triangle A = B", SpaceFigure::Triangle, {1, 1, 1, 1, 1, 1, 2, 3, 4}, "no triangle", 0, 0},
+        {"collinear triangle", SpaceFigure::Triangle, {0, 0, 0, 1, 1, 1, 2, 2, 2}, "no triangle", 0, 0},
+        {"collinear triangle of decimals", SpaceFigure::Triangle, {0.1, 0.2, 0.3, 0.4, 0.5, 0.7, 0.7, 0.8, 1.1},
+         "no triangle", 0, 0},
+        {"pyramid D = A", SpaceFigure::Pyramid, {1, 2, 2, -4, -3, -5, 2, 1, -1, 1, 2, 2}, "no pyramid", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

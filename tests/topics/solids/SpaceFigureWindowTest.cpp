@@ -79,7 +79,9 @@ protected:
 };
 
 TEST_F(SpaceFigureWindow, MenuCommandIsEnabledAndOpensTheWindow) {
-    Open([](TForm98& w) {
+    Open([this](TForm98& w) {
+        w.Repaint();
+        EXPECT_EQ(Panel(1), QStringLiteral("Triangle - Pyramid - Parallelepiped in space"));
         EXPECT_EQ(w.Caption(), QStringLiteral("Triangle - Pyramid - Parallelepiped in space"));
         EXPECT_TRUE(w.Rb_Dreieck->Checked());
         EXPECT_FALSE(w.Edits[9]->isVisibleTo(&w));   // row D
@@ -95,8 +97,10 @@ TEST_F(SpaceFigureWindow, MenuCommandIsEnabledAndOpensTheWindow) {
 
 // Closed forms by hand: the 3-4-5 right triangle (area 6, r = 1, R = 5/2),
 // the corner tetrahedron of 2, 3, 4 (V = 2*3*4/6; face BCD = |(2,-3,0) x (-2,0,4)| / 2
-// = sqrt(244) / 2, its height 3 V / S), the segment (-3,-4,0) of length 5 with
-// arccos(-3/5) and arccos(-4/5), the cube of edge 2 and the box 1 x 2 x 3.
+// = sqrt(244) / 2, its height 3 V / S; edge AB from A to B along +x, so 0 deg
+// with x, 90 with y), the segment from (1,2,3) to (4,6,3), the vector
+// (3,4,0) of length 5 with arccos(3/5) and arccos(4/5), the cube of edge 2
+// and the box 1 x 2 x 3.
 TEST_F(SpaceFigureWindow, TypedFiguresShowTheirClosedForms) {
     const struct {
         SpaceFigure figure;
@@ -112,11 +116,13 @@ TEST_F(SpaceFigureWindow, TypedFiguresShowTheirClosedForms) {
          {"0", "0", "0", "2", "0", "0", "0", "3", "0", "0", "0", "4"},
          {" Height to area of pyramid ABC: 4.0000 LU", " Height to area of pyramid BCD: 1.5364 LU",
           " Surface BCD: 7.8102 SU", " Length of straight line BD: 4.4721 LU",
-          " Straight line AD - Vector angle gamma: 0.0000 \u00B0", " Volume V: 4.0000 VU"}},
+          " Straight line AD - Vector angle gamma: 0.0000 \u00B0", " Straight line AB - Vector angle alpha: 0.0000 \u00B0",
+          " Straight line AB - Vector angle beta: 90.0000 \u00B0", " Straight line BC - Vector angle alpha: 123.6901 \u00B0",
+          " Volume V: 4.0000 VU"}},
         {SpaceFigure::StraightLine,
          {"1", "2", "3", "4", "6", "3", "0", "0", "0", "0", "0", "0"},
-         {" Length of straight line AB: 5.0000 LU", " Vector angle alpha: 126.8699 \u00B0",
-          " Vector angle beta: 143.1301 \u00B0", " Vector angle gamma: 90.0000 \u00B0",
+         {" Length of straight line AB: 5.0000 LU", " Vector angle alpha: 53.1301 \u00B0",
+          " Vector angle beta: 36.8699 \u00B0", " Vector angle gamma: 90.0000 \u00B0",
           " Centre point of line CM(2.500/4.000/3.000)"}},
         {SpaceFigure::Cube,
          {"2", "0", "0", "1", "1", "1", "0", "0", "0", "0", "0", "0"},
@@ -149,7 +155,8 @@ TEST_F(SpaceFigureWindow, NumericExamples) {
         SpaceFigure figure;
         const char* line;
     } cases[] = {
-        {"Beispiel5", SpaceFigure::StraightLine, " Vector angle gamma: 164.2068 \u00B0"},
+        // from A(-1,-2,-2) to B(0,-1,3): arccos(5/sqrt 27)
+        {"Beispiel5", SpaceFigure::StraightLine, " Vector angle gamma: 15.7932 \u00B0"},
         {"Beispiel1", SpaceFigure::Triangle, " Surface A: 10.8972 SU"},
         {"Beispiel3", SpaceFigure::Pyramid, " Volume V: 23.6667 VU"},
         {"Beispiel6", SpaceFigure::Cube, " Diagonal length d : 5.1962 LU"},
@@ -220,12 +227,16 @@ TEST_F(SpaceFigureWindow, BadInputAndDegenerateFiguresAreRefused) {
     } cases[] = {
         {"line A = B", SpaceFigure::StraightLine, {"1", "2", "3", "1", "2", "3", "0", "0", "0", "0", "0", "0"},
          "no straight line", 0},
+        // a refused figure shows no measures beside its refusal
         {"triangle A = B", SpaceFigure::Triangle, {"1", "1", "1", "1", "1", "1", "2", "3", "4", "0", "0", "0"},
-         "no triangle", 4},
+         "no triangle", 0},
         {"collinear triangle", SpaceFigure::Triangle, {"0", "0", "0", "1", "1", "1", "2", "2", "2", "0", "0", "0"},
-         "no triangle", 41},
+         "no triangle", 0},
+        // C = A + 2 (B - A) exactly, in decimals that binary numbers round
+        {"collinear triangle of decimals", SpaceFigure::Triangle,
+         {"0.1", "0.2", "0.3", "0.4", "0.5", "0.7", "0.7", "0.8", "1.1", "0", "0", "0"}, "no triangle", 0},
         {"pyramid D = A", SpaceFigure::Pyramid, {"1", "2", "2", "-4", "-3", "-5", "2", "1", "-1", "1", "2", "2"},
-         "no pyramid", 6},
+         "no pyramid", 0},
         {"cube a = 0", SpaceFigure::Cube, {"0", "0", "0", "1", "1", "1", "0", "0", "0", "0", "0", "0"}, "no cube", 0},
         {"box c = 0", SpaceFigure::Parallelepiped, {"1", "2", "0", "1", "1", "1", "0", "0", "0", "0", "0", "0"},
          "no parallelepiped", 0},

@@ -98,8 +98,9 @@ for k in (F(1, 100), F(1), F(200)):
     figures.append(("Pyramid", A + B + C + D,
                     [length(nabc) / 2, abs(float(dot(sub(A, D), nabc))) / length(nabc), vol, length(sub(D, A)),
                      angle(sub(D, A), [0, 0, 1]), 0, 0]))
+    # the direction angles of the vector from A to B
     figures.append(("StraightLine", A + B + [0] * 6,
-                    [length(sub(A, B)), angle(sub(A, B), [1, 0, 0]), angle(sub(A, B), [0, 1, 0]), angle(sub(A, B), [0, 0, 1]), 0, 0, 0]))
+                    [length(sub(B, A)), angle(sub(B, A), [1, 0, 0]), angle(sub(B, A), [0, 1, 0]), angle(sub(B, A), [0, 0, 1]), 0, 0, 0]))
 out.append("#ifdef SPACE_FIGURE_CASES")
 for name, points, values in figures:
     out.append("    {SpaceFigure::%s, %s, %s}," % (name, row(points), row(values)))
