@@ -2,6 +2,7 @@
 #include "construction3d/Unit186.h"
 
 #include <QFileInfo>
+#include <QScreen>
 
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
@@ -170,6 +171,17 @@ void TForm186::FormCreate() {
     }
     if (Form41) SetBounds(Form41->Left(), Form41->Top(), Form41->Width(), Height());
     ToolsFromGraph3D = 0;
+}
+
+void TForm186::FormShow() {
+    // As wide as the 3D picture window, which fills the screen: its frame
+    // then runs past the screen's right edge, so the window gives up that
+    // much of its width.
+    const QScreen* s = screen();
+    if (!s) return;
+    const int frame = frameGeometry().width() - width();
+    const int room = s->availableGeometry().width() - frame;
+    if (width() > room) SetWidth(room);
 }
 
 void TForm186::Aktivieren() {

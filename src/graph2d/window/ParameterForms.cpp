@@ -1,10 +1,7 @@
 // Creation, placing order and release of the graph topics' parameter forms.
 #include "graph2d/window/ParameterForms.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QString>
-#include <QStyle>
 #include <algorithm>
 
 #include "graph2d/window/TopicParameterForm.h"
@@ -65,14 +62,6 @@ Form* CurrentForm(std::size_t index) {
 }  // namespace
 
 std::span<const GraphTopicParameterForm* const> ParameterFormRows() { return Rows(); }
-
-void WidenToItsTitle(Form& form) {
-    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-    const int bar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form);
-    const int frame = form.frameGeometry().width() - form.width();
-    const int needed = title.horizontalAdvance(form.Caption()) + 4 * bar - frame;
-    if (form.width() < needed) form.SetClientSize(form.ClientWidth() + needed - form.width(), form.ClientHeight());
-}
 
 void PlaceParameterForm(Form& form, const Form& graph, int left, int top) {
     PlaceFrameOnScreen(form, graph.pos() + QPoint(left, top), graph);

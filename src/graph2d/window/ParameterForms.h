@@ -81,10 +81,4 @@ bool ParameterFormAtTop(const Form* form);
 // Every parameter form and side panel is placed through this routine.
 void PlaceParameterForm(Form& form, const Form& graph, int left, int top);
 
-// Widens a parameter form or side panel that is narrower than its title
-// needs: the caption in the title font, centred on the title bar between
-// the window's icon and its buttons, which take up to twice the title bar's
-// height on either side. Its controls keep their places.
-void WidenToItsTitle(Form& form);
-
 }  // namespace kv

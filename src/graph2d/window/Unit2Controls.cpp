@@ -153,7 +153,7 @@ void TForm2::BuildMenu() {
 
     for (MenuItem* m : {M_Funktionholen, N_Funktionholen, M_Messen, N_Messen}) m->SetVisible(false);
 
-    M_Drucken = Item(M_Menue, "M_Drucken", QStringLiteral("P&rint"));
+    M_Drucken = Item(M_Menue, "M_Drucken", QStringLiteral("Pri&nt"));
     BuildPrintMenu();
     Hilfe1 = Item(M_Menue, "Hilfe1", QStringLiteral("&Help"));
 

@@ -22,6 +22,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Screen.h"
+#include "platform/ui/FramePlacement.h"
 
 namespace kv {
 
@@ -29,6 +30,14 @@ namespace {
 
 void Place(Panel* panel, const PanelGeometry& g) {
     panel->SetBounds(g.left, g.top, g.width, g.height);
+}
+
+// The topic panel under the plot ends above the horizontal scroll bar: on a
+// screen the panel rule has no row for, its count can put the panel's foot
+// over the bar.
+PanelGeometry AboveBar(PanelGeometry g, const QWidget& bar) {
+    g.top = std::min(g.top, bar.y() - g.height);
+    return g;
 }
 
 void ClearLayer(Bitmap* layer, int width, int height) {
@@ -109,7 +118,8 @@ void TForm2::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, in
         SetViewRange(-7, 7, -9.8, 4.2);
         GraphStepWidth = 3;
         ProvisionalScaleY();
-        Place(Pan_Trigon, SectionPanelGeometry(Pb_PaintBox1->Width(), screenWidth, screenHeight));
+        Place(Pan_Trigon,
+              AboveBar(SectionPanelGeometry(Pb_PaintBox1->Width(), screenWidth, screenHeight), *Scb_ScrollBar_Hor));
         Pan_Trigon->SetVisible(!Btn_Einblenden->Visible());
     }
     if (TangentCotangentMode) {
@@ -131,7 +141,8 @@ void TForm2::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, in
         ViewYMax = 5;
         ViewYMin = ViewYMax - (ViewXMax - ViewXMin);
         ProvisionalScaleY();
-        Place(Pan_Trigon, SineCosinePanelGeometry(Pb_PaintBox1->Width(), screenWidth, screenHeight));
+        Place(Pan_Trigon,
+              AboveBar(SineCosinePanelGeometry(Pb_PaintBox1->Width(), screenWidth, screenHeight), *Scb_ScrollBar_Hor));
         showAtFullWidth(Pan_Trigon);
     }
     if (TopicFormOpen) PlaceParameterForms();

@@ -91,12 +91,12 @@ void TForm2::BuildObjectMenus() {
         this->*row.item = item;
     }
 
-    M_Operationen = Item(M_Menue, "M_Operationen", QStringLiteral("O&peration"));
+    M_Operationen = Item(M_Menue, "M_Operationen", QStringLiteral("Operat&ion"));
     M_Operation_Ausfuehren = Item(M_Operationen, "M_Operation_Ausfuehren", QStringLiteral("Select operation for objects"),
                                   Qt::CTRL | Qt::Key_P);
     M_Letzte_OP = Item(M_Operationen, "M_Letzte_OP", QStringLiteral("Undo last executed operation"), Qt::CTRL | Qt::Key_Z);
 
-    M_Loeschen_Holen = Item(M_Menue, "M_Loeschen_Holen", QStringLiteral("&Show"));
+    M_Loeschen_Holen = Item(M_Menue, "M_Loeschen_Holen", QStringLiteral("Sho&w"));
     M_Loesch_Best = Item(M_Loeschen_Holen, "M_Loesch_Best", QStringLiteral("Hide selected object"), Qt::SHIFT | Qt::Key_F1);
     M_Loesch_Zuletzt = Item(M_Loeschen_Holen, "M_Loesch_Zuletzt", QStringLiteral("Hide last created object"));
     M_Loesch_Alle_Art = Item(M_Loeschen_Holen, "M_Loesch_Alle_Art", QStringLiteral("Hide all objects of a group"));

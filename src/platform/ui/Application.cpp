@@ -97,19 +97,23 @@ int ShowQtMessageBox(const MessageBoxRequest& request) {
 
 void InstallDefaultMessageBox() { SetMessageBoxHandler(ShowQtMessageBox); }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    gApplication = this;
-    setQuitOnLastWindowClosed(false);
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette palette = style()->standardPalette();
+void ApplyProgramLook(QApplication& application) {
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = application.style()->standardPalette();
     palette.setColor(QPalette::Window, ToQColor(kFaceColor));
     palette.setColor(QPalette::Button, ToQColor(kFaceColor));
-    setPalette(palette);
+    application.setPalette(palette);
     InstallFontSubstitutions();
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
-    setFont(font);
-    ApplySkin(*this);
+    application.setFont(font);
+    ApplySkin(application);
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    gApplication = this;
+    setQuitOnLastWindowClosed(false);
+    ApplyProgramLook(*this);
     InitFormatSettingsFromLocale();
     InstallDefaultMessageBox();
 }

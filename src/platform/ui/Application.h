@@ -28,4 +28,8 @@ void ReleaseLiveForms();
 // Installs the default message box handler (a QMessageBox).
 void InstallDefaultMessageBox();
 
+// Gives an application the programs' look: the style, the face-colour
+// palette, the fonts and the skin (the application object does this at start).
+void ApplyProgramLook(QApplication& application);
+
 }  // namespace kv

@@ -1,11 +1,16 @@
 #include "platform/ui/FramePlacement.h"
 
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
+
+#include "platform/ui/Form.h"
 
 namespace kv {
 
@@ -72,6 +77,14 @@ QPoint FramePositionInside(QPoint wanted, QSize frame, const QRect& area) {
     const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - frame.width()));
     const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - frame.height()));
     return {x, y};
+}
+
+void WidenToItsTitle(Form& form) {
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const int bar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form);
+    const int frame = form.frameGeometry().width() - form.width();
+    const int needed = title.horizontalAdvance(form.Caption()) + 4 * bar - frame;
+    if (form.width() < needed) form.SetClientSize(form.ClientWidth() + needed - form.width(), form.ClientHeight());
 }
 
 void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference) {

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace kv {
 
+class Form;
+
 // Where the top left corner of a window frame of the given size goes when it
 // is wanted at `wanted` but must lie inside `area`: moved left and up just as
 // far as it runs past the area's right and bottom edges, and never past its
@@ -22,5 +24,12 @@ QPoint FramePositionInside(QPoint wanted, QSize frame, const QRect& area);
 // window manager has not framed yet takes the frame widths of `reference`
 // as its guess, and is placed once more as soon as its own frame is known.
 void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference);
+
+// Widens a floating window (a parameter form, a side panel, a control panel)
+// that is narrower than its title needs: the caption in the title font,
+// centred on the title bar between the window's icon and its buttons, which
+// take up to twice the title bar's height on either side. Its controls keep
+// their places.
+void WidenToItsTitle(Form& form);
 
 }  // namespace kv

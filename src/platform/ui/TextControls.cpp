@@ -1,5 +1,6 @@
 #include "platform/ui/TextControls.h"
 
+#include <QEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -51,6 +52,11 @@ void Label::Fit() {
     } else {
         resize(sizeHint());
     }
+}
+
+void Label::changeEvent(QEvent* event) {
+    Control<QLabel>::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Fit();
 }
 
 void Label::SetTransparent(bool transparent) {

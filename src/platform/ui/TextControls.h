@@ -29,6 +29,10 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
+protected:
+    // An autosized label fits its text again when its font changes.
+    void changeEvent(QEvent* event) override;
+
 private:
     void Fit();
     QString caption_;

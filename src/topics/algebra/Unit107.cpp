@@ -80,10 +80,10 @@ void TForm107::BuildMenus() {
         Beispiel21 = Make<MenuItem>(examples, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
         Beispiel41 = Make<MenuItem>(examples, "Beispiel41", {}, QStringLiteral("Example &3 numerically"));
         N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel31 = Make<MenuItem>(examples, "Beispiel31", {}, QStringLiteral("Example &1 graphically"));
+        Beispiel31 = Make<MenuItem>(examples, "Beispiel31", {}, QStringLiteral("Example 1 &graphically"));
         Beispiel1mitGraph1 =
-            Make<MenuItem>(examples, "Beispiel1mitGraph1", {}, QStringLiteral("Example &2 graphically"));
-        Beispiel51 = Make<MenuItem>(examples, "Beispiel51", {}, QStringLiteral("Example &3 graphically"));
+            Make<MenuItem>(examples, "Beispiel1mitGraph1", {}, QStringLiteral("Example 2 g&raphically"));
+        Beispiel51 = Make<MenuItem>(examples, "Beispiel51", {}, QStringLiteral("Example 3 gr&aphically"));
     };
     BuildStandardMenu(options);
     AddGraphicExampleItems({Beispiel31, Beispiel1mitGraph1, Beispiel51});

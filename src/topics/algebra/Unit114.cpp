@@ -71,8 +71,8 @@ void TForm114::BuildMenus() {
         Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 Binomial equation"));
         Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &2 Binomial equation"));
         N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &1 Diophantic equation"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &2 Diophantic equation"));
+        Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example 1 &Diophantic equation"));
+        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 D&iophantic equation"));
     };
     BuildStandardMenu(options);
     BeispieleII1->SetVisible(false);   // the window has no graph, so no layouts

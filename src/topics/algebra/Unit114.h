@@ -45,8 +45,8 @@ public:
     void Ed_ADKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift);
     void Beispiel1Click(QObject* Sender);   // "Example &1 Binomial equation"
     void Beispiel2Click(QObject* Sender);   // "Example &2 Binomial equation"
-    void Beispiel3Click(QObject* Sender);   // "Example &1 Diophantic equation"
-    void Beispiel4Click(QObject* Sender);   // "Example &2 Diophantic equation"
+    void Beispiel3Click(QObject* Sender);   // "Example 1 &Diophantic equation"
+    void Beispiel4Click(QObject* Sender);   // "Example 2 D&iophantic equation"
 
 protected:
     void FormCreate() override;

@@ -129,9 +129,9 @@ TForm22::TForm22(QWidget* parent) : CalculusTopicForm(parent, kValues22) {
         Beispiel21 = Make<MenuItem>(examples, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
         Beispiel31 = Make<MenuItem>(examples, "Beispiel31", {}, QStringLiteral("Example &3 numerically"));
         Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel1graphisch1 = Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel2graphisch1 = Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
-        Beispiel3graphisch1 = Make<MenuItem>(examples, "Beispiel3graphisch1", {}, QStringLiteral("Example &3 graphically"));
+        Beispiel1graphisch1 = Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Example 1 &graphically"));
+        Beispiel2graphisch1 = Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Example 2 g&raphically"));
+        Beispiel3graphisch1 = Make<MenuItem>(examples, "Beispiel3graphisch1", {}, QStringLiteral("Example 3 gr&aphically"));
         Make<MenuItem>(examples, "N2", {}, QStringLiteral("-"));
         BeispielAbleitungen1 = Make<MenuItem>(examples, "BeispielAbleitungen1", {}, QStringLiteral("Example derivatives"));
         for (MenuItem* item : {Beispiell11, Beispiel21, Beispiel31})

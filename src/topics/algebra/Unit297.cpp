@@ -93,8 +93,8 @@ TForm297::TForm297(QWidget* parent) : TopicForm(parent, kValues297) {
         Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
         Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 numerically"));
         Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
+        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
+        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
         Beispiel1->OnClick = [this](QObject* s) { Beispiel1Click(s); };
         Beispiel3->OnClick = [this](QObject* s) { Beispiel3Click(s); };
         Beispiel2->OnClick = [this](QObject* s) { Beispiel2Click(s); };

@@ -100,12 +100,12 @@ void TForm80::BuildMenus() {
         Beispiel4numerisch1 =
             Make<MenuItem>(examples, "Beispiel4numerisch1", {}, QStringLiteral("Example &4 numerically"));
         N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
+        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
+        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
         Beispiel3graphisch1 =
-            Make<MenuItem>(examples, "Beispiel3graphisch1", {}, QStringLiteral("Example &3 graphically"));
+            Make<MenuItem>(examples, "Beispiel3graphisch1", {}, QStringLiteral("Example 3 gr&aphically"));
         Beispiel4graphisch1 =
-            Make<MenuItem>(examples, "Beispiel4graphisch1", {}, QStringLiteral("Example &4 graphically"));
+            Make<MenuItem>(examples, "Beispiel4graphisch1", {}, QStringLiteral("Example 4 gra&phically"));
     };
     BuildStandardMenu(options);
     AddGraphicExampleItems({Beispiel2, Beispiel4, Beispiel3graphisch1, Beispiel4graphisch1});

@@ -101,8 +101,8 @@ TForm86::TForm86(QWidget* parent) : CalculusTopicForm(parent, kValues86) {
         Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
         Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 numerically"));
         Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
+        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
+        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
         for (MenuItem* item : {Beispiel1, Beispiel3})
             item->OnClick = [this](QObject* Sender) { NumericExampleClick(Sender); };
         for (MenuItem* item : {Beispiel2, Beispiel4})

@@ -67,8 +67,8 @@ void TForm94::BuildMenus() {
         Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
         Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 numerically"));
         N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
+        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
+        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
     };
     BuildStandardMenu(options);
     AddGraphicExampleItems({Beispiel2, Beispiel4});

@@ -50,8 +50,8 @@ public:
     void Ed_A_1KeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift);
     void Beispiel1Click(QObject* Sender);   // "Example &1 numerically"
     void Beispiel3Click(QObject* Sender);   // "Example &2 numerically"
-    void Beispiel2Click(QObject* Sender);   // "Example &1 graphically", also the graph layouts
-    void Beispiel4Click(QObject* Sender);   // "Example &2 graphically"
+    void Beispiel2Click(QObject* Sender);   // "Example 1 &graphically", also the graph layouts
+    void Beispiel4Click(QObject* Sender);   // "Example 2 g&raphically"
 
 protected:
     void FormCreate() override;

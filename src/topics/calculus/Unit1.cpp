@@ -81,7 +81,7 @@ void TForm1::BuildMenus() {
     Beispiel61 = Make<MenuItem>(M_Beispiele, "Beispiel61", {}, QStringLiteral("Example &6 with objects"));
     BspBib_Laden = Make<MenuItem>(M_Beispiele, "BspBib_Laden", {}, QStringLiteral("Example - &Load formula library"));
     BspBib_LadenSpeichern = Make<MenuItem>(M_Beispiele, "BspBib_LadenSpeichern", {},
-                                           QStringLiteral("Example - &Load and save formula library"));
+                                           QStringLiteral("Example - L&oad and save formula library"));
 
     M_Beispiele2 = Make<MenuItem>(MainMenu1, "M_Beispiele2", {}, QStringLiteral("E&xamples II"));
     M_Layout1 = Make<MenuItem>(M_Beispiele2, "M_Layout1", {}, QStringLiteral("Graph - Layout &1"));

@@ -107,21 +107,21 @@ void TForm108::BuildMenus() {
         Beispiel2numerisch1 = item(examples, "Beispiel2numerisch1", u"Example &2 explicit numerically", Numeric);
         Beispiel3numerisch1 = item(examples, "Beispiel3numerisch1", u"Example &3 explicit numerically", Numeric);
         Make<MenuItem>(examples, "N3", {}, QStringLiteral("-"));
-        Beispiel1graphisch1 = item(examples, "Beispiel1graphisch1", u"Example &1 explicit graphically", Graphic);
-        Beispiel2graphisch1 = item(examples, "Beispiel2graphisch1", u"Example &2 explicit graphically", Graphic);
-        Beispiel3graphisch1 = item(examples, "Beispiel3graphisch1", u"Example &3 explicit graphically", Graphic);
+        Beispiel1graphisch1 = item(examples, "Beispiel1graphisch1", u"Example 1 &explicit graphically", Graphic);
+        Beispiel2graphisch1 = item(examples, "Beispiel2graphisch1", u"Example 2 e&xplicit graphically", Graphic);
+        Beispiel3graphisch1 = item(examples, "Beispiel3graphisch1", u"Example 3 ex&plicit graphically", Graphic);
         Make<MenuItem>(examples, "N4", {}, QStringLiteral("-"));
         Beispiel1variabel1 =
-            item(examples, "Beispiel1variabel1", u"Example &1 explicit graphically variable", Graphic);
+            item(examples, "Beispiel1variabel1", u"Example 1 exp&licit graphically variable", Graphic);
         Beispiel2variabel1 =
-            item(examples, "Beispiel2variabel1", u"Example &2 explicit graphically variable", Graphic);
+            item(examples, "Beispiel2variabel1", u"Example 2 expl&icit graphically variable", Graphic);
         Beispiel1Polarnumerisch1 = item(examplesII, "Beispiel1Polarnumerisch1", u"Example &1 polar numerically", Polar);
         Beispiel2Polarnumerisch1 = item(examplesII, "Beispiel2Polarnumerisch1", u"Example &2 polar numerically", Polar);
         Make<MenuItem>(examplesII, "N7", {}, QStringLiteral("-"));
         Beispiel1Polargraphisch1 =
-            item(examplesII, "Beispiel1Polargraphisch1", u"Example &1 polar graphically", Polar);
+            item(examplesII, "Beispiel1Polargraphisch1", u"Example 1 &polar graphically", Polar);
         Beispiel2Polargraphisch1 =
-            item(examplesII, "Beispiel2Polargraphisch1", u"Example &2 polar graphically", Polar);
+            item(examplesII, "Beispiel2Polargraphisch1", u"Example 2 p&olar graphically", Polar);
         Make<MenuItem>(examplesII, "N8", {}, QStringLiteral("-"));
         BeispielStammfunktion1 = Make<MenuItem>(examplesII, "BeispielStammfunktion1", {},
                                                 QStringLiteral("Example Primitive"));
@@ -129,7 +129,7 @@ void TForm108::BuildMenus() {
     };
     options.AddMenus = [this](MainMenu* bar) {
         // The polar page's formula menu, shown in the place of the explicit
-        // one while that page is active, and "&Primitive".
+        // one while that page is active, and "P&rimitive".
         Formel2 = Make<MenuItem>(bar, "Formel2", {}, QStringLiteral("&Formula"));
         Formelholen3 = Make<MenuItem>(Formel2, "Formelholen3", {}, QStringLiteral("Get formula"));
         Formelspeichern3 = Make<MenuItem>(Formel2, "Formelspeichern3", {}, QStringLiteral("Save formula"));
@@ -137,7 +137,7 @@ void TForm108::BuildMenus() {
         Formelholen3->OnClick = [this](QObject* Sender) { Formelholen1Click(Sender); };
         Formelspeichern3->OnClick = [this](QObject* Sender) { Formelspeichern3Click(Sender); };
         AlleFormeln2->OnClick = [this](QObject* Sender) { AlleFormeln1Click(Sender); };
-        Stammfunktion1 = Make<MenuItem>(bar, "Stammfunktion1", {}, QStringLiteral("&Primitive"));
+        Stammfunktion1 = Make<MenuItem>(bar, "Stammfunktion1", {}, QStringLiteral("P&rimitive"));
         Stammfunktion1->OnClick = [this](QObject* Sender) { Stammfunktion1Click(Sender); };
         bar->insertAction(Beispiele1->Action(), Formel2->Action());
         bar->insertAction(Beispiele1->Action(), Stammfunktion1->Action());

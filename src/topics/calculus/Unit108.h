@@ -30,7 +30,7 @@ class TabSheet;
 // 1 while "Example Primitive" runs: the symbolic window then takes f1 and
 // calculates at once.
 inline constinit std::uint8_t PrimitiveExampleRunning = 0;
-// "&Primitive" and "Example Primitive" hand f1 or f2 to the symbolic window;
+// "P&rimitive" and "Example Primitive" hand f1 or f2 to the symbolic window;
 // they stay disabled while that window is not part of the program.
 
 class TForm108 : public CalculusTopicForm {
@@ -53,7 +53,7 @@ public:
 
     // --- menus beyond the frame's ---------------------------------------------------
     MenuItem *Formel2 = nullptr, *Formelholen3 = nullptr, *Formelspeichern3 = nullptr, *AlleFormeln2 = nullptr;
-    MenuItem* Stammfunktion1 = nullptr;   // "&Primitive"
+    MenuItem* Stammfunktion1 = nullptr;   // "P&rimitive"
     MenuItem* BeispieleIII1 = nullptr;    // "Exa&mples III": the graph layouts
     MenuItem *Beispiel1numerisch1 = nullptr, *Beispiel2numerisch1 = nullptr, *Beispiel3numerisch1 = nullptr,
              *Beispiel1graphisch1 = nullptr, *Beispiel2graphisch1 = nullptr, *Beispiel3graphisch1 = nullptr;
@@ -113,7 +113,7 @@ private:
     void BuildExplicitPage();
     void BuildPolarPage();
     void BuildBottomPanel();
-    // Shows the formula menu and "&Primitive" of the active page.
+    // Shows the formula menu and "P&rimitive" of the active page.
     void ShowPageMenus();
     void CalculateExplicit();
     void CalculatePolar();

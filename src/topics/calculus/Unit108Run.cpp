@@ -326,7 +326,7 @@ void TForm108::RunIntegralExample3(QObject* Sender) {
     ExampleRunning = 0;
 }
 
-// "&Primitive": the function of the checked radio button goes to the
+// "P&rimitive": the function of the checked radio button goes to the
 // symbolic window, which opens in its primitive mode; with neither checked it
 // opens with its own formula.
 void TForm108::Stammfunktion1Click(QObject*) {

@@ -61,9 +61,9 @@ TForm111::TForm111(QWidget* parent) : CalculusTopicForm(parent, kValues111) {
         Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &2 numerically"));
         Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &3 numerically"));
         N3 = Make<MenuItem>(examples, "N3", {}, QStringLiteral("-"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel5 = Make<MenuItem>(examples, "Beispiel5", {}, QStringLiteral("Example &2 graphically"));
-        Beispiel6 = Make<MenuItem>(examples, "Beispiel6", {}, QStringLiteral("Example &3 graphically"));
+        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 1 &graphically"));
+        Beispiel5 = Make<MenuItem>(examples, "Beispiel5", {}, QStringLiteral("Example 2 g&raphically"));
+        Beispiel6 = Make<MenuItem>(examples, "Beispiel6", {}, QStringLiteral("Example 3 gr&aphically"));
         N4 = Make<MenuItem>(examples, "N4", {}, QStringLiteral("-"));
         Beispiel7 = Make<MenuItem>(examples, "Beispiel7", {}, QStringLiteral("Example 1 Derivative analytically"));
         Beispiel8 = Make<MenuItem>(examples, "Beispiel8", {}, QStringLiteral("Example 2 Derivative analytically"));

@@ -75,8 +75,8 @@ void TForm115::BuildMenus() {
                         {{"Beispiel1", u"Example &1 numerically", &Beispiel1},
                          {"Beispiel2", u"Example &2 numerically", &Beispiel2},
                          {"N3", u"-", nullptr},
-                         {"Beispiel21", u"Example &1 graphically", &Beispiel21},
-                         {"Beispiel3HarmonischeAnalysegraphisch1", u"Example &2 graphically",
+                         {"Beispiel21", u"Example 1 &graphically", &Beispiel21},
+                         {"Beispiel3HarmonischeAnalysegraphisch1", u"Example 2 g&raphically",
                           &Beispiel3HarmonischeAnalysegraphisch1}},
                         [this](QObject* Sender) { ExampleClick(Sender); });
     };
@@ -247,7 +247,7 @@ void TForm115::ExampleClick(QObject* Sender) {
         {Beispiel21, u"X^2/50*(-X)", u"4", false, true},
         {Beispiel3HarmonischeAnalysegraphisch1, u"X^2/50*(-X)", u"4", true, true},
     };
-    // The graph layouts show "Example &1 graphically".
+    // The graph layouts show "Example 1 &graphically".
     const bool layout = Sender && std::ranges::count(GraphLayouts, Sender) > 0;
     const Example* example = layout ? &examples[2] : nullptr;
     for (const Example& e : examples) {

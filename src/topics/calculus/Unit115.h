@@ -39,7 +39,7 @@ public:
     void Button1Click(QObject* Sender);
     void Btn_GraphClick(QObject* Sender);
     void Ed_AnalyseClick(QObject* Sender);
-    // The examples; a graph layout item runs "Example &1 graphically".
+    // The examples; a graph layout item runs "Example 1 &graphically".
     void ExampleClick(QObject* Sender);
 
 protected:

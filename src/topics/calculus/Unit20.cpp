@@ -77,7 +77,7 @@ void TForm20::BuildMenus() {
         BeispielFunktionsverlauf1->SetVisible(false);
         N4 = item("N4", u"-");
         BspBib_Laden = item("BspBib_Laden", u"Example - &Load formula library");
-        BspBib_Speichern = item("BspBib_Speichern", u"Example - &Load and save formula library");
+        BspBib_Speichern = item("BspBib_Speichern", u"Example - Loa&d and save formula library");
     };
     BuildStandardMenu(options);
 

@@ -110,7 +110,7 @@ void TForm223::BuildMenus() {
             layout->OnClick = [this](QObject* Sender) { GraphLayout11Click(Sender); };
             GraphLayouts[static_cast<std::size_t>(k)] = layout;
         }
-        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("Fil&e"));
+        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("F&ile"));
         Speichern1 = Make<MenuItem>(Datei1, "Speichern1", {}, QStringLiteral("Save"));
     };
     BuildStandardMenu(options);

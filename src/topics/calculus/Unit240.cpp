@@ -76,8 +76,8 @@ void TForm240::BuildMenus() {
                         {{"Beispiel11", u"Example &1 numerically", &Beispiel11},
                          {"Beispiel21", u"Example &2 numerically", &Beispiel21},
                          {"N3", u"-", nullptr},
-                         {"Beispiel1graphisch1", u"Example &1 graphically", &Beispiel1graphisch1},
-                         {"Beispiel2graphisch1", u"Example &2 graphically", &Beispiel2graphisch1}},
+                         {"Beispiel1graphisch1", u"Example 1 &graphically", &Beispiel1graphisch1},
+                         {"Beispiel2graphisch1", u"Example 2 g&raphically", &Beispiel2graphisch1}},
                         [this](QObject* Sender) { ExampleClick(Sender); });
     };
     BuildStandardMenu(options);

@@ -77,12 +77,12 @@ void TForm39::BuildMenus() {
         Bsp2_Num = Make<MenuItem>(examples, "Bsp2_Num", {}, QStringLiteral("Example &2 numerically"));
         Bsp3_Num = Make<MenuItem>(examples, "Bsp3_Num", {}, QStringLiteral("Example &3 numerically"));
         N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Bsp1_Graph = Make<MenuItem>(examples, "Bsp1_Graph", {}, QStringLiteral("Example &1 graphically"));
-        Bsp2_Graph = Make<MenuItem>(examples, "Bsp2_Graph", {}, QStringLiteral("Example &2 graphically"));
-        Bsp3_Graph = Make<MenuItem>(examples, "Bsp3_Graph", {}, QStringLiteral("Example &3 graphically"));
+        Bsp1_Graph = Make<MenuItem>(examples, "Bsp1_Graph", {}, QStringLiteral("Example 1 &graphically"));
+        Bsp2_Graph = Make<MenuItem>(examples, "Bsp2_Graph", {}, QStringLiteral("Example 2 g&raphically"));
+        Bsp3_Graph = Make<MenuItem>(examples, "Bsp3_Graph", {}, QStringLiteral("Example 3 gr&aphically"));
     };
     options.AddMenus = [this](MainMenu* bar) {
-        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("Fil&e"));
+        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("F&ile"));
         Speichern1 = Make<MenuItem>(Datei1, "Speichern1", {}, QStringLiteral("Save"));
     };
     BuildStandardMenu(options);

@@ -69,15 +69,15 @@ void TForm55::BuildMenus() {
         Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
         Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 numerically"));
         N3 = Make<MenuItem>(examples, "N3", {}, QStringLiteral("-"));
-        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
+        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
+        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
         M_Verlauf = Make<MenuItem>(examples, "M_Verlauf", {}, QStringLiteral("Example &Tangent line / Normal line"));
         M_Verlauf->SetVisible(false);
         N4 = Make<MenuItem>(examples, "N4", {}, QStringLiteral("-"));
         Beispiel5 = Make<MenuItem>(examples, "Beispiel5", {}, QStringLiteral("Example Analytical determination"));
         N7 = Make<MenuItem>(examples, "N7", {}, QStringLiteral("-"));
         Beispiel6 = Make<MenuItem>(examples, "Beispiel6", {}, QStringLiteral("Example 1 T&angent -Secant"));
-        Beispiel7 = Make<MenuItem>(examples, "Beispiel7", {}, QStringLiteral("Example 2 T&angent -Secant"));
+        Beispiel7 = Make<MenuItem>(examples, "Beispiel7", {}, QStringLiteral("Example 2 Ta&ngent -Secant"));
     };
     options.AddMenus = [this](MainMenu* bar) {
         Ableitunganalytisch1 =

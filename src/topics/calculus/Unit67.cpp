@@ -105,7 +105,7 @@ void TForm67::BuildMenus() {
         BeispielSonder1 = item("BeispielSonder1", "Example &special functions");
     };
     options.AddMenus = [this](MainMenu* bar) {
-        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("Fil&e"));
+        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("F&ile"));
         Speichern1 = Make<MenuItem>(Datei1, "Speichern1", {}, QStringLiteral("Save"));
     };
     BuildStandardMenu(options);
@@ -334,7 +334,7 @@ void TForm67::Cbb_SonderfktChange(QObject* Sender) {
     const int function = Cbb_Sonderfkt->ItemIndex();
     const bool beta = function == kSpecialBeta;
     Lbl_N->SetCaption(beta ? QStringLiteral("Par.") : QStringLiteral("n"));
-    Lbl_N->move(beta ? 288 : 302, Lbl_N->y());
+    Lbl_N->move(beta ? 296 : 302, Lbl_N->y());
     const bool shown = SpecialFunctionTakesN(function);
     Lbl_N->setVisible(shown);
     Ed_N->setVisible(shown);

@@ -43,9 +43,9 @@ TForm75::TForm75(QWidget* parent) : CalculusTopicForm(parent, kValues75) {
         Beispiel2numerisch1 = Make<MenuItem>(examples, "Beispiel2numerisch1", {}, QStringLiteral("Example &2 numerically"));
         Beispiel3numerisch1 = Make<MenuItem>(examples, "Beispiel3numerisch1", {}, QStringLiteral("Example &3 numerically"));
         N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel1graphisch1 = Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel2graphisch1 = Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
-        Beispiel3graphisch1 = Make<MenuItem>(examples, "Beispiel3graphisch1", {}, QStringLiteral("Example &3 graphically"));
+        Beispiel1graphisch1 = Make<MenuItem>(examples, "Beispiel1graphisch1", {}, QStringLiteral("Example 1 &graphically"));
+        Beispiel2graphisch1 = Make<MenuItem>(examples, "Beispiel2graphisch1", {}, QStringLiteral("Example 2 g&raphically"));
+        Beispiel3graphisch1 = Make<MenuItem>(examples, "Beispiel3graphisch1", {}, QStringLiteral("Example 3 gr&aphically"));
         for (MenuItem* item : {Beispiel1numerisch1, Beispiel2numerisch1, Beispiel3numerisch1})
             item->OnClick = [this](QObject* Sender) { NumericExampleClick(Sender); };
         for (MenuItem* item : {Beispiel1graphisch1, Beispiel2graphisch1, Beispiel3graphisch1})

@@ -83,9 +83,9 @@ void TForm104::BuildMenu() {
         u"Example &7 Hyperbola graphically",
         u"Example &8 Hyperbola in parametric form graphically",
         u"Example &9 Ellipse graphically",
-        u"Example &10 Ellipse in parametric form graphically",
-        u"Example &11 Parabola graphically",
-        u"Example &12 Parabola in parametric form graphically",
+        u"Example 1&0 Ellipse in parametric form graphically",
+        u"Example 11 &Parabola graphically",
+        u"Example 12 P&arabola in parametric form graphically",
     };
     for (int k = 0; k < 12; ++k) {
         if (k == 6) Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
@@ -118,10 +118,10 @@ void TForm104::BuildInputs() {
     Image16 = Make<Image>(GroupBox2, "Image16", {152, 52, 90, 6});
     DrawConicFractionBar(*Image4);
     DrawConicFractionBar(*Image16);
-    Rb_Parab1 = Make<RadioButton>(GroupBox2, "Rb_Parab1", {200, 20, 160, 20}, QStringLiteral("Y^2 = 2*p*X"));
-    Rb_Parab2 = Make<RadioButton>(GroupBox2, "Rb_Parab2", {200, 36, 160, 20}, QStringLiteral("Y^2 = -2*p*X"));
-    Rb_Parab3 = Make<RadioButton>(GroupBox2, "Rb_Parab3", {200, 52, 160, 20}, QStringLiteral("X^2 = 2*p*Y"));
-    Rb_Parab4 = Make<RadioButton>(GroupBox2, "Rb_Parab4", {200, 68, 160, 20}, QStringLiteral("X^2 = -2*p*Y"));
+    Rb_Parab1 = Make<RadioButton>(GroupBox2, "Rb_Parab1", {200, 20, 160, 16}, QStringLiteral("Y^2 = 2*p*X"));
+    Rb_Parab2 = Make<RadioButton>(GroupBox2, "Rb_Parab2", {200, 36, 160, 16}, QStringLiteral("Y^2 = -2*p*X"));
+    Rb_Parab3 = Make<RadioButton>(GroupBox2, "Rb_Parab3", {200, 52, 160, 16}, QStringLiteral("X^2 = 2*p*Y"));
+    Rb_Parab4 = Make<RadioButton>(GroupBox2, "Rb_Parab4", {200, 68, 160, 16}, QStringLiteral("X^2 = -2*p*Y"));
     Rb_Parab1->SetChecked(true);
     for (RadioButton* rb : {Rb_Parab1, Rb_Parab2, Rb_Parab3, Rb_Parab4}) rb->setVisible(false);
 }

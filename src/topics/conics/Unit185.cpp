@@ -78,9 +78,9 @@ void TForm185::BuildMenu() {
         u"Example &7 Hyperbola graphically",
         u"Example &8 Hyperbola in parametric form graphically",
         u"Example &9 Ellipse graphically",
-        u"Example &10 Ellipse in parametric form graphically",
-        u"Example &11 Pararbola graphically",
-        u"Example &12 Parabola in parametric form graphically",
+        u"Example 1&0 Ellipse in parametric form graphically",
+        u"Example 11 &Pararbola graphically",
+        u"Example 12 P&arabola in parametric form graphically",
     };
     for (int k = 0; k < 12; ++k) {
         if (k > 0 && k % 2 == 0)

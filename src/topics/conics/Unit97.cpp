@@ -85,9 +85,9 @@ void TForm97::BuildMenu() {
     Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
     Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example &3 numerically"));
     N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    Beispiel1G = Make<MenuItem>(Beispiele1, "Beispiel1G", {}, QStringLiteral("Example &1 graphically"));
-    Beispiel2G = Make<MenuItem>(Beispiele1, "Beispiel2G", {}, QStringLiteral("Example &2 graphically"));
-    Beispiel3G = Make<MenuItem>(Beispiele1, "Beispiel3G", {}, QStringLiteral("Example &3 graphically"));
+    Beispiel1G = Make<MenuItem>(Beispiele1, "Beispiel1G", {}, QStringLiteral("Example 1 &graphically"));
+    Beispiel2G = Make<MenuItem>(Beispiele1, "Beispiel2G", {}, QStringLiteral("Example 2 g&raphically"));
+    Beispiel3G = Make<MenuItem>(Beispiele1, "Beispiel3G", {}, QStringLiteral("Example 3 gr&aphically"));
     BeispieleII1 = Make<MenuItem>(MainMenu1, "BeispieleII1", {}, QStringLiteral("E&xamples II"));
     GraphLayout11 = Make<MenuItem>(BeispieleII1, "GraphLayout11", {}, QStringLiteral("Graph - Layout &1"));
     GraphLayout21 = Make<MenuItem>(BeispieleII1, "GraphLayout21", {}, QStringLiteral("Graph - Layout &2"));

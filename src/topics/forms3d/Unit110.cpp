@@ -51,14 +51,14 @@ void TForm110::BuildMenus() {
             Make<MenuItem>(formulae, "AlleFormelnLoeschen1", {}, QStringLiteral("Delete all formulae"));
     };
     menu.AddMenus = [this](MainMenu* bar) {
-        M_Werte = Make<MenuItem>(bar, "M_Werte", {}, QStringLiteral("&Function values"));
+        M_Werte = Make<MenuItem>(bar, "M_Werte", {}, QStringLiteral("F&unction values"));
     };
     menu.AddExamples = [this](MenuItem* examples) {
         Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 One surface"));
         Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &2 One surface"));
         Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &3 One surface"));
-        BeispielZwei1 = Make<MenuItem>(examples, "BeispielZwei1", {}, QStringLiteral("Example &1 Two surfaces"));
-        BeispielZwei2 = Make<MenuItem>(examples, "BeispielZwei2", {}, QStringLiteral("Example &2 Two surfaces"));
+        BeispielZwei1 = Make<MenuItem>(examples, "BeispielZwei1", {}, QStringLiteral("Example 1 &Two surfaces"));
+        BeispielZwei2 = Make<MenuItem>(examples, "BeispielZwei2", {}, QStringLiteral("Example 2 T&wo surfaces"));
         BeispielSegment1 = Make<MenuItem>(examples, "BeispielSegment1", {}, QStringLiteral("Example 1 &Segment"));
         BeispielSegment2 = Make<MenuItem>(examples, "BeispielSegment2", {}, QStringLiteral("Example 2 Seg&ment"));
         BeispielParameter1 =

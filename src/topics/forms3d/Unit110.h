@@ -47,7 +47,7 @@ public:
     // --- handlers ---------------------------------------------------------------------------
     void Btn_GraphClick(QObject* Sender) override;
     void RadioButton1Click(QObject* Sender);
-    // "&Function values" and its example: the value table of z = f(x,y).
+    // "F&unction values" and its example: the value table of z = f(x,y).
     void M_WerteClick(QObject* Sender);
     void BeispielWerteClick(QObject* Sender);
     void RadioButton2Click(QObject* Sender);

@@ -49,9 +49,9 @@ void TForm112::BuildMenus() {
         BeispielGitter3 =
             Make<MenuItem>(examples, "BeispielGitter3", {}, QStringLiteral("Example &3 Lattice model"));
         N3 = Make<MenuItem>(examples, "N3", {}, QStringLiteral("-"));
-        BeispielGefuellt1 = Make<MenuItem>(examples, "BeispielGefuellt1", {}, QStringLiteral("Example &1 Filled"));
-        BeispielGefuellt2 = Make<MenuItem>(examples, "BeispielGefuellt2", {}, QStringLiteral("Example &2 Filled"));
-        BeispielGefuellt3 = Make<MenuItem>(examples, "BeispielGefuellt3", {}, QStringLiteral("Example &3 Filled"));
+        BeispielGefuellt1 = Make<MenuItem>(examples, "BeispielGefuellt1", {}, QStringLiteral("Example 1 &Filled"));
+        BeispielGefuellt2 = Make<MenuItem>(examples, "BeispielGefuellt2", {}, QStringLiteral("Example 2 F&illed"));
+        BeispielGefuellt3 = Make<MenuItem>(examples, "BeispielGefuellt3", {}, QStringLiteral("Example 3 Fi&lled"));
     };
     menu.LibrarySaveCaption = QStringLiteral("Example - Load and svae formula library");
     BuildStandardMenu(menu);

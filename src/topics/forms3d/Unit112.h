@@ -54,7 +54,7 @@ public:
     std::vector<MaskEdit*> RangeEdits() const;
     // Runs "Example &1 Lattice model" .. "&3" by its index (0 .. 2).
     void RunLatticeExample(int index);
-    // Runs "Example &1 Filled" .. "&3" by its index (0 .. 2).
+    // Runs "Example 1 Filled" .. "Example 3 Filled" by its index (0 .. 2).
     void RunFilledExample(int index);
 
 protected:

@@ -72,9 +72,9 @@ void TForm118::BuildMenus() {
         Beispiel_Par1 =
             Make<MenuItem>(examples, "Beispiel_Par1", {}, QStringLiteral("Example 1 F&unction parameter"));
         Beispiel_Par2 =
-            Make<MenuItem>(examples, "Beispiel_Par2", {}, QStringLiteral("Example 2 F&unction parameter"));
+            Make<MenuItem>(examples, "Beispiel_Par2", {}, QStringLiteral("Example 2 Fu&nction parameter"));
         Beispiel_Par3 =
-            Make<MenuItem>(examples, "Beispiel_Par3", {}, QStringLiteral("Example 3 F&unction parameter"));
+            Make<MenuItem>(examples, "Beispiel_Par3", {}, QStringLiteral("Example 3 Fun&ction parameter"));
         BeispielFunktionswerte1 =
             Make<MenuItem>(examples, "BeispielFunktionswerte1", {}, QStringLiteral("Example &Function values"));
     };

@@ -76,21 +76,21 @@ void TForm90::BuildMenus() {
     M_Funk1 = Make<MenuItem>(M_Werte, "M_Funk1", {}, QStringLiteral("Radius at x-pos. f&1(x)"));
     M_Funk2 = Make<MenuItem>(M_Werte, "M_Funk2", {}, QStringLiteral("Radius a x-pos. f&2(x)"));
     NF1 = Make<MenuItem>(M_Werte, "NF1", {}, QStringLiteral("-"));
-    M_Funk3 = Make<MenuItem>(M_Werte, "M_Funk3", {}, QStringLiteral("Local values at x-pos. f&1(x)   (rad)"));
-    M_Funk4 = Make<MenuItem>(M_Werte, "M_Funk4", {}, QStringLiteral("Local values x-pos. f&2(x)   (rad)"));
+    M_Funk3 = Make<MenuItem>(M_Werte, "M_Funk3", {}, QStringLiteral("Local values at x-pos. f1(&x)   (rad)"));
+    M_Funk4 = Make<MenuItem>(M_Werte, "M_Funk4", {}, QStringLiteral("Local values x-pos. f2(x)   (&rad)"));
     NF2 = Make<MenuItem>(M_Werte, "NF2", {}, QStringLiteral("-"));
-    M_Funk5 = Make<MenuItem>(M_Werte, "M_Funk5", {}, QStringLiteral("Local values x-pos. f&1(x)   (Gradient)"));
-    M_Funk6 = Make<MenuItem>(M_Werte, "M_Funk6", {}, QStringLiteral("Local values x-pos. f&2(x)   (Gradient)"));
+    M_Funk5 = Make<MenuItem>(M_Werte, "M_Funk5", {}, QStringLiteral("Local values x-pos. f1(x)   (&Gradient)"));
+    M_Funk6 = Make<MenuItem>(M_Werte, "M_Funk6", {}, QStringLiteral("Local values x-pos. f2(x)   (Gr&adient)"));
 
     Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
     BeispielNum1 = Make<MenuItem>(Beispiele1, "BeispielNum1", {}, QStringLiteral("Example &1 numerically"));
     BeispielNum2 = Make<MenuItem>(Beispiele1, "BeispielNum2", {}, QStringLiteral("Example &2 numerically"));
     N3 = Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
     static constexpr const char16_t* kGraphicCaptions[] = {
-        u"Example 1 &graphically -  Rotation by x-axis", u"Example 2 &graphically -  Rotation by x-axis",
-        u"Example 3 &graphically -  Rotation by x-axis", u"Example 4 &graphically -  Rotation by x-axis",
-        u"Example 5 &graphically -  Rotation by y-axis", u"Example 6 &graphically -  Rotation by y-axis",
-        u"Example 7 &graphically -  Rotation by y-axis", u"Example 8 &graphically -  Rotation by y-axis"};
+        u"Example 1 &graphically -  Rotation by x-axis", u"Example 2 gr&aphically -  Rotation by x-axis",
+        u"Example &3 graphically -  Rotation by x-axis", u"Example &4 graphically -  Rotation by x-axis",
+        u"Example &5 graphically -  Rotation by y-axis", u"Example &6 graphically -  Rotation by y-axis",
+        u"Example &7 graphically -  Rotation by y-axis", u"Example &8 graphically -  Rotation by y-axis"};
     for (int k = 0; k < 8; ++k) {
         const QByteArray name = "BeispielGrafik" + QByteArray::number(k + 1);
         GraphicExamples.push_back(
@@ -101,7 +101,7 @@ void TForm90::BuildMenus() {
     Beispiel6 =
         Make<MenuItem>(Beispiele1, "Beispiel6", {}, QStringLiteral("Example &Local values at x-pos. f1(x)   (rad)"));
     Beispiel7 = Make<MenuItem>(Beispiele1, "Beispiel7", {},
-                               QStringLiteral("Example &Local values at x-pos. f1(x)   (gradient)"));
+                               QStringLiteral("Example L&ocal values at x-pos. f1(x)   (gradient)"));
     N5 = Make<MenuItem>(Beispiele1, "N5", {}, QStringLiteral("-"));
     Bibliothek1 = Make<MenuItem>(Beispiele1, "Bibliothek1", {}, QStringLiteral("Example - Load formula library"));
     Bibliothek2 =

@@ -24,7 +24,7 @@ TriangleForm::TriangleForm(QWidget* parent, int unit, const QString& name, const
     Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
     Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &2 numerically"));
     N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example &1 graphically"));
+    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example 1 &graphically"));
 }
 
 GroupBox* TriangleForm::BuildDisplayGroups(const DisplayPlaces& places, GroupBox*& options, Image*& fill) {

@@ -50,7 +50,7 @@ public:
 protected:
     // Names the window, gives it the face colour and builds the standard
     // menu with "Example &1 numerically", "Example &2 numerically", a
-    // separator and "Example &1 graphically"; the window adds its further
+    // separator and "Example 1 &graphically"; the window adds its further
     // examples.
     TriangleForm(QWidget* parent, int unit, const QString& name, const QString& caption);
 

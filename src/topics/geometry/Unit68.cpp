@@ -48,7 +48,7 @@ Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QStri
 
 TForm68::TForm68(QWidget* parent)
     : TriangleForm(parent, 68, QStringLiteral("Form68"), QStringLiteral("Right-angled triangle")) {
-    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
+    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
     BuildPanels(kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     BuildInputs();
     BuildResults();

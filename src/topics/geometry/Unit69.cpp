@@ -62,7 +62,7 @@ QString Fixed12(double x) { return FloatToStrF(x, ffFixed, 12, 3); }
 
 TForm69::TForm69(QWidget* parent)
     : TriangleForm(parent, 69, QStringLiteral("Form69"), QStringLiteral("General triangle")) {
-    Beispiel5 = Make<MenuItem>(Beispiele1, "Beispiel5", {}, QStringLiteral("Example &2 graphically"));
+    Beispiel5 = Make<MenuItem>(Beispiele1, "Beispiel5", {}, QStringLiteral("Example 2 g&raphically"));
     Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example &3 graphically"));
     Beispiel6 = Make<MenuItem>(Beispiele1, "Beispiel6", {}, QStringLiteral("Example &4 graphically"));
     BuildPanels(kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);

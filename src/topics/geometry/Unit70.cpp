@@ -63,14 +63,14 @@ void TForm70::BuildMenus() {
     GraphLayout41 = GraphLayouts[3];
 
     Beispiel1 = Make<MenuItem>(Beispiele1, "Beispiel1", {}, QStringLiteral("Example &Ellipse numerically"));
-    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example 1 &Ellipse graphically"));
+    Beispiel3 = Make<MenuItem>(Beispiele1, "Beispiel3", {}, QStringLiteral("Example &1 Ellipse graphically"));
     Beispiel2Ellipsegraphisch1 = Make<MenuItem>(Beispiele1, "Beispiel2Ellipsegraphisch1", {},
-                                                QStringLiteral("Example 2 &Ellipse graphically"));
+                                                QStringLiteral("Example &2 Ellipse graphically"));
     N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
     Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &Polygon numerically"));
-    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example 1 &Polygon graphically"));
+    Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example 1 P&olygon graphically"));
     Beispiel2Vieleckgraphisch1 = Make<MenuItem>(Beispiele1, "Beispiel2Vieleckgraphisch1", {},
-                                                QStringLiteral("Example 2 &Polygon graphically"));
+                                                QStringLiteral("Example 2 Po&lygon graphically"));
 }
 
 void TForm70::BuildEllipseSide() {

@@ -86,11 +86,11 @@ public:
     void Btn_VieleckClick(QObject* Sender);
     void Btn_GraphClick(QObject* Sender);
     void Beispiel1Click(QObject* Sender);                    // "Example &Ellipse numerically"
-    void Beispiel3Click(QObject* Sender);                    // "Example 1 &Ellipse graphically"
-    void Beispiel2Ellipsegraphisch1Click(QObject* Sender);   // "Example 2 &Ellipse graphically"
+    void Beispiel3Click(QObject* Sender);                    // "Example &1 Ellipse graphically"
+    void Beispiel2Ellipsegraphisch1Click(QObject* Sender);   // "Example &2 Ellipse graphically"
     void Beispiel2Click(QObject* Sender);                    // "Example &Polygon numerically"
-    void Beispiel4Click(QObject* Sender);                    // "Example 1 &Polygon graphically"; also the layouts
-    void Beispiel2Vieleckgraphisch1Click(QObject* Sender);   // "Example 2 &Polygon graphically"
+    void Beispiel4Click(QObject* Sender);                    // "Example 1 P&olygon graphically"; also the layouts
+    void Beispiel2Vieleckgraphisch1Click(QObject* Sender);   // "Example 2 Po&lygon graphically"
 
     // The mask edits of the form, counted whose text is not empty and whose tag is below 7.
     std::uint16_t CountEllipseInputs() const;

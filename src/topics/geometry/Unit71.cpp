@@ -137,7 +137,7 @@ void TForm71::BuildMenus() {
     GraphLayout41 = GraphLayouts[3];
     Beispiell11 = Make<MenuItem>(Beispiele1, "Beispiell11", {}, QStringLiteral("Example &Triangle numerically"));
     BeispielDreieckgraphisch1 = Make<MenuItem>(Beispiele1, "BeispielDreieckgraphisch1", {},
-                                               QStringLiteral("Example &Triangle graphically"));
+                                               QStringLiteral("Example T&riangle graphically"));
     N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
     Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &Circle"));
 }

@@ -55,7 +55,7 @@ public:
     void Btn_KreisClick(QObject* Sender);
     void Btn_GraphClick(QObject* Sender);
     void Beispiell11Click(QObject* Sender);                 // "Example &Triangle numerically"
-    void BeispielDreieckgraphisch1Click(QObject* Sender);   // "Example &Triangle graphically"; also the layouts
+    void BeispielDreieckgraphisch1Click(QObject* Sender);   // "Example T&riangle graphically"; also the layouts
     void Beispiel21Click(QObject* Sender);                  // "Example &Circle"
 
     // The edits of the triangle page with a text, counted.

@@ -88,7 +88,7 @@ void TForm74::BuildMenus() {
     static constexpr Item kItems[] = {
         {&TForm74::Beispiel1, "Beispiel1", "Example &Rectangle numerically"},
         {&TForm74::Beispiel3, "Beispiel3", "Example 1 R&ectangle graphically"},
-        {&TForm74::Beispiel2Rechteckgraphisch1, "Beispiel2Rechteckgraphisch1", "Example 2 R&ectangle graphically"},
+        {&TForm74::Beispiel2Rechteckgraphisch1, "Beispiel2Rechteckgraphisch1", "Example &2 Rectangle graphically"},
         {&TForm74::Beispiel2, "Beispiel2", "Example Parallelogram numerically"},
         {&TForm74::Beispiel4, "Beispiel4", "Example 1 Parallelogram graphically"},
         {&TForm74::Beispiel2ParallGraph, "Beispiel2ParallGraph", "Example 2 Parallelogram graphically"},

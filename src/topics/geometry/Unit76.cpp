@@ -119,7 +119,7 @@ void TForm76::BuildMenus() {
     BeispielKreissegmentgraphisch1 = Make<MenuItem>(Beispiele1, "BeispielKreissegmentgraphisch1", {},
                                                     QStringLiteral("Example 2 Circular section graphically"));
     N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-    Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example &Circular segment numerically"));
+    Beispiel2 = Make<MenuItem>(Beispiele1, "Beispiel2", {}, QStringLiteral("Example C&ircular segment numerically"));
     Beispiel4 = Make<MenuItem>(Beispiele1, "Beispiel4", {}, QStringLiteral("Example 1 Circular segment graphically"));
     BeispielKreissegmentgraphisch2 = Make<MenuItem>(Beispiele1, "BeispielKreissegmentgraphisch2", {},
                                                     QStringLiteral("Example 2 Circular segment graphically"));

@@ -58,7 +58,7 @@ void TForm99::BuildMenus() {
         const std::vector<MenuItem*> layouts = AddLayoutItems(
             BeispieleII1, kGraphLayoutItemNames, [this](QObject* Sender) { GraphLayout11Click(Sender); });
         std::copy(layouts.begin(), layouts.end(), GraphLayouts.begin());
-        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("Fil&e"));
+        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("&File"));
         ffnen1 = Make<MenuItem>(Datei1, "ffnen1", {}, QStringLiteral("Open"));
         Speichern1 = Make<MenuItem>(Datei1, "Speichern1", {}, QStringLiteral("Save"));
     };
@@ -73,13 +73,13 @@ void TForm99::BuildMenus() {
         {&Beispiel21, "Beispiel21", "Example &2 numerically"},
         {&Beispiel31, "Beispiel31", "Example &3 numerically"},
         {&N1, "N1", "-"},
-        {&Beispiel1graphisch1, "Beispiel1graphisch1", "Example &1 graphically"},
-        {&Beispiel1graphisch2, "Beispiel1graphisch2", "Example &2 graphically"},
-        {&Beispiel3graphisch1, "Beispiel3graphisch1", "Example &3 graphically"},
+        {&Beispiel1graphisch1, "Beispiel1graphisch1", "Example 1 &graphically"},
+        {&Beispiel1graphisch2, "Beispiel1graphisch2", "Example 2 g&raphically"},
+        {&Beispiel3graphisch1, "Beispiel3graphisch1", "Example 3 gr&aphically"},
         {&Beispiel4graphisch1, "Beispiel4graphisch1", "Example &4 graphically"},
         {&N2, "N2", "-"},
         {&Beispiel1Mehrfachtransformation1, "Beispiel1Mehrfachtransformation1", "Example 1 &Multiple transformation"},
-        {&Beispiel2Mehrfachtransformation1, "Beispiel2Mehrfachtransformation1", "Example 2 &Multiple transformation"},
+        {&Beispiel2Mehrfachtransformation1, "Beispiel2Mehrfachtransformation1", "Example 2 M&ultiple transformation"},
     });
 }
 

@@ -46,7 +46,7 @@ TForm320::TForm320(QWidget* parent)
     };
     for (int i = 0; i < 8; ++i) {
         const Choice& c = choices[i];
-        *c.button = Make<RadioButton>(Panel1, c.name, {14 + (i % 2) * 156, 10 + (i / 2) * 22, 152, 19},
+        *c.button = Make<RadioButton>(Panel1, c.name, {14 + (i % 2) * 156, 10 + (i / 2) * 22, 140, 19},
                                       QString::fromLatin1(c.caption));
     }
     Rb_Drehstreckung->SetChecked(true);

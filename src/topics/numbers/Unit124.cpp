@@ -69,8 +69,8 @@ int WholeNumber(const MaskEdit* edit) { return static_cast<int>(StrToInt(Trim(ed
 
 TForm124::TForm124(QWidget* parent)
     : TermTableForm(parent, kValues124,
-                    {u"Examples &1 numerically", u"Examples &2 numerically", u"Examples &1 graphically",
-                     u"Examples &2 graphically"},
+                    {u"Examples &1 numerically", u"Examples &2 numerically", u"Examples 1 &graphically",
+                     u"Examples 2 g&raphically"},
                     {SequenceIndexList, SequenceValueList}, kWidth, kTopHeight) {
     setObjectName(QStringLiteral("Form124"));
     BuildControls();

@@ -111,7 +111,7 @@ void TForm125::BuildMenus() {
     Variabledefinieren1 = Make<MenuItem>(Variable1, "Variabledefinieren1", {}, QStringLiteral("Define variable"));
     Variablendern1 = Make<MenuItem>(Variable1, "Variablendern1", {}, QStringLiteral("Change variable"));
     Variableloeschen1 = Make<MenuItem>(Variable1, "Variableloeschen1", {}, QStringLiteral("Delete variable"));
-    Einstellungen1 = Make<MenuItem>(MainMenu1, "Einstellungen1", {}, QStringLiteral("&Options"));
+    Einstellungen1 = Make<MenuItem>(MainMenu1, "Einstellungen1", {}, QStringLiteral("Op&tions"));
     Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
     BeispielMathe1 = Make<MenuItem>(Beispiele1, "BeispielMathe1", {}, QStringLiteral("Load example file mathematics"));
     BeispielPhysik1 = Make<MenuItem>(Beispiele1, "BeispielPhysik1", {}, QStringLiteral("Load example file physics"));

@@ -79,7 +79,7 @@ int WholeNumber(const MaskEdit* edit) { return static_cast<int>(StrToIntDef(Trim
 TForm222::TForm222(QWidget* parent)
     : TermTableForm(parent, kValues222,
                     {u"Example  &Arithmetic serie numerically", u"Example  &Geometric serie numerically",
-                     u"Example  &Arithmetic serie graphically", u"Example  &Geometric serie graphically"},
+                     u"Example  A&rithmetic serie graphically", u"Example  G&eometric serie graphically"},
                     {SeriesIndexList, SeriesValueList}, kWidth, kTopHeight) {
     setObjectName(QStringLiteral("Form222"));
     if (!PrintItems.empty()) PrintItems[0]->OnClick = [this](QObject* s) { Drucken1Click(s); };

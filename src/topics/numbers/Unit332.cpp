@@ -57,6 +57,9 @@ TForm332::TForm332(QWidget* parent) : TopicFrame(parent, kValues332) {
     GroupBox3->SetFontColor(clNavy);
     Image1 = Make<Image>(GroupBox3, "Image1", {0, 0, 543, 330});
     Image1->SetPicture(QImage(543, 330, QImage::Format_RGB32));
+    // The picture's face colour is transparent: the box's caption and frame
+    // show through around the rules and arrows.
+    Image1->PictureBitmap().Transparent = true;
 
     const auto recompute = [this](QObject*, MouseButton, ShiftState, int, int) { Shape1MouseDown(-1); };
     for (int k = 0; k < 24; ++k) {

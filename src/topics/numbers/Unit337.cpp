@@ -51,7 +51,7 @@ void TForm337::BuildMenu() {
         BeispielMultiplikation1 = Make<MenuItem>(Beispiele1, "BeispielMultiplikation1", {},
                                                  QStringLiteral("Example &Fraction -> Continued fraction"));
         BeispielDivision1 = Make<MenuItem>(Beispiele1, "BeispielDivision1", {},
-                                           QStringLiteral("Example &Decimal number -> Continued fraction"));
+                                           QStringLiteral("Example D&ecimal number -> Continued fraction"));
         BeispielKettenbruchDezaimalzahl1 = Make<MenuItem>(Beispiele1, "BeispielKettenbruchDezaimalzahl1", {},
                                                           QStringLiteral("Example &Continued fraction -> Decimal number"));
     });

@@ -45,12 +45,12 @@ PolyhedronListForm::PolyhedronListForm(QWidget* parent, const PolyhedronFormValu
 
 void PolyhedronListForm::BuildDisplayGroup(QRect group) {
     Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", group, QStringLiteral("Display"));
-    Chb_Fuellen = Make<CheckBox>(Groupbox2, "Chb_Fuellen", {10, 20, 170, 20}, QStringLiteral("Fill polyhedrons"));
+    Chb_Fuellen = Make<CheckBox>(Groupbox2, "Chb_Fuellen", {10, 20, 150, 20}, QStringLiteral("Fill polyhedrons"));
     Chb_Fuellen->SetChecked(true);
-    Chb_Kanten = Make<CheckBox>(Groupbox2, "Chb_Kanten", {10, 42, 170, 20}, QStringLiteral("Show hidden lines"));
+    Chb_Kanten = Make<CheckBox>(Groupbox2, "Chb_Kanten", {10, 42, 150, 20}, QStringLiteral("Show hidden lines"));
     Chb_Kanten->SetChecked(true);
     Chb_Kanten->SetVisible(false);
-    Chb_Text = Make<CheckBox>(Groupbox2, "Chb_Text", {10, 64, 170, 20}, QStringLiteral("Inscribe points"));
+    Chb_Text = Make<CheckBox>(Groupbox2, "Chb_Text", {10, 64, 150, 20}, QStringLiteral("Inscribe points"));
     Chb_Text->SetVisible(false);
     PaintBox1 = Make<PaintBox>(Groupbox2, "PaintBox1", {180, 20, 40, 40});
     PaintBox1->setEnabled(false);

@@ -56,9 +56,9 @@ TForm101::TForm101(QWidget* parent)
     Make<MenuItem>(e, "N1", {}, QStringLiteral("-"));
     BeispielDetailsEbene1 = Make<MenuItem>(e, "BeispielDetailsEbene1", {}, QStringLiteral("Example &Details plane"));
     Make<MenuItem>(e, "N2", {}, QStringLiteral("-"));
-    Beispiel1graphisch1 = Make<MenuItem>(e, "Beispiel1graphisch1", {}, QStringLiteral("Example &1 graphically"));
-    Beispiel2graphisch1 = Make<MenuItem>(e, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
-    Beispiel3graphisch1 = Make<MenuItem>(e, "Beispiel3graphisch1", {}, QStringLiteral("Example &3 graphically"));
+    Beispiel1graphisch1 = Make<MenuItem>(e, "Beispiel1graphisch1", {}, QStringLiteral("Example 1 &graphically"));
+    Beispiel2graphisch1 = Make<MenuItem>(e, "Beispiel2graphisch1", {}, QStringLiteral("Example 2 g&raphically"));
+    Beispiel3graphisch1 = Make<MenuItem>(e, "Beispiel3graphisch1", {}, QStringLiteral("Example 3 gr&aphically"));
     DetailsEbene1 = Make<MenuItem>(MainMenu1, "DetailsEbene1", {}, QStringLiteral("&Details of plane"));
     Menu.Ausdrucken1->SetEnabled(true);
     Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSpherePlane, 2}); };

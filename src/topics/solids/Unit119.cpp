@@ -65,9 +65,9 @@ TForm119::TForm119(QWidget* parent)
     BeispielDetailsGerade1 = Make<MenuItem>(Menu.Beispiele1, "BeispielDetailsGerade1", {},
                                             QStringLiteral("Example Details straight line"));
     Beispiel1graphisch1 =
-        Make<MenuItem>(Menu.Beispiele1, "Beispiel1graphisch1", {}, QStringLiteral("Example &1 graphically"));
+        Make<MenuItem>(Menu.Beispiele1, "Beispiel1graphisch1", {}, QStringLiteral("Example 1 &graphically"));
     Beispiel2graphisch1 =
-        Make<MenuItem>(Menu.Beispiele1, "Beispiel2graphisch1", {}, QStringLiteral("Example &2 graphically"));
+        Make<MenuItem>(Menu.Beispiele1, "Beispiel2graphisch1", {}, QStringLiteral("Example 2 g&raphically"));
     GeradeDetails1 = Make<MenuItem>(MainMenu1, "GeradeDetails1", {}, QStringLiteral("&Details Straight line"));
     Menu.Ausdrucken1->SetEnabled(true);
     Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSphereLine, 2}); };

@@ -37,7 +37,7 @@ struct SphereLineLayout {
     std::uint8_t choice;    // LayoutChoice
     bool term;              // Graph3DShowFunctionTerm on for the run
     bool fillSphere;        // "Fill sphere" checked first
-    bool secondExample;     // runs "Example &2 graphically"
+    bool secondExample;     // runs "Example 2 g&raphically"
     void (*preset)();
 };
 

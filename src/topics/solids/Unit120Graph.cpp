@@ -31,7 +31,7 @@ struct SphereLayout {
     int scaling;            // Graph3DShowScaling for the run, -1 unchanged
     std::uint8_t choice;    // LayoutChoice
     bool term;              // Graph3DShowFunctionTerm on for the run
-    bool secondExample;     // runs "Example &2 graphically"
+    bool secondExample;     // runs "Example 2 g&raphically"
     void (*preset)();
 };
 

@@ -49,8 +49,8 @@ TForm57::TForm57(QWidget* parent)
     BuildSpaceTopicMenu(false);
     Beispiel1 = Make<MenuItem>(Menu.Beispiele1, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
     Beispiel3 = Make<MenuItem>(Menu.Beispiele1, "Beispiel3", {}, QStringLiteral("Example &2 numerically"));
-    Beispiel2 = Make<MenuItem>(Menu.Beispiele1, "Beispiel2", {}, QStringLiteral("Example &1 graphically"));
-    Beispiel4 = Make<MenuItem>(Menu.Beispiele1, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
+    Beispiel2 = Make<MenuItem>(Menu.Beispiele1, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
+    Beispiel4 = Make<MenuItem>(Menu.Beispiele1, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
     Menu.Ausdrucken1->SetEnabled(true);
     Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportGraphicalVectorAddition, 3}); };
     SetClientSize(568, 372);

@@ -58,8 +58,8 @@ public:
     void Btn_GraphClick(QObject* Sender);
     void Beispiel1Click(QObject* Sender);   // "Example &1 numerically"
     void Beispiel3Click(QObject* Sender);   // "Example &2 numerically"
-    void Beispiel2Click(QObject* Sender);   // "Example &1 graphically"
-    void Beispiel4Click(QObject* Sender);   // "Example &2 graphically"
+    void Beispiel2Click(QObject* Sender);   // "Example 1 &graphically"
+    void Beispiel4Click(QObject* Sender);   // "Example 2 g&raphically"
     void GraphAutosimulation1Click(QObject* Sender);
     void GraphLayoutClick(QObject* Sender);
 

@@ -121,15 +121,15 @@ TForm72::TForm72(QWidget* parent)
         return Make<MenuItem>(Menu.Beispiele1, name, {}, Latin(caption));
     };
     Beispiell11 = item("Beispiell11", "Example Sphere &numerically");
-    Beispiel21 = item("Beispiel21", "Example Elliptical cylinder &numerically");
-    BeispielPrismanumerisch1 = item("BeispielPrismanumerisch1", "Example Prism &numerically");
-    BeispielPyramidenumerisch1 = item("BeispielPyramidenumerisch1", "Example Pyramid &numerically");
+    Beispiel21 = item("Beispiel21", "Example Elliptical cylinder n&umerically");
+    BeispielPrismanumerisch1 = item("BeispielPrismanumerisch1", "Example Prism nu&merically");
+    BeispielPyramidenumerisch1 = item("BeispielPyramidenumerisch1", "Example Pyramid num&erically");
     Make<MenuItem>(Menu.Beispiele1, "N1", {}, QStringLiteral("-"));
     BeispielKugelgraphisch1 = item("BeispielKugelgraphisch1", "Example Sphere &graphically");
-    BeispielZyl = item("BeispielZyl", "Example Torus &graphically");
-    BeispielKegelgraphisch1 = item("BeispielKegelgraphisch1", "Example Cone &graphically");
-    BeispielPrismagraphisch1 = item("BeispielPrismagraphisch1", "Example Prism &graphically");
-    BeispielPyramidegraphisch1 = item("BeispielPyramidegraphisch1", "Example Pyramid &graphically");
+    BeispielZyl = item("BeispielZyl", "Example Torus g&raphically");
+    BeispielKegelgraphisch1 = item("BeispielKegelgraphisch1", "Example Cone gr&aphically");
+    BeispielPrismagraphisch1 = item("BeispielPrismagraphisch1", "Example Prism gra&phically");
+    BeispielPyramidegraphisch1 = item("BeispielPyramidegraphisch1", "Example Pyramid grap&hically");
     GraphRelRotation1 =
         Make<MenuItem>(Menu.BeispieleII1, "GraphRelRotation1", {}, QStringLiteral("Graph - &Rel. Rotation"));
     // This window names its fifth layout item and its print preview item differently.

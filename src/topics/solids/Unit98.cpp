@@ -67,13 +67,13 @@ TForm98::TForm98(QWidget* parent)
     Beispiel1 = item("Beispiel1", "Example &Triangle numerically");
     Beispiel3 = item("Beispiel3", "Example &Pyramid numerically");
     Beispiel6 = item("Beispiel6", "Example &Cube numerically");
-    Beispiel7 = item("Beispiel7", "Example &Parallelepiped numerically");
+    Beispiel7 = item("Beispiel7", "Example P&arallelepiped numerically");
     Make<MenuItem>(Menu.Beispiele1, "N1", {}, QStringLiteral("-"));
-    BeispielStreckegraphisch1 = item("BeispielStreckegraphisch1", "Example &Straight line graphically");
-    Beispiel2 = item("Beispiel2", "Example &Triangle graphically");
-    Beispiel4 = item("Beispiel4", "Example &Pyramid graphically");
-    BeispielPyramidegraphisch1 = item("BeispielPyramidegraphisch1", "Example &Cube graphically");
-    BeispielQuadergraphisch1 = item("BeispielQuadergraphisch1", "Example &Parallelepiped graphically");
+    BeispielStreckegraphisch1 = item("BeispielStreckegraphisch1", "Example St&raight line graphically");
+    Beispiel2 = item("Beispiel2", "Example Tr&iangle graphically");
+    Beispiel4 = item("Beispiel4", "Example P&yramid graphically");
+    BeispielPyramidegraphisch1 = item("BeispielPyramidegraphisch1", "Example C&ube graphically");
+    BeispielQuadergraphisch1 = item("BeispielQuadergraphisch1", "Example Para&llelepiped graphically");
     // This window names its fifth layout item differently.
     Menu.GraphLayouts[4]->setObjectName(QStringLiteral("GraphLayout7"));
     Menu.Ausdrucken1->SetEnabled(true);

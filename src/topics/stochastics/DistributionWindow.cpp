@@ -173,7 +173,7 @@ void DistributionWindow::Beispiell11Click(QObject* Sender) {
         Chb_Text->SetChecked(true);
         FillExample();
         if (caption == QStringLiteral("Example &Density")) Btn_Graph_VertClick(Btn_Graph_Vert);
-        else if (caption == QStringLiteral("Example &Distribution")) Btn_Graph_VertClick(Btn_Graph_Dichte);
+        else if (caption == QStringLiteral("Example D&istribution")) Btn_Graph_VertClick(Btn_Graph_Dichte);
         else Btn_BerechnenClick(Sender);
         FocusTopPanel();
     });

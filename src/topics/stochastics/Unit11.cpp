@@ -94,8 +94,8 @@ void TForm11::BuildMenus() {
         Beispiell11 = Make<MenuItem>(examples, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
         Beispiel21 = Make<MenuItem>(examples, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
         N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel31 = Make<MenuItem>(examples, "Beispiel31", {}, QStringLiteral("Example &1 graphically"));
-        Beispiel41 = Make<MenuItem>(examples, "Beispiel41", {}, QStringLiteral("Example &2 graphically"));
+        Beispiel31 = Make<MenuItem>(examples, "Beispiel31", {}, QStringLiteral("Example 1 &graphically"));
+        Beispiel41 = Make<MenuItem>(examples, "Beispiel41", {}, QStringLiteral("Example 2 g&raphically"));
         Beispiel_Var = Make<MenuItem>(examples, "Beispiel_Var", {}, QStringLiteral("Example with variable class width"));
         Beispiell11->OnClick = [this](QObject* s) { Beispiell11Click(s); };
         Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };

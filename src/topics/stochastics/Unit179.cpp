@@ -109,9 +109,9 @@ void TForm179::BuildMenus() {
         Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &2 numerically"));
         N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
         Beispiel1numerisch2 =
-            Make<MenuItem>(examples, "Beispiel1numerisch2", {}, QStringLiteral("Example &1 graphically"));
+            Make<MenuItem>(examples, "Beispiel1numerisch2", {}, QStringLiteral("Example 1 &graphically"));
         Beispiel1numerisch3 =
-            Make<MenuItem>(examples, "Beispiel1numerisch3", {}, QStringLiteral("Example &2 graphically"));
+            Make<MenuItem>(examples, "Beispiel1numerisch3", {}, QStringLiteral("Example 2 g&raphically"));
     };
     BuildStandardMenu(menu);
     AddGraphicExampleItems({Beispiel1numerisch2, Beispiel1numerisch3});

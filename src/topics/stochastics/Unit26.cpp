@@ -40,7 +40,7 @@ const DistributionWindowValues kValues26{
     .DistributionButton = u"Di&stribution",
     .ResultsCaption = nullptr,
     .ExampleNames = {"Beispiell11", "Beispiel21", "BeispielDichte1"},
-    .ExampleCaptions = {u"Example &Calculation", u"Example &Density", u"Example &Distribution"},
+    .ExampleCaptions = {u"Example &Calculation", u"Example &Density", u"Example D&istribution"},
 };
 
 }  // namespace

@@ -39,7 +39,7 @@ const DistributionWindowValues kValues28{
     .DistributionButton = u"Distri&bution",
     .ResultsCaption = u"Poisson distribution",
     .ExampleNames = {"Beispiell11", "BeispielDichte1", "Beispiel21"},
-    .ExampleCaptions = {u"Example &Calculation", u"Example &Density", u"Example &Distribution"},
+    .ExampleCaptions = {u"Example &Calculation", u"Example &Density", u"Example D&istribution"},
 };
 
 QString MeanMask() {

@@ -37,7 +37,7 @@ const DistributionWindowValues kValues29{
     .DistributionButton = u"&Di&stribution",
     .ResultsCaption = u"Hypergeometric distribution",
     .ExampleNames = {"Beispiell11", "BeispielDichte1", "Beispiel21"},
-    .ExampleCaptions = {u"Example &Calculation", u"Example &Density", u"Example &Distribution"},
+    .ExampleCaptions = {u"Example &Calculation", u"Example &Density", u"Example D&istribution"},
 };
 
 }  // namespace

@@ -89,7 +89,7 @@ void TForm30::BuildMenus() {
         Beispiell11 = Make<MenuItem>(examples, "Beispiell11", {},
                                      QStringLiteral("Example &Density / Distribution numerically"));
         Beispiel21 = Make<MenuItem>(examples, "Beispiel21", {},
-                                    QStringLiteral("Example &Density / Distribution graphically"));
+                                    QStringLiteral("Example D&ensity / Distribution graphically"));
         BeispielDichte1 = Make<MenuItem>(examples, "BeispielDichte1", {}, QStringLiteral("Example Individual value"));
     };
     BuildStandardMenu(menu);

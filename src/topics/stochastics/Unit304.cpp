@@ -87,9 +87,9 @@ void TForm304::BuildMenus() {
     };
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
         Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
-        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &1 graphically"));
+        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
         Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 numerically"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &2 graphically"));
+        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
     };
     BuildStandardMenu(menu);
     AddGraphicExampleItems({Beispiel2, Beispiel4});

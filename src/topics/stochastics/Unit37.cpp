@@ -80,11 +80,11 @@ void TForm37::BuildMenus() {
     };
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
         Beispiell11 = Make<MenuItem>(examples, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
-        Beispiel12 = Make<MenuItem>(examples, "Beispiel12", {}, QStringLiteral("Example &1 graphically"));
+        Beispiel12 = Make<MenuItem>(examples, "Beispiel12", {}, QStringLiteral("Example 1 &graphically"));
         Beispiel21 = Make<MenuItem>(examples, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
-        Beispiel22 = Make<MenuItem>(examples, "Beispiel22", {}, QStringLiteral("Example &2 graphically"));
+        Beispiel22 = Make<MenuItem>(examples, "Beispiel22", {}, QStringLiteral("Example 2 g&raphically"));
         Beispiel31 = Make<MenuItem>(examples, "Beispiel31", {}, QStringLiteral("Example &3 numerically"));
-        Beispiel32 = Make<MenuItem>(examples, "Beispiel32", {}, QStringLiteral("Example &3 graphically"));
+        Beispiel32 = Make<MenuItem>(examples, "Beispiel32", {}, QStringLiteral("Example 3 gr&aphically"));
     };
     BuildStandardMenu(menu);
     AddGraphicExampleItems({Beispiel12, Beispiel22, Beispiel32});

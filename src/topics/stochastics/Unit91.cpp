@@ -114,8 +114,8 @@ void TForm91::BuildMenus() {
         Beispiell11 = item("Beispiell11", "Example &1 numerically");
         Beispiel21 = item("Beispiel21", "Example &2 numerically");
         Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel1graphisch1 = item("Beispiel1graphisch1", "Example &1 graphically");
-        Beispiel2graphisch1 = item("Beispiel2graphisch1", "Example &2 graphically");
+        Beispiel1graphisch1 = item("Beispiel1graphisch1", "Example 1 &graphically");
+        Beispiel2graphisch1 = item("Beispiel2graphisch1", "Example 2 g&raphically");
     };
     BuildStandardMenu(menu);
     AddGraphicExampleItems({Beispiel1graphisch1, Beispiel2graphisch1});

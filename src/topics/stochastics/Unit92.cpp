@@ -71,7 +71,7 @@ void TForm92::BuildMenus() {
         N3 = Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
         Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example 1 &Permutation with repitition"));
         Beispiel2PermutationmitWiederholung1 = Make<MenuItem>(
-            Beispiele1, "Beispiel2PermutationmitWiederholung1", {}, QStringLiteral("Example 2 &Permutation with repitition"));
+            Beispiele1, "Beispiel2PermutationmitWiederholung1", {}, QStringLiteral("Example 2 P&ermutation with repitition"));
     };
     BuildStandardMenu(menu);
 }

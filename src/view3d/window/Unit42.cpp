@@ -374,6 +374,10 @@ void TForm42::UpdateGraph3DCaptions() {
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     const QString own = scene && scene->PanelCaption ? scene->PanelCaption() : QString();
     SetCaption(own.isEmpty() ? PanelCaption(SceneKind) : own);
+    // Wide enough for its title; a panel that grows keeps its right edge.
+    const int width = Width();
+    WidenToItsTitle(*this);
+    if (Width() > width) move(x() - (Width() - width), y());
     if (!Form41) return;
     const double range = CaptionRangeIsAxisExtent(SceneKind) ? AxisExtent : AxisLabelRange;
     const QString caption = PictureCaption(SceneKind, range, Graph3DShowCoordAxes != 0, Graph3DFrameStyle != 0);

@@ -237,6 +237,21 @@ TEST_F(Controls, LabelShowsAcceleratorsAndFitsItsText) {
     EXPECT_GT(label->Width(), 5);
 }
 
+TEST_F(Controls, AnAutosizedLabelFitsItsTextAgainInANewFont) {
+    auto* fitting = Make<Label>(&form, "Lbl_1", {10, 10, 5, 5}, QStringLiteral("= 12"));
+    auto* fixed = Make<Label>(&form, "Lbl_2", {10, 40, 20, 13});
+    fixed->SetAutoSize(false);
+    fixed->SetCaption(QStringLiteral("= 12"));
+    QFont large = fitting->font();
+    large.setPixelSize(24);
+    fitting->SetFont(large);
+    fixed->SetFont(large);
+    const QFontMetrics metrics(large);
+    EXPECT_GE(fitting->Width(), metrics.horizontalAdvance(QStringLiteral("= 12")));
+    EXPECT_GE(fitting->Height(), metrics.height());
+    EXPECT_EQ(fixed->size(), QSize(20, 13));
+}
+
 TEST_F(Controls, OwnVisibleAndEnabledFlagsIgnoreTheParent) {
     auto* panel = Make<Panel>(&form, "Pan_1", {10, 10, 100, 100});
     auto* edit = Make<Edit>(panel, "Ed_1", {5, 5, 50, 21});

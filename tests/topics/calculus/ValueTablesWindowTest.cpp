@@ -261,7 +261,7 @@ TEST_F(ValueTablesWindow, PagesPlaceTheButtonsAndTheOrderEdit) {
             bool shown;
             const char* caption;
             int left;
-        } functions[] = {{kSpecialBeta, true, "Par.", 288}, {kSpecialGamma, false, "n", 302},
+        } functions[] = {{kSpecialBeta, true, "Par.", 296}, {kSpecialGamma, false, "n", 302},
                          {kSpecialIn, true, "n", 302},     {kSpecialJn, true, "n", 302},
                          {kSpecialK0, false, "n", 302},    {kSpecialKn, true, "n", 302},
                          {kSpecialYn, true, "n", 302}};
