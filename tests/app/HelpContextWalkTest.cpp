@@ -36,7 +36,7 @@ struct WindowSeen {
     QString Caption;
     int HelpContext = 0;
     std::vector<int> F1;   // the contexts F1 asked for (-1: the contents or the search)
-    bool Borrowed = false; // no context of its own: F1 asked for what F1 in its opener asks for
+    bool Borrowed = false; // no context of its own: F1 asked for what F1 in its opener (or a window on show with it) asks for
 };
 
 QString ClassName(const Form& form) {
@@ -269,9 +269,19 @@ protected:
                 if (guard && guard->Modal() && guard->ModalResult() == mrNone) guard->Close();
             });
         });
+        const std::size_t first = seen_.size();
         test::Trigger(*Form106, command.name);
         test::ProcessDeferredDeletes();
         SetModalHook(previous);
+        // A window without a context of its own may also answer F1 with the
+        // page of another window on show with it (the 3D picture with that
+        // of its control panel): it borrowed that window's page.
+        for (std::size_t i = first; i < seen_.size(); ++i) {
+            WindowSeen& w = seen_[i];
+            if (w.Borrowed || w.HelpContext != 0 || w.F1.empty()) continue;
+            for (std::size_t k = first; k < seen_.size() && !w.Borrowed; ++k)
+                w.Borrowed = k != i && seen_[k].HelpContext != 0 && seen_[k].F1 == w.F1;
+        }
     }
 
     test::HelpRecorder help_;

@@ -30,11 +30,26 @@ void Erase(std::vector<Form*>& list, Form* form) {
     list.erase(std::remove(list.begin(), list.end(), form), list.end());
 }
 
+// The windows in the order they were last activated, the latest last.
+std::vector<QPointer<Form>>& ActivationOrder() {
+    static std::vector<QPointer<Form>> order;
+    return order;
+}
+
+void NoteActivation(Form* form) {
+    auto& order = ActivationOrder();
+    std::erase_if(order, [form](const QPointer<Form>& f) { return !f || f == form; });
+    order.emplace_back(form);
+}
+
 // The window that is opening Self now: the innermost modal window, else the
-// active window, else the main window.
+// active window, else the shown window activated last, else the main window.
 Form* OpenerNow(const Form* self) {
     if (Form* modal = ParentForNewForm(); modal && modal != self) return modal;
     if (auto* active = dynamic_cast<Form*>(QApplication::activeWindow()); active && active != self) return active;
+    const auto& order = ActivationOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (*it && *it != self && (*it)->isVisible()) return *it;
     if (Application* app = App(); app && app->MainForm != self)
         if (auto* main = dynamic_cast<Form*>(app->MainForm)) return main;
     return nullptr;
@@ -297,7 +312,10 @@ void Form::SelectNext(QWidget* from) {
 bool Form::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::DeferredDelete: RunDestroy(); break;
-    case QEvent::WindowActivate: FormActivate(); break;
+    case QEvent::WindowActivate:
+        NoteActivation(this);
+        FormActivate();
+        break;
     case QEvent::UpdateRequest:
         // A client area wholly covered by its controls gets no paint of its
         // own, yet the form's paint handler still runs whenever the window

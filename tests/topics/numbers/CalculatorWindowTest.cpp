@@ -240,9 +240,6 @@ TEST_F(CalculatorWindow, CloseButtonAndMenuItem) {
     }
 }
 
-}  // namespace
-}  // namespace kv
-
 // The calculator takes every key for itself, but F1 still opens its page,
 // wherever the focus is; the display keeps what was typed.
 TEST_F(CalculatorWindow, F1OpensItsHelpPage) {
@@ -259,3 +256,6 @@ TEST_F(CalculatorWindow, F1OpensItsHelpPage) {
     EXPECT_EQ(contexts, (std::vector<int>{5000, 5000}));
     EXPECT_EQ(shown, QStringLiteral("7"));
 }
+
+}  // namespace
+}  // namespace kv
