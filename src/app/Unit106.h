@@ -55,6 +55,8 @@ public:
     void M_MalprogrammClick();
     void M_BlockfallClick();
     void M_InhaltClick();
+    // The main window's page, as "&Content" opens it.
+    void ShowHelp() override;
     void M_SuchenClick();
 
     void Timer1Timer();

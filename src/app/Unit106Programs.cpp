@@ -26,6 +26,8 @@ void TForm106::M_InhaltClick() {
     HelpSystem::ShowContext(kMainWindowHelpContext);
 }
 
+void TForm106::ShowHelp() { M_InhaltClick(); }
+
 void TForm106::M_SuchenClick() {
     SetHelpFile();
     HelpSystem::Search(QString());

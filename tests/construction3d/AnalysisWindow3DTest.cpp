@@ -22,6 +22,7 @@
 #include "platform/gfx/Clipboard.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Controls.h"
+#include "support/BaseScripts.h"
 #include "support/TestHooks.h"
 
 namespace kv {
@@ -206,6 +207,13 @@ TEST_F(AnalysisWindow3DCommands, OpensOnceForAnObjectAndRefusesTexts) {
         ASSERT_NE(Form188, nullptr);
         TForm188* window = Form188;
         EXPECT_EQ(Items(*window->Lb_Objekte).value(0), QStringLiteral("Object :  Sphere No. 0   (SPH-0)"));
+        {
+            // No page of its own: F1 opens the page of the 3D construction.
+            test::HelpRecorder help;
+            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F1);
+            ASSERT_EQ(help.Requests().size(), 1u);
+            EXPECT_EQ(help.Requests()[0].Context, 11000);
+        }
         // A second request only brings the open window forward, still with
         // the sphere.
         Characteristics("KEG-0");

@@ -37,8 +37,6 @@ namespace {
 TopicGraphStyle WorkingLinear{};
 TopicGraphStyle WorkingNonLinear{};
 
-constexpr int kHelpContext = 1940;
-
 // Paints the rows of an owner-drawn list with fixed row heights.
 class RowPainter : public QStyledItemDelegate {
 public:
@@ -366,7 +364,8 @@ void ScalingSettingsForm::FormClose(CloseAction& action) {
 
 void ScalingSettingsForm::Hilfe1Click(QObject* Sender) {
     (void)Sender;
-    HelpSystem::ShowContext(kHelpContext);
+    // The page of this dialog: linear or non-linear scaling.
+    HelpSystem::ShowContext(HelpContext);
 }
 
 void ScalingSettingsForm::InZwischenablagekopieren1Click(QObject* Sender) {

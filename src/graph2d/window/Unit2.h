@@ -274,6 +274,9 @@ public:
     void DruckenmitVorschau1Click(QObject* Sender);
     void Drucken1Click(QObject* Sender);
     void Hilfe1Click(QObject* Sender);
+    // The pages of the topics on show; without one, the help of the window
+    // that opened the graph window.
+    void ShowHelp() override;
     void Btn_TextClick(QObject* Sender);
 
     // --- drawing ---------------------------------------------------------------------

@@ -20,7 +20,13 @@ std::vector<int> GraphHelpContexts() {
 
 void TForm2::Hilfe1Click(QObject* Sender) {
     (void)Sender;
-    for (int page : GraphHelpContexts()) HelpSystem::ShowContext(page);
+    ShowHelp();
+}
+
+void TForm2::ShowHelp() {
+    const std::vector<int> pages = GraphHelpContexts();
+    if (pages.empty()) return Form::ShowHelp();
+    for (int page : pages) HelpSystem::ShowContext(page);
 }
 
 void TForm2::Btn_TextClick(QObject* Sender) {

@@ -103,7 +103,9 @@ void TForm4::Beenden1Click(QObject* Sender) {
 
 void TForm4::Hilfe1Click(QObject* Sender) {
     (void)Sender;
-    if (triangle_) HelpSystem::ShowContext(kTriangleHelp);
+    // The triangle's variant has a page of its own; the other opens the page
+    // of the graph it was opened from, as F1 does.
+    ShowHelp();
 }
 
 void TForm4::FormKeyDown(std::uint16_t& key, ShiftState shift) {

@@ -233,7 +233,9 @@ void TForm157::Beenden1Click(QObject* Sender) {
 
 void TForm157::Hilfe1Click(QObject* Sender) {
     (void)Sender;
-    HelpSystem::ShowContext(ListingHelpContext(Mode));
+    ShowHelp();
 }
+
+void TForm157::ShowHelp() { HelpSystem::ShowContext(ListingHelpContext(Mode)); }
 
 }  // namespace kv

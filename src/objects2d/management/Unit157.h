@@ -38,6 +38,8 @@ public:
     void Btn_LoeschenClick(QObject* Sender);
     void Beenden1Click(QObject* Sender);
     void Hilfe1Click(QObject* Sender);
+    // F1 asks for the page of the mode, as the Help menu does.
+    void ShowHelp() override;
     void Lb_ObjekteClick(QObject* Sender);
     void ChLb_ObjekteClick(QObject* Sender);
 

@@ -219,7 +219,9 @@ void TForm159::Beenden1Click(QObject* Sender) {
 
 void TForm159::Hilfe1Click(QObject* Sender) {
     (void)Sender;
-    HelpSystem::ShowContext(GroupHelpContext(Mode));
+    ShowHelp();
 }
+
+void TForm159::ShowHelp() { HelpSystem::ShowContext(GroupHelpContext(Mode)); }
 
 }  // namespace kv

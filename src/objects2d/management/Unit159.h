@@ -36,6 +36,8 @@ public:
     void Btn_AbbruchClick(QObject* Sender);
     void Beenden1Click(QObject* Sender);
     void Hilfe1Click(QObject* Sender);
+    // F1 asks for the page of the mode, as the Help menu does.
+    void ShowHelp() override;
     void Lb_ArtClick(QObject* Sender);
     void Lb_ArtDblClick(QObject* Sender);
     // Properties mode: opens the group properties dialog for the selected

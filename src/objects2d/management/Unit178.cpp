@@ -32,7 +32,7 @@ constexpr int kFillRowHeight = 43;
 TForm178::TForm178(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form178"));
     SetCaption(QStringLiteral("Properties of groups"));
-    SetUpTopicWindow(*this, 1985);
+    SetUpTopicWindow(*this, kGroupPropertiesHelpContext);
 
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));

@@ -127,6 +127,10 @@ void TForm54::Btn_AbbruchClick(QObject* Sender) {
 
 void TForm54::Hilfe1Click(QObject* Sender) {
     (void)Sender;
+    ShowHelp();
+}
+
+void TForm54::ShowHelp() {
     HelpSystem::ShowContext(BlockExtractMode == 1 ? kExtractBlocksHelpContext : kDeleteBlocksHelpContext);
 }
 

@@ -33,6 +33,9 @@ public:
     void Btn_AlleLoesenClick(QObject* Sender);
     void Btn_AbbruchClick(QObject* Sender);
     void Hilfe1Click(QObject* Sender);
+    // F1 asks for the page of the mode (extracting or deleting blocks), as
+    // the Help menu does.
+    void ShowHelp() override;
 
 protected:
     void FormCreate() override;

@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -27,6 +28,31 @@ ModalHook& CurrentModalHook() {
 
 void Erase(std::vector<Form*>& list, Form* form) {
     list.erase(std::remove(list.begin(), list.end(), form), list.end());
+}
+
+// The windows in the order they were last activated, the latest last.
+std::vector<QPointer<Form>>& ActivationOrder() {
+    static std::vector<QPointer<Form>> order;
+    return order;
+}
+
+void NoteActivation(Form* form) {
+    auto& order = ActivationOrder();
+    std::erase_if(order, [form](const QPointer<Form>& f) { return !f || f == form; });
+    order.emplace_back(form);
+}
+
+// The window that is opening Self now: the innermost modal window, else the
+// active window, else the shown window activated last, else the main window.
+Form* OpenerNow(const Form* self) {
+    if (Form* modal = ParentForNewForm(); modal && modal != self) return modal;
+    if (auto* active = dynamic_cast<Form*>(QApplication::activeWindow()); active && active != self) return active;
+    const auto& order = ActivationOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (*it && *it != self && (*it)->isVisible()) return *it;
+    if (Application* app = App(); app && app->MainForm != self)
+        if (auto* main = dynamic_cast<Form*>(app->MainForm)) return main;
+    return nullptr;
 }
 }  // namespace
 
@@ -129,6 +155,8 @@ void Form::setVisible(bool visible) {
     // The size is locked when the form appears, so that sizes set while it
     // was hidden, in any order with the border style, are the ones kept.
     if (visible) LockSize();
+    // A modal form took its opener before it became the innermost one.
+    if (visible && !isVisible() && !inModal_ && isWindow()) opener_ = OpenerNow(this);
     QWidget::setVisible(visible);
 }
 
@@ -205,6 +233,7 @@ int Form::ShowModal() {
     if (isVisible()) hide();
     QPointer<Form> self(this);
     modalResult_ = mrNone;
+    opener_ = OpenerNow(this);
     inModal_ = true;
     gModalStack.push_back(this);
     setWindowModality(Qt::ApplicationModal);
@@ -283,7 +312,10 @@ void Form::SelectNext(QWidget* from) {
 bool Form::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::DeferredDelete: RunDestroy(); break;
-    case QEvent::WindowActivate: FormActivate(); break;
+    case QEvent::WindowActivate:
+        NoteActivation(this);
+        FormActivate();
+        break;
     case QEvent::UpdateRequest:
         // A client area wholly covered by its controls gets no paint of its
         // own, yet the form's paint handler still runs whenever the window
@@ -437,15 +469,37 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Form::HelpKey(QKeyEvent* event) {
-    // F1 that no control and no key handler took opens the form's help; a
-    // form without a help context passes it on to the form it sits in.
+    // F1 that no control and no key handler took opens the window's help; a
+    // form without a help context that sits inside another form passes it on
+    // to that form.
     if (event->key() != Qt::Key_F1 || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
         return false;
-    if (HelpContext == 0) return false;
+    if (HelpContext == 0 && !isWindow()) return false;
     event->accept();
     // A key handler that opened some help has answered the key already.
-    if (HelpRequestCount() == HelpCountAtKeyPress()) HelpSystem::ShowContext(HelpContext);
+    if (HelpRequestCount() == HelpCountAtKeyPress()) ShowHelp();
     return true;
+}
+
+Form* Form::Opener() const {
+    if (opener_) return opener_;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* form = dynamic_cast<Form*>(w)) return form;
+    return nullptr;
+}
+
+void Form::ShowHelp() {
+    if (HelpContext != 0) {
+        HelpSystem::ShowContext(HelpContext);
+        return;
+    }
+    // Openers that lead back to a window already asked end the chain.
+    static std::vector<const Form*> asking;
+    Form* opener = Opener();
+    if (!opener || std::find(asking.begin(), asking.end(), opener) != asking.end()) return;
+    asking.push_back(this);
+    opener->ShowHelp();
+    asking.erase(std::find(asking.begin(), asking.end(), static_cast<const Form*>(this)));
 }
 
 bool Form::DefaultOrCancelButton(int qtKey) {

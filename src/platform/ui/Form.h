@@ -78,6 +78,14 @@ public:
     bool KeyPreview = false;
     int HelpContext = 0;
 
+    // The window that showed this one: the modal window running then, else
+    // the active window, else the main window; for a window never shown, the
+    // form it was made in. Null when there is none.
+    Form* Opener() const;
+    // Opens the help of this window (F1): the page of its help context; a
+    // window without one opens what its opener's help opens.
+    virtual void ShowHelp();
+
     // Shows the form application-modal and runs a nested event loop until it
     // closes or its modal result turns non-zero; closing gives mrCancel.
     int ShowModal();
@@ -159,6 +167,7 @@ private:
     bool resizing_ = false;
     QEventLoop* loop_ = nullptr;
     const QKeyEvent* previewedKey_ = nullptr;
+    QPointer<Form> opener_;
     FormPosition position_ = FormPosition::Designed;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     struct BorderIcons {

@@ -32,7 +32,9 @@ void ConeSectionView(ViewPresetStage stage, const ViewPresetForms&) {
     if (ConicSectionMode && stage != ViewPresetStage::Creation) SectionRange();
 }
 
-int ConeSectionHelp() { return GraphStyleIndex == kStyleConeSection ? 1056 : 0; }
+// The style index stays when the section ends: the topics shown next would
+// ask for this page too without the section's own switch.
+int ConeSectionHelp() { return ConicSectionMode && GraphStyleIndex == kStyleConeSection ? 1056 : 0; }
 
 }  // namespace
 

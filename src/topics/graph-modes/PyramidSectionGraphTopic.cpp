@@ -30,7 +30,9 @@ void PyramidSectionView(ViewPresetStage stage, const ViewPresetForms&) {
     if (PyramidSectionMode && stage != ViewPresetStage::Creation) SectionRange();
 }
 
-int PyramidSectionHelp() { return GraphStyleIndex == kStylePyramidSection ? 1057 : 0; }
+// The style index stays when the section ends: the topics shown next would
+// ask for this page too without the section's own switch.
+int PyramidSectionHelp() { return PyramidSectionMode && GraphStyleIndex == kStylePyramidSection ? 1057 : 0; }
 
 }  // namespace
 

@@ -630,6 +630,9 @@ void DiagramWindow::Btn_UebernehmenClick(QObject*) {
 
 void DiagramWindow::FormClose(CloseAction& action) {
     Chart1->removeAllSeries();
+    // The series is gone with the others: a layout of the chart still to
+    // come must not turn a pie that no longer exists.
+    pie_ = nullptr;
     TopicWindow::FormClose(action);
 }
 

@@ -312,7 +312,8 @@ void TForm12::FunctionKeyClick(CalculatorFunction function) {
 }
 
 void TForm12::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
+    // F1 alone is the help key: it goes on to the window, which opens its page.
+    if (key == VK_F1 && !(shift & (ssShift | ssAlt | ssCtrl))) return;
     // The character typed decides, whatever the layout; the circumflex of a
     // layout where it is a dead key types none until the next key, yet it is
     // the power key there.

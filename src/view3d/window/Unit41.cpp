@@ -28,6 +28,11 @@ TForm41::TForm41(QWidget* parent) : Form(parent) {
 
 TForm41::~TForm41() = default;
 
+void TForm41::ShowHelp() {
+    if (Form42) return Form42->ShowHelp();
+    Form::ShowHelp();
+}
+
 void TForm41::FormCreate() {
     SetColor(Graph3DBackColor1);
     FirstPaintPending = 1;

@@ -24,6 +24,8 @@ public:
     ScenePicture Picture() const;
     // Copies a finished picture onto the client area at (0, 0).
     void ShowPicture(const Bitmap& picture);
+    // The help of the 3D window's control panel: the page of the scene on show.
+    void ShowHelp() override;
 
 protected:
     void FormCreate() override;

@@ -512,7 +512,7 @@ TEST_F(ScalingDialogTest, EscMenuCancelAndHelp) {
         test::HelpRecorder help;
         test::Trigger(d, "Hilfe1");
         ASSERT_EQ(help.Requests().size(), 1u);
-        EXPECT_EQ(help.Requests()[0].Context, 1940);
+        EXPECT_EQ(help.Requests()[0].Context, linear ? 1940 : 1949);   // the menu asks for the dialog's own page
         EXPECT_EQ(d.HelpContext, linear ? 1940 : 1949);
         d.Free();
         test::ProcessDeferredDeletes();

@@ -503,17 +503,21 @@ TEST_F(GraphExportTest, PrintSendsTheWindowToOnePage) {
 }
 
 TEST_F(GraphExportTest, HelpAsksForThePageOfTheTopicOnShow) {
+    // The section topics leave their style index behind when they end: the
+    // topics shown after them do not ask for the section's page.
     const struct {
         const char* name;
-        std::uint8_t mode, styleIndex, pickers, sineCosine;
+        std::uint8_t mode, styleIndex, pickers, sineCosine, conicSection, pyramidSection;
         std::vector<int> pages;
     } cases[] = {
-        {"cycloid", 22, 0, 0, 0, {30001}},
-        {"conic section", 0, 25, 0, 0, {1056}},
-        {"pyramid section", 0, 26, 0, 0, {1057}},
-        {"pickers in mode 46", 46, 0, 1, 0, {1014, 3800}},
-        {"sine and cosine", 0, 0, 0, 1, {1015}},
-        {"no topic", 0, 0, 0, 0, {}},
+        {"cycloid", 22, 0, 0, 0, 0, 0, {30001}},
+        {"conic section", 0, 25, 0, 0, 1, 0, {1056}},
+        {"pyramid section", 0, 26, 0, 0, 0, 1, {1057}},
+        {"pickers in mode 46", 46, 0, 1, 0, 0, 0, {1014, 3800}},
+        {"sine and cosine", 0, 0, 0, 1, 0, 0, {1015}},
+        {"sine and cosine after the pyramid section", 0, 26, 0, 1, 0, 0, {1015}},
+        {"a topic after the conic section", 0, 25, 0, 0, 0, 0, {}},
+        {"no topic", 0, 0, 0, 0, 0, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -521,9 +525,11 @@ TEST_F(GraphExportTest, HelpAsksForThePageOfTheTopicOnShow) {
         GraphStyleIndex = c.styleIndex;
         PickersEnabled = c.pickers;
         SineCosineMode = c.sineCosine;
+        ConicSectionMode = c.conicSection;
+        PyramidSectionMode = c.pyramidSection;
         EXPECT_EQ(GraphHelpContexts(), c.pages);
     }
-    GraphMode = GraphStyleIndex = PickersEnabled = SineCosineMode = 0;
+    GraphMode = GraphStyleIndex = PickersEnabled = SineCosineMode = ConicSectionMode = PyramidSectionMode = 0;
 }
 
 // Several topics can be on show at once (topic windows beside a graph mode or

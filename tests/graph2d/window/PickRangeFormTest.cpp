@@ -7,7 +7,9 @@
 #include <QTest>
 
 #include "GraphWindowFixture.h"
+#include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
+#include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit4.h"
 #include "support/BaseScripts.h"
@@ -131,8 +133,10 @@ TEST_F(PickRangeForm, HelpOnlyInTheTriangleVariant) {
 TEST_F(PickRangeForm, TheGraphWindowsCommandOpensTheForm) {
     SetGraphKey(QStringLiteral("FangSchnitt"), QStringLiteral("8"));
     ConicSectionMode = 1;
+    GraphStyleIndex = kStyleConeSection;
     TopicFormOpen = 0;
     bool opened = false;
+    test::HelpRecorder help;
     RunGraphWindow([&opened](TForm2& graph) {
         EXPECT_TRUE(graph.M_Fang->Enabled());
         test::ModalScript modal;
@@ -140,6 +144,10 @@ TEST_F(PickRangeForm, TheGraphWindowsCommandOpensTheForm) {
             opened = true;
             auto& f = static_cast<TForm4&>(form);
             test::Snapshot(f, QStringLiteral("pick-range"));
+            // This variant has no page of its own: its Help menu and F1 open
+            // the page of the section on show in the graph window.
+            f.Hilfe1->Click();
+            QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F1);
             f.Rg_Fang_Schnitt->SetItemIndex(2);
             test::Click(f, "BtnOK");
         });
@@ -147,7 +155,11 @@ TEST_F(PickRangeForm, TheGraphWindowsCommandOpensTheForm) {
         EXPECT_EQ(SnapRange, 10);
     });
     ConicSectionMode = 0;
+    GraphStyleIndex = 0;
     EXPECT_TRUE(opened);
+    std::vector<int> pages;
+    for (const HelpRequest& r : help.Requests()) pages.push_back(r.Context);
+    EXPECT_EQ(pages, (std::vector<int>{1056, 1056}));
     EXPECT_EQ(Stored("FangSchnitt"), QStringLiteral("10"));
 }
 

@@ -5,6 +5,7 @@
 // print, and the command of the graph window that opens it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Controls.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "platform/print/PdfPages.h"
@@ -206,17 +208,24 @@ TEST_F(PropertyAnalysisWindowTest, NumericalAnalysisOfTheChosenObjectShowsItsVal
         SCOPED_TRACE(c.kind);
         TForm176& f = Open();
         f.Show();
+        // the window becomes the active one, as it does on the screen
+        QApplication::setActiveWindow(&f);
         Select(f, c.row);
         f.Chb_Detail->SetChecked(c.detailed);
         QStringList lines;
         ModalScript modal;
+        HelpRecorder help;
         modal.Expect(QStringLiteral("Form177"), [&lines](Form& analysis) {
             lines = Lines(analysis);
+            // No page of its own: F1 opens the page of the property analysis.
+            QTest::keyClick(analysis.focusWidget() ? analysis.focusWidget() : &analysis, Qt::Key_F1);
             Click(analysis, "Btn_Ok");
         });
         Click(f, "Btn_Eigenschaft");
         ProcessDeferredDeletes();
         ASSERT_EQ(modal.Shown().size(), 1u);
+        ASSERT_EQ(help.Requests().size(), 1u);
+        EXPECT_EQ(help.Requests()[0].Context, 1964);
         EXPECT_EQ(AnalysisObjectKind, QString::fromLatin1(c.kind));
         EXPECT_EQ(AnalysisObjectIndex, 0);
         EXPECT_EQ(AnalysisDetailed, c.detailed ? 1 : 0);

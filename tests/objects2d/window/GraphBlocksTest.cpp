@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include "../../graph2d/window/GraphWindowFixture.h"
 #include "core/settings/GraphStyles.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MoreControls.h"
+#include "support/BaseScripts.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -138,6 +140,15 @@ TEST_F(GraphBlocksTest, ASavedBlockLoadsOnceUntilItIsExtracted) {
             modal.Expect(QStringLiteral("Form54"), [](Form& f) {
                 EXPECT_EQ(f.Caption(), QStringLiteral("Extract blocks"));
                 Snapshot(f, QStringLiteral("extract-blocks"));
+                {
+                    // F1 asks for the page of extracting, as the Help menu does.
+                    HelpRecorder help;
+                    QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F1);
+                    Trigger(f, "Hilfe1");
+                    ASSERT_EQ(help.Requests().size(), 2u);
+                    EXPECT_EQ(help.Requests()[0].Context, 11170);
+                    EXPECT_EQ(help.Requests()[1].Context, 11170);
+                }
                 EXPECT_EQ(Lines(f, "ChLb_Objekte"), QStringList{"House"});
                 EXPECT_FALSE(FindControl(f, "Btn_AlleLoeschen")->isVisible());
                 Tick(f, "ChLb_Objekte", 0);

@@ -20,6 +20,7 @@
 #include "objects2d/management/Unit178.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
+#include "support/BaseScripts.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -199,6 +200,15 @@ TEST_F(GraphGroupProperties, ATextGroupShowsOnlyTheFontButtonAndOkKeepsTheDefaul
             for (const char* hidden : {"Combo1", "Lbl_Art", "BitBtn1", "Pan_Col", "CbBoxBer", "Btn_Fuell",
                                        "Pan_ColFuell", "Chb_Fuell", "Sp_DM"})
                 EXPECT_FALSE(Shown(f, hidden)) << hidden;
+            {
+                // F1 asks for the page of the group properties, as the Help menu does.
+                HelpRecorder help;
+                QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F1);
+                Trigger(f, "Hilfe1");
+                ASSERT_EQ(help.Requests().size(), 2u);
+                EXPECT_EQ(help.Requests()[0].Context, 1968);
+                EXPECT_EQ(help.Requests()[1].Context, 1968);
+            }
             Click(f, "Btn_Ok");
         });
         Trigger(graph, "M_Grupp_Eigen");

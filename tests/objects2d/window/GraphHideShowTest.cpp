@@ -423,6 +423,8 @@ TEST_F(GraphHideShow, EveryWayOutOfTheGroupListingButOkChangesNothing) {
             modal.Expect(QStringLiteral("Form159"), [close](Form& f) {
                 Tick(f, "KRE");
                 Trigger(f, "Hilfe1");
+                // F1 asks for the page of the mode, as the Help menu does.
+                QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F1);
                 if (QLatin1String(close) == QLatin1String("Esc")) QTest::keyClick(&f, Qt::Key_Escape);
                 else if (QLatin1String(close) == QLatin1String("Beenden1")) Trigger(f, close);
                 else Click(f, close);
@@ -435,8 +437,9 @@ TEST_F(GraphHideShow, EveryWayOutOfTheGroupListingButOkChangesNothing) {
             EXPECT_EQ(ObjectFileBytes(ObjectFileSwitches()), atOpening);
             EXPECT_EQ(*ObjectNames, names);
             EXPECT_TRUE(InkA() && InkB() && InkC());
-            ASSERT_FALSE(help.Requests().empty());
+            ASSERT_GE(help.Requests().size(), 2u);
             EXPECT_EQ(help.Requests().back().Context, 1967);
+            EXPECT_EQ(help.Requests()[help.Requests().size() - 2].Context, 1967);
         }
     });
 }

@@ -147,6 +147,8 @@ TEST_F(GraphListingTest, NothingTickedIsRefusedAndTheListingStaysOpen) {
                           QStringLiteral("To %1 an object it must be selected !").arg(QLatin1String(c.verb)));
                 EXPECT_EQ(Form157, &f);
                 Trigger(f, "Hilfe1");
+                // F1 asks for the page of the mode, as the Help menu does.
+                QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F1);
                 Click(f, "Btn_Abbruch");
             });
             Trigger(graph, c.item);
@@ -157,9 +159,11 @@ TEST_F(GraphListingTest, NothingTickedIsRefusedAndTheListingStaysOpen) {
         EXPECT_EQ(ObjectsKRE[0].Hidden, 0);
         EXPECT_EQ(ObjectsPKT[0].Hidden, 1);
     });
-    ASSERT_EQ(help.Requests().size(), 2u);
+    ASSERT_EQ(help.Requests().size(), 4u);
     EXPECT_EQ(help.Requests()[0].Context, 1961);
-    EXPECT_EQ(help.Requests()[1].Context, 1962);
+    EXPECT_EQ(help.Requests()[1].Context, 1961);
+    EXPECT_EQ(help.Requests()[2].Context, 1962);
+    EXPECT_EQ(help.Requests()[3].Context, 1962);
 }
 
 TEST_F(GraphListingTest, PropertiesEditThePickedObjectThroughItsDialog) {

@@ -2,10 +2,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
+#include "support/ModalScript.h"
 
 namespace kv {
 namespace {
@@ -163,6 +166,71 @@ TEST(HelpKey, NoHelpWithoutAContextOrWithShiftControlOrAlt) {
     form.HelpContext = 0;
     QTest::keyClick(form.Ed_1, Qt::Key_F1);
     EXPECT_TRUE(help.Requests().empty());
+}
+
+
+// A window without a help context of its own opens the page of the window
+// that opened it: the modal window running when it was shown, through every
+// opener up to one with a context; a window with a context keeps its own.
+TEST(HelpKey, AWindowWithoutAContextOpensThePageOfItsOpener) {
+    auto makeForm = [](const char* name, int context) {
+        auto form = std::make_unique<HelpForm>(HelpForm::OnF1::Nothing);
+        form->setObjectName(QString::fromLatin1(name));
+        form->HelpContext = context;
+        return form;
+    };
+    const struct {
+        const char* name;
+        int dialogContext, innerContext;
+        bool innerModal;
+        int expected;
+    } cases[] = {
+        {"a dialog without a context, opened by the topic window", 0, -1, true, 321},
+        {"its own dialog opened by it", 0, 0, true, 321},
+        {"a panel shown beside the dialog", 0, 0, false, 321},
+        {"a dialog with a context of its own", 0, 654, true, 654},
+        {"a dialog without one opened by a dialog with one", 987, 0, true, 987},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto topic = makeForm("Topic", 321);
+        auto dialog = makeForm("Dialog", c.dialogContext);
+        auto inner = makeForm("Inner", std::max(c.innerContext, 0));
+        test::HelpRecorder help;
+        test::ModalScript modal;
+        // The window whose F1 the case presses: the dialog, or the window it opens.
+        HelpForm* pressed = c.innerContext < 0 ? dialog.get() : inner.get();
+        auto pressF1 = [&] {
+            pressed->Ed_1->setFocus();
+            QTest::keyClick(pressed->Ed_1, Qt::Key_F1);
+        };
+        modal.Expect(QStringLiteral("Topic"), [&](Form& form) {
+            dialog->ShowModal();
+            form.Close();
+        });
+        modal.Expect(QStringLiteral("Dialog"), [&](Form& form) {
+            if (c.innerContext >= 0) {
+                if (c.innerModal) {
+                    inner->ShowModal();
+                } else {
+                    inner->Show();
+                    pressF1();
+                    inner->Hide();
+                }
+            } else {
+                pressF1();
+            }
+            form.Close();
+        });
+        if (c.innerContext >= 0 && c.innerModal) modal.Expect(QStringLiteral("Inner"), [&](Form& form) {
+            pressF1();
+            form.Close();
+        });
+        topic->ShowModal();
+        std::vector<int> contexts;
+        for (const HelpRequest& r : help.Requests()) contexts.push_back(r.Context);
+        EXPECT_EQ(contexts, std::vector<int>{c.expected});
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // formulas in the picture, and "Save formula".
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/FormDriver.h"
+#include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "topics/forms3d/CurveFamilyLegend.h"
 #include "topics/forms3d/Unit221.h"
@@ -143,11 +146,20 @@ TEST_F(CurveFamilyWindow, RefusedInputOpensNoWindow) {
 // "Example &2 ": x = 2 cos k - cos(pk), y = 2 sin k - sin(pk), z = p for the
 // seven p = -3 .. 3: seven closed curves, one above the other.
 TEST_F(CurveFamilyWindow, AnExampleShowsEveryMemberAndItsFormulas) {
+    std::vector<int> f1;
     FromMenu([&](TForm221& t) {
         bool shown = false;
         test::Expect3DWindow(modal, [&](TForm42& panel) {
             shown = true;
             test::Snapshot(*Form41, QStringLiteral("curve-family"));
+            {
+                // The 3D window has no page of its own: F1 in its panel and
+                // in its picture opens the page of the curve families.
+                test::HelpRecorder help;
+                QTest::keyClick(panel.focusWidget() ? panel.focusWidget() : &panel, Qt::Key_F1);
+                QTest::keyClick(Form41->focusWidget() ? Form41->focusWidget() : Form41, Qt::Key_F1);
+                for (const HelpRequest& r : help.Requests()) f1.push_back(r.Context);
+            }
             EXPECT_EQ(SceneKind, kSceneParametricCurves);
             EXPECT_EQ(panel.Caption(), QStringLiteral("3D-Curve families of parametric curves"));
             EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D-Curve families - parametric form")))
@@ -196,6 +208,7 @@ TEST_F(CurveFamilyWindow, AnExampleShowsEveryMemberAndItsFormulas) {
         EXPECT_EQ(StripBlanks(t.Ed_Faktor->Text()), QStringLiteral("3.000"));
         EXPECT_TRUE(boxes.Shown().empty());
     });
+    EXPECT_EQ(f1, (std::vector<int>{5130, 5130}));
 }
 
 TEST_F(CurveFamilyWindow, ExamplesLayoutsAndSimulationOpenTheWindow) {

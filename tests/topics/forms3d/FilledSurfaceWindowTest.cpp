@@ -20,6 +20,7 @@
 #include "platform/plot3d/SurfacePlot3D.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
+#include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/Unit112.h"
@@ -42,6 +43,7 @@ struct SeenView {
     double angleAfterTick = 0;   // ViewAngleZ after one tick of the rotation from 0
     bool timerRunning = true;
     std::vector<PlotMouseAction> actions;   // after each item of the plot's popup menu in turn
+    std::vector<int> f1;                    // the pages F1 in the view asked for
 };
 
 class FilledSurfaceWindow : public test::MainWindowTest {
@@ -88,6 +90,9 @@ protected:
                 test::Trigger(view, item);
                 seen.actions.push_back(view.Plot3D1->Settings.MouseAction);
             }
+            test::HelpRecorder help;
+            QTest::keyClick(view.focusWidget() ? view.focusWidget() : &view, Qt::Key_F1);
+            for (const HelpRequest& r : help.Requests()) seen.f1.push_back(r.Context);
             QTest::keyClick(&view, Qt::Key_Escape);
         });
         command();
@@ -152,6 +157,8 @@ TEST_F(FilledSurfaceWindow, ExamplesShowTheirSurfaceInTheFilledView) {
     EXPECT_EQ(first.actions, (std::vector<PlotMouseAction>{PlotMouseAction::Pan, PlotMouseAction::Zoom,
                                                            PlotMouseAction::RotXOnly, PlotMouseAction::RotZOnly,
                                                            PlotMouseAction::Rotate}));
+    // The view has no page of its own: F1 opens the page of the window it came from.
+    EXPECT_EQ(first.f1, std::vector<int>{27300});
     EXPECT_TRUE(formula.opened);
     EXPECT_EQ(formula.hidden, 40);
     EXPECT_TRUE(std::isfinite(formula.zmax));
@@ -211,6 +218,7 @@ TEST_F(FilledSurfaceWindow, ImplicitFunctionsShowTheirFilledExamples) {
         }
     EXPECT_EQ(seen.hidden, inside);
     EXPECT_EQ(fine.count, 50);
+    EXPECT_EQ(seen.f1, std::vector<int>{5210});
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskEdit.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -500,6 +501,32 @@ TEST_F(Integrals3DWindow, ParametricPresetsRunOnlyGraph) {
     EXPECT_TRUE(w.Rb_Y->Checked());
     EXPECT_EQ(w.Lb_Ausgabe->count(), 0);
     EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+// The 3D window of the integrals has no page of its own: F1 in its control
+// panel and in its picture opens the page of the integrals window, of the
+// form (explicit or parametric) that opened it.
+TEST_F(Integrals3DWindow, F1InThe3DWindowOpensThePageOfTheIntegralsWindow) {
+    const struct {
+        std::uint8_t kind;
+        const char* example;
+        int page;
+    } cases[] = {{1, "BeispielGrafik4", 5010}, {2, "BeispielGrafik5", 5020}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        TForm90& w = Open(c.kind);
+        test::HelpRecorder help;
+        InWindow(w, c.example, [](TForm42& panel) {
+            QTest::keyClick(panel.focusWidget() ? panel.focusWidget() : &panel, Qt::Key_F1);
+            ASSERT_NE(Form41, nullptr);
+            QTest::keyClick(Form41->focusWidget() ? Form41->focusWidget() : Form41, Qt::Key_F1);
+        });
+        std::vector<int> pages;
+        for (const HelpRequest& r : help.Requests()) pages.push_back(r.Context);
+        EXPECT_EQ(pages, (std::vector<int>{c.page, c.page}));
+        w.Close();
+        test::ProcessDeferredDeletes();
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Bitmap.h"
+#include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/calculus/Unit323.h"
@@ -95,6 +96,7 @@ TEST_F(FigureTopicsRoad, LogisticEquationIDrawsTheCobwebAndCountsItsSteps) {
 // The typed point of the cobweb stands at x = 0.5 with a height from 0 to
 // below 4.
 TEST_F(FigureTopicsRoad, LogisticEquationITakesATypedParameterPoint) {
+    test::HelpRecorder help;
     Open(
         kModeLogisticEquationI,
         [](TForm2&) {
@@ -110,6 +112,9 @@ TEST_F(FigureTopicsRoad, LogisticEquationITakesATypedParameterPoint) {
                 EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("P:"));
                 EXPECT_FALSE(points.Ed_P1X->Enabled());
                 EXPECT_FALSE(points.Ed_P2X->Visible());
+                // The dialog has no page of its own: F1 opens the page of the
+                // graph topic it was opened from.
+                QTest::keyClick(points.focusWidget() ? points.focusWidget() : &points, Qt::Key_F1);
                 for (const char* refused : {"4", "-0.5"}) {
                     points.Ed_P1Y->SetText(QString::fromLatin1(refused));
                     test::Click(points, "BtnOK");
@@ -119,6 +124,8 @@ TEST_F(FigureTopicsRoad, LogisticEquationITakesATypedParameterPoint) {
                 test::Click(points, "BtnOK");
             });
         });
+    ASSERT_EQ(help.Requests().size(), 1u);
+    EXPECT_EQ(help.Requests()[0].Context, 26200);
 }
 
 TEST_F(FigureTopicsRoad, LogisticEquationIIDrawsTheIterates) {

@@ -7,6 +7,7 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "platform/ui/Controls.h"
+#include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/Unit12.h"
@@ -237,6 +238,23 @@ TEST_F(CalculatorWindow, CloseButtonAndMenuItem) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form12, nullptr);
     }
+}
+
+// The calculator takes every key for itself, but F1 still opens its page,
+// wherever the focus is; the display keeps what was typed.
+TEST_F(CalculatorWindow, F1OpensItsHelpPage) {
+    test::HelpRecorder help;
+    QString shown;
+    Run([&](TForm12& form) {
+        test::Click(form, "Btn_Zahl_7");
+        QTest::keyClick(&form, Qt::Key_F1);
+        QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_F1);
+        shown = test::Caption(form, "Lbl_Anzeig");
+    });
+    std::vector<int> contexts;
+    for (const HelpRequest& r : help.Requests()) contexts.push_back(r.Context);
+    EXPECT_EQ(contexts, (std::vector<int>{5000, 5000}));
+    EXPECT_EQ(shown, QStringLiteral("7"));
 }
 
 }  // namespace

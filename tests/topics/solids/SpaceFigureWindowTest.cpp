@@ -14,6 +14,7 @@
 #include "../../reports/ReportFormFixture.h"
 #include "core/forms/NumberFieldText.h"
 #include "platform/ui/Controls.h"
+#include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/solids/Unit98.h"
@@ -279,8 +280,13 @@ TEST_F(SpaceFigureWindow, BadInputAndDegenerateFiguresAreRefused) {
 }
 
 TEST_F(SpaceFigureWindow, PyramidExampleInTheThreeDWindow) {
+    test::HelpRecorder help;
     Open([](TForm98& w) { test::Trigger(w, "Beispiel4"); },
-         [](TForm42&) {
+         [](TForm42& panel) {
+             // The 3D window has no page of its own: F1 in its panel and in
+             // its picture opens the page of this window.
+             QTest::keyClick(panel.focusWidget() ? panel.focusWidget() : &panel, Qt::Key_F1);
+             if (Form41) QTest::keyClick(Form41->focusWidget() ? Form41->focusWidget() : Form41, Qt::Key_F1);
              EXPECT_EQ(SceneKind, kScenePyramid);
              EXPECT_EQ(SceneExtent, 5);
              EXPECT_EQ(AxisLabelRangeCopy, 5);
@@ -291,6 +297,9 @@ TEST_F(SpaceFigureWindow, PyramidExampleInTheThreeDWindow) {
              ASSERT_NE(Form41, nullptr);
              test::Snapshot(*Form41, QStringLiteral("space-pyramid"));
          });
+    std::vector<int> pages;
+    for (const HelpRequest& r : help.Requests()) pages.push_back(r.Context);
+    EXPECT_EQ(pages, (std::vector<int>{3510, 3510}));
 }
 
 TEST_F(SpaceFigureWindow, LayoutItemsShowTheirFigureAndPutTheFillColoursBack) {
