@@ -58,6 +58,9 @@ const std::map<std::string, std::uint32_t>& Entities() {
         {"zeta", 0x3B6},    {"chi", 0x3C7},       {"psi", 0x3C8},      {"Phi", 0x3A6},      {"Pi", 0x3A0},
         {"Gamma", 0x393},   {"Lambda", 0x39B},    {"Theta", 0x398},    {"sup1", 0xB9},      {"not", 0xAC},
         {"and", 0x2227},    {"or", 0x2228},       {"forall", 0x2200},  {"exist", 0x2203},   {"equiv", 0x2261},
+        {"agrave", 0xE0},   {"aacute", 0xE1},     {"acirc", 0xE2},     {"ccedil", 0xE7},    {"egrave", 0xE8},
+        {"ecirc", 0xEA},    {"iacute", 0xED},     {"ntilde", 0xF1},    {"oacute", 0xF3},    {"ocirc", 0xF4},
+        {"ugrave", 0xF9},   {"uacute", 0xFA},     {"Eacute", 0xC9},    {"aring", 0xE5},     {"aelig", 0xE6},
         {"prime", 0x2032},  {"Prime", 0x2033},    {"oslash", 0xF8},    {"iexcl", 0xA1},     {"bull", 0x2022},
     };
     return entities;
