@@ -275,8 +275,8 @@ TEST(HelpPages, ItalicsAreCaptionsOrTextsMadeOfThem) {
     }
 }
 
-TEST(HelpPages, TheTablesMenuPathsAreTheProgramsOnes) {
-    const std::vector<ContextRow> rows{
+TEST(HelpPages, TheTablesMenuPathsAndCaptionsAreTheProgramsOnes) {
+    std::vector<ContextRow> rows{
         Row(2400, "Analysis / Integrals", 2),
         Row(1004, "Analysis / Integrals > Graph; Analysis / Integrals > Graph > Settings", 3),
         Row(1006, "Analysis / Parabola - Straight line > Graph", 4),
@@ -284,10 +284,18 @@ TEST(HelpPages, TheTablesMenuPathsAreTheProgramsOnes) {
         Row(1800, "", 6),
         Row(1940, "any graph window > Settings > Local settings", 7),
     };
-    EXPECT_EQ(CheckTableMenus(rows, SmallMenu(), {"Graph", "Settings"}),
+    rows[0].Captions = "Integrals";
+    rows[1].Captions = "Representation of the integral of function f(x) = \xE2\x80\xA6; Graph 2";
+    rows[2].Captions = "Representation of the derivative f'(x) = \xE2\x80\xA6";
+    rows[5].Captions = "Settings - Scaling";
+    EXPECT_EQ(CheckTableMenus(rows, SmallMenu(),
+                              {"Graph", "Settings", "Integrals", "Representation of the integral of function f(x) ="}),
               (std::vector<std::string>{
                   "contexts table line 4 (1006): \"Analysis / Parabola - Straight line\" is no command of the main menu",
+                  "contexts table line 4 (1006): the caption \"Representation of the derivative f'(x) = \xE2\x80\xA6\" is no "
+                  "caption of the program",
                   "contexts table line 5 (1949): \"Scale\" (in \"Analysis / Integrals > Scale\") is no caption of the program",
+                  "contexts table line 7 (1940): the caption \"Settings - Scaling\" is no caption of the program",
               }));
 }
 

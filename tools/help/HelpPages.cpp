@@ -733,6 +733,17 @@ std::vector<std::string> CheckTableMenus(const std::vector<ContextRow>& rows, co
                 if (!captions.contains(way[k]))
                     problems.push_back(where + "\"" + way[k] + "\" (in \"" + WayText(way) + "\") is no caption of the program");
         }
+        // The windows' captions; "…" stands for a formula the caption goes on with.
+        for (const std::string& caption : SplitCell(row.Captions)) {
+            const std::string where = "contexts table line " + std::to_string(row.Line) + " (" + std::to_string(row.Context) + "): ";
+            static const std::string ellipsis = "\xE2\x80\xA6";
+            const bool cut = caption.ends_with(ellipsis);
+            const std::string head = Simplified(cut ? caption.substr(0, caption.size() - ellipsis.size()) : caption);
+            const bool known = IsProgramText(head, captions) ||
+                               (cut && std::any_of(captions.begin(), captions.end(),
+                                                   [&](const std::string& c) { return c.starts_with(head); }));
+            if (!known) problems.push_back(where + "the caption \"" + caption + "\" is no caption of the program");
+        }
     }
     return problems;
 }

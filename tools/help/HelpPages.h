@@ -102,9 +102,10 @@ std::string AddLinks(const std::string& html, const std::vector<std::string>& ta
 // none for a context no command of the main menu opens directly.
 std::vector<std::string> PictureShots(const help_contexts::ContextRow& row, const std::vector<MenuEntry>& menu);
 
-// The problems of the table's menu cells: a path before the first " > "
-// that is not a path of the main menu, a command after it that is no caption
-// of the program.
+// The problems of the table's menu and caption cells: a path before the
+// first " > " that is not a command of the main menu, a command after it that
+// is no caption of the program, a window caption the program does not show
+// (one ending in "…" is the beginning of a caption).
 std::vector<std::string> CheckTableMenus(const std::vector<help_contexts::ContextRow>& rows,
                                          const std::vector<MenuEntry>& menu, const std::set<std::string>& captions);
 
