@@ -11,8 +11,10 @@
 # small PNG of few colours) and names the picture at the marker:
 #     <!-- picture 2400 -->
 #     <p><img src="pictures/2400.png" alt="The window"></p>
-# A page with a named marker gets its picture made again. A page whose window
-# has no screenshot keeps its plain marker; the script lists those at the end.
+# Windows the sweep does not show (dialogs, the 3D window) are taken from the
+# tests named in tools/help/pictures.tsv. A page with a named marker gets its
+# picture made again. A page whose window has no screenshot keeps its plain
+# marker; the script lists those at the end.
 # The check help_pages fails when a named marker's picture file is missing.
 #
 # Needs ImageMagick and a built tree. Run from the repository root:
@@ -31,14 +33,27 @@ KV_SHOTS="$shots" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen \
     "$build/tests/app_tests" -platform "offscreen:configfile=$PWD/tests/support/Screen1600x1000.json" \
     --gtest_filter='Menus/LayoutSweep.*' > "$shots/sweep.log" 2>&1 || true
 
+# The windows the sweep does not show, from the tests that open them
+# (tools/help/pictures.tsv: context, test executable, gtest filter, shot).
+declare -A extra
+while IFS=$'\t' read -r context exe filter shot; do
+    case "$context" in ''|'#'*) continue ;; esac
+    cmake --build "$build" -j3 --target "$exe" > /dev/null
+    KV_SHOTS="$shots/extra-$context" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+        "$build/tests/$exe" --gtest_filter="$filter" > "$shots/extra-$context.log" 2>&1 || true
+    found=$(find "$shots/extra-$context" -type f -name "$shot.png" 2> /dev/null | sort | head -n 1)
+    [ -n "$found" ] && extra[$context]=$found
+done < tools/help/pictures.tsv
+
 mkdir -p "$pages/pictures"
 missing=()
 made=0
 while IFS=$'\t' read -r -a row; do
     page=${row[0]}
     name=${row[1]}
-    shot=""
+    shot=${extra[$name]:-}
     for candidate in "${row[@]:2}"; do
+        [ -n "$shot" ] && break
         found=$(find "$shots" -type f -name "$candidate.png" | sort | head -n 1)
         if [ -n "$found" ]; then
             shot=$found
