@@ -1,11 +1,12 @@
 // The help window as a reader uses it: a word typed into its search box lists
 // the pages that hold it by their titles, a click on one opens that page; the
 // program's own pages are found by the words of their text; a page with a
-// picture shows it; the window fits the screen it opens on.
+// picture shows it whole; the window fits the screen it opens on.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -132,7 +133,8 @@ TEST(HelpViewer, TheProgramsPagesAreFoundByTheWordsOfTheirText) {
 
 TEST(HelpViewer, APageShowsItsPictureAndTheWindowFitsTheScreen) {
     test::TempProgramFolder folder;
-    QImage picture(40, 30, QImage::Format_RGB32);
+    // As wide as the pictures of the pages are made at most.
+    QImage picture(560, 30, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     folder.WriteFile(QStringLiteral("Help/KVHelp/pictures/7.png"), QByteArray());
     ASSERT_TRUE(picture.save(folder.Path() + QStringLiteral("/Help/KVHelp/pictures/7.png")));
@@ -149,7 +151,8 @@ TEST(HelpViewer, APageShowsItsPictureAndTheWindowFitsTheScreen) {
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             if (shown.pixel(x, y) == QColor(Qt::blue).rgb()) ++blue;
-    EXPECT_GE(blue, 40 * 30);
+    EXPECT_GE(blue, 560 * 30);
+    EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0);   // seen whole, without scrolling sideways
     const QRect area = browser->window()->screen()->availableGeometry();
     EXPECT_TRUE(area.contains(browser->window()->frameGeometry())) << area.width() << " x " << area.height();
     browser->window()->close();
