@@ -1,6 +1,7 @@
 #include "platform/ui/HelpSystem.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "platform/base/Error.h"
@@ -62,7 +64,14 @@ public:
         setObjectName(QStringLiteral("HelpViewer"));
         setWindowTitle(QStringLiteral("Help"));
         setAttribute(Qt::WA_DeleteOnClose);
-        resize(560, 480);
+        // Wide enough for a page with a picture of a window, and never
+        // larger than the screen it opens on.
+        QSize size(780, 680);
+        if (const QScreen* shown = screen()) {
+            const QRect area = shown->availableGeometry();
+            size = size.boundedTo(QSize(area.width() - 40, area.height() - 60));
+        }
+        resize(size);
         auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
         auto* back = new QPushButton(QStringLiteral("&Back"), this);
         search_ = new QLineEdit(this);
@@ -100,17 +109,18 @@ public:
         Raise();
     }
 
-    // Lists the topic pages whose text contains the keyword, by their
+    // Lists the topic pages whose text contains every word typed, by their
     // titles, as links. Without a word to look for it asks for one.
     void Find(const QString& keyword) {
         search_->setText(keyword);
-        const QString word = keyword.trimmed();
+        const QString word = keyword.simplified();
         if (word.isEmpty()) {
             browser_->setHtml(QStringLiteral("<h3>Search</h3><p>") + SearchPromptText() + QStringLiteral("</p>"));
             Raise();
             search_->setFocus(Qt::OtherFocusReason);
             return;
         }
+        const QStringList words = word.split(u' ', Qt::SkipEmptyParts);
         struct Hit {
             QString title;
             QString path;
@@ -119,15 +129,12 @@ public:
         const QDir folder(HelpSystem::PageFolder());
         for (const QString& name : folder.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
             if (name.compare(QStringLiteral("index.html"), Qt::CaseInsensitive) == 0) continue;   // the contents
-            QString html;
-            try {
-                html = QString::fromUtf8(ReadFileBytes(folder.filePath(name), kMaxHelpPageBytes));
-            } catch (const InOutError&) {
-                continue;   // no page that can be read
-            }
-            const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
-            if (!text.contains(word, Qt::CaseInsensitive)) continue;
-            hits.push_back({HelpPageTitle(html, name), folder.filePath(name)});
+            const Indexed* page = Index(folder.filePath(name));
+            if (!page) continue;   // no page that can be read
+            const bool all = std::all_of(words.begin(), words.end(), [&](const QString& w) {
+                return page->text.contains(w, Qt::CaseInsensitive);
+            });
+            if (all) hits.push_back({page->title.isEmpty() ? name : page->title, folder.filePath(name)});
         }
         std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
             return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
@@ -143,6 +150,32 @@ public:
     }
 
 private:
+    // A page's title and the text a reader sees, kept while the file stays
+    // as it was: a search reads each page once.
+    struct Indexed {
+        QDateTime modified;
+        qint64 size = 0;
+        QString title, text;
+    };
+    const Indexed* Index(const QString& path) {
+        const QFileInfo info(path);
+        const auto it = index_.find(path);
+        if (it != index_.end() && it->second.modified == info.lastModified() && it->second.size == info.size())
+            return &it->second;
+        QString html;
+        try {
+            html = QString::fromUtf8(ReadFileBytes(path, kMaxHelpPageBytes));
+        } catch (const InOutError&) {
+            index_.erase(path);
+            return nullptr;
+        }
+        const QString title = HelpPageTitle(html, QString());
+        Indexed& page = index_[path];
+        page = {info.lastModified(), info.size(), title, title + u'\n' + QTextDocumentFragment::fromHtml(html).toPlainText()};
+        return &page;
+    }
+    std::map<QString, Indexed> index_;
+
     void Raise() {
         // A viewer shown for the first time opens in the middle of the
         // window it belongs to, or of the screen.

@@ -1,0 +1,112 @@
+// The help pages in data/Help/KVHelp against the program: the contents page
+// made from the table of contexts, the main menu and the pages' titles, and
+// the check that every context the sources ask for has a page, that every
+// link and picture of a page leads to a file, that every page links back to
+// the contents and to the pages of the windows it leads to, and that every
+// <i> of a page (a control caption or a menu path) is one the program has.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "HelpContextScan.h"
+
+namespace kv::help_pages {
+
+// One item of the main menu: the captions from its top-level menu down to
+// it, as the menu shows them.
+struct MenuEntry {
+    std::vector<std::string> Path;
+    bool Submenu = false;   // a menu that opens the items below it
+    std::string Name;       // the item's name ("M_Integrale")
+};
+
+// The items of the program's main menu in menu order (separators left out).
+std::vector<MenuEntry> MainMenuEntries();
+
+// A path written with Separator between its captions.
+std::string JoinPath(const std::vector<std::string>& path, const std::string& separator);
+
+// The pages of a folder: file name -> text (every *.html).
+std::map<std::string, std::string> ReadPages(const std::filesystem::path& folder);
+
+// The text of a piece of HTML as a reader sees it: tags dropped, entities
+// decoded (UTF-8), blanks and line breaks run together into one blank.
+std::string PlainText(const std::string& html);
+
+// A page's title: its <title>, else its first heading, else empty.
+std::string PageTitle(const std::string& html);
+
+// A text found in a page, with its line (from 1).
+struct Mention {
+    std::string Text;
+    int Line = 0;
+};
+
+// The texts inside <i>...</i>, as a reader sees them.
+std::vector<Mention> Italics(const std::string& html);
+// The files a page refers to: every href and src that is no address of
+// another kind (http:, mailto:, a fragment of the page itself), without its
+// #fragment.
+std::vector<Mention> Links(const std::string& html);
+// The pictures a page asks for at its "<!-- picture NAME -->" markers: the
+// NAME of each; a plain "<!-- picture -->" marker (none made yet) is left out.
+std::vector<Mention> PictureMarkers(const std::string& html);
+
+// A caption as the program shows it: "&" of the accelerator dropped ("&&"
+// is "&"), blanks run together, none at either end.
+std::string ShownText(const std::string& caption);
+
+// The captions the program can show: every string literal of the sources
+// (path -> text), and every run of adjacent literals, as ShownText makes it.
+std::set<std::string> ProgramCaptions(const std::map<std::string, std::string>& sources);
+
+// The contents page: every page by the main menu, in its order, a page under
+// the command that opens its window and the pages of the windows that
+// window leads to under it; before them the main window, the graph window,
+// the formulas and the dialogs of every graph or 3D window ("any graph
+// window > ..."), after them the pages no menu command leads to.
+std::string ContentsPage(const std::vector<MenuEntry>& menu, const std::vector<help_contexts::ContextRow>& rows,
+                         const std::map<std::string, std::string>& pages);
+
+struct CheckInput {
+    std::map<std::string, std::string> Pages;          // file name -> text
+    std::set<int> UsedContexts;                         // asked for by the sources
+    std::set<std::string> Captions;                     // ProgramCaptions
+    std::vector<MenuEntry> Menu;
+    std::vector<help_contexts::ContextRow> Rows;        // the table of contexts
+    std::set<std::string> OtherFiles;                   // files beside the pages ("pictures/1001.png")
+};
+
+// The problems found, one line each ("2400.html:12: ..."); empty when all
+// holds. The contents page's being current is checked apart (ContentsPage).
+std::vector<std::string> CheckPages(const CheckInput& input);
+
+// The links each page misses: back to the contents ("index.html"), and to
+// the pages of the windows it leads to (by the table's ways: a way that goes
+// on from a way of this page's context, with no way of a third context
+// between them); page -> targets.
+std::map<std::string, std::vector<std::string>> MissingLinks(const CheckInput& input);
+
+// The page with links to Targets (each by the title of its page, the
+// contents as "Contents") added to its last paragraph that links to the
+// contents, or in a paragraph of their own at the end of the body.
+std::string AddLinks(const std::string& html, const std::vector<std::string>& targets,
+                     const std::map<std::string, std::string>& pages);
+
+// The screenshots a page's picture can be made from, best first: the window
+// tests' shots of the windows of the page's context as the main-menu command
+// opens them ("M_Integrale Form108 " for TForm108 opened by M_Integrale);
+// none for a context no command of the main menu opens directly.
+std::vector<std::string> PictureShots(const help_contexts::ContextRow& row, const std::vector<MenuEntry>& menu);
+
+// The problems of the table's menu and caption cells: a path before the
+// first " > " that is not a command of the main menu, a command after it that
+// is no caption of the program, a window caption the program does not show
+// (one ending in "…" is the beginning of a caption).
+std::vector<std::string> CheckTableMenus(const std::vector<help_contexts::ContextRow>& rows,
+                                         const std::vector<MenuEntry>& menu, const std::set<std::string>& captions);
+
+}  // namespace kv::help_pages
