@@ -4,7 +4,6 @@
 // stand for runs once it has returned.
 #include "topics/trainers/Unit345.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -14,8 +13,10 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Controls.h"
@@ -145,14 +146,20 @@ void TForm345::FormClose(CloseAction& action) {
 }
 
 bool TForm345::LoadPicture() {
+    // Read through the bitmap reader, which takes only a plain file within
+    // the picture limits: a pipe in the picture's place is refused unopened.
     const QString path = ProgramFolder + QStringLiteral("/Examples/Solitaire.bmp");
-    QImage picture;
-    if (!QFile::exists(path) || !picture.load(path)) {
-        ShowMessage(QStringLiteral("Cannot open file \"") + path + QStringLiteral("\"."));
+    Bitmap picture;
+    try {
+        picture.LoadFromFile(path);
+    } catch (const InOutError& failure) {
         picture_ = QImage();
+        if (!pictureFailureTold_) ShowMessage(failure.Message());
+        pictureFailureTold_ = true;
         return false;
     }
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    pictureFailureTold_ = false;
+    picture_ = picture.Image().convertToFormat(QImage::Format_RGB32);
     return true;
 }
 

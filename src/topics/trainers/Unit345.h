@@ -71,6 +71,9 @@ private:
     QString MoveLine(int n, const TPegMove& move) const;
 
     QImage picture_;
+    // The board picture's failure was told since the window opened: a new
+    // board reads the picture again, and says nothing more of the same fault.
+    bool pictureFailureTold_ = false;
     Pending pending_ = Pending::None;
     bool dragging_ = false;
 };
