@@ -22,6 +22,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Canvas.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/AffineMapState.h"
 #include "topics/geometry/Unit100.h"
@@ -273,8 +274,8 @@ TEST_F(AffineMapsGraph, CompositionGraphicExamplesShowTheirSteps) {
                     EXPECT_NEAR(AffineStepImageY[0][0], c.firstImage.y, 1e-12);
                     EXPECT_TRUE(Near(graph, c.start, FillColours[8]));
                     // The composition's example colours, with the grid.
-                    EXPECT_EQ(GraphStyles[kStyleAffineMaps].Colors[0], 0xFF0000);
-                    EXPECT_EQ(GraphStyles[kStyleAffineMaps].RasterZeig, 1);
+                    EXPECT_EQ(test::Copied(GraphStyles[kStyleAffineMaps].Colors[0]), 0xFF0000);
+                    EXPECT_EQ(test::Copied(GraphStyles[kStyleAffineMaps].RasterZeig), 1);
                 });
             });
         });
