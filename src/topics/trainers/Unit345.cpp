@@ -122,6 +122,7 @@ TForm345::TForm345(QWidget* parent) : TopicFrame(parent, kValues345) {
 TForm345::~TForm345() = default;
 
 void TForm345::FormCreate() {
+    opening_ = true;
     TopicFrame::FormCreate();
     Image1->setGeometry(16, 24, kImageSize, kImageSize);
     NewBoard();
@@ -129,6 +130,7 @@ void TForm345::FormCreate() {
     CellHeight = Image1->height() / 7;
     RunState = 0;
     BoardgrpClick(nullptr);
+    opening_ = false;
 }
 
 bool TForm345::FormCloseQuery() {
@@ -154,11 +156,10 @@ bool TForm345::LoadPicture() {
         picture.LoadFromFile(path);
     } catch (const InOutError& failure) {
         picture_ = QImage();
-        if (!pictureFailureTold_) ShowMessage(failure.Message());
+        if (!opening_ || !pictureFailureTold_) ShowMessage(failure.Message());
         pictureFailureTold_ = true;
         return false;
     }
-    pictureFailureTold_ = false;
     picture_ = picture.Image().convertToFormat(QImage::Format_RGB32);
     return true;
 }

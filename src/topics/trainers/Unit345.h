@@ -71,8 +71,10 @@ private:
     QString MoveLine(int n, const TPegMove& move) const;
 
     QImage picture_;
-    // The board picture's failure was told since the window opened: a new
-    // board reads the picture again, and says nothing more of the same fault.
+    // Opening reads the board picture twice (the first board, then the one
+    // chosen): while it opens, a failure told once is not told again. Each
+    // later command that reads the picture tells its own failure.
+    bool opening_ = false;
     bool pictureFailureTold_ = false;
     Pending pending_ = Pending::None;
     bool dragging_ = false;
