@@ -127,6 +127,10 @@ std::function<QStringList(Form&)> Controls(std::initializer_list<const char*> na
 const QByteArray kIntegers = "1\r\n2\r\n3\r\n";
 constexpr const char* kListDefect = "File %1 is missed oder defect !";
 constexpr const char* kColumnDefect = "Die Datei %1 ist beschädigt oder nicht vorhanden !";
+// Four pairs as the series windows save them, the first line break damaged:
+// the first two lines became one.
+const QByteArray kSeriesLineBreakDamaged =
+    " 1.500000 1.5 \r\xf5 2.500000 2.5 \r\n 3.500000 3.5 \r\n -4.000000 -4. \r\n";
 
 // The damaged files every reader gets, and the reported ones of its kind.
 enum class Damage { Missing, Folder, Pipe, Unreadable, Empty, OneBlank, Zeros, Huge, Random, Reported };
@@ -186,10 +190,15 @@ std::vector<ReadingCommand> Commands() {
          {"1.234\xCF" "00\r\n1.756000\r\n1.141000\r\n", kIntegers}, "1.5\r\n", kListDefect, {kEmpty}},
         {"SeriesOfMeasurements", "M_Messreihen", "Form179", "mwd", Menu("Beispiel11"), Menu("ffnen1"),
          Controls({"Lb_Koord", "Lb_Koord2", "Lbl_Anz_Pkt"}), Escape, nullptr,
-         {" \xCE.500000 1.5 \r\n 2.500000 2.5 \r\n", kIntegers}, pairs, kColumnDefect},
+         {" \xCE.500000 1.5 \r\n 2.500000 2.5 \r\n", kIntegers, kSeriesLineBreakDamaged}, pairs, kColumnDefect},
         {"Correlation", "M_Korrelation", "Form304", "mwd", Menu("Beispiel1"), Menu("ffnen1"),
          Controls({"Lb_Koord", "ListBox1", "Lbl_Anz"}), Escape, nullptr,
-         {" \xCE.500000 1.5 \r\n 2.500000 2.5 \r\n", kIntegers}, pairs, kColumnDefect},
+         {" \xCE.500000 1.5 \r\n 2.500000 2.5 \r\n", kIntegers, kSeriesLineBreakDamaged}, pairs, kColumnDefect},
+        {"Regression", "M_Regression", "Form37", "rgf", Menu("Beispiell11"), Menu("ffnen1"),
+         Controls({"Lb_XWerte", "Lb_YWerte", "Lbl_Links", "Lbl_Rechts"}), Escape, nullptr,
+         {" 1.5 2 \r\xf5 -3 4.25 \r\n 7 8 \r\n", " 1.5 2 \r\n -3 4.25 \r\n\xdf" "7 8 \r\n",
+          " 1 2 \r\n 2 4 \r\xf5 3 6 \r\n 4 8 \r\n 5 10 \r\n 6 12 \r\n", kIntegers},
+         " 1.5 2 \r\n -3 4.25 \r\n 7 8 \r\n", kColumnDefect, {kEmpty}},
         {"MatrixA", "M_Matrizen", "Form33", "lma", Menu("Beispiell11"), Menu("MatrixAladen1"),
          Controls({"StGd_Oben", "StGd_Unten", "Sp_Anz_Unbekannt"}), Escape, nullptr, {"3\r\n3\r\n1.5\r\n"}, order2},
         {"MatrixB", "M_Matrizen", "Form33", "lma", Menu("Beispiell11"), Menu("MatrixBladen1"),
@@ -205,8 +214,8 @@ std::vector<ReadingCommand> Commands() {
         {"DefinedPairs", "M_Wertepaare", "Form129", "paa", typedPair, Menu("ffnen1"),
          Controls({"Ed_X1", "Ed_Y1", "Ed_X2"}), Escape, nullptr, {kIntegers}, PairFile(), kListDefect},
         {"AnnualInterest", "M_Jahreszinsen", "Form225", "zin", typedInterest, Menu("ffnen1"),
-         Controls({"Ed_X1", "Ed_Y1", "Ed_X2"}), Escape, nullptr, {"07.02\r\n100,00\r\nnot a date\r\n5\r\n"},
-         InterestFile(), kListDefect, {kOneBlank}},
+         Controls({"Ed_X1", "Ed_Y1", "Ed_X2"}), Escape, nullptr,
+         {"07.02\r\n100,00\r\nnot a date\r\n5\r\n", QByteArray(" \r\n").repeated(60)}, InterestFile(), kListDefect},
         {"LinearSystem", "M_LGS", "Form15", "lga", nullptr, Menu("Laden1"),
          Controls({"StGd_Links", "StdG_Rechts", "Sp_Anz_Unbekannt"}), Escape, nullptr,
          {"3\r\n3\r\n-3.000000\r\n-1.000000\r\n-4.000000\r\n3.000000\r\n3.000000\r\n2.000000\r\n4.000000\r\n"

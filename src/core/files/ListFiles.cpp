@@ -140,6 +140,20 @@ QStringList SplitColumnLine(const QString& line) {
     return values;
 }
 
+bool ReadPairLines(const QStringList& Lines, QStringList& Xs, QStringList& Ys) {
+    QStringList xs, ys;
+    for (const QString& line : Lines) {
+        const QStringList values = SplitColumnLine(line);
+        if (values.isEmpty() && Trim(line).isEmpty()) continue;
+        if (values.size() != 2 || values[0].isEmpty() || values[1].isEmpty()) return false;
+        xs.append(values[0]);
+        ys.append(values[1]);
+    }
+    Xs.append(xs);
+    Ys.append(ys);
+    return true;
+}
+
 void ShowColumnFileDefect(const QString& FileName) {
     ShowMessage(QStringLiteral("Die Datei ") + UpperCase(FileName) +
                 QStringLiteral(" ist beschädigt oder nicht vorhanden !"));

@@ -61,6 +61,15 @@ bool LoadColumnFileLines(const QString& FileName, QStringList& Lines, ListReadLi
 // next blank; the last character of the line is never examined.
 QStringList SplitColumnLine(const QString& line);
 
+// The pairs of the lines of a pair file (series and regression files): each
+// line that holds anything must be one pair as the windows write it, " x y ",
+// whose values go to xs and ys; lines of blanks are passed over. False, with
+// xs and ys as they were, for a line that is not one pair: one value or none
+// (a damaged first byte hides the x value), more than two (a damaged line
+// break joins two lines into one of four values), or an empty value. The
+// values are not checked for numbers.
+bool ReadPairLines(const QStringList& Lines, QStringList& Xs, QStringList& Ys);
+
 // The readers' work on the lines of a file, for text already in memory (the
 // file readers split a file with SplitTextLines and go on here).
 // The items a list file of these lines gives.

@@ -1,9 +1,9 @@
 #include "core/settings/SettingsFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
+#include "platform/base/FileReading.h"
 #include "platform/base/FileSave.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -33,12 +33,16 @@ void ShowSettingsProblem(const QString& text) {
     ShowMessageBox(request);
 }
 
-// Why a settings file cannot be read, as far as opening it tells (anything
-// but a plain file is not opened: a pipe would wait for a writer).
+// Why a settings file cannot be read, as far as opening it and reading its
+// first byte tells (through the reading layer, which opens no pipe: a pipe
+// would wait for a writer).
 QString ReadFailureReason(const QString& path) {
-    if (!QFileInfo(path).isFile()) return QStringLiteral("This is not a plain file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    if (!QFileInfo(path).isFile()) return QString::fromLatin1(kNotPlainFileReason);
+    try {
+        ReadFirstTextLines(path, 0, 1);
+    } catch (const ReadError& failure) {
+        return failure.Reason();
+    }
     return QStringLiteral("Its content could not be read");
 }
 

@@ -16,6 +16,7 @@
 #include "graph2d/styles/PenStylePictures.h"
 #include "graph2d/styles/Unit8.h"
 #include "platform/base/Error.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
@@ -286,8 +287,15 @@ void TForm121::Btn_UrzustandClick(QObject* Sender) {
         ResetGraphSettingsToInstallation(GlobalIni.get(), ColIni.get(), DecimalComma);
     } catch (const Error& failure) {
         // A file that cannot be written ends the reset; what was written
-        // before stays, and the user is told why.
-        ShowErrorMessage(failure.Message());
+        // before stays, and the user is told why. A settings file that could
+        // not be saved is reported as the settings writes report it, once:
+        // the reset's earlier writes to it may have told it already.
+        const auto* save = dynamic_cast<const SaveError*>(&failure);
+        IniFile* failed = nullptr;
+        for (IniFile* ini : {GlobalIni.get(), ColIni.get()})
+            if (save && ini && ini->FileName() == save->Path()) failed = ini;
+        if (failed) ReportSettingsWriteFailure(*failed, failure);
+        else ShowErrorMessage(failure.Message());
     }
 }
 

@@ -135,13 +135,15 @@ public:
     OpenDialog *OpenDialog3 = nullptr, *OpenDialog4 = nullptr;
     SaveDialog *SaveDialog3 = nullptr, *SaveDialog4 = nullptr;
     // Makes every object a member of the block named after the file and
-    // writes the block file; false when it cannot be written.
-    bool SaveBlockFile(const QString& FileName);
+    // writes the block file; false when it cannot be written, the reason in
+    // Reason (when given).
+    bool SaveBlockFile(const QString& FileName, QString* Reason = nullptr);
     // Appends the file's objects to the construction; false (nothing
     // appended) when it cannot be read or is damaged.
     bool LoadBlockFile(const QString& FileName);
-    // Dissolves every block and writes the drawing file.
-    bool ZeichnungSpeichern(const QString& FileName);
+    // Dissolves every block and writes the drawing file; false as
+    // SaveBlockFile.
+    bool ZeichnungSpeichern(const QString& FileName, QString* Reason = nullptr);
     // Appends the drawing's objects, as LoadBlockFile does.
     bool ZeichnungLaden(const QString& FileName);
     void M_BlockladenClick(QObject* Sender);          // "Load block"

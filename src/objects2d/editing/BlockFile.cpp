@@ -95,14 +95,14 @@ bool AppendBlockFileBytes(const QByteArray& bytes) {
     return true;
 }
 
-bool SaveBlockFile(const QString& path) {
+bool SaveBlockFile(const QString& path, QString* reason) {
     MarkAllObjectsInBlock(BlockNameOfPath(path));
-    return TrySaveFileBytes(path, BlockFileBytes());
+    return TrySaveFileBytes(path, BlockFileBytes(), reason);
 }
 
-bool SaveDrawingFile(const QString& path) {
+bool SaveDrawingFile(const QString& path, QString* reason) {
     DissolveAllBlocks();
-    return TrySaveFileBytes(path, BlockFileBytes());
+    return TrySaveFileBytes(path, BlockFileBytes(), reason);
 }
 
 bool LoadBlockFile(const QString& path) {

@@ -48,11 +48,12 @@ inline constexpr qint64 kMaxBlockFileBytes = kMaxObjectFileBytes;
 
 // "Save block": marks every object as a member of the block named after path
 // and writes the block file through a temporary file that replaces the old
-// one only once complete. False when it cannot be written; the marks stay.
-bool SaveBlockFile(const QString& path);
+// one only once complete. False when it cannot be written, with the reason
+// in reason (when given); the marks stay.
+bool SaveBlockFile(const QString& path, QString* reason = nullptr);
 // Saving a drawing: dissolves every block, then writes as SaveBlockFile does.
 // False when it cannot be written; the blocks stay dissolved.
-bool SaveDrawingFile(const QString& path);
+bool SaveDrawingFile(const QString& path, QString* reason = nullptr);
 // Reads path and appends it as AppendBlockFileBytes does; false as well when
 // it cannot be opened or is larger than kMaxBlockFileBytes.
 bool LoadBlockFile(const QString& path);

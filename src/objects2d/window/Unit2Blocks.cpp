@@ -17,6 +17,8 @@
 #include "objects2d/management/Unit54.h"
 #include "objects2d/mouse/BlockExtraction.h"
 #include "objects2d/mouse/ObjectPickers.h"
+#include "platform/base/FileSave.h"
+#include "platform/base/MessageBox.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
@@ -46,16 +48,20 @@ bool IsExampleBlockFile(const QString& fileName) {
     return false;
 }
 
-void ShowFileFailure(bool saving) {
-    if (saving) ShowCatalogueMessage(187, {QStringLiteral(" Save "), QStringLiteral(" saved ")}, MsgDlgType::Error);
-    else ShowCatalogueMessage(187, {QStringLiteral(" Load "), QStringLiteral(" loaded ")}, MsgDlgType::Error);
+void ShowLoadFailure() {
+    ShowCatalogueMessage(187, {QStringLiteral(" Load "), QStringLiteral(" loaded ")}, MsgDlgType::Error);
+}
+
+// A save that failed names the file and the reason, as every writer does.
+void TellSaveFailure(const QString& fileName, const QString& reason) {
+    ShowErrorMessage(SaveFailureText(fileName, reason));
 }
 
 // After a block or drawing file was appended: the object commands for the
 // grown construction; a file that could not be read is reported.
 void AfterAppendingFile(TForm2& form, bool loaded) {
     if (!loaded) {
-        ShowFileFailure(false);
+        ShowLoadFailure();
         return;
     }
     ObjectFileLoading = 1;
@@ -99,11 +105,11 @@ void TForm2::BuildBlockCommands() {
     M_Zeichnungspeichern->SetEnabled(false);
 }
 
-bool TForm2::SaveBlockFile(const QString& FileName) { return kv::SaveBlockFile(FileName); }
+bool TForm2::SaveBlockFile(const QString& FileName, QString* Reason) { return kv::SaveBlockFile(FileName, Reason); }
 
 bool TForm2::LoadBlockFile(const QString& FileName) { return kv::LoadBlockFile(FileName); }
 
-bool TForm2::ZeichnungSpeichern(const QString& FileName) { return SaveDrawingFile(FileName); }
+bool TForm2::ZeichnungSpeichern(const QString& FileName, QString* Reason) { return SaveDrawingFile(FileName, Reason); }
 
 bool TForm2::ZeichnungLaden(const QString& FileName) { return kv::LoadBlockFile(FileName); }
 
@@ -146,18 +152,23 @@ void TForm2::M_BlockspeichernClick(QObject* Sender) {
         ShowCatalogueMessage(203, {}, MsgDlgType::Information);
         confirmed = SaveDialog3->Execute();
     }
+    bool failed = false;
     if (confirmed) {
         const QString fileName = SaveDialog3->FileName;
         const bool go = !QFileInfo::exists(fileName) ||
                         AskCatalogueMessage(26, {fileName}, MsgDlgType::Warning, mbYes | mbNo) == mrYes;
-        if (go && !SaveBlockFile(fileName)) ShowFileFailure(true);
+        QString reason;
+        failed = go && !SaveBlockFile(fileName, &reason);
+        if (failed) TellSaveFailure(fileName, reason);
     }
     if (!AuxObjectsMode) {
         ShowBlockMenu();
         M_Operationen->SetEnabled(true);
     }
-    SetCaption(QStringLiteral("Construction with objects [") + QFileInfo(SaveDialog3->FileName).fileName() +
-               QStringLiteral("]"));
+    // The caption names the file chosen, unless it could not be written.
+    if (!failed)
+        SetCaption(QStringLiteral("Construction with objects [") + QFileInfo(SaveDialog3->FileName).fileName() +
+                   QStringLiteral("]"));
     M_Menue->update();
 }
 
@@ -222,7 +233,8 @@ void TForm2::M_ZeichnungspeichernClick(QObject* Sender) {
     const QString fileName = SaveDialog4->FileName;
     if (QFileInfo::exists(fileName) && AskCatalogueMessage(26, {fileName}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
         return;
-    if (!ZeichnungSpeichern(fileName)) ShowFileFailure(true);
+    QString reason;
+    if (!ZeichnungSpeichern(fileName, &reason)) TellSaveFailure(fileName, reason);
 }
 
 }  // namespace kv

@@ -17,32 +17,38 @@ namespace {
 
 constexpr qint64 kChunkBytes = 64 * 1024;
 
-QString ReadError(const QString& what, const QString& path, const QString& reason) {
-    return what + QStringLiteral(" \"") + path + QStringLiteral("\": ") + reason;
-}
-
 QString ErrnoText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+[[noreturn]] void Refuse(const QString& what, const QString& path, const QString& reason) {
+    throw ReadError(what, path, reason);
+}
 
 // A file opened for reading, closed when it goes.
 class ReadHandle {
 public:
-    // Opens without waiting, so that a pipe with no writer cannot block, and
-    // refuses everything that is not a regular file before reading from it.
+    // A path that names anything but a regular file is refused before it
+    // is opened: opening a pipe would make its writer, if one waits, go on,
+    // and opening a device may start it. The file is then opened without
+    // waiting, so that a pipe put in its place meanwhile cannot block, and
+    // checked again before anything is read from it.
     explicit ReadHandle(const QString& path) : path_(path) {
         const QByteArray name = QFile::encodeName(path);
+        const QString opening = QStringLiteral("cannot open");
+        struct stat st {};
+        if (::stat(name.constData(), &st) != 0) Refuse(opening, path, ErrnoText(errno));
+        if (!S_ISREG(st.st_mode)) Refuse(opening, path, QString::fromLatin1(kNotPlainFileReason));
         do {
             fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         } while (fd_ < 0 && errno == EINTR);
-        if (fd_ < 0) throw InOutError(ReadError(QStringLiteral("cannot open"), path, ErrnoText(errno)));
-        struct stat st {};
+        if (fd_ < 0) Refuse(opening, path, ErrnoText(errno));
         if (::fstat(fd_, &st) != 0) {
             const int code = errno;
             Close();
-            throw InOutError(ReadError(QStringLiteral("cannot open"), path, ErrnoText(code)));
+            Refuse(opening, path, ErrnoText(code));
         }
         if (!S_ISREG(st.st_mode)) {
             Close();
-            throw InOutError(ReadError(QStringLiteral("cannot open"), path, QStringLiteral("not a file")));
+            Refuse(opening, path, QString::fromLatin1(kNotPlainFileReason));
         }
         size_ = st.st_size;
         const int flags = ::fcntl(fd_, F_GETFL);
@@ -65,14 +71,14 @@ public:
         if (got < 0) {
             const int code = errno;
             bytes.resize(before);
-            throw InOutError(ReadError(QStringLiteral("cannot read"), path_, ErrnoText(code)));
+            Refuse(QStringLiteral("cannot read"), path_, ErrnoText(code));
         }
         bytes.resize(before + got);
         return got;
     }
 
     [[noreturn]] void TooLarge() const {
-        throw InOutError(ReadError(QStringLiteral("cannot read"), path_, QStringLiteral("the file is too large")));
+        Refuse(QStringLiteral("cannot read"), path_, QStringLiteral("the file is too large"));
     }
 
 private:
@@ -87,6 +93,11 @@ private:
 };
 
 }  // namespace
+
+ReadError::ReadError(const QString& what, QString path, QString reason)
+    : InOutError(what + QStringLiteral(" \"") + path + QStringLiteral("\": ") + reason),
+      path_(std::move(path)),
+      reason_(std::move(reason)) {}
 
 QByteArray ReadFileBytes(const QString& path, qint64 maxBytes) {
     ReadHandle file(path);

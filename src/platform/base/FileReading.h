@@ -7,7 +7,26 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/base/Error.h"
+
 namespace kv {
+
+// A read that failed: the file and the reason, in words ("This is not a
+// plain file", "Permission denied", ...); its message names both.
+class ReadError : public InOutError {
+public:
+    ReadError(const QString& what, QString path, QString reason);
+    const QString& Path() const noexcept { return path_; }
+    const QString& Reason() const noexcept { return reason_; }
+
+private:
+    QString path_;
+    QString reason_;
+};
+
+// The reason given for a path that names a folder, a pipe, a device or
+// anything else but a plain file: such a file is refused before it is opened.
+inline constexpr char kNotPlainFileReason[] = "This is not a plain file";
 
 // The most bytes a reader takes of a file when it names no limit of its
 // own: far more than any file the programs write (a formula store of 500
@@ -15,9 +34,9 @@ namespace kv {
 // school computer.
 inline constexpr qint64 kDefaultMaxReadBytes = 32LL * 1024 * 1024;
 
-// The bytes of a regular file. Throws InOutError when the path names no
-// regular file, the file cannot be opened or read, or it holds more than
-// maxBytes bytes.
+// The bytes of a regular file. Throws ReadError (an InOutError) when the
+// path names no regular file, the file cannot be opened or read, or it holds
+// more than maxBytes bytes.
 QByteArray ReadFileBytes(const QString& path, qint64 maxBytes = kDefaultMaxReadBytes);
 
 // The first lines of a text file, decoded and split as ReadTextLines does.

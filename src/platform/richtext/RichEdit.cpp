@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QUrl>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,6 +27,7 @@
 #include "platform/base/FileReading.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
+#include "platform/gfx/PictureLimits.h"
 #include "platform/print/Printer.h"
 #include "platform/richtext/ParagraphStart.h"
 #include "platform/richtext/RtfReader.h"
@@ -365,6 +367,17 @@ void RichEdit::KeepFinitePageHeight() {
 void RichEdit::ChooseWrapBreaks() {
     setWordWrapMode(HasOverlongWord(*document()) ? QTextOption::WrapAnywhere
                                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+QVariant RichEdit::loadResource(int type, const QUrl& name) {
+    if (!name.isLocalFile() && !name.scheme().isEmpty()) return QTextEdit::loadResource(type, name);
+    const QString path = name.isLocalFile() ? name.toLocalFile() : name.path();
+    try {
+        if (!path.isEmpty()) return ReadFileBytes(path, kMaxPictureFileBytes);
+    } catch (const InOutError&) {
+        // no picture
+    }
+    return QByteArray();   // never a null value: the document would then open the file itself
 }
 
 void RichEdit::LoadFromFile(const QString& path) {

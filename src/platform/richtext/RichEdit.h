@@ -94,6 +94,11 @@ public:
     // on the printer's pages. Throws PrinterError when the job cannot start.
     void Print(Printer& printer, const QString& title) const;
 
+    // A picture a pasted text names by its file is read through the reading
+    // layer: a folder or a pipe in its place is refused unopened, and the
+    // text shows no picture there.
+    QVariant loadResource(int type, const QUrl& name) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/FileReading.h"
 #include "platform/base/NumberText.h"
+#include "platform/gfx/PictureLimits.h"
 #include "platform/ui/Application.h"
 
 namespace kv {
@@ -57,6 +59,34 @@ QString HelpPageTitle(const QString& html, const QString& fileName) {
     return fileName;
 }
 
+// The text of the help window. A page a link leads to and a picture a page
+// shows are read through the reading layer, as the pages are: a folder or a
+// pipe in their place is refused unopened (the browser's own reader would
+// wait on a pipe for ever). A page that cannot be read says so; a picture
+// that cannot be read is left out.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QUrl url = name.isRelative() && source().isValid() ? source().resolved(name) : name;
+        if (url.scheme() == QLatin1String("qrc") || url.scheme() == QLatin1String("data"))
+            return QTextBrowser::loadResource(type, name);
+        const bool picture = type == QTextDocument::ImageResource;
+        const QString path = url.isLocalFile() ? url.toLocalFile() : url.scheme().isEmpty() ? url.path() : QString();
+        if (!path.isEmpty()) {
+            try {
+                return ReadFileBytes(path, picture ? kMaxPictureFileBytes : kMaxHelpPageBytes);
+            } catch (const InOutError&) {
+                // told below
+            }
+        }
+        // Never a null value: the document would then open the file itself.
+        if (picture || type == QTextDocument::StyleSheetResource) return QByteArray();
+        return QStringLiteral("The help pages were not found.");
+    }
+};
+
 // The modeless help window.
 class HelpViewer : public QWidget {
 public:
@@ -77,7 +107,7 @@ public:
         search_ = new QLineEdit(this);
         search_->setPlaceholderText(QStringLiteral("Search"));
         auto* find = new QPushButton(QStringLiteral("&Find"), this);
-        browser_ = new QTextBrowser(this);
+        browser_ = new HelpBrowser(this);
         browser_->setObjectName(QStringLiteral("HelpBrowser"));
         auto* bar = new QHBoxLayout;
         bar->addWidget(contents);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <array>
 
+#include "platform/base/FileReading.h"
+
 // The resource lives in a static library: referencing its initialiser keeps
 // the linker from dropping it. The macro must be used outside any namespace.
 static void InitSkinResource() {
@@ -46,9 +48,18 @@ QString InflateStyleSheet(const QByteArray& compressed) {
 
 QString LoadSkinStyleSheet(const QString& path) {
     InitSkinResource();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    return InflateStyleSheet(file.read(kMaxSheetSize));
+    // The program's own sheet is a resource; a sheet on the disk is read
+    // through the reading layer, which opens only a plain file.
+    if (path.startsWith(u':')) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return QString();
+        return InflateStyleSheet(file.read(kMaxSheetSize));
+    }
+    try {
+        return InflateStyleSheet(ReadFileBytes(path, kMaxSheetSize));
+    } catch (const InOutError&) {
+        return QString();
+    }
 }
 
 bool ApplySkin(QApplication& application, const QString& path) {

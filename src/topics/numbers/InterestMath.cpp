@@ -1,5 +1,6 @@
 #include "topics/numbers/InterestMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/forms/NumberFieldText.h"
@@ -235,6 +236,12 @@ bool ReadInterestFileLines(const QStringList& Lines, QChar DateSeparator, std::v
         if (!date.isEmpty() && !DateLine(date, row.Date, DateSeparator)) return false;
         if (!amount.isEmpty() && !AmountLine(amount, row.Amount)) return false;
     }
+    // A file without a single entry is refused as the empty file is: it
+    // would empty every entry the user typed.
+    if (std::all_of(rows.begin(), rows.end(), [](const InterestRow& row) {
+            return row.Date.isEmpty() && row.Amount.isEmpty();
+        }))
+        return false;
     Rows = std::move(rows);
     return true;
 }

@@ -87,7 +87,8 @@ QStringList InterestFileLines(const std::vector<InterestRow>& Rows, QChar DateSe
 // and lines of blanks are empty entries); a date is given `DateSeparator` between day
 // and month. False for lines that no window wrote: a date line that is not
 // one or two digits, a separator and one or two digits, or an amount line
-// that is not a number of the amount field.
+// that is not a number of the amount field; false as well for lines that
+// hold no entry at all (blanks only), which would empty every entry.
 bool ReadInterestFileLines(const QStringList& Lines, QChar DateSeparator, std::vector<InterestRow>& Rows);
 
 }  // namespace kv

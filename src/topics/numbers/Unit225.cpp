@@ -310,8 +310,9 @@ void TForm225::ffnen1Click(QObject*) {
     QString file;
     if (!ExecuteInFilesFolder(dialog, file)) return;
     std::vector<InterestRow> rows;
-    // A file that cannot be read, an empty one and lines that no window
-    // wrote leave the entries as they are, with the file's message.
+    // A file that cannot be read, an empty one, one without a single entry
+    // and lines that no window wrote leave the entries as they are, with the
+    // file's message.
     if (!LoadInterestFile(file) || InterestFileLinesRead->isEmpty() ||
         !ReadInterestFileLines(*InterestFileLinesRead, DateSeparator(), rows)) {
         ShowListFileDefect(file);

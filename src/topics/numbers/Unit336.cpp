@@ -3,6 +3,7 @@
 #include "topics/numbers/Unit336.h"
 
 #include "core/files/LineScrambler.h"
+#include "core/files/ListFiles.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/NumberText.h"
@@ -86,10 +87,13 @@ void TForm336::FormClose(CloseAction& action) {
 void TForm336::LoadList() {
     ListBox1->Clear();
     // A missing or unreadable list shows the reader's message and leaves the
-    // list empty.
+    // list empty; so does a list that gives no term (empty, damaged or of
+    // another kind), which is no glossary the program delivers.
     QStringList lines;
     if (LoadScrambledListFileChecked(ListFilePath, lines)) {
-        for (const QString& item : GlossaryItems(lines)) ListBox1->Items().Add(item);
+        const QStringList items = GlossaryItems(lines);
+        if (items.isEmpty()) ShowListFileDefect(ListFilePath);
+        for (const QString& item : items) ListBox1->Items().Add(item);
     }
     Label2->SetCaption(IntToStr(ListBox1->Items().Count()));
 }

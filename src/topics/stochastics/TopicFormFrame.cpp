@@ -83,20 +83,15 @@ bool ReadListedPairs(const QString& FileName, PairEntryText entry, ListedPairs& 
     ListReadLimit limit{kMaxListedPairs, kMaxPairsFileBytes, false, true};
     QStringList lines;
     if (!LoadColumnFileLines(FileName, lines, &limit)) return false;
-    // A line without both numbers would pair the values wrongly, and a line
-    // that holds text but no value is no line of a series: the file is
-    // refused as damaged, as is a value the locale cannot read. Blank lines
-    // are passed over; values after the second of a line are not read.
+    // A line that is not one pair would pair the values wrongly (a damaged
+    // line break joins two lines into one, a damaged first byte hides the x
+    // value), and a line that holds text but no value is no line of a
+    // series: the file is refused as damaged, as is a value the locale
+    // cannot read. Blank lines are passed over.
     QStringList xs, ys;
-    for (const QString& line : lines) {
-        const QStringList values = SplitColumnLine(line);
-        if (values.isEmpty() && Trim(line).isEmpty()) continue;
-        if (values.size() < 2) {
-            ShowColumnFileDefect(FileName);
-            return false;
-        }
-        xs.append(values[0]);
-        ys.append(values[1]);
+    if (!ReadPairLines(lines, xs, ys)) {
+        ShowColumnFileDefect(FileName);
+        return false;
     }
     // The windows save no file without a pair: a file without one (empty,
     // or blank lines only) is no series of theirs.

@@ -115,11 +115,11 @@ struct ListedPairs {
 };
 // Reads a file of two columns, the entries showing each number with six
 // decimals; the window is not touched. A file that cannot be read, holds no
-// pair (empty, or blank lines only), has a line lacking a number or a value
-// the locale cannot read is refused as damaged, and so is a file larger
-// than kMaxPairsFileBytes: false, after the message. Of a file of more than
-// kMaxListedPairs pairs within that size the first are taken, with message
-// 138.
+// pair (empty, or blank lines only), has a line that is not one pair (see
+// ReadPairLines) or a value the locale cannot read is refused as damaged,
+// and so is a file larger than kMaxPairsFileBytes: false, after the
+// message. Of a file of more than kMaxListedPairs pairs within that size the
+// first are taken, with message 138.
 bool ReadListedPairs(const QString& FileName, PairEntryText entry, ListedPairs& pairs);
 // Puts the pairs in place of the lists and the list box; the first entry is
 // selected, or `emptyFocus` takes the focus when there is no pair.

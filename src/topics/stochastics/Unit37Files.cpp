@@ -137,8 +137,15 @@ bool TForm37::LoadRegressionFile(const QString& FileName) {
         ShowCatalogueMessage(kMsgRegressionTooManyValues, {}, MsgDlgType::Information);
         return false;
     }
+    // Every line must be one pair as the window writes it: a damaged line
+    // break, a damaged first byte of a line, a file of another kind or one of
+    // blanks only would otherwise drop values or pair them wrongly. A file
+    // without any line is the one "&New" writes, and holds no pair.
     QStringList xs, ys;
-    AppendColumnValues(lines, {&xs, &ys});
+    if (!ReadPairLines(lines, xs, ys) || (xs.isEmpty() && !lines.isEmpty())) {
+        ShowColumnFileDefect(FileName);
+        return false;
+    }
     QStringList xEntries, yEntries;
     try {
         for (const QString& v : xs) xEntries << EntryOf(v);

@@ -4,7 +4,6 @@
 // stand for runs once it has returned.
 #include "topics/trainers/Unit345.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -14,8 +13,10 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Controls.h"
@@ -121,6 +122,7 @@ TForm345::TForm345(QWidget* parent) : TopicFrame(parent, kValues345) {
 TForm345::~TForm345() = default;
 
 void TForm345::FormCreate() {
+    opening_ = true;
     TopicFrame::FormCreate();
     Image1->setGeometry(16, 24, kImageSize, kImageSize);
     NewBoard();
@@ -128,6 +130,7 @@ void TForm345::FormCreate() {
     CellHeight = Image1->height() / 7;
     RunState = 0;
     BoardgrpClick(nullptr);
+    opening_ = false;
 }
 
 bool TForm345::FormCloseQuery() {
@@ -145,14 +148,19 @@ void TForm345::FormClose(CloseAction& action) {
 }
 
 bool TForm345::LoadPicture() {
+    // Read through the bitmap reader, which takes only a plain file within
+    // the picture limits: a pipe in the picture's place is refused unopened.
     const QString path = ProgramFolder + QStringLiteral("/Examples/Solitaire.bmp");
-    QImage picture;
-    if (!QFile::exists(path) || !picture.load(path)) {
-        ShowMessage(QStringLiteral("Cannot open file \"") + path + QStringLiteral("\"."));
+    Bitmap picture;
+    try {
+        picture.LoadFromFile(path);
+    } catch (const InOutError& failure) {
         picture_ = QImage();
+        if (!opening_ || !pictureFailureTold_) ShowMessage(failure.Message());
+        pictureFailureTold_ = true;
         return false;
     }
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    picture_ = picture.Image().convertToFormat(QImage::Format_RGB32);
     return true;
 }
 

@@ -71,6 +71,11 @@ private:
     QString MoveLine(int n, const TPegMove& move) const;
 
     QImage picture_;
+    // Opening reads the board picture twice (the first board, then the one
+    // chosen): while it opens, a failure told once is not told again. Each
+    // later command that reads the picture tells its own failure.
+    bool opening_ = false;
+    bool pictureFailureTold_ = false;
     Pending pending_ = Pending::None;
     bool dragging_ = false;
 };

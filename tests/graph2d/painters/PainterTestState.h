@@ -1,5 +1,5 @@
-// The graph state and the painter's own switches back at their start values,
-// so that painter tests pass alone and in one process.
+// The graph state, the painter's own switches and the Esc key back at their
+// start values, so that painter tests pass alone and in one process.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,11 +8,15 @@
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace kv::test {
 
 inline void ResetPainterState() {
     ResetGraphState();
+    // An Esc pressed in an earlier test (closing its window) stays recorded
+    // until a loop asks for it, and would end the next painter's loop at once.
+    ClearEscapeKeyState();
     GraphShowGrid = GraphShowScale = 0;
     GraphStyleAxisColor = 0;
     PlotStep = 1;

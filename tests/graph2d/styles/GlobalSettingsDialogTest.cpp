@@ -35,6 +35,7 @@
 #include "platform/ui/TextControls.h"
 #include "support/BaseScripts.h"
 #include "support/DialogScript.h"
+#include "support/SmallFileSystem.h"
 
 namespace kv {
 namespace {
@@ -377,6 +378,26 @@ TEST_F(GlobalSettingsDialog, OriginalStateWithAColourFileThatCannotBeReadTellsAn
     ASSERT_EQ(boxes.Shown().size(), told + 2);   // the question and the failure
     EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
     EXPECT_FALSE(boxes.Shown().back().Text.isEmpty());
+}
+
+// A Global.ini that cannot be written (its folder read-only, as in a school
+// lab): the reset's first write says so, naming the file and the reason, and
+// the write that ends the reset says nothing more of the same failure.
+TEST_F(GlobalSettingsDialog, OriginalStateWithAReadOnlyGlobalIniTellsItOnce) {
+    const QString path = GlobalIni->FileName();
+    const QByteArray before = Bytes(path);
+    const std::size_t told = boxes.Shown().size();
+    {
+        test::ScopedReadOnlyFolder readOnly(QFileInfo(path).path());
+        boxes.Answer(mrYes);
+        Open([](TForm121& dialog) { test::Click(dialog, "Btn_Urzustand"); });
+    }
+    EXPECT_EQ(Bytes(path), before);
+    ASSERT_EQ(boxes.Shown().size(), told + 2);   // the question and the failure
+    EXPECT_EQ(boxes.Shown()[told].CatalogueIndex, 155);   // "Original state" asks first
+    const QString failure = boxes.Shown().back().Text;
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("The settings file\r\n") + path + QStringLiteral("\r\ncannot be saved: ")))
+        << failure.toStdString();
 }
 
 // A Global.ini that cannot be read shows nothing of it and is never written:

@@ -223,12 +223,23 @@ TEST_F(GraphBlocksTest, ASaveThatFailsSaysSoAndAnExistingFileIsConfirmedFirst) {
             }
             EXPECT_EQ(folder_->ReadFile(QFileInfo(path).fileName().prepend(QStringLiteral("Graphics/"))),
                       QByteArray("previous"));
+            // A save that fails names the file and the reason, and the
+            // caption stays as it was.
+            const QString caption = graph.Caption();
+            const QString failing = PathOf("no folder/x.blk");
             MessageBoxScript boxes;
             DialogScript dialogs;
-            dialogs.Save(PathOf("no folder/x.blk"));
+            dialogs.Save(failing);
             Trigger(graph, command);
             ASSERT_EQ(boxes.Shown().size(), 1u);
-            EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 187);
+            const QString told = boxes.Shown()[0].Text;
+            const QString start = QStringLiteral("The file\r\n") + failing + QStringLiteral("\r\ncould not be saved: ");
+            EXPECT_TRUE(told.startsWith(start)) << told.toStdString();
+            EXPECT_GT(told.size(), start.size() + 1) << "a reason";
+            EXPECT_TRUE(told.endsWith(u'.'));
+            EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+            EXPECT_EQ(graph.Caption(), caption);
+            EXPECT_FALSE(QFileInfo::exists(failing));
         }
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/FileReading.h"
 #include "platform/base/TextFiles.h"
+#include "support/WatchedPipe.h"
 
 namespace kv {
 namespace {
@@ -38,6 +39,30 @@ TEST_F(FileReading, OnlyRegularFilesAreRead) {
         EXPECT_FALSE(TryReadTextLines(path, lines));
         EXPECT_TRUE(lines.isEmpty());
     }
+}
+
+// A folder and a pipe are refused by their kind before they are opened,
+// with the reason the user reads: the pipe is never opened, not even for a
+// moment (its writer, if one waited, would go on).
+TEST_F(FileReading, AFolderOrAPipeIsRefusedUnopenedAsNoPlainFile) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+    test::WatchedPipe pipe(PathOf(QStringLiteral("pipe")));
+    ASSERT_TRUE(pipe.Made());
+    for (const QString& path : {PathOf(QStringLiteral("folder")), pipe.Path()}) {
+        SCOPED_TRACE(path.toStdString());
+        for (int reader = 0; reader < 2; ++reader) {
+            try {
+                if (reader == 0) ReadFileBytes(path);
+                else ReadFirstTextLines(path, 1);
+                ADD_FAILURE() << "read";
+            } catch (const ReadError& refused) {
+                EXPECT_EQ(refused.Path(), path);
+                EXPECT_EQ(refused.Reason(), QStringLiteral("This is not a plain file"));
+                EXPECT_EQ(refused.Message(), "cannot open \"" + path + "\": This is not a plain file");
+            }
+        }
+    }
+    EXPECT_FALSE(pipe.Opened());
 }
 
 TEST_F(FileReading, AFileLargerThanTheLimitIsRefused) {

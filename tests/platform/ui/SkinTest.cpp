@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -10,6 +11,7 @@
 
 #include "platform/ui/Skin.h"
 #include "support/TestHooks.h"
+#include "support/WatchedPipe.h"
 
 namespace kv {
 namespace {
@@ -84,6 +86,22 @@ TEST(Skin, DamagedOrMissingDataGivesNoSheet) {
     EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "no half sheet";
     EXPECT_FALSE(ApplySkin(*qApp, dir.filePath(QStringLiteral("missing.qss.z"))));
     qApp->setStyleSheet(before);
+}
+
+// A sheet on the disk is read only when it is a plain file: a folder or a
+// pipe nobody writes to in its place gives no sheet, and the pipe is never
+// opened (a reader that opened it would wait for ever).
+TEST(Skin, AFolderOrAPipeInPlaceOfTheSheetIsNoSheet) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder.qss.z"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    test::WatchedPipe pipe(dir.filePath(QStringLiteral("pipe.qss.z")));
+    ASSERT_TRUE(pipe.Made());
+    for (const QString& path : {folder, pipe.Path()}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(LoadSkinStyleSheet(path), QString());
+    }
+    EXPECT_FALSE(pipe.Opened());
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(TaylorWindow, HandsTheFunctionAndItsPolynomialsToTheGraph) {
         },
         [&](test::ModalScript& modal) {
             for (int k = 0; k < 2; ++k)
-                modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+                modal.Expect(QStringLiteral("Form2"), [&, k](Form& graph) {
                     formulas.push_back(GraphFormulaList ? *GraphFormulaList : QStringList{});
                     items.push_back(GraphItemList ? *GraphItemList : QStringList{});
                     EXPECT_EQ(GraphFormulaListMode, 1);

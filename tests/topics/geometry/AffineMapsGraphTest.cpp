@@ -25,6 +25,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Color.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/AffineMapState.h"
 #include "topics/geometry/Unit100.h"
@@ -276,8 +277,8 @@ TEST_F(AffineMapsGraph, CompositionGraphicExamplesShowTheirSteps) {
                     EXPECT_NEAR(AffineStepImageY[0][0], c.firstImage.y, 1e-12);
                     EXPECT_TRUE(Near(graph, c.start, FillColours[8]));
                     // The composition's example colours, with the grid.
-                    EXPECT_EQ(GraphStyles[kStyleAffineMaps].Colors[0], 0xFF0000);
-                    EXPECT_EQ(GraphStyles[kStyleAffineMaps].RasterZeig, 1);
+                    EXPECT_EQ(test::Copied(GraphStyles[kStyleAffineMaps].Colors[0]), 0xFF0000);
+                    EXPECT_EQ(test::Copied(GraphStyles[kStyleAffineMaps].RasterZeig), 1);
                 });
             });
         });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "../../platform/print/PdfPages.h"
@@ -82,6 +83,48 @@ TEST_F(GlossaryWindow, AMissingListIsToldAndLeavesTheListEmpty) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("GERMAN.EMS is missed oder defect")))
         << boxes.Shown()[0].Text.toStdString();
+}
+
+// A list that gives no term is no glossary: empty, random bytes, a list of
+// another kind (the easy tangram figures, scrambled as the glossaries are)
+// or a header alone are told as a missing list is, and the list stays empty.
+TEST_F(GlossaryWindow, AListWithoutTermsIsToldAsOneThatCannotBeRead) {
+    QByteArray random;
+    std::uint32_t state = 20240301;
+    for (int k = 0; k < 4096; ++k) {
+        state = state * 1664525u + 1013904223u;
+        random += static_cast<char>(state >> 24);
+    }
+    QFile tangram(test::DataDir() + QStringLiteral("/Lists/Leicht.tgr"));
+    ASSERT_TRUE(tangram.open(QIODevice::ReadOnly));
+    const QByteArray otherKind = tangram.readAll();
+    QByteArray headerOnly;
+    {
+        WriteList("English.ems", {"English - German"});
+        QFile written(ListPath("English.ems"));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        headerOnly = written.readAll();
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {{"empty", {}}, {"random", random}, {"another kind", otherKind}, {"header only", headerOnly}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile list(ListPath("English.ems"));
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            list.write(c.bytes);
+        }
+        test::MessageBoxScript boxes;
+        InWindow([&](TForm336& w) {
+            EXPECT_EQ(w.ListBox1->Items().Count(), 0);
+            EXPECT_EQ(w.Label2->Caption(), QStringLiteral("0"));
+        });
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].Text,
+                  QStringLiteral("File ") + ListPath("English.ems").toUpper() + QStringLiteral(" is missed oder defect !"));
+    }
 }
 
 TEST_F(GlossaryWindow, TheShippedListsHoldTheSamePairsBothWays) {

@@ -23,6 +23,7 @@ constexpr int kAxisPixel = 400;   // round(ViewOriginY) + GraphTopOffset
 class DistributionPainter : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::ResetPainterState();   // what earlier tests left, the Esc key too
         ViewScaleX = 0.05;    // 20 pixels a unit
         ViewScaleY = 0.005;   // 200 pixels a unit
         ViewOriginX = 100;

@@ -1,8 +1,8 @@
 // The regression files of the regression window: a file opened and saved
-// again is byte for byte what it was; a line with one value lists more
-// x-values than y-values and cannot be saved; a missing, damaged, truncated,
-// huge or overlong file is refused with a message and leaves the values as
-// they were; a save that fails says so and keeps the file as it was; the
+// again is byte for byte what it was; a line that is not one pair (one
+// value, two lines joined by a damaged line break) and a file of blanks or of
+// another kind are refused; a missing, damaged, truncated, huge or overlong
+// file is refused with a message and leaves the values as they were; a save that fails says so and keeps the file as it was; the
 // four recent files, "&New" and the questions before values are left.
 #include <gtest/gtest.h>
 
@@ -82,15 +82,30 @@ TEST_F(RegressionFiles, AFileSavedAgainIsByteForByteTheSame) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(RegressionFiles, ALineWithOneValueListsMoreXValues) {
+// A line with one value is no pair the window writes: it cannot be told from
+// a line whose x value a damaged byte hid, and is refused; the file stays.
+TEST_F(RegressionFiles, ALineWithOneValueIsRefused) {
     folder.WriteFile(QStringLiteral("Files/single.rgf"), " 1 2 \r\n 3 \r\n 5 6 \r\n");
     TForm37& w = Open();
     OpenFile(w, "single.rgf");
-    EXPECT_EQ(Counts(w), QStringLiteral("3|2"));
+    ASSERT_EQ(Messages(), std::vector<int>{-1});
+    EXPECT_EQ(boxes.Shown().back().Text,
+              QStringLiteral("Die Datei ") + PathOf("single.rgf").toUpper() + QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+    EXPECT_EQ(Counts(w), QStringLiteral("0|0"));
     EXPECT_FALSE(w.Btn_Berechnen->isEnabled());
-    test::Trigger(w, "Speichern1");
-    EXPECT_EQ(Messages(), std::vector<int>{145});
     EXPECT_EQ(folder.ReadFile(QStringLiteral("Files/single.rgf")), QByteArray(" 1 2 \r\n 3 \r\n 5 6 \r\n"));
+}
+
+// The empty file "&New" writes is a file without pairs: it opens empty.
+TEST_F(RegressionFiles, TheEmptyFileOfNewOpensWithoutPairs) {
+    folder.WriteFile(QStringLiteral("Files/pairs.rgf"), kPairs);
+    folder.WriteFile(QStringLiteral("Files/new.rgf"), "");
+    TForm37& w = Open();
+    OpenFile(w, "pairs.rgf");
+    OpenFile(w, "new.rgf");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Counts(w), QStringLiteral("0|0"));
+    EXPECT_EQ(w.Caption(), QStringLiteral(" Regression   [ new.rgf ]"));
 }
 
 TEST_F(RegressionFiles, ARefusedFileLeavesTheValuesAsTheyWere) {
@@ -101,19 +116,35 @@ TEST_F(RegressionFiles, ARefusedFileLeavesTheValuesAsTheyWere) {
     folder.WriteFile(QStringLiteral("Files/truncated.rgf"), " 1.5 2 \r\n -3 4.2E");
     folder.WriteFile(QStringLiteral("Files/huge.rgf"), " 1 2 \r\n" + QByteArray(1024 * 1024, '7') + " 3 \r\n");
     folder.WriteFile(QStringLiteral("Files/many.rgf"), many);
+    // The good file with one byte of its first line break changed, with the
+    // first byte of its third line changed, a file of one blank, six pairs
+    // with the second line break damaged, and a file of another kind (single
+    // numbers a line, as a saved linear system holds them).
+    folder.WriteFile(QStringLiteral("Files/line-break.rgf"), " 1.5 2 \r\xf5 -3 4.25 \r\n 7 8 \r\n");
+    folder.WriteFile(QStringLiteral("Files/third-line.rgf"), " 1.5 2 \r\n -3 4.25 \r\n\xdf" "7 8 \r\n");
+    folder.WriteFile(QStringLiteral("Files/one-blank.rgf"), " ");
+    folder.WriteFile(QStringLiteral("Files/six-pairs.rgf"),
+                     " 1 2 \r\n 2 4 \r\xf5 3 6 \r\n 4 8 \r\n 5 10 \r\n 6 12 \r\n");
+    folder.WriteFile(QStringLiteral("Files/other-kind.rgf"), "2\r\n2\r\n1.000000\r\n2.000000\r\n");
     ASSERT_TRUE(QDir(folder.Path() + QStringLiteral("/Files")).mkdir(QStringLiteral("folder.rgf")));
     TForm37& w = Open();
     OpenFile(w, "pairs.rgf");
     const struct {
         const char* Name;
         int Message;   // -1: the plain message of a file that cannot be read
-    } cases[] = {{"missing.rgf", -1}, {"folder.rgf", -1}, {"damaged.rgf", -1},
-                 {"truncated.rgf", -1}, {"huge.rgf", -1}, {"many.rgf", 63}};
+    } cases[] = {{"missing.rgf", -1},    {"folder.rgf", -1},     {"damaged.rgf", -1},   {"truncated.rgf", -1},
+                 {"huge.rgf", -1},       {"many.rgf", 63},       {"line-break.rgf", -1}, {"third-line.rgf", -1},
+                 {"one-blank.rgf", -1},  {"six-pairs.rgf", -1},  {"other-kind.rgf", -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         OpenFile(w, c.Name);
         EXPECT_EQ(Messages(), std::vector<int>{c.Message});
+        if (c.Message < 0) {
+            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("Die Datei ") + PathOf(c.Name).toUpper() +
+                                                     QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+        }
         EXPECT_EQ(w.EnteredX, (QStringList{"1.5", "-3", "7"}));
+        EXPECT_EQ(w.EnteredY, (QStringList{"2", "4.25", "8"}));
         EXPECT_EQ(Counts(w), QStringLiteral("3|3"));
         EXPECT_EQ(w.CurrentFile, PathOf("pairs.rgf"));
         EXPECT_EQ(w.Caption(), QStringLiteral(" Regression   [ pairs.rgf ]"));

@@ -102,6 +102,57 @@ TEST_F(SolitaireWindow, AutoSolvesAndReplaysTheCross) {
     EXPECT_EQ(status_, QStringLiteral(" Chinese Solitaire"));
 }
 
+// A board picture that cannot be read (empty, damaged, a folder in its
+// place): opening the window, which reads it for the first board and again
+// for the board chosen, tells it once and leaves the board unpainted; "New
+// start" reads it again and tells it again.
+TEST_F(SolitaireWindow, APictureThatCannotBeReadIsToldOnceOnOpeningAndAgainOnNewStart) {
+    const QString path = ProgramFolder + QStringLiteral("/Examples/Solitaire.bmp");
+    const QString notValid = QStringLiteral("Bitmap image is not valid");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool folder;
+        QString told;
+    } cases[] = {
+        {"empty", {}, false, notValid},
+        {"damaged", QByteArray("BM") + QByteArray(60, '\x7f'), false, notValid},
+        {"folder", {}, true, QStringLiteral("Cannot open file \"") + path + QStringLiteral("\".")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkdir(path));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        test::MessageBoxScript boxes;
+        const auto texts = [&] {
+            QStringList shown;
+            for (const MessageBoxRequest& box : boxes.Shown()) shown << box.Text;
+            return shown;
+        };
+        Run([&](TForm345& w) {
+            EXPECT_EQ(texts(), QStringList{c.told});
+            EXPECT_EQ(w.CurrentBoard->PegsLeft, 6);
+            // No peg is painted: no cell of the board shows red.
+            const QImage picture = w.Image1->Picture();
+            int red = 0;
+            for (int col = 0; col < 7; ++col)
+                for (int row = 0; row < 7; ++row)
+                    red += picture.pixelColor(col * w.CellWidth + w.CellWidth / 2, row * w.CellHeight + w.CellHeight / 2) ==
+                           QColor(Qt::red);
+            EXPECT_EQ(red, 0);
+            test::Click(w, "ResetBtn");
+            EXPECT_EQ(texts(), (QStringList{c.told, c.told}));
+        });
+    }
+}
+
 TEST_F(SolitaireWindow, HandMovesAreListedAndTheEndOfTheGameIsTold) {
     test::MessageBoxScript boxes;
     Run([&](TForm345& w) {
