@@ -136,6 +136,7 @@ TEST_F(FractalWindows, ZoomInStopsAtTheSmallestHalfHeightThatDrawsAPicture) {
                 EXPECT_FALSE(g.Zoomin1->Reachable());
                 EXPECT_TRUE(g.M_Zoom_Groesser->Reachable());
                 const QImage shown = g.Picture->Image().copy();
+                test::Snapshot(g, QStringLiteral("zoomed in from ") + QString::fromLatin1(row.resolution));
                 EXPECT_TRUE(ShowsAPicture(shown));
                 // Every view starts its real axis 1.5 half heights left of
                 // -0.35 and takes 260 rows a half height: pixel (391, 261) is
