@@ -46,6 +46,11 @@ constexpr int kWidth = 760, kBarHeight = 28, kPictureHeight = 520;
 // The picture is shown again after this long while it is drawn, and the
 // events that came meanwhile (a key, "Close Graph") are handled.
 constexpr qint64 kShowEveryMs = 40;
+// The smallest half height "Zoom in" leaves. The resolution holds thousandths
+// and a zoom takes whole units, so a half height left over is 0 or at least
+// 0.001: at 0 every pixel is the same point of the plane (a picture of one
+// colour), below 0 the picture would stand upside down.
+constexpr double kSmallestHalfHeight = 0.0005;
 
 QString BitmapFilter() { return QStringLiteral("Bitmap files *.bmp|*.bmp"); }
 
@@ -93,7 +98,7 @@ TForm131::TForm131(QWidget* parent) : TopicFrame(parent, kValues131) {
     PaintBox1->OnPaint = [this](QObject*) { ShowPicture(); };
 
     PopupMenu1 = Make<PopupMenu>(this, "PopupMenu1");
-    MenuItem* popIn = Make<MenuItem>(PopupMenu1, "Zoomin1", {}, QStringLiteral("Zoom in"));
+    MenuItem* popIn = Zoomin1 = Make<MenuItem>(PopupMenu1, "Zoomin1", {}, QStringLiteral("Zoom in"));
     MenuItem* popOut = Make<MenuItem>(PopupMenu1, "Zoomout1", {}, QStringLiteral("Zoom out"));
     MenuItem* popReset = Make<MenuItem>(PopupMenu1, "Zoomreset1", {}, QStringLiteral("Reset view to default"));
     MenuItem* popClose = Make<MenuItem>(PopupMenu1, "Beenden2", {}, QStringLiteral("Close"));
@@ -120,6 +125,18 @@ TForm131::~TForm131() {
 
 double TForm131::StartEdge() const { return Form130 ? -Form130->Resolution() : -2.0; }
 
+bool TForm131::CanZoomIn() const { return -(ViewEdge + 1) >= kSmallestHalfHeight; }
+
+// "Reset view to default" while the view differs from the start view; the
+// three "Zoom in" commands while a zoom leaves a part of the plane to draw.
+void TForm131::UpdateZoomCommands() {
+    Sp_Btn_Zoom_Ursprung->SetEnabled(ViewEdge != StartEdge());
+    const bool zoomIn = CanZoomIn();
+    Sp_Btn_Zoom_Kleiner->SetEnabled(zoomIn);
+    M_Zoom_Kleiner->SetEnabled(zoomIn);
+    Zoomin1->SetEnabled(zoomIn);
+}
+
 void TForm131::FormCreate() {
     TopicFrame::FormCreate();
     StopRequested = false;
@@ -129,6 +146,7 @@ void TForm131::FormCreate() {
     Picture->Canvas().FillSolid(0, 0, Picture->Width(), Picture->Height(), clWhite);
     Picture->Canvas().End();
     ViewEdge = StartEdge();
+    UpdateZoomCommands();
     SetCaption(FractalKind == 2 ? QStringLiteral("Julia sets") : QStringLiteral("Mandelbrot sets"));
 }
 
@@ -182,7 +200,7 @@ void TForm131::SetDrawingControls(bool enabled) {
     for (SpeedButton* b : {Sp_Btn_Zoom_Groesser, Sp_Btn_Zoom_Kleiner, Sp_Btn_Zoom_Ursprung, Sp_Btn_Drucken, Sp_Btn_Hilfe,
                            Btn_Beenden})
         b->setToolTipDuration(enabled ? -1 : 1);
-    if (enabled) Sp_Btn_Zoom_Ursprung->SetEnabled(ViewEdge != StartEdge());
+    if (enabled) UpdateZoomCommands();
 }
 
 bool TForm131::DrawPicture() {
@@ -226,12 +244,12 @@ bool TForm131::DrawPicture() {
 }
 
 void TForm131::Zoomed() {
-    Sp_Btn_Zoom_Ursprung->SetEnabled(ViewEdge != StartEdge());
+    UpdateZoomCommands();
     DrawPicture();
 }
 
 void TForm131::Sp_Btn_Zoom_KleinerClick(QObject*) {
-    if (drawing_) return;
+    if (drawing_ || !CanZoomIn()) return;
     ViewEdge += 1;
     Zoomed();
 }
@@ -245,7 +263,7 @@ void TForm131::Sp_Btn_Zoom_GroesserClick(QObject*) {
 void TForm131::Sp_Btn_Zoom_UrsprungClick(QObject*) {
     if (drawing_) return;
     ViewEdge = StartEdge();
-    Sp_Btn_Zoom_Ursprung->SetEnabled(false);
+    UpdateZoomCommands();
     DrawPicture();
 }
 

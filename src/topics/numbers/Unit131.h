@@ -26,6 +26,7 @@ public:
              *M_Zoom_Kleiner = nullptr, *M_Zoom_Groesser = nullptr, *M_Zoom_Ursprung = nullptr, *M_Drucken = nullptr,
              *Schlieen1 = nullptr;
     PopupMenu* PopupMenu1 = nullptr;
+    MenuItem* Zoomin1 = nullptr;   // "Zoom in" of the popup menu
 
     // Minus the half height of the visible part of the plane.
     double ViewEdge = -2;
@@ -40,6 +41,8 @@ public:
     bool Drawing() const { return drawing_; }
     // The view edge of the start view: minus the parameter window's resolution.
     double StartEdge() const;
+    // Whether "Zoom in" still leaves a part of the plane to draw.
+    bool CanZoomIn() const;
 
     void Sp_Btn_Zoom_KleinerClick(QObject* Sender);
     void Sp_Btn_Zoom_GroesserClick(QObject* Sender);
@@ -59,6 +62,7 @@ private:
     void ShowPicture();
     void SetDrawingControls(bool enabled);
     void Zoomed();
+    void UpdateZoomCommands();
     bool drawing_ = false;
     bool drawnOnce_ = false;
 };

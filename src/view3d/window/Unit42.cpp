@@ -276,8 +276,11 @@ void TForm42::ApplyLayout() {
     // for, in the order of the records: a later request may change what an
     // earlier one set.
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
-    if (scene && scene->HidesStretchBars) HideStretchBars();
-    SetClientHeight(scene && scene->ClientHeight != 0 ? scene->ClientHeight : kClientHeight);
+    const bool noBars = scene && scene->HidesStretchBars;
+    if (noBars) HideStretchBars();
+    // A scene that gives a height of its own keeps it.
+    if (scene && scene->ClientHeight != 0) SetClientHeight(scene->ClientHeight);
+    else if (!noBars) SetClientHeight(kClientHeight);
     Graph3DOpening = 1;
     bool rangeLaidOut = false;
     for (const SceneTopicRecord* topic : SceneTopicsAt(&SceneTopicPlaces::Layout)) {
@@ -296,6 +299,9 @@ void TForm42::ApplyLayout() {
             break;
         }
     }
+    // A later request that shows a bar again shows its frame with it.
+    for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4})
+        if (!bar->isHidden()) Bevel6->show();
 }
 
 // The coordinates bar and the parameter bar of p.
@@ -329,9 +335,11 @@ void TForm42::CylindersLayout() {
 }
 
 // A scene that no stretch bar changes shows none: a bar that moved and did
-// nothing would pass for one that works.
+// nothing would pass for one that works. Their frame goes with them, and the
+// panel ends below the simulation state with the margin it has at the top.
 void TForm42::HideStretchBars() {
-    for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4, Bevel6}) w->hide();
+    SetClientHeight(Bevel3->Top() + Bevel3->Height() + Bevel1->Top());
 }
 
 // The size bar of the solid scenes alone.

@@ -3,6 +3,9 @@
 // what its Graph command, examples, layouts and simulation hand to the 3D window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +23,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
+#include "platform/ui/Containers.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -315,19 +319,20 @@ TEST_F(ParametricSurfaceWindow, PrintPreviewListsTheSavedFormulas) {
     EXPECT_EQ(Form21, nullptr);
 }
 
-// The stretch bars of the 3D window, moved by the user, change the picture
-// wherever they are shown. The lattices of the parametric surfaces and the
-// implicit functions and the curve family keep their size, so their windows
-// show no stretch bar; the explicit surfaces stretch their coordinates.
-TEST_F(ParametricSurfaceWindow, EveryStretchBarShownChangesThePicture) {
-    struct Row {
-        const char* name;
-        const char* menu;
-        const char* form;
-        std::function<void(Form&)> graph;
-        int shown;   // stretch bars the user sees
-    };
-    const Row rows[] = {
+// The 3D windows whose panels differ in their stretch bars: the lattices of
+// the parametric surfaces and the implicit functions and the curve family
+// keep their size, so their windows show no stretch bar; the explicit
+// surfaces stretch their coordinates.
+struct StretchRow {
+    const char* name;
+    const char* menu;
+    const char* form;
+    std::function<void(Form&)> graph;
+    int shown;   // stretch bars the user sees
+};
+
+const std::vector<StretchRow>& StretchRows() {
+    static const std::vector<StretchRow> rows{
         {"parametric surfaces", "M_3DFlaechenParam", "Form201", [](Form& f) { test::Trigger(f, "Beispiel6"); }, 0},
         {"implicit functions", "M_3DImplizit", "Form112", [](Form& f) { test::Trigger(f, "BeispielGitter1"); }, 0},
         {"curve families", "M_3DKurvenscharen", "Form221", [](Form& f) { test::Trigger(f, "Beispiel3"); }, 0},
@@ -338,9 +343,15 @@ TEST_F(ParametricSurfaceWindow, EveryStretchBarShownChangesThePicture) {
          },
          1},
     };
-    for (const Row& row : rows) {
+    return rows;
+}
+
+// Opens the 3D window of each row from its topic window and runs `look` in
+// it once its scene is drawn.
+void InEachStretchRowWindow(test::ModalScript& modal, const std::function<void(const StretchRow&, TForm42&)>& look) {
+    for (const StretchRow& row : StretchRows()) {
         SCOPED_TRACE(row.name);
-        int shown = -1;
+        bool opened = false;
         modal.Expect(QString::fromLatin1(row.form), [&](Form& window) {
             row.graph(window);
             test::ProcessDeferredDeletes();
@@ -349,14 +360,48 @@ TEST_F(ParametricSurfaceWindow, EveryStretchBarShownChangesThePicture) {
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
             auto& panel = static_cast<TForm42&>(form);
             EXPECT_TRUE(test::WaitForScene());
-            test::Snapshot(panel, QString::fromLatin1(row.form));
-            shown = test::ExpectEveryShownStretchBarChangesThePicture(panel);
+            opened = true;
+            look(row, panel);
             form.Close();
         });
         test::Trigger(*Form106, row.menu);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(shown, row.shown);
+        EXPECT_TRUE(opened) << "no 3D window";
     }
+}
+
+// The stretch bars of the 3D window, moved by the user, change the picture
+// wherever they are shown.
+TEST_F(ParametricSurfaceWindow, EveryStretchBarShownChangesThePicture) {
+    InEachStretchRowWindow(modal, [&](const StretchRow& row, TForm42& panel) {
+        test::Snapshot(panel, QString::fromLatin1(row.form));
+        EXPECT_EQ(test::ExpectEveryShownStretchBarChangesThePicture(panel), row.shown);
+    });
+}
+
+// Every frame the panel shows holds a control, and a panel without stretch
+// bars ends below its last control with the margin it has above its first:
+// no empty frame is left where the bars would be.
+TEST_F(ParametricSurfaceWindow, APanelWithoutStretchBarsEndsBelowItsLastControl) {
+    InEachStretchRowWindow(modal, [&](const StretchRow& row, TForm42& panel) {
+        std::vector<QRect> controls, frames;
+        int top = panel.ClientHeight(), bottom = 0;
+        for (QWidget* w : panel.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible()) continue;
+            (qobject_cast<Bevel*>(w) ? frames : controls).push_back(w->geometry());
+            top = std::min(top, w->geometry().top());
+            bottom = std::max(bottom, w->geometry().bottom() + 1);
+        }
+        for (const QRect& frame : frames) {
+            const bool holds =
+                std::any_of(controls.begin(), controls.end(), [&](const QRect& c) { return frame.contains(c); });
+            EXPECT_TRUE(holds) << "empty frame at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                               << frame.height();
+        }
+        EXPECT_LE(bottom, panel.ClientHeight());
+        if (row.shown == 0) EXPECT_EQ(panel.ClientHeight(), bottom + top);
+        test::Snapshot(panel, QStringLiteral("panel ") + QString::fromLatin1(row.form));
+    });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/MaskEdit.h"
+#include "platform/ui/Menus.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
@@ -84,19 +85,79 @@ TEST_F(FractalWindows, ParameterWindowControlsAndTheMandelbrotPicture) {
             EXPECT_EQ(PixelAt(g, 500, 261), 0x808080);
             EXPECT_FALSE(g.Sp_Btn_Zoom_Ursprung->isEnabled());
             test::Snapshot(g, QStringLiteral("mandelbrot"));
-            // Zoom in twice: the step is 0 and the picture has one colour.
+            // Zoom in once: the half height 1 is the last that leaves a picture.
             test::Click(g, "Sp_Btn_Zoom_Kleiner");
-            test::Click(g, "Sp_Btn_Zoom_Kleiner");
-            EXPECT_DOUBLE_EQ(g.ViewEdge, 0.0);
+            EXPECT_DOUBLE_EQ(g.ViewEdge, -1.0);
             EXPECT_TRUE(g.Sp_Btn_Zoom_Ursprung->isEnabled());
-            EXPECT_EQ(PixelAt(g, 1, 1), PixelAt(g, 600, 400));
-            EXPECT_EQ(PixelAt(g, 1, 1), PixelAt(g, 380, 260));
+            EXPECT_FALSE(g.Sp_Btn_Zoom_Kleiner->isEnabled());
             test::Click(g, "Sp_Btn_Zoom_Ursprung");
             EXPECT_DOUBLE_EQ(g.ViewEdge, -2.0);
             EXPECT_FALSE(g.Sp_Btn_Zoom_Ursprung->isEnabled());
             EXPECT_EQ(PixelAt(g, 500, 261), 0x808080);
         });
     });
+}
+
+// True when the picture holds more than one colour.
+bool ShowsAPicture(const QImage& image) {
+    const QRgb first = image.pixel(1, 1);
+    for (int y = 1; y < image.height(); y += 7)
+        for (int x = 1; x < image.width(); x += 7)
+            if (image.pixel(x, y) != first) return true;
+    return false;
+}
+
+// "Zoom in" takes one unit off each side of the drawn part of the plane and
+// stops at the smallest half height above 0: at 0 the picture would have a
+// single colour, below 0 it would stand upside down. The button, the menu
+// item and the popup item are disabled there; "Zoom out" offers it again.
+TEST_F(FractalWindows, ZoomInStopsAtTheSmallestHalfHeightThatDrawsAPicture) {
+    struct Row {
+        const char* resolution;
+        int zoomsIn;        // clicks on "Zoom in" it takes
+        double lastHalf;    // the half height shown after them
+    };
+    const Row rows[] = {{"2", 1, 1.0}, {"2.5", 2, 0.5}, {"3.75", 3, 0.75}, {"1", 0, 1.0}, {"0.7", 0, 0.7}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.resolution);
+        InMenuWindow<TForm130>("M_Fraktale", "Form130", Form130, [&](TForm130& w) {
+            test::SetText(w, "Ed_Aufloes", QString::fromLatin1(row.resolution));
+            ASSERT_DOUBLE_EQ(w.Resolution(), std::stod(row.resolution));
+            InGraph(w, [&](TForm131& g) {
+                int clicks = 0;
+                while (g.Sp_Btn_Zoom_Kleiner->isEnabled() && clicks < 10) {
+                    test::Click(g, "Sp_Btn_Zoom_Kleiner");
+                    ++clicks;
+                }
+                EXPECT_EQ(clicks, row.zoomsIn);
+                EXPECT_NEAR(-g.ViewEdge, row.lastHalf, 1e-9);
+                EXPECT_FALSE(g.Sp_Btn_Zoom_Kleiner->isEnabled());
+                EXPECT_FALSE(g.M_Zoom_Kleiner->Reachable());
+                EXPECT_FALSE(g.Zoomin1->Reachable());
+                EXPECT_TRUE(g.M_Zoom_Groesser->Reachable());
+                const QImage shown = g.Picture->Image().copy();
+                test::Snapshot(g, QStringLiteral("zoomed in from ") + QString::fromLatin1(row.resolution));
+                EXPECT_TRUE(ShowsAPicture(shown));
+                // Every view starts its real axis 1.5 half heights left of
+                // -0.35 and takes 260 rows a half height: pixel (391, 261) is
+                // c = -0.35 + 0i, inside the set's main body, drawn black.
+                EXPECT_EQ(PixelAt(g, 391, 261), clBlack);
+                // A click on the disabled button changes nothing.
+                QTest::mouseClick(g.Sp_Btn_Zoom_Kleiner, Qt::LeftButton, Qt::NoModifier,
+                                  g.Sp_Btn_Zoom_Kleiner->rect().center());
+                EXPECT_NEAR(-g.ViewEdge, row.lastHalf, 1e-9);
+                EXPECT_EQ(g.Picture->Image(), shown);
+                // Zoom out offers the zoom in again, back to the same view.
+                test::Click(g, "Sp_Btn_Zoom_Groesser");
+                EXPECT_NEAR(-g.ViewEdge, row.lastHalf + 1, 1e-9);
+                EXPECT_TRUE(g.Sp_Btn_Zoom_Kleiner->isEnabled());
+                EXPECT_TRUE(g.M_Zoom_Kleiner->Reachable());
+                test::Trigger(g, "M_Zoom_Kleiner");
+                EXPECT_NEAR(-g.ViewEdge, row.lastHalf, 1e-9);
+                EXPECT_EQ(g.Picture->Image(), shown);
+            });
+        });
+    }
 }
 
 TEST_F(FractalWindows, ExamplesDrawTheJuliaSetOfTheirConstant) {
@@ -207,7 +268,7 @@ TEST_F(FractalWindows, AKeyOrClosingStopsARunningDrawing) {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
                 QCoreApplication::sendEvent(&g, &key);
             });
-            g.ViewEdge = -0.5;   // mostly inside the set: 999 steps a pixel
+            g.ViewEdge = -1.25;   // a sixth inside the set: 999 steps a pixel there
             EXPECT_FALSE(g.DrawPicture());
             EXPECT_FALSE(g.Drawing());
             EXPECT_TRUE(g.Sp_Btn_Zoom_Kleiner->isEnabled());
