@@ -399,7 +399,9 @@ TEST_F(ParametricSurfaceWindow, APanelWithoutStretchBarsEndsBelowItsLastControl)
                                << frame.height();
         }
         EXPECT_LE(bottom, panel.ClientHeight());
-        if (row.shown == 0) EXPECT_EQ(panel.ClientHeight(), bottom + top);
+        if (row.shown == 0) {
+            EXPECT_EQ(panel.ClientHeight(), bottom + top);
+        }
         test::Snapshot(panel, QStringLiteral("panel ") + QString::fromLatin1(row.form));
     });
 }
