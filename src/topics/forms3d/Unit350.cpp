@@ -20,8 +20,9 @@ namespace {
 
 constexpr std::uint16_t kKeyEscape = 27, kKeyInsert = 45, kKeyDelete = 46;
 constexpr int kFadedLeft = 5000;
-// Wide enough for the captions of the frame modes and the coordinate boxes.
-constexpr int kClientWidth = 290, kClientHeight = 408;
+// Wide enough for the captions of the frame modes and the coordinate boxes,
+// and for the title on a window manager's title bar beside its buttons.
+constexpr int kClientWidth = 320, kClientHeight = 408;
 constexpr int kBarWidth = kClientWidth - 16;
 constexpr int kChoicesLeft = 152;   // the coordinate boxes and the right-hand buttons
 constexpr TColor kPanelColour = 0xDEDFDE;
