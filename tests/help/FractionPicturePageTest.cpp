@@ -13,6 +13,7 @@
 #include <QTextDocumentFragment>
 
 #include "app/MainWindowFixture.h"
+#include "help/PageExamples.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/Unit337.h"
 
@@ -78,17 +79,7 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    static void Perform(Form& form, const QString& step) {
-        SCOPED_TRACE(step.toStdString());
-        if (step.startsWith(QStringLiteral("click "))) {
-            const QByteArray name = step.mid(6).trimmed().toLatin1();
-            if (form.findChild<MenuItem*>(QString::fromLatin1(name))) return test::Trigger(form, name.constData());
-            return test::Click(form, name.constData());
-        }
-        const qsizetype equals = step.indexOf(u'=');
-        ASSERT_GT(equals, 0) << "a step is \"click Name\" or \"Name=value\"";
-        test::SetText(form, step.left(equals).trimmed().toLatin1().constData(), step.mid(equals + 1).trimmed());
-    }
+    static void Perform(Form& form, const QString& step) { test::PerformExampleStep(form, step); }
 };
 
 TEST_F(FractionPicturePage, EveryPictureIsWhatThePageSays) {

@@ -2,6 +2,11 @@
 
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <gtest/gtest.h>
+
+#include "support/FormDriver.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
 
 namespace kv::test {
 
@@ -82,6 +87,18 @@ std::vector<PageExample> ParsePageExamples(const QString& html, QStringList& err
     if (html.count(QStringLiteral("class=\"example\"")) != static_cast<qsizetype>(examples.size()))
         errors << QStringLiteral("an example block is not closed with </div>");
     return examples;
+}
+
+void PerformExampleStep(Form& form, const QString& step) {
+    SCOPED_TRACE(step.toStdString());
+    if (step.startsWith(QStringLiteral("click "))) {
+        const QByteArray name = step.mid(6).trimmed().toLatin1();
+        if (form.findChild<MenuItem*>(QString::fromLatin1(name))) return Trigger(form, name.constData());
+        return Click(form, name.constData());
+    }
+    const qsizetype equals = step.indexOf(u'=');
+    ASSERT_GT(equals, 0) << "a step is \"click Name\" or \"Name=value\"";
+    SetText(form, step.left(equals).trimmed().toLatin1().constData(), step.mid(equals + 1).trimmed());
 }
 
 }  // namespace kv::test

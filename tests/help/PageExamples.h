@@ -12,6 +12,10 @@
 #include <QStringList>
 #include <vector>
 
+namespace kv {
+class Form;
+}
+
 namespace kv::test {
 
 struct ExampleCheck {
@@ -32,5 +36,10 @@ struct PageExample {
 
 // The examples of a page; what does not follow the markup goes to Errors.
 std::vector<PageExample> ParsePageExamples(const QString& html, QStringList& errors);
+
+// One step of an example in the window it works in: "click Name" triggers
+// the menu item or clicks the control of that name, "Name=value" types the
+// value into it.
+void PerformExampleStep(Form& form, const QString& step);
 
 }  // namespace kv::test

@@ -59,18 +59,7 @@ protected:
         Start(false);
     }
 
-    static void Perform(Form& form, const QString& step) {
-        SCOPED_TRACE(step.toStdString());
-        if (step.startsWith(QStringLiteral("click "))) {
-            const QByteArray name = step.mid(6).trimmed().toLatin1();
-            if (form.findChild<MenuItem*>(QString::fromLatin1(name))) return test::Trigger(form, name.constData());
-            return test::Click(form, name.constData());
-        }
-        const qsizetype equals = step.indexOf(u'=');
-        ASSERT_GT(equals, 0) << "a step is \"click Name\" or \"Name=value\"";
-        const QByteArray name = step.left(equals).trimmed().toLatin1();
-        test::SetText(form, name.constData(), step.mid(equals + 1).trimmed());
-    }
+    static void Perform(Form& form, const QString& step) { test::PerformExampleStep(form, step); }
 
     QString Shown(Form& form, const QString& control) {
         QString name = control;
