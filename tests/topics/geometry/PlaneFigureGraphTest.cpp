@@ -20,6 +20,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/RecordValues.h"
 #include "topics/geometry/Unit74.h"
 #include "topics/geometry/Unit76.h"
 
@@ -221,15 +222,15 @@ TEST_F(PlaneFigureGraph, CirclePartLegendKeysAndValues) {
             const TopicGraphStyle& style = GraphStyles[18];
             const Canvas& legend = TextLayer->Canvas();
             // The circle: a one-pixel outline in slot 0's colour, its inside clear.
-            EXPECT_EQ(legend.Pixel(75, 15), style.Colors[0]);
+            EXPECT_EQ(legend.Pixel(75, 15), test::Copied(style.Colors[0]));
             EXPECT_EQ(legend.Pixel(75, 20), GraphMainColor);
             // The part above its chord from (71, 37) to (79, 37), in slot 1's
             // colour, filled with the fill colour when the area is filled.
-            EXPECT_EQ(legend.Pixel(75, 29), style.Colors[1]);
+            EXPECT_EQ(legend.Pixel(75, 29), test::Copied(style.Colors[1]));
             EXPECT_EQ(legend.Pixel(75, 33), c.shown ? FillColours[4] : GraphMainColor);
             EXPECT_EQ(legend.Pixel(75, 45), GraphMainColor);
             // The key of the straight lines on line 2.
-            EXPECT_EQ(legend.Pixel(60, 48), c.shown ? style.Colors[2] : GraphMainColor);
+            EXPECT_EQ(legend.Pixel(60, 48), c.shown ? test::Copied(style.Colors[2]) : GraphMainColor);
             // Each value line as it stands when written alone on a blank layer;
             // nothing under the last.
             Bitmap alone;
@@ -270,8 +271,8 @@ TEST_F(PlaneFigureGraph, CirclePartLegendKeysAndValues) {
         EXPECT_EQ(TextLayer->Canvas().Pixel(75, 15), GraphMainColor);
         test::Trigger(form, "M_Text");
         ASSERT_EQ(GraphShowText, 1);
-        EXPECT_EQ(TextLayer->Canvas().Pixel(75, 15), GraphStyles[18].Colors[0]);
-        EXPECT_EQ(TextLayer->Canvas().Pixel(75, 29), GraphStyles[18].Colors[1]);
+        EXPECT_EQ(TextLayer->Canvas().Pixel(75, 15), test::Copied(GraphStyles[18].Colors[0]));
+        EXPECT_EQ(TextLayer->Canvas().Pixel(75, 29), test::Copied(GraphStyles[18].Colors[1]));
         form.Close();
     });
     test::Click(*Form76, "Btn_Graph");
