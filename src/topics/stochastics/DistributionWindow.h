@@ -13,15 +13,6 @@
 
 namespace kv {
 
-class BitBtn;
-class CheckBox;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class MenuItem;
-class Panel;
-
 // What differs between the three windows besides their inputs.
 struct DistributionWindowValues {
     TopicWindowValues Frame;

@@ -50,8 +50,15 @@
 
 namespace kv {
 
+// The controls the family's windows hold besides those of the frame, so that
+// a window's header names its controls without declaring each class again.
 class Button;
+class CheckBox;
+class Edit;
+class GroupBox;
+class Label;
 class ListBox;
+class RadioButton;
 
 // The frame's record serves the family as it is; the family gives its
 // windows the print menu "Drucken1" and the default cursor at the end of a

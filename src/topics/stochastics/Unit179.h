@@ -11,17 +11,6 @@
 
 namespace kv {
 
-class BitBtn;
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class Panel;
-class RadioButton;
-
-
 class TForm179 : public TopicForm {
 public:
     explicit TForm179(QWidget* parent = nullptr);

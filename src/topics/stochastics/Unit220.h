@@ -13,15 +13,6 @@
 
 namespace kv {
 
-class BitBtn;
-class CheckBox;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class Panel;
-class RadioButton;
 class TabSheet;
 
 class TForm220 : public TopicForm {

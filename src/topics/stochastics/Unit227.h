@@ -6,15 +6,6 @@
 
 namespace kv {
 
-class BitBtn;
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class Panel;
-
 // A zero row or column sum leaves no probabilities.
 inline constexpr int kMsgConditionalNoResult = 101;
 

@@ -9,14 +9,7 @@
 
 namespace kv {
 
-class BitBtn;
-class CheckBox;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
 class PaintBox;
-class Panel;
 class ScrollBar;
 
 class TForm228 : public TopicForm {

@@ -11,12 +11,7 @@
 
 namespace kv {
 
-class BitBtn;
-class GroupBox;
-class Image;
-class Label;
 class PaintBox;
-class Panel;
 
 // The index of the next run and of the last one; -1 at creation and after
 // "&Reset". A run makes 10000 * (RunIndex + 1) tries.

@@ -10,12 +10,6 @@
 
 namespace kv {
 
-class BitBtn;
-class GroupBox;
-class ListBox;
-class MenuItem;
-class Panel;
-
 class TForm27 : public TopicForm {
 public:
     explicit TForm27(QWidget* parent);

@@ -8,16 +8,6 @@
 
 namespace kv {
 
-class BitBtn;
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class Panel;
-class RadioButton;
-
 class TForm30 : public TopicForm {
 public:
     explicit TForm30(QWidget* parent = nullptr);

@@ -12,17 +12,6 @@
 
 namespace kv {
 
-class BitBtn;
-class Button;
-class CheckBox;
-class Edit;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class Panel;
-
 // The most pairs the window takes.
 inline constexpr int kMaxCorrelationPairs = kMaxListedPairs;
 

@@ -6,15 +6,7 @@
 
 namespace kv {
 
-class BitBtn;
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
 class Memo;
-class Panel;
 
 // n not bigger than k.
 inline constexpr int kMsgBinomialNNotBigger = 232;

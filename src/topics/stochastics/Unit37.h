@@ -12,14 +12,6 @@
 
 namespace kv {
 
-class BitBtn;
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class Panel;
 class RadioGroup;
 
 // The fill colour entry of the measured points.

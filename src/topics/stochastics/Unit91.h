@@ -10,16 +10,7 @@
 
 namespace kv {
 
-class BitBtn;
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
 class PageControl;
-class Panel;
-class RadioButton;
 class TabSheet;
 
 class TForm91 : public TopicForm {

@@ -8,16 +8,6 @@
 
 namespace kv {
 
-class BitBtn;
-class Button;
-class Edit;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class Panel;
-class RadioButton;
-
 // Catalogue messages of the calculation.
 inline constexpr int kMsgArrangementNoResult = 101;
 inline constexpr int kMsgGroupListFormat = 116;
