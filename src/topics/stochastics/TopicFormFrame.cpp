@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
@@ -55,6 +56,33 @@ void AddListedPair(ListBox& list, QStringList& xs, QStringList& ys, const QStrin
     xs.append(x);
     ys.append(y);
     list.SetItemIndex(list.count() - 1);
+}
+
+void PutRecentFileFirst(RecentFileNames& files, const QString& FileName) {
+    auto& r = files;
+    if (FileName.toUpper() != r[0].toUpper()) {
+        if (FileName.toUpper() != r[1].toUpper()) {
+            if (FileName.toUpper() != r[2].toUpper()) r[3] = r[2];
+            r[2] = r[1];
+        }
+        r[1] = r[0];
+        r[0] = FileName;
+    }
+}
+
+void AddRecentFileItems(MenuItem* fileMenu, const RecentFileNames& files, const char* separatorName,
+                        const std::function<void(QObject*)>& onClick, std::vector<MenuItem*>& items) {
+    bool any = false;
+    for (int k = 0; k < 4; ++k) {
+        const QString& path = files[static_cast<std::size_t>(k)];
+        if (path.isEmpty()) continue;
+        MenuItem* item = Make<MenuItem>(fileMenu, ("RecentFile" + std::to_string(k + 1)).c_str(), {},
+                                        QStringLiteral("&") + QString::number(k + 1) + u' ' + path);
+        item->OnClick = onClick;
+        items.push_back(item);
+        any = true;
+    }
+    if (any) items.push_back(Make<MenuItem>(fileMenu, separatorName, {}, QStringLiteral("-")));
 }
 
 void DeleteListedPair(ListBox& list, QStringList& xs, QStringList& ys) {

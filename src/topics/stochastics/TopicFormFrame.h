@@ -135,6 +135,20 @@ void ShowListedPairs(ListedPairs pairs, ListBox& list, QStringList& xs, QStringL
 bool LoadListedPairs(const QString& FileName, ListBox& list, QStringList& xs, QStringList& ys, PairEntryText entry,
                      MaskEdit& emptyFocus);
 
+// --- the recent files of the file menu -----------------------------------------------------
+// The four most recent files of a window, the most recent first.
+using RecentFileNames = std::array<QString, 4>;
+
+// Puts the file first unless it is first already (names compared ignoring
+// case); a name further down moves up, the others move down one, the last
+// falls off when the name was not in the list.
+void PutRecentFileFirst(RecentFileNames& files, const QString& FileName);
+// Appends an item "&1 path" .. "&4 path" (named RecentFile1 .. RecentFile4)
+// for every file of the list to `fileMenu`, each clicking `onClick`, and, when
+// there was one, the separator `separatorName` after them; all go to `items`.
+void AddRecentFileItems(MenuItem* fileMenu, const RecentFileNames& files, const char* separatorName,
+                        const std::function<void(QObject*)>& onClick, std::vector<MenuItem*>& items);
+
 class TopicForm : public TopicFrame {
 public:
     TopicForm(QWidget* parent, const TopicWindowValues& values);

@@ -479,17 +479,7 @@ void TForm11::LoadRecentFiles() {
 void TForm11::RebuildRecentItems() {
     for (MenuItem* item : RecentItems) delete item;
     RecentItems.clear();
-    bool any = false;
-    for (int k = 0; k < 4; ++k) {
-        const QString& path = RecentFiles[static_cast<std::size_t>(k)];
-        if (path.isEmpty()) continue;
-        MenuItem* item = Make<MenuItem>(M_Datei, ("RecentFile" + std::to_string(k + 1)).c_str(), {},
-                                        QStringLiteral("&") + QString::number(k + 1) + u' ' + path);
-        item->OnClick = [this](QObject* s) { RecentFileClick(s); };
-        RecentItems.push_back(item);
-        any = true;
-    }
-    if (any) RecentItems.push_back(Make<MenuItem>(M_Datei, "N4", {}, QStringLiteral("-")));
+    AddRecentFileItems(M_Datei, RecentFiles, "N4", [this](QObject* s) { RecentFileClick(s); }, RecentItems);
     MenuItem* close = Make<MenuItem>(M_Datei, "Beenden1", {}, QStringLiteral("&Close"));
     close->OnClick = [this](QObject* s) { Beenden1Click(s); };
     Beenden1 = close;
@@ -497,15 +487,7 @@ void TForm11::RebuildRecentItems() {
 }
 
 void TForm11::AddRecentFile(const QString& FileName) {
-    auto& r = RecentFiles;
-    if (FileName.toUpper() != r[0].toUpper()) {
-        if (FileName.toUpper() != r[1].toUpper()) {
-            if (FileName.toUpper() != r[2].toUpper()) r[3] = r[2];
-            r[2] = r[1];
-        }
-        r[1] = r[0];
-        r[0] = FileName;
-    }
+    PutRecentFileFirst(RecentFiles, FileName);
     RebuildRecentItems();
 }
 

@@ -58,32 +58,14 @@ void TForm37::RebuildRecentItems() {
         item->deleteLater();
     }
     RecentItems.clear();
-    bool any = false;
-    for (int k = 0; k < 4; ++k) {
-        const QString& path = RecentFiles[static_cast<std::size_t>(k)];
-        if (path.isEmpty()) continue;
-        MenuItem* item = Make<MenuItem>(Datei1, ("RecentFile" + std::to_string(k + 1)).c_str(), {},
-                                        QStringLiteral("&") + QString::number(k + 1) + u' ' + path);
-        item->OnClick = [this](QObject* s) { RecentFileClick(s); };
-        RecentItems.push_back(item);
-        any = true;
-    }
-    if (any) RecentItems.push_back(Make<MenuItem>(Datei1, "N8", {}, QStringLiteral("-")));
+    AddRecentFileItems(Datei1, RecentFiles, "N8", [this](QObject* s) { RecentFileClick(s); }, RecentItems);
     Schlieen1 = Make<MenuItem>(Datei1, "Schlieen1", {}, QStringLiteral("Close"));
     Schlieen1->OnClick = [this](QObject* s) { Beenden1Click(s); };
     RecentItems.push_back(Schlieen1);
 }
 
 void TForm37::AddRecentFile(const QString& FileName) {
-    auto& r = RecentFiles;
-    if (FileName.toUpper() != r[0].toUpper()) {
-        if (FileName.toUpper() != r[1].toUpper()) {
-            if (FileName.toUpper() != r[2].toUpper()) r[3] = r[2];
-            r[2] = r[1];
-        }
-        r[1] = r[0];
-        r[0] = FileName;
-    }
+    PutRecentFileFirst(RecentFiles, FileName);
     RebuildRecentItems();
 }
 
