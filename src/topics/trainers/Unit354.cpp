@@ -101,9 +101,7 @@ void TForm354::BuildChoices() {
         b->OnClick = [this](QObject* Sender) { RadioButton1Click(Sender); };
     RadioButton8->OnClick = [this](QObject* Sender) { RadioButton8Click(Sender); };
     RadioButton9->OnClick = [this](QObject* Sender) { RadioButton9Click(Sender); };
-    for (MaskEdit* e : {Ed_Wert1, Ed_Wert2}) e->OnClick = [this](QObject* Sender) { Ed_Wert1Click(Sender); };
-    Ed_Wert1->OnExit = [this](QObject* Sender) { Ed_Wert1Exit(Sender); };
-    Ed_Wert2->OnExit = [this](QObject* Sender) { Ed_Wert2Exit(Sender); };
+    BindTaskEdits(QStringLiteral("999999;1; "), QStringLiteral("10"), QStringLiteral("10"));
 }
 
 bool TForm354::Subtraction() const { return WrittenSubtractionMode != 0; }
@@ -241,21 +239,6 @@ void TForm354::RadioButton9Click(QObject* Sender) {
     BitBtn1->SetCaption(QStringLiteral("Use numbers"));
     GroupBox2->Hide();
     GroupBox7->Show();
-}
-
-void TForm354::Ed_Wert1Click(QObject* Sender) {
-    SetEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("999999;1; "));
-    SelectAllMaskEdit(Sender);
-}
-
-void TForm354::Ed_Wert1Exit(QObject* Sender) {
-    (void)Sender;
-    NormalizeNumberEdit(Ed_Wert1, QStringLiteral("10"));
-}
-
-void TForm354::Ed_Wert2Exit(QObject* Sender) {
-    (void)Sender;
-    NormalizeNumberEdit(Ed_Wert2, QStringLiteral("10"));
 }
 
 void TForm354::Beispiel11Click(QObject* Sender) {

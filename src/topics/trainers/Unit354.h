@@ -34,7 +34,6 @@ public:
     RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton6 = nullptr,
                 *RadioButton7 = nullptr;
     Label *Label19 = nullptr, *Label22 = nullptr;
-    MaskEdit *Ed_Wert1 = nullptr, *Ed_Wert2 = nullptr;
 
     void Button1Click(QObject* Sender) override;
     void Button5Click(QObject* Sender) override;
@@ -43,9 +42,6 @@ public:
     void RadioButton1Click(QObject* Sender);
     void RadioButton8Click(QObject* Sender);
     void RadioButton9Click(QObject* Sender);
-    void Ed_Wert1Click(QObject* Sender);
-    void Ed_Wert1Exit(QObject* Sender);
-    void Ed_Wert2Exit(QObject* Sender);
 
 protected:
     void FormCreate() override;

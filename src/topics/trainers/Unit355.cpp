@@ -84,9 +84,7 @@ void TForm355::BuildControls() {
         b->OnClick = [this](QObject* Sender) { RadioButton3Click(Sender); };
     RadioButton1->OnClick = [this](QObject* Sender) { RadioButton1Click(Sender); };
     RadioButton4->OnClick = [this](QObject* Sender) { RadioButton4Click(Sender); };
-    for (MaskEdit* e : {Ed_Wert1, Ed_Wert2}) e->OnClick = [this](QObject* Sender) { Ed_Wert1Click(Sender); };
-    Ed_Wert1->OnExit = [this](QObject* Sender) { Ed_Wert1Exit(Sender); };
-    Ed_Wert2->OnExit = [this](QObject* Sender) { Ed_Wert2Exit(Sender); };
+    BindTaskEdits(QStringLiteral("999999;1; "), QStringLiteral("100"), QStringLiteral("10"));
 }
 
 void TForm355::FormCreate() {
@@ -293,21 +291,6 @@ void TForm355::RadioButton4Click(QObject* Sender) {
     GroupBox2->Hide();
     GroupBox3->Hide();
     GroupBox5->Show();
-}
-
-void TForm355::Ed_Wert1Click(QObject* Sender) {
-    SetEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("999999;1; "));
-    SelectAllMaskEdit(Sender);
-}
-
-void TForm355::Ed_Wert1Exit(QObject* Sender) {
-    (void)Sender;
-    NormalizeNumberEdit(Ed_Wert1, QStringLiteral("100"));
-}
-
-void TForm355::Ed_Wert2Exit(QObject* Sender) {
-    (void)Sender;
-    NormalizeNumberEdit(Ed_Wert2, QStringLiteral("10"));
 }
 
 void TForm355::Beispiel11Click(QObject* Sender) {

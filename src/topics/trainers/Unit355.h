@@ -36,7 +36,6 @@ public:
     RadioButton *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton9 = nullptr,
                 *RadioButton10 = nullptr;                                                  // dividend length
     Label *Label1 = nullptr, *Label2 = nullptr;
-    MaskEdit *Ed_Wert1 = nullptr, *Ed_Wert2 = nullptr;
     PaintBox* PaintBox1 = nullptr;
 
     void Button1Click(QObject* Sender) override;
@@ -46,9 +45,6 @@ public:
     void RadioButton3Click(QObject* Sender);
     void RadioButton1Click(QObject* Sender);
     void RadioButton4Click(QObject* Sender);
-    void Ed_Wert1Click(QObject* Sender);
-    void Ed_Wert1Exit(QObject* Sender);
-    void Ed_Wert2Exit(QObject* Sender);
     void PaintBox1Paint(QObject* Sender);
 
     DivisionTask Task() const { return {Dividend, Divisor}; }

@@ -112,9 +112,7 @@ void TForm356::BuildControls() {
 
     RadioButton1->OnClick = [this](QObject* Sender) { RadioButton1Click(Sender); };
     RadioButton4->OnClick = [this](QObject* Sender) { RadioButton4Click(Sender); };
-    for (MaskEdit* e : {Ed_Wert1, Ed_Wert2}) e->OnClick = [this](QObject* Sender) { Ed_Wert1Click(Sender); };
-    Ed_Wert1->OnExit = [this](QObject* Sender) { Ed_Wert1Exit(Sender); };
-    Ed_Wert2->OnExit = [this](QObject* Sender) { Ed_Wert2Exit(Sender); };
+    BindTaskEdits(QStringLiteral("9999;1; "), QStringLiteral("10"), QStringLiteral("20"));
 }
 
 void TForm356::FormCreate() {
@@ -303,21 +301,6 @@ void TForm356::RadioButton4Click(QObject* Sender) {
     GroupBox2->Hide();
     GroupBox3->Hide();
     GroupBox7->Show();
-}
-
-void TForm356::Ed_Wert1Click(QObject* Sender) {
-    SetEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("9999;1; "));
-    SelectAllMaskEdit(Sender);
-}
-
-void TForm356::Ed_Wert1Exit(QObject* Sender) {
-    (void)Sender;
-    NormalizeNumberEdit(Ed_Wert1, QStringLiteral("10"));
-}
-
-void TForm356::Ed_Wert2Exit(QObject* Sender) {
-    (void)Sender;
-    NormalizeNumberEdit(Ed_Wert2, QStringLiteral("20"));
 }
 
 void TForm356::Beispiel11Click(QObject* Sender) {

@@ -40,7 +40,6 @@ public:
     RadioButton *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton9 = nullptr;   // first factor
     RadioButton *RadioButton6 = nullptr, *RadioButton7 = nullptr, *RadioButton8 = nullptr;   // second factor
     Label *Label11 = nullptr, *Label12 = nullptr;
-    MaskEdit *Ed_Wert1 = nullptr, *Ed_Wert2 = nullptr;
     Memo* Memo1 = nullptr;
 
     Edit* Cell(int number) const { return Cells.at(static_cast<std::size_t>(number - 1)); }
@@ -51,9 +50,6 @@ public:
     void Beispiel21Click(QObject* Sender) override;
     void RadioButton1Click(QObject* Sender);
     void RadioButton4Click(QObject* Sender);
-    void Ed_Wert1Click(QObject* Sender);
-    void Ed_Wert1Exit(QObject* Sender);
-    void Ed_Wert2Exit(QObject* Sender);
 
 protected:
     void FormCreate() override;

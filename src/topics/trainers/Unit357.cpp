@@ -63,9 +63,7 @@ TForm357::TForm357(QWidget* parent) : WrittenTrainerForm(parent, u" Exponentiati
 
     RadioButton1->OnClick = [this](QObject* Sender) { RadioButton1Click(Sender); };
     RadioButton4->OnClick = [this](QObject* Sender) { RadioButton4Click(Sender); };
-    for (MaskEdit* e : {Ed_Wert1, Ed_Wert2}) e->OnClick = [this](QObject* Sender) { Ed_Wert1Click(Sender); };
-    Ed_Wert1->OnExit = [this](QObject* Sender) { Ed_Wert1Exit(Sender); };
-    Ed_Wert2->OnExit = [this](QObject* Sender) { Ed_Wert2Exit(Sender); };
+    BindTaskEdits(QStringLiteral("99;1; "), QStringLiteral("1"), QStringLiteral("1"));
     FinishTrainerGroups(this);
 }
 
@@ -156,27 +154,12 @@ void TForm357::RadioButton4Click(QObject* Sender) {
     GroupBox5->Show();
 }
 
-void TForm357::Ed_Wert1Click(QObject* Sender) {
-    SetEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("99;1; "));
-    SelectAllMaskEdit(Sender);
-}
-
-void TForm357::NormalizePowerEdit(MaskEdit* edit) {
+void TForm357::NormalizeTaskEdit(MaskEdit* edit, const QString& defaultText) {
     QString digits = StripBlanks(edit->Text());
-    if (digits.isEmpty() || StrToIntDef(digits, 0) == 0) digits = QStringLiteral("1");
+    if (digits.isEmpty() || StrToIntDef(digits, 0) == 0) digits = defaultText;
     edit->SetEditMask(DigitCountMask(static_cast<int>(digits.size())));
-    edit->SetText(NormalizeTrainerNumber(digits, QStringLiteral("1")));
+    edit->SetText(NormalizeTrainerNumber(digits, defaultText));
     AlignMaskEditNumbers({edit});
-}
-
-void TForm357::Ed_Wert1Exit(QObject* Sender) {
-    (void)Sender;
-    NormalizePowerEdit(Ed_Wert1);
-}
-
-void TForm357::Ed_Wert2Exit(QObject* Sender) {
-    (void)Sender;
-    NormalizePowerEdit(Ed_Wert2);
 }
 
 void TForm357::Beispiel11Click(QObject* Sender) {

@@ -23,7 +23,6 @@ public:
     Label *Label21 = nullptr, *Label7 = nullptr, *Label3 = nullptr;
     RadioButton *RadioButton1 = nullptr, *RadioButton4 = nullptr;
     Label *Label1 = nullptr, *Label2 = nullptr;
-    MaskEdit *Ed_Wert1 = nullptr, *Ed_Wert2 = nullptr;
 
     void Button1Click(QObject* Sender) override;
     void Button5Click(QObject* Sender) override;
@@ -31,9 +30,6 @@ public:
     void Beispiel21Click(QObject* Sender) override;
     void RadioButton1Click(QObject* Sender);
     void RadioButton4Click(QObject* Sender);
-    void Ed_Wert1Click(QObject* Sender);
-    void Ed_Wert1Exit(QObject* Sender);
-    void Ed_Wert2Exit(QObject* Sender);
 
 protected:
     void FormCreate() override;
@@ -41,7 +37,9 @@ protected:
     void EnterDigit(int Digit) override;
 
 private:
-    static void NormalizePowerEdit(MaskEdit* edit);
+    // The power edits: an empty or zero entry becomes the default ("1"), the
+    // mask follows the digits.
+    void NormalizeTaskEdit(MaskEdit* edit, const QString& defaultText) override;
     std::int32_t shownBase_ = 0, shownExponent_ = 0;   // the task the labels show
 };
 

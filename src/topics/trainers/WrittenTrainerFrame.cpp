@@ -197,6 +197,31 @@ void WrittenTrainerForm::BeispielSelbstdefiniertmitLsung1Click(QObject* Sender) 
     Button5Click(Sender);
 }
 
+void WrittenTrainerForm::BindTaskEdits(const QString& typingMask, const QString& default1,
+                                       const QString& default2) {
+    taskTypingMask_ = typingMask;
+    taskDefault1_ = default1;
+    taskDefault2_ = default2;
+    for (MaskEdit* e : {Ed_Wert1, Ed_Wert2}) e->OnClick = [this](QObject* Sender) { Ed_Wert1Click(Sender); };
+    Ed_Wert1->OnExit = [this](QObject* Sender) { Ed_Wert1Exit(Sender); };
+    Ed_Wert2->OnExit = [this](QObject* Sender) { Ed_Wert2Exit(Sender); };
+}
+
+void WrittenTrainerForm::Ed_Wert1Click(QObject* Sender) {
+    SetEditMasks({Ed_Wert1, Ed_Wert2}, taskTypingMask_);
+    SelectAllMaskEdit(Sender);
+}
+
+void WrittenTrainerForm::Ed_Wert1Exit(QObject* Sender) {
+    (void)Sender;
+    NormalizeTaskEdit(Ed_Wert1, taskDefault1_);
+}
+
+void WrittenTrainerForm::Ed_Wert2Exit(QObject* Sender) {
+    (void)Sender;
+    NormalizeTaskEdit(Ed_Wert2, taskDefault2_);
+}
+
 void WrittenTrainerForm::NormalizeNumberEdit(MaskEdit* edit, const QString& defaultText) {
     const QString digits = NormalizeTrainerNumber(edit->Text(), defaultText);
     edit->SetEditMask(DigitCountMask(static_cast<int>(digits.size())));

@@ -79,6 +79,14 @@ public:
     void BeispielZuflligmitLsung1Click(QObject* Sender);
     void BeispielSelbstdefiniertmitLsung1Click(QObject* Sender);
 
+    // --- the self-defined task: two number edits -------------------------------------
+    MaskEdit *Ed_Wert1 = nullptr, *Ed_Wert2 = nullptr;
+    // A click on either edit gives both the typing mask and selects the clicked one.
+    void Ed_Wert1Click(QObject* Sender);
+    // Leaving an edit normalises it (NormalizeTaskEdit).
+    void Ed_Wert1Exit(QObject* Sender);
+    void Ed_Wert2Exit(QObject* Sender);
+
 protected:
     // One accepted or refused digit of the number pad or the keyboard.
     virtual void EnterDigit(int Digit) = 0;
@@ -89,6 +97,14 @@ protected:
     void BuildNumberPad(QWidget* group, int left, int top);
     // Binds the cell's mouse-down handler.
     void BindAnswerCell(Edit* cell);
+    // Binds the click and exit handlers of Ed_Wert1 and Ed_Wert2: `typingMask`
+    // while they are typed into, `default1` and `default2` for an empty entry.
+    void BindTaskEdits(const QString& typingMask, const QString& default1, const QString& default2);
+    // What leaving a task edit does with its entry; a window whose numbers
+    // follow other rules replaces it.
+    virtual void NormalizeTaskEdit(MaskEdit* edit, const QString& defaultText) {
+        NormalizeNumberEdit(edit, defaultText);
+    }
     // Normalises a self-defined number edit when it is left (default for an
     // empty entry, no leading zeros, zeros only become "1", mask by length).
     static void NormalizeNumberEdit(MaskEdit* edit, const QString& defaultText);
@@ -98,6 +114,9 @@ protected:
     static void WriteNumberEdit(MaskEdit* edit, const QString& text);
 
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
+
+private:
+    QString taskTypingMask_, taskDefault1_, taskDefault2_;
 };
 
 }  // namespace kv
