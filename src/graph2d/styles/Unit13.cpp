@@ -4,37 +4,26 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/Events.h"
 #include "platform/ui/Make.h"
-#include "platform/ui/Menus.h"
 #include "platform/ui/TextControls.h"
 
 namespace kv {
 
-TForm13::TForm13(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form13"));
-    SetCaption(QStringLiteral("Point  inscription"));
-    SetUpTopicWindow(*this, 0);
-    SetBorderStyle(BorderStyle::Dialog);
-    SetBorderIcons(false, false, false);
-    SetClientSize(292, 148);
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));
+TForm13::TForm13(QWidget* parent)
+    : GraphDialogForm(parent, "Form13", QStringLiteral("Point  inscription"), 292, 148, "Beenden1") {
+    Beenden1 = CloseItem();
     Label1 = Make<Label>(this, "Label1", {12, 15, 100, 16}, QStringLiteral("Text point 1:"));
     Edit1 = Make<Edit>(this, "Edit1", {116, 12, 164, 22});
     Edit1->SetText(QStringLiteral("P1"));
     Label2 = Make<Label>(this, "Label2", {12, 51, 100, 16}, QStringLiteral("Text point 2:"));
     Edit2 = Make<Edit>(this, "Edit2", {116, 48, 164, 22});
     Edit2->SetText(QStringLiteral("P2"));
-    Panel* bottom = Make<Panel>(this, "Pan_Unten", {0, 88, 292, 60});
-    bottom->SetBevelOuter(BevelCut::None);
-    bottom->SetAlign(Align::Bottom);   // stays at the bottom when the layout grows the window
+    Panel* bottom = BuildBottomPanel(88, 60);
     Btn_Ok = Make<Button>(bottom, "Btn_Ok", {36, 16, 100, 28}, QStringLiteral("&OK"));
     Btn_Ok->SetModalResult(mrOk);
     Btn_Fertig = Make<Button>(bottom, "Btn_Fertig", {156, 16, 100, 28}, QStringLiteral("&Cancel"));
     Btn_Fertig->SetModalResult(mrCancel);
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
-    Beenden1->OnClick = [this](QObject*) { Close(); };
 }
 
 void TForm13::FormCreate() {
@@ -48,15 +37,6 @@ void TForm13::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     PointLabel1 = Edit1->Text().left(20);
     PointLabel2 = Edit2->Text().left(20);
-}
-
-void TForm13::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key == VK_ESCAPE) Close();
-}
-
-void TForm13::FormClose(CloseAction& action) {
-    action = CloseAction::Free;
 }
 
 }  // namespace kv

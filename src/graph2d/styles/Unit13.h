@@ -2,21 +2,18 @@
 // "Mathematical functions I". "&OK" takes both, cut to 20 characters;
 // "&Cancel", the menu and Esc leave them as they were.
 #pragma once
-#include "platform/ui/Form.h"
+#include "graph2d/styles/GraphDialogForm.h"
 
 namespace kv {
 
 class Button;
 class Edit;
 class Label;
-class MainMenu;
-class MenuItem;
 
-class TForm13 : public Form {
+class TForm13 : public GraphDialogForm {
 public:
     explicit TForm13(QWidget* parent = nullptr);
 
-    MainMenu* MainMenu1 = nullptr;
     MenuItem* Beenden1 = nullptr;
     Label *Label1 = nullptr, *Label2 = nullptr;
     Edit *Edit1 = nullptr, *Edit2 = nullptr;
@@ -26,8 +23,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
-    void FormClose(CloseAction& action) override;
 };
 
 inline constinit TForm13* Form13 = nullptr;

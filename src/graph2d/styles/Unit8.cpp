@@ -6,34 +6,23 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/Events.h"
 #include "platform/ui/Make.h"
-#include "platform/ui/Menus.h"
 #include "platform/ui/TextControls.h"
 
 namespace kv {
 
-TForm8::TForm8(QWidget* parent) : Form(parent) {
-    setObjectName(QStringLiteral("Form8"));
-    SetCaption(QStringLiteral("Pen style"));
-    SetUpTopicWindow(*this, 0);
-    SetBorderStyle(BorderStyle::Dialog);
-    SetBorderIcons(false, false, false);
-    SetClientSize(232, 216);
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));
+TForm8::TForm8(QWidget* parent)
+    : GraphDialogForm(parent, "Form8", QStringLiteral("Pen style"), 232, 216, "Abbrechen1") {
+    Abbrechen1 = CloseItem();
     Rg = Make<RadioGroup>(this, "Rg", {8, 4, 82, 134}, QStringLiteral("Pen style"));
     for (const char* item : {"1", "2", "3", "4"}) Rg->Items().Add(QString::fromLatin1(item));
     StaticText1 = Make<Label>(this, "StaticText1", {108, 4, 100, 16}, QStringLiteral("Stiftart"));
     MakePenStylePictures(this, 108, {26, 54, 82, 110});
-    Panel* bottom = Make<Panel>(this, "Pan_Unten", {0, 160, 232, 56});
-    bottom->SetBevelOuter(BevelCut::None);
-    bottom->SetAlign(Align::Bottom);   // stays at the bottom when the layout grows the window
+    Panel* bottom = BuildBottomPanel(160, 56);
     BtnOK = Make<Button>(bottom, "BtnOK", {12, 14, 96, 28}, QStringLiteral("&Use"));
     Btn_Abbruch = Make<Button>(bottom, "Btn_Abbruch", {124, 14, 96, 28}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
     BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };
-    Abbrechen1->OnClick = [this](QObject*) { Close(); };
 }
 
 void TForm8::FormCreate() {
@@ -47,15 +36,6 @@ void TForm8::BtnOKClick(QObject* Sender) {
     (void)Sender;
     const int row = Rg->ItemIndex();
     if (row >= 0 && row < 4) GraphPenStyle = kPenPictureStyles[static_cast<std::size_t>(row)];
-}
-
-void TForm8::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key == VK_ESCAPE) Close();
-}
-
-void TForm8::FormClose(CloseAction& action) {
-    action = CloseAction::Free;
 }
 
 }  // namespace kv

@@ -2,21 +2,18 @@
 // applies the chosen row at once and leaves the window open; "&Cancel", the
 // menu and Esc close it.
 #pragma once
-#include "platform/ui/Form.h"
+#include "graph2d/styles/GraphDialogForm.h"
 
 namespace kv {
 
 class Button;
 class Label;
-class MainMenu;
-class MenuItem;
 class RadioGroup;
 
-class TForm8 : public Form {
+class TForm8 : public GraphDialogForm {
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
-    MainMenu* MainMenu1 = nullptr;
     MenuItem* Abbrechen1 = nullptr;
     RadioGroup* Rg = nullptr;
     Label* StaticText1 = nullptr;
@@ -26,8 +23,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
-    void FormClose(CloseAction& action) override;
 };
 
 inline constinit TForm8* Form8 = nullptr;
