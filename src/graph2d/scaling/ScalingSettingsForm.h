@@ -154,6 +154,14 @@ private:
     StyleTopics topics_{};
 };
 
+// The linear and the non-linear dialog: the form with its kind fixed, so that
+// each has a form variable of its own.
+template <bool IsLinear>
+class ScalingSettingsDialog : public ScalingSettingsForm {
+public:
+    explicit ScalingSettingsDialog(QWidget* parent) : ScalingSettingsForm(parent, IsLinear) {}
+};
+
 // Opens the scaling settings dialog that fits the graph on show (the graph
 // window's "Local settings" command) and repaints the graph after OK.
 void OpenScalingSettings();

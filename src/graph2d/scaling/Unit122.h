@@ -5,10 +5,7 @@
 
 namespace kv {
 
-class TForm122 : public ScalingSettingsForm {
-public:
-    explicit TForm122(QWidget* parent) : ScalingSettingsForm(parent, true) {}
-};
+using TForm122 = ScalingSettingsDialog<true>;
 inline constinit TForm122* Form122 = nullptr;
 
 }  // namespace kv

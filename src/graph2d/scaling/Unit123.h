@@ -5,10 +5,7 @@
 
 namespace kv {
 
-class TForm123 : public ScalingSettingsForm {
-public:
-    explicit TForm123(QWidget* parent) : ScalingSettingsForm(parent, false) {}
-};
+using TForm123 = ScalingSettingsDialog<false>;
 inline constinit TForm123* Form123 = nullptr;
 
 }  // namespace kv
