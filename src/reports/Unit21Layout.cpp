@@ -4,35 +4,15 @@
 // the paper between the 10 mm margins (718 units).
 #include "reports/Unit21.h"
 
-#include "platform/base/NumberText.h"
+#include "reports/ReportLabelLayout.h"
 
 namespace kv {
 
 namespace {
 
-ReportFont MakeFont(const char* name, int size, FontStyles style) {
-    ReportFont font;
-    font.Name = QString::fromLatin1(name);
-    font.Size = size;
-    font.Style = style;
-    return font;
-}
-
-ReportFont TitleFont() { return MakeFont("Arial", 16, fsBold | fsUnderline); }
-ReportFont HeaderFont() { return MakeFont("Arial", 10, fsBold); }
-ReportFont LargeHeaderFont() { return MakeFont("Arial", 12, fsBold); }
-ReportFont HeadingFont() { return MakeFont("Arial", 12, fsBold | fsUnderline); }
-ReportFont CellFont() { return MakeFont("Courier New", 10, fsBold); }
-ReportFont FooterFont() { return MakeFont("Arial", 10, 0); }
-
 constexpr int kTitleWidth = 629;
 constexpr int kSheetTitleWidth = 664;
 constexpr int kBandWidth = 718;
-
-// A label at (left, top) of its band.
-struct LabelAt {
-    int Number, Left, Top;
-};
 
 // One value label of the sheet: u underlined, a arrow, e enabled in the form.
 struct SheetLabel {
@@ -93,73 +73,66 @@ void CentreOnBand(ReportLabel* label, int width) {
 }  // namespace
 
 ReportLabel* TForm21::AddLabel(Band* band, int number, int left, int top, const ReportFont& font) {
-    ReportLabel* label = band->AddLabel(QStringLiteral("QRLabel") + IntToStr(number), left, top);
-    label->Font = font;
-    QRLabel.at(static_cast<std::size_t>(number)) = label;
-    return label;
+    return AddNumberedLabel(band, QRLabel, number, left, top, font);
 }
 
 void TForm21::BuildListReport() {
     QRBand1 = Rep_1.AddBand(QStringLiteral("QRBand1"), BandType::PageHeader, 113);
-    CentreOnBand(AddLabel(QRBand1, 1, 0, 8, TitleFont()), kTitleWidth);
+    CentreOnBand(AddLabel(QRBand1, 1, 0, 8, ReportTitleFont()), kTitleWidth);
     QRLabel[1]->Caption = QStringLiteral("Gespeicherte Formeln");
-    AddLabel(QRBand1, 157, 16, 12, LargeHeaderFont())->Enabled = false;
+    AddLabel(QRBand1, 157, 16, 12, ReportBoldFont(12))->Enabled = false;
     // The extra header texts that some kinds move into place; all of them
     // carry the caption of the first.
     for (const LabelAt& at : {LabelAt{158, 544, 32}, {162, 544, 32}, {163, 544, 32}, {164, 544, 32},
                               {165, 544, 32}, {166, 544, 32}, {160, 552, 32}, {159, 568, 32}, {167, 568, 32},
                               {168, 568, 40}, {161, 608, 32}}) {
-        ReportLabel* label = AddLabel(QRBand1, at.Number, at.Left, at.Top, HeaderFont());
+        ReportLabel* label = AddLabel(QRBand1, at.Number, at.Left, at.Top, ReportBoldFont(10));
         label->Caption = QStringLiteral("QRLabel158");
         label->Enabled = false;
     }
     for (const LabelAt& at : {LabelAt{31, 8, 56}, {32, 136, 56}, {33, 272, 56}, {34, 440, 56}, {35, 584, 56}})
-        AddLabel(QRBand1, at.Number, at.Left, at.Top, HeaderFont());
+        AddLabel(QRBand1, at.Number, at.Left, at.Top, ReportBoldFont(10));
     for (const LabelAt& at : {LabelAt{6, 8, 88}, {7, 200, 88}, {8, 384, 88}, {9, 568, 88}})
-        AddLabel(QRBand1, at.Number, at.Left, at.Top, HeadingFont());
+        AddLabel(QRBand1, at.Number, at.Left, at.Top, ReportHeadingFont());
 
     QRBand2 = Rep_1.AddBand(QStringLiteral("QRBand2"), BandType::Detail, 26);
     for (const LabelAt& at : {LabelAt{2, 0, 8}, {4, 192, 8}, {5, 376, 8}, {10, 560, 8}})
-        AddLabel(QRBand2, at.Number, at.Left, at.Top, CellFont());
+        AddLabel(QRBand2, at.Number, at.Left, at.Top, ReportCellFont());
 
     QRBand3 = Rep_1.AddBand(QStringLiteral("QRBand3"), BandType::PageFooter, 41);
-    AddLabel(QRBand3, 3, 605, 16, FooterFont())->Caption = QStringLiteral("Seite : ");
-    QRSysData3 = QRBand3->AddSysData(QStringLiteral("QRSysData3"), 656, 16, ReportSysDataKind::PageNumber);
-    QRSysData3->Font = FooterFont();
+    QRSysData3 = AddPageNumberFooter(QRBand3, QRLabel, 3, "QRSysData3");
 }
 
 void TForm21::BuildWideListReport() {
     QRBand4 = Rep_3.AddBand(QStringLiteral("QRBand4"), BandType::PageHeader, 227);
-    CentreOnBand(AddLabel(QRBand4, 124, 0, 8, TitleFont()), kTitleWidth);
+    CentreOnBand(AddLabel(QRBand4, 124, 0, 8, ReportTitleFont()), kTitleWidth);
     for (const LabelAt& at : {LabelAt{129, 8, 56}, {131, 272, 56}, {133, 520, 56}, {125, 8, 88}, {127, 272, 88},
                               {139, 520, 88}, {140, 8, 128}, {130, 272, 128}, {132, 520, 128}, {145, 8, 168},
                               {126, 272, 168}, {128, 520, 168}})
-        AddLabel(QRBand4, at.Number, at.Left, at.Top, HeaderFont());
+        AddLabel(QRBand4, at.Number, at.Left, at.Top, ReportBoldFont(10));
     for (const LabelAt& at : {LabelAt{141, 0, 208}, {146, 120, 208}, {142, 184, 208}, {147, 240, 208},
                               {148, 360, 208}, {143, 368, 208}, {149, 488, 208}, {144, 560, 208}, {150, 616, 208}})
-        AddLabel(QRBand4, at.Number, at.Left, at.Top, HeadingFont());
+        AddLabel(QRBand4, at.Number, at.Left, at.Top, ReportHeadingFont());
 
     QRBand5 = Rep_3.AddBand(QStringLiteral("QRBand5"), BandType::Detail, 26);
     for (const LabelAt& at : {LabelAt{134, 0, 8}, {151, 120, 8}, {135, 192, 8}, {152, 240, 8}, {153, 360, 8},
                               {136, 376, 8}, {154, 488, 8}, {137, 560, 8}, {155, 616, 8}}) {
-        ReportLabel* cell = AddLabel(QRBand5, at.Number, at.Left, at.Top, CellFont());
+        ReportLabel* cell = AddLabel(QRBand5, at.Number, at.Left, at.Top, ReportCellFont());
         // The cells of the six-column layout cover what lies beneath them.
         cell->Transparent = at.Number < 138;
     }
 
     QRBand6 = Rep_3.AddBand(QStringLiteral("QRBand6"), BandType::PageFooter, 41);
-    AddLabel(QRBand6, 138, 605, 16, FooterFont())->Caption = QStringLiteral("Seite : ");
-    QRSysData4 = QRBand6->AddSysData(QStringLiteral("QRSysData4"), 656, 16, ReportSysDataKind::PageNumber);
-    QRSysData4->Font = FooterFont();
+    QRSysData4 = AddPageNumberFooter(QRBand6, QRLabel, 138, "QRSysData4");
 }
 
 void TForm21::BuildSheetReport() {
     QRBand7 = Rep_2.AddBand(QStringLiteral("QRBand7"), BandType::Title, 1027);
-    ReportLabel* title = AddLabel(QRBand7, 21, 0, 24, TitleFont());
+    ReportLabel* title = AddLabel(QRBand7, 21, 0, 24, ReportTitleFont());
     CentreOnBand(title, kSheetTitleWidth);
     title->Caption = QStringLiteral("Vektor");
     for (const SheetLabel& s : kSheetLabels) {
-        ReportFont font = HeaderFont();
+        ReportFont font = ReportBoldFont(10);
         if (HasMark(s.Marks, 'u')) font.Style |= fsUnderline;
         ReportLabel* label = AddLabel(QRBand7, s.Number, s.Left, s.Top, font);
         label->Enabled = HasMark(s.Marks, 'e');
@@ -172,9 +145,7 @@ void TForm21::BuildSheetReport() {
     }
 
     QRBand9 = Rep_2.AddBand(QStringLiteral("QRBand9"), BandType::PageFooter, 25);
-    AddLabel(QRBand9, 30, 605, 16, FooterFont())->Caption = QStringLiteral("Seite : ");
-    QRSysData6 = QRBand9->AddSysData(QStringLiteral("QRSysData6"), 656, 16, ReportSysDataKind::PageNumber);
-    QRSysData6->Font = FooterFont();
+    QRSysData6 = AddPageNumberFooter(QRBand9, QRLabel, 30, "QRSysData6");
 }
 
 }  // namespace kv
