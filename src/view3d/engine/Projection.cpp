@@ -76,21 +76,7 @@ bool DrawScaleFrame(Canvas& canvas, SegmentSpan segments) {
             for (int c = 0; c < 4; ++c) corners[static_cast<std::size_t>(c)] = QPoint(p[c].X, p[c].Y);
             canvas.Polygon(corners);
         }
-        for (std::size_t i = 0; i <= 122; ++i) {
-            TSegment3D& s = segments[i];
-            if (SegmentInFront(s, kNearLimitFrame)) {
-                ProjectSegment(s);
-                DrawStored(canvas, s);
-            }
-        }
-        // The labels stand outside the faces, beside the lines' ends; they
-        // are written once every line has its stored screen position.
-        if (Graph3DShowScaling) {
-            canvas.Brush.SetStyle(BrushStyle::Clear);
-            for (const ScaleLabel& label : ScaleFrameLabels(canvas, segments))
-                canvas.TextOut(label.Box.left(), label.Box.top(), label.Text);
-            canvas.Brush.SetStyle(BrushStyle::Solid);
-        }
+        DrawScaleFrameGridAndLabels(canvas, segments);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -108,6 +94,23 @@ QString ScaleFrameLabelText(std::size_t Element, long double R) {
     if (i >= 40 && i <= 58 && i % 2 == 0) return text(-R + static_cast<long double>((i - 40) / 2) * step);
     if (i <= 18 && i % 2 == 0) return text(R - static_cast<long double>(i / 2) * step);
     return QString();
+}
+
+void DrawScaleFrameGridAndLabels(Canvas& canvas, SegmentSpan segments) {
+    for (std::size_t i = 0; i <= kScaleFrameGridLast; ++i) {
+        TSegment3D& s = segments[i];
+        if (!SegmentInFront(s, kNearLimitFrame)) continue;
+        ProjectSegment(s);
+        DrawStored(canvas, s);
+    }
+    // The labels stand outside the faces, beside the lines' ends; they are
+    // written once every line has its stored screen position.
+    if (Graph3DShowScaling) {
+        canvas.Brush.SetStyle(BrushStyle::Clear);
+        for (const ScaleLabel& label : ScaleFrameLabels(canvas, segments))
+            canvas.TextOut(label.Box.left(), label.Box.top(), label.Text);
+        canvas.Brush.SetStyle(BrushStyle::Solid);
+    }
 }
 
 std::vector<ScaleLabel> ScaleFrameLabels(Canvas& canvas, SegmentSpan segments) {

@@ -55,6 +55,12 @@ struct ScaleLabel {
 // The labels the scale frame writes for its elements' stored screen
 // positions, with the label value AxisLabelRange.
 std::vector<ScaleLabel> ScaleFrameLabels(Canvas& canvas, SegmentSpan segments);
+// The last grid line of the scale frame; its three faces' outlines follow.
+inline constexpr std::size_t kScaleFrameGridLast = 122;
+// Projects, stores and draws the scale frame's grid lines in front of the
+// frame's near limit, then, where the scale is shown, writes the labels
+// beside their ends (the brush clear for them, solid again afterwards).
+void DrawScaleFrameGridAndLabels(Canvas& canvas, SegmentSpan segments);
 
 // Draws elements 0..size-2 on the bitmap in Color; in scale-frame mode
 // (Graph3DFrameStyle 3 with Graph3DFramePass set) the filled, labelled frame

@@ -24,7 +24,6 @@ std::vector<const SceneFillPainter*>& Painters() {
     return painters;
 }
 
-constexpr std::size_t kFrameGridLast = 122;
 constexpr std::size_t kFaceFirst[3] = {123, 125, 127};   // the outline pairs of far face, left face, floor
 
 void DrawStored(Canvas& canvas, const TSegment3D& s) {
@@ -74,18 +73,7 @@ bool FramePass(Canvas& canvas, SegmentSpan segments) {
         if (Graph3DFrameStyle == 3) {
             for (FrameFace f : FacePaintOrder(gOrientations)) canvas.Polygon(faces[static_cast<std::size_t>(f)]);
         }
-        for (std::size_t i = 0; i <= kFrameGridLast; ++i) {
-            TSegment3D& s = segments[i];
-            if (!SegmentInFront(s, kNearLimitFrame)) continue;
-            ProjectSegment(s);
-            DrawStored(canvas, s);
-        }
-        if (Graph3DShowScaling) {
-            canvas.Brush.SetStyle(BrushStyle::Clear);
-            for (const ScaleLabel& label : ScaleFrameLabels(canvas, segments))
-                canvas.TextOut(label.Box.left(), label.Box.top(), label.Text);
-            canvas.Brush.SetStyle(BrushStyle::Solid);
-        }
+        DrawScaleFrameGridAndLabels(canvas, segments);
         return true;
     } catch (const std::exception&) {
         return false;
