@@ -9,6 +9,7 @@
 #include "core/formula/FormulaText.h"
 #include "platform/base/NumberText.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
+#include "view3d/engine/SceneScale.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -152,14 +153,7 @@ ExplicitSurfaceOutcome BuildSurface(const ScenePicture& paintBox, const Explicit
     const double zTopRel = SceneExtent != 0 ? SurfaceBoxZTo / SceneExtent : 0;
     const double zBottomRel = SceneExtent != 0 ? SurfaceBoxZFrom / SceneExtent : 0;
 
-    SceneScaleBase = SceneExtent != 0 ? 2 / SceneExtent : 2;
-    double d = 2;
-    if (Graph3DSimulationRunning) {
-        SceneScale = SceneScaleBase / std::numbers::sqrt2;
-        d = std::numbers::sqrt2;
-    } else {
-        SceneScale = SceneScaleBase;
-    }
+    const double d = SetSceneScale();
     RadianMode = 1;
     ReuseBracketCount = 0;
 

@@ -9,6 +9,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/formula/FormulaText.h"
 #include "platform/base/NumberText.h"
+#include "view3d/engine/SceneScale.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/state/Scene3DState.h"
@@ -86,8 +87,7 @@ int BuildImplicitLattice(const ScenePicture& PaintBox, const QString& Formula) {
     const auto count = static_cast<std::size_t>(n) + 1;
     std::vector<double> cache(count, 0);
     std::vector<std::uint8_t> invalid(count, 0);
-    SceneScaleBase = SceneExtent != 0 ? 2 / SceneExtent : 2;
-    SceneScale = Graph3DSimulationRunning ? SceneScaleBase / std::numbers::sqrt2 : SceneScaleBase;
+    SetSceneScale();
     RadianMode = 1;
 
     const double s = SceneScale;

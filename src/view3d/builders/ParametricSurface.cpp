@@ -9,6 +9,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/formula/FormulaText.h"
 #include "platform/base/NumberText.h"
+#include "view3d/engine/SceneScale.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/state/Scene3DState.h"
@@ -92,14 +93,7 @@ int BuildParametricSurface(const ScenePicture& PaintBox, int Lines) {
     const int n = Lines;
     const double u = ParamSurfaceExtentU, v = ParamSurfaceExtentV;
     SceneExtent = u > v ? u : v;
-    SceneScaleBase = SceneExtent != 0 ? 2 / SceneExtent : 2;
-    double d = 2;
-    if (Graph3DSimulationRunning) {
-        SceneScale = SceneScaleBase / std::numbers::sqrt2;
-        d = std::numbers::sqrt2;
-    } else {
-        SceneScale = SceneScaleBase;
-    }
+    const double d = SetSceneScale();
     ReuseBracketCount = 0;
     RadianMode = 1;
 
