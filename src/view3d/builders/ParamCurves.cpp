@@ -129,6 +129,19 @@ bool IsPiText(const QString& text, bool negative) {
                     : (text == QStringLiteral("3,14159") || text == QStringLiteral("3.14159"));
 }
 
+// The curves' scale from AxisLabelRange (2 for a range of 0), shrunk by the
+// square root of 2 while the simulation runs so that the turning scene stays
+// inside the picture, and the clipper that writes into the array with it.
+CurveClipper ScaledCurveClipper(SegmentArray& array) {
+    SceneScaleX = AxisLabelRange == 0 ? 2 : std::fabs(2 / AxisLabelRange);
+    double bound = 2;
+    if (Graph3DSimulationRunning) {
+        SceneScaleX /= std::sqrt(2.0);
+        bound = std::sqrt(2.0);
+    }
+    return CurveClipper(array, SceneScaleX, bound, ParamCurveFactor);
+}
+
 }  // namespace
 
 SegmentSpan ParamCurveArrayOfResolution() {
@@ -190,13 +203,7 @@ ParamCurveOutcome BuildCurveFamily(const ScenePicture& PaintBox, const CurveFami
 
     AxisLabelRange = Input.Range * kFamilyFrameMargin;
     ParamCurveFactor = AxisLabelRange;
-    SceneScaleX = AxisLabelRange == 0 ? 2 : std::fabs(2 / AxisLabelRange);
-    double bound = 2;
-    if (Graph3DSimulationRunning) {
-        SceneScaleX /= std::sqrt(2.0);
-        bound = std::sqrt(2.0);
-    }
-    CurveClipper clipper(array, SceneScaleX, bound, ParamCurveFactor);
+    CurveClipper clipper = ScaledCurveClipper(array);
     if (Input.Bounds) {
         for (const CurveFormulaTexts& member : members) SampleCurve(clipper, member, *Input.Bounds, resolution);
     }
@@ -245,13 +252,7 @@ ParamCurveOutcome BuildParametricCurves(const ScenePicture& PaintBox, const Para
     AxisLabelRange = SceneExtent;
     outcome.Caption = CurveCaption();
 
-    SceneScaleX = AxisLabelRange == 0 ? 2 : std::fabs(2 / AxisLabelRange);
-    double bound = 2;
-    if (Graph3DSimulationRunning) {
-        SceneScaleX /= std::sqrt(2.0);
-        bound = std::sqrt(2.0);
-    }
-    CurveClipper clipper(array, SceneScaleX, bound, ParamCurveFactor);
+    CurveClipper clipper = ScaledCurveClipper(array);
 
     // Bounds that are no numbers leave the curve empty.
     if (Input.Bounds) SampleCurve(clipper, texts, *Input.Bounds, resolution);
