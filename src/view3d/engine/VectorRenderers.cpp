@@ -52,6 +52,24 @@ void WriteVectorName(Canvas& canvas, TColor colour, int x, int y, const QString&
     canvas.Font.Style = style & ~fsBold;
 }
 
+// The arrowhead at element i in `fill`: the triangle of the second end of
+// i-2 (the shaft), the first end of i-1 and the first end of i; then the
+// silver disc at the shaft's foot. The pen and brush stay silver and solid.
+void DrawArrowHeadAndFoot(Canvas& canvas, std::size_t i, TColor fill, SegmentSpan segments) {
+    const TSegment3D& shaft = segments[i - 2];
+    canvas.Pen.Style = PenStyle::Solid;
+    canvas.Pen.Color = fill;
+    canvas.Brush.SetColor(fill);
+    canvas.Brush.SetStyle(BrushStyle::Solid);
+    const QPoint head[] = {{shaft.ScreenX2, shaft.ScreenY2},
+                           {segments[i - 1].ScreenX1, segments[i - 1].ScreenY1},
+                           {segments[i].ScreenX1, segments[i].ScreenY1}};
+    canvas.Polygon(head);
+    canvas.Pen.Color = kSilver;
+    canvas.Brush.SetColor(kSilver);
+    canvas.Ellipse(shaft.ScreenX1 + 2, shaft.ScreenY1 - 2, shaft.ScreenX1 - 2, shaft.ScreenY1 + 2);
+}
+
 // The vector display of a line scene at element i (already projected): the
 // line and the drop lines, then the heads of the position vector (silver) and
 // of the direction vector (yellow) with their names.
@@ -66,18 +84,7 @@ void DrawLineVectorElement(Canvas& canvas, std::size_t i, TColor colour, Segment
     }
     if (i != 9 && i != 13) return;
     const TSegment3D& shaft = segments[i - 2];
-    const TColor fill = i == 9 ? kSilver : kYellow;
-    canvas.Pen.Style = PenStyle::Solid;
-    canvas.Pen.Color = fill;
-    canvas.Brush.SetColor(fill);
-    canvas.Brush.SetStyle(BrushStyle::Solid);
-    const QPoint head[] = {{shaft.ScreenX2, shaft.ScreenY2},
-                           {segments[i - 1].ScreenX1, segments[i - 1].ScreenY1},
-                           {s.ScreenX1, s.ScreenY1}};
-    canvas.Polygon(head);
-    canvas.Pen.Color = kSilver;
-    canvas.Brush.SetColor(kSilver);
-    canvas.Ellipse(shaft.ScreenX1 + 2, shaft.ScreenY1 - 2, shaft.ScreenX1 - 2, shaft.ScreenY1 + 2);
+    DrawArrowHeadAndFoot(canvas, i, i == 9 ? kSilver : kYellow, segments);
     const int X = shaft.ScreenX2, Y = shaft.ScreenY2;
     if (i == 9) WriteVectorName(canvas, kSilver, X + 28, Y, QStringLiteral("r1"), X + 28, Y - 10);
     else if (LineVectorsShown == LineVectorDisplay::TwoPoints)
@@ -96,17 +103,7 @@ void DrawPlaneArrowHead(Canvas& canvas, std::size_t i, TColor colour, SegmentSpa
                         const PlaneVectorLabels& plane) {
     const TSegment3D& shaft = segments[i - 2];
     const TColor fill = i == 6 ? kSilver : i == 10 ? kYellow : kAqua;
-    canvas.Pen.Style = PenStyle::Solid;
-    canvas.Pen.Color = fill;
-    canvas.Brush.SetColor(fill);
-    canvas.Brush.SetStyle(BrushStyle::Solid);
-    const QPoint head[] = {{shaft.ScreenX2, shaft.ScreenY2},
-                           {segments[i - 1].ScreenX1, segments[i - 1].ScreenY1},
-                           {segments[i].ScreenX1, segments[i].ScreenY1}};
-    canvas.Polygon(head);
-    canvas.Pen.Color = kSilver;
-    canvas.Brush.SetColor(kSilver);
-    canvas.Ellipse(shaft.ScreenX1 + 2, shaft.ScreenY1 - 2, shaft.ScreenX1 - 2, shaft.ScreenY1 + 2);
+    DrawArrowHeadAndFoot(canvas, i, fill, segments);
     const int X = shaft.ScreenX2, Y = shaft.ScreenY2;
     if (plane.Names == PlaneArrowNames::PointDirection && i > 6) {
         const QString name = i == 10 ? QStringLiteral("r1") : i == 14 ? QStringLiteral("a") : QStringLiteral("b");
