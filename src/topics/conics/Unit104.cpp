@@ -22,9 +22,6 @@ namespace {
 constexpr int kClientWidth = 749;
 constexpr int kBottomHeight = 55;
 constexpr int kTopHeight = 516 - 22 - kBottomHeight;   // the client area less menu bar and bottom panel
-constexpr int kEscape = 27;
-constexpr int kF1 = 112;
-constexpr int kEnter = 13;
 constexpr int kFieldHeight = 21;
 // The designed tops count from the menu bar; the input area starts below it.
 constexpr int kMenuBar = 22;
@@ -38,28 +35,19 @@ QRect Below(int left, int top, int width, int height) { return {left, top - kMen
 
 }  // namespace
 
-TForm104::TForm104(QWidget* parent) : Form(parent) {
+TForm104::TForm104(QWidget* parent) : ConicSectionWindow(parent) {
     setObjectName(QStringLiteral("Form104"));
     SetCaption(QStringLiteral("Conic sections with midpoint formula - Straight lines"));
     SetUpTopicWindow(*this, 4030);
     BuildMenu();
     BuildTopicPanels(*this, kClientWidth, kTopHeight, kBottomHeight, Pan_Inputs, Pan_Oben);
     Pan_Inputs->setObjectName(QStringLiteral("Pan_Inputs"));
-    PageControl1 = Make<PageControl>(Pan_Inputs, "PageControl1", {4, 2, kClientWidth - 8, 26});
-    const std::pair<TabSheet**, const char*> pages[] = {{&TabSheet1, "TabSheet1"}, {&TabSheet2, "TabSheet2"},
-                                                        {&TabSheet5, "TabSheet5"}, {&TabSheet3, "TabSheet3"},
-                                                        {&TabSheet4, "TabSheet4"}, {&TabSheet6, "TabSheet6"}};
-    for (const auto& [page, name] : pages) *page = Make<TabSheet>(PageControl1, name, {}, QString::fromLatin1(name));
+    BuildPages(Pan_Inputs, kClientWidth);
     BuildInputs();
     BuildResults();
     BuildLine();
     BuildDisplay();
-    Btn_Graph = Make<BitBtn>(Pan_Oben, "Btn_Graph", {8, 12, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Berechnen = Make<BitBtn>(Pan_Oben, "Btn_Berechnen", {126, 12, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Fertig = Make<BitBtn>(Pan_Oben, "Btn_Fertig", {600, 12, 110, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Image7 = Make<Image>(Pan_Oben, "Image7", {720, 15, 22, 22});
-    DrawTopicHelpGlyph(*Image7);
+    BuildButtons(Pan_Oben, QStringLiteral("Cl&ose"));
     const std::vector<QWidget*> order{Ed_A, Ed_B, Ed_Zahl, Rb_Parab1, Rb_Parab2, Rb_Parab3, Rb_Parab4, Ed_Ger_X,
                                       Ed_Ger_B, Ed_P1X,   Ed_P1Y,   Ed_P2X,    Ed_P2Y};
     for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
@@ -67,9 +55,6 @@ TForm104::TForm104(QWidget* parent) : Form(parent) {
 }
 
 void TForm104::BuildMenu() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
     static const char* const kNames[12] = {"Beispiell11", "Beispiel31", "Beispiel21", "Beispiel41",
                                            "Beispiel9",   "Beispiel10", "Beispiel11", "Beispiel12",
                                            "Beispiel13",  "Beispiel14", "Beispiel15", "Beispiel16"};
@@ -87,14 +72,8 @@ void TForm104::BuildMenu() {
         u"Example 11 &Parabola graphically",
         u"Example 12 P&arabola in parametric form graphically",
     };
-    for (int k = 0; k < 12; ++k) {
-        if (k == 6) Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-        Examples[k] = Make<MenuItem>(Beispiele1, kNames[k], {}, QString::fromUtf16(kCaptions[k]));
-    }
-    std::tie(BeispieleII1, GraphLayout11, GraphLayout21, GraphLayout31, GraphLayout41, Drucken, Drucken1,
-             InZwischenablagekopieren1, Fensterausdrucken1, Hilfe1) =
-        AddConicMenuTail(*this, MainMenu1, QStringLiteral("Examples II"), [this](QObject* Sender) { Hilfe1Click(Sender); })
-            .Items();
+    // One separator, between the numerical and the graphical examples.
+    BuildExamplesMenu(kNames, kCaptions, 6, QStringLiteral("Examples II"));
 }
 
 void TForm104::BuildInputs() {
@@ -199,16 +178,7 @@ void TForm104::BuildDisplay() {
 }
 
 void TForm104::BindHandlers() {
-    for (MaskEdit* edit : Edits()) {
-        edit->OnExit = [](QObject* Sender) {
-            if (auto* e = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({e});
-        };
-        edit->OnKeyDown = [this](QObject* Sender, std::uint16_t& Key, ShiftState) {
-            if (Key != kEnter) return;
-            if (Sender == Ed_P2Y) Ed_A->setFocus(Qt::TabFocusReason);
-            else focusNextChild();
-        };
-    }
+    BindCommonHandlers(Ed_P2Y);
     for (MaskEdit* edit : {Ed_A, Ed_B, Ed_Zahl}) edit->OnClick = [](QObject* Sender) { SelectAllMaskEdit(Sender); };
     for (MaskEdit* edit : {Ed_Ger_X, Ed_Ger_B})
         edit->OnClick = [this](QObject* Sender) {
@@ -223,25 +193,12 @@ void TForm104::BindHandlers() {
     // The two forms of the line are one choice.
     Rb_Steigung->OnClick = [this](QObject*) { Rb_Zweipkt->SetChecked(false); };
     Rb_Zweipkt->OnClick = [this](QObject*) { Rb_Steigung->SetChecked(false); };
-    PageControl1->OnChange = [this](QObject* Sender) { PageControl1Change(Sender); };
     for (RadioButton* rb : {Rb_Parab1, Rb_Parab2, Rb_Parab3, Rb_Parab4})
         rb->OnClick = [this](QObject* Sender) { Rb_ParabClick(Sender); };
-    Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
-    Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
-    Image7->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
-    Beenden1->OnClick = [this](QObject*) { Close(); };
-    for (MenuItem* item : Examples) item->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
 }
 
 void TForm104::FormCreate() {
-    LayoutTopicForm(this, 0, 0, 0, {});
-    if (GraphMode == kModeNone) GraphStyleIndex = kStyleConicSections;
-    if (GraphMode == kModeConicMidpointLine) GraphStyleIndex = kStyleConicMidpointLine;
-    if (GraphMode == kModeConicMidpoint) GraphStyleIndex = kStyleConicMidpoint;
-    SaveTopicStyle();
-    DrawPenPreview(*Image1, 1);
-    DrawPenPreview(*Image2, 2);
-    DrawPenPreview(*Image3, 3);
+    StartFormCreate({{kModeConicMidpointLine, kStyleConicMidpointLine}, {kModeConicMidpoint, kStyleConicMidpoint}});
     ConicPointListX = std::make_unique<QStringList>();
     ConicPointListY = std::make_unique<QStringList>();
     SetEditMasks({Ed_A, Ed_B, Ed_Zahl}, QStringLiteral("99999,999;1; "));
@@ -262,11 +219,8 @@ void TForm104::FormCreate() {
 }
 
 void TForm104::ArrangeVariant() {
-    const std::pair<TabSheet*, const char16_t*> captions[] = {
-        {TabSheet1, u"Hyperbola (explicit form)"},  {TabSheet2, u"Ellipse (explicit form)"},
-        {TabSheet5, u"Parabola (explicit form)"},   {TabSheet3, u"Hyperbola (parametric form)"},
-        {TabSheet4, u"Ellipse (parametric form)"},  {TabSheet6, u"Parabola (parametric form)"}};
-    for (const auto& [page, text] : captions) page->SetCaption(QString::fromUtf16(text));
+    CaptionPages({u"Hyperbola (explicit form)", u"Ellipse (explicit form)", u"Parabola (explicit form)",
+                  u"Hyperbola (parametric form)", u"Ellipse (parametric form)", u"Parabola (parametric form)"});
     if (ConicSectionVariant == 1) {
         SetCaption(QStringLiteral("Conic sections with midpoint formula"));
         HelpContext = 4010;
@@ -310,12 +264,6 @@ void TForm104::FormActivate() {
     if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm104::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key == kF1) Hilfe1Click(this);
-    if (key == kEscape) Close();
-}
-
 void TForm104::FormClose(CloseAction& action) {
     action = CloseAction::Free;
     ConicPointListX.reset();
@@ -335,13 +283,6 @@ bool TForm104::EllipsePage() const {
 
 void CreateForm104Hidden() { CreateFormIfNeeded(Form104); }
 
-void ReleaseForm104() {
-    if (!Form104) return;
-    TForm104* form = Form104;
-    Form104 = nullptr;
-    ConicPointListX.reset();
-    ConicPointListY.reset();
-    form->Release();
-}
+void ReleaseForm104() { ReleaseHiddenConicWindow(Form104, ConicPointListX, ConicPointListY); }
 
 }  // namespace kv

@@ -23,33 +23,21 @@ constexpr int kClientWidth = 750;
 constexpr int kTopHeight = 464;
 constexpr int kBottomHeight = 55;
 constexpr int kHelpContext = 4020;
-constexpr int kEscape = 27;
-constexpr int kF1 = 112;
-constexpr int kEnter = 13;
 constexpr int kFieldHeight = 21;
 
 }  // namespace
 
-TForm185::TForm185(QWidget* parent) : Form(parent) {
+TForm185::TForm185(QWidget* parent) : ConicSectionWindow(parent) {
     setObjectName(QStringLiteral("Form185"));
     SetCaption(QStringLiteral("Conic sections with midpoint formula"));
     SetUpTopicWindow(*this, kHelpContext);
     BuildMenu();
     BuildTopicPanels(*this, kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_oben);
-    PageControl1 = Make<PageControl>(Pan_Oben, "PageControl1", {4, 2, kClientWidth - 8, 26});
-    const std::pair<TabSheet**, const char*> pages[] = {{&TabSheet1, "TabSheet1"}, {&TabSheet2, "TabSheet2"},
-                                                        {&TabSheet5, "TabSheet5"}, {&TabSheet3, "TabSheet3"},
-                                                        {&TabSheet4, "TabSheet4"}, {&TabSheet6, "TabSheet6"}};
-    for (const auto& [page, name] : pages) *page = Make<TabSheet>(PageControl1, name, {}, QString::fromLatin1(name));
+    BuildPages(Pan_Oben, kClientWidth);
     BuildInputs();
     BuildResults();
     BuildDisplay();
-    Btn_Graph = Make<BitBtn>(Pan_oben, "Btn_Graph", {8, 12, 110, 28}, QStringLiteral("&Graph"));
-    Btn_Berechnen = Make<BitBtn>(Pan_oben, "Btn_Berechnen", {126, 12, 110, 28}, QStringLiteral("&Calculate"));
-    Btn_Fertig = Make<BitBtn>(Pan_oben, "Btn_Fertig", {600, 12, 110, 28}, QStringLiteral("&Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Image7 = Make<Image>(Pan_oben, "Image7", {720, 15, 22, 22});
-    DrawTopicHelpGlyph(*Image7);
+    BuildButtons(Pan_oben, QStringLiteral("&Cl&ose"));
     QWidget::setTabOrder(Ed_A, Ed_B);
     QWidget::setTabOrder(Ed_B, Ed_Zahl);
     QWidget::setTabOrder(Ed_Zahl, Rb_Parab1);
@@ -61,9 +49,6 @@ TForm185::TForm185(QWidget* parent) : Form(parent) {
 }
 
 void TForm185::BuildMenu() {
-    MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples I"));
     static const char* const kNames[12] = {"Beispiel1",  "Beispiel2",  "Beispiel3",  "Beispiel4",
                                            "Beispiel5",  "Beispiel6",  "Beispiel7",  "Beispiel8",
                                            "Beispiel9",  "Beispiel10", "BeispielParabelinMittelpunktformgraphisch1",
@@ -82,16 +67,8 @@ void TForm185::BuildMenu() {
         u"Example 11 &Pararbola graphically",
         u"Example 12 P&arabola in parametric form graphically",
     };
-    for (int k = 0; k < 12; ++k) {
-        if (k > 0 && k % 2 == 0)
-            Make<MenuItem>(Beispiele1, QStringLiteral("N%1").arg(k / 2).toLatin1().constData(), {},
-                           QStringLiteral("-"));
-        Examples[k] = Make<MenuItem>(Beispiele1, kNames[k], {}, QString::fromUtf16(kCaptions[k]));
-    }
-    std::tie(BeispieleII1, GraphLayout11, GraphLayout21, GraphLayout31, GraphLayout41, Drucken, Drucken1,
-             InZwischenablagekopieren1, Fensterausdrucken1, Hilfe1) =
-        AddConicMenuTail(*this, MainMenu1, QStringLiteral("E&xamples II"), [this](QObject* Sender) { Hilfe1Click(Sender); })
-            .Items();
+    // A separator after every pair of examples.
+    BuildExamplesMenu(kNames, kCaptions, 2, QStringLiteral("E&xamples II"));
 }
 
 void TForm185::BuildInputs() {
@@ -163,33 +140,14 @@ void TForm185::BuildDisplay() {
 }
 
 void TForm185::BindHandlers() {
-    for (MaskEdit* edit : Edits()) {
-        edit->OnClick = [](QObject* Sender) { SelectAllMaskEdit(Sender); };
-        edit->OnExit = [](QObject* Sender) {
-            if (auto* e = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({e});
-        };
-        edit->OnKeyDown = [this](QObject*, std::uint16_t& Key, ShiftState) {
-            if (Key == kEnter) focusNextChild();
-        };
-    }
-    PageControl1->OnChange = [this](QObject* Sender) { PageControl1Change(Sender); };
+    BindCommonHandlers(nullptr);
+    for (MaskEdit* edit : Edits()) edit->OnClick = [](QObject* Sender) { SelectAllMaskEdit(Sender); };
     Rb_Parab1->OnClick = [this](QObject* Sender) { Rb_Parab1Click(Sender); };
     Rb_Parab2->OnClick = [this](QObject* Sender) { Rb_Parab1Click(Sender); };
-    Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
-    Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
-    Image7->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
-    Beenden1->OnClick = [this](QObject*) { Close(); };
-    for (MenuItem* item : Examples) item->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
 }
 
 void TForm185::FormCreate() {
-    LayoutTopicForm(this, 0, 0, 0, {});
-    if (GraphMode == kModeNone) GraphStyleIndex = kStyleConicSections;
-    if (GraphMode == kModeConicAxisParallel) GraphStyleIndex = kStyleConicAxisParallel;
-    SaveTopicStyle();
-    DrawPenPreview(*Image1, 1);
-    DrawPenPreview(*Image2, 2);
-    DrawPenPreview(*Image3, 3);
+    StartFormCreate({{kModeConicAxisParallel, kStyleConicAxisParallel}});
     AxisConicPointListX = std::make_unique<QStringList>();
     AxisConicPointListY = std::make_unique<QStringList>();
     AxisConicSwitch = 0;
@@ -202,23 +160,14 @@ void TForm185::FormCreate() {
     SetControlsVisible(true, {AnalysisCaptions.begin(), AnalysisCaptions.end()});
     SetControlsVisible(false, {Label32, Label33});
     SetCaption(QStringLiteral("Conic sections in axis-parallel position "));
-    const std::pair<TabSheet*, const char16_t*> captions[] = {
-        {TabSheet1, u"Hyperbola (explicit form)"},  {TabSheet2, u"Ellipse (explicit form)"},
-        {TabSheet5, u"Parabola (explicit form)"},   {TabSheet3, u"Hyperbola (parameter form)"},
-        {TabSheet4, u"Ellipse (parameter form)"},   {TabSheet6, u"Parabola (parameter form)"}};
-    for (const auto& [page, text] : captions) page->SetCaption(QString::fromUtf16(text));
+    CaptionPages({u"Hyperbola (explicit form)", u"Ellipse (explicit form)", u"Parabola (explicit form)",
+                  u"Hyperbola (parameter form)", u"Ellipse (parameter form)", u"Parabola (parameter form)"});
     LayOutPage();
 }
 
 void TForm185::FormActivate() {
     ShowTopicStatus(QStringLiteral(" Conic sections in axis-parallel position"));
     if (Pan_oben->isVisible() && Pan_oben->isEnabled()) Pan_oben->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm185::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    (void)shift;
-    if (key == kF1) Hilfe1Click(this);
-    if (key == kEscape) Close();
 }
 
 void TForm185::FormClose(CloseAction& action) {
@@ -230,13 +179,6 @@ void TForm185::FormClose(CloseAction& action) {
 
 void CreateForm185Hidden() { CreateFormIfNeeded(Form185); }
 
-void ReleaseForm185() {
-    if (!Form185) return;
-    TForm185* form = Form185;
-    Form185 = nullptr;
-    AxisConicPointListX.reset();
-    AxisConicPointListY.reset();
-    form->Release();
-}
+void ReleaseForm185() { ReleaseHiddenConicWindow(Form185, AxisConicPointListX, AxisConicPointListY); }
 
 }  // namespace kv

@@ -3,7 +3,7 @@
 kv_widgets(
   AxisParallelConicsGraphTopic.cpp CircleLinePointGraphTopic.cpp MidpointConicsGraphTopic.cpp Unit97.cpp Unit97Calc.cpp
   CircleLineSheet.cpp
-  Unit185.cpp Unit185Page.cpp Unit185Calc.cpp ConicWindowParts.cpp
+  Unit185.cpp Unit185Page.cpp Unit185Calc.cpp ConicWindowParts.cpp ConicSectionWindow.cpp
   Unit104.cpp Unit104Page.cpp Unit104Calc.cpp ConicSectionSheet.cpp
   Unit105.cpp
 )

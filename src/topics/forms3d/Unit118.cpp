@@ -42,7 +42,7 @@ Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QStri
 
 }  // namespace
 
-TForm118::TForm118(QWidget* parent) : Topic3DForm(parent, kValues) {
+TForm118::TForm118(QWidget* parent) : SpaceCurveWindow(parent, kValues) {
     BuildMenus();
     SetClientSize(600, 418);
     BuildInputs();
@@ -53,14 +53,6 @@ TForm118::~TForm118() { SetCurveLegend(false); }
 
 void TForm118::BuildMenus() {
     Topic3DMenuOptions menu;
-    menu.AddSaveItems = [this](MenuItem* save) {
-        M_normal1 = Make<MenuItem>(save, "M_normal1", {}, QStringLiteral("in parametric form"));
-        M_Param1 = Make<MenuItem>(save, "M_Param1", {}, QStringLiteral("in normal form"));
-        M_Polar1 = Make<MenuItem>(save, "M_Polar1", {}, QStringLiteral("in polar form"));
-    };
-    menu.AddFormulaItems = [this](MenuItem* formulae) {
-        AlleFormeln1 = Make<MenuItem>(formulae, "AlleFormeln1", {}, QStringLiteral("&All formulae"));
-    };
     menu.AddMenus = [this](MainMenu* bar) {
         M_Werte = Make<MenuItem>(bar, "M_Werte", {}, QStringLiteral("F&unction values"));
     };
@@ -81,32 +73,12 @@ void TForm118::BuildMenus() {
     menu.AddExamplesII = [this](MenuItem* examplesII) {
         RelRotation1 = Make<MenuItem>(examplesII, "RelRotation1", {}, QStringLiteral("Graph - &Rel. Rotation"));
     };
-    menu.LayoutNames = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
-                        "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
-    BuildStandardMenu(menu);
-
-    Pop_Speichern = new PopupMenu(this);
-    Pop_Speichern->setObjectName(QStringLiteral("Pop_Speichern"));
-    M_normal2 = Make<MenuItem>(Pop_Speichern, "M_normal2", {}, QStringLiteral("in current form"));
-    M_param2 = Make<MenuItem>(Pop_Speichern, "M_param2", {}, QStringLiteral("in normal form"));
-    M_polar2 = Make<MenuItem>(Pop_Speichern, "M_polar2", {}, QStringLiteral("in polar form"));
-    BuildFormulaListPopup();
-    PopupPi = new PopupMenu(this);
-    PopupPi->setObjectName(QStringLiteral("PopupPi"));
-    NPi1 = Make<MenuItem>(PopupPi, "NPi1", {}, QStringLiteral("-2*Pi"));
-    NPi2 = Make<MenuItem>(PopupPi, "NPi2", {}, QStringLiteral("-Pi"));
-    NPi3 = Make<MenuItem>(PopupPi, "NPi3", {}, QStringLiteral("0"));
-    NPi4 = Make<MenuItem>(PopupPi, "NPi4", {}, QStringLiteral("Pi"));
-    NPi5 = Make<MenuItem>(PopupPi, "NPi5", {}, QStringLiteral("2*Pi"));
+    BuildCurveMenus(menu);
 }
 
 void TForm118::BuildInputs() {
     QWidget* c = Client();
-    Groupbox1 = Make<GroupBox>(c, "Groupbox1", {8, 4, 584, 100}, QStringLiteral("Functions"));
-    Rg_Param = Make<RadioGroup>(Groupbox1, "Rg_Param", {8, 14, 112, 80});
-    Ed_X = Make<Edit>(Groupbox1, "Ed_X", {126, 18, 450, 22});
-    Ed_Y = Make<Edit>(Groupbox1, "Ed_Y", {126, 44, 450, 22});
-    Ed_z = Make<Edit>(Groupbox1, "Ed_z", {126, 70, 450, 22});
+    BuildFunctionsGroup();
 
     Groupbox2 = Make<GroupBox>(c, "Groupbox2", {8, 110, 176, 150}, QStringLiteral("Display"));
     StaticText1 = CaptionLabel(Groupbox2, "StaticText1", {8, 24, 104, 16}, QStringLiteral("Coordinate range:"));
@@ -122,8 +94,7 @@ void TForm118::BuildInputs() {
     Ed_Von = Make<MaskEdit>(Groupbox3, "Ed_Von", {114, 20, 74, 22});
     CaptionLabel(Groupbox3, "Label2", {8, 50, 104, 16}, QStringLiteral("to k ="));
     Ed_Bis = Make<MaskEdit>(Groupbox3, "Ed_Bis", {114, 46, 74, 22});
-    Ed_Von->SetPopupMenu(PopupPi);
-    Ed_Bis->SetPopupMenu(PopupPi);
+    AttachPiPopup();
 
     Groupbox5 = Make<GroupBox>(c, "Groupbox5", {190, 194, 196, 66}, QStringLiteral("Options"));
     RadioButton1 = Make<RadioButton>(Groupbox5, "RadioButton1", {8, 18, 184, 20},
@@ -146,25 +117,15 @@ void TForm118::BuildInputs() {
 }
 
 void TForm118::BindHandlers() {
-    BindStandardHandlers();
-    for (MenuItem* item : {M_normal1, M_Param1, M_Polar1, M_normal2, M_param2, M_polar2})
-        item->OnClick = [this](QObject* s) { Formelspeichern1Click(s); };
-    AlleFormeln1->OnClick = [this](QObject* s) { AlleFormeln1Click(s); };
+    BindCurveHandlers();
     M_Werte->OnClick = [this](QObject* s) { M_WerteClick(s); };
     for (MenuItem* item : {Beispiel1, Beispiel2, Beispiel3, Beispiel4, Beispiel_Par1, Beispiel_Par2, Beispiel_Par3,
                            BeispielFunktionswerte1})
         item->OnClick = [this](QObject* s) { ExampleClick(s); };
     RelRotation1->OnClick = [this](QObject* s) { RelRotation1Click(s); };
-    for (MenuItem* item : {NPi1, NPi2, NPi3, NPi4, NPi5}) item->OnClick = [this](QObject* s) { NPi2Click(s); };
 
     RadioButton1->OnClick = [this](QObject* s) { RadioButton1Click(s); };
     RadioButton2->OnClick = [this](QObject* s) { RadioButton1Click(s); };
-    for (Edit* e : {Ed_X, Ed_Y, Ed_z}) {
-        e->OnKeyPress = [this](QObject* s, char16_t& k) { FormulaKeyPress(s, k); };
-        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
-        e->OnClick = [this](QObject* s) { FormulaEditClick(s); };
-        e->OnEnter = [this](QObject* s) { FormulaEditClick(s); };
-    }
     BindNumberEdits(NumberEdits());
     AddEnterJump(Ed_Sw, Ed_X);
 }
@@ -213,21 +174,6 @@ void TForm118::FormCreate() {
 
 void TForm118::FormActivate() { ShowTopicStatus(QStringLiteral(" 3D - Parametric curves")); }
 
-void TForm118::FormulaEditClick(QObject* Sender) {
-    const int row = Sender == Ed_X ? 0 : Sender == Ed_Y ? 1 : Sender == Ed_z ? 2 : -1;
-    if (row < 0) return;
-    Rg_Param->SetItemIndex(row);
-    static_cast<Edit*>(Sender)->SetPopupMenu(LibraryShown ? nullptr : Pop_Speichern);
-}
-
-void TForm118::NPi2Click(QObject* Sender) {
-    // The bound whose context menu was opened; it also holds the focus.
-    QObject* source = PopupPi->PopupComponent();
-    for (MaskEdit* e : {Ed_Von, Ed_Bis}) {
-        if (e == source || (!source && e->hasFocus())) SetPiRangeFromMenu(e, Sender);
-    }
-}
-
 void TForm118::RadioButton1Click(QObject* Sender) {
     (void)Sender;
     const bool parameter = ParameterMode();
@@ -255,52 +201,14 @@ void TForm118::M_WerteClick(QObject* Sender) {
 
 // --- the formula list ----------------------------------------------------------------
 
-void TForm118::FillFormulaList() {
-    const bool parameter = ParameterMode();
-    for (const QString& line : ReadFormulaFileOrCreate(FormulaStorePath())) {
-        if (CurveListLine(line, parameter)) Lb_Formeln->Items().Add(line);
-    }
-    SetListScrollWidth();
-}
+bool TForm118::ListsFormulaLine(const QString& line) const { return CurveListLine(line, ParameterMode()); }
 
-void TForm118::Lb_FormelnDblClick(QObject* Sender) {
-    (void)Sender;
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0 || index >= Lb_Formeln->Items().Count()) return;
-    const QString line = Lb_Formeln->Items()[index];
-    Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
-    const int row = Rg_Param->ItemIndex();
-    if (row >= 0 && row < 3) edits[row]->SetText(line);
-}
-
-void TForm118::Formelspeichern1Click(QObject* Sender) {
-    const CurveSaveKind kind = (Sender == M_Param1 || Sender == M_param2)   ? CurveSaveKind::Normal
-                               : (Sender == M_Polar1 || Sender == M_polar2) ? CurveSaveKind::Polar
-                                                                            : CurveSaveKind::Parametric;
-    const int row = std::clamp(Rg_Param->ItemIndex(), 0, 2);
-    const Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
-    const QString formula = edits[row]->Text().trimmed();
-    // The one difference to the curve families: the check follows the mode.
-    SaveCurveFormula(formula, CheckCurveFormulaToSave(formula, row, ParameterMode()), kind);
-}
-
-void TForm118::FormelLoeschen1Click(QObject* Sender) {
-    (void)Sender;
-    DeleteSelectedFormula(FormulaStorePath());
-}
-
-void TForm118::AlleFormeln1Click(QObject* Sender) {
-    (void)Sender;
-    CreateFormIfNeeded(Form14);
-    ShowFormModal(Form14, 1);
+// The one difference to the curve families: the check follows the mode.
+CurveRefusal TForm118::CheckFormulaToSave(const QString& formula, int row) const {
+    return CheckCurveFormulaToSave(formula, row, ParameterMode());
 }
 
 // The library is always listed with the plain filter, in either mode.
 void TForm118::LoadExampleLibraryList() { ShowLibraryLines(ExampleLibraryPath(), &PlainCurveLine); }
-
-void TForm118::BibliothekSpeichern1Click(QObject* Sender) {
-    (void)Sender;
-    SaveLibraryAsFormulaList(FormulaStorePath(), ExampleLibraryPath());
-}
 
 }  // namespace kv

@@ -76,27 +76,19 @@ constexpr Example kExamples[] = {
 constexpr int kFirstExample = 0, kSecondExample = 1, kValuesExample = 7;
 
 // The look of a layout item; the background pair and the frame fill by display.
-struct Layout {
-    std::uint8_t variant;
-    bool simulationExample;   // runs the simulation curve instead of "Example &2 "
-    std::uint8_t scaling;
-    bool term;                // switches the function designation on (and off afterwards)
-    TColor fillHigh, fillLow;
-    TColor frameColor;
-    std::uint8_t frameOn, coordAxes, frameStyle;
+// The third item runs the simulation curve instead of "Example &2 ", on
+// dark blue also on a high-colour display; the last keeps object colour 2.
+constexpr SpaceCurveLayout kLayouts[8] = {
+    {5, 1, false, 0xFF8000, 0x808080, 0x808080, 0, 1, 0, 3, false},
+    {6, 1, true, 0xFF8000, 0x0000FF, 0x0000FF, 0, 1, 0, 3, false},
+    {2, 1, false, 0x800000, 0x404080, 0x800000, 0, 1, 0, 3, false},
+    {2, 1, false, 0xFF8000, 0x804000, 0x800000, 0, 1, 0, 3, false},
+    {3, 1, false, 0xFF8000, 0x008000, 0x008000, 0, 1, 1, 3, false},
+    {4, 0, true, 0xFF8000, 0x800000, 0x800000, 0xFFFFFF, 1, 0, 2, false},
+    {1, 1, true, 0xFF8000, 0xC08000, 0xFF0000, 0, 1, 1, 3, false},
+    {7, 0, false, 0xFF8000, 0xFF0000, 0xFF0000, 0, 0, 0, 0, true},
 };
-
-constexpr Layout kLayouts[8] = {
-    {5, false, 1, false, 0x808080, 0x808080, 0, 1, 0, 3},
-    {6, false, 1, true, 0x0000FF, 0x0000FF, 0, 1, 0, 3},
-    {2, true, 1, false, 0x404080, 0x800000, 0, 1, 0, 3},
-    {2, false, 1, false, 0x804000, 0x800000, 0, 1, 0, 3},
-    {3, false, 1, false, 0x008000, 0x008000, 0, 1, 1, 3},
-    {4, false, 0, true, 0x800000, 0x800000, 0xFFFFFF, 1, 0, 2},
-    {1, false, 1, true, 0xC08000, 0xFF0000, 0, 1, 1, 3},
-    {7, false, 0, false, 0xFF0000, 0xFF0000, 0, 0, 0, 0},
-};
-constexpr int kLayoutSimulation = 2, kLayoutKeepsObject2 = 7;
+constexpr int kLayoutSimulation = 2;
 
 QString Text(const char16_t* s) { return QString::fromUtf16(s); }
 QString Number(const char* s) { return DecimalToLocale(QString::fromLatin1(s)); }
@@ -209,37 +201,12 @@ void TForm118::ShowSimulationExample() {
 }
 
 void TForm118::LayoutClick(QObject* Sender) {
-    int index = -1;
-    for (std::size_t k = 0; k < GraphLayouts.size(); ++k) {
-        if (Sender == GraphLayouts[k]) index = static_cast<int>(k);
-    }
+    const int index = LayoutIndexOf(Sender);
     if (index < 0) return;
-    const Layout& l = kLayouts[index];
-    Graph3DScaleColor = 0xFFFFFF;
-    if (HighColourDisplay) {
-        Graph3DBackColor1 = 0xFF8000;
-        Graph3DBackColor2 = 0;
-    } else {
-        Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-    }
-    if (index == kLayoutSimulation) Graph3DBackColor1 = 0x800000;
-    Graph3DObjectColor1 = 0xFFFFFF;
-    if (index != kLayoutKeepsObject2) Graph3DObjectColor2 = 0xFFFFFF;
-    Graph3DFrameColor2 = 0;
-    Graph3DTextColor = 0xFFFFFF;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowScaling = l.scaling;
-    if (l.term) Graph3DShowFunctionTerm = 1;
-    Graph3DFrameFillColor = HighColourDisplay ? l.fillHigh : l.fillLow;
-    Graph3DFrameColor = l.frameColor;
-    Graph3DFrameOn = l.frameOn;
-    Graph3DShowCoordAxes = l.coordAxes;
-    Graph3DFrameStyle = l.frameStyle;
-    LayoutVariant = l.variant;
-    if (l.simulationExample) ShowSimulationExample();
-    else RunExample(kSecondExample);
-    LayoutVariant = 0;
-    if (l.term) Graph3DShowFunctionTerm = 0;
+    RunCurveLayout(kLayouts[index], [this, index] {
+        if (index == kLayoutSimulation) ShowSimulationExample();
+        else RunExample(kSecondExample);
+    });
 }
 
 void TForm118::Simulation1Click(QObject* Sender) {

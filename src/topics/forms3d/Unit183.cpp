@@ -21,6 +21,7 @@
 #include "topics/forms3d/CurveValueTable.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
+#include "topics/forms3d/SpaceCurveWindow.h"
 #include "topics/forms3d/Unit90.h"
 #include "topics/forms3d/Unit118.h"
 
@@ -64,13 +65,7 @@ TForm183::TForm183(QWidget* parent) : Form(parent) {
         Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
     Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
     Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
-    PopupPi = new PopupMenu(this);
-    PopupPi->setObjectName(QStringLiteral("PopupPi"));
-    NPi1 = Make<MenuItem>(PopupPi, "NPi1", {}, QStringLiteral("-2*Pi"));
-    NPi2 = Make<MenuItem>(PopupPi, "NPi2", {}, QStringLiteral("-Pi"));
-    NPi3 = Make<MenuItem>(PopupPi, "NPi3", {}, QStringLiteral("0"));
-    NPi4 = Make<MenuItem>(PopupPi, "NPi4", {}, QStringLiteral("Pi"));
-    NPi5 = Make<MenuItem>(PopupPi, "NPi5", {}, QStringLiteral("2*Pi"));
+    PopupPi = MakePiPopup(this, {&NPi1, &NPi2, &NPi3, &NPi4, &NPi5});
     SetClientSize(kClientWidth, 470);
     BuildControls();
 }

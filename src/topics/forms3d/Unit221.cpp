@@ -35,7 +35,7 @@ bool FamilyListLine(const QString& line) { return CurveListLine(line, true); }
 
 }  // namespace
 
-TForm221::TForm221(QWidget* parent) : Topic3DForm(parent, kValues) {
+TForm221::TForm221(QWidget* parent) : SpaceCurveWindow(parent, kValues) {
     BuildMenus();
     SetClientSize(600, 418);
     BuildInputs();
@@ -50,46 +50,18 @@ TForm221::~TForm221() {
 
 void TForm221::BuildMenus() {
     Topic3DMenuOptions menu;
-    menu.AddSaveItems = [this](MenuItem* save) {
-        M_normal1 = Make<MenuItem>(save, "M_normal1", {}, QStringLiteral("in parametric form"));
-        M_Param1 = Make<MenuItem>(save, "M_Param1", {}, QStringLiteral("in normal form"));
-        M_Polar1 = Make<MenuItem>(save, "M_Polar1", {}, QStringLiteral("in polar form"));
-    };
-    menu.AddFormulaItems = [this](MenuItem* formulae) {
-        AlleFormeln1 = Make<MenuItem>(formulae, "AlleFormeln1", {}, QStringLiteral("&All formulae"));
-    };
     menu.AddExamples = [this](MenuItem* examples) {
         Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 "));
         Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 "));
         Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example &3"));
         Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example &4"));
     };
-    menu.LayoutNames = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
-                        "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
-    BuildStandardMenu(menu);
-
-    Pop_Speichern = new PopupMenu(this);
-    Pop_Speichern->setObjectName(QStringLiteral("Pop_Speichern"));
-    M_normal2 = Make<MenuItem>(Pop_Speichern, "M_normal2", {}, QStringLiteral("in current form"));
-    M_param2 = Make<MenuItem>(Pop_Speichern, "M_param2", {}, QStringLiteral("in normal form"));
-    M_polar2 = Make<MenuItem>(Pop_Speichern, "M_polar2", {}, QStringLiteral("in polar form"));
-    BuildFormulaListPopup();
-    PopupPi = new PopupMenu(this);
-    PopupPi->setObjectName(QStringLiteral("PopupPi"));
-    NPi1 = Make<MenuItem>(PopupPi, "NPi1", {}, QStringLiteral("-2*Pi"));
-    NPi2 = Make<MenuItem>(PopupPi, "NPi2", {}, QStringLiteral("-Pi"));
-    NPi3 = Make<MenuItem>(PopupPi, "NPi3", {}, QStringLiteral("0"));
-    NPi4 = Make<MenuItem>(PopupPi, "NPi4", {}, QStringLiteral("Pi"));
-    NPi5 = Make<MenuItem>(PopupPi, "NPi5", {}, QStringLiteral("2*Pi"));
+    BuildCurveMenus(menu);
 }
 
 void TForm221::BuildInputs() {
     QWidget* c = Client();
-    Groupbox1 = Make<GroupBox>(c, "Groupbox1", {8, 4, 584, 100}, QStringLiteral("Functions"));
-    Rg_Param = Make<RadioGroup>(Groupbox1, "Rg_Param", {8, 14, 112, 80});
-    Ed_X = Make<Edit>(Groupbox1, "Ed_X", {126, 18, 450, 22});
-    Ed_Y = Make<Edit>(Groupbox1, "Ed_Y", {126, 44, 450, 22});
-    Ed_z = Make<Edit>(Groupbox1, "Ed_z", {126, 70, 450, 22});
+    BuildFunctionsGroup();
 
     Groupbox2 = Make<GroupBox>(c, "Groupbox2", {8, 110, 176, 150}, QStringLiteral("Display"));
     StaticText1 = Make<Label>(Groupbox2, "StaticText1", QRect{8, 24, 112, 16}, QStringLiteral("Coordinate range:"));
@@ -104,8 +76,7 @@ void TForm221::BuildInputs() {
     Ed_Von = Make<MaskEdit>(Groupbox3, "Ed_Von", {114, 42, 74, 22});
     Make<Label>(Groupbox3, "Label2", QRect{8, 78, 100, 16}, QStringLiteral("to k ="));
     Ed_Bis = Make<MaskEdit>(Groupbox3, "Ed_Bis", {114, 74, 74, 22});
-    Ed_Von->SetPopupMenu(PopupPi);
-    Ed_Bis->SetPopupMenu(PopupPi);
+    AttachPiPopup();
 
     Groupbox4 = Make<GroupBox>(c, "Groupbox4", {392, 110, 200, 150}, QStringLiteral("Parameter"));
     Make<Label>(Groupbox4, "Label3", QRect{8, 24, 110, 16}, QStringLiteral("Parameter p from"));
@@ -125,19 +96,9 @@ void TForm221::BuildInputs() {
 }
 
 void TForm221::BindHandlers() {
-    BindStandardHandlers();
-    for (MenuItem* item : {M_normal1, M_Param1, M_Polar1, M_normal2, M_param2, M_polar2})
-        item->OnClick = [this](QObject* s) { Formelspeichern1Click(s); };
-    AlleFormeln1->OnClick = [this](QObject* s) { AlleFormeln1Click(s); };
+    BindCurveHandlers();
     for (MenuItem* item : {Beispiel1, Beispiel3, Beispiel2, Beispiel4})
         item->OnClick = [this](QObject* s) { ExampleClick(s); };
-    for (MenuItem* item : {NPi1, NPi2, NPi3, NPi4, NPi5}) item->OnClick = [this](QObject* s) { NPi2Click(s); };
-    for (Edit* e : {Ed_X, Ed_Y, Ed_z}) {
-        e->OnKeyPress = [this](QObject* s, char16_t& k) { FormulaKeyPress(s, k); };
-        e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { EditKeyDown(s, k, sh); };
-        e->OnClick = [this](QObject* s) { FormulaEditClick(s); };
-        e->OnEnter = [this](QObject* s) { FormulaEditClick(s); };
-    }
     BindNumberEdits({Ed_Faktor, Ed_Von, Ed_Bis});
     AddEnterJump(Ed_Bis, Ed_X);
     // The family parameter's edits select their text on a click and are aligned on exit; Enter stays in them.
@@ -177,66 +138,16 @@ void TForm221::FormCreate() {
 
 void TForm221::FormActivate() { ShowTopicStatus(QStringLiteral(" 3D - Curve families of parametric curves")); }
 
-void TForm221::FormulaEditClick(QObject* Sender) {
-    const int row = Sender == Ed_X ? 0 : Sender == Ed_Y ? 1 : Sender == Ed_z ? 2 : -1;
-    if (row < 0) return;
-    Rg_Param->SetItemIndex(row);
-    static_cast<Edit*>(Sender)->SetPopupMenu(LibraryShown ? nullptr : Pop_Speichern);
-}
-
-void TForm221::NPi2Click(QObject* Sender) {
-    QObject* source = PopupPi->PopupComponent();
-    for (MaskEdit* e : {Ed_Von, Ed_Bis}) {
-        if (e == source || (!source && e->hasFocus())) SetPiRangeFromMenu(e, Sender);
-    }
-}
-
 // --- the formula list ----------------------------------------------------------------
 
-void TForm221::FillFormulaList() {
-    for (const QString& line : ReadFormulaFileOrCreate(FormulaStorePath())) {
-        if (FamilyListLine(line)) Lb_Formeln->Items().Add(line);
-    }
-    SetListScrollWidth();
-}
+bool TForm221::ListsFormulaLine(const QString& line) const { return FamilyListLine(line); }
 
-void TForm221::Lb_FormelnDblClick(QObject* Sender) {
-    (void)Sender;
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0 || index >= Lb_Formeln->Items().Count()) return;
-    Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
-    const int row = Rg_Param->ItemIndex();
-    if (row >= 0 && row < 3) edits[row]->SetText(Lb_Formeln->Items()[index]);
-}
-
-void TForm221::Formelspeichern1Click(QObject* Sender) {
-    const CurveSaveKind kind = (Sender == M_Param1 || Sender == M_param2)   ? CurveSaveKind::Normal
-                               : (Sender == M_Polar1 || Sender == M_polar2) ? CurveSaveKind::Polar
-                                                                            : CurveSaveKind::Parametric;
-    const int row = std::clamp(Rg_Param->ItemIndex(), 0, 2);
-    const Edit* edits[3] = {Ed_X, Ed_Y, Ed_z};
-    const QString formula = edits[row]->Text().trimmed();
-    // The one difference to the parametric curves: the family's own check,
-    // with the parameter P always allowed and its own names in message 74.
-    SaveCurveFormula(formula, CheckCurveFamilyFormulaToSave(formula, row), kind);
-}
-
-void TForm221::FormelLoeschen1Click(QObject* Sender) {
-    (void)Sender;
-    DeleteSelectedFormula(FormulaStorePath());
-}
-
-void TForm221::AlleFormeln1Click(QObject* Sender) {
-    (void)Sender;
-    CreateFormIfNeeded(Form14);
-    ShowFormModal(Form14, 1);
+// The one difference to the parametric curves: the family's own check, with
+// the parameter P always allowed and its own names in message 74.
+CurveRefusal TForm221::CheckFormulaToSave(const QString& formula, int row) const {
+    return CheckCurveFamilyFormulaToSave(formula, row);
 }
 
 void TForm221::LoadExampleLibraryList() { ShowLibraryLines(ExampleLibraryPath(), &FamilyListLine); }
-
-void TForm221::BibliothekSpeichern1Click(QObject* Sender) {
-    (void)Sender;
-    SaveLibraryAsFormulaList(FormulaStorePath(), ExampleLibraryPath());
-}
 
 }  // namespace kv

@@ -6,43 +6,28 @@
 #include <vector>
 
 #include "topics/forms3d/CurveFamilyChecks.h"
-#include "topics/forms3d/TopicFrame3D.h"
+#include "topics/forms3d/SpaceCurveWindow.h"
 
 namespace kv {
 
-class TForm221 : public Topic3DForm {
+class TForm221 : public SpaceCurveWindow {
 public:
     explicit TForm221(QWidget* parent = nullptr);
     ~TForm221() override;
 
     // --- menus (the frame holds the standard ones) -----------------------------------------
-    MenuItem *M_normal1 = nullptr, *M_Param1 = nullptr, *M_Polar1 = nullptr, *AlleFormeln1 = nullptr;
     // "Example &1 ", "Example &2 " (handler Beispiel3Click), "Example &3" (Beispiel2Click), "Example &4"
     MenuItem *Beispiel1 = nullptr, *Beispiel3 = nullptr, *Beispiel2 = nullptr, *Beispiel4 = nullptr;
-    PopupMenu* Pop_Speichern = nullptr;   // of the formula edits
-    MenuItem *M_normal2 = nullptr, *M_param2 = nullptr, *M_polar2 = nullptr;
-    PopupMenu* PopupPi = nullptr;         // of the k bounds
-    MenuItem *NPi1 = nullptr, *NPi2 = nullptr, *NPi3 = nullptr, *NPi4 = nullptr, *NPi5 = nullptr;
 
     // --- controls -----------------------------------------------------------------------------
-    GroupBox *Groupbox1 = nullptr, *Groupbox2 = nullptr, *Groupbox3 = nullptr, *Groupbox4 = nullptr;
-    RadioGroup* Rg_Param = nullptr;
-    Edit *Ed_X = nullptr, *Ed_Y = nullptr, *Ed_z = nullptr;
+    GroupBox *Groupbox2 = nullptr, *Groupbox3 = nullptr, *Groupbox4 = nullptr;
     Label* StaticText1 = nullptr;   // "Coordinate range:"
     MaskEdit* Ed_Faktor = nullptr;
     RadioButton *Rb_1 = nullptr, *Rb_2 = nullptr;
-    MaskEdit *Ed_Von = nullptr, *Ed_Bis = nullptr;
     MaskEdit *Ed_Von_Norm = nullptr, *Ed_Bis_Norm = nullptr, *Ed_SW = nullptr;
 
     // --- handlers ---------------------------------------------------------------------------
     void Btn_GraphClick(QObject* Sender) override;
-    void FormulaEditClick(QObject* Sender);
-    void Lb_FormelnDblClick(QObject* Sender) override;
-    void Formelspeichern1Click(QObject* Sender);
-    void FormelLoeschen1Click(QObject* Sender) override;
-    void AlleFormeln1Click(QObject* Sender);
-    void BibliothekSpeichern1Click(QObject* Sender) override;
-    void NPi2Click(QObject* Sender);
     void ExampleClick(QObject* Sender);
     void LayoutClick(QObject* Sender) override;
     void Simulation1Click(QObject* Sender) override;
@@ -62,7 +47,8 @@ private:
     void BuildMenus();
     void BuildInputs();
     void BindHandlers();
-    void FillFormulaList();
+    bool ListsFormulaLine(const QString& line) const override;
+    CurveRefusal CheckFormulaToSave(const QString& formula, int row) const override;
 };
 
 inline constinit TForm221* Form221 = nullptr;

@@ -51,28 +51,19 @@ constexpr int kExample1 = 0, kExample2 = 1, kExample3 = 2;
 
 // The look of a layout item; the background on a high-colour display, the
 // frame fill by display.
-struct Layout {
-    std::uint8_t variant;
-    int example;
-    std::uint8_t scaling;
-    bool term;                // switches the function designation on (and off afterwards)
-    TColor backHigh;
-    TColor fillHigh, fillLow;
-    TColor frameColor;
-    std::uint8_t frameOn, coordAxes, frameStyle;
+// The example each layout item runs, and its look (the last keeps object colour 2).
+constexpr int kLayoutExamples[8] = {kExample2, kExample2, kExample1, kExample1,
+                                    kExample1, kExample2, kExample3, kExample3};
+constexpr SpaceCurveLayout kLayouts[8] = {
+    {5, 1, false, 0x008000, 0x4F4280, 0x800000, 0, 1, 0, 3, false},
+    {6, 1, true, 0xFF8000, 0x0000FF, 0x0000FF, 0, 1, 0, 3, false},
+    {2, 1, false, 0x808080, 0x808080, 0x800000, 0, 1, 0, 3, false},
+    {2, 1, false, 0xFF8000, 0x808000, 0x800000, 0, 1, 0, 3, false},
+    {3, 0, false, 0xC08080, 0xC08080, 0x008000, 0, 1, 1, 3, false},
+    {4, 0, true, 0xFF8000, 0x800000, 0x800000, 0xFFFFFF, 1, 0, 2, false},
+    {1, 1, true, 0xFF8000, 0xC08000, 0xFF0000, 0, 1, 1, 3, false},
+    {1, 0, false, 0xFF8000, 0xFF0000, 0xFF0000, 0, 0, 0, 0, true},
 };
-
-constexpr Layout kLayouts[8] = {
-    {5, kExample2, 1, false, 0x008000, 0x4F4280, 0x800000, 0, 1, 0, 3},
-    {6, kExample2, 1, true, 0xFF8000, 0x0000FF, 0x0000FF, 0, 1, 0, 3},
-    {2, kExample1, 1, false, 0x808080, 0x808080, 0x800000, 0, 1, 0, 3},
-    {2, kExample1, 1, false, 0xFF8000, 0x808000, 0x800000, 0, 1, 0, 3},
-    {3, kExample1, 0, false, 0xC08080, 0xC08080, 0x008000, 0, 1, 1, 3},
-    {4, kExample2, 0, true, 0xFF8000, 0x800000, 0x800000, 0xFFFFFF, 1, 0, 2},
-    {1, kExample3, 1, true, 0xFF8000, 0xC08000, 0xFF0000, 0, 1, 1, 3},
-    {1, kExample3, 0, false, 0xFF8000, 0xFF0000, 0xFF0000, 0, 0, 0, 0},
-};
-constexpr int kLayoutKeepsObject2 = 7;
 
 QString Number(const char* s) { return DecimalToLocale(QString::fromLatin1(s)); }
 double NumberOf(const MaskEdit* e) { return static_cast<double>(StrToFloat(StripBlanks(e->Text()))); }
@@ -152,35 +143,9 @@ void TForm221::ExampleClick(QObject* Sender) {
 }
 
 void TForm221::LayoutClick(QObject* Sender) {
-    int index = -1;
-    for (std::size_t k = 0; k < GraphLayouts.size(); ++k) {
-        if (Sender == GraphLayouts[k]) index = static_cast<int>(k);
-    }
+    const int index = LayoutIndexOf(Sender);
     if (index < 0) return;
-    const Layout& l = kLayouts[index];
-    Graph3DScaleColor = 0xFFFFFF;
-    Graph3DObjectColor1 = 0xFFFFFF;
-    if (index != kLayoutKeepsObject2) Graph3DObjectColor2 = 0xFFFFFF;
-    Graph3DFrameColor2 = 0;
-    Graph3DTextColor = 0xFFFFFF;
-    Graph3DShowMainAxes = 0;
-    if (HighColourDisplay) {
-        Graph3DBackColor1 = l.backHigh;
-        Graph3DBackColor2 = 0;
-    } else {
-        Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-    }
-    Graph3DShowScaling = l.scaling;
-    if (l.term) Graph3DShowFunctionTerm = 1;
-    Graph3DFrameFillColor = HighColourDisplay ? l.fillHigh : l.fillLow;
-    Graph3DFrameColor = l.frameColor;
-    Graph3DFrameOn = l.frameOn;
-    Graph3DShowCoordAxes = l.coordAxes;
-    Graph3DFrameStyle = l.frameStyle;
-    LayoutVariant = l.variant;
-    RunExample(l.example);
-    LayoutVariant = 0;
-    if (l.term) Graph3DShowFunctionTerm = 0;
+    RunCurveLayout(kLayouts[index], [this, index] { RunExample(kLayoutExamples[index]); });
 }
 
 void TForm221::Simulation1Click(QObject* Sender) {

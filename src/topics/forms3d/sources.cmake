@@ -17,5 +17,6 @@ kv_widgets(Unit324.cpp)
 # The value table reports, the rotation paraboloid and the curve families.
 kv_widgets(
   CurveFamilyLegend.cpp CurveFamilySceneTopic.cpp FunctionValueTableLists.cpp IntegralsLegend.cpp Unit221.cpp
+  SpaceCurveWindow.cpp
   Unit221Graph.cpp
 )

@@ -110,12 +110,7 @@ void PolyhedronListForm::Chb_KantenClick(QObject* Sender) {
 }
 
 void PolyhedronListForm::ApplyFixedColours() {
-    if (HighColourDisplay) {
-        Graph3DBackColor1 = 0xFF8000;
-        Graph3DBackColor2 = 0x000000;
-    } else {
-        Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-    }
+    ApplyTopicBackground(false);
     Graph3DFillLineColor = 0x000000;
     Graph3DScaleColor = 0xC0C0C0;
     const auto& o = values_.FixedObjects;

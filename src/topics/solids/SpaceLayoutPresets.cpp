@@ -25,6 +25,11 @@ QStringList Keys(std::initializer_list<const char16_t*> names) {
 
 }  // namespace
 
+void ApplyTopicBackground(bool black) {
+    if (black) Graph3DBackColor1 = Graph3DBackColor2 = 0;
+    else SetBackground(0xFF8000);
+}
+
 void ApplyDarkBackground() {
     Graph3DScaleColor = 0xFFFFFF;
     SetBackground(0xFF8000);

@@ -26,6 +26,11 @@ void ApplyDarkLayoutFiveColours(TColor Object3, TColor Object4, TColor FrameFill
 // A fixed background pair with the filled three-face frame and no axes.
 void ApplyFixedBackgroundLayout(TColor Back1, TColor Back2, TColor FrameFill);
 
+// The background a window's own colour set gives: black while its black
+// background layout is on, else light blue to black on a high-colour
+// display, dark blue otherwise.
+void ApplyTopicBackground(bool black);
+
 // The Graph button's reading of the window's section. The frame, text and
 // scaling keys first; then, with Graph3DFixedColors set, FixedSet and
 // (unless Graph3DKeepLayout) the three-face frame with coordinate axes;

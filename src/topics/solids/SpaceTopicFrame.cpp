@@ -99,4 +99,10 @@ void RunBlackBackgroundLayout(std::uint8_t& blackBackground, std::uint8_t coordA
     blackBackground = 0;
 }
 
+std::size_t SpaceTopicMenu::LayoutIndex(const QObject* Sender) const {
+    for (std::size_t k = 0; k < GraphLayouts.size(); ++k)
+        if (Sender == GraphLayouts[k]) return k;
+    return GraphLayouts.size();
+}
+
 }  // namespace kv

@@ -15,6 +15,8 @@
 
 #include "core/forms/TopicFrame.h"
 
+class QObject;
+
 namespace kv {
 
 
@@ -24,6 +26,8 @@ struct SpaceTopicMenu {
     MenuItem* GraphAutosimulation1 = nullptr;     // "Graph - &Simulation"
     MenuItem* GraphAutosimulation2 = nullptr;     // "Graph - &Autosimulation", where the window has it (invisible)
     std::array<MenuItem*, 8> GraphLayouts{};      // "Graph - Layout &1" .. "&8"
+    // The number of the layout item Sender is, GraphLayouts.size() for another sender.
+    std::size_t LayoutIndex(const QObject* Sender) const;
     MenuItem* Ausdrucken1 = nullptr;              // "Print preview"
 };
 

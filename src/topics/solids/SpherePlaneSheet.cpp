@@ -17,19 +17,7 @@ void SpherePlaneSheet(ReportSurface& page) {
     const TForm101& w = *Form101;
     Sheet s(page);
     s.Title(QStringLiteral("SPHERE / PLANE"));
-    s.Place(108, 24, 96, QStringLiteral("SPHERE:"));
-    s.Heading(74, 24, 128, QStringLiteral("Normal form:"));
-    s.Place(87, 92, 160, EditValue(w.Ed_Norm_X));
-    s.Place(26, 92, 192, EditValue(w.Ed_Norm_Y));
-    s.Place(27, 92, 224, EditValue(w.Ed_Norm_Z));
-    s.Place(75, 24, 170, kArrow);
-    s.Place(17, 24, 192, QStringLiteral("n ="));
-    s.Place(104, 184, 192, QStringLiteral(" r^2 = "));
-    s.Place(29, 236, 192, EditValue(w.Ed_Norm_Rad));
-    if (w.Rb_Punkteform->Checked()) {
-        s.Heading(19, 24, 256, QStringLiteral("4-Point-Form:"));
-        s.Place(90, 24, 288, FourPointLine(w.PointEdits));
-    }
+    PlaceSphere(s, w.SphereInput, QStringLiteral("n ="));
     s.Heading(58, 24, 360, QStringLiteral("PLANE:"));
     s.Place(98, 122, 402, kArrow);
     s.Place(99, 266, 402, kArrow);

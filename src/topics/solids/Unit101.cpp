@@ -41,7 +41,7 @@ const bool kKeepsScale = [] {
 }  // namespace
 
 TForm101::TForm101(QWidget* parent)
-    : SpaceTopicForm(parent, {.Caption = u"Sphere - Plane",
+    : SphereTopicWindow(parent, {.Caption = u"Sphere - Plane",
                               .StatusText = u" Sphere - Plane",
                               .StatusWritten = StatusMoment::FormPaint,
                               .HelpContext = kHelpContext,
@@ -50,26 +50,19 @@ TForm101::TForm101(QWidget* parent)
     RegisterSphereLegends();
     BuildSpaceTopicMenu(false);
     MenuItem* e = Menu.Beispiele1;
-    Beispiell11 = Make<MenuItem>(e, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
-    Beispiel21 = Make<MenuItem>(e, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
+    AddNumericExamples();
     Beispiel31 = Make<MenuItem>(e, "Beispiel31", {}, QStringLiteral("Example &3 numerically"));
     Make<MenuItem>(e, "N1", {}, QStringLiteral("-"));
     BeispielDetailsEbene1 = Make<MenuItem>(e, "BeispielDetailsEbene1", {}, QStringLiteral("Example &Details plane"));
     Make<MenuItem>(e, "N2", {}, QStringLiteral("-"));
-    Beispiel1graphisch1 = Make<MenuItem>(e, "Beispiel1graphisch1", {}, QStringLiteral("Example 1 &graphically"));
-    Beispiel2graphisch1 = Make<MenuItem>(e, "Beispiel2graphisch1", {}, QStringLiteral("Example 2 g&raphically"));
+    AddGraphicalExamples();
     Beispiel3graphisch1 = Make<MenuItem>(e, "Beispiel3graphisch1", {}, QStringLiteral("Example 3 gr&aphically"));
     DetailsEbene1 = Make<MenuItem>(MainMenu1, "DetailsEbene1", {}, QStringLiteral("&Details of plane"));
     Menu.Ausdrucken1->SetEnabled(true);
     Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSpherePlane, 2}); };
     SetClientSize(640, 548);
     BuildControls();
-    BuildSpaceTopicButtons(false);
-    Btn_Ebene_Berechnen =
-        Make<BitBtn>(Buttons.Pan_Unten, "Btn_Ebene_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Buttons.Btn_Graph->setGeometry(126, 10, 110, 28);
-    Btn_Loeschen = Make<BitBtn>(Buttons.Pan_Unten, "Btn_Loeschen", {244, 10, 110, 28}, QStringLiteral("&Delete"));
-    Buttons.Btn_Fertig->setGeometry(362, 10, 110, 28);
+    BuildCommandButtons();
     BindHandlers();
 }
 
@@ -157,20 +150,12 @@ void TForm101::BindHandlers() {
     AddEnterJump(Ed_Pkt_Z, Ed_Norm_X);
     BindSphereInputGroup(SphereInput, Chb_Kugel_Pkt);
 
-    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
-    Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
-    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
+    BindCommonCommands();
     Btn_Andere->OnClick = [this](QObject* s) { Btn_AndereClick(s); };
     DetailsEbene1->OnClick = [this](QObject* s) { DetailsEbene1Click(s); };
-    Beispiell11->OnClick = [this](QObject* s) { Beispiell11Click(s); };
-    Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
     Beispiel31->OnClick = [this](QObject* s) { Beispiel31Click(s); };
     BeispielDetailsEbene1->OnClick = [this](QObject* s) { BeispielDetailsEbene1Click(s); };
-    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
-    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
     Beispiel3graphisch1->OnClick = [this](QObject* s) { Beispiel3graphisch1Click(s); };
-    Menu.GraphAutosimulation1->OnClick = [this](QObject* s) { GraphAutosimulation1Click(s); };
-    for (MenuItem* item : Menu.GraphLayouts) item->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
 }
 
 void TForm101::SetInputMasks() {
@@ -196,11 +181,6 @@ void TForm101::FormCreate() {
     for (Label* l : {Lbl_Lot_Erg, Lbl_Schnitt_Erg, Lbl_Pol_Tang, Lbl_Punkt, Lbl_Schnitt}) l->SetCaption(QString());
 }
 
-void TForm101::FormClose(CloseAction& action) {
-    Graph3DShowFunctionTerm = 0;
-    SpaceTopicForm::FormClose(action);
-}
-
 void TForm101::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     SetInputMasks();
@@ -218,17 +198,6 @@ void TForm101::SphereFailed(bool fourPoints) {
     if (fourPoints) ZeroSphereEdits(SphereInput);
     ShowCatalogueMessage(kMsgNotDefined, {QStringLiteral("no sphere")}, MsgDlgType::Error);
     ResultValid = 0;
-}
-
-void TForm101::Btn_Ebene_BerechnenClick(QObject* Sender) {
-    (void)Sender;
-    try {
-        Calculate();
-    } catch (const ConvertError& error) {
-        // A field that holds no number: Graph opens no scene from it.
-        ResultValid = 0;
-        ShowErrorMessage(error.Message());
-    }
 }
 
 void TForm101::Calculate() {
@@ -346,8 +315,6 @@ void TForm101::RunNumericExample(int number) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm101::Beispiell11Click(QObject*) { RunNumericExample(1); }
-void TForm101::Beispiel21Click(QObject*) { RunNumericExample(2); }
 void TForm101::Beispiel31Click(QObject*) { RunNumericExample(3); }
 
 void TForm101::DetailsEbene1Click(QObject* Sender) {

@@ -8,21 +8,14 @@
 #include <vector>
 
 #include "platform/ui/Form.h"
-#include "topics/solids/SpaceTopicFrame.h"
 #include "topics/solids/SphereFourPoints.h"
 #include "topics/solids/SphereInputGroup.h"
+#include "topics/solids/SphereTopicWindow.h"
 #include "view3d/builders/SphereScenes.h"
 
 namespace kv {
 
-class BitBtn;
-class CheckBox;
-class Edit;
-class GroupBox;
 class Label;
-class MaskEdit;
-class MenuItem;
-class RadioButton;
 
 // The sphere as Calculate read or computed it: the centre, and r (four points) or r squared.
 inline constinit SphereTriple PlaneSphereCentre{};
@@ -35,21 +28,16 @@ inline constinit SphereRecord SpherePlaneSphere{};
 inline constinit std::array<double, 3> SpherePlaneFootPoint{};
 inline constinit std::array<double, 3> SpherePlanePoint{};
 
-class TForm101 : public SpaceTopicForm {
+class TForm101 : public SphereTopicWindow {
 public:
     explicit TForm101(QWidget* parent = nullptr);
 
-    MenuItem *Beispiell11 = nullptr, *Beispiel21 = nullptr, *Beispiel31 = nullptr, *BeispielDetailsEbene1 = nullptr,
-             *Beispiel1graphisch1 = nullptr, *Beispiel2graphisch1 = nullptr, *Beispiel3graphisch1 = nullptr,
+    MenuItem *Beispiel31 = nullptr, *BeispielDetailsEbene1 = nullptr, *Beispiel3graphisch1 = nullptr,
              *DetailsEbene1 = nullptr;
 
-    Panel* Pan_Oben = nullptr;
-    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
+    GroupBox *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr;
-    RadioButton *Rb_Normal = nullptr, *Rb_Punkteform = nullptr;
     MaskEdit *Ed_Norm_X = nullptr, *Ed_Norm_Y = nullptr, *Ed_Norm_Z = nullptr, *Ed_Norm_Rad = nullptr;
-    std::array<MaskEdit*, 12> PointEdits{};   // Ed_Ax, Ed_Ay, Ed_Az, Ed_Bx .. Ed_Dz
-    Edit *EX = nullptr, *EY = nullptr, *EZ = nullptr, *ERAD = nullptr;
     std::array<MaskEdit*, 6> PlaneEdits{};    // Ed_Eb_Norm_1 .. 3 the normal n, 4 .. 6 the point r1
     BitBtn* Btn_Andere = nullptr;
     MaskEdit *Ed_Pkt_X = nullptr, *Ed_Pkt_Y = nullptr, *Ed_Pkt_Z = nullptr;
@@ -58,39 +46,27 @@ public:
     std::array<Label*, 4> Lbl_Erg_Eb{};       // Lbl_Erg_Eb_1 .. 4
     Label *Label5 = nullptr, *Lbl_Punkt = nullptr, *Lbl_Lotfuss = nullptr, *Lbl_Lot_Erg = nullptr,
           *Lbl_Schnittkreis = nullptr, *Lbl_Schnitt_Erg = nullptr, *Lbl_Schnitt = nullptr;
-    CheckBox *Chb_Normvektor = nullptr, *Chb_Fuellen = nullptr, *Chb_Werte = nullptr;
+    CheckBox* Chb_Normvektor = nullptr;
     CheckBox *Chb_Punkt_Dist = nullptr, *Chb_Punkt = nullptr, *Chb_Kugel_Pkt = nullptr;
-    BitBtn *Btn_Ebene_Berechnen = nullptr, *Btn_Loeschen = nullptr;
-
-    // The sphere input group the controls above were taken from.
-    SphereInputGroup SphereInput{};
-    std::uint8_t LayoutChoice = 0;
-    std::uint8_t BlackBackground = 0;
-    std::uint8_t ResultValid = 0;
-    std::uint8_t ForceShowScaling = 0;
 
     // --- handlers ---------------------------------------------------------------------------
-    void Btn_LoeschenClick(QObject* Sender);
-    void Btn_Ebene_BerechnenClick(QObject* Sender);
+    void Btn_LoeschenClick(QObject* Sender) override;
     void Btn_AndereClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender);
+    void Btn_GraphClick(QObject* Sender) override;
     void DetailsEbene1Click(QObject* Sender);
-    void Beispiell11Click(QObject* Sender);
-    void Beispiel21Click(QObject* Sender);
     void Beispiel31Click(QObject* Sender);
     void BeispielDetailsEbene1Click(QObject* Sender);
-    void Beispiel1graphisch1Click(QObject* Sender);
-    void Beispiel2graphisch1Click(QObject* Sender);
+    void Beispiel1graphisch1Click(QObject* Sender) override;
+    void Beispiel2graphisch1Click(QObject* Sender) override;
     void Beispiel3graphisch1Click(QObject* Sender);
-    void GraphAutosimulation1Click(QObject* Sender);
-    void GraphLayoutClick(QObject* Sender);
+    void GraphAutosimulation1Click(QObject* Sender) override;
+    void GraphLayoutClick(QObject* Sender) override;
 
     // The 25 input edits in their Enter order: sphere, points, plane, P.
     std::vector<MaskEdit*> InputEdits() const;
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
 
 private:
     void BuildControls();
@@ -98,8 +74,8 @@ private:
     void SetInputMasks();
     void HideValueLabels();
     void SphereFailed(bool fourPoints);
-    void Calculate();
-    void RunNumericExample(int number);
+    void Calculate() override;
+    void RunNumericExample(int number) override;
     void RunGraphicalExample(int number, QObject* Sender);
     void LoadSpherePlaneSettings(QObject* Sender);
 };

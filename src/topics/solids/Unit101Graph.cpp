@@ -12,6 +12,7 @@
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/solids/SpaceLayoutPresets.h"
+#include "topics/solids/SphereSceneInputs.h"
 #include "topics/solids/Unit101.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -24,8 +25,6 @@ namespace kv {
 namespace {
 
 const QString kSection = QStringLiteral("Kugel_Ebene");
-
-long double ReadStripped(const QString& text) { return StrToFloat(StripBlanks(text)); }
 
 struct SpherePlaneLayout {
     int example;                 // the graphical example the item runs
@@ -60,14 +59,7 @@ void TForm101::LoadSpherePlaneSettings(QObject* Sender) {
             Graph3DFillColor = 0xFFFF00;
             Graph3DFillLineColor = 0xFFFFFF;
             Graph3DScaleColor = 0xC0C0C0;
-            if (BlackBackground) {
-                Graph3DBackColor1 = Graph3DBackColor2 = 0;
-            } else if (HighColourDisplay) {
-                Graph3DBackColor1 = 0xFF8000;
-                Graph3DBackColor2 = 0x000000;
-            } else {
-                Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-            }
+            ApplyTopicBackground(BlackBackground);
             Graph3DObjectColor1 = 0xFFFFFF;
             Graph3DObjectColor2 = 0xC0C0C0;
             Graph3DObjectColor3 = 0x0000FF;
@@ -88,18 +80,14 @@ void TForm101::Btn_GraphClick(QObject* Sender) {
     Btn_Ebene_BerechnenClick(Sender);
     if (ResultValid == 0) return;
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
-    const bool four = Rb_Punkteform->Checked();
-    long double sphere[4];
+    std::array<long double, 4> sphere{};
     std::array<double, 6> plane{};
     std::array<double, 3> point{};
     try {
-        for (std::size_t k = 0; k < 6; ++k) plane[k] = static_cast<double>(ReadStripped(PlaneEdits[k]->Text()));
-        point = {static_cast<double>(ReadStripped(Ed_Pkt_X->Text())), static_cast<double>(ReadStripped(Ed_Pkt_Y->Text())),
-                 static_cast<double>(ReadStripped(Ed_Pkt_Z->Text()))};
-        sphere[0] = ReadStripped(four ? EX->Text() : Ed_Norm_X->Text());
-        sphere[1] = ReadStripped(four ? EY->Text() : Ed_Norm_Y->Text());
-        sphere[2] = ReadStripped(four ? EZ->Text() : Ed_Norm_Z->Text());
-        sphere[3] = std::sqrt(ReadStripped(four ? ERAD->Text() : Ed_Norm_Rad->Text()));
+        for (std::size_t k = 0; k < 6; ++k) plane[k] = static_cast<double>(ReadStrippedNumber(PlaneEdits[k]->Text()));
+        point = {static_cast<double>(ReadStrippedNumber(Ed_Pkt_X->Text())), static_cast<double>(ReadStrippedNumber(Ed_Pkt_Y->Text())),
+                 static_cast<double>(ReadStrippedNumber(Ed_Pkt_Z->Text()))};
+        sphere = ReadSceneSphere(SphereInput);
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         return;
@@ -117,11 +105,7 @@ void TForm101::Btn_GraphClick(QObject* Sender) {
     SpherePlaneSphere = {static_cast<double>(-sphere[0]), static_cast<double>(sphere[1]),
                          static_cast<double>(sphere[2]), static_cast<double>(sphere[3])};
     SceneKind = kSceneSpherePlane;
-    for (std::size_t p = 0; p < 4; ++p) {
-        SphereFourPoints[p].X = static_cast<double>(StrToFloatDef(PointEdits[3 * p]->Text().trimmed(), 0));
-        SphereFourPoints[p].Y = static_cast<double>(StrToFloatDef(PointEdits[3 * p + 1]->Text().trimmed(), 0));
-        SphereFourPoints[p].Z = static_cast<double>(StrToFloatDef(PointEdits[3 * p + 2]->Text().trimmed(), 0));
-    }
+    HandOverSpherePoints(PointEdits);
     SpherePlaneFootPoint = PlaneFootPoint;
     SpherePlanePoint = point;
     // the extent: sums of magnitudes per axis, of the sphere with P and of the normal with r1
@@ -133,10 +117,8 @@ void TForm101::Btn_GraphClick(QObject* Sender) {
         extent = std::max({extent, std::fabs(s) + std::fabs(q),
                            static_cast<long double>(std::fabs(plane[k]) + std::fabs(plane[k + 3]))});
     }
-    SceneExtent = static_cast<double>(std::trunc(std::fabs(extent + 1)) + 1);
-    SceneScaleBase = 2 / SceneExtent;
-    SceneScale = SceneScaleBase;
-    AxisExtent = std::fabs(SceneExtent);
+    // One more than the figure reaches, so that the plane's edge is not cut off.
+    SetSceneExtentFrom(extent + 1);
     if (planeDefined) ClipPlaneToViewCube({plane[0], plane[3]}, {plane[1], plane[4]}, {plane[2], plane[5]});
     if (LayoutChoice == 0) {
         try {
@@ -147,9 +129,7 @@ void TForm101::Btn_GraphClick(QObject* Sender) {
             return;
         }
     }
-    AxisLabelRange = AxisExtent;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    ShowSpaceScene();
     if (planeDefined) ReleasePlaneDetails();
 }
 
@@ -181,10 +161,7 @@ void TForm101::GraphAutosimulation1Click(QObject* Sender) {
 }
 
 void TForm101::GraphLayoutClick(QObject* Sender) {
-    std::size_t index = Menu.GraphLayouts.size();
-    for (std::size_t k = 0; k < Menu.GraphLayouts.size(); ++k) {
-        if (Sender == Menu.GraphLayouts[k]) index = k;
-    }
+    const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     if (index == 2) {
         RunBlackBackgroundLayout(BlackBackground, 0, [this, Sender] { Beispiel1graphisch1Click(Sender); });
@@ -196,18 +173,14 @@ void TForm101::GraphLayoutClick(QObject* Sender) {
     const TColor saved[2] = {Graph3DFillColor, Graph3DFillLineColor};
     Graph3DFillColor = l.fill;
     Graph3DFillLineColor = l.fillLine;
-    LayoutChoice = l.choice;
-    if (l.scaling >= 0) Graph3DShowScaling = static_cast<std::uint8_t>(l.scaling);
-    ApplyDarkLayoutFiveColours(l.object3, l.object4, l.frameFill, l.frame);
-    Graph3DPlaneHatched = l.hatched;
-    Graph3DFrameOn = l.frameOn;
-    Graph3DShowMainAxes = l.mainAxes;
-    Graph3DShowCoordAxes = l.coordAxes;
-    Graph3DFrameStyle = l.frameStyle;
-    if (l.example == 1) Beispiel1graphisch1Click(Sender);
-    else Beispiel2graphisch1Click(Sender);
-    LayoutChoice = 0;
-    if (l.resetScaling) Graph3DShowScaling = 0;
+    RunLayoutExample(Sender, {l.scaling, l.choice, false, l.example != 1, l.resetScaling}, [&l] {
+        ApplyDarkLayoutFiveColours(l.object3, l.object4, l.frameFill, l.frame);
+        Graph3DPlaneHatched = l.hatched;
+        Graph3DFrameOn = l.frameOn;
+        Graph3DShowMainAxes = l.mainAxes;
+        Graph3DShowCoordAxes = l.coordAxes;
+        Graph3DFrameStyle = l.frameStyle;
+    });
     Graph3DFillColor = saved[0];
     Graph3DFillLineColor = saved[1];
 }

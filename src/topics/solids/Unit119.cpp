@@ -52,7 +52,7 @@ const LineDetailsCallerRegistration kLineDetailsCaller{LineDetailsCaller{
 }  // namespace
 
 TForm119::TForm119(QWidget* parent)
-    : SpaceTopicForm(parent, {.Caption = u"Sphere - Straight line",
+    : SphereTopicWindow(parent, {.Caption = u"Sphere - Straight line",
                               .StatusText = u" Sphere - Straight line",
                               .StatusWritten = StatusMoment::FormPaint,
                               .HelpContext = kHelpContext,
@@ -60,25 +60,16 @@ TForm119::TForm119(QWidget* parent)
     (void)kKeepsScale;
     RegisterSphereLegends();
     BuildSpaceTopicMenu(false);
-    Beispiell11 = Make<MenuItem>(Menu.Beispiele1, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
-    Beispiel21 = Make<MenuItem>(Menu.Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
+    AddNumericExamples();
     BeispielDetailsGerade1 = Make<MenuItem>(Menu.Beispiele1, "BeispielDetailsGerade1", {},
                                             QStringLiteral("Example Details straight line"));
-    Beispiel1graphisch1 =
-        Make<MenuItem>(Menu.Beispiele1, "Beispiel1graphisch1", {}, QStringLiteral("Example 1 &graphically"));
-    Beispiel2graphisch1 =
-        Make<MenuItem>(Menu.Beispiele1, "Beispiel2graphisch1", {}, QStringLiteral("Example 2 g&raphically"));
+    AddGraphicalExamples();
     GeradeDetails1 = Make<MenuItem>(MainMenu1, "GeradeDetails1", {}, QStringLiteral("&Details Straight line"));
     Menu.Ausdrucken1->SetEnabled(true);
     Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSphereLine, 2}); };
     SetClientSize(640, 496);
     BuildControls();
-    BuildSpaceTopicButtons(false);
-    Btn_Ebene_Berechnen =
-        Make<BitBtn>(Buttons.Pan_Unten, "Btn_Ebene_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Buttons.Btn_Graph->setGeometry(126, 10, 110, 28);
-    Btn_Loeschen = Make<BitBtn>(Buttons.Pan_Unten, "Btn_Loeschen", {244, 10, 110, 28}, QStringLiteral("&Delete"));
-    Buttons.Btn_Fertig->setGeometry(362, 10, 110, 28);
+    BuildCommandButtons();
     BindHandlers();
 }
 
@@ -182,17 +173,9 @@ void TForm119::BindHandlers() {
         if (Chb_2P->Checked()) Chb_PR->SetChecked(false);
     };
 
-    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
-    Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
-    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
+    BindCommonCommands();
     GeradeDetails1->OnClick = [this](QObject* s) { GeradeDetails1Click(s); };
-    Beispiell11->OnClick = [this](QObject* s) { Beispiell11Click(s); };
-    Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
     BeispielDetailsGerade1->OnClick = [this](QObject* s) { BeispielDetailsGerade1Click(s); };
-    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
-    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
-    Menu.GraphAutosimulation1->OnClick = [this](QObject* s) { GraphAutosimulation1Click(s); };
-    for (MenuItem* item : Menu.GraphLayouts) item->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
 }
 
 void TForm119::SetInputMasks() {
@@ -211,11 +194,6 @@ void TForm119::FormCreate() {
     LayoutChoice = BlackBackground = ForceShowScaling = 0;
     ClearInputs();
     AlignMaskEditNumbers(InputEdits());
-}
-
-void TForm119::FormClose(CloseAction& action) {
-    Graph3DShowFunctionTerm = 0;
-    SpaceTopicForm::FormClose(action);
 }
 
 void TForm119::Btn_LoeschenClick(QObject* Sender) {
@@ -260,17 +238,6 @@ bool TForm119::LineDefined() {
                         static_cast<double>(ReadEdit(PointDirectionEdits[4])),
                         static_cast<double>(ReadEdit(PointDirectionEdits[5]))};
     return AnyNonZero(a);
-}
-
-void TForm119::Btn_Ebene_BerechnenClick(QObject* Sender) {
-    (void)Sender;
-    try {
-        Calculate();
-    } catch (const ConvertError& error) {
-        // A field that holds no number: no result, and Graph opens no scene.
-        ResultValid = 0;
-        ShowErrorMessage(error.Message());
-    }
 }
 
 void TForm119::Calculate() {

@@ -7,21 +7,14 @@
 #include <vector>
 
 #include "platform/ui/Form.h"
-#include "topics/solids/SpaceTopicFrame.h"
 #include "topics/solids/SphereFourPoints.h"
 #include "topics/solids/SphereInputGroup.h"
+#include "topics/solids/SphereTopicWindow.h"
 #include "view3d/builders/SphereScenes.h"
 
 namespace kv {
 
-class BitBtn;
-class CheckBox;
-class Edit;
-class GroupBox;
 class Label;
-class MaskEdit;
-class MenuItem;
-class RadioButton;
 
 // 1 while the last Calculate found the intersection points; the 3D window then marks them.
 inline constinit std::uint8_t SphereLineCutFound = 0;
@@ -32,48 +25,31 @@ inline constinit SphereTriple LineSphereCentre{};
 inline constinit double LineSphereRadiusValue = 0;
 inline constinit SphereFourPointWorkRecord LineSphereFourPointWork{};
 
-class TForm119 : public SpaceTopicForm {
+class TForm119 : public SphereTopicWindow {
 public:
     explicit TForm119(QWidget* parent = nullptr);
 
-    MenuItem *Beispiell11 = nullptr, *Beispiel21 = nullptr, *BeispielDetailsGerade1 = nullptr,
-             *Beispiel1graphisch1 = nullptr, *Beispiel2graphisch1 = nullptr, *GeradeDetails1 = nullptr;
+    MenuItem *BeispielDetailsGerade1 = nullptr, *GeradeDetails1 = nullptr;
 
-    Panel* Pan_Oben = nullptr;
-    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr;
-    RadioButton *Rb_Normal = nullptr, *Rb_Punkteform = nullptr;
+    GroupBox *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr;
     MaskEdit *Ed_Norm_X = nullptr, *Ed_Norm_Y = nullptr, *Ed_Norm_Z = nullptr, *Ed_Norm_Rad = nullptr;
-    std::array<MaskEdit*, 12> PointEdits{};   // Ed_Ax, Ed_Ay, Ed_Az, Ed_Bx .. Ed_Dz
-    Edit *EX = nullptr, *EY = nullptr, *EZ = nullptr, *ERAD = nullptr;
     CheckBox *Chb_Punkte = nullptr;
     CheckBox *Chb_PR = nullptr, *Chb_2P = nullptr;
     std::array<MaskEdit*, 6> PointDirectionEdits{};   // Ed_Eb_Norm_1 .. Ed_Eb_Norm_6: p, then a
     std::array<MaskEdit*, 6> TwoPointEdits{};         // Ed_P_Ax, Ed_P_AY, Ed_P_AZ, Ed_P_BX, Ed_P_BY, Ed_P_BZ
     Label *Label13 = nullptr, *Lbl_SP1 = nullptr, *Lbl_SP2 = nullptr, *Lbl_Sehn_Laeng = nullptr, *Lbl_Sehne = nullptr;
-    CheckBox *Chb_Fuellen = nullptr, *Chb_Werte = nullptr;
-    BitBtn *Btn_Ebene_Berechnen = nullptr, *Btn_Loeschen = nullptr;
 
     // the intersection points S1 (index 0) and S2 (index 1)
     std::array<double, 2> IntersectionX{}, IntersectionY{}, IntersectionZ{};
-    // The sphere input group the controls above were taken from.
-    SphereInputGroup SphereInput{};
-    std::uint8_t LayoutChoice = 0;
-    std::uint8_t BlackBackground = 0;
-    std::uint8_t ResultValid = 0;
-    std::uint8_t ForceShowScaling = 0;
 
     // --- handlers ---------------------------------------------------------------------------
-    void Btn_LoeschenClick(QObject* Sender);
-    void Btn_Ebene_BerechnenClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender);
+    void Btn_LoeschenClick(QObject* Sender) override;
+    void Btn_GraphClick(QObject* Sender) override;
     void GeradeDetails1Click(QObject* Sender);
-    void Beispiell11Click(QObject* Sender);
-    void Beispiel21Click(QObject* Sender);
     void BeispielDetailsGerade1Click(QObject* Sender);
-    void Beispiel1graphisch1Click(QObject* Sender);
-    void Beispiel2graphisch1Click(QObject* Sender);
-    void GraphAutosimulation1Click(QObject* Sender);
-    void GraphLayoutClick(QObject* Sender);
+    void Beispiel1graphisch1Click(QObject* Sender) override;
+    void Beispiel2graphisch1Click(QObject* Sender) override;
+    void GraphLayoutClick(QObject* Sender) override;
 
     // The six edits of the chosen line form: p and a, or P1 and P2.
     std::vector<MaskEdit*> LineEdits() const;
@@ -85,7 +61,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormClose(CloseAction& action) override;
 
 private:
     void BuildControls();
@@ -99,8 +74,8 @@ private:
     bool SolveFourPoints();
     // The line of the chosen form is defined (a direction, two different points).
     bool LineDefined();
-    void Calculate();
-    void RunNumericExample(bool first);
+    void Calculate() override;
+    void RunNumericExample(int number) override;
     void LoadSphereLineSettings();
     QObject* currentGraphSender_ = nullptr;   // the Graph press's Sender while Graph.ini is read
 };

@@ -11,6 +11,7 @@
 #include "topics/lines-in-space/LineLegend.h"
 #include "topics/lines-in-space/Unit180.h"
 #include "topics/solids/SpaceLayoutPresets.h"
+#include "topics/solids/SphereSceneInputs.h"
 #include "topics/solids/Unit119.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/SphereScenes.h"
@@ -24,8 +25,6 @@ namespace kv {
 namespace {
 
 const QString kSection = QStringLiteral("Kugel_Gerade");
-
-long double ReadStripped(const QString& text) { return StrToFloat(StripBlanks(text)); }
 
 // One layout item of the window.
 struct SphereLineLayout {
@@ -78,14 +77,7 @@ void TForm119::LoadSphereLineSettings() {
             Graph3DFillColor = 0xFF0000;
             Graph3DFillLineColor = 0;
             Graph3DScaleColor = 0xC0C0C0;
-            if (BlackBackground) {
-                Graph3DBackColor1 = Graph3DBackColor2 = 0;
-            } else if (HighColourDisplay) {
-                Graph3DBackColor1 = 0xFF8000;
-                Graph3DBackColor2 = 0x000000;
-            } else {
-                Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-            }
+            ApplyTopicBackground(BlackBackground);
             Graph3DObjectColor1 = 0xFFFFFF;
             Graph3DObjectColor2 = 0xFFFFFF;
             Graph3DFrameFillColor = 0x808080;
@@ -105,16 +97,12 @@ void TForm119::Btn_GraphClick(QObject* Sender) {
     // The details sheet of the line, unseen, for the picture's description.
     MakeUnseenLineSheet(LineEdits());
     Graph3DFill = Chb_Fuellen->Checked() ? 1 : 0;
-    const bool four = Rb_Punkteform->Checked();
-    long double sphere[4];
+    std::array<long double, 4> sphere{};
     std::array<long double, 6> line{};
     try {
-        sphere[0] = ReadStripped(four ? EX->Text() : Ed_Norm_X->Text());
-        sphere[1] = ReadStripped(four ? EY->Text() : Ed_Norm_Y->Text());
-        sphere[2] = ReadStripped(four ? EZ->Text() : Ed_Norm_Z->Text());
-        sphere[3] = std::sqrt(ReadStripped(four ? ERAD->Text() : Ed_Norm_Rad->Text()));
+        sphere = ReadSceneSphere(SphereInput);
         const std::vector<MaskEdit*> edits = LineEdits();
-        for (std::size_t k = 0; k < 6; ++k) line[k] = ReadStripped(edits[k]->Text());
+        for (std::size_t k = 0; k < 6; ++k) line[k] = ReadStrippedNumber(edits[k]->Text());
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         ReleaseLineDetails();
@@ -124,11 +112,7 @@ void TForm119::Btn_GraphClick(QObject* Sender) {
                         static_cast<double>(sphere[2]), static_cast<double>(sphere[3])};
     SceneKind = kSceneSphereLine;
     // The points are handed over as typed; a point edit that holds no number counts as 0.
-    for (std::size_t p = 0; p < 4; ++p) {
-        SphereFourPoints[p].X = static_cast<double>(StrToFloatDef(PointEdits[3 * p]->Text().trimmed(), 0));
-        SphereFourPoints[p].Y = static_cast<double>(StrToFloatDef(PointEdits[3 * p + 1]->Text().trimmed(), 0));
-        SphereFourPoints[p].Z = static_cast<double>(StrToFloatDef(PointEdits[3 * p + 2]->Text().trimmed(), 0));
-    }
+    HandOverSpherePoints(PointEdits);
     SceneLine = {IntersectionX[0], IntersectionY[0], IntersectionZ[0],
                  IntersectionX[1], IntersectionY[1], IntersectionZ[1]};
     long double extent = 0;
@@ -141,10 +125,7 @@ void TForm119::Btn_GraphClick(QObject* Sender) {
             extent = std::max(extent, std::fabs(line[k]) + std::fabs(line[k + 3]));
         }
     }
-    SceneExtent = static_cast<double>(std::trunc(std::fabs(extent)) + 1);
-    SceneScaleBase = SceneExtent == 0 ? 2 : 2 / SceneExtent;
-    SceneScale = SceneScaleBase;
-    AxisExtent = std::fabs(SceneExtent);
+    SetSceneExtentFrom(extent);
     // Two points of the line: p and p + a, or P1 and P2.
     double xs[2], ys[2], zs[2];
     for (int k = 0; k < 2; ++k) {
@@ -166,13 +147,12 @@ void TForm119::Btn_GraphClick(QObject* Sender) {
         }
         currentGraphSender_ = nullptr;
     }
-    AxisLabelRange = AxisExtent;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    ShowSpaceScene();
     ReleaseLineDetails();
 }
 
-void TForm119::RunNumericExample(bool first) {
+void TForm119::RunNumericExample(int number) {
+    const bool first = number == 1;
     if (first) {
         Rb_Punkteform->SetChecked(true);
         Chb_PR->SetChecked(true);
@@ -206,18 +186,8 @@ void TForm119::RunNumericExample(bool first) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm119::Beispiell11Click(QObject* Sender) {
-    (void)Sender;
-    RunNumericExample(true);
-}
-
-void TForm119::Beispiel21Click(QObject* Sender) {
-    (void)Sender;
-    RunNumericExample(false);
-}
-
 void TForm119::BeispielDetailsGerade1Click(QObject* Sender) {
-    RunNumericExample(true);
+    RunNumericExample(1);
     GeradeDetails1Click(Sender);
 }
 
@@ -225,7 +195,7 @@ void TForm119::Beispiel1graphisch1Click(QObject* Sender) {
     Graph3DFixedColors = 1;
     ForceShowScaling = 1;
     Chb_Werte->SetChecked(Sender == Beispiel1graphisch1);
-    RunNumericExample(true);
+    RunNumericExample(1);
     Chb_Fuellen->SetChecked(false);
     Chb_Punkte->SetChecked(true);
     Btn_GraphClick(Sender);
@@ -238,22 +208,14 @@ void TForm119::Beispiel2graphisch1Click(QObject* Sender) {
     if (Sender == Beispiel2graphisch1) Chb_Werte->SetChecked(true);
     else if (Sender != Menu.GraphLayouts[6]) Chb_Werte->SetChecked(false);
     Chb_Punkte->SetChecked(false);
-    RunNumericExample(false);
+    RunNumericExample(2);
     Chb_Fuellen->SetChecked(true);
     Btn_GraphClick(Beispiel2graphisch1);
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm119::GraphAutosimulation1Click(QObject* Sender) {
-    (void)Sender;
-    RunSpaceSimulation([this] { Beispiel1graphisch1Click(Beispiel1graphisch1); });
-}
-
 void TForm119::GraphLayoutClick(QObject* Sender) {
-    std::size_t index = Menu.GraphLayouts.size();
-    for (std::size_t k = 0; k < Menu.GraphLayouts.size(); ++k) {
-        if (Sender == Menu.GraphLayouts[k]) index = k;
-    }
+    const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     const SphereLineLayout& l = kLayouts[index];
     Chb_Werte->SetChecked(l.values);
@@ -268,15 +230,7 @@ void TForm119::GraphLayoutClick(QObject* Sender) {
         Graph3DFillColor = l.fill;
         Graph3DFillLineColor = l.fillLine;
     }
-    if (l.scaling >= 0) Graph3DShowScaling = static_cast<std::uint8_t>(l.scaling);
-    LayoutChoice = l.choice;
-    if (l.term) Graph3DShowFunctionTerm = 1;
-    if (l.preset) l.preset();
-    if (l.secondExample) Beispiel2graphisch1Click(Sender);
-    else Beispiel1graphisch1Click(Sender);
-    LayoutChoice = 0;
-    if (l.resetScaling) Graph3DShowScaling = 0;
-    if (l.term) Graph3DShowFunctionTerm = 0;
+    RunLayoutExample(Sender, {l.scaling, l.choice, l.term, l.secondExample, l.resetScaling}, l.preset);
     Graph3DFillColor = saved[0];
     Graph3DFillLineColor = saved[1];
 }

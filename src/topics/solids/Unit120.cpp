@@ -28,29 +28,20 @@ long double ReadEdit(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit-
 }  // namespace
 
 TForm120::TForm120(QWidget* parent)
-    : SpaceTopicForm(parent, {.Caption = u"Sphere - Sphere",
+    : SphereTopicWindow(parent, {.Caption = u"Sphere - Sphere",
                               .StatusText = u" Sphere - Sphere",
                               .StatusWritten = StatusMoment::FormPaint,
                               .HelpContext = kHelpContext,
                               .Name = "Form120"}) {
     RegisterSphereLegends();
     BuildSpaceTopicMenu(false);
-    Beispiell11 = Make<MenuItem>(Menu.Beispiele1, "Beispiell11", {}, QStringLiteral("Example &1 numerically"));
-    Beispiel21 = Make<MenuItem>(Menu.Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2 numerically"));
-    Beispiel1graphisch1 =
-        Make<MenuItem>(Menu.Beispiele1, "Beispiel1graphisch1", {}, QStringLiteral("Example 1 &graphically"));
-    Beispiel2graphisch1 =
-        Make<MenuItem>(Menu.Beispiele1, "Beispiel2graphisch1", {}, QStringLiteral("Example 2 g&raphically"));
+    AddNumericExamples();
+    AddGraphicalExamples();
     Menu.Ausdrucken1->SetEnabled(true);
     Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSphereSphere, 2}); };
     SetClientSize(640, 426);
     BuildControls();
-    BuildSpaceTopicButtons(false);
-    Btn_Ebene_Berechnen =
-        Make<BitBtn>(Buttons.Pan_Unten, "Btn_Ebene_Berechnen", {8, 10, 110, 28}, QStringLiteral("&Calculate"));
-    Buttons.Btn_Graph->setGeometry(126, 10, 110, 28);
-    Btn_Loeschen = Make<BitBtn>(Buttons.Pan_Unten, "Btn_Loeschen", {244, 10, 110, 28}, QStringLiteral("&Delete"));
-    Buttons.Btn_Fertig->setGeometry(362, 10, 110, 28);
+    BuildCommandButtons();
     BindHandlers();
 }
 
@@ -114,16 +105,8 @@ void TForm120::BindHandlers() {
     for (MaskEdit* e : {Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2})
         e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
 
-    Btn_Ebene_Berechnen->OnClick = [this](QObject* s) { Btn_Ebene_BerechnenClick(s); };
-    Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
-    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
+    BindCommonCommands();
     Btn_Zeigen->OnClick = [this](QObject* s) { Btn_ZeigenClick(s); };
-    Beispiell11->OnClick = [this](QObject* s) { Beispiell11Click(s); };
-    Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
-    Beispiel1graphisch1->OnClick = [this](QObject* s) { Beispiel1graphisch1Click(s); };
-    Beispiel2graphisch1->OnClick = [this](QObject* s) { Beispiel2graphisch1Click(s); };
-    Menu.GraphAutosimulation1->OnClick = [this](QObject* s) { GraphAutosimulation1Click(s); };
-    for (MenuItem* item : Menu.GraphLayouts) item->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
 }
 
 void TForm120::SetInputMasks() {
@@ -138,11 +121,6 @@ void TForm120::FormCreate() {
     SetInputMasks();
     for (MaskEdit* e : CoordinateEdits()) e->SetText(QString());
     AlignMaskEditNumbers(InputEdits());
-}
-
-void TForm120::FormClose(CloseAction& action) {
-    Graph3DShowFunctionTerm = 0;
-    SpaceTopicForm::FormClose(action);
 }
 
 void TForm120::Btn_LoeschenClick(QObject* Sender) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/solids/SpaceLayoutPresets.h"
+#include "topics/solids/SphereSceneInputs.h"
 #include "topics/solids/Unit120.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -21,8 +22,6 @@ namespace kv {
 namespace {
 
 const QString kSection = QStringLiteral("Kugel_Kugel");
-
-long double ReadStripped(const QString& text) { return StrToFloat(StripBlanks(text)); }
 
 // One layout item of the window.
 struct SphereLayout {
@@ -100,14 +99,7 @@ void TForm120::LoadSphereSettings() {
             Graph3DObjectColor1 = 0xC0C0C0;
             Graph3DObjectColor2 = 0xFFFFFF;
             Graph3DScaleColor = 0xC0C0C0;
-            if (BlackBackground) {
-                Graph3DBackColor1 = Graph3DBackColor2 = 0;
-            } else if (HighColourDisplay) {
-                Graph3DBackColor1 = 0xFF8000;
-                Graph3DBackColor2 = 0x000000;
-            } else {
-                Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-            }
+            ApplyTopicBackground(BlackBackground);
             Graph3DFrameFillColor = 0x808080;
             Graph3DFrameColor = 0x808000;
             Graph3DFrameColor2 = 0;
@@ -129,17 +121,14 @@ void TForm120::Btn_GraphClick(QObject* Sender) {
     if (plane) CreateFormIfNeeded(Form65);
     Graph3DFill = Chb_Fuellen->Checked() ? 1 : 0;
     SceneKind = kSceneSphereSphere;
-    const bool four = Rb_Punkteform->Checked();
-    long double first[4], second[4];
+    std::array<long double, 4> first{};
+    long double second[4];
     try {
-        first[0] = ReadStripped(four ? EX->Text() : Ed_Norm_X_1->Text());
-        first[1] = ReadStripped(four ? EY->Text() : Ed_Norm_Y_1->Text());
-        first[2] = ReadStripped(four ? EZ->Text() : Ed_Norm_Z_1->Text());
-        first[3] = std::sqrt(ReadStripped(four ? ERAD->Text() : Ed_Norm_Rad_1->Text()));
-        second[0] = ReadStripped(Ed_Norm_X_2->Text());
-        second[1] = ReadStripped(Ed_Norm_Y_2->Text());
-        second[2] = ReadStripped(Ed_Norm_Z_2->Text());
-        second[3] = std::sqrt(ReadStripped(Ed_Norm_Rad_2->Text()));
+        first = ReadSceneSphere(SphereInput);
+        second[0] = ReadStrippedNumber(Ed_Norm_X_2->Text());
+        second[1] = ReadStrippedNumber(Ed_Norm_Y_2->Text());
+        second[2] = ReadStrippedNumber(Ed_Norm_Z_2->Text());
+        second[3] = std::sqrt(ReadStrippedNumber(Ed_Norm_Rad_2->Text()));
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         ReleasePlaneDetails();
@@ -151,19 +140,12 @@ void TForm120::Btn_GraphClick(QObject* Sender) {
                           static_cast<double>(second[2]), static_cast<double>(second[3])};
     // The points are handed over as typed; nothing draws them for this
     // window, so a point edit that holds no number counts as 0 here.
-    for (std::size_t p = 0; p < 4; ++p) {
-        SphereFourPoints[p].X = static_cast<double>(StrToFloatDef(PointEdits[3 * p]->Text().trimmed(), 0));
-        SphereFourPoints[p].Y = static_cast<double>(StrToFloatDef(PointEdits[3 * p + 1]->Text().trimmed(), 0));
-        SphereFourPoints[p].Z = static_cast<double>(StrToFloatDef(PointEdits[3 * p + 2]->Text().trimmed(), 0));
-    }
+    HandOverSpherePoints(PointEdits);
     long double extent = 0;
-    for (const long double* s : {first, second}) {
+    for (const long double* s : {first.data(), second}) {
         for (int k = 0; k < 3; ++k) extent = std::max(extent, std::fabs(std::fabs(s[k]) + s[3]));
     }
-    SceneExtent = static_cast<double>(std::trunc(std::fabs(extent)) + 1);
-    SceneScaleBase = SceneExtent == 0 ? 2 : 2 / SceneExtent;
-    SceneScale = SceneScaleBase;
-    AxisExtent = std::fabs(SceneExtent);
+    SetSceneExtentFrom(extent);
     if (LayoutChoice == 0) {
         try {
             LoadSphereSettings();
@@ -173,13 +155,12 @@ void TForm120::Btn_GraphClick(QObject* Sender) {
             return;
         }
     }
-    AxisLabelRange = AxisExtent;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    ShowSpaceScene();
     ReleasePlaneDetails();
 }
 
-void TForm120::RunNumericExample(bool first) {
+void TForm120::RunNumericExample(int number) {
+    const bool first = number == 1;
     SetInputMasks();
     for (MaskEdit* e : CoordinateEdits()) e->SetText(QString());
     auto set = [](MaskEdit* e, const char* text) { e->SetText(QString::fromLatin1(text)); };
@@ -209,21 +190,11 @@ void TForm120::RunNumericExample(bool first) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm120::Beispiell11Click(QObject* Sender) {
-    (void)Sender;
-    RunNumericExample(true);
-}
-
-void TForm120::Beispiel21Click(QObject* Sender) {
-    (void)Sender;
-    RunNumericExample(false);
-}
-
 void TForm120::Beispiel1graphisch1Click(QObject* Sender) {
     ForceShowScaling = 1;
     Graph3DFixedColors = 1;
     Chb_Werte->SetChecked(Sender == Menu.GraphLayouts[1]);
-    RunNumericExample(true);
+    RunNumericExample(1);
     Chb_Fuellen->SetChecked(false);
     Btn_GraphClick(Sender);
     ForceShowScaling = 0;
@@ -232,23 +203,15 @@ void TForm120::Beispiel1graphisch1Click(QObject* Sender) {
 void TForm120::Beispiel2graphisch1Click(QObject* Sender) {
     ForceShowScaling = 1;
     Graph3DFixedColors = 1;
-    RunNumericExample(false);
+    RunNumericExample(2);
     Chb_Werte->SetChecked(Sender == Menu.GraphLayouts[6]);
     Chb_Fuellen->SetChecked(true);
     Btn_GraphClick(Sender);
     ForceShowScaling = 0;
 }
 
-void TForm120::GraphAutosimulation1Click(QObject* Sender) {
-    (void)Sender;
-    RunSpaceSimulation([this] { Beispiel1graphisch1Click(Beispiel1graphisch1); });
-}
-
 void TForm120::GraphLayoutClick(QObject* Sender) {
-    std::size_t index = Menu.GraphLayouts.size();
-    for (std::size_t k = 0; k < Menu.GraphLayouts.size(); ++k) {
-        if (Sender == Menu.GraphLayouts[k]) index = k;
-    }
+    const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     if (index == 2) {
         RunBlackBackgroundLayout(BlackBackground, 1, [this, Sender] {
@@ -267,15 +230,7 @@ void TForm120::GraphLayoutClick(QObject* Sender) {
         Graph3DFillColor2 = l.fill2;
         Graph3DFillLineColor2 = 0;
     }
-    if (l.scaling >= 0) Graph3DShowScaling = static_cast<std::uint8_t>(l.scaling);
-    LayoutChoice = l.choice;
-    if (l.term) Graph3DShowFunctionTerm = 1;
-    if (l.preset) l.preset();
-    if (l.secondExample) Beispiel2graphisch1Click(Sender);
-    else Beispiel1graphisch1Click(Sender);
-    LayoutChoice = 0;
-    if (l.scaling == 1) Graph3DShowScaling = 0;
-    if (l.term) Graph3DShowFunctionTerm = 0;
+    RunLayoutExample(Sender, {l.scaling, l.choice, l.term, l.secondExample, l.scaling == 1}, l.preset);
     Graph3DFillColor = saved[0];
     Graph3DFillLineColor = saved[1];
     Graph3DFillColor2 = saved[2];

@@ -54,14 +54,7 @@ void TForm57::LoadVectorSettings() {
     LoadSpaceTopicSettings(kSection, {QStringLiteral("ObjektColor2")}, [this] {
         Graph3DFillLineColor = 0;
         Graph3DScaleColor = 0xC0C0C0;
-        if (BlackBackground) {
-            Graph3DBackColor1 = Graph3DBackColor2 = 0;
-        } else if (HighColourDisplay) {
-            Graph3DBackColor1 = 0xFF8000;
-            Graph3DBackColor2 = 0x000000;
-        } else {
-            Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-        }
+        ApplyTopicBackground(BlackBackground);
         Graph3DObjectColor1 = 0xFFFFFF;
         Graph3DObjectColor2 = 0x00FFFF;
         Graph3DFrameFillColor = 0x008000;
@@ -142,10 +135,7 @@ void TForm57::GraphAutosimulation1Click(QObject* Sender) {
 }
 
 void TForm57::GraphLayoutClick(QObject* Sender) {
-    std::size_t index = Menu.GraphLayouts.size();
-    for (std::size_t k = 0; k < Menu.GraphLayouts.size(); ++k) {
-        if (Sender == Menu.GraphLayouts[k]) index = k;
-    }
+    const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     if (index == 2) {
         RunBlackBackgroundLayout(BlackBackground, 0, [this, Sender] { Beispiel2Click(Sender); });

@@ -220,9 +220,7 @@ void TForm72::GraphRelRotation1Click(QObject* Sender) {
 }
 
 void TForm72::GraphLayoutClick(QObject* Sender) {
-    std::size_t index = Menu.GraphLayouts.size();
-    for (std::size_t k = 0; k < Menu.GraphLayouts.size(); ++k)
-        if (Sender == Menu.GraphLayouts[k]) index = k;
+    const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     const CurvedLayout& l = kLayouts[index];
     QObject* sender = l.sender < 0 ? Sender : Menu.GraphLayouts[static_cast<std::size_t>(l.sender)];

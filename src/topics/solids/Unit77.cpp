@@ -286,14 +286,7 @@ void TForm77::Beispiel21Click(QObject* Sender) {
 
 void TForm77::BeispielIkosaederClick(QObject* Sender) {
     Graph3DFixedColors = 1;
-    if (Sender == BeispielIkosaeder) {
-        if (HighColourDisplay) {
-            Graph3DBackColor1 = 0xFF8000;
-            Graph3DBackColor2 = 0x000000;
-        } else {
-            Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-        }
-    }
+    if (Sender == BeispielIkosaeder) ApplyTopicBackground(false);
     Rg_Auswahl->SetItemIndex(LayoutChoice == 3 ? 3 : 4);
     for (CheckBox* box : SolidBoxes()) box->SetChecked(false);
     Chb_Fuellen->SetChecked(true);

@@ -183,9 +183,7 @@ void TForm98::GraphAutosimulation1Click(QObject* Sender) {
 }
 
 void TForm98::GraphLayoutClick(QObject* Sender) {
-    std::size_t index = Menu.GraphLayouts.size();
-    for (std::size_t k = 0; k < Menu.GraphLayouts.size(); ++k)
-        if (Sender == Menu.GraphLayouts[k]) index = k;
+    const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     if (index == 2) {
         RunBlackBackgroundLayout(BlackBackground, 1, [this, Sender] { GraphicExampleClick(Sender); });

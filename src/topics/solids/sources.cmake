@@ -1,7 +1,8 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  RegularPolyhedraSceneTopic.cpp SpaceTopicFrame.cpp SphereInputGroup.cpp SphereLegend.cpp
+  RegularPolyhedraSceneTopic.cpp SpaceTopicFrame.cpp SphereInputGroup.cpp SphereLegend.cpp SphereSceneInputs.cpp
+  SphereTopicWindow.cpp
   SphereSphereSceneTopic.cpp SphereSphereSheet.cpp Unit120.cpp Unit120Graph.cpp Unit77.cpp
 )
 # Sphere - Straight line
