@@ -11,6 +11,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -75,14 +76,7 @@ TForm12::TForm12(QWidget* parent) : TopicWindow(parent, 5000, u" Calculator") {
     setObjectName(QStringLiteral("Form12"));
     SetCaption(QStringLiteral("Calculator"));
     BuildStandardMenu();
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten, false);
     BuildDisplay();
     BuildKeys();
     BuildBottomPanel();
@@ -233,13 +227,13 @@ void TForm12::BuildKeys() {
 }
 
 void TForm12::BuildBottomPanel() {
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {(kClientWidth - 100) / 2, 11, 100, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject* s) { Btn_FertigClick(s); };
-    Image5 = Make<Image>(Pan_Unten, "Image5", {kClientWidth - 36, 14, 22, 22});
-    Image5->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image5);
-    Image5->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image5",
+                                            .CloseCaption = u"&Close",
+                                            .ButtonTop = 11,
+                                            .HelpTop = 14});
+    Btn_Fertig = foot.Close;
+    Image5 = foot.Help;
 }
 
 void TForm12::FormCreate() {

@@ -11,6 +11,7 @@
 #include "core/forms/ReportKind.h"
 #include "core/forms/TopicFormLayout.h"
 #include "platform/ui/Controls.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -57,16 +58,11 @@ TForm242::TForm242(QWidget* parent) : TopicWindow(parent, 4950, u" Value systems
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
     BuildKeys();
 
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject*) {
-        // shown modally, the button's cancel result closes the window
-        if (!Modal()) Close();
-    };
-    Image5 = Make<Image>(Pan_Unten, "Image5", {kClientWidth - 36, 13, 22, 22});
-    Image5->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image5);
-    Image5->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image5",
+                                            .Close = CloseClick::UnlessModal});
+    Btn_Fertig = foot.Close;
+    Image5 = foot.Help;
 }
 
 void TForm242::BuildKeys() {

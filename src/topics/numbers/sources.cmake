@@ -19,6 +19,8 @@ kv_widgets(Unit124.cpp SequenceLists.cpp)
 kv_widgets(Unit222.cpp SeriesLists.cpp)
 # Interest calculation and annual interest calculation
 kv_widgets(Unit89.cpp Unit225.cpp Unit226.cpp InterestLists.cpp)
+# The parts the number windows build alike: bold labels, panels, the foot row.
+kv_widgets(NumberWindowParts.cpp)
 # The diagram tool: its data window and the six diagram windows.
 kv_widgets(Unit134.cpp DiagramWindows.cpp DiagramDecor.cpp)
 # The defined pairs window.
