@@ -65,16 +65,26 @@ TForm89::TForm89(QWidget* parent) : InterestWindow(parent, kValues89) {
 }
 
 void TForm89::BuildControls() {
-    const auto field = [](QWidget* box, const char* name, int top, int width) {
-        MaskEdit* edit = Make<MaskEdit>(box, name, {128, top, width, 22});
-        edit->setFont(BoldFont(edit->font()));
-        return edit;
+    // A row of a mode's fields: its caption, its edit and, where given, the unit after it.
+    struct FieldRow {
+        const char* CaptionName;
+        const char16_t* Caption;
+        MaskEdit** Edit;
+        const char* Name;
+        int Width;
+        const char* UnitName = nullptr;
+        const char16_t* Unit = nullptr;
     };
-    const auto caption = [](QWidget* box, const char* name, int top, const char16_t* text) {
-        MakeBoldLabel(box, name, {36, top + 3, 90, 16}, QString::fromUtf16(text));
-    };
-    const auto unit = [](QWidget* box, const char* name, int left, int top, const char16_t* text) {
-        MakeBoldLabel(box, name, {left, top + 3, 30, 16}, QString::fromUtf16(text));
+    // The rows stand 34 pixels apart from the top of the group.
+    const auto fields = [](QWidget* box, int unitLeft, std::initializer_list<FieldRow> rows) {
+        int top = 24;
+        for (const FieldRow& row : rows) {
+            MakeBoldLabel(box, row.CaptionName, {36, top + 3, 90, 16}, QString::fromUtf16(row.Caption));
+            *row.Edit = Make<MaskEdit>(box, row.Name, {128, top, row.Width, 22});
+            (*row.Edit)->setFont(BoldFont((*row.Edit)->font()));
+            if (row.UnitName) MakeBoldLabel(box, row.UnitName, {unitLeft, top + 3, 30, 16}, QString::fromUtf16(row.Unit));
+            top += 34;
+        }
     };
     // A result: its caption, and under it the label that shows the value,
     // hidden and captioned with its own name until a calculation writes it.
@@ -88,18 +98,13 @@ void TForm89::BuildControls() {
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 464, 186}, QStringLiteral("Calculation rate per year"));
     Rb_Jahr = Make<RadioButton>(GroupBox1, "Rb_Jahr", {12, 26, 18, 18});
-    caption(GroupBox1, "Label1", 24, u"Capital:");
-    Ed_Kapital_Jahr = field(GroupBox1, "Ed_Kapital_Jahr", 24, 100);
-    unit(GroupBox1, "Label2", 234, 24, u"PDS");
-    caption(GroupBox1, "Label3", 58, u"Interest rate:");
-    Ed_Zins_Jahr = field(GroupBox1, "Ed_Zins_Jahr", 58, 100);
-    unit(GroupBox1, "Label4", 234, 58, u"%");
-    caption(GroupBox1, "Label5", 92, u"Years:");
-    Ed_Jahre = field(GroupBox1, "Ed_Jahre", 92, 60);
+    fields(GroupBox1, 234, {
+        {"Label1", u"Capital:", &Ed_Kapital_Jahr, "Ed_Kapital_Jahr", 100, "Label2", u"PDS"},
+        {"Label3", u"Interest rate:", &Ed_Zins_Jahr, "Ed_Zins_Jahr", 100, "Label4", u"%"},
+        {"Label5", u"Years:", &Ed_Jahre, "Ed_Jahre", 60},
+        {"Label6", u"Rate:", &Ed_Rate, "Ed_Rate", 100, "Label7", u"PDS"},
+    });
     Ed_Jahre->setMaxLength(4);
-    caption(GroupBox1, "Label6", 126, u"Rate:");
-    Ed_Rate = field(GroupBox1, "Ed_Rate", 126, 100);
-    unit(GroupBox1, "Label7", 234, 126, u"PDS");
     Label* results = MakeBoldLabel(GroupBox1, "Label8", {262, 24, 100, 16}, QStringLiteral("Results"));
     QFont underlined = results->font();
     underlined.setUnderline(true);
@@ -111,14 +116,11 @@ void TForm89::BuildControls() {
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {480, 8, 280, 186}, QStringLiteral("Calculation rate per day"));
     Rb_Tag = Make<RadioButton>(GroupBox2, "Rb_Tag", {12, 26, 18, 18});
-    caption(GroupBox2, "Label12", 24, u"Capital:");
-    Ed_Kapital_Tag = field(GroupBox2, "Ed_Kapital_Tag", 24, 90);
-    unit(GroupBox2, "Label13", 222, 24, u"PDS");
-    caption(GroupBox2, "Label14", 58, u"Interst rate:");
-    Ed_Zins_Tag = field(GroupBox2, "Ed_Zins_Tag", 58, 90);
-    unit(GroupBox2, "Label15", 222, 58, u"%");
-    caption(GroupBox2, "Label16", 92, u"Days:");
-    Ed_Tage = field(GroupBox2, "Ed_Tage", 92, 60);
+    fields(GroupBox2, 222, {
+        {"Label12", u"Capital:", &Ed_Kapital_Tag, "Ed_Kapital_Tag", 90, "Label13", u"PDS"},
+        {"Label14", u"Interst rate:", &Ed_Zins_Tag, "Ed_Zins_Tag", 90, "Label15", u"%"},
+        {"Label16", u"Days:", &Ed_Tage, "Ed_Tage", 60},
+    });
     Ed_Tage->setMaxLength(4);
     MakeBoldLabel(GroupBox2, "Label17", {36, 124, 60, 16}, QStringLiteral("Results"));
     Lbl_Jahreszins_Tilg = result(GroupBox2, "Label18", "Lbl_Jahreszins_Tilg", 36, 142, u"Rate per year:");
