@@ -1,5 +1,8 @@
 #include "topics/numbers/NumberWindowParts.h"
 
+#include <QPainter>
+#include <QPixmap>
+
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/TopicFrame.h"
@@ -27,6 +30,20 @@ Label* MakeBoldLabel(QWidget* parent, const char* name, QRect bounds, const QStr
     MakeBold(label);
     label->SetCaption(caption);
     return label;
+}
+
+QIcon KeySymbolGlyph(const QString& symbol, const QFont& font, int pointSize) {
+    QPixmap pixmap(28, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont bold = font;
+    bold.setBold(true);
+    bold.setPointSize(pointSize);
+    painter.setFont(bold);
+    painter.setPen(QColor(0, 0, 128));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
+    painter.end();
+    return QIcon(pixmap);
 }
 
 void SetUpMaskedNumberEdits(TopicFrame& form, std::initializer_list<MaskEdit*> edits, const QString& mask) {

@@ -3,6 +3,7 @@
 // with the help picture.
 #pragma once
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -32,6 +33,10 @@ QFont BoldLarger(QFont font, int grow);
 void MakeBold(QWidget* widget);
 // A label in the bold face, sized to its caption.
 Label* MakeBoldLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption);
+
+// The picture of a key without caption: its symbol centred in 28 x 22
+// pixels, navy, in the bold face of `font` at `pointSize` points.
+QIcon KeySymbolGlyph(const QString& symbol, const QFont& font, int pointSize);
 
 // Masked whole-number edits: the mask, a click selects the whole text and
 // Enter moves on as in the frame's number edits.

@@ -3,10 +3,7 @@
 #include "topics/numbers/Unit12.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPixmap>
 
 #include "core/forms/TopicFormLayout.h"
 #include "platform/base/NumberText.h"
@@ -28,21 +25,6 @@ Panel* KeyPanel(QWidget* parent, const char* name, QRect bounds) {
     panel->SetBevelOuter(BevelCut::Raised);
     panel->SetColor(kTopicFaceColor);
     return panel;
-}
-
-// A picture of a key symbol, drawn in the key's font.
-QIcon SymbolGlyph(const QString& symbol, const QFont& font) {
-    QPixmap pixmap(28, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont bold = font;
-    bold.setBold(true);
-    bold.setPointSize(11);
-    painter.setFont(bold);
-    painter.setPen(QColor(0, 0, 128));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
-    painter.end();
-    return QIcon(pixmap);
 }
 
 // Four thin bars around `box`: the frame pictures of the display and the indicators.
@@ -175,7 +157,7 @@ void TForm12::BuildKeys() {
         {Btn_Addi, u"+"}, {Btn_Sub, u"\u2212"}, {Btn_Multi, u"\u00D7"}, {Btn_Divi, u"\u00F7"},
         {Btn_Quadrat, u"x\u00B2"}, {Btn_Exponent, u"x\u02B8"}, {Btn_Wurzel, u"\u221A"}};
     for (const auto& [button, symbol] : glyphs) {
-        button->SetGlyph(SymbolGlyph(QString::fromUtf16(symbol), symbolFont));
+        button->SetGlyph(KeySymbolGlyph(QString::fromUtf16(symbol), symbolFont, 11));
         button->setIconSize(QSize(28, 22));
     }
 

@@ -4,8 +4,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 
 #include "core/forms/PrintReport.h"
 #include "core/forms/ReportKind.h"
@@ -20,21 +18,6 @@ namespace {
 constexpr int kClientWidth = 664;
 constexpr int kClientHeight = 312;
 constexpr int kBottomHeight = 48;
-
-// A picture of an operator symbol for a key without caption.
-QIcon OperatorGlyph(const QString& symbol, const QFont& font) {
-    QPixmap pixmap(28, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont bold = font;
-    bold.setBold(true);
-    bold.setPointSize(13);
-    painter.setFont(bold);
-    painter.setPen(QColor(0, 0, 128));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
-    painter.end();
-    return QIcon(pixmap);
-}
 
 }  // namespace
 
@@ -121,7 +104,7 @@ void TForm242::BuildKeys() {
     int row = 0;
     for (const OperatorKey& o : operators) {
         *o.button = Make<SpeedButton>(Pan_Oben, o.name, cell(5, row++));
-        (*o.button)->SetGlyph(OperatorGlyph(QString::fromUtf16(o.symbol), keyFont));
+        (*o.button)->SetGlyph(KeySymbolGlyph(QString::fromUtf16(o.symbol), keyFont, 13));
         (*o.button)->setIconSize(QSize(28, 22));
         (*o.button)->setFocusPolicy(Qt::NoFocus);
         const ValueOperation op = o.op;
