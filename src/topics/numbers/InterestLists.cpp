@@ -7,7 +7,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/numbers/MemoReports.h"
+#include "topics/numbers/NumberReportParts.h"
 #include "topics/numbers/Unit225.h"
 #include "topics/numbers/Unit226.h"
 #include "topics/numbers/Unit89.h"
@@ -31,22 +31,6 @@ QString ResultText(const QString& name, const Label* label) {
 QString Trimmed(const MaskEdit* edit) { return edit ? Trim(edit->Text()) : QString(); }
 
 }  // namespace
-
-QStringList SplitTableLine(const QString& line, int n) {
-    QStringList parts;
-    QString rest = line;
-    for (int k = 1; k < n; ++k) {
-        const qsizetype tab = rest.indexOf(u'\t');
-        if (tab < 0) {
-            parts << QString();
-            continue;
-        }
-        parts << rest.left(tab);
-        rest = rest.mid(tab + 1);
-    }
-    parts << rest;
-    return parts;
-}
 
 bool InterestLines(ReportSurface&) {
     const QStringList lines = Form89->Lb_Zins->Items().ToStringList();

@@ -1,10 +1,26 @@
-#include "topics/numbers/MemoReports.h"
+#include "topics/numbers/NumberReportParts.h"
 
 #include "platform/ui/Controls.h"
 #include "reports/ReportSurface.h"
 #include "reports/ResultsReportState.h"
 
 namespace kv {
+
+QStringList SplitTableLine(const QString& line, int n) {
+    QStringList parts;
+    QString rest = line;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype tab = rest.indexOf(u'\t');
+        if (tab < 0) {
+            parts << QString();
+            continue;
+        }
+        parts << rest.left(tab);
+        rest = rest.mid(tab + 1);
+    }
+    parts << rest;
+    return parts;
+}
 
 void AppendMemoLines(Memo& memo) {
     Strings& lines = memo.Lines();

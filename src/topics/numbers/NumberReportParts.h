@@ -1,12 +1,19 @@
-// The rows of the results reports that print the lines of a window's memo:
-// the lines into the first work list, and the page header with the title.
+// What the results reports of the number windows share: the rows of the
+// reports that print a window's memo (its lines into the first work list,
+// the page header with the title) and the split of table lines at their tabs.
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace kv {
 
 class Memo;
 class ReportSurface;
+
+// The parts of a table line split at its first n - 1 tab characters: a part
+// is the text before the next tab (empty when no tab is left), the last part
+// what remains.
+QStringList SplitTableLine(const QString& line, int n);
 
 // Every line of the memo, in order, at the end of the first work list.
 void AppendMemoLines(Memo& memo);

@@ -6,7 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/numbers/MemoReports.h"
+#include "topics/numbers/NumberReportParts.h"
 #include "topics/numbers/Unit230.h"
 #include "topics/numbers/Unit237.h"
 #include "topics/numbers/Unit242.h"
@@ -30,24 +30,6 @@ int NumbersColumns(int kind) {
     return 2;
 }
 
-// Splits `line` at its first n - 1 tabs: a part without a tab before it is
-// empty, and the last part is what remains.
-QStringList SplitAtTabs(const QString& line, int n) {
-    QStringList parts;
-    QString rest = line;
-    for (int k = 1; k < n; ++k) {
-        const qsizetype tab = rest.indexOf(u'\t');
-        if (tab < 0) {
-            parts << QString();
-        } else {
-            parts << rest.left(tab);
-            rest = rest.mid(tab + 1);
-        }
-    }
-    parts << rest;
-    return parts;
-}
-
 bool NumbersLines(ReportSurface&) {
     Strings& items = Form237->Lb_Werte->Items();
     const int n = NumbersColumns(NumbersKind());
@@ -56,7 +38,7 @@ bool NumbersLines(ReportSurface&) {
         const QString line = Trim(items[i]);
         *ReportList1 << line;
         if (n == 1) continue;
-        const QStringList parts = SplitAtTabs(line, n);
+        const QStringList parts = SplitTableLine(line, n);
         for (int k = 0; k < n; ++k) *lists[k] << parts[k];
     }
     return true;
