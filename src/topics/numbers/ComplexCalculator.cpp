@@ -236,13 +236,7 @@ void ComplexCalculator::Square() {
         Clear();
         return;
     }
-    ResultShown = true;
-    PolarUpdate();
-    PolarReadout();
-    WriteResult();
-    RealEntry = ImaginaryEntry = QStringLiteral("0.");
-    RealActive = true;
-    UpdateMarkers();
+    ShowNewResult();
 }
 
 void ComplexCalculator::Root() {
@@ -250,6 +244,10 @@ void ComplexCalculator::Root() {
     const long double r = std::sqrt(Betrag);
     ZRe = r * std::cos(Phi / 2 * kPi / 180);
     ZIm = r * std::sin(Phi / 2 * kPi / 180);
+    ShowNewResult();
+}
+
+void ComplexCalculator::ShowNewResult() {
     ResultShown = true;
     PolarUpdate();
     PolarReadout();
@@ -305,21 +303,15 @@ void ComplexCalculator::MemoryRecall() {
     InputEnabled = true;
 }
 
-void ComplexCalculator::RealKey() {
-    ShowResult = false;
-    if (PendingOp == Op::Add || PendingOp == Op::Subtract) OperatorStep(PendingOp);
-    ShowResult = true;
-    RealActive = true;
-    PointKeyed = false;
-    OperandKeyed = false;
-    UpdateMarkers();
-}
+void ComplexCalculator::RealKey() { SwitchPart(true); }
 
-void ComplexCalculator::ImaginaryKey() {
+void ComplexCalculator::ImaginaryKey() { SwitchPart(false); }
+
+void ComplexCalculator::SwitchPart(bool real) {
     ShowResult = false;
     if (PendingOp == Op::Add || PendingOp == Op::Subtract) OperatorStep(PendingOp);
     ShowResult = true;
-    RealActive = false;
+    RealActive = real;
     PointKeyed = false;
     OperandKeyed = false;
     UpdateMarkers();

@@ -78,6 +78,12 @@ private:
     void WriteResult();
     void UpdateMarkers();
     void ReportError();
+    // The real or imaginary key: a pending sum or difference is taken first,
+    // then the entry goes on in that part.
+    void SwitchPart(bool real);
+    // A result of the one-operand keys: shown with its polar form, and the
+    // entry starts afresh in the real part.
+    void ShowNewResult();
 };
 
 }  // namespace kv

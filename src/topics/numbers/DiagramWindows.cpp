@@ -50,6 +50,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MoreControls.h"
 #include "platform/ui/RangeControls.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -216,14 +217,7 @@ DiagramWindow::DiagramWindow(QWidget* parent, DiagramKind kind, const Look& look
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
     ColorDialog1->Title = QStringLiteral("Colour");
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Oben->SetAlign(Align::Client);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten, false);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, kChartWidth + 16, kChartHeight + 28},
                                QStringLiteral("Diagram"));

@@ -29,7 +29,9 @@ void ScanBands(double modulus, double width, int count, int& index, int& fallbac
 
 // The step count alone, for pictures coloured by it: |z| < limit compared
 // squared, the limit's square finite and positive.
-inline std::int32_t StepsOf(double zRe, double zIm, double cRe, double cIm, std::int32_t iterations, double limit2) {
+// `modulus2` is left the squared modulus of the last z.
+inline std::int32_t StepsOf(double zRe, double zIm, double cRe, double cIm, std::int32_t iterations, double limit2,
+                            double& modulus2) {
     std::int32_t n = 0;
     double re2 = zRe * zRe, im2 = zIm * zIm;
     while (n < iterations && re2 + im2 < limit2) {
@@ -39,7 +41,12 @@ inline std::int32_t StepsOf(double zRe, double zIm, double cRe, double cIm, std:
         im2 = zIm * zIm;
         ++n;
     }
+    modulus2 = re2 + im2;
     return n;
+}
+inline std::int32_t StepsOf(double zRe, double zIm, double cRe, double cIm, std::int32_t iterations, double limit2) {
+    double modulus2 = 0;
+    return StepsOf(zRe, zIm, cRe, cIm, iterations, limit2, modulus2);
 }
 
 }  // namespace
@@ -48,16 +55,9 @@ FractalOrbit IterateFractal(double zRe, double zIm, double cRe, double cIm, std:
     std::int32_t n = 0;
     const double limit2 = limit * limit;
     if (limit > 0 && std::isfinite(limit2)) {
-        // |z| < limit compared squared.
-        double re2 = zRe * zRe, im2 = zIm * zIm;
-        while (n < iterations && re2 + im2 < limit2) {
-            zIm = 2 * zRe * zIm + cIm;
-            zRe = re2 - im2 + cRe;
-            re2 = zRe * zRe;
-            im2 = zIm * zIm;
-            ++n;
-        }
-        return {n, std::sqrt(re2 + im2)};
+        double modulus2 = 0;
+        n = StepsOf(zRe, zIm, cRe, cIm, iterations, limit2, modulus2);
+        return {n, std::sqrt(modulus2)};
     }
     // A limit of 0 or below lets no step run; one whose square overflows is
     // compared with |z| itself.

@@ -7,6 +7,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
+#include "topics/numbers/NumberReportParts.h"
 #include "topics/numbers/Unit225.h"
 #include "topics/numbers/Unit226.h"
 #include "topics/numbers/Unit89.h"
@@ -30,22 +31,6 @@ QString ResultText(const QString& name, const Label* label) {
 QString Trimmed(const MaskEdit* edit) { return edit ? Trim(edit->Text()) : QString(); }
 
 }  // namespace
-
-QStringList SplitTableLine(const QString& line, int n) {
-    QStringList parts;
-    QString rest = line;
-    for (int k = 1; k < n; ++k) {
-        const qsizetype tab = rest.indexOf(u'\t');
-        if (tab < 0) {
-            parts << QString();
-            continue;
-        }
-        parts << rest.left(tab);
-        rest = rest.mid(tab + 1);
-    }
-    parts << rest;
-    return parts;
-}
 
 bool InterestLines(ReportSurface&) {
     const QStringList lines = Form89->Lb_Zins->Items().ToStringList();
@@ -96,16 +81,11 @@ void InterestHeader(ReportSurface& page) {
 
 bool AnnualInterestLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kAnnualHeaderHeight);
-    *ReportList1 << Form226->Memo1->Lines().ToStringList();
+    AppendMemoLines(*Form226->Memo1);
     return true;
 }
 
-void AnnualInterestHeader(ReportSurface& page) {
-    page.SetLabelText(1, QStringLiteral("Annual interest calculation"));
-    page.SetLabelText(6, QString());
-    page.SetLabelsEnabled({2, 6}, true);
-    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
-}
+void AnnualInterestHeader(ReportSurface& page) { MemoReportHeader(page, QStringLiteral("Annual interest calculation")); }
 
 namespace {
 

@@ -10,11 +10,6 @@ namespace kv {
 
 class ReportSurface;
 
-// The parts of a table line split at its first n - 1 tab characters: a part
-// is the text before the next tab (empty when no tab is left), the last part
-// what remains.
-QStringList SplitTableLine(const QString& line, int n);
-
 // The result table into work lists 1 (the lines) and 2 to 7 (their columns).
 bool InterestLines(ReportSurface& page);
 void InterestHeader(ReportSurface& page);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "platform/base/NumberText.h"
+#include "topics/numbers/PrimeNumbers.h"
 
 namespace kv {
 
@@ -38,14 +39,7 @@ QString FactorisationText(std::int32_t n) {
             factors << QStringLiteral("2");
             break;
         }
-        const auto root = static_cast<std::int32_t>(std::trunc(std::sqrt(static_cast<long double>(n))));
-        const std::int32_t last = 2 * (root / 2) + 1;
-        std::int32_t found = 0;
-        for (std::int32_t d = 3; d <= last; d += 2)
-            if (n % d == 0) {
-                found = d;
-                break;
-            }
+        const std::int32_t found = SmallestOddDivisorToRoot(n);
         if (found == 0) {
             factors << IntToStr(n);
             break;

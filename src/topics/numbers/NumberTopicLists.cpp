@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
+#include "topics/numbers/NumberReportParts.h"
 #include "topics/numbers/Unit230.h"
 #include "topics/numbers/Unit237.h"
 #include "topics/numbers/Unit242.h"
@@ -29,24 +30,6 @@ int NumbersColumns(int kind) {
     return 2;
 }
 
-// Splits `line` at its first n - 1 tabs: a part without a tab before it is
-// empty, and the last part is what remains.
-QStringList SplitAtTabs(const QString& line, int n) {
-    QStringList parts;
-    QString rest = line;
-    for (int k = 1; k < n; ++k) {
-        const qsizetype tab = rest.indexOf(u'\t');
-        if (tab < 0) {
-            parts << QString();
-        } else {
-            parts << rest.left(tab);
-            rest = rest.mid(tab + 1);
-        }
-    }
-    parts << rest;
-    return parts;
-}
-
 bool NumbersLines(ReportSurface&) {
     Strings& items = Form237->Lb_Werte->Items();
     const int n = NumbersColumns(NumbersKind());
@@ -55,7 +38,7 @@ bool NumbersLines(ReportSurface&) {
         const QString line = Trim(items[i]);
         *ReportList1 << line;
         if (n == 1) continue;
-        const QStringList parts = SplitAtTabs(line, n);
+        const QStringList parts = SplitTableLine(line, n);
         for (int k = 0; k < n; ++k) *lists[k] << parts[k];
     }
     return true;
@@ -112,17 +95,11 @@ bool ValueSystemsOpen() { return IsFormAssigned(Form242); }
 
 bool ValueSystemsLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kValueSystemsBandHeight);
-    Strings& lines = Form242->Memo1->Lines();
-    for (int i = 0; i < lines.Count(); ++i) *ReportList1 << lines[i];
+    AppendMemoLines(*Form242->Memo1);
     return true;
 }
 
-void ValueSystemsHeader(ReportSurface& page) {
-    page.SetLabelText(1, QStringLiteral("Value systems"));
-    page.SetLabelText(6, QString());
-    page.SetLabelsEnabled({2, 6}, true);
-    page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
-}
+void ValueSystemsHeader(ReportSurface& page) { MemoReportHeader(page, QStringLiteral("Value systems")); }
 
 const ReportRegistration kValueSystemsBlock{ContentBlock{kValueSystemsTopic, 1070, &ValueSystemsOpen, &ValueSystemsLines}};
 const ReportRegistration kValueSystemsKind{
@@ -134,16 +111,11 @@ constexpr const char* kCryptographyTopic = "Cryptography (Form230)";
 
 bool CryptographyOpen() { return IsFormAssigned(Form230); }
 
-void AppendLines(Memo& memo) {
-    Strings& lines = memo.Lines();
-    for (int i = 0; i < lines.Count(); ++i) *ReportList1 << lines[i];
-}
-
 bool CryptographyLines(ReportSurface&) {
     *ReportList1 << QString() << QString() << QStringLiteral("Decrypted text:") << QString();
-    AppendLines(*Form230->Memo1);
+    AppendMemoLines(*Form230->Memo1);
     *ReportList1 << QString() << QStringLiteral("Encrypted text:") << QString();
-    AppendLines(*Form230->Memo2);
+    AppendMemoLines(*Form230->Memo2);
     return true;
 }
 

@@ -31,6 +31,14 @@ std::int32_t SmallestPrimeFactor(std::int32_t a) {
     return a;
 }
 
+std::int32_t SmallestOddDivisorToRoot(std::int32_t n) {
+    const auto root = static_cast<std::int32_t>(std::trunc(std::sqrt(static_cast<long double>(n))));
+    const std::int32_t last = 2 * (root / 2) + 1;
+    for (std::int32_t d = 3; d <= last; d += 2)
+        if (n % d == 0) return d;
+    return 0;
+}
+
 QString PrimeFactorText(std::int32_t n) {
     QString text;
     // The recursion of the definition unrolled: every even step adds "2*",
@@ -40,14 +48,7 @@ QString PrimeFactorText(std::int32_t n) {
         n /= 2;
     }
     for (;;) {
-        const auto root = static_cast<std::int32_t>(std::trunc(std::sqrt(static_cast<long double>(n))));
-        const std::int32_t last = 2 * (root / 2) + 1;
-        std::int32_t found = 0;
-        for (std::int32_t d = 3; d <= last; d += 2)
-            if (n % d == 0) {
-                found = d;
-                break;
-            }
+        const std::int32_t found = SmallestOddDivisorToRoot(n);
         if (found == 0) return text + Num(n);
         text += Num(found) + QStringLiteral("*");
         n /= found;

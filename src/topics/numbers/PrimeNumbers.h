@@ -18,6 +18,10 @@ bool IsPrimeNumber(std::int32_t a);
 // The smallest prime factor of `a` (a >= 2); `a` itself for a prime.
 std::int32_t SmallestPrimeFactor(std::int32_t a);
 
+// The smallest odd divisor of n from 3 up to the odd number at or just above
+// its square root; 0 where there is none.
+std::int32_t SmallestOddDivisorToRoot(std::int32_t n);
+
 // The factors of n (n >= 1) joined by "*", in ascending order: an even n is
 // "2*" and the text of n / 2, an odd n its first odd divisor up to its square
 // root, "*" and the text of the rest, or n itself. A power of two therefore

@@ -10,6 +10,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -94,12 +95,7 @@ TForm109::TForm109(QWidget* parent) : TopicFrame(parent, kValues109) {
     };
     BuildFrameMenu(menu);
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 544, 56}, QStringLiteral("Analysis range"));
     Label4 = Make<Label>(GroupBox1, "Label4", {12, 26, 12, 16}, QString(QChar(0x03C6)));
@@ -110,11 +106,7 @@ TForm109::TForm109(QWidget* parent) : TopicFrame(parent, kValues109) {
     Ed_Von = Make<MaskEdit>(Pan_Oben, "Ed_Von", {240, 30, 100, 22});
     Label2 = Make<Label>(GroupBox1, "Label2", {344, 26, 30, 16}, QStringLiteral("and"));
     Ed_Bis = Make<MaskEdit>(Pan_Oben, "Ed_Bis", {392, 30, 100, 22});
-    for (MaskEdit* edit : {Ed_Von, Ed_Bis}) {
-        edit->SetEditMask(QString::fromUtf16(kRangeMask));
-        edit->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-        edit->OnKeyDown = [this](QObject* s, std::uint16_t& key, ShiftState shift) { NumberEditKeyDown(s, key, shift); };
-    }
+    SetUpMaskedNumberEdits(*this, {Ed_Von, Ed_Bis}, QString::fromUtf16(kRangeMask));
     AddEnterJump(Ed_Bis, Ed_Von);
     Ed_Von->SetText(QStringLiteral("1"));
     Ed_Bis->SetText(QStringLiteral("400"));
@@ -138,16 +130,12 @@ TForm109::TForm109(QWidget* parent) : TopicFrame(parent, kValues109) {
 
     Lb_Prim = Make<ListBox>(Pan_Oben, "Lb_Prim", {216, 78, 336, 336});
 
-    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 108, 10, 100, 28},
-                                 QStringLiteral("&Calculate"));
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 + 8, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    BindCloseButton(Btn_Fertig);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-    BindHelpPicture(Image3);
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image3",
+                                            .Calculate = [this](QObject* s) { Btn_BerechnenClick(s); }});
+    Btn_Berechnen = foot.Calculate;
+    Btn_Fertig = foot.Close;
+    Image3 = foot.Help;
 }
 
 void TForm109::FormCreate() {

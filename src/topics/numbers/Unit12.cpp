@@ -3,14 +3,12 @@
 #include "topics/numbers/Unit12.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPixmap>
 
 #include "core/forms/TopicFormLayout.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -27,21 +25,6 @@ Panel* KeyPanel(QWidget* parent, const char* name, QRect bounds) {
     panel->SetBevelOuter(BevelCut::Raised);
     panel->SetColor(kTopicFaceColor);
     return panel;
-}
-
-// A picture of a key symbol, drawn in the key's font.
-QIcon SymbolGlyph(const QString& symbol, const QFont& font) {
-    QPixmap pixmap(28, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont bold = font;
-    bold.setBold(true);
-    bold.setPointSize(11);
-    painter.setFont(bold);
-    painter.setPen(QColor(0, 0, 128));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
-    painter.end();
-    return QIcon(pixmap);
 }
 
 // Four thin bars around `box`: the frame pictures of the display and the indicators.
@@ -75,14 +58,7 @@ TForm12::TForm12(QWidget* parent) : TopicWindow(parent, 5000, u" Calculator") {
     setObjectName(QStringLiteral("Form12"));
     SetCaption(QStringLiteral("Calculator"));
     BuildStandardMenu();
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten, false);
     BuildDisplay();
     BuildKeys();
     BuildBottomPanel();
@@ -181,7 +157,7 @@ void TForm12::BuildKeys() {
         {Btn_Addi, u"+"}, {Btn_Sub, u"\u2212"}, {Btn_Multi, u"\u00D7"}, {Btn_Divi, u"\u00F7"},
         {Btn_Quadrat, u"x\u00B2"}, {Btn_Exponent, u"x\u02B8"}, {Btn_Wurzel, u"\u221A"}};
     for (const auto& [button, symbol] : glyphs) {
-        button->SetGlyph(SymbolGlyph(QString::fromUtf16(symbol), symbolFont));
+        button->SetGlyph(KeySymbolGlyph(QString::fromUtf16(symbol), symbolFont, 11));
         button->setIconSize(QSize(28, 22));
     }
 
@@ -233,13 +209,13 @@ void TForm12::BuildKeys() {
 }
 
 void TForm12::BuildBottomPanel() {
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {(kClientWidth - 100) / 2, 11, 100, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject* s) { Btn_FertigClick(s); };
-    Image5 = Make<Image>(Pan_Unten, "Image5", {kClientWidth - 36, 14, 22, 22});
-    Image5->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image5);
-    Image5->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image5",
+                                            .CloseCaption = u"&Close",
+                                            .ButtonTop = 11,
+                                            .HelpTop = 14});
+    Btn_Fertig = foot.Close;
+    Image5 = foot.Help;
 }
 
 void TForm12::FormCreate() {

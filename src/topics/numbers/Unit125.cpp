@@ -16,6 +16,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/FormulaLibrary.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -25,11 +26,6 @@ constexpr int kClientWidth = 791;
 constexpr int kTopHeight = 450;   // 20 more after the topic layout
 constexpr int kBottomHeight = 45;
 constexpr int kDefaultLayout = 2;
-
-QFont Bold(QFont font) {
-    font.setBold(true);
-    return font;
-}
 
 // One place or width of a layout; a caption when Caption is set.
 enum class LayoutProperty : std::uint8_t { Left, Width, Caption };
@@ -134,16 +130,16 @@ void TForm125::BuildControls() {
     Ed_Links = Make<MaskEdit>(GroupBox4, "Ed_Links", {10, 20, 64, 22});
     Ed_Links->SetEditMask(QStringLiteral("aaaaaa;0; "));
     label12 = Make<Label>(GroupBox4, "label12", {82, 23, 10, 16}, QStringLiteral("="));
-    for (QWidget* w : std::initializer_list<QWidget*>{Ed_Links, Lbl_Links, label12}) w->setFont(Bold(w->font()));
+    for (QWidget* w : std::initializer_list<QWidget*>{Ed_Links, Lbl_Links, label12}) w->setFont(BoldFont(w->font()));
     Ed_Formel = Make<Edit>(Pan_Oben, "Ed_Formel", {8 + 96, 4 + 20, 362, 22});
-    Ed_Formel->setFont(Bold(Ed_Formel->font()));
+    Ed_Formel->setFont(BoldFont(Ed_Formel->font()));
 
     GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {486, 4, 297, 52}, QStringLiteral("Result"));
     Bevel1 = Make<Bevel>(GroupBox5, "Bevel1", {8, 18, 220, 26});
     Ed_Erg = Make<Edit>(GroupBox5, "Ed_Erg", {10, 20, 216, 22});
     Ed_Erg->setFrame(false);
     Ed_Erg->SetReadOnly(true);
-    Ed_Erg->setFont(Bold(Ed_Erg->font()));
+    Ed_Erg->setFont(BoldFont(Ed_Erg->font()));
     Chb_rad = Make<CheckBox>(GroupBox5, "Chb_rad", {238, 22, 52, 18}, QStringLiteral("RAD"));
 
     Gb_Links = Make<GroupBox>(Pan_Oben, "Gb_Links", {8, 64, 465, 378}, QStringLiteral("Formula administration"));
@@ -193,10 +189,10 @@ void TForm125::BuildControls() {
     Lbl_Text = Make<Label>(Gb_Rechts, "Lbl_Text", {94, 346, 196, 16});
     for (Label* l : {Lbl_Wert, Lbl_Text, Lbl_Text_Unten}) {
         l->SetCaption(QString());
-        l->setFont(Bold(l->font()));
+        l->setFont(BoldFont(l->font()));
     }
     for (ListBox* list : {Lb_Formel, Lb_Formel_Text, Lb_Variable, Lb_Wert, Lb_Variable_Text})
-        list->setFont(Bold(list->font()));
+        list->setFont(BoldFont(list->font()));
     // The lists that only show values are grey.
     for (ListBox* list : {Lb_Formel_Text, Lb_Wert, Lb_Variable_Text})
         list->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; }").arg(ToQColor(kTopicFaceColor).name()));

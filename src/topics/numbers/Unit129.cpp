@@ -25,6 +25,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -85,14 +86,7 @@ TForm129::TForm129(QWidget* parent) : TopicWindow(parent, 7720, nullptr) {
     SaveDialog1->Filter = QStringLiteral("Files *.paa|*.paa");
     SaveDialog1->FileName = QStringLiteral("*.paa");
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Oben->SetAlign(Align::Client);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten, false);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 546, 316}, QStringLiteral("Defined pairs"));
     for (int half = 0; half < 2; ++half) {

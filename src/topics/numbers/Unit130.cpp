@@ -13,6 +13,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Menus.h"
 #include "topics/numbers/Unit131.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -52,16 +53,14 @@ TForm130::TForm130(QWidget* parent) : TopicFrame(parent, kValues130) {
     setObjectName(QStringLiteral("Form130"));
     FrameMenu menu;
     menu.AddMenus = [this](MainMenu* bar) {
-        Beispiele1 = Make<MenuItem>(bar, "Beispiele1", {}, QStringLiteral("&Examples"));
-        Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("Example &1"));
-        Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2"));
-        Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example &3"));
-        Beispiel41 = Make<MenuItem>(Beispiele1, "Beispiel41", {}, QStringLiteral("Example &4"));
-        int k = 1;
-        for (MenuItem* item : {Beispiel11, Beispiel21, Beispiel31, Beispiel41}) {
-            item->OnClick = [this, k](QObject*) { ExampleClick(k); };
-            ++k;
-        }
+        const auto example = [this](int k) { return [this, k](QObject*) { ExampleClick(k); }; };
+        AddMenuEntries(bar, {{&Beispiele1, "Beispiele1", u"&Examples"}});
+        AddMenuEntries(Beispiele1, {
+            {&Beispiel11, "Beispiel11", u"Example &1", example(1)},
+            {&Beispiel21, "Beispiel21", u"Example &2", example(2)},
+            {&Beispiel31, "Beispiel31", u"Example &3", example(3)},
+            {&Beispiel41, "Beispiel41", u"Example &4", example(4)},
+        });
     };
     BuildFrameMenu(menu);
     BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kWidth, kTopHeight, kBottomHeight);

@@ -13,6 +13,7 @@
 #include "platform/ui/MoreControls.h"
 #include "topics/numbers/DiagramState.h"
 #include "topics/numbers/DiagramWindows.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -68,14 +69,7 @@ TForm134::TForm134(QWidget* parent) : TopicWindow(parent, 10000, u" Diagrams") {
         }
     });
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Oben->SetAlign(Align::Client);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten, false);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 70, 130, 270}, QStringLiteral("Columns designation"));
     StringGrid2 = Make<StringGrid>(GroupBox1, "StringGrid2", {8, 20, 114, 242});

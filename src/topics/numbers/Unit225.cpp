@@ -17,15 +17,14 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MaskEdit.h"
+#include "topics/numbers/NumberWindowParts.h"
 #include "topics/numbers/Unit226.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kClientWidth = 768;
 constexpr int kTopHeight = 420;   // 20 more after the topic layout
-constexpr int kBottomHeight = 48;
 constexpr int kRowsPerColumn = 10;
 constexpr int kDateTagBase = 0, kAmountTagBase = 100;
 
@@ -33,28 +32,9 @@ const QString kAmountMask = QStringLiteral("#99999,99;1; ");
 const QString kRateMask = QStringLiteral("#999,99;1; ");
 const QString kFilter = QStringLiteral("Files *.zin|*.zin");
 
-const TopicFrameValues kValues225{
-    .Unit = 225,
-    .Caption = u"Annual interest calculation",
-    .StatusText = u" Annual interest calculation",
-    .StatusWritten = StatusMoment::FormPaint,
-    .HelpContext = 7810,
-    .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3",
-    .Name = "Form225",
-};
-
-QFont Bold(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
-// A label in the bold face, sized to its caption.
-Label* BoldLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption) {
-    Label* label = Make<Label>(parent, name, bounds);
-    label->setFont(Bold(label->font()));
-    label->SetCaption(caption);
-    return label;
-}
+const TopicFrameValues kValues225 =
+    InterestWindow::Values(225, u"Annual interest calculation", u" Annual interest calculation", 7810,
+                           u"Groupbox1 Groupbox2 Groupbox3", "Form225");
 
 // The mark between day and month in the date entries: the locale's date
 // separator, or "." where that is a blank, a comma, a letter or digit, or
@@ -71,30 +51,24 @@ QString DateMask() { return QStringLiteral("!90\\") + DateSeparator() + QStringL
 
 }  // namespace
 
-TForm225::TForm225(QWidget* parent) : TopicFrame(parent, kValues225) {
-    BuildMenu();
-    BuildTopicPanels(*this, kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    BuildControls();
-}
-
-void TForm225::BuildMenu() {
-    FrameMenu menu;
-    menu.AddMenus = [this](MainMenu*) {
-        Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
-        Beispiele11 = Make<MenuItem>(Beispiele1, "Beispiele11", {}, QStringLiteral("Example &1"));
-        Beispiele21 = Make<MenuItem>(Beispiele1, "Beispiele21", {}, QStringLiteral("Example &2"));
-        Beispiele31 = Make<MenuItem>(Beispiele1, "Beispiele31", {}, QStringLiteral("Example &3"));
-        Datei1 = Make<MenuItem>(MainMenu1, "Datei1", {}, QStringLiteral("&File"));
-        ffnen1 = Make<MenuItem>(Datei1, "ffnen1", {}, QStringLiteral("Open"));
-        Speichern1 = Make<MenuItem>(Datei1, "Speichern1", {}, QStringLiteral("Save"));
-    };
-    BuildFrameMenu(menu);
-    Beispiele11->OnClick = [this](QObject* s) { Beispiele11Click(s); };
-    Beispiele21->OnClick = [this](QObject* s) { Beispiele21Click(s); };
-    Beispiele31->OnClick = [this](QObject* s) { Beispiele31Click(s); };
-    ffnen1->OnClick = [this](QObject* s) { ffnen1Click(s); };
-    Speichern1->OnClick = [this](QObject* s) { Speichern1Click(s); };
+TForm225::TForm225(QWidget* parent) : InterestWindow(parent, kValues225) {
+    Image3 = BuildWindow({
+        .Examples = {
+            {&Beispiele11, "Beispiele11", u"Example &1", [this](QObject* s) { Beispiele11Click(s); }},
+            {&Beispiele21, "Beispiele21", u"Example &2", [this](QObject* s) { Beispiele21Click(s); }},
+            {&Beispiele31, "Beispiele31", u"Example &3", [this](QObject* s) { Beispiele31Click(s); }},
+        },
+        .FurtherMenus = [this](MainMenu* bar) {
+            AddMenuEntries(bar, {{&Datei1, "Datei1", u"&File"}});
+            AddMenuEntries(Datei1, {
+                {&ffnen1, "ffnen1", u"Open", [this](QObject* s) { ffnen1Click(s); }},
+                {&Speichern1, "Speichern1", u"Save", [this](QObject* s) { Speichern1Click(s); }},
+            });
+        },
+        .TopHeight = kTopHeight,
+        .BuildControls = [this] { BuildControls(); },
+        .HelpName = "Image3",
+    });
 }
 
 void TForm225::BuildControls() {
@@ -103,8 +77,8 @@ void TForm225::BuildControls() {
     for (int c = 0; c < kInterestRows / kRowsPerColumn; ++c) {
         const int left = 14 + c * 176;
         const QByteArray d = "Label_Datum" + QByteArray::number(c + 1), a = "Label_Betrag" + QByteArray::number(c + 1);
-        BoldLabel(GroupBox1, d.constData(), {left, 22, 60, 16}, QStringLiteral("Date"));
-        BoldLabel(GroupBox1, a.constData(), {left + 66, 22, 90, 16}, QStringLiteral("Amount"));
+        MakeBoldLabel(GroupBox1, d.constData(), {left, 22, 60, 16}, QStringLiteral("Date"));
+        MakeBoldLabel(GroupBox1, a.constData(), {left + 66, 22, 90, 16}, QStringLiteral("Amount"));
         for (int r = 0; r < kRowsPerColumn; ++r) {
             const int row = c * kRowsPerColumn + r;
             const int top = 42 + r * 33;
@@ -114,7 +88,7 @@ void TForm225::BuildControls() {
             date->setProperty("Tag", kDateTagBase + row + 1);
             amount->setProperty("Tag", kAmountTagBase + row + 1);
             for (MaskEdit* e : {date, amount}) {
-                e->setFont(Bold(e->font()));
+                e->setFont(BoldFont(e->font()));
                 e->OnKeyDown = [this](QObject* s, std::uint16_t& key, ShiftState) { EntryKeyDown(s, key); };
                 if (previous) setTabOrder(previous, e);
                 previous = e;
@@ -132,11 +106,11 @@ void TForm225::BuildControls() {
     }
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {556, 8, 204, 86}, QStringLiteral("Options"));
-    BoldLabel(GroupBox2, "Label1", {12, 26, 120, 16}, QStringLiteral("Interest rate:"));
+    MakeBoldLabel(GroupBox2, "Label1", {12, 26, 120, 16}, QStringLiteral("Interest rate:"));
     Ed_Zins = Make<MaskEdit>(GroupBox2, "Ed_Zins", {12, 48, 90, 24});
-    Ed_Zins->setFont(Bold(Ed_Zins->font()));
+    Ed_Zins->setFont(BoldFont(Ed_Zins->font()));
     Ed_Zins->setProperty("Tag", -1);
-    BoldLabel(GroupBox2, "Label2", {110, 52, 40, 16}, QStringLiteral("in %"));
+    MakeBoldLabel(GroupBox2, "Label2", {110, 52, 40, 16}, QStringLiteral("in %"));
     Ed_Zins->OnClick = [this](QObject* s) {
         SetEditMasks({Ed_Zins}, kRateMask);
         SelectAllMaskEdit(s);
@@ -146,23 +120,10 @@ void TForm225::BuildControls() {
     setTabOrder(previous, Ed_Zins);
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {556, 102, 204, 86}, QStringLiteral("Result"));
-    BoldLabel(GroupBox3, "Label3", {12, 26, 180, 16}, QStringLiteral("Interest per year (PDS):"));
-    Lbl_Jahreszins = BoldLabel(GroupBox3, "Lbl_Jahreszins", {12, 52, 180, 16}, QStringLiteral("Lbl_Jahreszins"));
+    MakeBoldLabel(GroupBox3, "Label3", {12, 26, 180, 16}, QStringLiteral("Interest per year (PDS):"));
+    Lbl_Jahreszins = MakeBoldLabel(GroupBox3, "Lbl_Jahreszins", {12, 52, 180, 16}, QStringLiteral("Lbl_Jahreszins"));
     Lbl_Jahreszins->setForegroundRole(QPalette::Link);
 
-    Btn_Loeschen = Make<Button>(Pan_Unten, "Btn_Loeschen", {kClientWidth / 2 - 170, 10, 100, 28},
-                                QStringLiteral("&Delete"));
-    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
-    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 50, 10, 100, 28},
-                                 QStringLiteral("&Calculate"));
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 + 70, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    BindCloseButton(Btn_Fertig);
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-    BindHelpPicture(Image3);
 }
 
 void TForm225::FormCreate() {

@@ -8,35 +8,28 @@
 #include <memory>
 #include <vector>
 
-#include "core/forms/TopicFrame.h"
 #include "platform/ui/TextControls.h"
 #include "topics/numbers/InterestMath.h"
+#include "topics/numbers/InterestWindow.h"
 
 namespace kv {
 
-class Button;
-class GroupBox;
-class Image;
 class MaskEdit;
-class Panel;
 
-class TForm225 : public TopicFrame {
+class TForm225 : public InterestWindow {
 public:
     explicit TForm225(QWidget* parent = nullptr);
 
-    MenuItem *Beispiele1 = nullptr, *Beispiele11 = nullptr, *Beispiele21 = nullptr, *Beispiele31 = nullptr;
+    MenuItem *Beispiele11 = nullptr, *Beispiele21 = nullptr, *Beispiele31 = nullptr;
     MenuItem *Datei1 = nullptr, *ffnen1 = nullptr, *Speichern1 = nullptr;
-    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
-    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
     MaskEdit* Ed_Zins = nullptr;
     std::array<MaskEdit*, kInterestRows> Ed_X{};   // the dates, rows 1 to 30
     std::array<MaskEdit*, kInterestRows> Ed_Y{};   // the amounts
     Label* Lbl_Jahreszins = nullptr;
-    Button *Btn_Loeschen = nullptr, *Btn_Berechnen = nullptr, *Btn_Fertig = nullptr;
     Image* Image3 = nullptr;
 
-    void Btn_BerechnenClick(QObject* Sender);
-    void Btn_LoeschenClick(QObject* Sender);
+    void Btn_BerechnenClick(QObject* Sender) override;
+    void Btn_LoeschenClick(QObject* Sender) override;
     void Beispiele11Click(QObject* Sender);
     void Beispiele21Click(QObject* Sender);
     void Beispiele31Click(QObject* Sender);
@@ -55,7 +48,6 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
-    void BuildMenu();
     void BuildControls();
     void DateEntryEnter(QObject* Sender);
     void DateEntryLeave(QObject* Sender);

@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/TimePicker.h"
 #include "topics/numbers/CalendarDays.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -25,12 +26,6 @@ namespace {
 constexpr int kClientWidth = 520;
 constexpr int kClientHeight = 400;
 constexpr int kBottomHeight = 48;
-
-void MakeBold(QWidget* widget) {
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
-}
 
 constexpr int kMessageInputFormat = 116;
 
@@ -53,15 +48,7 @@ TForm229::TForm229(QWidget* parent) : TopicWindow(parent, 8100, u" Calendar") {
     SetCaption(QStringLiteral("Calendar"));
     BuildStandardMenu();
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 256, 336}, QStringLiteral("Calendar"));
     MonthCalendar1 = new QCalendarWidget(Pan_Oben);
@@ -111,18 +98,13 @@ TForm229::TForm229(QWidget* parent) : TopicWindow(parent, 8100, u" Calendar") {
         result->SetFontColor(clNavy);
     }
 
-    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 108, 10, 100, 28},
-                                 QStringLiteral("&Calculate"));
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 + 8, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject*) {
-        if (!Modal()) Close();
-    };
-    Image1 = Make<Image>(Pan_Unten, "Image1", {kClientWidth - 36, 13, 22, 22});
-    Image1->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image1);
-    Image1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image1",
+                                            .Calculate = [this](QObject* s) { Btn_BerechnenClick(s); },
+                                            .Close = CloseClick::UnlessModal});
+    Btn_Berechnen = foot.Calculate;
+    Btn_Fertig = foot.Close;
+    Image1 = foot.Help;
 }
 
 void TForm229::FormCreate() {

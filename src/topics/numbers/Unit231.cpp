@@ -10,6 +10,7 @@
 #include "platform/gfx/Color.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/PrimeNumbers.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -31,12 +32,7 @@ TForm231::TForm231(QWidget* parent) : TopicWindow(parent, 4710, u" Sieve of Erat
     KeyPreview = true;
     BuildStandardMenu();
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 644, 86}, QStringLiteral("Options"));
     ScrollBar1 = Make<ScrollBar>(GroupBox1, "ScrollBar1", {12, 22, 300, 18});

@@ -4,13 +4,12 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 
 #include "core/forms/PrintReport.h"
 #include "core/forms/ReportKind.h"
 #include "core/forms/TopicFormLayout.h"
 #include "platform/ui/Controls.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -19,21 +18,6 @@ namespace {
 constexpr int kClientWidth = 664;
 constexpr int kClientHeight = 312;
 constexpr int kBottomHeight = 48;
-
-// A picture of an operator symbol for a key without caption.
-QIcon OperatorGlyph(const QString& symbol, const QFont& font) {
-    QPixmap pixmap(28, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont bold = font;
-    bold.setBold(true);
-    bold.setPointSize(13);
-    painter.setFont(bold);
-    painter.setPen(QColor(0, 0, 128));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
-    painter.end();
-    return QIcon(pixmap);
-}
 
 }  // namespace
 
@@ -57,16 +41,11 @@ TForm242::TForm242(QWidget* parent) : TopicWindow(parent, 4950, u" Value systems
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
     BuildKeys();
 
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject*) {
-        // shown modally, the button's cancel result closes the window
-        if (!Modal()) Close();
-    };
-    Image5 = Make<Image>(Pan_Unten, "Image5", {kClientWidth - 36, 13, 22, 22});
-    Image5->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image5);
-    Image5->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image5",
+                                            .Close = CloseClick::UnlessModal});
+    Btn_Fertig = foot.Close;
+    Image5 = foot.Help;
 }
 
 void TForm242::BuildKeys() {
@@ -125,7 +104,7 @@ void TForm242::BuildKeys() {
     int row = 0;
     for (const OperatorKey& o : operators) {
         *o.button = Make<SpeedButton>(Pan_Oben, o.name, cell(5, row++));
-        (*o.button)->SetGlyph(OperatorGlyph(QString::fromUtf16(o.symbol), keyFont));
+        (*o.button)->SetGlyph(KeySymbolGlyph(QString::fromUtf16(o.symbol), keyFont, 13));
         (*o.button)->setIconSize(QSize(28, 22));
         (*o.button)->setFocusPolicy(Qt::NoFocus);
         const ValueOperation op = o.op;

@@ -15,6 +15,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Events.h"
 #include "topics/numbers/MaterialConstants.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -49,12 +50,7 @@ TForm331::TForm331(QWidget* parent) : TopicFrame(parent, kValues331) {
     setObjectName(QStringLiteral("Form331"));
     BuildFrameMenu();
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     // The captions over the two lists; the lists stand on the panel below it.
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 4, 584, 44}, QStringLiteral("Material constants"));
@@ -85,13 +81,11 @@ TForm331::TForm331(QWidget* parent) : TopicFrame(parent, kValues331) {
     Btn_Loeschen = Make<Button>(GroupBox3, "Btn_Loeschen", {360, 52, 100, 26}, QStringLiteral("&Delete"));
     Btn_Loeschen->OnClick = [this](QObject* s) { Button2Click(s); };
 
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 - 50, 10, 100, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    BindCloseButton(Btn_Fertig);
-    Image9 = Make<Image>(Pan_Unten, "Image9", {kClientWidth - 36, 13, 22, 22});
-    Image9->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image9);
-    BindHelpPicture(Image9);
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image9",
+                                            .CloseCaption = u"&Close"});
+    Btn_Fertig = foot.Close;
+    Image9 = foot.Help;
 }
 
 void TForm331::FormCreate() {

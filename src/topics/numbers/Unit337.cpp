@@ -11,6 +11,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -63,15 +64,7 @@ void TForm337::BuildMenu() {
 }
 
 void TForm337::BuildControls() {
-    SetClientSize(kClientWidth, kClientHeight);
-    Panel1 = Make<Panel>(this, "Panel1", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Panel1->SetBevelOuter(BevelCut::None);
-    Panel1->SetColor(kTopicFaceColor);
-    Panel1->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Panel1->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Panel1, Pan_Unten, true, "Panel1");
 
     auto button = [this](QWidget* parent, BitBtn*& b, const char* name, QRect r, const char* caption,
                          void (TForm337::*handler)(QObject*)) {
@@ -136,15 +129,12 @@ void TForm337::BuildControls() {
     Label8 = Make<Label>(GroupBox3, "Label8", {12, 86, 124, 16}, QStringLiteral("Decimal number:"));
     Image2 = picture(GroupBox3, "Image2", {140, 70, 417, 49});
 
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject*) {
-        if (!Modal()) Close();
-    };
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image3",
+                                            .Close = CloseClick::UnlessModal,
+                                            .CloseCaption = u"&Close"});
+    Btn_Fertig = foot.Close;
+    Image3 = foot.Help;
 }
 
 void TForm337::FormCreate() {

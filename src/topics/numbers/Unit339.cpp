@@ -8,6 +8,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/LongArithmetic.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -22,15 +23,6 @@ constexpr int kMessageValuesMissing = 128;
 
 const char16_t kExampleNumber1[] = u"53440771211213411245";
 const char16_t kExampleNumber2[] = u"1234577891";
-
-// A bold copy of `font`, `grow` points (or pixels, for a font sized in
-// pixels) larger.
-QFont BoldLarger(QFont font, int grow) {
-    font.setBold(true);
-    if (font.pointSize() > 0) font.setPointSize(font.pointSize() + grow);
-    else if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() + grow);
-    return font;
-}
 
 }  // namespace
 
@@ -49,14 +41,7 @@ TForm339::TForm339(QWidget* parent) : TopicWindow(parent, 26700, u" Long arithme
 }
 
 void TForm339::BuildControls() {
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten, false);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 624, 84}, QStringLiteral("Operands"));
     Label1 = Make<Label>(GroupBox1, "Label1", {12, 26, 74, 16}, QStringLiteral("Number 1:"));
@@ -114,15 +99,11 @@ void TForm339::BuildControls() {
     key(GroupBox6, Btn_Loesch_Eingabe, "Btn_Loesch_Eingabe", {160, 22, 140, 32}, QStringLiteral("CE"),
         &TForm339::Btn_Loesch_AllesClick);
 
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject*) {
-        if (!Modal()) Close();
-    };
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image3",
+                                            .Close = CloseClick::UnlessModal});
+    Btn_Fertig = foot.Close;
+    Image3 = foot.Help;
 }
 
 void TForm339::FormCreate() {

@@ -13,6 +13,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/PropositionalLogic.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -24,19 +25,6 @@ constexpr int kBottomHeight = 48;
 constexpr int kMessageLogicIncorrect = 153;
 // The list box's text starts this far from its left edge.
 constexpr int kListTextIndent = 4;
-
-QFont Bold(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
-// A label in the bold face, sized to its caption.
-Label* BoldLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption) {
-    Label* label = Make<Label>(parent, name, bounds);
-    label->setFont(Bold(label->font()));
-    label->SetCaption(caption);
-    return label;
-}
 
 }  // namespace
 
@@ -66,9 +54,9 @@ void TForm5::BuildMenu() {
 
 void TForm5::BuildControls() {
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 624, 56}, QStringLiteral("Logic function"));
-    Label1 = BoldLabel(GroupBox1, "Label1", {12, 26, 96, 16}, QStringLiteral("F(A,B,C,D,E) ="));
+    Label1 = MakeBoldLabel(GroupBox1, "Label1", {12, 26, 96, 16}, QStringLiteral("F(A,B,C,D,E) ="));
     Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {116, 22, 496, 22});
-    Ed_Formel->setFont(Bold(Ed_Formel->font()));
+    Ed_Formel->setFont(BoldFont(Ed_Formel->font()));
     // Typed letters, and text set by code, are shown in capitals.
     Ed_Formel->OnChange = [this](QObject*) {
         const QString text = Ed_Formel->Text(), upper = UpperCase(text);
@@ -98,15 +86,15 @@ void TForm5::BuildControls() {
     int top = 16;
     for (const OperatorButton& o : operators) {
         *o.button = Make<Button>(GroupBox2, o.name, {10, top, 150, 28}, QString::fromUtf16(o.caption));
-        (*o.button)->setFont(Bold((*o.button)->font()));
+        (*o.button)->setFont(BoldFont((*o.button)->font()));
         (*o.button)->setProperty("symbol", QString::fromUtf16(o.symbol));
         (*o.button)->OnClick = [this](QObject* s) { OperatorButtonClick(s); };
         top += 33;
     }
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 364, 170, 68}, QStringLiteral("Symbol definition"));
-    Label2 = BoldLabel(GroupBox3, "Label2", {16, 22, 140, 16}, QStringLiteral("0 : False"));
-    Label3 = BoldLabel(GroupBox3, "Label3", {16, 42, 140, 16}, QStringLiteral("1 : True"));
+    Label2 = MakeBoldLabel(GroupBox3, "Label2", {16, 22, 140, 16}, QStringLiteral("0 : False"));
+    Label3 = MakeBoldLabel(GroupBox3, "Label3", {16, 42, 140, 16}, QStringLiteral("1 : True"));
 
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {186, 72, 446, 360}, QStringLiteral("Truth table - Results"));
     Lb_Logik = Make<ListBox>(Pan_Oben, "Lb_Logik", {186 + 10, 72 + 44, 426, 306});
@@ -114,24 +102,19 @@ void TForm5::BuildControls() {
     const char* headings[] = {"Lbl_A", "Lbl_B", "Lbl_C", "Lbl_D", "Lbl_E"};
     Label** headingLabels[] = {&Lbl_A, &Lbl_B, &Lbl_C, &Lbl_D, &Lbl_E};
     for (int k = 0; k < 5; ++k) {
-        *headingLabels[k] = BoldLabel(GroupBox4, headings[k], {10, 24, 20, 16}, QString(QChar(u'A' + k)));
+        *headingLabels[k] = MakeBoldLabel(GroupBox4, headings[k], {10, 24, 20, 16}, QString(QChar(u'A' + k)));
     }
-    Lbl_Erg = BoldLabel(GroupBox4, "Lbl_Erg", {10, 24, 80, 16}, QStringLiteral("F (Result)"));
+    Lbl_Erg = MakeBoldLabel(GroupBox4, "Lbl_Erg", {10, 24, 80, 16}, QStringLiteral("F (Result)"));
     PlaceHeadings();
 
-    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 110, 10, 100, 28},
-                                 QStringLiteral("&Calculate"));
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 + 10, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject*) {
-        // shown modally, the button's cancel result closes the window
-        if (!Modal()) Close();
-    };
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image3",
+                                            .Calculate = [this](QObject* s) { Btn_BerechnenClick(s); },
+                                            .Close = CloseClick::UnlessModal,
+                                            .Gap = 20});
+    Btn_Berechnen = foot.Calculate;
+    Btn_Fertig = foot.Close;
+    Image3 = foot.Help;
 }
 
 // The headings stand over the columns of the list: the values of A to E at

@@ -14,6 +14,7 @@
 #include "platform/gfx/Color.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/AngleMeasure.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -27,12 +28,6 @@ constexpr int kDegreeItem = 0;
 constexpr int kRadianItem = 1;
 constexpr QChar kPi{0x03C0};
 
-void MakeBold(QWidget* widget) {
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
-}
-
 // The value of an angle edit: its text without blanks; false when it holds no number.
 bool EditValue(const MaskEdit* edit, long double& value) {
     return TryStrToFloat(StripBlanks(edit->Text()), value);
@@ -45,15 +40,7 @@ TForm73::TForm73(QWidget* parent) : TopicWindow(parent, 3100, u" Degree measure 
     SetCaption(QStringLiteral("Degree measure - Radian measure"));
     BuildStandardMenu();
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     StaticText1 = Make<Label>(Pan_Oben, "StaticText1", {8, 6, 431, 18},
                               QStringLiteral("Transformation degree measure - radian measure"));
@@ -130,18 +117,13 @@ TForm73::TForm73(QWidget* parent) : TopicWindow(parent, 3100, u" Degree measure 
     ScrollBar1->SetLargeChange(1);
     ScrollBar1->OnChange = [this](QObject* s) { ScrollBar1Change(s); };
 
-    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 108, 10, 100, 28},
-                                 QStringLiteral("&Calculate"));
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 + 8, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject*) {
-        if (!Modal()) Close();
-    };
-    Image3 = Make<Image>(Pan_Unten, "Image3", {kClientWidth - 36, 13, 22, 22});
-    Image3->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image3);
-    Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image3",
+                                            .Calculate = [this](QObject* s) { Btn_BerechnenClick(s); },
+                                            .Close = CloseClick::UnlessModal});
+    Btn_Berechnen = foot.Calculate;
+    Btn_Fertig = foot.Close;
+    Image3 = foot.Help;
 }
 
 void TForm73::FormCreate() {

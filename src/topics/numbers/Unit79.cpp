@@ -14,6 +14,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/PhysicalUnits.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -23,11 +24,6 @@ constexpr int kClientWidth = 738;
 constexpr int kClientHeight = 456;
 constexpr int kBottomHeight = 48;
 constexpr char16_t kNumberMask[] = u"99999999,999;1; ";
-
-QFont Bold(QFont font) {
-    font.setBold(true);
-    return font;
-}
 
 }  // namespace
 
@@ -44,15 +40,7 @@ TForm79::TForm79(QWidget* parent) : TopicWindow(parent, 7900, u" Conversion of i
     BeispielLnge1->OnClick = [this](QObject* s) { BeispielLnge1Click(s); };
     BeispielWinkel1->OnClick = [this](QObject* s) { BeispielWinkel1Click(s); };
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 722, 100}, QStringLiteral("Kind of quantity"));
     struct KindButton {
@@ -83,7 +71,7 @@ TForm79::TForm79(QWidget* parent) : TopicWindow(parent, 7900, u" Conversion of i
         *b.button = Make<SpeedButton>(GroupBox1, b.name, b.bounds, QString::fromLatin1(b.caption));
         (*b.button)->SetFlat(true);
         (*b.button)->SetTag(b.kind);
-        (*b.button)->setFont(Bold((*b.button)->font()));
+        (*b.button)->setFont(BoldFont((*b.button)->font()));
         (*b.button)->OnClick = [this](QObject* s) { KindButtonClick(s); };
     }
 
@@ -95,7 +83,7 @@ TForm79::TForm79(QWidget* parent) : TopicWindow(parent, 7900, u" Conversion of i
         list->OnClick = [this](QObject* s) { Lb_LinksClick(s); };
     }
     Label4 = Make<Label>(GroupBox2, "Label4", {330, 64, 60, 40});
-    QFont arrow = Bold(Label4->font());
+    QFont arrow = BoldFont(Label4->font());
     arrow.setPointSize(24);
     Label4->setFont(arrow);
     Label4->SetCaption(QString(QChar(0x279C)));   // a heavy right arrow
@@ -119,16 +107,11 @@ TForm79::TForm79(QWidget* parent) : TopicWindow(parent, 7900, u" Conversion of i
     Ed_Faktor->OnChange = [this](QObject* s) { Ed_FaktorChange(s); };
     Ed_Faktor->OnExit = [this](QObject* s) { Ed_FaktorExit(s); };
 
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject*) {
-        // shown modally, the button's cancel result closes the window
-        if (!Modal()) Close();
-    };
-    Image1 = Make<Image>(Pan_Unten, "Image1", {kClientWidth - 36, 13, 22, 22});
-    Image1->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image1);
-    Image1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image1",
+                                            .Close = CloseClick::UnlessModal});
+    Btn_Fertig = foot.Close;
+    Image1 = foot.Help;
 }
 
 // The line of the conversion group, left to right: each caption as wide as

@@ -11,6 +11,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/NumberAnalysis.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -52,22 +53,16 @@ TForm81::TForm81(QWidget* parent) : TopicFrame(parent, kValues81) {
     setObjectName(QStringLiteral("Form81"));
     FrameMenu menu;
     menu.AddMenus = [this](MainMenu* bar) {
-        Beispiele1 = Make<MenuItem>(bar, "Beispiele1", {}, QStringLiteral("&Examples"));
-        Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("Example &1"));
-        Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2"));
-        Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example &3"));
+        AddMenuEntries(bar, {{&Beispiele1, "Beispiele1", u"&Examples"}});
+        AddMenuEntries(Beispiele1, {
+            {&Beispiel11, "Beispiel11", u"Example &1", [this](QObject*) { RunExample(0, u"7", u"368"); }},
+            {&Beispiel21, "Beispiel21", u"Example &2", [this](QObject*) { RunExample(0, u"222", u"1065"); }},
+            {&Beispiel31, "Beispiel31", u"Example &3", [this](QObject*) { RunExample(1, u"666", nullptr); }},
+        });
     };
     BuildFrameMenu(menu);
-    Beispiel11->OnClick = [this](QObject*) { RunExample(0, u"7", u"368"); };
-    Beispiel21->OnClick = [this](QObject*) { RunExample(0, u"222", u"1065"); };
-    Beispiel31->OnClick = [this](QObject*) { RunExample(1, u"666", nullptr); };
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     PageControl1 = Make<PageControl>(Pan_Oben, "PageControl1", {4, 4, kClientWidth - 8, kClientHeight - kBottomHeight - 8});
     TabSheet1 = Make<TabSheet>(PageControl1, "TabSheet1", {}, QStringLiteral("Number analysis I"));
@@ -109,23 +104,15 @@ TForm81::TForm81(QWidget* parent) : TopicFrame(parent, kValues81) {
     Lbl_Faktoren->setFont(bold);
     Lbl_Faktoren->setVisible(false);
 
-    for (MaskEdit* edit : {Ed_Von, Ed_Bis, Ed_Zahl}) {
-        edit->SetEditMask(QString::fromUtf16(kNumberMask));
-        edit->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
-        edit->OnKeyDown = [this](QObject* s, std::uint16_t& key, ShiftState shift) { NumberEditKeyDown(s, key, shift); };
-    }
+    SetUpMaskedNumberEdits(*this, {Ed_Von, Ed_Bis, Ed_Zahl}, QString::fromUtf16(kNumberMask));
     AddEnterJump(Ed_Bis, Ed_Von);
 
-    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 108, 10, 100, 28},
-                                 QStringLiteral("&Calculate"));
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 + 8, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    BindCloseButton(Btn_Fertig);
-    Image2 = Make<Image>(Pan_Unten, "Image2", {kClientWidth - 36, 13, 22, 22});
-    Image2->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image2);
-    BindHelpPicture(Image2);
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image2",
+                                            .Calculate = [this](QObject* s) { Btn_BerechnenClick(s); }});
+    Btn_Berechnen = foot.Calculate;
+    Btn_Fertig = foot.Close;
+    Image2 = foot.Help;
 }
 
 void TForm81::FormCreate() {

@@ -9,6 +9,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -68,12 +69,7 @@ TForm84::TForm84(QWidget* parent) : TopicFrame(parent, kValues84) {
     Beispiel11->OnClick = [this](QObject*) { RunExample(NumberType::Decimal, u"1236"); };
     Beispiel21->OnClick = [this](QObject*) { RunExample(NumberType::Hexadecimal, u"1EF"); };
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight},
-                               Align::Bottom, true);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, kClientWidth - 16, 220}, QStringLiteral("Number types"));
     RadioButton** buttons[kNumberTypeCount] = {&Rb_Dezi, &Rb_Hex, &Rb_Bin, &Rb_Okt, &Rb_Roem};
@@ -92,17 +88,12 @@ TForm84::TForm84(QWidget* parent) : TopicFrame(parent, kValues84) {
     }
     Rb_Dezi->SetChecked(true);
 
-    Btn_Berechnen = Make<kv::Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 108, 10, 100, 28},
-                                     QStringLiteral("&Calculate"));
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Fertig = Make<kv::Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 + 8, 10, 100, 28},
-                                  QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    BindCloseButton(Btn_Fertig);
-    Image2 = Make<Image>(Pan_Unten, "Image2", {kClientWidth - 36, 13, 22, 22});
-    Image2->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image2);
-    BindHelpPicture(Image2);
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image2",
+                                            .Calculate = [this](QObject* s) { Btn_BerechnenClick(s); }});
+    Btn_Berechnen = foot.Calculate;
+    Btn_Fertig = foot.Close;
+    Image2 = foot.Help;
 }
 
 void TForm84::FormClose(CloseAction& action) {

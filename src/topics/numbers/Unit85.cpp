@@ -11,6 +11,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -21,15 +22,6 @@ constexpr int kClientHeight = 400;
 constexpr int kBottomHeight = 48;
 
 using Op = ComplexCalculator::Op;
-
-// A bold copy of `font`, `grow` points (or pixels, for a font sized in
-// pixels) larger.
-QFont BoldLarger(QFont font, int grow) {
-    font.setBold(true);
-    if (font.pointSize() > 0) font.setPointSize(font.pointSize() + grow);
-    else if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() + grow);
-    return font;
-}
 
 }  // namespace
 
@@ -42,14 +34,7 @@ TForm85::TForm85(QWidget* parent) : TopicWindow(parent, 4900, u" Complex Calcula
 }
 
 void TForm85::BuildControls() {
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten, false);
 
     const QFont big = BoldLarger(font(), 3);
     auto entry = [&](Panel*& panel, Label*& label, const char* panelName, const char* labelName, int left) {
@@ -148,15 +133,12 @@ void TForm85::BuildControls() {
     button(Btn_Loeschen, "Btn_Loeschen", 3, QStringLiteral("C"), [this] { Calc.Clear(); });
     for (Button* b : {Btn_Gleich, Btn_Loeschen}) b->setFont(keyFont);
 
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("&Close"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject*) {
-        if (!Modal()) Close();
-    };
-    Image2 = Make<Image>(Pan_Unten, "Image2", {kClientWidth - 36, 13, 22, 22});
-    Image2->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image2);
-    Image2->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image2",
+                                            .Close = CloseClick::UnlessModal,
+                                            .CloseCaption = u"&Close"});
+    Btn_Fertig = foot.Close;
+    Image2 = foot.Help;
 }
 
 void TForm85::FormCreate() {

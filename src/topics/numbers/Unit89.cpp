@@ -15,15 +15,14 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskEdit.h"
+#include "topics/numbers/NumberWindowParts.h"
 #include "topics/numbers/InterestMath.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kClientWidth = 768;
 constexpr int kTopHeight = 560;   // 20 more after the topic layout
-constexpr int kBottomHeight = 48;
 constexpr int kTableTabWidth = 70;
 constexpr int kListTextIndent = 4;
 
@@ -37,98 +36,76 @@ constexpr PrintCommand kPrint89[] = {
     {"Drucken1", u"Print preview", ReportForm::Results, kReportInterest, 3},
 };
 
-const TopicFrameValues kValues89{
-    .Unit = 89,
-    .Caption = u"Interest calculation",
-    .StatusText = u" Interest calculation",
-    .StatusWritten = StatusMoment::FormPaint,
-    .HelpContext = 7800,
-    // The fields stand inside the group boxes here and move down with them.
-    .LayoutNames = u"Groupbox1 Groupbox2 Groupbox3 Lb_Zins",
-    .Print = kPrint89,
-    .Name = "Form89",
-};
-
-QFont Bold(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
-// A label in the bold face, sized to its caption.
-Label* BoldLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption) {
-    Label* label = Make<Label>(parent, name, bounds);
-    label->setFont(Bold(label->font()));
-    label->SetCaption(caption);
-    return label;
-}
+// The fields stand inside the group boxes here and move down with them.
+const TopicFrameValues kValues89 = InterestWindow::Values(89, u"Interest calculation", u" Interest calculation", 7800,
+                                                          u"Groupbox1 Groupbox2 Groupbox3 Lb_Zins", "Form89", kPrint89);
 
 // A number read from an edit: its text trimmed, in the program's number format.
 long double ReadNumber(const MaskEdit* edit) { return StrToFloat(Trim(edit->Text())); }
 
 }  // namespace
 
-TForm89::TForm89(QWidget* parent) : TopicFrame(parent, kValues89) {
-    BuildMenu();
-    BuildTopicPanels(*this, kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    BuildControls();
-}
-
-void TForm89::BuildMenu() {
-    FrameMenu menu;
-    menu.AddMenus = [this](MainMenu*) {
-        Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
-        Beispiell11 = Make<MenuItem>(Beispiele1, "Beispiell11", {}, QStringLiteral("Example 1 Calculation rate per year"));
-        Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example 2 Calculation rate per year"));
-        N1 = Make<MenuItem>(Beispiele1, "N1", {}, QStringLiteral("-"));
-        Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example 1 Calculation rate per day"));
-        Beispiel2Tageszinsrechnung1 = Make<MenuItem>(Beispiele1, "Beispiel2Tageszinsrechnung1", {},
-                                                     QStringLiteral("Example 2 Calculation rate per day"));
-    };
-    BuildFrameMenu(menu);
-    Beispiell11->OnClick = [this](QObject* s) { Beispiell11Click(s); };
-    Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
-    Beispiel31->OnClick = [this](QObject* s) { Beispiel31Click(s); };
-    Beispiel2Tageszinsrechnung1->OnClick = [this](QObject* s) { Beispiel2Tageszinsrechnung1Click(s); };
+TForm89::TForm89(QWidget* parent) : InterestWindow(parent, kValues89) {
+    Image2 = BuildWindow({
+        .Examples = {
+            {&Beispiell11, "Beispiell11", u"Example 1 Calculation rate per year",
+             [this](QObject* s) { Beispiell11Click(s); }},
+            {&Beispiel21, "Beispiel21", u"Example 2 Calculation rate per year",
+             [this](QObject* s) { Beispiel21Click(s); }},
+            {&N1, "N1", u"-"},
+            {&Beispiel31, "Beispiel31", u"Example 1 Calculation rate per day",
+             [this](QObject* s) { Beispiel31Click(s); }},
+            {&Beispiel2Tageszinsrechnung1, "Beispiel2Tageszinsrechnung1", u"Example 2 Calculation rate per day",
+             [this](QObject* s) { Beispiel2Tageszinsrechnung1Click(s); }},
+        },
+        .TopHeight = kTopHeight,
+        .BuildControls = [this] { BuildControls(); },
+        .HelpName = "Image2",
+    });
 }
 
 void TForm89::BuildControls() {
-    const auto field = [](QWidget* box, const char* name, int top, int width) {
-        MaskEdit* edit = Make<MaskEdit>(box, name, {128, top, width, 22});
-        edit->setFont(Bold(edit->font()));
-        return edit;
+    // A row of a mode's fields: its caption, its edit and, where given, the unit after it.
+    struct FieldRow {
+        const char* CaptionName;
+        const char16_t* Caption;
+        MaskEdit** Edit;
+        const char* Name;
+        int Width;
+        const char* UnitName = nullptr;
+        const char16_t* Unit = nullptr;
     };
-    const auto caption = [](QWidget* box, const char* name, int top, const char16_t* text) {
-        BoldLabel(box, name, {36, top + 3, 90, 16}, QString::fromUtf16(text));
-    };
-    const auto unit = [](QWidget* box, const char* name, int left, int top, const char16_t* text) {
-        BoldLabel(box, name, {left, top + 3, 30, 16}, QString::fromUtf16(text));
+    // The rows stand 34 pixels apart from the top of the group.
+    const auto fields = [](QWidget* box, int unitLeft, std::initializer_list<FieldRow> rows) {
+        int top = 24;
+        for (const FieldRow& row : rows) {
+            MakeBoldLabel(box, row.CaptionName, {36, top + 3, 90, 16}, QString::fromUtf16(row.Caption));
+            *row.Edit = Make<MaskEdit>(box, row.Name, {128, top, row.Width, 22});
+            (*row.Edit)->setFont(BoldFont((*row.Edit)->font()));
+            if (row.UnitName) MakeBoldLabel(box, row.UnitName, {unitLeft, top + 3, 30, 16}, QString::fromUtf16(row.Unit));
+            top += 34;
+        }
     };
     // A result: its caption, and under it the label that shows the value,
     // hidden and captioned with its own name until a calculation writes it.
     const auto result = [](QWidget* box, const char* captionName, const char* name, int left, int top,
                            const char16_t* text) {
-        BoldLabel(box, captionName, {left, top, 100, 16}, QString::fromUtf16(text));
-        Label* value = BoldLabel(box, name, {left, top + 18, 180, 16}, QString::fromLatin1(name));
+        MakeBoldLabel(box, captionName, {left, top, 100, 16}, QString::fromUtf16(text));
+        Label* value = MakeBoldLabel(box, name, {left, top + 18, 180, 16}, QString::fromLatin1(name));
         value->setForegroundRole(QPalette::Link);
         return value;
     };
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 464, 186}, QStringLiteral("Calculation rate per year"));
     Rb_Jahr = Make<RadioButton>(GroupBox1, "Rb_Jahr", {12, 26, 18, 18});
-    caption(GroupBox1, "Label1", 24, u"Capital:");
-    Ed_Kapital_Jahr = field(GroupBox1, "Ed_Kapital_Jahr", 24, 100);
-    unit(GroupBox1, "Label2", 234, 24, u"PDS");
-    caption(GroupBox1, "Label3", 58, u"Interest rate:");
-    Ed_Zins_Jahr = field(GroupBox1, "Ed_Zins_Jahr", 58, 100);
-    unit(GroupBox1, "Label4", 234, 58, u"%");
-    caption(GroupBox1, "Label5", 92, u"Years:");
-    Ed_Jahre = field(GroupBox1, "Ed_Jahre", 92, 60);
+    fields(GroupBox1, 234, {
+        {"Label1", u"Capital:", &Ed_Kapital_Jahr, "Ed_Kapital_Jahr", 100, "Label2", u"PDS"},
+        {"Label3", u"Interest rate:", &Ed_Zins_Jahr, "Ed_Zins_Jahr", 100, "Label4", u"%"},
+        {"Label5", u"Years:", &Ed_Jahre, "Ed_Jahre", 60},
+        {"Label6", u"Rate:", &Ed_Rate, "Ed_Rate", 100, "Label7", u"PDS"},
+    });
     Ed_Jahre->setMaxLength(4);
-    caption(GroupBox1, "Label6", 126, u"Rate:");
-    Ed_Rate = field(GroupBox1, "Ed_Rate", 126, 100);
-    unit(GroupBox1, "Label7", 234, 126, u"PDS");
-    Label* results = BoldLabel(GroupBox1, "Label8", {262, 24, 100, 16}, QStringLiteral("Results"));
+    Label* results = MakeBoldLabel(GroupBox1, "Label8", {262, 24, 100, 16}, QStringLiteral("Results"));
     QFont underlined = results->font();
     underlined.setUnderline(true);
     results->setFont(underlined);
@@ -139,16 +116,13 @@ void TForm89::BuildControls() {
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {480, 8, 280, 186}, QStringLiteral("Calculation rate per day"));
     Rb_Tag = Make<RadioButton>(GroupBox2, "Rb_Tag", {12, 26, 18, 18});
-    caption(GroupBox2, "Label12", 24, u"Capital:");
-    Ed_Kapital_Tag = field(GroupBox2, "Ed_Kapital_Tag", 24, 90);
-    unit(GroupBox2, "Label13", 222, 24, u"PDS");
-    caption(GroupBox2, "Label14", 58, u"Interst rate:");
-    Ed_Zins_Tag = field(GroupBox2, "Ed_Zins_Tag", 58, 90);
-    unit(GroupBox2, "Label15", 222, 58, u"%");
-    caption(GroupBox2, "Label16", 92, u"Days:");
-    Ed_Tage = field(GroupBox2, "Ed_Tage", 92, 60);
+    fields(GroupBox2, 222, {
+        {"Label12", u"Capital:", &Ed_Kapital_Tag, "Ed_Kapital_Tag", 90, "Label13", u"PDS"},
+        {"Label14", u"Interst rate:", &Ed_Zins_Tag, "Ed_Zins_Tag", 90, "Label15", u"%"},
+        {"Label16", u"Days:", &Ed_Tage, "Ed_Tage", 60},
+    });
     Ed_Tage->setMaxLength(4);
-    BoldLabel(GroupBox2, "Label17", {36, 124, 60, 16}, QStringLiteral("Results"));
+    MakeBoldLabel(GroupBox2, "Label17", {36, 124, 60, 16}, QStringLiteral("Results"));
     Lbl_Jahreszins_Tilg = result(GroupBox2, "Label18", "Lbl_Jahreszins_Tilg", 36, 142, u"Rate per year:");
     Lbl_Jahreszins_Tilg->SetLeft(36);
     Lbl_Tageszins = result(GroupBox2, "Label19", "Lbl_Tageszins", 164, 142, u"Rate per day:");
@@ -162,7 +136,7 @@ void TForm89::BuildControls() {
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 202, 752, 330}, QStringLiteral("Result table"));
     Lb_Zins = Make<ListBox>(Pan_Oben, "Lb_Zins", {8 + 8, 202 + 62, 736, 260});
-    Lb_Zins->setFont(Bold(Lb_Zins->font()));
+    Lb_Zins->setFont(BoldFont(Lb_Zins->font()));
     Lb_Zins->setFocusPolicy(Qt::NoFocus);
     Lb_Zins->SetTabWidth(kTableTabWidth);
     const char16_t* tops[] = {u"Year", u"Compound interest", u"Capital increase", u"", u"Capital reduction", u""};
@@ -182,29 +156,12 @@ void TForm89::BuildControls() {
     }
     PlaceHeadings(topLabels, bottomLabels);
 
-    Btn_Loeschen = Make<Button>(Pan_Unten, "Btn_Loeschen", {kClientWidth / 2 - 170, 10, 100, 28},
-                                QStringLiteral("&Delete"));
-    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
-    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 50, 10, 100, 28},
-                                 QStringLiteral("&Calculate"));
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 + 70, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    BindCloseButton(Btn_Fertig);
-    Image2 = Make<Image>(Pan_Unten, "Image2", {kClientWidth - 36, 13, 22, 22});
-    Image2->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image2);
-    BindHelpPicture(Image2);
 
     // Clicks select the whole text and the edit's mode; entering a capital selects its mode.
     for (MaskEdit* e : {Ed_Kapital_Jahr, Ed_Rate, Ed_Zins_Jahr, Ed_Jahre})
         e->OnClick = [this](QObject* s) {
             SelectAllMaskEdit(s);
-            // The two buttons stand in different groups and still choose one mode.
-    auto* modes = new QButtonGroup(this);
-    modes->addButton(Rb_Jahr);
-    modes->addButton(Rb_Tag);
-    Rb_Jahr->SetChecked(true);
+            Rb_Jahr->SetChecked(true);
         };
     for (MaskEdit* e : {Ed_Tage, Ed_Kapital_Tag, Ed_Zins_Tag})
         e->OnClick = [this](QObject* s) {

@@ -5,37 +5,30 @@
 #pragma once
 #include <vector>
 
-#include "core/forms/TopicFrame.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/TextControls.h"
+#include "topics/numbers/InterestWindow.h"
 
 namespace kv {
 
-class Button;
-class GroupBox;
-class Image;
 class MaskEdit;
-class Panel;
 
-class TForm89 : public TopicFrame {
+class TForm89 : public InterestWindow {
 public:
     explicit TForm89(QWidget* parent = nullptr);
 
-    MenuItem *Beispiele1 = nullptr, *Beispiell11 = nullptr, *Beispiel21 = nullptr, *N1 = nullptr,
-             *Beispiel31 = nullptr, *Beispiel2Tageszinsrechnung1 = nullptr;
-    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
-    GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
+    MenuItem *Beispiell11 = nullptr, *Beispiel21 = nullptr, *N1 = nullptr, *Beispiel31 = nullptr,
+             *Beispiel2Tageszinsrechnung1 = nullptr;
     RadioButton *Rb_Jahr = nullptr, *Rb_Tag = nullptr;
     MaskEdit *Ed_Kapital_Jahr = nullptr, *Ed_Zins_Jahr = nullptr, *Ed_Jahre = nullptr, *Ed_Rate = nullptr;
     MaskEdit *Ed_Kapital_Tag = nullptr, *Ed_Zins_Tag = nullptr, *Ed_Tage = nullptr;
     Label *Lbl_TilgungsrateVor = nullptr, *Lbl_TilgungsrateNach = nullptr, *Lbl_Jahreszins = nullptr;
     Label *Lbl_Jahreszins_Tilg = nullptr, *Lbl_Tageszins = nullptr;
     ListBox* Lb_Zins = nullptr;   // the result table, one line a year
-    Button *Btn_Loeschen = nullptr, *Btn_Berechnen = nullptr, *Btn_Fertig = nullptr;
     Image* Image2 = nullptr;
 
-    void Btn_BerechnenClick(QObject* Sender);
-    void Btn_LoeschenClick(QObject* Sender);
+    void Btn_BerechnenClick(QObject* Sender) override;
+    void Btn_LoeschenClick(QObject* Sender) override;
     void Beispiell11Click(QObject* Sender);
     void Beispiel21Click(QObject* Sender);
     void Beispiel31Click(QObject* Sender);
@@ -47,7 +40,6 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
-    void BuildMenu();
     void BuildControls();
     void PlaceHeadings(const std::vector<Label*>& top, const std::vector<Label*>& bottom);
     std::vector<MaskEdit*> NumberEdits() const;

@@ -13,6 +13,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Controls.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -35,12 +36,6 @@ constexpr SegmentPlace kPlaces[kSegmentCount] = {
     {"S-C2:", 0, 5},  {"A1-B1:", 0, 6}, {"A1-C1:", 0, 7}, {"A2-B2:", 1, 0}, {"A2-C2:", 1, 1},
     {"C1-C2:", 1, 2}, {"B1-B2:", 1, 3}, {"A1-A2:", 1, 4}, {"B1-C1:", 1, 5}, {"B2-C2:", 1, 6},
 };
-
-void MakeBold(QWidget* widget) {
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
-}
 
 // Three rays from S, the upper one through A1 and A2, the middle one through
 // B1 and B2, the lower one through C1 and C2, cut by two vertical parallels.
@@ -91,15 +86,7 @@ TForm95::TForm95(QWidget* parent) : TopicWindow(parent, 3300, u" Theorem on inte
     Beispiell11->OnClick = [this](QObject* s) { Beispiell11Click(s); };
     Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
 
-    SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     constexpr int kGroupLeft = 8, kGroupTop = 8;
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {kGroupLeft, kGroupTop, 431, 306},
@@ -129,21 +116,15 @@ TForm95::TForm95(QWidget* parent) : TopicWindow(parent, 3300, u" Theorem on inte
     for (int i = 1; i < kSegmentCount; ++i) setTabOrder(Edits[i - 1], Edits[i]);
     AddEnterJump(Edits[kB2C2], Edits[kSA1]);
 
-    Btn_Loeschen = Make<Button>(Pan_Unten, "Btn_Loeschen", {kClientWidth / 2 - 166, 10, 100, 28},
-                                QStringLiteral("&Delete"));
-    Btn_Loeschen->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
-    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {kClientWidth / 2 - 50, 10, 100, 28},
-                                 QStringLiteral("&Calculate"));
-    Btn_Berechnen->OnClick = [this](QObject* s) { Btn_BerechnenClick(s); };
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {kClientWidth / 2 + 66, 10, 100, 28}, QStringLiteral("Cl&ose"));
-    Btn_Fertig->SetModalResult(mrCancel);
-    Btn_Fertig->OnClick = [this](QObject*) {
-        if (!Modal()) Close();
-    };
-    Image1 = Make<Image>(Pan_Unten, "Image1", {kClientWidth - 36, 13, 22, 22});
-    Image1->SetHint(QStringLiteral("Help"));
-    DrawTopicHelpGlyph(*Image1);
-    Image1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
+    const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
+                                           {.HelpName = "Image1",
+                                            .Calculate = [this](QObject* s) { Btn_BerechnenClick(s); },
+                                            .Clear = [this](QObject* s) { Btn_LoeschenClick(s); },
+                                            .Close = CloseClick::UnlessModal});
+    Btn_Loeschen = foot.Delete;
+    Btn_Berechnen = foot.Calculate;
+    Btn_Fertig = foot.Close;
+    Image1 = foot.Help;
 }
 
 std::vector<MaskEdit*> TForm95::EditList() const { return {Edits.begin(), Edits.end()}; }

@@ -18,7 +18,9 @@ kv_widgets(Unit124.cpp SequenceLists.cpp)
 # Arithmetic and geometric series.
 kv_widgets(Unit222.cpp SeriesLists.cpp)
 # Interest calculation and annual interest calculation
-kv_widgets(Unit89.cpp Unit225.cpp Unit226.cpp InterestLists.cpp)
+kv_widgets(Unit89.cpp Unit225.cpp Unit226.cpp InterestLists.cpp InterestWindow.cpp)
+# The parts the number windows build alike: bold labels, panels, the foot row.
+kv_widgets(NumberWindowParts.cpp NumberReportParts.cpp)
 # The diagram tool: its data window and the six diagram windows.
 kv_widgets(Unit134.cpp DiagramWindows.cpp DiagramDecor.cpp)
 # The defined pairs window.
