@@ -1,25 +1,11 @@
-# The interactive graph modes without a topic window of their own: their
-# records, the commands that start them, their side panels and parameter
-# forms and the point lists typed for them.
-# The files here that use widgets (directly or through the widget layer of the
-# platform and the form helpers); every other file here goes to kv_model.
+# The interactive graph topics of this area that use widgets: their records,
+# side panels and parameter forms.
 kv_widgets(
-  AdditionSubtractionGraphTopic.cpp AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp
-  CircleLinePointMouseGraphTopic.cpp CircleTangentsGraphTopic.cpp ConeSectionGraphTopic.cpp
-  CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp
-  InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp LinearCombinationGraphTopic.cpp
-  LinesAndVectorsGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp
-  SectionTopicCommands.cpp
-  PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp
-  RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp
-  TheoremsGraphTopic.cpp TopicSidePanel.cpp
-  Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp
-  Unit326.cpp Unit93.cpp VectorAdditionGraphTopic.cpp
+  AdditionSubtractionGraphTopic.cpp AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp CircleLinePointMouseGraphTopic.cpp CircleTangentsGraphTopic.cpp ConeSectionGraphTopic.cpp CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp LinearCombinationGraphTopic.cpp LinesAndVectorsGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp SectionTopicCommands.cpp PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp TheoremsGraphTopic.cpp TopicSidePanel.cpp Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp Unit326.cpp Unit93.cpp VectorAdditionGraphTopic.cpp
 )
 # The figures of the interactive modes on the graph window's object layer.
 kv_widgets(
-  CircleLinePointBlock.cpp MouseQuadrilateralFigure.cpp PolygonFigure.cpp PolynomialsIIFigure.cpp
-  RightTriangleFigure.cpp SectionFigures.cpp
+  CircleLinePointBlock.cpp MouseQuadrilateralFigure.cpp PolygonFigure.cpp PolynomialsIIFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp
 )
 # The two circles with their common tangents and the circle coordinates: the
 # parameter forms and the figures.
@@ -29,87 +15,125 @@ kv_widgets(
 # The forms of a straight line and the point and vector figures: their
 # parameter forms, figures and records.
 kv_widgets(
-  FigureTexts.cpp LineFormPanels.cpp LineFormsFigure.cpp LineFormsGraphTopic.cpp PointsParameterForm.cpp
-  VectorFigures.cpp VectorFiguresGraphTopic.cpp VectorFormPanels.cpp
+  FigureTexts.cpp LineFormPanels.cpp LineFormsFigure.cpp LineFormsGraphTopic.cpp PointsParameterForm.cpp VectorFigures.cpp VectorFiguresGraphTopic.cpp VectorFormPanels.cpp
 )
 # The unit circle with tangent and cotangent: its side panel and record.
-kv_widgets(TangentCotangentGraphTopic.cpp Unit244.cpp)
+kv_widgets(
+  TangentCotangentGraphTopic.cpp Unit244.cpp
+)
 # The vectorial linear combination: its side panel and figure.
-kv_widgets(Unit251.cpp)
+kv_widgets(
+  Unit251.cpp
+)
 # The straight line with its vectors and the slope of a straight line: their
 # side panels.
-kv_widgets(Unit247.cpp Unit248.cpp)
+kv_widgets(
+  Unit247.cpp Unit248.cpp
+)
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
-kv_widgets(SineCosineConstructionGraphTopic.cpp)
+kv_widgets(
+  SineCosineConstructionGraphTopic.cpp
+)
 # The interior angles of a triangle: its parameter form, figure and record.
-kv_widgets(InteriorAnglesFigure.cpp InteriorAnglesGraphTopic.cpp Unit262.cpp)
+kv_widgets(
+  InteriorAnglesFigure.cpp InteriorAnglesGraphTopic.cpp Unit262.cpp
+)
 # The triangle whose angles are carried along the parallels: its parameter
 # form, figure and record.
-kv_widgets(AnglesParallelsFigure.cpp AnglesParallelsGraphTopic.cpp Unit263.cpp)
+kv_widgets(
+  AnglesParallelsFigure.cpp AnglesParallelsGraphTopic.cpp Unit263.cpp
+)
 # The arbelos and the twin circles of Archimedes: their parameter forms,
 # figures and record.
-kv_widgets(ArbelosFigure.cpp ArbelosGraphTopic.cpp Unit256.cpp Unit259.cpp)
+kv_widgets(
+  ArbelosFigure.cpp ArbelosGraphTopic.cpp Unit256.cpp Unit259.cpp
+)
 # The lune of Hippocrates and the Soddy circles: their parameter forms,
 # figures and records.
-kv_widgets(LuneGraphTopic.cpp LuneSoddyFigure.cpp SoddyCirclesGraphTopic.cpp Unit260.cpp Unit261.cpp)
+kv_widgets(
+  LuneGraphTopic.cpp LuneSoddyFigure.cpp SoddyCirclesGraphTopic.cpp Unit260.cpp Unit261.cpp
+)
 # The theorem of Pythagoras and Euclid's theorem on the triangle in a
 # semicircle: their parameter forms and figures.
-kv_widgets(PythagorasEuclidFigure.cpp Unit255.cpp Unit258.cpp)
+kv_widgets(
+  PythagorasEuclidFigure.cpp Unit255.cpp Unit258.cpp
+)
 # Angles in a circle: its side panel, figure and record.
-kv_widgets(AnglesInCircleFigure.cpp AnglesInCircleGraphTopic.cpp Unit287.cpp)
+kv_widgets(
+  AnglesInCircleFigure.cpp AnglesInCircleGraphTopic.cpp Unit287.cpp
+)
 # The ellipse, the deltoid and the rectangle on the half axes: their
 # parameter forms, figures and record.
-kv_widgets(AxisQuadrilateralFigures.cpp EllipseFigure.cpp EllipseGraphTopic.cpp Unit280.cpp Unit283.cpp Unit284.cpp)
+kv_widgets(
+  AxisQuadrilateralFigures.cpp EllipseFigure.cpp EllipseGraphTopic.cpp Unit280.cpp Unit283.cpp Unit284.cpp
+)
 # The trapezoid, the parallelogram, Varignon's parallelogram, the circle
 # segment and sector and the sheared rectangle: their parameter forms,
 # figures and records.
 kv_widgets(
-  CirclePartFigures.cpp CirclePartsGraphTopic.cpp FigureSwitchesPanel.cpp ShearingFigure.cpp ShearingGraphTopic.cpp
-  TrapezoidFigures.cpp TrapezoidGraphTopic.cpp Unit265.cpp Unit278.cpp Unit281.cpp Unit282.cpp Unit285.cpp
-  Unit286.cpp VarignonFigure.cpp VarignonGraphTopic.cpp
+  CirclePartFigures.cpp CirclePartsGraphTopic.cpp FigureSwitchesPanel.cpp ShearingFigure.cpp ShearingGraphTopic.cpp TrapezoidFigures.cpp TrapezoidGraphTopic.cpp Unit265.cpp Unit278.cpp Unit281.cpp Unit282.cpp Unit285.cpp Unit286.cpp VarignonFigure.cpp VarignonGraphTopic.cpp
 )
 # The logarithm curves and the bell-shaped curve: their parameter forms,
 # figures and records.
 kv_widgets(
-  BellCurveFigure.cpp BellCurveGraphTopic.cpp LogarithmCurve.cpp LogarithmGraphTopic.cpp Unit272.cpp Unit306.cpp
+  LogarithmCurve.cpp LogarithmGraphTopic.cpp Unit272.cpp
 )
-# The charts of the binomial, Poisson and hypergeometric distributions: their
-# side panels, figure and record.
-kv_widgets(DistributionChartFigure.cpp DistributionChartPanels.cpp DistributionChartsGraphTopic.cpp)
 # The rolling curves and the star curves: their parameter forms, curves and
 # records.
 kv_widgets(
-  RollingCurvePanel.cpp RollingCurves.cpp RollingCurvesGraphTopic.cpp StarCurve.cpp Unit266.cpp Unit267.cpp
-  Unit268.cpp Unit316.cpp
+  RollingCurvePanel.cpp RollingCurves.cpp RollingCurvesGraphTopic.cpp StarCurve.cpp Unit266.cpp Unit267.cpp Unit268.cpp Unit316.cpp
 )
 # Motions in the plane: the side panel, the figure and the record.
-kv_widgets(PlaneMotionsFigure.cpp PlaneMotionsGraphTopic.cpp PlaneMotionsMath.cpp Unit320.cpp)
+kv_widgets(
+  PlaneMotionsFigure.cpp PlaneMotionsGraphTopic.cpp PlaneMotionsMath.cpp Unit320.cpp
+)
 # The twelve-row point coordinates of the polygon topics.
-kv_widgets(Unit327.cpp)
+kv_widgets(
+  Unit327.cpp
+)
 # The straight line and a point: its parameter form, figure and record.
-kv_widgets(LinePointGraphTopic.cpp LinePointMath.cpp Unit298.cpp)
+kv_widgets(
+  LinePointGraphTopic.cpp LinePointMath.cpp Unit298.cpp
+)
 # Irrational numbers: the square root spiral, its side panel and record.
-kv_widgets(IrrationalNumbersGraphTopic.cpp SquareRootSpiralFigure.cpp Unit277.cpp)
+kv_widgets(
+  IrrationalNumbersGraphTopic.cpp SquareRootSpiralFigure.cpp Unit277.cpp
+)
 # Addition - Subtraction: the number line, its side panel.
-kv_widgets(AdditionSubtractionFigure.cpp Unit276.cpp)
+kv_widgets(
+  AdditionSubtractionFigure.cpp Unit276.cpp
+)
 # Complex primitive root: the roots of unity, their side panel and record.
-kv_widgets(RootsOfUnityFigure.cpp RootsOfUnityGraphTopic.cpp Unit302.cpp)
+kv_widgets(
+  RootsOfUnityFigure.cpp RootsOfUnityGraphTopic.cpp Unit302.cpp
+)
 # The simulation control of the running point along a graph or a curve.
-kv_widgets(Unit250.cpp)
+kv_widgets(
+  Unit250.cpp
+)
 # Interest, square roots and decimal fraction: the number figures, their side
 # panels and records.
-kv_widgets(NumberFigures.cpp NumberFiguresGraphTopic.cpp Unit299.cpp Unit300.cpp Unit301.cpp)
+kv_widgets(
+  NumberFigures.cpp NumberFiguresGraphTopic.cpp Unit299.cpp Unit300.cpp Unit301.cpp
+)
 # Intersection of two straight lines: its parameter form, figure and record.
-kv_widgets(TwoLinesGraphTopic.cpp Unit253.cpp)
+kv_widgets(
+  TwoLinesGraphTopic.cpp Unit253.cpp
+)
 # Parabola - Straight line with the mouse: its parameter form, figure and record.
-kv_widgets(ParabolaLineMouseGraphTopic.cpp Unit295.cpp)
-kv_widgets(AffineDemoFigure.cpp AffineDemoGraphTopic.cpp Unit321.cpp)
+kv_widgets(
+  ParabolaLineMouseGraphTopic.cpp Unit295.cpp
+)
+kv_widgets(
+  AffineDemoFigure.cpp AffineDemoGraphTopic.cpp Unit321.cpp
+)
 # The mouse rules of the topic points that follow no rule of their own.
-kv_widgets(PointPickerModesGraphTopic.cpp)
+kv_widgets(
+  PointPickerModesGraphTopic.cpp
+)
 # The logistic equation, the vector addition and the resultant, the display
 # formats of complex numbers: their parameter forms, figures and records.
 kv_widgets(
-  ComplexFormatsFigure.cpp ComplexFormatsGraphTopic.cpp LogisticFigure.cpp LogisticGraphTopic.cpp Unit303.cpp
-  ParabolaThreePointsGraphTopic.cpp Unit312.cpp Unit330.cpp Unit347.cpp VectorChainFigure.cpp VectorChainGraphTopic.cpp
+  ComplexFormatsFigure.cpp ComplexFormatsGraphTopic.cpp LogisticFigure.cpp LogisticGraphTopic.cpp Unit303.cpp ParabolaThreePointsGraphTopic.cpp Unit312.cpp Unit330.cpp Unit347.cpp VectorChainFigure.cpp VectorChainGraphTopic.cpp
 )

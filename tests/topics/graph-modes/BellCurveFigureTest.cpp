@@ -14,7 +14,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
-#include "topics/graph-modes/BellCurveFigure.h"
+#include "topics/stochastics/BellCurveFigure.h"
 
 namespace kv {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/base/NumberText.h"
-#include "topics/graph-modes/DistributionChartMath.h"
+#include "topics/stochastics/DistributionChartMath.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/BellCurveFigure.h"
+#include "topics/stochastics/BellCurveFigure.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/DistributionChartFigure.h"
+#include "topics/stochastics/DistributionChartFigure.h"
 
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/StochasticsGraphState.h"

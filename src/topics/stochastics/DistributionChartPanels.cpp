@@ -1,4 +1,4 @@
-#include "topics/graph-modes/DistributionChartPanels.h"
+#include "topics/stochastics/DistributionChartPanels.h"
 
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/graph-modes/BellCurveFigure.h"
+#include "topics/stochastics/BellCurveFigure.h"
 #include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {

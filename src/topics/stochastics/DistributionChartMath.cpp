@@ -1,4 +1,4 @@
-#include "topics/graph-modes/DistributionChartMath.h"
+#include "topics/stochastics/DistributionChartMath.h"
 
 #include "platform/base/NumberText.h"
 #include "topics/stochastics/DiscreteDistributions.h"

@@ -3,8 +3,8 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/graph-modes/BellCurveFigure.h"
-#include "topics/graph-modes/Unit306.h"
+#include "topics/stochastics/BellCurveFigure.h"
+#include "topics/stochastics/Unit306.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 // through their tops, the values over them and the numbers under them, and
 // the title block.
 #pragma once
-#include "topics/graph-modes/DistributionChartPanels.h"
+#include "topics/stochastics/DistributionChartPanels.h"
 
 namespace kv {
 

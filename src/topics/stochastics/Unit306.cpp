@@ -1,4 +1,4 @@
-#include "topics/graph-modes/Unit306.h"
+#include "topics/stochastics/Unit306.h"
 
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/graph-modes/DistributionChartMath.h"
+#include "topics/stochastics/DistributionChartMath.h"
 #include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/graph-modes/DistributionChartFigure.h"
+#include "topics/stochastics/DistributionChartFigure.h"
 
 namespace kv {
 
