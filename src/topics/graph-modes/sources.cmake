@@ -1,7 +1,7 @@
 # The interactive graph topics of this area that use widgets: their records,
 # side panels and parameter forms.
 kv_widgets(
-  AdditionSubtractionGraphTopic.cpp AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp CircleLinePointMouseGraphTopic.cpp CircleTangentsGraphTopic.cpp ConeSectionGraphTopic.cpp CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp LinearCombinationGraphTopic.cpp LinesAndVectorsGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp SectionTopicCommands.cpp PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp TheoremsGraphTopic.cpp TopicSidePanel.cpp Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp Unit326.cpp Unit93.cpp VectorAdditionGraphTopic.cpp
+  AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp CircleLinePointMouseGraphTopic.cpp CircleTangentsGraphTopic.cpp ConeSectionGraphTopic.cpp CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp LinearCombinationGraphTopic.cpp LinesAndVectorsGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp SectionTopicCommands.cpp PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp TheoremsGraphTopic.cpp TopicSidePanel.cpp Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp Unit326.cpp Unit93.cpp VectorAdditionGraphTopic.cpp
 )
 # The figures of the interactive modes on the graph window's object layer.
 kv_widgets(
@@ -96,26 +96,9 @@ kv_widgets(
 kv_widgets(
   LinePointGraphTopic.cpp LinePointMath.cpp Unit298.cpp
 )
-# Irrational numbers: the square root spiral, its side panel and record.
-kv_widgets(
-  IrrationalNumbersGraphTopic.cpp SquareRootSpiralFigure.cpp Unit277.cpp
-)
-# Addition - Subtraction: the number line, its side panel.
-kv_widgets(
-  AdditionSubtractionFigure.cpp Unit276.cpp
-)
-# Complex primitive root: the roots of unity, their side panel and record.
-kv_widgets(
-  RootsOfUnityFigure.cpp RootsOfUnityGraphTopic.cpp Unit302.cpp
-)
 # The simulation control of the running point along a graph or a curve.
 kv_widgets(
   Unit250.cpp
-)
-# Interest, square roots and decimal fraction: the number figures, their side
-# panels and records.
-kv_widgets(
-  NumberFigures.cpp NumberFiguresGraphTopic.cpp Unit299.cpp Unit300.cpp Unit301.cpp
 )
 # Intersection of two straight lines: its parameter form, figure and record.
 kv_widgets(
@@ -135,5 +118,5 @@ kv_widgets(
 # The logistic equation, the vector addition and the resultant, the display
 # formats of complex numbers: their parameter forms, figures and records.
 kv_widgets(
-  ComplexFormatsFigure.cpp ComplexFormatsGraphTopic.cpp LogisticFigure.cpp LogisticGraphTopic.cpp Unit303.cpp ParabolaThreePointsGraphTopic.cpp Unit312.cpp Unit330.cpp Unit347.cpp VectorChainFigure.cpp VectorChainGraphTopic.cpp
+  LogisticFigure.cpp LogisticGraphTopic.cpp ParabolaThreePointsGraphTopic.cpp Unit312.cpp Unit330.cpp Unit347.cpp VectorChainFigure.cpp VectorChainGraphTopic.cpp
 )

@@ -4,7 +4,7 @@
 // conversions.
 #include <gtest/gtest.h>
 
-#include "topics/graph-modes/ComplexFormatsMath.h"
+#include "topics/numbers/ComplexFormatsMath.h"
 
 namespace kv {
 namespace {

@@ -24,7 +24,7 @@
 #include "topics/algebra/Unit80.h"
 #include "topics/calculus/Unit323.h"
 #include "topics/graph-modes/Unit325.h"
-#include "topics/graph-modes/Unit303.h"
+#include "topics/numbers/Unit303.h"
 #include "topics/graph-modes/Unit312.h"
 #include "topics/graph-modes/Unit330.h"
 #include "topics/graph-modes/Unit347.h"

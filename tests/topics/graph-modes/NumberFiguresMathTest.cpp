@@ -7,7 +7,7 @@
 #include <QRect>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/NumberFiguresMath.h"
+#include "topics/numbers/NumberFiguresMath.h"
 
 namespace kv {
 namespace {

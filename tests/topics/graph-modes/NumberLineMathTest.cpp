@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/NumberLineMath.h"
+#include "topics/numbers/NumberLineMath.h"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 #include <complex>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/RootsOfUnityMath.h"
+#include "topics/numbers/RootsOfUnityMath.h"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/SquareRootSpiralMath.h"
+#include "topics/numbers/SquareRootSpiralMath.h"
 
 namespace kv {
 namespace {
