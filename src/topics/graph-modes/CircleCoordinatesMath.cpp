@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "core/formula/FormulaEngine.h"
-#include "topics/graph-modes/VectorFiguresMath.h"
+#include "topics/vectors/VectorFiguresMath.h"
 
 namespace kv {
 

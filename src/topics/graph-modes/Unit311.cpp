@@ -4,7 +4,7 @@
 #include "platform/ui/Make.h"
 #include "topics/graph-modes/CircleCoordinatesMath.h"
 #include "topics/graph-modes/Unit325.h"
-#include "topics/graph-modes/VectorFiguresMath.h"
+#include "topics/vectors/VectorFiguresMath.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 # The interactive graph topics of this area that use widgets: their records,
 # side panels and parameter forms.
 kv_widgets(
-  AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp CircleLinePointMouseGraphTopic.cpp CircleTangentsGraphTopic.cpp ConeSectionGraphTopic.cpp CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp LinearCombinationGraphTopic.cpp LinesAndVectorsGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp SectionTopicCommands.cpp PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp TheoremsGraphTopic.cpp TopicSidePanel.cpp Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp Unit326.cpp Unit93.cpp VectorAdditionGraphTopic.cpp
+  AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp CircleLinePointMouseGraphTopic.cpp CircleTangentsGraphTopic.cpp ConeSectionGraphTopic.cpp CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp SectionTopicCommands.cpp PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp TheoremsGraphTopic.cpp TopicSidePanel.cpp Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp Unit326.cpp Unit93.cpp
 )
 # The figures of the interactive modes on the graph window's object layer.
 kv_widgets(
@@ -15,20 +15,16 @@ kv_widgets(
 # The forms of a straight line and the point and vector figures: their
 # parameter forms, figures and records.
 kv_widgets(
-  FigureTexts.cpp LineFormPanels.cpp LineFormsFigure.cpp LineFormsGraphTopic.cpp PointsParameterForm.cpp VectorFigures.cpp VectorFiguresGraphTopic.cpp VectorFormPanels.cpp
+  FigureTexts.cpp LineFormPanels.cpp LineFormsFigure.cpp LineFormsGraphTopic.cpp PointsParameterForm.cpp
 )
 # The unit circle with tangent and cotangent: its side panel and record.
 kv_widgets(
   TangentCotangentGraphTopic.cpp Unit244.cpp
 )
-# The vectorial linear combination: its side panel and figure.
-kv_widgets(
-  Unit251.cpp
-)
 # The straight line with its vectors and the slope of a straight line: their
 # side panels.
 kv_widgets(
-  Unit247.cpp Unit248.cpp
+  Unit247.cpp
 )
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
@@ -118,5 +114,5 @@ kv_widgets(
 # The logistic equation, the vector addition and the resultant, the display
 # formats of complex numbers: their parameter forms, figures and records.
 kv_widgets(
-  LogisticFigure.cpp LogisticGraphTopic.cpp ParabolaThreePointsGraphTopic.cpp Unit312.cpp Unit330.cpp Unit347.cpp VectorChainFigure.cpp VectorChainGraphTopic.cpp
+  LogisticFigure.cpp LogisticGraphTopic.cpp ParabolaThreePointsGraphTopic.cpp Unit312.cpp Unit347.cpp
 )

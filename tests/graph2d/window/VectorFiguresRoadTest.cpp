@@ -25,7 +25,7 @@
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/graph-modes/Unit325.h"
-#include "topics/graph-modes/VectorFormPanels.h"
+#include "topics/vectors/VectorFormPanels.h"
 
 namespace kv {
 namespace {

@@ -23,9 +23,9 @@
 #include "topics/calculus/Unit55.h"
 #include "topics/graph-modes/Unit244.h"
 #include "topics/graph-modes/Unit247.h"
-#include "topics/graph-modes/Unit248.h"
+#include "topics/vectors/Unit248.h"
 #include "topics/graph-modes/Unit250.h"
-#include "topics/graph-modes/Unit251.h"
+#include "topics/vectors/Unit251.h"
 
 namespace kv {
 namespace {

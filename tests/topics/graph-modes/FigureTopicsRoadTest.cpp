@@ -26,7 +26,7 @@
 #include "topics/graph-modes/Unit325.h"
 #include "topics/numbers/Unit303.h"
 #include "topics/graph-modes/Unit312.h"
-#include "topics/graph-modes/Unit330.h"
+#include "topics/vectors/Unit330.h"
 #include "topics/graph-modes/Unit347.h"
 #include "topics/stochastics/Unit288.h"
 

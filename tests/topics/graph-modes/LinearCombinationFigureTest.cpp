@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/LinearCombinationFigure.h"
+#include "topics/vectors/LinearCombinationFigure.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,7 @@
 // worked out by hand (start values m = 0.5, b = 3, A = 3, E = 8, C = 8).
 #include <gtest/gtest.h>
 
-#include "topics/graph-modes/LinesVectorsFigure.h"
+#include "topics/vectors/LinesVectorsFigure.h"
 
 namespace kv {
 namespace {

@@ -4,7 +4,7 @@
 // and the sum of two vectors with its text block.
 #include <gtest/gtest.h>
 
-#include "topics/graph-modes/VectorChainMath.h"
+#include "topics/vectors/VectorChainMath.h"
 
 namespace kv {
 namespace {

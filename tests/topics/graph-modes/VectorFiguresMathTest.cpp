@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "topics/graph-modes/VectorFiguresMath.h"
+#include "topics/vectors/VectorFiguresMath.h"
 
 namespace kv {
 namespace {

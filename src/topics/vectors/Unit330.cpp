@@ -1,4 +1,4 @@
-#include "topics/graph-modes/Unit330.h"
+#include "topics/vectors/Unit330.h"
 
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"

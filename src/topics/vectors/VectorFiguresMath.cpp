@@ -1,4 +1,4 @@
-#include "topics/graph-modes/VectorFiguresMath.h"
+#include "topics/vectors/VectorFiguresMath.h"
 
 #include <cmath>
 

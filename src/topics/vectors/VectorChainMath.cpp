@@ -1,4 +1,4 @@
-#include "topics/graph-modes/VectorChainMath.h"
+#include "topics/vectors/VectorChainMath.h"
 
 #include <algorithm>
 #include <cmath>

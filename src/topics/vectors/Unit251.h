@@ -13,7 +13,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/graph-modes/LinearCombinationFigure.h"
+#include "topics/vectors/LinearCombinationFigure.h"
 #include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {

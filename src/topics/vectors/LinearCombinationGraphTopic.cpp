@@ -15,8 +15,8 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/EscapeKey.h"
-#include "topics/graph-modes/LinearCombinationFigure.h"
-#include "topics/graph-modes/Unit251.h"
+#include "topics/vectors/LinearCombinationFigure.h"
+#include "topics/vectors/Unit251.h"
 
 namespace kv {
 

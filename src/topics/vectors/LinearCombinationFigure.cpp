@@ -1,4 +1,4 @@
-#include "topics/graph-modes/LinearCombinationFigure.h"
+#include "topics/vectors/LinearCombinationFigure.h"
 
 #include <cmath>
 

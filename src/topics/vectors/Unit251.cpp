@@ -1,4 +1,4 @@
-#include "topics/graph-modes/Unit251.h"
+#include "topics/vectors/Unit251.h"
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"

@@ -1,8 +1,8 @@
-#include "topics/graph-modes/VectorFormPanels.h"
+#include "topics/vectors/VectorFormPanels.h"
 
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
-#include "topics/graph-modes/VectorFiguresMath.h"
+#include "topics/vectors/VectorFiguresMath.h"
 
 namespace kv {
 

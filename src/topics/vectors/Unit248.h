@@ -9,7 +9,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/graph-modes/LinesVectorsFigure.h"
+#include "topics/vectors/LinesVectorsFigure.h"
 #include "topics/graph-modes/TopicSidePanel.h"
 
 namespace kv {

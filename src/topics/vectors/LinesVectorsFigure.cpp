@@ -1,4 +1,4 @@
-#include "topics/graph-modes/LinesVectorsFigure.h"
+#include "topics/vectors/LinesVectorsFigure.h"
 
 #include <initializer_list>
 

@@ -4,8 +4,8 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/graph-modes/Unit330.h"
-#include "topics/graph-modes/VectorChainFigure.h"
+#include "topics/vectors/Unit330.h"
+#include "topics/vectors/VectorChainFigure.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 // The figures of "Perpendicular form", "Circle in vector form" and
 // "Vectorial relation" on the graph window's object layer.
 #pragma once
-#include "topics/graph-modes/VectorFiguresMath.h"
+#include "topics/vectors/VectorFiguresMath.h"
 
 namespace kv {
 

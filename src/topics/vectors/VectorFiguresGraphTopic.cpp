@@ -7,8 +7,8 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-modes/VectorFigures.h"
-#include "topics/graph-modes/VectorFormPanels.h"
+#include "topics/vectors/VectorFigures.h"
+#include "topics/vectors/VectorFormPanels.h"
 
 namespace kv {
 

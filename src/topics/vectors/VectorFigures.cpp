@@ -1,4 +1,4 @@
-#include "topics/graph-modes/VectorFigures.h"
+#include "topics/vectors/VectorFigures.h"
 
 #include <cmath>
 

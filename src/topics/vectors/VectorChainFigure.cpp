@@ -1,4 +1,4 @@
-#include "topics/graph-modes/VectorChainFigure.h"
+#include "topics/vectors/VectorChainFigure.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/graph-modes/FigureTexts.h"
-#include "topics/graph-modes/VectorChainMath.h"
+#include "topics/vectors/VectorChainMath.h"
 
 namespace kv {
 

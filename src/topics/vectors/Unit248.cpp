@@ -1,4 +1,4 @@
-#include "topics/graph-modes/Unit248.h"
+#include "topics/vectors/Unit248.h"
 
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"

@@ -14,8 +14,8 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/EscapeKey.h"
 #include "topics/graph-modes/GraphTopicHelpers.h"
-#include "topics/graph-modes/LinesVectorsFigure.h"
-#include "topics/graph-modes/Unit248.h"
+#include "topics/vectors/LinesVectorsFigure.h"
+#include "topics/vectors/Unit248.h"
 
 namespace kv {
 
