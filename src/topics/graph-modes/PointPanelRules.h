@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "topics/graph-modes/CircleMouseFigure.h"
+#include "topics/conics/CircleMouseFigure.h"
 
 namespace kv {
 

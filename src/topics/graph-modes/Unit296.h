@@ -10,7 +10,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/graph-modes/CircleMouseFigure.h"
+#include "topics/conics/CircleMouseFigure.h"
 #include "topics/graph-modes/PointPanelRules.h"
 #include "topics/graph-modes/TopicSidePanel.h"
 

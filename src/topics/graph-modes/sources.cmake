@@ -1,16 +1,11 @@
 # The interactive graph topics of this area that use widgets: their records,
 # side panels and parameter forms.
 kv_widgets(
-  AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp CircleLinePointMouseGraphTopic.cpp CircleTangentsGraphTopic.cpp ConeSectionGraphTopic.cpp CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp SectionTopicCommands.cpp PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp TheoremsGraphTopic.cpp TopicSidePanel.cpp Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp Unit326.cpp Unit93.cpp
+  AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp ConeSectionGraphTopic.cpp CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp SectionTopicCommands.cpp PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp TheoremsGraphTopic.cpp TopicSidePanel.cpp Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp Unit326.cpp Unit93.cpp
 )
 # The figures of the interactive modes on the graph window's object layer.
 kv_widgets(
-  CircleLinePointBlock.cpp MouseQuadrilateralFigure.cpp PolygonFigure.cpp PolynomialsIIFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp
-)
-# The two circles with their common tangents and the circle coordinates: the
-# parameter forms and the figures.
-kv_widgets(
-  CircleCoordinatesFigure.cpp CircleCoordinatesGraphTopic.cpp TouchingCirclesFigure.cpp Unit311.cpp Unit317.cpp
+  MouseQuadrilateralFigure.cpp PolygonFigure.cpp PolynomialsIIFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp
 )
 # The forms of a straight line and the point and vector figures: their
 # parameter forms, figures and records.

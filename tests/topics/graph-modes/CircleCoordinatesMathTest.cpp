@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "topics/graph-modes/CircleCoordinatesMath.h"
+#include "topics/conics/CircleCoordinatesMath.h"
 
 namespace kv {
 namespace {

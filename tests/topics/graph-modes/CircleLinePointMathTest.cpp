@@ -9,7 +9,7 @@
 #include "graph2d/painters/IllustrationRoutines.h"
 #include "support/TestHooks.h"
 #include "topics/conics/CircleLineState.h"
-#include "topics/graph-modes/CircleLinePointMath.h"
+#include "topics/conics/CircleLinePointMath.h"
 
 namespace kv {
 namespace {

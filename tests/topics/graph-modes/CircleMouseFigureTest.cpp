@@ -10,8 +10,8 @@
 #include "graph2d/painters/PainterTestState.h"
 #include "platform/gfx/Bitmap.h"
 #include "topics/conics/CircleLineState.h"
-#include "topics/graph-modes/CircleLinePointMath.h"
-#include "topics/graph-modes/CircleMouseFigure.h"
+#include "topics/conics/CircleLinePointMath.h"
+#include "topics/conics/CircleMouseFigure.h"
 
 namespace kv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "topics/graph-modes/TouchingCirclesMath.h"
+#include "topics/conics/TouchingCirclesMath.h"
 
 namespace kv {
 namespace {

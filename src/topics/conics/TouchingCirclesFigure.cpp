@@ -1,4 +1,4 @@
-#include "topics/graph-modes/TouchingCirclesFigure.h"
+#include "topics/conics/TouchingCirclesFigure.h"
 
 #include <QString>
 #include <cmath>
@@ -14,8 +14,8 @@
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/conics/CircleLineState.h"
-#include "topics/graph-modes/CircleLinePointMath.h"
-#include "topics/graph-modes/TouchingCirclesMath.h"
+#include "topics/conics/CircleLinePointMath.h"
+#include "topics/conics/TouchingCirclesMath.h"
 
 namespace kv {
 

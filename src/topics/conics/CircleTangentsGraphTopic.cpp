@@ -13,8 +13,8 @@
 #include "topics/graph-modes/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/graph-modes/TouchingCirclesFigure.h"
-#include "topics/graph-modes/Unit317.h"
+#include "topics/conics/TouchingCirclesFigure.h"
+#include "topics/conics/Unit317.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "topics/graph-modes/CircleLinePointMath.h"
+#include "topics/conics/CircleLinePointMath.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/TouchingCirclesMath.h"
+#include "topics/conics/TouchingCirclesMath.h"
 
 #include <cmath>
 #include <numbers>

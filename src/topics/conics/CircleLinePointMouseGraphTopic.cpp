@@ -3,7 +3,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/graph-modes/CircleMouseFigure.h"
+#include "topics/conics/CircleMouseFigure.h"
 #include "topics/graph-modes/Unit296.h"
 
 namespace kv {

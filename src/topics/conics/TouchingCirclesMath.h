@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <array>
 
-#include "topics/graph-modes/CircleLinePointMath.h"
+#include "topics/conics/CircleLinePointMath.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 // The drawing half of the circle - straight line - point figure: circles,
 // tangents, the straight line, the chordale and the marks of the constructed
 // points, from the values the construction has just computed.
-#include "topics/graph-modes/CircleMouseFigure.h"
+#include "topics/conics/CircleMouseFigure.h"
 
 #include <QString>
 #include <cstdint>

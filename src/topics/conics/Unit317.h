@@ -9,7 +9,7 @@
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 #include "topics/graph-modes/TopicSidePanel.h"
-#include "topics/graph-modes/TouchingCirclesFigure.h"
+#include "topics/conics/TouchingCirclesFigure.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/CircleLinePointMath.h"
+#include "topics/conics/CircleLinePointMath.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "topics/graph-modes/Unit311.h"
+#include "topics/conics/Unit311.h"
 
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
-#include "topics/graph-modes/CircleCoordinatesMath.h"
+#include "topics/conics/CircleCoordinatesMath.h"
 #include "topics/graph-modes/Unit325.h"
 #include "topics/vectors/VectorFiguresMath.h"
 

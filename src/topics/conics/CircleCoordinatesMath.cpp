@@ -1,4 +1,4 @@
-#include "topics/graph-modes/CircleCoordinatesMath.h"
+#include "topics/conics/CircleCoordinatesMath.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/CircleCoordinatesFigure.h"
+#include "topics/conics/CircleCoordinatesFigure.h"
 
 #include <QString>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
-#include "topics/graph-modes/CircleCoordinatesMath.h"
+#include "topics/conics/CircleCoordinatesMath.h"
 
 namespace kv {
 

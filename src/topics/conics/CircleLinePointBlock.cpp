@@ -17,8 +17,8 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/conics/CircleLineState.h"
-#include "topics/graph-modes/CircleLinePointMath.h"
-#include "topics/graph-modes/CircleMouseFigure.h"
+#include "topics/conics/CircleLinePointMath.h"
+#include "topics/conics/CircleMouseFigure.h"
 
 namespace kv {
 

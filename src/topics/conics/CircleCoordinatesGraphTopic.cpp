@@ -3,8 +3,8 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/graph-modes/CircleCoordinatesFigure.h"
-#include "topics/graph-modes/Unit311.h"
+#include "topics/conics/CircleCoordinatesFigure.h"
+#include "topics/conics/Unit311.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/Unit317.h"
+#include "topics/conics/Unit317.h"
 
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
