@@ -83,21 +83,9 @@ kv_widgets(
 kv_widgets(
   Unit327.cpp
 )
-# The straight line and a point: its parameter form, figure and record.
-kv_widgets(
-  LinePointGraphTopic.cpp LinePointMath.cpp Unit298.cpp
-)
 # The simulation control of the running point along a graph or a curve.
 kv_widgets(
   Unit250.cpp
-)
-# Intersection of two straight lines: its parameter form, figure and record.
-kv_widgets(
-  TwoLinesGraphTopic.cpp Unit253.cpp
-)
-# Parabola - Straight line with the mouse: its parameter form, figure and record.
-kv_widgets(
-  ParabolaLineMouseGraphTopic.cpp Unit295.cpp
 )
 kv_widgets(
   AffineDemoFigure.cpp AffineDemoGraphTopic.cpp Unit321.cpp
@@ -109,5 +97,5 @@ kv_widgets(
 # The logistic equation, the vector addition and the resultant, the display
 # formats of complex numbers: their parameter forms, figures and records.
 kv_widgets(
-  LogisticFigure.cpp LogisticGraphTopic.cpp ParabolaThreePointsGraphTopic.cpp Unit312.cpp Unit347.cpp
+  LogisticFigure.cpp LogisticGraphTopic.cpp Unit312.cpp
 )

@@ -27,7 +27,7 @@
 #include "topics/numbers/Unit303.h"
 #include "topics/graph-modes/Unit312.h"
 #include "topics/vectors/Unit330.h"
-#include "topics/graph-modes/Unit347.h"
+#include "topics/algebra/Unit347.h"
 #include "topics/stochastics/Unit288.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "topics/graph-modes/LinePointMath.h"
+#include "topics/algebra/LinePointMath.h"
 
 namespace kv {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/ParabolaLineFigureMath.h"
+#include "topics/algebra/ParabolaLineFigureMath.h"
 
 namespace kv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "topics/graph-modes/ParabolaThreePointsMath.h"
+#include "topics/algebra/ParabolaThreePointsMath.h"
 
 namespace kv {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/TwoLinesMath.h"
+#include "topics/algebra/TwoLinesMath.h"
 
 namespace kv {
 namespace {

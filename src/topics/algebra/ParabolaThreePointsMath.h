@@ -4,7 +4,7 @@
 #pragma once
 #include <optional>
 
-#include "topics/graph-modes/ParabolaLineFigureMath.h"
+#include "topics/algebra/ParabolaLineFigureMath.h"
 
 namespace kv {
 

@@ -1,9 +1,9 @@
-#include "topics/graph-modes/ParabolaLineFigureMath.h"
+#include "topics/algebra/ParabolaLineFigureMath.h"
 
 #include <cmath>
 
 #include "core/formula/FormulaEngine.h"
-#include "topics/graph-modes/TwoLinesMath.h"
+#include "topics/algebra/TwoLinesMath.h"
 
 namespace kv {
 

@@ -19,7 +19,7 @@
 #include "topics/algebra/Unit80.h"
 #include "topics/graph-modes/FigureTexts.h"
 #include "topics/graph-modes/PolynomialsIIFigure.h"
-#include "topics/graph-modes/Unit295.h"
+#include "topics/algebra/Unit295.h"
 
 namespace kv {
 

@@ -14,8 +14,8 @@
 #include "platform/gfx/Canvas.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/graph-modes/FigureTexts.h"
-#include "topics/graph-modes/LinePointMath.h"
-#include "topics/graph-modes/Unit298.h"
+#include "topics/algebra/LinePointMath.h"
+#include "topics/algebra/Unit298.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/Unit347.h"
+#include "topics/algebra/Unit347.h"
 
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"

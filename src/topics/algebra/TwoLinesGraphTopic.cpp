@@ -16,8 +16,8 @@
 #include "topics/algebra/ParabolaLineResults.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/graph-modes/FigureTexts.h"
-#include "topics/graph-modes/TwoLinesMath.h"
-#include "topics/graph-modes/Unit253.h"
+#include "topics/algebra/TwoLinesMath.h"
+#include "topics/algebra/Unit253.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/LinePointMath.h"
+#include "topics/algebra/LinePointMath.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,7 +4,7 @@
 // point labels.
 #pragma once
 #include "topics/graph-modes/PointsParameterForm.h"
-#include "topics/graph-modes/TwoLinesMath.h"
+#include "topics/algebra/TwoLinesMath.h"
 
 namespace kv {
 

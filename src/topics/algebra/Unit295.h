@@ -3,7 +3,7 @@
 // slope or two-point form), the two stretch or slope sliders, the marks of
 // zeros and intersection points and the point labels.
 #pragma once
-#include "topics/graph-modes/ParabolaLineFigureMath.h"
+#include "topics/algebra/ParabolaLineFigureMath.h"
 #include "topics/graph-modes/PointsParameterForm.h"
 
 namespace kv {

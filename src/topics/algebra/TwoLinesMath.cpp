@@ -1,4 +1,4 @@
-#include "topics/graph-modes/TwoLinesMath.h"
+#include "topics/algebra/TwoLinesMath.h"
 
 #include <cmath>
 #include <numbers>

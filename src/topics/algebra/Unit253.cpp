@@ -1,4 +1,4 @@
-#include "topics/graph-modes/Unit253.h"
+#include "topics/algebra/Unit253.h"
 
 #include <algorithm>
 

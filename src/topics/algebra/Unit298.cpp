@@ -1,4 +1,4 @@
-#include "topics/graph-modes/Unit298.h"
+#include "topics/algebra/Unit298.h"
 
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"

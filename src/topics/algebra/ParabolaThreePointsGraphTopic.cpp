@@ -22,9 +22,9 @@
 #include "topics/algebra/ParabolaLineResults.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/graph-modes/FigureTexts.h"
-#include "topics/graph-modes/ParabolaThreePointsMath.h"
+#include "topics/algebra/ParabolaThreePointsMath.h"
 #include "topics/graph-modes/PolynomialsIIFigure.h"
-#include "topics/graph-modes/Unit347.h"
+#include "topics/algebra/Unit347.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/ParabolaThreePointsMath.h"
+#include "topics/algebra/ParabolaThreePointsMath.h"
 
 #include <cmath>
 
