@@ -18,7 +18,7 @@
 #include "topics/algebra/ParabolaLineResults.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/graph-modes/FigureTexts.h"
-#include "topics/graph-modes/PolynomialsIIFigure.h"
+#include "topics/calculus/PolynomialsIIFigure.h"
 #include "topics/algebra/Unit295.h"
 
 namespace kv {

@@ -23,7 +23,7 @@
 #include "topics/algebra/Unit80.h"
 #include "topics/graph-modes/FigureTexts.h"
 #include "topics/algebra/ParabolaThreePointsMath.h"
-#include "topics/graph-modes/PolynomialsIIFigure.h"
+#include "topics/calculus/PolynomialsIIFigure.h"
 #include "topics/algebra/Unit347.h"
 
 namespace kv {

@@ -9,7 +9,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/PiecewiseParameterState.h"
 #include "topics/graph-modes/PointPanelRules.h"
-#include "topics/graph-modes/Unit326.h"
+#include "topics/calculus/Unit326.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"

@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/conics/CircleMouseFigure.h"
-#include "topics/graph-modes/Unit296.h"
+#include "topics/calculus/Unit296.h"
 
 namespace kv {
 

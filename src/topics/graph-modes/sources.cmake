@@ -1,11 +1,11 @@
 # The interactive graph topics of this area that use widgets: their records,
 # side panels and parameter forms.
 kv_widgets(
-  AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp ConeSectionGraphTopic.cpp CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp SectionTopicCommands.cpp PolynomialsIIGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp TheoremParameterForm.cpp TheoremsGraphTopic.cpp TopicSidePanel.cpp Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit271.cpp Unit279.cpp Unit296.cpp Unit307.cpp Unit325.cpp Unit326.cpp Unit93.cpp
+  AuxConstructionGraphTopic.cpp CircleConicNumberModesGraphTopic.cpp ConeSectionGraphTopic.cpp CurveGrowthModesGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp GraphTopicCommands.cpp InteractiveModesGraphTopic.cpp LineSlopeGraphTopic.cpp ObjectConstructionGraphTopic.cpp PanelModesGraphTopic.cpp SectionTopicCommands.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp TheoremParameterForm.cpp TheoremsGraphTopic.cpp TopicSidePanel.cpp Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit279.cpp Unit325.cpp Unit93.cpp
 )
 # The figures of the interactive modes on the graph window's object layer.
 kv_widgets(
-  MouseQuadrilateralFigure.cpp PolygonFigure.cpp PolynomialsIIFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp
+  MouseQuadrilateralFigure.cpp PolygonFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp
 )
 # The forms of a straight line and the point and vector figures: their
 # parameter forms, figures and records.
@@ -65,16 +65,6 @@ kv_widgets(
 kv_widgets(
   CirclePartFigures.cpp CirclePartsGraphTopic.cpp FigureSwitchesPanel.cpp ShearingFigure.cpp ShearingGraphTopic.cpp TrapezoidFigures.cpp TrapezoidGraphTopic.cpp Unit265.cpp Unit278.cpp Unit281.cpp Unit282.cpp Unit285.cpp Unit286.cpp VarignonFigure.cpp VarignonGraphTopic.cpp
 )
-# The logarithm curves and the bell-shaped curve: their parameter forms,
-# figures and records.
-kv_widgets(
-  LogarithmCurve.cpp LogarithmGraphTopic.cpp Unit272.cpp
-)
-# The rolling curves and the star curves: their parameter forms, curves and
-# records.
-kv_widgets(
-  RollingCurvePanel.cpp RollingCurves.cpp RollingCurvesGraphTopic.cpp StarCurve.cpp Unit266.cpp Unit267.cpp Unit268.cpp Unit316.cpp
-)
 # Motions in the plane: the side panel, the figure and the record.
 kv_widgets(
   PlaneMotionsFigure.cpp PlaneMotionsGraphTopic.cpp PlaneMotionsMath.cpp Unit320.cpp
@@ -83,19 +73,10 @@ kv_widgets(
 kv_widgets(
   Unit327.cpp
 )
-# The simulation control of the running point along a graph or a curve.
-kv_widgets(
-  Unit250.cpp
-)
 kv_widgets(
   AffineDemoFigure.cpp AffineDemoGraphTopic.cpp Unit321.cpp
 )
 # The mouse rules of the topic points that follow no rule of their own.
 kv_widgets(
   PointPickerModesGraphTopic.cpp
-)
-# The logistic equation, the vector addition and the resultant, the display
-# formats of complex numbers: their parameter forms, figures and records.
-kv_widgets(
-  LogisticFigure.cpp LogisticGraphTopic.cpp Unit312.cpp
 )

@@ -12,7 +12,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/graph-modes/FigureTexts.h"
-#include "topics/graph-modes/PolynomialsIIFigure.h"
+#include "topics/calculus/PolynomialsIIFigure.h"
 
 namespace kv {
 

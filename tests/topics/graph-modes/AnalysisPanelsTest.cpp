@@ -24,7 +24,7 @@
 #include "topics/graph-modes/Unit244.h"
 #include "topics/graph-modes/Unit247.h"
 #include "topics/vectors/Unit248.h"
-#include "topics/graph-modes/Unit250.h"
+#include "topics/calculus/Unit250.h"
 #include "topics/vectors/Unit251.h"
 
 namespace kv {

@@ -25,7 +25,7 @@
 #include "topics/calculus/Unit323.h"
 #include "topics/graph-modes/Unit325.h"
 #include "topics/numbers/Unit303.h"
-#include "topics/graph-modes/Unit312.h"
+#include "topics/calculus/Unit312.h"
 #include "topics/vectors/Unit330.h"
 #include "topics/algebra/Unit347.h"
 #include "topics/stochastics/Unit288.h"

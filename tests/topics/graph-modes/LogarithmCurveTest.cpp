@@ -11,7 +11,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
-#include "topics/graph-modes/LogarithmCurve.h"
+#include "topics/calculus/LogarithmCurve.h"
 
 namespace kv {
 namespace {

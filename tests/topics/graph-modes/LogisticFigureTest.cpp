@@ -8,8 +8,8 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
-#include "topics/graph-modes/LogisticFigure.h"
-#include "topics/graph-modes/LogisticMath.h"
+#include "topics/calculus/LogisticFigure.h"
+#include "topics/calculus/LogisticMath.h"
 
 namespace kv {
 namespace {

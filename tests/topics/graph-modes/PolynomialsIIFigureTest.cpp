@@ -9,8 +9,8 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
-#include "topics/graph-modes/PolynomialsIIFigure.h"
-#include "topics/graph-modes/Unit307.h"
+#include "topics/calculus/PolynomialsIIFigure.h"
+#include "topics/calculus/Unit307.h"
 
 namespace kv {
 namespace {

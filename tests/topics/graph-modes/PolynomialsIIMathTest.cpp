@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/PolynomialsIIMath.h"
+#include "topics/calculus/PolynomialsIIMath.h"
 
 namespace kv {
 namespace {

@@ -14,8 +14,8 @@
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
-#include "topics/graph-modes/RollingCurves.h"
-#include "topics/graph-modes/StarCurve.h"
+#include "topics/calculus/RollingCurves.h"
+#include "topics/calculus/StarCurve.h"
 
 namespace kv {
 namespace {

@@ -10,7 +10,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
-#include "topics/graph-modes/SineCosineCurves.h"
+#include "topics/calculus/SineCosineCurves.h"
 
 namespace kv {
 namespace {
