@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "topics/graph-modes/LineFormsMath.h"
+#include "topics/geometry/graph-topics/LineFormsMath.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
 #include "topics/algebra/Unit80.h"
-#include "topics/graph-modes/Unit327.h"
+#include "topics/geometry/graph-topics/Unit327.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "topics/graph-modes/LineFormsMath.h"
+#include "topics/geometry/graph-topics/LineFormsMath.h"
 
 namespace kv {
 

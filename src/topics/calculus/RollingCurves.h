@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "topics/graph-modes/LineFormsMath.h"
+#include "topics/geometry/graph-topics/LineFormsMath.h"
 
 namespace kv {
 

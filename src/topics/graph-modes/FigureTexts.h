@@ -4,7 +4,7 @@
 #pragma once
 #include <span>
 
-#include "topics/graph-modes/LineFormsMath.h"
+#include "topics/geometry/graph-topics/LineFormsMath.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "topics/graph-modes/LineFormsMath.h"
+#include "topics/geometry/graph-topics/LineFormsMath.h"
 
 namespace kv {
 

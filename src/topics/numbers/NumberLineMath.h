@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/gfx/Color.h"
-#include "topics/graph-modes/LineFormsMath.h"
+#include "topics/geometry/graph-topics/LineFormsMath.h"
 
 namespace kv {
 

@@ -16,7 +16,7 @@
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
 #include "topics/graph-modes/GraphTopicCommands.h"
-#include "topics/graph-modes/Unit247.h"
+#include "topics/geometry/graph-topics/Unit247.h"
 
 namespace kv {
 namespace {

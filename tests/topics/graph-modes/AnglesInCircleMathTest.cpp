@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "platform/base/Error.h"
-#include "topics/graph-modes/AnglesInCircleMath.h"
+#include "topics/geometry/graph-topics/AnglesInCircleMath.h"
 
 namespace kv {
 namespace {

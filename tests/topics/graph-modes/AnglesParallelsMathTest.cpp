@@ -9,7 +9,7 @@
 #include <map>
 
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-modes/AnglesParallelsMath.h"
+#include "topics/geometry/graph-topics/AnglesParallelsMath.h"
 
 namespace kv {
 namespace {

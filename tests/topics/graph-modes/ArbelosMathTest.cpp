@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "topics/graph-modes/ArbelosMath.h"
+#include "topics/geometry/graph-topics/ArbelosMath.h"
 
 namespace kv {
 namespace {

@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/AxisQuadrilateralsMath.h"
+#include "topics/geometry/graph-topics/AxisQuadrilateralsMath.h"
 
 namespace kv {
 namespace {

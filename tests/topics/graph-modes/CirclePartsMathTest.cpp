@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "core/formula/FormulaEngine.h"
-#include "topics/graph-modes/CirclePartsMath.h"
+#include "topics/geometry/graph-topics/CirclePartsMath.h"
 
 namespace kv {
 namespace {

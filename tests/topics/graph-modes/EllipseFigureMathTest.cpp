@@ -11,7 +11,7 @@
 
 #include "graph2d/state/TopicPoints.h"
 #include "support/TestHooks.h"
-#include "topics/graph-modes/EllipseFigureMath.h"
+#include "topics/geometry/graph-topics/EllipseFigureMath.h"
 
 namespace kv {
 namespace {

@@ -13,7 +13,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/graph-modes/Unit247.h"
+#include "topics/geometry/graph-topics/Unit247.h"
 
 namespace kv {
 namespace {

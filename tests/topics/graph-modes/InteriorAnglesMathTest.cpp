@@ -10,7 +10,7 @@
 
 #include "support/TestHooks.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-modes/InteriorAnglesMath.h"
+#include "topics/geometry/graph-topics/InteriorAnglesMath.h"
 
 namespace kv {
 namespace {

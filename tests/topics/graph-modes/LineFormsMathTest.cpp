@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "topics/graph-modes/LineFormsMath.h"
+#include "topics/geometry/graph-topics/LineFormsMath.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,7 @@
 // worked out by hand.
 #include <gtest/gtest.h>
 
-#include "topics/graph-modes/LineSlopeFigure.h"
+#include "topics/geometry/graph-topics/LineSlopeFigure.h"
 
 namespace kv {
 namespace {

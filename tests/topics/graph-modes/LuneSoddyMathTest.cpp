@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "topics/graph-modes/LuneSoddyMath.h"
+#include "topics/geometry/graph-topics/LuneSoddyMath.h"
 
 namespace kv {
 namespace {

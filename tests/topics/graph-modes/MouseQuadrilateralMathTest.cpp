@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/MouseQuadrilateralMath.h"
+#include "topics/geometry/graph-topics/MouseQuadrilateralMath.h"
 
 namespace kv {
 namespace {

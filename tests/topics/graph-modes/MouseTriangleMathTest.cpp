@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/MouseTriangleMath.h"
+#include "topics/geometry/graph-topics/MouseTriangleMath.h"
 
 namespace kv {
 namespace {

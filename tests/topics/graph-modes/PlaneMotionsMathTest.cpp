@@ -10,8 +10,8 @@
 
 #include "graph2d/state/TopicPoints.h"
 #include "support/TestHooks.h"
-#include "topics/graph-modes/PlaneMotionsFigure.h"
-#include "topics/graph-modes/PlaneMotionsMath.h"
+#include "topics/geometry/graph-topics/PlaneMotionsFigure.h"
+#include "topics/geometry/graph-topics/PlaneMotionsMath.h"
 
 namespace kv {
 namespace {

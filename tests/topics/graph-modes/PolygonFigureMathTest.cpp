@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "support/TestHooks.h"
-#include "topics/graph-modes/PolygonFigureMath.h"
+#include "topics/geometry/graph-topics/PolygonFigureMath.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,7 @@
 // products (x1 - x2)(x1 - x3)(x2 - x3) worked out with exact fractions).
 #include <gtest/gtest.h>
 
-#include "topics/graph-modes/PolygonPointRows.h"
+#include "topics/geometry/graph-topics/PolygonPointRows.h"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-modes/PythagorasEuclidMath.h"
+#include "topics/geometry/graph-topics/PythagorasEuclidMath.h"
 
 namespace kv {
 namespace {

@@ -9,7 +9,7 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
-#include "topics/graph-modes/RegularPolygonDrawing.h"
+#include "topics/geometry/graph-topics/RegularPolygonDrawing.h"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-modes/RightTriangleMath.h"
+#include "topics/geometry/graph-topics/RightTriangleMath.h"
 
 namespace kv {
 namespace {

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "core/formula/FormulaEngine.h"
-#include "topics/graph-modes/ShearingMath.h"
+#include "topics/geometry/graph-topics/ShearingMath.h"
 
 namespace kv {
 namespace {

@@ -15,7 +15,7 @@
 #include "graph2d/painters/PainterTestState.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
-#include "topics/graph-modes/SineCosineConstruction.h"
+#include "topics/geometry/graph-topics/SineCosineConstruction.h"
 
 namespace kv {
 namespace {

@@ -12,7 +12,7 @@
 #include "graph2d/painters/PainterTestState.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
-#include "topics/graph-modes/TangentCotangentFigure.h"
+#include "topics/geometry/graph-topics/TangentCotangentFigure.h"
 
 namespace kv {
 namespace {

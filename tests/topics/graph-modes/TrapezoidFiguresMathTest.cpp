@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "core/formula/FormulaEngine.h"
-#include "topics/graph-modes/TrapezoidFiguresMath.h"
+#include "topics/geometry/graph-topics/TrapezoidFiguresMath.h"
 
 namespace kv {
 namespace {

@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "core/formula/FormulaEngine.h"
-#include "topics/graph-modes/VarignonMath.h"
+#include "topics/geometry/graph-topics/VarignonMath.h"
 
 namespace kv {
 namespace {
