@@ -13,7 +13,7 @@
 #include "graph2d/window/ParameterForms.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/algebra/Unit80.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/algebra/LinePointMath.h"
 #include "topics/algebra/Unit298.h"
 

@@ -17,8 +17,8 @@
 #include "platform/gfx/Canvas.h"
 #include "topics/algebra/ParabolaLineResults.h"
 #include "topics/algebra/Unit80.h"
-#include "topics/graph-modes/FigureTexts.h"
-#include "topics/calculus/PolynomialsIIFigure.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
+#include "topics/graph-topic-frame/ColumnSampledCurve.h"
 #include "topics/algebra/Unit295.h"
 
 namespace kv {

@@ -21,9 +21,9 @@
 #include "platform/gfx/Canvas.h"
 #include "topics/algebra/ParabolaLineResults.h"
 #include "topics/algebra/Unit80.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/algebra/ParabolaThreePointsMath.h"
-#include "topics/calculus/PolynomialsIIFigure.h"
+#include "topics/graph-topic-frame/ColumnSampledCurve.h"
 #include "topics/algebra/Unit347.h"
 
 namespace kv {

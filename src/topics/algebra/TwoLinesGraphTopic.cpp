@@ -15,7 +15,7 @@
 #include "platform/gfx/Canvas.h"
 #include "topics/algebra/ParabolaLineResults.h"
 #include "topics/algebra/Unit80.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/algebra/TwoLinesMath.h"
 #include "topics/algebra/Unit253.h"
 

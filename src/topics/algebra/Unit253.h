@@ -3,7 +3,7 @@
 // pair, the two slopes, the marks of zeros and intersection points and the
 // point labels.
 #pragma once
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 #include "topics/algebra/TwoLinesMath.h"
 
 namespace kv {

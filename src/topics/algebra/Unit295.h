@@ -4,7 +4,7 @@
 // zeros and intersection points and the point labels.
 #pragma once
 #include "topics/algebra/ParabolaLineFigureMath.h"
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 namespace kv {
 

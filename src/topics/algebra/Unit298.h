@@ -2,7 +2,7 @@
 // set slope, or through P2) and its distance from a point: the kind of line,
 // the slope, the dashed perpendicular and the point labels.
 #pragma once
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 namespace kv {
 

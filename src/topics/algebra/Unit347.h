@@ -3,7 +3,7 @@
 // scroll bar) or through two points, and the marks and labels. Every change
 // redraws the topic.
 #pragma once
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 namespace kv {
 

@@ -5,9 +5,9 @@
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "platform/gfx/Canvas.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/calculus/LogisticMath.h"
-#include "topics/calculus/PolynomialsIIFigure.h"
+#include "topics/graph-topic-frame/ColumnSampledCurve.h"
 
 namespace kv {
 

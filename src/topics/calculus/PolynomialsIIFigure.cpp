@@ -18,13 +18,13 @@
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/calculus/PolynomialsIIMath.h"
+#include "topics/graph-topic-frame/ColumnSampledCurve.h"
 
 namespace kv {
 
 namespace {
 
 constexpr std::size_t kStyleRecord = 110;
-constexpr long double kRowLimit = 10000;
 
 QString Fixed(long double v) { return FixedText(v, 12, 3); }
 
@@ -81,24 +81,6 @@ void WriteTexts(Canvas& c, const InterpolatingPolynomial& polynomial, const std:
 // The side panel's "Points" and "Coordinates" boxes; without the panel, the
 // boxes as the panel starts.
 bool IsPolynomialsIIMode() { return GraphMode == kModePolynomialsII; }
-
-void DrawColumnSampledCurve(Canvas& canvas, const std::function<long double(long double x)>& f) {
-    if (!(PlotStep > 0)) return;   // a zero step would never reach the end of the plot
-    long double y = 0, row = 0;
-    bool first = true;
-    for (long double s = 0; s <= PlotWidth + 2; s += PlotStep) {
-        const long double x = s * ViewScaleX + ViewXMin;
-        const long double value = f(x);
-        if (std::isfinite(value)) y = value;
-        const long double r = (ViewYTop - y) / ViewScaleY + GraphTopOffset;
-        if (std::isfinite(r)) row = std::clamp(r, -kRowLimit, kRowLimit);
-        const int column = static_cast<int>(Round(s));
-        const int pixelRow = static_cast<int>(Round(row));
-        if (first) canvas.MoveTo(column, pixelRow);
-        else if (std::fabs(row) < kRowLimit) canvas.LineTo(column, pixelRow);
-        first = false;
-    }
-}
 
 void PaintPolynomialsII(Canvas& canvas, const PolynomialsIIOptions& options) {
     BlackPen(canvas);

@@ -23,10 +23,5 @@ bool IsPolynomialsIIMode();
 // and its solution in the shared linear-system variables.
 void PaintPolynomialsII(Canvas& canvas, const PolynomialsIIOptions& options);
 
-// A curve sampled every PlotStep pixel columns across the plot: column s
-// takes x = s * ViewScaleX + ViewXMin. A value or row that cannot be
-// computed keeps the previous one; rows are held within +-10000 and a held
-// row draws no line to its sample.
-void DrawColumnSampledCurve(Canvas& canvas, const std::function<long double(long double x)>& f);
 
 }  // namespace kv

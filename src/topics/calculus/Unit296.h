@@ -10,9 +10,9 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/conics/CircleMouseFigure.h"
-#include "topics/graph-modes/PointPanelRules.h"
-#include "topics/graph-modes/TopicSidePanel.h"
+#include "topics/graph-topic-frame/CircleFigureChoice.h"
+#include "topics/graph-topic-frame/PointPanelRules.h"
+#include "topics/graph-topic-frame/TopicSidePanel.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "topics/graph-modes/PointPanelRules.h"
+#include "topics/graph-topic-frame/PointPanelRules.h"
 #include "topics/calculus/Unit326.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"

@@ -3,8 +3,8 @@
 // of the dragged point) and of the sequence of iterates (parameter and
 // initial value). Every change redraws the topic.
 #pragma once
-#include "topics/graph-modes/PointsParameterForm.h"
-#include "topics/graph-modes/TopicSidePanel.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
+#include "topics/graph-topic-frame/TopicSidePanel.h"
 
 namespace kv {
 

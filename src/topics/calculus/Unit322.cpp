@@ -8,7 +8,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/PiecewiseParameterState.h"
-#include "topics/graph-modes/PointPanelRules.h"
+#include "topics/graph-topic-frame/PointPanelRules.h"
 #include "topics/calculus/Unit326.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/forms/NumberFields.h"
-#include "topics/graph-modes/PointPanelRules.h"
+#include "topics/graph-topic-frame/PointPanelRules.h"
 #include "topics/calculus/Unit296.h"
 #include "topics/calculus/Unit307.h"
 #include "topics/calculus/Unit322.h"

@@ -3,26 +3,11 @@
 // straight line, drawn from the dragged topic points with the equations,
 // touch and intersection points written beside it.
 #pragma once
-#include <cstdint>
+#include "topics/graph-topic-frame/CircleFigureChoice.h"
 
 namespace kv {
 
 class Canvas;
-
-// The five figures of "Circle-Straight line-Point", in the order of its radio buttons.
-enum class CircleFigure : std::uint8_t { CirclePoint, CircleCircle, CircleTwoPointLine, CircleInterceptLine, All };
-
-// What the topic's side panel sets, read where the figure is drawn.
-struct CircleLinePointOptions {
-    double Radius1 = 4;   // r1 of C1
-    double Second = 2;    // r2 of C2, or the slope of the line in intercept form
-    CircleFigure Figure = CircleFigure::CirclePoint;
-    bool Chordale = true;          // "Chordale"
-    bool Points = true;            // "Points": the topic points are labelled
-    bool Coordinates = true;       // "Coordinates": those labels carry coordinates
-    bool MarkCoordinates = true;   // "Point coordinates": so do the marks' names
-    bool Fill = true;              // "Fill circle(s)"
-};
 
 bool IsCircleLinePointMode();
 

@@ -10,7 +10,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/StyleTopics.h"
-#include "topics/graph-modes/GraphTopicHelpers.h"
+#include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/conics/TouchingCirclesFigure.h"

@@ -3,7 +3,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 #include "graph2d/state/GraphState.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/numbers/NumberFiguresMath.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Canvas.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/numbers/RootsOfUnityMath.h"
 
 namespace kv {

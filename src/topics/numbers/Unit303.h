@@ -10,7 +10,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
 #include "topics/numbers/ComplexFormatsFigure.h"
-#include "topics/graph-modes/TopicSidePanel.h"
+#include "topics/graph-topic-frame/TopicSidePanel.h"
 
 namespace kv {
 

@@ -11,8 +11,8 @@
 #include "graph2d/state/PainterState.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
-#include "topics/graph-modes/FigureTexts.h"
-#include "topics/calculus/PolynomialsIIFigure.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
+#include "topics/graph-topic-frame/ColumnSampledCurve.h"
 
 namespace kv {
 

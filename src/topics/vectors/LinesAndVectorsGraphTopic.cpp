@@ -13,7 +13,7 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/EscapeKey.h"
-#include "topics/graph-modes/GraphTopicHelpers.h"
+#include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "topics/vectors/LinesVectorsFigure.h"
 #include "topics/vectors/Unit248.h"
 

@@ -2,7 +2,7 @@
 // chain (auxiliary lines, point labels, their coordinates) and of the sum of
 // two vectors (point labels and their coordinates). Every click redraws.
 #pragma once
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 // vector form" (the centre M with a radius and the angle of the circle's
 // point P) and "Vectorial relation" (A, T, B and the origin O).
 #pragma once
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 namespace kv {
 

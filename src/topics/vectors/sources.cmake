@@ -1,3 +1,6 @@
+# Vector algebra in the plane, shown in the 2D graph window: straight lines
+# and vectors, the linear combination, the vector addition and the resultant,
+# and the line, circle and relation in vector form.
 # The interactive graph topics of this area that use widgets: their records,
 # side panels and parameter forms.
 kv_widgets(

@@ -26,7 +26,7 @@
 #include "support/RecordValues.h"
 #include "topics/geometry/graph-topics/Unit256.h"
 #include "topics/geometry/graph-topics/Unit259.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -21,7 +21,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/conics/Unit311.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -15,7 +15,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/GraphTopicCommands.h"
+#include "topics/graph-topic-commands/GraphTopicCommands.h"
 #include "topics/geometry/graph-topics/Unit247.h"
 
 namespace kv {

@@ -25,7 +25,7 @@
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/Unit260.h"
 #include "topics/geometry/graph-topics/Unit261.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

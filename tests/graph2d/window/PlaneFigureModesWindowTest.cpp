@@ -27,7 +27,7 @@
 #include "topics/geometry/graph-topics/Unit282.h"
 #include "topics/geometry/graph-topics/Unit285.h"
 #include "topics/geometry/graph-topics/Unit286.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -30,7 +30,7 @@
 #include "topics/geometry/graph-topics/TheoremParameterForm.h"
 #include "topics/geometry/graph-topics/Unit255.h"
 #include "topics/geometry/graph-topics/Unit258.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -27,7 +27,7 @@
 #include "support/RecordValues.h"
 #include "topics/geometry/graph-topics/Unit254.h"
 #include "topics/geometry/graph-topics/Unit257.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -23,7 +23,7 @@
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit253.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

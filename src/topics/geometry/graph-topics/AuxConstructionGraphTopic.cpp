@@ -10,7 +10,7 @@
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/WindowTopics.h"
-#include "topics/graph-modes/GraphTopicHelpers.h"
+#include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
 namespace kv {

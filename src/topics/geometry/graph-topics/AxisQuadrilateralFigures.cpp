@@ -16,7 +16,7 @@
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/graph-topics/AxisQuadrilateralsMath.h"
 #include "topics/geometry/graph-topics/EllipseFigureMath.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 
 namespace kv {
 

@@ -15,7 +15,7 @@
 #include "platform/gfx/Canvas.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/graph-topics/CirclePartsMath.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 
 namespace kv {
 

@@ -13,7 +13,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/ChoiceControls.h"
-#include "topics/graph-modes/GraphTopicHelpers.h"
+#include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "topics/geometry/graph-topics/SectionFigures.h"
 
 namespace kv {

@@ -12,7 +12,7 @@
 #include "platform/gfx/Canvas.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/geometry/graph-topics/EllipseFigureMath.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 
 namespace kv {
 

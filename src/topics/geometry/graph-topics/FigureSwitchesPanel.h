@@ -6,7 +6,7 @@
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
 #include "topics/geometry/graph-topics/AxisQuadrilateralFigures.h"
-#include "topics/graph-modes/TopicSidePanel.h"
+#include "topics/graph-topic-frame/TopicSidePanel.h"
 
 namespace kv {
 

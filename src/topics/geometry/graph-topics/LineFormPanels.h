@@ -2,7 +2,7 @@
 // form " (A on the x axis, B on the y axis), "Point slope form" (A and the
 // slope of its scroll bar) and "Two point form" (A and B).
 #pragma once
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 namespace kv {
 

@@ -8,25 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "topics/graph-topic-frame/FigureTextParts.h"
+
 namespace kv {
-
-// The face a text of the figure is written in: the window's standard face,
-// Arial (the fractions), or a Greek letter given as its Latin letter.
-enum class FigureFace : std::uint8_t { Standard, Arial, Greek };
-
-// A text of the figure at a fixed pixel position of the layer.
-struct FigureText {
-    int x = 0, y = 0;
-    QString text;
-    FigureFace face = FigureFace::Standard;
-};
-
-// A point label: at the pixel of the world point (x, y) moved by (dx, dy).
-struct FigureLabel {
-    long double x = 0, y = 0;
-    int dx = 0, dy = 0;
-    QString text;
-};
 
 enum class LineForm : std::uint8_t { Intercept, PointSlope, TwoPoint };
 

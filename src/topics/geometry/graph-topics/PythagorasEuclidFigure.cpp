@@ -12,7 +12,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/geometry/graph-topics/PythagorasEuclidMath.h"
 #include "topics/geometry/graph-topics/RightTriangleFigure.h"
 

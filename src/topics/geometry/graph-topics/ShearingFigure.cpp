@@ -10,7 +10,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "platform/gfx/Canvas.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/geometry/graph-topics/ShearingMath.h"
 
 namespace kv {

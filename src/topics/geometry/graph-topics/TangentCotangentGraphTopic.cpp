@@ -12,7 +12,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/EscapeKey.h"
-#include "topics/graph-modes/GraphTopicHelpers.h"
+#include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "topics/geometry/graph-topics/TangentCotangentFigure.h"
 #include "topics/geometry/graph-topics/Unit244.h"
 

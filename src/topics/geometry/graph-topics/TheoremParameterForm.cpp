@@ -1,9 +1,9 @@
 #include "topics/geometry/graph-topics/TheoremParameterForm.h"
 
-#include "topics/graph-modes/GraphTopicCommands.h"
+#include "topics/graph-topic-frame/TopicFormSteps.h"
 
 #include "core/formula/FormulaEngine.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"

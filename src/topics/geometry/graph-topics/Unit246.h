@@ -4,7 +4,7 @@
 // legend and redraws the topic. "&Points" opens the typed point coordinates.
 #pragma once
 
-#include "topics/graph-modes/TopicSidePanel.h"
+#include "topics/graph-topic-frame/TopicSidePanel.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"

@@ -4,7 +4,7 @@
 // corners. No scroll bar.
 #pragma once
 #include "topics/geometry/graph-topics/LuneSoddyFigure.h"
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 namespace kv {
 

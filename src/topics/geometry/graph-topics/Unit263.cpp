@@ -2,7 +2,7 @@
 
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
-#include "topics/graph-modes/GraphTopicCommands.h"
+#include "topics/graph-topic-frame/TopicFormSteps.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 // and the parallelogram of its side midpoints: for each figure its labels and
 // its fill, for the midpoints their marks; "&Points" for typed corners.
 #pragma once
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 namespace kv {
 

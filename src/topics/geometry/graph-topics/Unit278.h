@@ -2,7 +2,7 @@
 // a parallelogram: the number of strips that fill it, the point labels and
 // their coordinates; "&Point" for a typed corner C.
 #pragma once
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 namespace kv {
 

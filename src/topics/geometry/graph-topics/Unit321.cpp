@@ -6,7 +6,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
-#include "topics/graph-modes/PointPanelRules.h"
+#include "topics/graph-topic-frame/PointPanelRules.h"
 #include "topics/geometry/graph-topics/Unit327.h"
 
 namespace kv {

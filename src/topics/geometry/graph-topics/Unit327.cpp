@@ -16,7 +16,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/graph-modes/PointPanelRules.h"
+#include "topics/graph-topic-frame/PointPanelRules.h"
 #include "topics/geometry/graph-topics/PolygonPointRows.h"
 #include "topics/geometry/graph-topics/Unit320.h"
 #include "topics/geometry/graph-topics/Unit321.h"

@@ -11,7 +11,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/geometry/graph-topics/VarignonMath.h"
 
 namespace kv {

@@ -1,3 +1,6 @@
+# The interactive graph topics of plane geometry, shown in the 2D graph
+# window: the figures dragged with the mouse, the theorems on the triangle in
+# a semicircle, the straight line, the constructions and the sections.
 # The interactive graph topics of this area that use widgets: their records,
 # side panels and parameter forms.
 kv_widgets(

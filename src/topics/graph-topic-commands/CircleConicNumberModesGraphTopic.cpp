@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "topics/graph-modes/GraphTopicHelpers.h"
+#include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 #pragma once
 #include <span>
 
-#include "topics/geometry/graph-topics/LineFormsMath.h"
+#include "topics/graph-topic-frame/FigureTextParts.h"
 
 namespace kv {
 

@@ -1,4 +1,5 @@
-#include "topics/graph-modes/GraphTopicCommands.h"
+#include "topics/graph-topic-commands/GraphTopicCommands.h"
+#include "topics/graph-topic-frame/TopicFormSteps.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -19,7 +20,6 @@
 #include "topics/conics/Unit97.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/MoreControls.h"
-#include "topics/graph-modes/Unit325.h"
 
 namespace kv {
 
@@ -55,11 +55,6 @@ struct TopicStart {
     // The formula list handed over; empty: "(X)" alone.
     QStringList formulas{};
 };
-
-const QString& TopicStartFormula() {
-    static const QString formula = QStringLiteral("(X)");
-    return formula;
-}
 
 void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     if (!start.keepsExample) ExampleRunning = 0;
@@ -104,27 +99,6 @@ constexpr std::uint8_t kStyleTriangleGraphically = 23;
 constexpr std::uint8_t kStyleQuadrilateralGraphically = 24;
 
 }  // namespace
-
-void TakeBackTopicFormula() {
-    if (GraphFormulaList && *GraphFormulaList == QStringList{TopicStartFormula()}) GraphFormulaList->clear();
-}
-
-void HideTopicForm(Form& form) {
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
-    form.Hide();
-}
-
-void ShowTypedPointsForm() {
-    CreateFormIfNeeded(Form325);
-    ShowFormModal(Form325, 1);
-}
-
-void EndTopicWithItsForm(CloseAction& action) {
-    TopicFormOpen = 0;
-    GraphMode = 0;
-    TakeBackTopicFormula();
-    action = CloseAction::Free;
-}
 
 void RunCircleLinePointGraph(TForm106&) {
     TopicStart start{static_cast<std::uint8_t>(kModeCircleLinePoint + 52)};

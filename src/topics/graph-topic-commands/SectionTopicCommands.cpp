@@ -1,4 +1,4 @@
-#include "topics/graph-modes/SectionTopicCommands.h"
+#include "topics/graph-topic-commands/SectionTopicCommands.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../graph2d/GraphTestState.h"
-#include "topics/graph-modes/PointPanelRules.h"
+#include "topics/graph-topic-frame/PointPanelRules.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 

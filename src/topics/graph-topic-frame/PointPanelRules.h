@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "topics/conics/CircleMouseFigure.h"
+#include "topics/graph-topic-frame/CircleFigureChoice.h"
 
 namespace kv {
 

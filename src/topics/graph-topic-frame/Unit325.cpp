@@ -1,4 +1,4 @@
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 #include <array>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
-#include "topics/graph-modes/GraphTopicCommands.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/TopicFormSteps.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 

@@ -1,6 +1,6 @@
-#include "topics/graph-modes/TopicSidePanel.h"
+#include "topics/graph-topic-frame/TopicSidePanel.h"
 
-#include "topics/graph-modes/GraphTopicCommands.h"
+#include "topics/graph-topic-frame/TopicFormSteps.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"

@@ -23,7 +23,7 @@
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/calculus/Unit323.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 #include "topics/numbers/Unit303.h"
 #include "topics/calculus/Unit312.h"
 #include "topics/vectors/Unit330.h"

@@ -3,23 +3,11 @@
 // modally, and its parameter form drives the figure.
 #pragma once
 #include "platform/ui/Form.h"
+#include "topics/graph-topic-frame/TopicFormSteps.h"
 
 namespace kv {
 
 class TForm106;
-
-// Takes back the formula "(X)" an interactive topic was started with, when
-// the topic ends while the graph window stays open: the graph then draws no
-// curve nobody asked for.
-void TakeBackTopicFormula();
-
-// What the parameter forms of the interactive topics share: "&Hide" hides the
-// form, and the graph window's "Show operation form" button brings it back;
-// "&Point" opens the point coordinates form modally; a form that closes ends
-// its topic (no topic form open, no graph mode, the start formula taken back).
-void HideTopicForm(Form& form);
-void ShowTypedPointsForm();
-void EndTopicWithItsForm(CloseAction& action);
 
 // Geometry > Circle > "Circle - Straight line - Point with mouse": circle,
 // point, second circle and straight line dragged by their points, with the

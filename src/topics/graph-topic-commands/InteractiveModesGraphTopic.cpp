@@ -7,7 +7,9 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
-#include "topics/graph-modes/GraphTopicHelpers.h"
+#include "topics/calculus/Unit271.h"
+#include "topics/calculus/Unit296.h"
+#include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
 namespace kv {

@@ -1,4 +1,4 @@
-#include "topics/graph-modes/PointPanelRules.h"
+#include "topics/graph-topic-frame/PointPanelRules.h"
 
 #include <array>
 

@@ -12,8 +12,6 @@
 #include "graph2d/window/CaptionTexts.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/TopicPresets.h"
-#include "topics/calculus/Unit271.h"
-#include "topics/calculus/Unit296.h"
 
 namespace kv {
 
