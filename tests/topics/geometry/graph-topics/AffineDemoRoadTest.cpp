@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "../../app/MainWindowFixture.h"
+#include "../../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "../../app/MainWindowFixture.h"
+#include "../../../app/MainWindowFixture.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
