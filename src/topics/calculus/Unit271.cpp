@@ -6,6 +6,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
+#include "topics/graph-topic-frame/ScrollBarRows.h"
 
 namespace kv {
 
@@ -18,31 +19,13 @@ TForm271::TForm271(QWidget* parent)
     Rb_Beide = Make<RadioButton>(Panel1, "Rb_Beide", {152, 10, 64, 19}, QStringLiteral("Both"));
     Rb_Sinus->SetChecked(true);
 
-    struct Row {
-        ScrollBar** bar;
-        const char* barName;
-        Label** caption;
-        const char* captionName;
-        const char16_t* captionText;
-        Label** value;
-        const char* valueName;
-        int min, max, position;
-    };
-    const Row rows[] = {
+    const ScrollBarRow rows[] = {
         {&Scr_Param_a, "Scr_Param_a", &Label5, "Label5", u"Parameter a:", &Label1, "Label1", -1000, 1000, 200},
         {&Scr_Param_b, "Scr_Param_b", &Label6, "Label6", u"Parameter b:", &Label2, "Label2", -500, 500, 200},
         {&Scr_Param_c, "Scr_Param_c", &Label7, "Label7", u"Parameter c:", &Label3, "Label3", -1000, 1000, 0},
         {&Scr_Param_d, "Scr_Param_d", &Label8, "Label8", u"Parameter d:", &Label4, "Label4", -1000, 1000, 0},
     };
-    int top = 40;
-    for (const Row& row : rows) {
-        *row.caption = Make<Label>(Panel1, row.captionName, {14, top, 100, 16}, QString::fromUtf16(row.captionText));
-        *row.value = Make<Label>(Panel1, row.valueName, {120, top, 96, 16}, QString());
-        *row.bar = Make<ScrollBar>(Panel1, row.barName, {14, top + 18, 202, 17});
-        (*row.bar)->SetVertical(false);
-        (*row.bar)->SetParams(row.position, row.min, row.max);
-        top += 48;
-    }
+    const int top = MakeScrollBarRows(Panel1, rows, 40);
     MakeHideButton({120, top + 6, 96, 25});
 
     // Bound once the start state is set, so that building the panel draws nothing.

@@ -1,7 +1,7 @@
 #include "topics/calculus/Unit272.h"
 
 #include "graph2d/window/Unit2.h"
-#include "platform/ui/Make.h"
+#include "topics/graph-topic-frame/ScrollBarRows.h"
 
 namespace kv {
 
@@ -9,32 +9,14 @@ TForm272::TForm272(QWidget* parent)
     : TopicSidePanel(parent, "Form272", QStringLiteral("Logarithmic functions"), 230, 166, Escape::EndsTopic) {
     ClearOnClose(Form272);
 
-    struct Row {
-        ScrollBar** bar;
-        const char* barName;
-        Label** caption;
-        const char* captionName;
-        const char16_t* captionText;
-        Label** value;
-        const char* valueName;
-        int min, max, position;
-    };
-    const Row rows[] = {
+    const ScrollBarRow rows[] = {
         {&Scr_Param_Log_a, "Scr_Param_Log_a", &Label124, "Label124", u"Base:", &Label127, "Label127", 1, 1000, 20},
         {&Scr_Param_Log_b, "Scr_Param_Log_b", &Label125, "Label125", u"Parameter a:", &Label128, "Label128", -50, 50,
          10},
         {&Scr_Param_Log_c, "Scr_Param_Log_c", &Label126, "Label126", u"Parameter b:", &Label129, "Label129", -500, 500,
          10},
     };
-    int top = 10;
-    for (const Row& row : rows) {
-        *row.caption = Make<Label>(Panel1, row.captionName, {14, top, 100, 16}, QString::fromUtf16(row.captionText));
-        *row.value = Make<Label>(Panel1, row.valueName, {120, top, 96, 16}, QString());
-        *row.bar = Make<ScrollBar>(Panel1, row.barName, {14, top + 18, 202, 17});
-        (*row.bar)->SetVertical(false);
-        (*row.bar)->SetParams(row.position, row.min, row.max);
-        top += 48;
-    }
+    const int top = MakeScrollBarRows(Panel1, rows, 10);
     MakeHideButton({120, top + 6, 96, 25});
 
     // Bound once the start state is set, so that building the panel draws nothing.

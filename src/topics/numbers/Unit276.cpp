@@ -2,6 +2,7 @@
 
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
+#include "topics/graph-topic-frame/ScrollBarRows.h"
 
 namespace kv {
 
@@ -9,29 +10,11 @@ TForm276::TForm276(QWidget* parent)
     : TopicSidePanel(parent, "Form276", QStringLiteral("Addition - Subtraction"), 230, 200, Escape::EndsTopic) {
     ClearOnClose(Form276);
 
-    struct Row {
-        ScrollBar** bar;
-        const char* barName;
-        Label** caption;
-        const char* captionName;
-        const char16_t* captionText;
-        Label** value;
-        const char* valueName;
-        int position;
+    const ScrollBarRow rows[] = {
+        {&Scr_Zahl_A, "Scr_Zahl_A", &Label3, "Label3", u"Number A:", &Label1, "Label1", -50, 50, 15},
+        {&Scr_Zahl_B, "Scr_Zahl_B", &Label4, "Label4", u"Number B:", &Label2, "Label2", -50, 50, 9},
     };
-    const Row rows[] = {
-        {&Scr_Zahl_A, "Scr_Zahl_A", &Label3, "Label3", u"Number A:", &Label1, "Label1", 15},
-        {&Scr_Zahl_B, "Scr_Zahl_B", &Label4, "Label4", u"Number B:", &Label2, "Label2", 9},
-    };
-    int top = 10;
-    for (const Row& row : rows) {
-        *row.caption = Make<Label>(Panel1, row.captionName, {14, top, 100, 16}, QString::fromUtf16(row.captionText));
-        *row.value = Make<Label>(Panel1, row.valueName, {120, top, 96, 16}, QString());
-        *row.bar = Make<ScrollBar>(Panel1, row.barName, {14, top + 18, 202, 17});
-        (*row.bar)->SetVertical(false);
-        (*row.bar)->SetParams(row.position, -50, 50);
-        top += 48;
-    }
+    const int top = MakeScrollBarRows(Panel1, rows, 10);
     Rb_Rational_alles = Make<RadioButton>(Panel1, "Rb_Rational_alles", {14, top, 200, 18},
                                           QStringLiteral("Addition and subtraction"));
     Rb_Rational_add = Make<RadioButton>(Panel1, "Rb_Rational_add", {14, top + 20, 200, 18}, QStringLiteral("Addition"));

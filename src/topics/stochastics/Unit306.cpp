@@ -2,6 +2,7 @@
 
 #include "graph2d/window/Unit2.h"
 #include "platform/ui/Make.h"
+#include "topics/graph-topic-frame/ScrollBarRows.h"
 
 namespace kv {
 
@@ -9,29 +10,11 @@ TForm306::TForm306(QWidget* parent)
     : TopicSidePanel(parent, "Form306", QStringLiteral("Bell-shaped curve "), 230, 140, Escape::EndsTopic) {
     ClearOnClose(Form306);
 
-    struct Row {
-        ScrollBar** bar;
-        const char* barName;
-        Label** caption;
-        const char* captionName;
-        const char16_t* captionText;
-        Label** value;
-        const char* valueName;
-        int position;
+    const ScrollBarRow rows[] = {
+        {&Scr_A, "Scr_A", &Label3, "Label3", u"Parameter a:", &Label1, "Label1", -80, 80, 1},
+        {&Scr_B, "Scr_B", &Label4, "Label4", u"Parameter b:", &Label2, "Label2", -80, 80, 60},
     };
-    const Row rows[] = {
-        {&Scr_A, "Scr_A", &Label3, "Label3", u"Parameter a:", &Label1, "Label1", 1},
-        {&Scr_B, "Scr_B", &Label4, "Label4", u"Parameter b:", &Label2, "Label2", 60},
-    };
-    int top = 10;
-    for (const Row& row : rows) {
-        *row.caption = Make<Label>(Panel1, row.captionName, {14, top, 100, 16}, QString::fromUtf16(row.captionText));
-        *row.value = Make<Label>(Panel1, row.valueName, {120, top, 96, 16}, QString());
-        *row.bar = Make<ScrollBar>(Panel1, row.barName, {14, top + 18, 202, 17});
-        (*row.bar)->SetVertical(false);
-        (*row.bar)->SetParams(row.position, -80, 80);
-        top += 48;
-    }
+    const int top = MakeScrollBarRows(Panel1, rows, 10);
     Chb_Punkte = Make<CheckBox>(Panel1, "Chb_Punkte", {14, top + 10, 96, 19}, QStringLiteral("Points"));
     MakeHideButton({120, top + 6, 96, 25});
 
