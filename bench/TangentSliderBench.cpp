@@ -13,7 +13,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
-#include "topics/graph-modes/Unit244.h"
+#include "topics/geometry/graph-topics/Unit244.h"
 
 namespace {
 

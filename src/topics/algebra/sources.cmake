@@ -22,3 +22,20 @@ kv_widgets(Unit132.cpp Unit133.cpp Unit224.cpp OdeWindowSupport.cpp OdeTopicForm
 kv_widgets(Unit78.cpp FractionSheet.cpp)
 # Numerical vector addition: the window and its sheet.
 kv_widgets(Unit17.cpp VectorAdditionSheet.cpp)
+# The straight line and a point: its parameter form, figure and record.
+kv_widgets(
+  LinePointGraphTopic.cpp LinePointMath.cpp Unit298.cpp
+)
+# Intersection of two straight lines: its parameter form, figure and record.
+kv_widgets(
+  TwoLinesGraphTopic.cpp Unit253.cpp
+)
+# Parabola - Straight line with the mouse: its parameter form, figure and record.
+kv_widgets(
+  ParabolaLineMouseGraphTopic.cpp Unit295.cpp
+)
+# The logistic equation, the vector addition and the resultant, the display
+# formats of complex numbers: their parameter forms, figures and records.
+kv_widgets(
+  ParabolaThreePointsGraphTopic.cpp Unit347.cpp
+)

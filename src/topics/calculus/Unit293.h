@@ -7,7 +7,7 @@
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 #include "topics/calculus/SumRectangles.h"
-#include "topics/graph-modes/TopicSidePanel.h"
+#include "topics/graph-topic-frame/TopicSidePanel.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 // Every change redraws the topic.
 #pragma once
 #include "platform/ui/RangeControls.h"
-#include "topics/graph-modes/PointsParameterForm.h"
+#include "topics/graph-topic-frame/PointsParameterForm.h"
 
 namespace kv {
 

@@ -29,3 +29,33 @@ kv_widgets(Unit240.cpp Unit241.cpp TaylorSeries.cpp)
 kv_widgets(Unit328.cpp)
 # The interactive integration: its parameter form, figure and record.
 kv_widgets(IntegralFigure.cpp IntegrationGraphTopic.cpp Unit323.cpp)
+# The interactive graph topics of this area that use widgets: their records,
+# side panels and parameter forms.
+kv_widgets(
+  PolynomialsIIGraphTopic.cpp RunningPointGraphTopic.cpp SineCosineGraphTopic.cpp Unit271.cpp Unit296.cpp Unit307.cpp
+  Unit326.cpp
+)
+# The figures of the interactive modes on the graph window's object layer.
+kv_widgets(
+  PolynomialsIIFigure.cpp
+)
+# The logarithm curves and the bell-shaped curve: their parameter forms,
+# figures and records.
+kv_widgets(
+  LogarithmCurve.cpp LogarithmGraphTopic.cpp Unit272.cpp
+)
+# The rolling curves and the star curves: their parameter forms, curves and
+# records.
+kv_widgets(
+  RollingCurvePanel.cpp RollingCurves.cpp RollingCurvesGraphTopic.cpp StarCurve.cpp Unit266.cpp Unit267.cpp
+  Unit268.cpp Unit316.cpp
+)
+# The simulation control of the running point along a graph or a curve.
+kv_widgets(
+  Unit250.cpp
+)
+# The logistic equation, the vector addition and the resultant, the display
+# formats of complex numbers: their parameter forms, figures and records.
+kv_widgets(
+  LogisticFigure.cpp LogisticGraphTopic.cpp Unit312.cpp
+)

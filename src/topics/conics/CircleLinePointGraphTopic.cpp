@@ -1,7 +1,7 @@
 // What the 2D graph window asks of the topic Circle - Straight line - Point (Form97).
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "topics/graph-modes/Unit296.h"
+#include "topics/calculus/Unit296.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"

@@ -18,7 +18,7 @@
 #include "topics/conics/ConicSectionState.h"
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Make.h"
 #include "platform/ui/MoreControls.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/graph-modes/GraphTopicCommands.h"
+#include "topics/graph-topic-frame/TopicFormSteps.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
-#include "topics/graph-modes/FigureTexts.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 
 namespace kv {
 

@@ -20,3 +20,17 @@ kv_widgets(ConicLegendsGraphTopic.cpp)
 kv_widgets(ConicOverlaysGraphTopic.cpp)
 # The curves of the conic-section windows in parameter form.
 kv_widgets(ConicCurvesGraphTopic.cpp)
+# The interactive graph topics of this area that use widgets: their records,
+# side panels and parameter forms.
+kv_widgets(
+  CircleLinePointMouseGraphTopic.cpp CircleTangentsGraphTopic.cpp
+)
+# The figures of the interactive modes on the graph window's object layer.
+kv_widgets(
+  CircleLinePointBlock.cpp
+)
+# The two circles with their common tangents and the circle coordinates: the
+# parameter forms and the figures.
+kv_widgets(
+  CircleCoordinatesFigure.cpp CircleCoordinatesGraphTopic.cpp TouchingCirclesFigure.cpp Unit311.cpp Unit317.cpp
+)

@@ -37,3 +37,30 @@ kv_widgets(Unit205.cpp)
 kv_widgets(Unit336.cpp GlossaryList.cpp)
 # The bit windows: bit, byte and integer, and the logical connectives.
 kv_widgets(Unit333.cpp Unit332.cpp BitCellRow.cpp)
+# The interactive graph topics of this area that use widgets: their records,
+# side panels and parameter forms.
+kv_widgets(
+  AdditionSubtractionGraphTopic.cpp
+)
+# Irrational numbers: the square root spiral, its side panel and record.
+kv_widgets(
+  IrrationalNumbersGraphTopic.cpp SquareRootSpiralFigure.cpp Unit277.cpp
+)
+# Addition - Subtraction: the number line, its side panel.
+kv_widgets(
+  AdditionSubtractionFigure.cpp Unit276.cpp
+)
+# Complex primitive root: the roots of unity, their side panel and record.
+kv_widgets(
+  RootsOfUnityFigure.cpp RootsOfUnityGraphTopic.cpp Unit302.cpp
+)
+# Interest, square roots and decimal fraction: the number figures, their side
+# panels and records.
+kv_widgets(
+  NumberFigures.cpp NumberFiguresGraphTopic.cpp Unit299.cpp Unit300.cpp Unit301.cpp
+)
+# The logistic equation, the vector addition and the resultant, the display
+# formats of complex numbers: their parameter forms, figures and records.
+kv_widgets(
+  ComplexFormatsFigure.cpp ComplexFormatsGraphTopic.cpp Unit303.cpp
+)

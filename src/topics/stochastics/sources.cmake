@@ -12,3 +12,13 @@ kv_widgets(Unit292.cpp)
 kv_widgets(DistributionBars.cpp)
 # The interactive normal distribution: its panel, figure and record.
 kv_widgets(NormalCurveFigure.cpp NormalDistributionModeGraphTopic.cpp Unit288.cpp)
+# The logarithm curves and the bell-shaped curve: their parameter forms,
+# figures and records.
+kv_widgets(
+  BellCurveFigure.cpp BellCurveGraphTopic.cpp Unit306.cpp
+)
+# The charts of the binomial, Poisson and hypergeometric distributions: their
+# side panels, figure and record.
+kv_widgets(
+  DistributionChartFigure.cpp DistributionChartPanels.cpp DistributionChartsGraphTopic.cpp
+)

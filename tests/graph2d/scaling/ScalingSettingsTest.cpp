@@ -34,7 +34,7 @@
 #include "topics/conics/Unit97.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/geometry/Unit99.h"
-#include "topics/graph-modes/Unit296.h"
+#include "topics/calculus/Unit296.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit28.h"
 #include "topics/stochastics/Unit29.h"

@@ -18,7 +18,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit276.h"
+#include "topics/numbers/Unit276.h"
 
 namespace kv {
 namespace {

@@ -22,7 +22,7 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit287.h"
+#include "topics/geometry/graph-topics/Unit287.h"
 
 namespace kv {
 namespace {

@@ -24,9 +24,9 @@
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
-#include "topics/graph-modes/Unit256.h"
-#include "topics/graph-modes/Unit259.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/geometry/graph-topics/Unit256.h"
+#include "topics/geometry/graph-topics/Unit259.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -16,8 +16,8 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-modes/Unit283.h"
-#include "topics/graph-modes/Unit284.h"
+#include "topics/geometry/graph-topics/Unit283.h"
+#include "topics/geometry/graph-topics/Unit284.h"
 
 namespace kv {
 namespace {

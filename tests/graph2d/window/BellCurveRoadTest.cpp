@@ -21,7 +21,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit306.h"
+#include "topics/stochastics/Unit306.h"
 
 namespace kv {
 namespace {

@@ -20,8 +20,8 @@
 #include "graph2d/window/Unit2.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit311.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/conics/Unit311.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -23,7 +23,7 @@
 #include "support/ModalScript.h"
 #include "topics/conics/CircleLineState.h"
 #include "topics/conics/Unit97.h"
-#include "topics/graph-modes/Unit296.h"
+#include "topics/calculus/Unit296.h"
 
 namespace kv {
 namespace {

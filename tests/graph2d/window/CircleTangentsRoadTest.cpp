@@ -22,8 +22,8 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/conics/Unit97.h"
-#include "topics/graph-modes/Unit317.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/conics/Unit317.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

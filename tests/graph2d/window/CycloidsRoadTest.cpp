@@ -23,8 +23,8 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit266.h"
-#include "topics/graph-modes/Unit267.h"
+#include "topics/calculus/Unit266.h"
+#include "topics/calculus/Unit267.h"
 
 namespace kv {
 namespace {

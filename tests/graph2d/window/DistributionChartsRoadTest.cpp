@@ -26,7 +26,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/DistributionChartPanels.h"
+#include "topics/stochastics/DistributionChartPanels.h"
 
 namespace kv {
 namespace {

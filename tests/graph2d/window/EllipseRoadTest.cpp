@@ -28,8 +28,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/Unit70.h"
-#include "topics/graph-modes/EllipseFigure.h"
-#include "topics/graph-modes/Unit280.h"
+#include "topics/geometry/graph-topics/EllipseFigure.h"
+#include "topics/geometry/graph-topics/Unit280.h"
 
 namespace kv {
 namespace {

@@ -68,7 +68,7 @@
 #include "topics/geometry/Unit76.h"
 #include "topics/geometry/Unit96.h"
 #include "topics/geometry/Unit99.h"
-#include "topics/graph-modes/Unit250.h"
+#include "topics/calculus/Unit250.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit129.h"
 #include "topics/numbers/Unit222.h"

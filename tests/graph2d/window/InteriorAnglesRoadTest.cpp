@@ -25,8 +25,8 @@
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-modes/Unit262.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/geometry/graph-topics/Unit262.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -21,8 +21,8 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/LineFormPanels.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/geometry/graph-topics/LineFormPanels.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -25,8 +25,8 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
-#include "topics/graph-modes/Unit298.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/algebra/Unit298.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -15,8 +15,8 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/GraphTopicCommands.h"
-#include "topics/graph-modes/Unit247.h"
+#include "topics/graph-topic-commands/GraphTopicCommands.h"
+#include "topics/geometry/graph-topics/Unit247.h"
 
 namespace kv {
 namespace {

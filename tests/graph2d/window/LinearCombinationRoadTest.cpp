@@ -19,8 +19,8 @@
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/graph-modes/LinearCombinationFigure.h"
-#include "topics/graph-modes/Unit251.h"
+#include "topics/vectors/LinearCombinationFigure.h"
+#include "topics/vectors/Unit251.h"
 
 namespace kv {
 namespace {

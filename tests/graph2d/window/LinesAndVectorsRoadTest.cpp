@@ -17,7 +17,7 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit248.h"
+#include "topics/vectors/Unit248.h"
 
 namespace kv {
 namespace {

@@ -23,9 +23,9 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit260.h"
-#include "topics/graph-modes/Unit261.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/geometry/graph-topics/Unit260.h"
+#include "topics/geometry/graph-topics/Unit261.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

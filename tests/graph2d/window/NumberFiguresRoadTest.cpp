@@ -19,9 +19,9 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit299.h"
-#include "topics/graph-modes/Unit300.h"
-#include "topics/graph-modes/Unit301.h"
+#include "topics/numbers/Unit299.h"
+#include "topics/numbers/Unit300.h"
+#include "topics/numbers/Unit301.h"
 
 namespace kv {
 namespace {

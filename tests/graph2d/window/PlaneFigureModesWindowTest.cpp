@@ -21,13 +21,13 @@
 #include "graph2d/window/ParameterForms.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit265.h"
-#include "topics/graph-modes/Unit278.h"
-#include "topics/graph-modes/Unit281.h"
-#include "topics/graph-modes/Unit282.h"
-#include "topics/graph-modes/Unit285.h"
-#include "topics/graph-modes/Unit286.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/geometry/graph-topics/Unit265.h"
+#include "topics/geometry/graph-topics/Unit278.h"
+#include "topics/geometry/graph-topics/Unit281.h"
+#include "topics/geometry/graph-topics/Unit282.h"
+#include "topics/geometry/graph-topics/Unit285.h"
+#include "topics/geometry/graph-topics/Unit286.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

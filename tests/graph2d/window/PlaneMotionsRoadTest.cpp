@@ -26,8 +26,8 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit320.h"
-#include "topics/graph-modes/Unit327.h"
+#include "topics/geometry/graph-topics/Unit320.h"
+#include "topics/geometry/graph-topics/Unit327.h"
 
 namespace kv {
 namespace {

@@ -23,7 +23,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/graph-modes/Unit279.h"
+#include "topics/geometry/graph-topics/Unit279.h"
 
 namespace kv {
 namespace {

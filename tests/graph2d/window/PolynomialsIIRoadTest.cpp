@@ -23,7 +23,7 @@
 #include "platform/base/Rounding.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit307.h"
+#include "topics/calculus/Unit307.h"
 
 namespace kv {
 namespace {

@@ -27,10 +27,10 @@
 #include "graph2d/window/Unit2.h"
 #include "platform/gfx/Canvas.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/TheoremParameterForm.h"
-#include "topics/graph-modes/Unit255.h"
-#include "topics/graph-modes/Unit258.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/geometry/graph-topics/TheoremParameterForm.h"
+#include "topics/geometry/graph-topics/Unit255.h"
+#include "topics/geometry/graph-topics/Unit258.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

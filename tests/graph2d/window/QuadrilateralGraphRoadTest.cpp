@@ -28,8 +28,8 @@
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/Unit70.h"
-#include "topics/graph-modes/Unit246.h"
-#include "topics/graph-modes/Unit93.h"
+#include "topics/geometry/graph-topics/Unit246.h"
+#include "topics/geometry/graph-topics/Unit93.h"
 
 namespace kv {
 namespace {

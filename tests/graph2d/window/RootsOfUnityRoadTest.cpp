@@ -18,7 +18,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit302.h"
+#include "topics/numbers/Unit302.h"
 
 namespace kv {
 namespace {

@@ -23,7 +23,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit271.h"
+#include "topics/calculus/Unit271.h"
 
 namespace kv {
 namespace {

@@ -18,7 +18,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/Unit277.h"
+#include "topics/numbers/Unit277.h"
 
 namespace kv {
 namespace {

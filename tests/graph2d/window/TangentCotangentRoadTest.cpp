@@ -18,8 +18,8 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/TangentCotangentFigure.h"
-#include "topics/graph-modes/Unit244.h"
+#include "topics/geometry/graph-topics/TangentCotangentFigure.h"
+#include "topics/geometry/graph-topics/Unit244.h"
 
 namespace kv {
 namespace {

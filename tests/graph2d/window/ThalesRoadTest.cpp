@@ -25,9 +25,9 @@
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
-#include "topics/graph-modes/Unit254.h"
-#include "topics/graph-modes/Unit257.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/geometry/graph-topics/Unit254.h"
+#include "topics/geometry/graph-topics/Unit257.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -21,9 +21,9 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
-#include "topics/graph-modes/MouseTriangleMath.h"
-#include "topics/graph-modes/Unit245.h"
-#include "topics/graph-modes/Unit93.h"
+#include "topics/geometry/graph-topics/MouseTriangleMath.h"
+#include "topics/geometry/graph-topics/Unit245.h"
+#include "topics/geometry/graph-topics/Unit93.h"
 
 namespace kv {
 namespace {

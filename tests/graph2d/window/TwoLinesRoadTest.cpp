@@ -22,8 +22,8 @@
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
-#include "topics/graph-modes/Unit253.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/algebra/Unit253.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

@@ -24,8 +24,8 @@
 #include "graph2d/window/Unit2.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-modes/Unit325.h"
-#include "topics/graph-modes/VectorFormPanels.h"
+#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/vectors/VectorFormPanels.h"
 
 namespace kv {
 namespace {

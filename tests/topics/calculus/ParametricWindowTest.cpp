@@ -35,7 +35,7 @@
 #include "support/TestHooks.h"
 #include "support/RecordValues.h"
 #include "topics/calculus/Unit20.h"
-#include "topics/graph-modes/Unit250.h"
+#include "topics/calculus/Unit250.h"
 
 namespace kv {
 namespace {

@@ -29,7 +29,7 @@
 #include "topics/calculus/Unit184.h"
 #include "topics/calculus/Unit252.h"
 #include "topics/calculus/Unit55.h"
-#include "topics/graph-modes/Unit250.h"
+#include "topics/calculus/Unit250.h"
 
 namespace kv {
 namespace {

@@ -28,7 +28,7 @@
 #include "topics/conics/Unit308.h"
 #include "topics/conics/Unit309.h"
 #include "topics/conics/Unit310.h"
-#include "topics/graph-modes/Unit325.h"
+#include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
 namespace {

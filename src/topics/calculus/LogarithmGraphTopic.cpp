@@ -1,0 +1,36 @@
+// What the 2D graph window asks of the topic "Logarithmic functions".
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "topics/calculus/LogarithmCurve.h"
+#include "topics/calculus/Unit272.h"
+
+namespace kv {
+
+namespace {
+
+bool IsLogarithmMode() { return GraphMode == kModeLogarithmicFunction; }
+
+// The curve the panel's scroll bars set, whose value labels follow them.
+IllustrationEnd LogarithmBlock(Canvas& layer) {
+    if (!Form272) return IllustrationEnd::Continue;
+    Form272->ShowValues();
+    PaintLogarithmCurve(layer, Form272->Settings());
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kLogarithmForms[] = {
+    OwnParameterForm<TForm272, Form272>(330, "Form272", kModeLogarithmicFunction),
+};
+
+}  // namespace
+
+extern const GraphTopicRecord kLogarithmTopic{
+    .Name = "Logarithmic functions (Form272)",
+    .Illustration = {.Place = 92, .Runs = IsLogarithmMode, .Paint = LogarithmBlock},
+    .ParameterForms = kLogarithmForms,
+};
+const GraphTopicRegistration kLogarithmTopicRegistration{kLogarithmTopic};
+
+}  // namespace kv

@@ -1,0 +1,70 @@
+// What the 2D graph window asks of the topics "Logistic equation I" and
+// "Logistic equation II": their parameter forms, their figures and the rule
+// that keeps the parameter point of the cobweb diagram on its line.
+#include "core/formula/FormulaEngine.h"
+#include "graph2d/mouse/PickerGrid.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/TopicPoints.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "topics/calculus/LogisticFigure.h"
+#include "topics/calculus/Unit312.h"
+
+namespace kv {
+
+namespace {
+
+bool IsLogisticIMode() { return GraphMode == kModeLogisticEquationI; }
+bool IsLogisticIIMode() { return GraphMode == kModeLogisticEquationII; }
+
+IllustrationEnd LogisticCobwebBlock(Canvas& layer) {
+    if (!Form312) return IllustrationEnd::Continue;
+    Form312->Label1->SetCaption(FixedText(Form312->Scr_Param_R->Position(), 12, 0));
+    PaintLogisticCobweb(layer, {PointY[1], Form312->Scr_Param_R->Position(), Form312->Chb_Punkte->Checked()});
+    return IllustrationEnd::Continue;
+}
+
+IllustrationEnd LogisticSequenceBlock(Canvas& layer) {
+    if (!Form313) return IllustrationEnd::Continue;
+    Form313->ShowValues();
+    PaintLogisticSequence(layer, {Form313->Scr_Param_R->Position(), Form313->Scr_Startwert->Position()});
+    return IllustrationEnd::Continue;
+}
+
+constexpr GraphTopicParameterForm kLogisticIForms[] = {
+    OwnParameterForm<TForm312, Form312>(270, "Form312", kModeLogisticEquationI),
+};
+constexpr GraphTopicParameterForm kLogisticIIForms[] = {
+    OwnParameterForm<TForm313, Form313>(280, "Form313", kModeLogisticEquationII),
+};
+
+constexpr std::uint8_t kLogisticIModes[] = {kModeLogisticEquationI};
+
+// The parameter point stays in the column of x = 0.5, its height p between
+// 1.005 and 4.
+void ParameterPointOnItsLine(int, int, int Y, QPoint& picker) {
+    using namespace picker_grid;
+    picker.setX(Column(0.5));
+    if (Y >= ViewOriginY - 1 / ViewScaleY + GraphTopOffset) picker.setY(Row(1.005));
+    if (Y <= ViewOriginY - 4 / ViewScaleY + GraphTopOffset) picker.setY(Row(4));
+}
+
+}  // namespace
+
+extern const GraphTopicRecord kLogisticEquationITopic{
+    .Name = "Logistic equation I (Form312)",
+    .Illustration = {.Place = 55, .Runs = IsLogisticIMode, .Paint = LogisticCobwebBlock},
+    .ParameterForms = kLogisticIForms,
+    .Mouse = {.Place = 635, .Modes = kLogisticIModes, .Drag = ParameterPointOnItsLine},
+};
+const GraphTopicRegistration kLogisticEquationITopicRegistration{kLogisticEquationITopic};
+
+extern const GraphTopicRecord kLogisticEquationIITopic{
+    .Name = "Logistic equation II (Form313)",
+    .Illustration = {.Place = 56, .Runs = IsLogisticIIMode, .Paint = LogisticSequenceBlock},
+    .ParameterForms = kLogisticIIForms,
+};
+const GraphTopicRegistration kLogisticEquationIITopicRegistration{kLogisticEquationIITopic};
+
+}  // namespace kv

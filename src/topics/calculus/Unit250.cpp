@@ -1,0 +1,111 @@
+#include "topics/calculus/Unit250.h"
+
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/GraphWorkState.h"
+#include "graph2d/window/Unit2.h"
+#include "platform/ui/Make.h"
+#include "topics/calculus/Unit20.h"
+#include "topics/calculus/Unit55.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kDelayMin = 1, kDelayMax = 1000, kDelayStart = 50;   // milliseconds a step
+
+}  // namespace
+
+TForm250::TForm250(QWidget* parent)
+    : TopicSidePanel(parent, "Form250", QStringLiteral("Form250"), 230, 116, Escape::ClosesGraphWindow) {
+    ClearOnClose(Form250);
+    Btn_NeuStart = Make<Button>(Panel1, "Btn_NeuStart", {16, 12, 96, 25}, QStringLiteral("&Start"));
+    Btn_SimuStop = Make<Button>(Panel1, "Btn_SimuStop", {118, 12, 96, 25}, QStringLiteral("&Pause"));
+    Btn_SimuStart = Make<Button>(Panel1, "Btn_SimuStart", {16, 42, 96, 25}, QStringLiteral("&Continue"));
+    Btn_SimEnde = Make<Button>(Panel1, "Btn_SimEnde", {118, 42, 96, 25}, QStringLiteral("&Terminate"));
+    Label77 = Make<Label>(Panel1, "Label77", {16, 78, 18, 16}, QStringLiteral("v:"));
+    Scr_Sleep = Make<ScrollBar>(Panel1, "Scr_Sleep", {36, 78, 178, 17});
+    Scr_Sleep->SetVertical(false);
+    Scr_Sleep->SetParams(kDelayStart, kDelayMin, kDelayMax);
+    SpeedButton9 = Make<SpeedButton>(Panel1, "SpeedButton9", {118, 104, 96, 25}, QStringLiteral("Cl&ose"));
+    Btn_NeuStart->OnClick = [this](QObject* s) { Btn_NeuStartClick(s); };
+    Btn_SimuStop->OnClick = [this](QObject* s) { Btn_SimuStopClick(s); };
+    Btn_SimuStart->OnClick = [this](QObject* s) { Btn_SimuStartClick(s); };
+    Btn_SimEnde->OnClick = [this](QObject* s) { Btn_SimEndeClick(s); };
+    SpeedButton9->OnClick = [this](QObject* s) { SpeedButton9Click(s); };
+}
+
+void TForm250::FormCreate() {
+    if (Form2) {
+        // The point's own values stand in the picture: no legend to switch.
+        Form2->M_Text->SetVisible(false);
+        Form2->N_Text->SetVisible(false);
+    }
+    if (ExampleRunning) SpeedButton9->SetEnabled(false);
+    for (Button* b : {Btn_SimuStart, Btn_SimuStop, Btn_SimEnde}) b->SetEnabled(false);
+    if (Form55) SetCaption(QStringLiteral("Tangent / Normal"));
+    if (Form20) SetCaption(QStringLiteral("Functional process"));
+}
+
+void TForm250::EnableGraphCommands(bool enabled, bool textButton) {
+    if (!Form2) return;
+    for (MenuItem* m : {Form2->Speichern1, Form2->M_Einstellungen, Form2->M_Zoom, Form2->M_Drucken})
+        m->SetEnabled(enabled);
+    for (SpeedButton* b : {Form2->Sp_Btn_Schliessen, Form2->Sp_Btn_Einstellungen, Form2->Sp_Btn_Zoom_Groesser,
+                           Form2->Sp_Btn_Zoom_Ursprung, Form2->Sp_Btn_Zoom_Kleiner, Form2->Sp_Btn_Drucken})
+        b->SetEnabled(enabled);
+    if (textButton) Form2->Btn_Text->SetEnabled(enabled);
+}
+
+void TForm250::Btn_NeuStartClick(QObject* Sender) {
+    (void)Sender;
+    // A point under way stops at its next step; the paint asked for below
+    // follows that one and starts the point from the beginning.
+    if (SimulationRunning) SimulationEnded = 1;
+    Btn_SimuStart->SetEnabled(false);
+    RunningPointMode = 1;
+    SimulationPaused = 0;
+    SimulationRunning = 0;
+    Btn_SimuStop->SetEnabled(true);
+    Btn_SimEnde->SetEnabled(true);
+    SpeedButton9->SetEnabled(false);
+    EnableGraphCommands(false, true);
+    if (!Form2) return;
+    // The animation runs inside the paint.
+    if (ParametricCurveMode) Form2->PaintCurveGraph(Form2->Pb_PaintBox1);
+    else Form2->PaintGraph(Form2->Pb_PaintBox1);
+}
+
+void TForm250::Btn_SimuStopClick(QObject* Sender) {
+    (void)Sender;
+    Btn_SimuStart->SetEnabled(true);
+    Btn_SimEnde->SetEnabled(true);
+    RunningPointMode = 1;
+    SimulationPaused = 1;
+}
+
+void TForm250::Btn_SimuStartClick(QObject* Sender) {
+    (void)Sender;
+    Btn_SimuStart->SetEnabled(false);
+    Btn_SimEnde->SetEnabled(true);
+    RunningPointMode = 1;
+    SimulationPaused = 0;
+}
+
+void TForm250::Btn_SimEndeClick(QObject* Sender) {
+    (void)Sender;
+    SimulationPaused = 1;
+    SimulationRunning = 0;
+    SimulationEnded = 1;
+    RunningPointMode = 0;
+    for (Button* b : {Btn_SimuStart, Btn_SimuStop, Btn_SimEnde}) b->SetEnabled(false);
+    SpeedButton9->SetEnabled(true);
+    EnableGraphCommands(true, false);   // the text button stays off
+}
+
+void TForm250::SpeedButton9Click(QObject* Sender) {
+    (void)Sender;
+    if (Form2) Form2->Close();
+}
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+#include "topics/geometry/graph-topics/Unit278.h"
+
+#include "graph2d/window/Unit2.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Make.h"
+
+namespace kv {
+
+namespace {
+constexpr PointsFormDesign kShearing{"Form278", u"Sharing of a rectangle", u"Coordinates", false, u"&Point", 64};
+}
+
+TForm278::TForm278(QWidget* parent) : PointsParameterForm(parent, kShearing) {
+    Label143 = Make<Label>(Panel1, "Label143", {16, 14, 100, 16}, QStringLiteral("Quantity:"));
+    Scr_Rechteck = MakeSlider("Scr_Rechteck", 36, 1, 200, 3);
+    Label1 = Make<Label>(Panel1, "Label1", {130, 14, 84, 16}, StripsText());
+    Chb_Punkte->SetCaption(QStringLiteral("Points"));
+    BindSlider(Scr_Rechteck);
+}
+
+QString TForm278::StripsText() const { return IntToStr(Scr_Rechteck->Position()); }
+
+void TForm278::Scr_RechteckChange(QObject* Sender) {
+    if (Form2) Form2->MausOperation(Sender);
+    Label1->SetCaption(StripsText());
+}
+
+ShearingFigureOptions CurrentShearingOptions() {
+    if (!Form278) return {};
+    return {Form278->Scr_Rechteck->Position(), Form278->Chb_Punkte->Checked(), Form278->Chb_Koord->Checked()};
+}
+
+}  // namespace kv

@@ -1,0 +1,35 @@
+#include "topics/geometry/graph-topics/Unit283.h"
+
+#include "graph2d/window/Unit2.h"
+#include "platform/ui/Make.h"
+
+namespace kv {
+
+TForm283::TForm283(QWidget* parent)
+    : TopicSidePanel(parent, "Form283", QStringLiteral("Deltoid"), 190, 143, Escape::EndsTopic) {
+    ClearOnClose(Form283);
+
+    Bevel1 = Make<Bevel>(Panel1, "Bevel1", {8, 8, 174, 95});
+    Chb_Koord = Make<CheckBox>(Panel1, "Chb_Koord", {16, 14, 160, 18}, QStringLiteral("Coordinates"));
+    Chb_Punkte = Make<CheckBox>(Panel1, "Chb_Punkte", {16, 35, 160, 18}, QStringLiteral("Points"));
+    Chb_Fuellen = Make<CheckBox>(Panel1, "Chb_Fuellen", {16, 56, 160, 18}, QStringLiteral("Fill"));
+    Chb_Seiten = Make<CheckBox>(Panel1, "Chb_Seiten", {16, 77, 160, 18}, QStringLiteral("Text"));
+    Chb_Seiten->SetChecked(true);
+    MakeHideButton({86, 111, 96, 25});
+
+    // Bound after the start states, so that building the panel draws nothing.
+    for (CheckBox* box : {Chb_Koord, Chb_Punkte, Chb_Fuellen, Chb_Seiten})
+        box->OnClick = [this](QObject* s) { Chb_PunkteClick(s); };
+}
+
+void TForm283::Chb_PunkteClick(QObject* Sender) {
+    if (Form2) Form2->MausOperation(Sender);
+}
+
+AxisQuadrilateralOptions CurrentDeltoidOptions() {
+    if (!Form283) return AxisQuadrilateralOptions{};
+    return AxisQuadrilateralOptions{Form283->Chb_Fuellen->Checked(), Form283->Chb_Seiten->Checked(),
+                                    Form283->Chb_Punkte->Checked(), Form283->Chb_Koord->Checked()};
+}
+
+}  // namespace kv

@@ -1,0 +1,572 @@
+#include "topics/graph-topic-commands/GraphTopicCommands.h"
+#include "topics/graph-topic-frame/TopicFormSteps.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "core/formula/FormulaState.h"
+#include "core/messages/TopicStatus.h"
+#include "core/settings/GraphStyles.h"
+#include "graph2d/state/GraphAppearance.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/state/StochasticsGraphState.h"
+#include "graph2d/window/GraphObjects.h"
+#include "graph2d/window/Unit2.h"
+#include "topics/algebra/Unit80.h"
+#include "topics/conics/Unit104.h"
+#include "topics/conics/Unit185.h"
+#include "topics/conics/Unit97.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/MoreControls.h"
+
+namespace kv {
+
+namespace {
+
+// The start of an interactive graph topic: its mode and the style record
+// mode + 52, the redraw through the topic redraw, texts shown, the item "0"
+// (or the topic's items) and the formula "(X)" handed over; the window runs
+// modally. The pickers are given up when the window closes: a topic opened
+// next that has none (the panel topics, which then take their start
+// vectors from the panel's edits) must not find them set.
+// The figure topics drawn with the mouse keep the redraw switch and the
+// text block as they were.
+struct TopicStart {
+    std::uint8_t style;           // GraphStyleIndex
+    bool setsRedraw = true;       // TopicRedrawByMausOperation := 1 and GraphShowText := 1
+    QStringList items = {QStringLiteral("0")};   // GraphItemList
+    // The topic window behind the graph, created hidden before the window
+    // opens and released after it closes.
+    void (*createAuxiliary)() = nullptr;
+    void (*releaseAuxiliary)() = nullptr;
+    // With setsRedraw: TopicRedrawByMausOperation := 0 instead, the window's
+    // own redraws then going through the topic redraw.
+    bool topicRedraw = false;
+    // The discrete distributions: their bar shift to -0.5, LinearScaling and
+    // ShowDensity to 0 once the scaling is chosen; GraphStyleIndex to 0 at the end.
+    double* distributionBarShift = nullptr;
+    // A number topic that leaves ExampleRunning as it stands.
+    bool keepsExample = false;
+    // A figure whose axes have no common unit (years and money): never the
+    // square plot of the same unit on both axes.
+    bool ownUnits = false;
+    // The formula list handed over; empty: "(X)" alone.
+    QStringList formulas{};
+};
+
+void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
+    if (!start.keepsExample) ExampleRunning = 0;
+    TopicFormOpen = 1;
+    PickersEnabled = 1;
+    GraphMode = mode;
+    GraphStyleIndex = start.style;
+    if (start.setsRedraw) {
+        TopicRedrawByMausOperation = start.topicRedraw ? 0 : 1;
+        GraphShowText = 1;
+    }
+    SetLinearScalingForGraph();
+    if (start.ownUnits) LinearScaling = 0;
+    if (start.distributionBarShift) {
+        *start.distributionBarShift = -0.5;
+        LinearScaling = 0;
+        ShowDensity = 0;
+    }
+    ShowTopicStatus(status);
+    if (start.createAuxiliary) start.createAuxiliary();
+    GraphItemList = std::make_unique<QStringList>(start.items);
+    CreateFormIfNeeded(Form2);
+    GraphFormulaListMode = 1;
+    GraphFormulaList = std::make_unique<QStringList>(
+        start.formulas.isEmpty() ? QStringList{TopicStartFormula()} : start.formulas);
+    RadianMode = 1;
+    ShowFormModal(Form2, 1);
+    GraphItemList.reset();
+    GraphFormulaList.reset();
+    ShowTopicStatus(QString());
+    GraphObjects().ClearAll(false);
+    if (start.distributionBarShift) GraphStyleIndex = 0;
+    PickersEnabled = 0;
+    if (start.releaseAuxiliary) start.releaseAuxiliary();
+}
+
+void SetGraphTopic(std::uint8_t mode, const QString& status) {
+    SetGraphTopic(mode, status, {static_cast<std::uint8_t>(mode + 52)});
+}
+
+constexpr std::uint8_t kStyleTriangleGraphically = 23;
+constexpr std::uint8_t kStyleQuadrilateralGraphically = 24;
+
+}  // namespace
+
+void RunCircleLinePointGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeCircleLinePoint + 52)};
+    start.items = {QStringLiteral("0"), QStringLiteral("3")};
+    start.createAuxiliary = CreateForm97Hidden;
+    start.releaseAuxiliary = ReleaseForm97;
+    SetGraphTopic(kModeCircleLinePoint, QStringLiteral(" Circle - Straight line - Point"), start);
+}
+
+namespace {
+
+// The conic windows behind the graph start on the parametric ellipse (the
+// window with midpoint formula also with its line through two points).
+void ShowParametricEllipse(QWidget* window) {
+    auto* pages = window->findChild<PageControl*>(QStringLiteral("PageControl1"));
+    auto* page = window->findChild<TabSheet*>(QStringLiteral("TabSheet4"));
+    if (pages && page) pages->SetActivePage(page);
+}
+
+void CreateForm104OnItsEllipse() {
+    CreateFormIfNeeded(Form104);
+    ShowParametricEllipse(Form104);
+    if (auto* twoPoints = Form104->findChild<RadioButton*>(QStringLiteral("Rb_Zweipkt"))) twoPoints->SetChecked(true);
+}
+
+void CreateForm185OnItsEllipse() {
+    CreateForm185Hidden();
+    ShowParametricEllipse(Form185);
+}
+
+}  // namespace
+
+void RunMidpointLineConicsMouseGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeConicMidpointLine + 52)};
+    ConicSectionVariant = 0;
+    start.createAuxiliary = CreateForm104OnItsEllipse;
+    start.releaseAuxiliary = ReleaseForm104;
+    SetGraphTopic(kModeConicMidpointLine, QStringLiteral(" Conic sections with midpoint formula - Straight line"), start);
+}
+
+void RunMidpointConicsMouseGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeConicMidpoint + 52)};
+    ConicSectionVariant = 1;
+    start.createAuxiliary = CreateForm104OnItsEllipse;
+    start.releaseAuxiliary = ReleaseForm104;
+    start.formulas = {QStringLiteral("(X)"), QStringLiteral("(1)")};
+    SetGraphTopic(kModeConicMidpoint, QStringLiteral(" Conic sections with midpoint formula"), start);
+}
+
+void RunAxisParallelConicsMouseGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeConicAxisParallel + 52)};
+    ConicSectionVariant = 2;
+    start.createAuxiliary = CreateForm185OnItsEllipse;
+    start.releaseAuxiliary = ReleaseForm185;
+    SetGraphTopic(kModeConicAxisParallel, QStringLiteral(" Conic sections in axis-parallel position"), start);
+}
+
+void RunConicSectionsMouseGraph(TForm106&) {
+    SetGraphTopic(kModeConicSections, QStringLiteral(" Conic sections"));
+}
+
+void RunPolygonGraph(TForm106&) {
+    SetGraphTopic(kModePolygons, QStringLiteral(" Polygon"));
+}
+
+void RunPolynomialsIIGraph(TForm106&) {
+    SetGraphTopic(kModePolynomialsII, QStringLiteral(" Polynomials II"));
+}
+
+void RunSineCosineGraph(TForm106&) {
+    SetGraphTopic(kModeSineCosineParameters, QStringLiteral(" Parameters Sine-Cosine"));
+}
+
+void RunThalesGraph(TForm106&) {
+    SetGraphTopic(kModeThales, QStringLiteral(" Thales`s theorem"));
+}
+
+void RunHeightFormulaGraph(TForm106&) {
+    SetGraphTopic(kModeHeightFormula, QStringLiteral(" Height formula"));
+}
+
+void RunTriangleGraph(TForm106&) {
+    SetGraphTopic(kModeTriangleGraphically, QStringLiteral(" Triangle"), {kStyleTriangleGraphically, false});
+}
+
+void RunQuadrilateralGraph(TForm106&) {
+    SetGraphTopic(kModeQuadrilateralGraphically, QStringLiteral(" Quadrilateral"),
+                  {kStyleQuadrilateralGraphically, false, {QStringLiteral("0"), QStringLiteral("1")}});
+}
+
+namespace {
+
+// What a construction leaves when its window has closed: the topic opened
+// next starts as after the program's start, without the construction's
+// style record (whose print and text commands are off), pickers, mode,
+// example or example view.
+void EndConstruction(std::uint8_t example) {
+    GraphStyleIndex = 0;
+    PickersEnabled = 0;
+    if (example != 0) {
+        ExampleRunning = 0;
+        ExampleViewFlag = 0;
+    }
+}
+
+// "Construction with objects" and its examples: an example loads its
+// drawing when the graph window is created; examples 2 and 3 also take the
+// example view of the axes.
+void RunObjectConstruction(std::uint8_t example) {
+    TopicFormOpen = 0;
+    PickersEnabled = 1;
+    GraphMarginLayout = 0;
+    GraphMode = kModeObjectConstruction;
+    ConstructionExample = 0;
+    ExampleViewFlag = 0;
+    if (example != 0) {
+        ConstructionExample = example;
+        ExampleRunning = 1;
+        if (example >= 2) ExampleViewFlag = 1;
+    }
+    GraphStyleIndex = kStyleObjectConstruction;
+    TopicRedrawByMausOperation = 0;
+    GraphShowText = 0;
+    SetLinearScalingForGraph();
+    AuxObjectsMode = 0;
+    ObjectConstructionMode = 1;
+    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
+    GraphFormulaListMode = 0;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    ShowTopicStatus(QString());
+    GraphObjects().ClearAll(false);
+    ConstructionExample = 0;
+    GraphItemList.reset();
+    AuxObjectsMode = 0;
+    ObjectConstructionMode = 0;
+    GraphMode = kModeNone;
+    EndConstruction(example);
+}
+
+// "Construction with objects and auxiliary lines" and its three examples
+// (1 to 3, loaded as the object files "Example1.obm" to "Example3.obm").
+// The construction objects stay after the window closes.
+void RunAuxConstruction(std::uint8_t example) {
+    PickersEnabled = 1;
+    GraphMarginLayout = 1;
+    ConstructionExample = 0;
+    GraphStyleIndex = kStyleAuxConstruction;
+    if (example != 0) {
+        ConstructionExample = static_cast<std::uint8_t>(example + 3);
+        ExampleRunning = 1;
+        if (example == 3) ExampleViewFlag = 1;
+    }
+    GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
+    SetLinearScalingForGraph();
+    GraphFormulaListMode = 0;
+    AuxConstructionMode = 1;
+    AuxObjectsMode = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    AuxConstructionMode = 0;
+    AuxObjectsMode = 0;
+    GraphItemList.reset();
+    ConstructionExample = 0;
+    ShowTopicStatus(QString());
+    GraphMarginLayout = 0;
+    EndConstruction(example);
+}
+
+}  // namespace
+
+void RunAuxConstructionGraph(TForm106&) { RunAuxConstruction(0); }
+void RunAuxConstructionExample1Graph(TForm106&) { RunAuxConstruction(1); }
+void RunAuxConstructionExample2Graph(TForm106&) { RunAuxConstruction(2); }
+void RunAuxConstructionExample3Graph(TForm106&) { RunAuxConstruction(3); }
+
+void RunObjectConstructionGraph(TForm106&) { RunObjectConstruction(0); }
+void RunConstructionExample1Graph(TForm106&) { RunObjectConstruction(1); }
+void RunConstructionExample2Graph(TForm106&) { RunObjectConstruction(2); }
+void RunConstructionExample3Graph(TForm106&) { RunObjectConstruction(3); }
+
+void RunCircleTangentsGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeCircleTangents + 52)};
+    start.createAuxiliary = CreateForm97Hidden;
+    start.releaseAuxiliary = ReleaseForm97;
+    SetGraphTopic(kModeCircleTangents, QStringLiteral(" Circles - Tangents"), start);
+}
+
+void RunCircleCoordinatesGraph(TForm106&) {
+    SetGraphTopic(kModeCircleCoordinates, QStringLiteral(" Circle coordinates"));
+}
+
+void RunLineSlopeInterceptGraph(TForm106&) {
+    SetGraphTopic(kModeLineSlopeIntercept, QStringLiteral(" Straight line - Slope intersection form "));
+}
+
+void RunLinePointSlopeGraph(TForm106&) {
+    SetGraphTopic(kModeLinePointSlope, QStringLiteral(" Straight line - Point slope form"));
+}
+
+void RunLineTwoPointGraph(TForm106&) {
+    SetGraphTopic(kModeLineTwoPoint, QStringLiteral(" Straight line - Two-Point-Form"));
+}
+
+void RunLinePerpendicularGraph(TForm106&) {
+    SetGraphTopic(kModeLinePerpendicularForm, QStringLiteral(" Straight line - Perpendicular form"));
+}
+
+void RunVectorialRelationGraph(TForm106&) {
+    SetGraphTopic(kModeVectorialRelation, QStringLiteral(" Vectorial relation"));
+}
+
+void RunCircleVectorFormGraph(TForm106&) {
+    SetGraphTopic(kModeCircleVectorForm, QStringLiteral(" Circle in vector form"));
+}
+
+void RunTangentCotangentGraph(TForm106&) {
+    ExampleRunning = 0;
+    TangentCotangentMode = 1;
+    TopicFormOpen = 1;
+    ShowTopicStatus(QStringLiteral(" Tangent - Cotangent graphically"));
+    GraphFormulaListMode = 0;
+    LinearScaling = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    GraphObjects().ClearAll(false);
+    ShowTopicStatus(QString());
+    TangentCotangentMode = 0;
+}
+
+namespace {
+
+// A panel topic drawn by the graph window's panel painter: its flag is set
+// while the graph window runs modally, the construction objects are cleared
+// afterwards.
+void RunPanelTopic(std::uint8_t& flag) {
+    ExampleRunning = 0;
+    TopicFormOpen = 1;
+    GraphFormulaListMode = 0;
+    flag = 1;
+    LinearScaling = 1;
+    CreateFormIfNeeded(Form2);
+    ShowFormModal(Form2, 1);
+    flag = 0;
+    GraphObjects().ClearAll(false);
+    ShowTopicStatus(QString());
+}
+
+}  // namespace
+
+void RunLinearCombinationGraph(TForm106&) { RunPanelTopic(LinearCombinationMode); }
+
+void RunLinesAndVectorsGraph(TForm106&) { RunPanelTopic(LinesAndVectorsMode); }
+
+void RunLineSlopeGraph(TForm106&) { RunPanelTopic(LineSlopeMode); }
+
+void RunSineCosineConstructionGraph(TForm106&) {
+    ExampleRunning = 0;
+    ShowTopicStatus(QStringLiteral(" Sine - Cosine graphically"));
+    SineCosineMode = 1;
+    SetLinearScalingForGraph();
+    GraphFormulaListMode = 0;
+    CreateFormIfNeeded(Form2);
+    Form2->Scroll_1->SetPosition(45);
+    Form2->Pan_Trigon->Show();
+    ShowFormModal(Form2, 1);
+    SineCosineMode = 0;
+    ResetLinearScalingAfterGraph();
+    ShowTopicStatus(QString());
+    GraphObjects().ClearAll(false);
+}
+
+void RunInteriorAnglesGraph(TForm106&) {
+    SetGraphTopic(kModeTriangleAngles, QStringLiteral(" Interior angles of a triangle"));
+}
+
+void RunAnglesAndParallelsGraph(TForm106&) {
+    SetGraphTopic(kModeAnglesAndParallels, QStringLiteral(" Angles and parallels"));
+}
+
+void RunArbelosGraph(TForm106&) {
+    SetGraphTopic(kModeArbelos, QStringLiteral(" Arbelos theorem"));
+}
+
+void RunArchimedesCirclesGraph(TForm106&) {
+    SetGraphTopic(kModeArchimedeanCircles, QStringLiteral(" Archimedes circles"));
+}
+
+void RunLuneGraph(TForm106&) {
+    SetGraphTopic(kModeLuneOfHippocrates, QStringLiteral(" Lune of Hippocrates"));
+}
+
+void RunSoddyCirclesGraph(TForm106&) {
+    SetGraphTopic(kModeSoddyCircles, QStringLiteral(" Soddy-circles"));
+}
+
+void RunPythagorasGraph(TForm106&) {
+    SetGraphTopic(kModePythagoras, QStringLiteral(" Theorem of Pythagoras"));
+}
+
+void RunEuclidGraph(TForm106&) {
+    SetGraphTopic(kModeEuclid, QStringLiteral(" Euclid`s theorem"));
+}
+
+void RunCircleAnglesGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeCircleAngles + 52)};
+    start.topicRedraw = true;
+    SetGraphTopic(kModeCircleAngles, QStringLiteral(" Angles in a circle"), start);
+}
+
+void RunEllipseGraph(TForm106&) {
+    SetGraphTopic(kModeEllipse, QStringLiteral(" Ellipse"));
+}
+
+void RunLogarithmGraph(TForm106&) {
+    SetGraphTopic(kModeLogarithmicFunction, QStringLiteral(" Logarithmic functions"));
+}
+
+void RunComplexFormatsGraph(TForm106&) {
+    SetGraphTopic(kModeComplexFormats, QStringLiteral(" Display formats of complex numbers"));
+}
+
+void RunLogisticEquationIGraph(TForm106&) {
+    SetGraphTopic(kModeLogisticEquationI, QStringLiteral(" Logistic equation I"));
+}
+
+void RunLogisticEquationIIGraph(TForm106&) {
+    SetGraphTopic(kModeLogisticEquationII, QStringLiteral(" Logistic equation II"));
+}
+
+void RunVectorAdditionGraph(TForm106&) {
+    SetGraphTopic(kModeVectorAddition, QStringLiteral(" 2D-Vector addition"));
+}
+
+void RunResultantGraph(TForm106&) {
+    SetGraphTopic(kModeResultant, QStringLiteral(" Resultand"));
+}
+
+void RunParabolaThreePointsGraph(TForm106&) {
+    SetGraphTopic(kModeParabolaThreePoints, QStringLiteral(" Parabola through three points"));
+}
+
+void RunNormalDistributionGraph(TForm106&) {
+    SetGraphTopic(kModeNormalDistribution, QStringLiteral(" Normal distribution"));
+}
+
+void RunBellCurveGraph(TForm106&) {
+    SetGraphTopic(kModeBellCurve, QStringLiteral(" Bell-shaped curve "));
+}
+
+// The charts of the discrete distributions: their style records 34 to 36, no
+// topic redraw switch of their own.
+void RunBinomialChartGraph(TForm106&) {
+    TopicStart start{34};
+    start.topicRedraw = true;
+    start.distributionBarShift = &BinomialBarShift;
+    SetGraphTopic(kModeBinomialDistribution, QStringLiteral(" Binomial distribution - Graphical analysis"), start);
+}
+
+void RunPoissonChartGraph(TForm106&) {
+    TopicStart start{35};
+    start.topicRedraw = true;
+    start.distributionBarShift = &PoissonBarShift;
+    SetGraphTopic(kModePoissonDistribution, QStringLiteral(" Poisson distribution - Graphical analysis"), start);
+}
+
+void RunHypergeometricChartGraph(TForm106&) {
+    TopicStart start{36};
+    start.topicRedraw = true;
+    start.distributionBarShift = &HypergeometricBarShift;
+    SetGraphTopic(kModeHypergeometricDistribution,
+                  QStringLiteral(" Hypergeometrische Verteilung - Graphische Analyse"), start);
+}
+
+void RunCycloidGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeCycloids + 52)};
+    start.topicRedraw = true;
+    start.items = {QStringLiteral("0"), QStringLiteral("1")};
+    SetGraphTopic(kModeCycloids, QStringLiteral(" Cycloid"), start);
+}
+
+void RunHypocycloidGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeHypocycloid + 52)};
+    start.topicRedraw = true;
+    start.items = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    SetGraphTopic(kModeHypocycloid, QStringLiteral(" Hypocycloid"), start);
+}
+
+void RunPlaneMotionsGraph(TForm106&) {
+    TopicStart start{22};
+    start.items = {QStringLiteral("1")};
+    SetGraphTopic(kModePlaneMotions, QStringLiteral(" Translation in the plane"), start);
+}
+
+// The style record is the affine maps windows' own, whose auxiliary line pen
+// the figure draws with.
+void RunAffineMapsMouseGraph(TForm106&) {
+    TopicStart start{kStyleAffineMaps};
+    start.items = {QStringLiteral("1")};
+    SetGraphTopic(kModeAffineMaps, QStringLiteral(" Affine maps"), start);
+}
+
+// The "Parabola - Straight line" window behind the straight line topics:
+// created hidden before the graph opens, released after it closes.
+namespace {
+
+void CreateForm80Hidden() {
+    CreateFormIfNeeded(Form80);
+}
+
+void ReleaseForm80() {
+    if (!Form80) return;
+    TForm80* form = Form80;
+    Form80 = nullptr;
+    form->Release();
+}
+
+}  // namespace
+
+void RunLinePointGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeLinePoint + 52)};
+    start.createAuxiliary = CreateForm80Hidden;
+    start.releaseAuxiliary = ReleaseForm80;
+    SetGraphTopic(kModeLinePoint, QStringLiteral(" Straight line - Point"), start);
+}
+
+void RunLineIntersectionGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeLineIntersection + 52)};
+    start.createAuxiliary = CreateForm80Hidden;
+    start.releaseAuxiliary = ReleaseForm80;
+    SetGraphTopic(kModeLineIntersection, QStringLiteral(" Straight line - Intersection of two straight lines"), start);
+}
+
+void RunParabolaLineMouseGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeParabolaLine + 52)};
+    start.items = {QStringLiteral("0"), QStringLiteral("1")};
+    start.createAuxiliary = CreateForm80Hidden;
+    start.releaseAuxiliary = ReleaseForm80;
+    SetGraphTopic(kModeParabolaLine, QStringLiteral(" Parabola - Straight line"), start);
+}
+
+void RunIrrationalNumbersGraph(TForm106&) {
+    SetGraphTopic(kModeIrrationalNumbers, QStringLiteral(" Irrational numbers"));
+}
+
+void RunAdditionSubtractionGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeAdditionSubtraction + 52)};
+    start.keepsExample = true;
+    SetGraphTopic(kModeAdditionSubtraction, QStringLiteral(" Addition - Subtraction"), start);
+}
+
+void RunRootsOfUnityGraph(TForm106&) {
+    SetGraphTopic(kModeComplexRoots, QStringLiteral(" Complex numbers - Primitive root"));
+}
+
+void RunInterestGraph(TForm106&) {
+    TopicStart start{static_cast<std::uint8_t>(kModeInterest + 52)};
+    start.keepsExample = true;
+    start.ownUnits = true;
+    SetGraphTopic(kModeInterest, QStringLiteral(" Interest calculation graphically"), start);
+}
+
+void RunSquareRootsGraph(TForm106&) {
+    SetGraphTopic(kModeSquareRoots, QStringLiteral(" Square roots"));
+}
+
+void RunDecimalFractionGraph(TForm106&) {
+    SetGraphTopic(kModeDecimalFraction, QStringLiteral(" Decimal fraction"));
+}
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+#include "topics/graph-topic-frame/TopicFormSteps.h"
+
+#include <QStringList>
+
+#include "core/formula/FormulaState.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/Unit2.h"
+#include "topics/graph-topic-frame/Unit325.h"
+
+namespace kv {
+
+const QString& TopicStartFormula() {
+    static const QString formula = QStringLiteral("(X)");
+    return formula;
+}
+
+void TakeBackTopicFormula() {
+    if (GraphFormulaList && *GraphFormulaList == QStringList{TopicStartFormula()}) GraphFormulaList->clear();
+}
+
+void HideTopicForm(Form& form) {
+    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
+    form.Hide();
+}
+
+void ShowTypedPointsForm() {
+    CreateFormIfNeeded(Form325);
+    ShowFormModal(Form325, 1);
+}
+
+void EndTopicWithItsForm(CloseAction& action) {
+    TopicFormOpen = 0;
+    GraphMode = 0;
+    TakeBackTopicFormula();
+    action = CloseAction::Free;
+}
+
+}  // namespace kv

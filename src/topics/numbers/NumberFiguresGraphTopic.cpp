@@ -1,0 +1,102 @@
+// What the 2D graph window asks of the number figures "Interest - Compounded
+// interest", "Square roots" and "Decimal fraction": each draws its figure
+// from its side panel and writes the panel's value labels.
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "graph2d/window/GraphTopicRecord.h"
+#include "graph2d/window/ParameterForms.h"
+#include "platform/gfx/Canvas.h"
+#include "topics/numbers/NumberFigures.h"
+#include "topics/numbers/Unit299.h"
+#include "topics/numbers/Unit300.h"
+#include "topics/numbers/Unit301.h"
+
+namespace kv {
+
+namespace {
+
+bool IsInterestMode() { return GraphMode == kModeInterest; }
+bool IsSquareRootsMode() { return GraphMode == kModeSquareRoots; }
+bool IsDecimalFractionMode() { return GraphMode == kModeDecimalFraction; }
+
+IllustrationEnd InterestBlock(Canvas& layer) {
+    if (!Form299) return IllustrationEnd::Continue;
+    Form299->ShowValues();
+    PaintInterest(layer, Form299->Settings());
+    return IllustrationEnd::Continue;
+}
+
+IllustrationEnd SquareRootsBlock(Canvas& layer) {
+    if (!Form300) return IllustrationEnd::Continue;
+    Form300->ShowValues();
+    PaintNestedIntervals(layer, Form300->Settings());
+    return IllustrationEnd::Continue;
+}
+
+IllustrationEnd DecimalFractionBlock(Canvas& layer) {
+    if (!Form301) return IllustrationEnd::Continue;
+    Form301->ShowValues();
+    PaintNestedIntervals(layer, Form301->Settings());
+    return IllustrationEnd::Continue;
+}
+
+// The years run along the bottom of the plot to its right edge: the panel
+// stands at the top, where the view leaves room above the curves for it.
+constexpr GraphTopicParameterForm kInterestForms[] = {
+    AtTopOfPlot(OwnParameterForm<TForm299, Form299>(590, "Form299", kModeInterest)),
+};
+constexpr GraphTopicParameterForm kSquareRootsForms[] = {
+    OwnParameterForm<TForm300, Form300>(600, "Form300", kModeSquareRoots),
+};
+constexpr GraphTopicParameterForm kDecimalFractionForms[] = {
+    OwnParameterForm<TForm301, Form301>(610, "Form301", kModeDecimalFraction),
+};
+
+}  // namespace
+
+namespace {
+
+constexpr std::uint8_t kInterestModes[] = {kModeInterest};
+
+// The capital is dragged up and down the plot's left edge.
+void CapitalAtLeftEdge(int, int, int, QPoint& picker) { picker.setX(0); }
+
+}  // namespace
+
+extern const GraphTopicRecord kInterestTopic{
+    .Name = "Interest - Compounded interest (Form299)",
+    .Illustration = {.Place = 44, .Runs = IsInterestMode, .Paint = InterestBlock},
+    .ParameterForms = kInterestForms,
+    .Mouse = {.Place = 520, .Modes = kInterestModes, .PointOnly = true, .FollowsPicker = true, .RefreshesPickers = true, .Drag = CapitalAtLeftEdge},
+};
+const GraphTopicRegistration kInterestTopicRegistration{kInterestTopic};
+
+namespace {
+
+constexpr std::uint8_t kSquareRootsModes[] = {kModeSquareRoots};
+
+}  // namespace
+
+extern const GraphTopicRecord kSquareRootsTopic{
+    .Name = "Square roots (Form300)",
+    .Illustration = {.Place = 45, .Runs = IsSquareRootsMode, .Paint = SquareRootsBlock},
+    .ParameterForms = kSquareRootsForms,
+    .Mouse = {.Place = 530, .Modes = kSquareRootsModes, .Blocked = true, .FollowsPicker = true, .RefreshesPickers = true},
+};
+const GraphTopicRegistration kSquareRootsTopicRegistration{kSquareRootsTopic};
+
+namespace {
+
+constexpr std::uint8_t kDecimalFractionModes[] = {kModeDecimalFraction};
+
+}  // namespace
+
+extern const GraphTopicRecord kDecimalFractionTopic{
+    .Name = "Decimal fraction (Form301)",
+    .Illustration = {.Place = 46, .Runs = IsDecimalFractionMode, .Paint = DecimalFractionBlock},
+    .ParameterForms = kDecimalFractionForms,
+    .Mouse = {.Place = 540, .Modes = kDecimalFractionModes, .Blocked = true, .FollowsPicker = true, .RefreshesPickers = true},
+};
+const GraphTopicRegistration kDecimalFractionTopicRegistration{kDecimalFractionTopic};
+
+}  // namespace kv

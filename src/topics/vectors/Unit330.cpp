@@ -1,0 +1,32 @@
+#include "topics/vectors/Unit330.h"
+
+#include "graph2d/window/Unit2.h"
+#include "platform/ui/Make.h"
+#include "topics/geometry/graph-topics/Unit327.h"
+
+namespace kv {
+
+namespace {
+constexpr PointsFormDesign kVectorAdditionForm{"Form330", u"2D-Vector addition", u"Coordinates", false, u"&Points", 0, u"Points", false};
+constexpr PointsFormDesign kResultantForm{"Form351", u"Resultand", u"Coordinates", true, u"&Points", 0};
+}  // namespace
+
+TForm330::TForm330(QWidget* parent) : PointsParameterForm(parent, kVectorAdditionForm) {
+    Chb_Hilfslinien = Make<CheckBox>(Panel1, "Chb_Hilfslinien", {120, 8, 100, 18}, QStringLiteral("Aux. lines"));
+    Chb_Hilfslinien->SetChecked(true);
+    Chb_Hilfslinien->OnClick = [this](QObject* s) { Changed(s); };
+    // The typed coordinates of the points come with the point form of the
+    // polygon topics.
+    bsSkinSpeedButton1->OnClick = [](QObject*) {
+        CreateFormIfNeeded(Form327);
+        ShowFormModal(Form327, 1);
+    };
+}
+
+void TForm330::Changed(QObject*) {
+    if (Form2) Form2->MausOperation(Form2->Pb_PaintBox2);
+}
+
+TForm351::TForm351(QWidget* parent) : PointsParameterForm(parent, kResultantForm) {}
+
+}  // namespace kv

@@ -1,0 +1,216 @@
+// The side panels that a topic flag or the tangent window opens beside the
+// graph (tangent - cotangent, slope of a straight line, straight line and
+// vectors, linear combination, tangent - secant) share their window: a tool
+// window on top at the graph's lower right without a point button; "&Hide"
+// and "Show operation form" hide and show the same panel; closing the panel
+// leaves the topic running; Esc closes the graph window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+
+#include "../../graph2d/window/GraphWindowFixture.h"
+#include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
+#include "platform/ui/Make.h"
+#include "support/FormDriver.h"
+#include "support/ModalScript.h"
+#include "topics/calculus/Unit252.h"
+#include "topics/calculus/Unit55.h"
+#include "topics/geometry/graph-topics/Unit244.h"
+#include "topics/geometry/graph-topics/Unit247.h"
+#include "topics/vectors/Unit248.h"
+#include "topics/calculus/Unit250.h"
+#include "topics/vectors/Unit251.h"
+
+namespace kv {
+namespace {
+
+struct PanelCase {
+    const char* name;
+    std::function<void()> open;    // what the topic sets before the graph window opens
+    std::function<void()> close;   // what it resets afterwards
+    std::function<TopicSidePanel*()> current;
+};
+
+// A panel topic runs with its flag set and no GraphMode, as its menu command runs it.
+PanelCase FlagCase(const char* name, std::uint8_t& flag, std::function<TopicSidePanel*()> current) {
+    return {name,
+            [&flag] {
+                ExampleRunning = 0;
+                TopicFormOpen = 1;
+                GraphMode = kModeNone;
+                LinearScaling = 1;
+                flag = 1;
+            },
+            [&flag] { flag = 0; }, std::move(current)};
+}
+
+std::vector<PanelCase> Panels() {
+    return {
+        FlagCase("tangent - cotangent", TangentCotangentMode, [] { return Form244; }),
+        FlagCase("slope of a straight line", LineSlopeMode, [] { return Form247; }),
+        FlagCase("straight line and vectors", LinesAndVectorsMode, [] { return Form248; }),
+        FlagCase("linear combination", LinearCombinationMode, [] { return Form251; }),
+        // The tangent window analysing its function: its graph runs in the
+        // tangent - secant mode.
+        {"tangent - secant",
+         [] {
+             ExampleRunning = 0;
+             TopicFormOpen = 1;
+             CreateFormIfNeeded(Form55);
+             Form55->Rb_Analyse = Make<RadioButton>(Form55, "Rb_Analyse");
+             Form55->Rb_Analyse->SetChecked(true);
+             GraphMode = kModeTangentSecant;
+         },
+         [] {
+             GraphMode = kModeNone;
+             Form55->Free();
+             test::ProcessDeferredDeletes();
+         },
+         [] { return Form252; }},
+    };
+}
+
+using AnalysisPanels = test::GraphWindowTest;
+
+TEST_F(AnalysisPanels, StayOnTopAtTheGraphsLowerRightWithoutAPointButton) {
+    for (const PanelCase& c : Panels()) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        RunGraphWindow([&c](TForm2& graph) {
+            TopicSidePanel* panel = c.current();
+            ASSERT_NE(panel, nullptr);
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_EQ(panel->GetBorderStyle(), BorderStyle::ToolWindow);
+            EXPECT_TRUE(panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            EXPECT_FALSE(panel->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            EXPECT_TRUE(panel->KeyPreview);
+            EXPECT_EQ(panel->Panel1->Color(), 0xDEDFDEu);
+            // Placed beyond the maximised window's lower right corner, kept on the screen.
+            EXPECT_EQ(panel->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
+            for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+                SCOPED_TRACE(button->objectName().toStdString());
+                EXPECT_FALSE(button->text().startsWith(QStringLiteral("&Point")));
+            }
+            ASSERT_NE(panel->Btn_Hide, nullptr);
+            EXPECT_EQ(panel->Btn_Hide->Caption(), QStringLiteral("&Hide"));
+        });
+        c.close();
+    }
+}
+
+TEST_F(AnalysisPanels, HideAndShowOperationFormBringBackTheSamePanel) {
+    for (const PanelCase& c : Panels()) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        RunGraphWindow([&c](TForm2& graph) {
+            TopicSidePanel* panel = c.current();
+            ASSERT_NE(panel, nullptr);
+            ASSERT_TRUE(graph.Btn_Operationsformular->isVisible());
+            EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
+            test::Click(*panel, "Btn_Hide");
+            EXPECT_FALSE(panel->isVisible());
+            EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
+            test::Click(graph, "Btn_Operationsformular");
+            EXPECT_EQ(c.current(), panel);
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
+        });
+        c.close();
+    }
+}
+
+TEST_F(AnalysisPanels, ClosingThePanelReleasesItAndLeavesTheTopicRunning) {
+    for (const PanelCase& c : Panels()) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        const std::uint8_t mode = GraphMode;
+        RunGraphWindow([&c, mode](TForm2& graph) {
+            ASSERT_NE(c.current(), nullptr);
+            c.current()->Close();
+            test::ProcessDeferredDeletes();
+            EXPECT_EQ(c.current(), nullptr);
+            EXPECT_EQ(GraphMode, mode);
+            EXPECT_EQ(TopicFormOpen, 1);
+            EXPECT_EQ(Form2, &graph);
+            EXPECT_TRUE(graph.isVisible());
+            // The graph repaints without its panel.
+            graph.Invalidate();
+            QTest::qWait(1);
+        });
+        c.close();
+    }
+}
+
+TEST_F(AnalysisPanels, EscInThePanelClosesTheGraphWindow) {
+    for (const PanelCase& c : Panels()) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        bool open = false, closedByEsc = false;
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+            QCoreApplication::processEvents();
+            open = c.current() != nullptr;
+            if (!open) return;
+            QTest::keyClick(c.current(), Qt::Key_Escape);
+            // The modal graph window ends its loop with Cancel once it is closed.
+            closedByEsc = graph.ModalResult() == mrCancel;
+        });
+        CreateFormIfNeeded(Form2);
+        ShowFormModal(Form2, 1);
+        test::ProcessDeferredDeletes();
+        EXPECT_TRUE(open);
+        EXPECT_TRUE(closedByEsc);
+        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(c.current(), nullptr);
+        c.close();
+    }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The running point's control has no "&Hide" but "Cl&ose": it and Esc in the
+// control close the graph window, which releases the control.
+TEST_F(AnalysisPanels, TheRunningPointControlClosesTheGraphWindow) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Esc" : "Close");
+        ExampleRunning = 0;
+        TopicFormOpen = 1;
+        CreateFormIfNeeded(Form55);
+        RunningPointMode = 1;
+        bool open = false, noHide = false, closed = false;
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
+            QCoreApplication::processEvents();
+            open = Form250 != nullptr;
+            if (!open) return;
+            noHide = Form250->Btn_Hide == nullptr;
+            if (escape) QTest::keyClick(Form250, Qt::Key_Escape);
+            else test::Click(*Form250, "SpeedButton9");
+            closed = graph.ModalResult() == mrCancel;
+        });
+        CreateFormIfNeeded(Form2);
+        ShowFormModal(Form2, 1);
+        test::ProcessDeferredDeletes();
+        EXPECT_TRUE(open);
+        EXPECT_TRUE(noHide);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(Form250, nullptr);
+        RunningPointMode = 0;
+        Form55->Free();
+        test::ProcessDeferredDeletes();
+    }
+}
+
+}  // namespace
+}  // namespace kv
