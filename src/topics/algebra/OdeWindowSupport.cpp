@@ -10,6 +10,11 @@
 
 namespace kv {
 
+void ChainTabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* const* w = widgets.begin();
+    for (std::size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(w[i - 1], w[i]);
+}
+
 void ShowInCapitals(Edit* edit) {
     edit->OnChange = [edit](QObject*) {
         const QString text = edit->Text();

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "topics/calculus/FormulaStore.h"
 
@@ -20,6 +21,9 @@ class MaskEdit;
 class MainMenu;
 class MenuItem;
 class PopupMenu;
+
+// The tab order of `widgets`, one after the other.
+void ChainTabOrder(std::initializer_list<QWidget*> widgets);
 
 // Typed and set texts of the edit are shown in capitals.
 void ShowInCapitals(Edit* edit);
