@@ -41,14 +41,7 @@ SquareSystemForm::SquareSystemForm(QWidget* parent, const CalculusWindowValues& 
         Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
     };
     BuildStandardMenu(menu);
-    SetClientSize(kClientWidth, kClientHeight);
-
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, 0, kClientWidth, 48});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - 48});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildSystemWindowPanels(*this, kClientWidth, kClientHeight, 48, Pan_Oben, Pan_Unten);
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 4, kClientWidth - 16, 392}, groupCaption);
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {20, 24, 180, 52}, QStringLiteral("Option"));
