@@ -15,6 +15,15 @@ void ChainTabOrder(std::initializer_list<QWidget*> widgets) {
     for (std::size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(w[i - 1], w[i]);
 }
 
+Edit* BuildFormulaGroup(Panel* panel, GroupBox*& group, int width, int height, const QString& caption,
+                        const QString& label, int labelWidth, const char* editName, PopupMenu* popup) {
+    group = Make<GroupBox>(panel, "Groupbox1", {8, 4, width, height}, caption);
+    Make<Label>(group, "Label1", {12, 26, labelWidth, 16}, label);
+    Edit* edit = Make<Edit>(panel, editName, {8 + 52, 4 + 22, width - 64, 22});
+    edit->SetPopupMenu(popup);
+    return edit;
+}
+
 void ShowInCapitals(Edit* edit) {
     edit->OnChange = [edit](QObject*) {
         const QString text = edit->Text();

@@ -16,14 +16,24 @@ namespace kv {
 
 class BitBtn;
 class Edit;
+class GroupBox;
 class ListBox;
 class MaskEdit;
 class MainMenu;
+class Panel;
 class MenuItem;
 class PopupMenu;
 
 // The tab order of `widgets`, one after the other.
 void ChainTabOrder(std::initializer_list<QWidget*> widgets);
+
+// The formula group "Groupbox1" at the top of `panel`, `width` x `height`,
+// titled `caption`, with the label "Label1" (`labelWidth` wide) saying
+// `label` before the formula edit `editName`. The edit stands on the panel
+// over the group (the layout pass moves it with the group) and has the
+// formula popup.
+Edit* BuildFormulaGroup(Panel* panel, GroupBox*& group, int width, int height, const QString& caption,
+                        const QString& label, int labelWidth, const char* editName, PopupMenu* popup);
 
 // Typed and set texts of the edit are shown in capitals.
 void ShowInCapitals(Edit* edit);

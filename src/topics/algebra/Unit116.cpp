@@ -83,6 +83,11 @@ QString LocaleFormula(const char16_t* formula) {
 
 QString FirstOrderFormulaFilePath() { return ProgramFolder + QStringLiteral("/Files/fordgl.fdd"); }
 
+Edit* BuildFirstOrderFormulaGroup(Panel* panel, GroupBox*& group, int width, PopupMenu* popup) {
+    return BuildFormulaGroup(panel, group, width, 54, QStringLiteral("Differential equation of form dy = f(x,y)"),
+                             QStringLiteral("dy ="), 36, "Ed_Formel", popup);
+}
+
 void SaveFirstOrderFormula(const QString& text, bool createFile) {
     const QString path = FirstOrderFormulaFilePath();
     const SavePlan plan = PlanSaveSingle(text, {QStringLiteral("X"), QStringLiteral("Y")},
@@ -104,11 +109,7 @@ void TForm116::BuildTopPanel() {
     // The edits and the result list stand on the panel over their groups: the
     // layout pass moves them by name, with the groups.
     constexpr int groupWidth = kClientWidth - 16;
-    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, groupWidth, 54},
-                               QStringLiteral("Differential equation of form dy = f(x,y)"));
-    Make<Label>(Groupbox1, "Label1", {12, 26, 36, 16}, QStringLiteral("dy ="));
-    Ed_Formel = Make<Edit>(Pan_Oben, "Ed_Formel", {8 + 52, 4 + 22, groupWidth - 64, 22});
-    Ed_Formel->SetPopupMenu(Pop_Speichern);
+    Ed_Formel = BuildFirstOrderFormulaGroup(Pan_Oben, Groupbox1, groupWidth, Pop_Speichern);
 
     Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", {8, 62, 170, 80}, QStringLiteral("Initial value"));
     Make<Label>(Groupbox2, "Label2", {12, 26, 70, 16}, QStringLiteral("y(x) = y ="));

@@ -19,6 +19,10 @@ namespace kv {
 // ProgramFolder + "/Files/fordgl.fdd": the saved formulas of this window.
 QString FirstOrderFormulaFilePath();
 
+// The group of the equation dy = f(x, y) across the top panel, `width`
+// wide, and its formula edit "Ed_Formel".
+Edit* BuildFirstOrderFormulaGroup(Panel* panel, GroupBox*& group, int width, PopupMenu* popup);
+
 // Saves the formula `text` of dy = f(x, y) to that file, after the checks of
 // the save command. `createFile`: a file that cannot be read is written
 // anew; else nothing is saved then.

@@ -82,11 +82,9 @@ void TForm132::BuildTopPanel() {
     // The edits and the result list stand on the panel over their groups: the
     // layout pass moves them by name, with the groups.
     constexpr int groupWidth = kClientWidth - 16;
-    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, groupWidth, 74},
-                               QStringLiteral("Differential equation of form y'' = f(x;y;y')"));
-    Make<Label>(Groupbox1, "Label1", {12, 26, 40, 16}, QStringLiteral("y'' ="));
-    Ed_Formel1 = Make<Edit>(Pan_Oben, "Ed_Formel1", {8 + 52, 4 + 22, groupWidth - 64, 22});
-    Ed_Formel1->SetPopupMenu(Pop_Speichern);
+    Ed_Formel1 = BuildFormulaGroup(Pan_Oben, Groupbox1, groupWidth, 74,
+                                   QStringLiteral("Differential equation of form y'' = f(x;y;y')"),
+                                   QStringLiteral("y'' ="), 40, "Ed_Formel1", Pop_Speichern);
     Make<Label>(Groupbox1, "Label9", {52, 52, groupWidth - 64, 16},
                 QStringLiteral("Designations:   X = x    Y = y    Y1 = y'"));
 

@@ -72,11 +72,7 @@ void TForm224::BuildMenus() {
 void TForm224::BuildPanels() {
     BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kOdeBottomHeight);
     constexpr int groupWidth = kClientWidth - 16;
-    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, groupWidth, 54},
-                               QStringLiteral("Differential equation of form dy = f(x,y)"));
-    Make<Label>(Groupbox1, "Label1", {12, 26, 36, 16}, QStringLiteral("dy ="));
-    Ed_Formel = Make<Edit>(Pan_Oben, "Ed_Formel", {8 + 52, 4 + 22, groupWidth - 64, 22});
-    Ed_Formel->SetPopupMenu(Pop_Speichern);
+    Ed_Formel = BuildFirstOrderFormulaGroup(Pan_Oben, Groupbox1, groupWidth, Pop_Speichern);
 
     Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", {8, 62, groupWidth, 80}, QStringLiteral("Range"));
     Make<Label>(Groupbox2, "Label2", {12, 26, 100, 16}, QStringLiteral("Range from y1 ="));
