@@ -4,6 +4,7 @@
 
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFieldText.h"
+#include "core/messages/MessageCatalogue.h"
 #include "core/numeric/LinearSolvers.h"
 #include "platform/base/Error.h"
 #include "platform/ui/Controls.h"
@@ -18,6 +19,7 @@ constexpr int kClientWidth = 650;
 constexpr int kClientHeight = 470;
 constexpr std::uint16_t kKeyUp = 38;
 constexpr std::uint16_t kKeyDown = 40;
+constexpr int kMessageNoExactResult = 77;
 
 }  // namespace
 
@@ -132,6 +134,15 @@ void SquareSystemForm::ClearSystemCells() {
 
 void SquareSystemForm::ReadSystemGrids() {
     ReadSquareSystem(StGd_Links, StdG_Rechts, LinSysSize, LinSysMatrix, LinSysRhs);
+}
+
+bool SquareSystemForm::SolveGridSystem() {
+    AlignSystemGrids(StGd_Links, StdG_Rechts);
+    ReadSystemGrids();
+    SolveLinearSystem(LinSysSize, LinSysMatrix, LinSysRhs, LinSysSolution);
+    if (!LinSysSingular) return true;
+    ShowCatalogueMessage(kMessageNoExactResult, {QStringLiteral("linear")}, MsgDlgType::Error);
+    return false;
 }
 
 void SquareSystemForm::Sp_Anz_UnbekanntChange(QObject* Sender) {

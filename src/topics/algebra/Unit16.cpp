@@ -113,4 +113,12 @@ void TForm16::Drucken1Click(QObject* Sender) {
     LinSysPrintColumns.reset();
 }
 
+void ShowSystemResultLines(const QStringList& lines) {
+    CreateFormIfNeeded(Form16);
+    ListBox* list = Form16->Lb_Varwerte;
+    list->Clear();
+    for (const QString& line : lines) list->Items().Add(line);
+    ShowFormModal(Form16, 1);
+}
+
 }  // namespace kv
