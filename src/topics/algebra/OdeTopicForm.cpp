@@ -19,6 +19,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
+#include "topics/algebra/ExampleMenuItems.h"
 #include "topics/algebra/OdeIntegrators.h"
 #include "topics/algebra/OdeWindowSupport.h"
 
@@ -85,7 +86,8 @@ void OdeTopicForm::BuildOdeWindow(int clientWidth, int topHeight, Image*& pictur
 
 void OdeTopicForm::BuildOdeMenus() {
     BuildFormulaMenus([this](MenuItem* examples) {
-        const std::array<MenuItem*, 5> items = AddNumericAndGraphicExamples(examples);
+        const std::array<MenuItem*, 5> items = AddNumericAndGraphicExamples(
+            examples, {"Beispiel1numerisch1", "Beispiel2numerisch1", "Beispiel1graphisch1", "Beispiel2graphisch1"});
         Beispiel1numerisch1 = items[0];
         Beispiel2numerisch1 = items[1];
         N1 = items[2];

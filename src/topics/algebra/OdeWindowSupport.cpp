@@ -70,15 +70,4 @@ FormulaMenuItems AddFormulaPopup(QWidget* window, PopupMenu*& popup) {
             Make<MenuItem>(popup, "Saveformula1", {}, QStringLiteral("Save formula"))};
 }
 
-std::array<MenuItem*, 5> AddNumericAndGraphicExamples(MenuItem* examples) {
-    static constexpr std::pair<const char*, const char*> kItems[] = {
-        {"Beispiel1numerisch1", "Example &1 numerically"}, {"Beispiel2numerisch1", "Example &2 numerically"},
-        {"N1", "-"}, {"Beispiel1graphisch1", "Example 1 &graphically"},
-        {"Beispiel2graphisch1", "Example 2 g&raphically"}};
-    std::array<MenuItem*, 5> made{};
-    for (std::size_t i = 0; i < made.size(); ++i)
-        made[i] = Make<MenuItem>(examples, kItems[i].first, {}, QString::fromLatin1(kItems[i].second));
-    return made;
-}
-
 }  // namespace kv

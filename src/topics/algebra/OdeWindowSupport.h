@@ -61,9 +61,5 @@ struct FormulaMenuItems {
 FormulaMenuItems AddFormulaMenu(MainMenu* bar);
 FormulaMenuItems AddFormulaPopup(QWidget* window, PopupMenu*& popup);
 
-// The numeric and graphic examples of a differential equation window, in
-// menu order: "Example &1 numerically", "Example &2 numerically", "-",
-// "Example 1 &graphically", "Example 2 g&raphically".
-std::array<MenuItem*, 5> AddNumericAndGraphicExamples(MenuItem* examples);
 
 }  // namespace kv
