@@ -11,6 +11,7 @@
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
+#include "topics/algebra/RungeKutta.h"
 
 namespace kv {
 
@@ -26,18 +27,6 @@ constexpr char16_t kLetters[] = {u'U', u'V', u'W'};
 QString Replaced(QString text, QChar from, QChar to) {
     text.replace(from, to);
     return text;
-}
-
-// Every operand `letter` replaced by the value text; a letter that stands
-// nowhere as an operand stays, so the loop always ends.
-QString SubstituteEvery(QChar letter, QString formula, const QString& value) {
-    const QString name(letter);
-    while (formula.contains(letter)) {
-        QString next = SubstituteVariable(name, formula, value);
-        if (next == formula) break;
-        formula = std::move(next);
-    }
-    return formula;
 }
 
 bool Uses(const QString& text, char16_t letter) { return text.contains(QChar(letter)); }

@@ -10,12 +10,24 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "core/settings/ProgramFolder.h"
+#include "platform/ui/Containers.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Make.h"
 #include "platform/ui/MoreControls.h"
 #include "platform/ui/RangeControls.h"
 #include "topics/algebra/LinearSystemText.h"
 
 namespace kv {
+
+void BuildSystemWindowPanels(Form& form, int width, int height, int bottomHeight, Panel*& top, Panel*& bottom) {
+    form.SetClientSize(width, height);
+    bottom = Make<Panel>(&form, "Pan_Unten", {0, height - bottomHeight, width, bottomHeight});
+    bottom->SetBevelOuter(BevelCut::None);
+    bottom->SetAlign(Align::Bottom);
+    top = Make<Panel>(&form, "Pan_Oben", {0, 0, width, height - bottomHeight});
+    top->SetBevelOuter(BevelCut::None);
+    top->SetAlign(Align::Client);
+}
 
 namespace {
 

@@ -13,10 +13,16 @@
 namespace kv {
 
 class Form;
+class Panel;
 class OpenDialog;
 class SaveDialog;
 class SpinEdit;
 class StringGrid;
+
+// The client area `width` x `height` of a system window: "Pan_Unten",
+// `bottomHeight` high, aligned to its bottom, then "Pan_Oben" over the
+// rest; both without bevel.
+void BuildSystemWindowPanels(Form& form, int width, int height, int bottomHeight, Panel*& top, Panel*& bottom);
 
 // The cell sizes and options both grids share: columns wide enough for a
 // whole cell text, rows 20 high, editing on.

@@ -10,6 +10,20 @@
 
 namespace kv {
 
+void ChainTabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* const* w = widgets.begin();
+    for (std::size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(w[i - 1], w[i]);
+}
+
+Edit* BuildFormulaGroup(Panel* panel, GroupBox*& group, int width, int height, const QString& caption,
+                        const QString& label, int labelWidth, const char* editName, PopupMenu* popup) {
+    group = Make<GroupBox>(panel, "Groupbox1", {8, 4, width, height}, caption);
+    Make<Label>(group, "Label1", {12, 26, labelWidth, 16}, label);
+    Edit* edit = Make<Edit>(panel, editName, {8 + 52, 4 + 22, width - 64, 22});
+    edit->SetPopupMenu(popup);
+    return edit;
+}
+
 void ShowInCapitals(Edit* edit) {
     edit->OnChange = [edit](QObject*) {
         const QString text = edit->Text();
@@ -54,17 +68,6 @@ FormulaMenuItems AddFormulaPopup(QWidget* window, PopupMenu*& popup) {
     popup = Make<PopupMenu>(window, "Pop_Speichern");
     return {nullptr, Make<MenuItem>(popup, "Getformula1", {}, QStringLiteral("Get formula")),
             Make<MenuItem>(popup, "Saveformula1", {}, QStringLiteral("Save formula"))};
-}
-
-std::array<MenuItem*, 5> AddNumericAndGraphicExamples(MenuItem* examples) {
-    static constexpr std::pair<const char*, const char*> kItems[] = {
-        {"Beispiel1numerisch1", "Example &1 numerically"}, {"Beispiel2numerisch1", "Example &2 numerically"},
-        {"N1", "-"}, {"Beispiel1graphisch1", "Example 1 &graphically"},
-        {"Beispiel2graphisch1", "Example 2 g&raphically"}};
-    std::array<MenuItem*, 5> made{};
-    for (std::size_t i = 0; i < made.size(); ++i)
-        made[i] = Make<MenuItem>(examples, kItems[i].first, {}, QString::fromLatin1(kItems[i].second));
-    return made;
 }
 
 }  // namespace kv

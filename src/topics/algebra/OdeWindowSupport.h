@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "topics/calculus/FormulaStore.h"
 
@@ -15,11 +16,24 @@ namespace kv {
 
 class BitBtn;
 class Edit;
+class GroupBox;
 class ListBox;
 class MaskEdit;
 class MainMenu;
+class Panel;
 class MenuItem;
 class PopupMenu;
+
+// The tab order of `widgets`, one after the other.
+void ChainTabOrder(std::initializer_list<QWidget*> widgets);
+
+// The formula group "Groupbox1" at the top of `panel`, `width` x `height`,
+// titled `caption`, with the label "Label1" (`labelWidth` wide) saying
+// `label` before the formula edit `editName`. The edit stands on the panel
+// over the group (the layout pass moves it with the group) and has the
+// formula popup.
+Edit* BuildFormulaGroup(Panel* panel, GroupBox*& group, int width, int height, const QString& caption,
+                        const QString& label, int labelWidth, const char* editName, PopupMenu* popup);
 
 // Typed and set texts of the edit are shown in capitals.
 void ShowInCapitals(Edit* edit);
@@ -47,9 +61,5 @@ struct FormulaMenuItems {
 FormulaMenuItems AddFormulaMenu(MainMenu* bar);
 FormulaMenuItems AddFormulaPopup(QWidget* window, PopupMenu*& popup);
 
-// The numeric and graphic examples of a differential equation window, in
-// menu order: "Example &1 numerically", "Example &2 numerically", "-",
-// "Example 1 &graphically", "Example 2 g&raphically".
-std::array<MenuItem*, 5> AddNumericAndGraphicExamples(MenuItem* examples);
 
 }  // namespace kv

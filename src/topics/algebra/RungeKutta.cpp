@@ -14,9 +14,8 @@ namespace {
 constexpr long double kListLimit = 1E20L;
 constexpr long double kSixth = 0.16666666666666666667L;
 
-// Every operand `letter` of the formula replaced by the value text. A letter
-// that stands nowhere as an operand stays (the evaluator then gives it a
-// value itself), so the loop always ends.
+}  // namespace
+
 QString SubstituteEvery(QChar letter, QString formula, const QString& value) {
     const QString name(letter);
     while (formula.contains(letter)) {
@@ -26,8 +25,6 @@ QString SubstituteEvery(QChar letter, QString formula, const QString& value) {
     }
     return formula;
 }
-
-}  // namespace
 
 QString SlopeArgumentText(long double value) {
     QString text = FloatToStr(value);

@@ -16,6 +16,11 @@ namespace kv {
 // exponent, and a negative text in brackets.
 QString SlopeArgumentText(long double value);
 
+// Every operand `letter` of the formula replaced by the value text. A letter
+// that stands nowhere as an operand stays (the evaluator then gives it a
+// value itself), so the loop always ends.
+QString SubstituteEvery(QChar letter, QString formula, const QString& value);
+
 // f(x, y): the formula with every operand X and Y replaced by the texts of x
 // and y, evaluated. An undefined step gives 0, as the formula engine gives it.
 long double EvaluateSlope(const QString& formula, long double x, long double y);

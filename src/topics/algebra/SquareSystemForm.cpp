@@ -4,6 +4,7 @@
 
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFieldText.h"
+#include "core/messages/MessageCatalogue.h"
 #include "core/numeric/LinearSolvers.h"
 #include "platform/base/Error.h"
 #include "platform/ui/Controls.h"
@@ -18,6 +19,7 @@ constexpr int kClientWidth = 650;
 constexpr int kClientHeight = 470;
 constexpr std::uint16_t kKeyUp = 38;
 constexpr std::uint16_t kKeyDown = 40;
+constexpr int kMessageNoExactResult = 77;
 
 }  // namespace
 
@@ -41,14 +43,7 @@ SquareSystemForm::SquareSystemForm(QWidget* parent, const CalculusWindowValues& 
         Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
     };
     BuildStandardMenu(menu);
-    SetClientSize(kClientWidth, kClientHeight);
-
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, 0, kClientWidth, 48});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - 48});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildSystemWindowPanels(*this, kClientWidth, kClientHeight, 48, Pan_Oben, Pan_Unten);
 
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 4, kClientWidth - 16, 392}, groupCaption);
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {20, 24, 180, 52}, QStringLiteral("Option"));
@@ -139,6 +134,15 @@ void SquareSystemForm::ClearSystemCells() {
 
 void SquareSystemForm::ReadSystemGrids() {
     ReadSquareSystem(StGd_Links, StdG_Rechts, LinSysSize, LinSysMatrix, LinSysRhs);
+}
+
+bool SquareSystemForm::SolveGridSystem() {
+    AlignSystemGrids(StGd_Links, StdG_Rechts);
+    ReadSystemGrids();
+    SolveLinearSystem(LinSysSize, LinSysMatrix, LinSysRhs, LinSysSolution);
+    if (!LinSysSingular) return true;
+    ShowCatalogueMessage(kMessageNoExactResult, {QStringLiteral("linear")}, MsgDlgType::Error);
+    return false;
 }
 
 void SquareSystemForm::Sp_Anz_UnbekanntChange(QObject* Sender) {

@@ -65,6 +65,9 @@ public:
     void ClearSystemCells();
     // The cells into LinSysMatrix and LinSysRhs.
     void ReadSystemGrids();
+    // The grids aligned and read, the system solved into LinSysSolution;
+    // false after message 77 when it has no single solution.
+    bool SolveGridSystem();
 
 protected:
     void FormCreate() override;

@@ -27,9 +27,9 @@
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/OdeWindowSupport.h"
 #include "topics/algebra/RungeKutta.h"
 #include "topics/calculus/FormulaListPicker.h"
-#include "topics/calculus/Unit23.h"
 
 namespace kv {
 
@@ -37,13 +37,7 @@ namespace {
 
 constexpr int kClientWidth = 560;
 constexpr int kTopHeight = 382;
-constexpr int kBottomHeight = 48;
-constexpr int kResultTabWidth = 100;
-constexpr int kMessageRangeReversed = 126;
 constexpr std::uint16_t kEnter = 13;
-constexpr char16_t kRangeMask[] = u"#99999,999;1; ";
-constexpr char16_t kStepsMask[] = u"9999;1; ";
-constexpr char16_t kDefaultSteps[] = u"10";
 constexpr char16_t kEquationName[] = u"Differential equation dy";
 
 constexpr PrintCommand kPrint116[] = {
@@ -85,49 +79,49 @@ QString LocaleFormula(const char16_t* formula) {
     return text;
 }
 
-long double ReadNumber(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
-
 }  // namespace
 
 QString FirstOrderFormulaFilePath() { return ProgramFolder + QStringLiteral("/Files/fordgl.fdd"); }
 
+Edit* BuildFirstOrderFormulaGroup(Panel* panel, GroupBox*& group, int width, PopupMenu* popup) {
+    return BuildFormulaGroup(panel, group, width, 54, QStringLiteral("Differential equation of form dy = f(x,y)"),
+                             QStringLiteral("dy ="), 36, "Ed_Formel", popup);
+}
+
+void SaveFirstOrderFormula(const QString& text, bool createFile) {
+    const QString path = FirstOrderFormulaFilePath();
+    const SavePlan plan = PlanSaveSingle(text, {QStringLiteral("X"), QStringLiteral("Y")},
+                                         QStringLiteral("Function dy"), u'X', [&path, createFile] {
+                                             QStringList lines;
+                                             if (!ReadFormulaFile(path, lines) && !createFile)
+                                                 return std::optional<QStringList>();
+                                             return std::optional<QStringList>(lines);
+                                         });
+    RunFormulaListSavePlan(plan, path);
+}
+
 TForm116::TForm116(QWidget* parent) : OdeTopicForm(parent, kValues116, {false, true}) {
     setObjectName(QStringLiteral("Form116"));
-    BuildOdeMenus();
-    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
-    BuildTopPanel();
-    BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, &Btn_Graph, Btn_Fertig, Image3);
-    BindHandlers();
+    BuildOdeWindow(kClientWidth, kTopHeight, Image3);
 }
 
 void TForm116::BuildTopPanel() {
     // The edits and the result list stand on the panel over their groups: the
     // layout pass moves them by name, with the groups.
     constexpr int groupWidth = kClientWidth - 16;
-    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, groupWidth, 54},
-                               QStringLiteral("Differential equation of form dy = f(x,y)"));
-    Make<Label>(Groupbox1, "Label1", {12, 26, 36, 16}, QStringLiteral("dy ="));
-    Ed_Formel = Make<Edit>(Pan_Oben, "Ed_Formel", {8 + 52, 4 + 22, groupWidth - 64, 22});
-    Ed_Formel->SetPopupMenu(Pop_Speichern);
+    Ed_Formel = BuildFirstOrderFormulaGroup(Pan_Oben, Groupbox1, groupWidth, Pop_Speichern);
 
     Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", {8, 62, 170, 80}, QStringLiteral("Initial value"));
     Make<Label>(Groupbox2, "Label2", {12, 26, 70, 16}, QStringLiteral("y(x) = y ="));
     Ed_Start = Make<MaskEdit>(Pan_Oben, "Ed_Start", {8 + 76, 62 + 22, 84, 22});
 
-    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {186, 62, kClientWidth - 194, 80}, QStringLiteral("Range"));
-    Make<Label>(Groupbox3, "Label3", {12, 26, 96, 16}, QStringLiteral("Range from x ="));
-    Ed_Von_Anz = Make<MaskEdit>(Pan_Oben, "Ed_Von_Anz", {186 + 110, 62 + 22, 84, 22});
-    Make<Label>(Groupbox3, "Label4", {206, 26, 44, 16}, QStringLiteral("to x ="));
-    Ed_Bis_Anz = Make<MaskEdit>(Pan_Oben, "Ed_Bis_Anz", {186 + 256, 62 + 22, 84, 22});
-    Make<Label>(Groupbox3, "Label5", {12, 54, 110, 16}, QStringLiteral("Number of steps:"));
-    Ed_Anz = Make<MaskEdit>(Pan_Oben, "Ed_Anz", {186 + 110, 62 + 50, 50, 22});
-    Ed_Anz->SetEditMask(QString::fromUtf16(kStepsMask));
+    BuildRangeGroup(186, 62, kClientWidth - 194, 80, 3, QStringLiteral("Number of steps:"));
 
     Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 146, 380, 230}, QStringLiteral("Results"));
     Make<Label>(Groupbox4, "Label6", {20, 20, 80, 16}, QStringLiteral("Position X"));
     Make<Label>(Groupbox4, "Label7", {176, 20, 40, 16}, QStringLiteral("Y"));
     Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 146 + 40, 356, 180});
-    Lb_Ausgabe->SetTabWidth(kResultTabWidth);
+    Lb_Ausgabe->SetTabWidth(kOdeResultTabWidth);
 
     Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {396, 146, kClientWidth - 404, 230}, QStringLiteral("Display"));
     Make<Label>(Groupbox5, "Label8", {12, 26, 120, 16}, QStringLiteral("Solution curve"));
@@ -137,56 +131,25 @@ void TForm116::BuildTopPanel() {
 
 void TForm116::BindHandlers() {
     BindNumberEdits({Ed_Start, Ed_Von_Anz, Ed_Bis_Anz, Ed_Anz});
-    QWidget::setTabOrder(Ed_Formel, Ed_Start);
-    QWidget::setTabOrder(Ed_Start, Ed_Von_Anz);
-    QWidget::setTabOrder(Ed_Von_Anz, Ed_Bis_Anz);
-    QWidget::setTabOrder(Ed_Bis_Anz, Ed_Anz);
+    ChainTabOrder({Ed_Formel, Ed_Start, Ed_Von_Anz, Ed_Bis_Anz, Ed_Anz});
+    BindFormulaEdit(Ed_Formel);
+    // Enter in the last edit goes back to the formula, in the others on.
     for (Edit* edit : {Ed_Formel, static_cast<Edit*>(Ed_Start), static_cast<Edit*>(Ed_Von_Anz),
                        static_cast<Edit*>(Ed_Bis_Anz), static_cast<Edit*>(Ed_Anz)})
         edit->OnKeyDown = [this](QObject* Sender, std::uint16_t& key, ShiftState shift) {
             Ed_FormelKeyDown(Sender, key, shift);
         };
-    Ed_Formel->OnKeyPress = [this](QObject* Sender, char16_t& key) { Ed_FormelKeyPress(Sender, key); };
-    // Text set by code is shown in capitals too.
-    Ed_Formel->OnChange = [this](QObject*) {
-        const QString text = Ed_Formel->Text();
-        const QString upper = UpperCase(text);
-        if (upper == text) return;
-        const int cursor = Ed_Formel->cursorPosition();
-        Ed_Formel->SetText(upper);
-        Ed_Formel->setCursorPosition(cursor);
-    };
-    Ed_Anz->OnExit = [this](QObject* Sender) { Ed_AnzExit(Sender); };
-    Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
-    Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
     Btn_Fertig->OnClick = [this](QObject* Sender) { Btn_FertigClick(Sender); };
     Beenden1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
-    for (MenuItem* item : {Formelholen1, Getformula1})
-        item->OnClick = [this](QObject* Sender) { Formelholen1Click(Sender); };
-    for (MenuItem* item : {Formelspeichern1, Saveformula1})
-        item->OnClick = [this](QObject* Sender) { Formelspeichern1Click(Sender); };
-    Beispiel1numerisch1->OnClick = [this](QObject* Sender) { Beispiel1numerisch1Click(Sender); };
-    Beispiel2numerisch1->OnClick = [this](QObject* Sender) { Beispiel2numerisch1Click(Sender); };
-    Beispiel1graphisch1->OnClick = [this](QObject* Sender) { Beispiel1graphisch1Click(Sender); };
-    Beispiel2graphisch1->OnClick = [this](QObject* Sender) { Beispiel2graphisch1Click(Sender); };
-}
-
-void TForm116::SetRangeMasks() {
-    SetEditMasks({Ed_Von_Anz, Ed_Bis_Anz, Ed_Start}, QString::fromUtf16(kRangeMask));
+    BindOdeCommands();
 }
 
 void TForm116::FormCreate() {
-    TopicForm::FormCreate();   // layout, style record 32
+    OdeTopicForm::FormCreate();   // layout, style record 32
     DrawPenPreview(*Image1, 1);
-    GraphAllowed = 0;
-    Busy = false;
-    AbortRequested = false;
-    SetRangeMasks();
+    SetNumberMasks();
     Ed_Start->SetText(QStringLiteral("0"));
-    Ed_Von_Anz->SetText(QStringLiteral("1"));
-    Ed_Bis_Anz->SetText(QStringLiteral("5"));
-    Ed_Anz->SetText(QString::fromUtf16(kDefaultSteps));
-    AlignMaskEditNumbers({Ed_Von_Anz, Ed_Bis_Anz, Ed_Start});
+    SetRangeTexts(QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"));
 }
 
 void TForm116::FormClose(CloseAction& action) {
@@ -201,18 +164,6 @@ void TForm116::Ed_FormelKeyDown(QObject* Sender, std::uint16_t& key, ShiftState 
     key = 0;
     if (Sender == Ed_Anz) Ed_Formel->SetFocus();
     else if (auto* from = qobject_cast<QWidget*>(Sender)) SelectNext(from);
-}
-
-void TForm116::Ed_FormelKeyPress(QObject* Sender, char16_t& key) {
-    (void)Sender;
-    if (key == u',' && DecimalComma == 0) key = u'.';
-    if (key >= u'a' && key <= u'z') key = static_cast<char16_t>(key - u'a' + u'A');
-}
-
-void TForm116::Ed_AnzExit(QObject* Sender) {
-    (void)Sender;
-    const QString text = StripBlanks(Ed_Anz->Text());
-    if (text.isEmpty() || StrToIntDef(text, -1) == 0) Ed_Anz->SetText(QString::fromUtf16(kDefaultSteps));
 }
 
 void TForm116::Btn_FertigClick(QObject* Sender) {
@@ -234,11 +185,7 @@ void TForm116::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     if (Busy) return;
     const QString formula = Trim(Ed_Formel->Text());
-    if (StripBlanks(formula).isEmpty()) {
-        ShowCatalogueMessage(kMessageFormulaIncorrect, {QString::fromUtf16(kEquationName), QString()},
-                             MsgDlgType::Error);
-        return;
-    }
+    if (!FormulaGiven(formula, QString::fromUtf16(kEquationName))) return;
     if (!CheckFormula({QStringLiteral("X"), QStringLiteral("Y")}, formula)) {
         ShowCatalogueMessage(kMessageFormulaIncorrect, {QString::fromUtf16(kEquationName), QString()},
                              MsgDlgType::Error);
@@ -247,42 +194,26 @@ void TForm116::Btn_BerechnenClick(QObject* Sender) {
     }
     long double a = 0, b = 0, y0 = 0, h = 0;
     int n = 0;
-    try {
-        a = ReadNumber(Ed_Von_Anz);
-        b = ReadNumber(Ed_Bis_Anz);
-        if (b < a) {
-            ShowCatalogueMessage(kMessageRangeReversed, {}, MsgDlgType::Error);
-            GraphAllowed = 0;
-            return;
-        }
-        // Every input is read before the list is touched: a value that is
-        // no number, or no steps at all, leaves the last results in place.
-        n = StrToInt(StripBlanks(Ed_Anz->Text()));
-        y0 = ReadNumber(Ed_Start);
-        h = CheckFinite(CheckedDiv(b - a, static_cast<long double>(n)));
-    } catch (const Error& error) {
-        GraphAllowed = 0;
-        ShowErrorMessage(error.Message());
+    // Every input is read before the list is touched: a value that is no
+    // number, or no steps at all, leaves the last results in place.
+    if (!ReadRange(a, b, n, [&] {
+            y0 = FieldNumber(Ed_Start);
+            h = CheckFinite(CheckedDiv(b - a, static_cast<long double>(n)));
+        }))
         return;
-    }
     rangeStart_ = static_cast<double>(a);
     rangeEnd_ = static_cast<double>(b);
 
-    AbortRequested = false;
-    Busy = true;
     for (auto& list : OdeFirstOrderLists) list = std::make_unique<QStringList>();
     ReuseBracketCount = 0;
     RadianMode = 1;
     Lb_Ausgabe->Clear();
-    Lb_Ausgabe->SetTabWidth(kResultTabWidth);
-    SetScreenCursor(CursorShape::HourGlass);
-    // While the run goes on, "Cl&ose" only stops it.
-    Btn_Fertig->SetModalResult(mrNone);
-    const bool alive = RunPoints(a, y0, h, n);
-    SetScreenCursor(CursorShape::Default);
-    if (!alive) return;
-    Btn_Fertig->SetModalResult(mrCancel);
-    Busy = false;
+    BeginRun();
+    if (!RunPoints(a, y0, h, n)) {
+        SetScreenCursor(CursorShape::Default);
+        return;
+    }
+    EndRun();
 }
 
 bool TForm116::RunPoints(long double a, long double y0, long double h, int n) {
@@ -310,58 +241,25 @@ bool TForm116::RunPoints(long double a, long double y0, long double h, int n) {
     return true;
 }
 
-void TForm116::Btn_GraphClick(QObject* Sender) {
-    if (Busy) return;
-    if (StripBlanks(Ed_Formel->Text()).isEmpty()) {
-        ShowCatalogueMessage(kMessageFormulaIncorrect, {QString::fromUtf16(kEquationName), QString()},
-                             MsgDlgType::Error);
-        return;
-    }
-    GraphAllowed = 1;
-    const QPointer<TForm116> self(this);
-    if (!IsGraphicExampleSender(Sender)) Btn_BerechnenClick(Btn_Berechnen);
-    if (!self || GraphAllowed != 1) return;
-    if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
-    MarkerX1 = rangeStart_;
-    MarkerX2 = rangeEnd_;
-    GraphHandOff handOff;
-    handOff.Flag = &DiffEquationGraph;
-    handOff.FormulaListMode = 0;
-    ShowInGraphWindow(handOff);
-}
+bool TForm116::GraphInputGiven() { return FormulaGiven(Ed_Formel->Text(), QString::fromUtf16(kEquationName)); }
 
-void TForm116::Formelholen1Click(QObject* Sender) {
-    (void)Sender;
-    if (Busy) return;
-    CreateFormIfNeeded(Form23);
-    ShowFormModal(Form23, 1);
-}
+void TForm116::CompleteGraphHandOff(GraphHandOff& handOff) { handOff.Flag = &DiffEquationGraph; }
 
 void TForm116::Formelspeichern1Click(QObject* Sender) {
     (void)Sender;
     if (Busy) return;
-    const QString path = FirstOrderFormulaFilePath();
-    const SavePlan plan =
-        PlanSaveSingle(Ed_Formel->Text(), {QStringLiteral("X"), QStringLiteral("Y")}, QStringLiteral("Function dy"),
-                       u'X', [&path] {
-                           QStringList lines;
-                           ReadFormulaFile(path, lines);
-                           return lines;
-                       });
-    RunFormulaListSavePlan(plan, path);
+    SaveFirstOrderFormula(Ed_Formel->Text(), true);
 }
 
 void TForm116::FillExample(int n) {
     const FirstOrderExample& e = kExamples[n - 1];
     Chb_Bereich->SetChecked(false);
-    SetRangeMasks();
+    SetNumberMasks();
     Lb_Ausgabe->Clear();
     Ed_Formel->SetText(LocaleFormula(e.formula));
     Ed_Start->SetText(DecimalToLocale(QString::fromUtf16(e.start)));
-    Ed_Von_Anz->SetText(DecimalToLocale(QString::fromUtf16(e.from)));
-    Ed_Bis_Anz->SetText(DecimalToLocale(QString::fromUtf16(e.to)));
-    Ed_Anz->SetText(QString::fromUtf16(e.steps));
-    AlignMaskEditNumbers({Ed_Start, Ed_Von_Anz, Ed_Bis_Anz});
+    SetRangeTexts(DecimalToLocale(QString::fromUtf16(e.from)), DecimalToLocale(QString::fromUtf16(e.to)),
+                  QString::fromUtf16(e.steps));
     Btn_BerechnenClick(Btn_Berechnen);
 }
 

@@ -13,62 +13,50 @@
 #include "topics/algebra/OdeTopicForm.h"
 #include "topics/stochastics/TopicFormFrame.h"
 
-class QCloseEvent;
-
 namespace kv {
 
-class BitBtn;
-class PopupMenu;
 
 // ProgramFolder + "/Files/fordgl.fdd": the saved formulas of this window.
 QString FirstOrderFormulaFilePath();
+
+// The group of the equation dy = f(x, y) across the top panel, `width`
+// wide, and its formula edit "Ed_Formel".
+Edit* BuildFirstOrderFormulaGroup(Panel* panel, GroupBox*& group, int width, PopupMenu* popup);
+
+// Saves the formula `text` of dy = f(x, y) to that file, after the checks of
+// the save command. `createFile`: a file that cannot be read is written
+// anew; else nothing is saved then.
+void SaveFirstOrderFormula(const QString& text, bool createFile);
 
 class TForm116 : public OdeTopicForm {
 public:
     explicit TForm116(QWidget* parent);
 
-
-    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
-    GroupBox *Groupbox1 = nullptr, *Groupbox2 = nullptr, *Groupbox3 = nullptr, *Groupbox4 = nullptr,
-             *Groupbox5 = nullptr;
     Edit* Ed_Formel = nullptr;
     MaskEdit* Ed_Start = nullptr;     // the initial value y(x0)
-    MaskEdit* Ed_Von_Anz = nullptr;   // x0, the start of the range
-    MaskEdit* Ed_Bis_Anz = nullptr;   // the end of the range
-    MaskEdit* Ed_Anz = nullptr;       // the count of steps
-    ListBox* Lb_Ausgabe = nullptr;
     Image *Image1 = nullptr, *Image3 = nullptr;
-    BitBtn *Btn_Berechnen = nullptr, *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
 
-    // Set by the graph command before it calculates; cleared when the
-    // calculation refuses its input.
-    std::uint8_t GraphAllowed = 0;
-
-    void Btn_BerechnenClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender) override;
+    void Btn_BerechnenClick(QObject* Sender) override;
     void Btn_FertigClick(QObject* Sender);
     void Beenden1Click(QObject* Sender);
-    void Formelholen1Click(QObject* Sender);
-    void Formelspeichern1Click(QObject* Sender);
+    void Formelspeichern1Click(QObject* Sender) override;
     void Ed_FormelKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift);
-    void Ed_FormelKeyPress(QObject* Sender, char16_t& key);
-    void Ed_AnzExit(QObject* Sender);
 
 protected:
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
 
 private:
-    void BuildTopPanel();
-    void BindHandlers();
-    void SetRangeMasks();
+    void BuildTopPanel() override;
+    void BindHandlers() override;
+    std::vector<MaskEdit*> StartEdits() const override { return {Ed_Start}; }
     // The numeric example n (1, 2) with its inputs, then Calculate.
     void FillExample(int n) override;
+    bool GraphInputGiven() override;
+    void CompleteGraphHandOff(GraphHandOff& handOff) override;
     // The points from x0, with window messages pumped once a point; false
     // when the window went away meanwhile.
     bool RunPoints(long double a, long double y0, long double h, int n);
-
-    long double rangeStart_ = 0, rangeEnd_ = 0;   // the range of the last calculation
 };
 
 inline constinit TForm116* Form116 = nullptr;

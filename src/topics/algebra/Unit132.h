@@ -16,12 +16,8 @@
 #include "topics/algebra/OdeTopicForm.h"
 #include "topics/stochastics/TopicFormFrame.h"
 
-class QCloseEvent;
-
 namespace kv {
 
-class BitBtn;
-class PopupMenu;
 
 // The x, y and y' texts of the listed points, made with the window and freed
 // when it closes.
@@ -34,41 +30,24 @@ class TForm132 : public OdeTopicForm {
 public:
     explicit TForm132(QWidget* parent);
 
-
-    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
-    GroupBox *Groupbox1 = nullptr, *Groupbox2 = nullptr, *Groupbox3 = nullptr, *Groupbox4 = nullptr,
-             *Groupbox5 = nullptr;
     Edit* Ed_Formel1 = nullptr;
     MaskEdit* Ed_Start1 = nullptr;    // y(x0)
     MaskEdit* Ed_Start2 = nullptr;    // y'(x0)
-    MaskEdit* Ed_Von_Anz = nullptr;   // x0, the start of the range
-    MaskEdit* Ed_Bis_Anz = nullptr;   // the end of the range
-    MaskEdit* Ed_Anz = nullptr;       // the count of listed points
-    ListBox* Lb_Ausgabe = nullptr;
     Image *Image1 = nullptr, *Image3 = nullptr;
-    BitBtn *Btn_Berechnen = nullptr, *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
 
-    // Set by the graph command before it calculates; cleared when the
-    // calculation refuses its input.
-    std::uint8_t GraphAllowed = 0;
-
-    void Btn_BerechnenClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender) override;
-    void Formelholen1Click(QObject* Sender);
-    void Formelspeichern1Click(QObject* Sender);
-    void Ed_AnzExit(QObject* Sender);
+    void Btn_BerechnenClick(QObject* Sender) override;
+    void Formelspeichern1Click(QObject* Sender) override;
 
 protected:
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
 
 private:
-    void BuildTopPanel();
-    void BindHandlers();
-    void SetNumberMasks();
+    void BuildTopPanel() override;
+    void BindHandlers() override;
+    std::vector<MaskEdit*> StartEdits() const override { return {Ed_Start2, Ed_Start1}; }
     void FillExample(int n) override;
-
-    double rangeStart_ = 0, rangeEnd_ = 0;   // the range of the last calculation
+    bool GraphInputGiven() override;
 };
 
 inline constinit TForm132* Form132 = nullptr;

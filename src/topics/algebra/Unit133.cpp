@@ -34,19 +34,13 @@ namespace kv {
 namespace {
 
 // Wide enough for the results list to show its four columns at the list's
-// tab stops (kResultTabWidth dialog units apart), the last one whole.
+// tab stops (kOdeResultTabWidth dialog units apart), the last one whole.
 constexpr int kClientWidth = 880;
 constexpr int kResultsWidth = 704;
 constexpr int kTopHeight = 432;
-constexpr int kBottomHeight = 48;
-constexpr int kResultTabWidth = 100;
-constexpr int kMessageRangeReversed = 126;
-constexpr int kMessageTooManyValues = 96;
 constexpr int kMessageVariablesBeyondCount = 191;
 constexpr int kMessageNoSystem = 192;
 constexpr int kMessageFromTopDown = 193;
-constexpr char16_t kRangeMask[] = u"#99999,999;1; ";
-constexpr char16_t kStepsMask[] = u"9999;1; ";
 
 constexpr PrintCommand kPrint133[] = {
     {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportDifferentialEquationSystem, 1},
@@ -87,11 +81,7 @@ QString SystemFormulaFilePath() { return ProgramFolder + QStringLiteral("/Files/
 
 TForm133::TForm133(QWidget* parent) : OdeTopicForm(parent, kValues133, {false, true}) {
     setObjectName(QStringLiteral("Form133"));
-    BuildOdeMenus();
-    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
-    BuildTopPanel();
-    BuildBottomButtons(Pan_Unten, kClientWidth, Btn_Berechnen, &Btn_Graph, Btn_Fertig, Image4);
-    BindHandlers();
+    BuildOdeWindow(kClientWidth, kTopHeight, Image4);
 }
 
 void TForm133::BuildTopPanel() {
@@ -121,18 +111,11 @@ void TForm133::BuildTopPanel() {
     }
     Rb_1->SetChecked(true);
 
-    Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {266, 114, kClientWidth - 274, 108}, QStringLiteral("Range"));
-    Make<Label>(Groupbox3, "Label7", {12, 26, 96, 16}, QStringLiteral("Range from x ="));
-    Ed_Von_Anz = Make<MaskEdit>(Pan_Oben, "Ed_Von_Anz", {266 + 110, 114 + 22, 84, 22});
-    Make<Label>(Groupbox3, "Label8", {206, 26, 44, 16}, QStringLiteral("to x ="));
-    Ed_Bis_Anz = Make<MaskEdit>(Pan_Oben, "Ed_Bis_Anz", {266 + 256, 114 + 22, 84, 22});
-    Make<Label>(Groupbox3, "Label9", {12, 54, 110, 16}, QStringLiteral("Number steps:"));
-    Ed_Anz = Make<MaskEdit>(Pan_Oben, "Ed_Anz", {266 + 110, 114 + 50, 50, 22});
-    Ed_Anz->SetEditMask(QString::fromUtf16(kStepsMask));
+    BuildRangeGroup(266, 114, kClientWidth - 274, 108, 7, QStringLiteral("Number steps:"));
 
     Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 226, kResultsWidth, 200}, QStringLiteral("Results"));
     Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 226 + 40, kResultsWidth - 24, 150});
-    Lb_Ausgabe->SetTabWidth(kResultTabWidth);
+    Lb_Ausgabe->SetTabWidth(kOdeResultTabWidth);
     const int tab = static_cast<int>(Lb_Ausgabe->TabStopPixels());
     static constexpr const char* kColumns[] = {"Position X", "Y1", "Y2", "Y3"};
     for (int i = 0; i < 4; ++i)
@@ -153,52 +136,25 @@ void TForm133::BuildTopPanel() {
 
 void TForm133::BindHandlers() {
     BindNumberEdits({Ed_Start1, Ed_Start2, Ed_Start3, Ed_Von_Anz, Ed_Bis_Anz, Ed_Anz});
-    QWidget* order[] = {Ed_Formel1, Ed_Formel2, Ed_Formel3, Ed_Start1, Ed_Start2, Ed_Start3,
-                        Ed_Von_Anz, Ed_Bis_Anz, Ed_Anz};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder(
+        {Ed_Formel1, Ed_Formel2, Ed_Formel3, Ed_Start1, Ed_Start2, Ed_Start3, Ed_Von_Anz, Ed_Bis_Anz, Ed_Anz});
     for (Edit* edit : {Ed_Formel1, Ed_Formel2, Ed_Formel3}) {
         edit->OnEnter = [this](QObject* Sender) { Ed_Formel1Enter(Sender); };
-        edit->OnKeyDown = [this](QObject* Sender, std::uint16_t& key, ShiftState shift) {
-            NumberEditKeyDown(Sender, key, shift);
-        };
-        edit->OnKeyPress = [this](QObject* Sender, char16_t& key) { FormulaEditKeyPress(Sender, key); };
-        ShowInCapitals(edit);
+        BindFormulaEdit(edit);
     }
-    Ed_Anz->OnExit = [this](QObject* Sender) { Ed_AnzExit(Sender); };
-    Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };
-    Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
     BindCloseButton(Btn_Fertig);
-    for (MenuItem* item : {Formelholen1, Getformula1})
-        item->OnClick = [this](QObject* Sender) { Formelholen1Click(Sender); };
-    for (MenuItem* item : {Formelspeichern1, Saveformula1})
-        item->OnClick = [this](QObject* Sender) { Formelspeichern1Click(Sender); };
-    Beispiel1numerisch1->OnClick = [this](QObject* Sender) { Beispiel1numerisch1Click(Sender); };
-    Beispiel2numerisch1->OnClick = [this](QObject* Sender) { Beispiel2numerisch1Click(Sender); };
-    Beispiel1graphisch1->OnClick = [this](QObject* Sender) { Beispiel1graphisch1Click(Sender); };
-    Beispiel2graphisch1->OnClick = [this](QObject* Sender) { Beispiel2graphisch1Click(Sender); };
-}
-
-void TForm133::SetNumberMasks() {
-    SetEditMasks({Ed_Von_Anz, Ed_Bis_Anz, Ed_Start1, Ed_Start2, Ed_Start3}, QString::fromUtf16(kRangeMask));
+    BindOdeCommands();
 }
 
 void TForm133::FormCreate() {
-    TopicForm::FormCreate();   // layout, style record 46
+    OdeTopicForm::FormCreate();   // layout, style record 46
     DrawPenPreview(*Image1, 1);
     DrawPenPreview(*Image2, 2);
     DrawPenPreview(*Image3, 3);
-    GraphAllowed = 0;
     for (auto& list : OdeSystemLists) list = std::make_unique<QStringList>();
     SetNumberMasks();
-    Ed_Von_Anz->SetText(QStringLiteral("0"));
-    Ed_Bis_Anz->SetText(QStringLiteral("3"));
-    Ed_Start1->SetText(QStringLiteral("0"));
-    Ed_Start2->SetText(QStringLiteral("0"));
-    Ed_Start3->SetText(QStringLiteral("0"));
-    Ed_Anz->SetText(QStringLiteral("11"));
-    AlignMaskEditNumbers({Ed_Von_Anz, Ed_Bis_Anz, Ed_Start1, Ed_Start2, Ed_Start3});
-    Busy = false;
-    AbortRequested = false;
+    for (MaskEdit* start : StartEdits()) start->SetText(QStringLiteral("0"));
+    SetRangeTexts(QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("11"));
 }
 
 void TForm133::FormClose(CloseAction& action) {
@@ -217,12 +173,6 @@ void TForm133::Ed_Formel1Enter(QObject* Sender) {
     if (Sender == Ed_Formel1) Rb_1->SetChecked(true);
     if (Sender == Ed_Formel2) Rb_2->SetChecked(true);
     if (Sender == Ed_Formel3) Rb_3->SetChecked(true);
-}
-
-void TForm133::Ed_AnzExit(QObject* Sender) {
-    (void)Sender;
-    const QString text = StripBlanks(Ed_Anz->Text());
-    if (text.isEmpty() || StrToIntDef(text, -1) == 0) Ed_Anz->SetText(QStringLiteral("10"));
 }
 
 bool TForm133::CheckEquations(const std::array<QString, 3>& formulas) {
@@ -264,31 +214,17 @@ void TForm133::Btn_BerechnenClick(QObject* Sender) {
         GraphAllowed = 0;
         return;
     }
-    double a = 0, b = 0;
+    // The system integrator works in double precision.
+    long double from = 0, to = 0;
     std::array<double, 3> start{};
     int n = 0;
-    try {
-        a = static_cast<double>(FieldNumber(Ed_Von_Anz));
-        b = static_cast<double>(FieldNumber(Ed_Bis_Anz));
-        if (b < a) {
-            ShowCatalogueMessage(kMessageRangeReversed, {}, MsgDlgType::Error);
-            GraphAllowed = 0;
-            return;
-        }
-        n = StrToInt(StripBlanks(Ed_Anz->Text()));
-        start = {static_cast<double>(FieldNumber(Ed_Start1)), static_cast<double>(FieldNumber(Ed_Start2)),
-                 static_cast<double>(FieldNumber(Ed_Start3))};
-    } catch (const Error& error) {
-        GraphAllowed = 0;
-        ShowErrorMessage(error.Message());
+    if (!ReadRange(from, to, n, [&] {
+            start = {static_cast<double>(FieldNumber(Ed_Start1)), static_cast<double>(FieldNumber(Ed_Start2)),
+                     static_cast<double>(FieldNumber(Ed_Start3))};
+        }))
         return;
-    }
-    // The integration keeps at most 2048 points; more would compute nothing.
-    if (n > kOdeMostPoints) {
-        ShowCatalogueMessage(kMessageTooManyValues, {IntToStr(kOdeMostPoints)}, MsgDlgType::Error);
-        GraphAllowed = 0;
-        return;
-    }
+    if (!PointCountAllowed(n)) return;
+    const double a = static_cast<double>(from), b = static_cast<double>(to);
     rangeStart_ = a;
     rangeEnd_ = b;
     RunSystem(formulas, a, b, start, n);
@@ -298,11 +234,7 @@ void TForm133::RunSystem(const std::array<QString, 3>& formulas, double a, doubl
                          const std::array<double, 3>& start, int n) {
     const std::array<QString, 3> runTexts = {SystemRunText(formulas[0]), SystemRunText(formulas[1]),
                                              SystemRunText(formulas[2])};
-    Lb_Ausgabe->SetTabWidth(kResultTabWidth);
-    SetScreenCursor(CursorShape::HourGlass);
-    AbortRequested = false;
-    Busy = true;
-    Btn_Fertig->SetModalResult(mrNone);
+    BeginRun();
     const QPointer<TForm133> self(this);
     const auto aborted = [this, &self] {
         ProcessMessages();
@@ -330,31 +262,13 @@ void TForm133::RunSystem(const std::array<QString, 3>& formulas, double a, doubl
     }
     if (!self) return;
     if (end == OdeRunEnd::Aborted) Lb_Ausgabe->Items().Add(QStringLiteral("Calculation aborted"));
-    SetScreenCursor(CursorShape::Default);
-    Btn_Fertig->SetModalResult(mrCancel);
-    Busy = false;
+    EndRun();
 }
 
-void TForm133::Btn_GraphClick(QObject* Sender) {
-    if (Busy) return;
-    GraphAllowed = 1;
-    const QPointer<TForm133> self(this);
-    if (!IsGraphicExampleSender(Sender)) Btn_BerechnenClick(Btn_Berechnen);
-    if (!self || GraphAllowed != 1) return;
-    if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
-    MarkerX1 = rangeStart_;
-    MarkerX2 = rangeEnd_;
-    GraphHandOff handOff;
-    handOff.FormulaListMode = 0;
+void TForm133::CompleteGraphHandOff(GraphHandOff& handOff) {
+    // One curve per equation.
     if (OdeSystemCount > 1) handOff.Items << QStringLiteral("1");
     if (OdeSystemCount > 2) handOff.Items << QStringLiteral("2");
-    ShowInGraphWindow(handOff);
-}
-
-void TForm133::Formelholen1Click(QObject* Sender) {
-    (void)Sender;
-    if (Busy) return;
-    OpenDifferentialEquationFormulas();
 }
 
 void TForm133::Formelspeichern1Click(QObject* Sender) {
@@ -379,10 +293,8 @@ void TForm133::FillExample(int n) {
         edits[i]->SetText(QString::fromUtf16(e.formulas[i]));
         starts[i]->SetText(DecimalToLocale(QString::fromUtf16(e.starts[i])));
     }
-    Ed_Von_Anz->SetText(DecimalToLocale(QString::fromUtf16(e.from)));
-    Ed_Bis_Anz->SetText(DecimalToLocale(QString::fromUtf16(e.to)));
-    Ed_Anz->SetText(QString::fromUtf16(e.points));
-    AlignMaskEditNumbers({Ed_Von_Anz, Ed_Bis_Anz, Ed_Start1, Ed_Start2, Ed_Start3});
+    SetRangeTexts(DecimalToLocale(QString::fromUtf16(e.from)), DecimalToLocale(QString::fromUtf16(e.to)),
+                  QString::fromUtf16(e.points));
     Btn_BerechnenClick(Btn_Berechnen);
     FocusTopPanel();
 }

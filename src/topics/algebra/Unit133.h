@@ -17,12 +17,8 @@
 #include "topics/algebra/OdeTopicForm.h"
 #include "topics/stochastics/TopicFormFrame.h"
 
-class QCloseEvent;
-
 namespace kv {
 
-class BitBtn;
-class PopupMenu;
 
 // The x texts and the y1, y2, y3 texts of the listed points, made with the
 // window and freed when it closes.
@@ -35,48 +31,33 @@ class TForm133 : public OdeTopicForm {
 public:
     explicit TForm133(QWidget* parent);
 
-
-    Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
-    GroupBox *Groupbox1 = nullptr, *Groupbox2 = nullptr, *Groupbox3 = nullptr, *Groupbox4 = nullptr,
-             *Groupbox5 = nullptr;
     Edit *Ed_Formel1 = nullptr, *Ed_Formel2 = nullptr, *Ed_Formel3 = nullptr;   // dy1, dy2, dy3
     MaskEdit *Ed_Start1 = nullptr, *Ed_Start2 = nullptr, *Ed_Start3 = nullptr;  // y1(x0), y2(x0), y3(x0)
-    MaskEdit* Ed_Von_Anz = nullptr;   // x0, the start of the range
-    MaskEdit* Ed_Bis_Anz = nullptr;   // the end of the range
-    MaskEdit* Ed_Anz = nullptr;       // the count of listed points
     // Hidden: the one checked marks the equation edit entered last.
     RadioButton *Rb_1 = nullptr, *Rb_2 = nullptr, *Rb_3 = nullptr;
-    ListBox* Lb_Ausgabe = nullptr;
     Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
-    BitBtn *Btn_Berechnen = nullptr, *Btn_Graph = nullptr, *Btn_Fertig = nullptr;
-
-    std::uint8_t GraphAllowed = 0;
 
     // The equation edit whose marker is checked.
     Edit* MarkedFormulaEdit() const;
 
-    void Btn_BerechnenClick(QObject* Sender);
-    void Btn_GraphClick(QObject* Sender) override;
-    void Formelholen1Click(QObject* Sender);
-    void Formelspeichern1Click(QObject* Sender);
+    void Btn_BerechnenClick(QObject* Sender) override;
+    void Formelspeichern1Click(QObject* Sender) override;
     void Ed_Formel1Enter(QObject* Sender);
-    void Ed_AnzExit(QObject* Sender);
 
 protected:
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
 
 private:
-    void BuildTopPanel();
-    void BindHandlers();
-    void SetNumberMasks();
+    void BuildTopPanel() override;
+    void BindHandlers() override;
+    std::vector<MaskEdit*> StartEdits() const override { return {Ed_Start1, Ed_Start2, Ed_Start3}; }
     void FillExample(int n) override;
+    void CompleteGraphHandOff(GraphHandOff& handOff) override;
     // The checks of Calculate in their order; false after the refusal's message.
     bool CheckEquations(const std::array<QString, 3>& formulas);
     void RunSystem(const std::array<QString, 3>& formulas, double a, double b, const std::array<double, 3>& start,
                    int n);
-
-    double rangeStart_ = 0, rangeEnd_ = 0;   // the range of the last calculation
 };
 
 inline constinit TForm133* Form133 = nullptr;

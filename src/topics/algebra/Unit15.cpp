@@ -18,8 +18,6 @@ constexpr CalculusWindowValues kValues15{
      .LayoutNames = u"Groupbox1 Groupbox2 Gb_Links Gb_Rechts"}};
 const CalculusWindowRegistration kValues15Registration{kValues15};
 
-constexpr int kMessageNoExactResult = 77;
-
 std::vector<SystemExample> Examples() {
     return {{"Beispiell11", u"Example &1", 3, {-3, -1, -4, 4, 3, 3, 2, 0, 4, 3, 5, 3}},
             {"Beispiel21", u"Example &2", 2, {-4, -2, 5, 1, 2, 1}}};
@@ -35,25 +33,17 @@ TForm15::TForm15(QWidget* parent)
 
 void TForm15::BitBtn1Click(QObject* Sender) {
     (void)Sender;
-    AlignSystemGrids(StGd_Links, StdG_Rechts);
-    ReadSystemGrids();
-    SolveLinearSystem(LinSysSize, LinSysMatrix, LinSysRhs, LinSysSolution);
-    if (LinSysSingular) {
-        ShowCatalogueMessage(kMessageNoExactResult, {QStringLiteral("linear")}, MsgDlgType::Error);
-        return;
-    }
+    if (!SolveGridSystem()) return;
     ShowSystemResults();
 }
 
 void TForm15::ShowSystemResults() {
-    CreateFormIfNeeded(Form16);
-    ListBox* list = Form16->Lb_Varwerte;
-    list->Clear();
+    QStringList lines;
     for (int k = 1; k <= LinSysSize; ++k) {
-        if (k > 1) list->Items().Add(QStringLiteral(" "));
-        list->Items().Add(SystemResultLine(k, LinSysSolution[static_cast<std::size_t>(k)]));
+        if (k > 1) lines << QStringLiteral(" ");
+        lines << SystemResultLine(k, LinSysSolution[static_cast<std::size_t>(k)]);
     }
-    ShowFormModal(Form16, 1);
+    ShowSystemResultLines(lines);
 }
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/algebra/LinearSystemText.h"
+#include "topics/algebra/LinearSystemGrids.h"
 #include "topics/algebra/PrintColumns.h"
 #include "topics/algebra/Unit15.h"
 #include "topics/algebra/Unit202.h"
@@ -35,14 +36,7 @@ TForm16::TForm16(QWidget* parent) : CalculusTopicForm(parent, kValues16) {
     menu.Examples = false;
     BuildStandardMenu(menu);
     for (MenuItem* item : PrintItems) item->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
-    SetClientSize(kClientWidth, kClientHeight);
-
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, 0, kClientWidth, 48});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - 48});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildSystemWindowPanels(*this, kClientWidth, kClientHeight, 48, Pan_Oben, Pan_Unten);
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, kClientWidth - 16, 280}, QStringLiteral("Results"));
     Lb_Varwerte = Make<ListBox>(GroupBox1, "Lb_Varwerte", {10, 20, kClientWidth - 36, 250});
     QFont bold = Lb_Varwerte->font();
@@ -117,6 +111,14 @@ void TForm16::Drucken1Click(QObject* Sender) {
     LinSysPrintColumns = std::make_unique<PrintColumns10>(SystemPrintRows(printout));
     PrintReport({ReportForm::Listing, kListingLinearSystem, 3});
     LinSysPrintColumns.reset();
+}
+
+void ShowSystemResultLines(const QStringList& lines) {
+    CreateFormIfNeeded(Form16);
+    ListBox* list = Form16->Lb_Varwerte;
+    list->Clear();
+    for (const QString& line : lines) list->Items().Add(line);
+    ShowFormModal(Form16, 1);
 }
 
 }  // namespace kv

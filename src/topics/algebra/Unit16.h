@@ -2,6 +2,8 @@
 // values, with a print preview of the system and its results. Its caption,
 // help and print command follow the window that opened it.
 #pragma once
+#include <QStringList>
+
 #include "topics/calculus/CalculusTopicFrame.h"
 
 namespace kv {
@@ -31,5 +33,8 @@ protected:
 };
 
 inline constinit TForm16* Form16 = nullptr;
+
+// `lines` in the list of the results window, the window shown modally.
+void ShowSystemResultLines(const QStringList& lines);
 
 }  // namespace kv

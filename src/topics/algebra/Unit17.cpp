@@ -3,6 +3,8 @@
 #include "topics/algebra/Unit17.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -80,20 +82,22 @@ TForm17::TForm17(QWidget* parent) : TopicForm(parent, kValues17) {
     const auto edit = [&](const char* name, int left, int top) {
         return Make<MaskEdit>(Groupbox2, name, {left, top, 96, 22});
     };
-    Make<Label>(Groupbox2, "Label2", {12, 26, 40, 16}, QStringLiteral("\u03bb1"));
-    Ed_7 = edit("Ed_7", 12, 70);
-    Make<Label>(Groupbox2, "Label3", {112, 72, 12, 16}, QStringLiteral("*"));
-    Make<Label>(Groupbox2, "Label4", {130, 22, 40, 16}, QStringLiteral("a"));
-    Ed_1 = edit("Ed_1", 130, 40);
-    Ed_2 = edit("Ed_2", 130, 70);
-    Ed_3 = edit("Ed_3", 130, 100);
-    Make<Label>(Groupbox2, "Label5", {236, 26, 40, 16}, QStringLiteral("\u03bb2"));
-    Ed_8 = edit("Ed_8", 236, 70);
-    Make<Label>(Groupbox2, "Label6", {336, 72, 12, 16}, QStringLiteral("*"));
-    Make<Label>(Groupbox2, "Label7", {354, 22, 40, 16}, QStringLiteral("b"));
-    Ed_4 = edit("Ed_4", 354, 40);
-    Ed_5 = edit("Ed_5", 354, 70);
-    Ed_6 = edit("Ed_6", 354, 100);
+    // A factor and its vector, `left` the factor's column: the factor's edit
+    // and label, "*", the vector's letter over its three component edits.
+    // The labels are numbered from `firstLabel`, the edits named by `names`.
+    const auto factorTimesVector = [&](int left, int firstLabel, const QString& factor, const QString& vector,
+                                       const std::array<const char*, 4>& names, std::array<MaskEdit**, 4> edits) {
+        const auto label = [firstLabel](int k) { return "Label" + std::to_string(firstLabel + k); };
+        Make<Label>(Groupbox2, label(0).c_str(), {left, 26, 40, 16}, factor);
+        *edits[0] = edit(names[0], left, 70);
+        Make<Label>(Groupbox2, label(1).c_str(), {left + 100, 72, 12, 16}, QStringLiteral("*"));
+        Make<Label>(Groupbox2, label(2).c_str(), {left + 118, 22, 40, 16}, vector);
+        for (int i = 1; i < 4; ++i) *edits[i] = edit(names[i], left + 118, 10 + 30 * i);
+    };
+    factorTimesVector(12, 2, QStringLiteral("\u03bb1"), QStringLiteral("a"), {"Ed_7", "Ed_1", "Ed_2", "Ed_3"},
+                      {&Ed_7, &Ed_1, &Ed_2, &Ed_3});
+    factorTimesVector(236, 5, QStringLiteral("\u03bb2"), QStringLiteral("b"), {"Ed_8", "Ed_4", "Ed_5", "Ed_6"},
+                      {&Ed_8, &Ed_4, &Ed_5, &Ed_6});
 
     Groupbox3 = Make<GroupBox>(Pan_Oben, "Groupbox3", {8, 218, kWidth - 16, 106}, QStringLiteral("Result"));
     Make<Label>(Groupbox3, "Label8", {12, 22, 30, 16}, QStringLiteral("c ="));

@@ -115,12 +115,7 @@ void TForm202::BitBtn1Click(QObject* Sender) {
 }
 
 void TForm202::ShowSystemResults() {
-    CreateFormIfNeeded(Form16);
-    ListBox* list = Form16->Lb_Varwerte;
-    list->Clear();
-    for (const QString& line : ComplexResultLines(ComplexSystem.Order, RealSystemRhs, RealSystemDet))
-        list->Items().Add(line);
-    ShowFormModal(Form16, 1);
+    ShowSystemResultLines(ComplexResultLines(ComplexSystem.Order, RealSystemRhs, RealSystemDet));
 }
 
 void TForm202::PutExampleIntoGrids(const SystemExample& example) {

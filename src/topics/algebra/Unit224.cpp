@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kClientWidth = 520;
 constexpr int kTopHeight = 236;
-constexpr int kBottomHeight = 48;
 constexpr int kMessageRangeReversed = 126;
 constexpr int kStyleRecord = 50;
 constexpr char16_t kRangeMask[] = u"#99999,999;1; ";
@@ -55,7 +54,7 @@ QString DefaultScaling() { return DecimalComma == 1 ? QStringLiteral("0,1") : QS
 
 }  // namespace
 
-TForm224::TForm224(QWidget* parent) : TopicForm(parent, kValues224) {
+TForm224::TForm224(QWidget* parent) : OdeFormulaForm(parent, kValues224) {
     setObjectName(QStringLiteral("Form224"));
     BuildMenus();
     BuildPanels();
@@ -63,32 +62,17 @@ TForm224::TForm224(QWidget* parent) : TopicForm(parent, kValues224) {
 }
 
 void TForm224::BuildMenus() {
-    TopicMenuOptions options;
-    options.AddMenus = [this](MainMenu* bar) {
-        const FormulaMenuItems formula = AddFormulaMenu(bar);
-        Formel1 = formula.Menu;
-        Formelholen1 = formula.Get;
-        Formelspeichern1 = formula.Save;
-    };
-    options.AddExamples = [this](MenuItem* examples, MenuItem*) {
+    BuildFormulaMenus([this](MenuItem* examples) {
         M_Beispiel1 = Make<MenuItem>(examples, "M_Beispiel1", {}, QStringLiteral("Example &1"));
         M_Beispiel2 = Make<MenuItem>(examples, "M_Beispiel2", {}, QStringLiteral("Example &2"));
-    };
-    BuildStandardMenu(options);
-    AddGraphicExampleItems({M_Beispiel1, M_Beispiel2});
-    const FormulaMenuItems popup = AddFormulaPopup(this, Pop_Speichern);
-    Getformula1 = popup.Get;
-    Saveformula1 = popup.Save;
+        return std::array<MenuItem*, 2>{M_Beispiel1, M_Beispiel2};
+    });
 }
 
 void TForm224::BuildPanels() {
-    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kOdeBottomHeight);
     constexpr int groupWidth = kClientWidth - 16;
-    Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, groupWidth, 54},
-                               QStringLiteral("Differential equation of form dy = f(x,y)"));
-    Make<Label>(Groupbox1, "Label1", {12, 26, 36, 16}, QStringLiteral("dy ="));
-    Ed_Formel = Make<Edit>(Pan_Oben, "Ed_Formel", {8 + 52, 4 + 22, groupWidth - 64, 22});
-    Ed_Formel->SetPopupMenu(Pop_Speichern);
+    Ed_Formel = BuildFirstOrderFormulaGroup(Pan_Oben, Groupbox1, groupWidth, Pop_Speichern);
 
     Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", {8, 62, groupWidth, 80}, QStringLiteral("Range"));
     Make<Label>(Groupbox2, "Label2", {12, 26, 100, 16}, QStringLiteral("Range from y1 ="));
@@ -120,22 +104,13 @@ void TForm224::BuildPanels() {
 
 void TForm224::BindHandlers() {
     BindNumberEdits({Ed_Von_Anz, Ed_Bis_Anz, Ed_Hypo});
-    QWidget::setTabOrder(Ed_Formel, Ed_Von_Anz);
-    QWidget::setTabOrder(Ed_Von_Anz, Ed_Bis_Anz);
-    QWidget::setTabOrder(Ed_Bis_Anz, Ed_Hypo);
-    Ed_Formel->OnKeyDown = [this](QObject* Sender, std::uint16_t& key, ShiftState shift) {
-        NumberEditKeyDown(Sender, key, shift);
-    };
-    Ed_Formel->OnKeyPress = [this](QObject* Sender, char16_t& key) { FormulaEditKeyPress(Sender, key); };
-    ShowInCapitals(Ed_Formel);
+    ChainTabOrder({Ed_Formel, Ed_Von_Anz, Ed_Bis_Anz, Ed_Hypo});
+    BindFormulaEdit(Ed_Formel);
     Ed_Hypo->OnExit = [this](QObject* Sender) { Ed_HypoExit(Sender); };
     Scr_Schritte->OnChange = [this](QObject* Sender) { Scr_SchritteChange(Sender); };
     Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
     BindCloseButton(Btn_Fertig);
-    for (MenuItem* item : {Formelholen1, Getformula1})
-        item->OnClick = [this](QObject* Sender) { Formelholen1Click(Sender); };
-    for (MenuItem* item : {Formelspeichern1, Saveformula1})
-        item->OnClick = [this](QObject* Sender) { Formelspeichern1Click(Sender); };
+    BindFormulaCommands();
     for (MenuItem* item : {M_Beispiel1, M_Beispiel2})
         item->OnClick = [this](QObject* Sender) { M_Beispiel1Click(Sender); };
 }
@@ -216,22 +191,10 @@ void TForm224::Btn_GraphClick(QObject* Sender) {
     ShowInGraphWindow(handOff);
 }
 
-void TForm224::Formelholen1Click(QObject* Sender) {
-    (void)Sender;
-    OpenDifferentialEquationFormulas();
-}
-
 void TForm224::Formelspeichern1Click(QObject* Sender) {
     (void)Sender;
-    const QString path = FirstOrderFormulaFilePath();
-    const SavePlan plan =
-        PlanSaveSingle(Ed_Formel->Text(), {QStringLiteral("X"), QStringLiteral("Y")}, QStringLiteral("Function dy"),
-                       u'X', [&path] {
-                           QStringList lines;
-                           if (!ReadFormulaFile(path, lines)) return std::optional<QStringList>();
-                           return std::optional<QStringList>(lines);
-                       });
-    RunFormulaListSavePlan(plan, path);
+    // The direction fields do not create the formula file of the first-order window.
+    SaveFirstOrderFormula(Ed_Formel->Text(), false);
 }
 
 void TForm224::M_Beispiel1Click(QObject* Sender) {

@@ -9,22 +9,17 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/stochastics/TopicFormFrame.h"
+#include "topics/algebra/OdeTopicForm.h"
 
 namespace kv {
 
-class BitBtn;
-class PopupMenu;
 struct DirectionFieldInput;
 
-class TForm224 : public TopicForm {
+class TForm224 : public OdeFormulaForm {
 public:
     explicit TForm224(QWidget* parent);
 
-    MenuItem *Formel1 = nullptr, *Formelholen1 = nullptr, *Formelspeichern1 = nullptr;
     MenuItem *M_Beispiel1 = nullptr, *M_Beispiel2 = nullptr;
-    PopupMenu* Pop_Speichern = nullptr;
-    MenuItem *Getformula1 = nullptr, *Saveformula1 = nullptr;
 
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     GroupBox *Groupbox1 = nullptr, *Groupbox2 = nullptr, *Groupbox4 = nullptr;
@@ -41,8 +36,7 @@ public:
     bool FieldInput(DirectionFieldInput& field) const;
 
     void Btn_GraphClick(QObject* Sender);
-    void Formelholen1Click(QObject* Sender);
-    void Formelspeichern1Click(QObject* Sender);
+    void Formelspeichern1Click(QObject* Sender) override;
     void Ed_HypoExit(QObject* Sender);
     void Scr_SchritteChange(QObject* Sender);
     void M_Beispiel1Click(QObject* Sender);

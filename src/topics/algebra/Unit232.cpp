@@ -164,12 +164,7 @@ void TForm232::BitBtn1Click(QObject* Sender) {
 }
 
 void TForm232::ShowSystemResults() {
-    CreateFormIfNeeded(Form16);
-    ListBox* list = Form16->Lb_Varwerte;
-    list->Clear();
-    for (const QString& line : OverdeterminedResultLines(OverdetUnknownCount, OverdetSolution))
-        list->Items().Add(line);
-    ShowFormModal(Form16, 1);
+    ShowSystemResultLines(OverdeterminedResultLines(OverdetUnknownCount, OverdetSolution));
 }
 
 void TForm232::PutExampleIntoGrids(const SystemExample& example) {

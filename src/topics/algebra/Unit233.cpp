@@ -12,6 +12,7 @@
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
 #include "topics/algebra/BroydenSolver.h"
+#include "topics/algebra/OdeWindowSupport.h"
 #include "topics/calculus/FormulaListPicker.h"
 #include "topics/calculus/Unit236.h"
 
@@ -121,15 +122,7 @@ void TForm233::BindHandlers() {
     Abbrechen1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
     for (Edit* edit : {Ed_Formel1, Ed_Formel2, Ed_Formel3}) {
         edit->OnEnter = [this](QObject* Sender) { Ed_Formel1Enter(Sender); };
-        // Typed and set texts are shown in capitals.
-        edit->OnChange = [edit](QObject*) {
-            const QString text = edit->Text();
-            const QString upper = UpperCase(text);
-            if (upper == text) return;
-            const int cursor = edit->cursorPosition();
-            edit->SetText(upper);
-            edit->setCursorPosition(cursor);
-        };
+        ShowInCapitals(edit);
     }
     Lb_Ausgabe->OnEnter = [this](QObject* Sender) { Lb_AusgabeEnter(Sender); };
     Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };

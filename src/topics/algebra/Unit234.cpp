@@ -18,8 +18,6 @@ constexpr CalculusWindowValues kValues234{
      .LayoutNames = u"Groupbox1 Groupbox2 Gb_Links Gb_Rechts"}};
 const CalculusWindowRegistration kValues234Registration{kValues234};
 
-constexpr int kMessageNoExactResult = 77;
-
 std::vector<SystemExample> Examples() {
     return {
         {"Beispiell11", u"Example &1", 3, {-3, -1, -4, 4, 3, 3, 2, 0, 4, 3, 5, 3}},
@@ -55,13 +53,7 @@ void TForm234::FormClose(CloseAction& action) {
 void TForm234::BitBtn1Click(QObject* Sender) {
     (void)Sender;
     GaussSize = static_cast<std::uint8_t>(LinSysSize);
-    AlignSystemGrids(StGd_Links, StdG_Rechts);
-    ReadSystemGrids();
-    SolveLinearSystem(LinSysSize, LinSysMatrix, LinSysRhs, LinSysSolution);
-    if (LinSysSingular) {
-        ShowCatalogueMessage(kMessageNoExactResult, {QStringLiteral("linear")}, MsgDlgType::Error);
-        return;
-    }
+    if (!SolveGridSystem()) return;
     if (!GaussEliminationSteps()) return;
     CreateFormIfNeeded(Form235);
     ShowFormModal(Form235, 1);

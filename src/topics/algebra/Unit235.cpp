@@ -6,6 +6,7 @@
 
 #include "core/forms/PrintReport.h"
 #include "topics/algebra/GaussSteps.h"
+#include "topics/algebra/LinearSystemGrids.h"
 #include "topics/algebra/PrintColumns.h"
 #include "topics/algebra/Unit234.h"
 #include "platform/ui/Controls.h"
@@ -37,14 +38,7 @@ TForm235::TForm235(QWidget* parent) : CalculusTopicForm(parent, kValues235) {
     BuildStandardMenu(menu);
     Beenden1->setObjectName(QStringLiteral("Abbrechen1"));
     for (MenuItem* item : PrintItems) item->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
-    SetClientSize(kClientWidth, kClientHeight);
-
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, 0, kClientWidth, 48});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - 48});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildSystemWindowPanels(*this, kClientWidth, kClientHeight, 48, Pan_Oben, Pan_Unten);
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 4, kClientWidth - 16, kClientHeight - 60},
                                QStringLiteral("Creation of the trapezoidal form of matrix"));
     ListBox1 = Make<ListBox>(GroupBox2, "ListBox1",

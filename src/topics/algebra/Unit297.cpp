@@ -21,6 +21,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Make.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/ExampleMenuItems.h"
 
 namespace kv {
 
@@ -90,11 +91,7 @@ TForm297::TForm297(QWidget* parent) : TopicForm(parent, kValues297) {
     setObjectName(QStringLiteral("Form297"));
     TopicMenuOptions menu;
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
-        Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 numerically"));
-        Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
+        AddNumericAndGraphicExamples(examples, Beispiel1, Beispiel3, Beispiel2, Beispiel4);
         Beispiel1->OnClick = [this](QObject* s) { Beispiel1Click(s); };
         Beispiel3->OnClick = [this](QObject* s) { Beispiel3Click(s); };
         Beispiel2->OnClick = [this](QObject* s) { Beispiel2Click(s); };

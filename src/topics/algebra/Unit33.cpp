@@ -89,13 +89,7 @@ TForm33::TForm33(QWidget* parent) : CalculusTopicForm(parent, kValues33) {
     Beenden1->setObjectName(QStringLiteral("Schliee3n1"));
 
     const int topHeight = 8 + kGridHeight + 8 + kGridHeight + 8 + 64 + 8;
-    SetClientSize(kClientWidth, topHeight + kBottomHeight);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, topHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, topHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildSystemWindowPanels(*this, kClientWidth, topHeight + kBottomHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     const int lowerTop = 8 + kGridHeight + 8;
     StGd_Oben = Make<StringGrid>(Pan_Oben, "StGd_Oben", {8, 8, kGridWidth, kGridHeight});

@@ -46,14 +46,7 @@ TForm34::TForm34(QWidget* parent) : CalculusTopicForm(parent, kValues34) {
     menu.Examples = false;
     BuildStandardMenu(menu);
     for (MenuItem* item : PrintItems) item->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
-    SetClientSize(kClientWidth, kClientHeight);
-
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - kBottomHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildSystemWindowPanels(*this, kClientWidth, kClientHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     GroupBox1 =
         Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, kClientWidth - 16, 272}, QStringLiteral("Result Matrix C"));

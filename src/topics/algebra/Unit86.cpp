@@ -25,6 +25,7 @@
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 #include "topics/algebra/AlgebraGraphValues.h"
+#include "topics/algebra/ExampleMenuItems.h"
 
 namespace kv {
 
@@ -98,11 +99,7 @@ TForm86::TForm86(QWidget* parent) : CalculusTopicForm(parent, kValues86) {
     setObjectName(QStringLiteral("Form86"));
     StandardMenuOptions menu;
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
-        Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 numerically"));
-        Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
+        AddNumericAndGraphicExamples(examples, Beispiel1, Beispiel3, Beispiel2, Beispiel4);
         for (MenuItem* item : {Beispiel1, Beispiel3})
             item->OnClick = [this](QObject* Sender) { NumericExampleClick(Sender); };
         for (MenuItem* item : {Beispiel2, Beispiel4})

@@ -23,6 +23,7 @@
 #include "platform/ui/Make.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/LinearSystemGrids.h"
+#include "topics/algebra/ExampleMenuItems.h"
 
 namespace kv {
 
@@ -96,11 +97,7 @@ TForm87::TForm87(QWidget* parent) : TopicForm(parent, kValues87) {
         Speichern1->OnClick = [this](QObject* s) { Speichern1Click(s); };
     };
     menu.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
-        Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 numerically"));
-        Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
+        AddNumericAndGraphicExamples(examples, Beispiel1, Beispiel3, Beispiel2, Beispiel4);
         Beispiel1->OnClick = [this](QObject* s) { Beispiel1Click(s); };
         Beispiel3->OnClick = [this](QObject* s) { Beispiel3Click(s); };
         Beispiel2->OnClick = [this](QObject* s) { Beispiel2Click(s); };

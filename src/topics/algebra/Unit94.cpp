@@ -17,6 +17,7 @@
 #include "platform/ui/Menus.h"
 #include "topics/algebra/CramerRule.h"
 #include "topics/geometry/PlaneGeometryFrame.h"
+#include "topics/algebra/ExampleMenuItems.h"
 
 namespace kv {
 
@@ -64,11 +65,7 @@ TForm94::TForm94(QWidget* parent) : TopicForm(parent, kValues94) {
 void TForm94::BuildMenus() {
     TopicMenuOptions options;
     options.AddExamples = [this](MenuItem* examples, MenuItem*) {
-        Beispiel1 = Make<MenuItem>(examples, "Beispiel1", {}, QStringLiteral("Example &1 numerically"));
-        Beispiel3 = Make<MenuItem>(examples, "Beispiel3", {}, QStringLiteral("Example &2 numerically"));
-        N1 = Make<MenuItem>(examples, "N1", {}, QStringLiteral("-"));
-        Beispiel2 = Make<MenuItem>(examples, "Beispiel2", {}, QStringLiteral("Example 1 &graphically"));
-        Beispiel4 = Make<MenuItem>(examples, "Beispiel4", {}, QStringLiteral("Example 2 g&raphically"));
+        N1 = AddNumericAndGraphicExamples(examples, Beispiel1, Beispiel3, Beispiel2, Beispiel4);
     };
     BuildStandardMenu(options);
     AddGraphicExampleItems({Beispiel2, Beispiel4});
