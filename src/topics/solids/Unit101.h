@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ui/Form.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "topics/solids/SphereFourPoints.h"
 #include "topics/solids/SphereInputGroup.h"
 #include "view3d/builders/SphereScenes.h"
