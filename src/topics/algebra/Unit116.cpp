@@ -29,7 +29,7 @@
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/RungeKutta.h"
 #include "topics/calculus/FormulaListPicker.h"
-#include "topics/calculus/Unit23.h"
+#include "topics/algebra/Unit23.h"
 
 namespace kv {
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Menus.h"
 #include "topics/algebra/BroydenSolver.h"
 #include "topics/calculus/FormulaListPicker.h"
-#include "topics/calculus/Unit236.h"
+#include "topics/algebra/Unit236.h"
 
 namespace kv {
 
