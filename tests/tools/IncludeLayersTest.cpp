@@ -1,5 +1,6 @@
 // The include layers of src/: which includes break them, how the allow-list
-// is read, and that a missing or stale entry fails the check.
+// is read, and that a missing or stale entry fails the check; and the cycles
+// of topic folders.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -178,6 +179,90 @@ TEST(IncludeLayers, ATopicThatIncludesAReportWindowFailsTheCheck) {
     Write(src / "topics/solids/SphereLineSheet.cpp",
           "#include \"reports/ReportRegistry.h\"\n#include \"reports/ReportSurface.h\"\n");
     EXPECT_TRUE(Check(ReadIncludes(src), {}).Passed());
+}
+
+TEST(IncludeLayers, TopicFoldersOfPaths) {
+    struct Case {
+        const char* path;
+        const char* folder;
+    };
+    constexpr Case kCases[] = {
+        {"topics/planes/Unit47.h", "planes"},      {"topics/space-parts/LineClip.cpp", "space-parts"},
+        {"topics/graph-modes/a/b.h", "graph-modes"}, {"topics/INDEX.md", ""},
+        {"graph2d/topics/x.h", ""},                {"topics//x.h", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(TopicFolderOf(c.path), c.folder);
+    }
+    EXPECT_EQ(PairOf("planes", "lines"), (FolderPair{"lines", "planes"}));
+    EXPECT_EQ(PairOf("lines", "planes"), (FolderPair{"lines", "planes"}));
+}
+
+// Two trees of small headers: in "cyclic" algebra and calculus include each
+// other and lines, planes and spheres go round; "acyclic" is the same topics
+// with a shared folder below the space ones.
+std::filesystem::path FixtureTree(const char* name) {
+    return std::filesystem::path(KV_TESTS_SOURCE_DIR) / "tools/fixtures/topic-folders" / name;
+}
+
+TEST(IncludeLayers, CyclesOfTopicFoldersFailTheCheck) {
+    const std::vector<Include> includes = ReadIncludes(FixtureTree("cyclic"));
+    ASSERT_FALSE(includes.empty());
+    const Verdict v = Check(includes, {});
+    EXPECT_FALSE(v.Passed());
+    // Down the layers all the way: only the cycle rule catches these.
+    EXPECT_EQ(v.Breaking, 0u);
+    const std::vector<TopicCycle> expected{
+        {{"algebra", "calculus", {"topics/algebra/Equations.h", "topics/calculus/RootFinding.h"}},
+         {"calculus", "algebra", {"topics/calculus/Derivatives.h", "topics/algebra/Equations.h"}}},
+        {{"lines", "planes", {"topics/lines/LineWindow.h", "topics/planes/PlaneWindow.h"}},
+         {"planes", "spheres", {"topics/planes/PlaneLegend.h", "topics/spheres/SphereWindow.h"}},
+         {"spheres", "lines", {"topics/spheres/SphereLegend.h", "topics/lines/LineWindow.h"}}},
+    };
+    EXPECT_EQ(v.Cycles, expected);
+    EXPECT_EQ(CycleLine(v.Cycles.at(1)), "lines -> planes -> spheres -> lines");
+    EXPECT_TRUE(v.StaleCycles.empty());
+}
+
+TEST(IncludeLayers, AnAcyclicTreeOfTopicFoldersPasses) {
+    const std::vector<Include> includes = ReadIncludes(FixtureTree("acyclic"));
+    ASSERT_FALSE(includes.empty());
+    const Verdict v = Check(includes, {});
+    EXPECT_TRUE(v.Cycles.empty());
+    EXPECT_TRUE(v.Passed());
+}
+
+TEST(IncludeLayers, AnAllowedPairLeavesOnlyTheOtherCyclesAndMayOnlyShrink) {
+    const std::vector<Include> cyclic = ReadIncludes(FixtureTree("cyclic"));
+    const std::set<FolderPair> algebraAndCalculus{PairOf("calculus", "algebra")};
+    const Verdict v = Check(cyclic, {}, algebraAndCalculus);
+    EXPECT_FALSE(v.Passed());
+    ASSERT_EQ(v.Cycles.size(), 1u);
+    EXPECT_EQ(CycleLine(v.Cycles.front()), "lines -> planes -> spheres -> lines");
+    EXPECT_TRUE(v.StaleCycles.empty());
+
+    // In the acyclic tree the pair no longer includes each other: a stale entry.
+    const Verdict stale = Check(ReadIncludes(FixtureTree("acyclic")), {}, algebraAndCalculus);
+    EXPECT_FALSE(stale.Passed());
+    EXPECT_TRUE(stale.Cycles.empty());
+    EXPECT_EQ(stale.StaleCycles, std::vector<FolderPair>{PairOf("algebra", "calculus")});
+}
+
+TEST(IncludeLayers, ReadsTheCycleAllowList) {
+    QTemporaryDir dir;
+    const std::filesystem::path list = dir.filePath(QStringLiteral("cycles.txt")).toStdString();
+    Write(list,
+          "# pairs\n"
+          "\n"
+          "graph-modes <-> calculus\n"
+          "  conics  <->  graph-modes  \n"
+          "planes -> lines\n"
+          "solids <-> solids\n");
+    std::vector<std::string> malformed;
+    const std::set<FolderPair> expected{{"calculus", "graph-modes"}, {"conics", "graph-modes"}};
+    EXPECT_EQ(ReadAllowedCycles(list, malformed), expected);
+    EXPECT_EQ(malformed, (std::vector<std::string>{"planes -> lines", "solids <-> solids"}));
 }
 
 TEST(IncludeLayers, CountsIncludesBetweenFolders) {

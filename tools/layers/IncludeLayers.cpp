@@ -1,7 +1,9 @@
 #include "IncludeLayers.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
+#include <map>
 #include <regex>
 
 namespace kv::layers {
@@ -105,7 +107,126 @@ std::set<Include> ReadAllowList(const std::filesystem::path& file, std::vector<s
     return entries;
 }
 
-Verdict Check(const std::vector<Include>& includes, const std::set<Include>& allowed) {
+std::string TopicFolderOf(std::string_view path) {
+    constexpr std::string_view kTopics = "topics/";
+    if (!Below(path, kTopics)) return {};
+    const std::string_view rest = path.substr(kTopics.size());
+    const auto slash = rest.find('/');
+    if (slash == std::string_view::npos || slash == 0) return {};
+    return std::string(rest.substr(0, slash));
+}
+
+FolderPair PairOf(std::string_view one, std::string_view other) {
+    return one < other ? FolderPair{std::string(one), std::string(other)}
+                       : FolderPair{std::string(other), std::string(one)};
+}
+
+namespace {
+
+// The steps between topic folders, each with its first include.
+using FolderSteps = std::map<std::pair<std::string, std::string>, Include>;
+
+FolderSteps StepsBetweenFolders(const std::vector<Include>& includes) {
+    FolderSteps steps;
+    for (const Include& i : includes) {
+        std::string from = TopicFolderOf(i.File), into = TopicFolderOf(i.Included);
+        if (from.empty() || into.empty() || from == into) continue;
+        const auto key = std::make_pair(std::move(from), std::move(into));
+        const auto found = steps.find(key);
+        if (found == steps.end() || i < found->second) steps[key] = i;
+    }
+    return steps;
+}
+
+}  // namespace
+
+std::vector<TopicCycle> TopicCycles(const std::vector<Include>& includes, const std::set<FolderPair>& allowed) {
+    FolderSteps steps = StepsBetweenFolders(includes);
+    std::erase_if(steps, [&](const auto& step) { return allowed.contains(PairOf(step.first.first, step.first.second)); });
+    std::map<std::string, std::set<std::string>> next;
+    for (const auto& [key, example] : steps) {
+        next[key.first].insert(key.second);
+        next[key.second];
+    }
+    const auto reachable = [&](const std::string& start) {
+        std::set<std::string> seen;
+        std::vector<std::string> todo{start};
+        while (!todo.empty()) {
+            const std::string folder = todo.back();
+            todo.pop_back();
+            for (const std::string& n : next[folder])
+                if (seen.insert(n).second) todo.push_back(n);
+        }
+        return seen;
+    };
+    std::map<std::string, std::set<std::string>> reaches;
+    for (const auto& [folder, targets] : next) reaches[folder] = reachable(folder);
+
+    std::vector<TopicCycle> cycles;
+    std::set<std::string> grouped;
+    for (const auto& [first, targets] : next) {
+        if (grouped.contains(first) || !reaches[first].contains(first)) continue;
+        // The group: the folders that the first one reaches and that reach it back.
+        std::set<std::string> group;
+        for (const std::string& f : reaches[first])
+            if (reaches[f].contains(first)) group.insert(f);
+        grouped.insert(group.begin(), group.end());
+        // A shortest way round, breadth first within the group.
+        std::map<std::string, std::string> cameFrom;
+        std::deque<std::string> queue{first};
+        std::string last;
+        while (!queue.empty() && last.empty()) {
+            const std::string folder = queue.front();
+            queue.pop_front();
+            for (const std::string& n : next[folder]) {
+                if (!group.contains(n)) continue;
+                if (n == first) {
+                    last = folder;
+                    break;
+                }
+                if (cameFrom.emplace(n, folder).second) queue.push_back(n);
+            }
+        }
+        std::vector<std::string> round{first};
+        for (std::string f = last; f != first; f = cameFrom.at(f)) round.insert(round.begin() + 1, f);
+        TopicCycle cycle;
+        for (std::size_t k = 0; k < round.size(); ++k) {
+            const std::string& from = round[k];
+            const std::string& into = round[(k + 1) % round.size()];
+            cycle.push_back({from, into, steps.at({from, into})});
+        }
+        cycles.push_back(std::move(cycle));
+    }
+    return cycles;
+}
+
+std::string CycleLine(const TopicCycle& cycle) {
+    std::string line;
+    for (const CycleStep& step : cycle) line += step.From + " -> ";
+    return cycle.empty() ? line : line + cycle.front().From;
+}
+
+std::set<FolderPair> ReadAllowedCycles(const std::filesystem::path& file, std::vector<std::string>& malformed) {
+    std::set<FolderPair> entries;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string t = Trimmed(line);
+        if (t.empty() || t[0] == '#') continue;
+        const auto arrows = t.find(" <-> ");
+        const std::string one = arrows == std::string::npos ? std::string() : Trimmed(t.substr(0, arrows));
+        const std::string other = arrows == std::string::npos ? std::string() : Trimmed(t.substr(arrows + 5));
+        if (one.empty() || other.empty() || one == other) {
+            malformed.push_back(t);
+            continue;
+        }
+        entries.insert(PairOf(one, other));
+    }
+    return entries;
+}
+
+Verdict Check(const std::vector<Include>& includes, const std::set<Include>& allowed,
+              const std::set<FolderPair>& allowedCycles) {
     Verdict v;
     std::set<Include> breaking;
     std::set<std::string> unplaced;
@@ -123,6 +244,12 @@ Verdict Check(const std::vector<Include>& includes, const std::set<Include>& all
     }
     v.Unplaced.assign(unplaced.begin(), unplaced.end());
     v.Breaking = breaking.size();
+    v.Cycles = TopicCycles(includes, allowedCycles);
+    const FolderSteps steps = StepsBetweenFolders(includes);
+    for (const FolderPair& pair : allowedCycles) {
+        if (!steps.contains({pair.first, pair.second}) || !steps.contains({pair.second, pair.first}))
+            v.StaleCycles.push_back(pair);
+    }
     return v;
 }
 

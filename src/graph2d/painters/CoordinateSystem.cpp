@@ -8,6 +8,7 @@
 #include "core/formula/FormulaState.h"
 #include "graph2d/draw/AxisArrows.h"
 #include "graph2d/draw/Primitives.h"
+#include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/TickLabels.h"
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
@@ -92,13 +93,14 @@ private:
 };
 
 void AxisPicture::FrameLayout() {
+    const ShownTopicView topic = CurrentTopicView();
     Guarded([&] {
         const long double xStep = CheckedDiv(CheckedDiv(ViewXRange, ViewScaleX), 10);
         for (int i = 0; i <= 10; ++i) {
             const long double x = 45 + i * xStep;
             QString text = TickValueText(ViewXMin + i * ViewXRange / 10.0L);
-            // The interest figure counts whole years, as in the equal-unit layout.
-            if (GraphMode == kModeInterest && text.contains(u'.')) text.truncate(text.indexOf(u'.'));
+            // A figure that counts whole years, as in the equal-unit layout.
+            if (topic.WholeXValuesInFrame && text.contains(u'.')) text.truncate(text.indexOf(u'.'));
             if (GraphShowGrid) Line(x, 5, x, 1 + PlotHeight);
             else if (i == 0 || i == 10) SolidLine(GraphPenColor, x, 1, x, 1 + PlotHeight);
             if (ScaleMarkAt(i, 0, 10)) SolidLine(GraphAxisColor, x, ViewOriginY + 10, x, ViewOriginY - 10);
@@ -207,6 +209,7 @@ int AxisPicture::EqualUnitLayout(int bottom) {
     int n = EqualUnitYSteps(ScreenWidth(), ScreenHeight());
     if (TopicLayout) --n;
     const int m = context_.XSteps;
+    const ShownTopicView topic = CurrentTopicView();
     Guarded([&] {
         const long double yStep = CheckedDiv(CheckedDiv(ViewYRange, ViewScaleY), 20);
         // The step counts are tuned to a few screens; on any other screen, or
@@ -222,12 +225,11 @@ int AxisPicture::EqualUnitLayout(int bottom) {
             const long double y = 1 + i * yStep;
             const long double v = ViewYMax - i * ViewYRange / 20.0L;
             QString text = YText(v);
-            if (GraphMode == kModeInterest || GraphMode == kModeLogisticEquationII) {
+            if (topic.TwoDecimalYValues) {
                 const qsizetype point = text.indexOf(u'.');
                 if (point >= 0) text.truncate(point + 3);
             }
-            if ((GraphMode == kModeLogisticEquationI || GraphMode == kModeLogisticEquationII) && i % 3 != 0 && i <= 11)
-                text.clear();
+            if (topic.EveryThirdYValue && i % 3 != 0 && i <= 11) text.clear();
             if ((LargeNumbersMode || context_.PercentAxes) && v < 0) {
                 if (!context_.SpecialAxesDrawn) {
                     context_.SpecialAxesDrawn = true;
@@ -271,7 +273,7 @@ int AxisPicture::EqualUnitLayout(int bottom) {
         for (int i = 0; i <= m; ++i) {
             const long double x = 45 + i * xStep;
             QString text = TickValueText(ViewXMin + i * ViewXRange / 20.0L);
-            if (GraphMode == kModeInterest || GraphMode == kModeLogisticEquationII) {
+            if (topic.WholeXValues) {
                 const qsizetype point = text.indexOf(u'.');
                 if (point >= 0) text.truncate(point);
             }

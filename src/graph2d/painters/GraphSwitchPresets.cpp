@@ -1,6 +1,7 @@
 // The graph switches of a paint: style record first, then the topic presets.
 #include "graph2d/painters/GraphSwitchPresets.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -45,9 +46,38 @@ bool OwnExampleRuns() {
     return runs;
 }
 
+bool ViewHolds(const GraphTopicView& view) {
+    return std::find(view.Modes.begin(), view.Modes.end(), GraphMode) != view.Modes.end();
+}
+
+// The switches the figures on show preset, in the order of their places.
+void ApplyTopicViewPresets() {
+    for (const GraphTopicRecord* record : GraphTopicsAt(&TopicViewPlaceOf)) {
+        if (!ViewHolds(record->View)) continue;
+        const GraphTopicView::Switches& s = record->View.Presets;
+        Preset{s.Axes, s.AxisLabels, s.Grid, s.Scale, s.AxesInFront, s.AxesInside, s.Values, s.AxisColour}.Apply();
+    }
+}
+
 }  // namespace
 
 int OwnExamplePlaceOf(const GraphTopicRecord& record) { return record.OwnExample.Run ? record.OwnExample.Place : 0; }
+
+int TopicViewPlaceOf(const GraphTopicRecord& record) { return record.View.Place; }
+
+ShownTopicView CurrentTopicView() {
+    ShownTopicView shown;
+    for (const GraphTopicRecord* record : GraphTopicsAt(&TopicViewPlaceOf)) {
+        const GraphTopicView& view = record->View;
+        if (!ViewHolds(view)) continue;
+        shown.WholeXValuesInFrame |= view.WholeXValuesInFrame;
+        shown.WholeXValues |= view.WholeXValues;
+        shown.TwoDecimalYValues |= view.TwoDecimalYValues;
+        shown.EveryThirdYValue |= view.EveryThirdYValue;
+        shown.ResetViewStays |= view.ResetViewStays;
+    }
+    return shown;
+}
 
 bool ApplyGraphSwitchPresets() {
     const TopicGraphStyle& record = GraphStyles.at(GraphStyleIndex);
@@ -81,9 +111,7 @@ bool ApplyGraphSwitchPresets() {
     }
     if (TangentNormalGraph && ExampleRunning)
         Preset{1, 1, 0, 1, 0, static_cast<std::uint8_t>(OwnExampleRuns() ? 0 : 1), 1, 0}.Apply();
-    if (GraphMode == kModeInterest) Preset{0, 0, 1, 0, 0, 0, {}, 0}.Apply();
-    if (GraphMode == kModeLogisticEquationI || GraphMode == kModeLogisticEquationII)
-        Preset{0, 0, 0, 0, 0, 0, {}, 0}.Apply();
+    ApplyTopicViewPresets();
     if (GraphMode == kModeSquareRoots || GraphMode == kModeDecimalFraction) Preset{0, 0, 0, 0, 0, 0, 0, 0}.Apply();
     if (GraphMode == kModeAdditionSubtraction) Preset{0, 0, 0, 0, 0, 1, 1, 0}.Apply();
     if (LinearCombinationMode || LinesAndVectorsMode) Preset{1, 1, 0, 1, 0, 0, {}, 0}.Apply();

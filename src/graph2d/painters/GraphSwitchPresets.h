@@ -18,4 +18,20 @@ struct GraphTopicRecord;
 // OwnExample), 0 without that rule.
 int OwnExamplePlaceOf(const GraphTopicRecord& record);
 
+// The place of the record in the cascade of the figures' views (its View), 0
+// without one.
+int TopicViewPlaceOf(const GraphTopicRecord& record);
+
+// How the tick values of the figure on show read, and whether "Reset view to
+// default" keeps its state: what the records whose View holds for GraphMode
+// set.
+struct ShownTopicView {
+    bool WholeXValuesInFrame = false;
+    bool WholeXValues = false;
+    bool TwoDecimalYValues = false;
+    bool EveryThirdYValue = false;
+    bool ResetViewStays = false;
+};
+ShownTopicView CurrentTopicView();
+
 }  // namespace kv

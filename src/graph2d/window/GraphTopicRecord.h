@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -299,6 +300,35 @@ struct GraphTopicMouse {
     bool (*Click)(TForm2& form, MouseButton button, int X, int Y) = nullptr;
 };
 
+// --- The view of an interactive figure (graph2d/painters GraphSwitchPresets.h,
+// CoordinateSystem.cpp; graph2d/window Unit2Zoom.cpp) ---
+// While GraphMode is one of Modes: the graph switches the topic presets after
+// those of the style record, how the coordinate system writes the tick values
+// of its figure, and whether "Reset view to default" keeps its state. The
+// presets of the records that hold run in rising order of Place (leave gaps:
+// today's places are multiples of 10); a flag one of them sets holds. 0 leaves
+// the record out.
+struct GraphTopicView {
+    // A switch of the graph the topic sets; an empty one stays as it is.
+    struct Switches {
+        std::optional<std::uint8_t> Axes, AxisLabels, Grid, Scale, AxesInFront, AxesInside, Values;
+        std::optional<std::int32_t> AxisColour;
+    };
+    int Place = 0;
+    std::span<const std::uint8_t> Modes{};
+    Switches Presets{};
+    // The frame layout writes the x values without their decimals (whole years).
+    bool WholeXValuesInFrame = false;
+    // The equal-unit layout writes the x values without their decimals.
+    bool WholeXValues = false;
+    // The equal-unit layout cuts the y values two places after the point.
+    bool TwoDecimalYValues = false;
+    // The equal-unit layout writes only every third of the first twelve y values.
+    bool EveryThirdYValue = false;
+    // "Reset view to default" keeps the state it has while the figure shows.
+    bool ResetViewStays = false;
+};
+
 // Every member but Name and Places may be nullptr: the topic then takes no
 // part in that cascade.
 struct GraphTopicRecord {
@@ -416,6 +446,8 @@ struct GraphTopicRecord {
     // window's example runs; the window's example preset then keeps the axes
     // out of the plot. The records are asked in the order of their places.
     GraphTopicStep<bool (*)()> OwnExample{};
+    // The switches, tick values and reset-view state of the topic's figure.
+    GraphTopicView View{};
 
     // --- The panel topics: the topic's block of the panel painter.
     GraphTopicPanelBlock PanelBlock{};

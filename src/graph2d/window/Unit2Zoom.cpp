@@ -4,6 +4,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/mouse/MouseMeasuring.h"
+#include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -100,7 +101,7 @@ void TForm2::Sp_Btn_Zoom_UrsprungClick(QObject* Sender) {
 }
 
 void TForm2::UpdateResetViewState() {
-    if (GraphMode == kModeInterest) return;
+    if (CurrentTopicView().ResetViewStays) return;
     const DefaultRangeKeys keys = ReadDefaultRangeKeys();
     // Compared with the non-linear keys in every scaling: in linear scaling the
     // command stays enabled after a reset.

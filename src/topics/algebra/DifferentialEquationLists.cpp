@@ -11,8 +11,8 @@
 #include "topics/algebra/Unit132.h"
 #include "topics/algebra/Unit133.h"
 #include "topics/algebra/Unit233.h"
-#include "topics/calculus/Unit23.h"
-#include "topics/calculus/Unit236.h"
+#include "topics/algebra/Unit23.h"
+#include "topics/algebra/Unit236.h"
 
 namespace kv {
 

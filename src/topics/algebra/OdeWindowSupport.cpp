@@ -6,7 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
-#include "topics/calculus/Unit23.h"
+#include "topics/algebra/Unit23.h"
 
 namespace kv {
 

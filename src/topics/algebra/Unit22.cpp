@@ -106,6 +106,11 @@ constexpr NumericExample kExamples[] = {
     {{nullptr, "1", "-4", "2", "1", nullptr, nullptr, nullptr, nullptr, "3", "2", "-1"}},
 };
 
+// The derivatives window derives this window's function at once while it is open.
+[[maybe_unused]] const bool kHandsDerivativeFunction =
+    (DerivativeFunctionOfCaller = {[] { return Form22 != nullptr; }, [] { return FormatRationalFunction(*Form22); }},
+     true);
+
 }  // namespace
 
 QString FormatRationalNumerator(const TForm22& Form) { return RationalPolynomialText(Typed(Form.Numerator())); }

@@ -14,7 +14,7 @@
 #include "topics/algebra/BroydenSolver.h"
 #include "topics/algebra/OdeWindowSupport.h"
 #include "topics/calculus/FormulaListPicker.h"
-#include "topics/calculus/Unit236.h"
+#include "topics/algebra/Unit236.h"
 
 namespace kv {
 

@@ -8,8 +8,6 @@
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
 #include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit23.h"
-#include "topics/calculus/Unit236.h"
 
 namespace kv {
 
@@ -46,20 +44,6 @@ QString AllSavedFormula(int index) { return Form14->Lb_Formeln->Items()[index]; 
 
 void AllSavedFormulasHeader(ReportSurface& page) { SavedFormulasHeader(page, QStringLiteral("Saved formulae")); }
 
-ListBox* DifferentialEquationFormulas() { return Form23 ? Form23->Lb_Formeln : nullptr; }
-
-QString DifferentialEquationFormula(int index) { return Form23->Lb_Formeln->Items()[index]; }
-
-void DifferentialEquationFormulasHeader(ReportSurface& page) {
-    SavedFormulasHeader(page, QStringLiteral("Saved differential equations"));
-}
-
-ListBox* EquationSystemFormulas() { return Form236 ? Form236->Lb_Formeln : nullptr; }
-
-QString EquationSystemFormula(int index) { return Form236->Lb_Formeln->Items()[index]; }
-
-void EquationSystemFormulasHeader(ReportSurface& page) { SavedFormulasHeader(page, QStringLiteral("Saved formulae")); }
-
 bool FormulaLibraryLines(ReportSurface& page) {
     (void)page;
     ReportList1->append(Form113->Lb_Formeln->Items().ToStringList());
@@ -82,24 +66,12 @@ const ReportRegistration kParametricKind{ResultsReportKind{kReportParametricForm
                                                            &ParametricFormulas, &ParametricListingHeader, nullptr}};
 const ReportRegistration kAllSavedKind{ResultsReportKind{kReportAllSavedFormulas, RowSource::FormulaList,
                                                          &AllSavedFormulas, &AllSavedFormulasHeader, nullptr}};
-const ReportRegistration kDifferentialEquationKind{
-    ResultsReportKind{kReportDifferentialEquationFormulas, RowSource::FormulaList, &DifferentialEquationFormulas,
-                      &DifferentialEquationFormulasHeader, nullptr}};
-const ReportRegistration kEquationSystemKind{ResultsReportKind{kReportEquationSystemFormulas, RowSource::FormulaList,
-                                                               &EquationSystemFormulas, &EquationSystemFormulasHeader,
-                                                               nullptr}};
 const ReportRegistration kLibraryKind{
     ResultsReportKind{kReportFormulaLibrary, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr}};
 
 const ReportRegistration kLibraryBlock{ContentBlock{"Formula library (Form113)", 50,
                                                     [] { return IsFormAssigned(Form113); }, &FormulaLibraryLines}};
 
-const ReportRegistration kDifferentialEquationColumn1{
-    CellRow{"Formulae for differential equations (Form23)", DetailColumn::Column1, 150,
-            [] { return IsFormAssigned(Form23); }, &DifferentialEquationFormula}};
-const ReportRegistration kEquationSystemColumn1{
-    CellRow{"Formulae for non-linear equation systems (Form236)", DetailColumn::Column1, 160,
-            [] { return IsFormAssigned(Form236); }, &EquationSystemFormula}};
 const ReportRegistration kFunctionsIIColumn1{
     CellRow{"Mathematical functions II (Form10)", DetailColumn::Column1, 170,
             [] { return IsFormAssigned(Form10) && AllSavedClosed(); }, &FunctionsIIFormula}};

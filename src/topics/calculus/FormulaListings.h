@@ -29,16 +29,6 @@ ListBox* AllSavedFormulas();
 QString AllSavedFormula(int index);
 void AllSavedFormulasHeader(ReportSurface& page);
 
-// "Formulae for differential equations": the same for the formulas it lists.
-ListBox* DifferentialEquationFormulas();
-QString DifferentialEquationFormula(int index);
-void DifferentialEquationFormulasHeader(ReportSurface& page);
-
-// "Formulae for non linear equation systems": the same for its equations.
-ListBox* EquationSystemFormulas();
-QString EquationSystemFormula(int index);
-void EquationSystemFormulasHeader(ReportSurface& page);
-
 // "Formula library": its list is copied into the first work list when the
 // form is made; the page header names the library.
 bool FormulaLibraryLines(ReportSurface& page);

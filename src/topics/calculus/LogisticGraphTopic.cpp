@@ -40,6 +40,12 @@ constexpr GraphTopicParameterForm kLogisticIIForms[] = {
 };
 
 constexpr std::uint8_t kLogisticIModes[] = {kModeLogisticEquationI};
+constexpr std::uint8_t kLogisticIIModes[] = {kModeLogisticEquationII};
+
+// Both figures stand on a bare plot, axes, grid and scale marks off, in black;
+// of the first twelve y values only every third is written.
+constexpr GraphTopicView::Switches kBarePlot{.Axes = 0, .AxisLabels = 0, .Grid = 0, .Scale = 0, .AxesInFront = 0,
+                                            .AxesInside = 0, .AxisColour = 0};
 
 // The parameter point stays in the column of x = 0.5, its height p between
 // 1.005 and 4.
@@ -56,6 +62,7 @@ extern const GraphTopicRecord kLogisticEquationITopic{
     .Name = "Logistic equation I (Form312)",
     .Illustration = {.Place = 55, .Runs = IsLogisticIMode, .Paint = LogisticCobwebBlock},
     .ParameterForms = kLogisticIForms,
+    .View = {.Place = 20, .Modes = kLogisticIModes, .Presets = kBarePlot, .EveryThirdYValue = true},
     .Mouse = {.Place = 635, .Modes = kLogisticIModes, .Drag = ParameterPointOnItsLine},
 };
 const GraphTopicRegistration kLogisticEquationITopicRegistration{kLogisticEquationITopic};
@@ -64,6 +71,13 @@ extern const GraphTopicRecord kLogisticEquationIITopic{
     .Name = "Logistic equation II (Form313)",
     .Illustration = {.Place = 56, .Runs = IsLogisticIIMode, .Paint = LogisticSequenceBlock},
     .ParameterForms = kLogisticIIForms,
+    // The sequence counts its steps in whole numbers; its values keep two decimals.
+    .View = {.Place = 30,
+             .Modes = kLogisticIIModes,
+             .Presets = kBarePlot,
+             .WholeXValues = true,
+             .TwoDecimalYValues = true,
+             .EveryThirdYValue = true},
 };
 const GraphTopicRegistration kLogisticEquationIITopicRegistration{kLogisticEquationIITopic};
 

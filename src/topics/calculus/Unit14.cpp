@@ -15,8 +15,6 @@
 #include "topics/calculus/FormulaListPicker.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit20.h"
-#include "topics/forms3d/Unit118.h"
-#include "topics/forms3d/Unit90.h"
 
 namespace kv {
 
@@ -52,22 +50,20 @@ constexpr StoreListWindow kListWindows[] = {
          if (Form20->Rb_Polar->Checked()) lines = FormulaLineClass::Polar;
          return Form20->Rb_Param->Checked() || Form20->Rb_Polar->Checked();
      }},
-    // The 3D integrals window lists the formulas of the form it was opened in.
-    {[] { return Form90 ? Form90->Lb_Formeln : nullptr; },
-     [](FormulaLineClass& lines) {
-         lines = Form90->Parametric() ? FormulaLineClass::Parametric : FormulaLineClass::Explicit;
-         return true;
-     }},
-    {[] { return Form118 ? Form118->Lb_Formeln : nullptr; },
-     [](FormulaLineClass& lines) {
-         lines = FormulaLineClass::Parametric;
-         return true;
-     }},
 };
+
+std::vector<StoreListWindow>& ListWindows() {
+    static std::vector<StoreListWindow> windows(std::begin(kListWindows), std::end(kListWindows));
+    return windows;
+}
 
 }  // namespace
 
-std::span<const StoreListWindow> StoreListWindows() { return kListWindows; }
+StoreListWindowRegistration::StoreListWindowRegistration(StoreListWindow window) {
+    ListWindows().push_back(window);
+}
+
+std::span<const StoreListWindow> StoreListWindows() { return ListWindows(); }
 
 void RefreshStoreListWindows() {
     for (const StoreListWindow& window : StoreListWindows()) {

@@ -4,6 +4,7 @@
 // no deleted formula stays on offer there.
 #pragma once
 #include <span>
+#include <vector>
 
 #include "topics/calculus/CalculusTopicFrame.h"
 #include "topics/calculus/FormulaStore.h"
@@ -24,8 +25,15 @@ struct StoreListWindow {
     bool (*Lines)(FormulaLineClass& lineClass);   // the lines it lists now; false: none
 };
 
-// The windows in the order they are refreshed.
+// The windows in the order they are refreshed: those of the calculus windows,
+// then those the windows of other topics registered.
 std::span<const StoreListWindow> StoreListWindows();
+
+// A window of another topic that lists saved formulas adds itself to the
+// refresh with a namespace-scope object of this type.
+struct StoreListWindowRegistration {
+    explicit StoreListWindowRegistration(StoreListWindow window);
+};
 // Rebuilds each open window's list from the store with that window's filter.
 void RefreshStoreListWindows();
 

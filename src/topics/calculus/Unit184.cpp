@@ -7,7 +7,6 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Make.h"
-#include "topics/algebra/Unit22.h"
 #include "topics/calculus/DifferentiationState.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
@@ -85,7 +84,8 @@ void TForm184::FormCreate() {
     CalculusTopicForm::FormCreate();
     primitive_ = Form108 != nullptr;
     HelpContext = CurrentHelpContext();
-    if (Form22) {
+    const bool handed = DerivativeFunctionOfCaller.Open && DerivativeFunctionOfCaller.Open();
+    if (handed) {
         // The rational functions window calculates at once and offers no Calculate.
         Btn_Berechnen->SetVisible(false);
         Btn_Abbruch->SetLeft(247);
@@ -100,10 +100,10 @@ void TForm184::FormCreate() {
         Ed_Formel->SetText(Form111->Ed_Formel->Text().trimmed());
         Btn_BerechnenClick(this);
     }
-    if (Form22) {
+    if (handed) {
         // The rational function, derived at once.
         try {
-            Ed_Formel->SetText(FormatRationalFunction(*Form22).trimmed());
+            Ed_Formel->SetText(DerivativeFunctionOfCaller.Function().trimmed());
             Btn_BerechnenClick(this);
         } catch (const ConvertError& error) {
             ShowErrorMessage(error.Message());

@@ -42,4 +42,13 @@ private:
 
 inline constinit TForm184* Form184 = nullptr;
 
+// A window that hands the derivatives window its function: while it is open,
+// the derivatives window derives that function at once and offers no
+// Calculate. The rational functions window sets this.
+struct HandedDerivativeFunction {
+    bool (*Open)() = nullptr;        // whether the handing window is open
+    QString (*Function)() = nullptr;   // its function; may throw ConvertError
+};
+inline constinit HandedDerivativeFunction DerivativeFunctionOfCaller{};
+
 }  // namespace kv

@@ -4,7 +4,7 @@ kv_widgets(
   CalculusTopicFrame.cpp FormulaLibraryCallers.cpp FormulaListPicker.cpp
   CurveDiscussionGraphTopic.cpp CurveFamilyGraphTopic.cpp DerivativesGraphTopic.cpp FourierGraphTopic.cpp FunctionsIIGraphTopic.cpp HarmonicSynthesisGraphTopic.cpp IntegralGraphTopic.cpp IntegrationMethodsGraphTopic.cpp IntersectionGraphTopic.cpp ParametricGraphTopic.cpp PiecewiseGraphTopic.cpp SumsGraphTopic.cpp TangentNormalGraphTopic.cpp TaylorGraphTopic.cpp ZerosGraphTopic.cpp IntegrationMethodsGraph.cpp Unit10.cpp Unit108.cpp Unit108Run.cpp Unit10Formulas.cpp
   Unit10Graph.cpp Unit111.cpp Unit111Graph.cpp Unit113.cpp Unit117.cpp Unit117Graph.cpp Unit14.cpp
-  Unit184.cpp Unit20.cpp Unit20Graph.cpp Unit223.cpp Unit223Calc.cpp Unit23.cpp Unit236.cpp Unit32.cpp
+  Unit184.cpp Unit20.cpp Unit20Graph.cpp Unit223.cpp Unit223Calc.cpp Unit32.cpp
   Unit32Run.cpp Unit39.cpp Unit39Calc.cpp Unit55.cpp Unit55Graph.cpp Unit67.cpp Unit67Calc.cpp Unit75.cpp
   Unit75Calc.cpp
   CalculusResultLists.cpp DerivativesListing.cpp DifferentiationLists.cpp EquationsWindowLists.cpp FormulaListings.cpp IntegrationMethodLists.cpp TangentResultLists.cpp UpperLowerSumLists.cpp ValueTableLists.cpp

@@ -12,7 +12,7 @@
 #include "topics/forms3d/ExplicitSurfaceScene.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit110.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"

@@ -16,7 +16,7 @@
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit112.h"
 #include "topics/forms3d/Unit349.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/builders/ImplicitLattice.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"

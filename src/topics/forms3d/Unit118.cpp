@@ -40,6 +40,13 @@ Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QStri
     return Make<Label>(parent, name, bounds, text);
 }
 
+// The window lists the stored formulas in parametric form.
+const StoreListWindowRegistration kStoreList{{[] { return Form118 ? Form118->Lb_Formeln : nullptr; },
+                                              [](FormulaLineClass& lines) {
+                                                  lines = FormulaLineClass::Parametric;
+                                                  return true;
+                                              }}};
+
 }  // namespace
 
 TForm118::TForm118(QWidget* parent) : SpaceCurveWindow(parent, kValues) {

@@ -12,7 +12,7 @@
 #include "topics/forms3d/ParametricSurfaceScene.h"
 #include "topics/forms3d/Unit182.h"
 #include "topics/forms3d/Unit201.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/builders/ParametricSurface.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"

@@ -10,7 +10,7 @@
 #include "topics/forms3d/CurveFamilyScene.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/Unit221.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/builders/ParamCurves.h"
 #include "view3d/state/Graph3DSettings.h"

@@ -15,7 +15,7 @@
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/TopicFrame3D.h"
 #include "topics/forms3d/Unit3.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"

@@ -46,6 +46,14 @@ Label* MakeLabel(QWidget* parent, const char* name, QRect bounds, const char16_t
     return Make<Label>(parent, name, bounds, QString::fromUtf16(text));
 }
 
+// The window lists the stored formulas of the form it was opened in.
+const StoreListWindowRegistration kStoreList{
+    {[] { return Form90 ? Form90->Lb_Formeln : nullptr; },
+     [](FormulaLineClass& lines) {
+         lines = Form90->Parametric() ? FormulaLineClass::Parametric : FormulaLineClass::Explicit;
+         return true;
+     }}};
+
 }  // namespace
 
 TForm90::TForm90(QWidget* parent) : Form(parent) {

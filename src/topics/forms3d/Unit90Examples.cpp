@@ -8,7 +8,7 @@
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/TopicFrame3D.h"
 #include "topics/forms3d/Unit90.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Window3DState.h"
 

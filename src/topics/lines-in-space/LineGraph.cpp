@@ -9,7 +9,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineHandOff.h"
 #include "topics/lines-in-space/Unit180.h"

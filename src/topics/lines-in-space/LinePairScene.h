@@ -3,7 +3,7 @@
 #pragma once
 #include <array>
 
-#include "topics/lines-in-space/LinePairMath.h"
+#include "topics/space-parts/LinePairMath.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Segment3D.h"
 

@@ -3,7 +3,7 @@
 // the first line, the second line and, with "Auxiliary line", their common
 // perpendicular.
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LinePairScene.h"
 #include "topics/lines-in-space/LineRelationState.h"
 #include "topics/lines-in-space/LineRelations.h"

@@ -3,7 +3,7 @@
 // pair, the intersection point.
 #include <array>
 
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LineRelationState.h"
 #include "topics/lines-in-space/Unit49.h"
 #include "topics/lines-in-space/Unit52.h"

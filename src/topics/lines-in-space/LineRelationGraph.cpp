@@ -11,7 +11,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationDialog.h"
 #include "topics/lines-in-space/LineRelationState.h"

@@ -8,7 +8,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/PointLineScene.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
 #include "topics/lines-in-space/Unit44.h"

@@ -2,7 +2,7 @@
 // window: the line, its two defining points, the point P and, with
 // "Auxiliary line", the perpendicular from P to the line.
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/PointLineScene.h"
 #include "topics/lines-in-space/Unit45.h"
 #include "view3d/builders/LineScene.h"

@@ -43,6 +43,18 @@ std::optional<PointPlaneLegendTexts> PointPlaneLegendOf() {
                                  Trim(Form45->Lbl_Wert->Caption())};
 }
 
+namespace {
+
+bool WriteOpenDialogLegend(SceneLegendPage& page) {
+    if (!Form45) return false;
+    WritePointPlaneLegend(page);
+    return true;
+}
+
+[[maybe_unused]] const bool kPlaneColumnWriter = (WritePointDistanceLegend = &WriteOpenDialogLegend, true);
+
+}  // namespace
+
 void WritePointPlaneLegend(SceneLegendPage& page) {
     const std::optional<PointPlaneLegendTexts> texts = PointPlaneLegendOf();
     if (!texts) return;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/forms/TopicFrame.h"
-#include "topics/lines-in-space/LinePairMath.h"
+#include "topics/space-parts/LinePairMath.h"
 #include "topics/lines-in-space/Unit180.h"
 
 namespace kv {

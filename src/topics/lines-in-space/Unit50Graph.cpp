@@ -8,7 +8,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LinePairScene.h"
 #include "topics/lines-in-space/Unit50.h"

@@ -26,3 +26,5 @@ kv_widgets(
 kv_widgets(LineRelationSheet.cpp)
 # The point distance dialog beside a plane: its plane cases, its scene, its sheet and description.
 kv_widgets(PointPlaneGraph.cpp PointPlaneSceneTopic.cpp PointPlaneSheet.cpp PointPlaneLegend.cpp)
+# The plane windows' line relation buttons and examples, and their point distance button and its example.
+kv_widgets(OnePlaneLines.cpp PointPlaneCommands.cpp)

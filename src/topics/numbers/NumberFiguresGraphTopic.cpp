@@ -67,6 +67,17 @@ extern const GraphTopicRecord kInterestTopic{
     .Name = "Interest - Compounded interest (Form299)",
     .Illustration = {.Place = 44, .Runs = IsInterestMode, .Paint = InterestBlock},
     .ParameterForms = kInterestForms,
+    // The figure stands on the grid alone, in black; its tick values count
+    // whole years and keep two decimals of the capital, and "Reset view to
+    // default" keeps its state while the figure shows.
+    .View = {.Place = 10,
+             .Modes = kInterestModes,
+             .Presets = {.Axes = 0, .AxisLabels = 0, .Grid = 1, .Scale = 0, .AxesInFront = 0, .AxesInside = 0,
+                         .AxisColour = 0},
+             .WholeXValuesInFrame = true,
+             .WholeXValues = true,
+             .TwoDecimalYValues = true,
+             .ResetViewStays = true},
     .Mouse = {.Place = 520, .Modes = kInterestModes, .PointOnly = true, .FollowsPicker = true, .RefreshesPickers = true, .Drag = CapitalAtLeftEdge},
 };
 const GraphTopicRegistration kInterestTopicRegistration{kInterestTopic};

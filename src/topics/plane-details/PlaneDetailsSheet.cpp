@@ -5,7 +5,7 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/plane-details/Unit65.h"
-#include "topics/solids/SphereSheetParts.h"
+#include "topics/space-parts/SphereSheetParts.h"
 
 namespace kv {
 

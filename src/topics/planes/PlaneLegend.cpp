@@ -6,8 +6,6 @@
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/PointPlaneDialog.h"
-#include "topics/lines-in-space/Unit45.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlanePair.h"
 #include "topics/planes/Unit47.h"
@@ -137,10 +135,7 @@ void WriteSecondPlaneBlock(SceneLegendPage& page) {
 bool WritePlanes(SceneLegendPage& page) {
     if (!(Form47 || Form48 || Form56 || Form64) || !Form65) return true;
     // The point distance dialog adds its point and result.
-    if (Form45) {
-        WritePointPlaneLegend(page);
-        return true;
-    }
+    if (WritePointDistanceLegend && WritePointDistanceLegend(page)) return true;
     // Without a point or line dialog the column shows the plane alone.
     WritePlaneBlock(page, false);
     return true;

@@ -15,6 +15,12 @@ void WriteIntersectionPlaneBlock(SceneLegendPage& page);
 // window, from the first panel of the details sheet (nothing without it).
 void WritePlaneDetailsBlock(SceneLegendPage& page);
 
+// The point distance dialog beside a plane sets this to its writer: while the
+// dialog is open it writes the point and the result with the plane and
+// answers true, and the plane column shows nothing else.
+using PlaneColumnWriter = bool (*)(SceneLegendPage& page);
+inline constinit PlaneColumnWriter WritePointDistanceLegend = nullptr;
+
 // Sets the writers of the plane slots of the description (once is enough).
 void RegisterPlaneLegends();
 

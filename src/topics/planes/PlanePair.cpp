@@ -7,7 +7,7 @@
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
-#include "topics/lines-in-space/LinePairMath.h"
+#include "topics/space-parts/LinePairMath.h"
 
 namespace kv {
 

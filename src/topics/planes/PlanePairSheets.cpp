@@ -7,7 +7,7 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/planes/TwoPlaneForm.h"
-#include "topics/solids/SphereSheetParts.h"
+#include "topics/space-parts/SphereSheetParts.h"
 
 namespace kv {
 

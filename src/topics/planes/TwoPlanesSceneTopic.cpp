@@ -2,7 +2,7 @@
 // with two planes" (Form53): both planes and their line of intersection.
 #include <array>
 
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/planes/Unit53.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"

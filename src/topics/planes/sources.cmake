@@ -4,9 +4,5 @@ kv_widgets(
   OnePlaneFrame.cpp OnePlaneGraph.cpp OnePlaneMembers.cpp OnePlaneSceneTopic.cpp PlaneLegend.cpp
   TwoPlanesSceneTopic.cpp Unit53.cpp Unit58.cpp Unit66.cpp PlanePairSheets.cpp
 )
-# The plane windows' line relation buttons and examples.
-kv_widgets(OnePlaneLines.cpp)
-# The plane windows' point distance button and its example.
-kv_widgets(PointPlaneCommands.cpp)
 # The two-plane windows: their frame and its members.
 kv_widgets(TwoPlaneForm.cpp TwoPlaneFormGraph.cpp Unit59.cpp Unit60.cpp Unit61.cpp Unit62.cpp Unit63.cpp)

@@ -8,7 +8,7 @@
 
 #include "core/forms/ReportKind.h"
 #include "platform/gfx/Color.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/engine/PolyhedronFacePainter.h"
 #include "view3d/solids/PolyhedronVertices.h"
 

@@ -3,7 +3,7 @@
 // line meets the sphere, and the four sphere points when they are asked for;
 // with "Fill sphere" the sphere filled, its cells outlined in the fill line colour.
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/solids/Unit119.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/SphereScenes.h"

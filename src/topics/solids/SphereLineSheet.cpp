@@ -3,7 +3,8 @@
 // the intersection points with the chord length.
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/solids/SphereSheetParts.h"
+#include "topics/solids/SphereSheetSphere.h"
+#include "topics/space-parts/SphereSheetParts.h"
 #include "topics/solids/Unit119.h"
 
 namespace kv {

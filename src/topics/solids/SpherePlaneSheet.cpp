@@ -3,7 +3,8 @@
 // the tangent planes, the status, the perpendicular point and the circle.
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/solids/SphereSheetParts.h"
+#include "topics/solids/SphereSheetSphere.h"
+#include "topics/space-parts/SphereSheetParts.h"
 #include "topics/solids/Unit101.h"
 
 namespace kv {

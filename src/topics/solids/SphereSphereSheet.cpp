@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/solids/SphereSheetParts.h"
+#include "topics/space-parts/SphereSheetParts.h"
 #include "topics/solids/Unit120.h"
 
 namespace kv {

@@ -13,7 +13,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/Unit180.h"
 #include "topics/solids/SphereInputGroup.h"
 #include "topics/solids/SphereLegend.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "topics/solids/VectorAdditionMath.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 
 #include "platform/ui/Form.h"
 #include "topics/solids/CurvedSolidMeasures.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 
 namespace kv {
 

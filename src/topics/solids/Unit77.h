@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/Form.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 
 namespace kv {
 

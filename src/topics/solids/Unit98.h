@@ -9,7 +9,7 @@
 
 #include "platform/ui/Form.h"
 #include "topics/solids/SpaceFigureMeasures.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 
 namespace kv {
 

@@ -1,8 +1,7 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  RegularPolyhedraSceneTopic.cpp SpaceTopicFrame.cpp SphereInputGroup.cpp SphereLegend.cpp SphereSceneInputs.cpp
-  SphereTopicWindow.cpp
+  RegularPolyhedraSceneTopic.cpp SphereInputGroup.cpp SphereLegend.cpp SphereSceneInputs.cpp SphereTopicWindow.cpp
   SphereSphereSceneTopic.cpp SphereSphereSheet.cpp Unit120.cpp Unit120Graph.cpp Unit77.cpp
 )
 # Sphere - Straight line
@@ -19,3 +18,5 @@ kv_widgets(Unit98.cpp Unit98Graph.cpp SpaceFigureLists.cpp)
 kv_widgets(Unit72.cpp Unit72Graph.cpp CurvedSolidSceneTopic.cpp CurvedSolidLists.cpp RegularPolyhedraLists.cpp)
 # Archimedean solids and special polyhedrons
 kv_widgets(Unit314.cpp Unit315.cpp ArchimedeanFormFrame.cpp ArchimedeanLayouts.cpp ArchimedeanSceneTopic.cpp ArchimedeanLists.cpp)
+# The creation of the plane details sheet, which reads the plane and sphere windows.
+kv_widgets(Unit65Fill.cpp)

@@ -12,7 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 #include "topics/forms3d/TopicFrame3D.h"
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/solids/PolyhedronVertices.h"
 #include "view3d/solids/SpaceGrids.h"
 #include "view3d/state/Graph3DSettings.h"

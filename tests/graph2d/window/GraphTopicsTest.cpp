@@ -14,6 +14,7 @@
 #include "graph2d/painters/GraphSwitchPresets.h"
 #include "graph2d/painters/Illustration.h"
 #include "graph2d/state/CalculusGraphState.h"
+#include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
@@ -621,6 +622,59 @@ TEST(GraphTopics, TheOwnExamplesAreAskedInTheirFixedOrder) {
         SCOPED_TRACE(topic->Name);
         EXPECT_EQ(topic->OwnExample.Run != nullptr, topic->OwnExample.Place != 0);
     }
+}
+
+// The figures whose records set the graph switches, the tick values and the
+// reset-view state, in their order; each holds for its own mode alone.
+TEST(GraphTopics, TheFigureViewsKeepTheirFixedOrderAndHoldForTheirModes) {
+    std::vector<std::string> names;
+    for (const GraphTopicRecord* topic : GraphTopicsAt(&TopicViewPlaceOf)) names.emplace_back(topic->Name);
+    const std::vector<std::string> expected = {"Interest - Compounded interest (Form299)",
+                                               "Logistic equation I (Form312)", "Logistic equation II (Form313)"};
+    EXPECT_EQ(names, expected);
+    for (const GraphTopicRecord* topic : RegisteredGraphTopics()) {
+        SCOPED_TRACE(topic->Name);
+        EXPECT_EQ(topic->View.Modes.empty(), topic->View.Place == 0);
+    }
+
+    struct Case {
+        std::uint8_t mode;
+        bool wholeXInFrame, wholeX, twoDecimalY, everyThirdY, resetStays;
+        std::uint8_t grid;
+    };
+    constexpr Case kCases[] = {
+        {kModeInterest, true, true, true, false, true, 1},
+        {kModeLogisticEquationI, false, false, false, true, false, 0},
+        {kModeLogisticEquationII, false, true, true, true, false, 0},
+    };
+    const std::uint8_t mode = GraphMode;
+    const std::uint8_t style = GraphStyleIndex;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GraphMode = c.mode;
+        GraphStyleIndex = kStyleFunctions;
+        const ShownTopicView view = CurrentTopicView();
+        EXPECT_EQ(view.WholeXValuesInFrame, c.wholeXInFrame);
+        EXPECT_EQ(view.WholeXValues, c.wholeX);
+        EXPECT_EQ(view.TwoDecimalYValues, c.twoDecimalY);
+        EXPECT_EQ(view.EveryThirdYValue, c.everyThirdY);
+        EXPECT_EQ(view.ResetViewStays, c.resetStays);
+        ApplyGraphSwitchPresets();
+        EXPECT_EQ(GraphShowAxes, 0);
+        EXPECT_EQ(GraphShowAxisLabels, 0);
+        EXPECT_EQ(GraphShowGrid, c.grid);
+        EXPECT_EQ(GraphShowScale, 0);
+        EXPECT_EQ(GraphAxesInFront, 0);
+        EXPECT_EQ(GraphAxesInside, 0);
+        EXPECT_EQ(GraphStyleAxisColor, 0);
+    }
+    // Another figure: no record holds, and the style record's switches stay.
+    GraphMode = kModeSquareRoots;
+    const ShownTopicView none = CurrentTopicView();
+    EXPECT_FALSE(none.WholeXValuesInFrame || none.WholeXValues || none.TwoDecimalYValues || none.EveryThirdYValue ||
+                 none.ResetViewStays);
+    GraphMode = mode;
+    GraphStyleIndex = style;
 }
 
 // The parameter forms, the stubs' and the records', in the order the window

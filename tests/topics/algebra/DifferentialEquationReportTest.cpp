@@ -20,8 +20,8 @@
 #include "support/TestHooks.h"
 #include "topics/algebra/Unit116.h"
 #include "topics/algebra/Unit233.h"
-#include "topics/calculus/Unit23.h"
-#include "topics/calculus/Unit236.h"
+#include "topics/algebra/Unit23.h"
+#include "topics/algebra/Unit236.h"
 
 namespace kv {
 namespace {

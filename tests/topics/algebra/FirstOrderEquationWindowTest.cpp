@@ -30,7 +30,7 @@
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/Unit116.h"
-#include "topics/calculus/Unit23.h"
+#include "topics/algebra/Unit23.h"
 
 namespace kv {
 namespace {

@@ -26,7 +26,7 @@
 #include "topics/algebra/OdeWindowSupport.h"
 #include "topics/algebra/Unit132.h"
 #include "topics/algebra/Unit133.h"
-#include "topics/calculus/Unit23.h"
+#include "topics/algebra/Unit23.h"
 
 namespace kv {
 namespace {

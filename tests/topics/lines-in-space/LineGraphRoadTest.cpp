@@ -17,7 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/Unit180.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "topics/lines-in-space/LinePairMath.h"
+#include "topics/space-parts/LinePairMath.h"
 
 namespace kv {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/PointLineScene.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit45.h"

@@ -20,7 +20,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LinePairScene.h"
 #include "topics/lines-in-space/Unit44.h"
 #include "topics/lines-in-space/Unit46.h"

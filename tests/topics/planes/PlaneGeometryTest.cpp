@@ -7,7 +7,7 @@
 
 #include "core/numeric/GeometryRoutines.h"
 #include "core/numeric/VectorProduct.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/planes/PlaneGeometry.h"
 #include "topics/planes/PlanePair.h"

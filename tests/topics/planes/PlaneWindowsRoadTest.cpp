@@ -16,7 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlanePair.h"
 #include "topics/planes/Unit53.h"

@@ -1,7 +1,7 @@
 // The faces are tried in a fixed order; the first hit inside the cube is the
 // entry point, the last further distinct hit the exit point. A face parallel
 // to the line, a zero extent or an overflow only skips that face.
-#include "topics/lines-in-space/LineClip.h"
+#include "topics/space-parts/LineClip.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // "Formulae for differential equations": its callers and texts.
-#include "topics/calculus/Unit23.h"
+#include "topics/algebra/Unit23.h"
 
 #include "topics/algebra/Unit116.h"
 #include "topics/algebra/Unit132.h"

@@ -1,6 +1,6 @@
 // The space topic family on the topic frame: menu, bottom panel and the
 // simulation and layout runs.
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 
 #include "platform/ui/Controls.h"
 #include "view3d/state/Graph3DSettings.h"

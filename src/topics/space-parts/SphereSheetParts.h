@@ -9,7 +9,6 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportSurface.h"
-#include "topics/solids/SphereInputGroup.h"
 
 namespace kv::sphere_sheet {
 
@@ -44,25 +43,6 @@ inline QString FourPointLine(const std::array<MaskEdit*, 12>& edits) {
                 QLatin1Char('/') + EditValue(edits[3 * p + 2]) + QLatin1Char(')');
     }
     return text;
-}
-
-// "SPHERE:" with its normal form (the centre n and r^2) and, where the
-// sphere was given by them, its four points; `centreCaption` before the
-// centre (the two sheets space it differently).
-inline void PlaceSphere(Sheet& s, const SphereInputGroup& sphere, const QString& centreCaption) {
-    s.Place(108, 24, 96, QStringLiteral("SPHERE:"));
-    s.Heading(74, 24, 128, QStringLiteral("Normal form:"));
-    s.Place(87, 92, 160, EditValue(sphere.NormalEdits[0]));
-    s.Place(26, 92, 192, EditValue(sphere.NormalEdits[1]));
-    s.Place(27, 92, 224, EditValue(sphere.NormalEdits[2]));
-    s.Place(75, 24, 170, kArrow);
-    s.Place(17, 24, 192, centreCaption);
-    s.Place(104, 184, 192, QStringLiteral(" r^2 = "));
-    s.Place(29, 236, 192, EditValue(sphere.NormalEdits[3]));
-    if (sphere.FourPoint->Checked()) {
-        s.Heading(19, 24, 256, QStringLiteral("4-Point-Form:"));
-        s.Place(90, 24, 288, FourPointLine(sphere.PointEdits));
-    }
 }
 
 }  // namespace kv::sphere_sheet

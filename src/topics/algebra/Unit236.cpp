@@ -1,5 +1,5 @@
 // "Formulae for non linear equation systems": its caller and texts.
-#include "topics/calculus/Unit236.h"
+#include "topics/algebra/Unit236.h"
 
 #include "topics/algebra/Unit233.h"
 

@@ -3,7 +3,7 @@
 // that of the others |u . (v x w)| / |n|; the feet of the common
 // perpendicular are P + s u and Q + t v with s = (w x v) . n / |n|^2 and
 // t = (w x u) . n / |n|^2.
-#include "topics/lines-in-space/LinePairMath.h"
+#include "topics/space-parts/LinePairMath.h"
 
 #include <algorithm>
 #include <cmath>
