@@ -30,10 +30,7 @@
 #include "topics/algebra/OdeWindowSupport.h"
 #include "topics/algebra/RungeKutta.h"
 #include "topics/calculus/FormulaListPicker.h"
-<<<<<<< HEAD
-=======
 #include "topics/algebra/Unit23.h"
->>>>>>> h-cycles
 
 namespace kv {
 

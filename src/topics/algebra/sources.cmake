@@ -4,11 +4,7 @@ kv_widgets(
   CramerGraphTopic.cpp DirectionFieldsGraphTopic.cpp EquationSystemGraphTopic.cpp EquationsGraphTopic.cpp FirstOrderEquationGraphTopic.cpp NewtonGraphTopic.cpp ParabolaLineGraphTopic.cpp PolynomialDivisionGraphTopic.cpp PolynomialsIGraphTopic.cpp RationalFunctionsGraphTopic.cpp SecondOrderEquationGraphTopic.cpp LinearSystemGrids.cpp ParabolaLineGraph.cpp SquareSystemForm.cpp Unit107.cpp
   Unit114.cpp Unit116.cpp Unit15.cpp Unit16.cpp Unit233.cpp Unit234.cpp Unit235.cpp Unit33.cpp
   Unit33Files.cpp Unit34.cpp Unit80.cpp Unit80Calc.cpp Unit82.cpp Unit94.cpp
-<<<<<<< HEAD
-  ColumnListings.cpp CramerRuleLists.cpp ExampleMenuItems.cpp DifferentialEquationLists.cpp EquationResultLists.cpp ParabolaLineLists.cpp BinomialExpansionLists.cpp
-=======
-  ColumnListings.cpp CramerRuleLists.cpp DifferentialEquationLists.cpp EquationFormulaListings.cpp Unit23.cpp Unit236.cpp EquationResultLists.cpp ParabolaLineLists.cpp BinomialExpansionLists.cpp
->>>>>>> h-cycles
+  ColumnListings.cpp CramerRuleLists.cpp ExampleMenuItems.cpp DifferentialEquationLists.cpp EquationFormulaListings.cpp Unit23.cpp Unit236.cpp EquationResultLists.cpp ParabolaLineLists.cpp BinomialExpansionLists.cpp
   # the complex and the overdetermined linear set of equations
   Unit202.cpp Unit232.cpp
 )

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "topics/solids/SpaceTopicFrame.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "topics/solids/SphereInputGroup.h"
 
 namespace kv {

@@ -7,10 +7,6 @@
 #include <vector>
 
 #include "platform/ui/Form.h"
-<<<<<<< HEAD
-=======
-#include "topics/space-parts/SpaceTopicFrame.h"
->>>>>>> h-cycles
 #include "topics/solids/SphereFourPoints.h"
 #include "topics/solids/SphereInputGroup.h"
 #include "topics/solids/SphereTopicWindow.h"
