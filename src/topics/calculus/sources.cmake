@@ -12,7 +12,7 @@ kv_widgets(
 # Functions I and the side panels of the graph modes the calculus windows start.
 kv_widgets(
   FunctionsIGraphTopic.cpp Unit1.cpp Unit1Formulas.cpp Unit1Graph.cpp Unit252.cpp Unit293.cpp Unit294.cpp StepCountPanel.cpp
-  Unit322.cpp
+  Unit322.cpp ParameterRangePanel.cpp
 )
 # The curves in parameter form poll the Esc key, which pumps the events of the widgets.
 kv_widgets(ParameterCurvesFigure.cpp)
