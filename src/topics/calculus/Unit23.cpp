@@ -1,4 +1,4 @@
-// "Formulae for differential equations": its callers and texts.
+// "Formulae for differential equations": its callers.
 #include "topics/calculus/Unit23.h"
 
 #include "topics/algebra/Unit116.h"
@@ -9,13 +9,6 @@
 namespace kv {
 
 namespace {
-
-constexpr PrintCommand kPrint23[] = {
-    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportDifferentialEquationFormulas, 1}};
-constexpr CalculusWindowValues kValues23{
-    {.Unit = 23, .Caption = u"Formulae for differential equations", .HelpContext = 1006,
-     .LayoutNames = u"Groupbox1 Lb_Formeln Label3", .Print = kPrint23, .FocusPanel = nullptr}};
-const CalculusWindowRegistration kValues23Registration{kValues23};
 
 // The windows that open the picker, tested in this order.
 constexpr FormulaListCaller kCallers[] = {
@@ -29,23 +22,10 @@ constexpr FormulaListCaller kCallers[] = {
      []() -> Edit* { return Form133 ? Form133->MarkedFormulaEdit() : nullptr; }},
 };
 
-constexpr FormulaListPickerTexts kTexts{
-    .GroupCaption = u"Formulas for differential equations",
-    .MarkHint = u"For deletion mark range with Ctrl key",
-    .MenuCaption = u"&Formulae",
-    .DeleteAll = u"Delete all formulae",
-    .ListInGroup = false,
-};
-
 }  // namespace
 
-TForm23::TForm23(QWidget* parent) : FormulaListPicker(parent, kValues23, kTexts, kCallers) {
-    setObjectName(QStringLiteral("Form23"));
-}
-
-void TForm23::FormClose(CloseAction& action) {
-    FormulaListPicker::FormClose(action);
-    if (Form23 == this) Form23 = nullptr;
+TForm23::TForm23(QWidget* parent) : FormulaListPicker(parent, FormulaListPickerKind::DifferentialEquations, kCallers) {
+    ClearOnClose(Form23);
 }
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-// "Formulae for non linear equation systems": its caller and texts.
+// "Formulae for non linear equation systems": its caller.
 #include "topics/calculus/Unit236.h"
 
 #include "topics/algebra/Unit233.h"
@@ -7,35 +7,15 @@ namespace kv {
 
 namespace {
 
-constexpr PrintCommand kPrint236[] = {
-    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquationSystemFormulas, 1}};
-constexpr CalculusWindowValues kValues236{
-    {.Unit = 236, .Caption = u"Formulae for non linear equation systems", .HelpContext = 1006,
-     .LayoutNames = u"Groupbox1 Label3", .Print = kPrint236, .FocusPanel = nullptr}};
-const CalculusWindowRegistration kValues236Registration{kValues236};
-
 constexpr FormulaListCaller kCallers[] = {
     {[] { return Form233 != nullptr; }, &EquationSystemFormulaFilePath,
      []() -> Edit* { return Form233 ? Form233->MarkedFormulaEdit() : nullptr; }},
 };
 
-constexpr FormulaListPickerTexts kTexts{
-    .GroupCaption = u"Formulas for non linear equation systems",
-    .MarkHint = u"For deletion mark with Ctrl key",
-    .MenuCaption = u"&Formula",
-    .DeleteAll = u"Delete all formulas",
-    .ListInGroup = true,
-};
-
 }  // namespace
 
-TForm236::TForm236(QWidget* parent) : FormulaListPicker(parent, kValues236, kTexts, kCallers) {
-    setObjectName(QStringLiteral("Form236"));
-}
-
-void TForm236::FormClose(CloseAction& action) {
-    FormulaListPicker::FormClose(action);
-    if (Form236 == this) Form236 = nullptr;
+TForm236::TForm236(QWidget* parent) : FormulaListPicker(parent, FormulaListPickerKind::EquationSystems, kCallers) {
+    ClearOnClose(Form236);
 }
 
 }  // namespace kv
