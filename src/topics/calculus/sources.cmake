@@ -17,7 +17,7 @@ kv_widgets(
   Unit322.cpp ParameterRangePanel.cpp
 )
 # The curves in parameter form poll the Esc key, which pumps the events of the widgets.
-kv_widgets(ParameterCurvesFigure.cpp)
+kv_widgets(ParameterCurvesFigure.cpp CurvePointJoin.cpp)
 # The graph window's figures of the piecewise function and of tangent and secant.
 kv_widgets(PiecewiseFigure.cpp TangentSecantFigure.cpp)
 # The Fourier series window and its report.
