@@ -8,7 +8,8 @@ kv_widgets(
   Unit32Run.cpp Unit39.cpp Unit39Calc.cpp Unit55.cpp Unit55Graph.cpp Unit67.cpp Unit67Calc.cpp Unit75.cpp
   Unit75Calc.cpp
   # What several of these windows build or run the same way.
-  CapitalFormulaEdits.cpp MethodComparisonFile.cpp
+  BevelledTopicPanels.cpp CapitalFormulaEdits.cpp FormulaListGraph.cpp MarkerLineFields.cpp MethodComparisonFile.cpp
+  SymbolicNameLists.cpp
   CalculusResultLists.cpp DerivativesListing.cpp DifferentiationLists.cpp EquationsWindowLists.cpp FormulaListings.cpp IntegrationMethodLists.cpp TangentResultLists.cpp UpperLowerSumLists.cpp ValueTableLists.cpp
 )
 # Functions I and the side panels of the graph modes the calculus windows start.
