@@ -37,21 +37,6 @@ struct FormulaListPickerTexts {
     bool ListInGroup;               // the list lies in its group box, not over it on the window
 };
 
-constexpr PrintCommand kPrintDifferentialEquations[] = {
-    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportDifferentialEquationFormulas, 1}};
-constexpr PrintCommand kPrintEquationSystems[] = {
-    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquationSystemFormulas, 1}};
-
-// In the order of FormulaListPickerKind.
-constexpr CalculusWindowValues kPickerValues[] = {
-    {{.Unit = 23, .Caption = u"Formulae for differential equations", .HelpContext = 1006,
-      .LayoutNames = u"Groupbox1 Lb_Formeln Label3", .Print = kPrintDifferentialEquations, .FocusPanel = nullptr}},
-    {{.Unit = 236, .Caption = u"Formulae for non linear equation systems", .HelpContext = 1006,
-      .LayoutNames = u"Groupbox1 Label3", .Print = kPrintEquationSystems, .FocusPanel = nullptr}},
-};
-const CalculusWindowRegistration kPickerRegistrations[] = {CalculusWindowRegistration{kPickerValues[0]},
-                                                           CalculusWindowRegistration{kPickerValues[1]}};
-
 // Object name, group caption, marking hint, menu caption, "Delete all ...", list in the group box.
 constexpr FormulaListPickerTexts kPickerTexts[] = {
     {"Form23", u"Formulas for differential equations", u"For deletion mark range with Ctrl key", u"&Formulae",
@@ -98,9 +83,9 @@ void RunFormulaListSavePlan(const SavePlan& plan, const QString& path) {
     }
 }
 
-FormulaListPicker::FormulaListPicker(QWidget* parent, FormulaListPickerKind kind,
+FormulaListPicker::FormulaListPicker(QWidget* parent, const CalculusWindowValues& values, FormulaListPickerKind kind,
                                      std::span<const FormulaListCaller> callers)
-    : CalculusTopicForm(parent, kPickerValues[static_cast<int>(kind)]), callers_(callers) {
+    : CalculusTopicForm(parent, values), callers_(callers) {
     const FormulaListPickerTexts& texts = kPickerTexts[static_cast<int>(kind)];
     StandardMenuOptions menu;
     menu.Examples = false;

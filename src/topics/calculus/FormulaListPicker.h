@@ -41,13 +41,15 @@ struct FormulaListCaller {
 };
 
 // The two pickers: of the differential equation windows and of the
-// non-linear equation system window. Each has its own window values (the
-// caption, the print command) and texts, held side by side in one table.
+// non-linear equation system window. Each keeps its window values (the
+// caption, the help context, the print command) beside its callers; their
+// texts stand side by side in one table.
 enum class FormulaListPickerKind { DifferentialEquations, EquationSystems };
 
 class FormulaListPicker : public CalculusTopicForm {
 public:
-    FormulaListPicker(QWidget* parent, FormulaListPickerKind kind, std::span<const FormulaListCaller> callers);
+    FormulaListPicker(QWidget* parent, const CalculusWindowValues& values, FormulaListPickerKind kind,
+                      std::span<const FormulaListCaller> callers);
 
     MenuItem *Lschen1 = nullptr, *Formelholen1 = nullptr, *N1 = nullptr, *M_Bereich = nullptr, *M_Alle = nullptr;
     PopupMenu* PopupMenu2 = nullptr;

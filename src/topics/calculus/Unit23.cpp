@@ -1,4 +1,4 @@
-// "Formulae for differential equations": its callers.
+// "Formulae for differential equations": its values and callers.
 #include "topics/calculus/Unit23.h"
 
 #include "topics/algebra/Unit116.h"
@@ -9,6 +9,13 @@
 namespace kv {
 
 namespace {
+
+constexpr PrintCommand kPrint23[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportDifferentialEquationFormulas, 1}};
+constexpr CalculusWindowValues kValues23{
+    {.Unit = 23, .Caption = u"Formulae for differential equations", .HelpContext = 1006,
+     .LayoutNames = u"Groupbox1 Lb_Formeln Label3", .Print = kPrint23, .FocusPanel = nullptr}};
+const CalculusWindowRegistration kValues23Registration{kValues23};
 
 // The windows that open the picker, tested in this order.
 constexpr FormulaListCaller kCallers[] = {
@@ -24,7 +31,8 @@ constexpr FormulaListCaller kCallers[] = {
 
 }  // namespace
 
-TForm23::TForm23(QWidget* parent) : FormulaListPicker(parent, FormulaListPickerKind::DifferentialEquations, kCallers) {
+TForm23::TForm23(QWidget* parent)
+    : FormulaListPicker(parent, kValues23, FormulaListPickerKind::DifferentialEquations, kCallers) {
     ClearOnClose(Form23);
 }
 

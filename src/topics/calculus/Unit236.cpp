@@ -1,4 +1,4 @@
-// "Formulae for non linear equation systems": its caller.
+// "Formulae for non linear equation systems": its values and caller.
 #include "topics/calculus/Unit236.h"
 
 #include "topics/algebra/Unit233.h"
@@ -7,6 +7,13 @@ namespace kv {
 
 namespace {
 
+constexpr PrintCommand kPrint236[] = {
+    {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportEquationSystemFormulas, 1}};
+constexpr CalculusWindowValues kValues236{
+    {.Unit = 236, .Caption = u"Formulae for non linear equation systems", .HelpContext = 1006,
+     .LayoutNames = u"Groupbox1 Label3", .Print = kPrint236, .FocusPanel = nullptr}};
+const CalculusWindowRegistration kValues236Registration{kValues236};
+
 constexpr FormulaListCaller kCallers[] = {
     {[] { return Form233 != nullptr; }, &EquationSystemFormulaFilePath,
      []() -> Edit* { return Form233 ? Form233->MarkedFormulaEdit() : nullptr; }},
@@ -14,7 +21,8 @@ constexpr FormulaListCaller kCallers[] = {
 
 }  // namespace
 
-TForm236::TForm236(QWidget* parent) : FormulaListPicker(parent, FormulaListPickerKind::EquationSystems, kCallers) {
+TForm236::TForm236(QWidget* parent)
+    : FormulaListPicker(parent, kValues236, FormulaListPickerKind::EquationSystems, kCallers) {
     ClearOnClose(Form236);
 }
 
