@@ -1,4 +1,4 @@
-// "Formulae for differential equations": its callers and texts.
+// "Formulae for differential equations": its values and callers.
 #include "topics/algebra/Unit23.h"
 
 #include "topics/algebra/Unit116.h"
@@ -29,23 +29,11 @@ constexpr FormulaListCaller kCallers[] = {
      []() -> Edit* { return Form133 ? Form133->MarkedFormulaEdit() : nullptr; }},
 };
 
-constexpr FormulaListPickerTexts kTexts{
-    .GroupCaption = u"Formulas for differential equations",
-    .MarkHint = u"For deletion mark range with Ctrl key",
-    .MenuCaption = u"&Formulae",
-    .DeleteAll = u"Delete all formulae",
-    .ListInGroup = false,
-};
-
 }  // namespace
 
-TForm23::TForm23(QWidget* parent) : FormulaListPicker(parent, kValues23, kTexts, kCallers) {
-    setObjectName(QStringLiteral("Form23"));
-}
-
-void TForm23::FormClose(CloseAction& action) {
-    FormulaListPicker::FormClose(action);
-    if (Form23 == this) Form23 = nullptr;
+TForm23::TForm23(QWidget* parent)
+    : FormulaListPicker(parent, kValues23, FormulaListPickerKind::DifferentialEquations, kCallers) {
+    ClearOnClose(Form23);
 }
 
 }  // namespace kv

@@ -8,9 +8,6 @@ namespace kv {
 class TForm23 : public FormulaListPicker {
 public:
     explicit TForm23(QWidget* parent);
-
-protected:
-    void FormClose(CloseAction& action) override;
 };
 
 inline constinit TForm23* Form23 = nullptr;

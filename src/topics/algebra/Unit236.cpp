@@ -1,4 +1,4 @@
-// "Formulae for non linear equation systems": its caller and texts.
+// "Formulae for non linear equation systems": its values and caller.
 #include "topics/algebra/Unit236.h"
 
 #include "topics/algebra/Unit233.h"
@@ -19,23 +19,11 @@ constexpr FormulaListCaller kCallers[] = {
      []() -> Edit* { return Form233 ? Form233->MarkedFormulaEdit() : nullptr; }},
 };
 
-constexpr FormulaListPickerTexts kTexts{
-    .GroupCaption = u"Formulas for non linear equation systems",
-    .MarkHint = u"For deletion mark with Ctrl key",
-    .MenuCaption = u"&Formula",
-    .DeleteAll = u"Delete all formulas",
-    .ListInGroup = true,
-};
-
 }  // namespace
 
-TForm236::TForm236(QWidget* parent) : FormulaListPicker(parent, kValues236, kTexts, kCallers) {
-    setObjectName(QStringLiteral("Form236"));
-}
-
-void TForm236::FormClose(CloseAction& action) {
-    FormulaListPicker::FormClose(action);
-    if (Form236 == this) Form236 = nullptr;
+TForm236::TForm236(QWidget* parent)
+    : FormulaListPicker(parent, kValues236, FormulaListPickerKind::EquationSystems, kCallers) {
+    ClearOnClose(Form236);
 }
 
 }  // namespace kv

@@ -9,9 +9,6 @@ namespace kv {
 class TForm236 : public FormulaListPicker {
 public:
     explicit TForm236(QWidget* parent);
-
-protected:
-    void FormClose(CloseAction& action) override;
 };
 
 inline constinit TForm236* Form236 = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/calculus/Unit113.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/calculus/CapitalFormulaEdits.h"
 
 namespace kv {
 
@@ -148,16 +149,7 @@ void CalculusTopicForm::BindFormulaEdits(std::initializer_list<Edit*> edits) {
     for (Edit* edit : edits) {
         if (!edit) continue;
         edit->OnKeyPress = [this](QObject* Sender, char16_t& key) { FormulaEditKeyPress(Sender, key); };
-        // Text set by code is shown in capitals too.
-        edit->OnChange = [edit](QObject*) {
-            const QString text = edit->Text();
-            const QString upper = UpperCase(text);
-            if (upper != text) {
-                const int cursor = edit->cursorPosition();
-                edit->SetText(upper);
-                edit->setCursorPosition(cursor);
-            }
-        };
+        ShowFormulaInCapitals(edit);
         if (PopupMenu1) edit->SetPopupMenu(PopupMenu1);
     }
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "topics/calculus/CurveLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
+#include "topics/calculus/CurvePointJoin.h"
 #include "topics/calculus/ParameterCurves.h"
 #include "topics/calculus/Unit25.h"
 #include "topics/calculus/Unit319.h"
@@ -137,8 +138,7 @@ bool FamilyCurve(FigureCanvas& figure, const CurveFamilyCurves& family, int i) {
     figure.MoveTo(ViewOriginX, ViewOriginY);
     if (i == 0) GraphObjects().UpdatePickerPositions();
     ParameterStepper steps(WithoutZeroEnd(CurveParamFrom), WithoutZeroEnd(CurveParamTo), 360);
-    long double previousX = 0, previousY = 0;
-    bool first = true, gap = false;
+    CurvePointJoin join;
     int sinceEscape = 0;
     while (const std::optional<long double> t = steps.Next()) {
         if (++sinceEscape == kEscapePollSteps) {
@@ -152,17 +152,12 @@ bool FamilyCurve(FigureCanvas& figure, const CurveFamilyCurves& family, int i) {
             point.Valid = false;
         }
         if (!point.Valid) {
-            // A point the formula does not define breaks the curve.
-            gap = true;
+            join.Break();
             continue;
         }
-        const long double px = ClampCurvePixel(point.X / ViewScaleX + ViewOriginX);
-        const long double py = ClampCurvePixel(-point.Y / ViewScaleY + ViewOriginY);
-        if (first || gap || CurveSegmentBroken(previousX, previousY, point.X, point.Y)) figure.MoveTo(px, py);
-        else figure.LineTo(px, py);
-        first = gap = false;
-        previousX = point.X;
-        previousY = point.Y;
+        long double px = 0, py = 0;
+        if (join.Place(point, px, py)) figure.LineTo(px, py);
+        else figure.MoveTo(px, py);
     }
     return true;
 }

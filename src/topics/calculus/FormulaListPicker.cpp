@@ -27,6 +27,24 @@ constexpr int kMessageDeleteSeveral = 72;
 constexpr int kMessageDeleteOne = 73;
 constexpr int kMessageDeleteAll = 150;
 
+// What differs between the two pickers.
+struct FormulaListPickerTexts {
+    const char* ObjectName;
+    const char16_t* GroupCaption;   // "Formulas for ..."
+    const char16_t* MarkHint;       // the hint about marking with the Ctrl key
+    const char16_t* MenuCaption;    // "&Formulae" or "&Formula"
+    const char16_t* DeleteAll;      // the caption of "Delete all ..."
+    bool ListInGroup;               // the list lies in its group box, not over it on the window
+};
+
+// Object name, group caption, marking hint, menu caption, "Delete all ...", list in the group box.
+constexpr FormulaListPickerTexts kPickerTexts[] = {
+    {"Form23", u"Formulas for differential equations", u"For deletion mark range with Ctrl key", u"&Formulae",
+     u"Delete all formulae", false},
+    {"Form236", u"Formulas for non linear equation systems", u"For deletion mark with Ctrl key", u"&Formula",
+     u"Delete all formulas", true},
+};
+
 }  // namespace
 
 bool DeleteMarkedFormulaLines(ListBox& list, const QString& path) {
@@ -65,10 +83,10 @@ void RunFormulaListSavePlan(const SavePlan& plan, const QString& path) {
     }
 }
 
-FormulaListPicker::FormulaListPicker(QWidget* parent, const CalculusWindowValues& values,
-                                     const FormulaListPickerTexts& texts,
+FormulaListPicker::FormulaListPicker(QWidget* parent, const CalculusWindowValues& values, FormulaListPickerKind kind,
                                      std::span<const FormulaListCaller> callers)
     : CalculusTopicForm(parent, values), callers_(callers) {
+    const FormulaListPickerTexts& texts = kPickerTexts[static_cast<int>(kind)];
     StandardMenuOptions menu;
     menu.Examples = false;
     menu.AddMenus = [this, &texts](MainMenu* bar) {
@@ -112,6 +130,12 @@ FormulaListPicker::FormulaListPicker(QWidget* parent, const CalculusWindowValues
     Btn_Form_Loeschen->OnClick = [this](QObject* Sender) { Btn_Form_LoeschenClick(Sender); };
     Lb_Formeln->OnDblClick = [this](QObject* Sender) { Btn_UebernehmenClick(Sender); };
     BindCloseButton(Btn_Fertig);
+    setObjectName(QString::fromLatin1(texts.ObjectName));
+}
+
+void FormulaListPicker::FormClose(CloseAction& action) {
+    CalculusTopicForm::FormClose(action);
+    if (clearVariable_) clearVariable_();
 }
 
 QString FormulaListPicker::FilePath() const { return caller_ ? caller_->File() : QString(); }

@@ -6,6 +6,7 @@
 // form variable is set; each picker lists its callers in a table.
 #pragma once
 #include <QString>
+#include <functional>
 #include <span>
 
 #include "topics/calculus/CalculusTopicFrame.h"
@@ -39,18 +40,15 @@ struct FormulaListCaller {
     Edit* (*Target)();      // the edit "&Use" writes now
 };
 
-// What differs between the two pickers.
-struct FormulaListPickerTexts {
-    const char16_t* GroupCaption;   // "Formulas for ..."
-    const char16_t* MarkHint;       // the hint about marking with the Ctrl key
-    const char16_t* MenuCaption;    // "&Formulae" or "&Formula"
-    const char16_t* DeleteAll;      // the caption of "Delete all ..."
-    bool ListInGroup;               // the list lies in its group box, not over it on the window
-};
+// The two pickers: of the differential equation windows and of the
+// non-linear equation system window. Each keeps its window values (the
+// caption, the help context, the print command) beside its callers; their
+// texts stand side by side in one table.
+enum class FormulaListPickerKind { DifferentialEquations, EquationSystems };
 
 class FormulaListPicker : public CalculusTopicForm {
 public:
-    FormulaListPicker(QWidget* parent, const CalculusWindowValues& values, const FormulaListPickerTexts& texts,
+    FormulaListPicker(QWidget* parent, const CalculusWindowValues& values, FormulaListPickerKind kind,
                       std::span<const FormulaListCaller> callers);
 
     MenuItem *Lschen1 = nullptr, *Formelholen1 = nullptr, *N1 = nullptr, *M_Bereich = nullptr, *M_Alle = nullptr;
@@ -72,6 +70,14 @@ public:
 protected:
     void FormCreate() override;
     void FormActivate() override;
+    void FormClose(CloseAction& action) override;
+    // The picker's form variable, set to nil when this picker closes.
+    template <class F>
+    void ClearOnClose(F*& variable) {
+        clearVariable_ = [this, &variable] {
+            if (variable == this) variable = nullptr;
+        };
+    }
 
 private:
     void FillFromFile();
@@ -80,6 +86,7 @@ private:
 
     std::span<const FormulaListCaller> callers_;
     const FormulaListCaller* caller_ = nullptr;
+    std::function<void()> clearVariable_;
 };
 
 }  // namespace kv

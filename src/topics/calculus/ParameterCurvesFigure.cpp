@@ -1,6 +1,7 @@
 // The curves in parameter form of the parametric and polar functions'
 // window, with their marks, on the figure canvas of the curve painter.
 #include "topics/calculus/ParameterCurvesFigure.h"
+#include "topics/calculus/CurvePointJoin.h"
 
 #include <optional>
 #include <vector>
@@ -89,8 +90,7 @@ CurveOutcome Curve(FigureCanvas& figure, const ParameterCurveOptions& options, i
     SimulationRunning = SimulationPaused = SimulationEnded = 0;
     const QStringList formulas = GraphFormulaList ? *GraphFormulaList : QStringList();
     ParameterStepper steps(from, to, options.Resolution);
-    long double previousX = 0, previousY = 0;
-    bool first = true, gap = false;
+    CurvePointJoin join;
     int sinceEscape = 0;
     const bool running = figure.Pass() == 1;
     for (;;) {
@@ -110,18 +110,13 @@ CurveOutcome Curve(FigureCanvas& figure, const ParameterCurveOptions& options, i
         }
         const CurvePoint point = EvaluateCurvePoint(formulas, options.Polar, derivative, *t);
         if (!point.Valid) {
-            // A point the formula does not define breaks the curve.
-            gap = true;
+            join.Break();
             continue;
         }
-        const long double px = ClampCurvePixel(point.X / ViewScaleX + ViewOriginX);
-        const long double py = ClampCurvePixel(-point.Y / ViewScaleY + ViewOriginY);
-        if (first || gap || CurveSegmentBroken(previousX, previousY, point.X, point.Y)) figure.MoveTo(px, py);
+        long double px = 0, py = 0;
+        if (!join.Place(point, px, py)) figure.MoveTo(px, py);
         else if (running) figure.RunningPointFrame(RunningPointStep{point.X, point.Y, px, py, *t});
         else figure.LineTo(px, py);
-        first = gap = false;
-        previousX = point.X;
-        previousY = point.Y;
     }
     return CurveOutcome::Done;
 }

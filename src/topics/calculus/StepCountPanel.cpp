@@ -1,10 +1,9 @@
 #include "topics/calculus/StepCountPanel.h"
 
-#include "platform/ui/ChoiceControls.h"
+#include "graph2d/state/GraphModes.h"
+#include "graph2d/state/GraphState.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Make.h"
-#include "platform/ui/RangeControls.h"
-#include "platform/ui/TextControls.h"
 
 namespace kv {
 
@@ -22,6 +21,25 @@ void BuildStepCountRows(Panel* panel, const StepCountRows& rows, Label*& caption
         *choices[k] = Make<RadioButton>(panel, rows.ChoiceNames[k], {16, top, 200, 18},
                                         QString::fromUtf16(rows.ChoiceCaptions[k]));
     }
+}
+
+StepCountSidePanel::StepCountSidePanel(QWidget* parent, const char* name, const QString& caption, int controlsHeight,
+                                       const StepCountRows& rows)
+    : TopicSidePanel(parent, name, caption, 230, controlsHeight, Escape::EndsTopic) {
+    BuildStepCountRows(Panel1, rows, Label2, Label1, CountBar, {&Choices[0], &Choices[1], &Choices[2]});
+}
+
+void StepCountSidePanel::BindCountControls() {
+    CountBar->OnChange = [this](QObject* s) { CountChange(s); };
+    for (RadioButton* button : Choices)
+        button->OnClick = [this](QObject* s) { CountChange(s); };
+}
+
+void StepCountSidePanel::FormClose(CloseAction& action) {
+    PanelClosing();
+    TopicFormOpen = 0;
+    GraphMode = kModeNone;
+    action = CloseAction::Free;
 }
 
 }  // namespace kv

@@ -19,6 +19,8 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/calculus/Unit14.h"
+#include "topics/calculus/MarkerLineFields.h"
+#include "topics/calculus/CapitalFormulaEdits.h"
 
 namespace kv {
 
@@ -179,23 +181,16 @@ void TForm1::BuildDisplayControls() {
     };
     auto number = [this](const char* name, QRect bounds) { return Make<MaskEdit>(GroupBox1, name, bounds); };
     // Three columns: vertical lines, horizontal lines, points.
-    Chb_Ger1 = check("Chb_Ger1", {12, 24, 150, 20}, QStringLiteral("Line at x1 ="));
-    Ed_Vert1 = number("Ed_Vert1", {164, 22, 76, 22});
-    Chb_Ger2 = check("Chb_Ger2", {12, 56, 150, 20}, QStringLiteral("Line at x2 ="));
-    Ed_Vert2 = number("Ed_Vert2", {164, 54, 76, 22});
-    Chb_Ger3 = check("Chb_Ger3", {12, 90, 150, 20}, QStringLiteral("Mark range from x1 ="));
-    Ed_Vert3 = number("Ed_Vert3", {164, 88, 76, 22});
-    Lbl_Bis_X = Make<Label>(GroupBox1, "Lbl_Bis_X", {110, 124, 52, 16}, QStringLiteral("to x2 ="));
-    Ed_Vert4 = number("Ed_Vert4", {164, 120, 76, 22});
-
-    Chb_Ger4 = check("Chb_Ger4", {254, 24, 150, 20}, QStringLiteral("Line at y1 ="));
-    Ed_Hor1 = number("Ed_Hor1", {406, 22, 76, 22});
-    Chb_Ger5 = check("Chb_Ger5", {254, 56, 150, 20}, QStringLiteral("Line at y2 ="));
-    Ed_Hor2 = number("Ed_Hor2", {406, 54, 76, 22});
-    Chb_Ger6 = check("Chb_Ger6", {254, 90, 150, 20}, QStringLiteral("Mark range from y1 ="));
-    Ed_Hor3 = number("Ed_Hor3", {406, 88, 76, 22});
-    Lbl_Bis_Y = Make<Label>(GroupBox1, "Lbl_Bis_Y", {352, 124, 52, 16}, QStringLiteral("to y2 ="));
-    Ed_Hor4 = number("Ed_Hor4", {406, 120, 76, 22});
+    static constexpr MarkerColumnPlaces kX{12, 150, 164, 76, {24, 56, 90}, {110, 124, 52, 16}, {164, 120, 76, 22}};
+    static constexpr MarkerColumnPlaces kY{254, 150, 406, 76, {24, 56, 90}, {352, 124, 52, 16}, {406, 120, 76, 22}};
+    BuildMarkerColumn(GroupBox1, kX,
+                      {{"Chb_Ger1", "Chb_Ger2", "Chb_Ger3"}, {"Line at x1 =", "Line at x2 =", "Mark range from x1 ="},
+                       {"Ed_Vert1", "Ed_Vert2", "Ed_Vert3", "Ed_Vert4"}, "Lbl_Bis_X", "to x2 ="},
+                      {{&Chb_Ger1, &Chb_Ger2, &Chb_Ger3}, {&Ed_Vert1, &Ed_Vert2, &Ed_Vert3, &Ed_Vert4}, &Lbl_Bis_X}, true);
+    BuildMarkerColumn(GroupBox1, kY,
+                      {{"Chb_Ger4", "Chb_Ger5", "Chb_Ger6"}, {"Line at y1 =", "Line at y2 =", "Mark range from y1 ="},
+                       {"Ed_Hor1", "Ed_Hor2", "Ed_Hor3", "Ed_Hor4"}, "Lbl_Bis_Y", "to y2 ="},
+                      {{&Chb_Ger4, &Chb_Ger5, &Chb_Ger6}, {&Ed_Hor1, &Ed_Hor2, &Ed_Hor3, &Ed_Hor4}, &Lbl_Bis_Y}, true);
 
     Chb_P1 = check("Chb_P1", {498, 24, 82, 20}, QStringLiteral("Point P1:"));
     Ed_P1X = number("Ed_P1X", {582, 22, 74, 22});
@@ -264,16 +259,7 @@ void TForm1::BindHandlers() {
             if (key == u',' && DecimalComma == 0) key = u'.';
             if (key >= u'a' && key <= u'z') key = static_cast<char16_t>(key - u'a' + u'A');
         };
-        // Text set by code is upper case too.
-        edit->OnChange = [edit](QObject*) {
-            const QString text = edit->Text();
-            const QString upper = UpperCase(text);
-            if (upper != text) {
-                const int cursor = edit->cursorPosition();
-                edit->SetText(upper);
-                edit->setCursorPosition(cursor);
-            }
-        };
+        ShowFormulaInCapitals(edit);
     }
     for (MaskEdit* edit : NumberEdits()) {
         edit->OnEnter = [](QObject* Sender) { SelectAllMaskEdit(Sender); };

@@ -16,6 +16,8 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/MoreControls.h"
 #include "topics/calculus/Unit184.h"
+#include "topics/calculus/TabChain.h"
+#include "topics/calculus/MarkerLineFields.h"
 
 namespace kv {
 
@@ -43,9 +45,7 @@ constexpr int kGroupTop = 86;
 TForm10::TForm10(QWidget* parent) : CalculusTopicForm(parent, kValues10) {
     setObjectName(QStringLiteral("Form10"));
     BuildMenus();
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
     BuildFormulaControls();
     BuildCurveControls();
     BuildDisplayRange();
@@ -164,33 +164,18 @@ void TForm10::BuildCurveControls() {
 
 void TForm10::BuildDisplayRange() {
     GroupBox3 = Make<GroupBox>(this, "GroupBox3", {8, 366, 774, 120}, QStringLiteral("Display"));
-    auto box = [this](const char* name, QRect bounds, const char16_t* caption) {
-        return Make<CheckBox>(GroupBox3, name, bounds, QString::fromUtf16(caption));
-    };
-    auto number = [this](const char* name, QRect bounds) { return Make<MaskEdit>(GroupBox3, name, bounds); };
-    Chb_Ger1 = box("Chb_Ger1", {12, 22, 124, 20}, u"Line at x1 =");
-    Ed_Vert1 = number("Ed_Vert1", {138, 20, 80, 22});
-    Chb_Ger2 = box("Chb_Ger2", {12, 52, 124, 20}, u"Line at x2 =");
-    Ed_Vert2 = number("Ed_Vert2", {138, 50, 80, 22});
-    Chb_Ger3 = box("Chb_Ger3", {12, 82, 124, 20}, u"Range from x1 =");
-    Ed_Vert3 = number("Ed_Vert3", {138, 80, 80, 22});
-    Make<Label>(GroupBox3, "Label3", {226, 84, 50, 16}, QStringLiteral("to x2 ="));
-    Ed_Vert4 = number("Ed_Vert4", {278, 80, 80, 22});
-    Chb_Ger4 = box("Chb_Ger4", {400, 22, 124, 20}, u"Line at y1 =");
-    Ed_Hor1 = number("Ed_Hor1", {526, 20, 80, 22});
-    Chb_Ger5 = box("Chb_Ger5", {400, 52, 124, 20}, u"Line at y2 =");
-    Ed_Hor2 = number("Ed_Hor2", {526, 50, 80, 22});
-    Chb_Ger6 = box("Chb_Ger6", {400, 82, 124, 20}, u"Range from y1 =");
-    Ed_Hor3 = number("Ed_Hor3", {526, 80, 80, 22});
-    Make<Label>(GroupBox3, "Label4", {614, 84, 50, 16}, QStringLiteral("to y2 ="));
-    Ed_Hor4 = number("Ed_Hor4", {666, 80, 80, 22});
-    QWidget::setTabOrder(Ed_Vert1, Ed_Vert2);
-    QWidget::setTabOrder(Ed_Vert2, Ed_Vert3);
-    QWidget::setTabOrder(Ed_Vert3, Ed_Vert4);
-    QWidget::setTabOrder(Ed_Vert4, Ed_Hor1);
-    QWidget::setTabOrder(Ed_Hor1, Ed_Hor2);
-    QWidget::setTabOrder(Ed_Hor2, Ed_Hor3);
-    QWidget::setTabOrder(Ed_Hor3, Ed_Hor4);
+    static constexpr MarkerColumnPlaces kX{12, 124, 138, 80, {22, 52, 82}, {226, 84, 50, 16}, {278, 80, 80, 22}};
+    static constexpr MarkerColumnPlaces kY{400, 124, 526, 80, {22, 52, 82}, {614, 84, 50, 16}, {666, 80, 80, 22}};
+    BuildMarkerColumn(GroupBox3, kX,
+                      {{"Chb_Ger1", "Chb_Ger2", "Chb_Ger3"}, {"Line at x1 =", "Line at x2 =", "Range from x1 ="},
+                       {"Ed_Vert1", "Ed_Vert2", "Ed_Vert3", "Ed_Vert4"}, "Label3", "to x2 ="},
+                      {{&Chb_Ger1, &Chb_Ger2, &Chb_Ger3}, {&Ed_Vert1, &Ed_Vert2, &Ed_Vert3, &Ed_Vert4}, nullptr},
+                      false);
+    BuildMarkerColumn(GroupBox3, kY,
+                      {{"Chb_Ger4", "Chb_Ger5", "Chb_Ger6"}, {"Line at y1 =", "Line at y2 =", "Range from y1 ="},
+                       {"Ed_Hor1", "Ed_Hor2", "Ed_Hor3", "Ed_Hor4"}, "Label4", "to y2 ="},
+                      {{&Chb_Ger4, &Chb_Ger5, &Chb_Ger6}, {&Ed_Hor1, &Ed_Hor2, &Ed_Hor3, &Ed_Hor4}, nullptr}, false);
+    SetTabChain({Ed_Vert1, Ed_Vert2, Ed_Vert3, Ed_Vert4, Ed_Hor1, Ed_Hor2, Ed_Hor3, Ed_Hor4});
 }
 
 void TForm10::BindHandlers() {

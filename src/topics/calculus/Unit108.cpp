@@ -2,6 +2,8 @@
 // behaviour of its edits, radio buttons and scroll bars.
 #include "topics/calculus/Unit108.h"
 
+#include <array>
+
 #include <QFont>
 
 #include "core/forms/NumberFields.h"
@@ -48,6 +50,35 @@ Label* CaptionLabel(QWidget* parent, const char* name, QRect bounds, const QStri
 
 MaskEdit* NumberField(QWidget* parent, const char* name, QRect bounds) { return Make<MaskEdit>(parent, name, bounds); }
 
+// The columns of the interval and step rows of a page: a caption 170 wide,
+// the first edit, the caption of the second edit 60 wide and the second
+// edit; the captions stand 4 points lower than the edits.
+struct RowColumns {
+    int Caption, From, ToCaption, To, FieldWidth;
+};
+constexpr RowColumns kExplicitColumns{10, 184, 288, 350, 90};
+constexpr RowColumns kPolarColumns{18, 190, 314, 376, 110};
+
+// "<caption> [from] <toCaption> [to]"; `names` are the four controls' names in that order.
+void IntervalRow(QWidget* parent, const RowColumns& c, int top, const std::array<const char*, 4>& names,
+                 const QString& caption, const QString& toCaption, Edit*& from, Edit*& to) {
+    CaptionLabel(parent, names[0], {c.Caption, top + 4, 170, 16}, caption);
+    from = NumberField(parent, names[1], {c.From, top, c.FieldWidth, 22});
+    CaptionLabel(parent, names[2], {c.ToCaption, top + 4, 60, 16}, toCaption);
+    to = NumberField(parent, names[3], {c.To, top, c.FieldWidth, 22});
+}
+
+// "Iteration steps:", the bar of the step count from `start` to 20000 and
+// the count beside it.
+void StepsRow(QWidget* parent, const RowColumns& c, int top, const std::array<const char*, 3>& names, int start,
+              ScrollBar*& bar, Label*& count) {
+    CaptionLabel(parent, names[0], {c.Caption, top + 2, 170, 16}, QStringLiteral("Iteration steps:"));
+    bar = Make<ScrollBar>(parent, names[1], {c.From, top, 420, 18});
+    bar->SetParams(start, start, 20000);
+    bar->SetLargeChange(250);
+    count = Make<Label>(parent, names[2], {c.From + 432, top + 2, 70, 16}, QString::number(start));
+}
+
 }  // namespace
 
 MaskEdit* TForm108::NumberEdit(Edit* edit) { return static_cast<MaskEdit*>(edit); }
@@ -56,9 +87,7 @@ TForm108::TForm108(QWidget* parent) : CalculusTopicForm(parent, kValues108) {
     setObjectName(QStringLiteral("Form108"));
     BuildMenus();
     SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
     auto* pages = Make<PageControl>(Pan_Oben, "PageControl1", {4, 4, kPageWidth, kTopHeight - 8});
     PageControl1 = pages;
@@ -177,23 +206,15 @@ void TForm108::BuildExplicitPage() {
     RadioButton1->SetChecked(true);
 
     GroupBox3 = Make<GroupBox>(TabSheet1, "GroupBox3", {8, 94, kPageWidth - 22, 114}, QStringLiteral("Integration"));
-    CaptionLabel(GroupBox3, "Label4", {10, 25, 170, 16}, QStringLiteral("Integration from x1 ="));
-    Ed_Von = NumberField(GroupBox3, "Ed_Von", {184, 21, 90, 22});
-    CaptionLabel(GroupBox3, "Label5", {288, 25, 60, 16}, QStringLiteral("to x2 ="));
-    Ed_Bis = NumberField(GroupBox3, "Ed_Bis", {350, 21, 90, 22});
-    CaptionLabel(GroupBox3, "Label6", {10, 55, 170, 16}, QStringLiteral("Display interval from  x1 ="));
-    Ed_Darst_Von = NumberField(GroupBox3, "Ed_Darst_Von", {184, 51, 90, 22});
-    CaptionLabel(GroupBox3, "Label7", {288, 55, 60, 16}, QStringLiteral("to x2 ="));
-    Ed_Darst_Bis = NumberField(GroupBox3, "Ed_Darst_Bis", {350, 51, 90, 22});
+    IntervalRow(GroupBox3, kExplicitColumns, 21, {"Label4", "Ed_Von", "Label5", "Ed_Bis"},
+                QStringLiteral("Integration from x1 ="), QStringLiteral("to x2 ="), Ed_Von, Ed_Bis);
+    IntervalRow(GroupBox3, kExplicitColumns, 51, {"Label6", "Ed_Darst_Von", "Label7", "Ed_Darst_Bis"},
+                QStringLiteral("Display interval from  x1 ="), QStringLiteral("to x2 ="), Ed_Darst_Von, Ed_Darst_Bis);
     Chb_0 = Make<CheckBox>(GroupBox3, "Chb_0", {470, 22, 280, 20}, QStringLiteral("Mark integration interval"));
     Chb_0->SetChecked(true);
     Chb_NurBereich =
         Make<CheckBox>(GroupBox3, "Chb_NurBereich", {470, 52, 280, 20}, QStringLiteral("Only plot integration interval"));
-    CaptionLabel(GroupBox3, "Label8", {10, 86, 170, 16}, QStringLiteral("Iteration steps:"));
-    Scr_Bar_Int = Make<ScrollBar>(GroupBox3, "Scr_Bar_Int", {184, 84, 420, 18});
-    Scr_Bar_Int->SetParams(250, 250, 20000);
-    Scr_Bar_Int->SetLargeChange(250);
-    Lbl_Anz = Make<Label>(GroupBox3, "Lbl_Anz", {616, 86, 70, 16}, QStringLiteral("250"));
+    StepsRow(GroupBox3, kExplicitColumns, 84, {"Label8", "Scr_Bar_Int", "Lbl_Anz"}, 250, Scr_Bar_Int, Lbl_Anz);
 
     GroupBox4 = Make<GroupBox>(TabSheet1, "GroupBox4", {8, 212, kPageWidth - 22, 250}, QStringLiteral("Results"));
     Lb_Ausgabe = Make<ListBox>(GroupBox4, "Lb_Ausgabe", {8, 20, kPageWidth - 38, 222});
@@ -202,19 +223,13 @@ void TForm108::BuildExplicitPage() {
 void TForm108::BuildPolarPage() {
     CaptionLabel(TabSheet2, "Label1", {18, 24, 90, 16}, QStringLiteral("f(w) = r ="));
     Ed_Polar = Make<Edit>(TabSheet2, "Ed_Polar", {112, 20, 360, 22});
-    CaptionLabel(TabSheet2, "Label2", {18, 60, 170, 16}, QStringLiteral("Integration from w1 ="));
-    Ed_Von_Polar = NumberField(TabSheet2, "Ed_Von_Polar", {190, 56, 110, 22});
-    CaptionLabel(TabSheet2, "Label3", {314, 60, 60, 16}, QStringLiteral("to w2 ="));
-    Ed_Bis_Polar = NumberField(TabSheet2, "Ed_Bis_Polar", {376, 56, 110, 22});
-    CaptionLabel(TabSheet2, "Label9", {18, 92, 170, 16}, QStringLiteral("Display interval from w1 ="));
-    Ed_Darst_Von_Polar = NumberField(TabSheet2, "Ed_Darst_Von_Polar", {190, 88, 110, 22});
-    CaptionLabel(TabSheet2, "Label10", {314, 92, 60, 16}, QStringLiteral("to w2 ="));
-    Ed_Darst_Bis_Polar = NumberField(TabSheet2, "Ed_Darst_Bis_Polar", {376, 88, 110, 22});
-    CaptionLabel(TabSheet2, "Label11", {18, 126, 170, 16}, QStringLiteral("Iteration steps:"));
-    Scr_bar_Polar = Make<ScrollBar>(TabSheet2, "Scr_bar_Polar", {190, 124, 420, 18});
-    Scr_bar_Polar->SetParams(500, 500, 20000);
-    Scr_bar_Polar->SetLargeChange(250);
-    Lbl_Polar_Anz = Make<Label>(TabSheet2, "Lbl_Polar_Anz", {622, 126, 70, 16}, QStringLiteral("500"));
+    IntervalRow(TabSheet2, kPolarColumns, 56, {"Label2", "Ed_Von_Polar", "Label3", "Ed_Bis_Polar"},
+                QStringLiteral("Integration from w1 ="), QStringLiteral("to w2 ="), Ed_Von_Polar, Ed_Bis_Polar);
+    IntervalRow(TabSheet2, kPolarColumns, 88, {"Label9", "Ed_Darst_Von_Polar", "Label10", "Ed_Darst_Bis_Polar"},
+                QStringLiteral("Display interval from w1 ="), QStringLiteral("to w2 ="), Ed_Darst_Von_Polar,
+                Ed_Darst_Bis_Polar);
+    StepsRow(TabSheet2, kPolarColumns, 124, {"Label11", "Scr_bar_Polar", "Lbl_Polar_Anz"}, 500, Scr_bar_Polar,
+             Lbl_Polar_Anz);
     Chb_Linien = Make<CheckBox>(TabSheet2, "Chb_Linien", {510, 20, 250, 20}, QStringLiteral("Show integration segments"));
     GroupBox5 = Make<GroupBox>(TabSheet2, "GroupBox5", {510, 46, 250, 66}, QStringLiteral("Resolution:"));
     Rb_Grob = Make<RadioButton>(GroupBox5, "Rb_Grob", {10, 20, 110, 20}, QStringLiteral("Coarse"));
@@ -227,9 +242,7 @@ void TForm108::BuildPolarPage() {
 }
 
 void TForm108::BuildBottomPanel() {
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
     Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {12, 10, 110, 30}, QStringLiteral("C&alculate"));
     Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {132, 10, 110, 30}, QStringLiteral("&Graph"));
     Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {252, 10, 110, 30}, QStringLiteral("&Close"));

@@ -1,6 +1,7 @@
 // "Integrals": the commands Calculate and Graph on both pages, and the
 // examples that fill the window and run them.
 #include <QPointer>
+#include <functional>
 
 #include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
@@ -45,6 +46,47 @@ void ShowLines(ListBox* list, const QStringList& lines) {
     for (const QString& line : lines) list->Items().Add(line);
 }
 
+// One integration of a page: its result list cleared, the input read and
+// checked by `check` (a refusal, or a text that is no number, shows its
+// message and stops there), then `integrate` runs while the window is busy
+// under the hour-glass cursor, polling `stop`. The list then shows the lines
+// of the result, or the line of an aborted run; nothing more happens when
+// the window was closed meanwhile.
+template <class Result>
+void RunPageIntegration(TForm108& form, ListBox* list, const std::function<IntegralRefusal()>& check,
+                        const std::function<bool(const std::function<bool()>& stop, Result& result)>& integrate,
+                        const std::function<QStringList(const Result&)>& lines) {
+    list->Clear();
+    list->SetTabWidth(kResultTabWidth);
+    IntegralRefusal refusal;
+    try {
+        refusal = check();
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        return;
+    }
+    if (refusal.Message) return Refuse(refusal);
+
+    QPointer<TForm108> self(&form);
+    bool done = false;
+    Result result;
+    {
+        const TopicFrame::BusyScope busy(form);
+        ReuseBracketCount = 0;
+        SetScreenCursor(CursorShape::HourGlass);
+        RadianMode = 1;
+        done = integrate([self] { return !self || self->StopPolled(); }, result);
+        SetScreenCursor(CursorShape::Default);
+        if (!self) return;
+    }
+    list->Clear();
+    if (!done) {
+        list->Items().Add(IntegrationAbortedLine());
+        return;
+    }
+    ShowLines(list, lines(result));
+}
+
 // Shows the graph window modally with the item codes; frees the lists after.
 // The window is created first: creating it clears the single function term,
 // which `term` then sets when it is not null.
@@ -71,80 +113,40 @@ void TForm108::Btn_BerechnenClick(QObject* Sender) {
 }
 
 void TForm108::CalculateExplicit() {
-    Lb_Ausgabe->Clear();
-    Lb_Ausgabe->SetTabWidth(kResultTabWidth);
     const QString f1 = Ed_Oben->Text().trimmed();
     const QString f2 = Ed_Unten->Text().trimmed();
     long double x1 = 0, x2 = 0;
-    IntegralRefusal refusal;
-    try {
-        refusal = CheckExplicitIntegralInput(f1, f2, Ed_Von->Text(), Ed_Bis->Text(), x1, x2);
-    } catch (const ConvertError& error) {
-        ShowErrorMessage(error.Message());
-        return;
-    }
-    if (refusal.Message) return Refuse(refusal);
-
-    QPointer<TForm108> self(this);
-    bool done = false;
-    ExplicitIntegrals result;
-    {
-        const BusyScope busy(*this);
-        ReuseBracketCount = 0;
-        GraphFormulaListMode = !f1.isEmpty() && !f2.isEmpty() ? 1 : 0;
-        SetScreenCursor(CursorShape::HourGlass);
-        RadianMode = 1;
-        if (!StripBlanks(f1).isEmpty()) GraphFunctionTerm = f1;
-        if (!StripBlanks(f2).isEmpty()) GraphFunctionTerm = f2;
-        done = IntegrateExplicit(f1, f2, x1, x2, Scr_Bar_Int->Position(),
-                                 [self] { return !self || self->StopPolled(); }, result);
-        SetScreenCursor(CursorShape::Default);
-        if (!self) return;
-    }
-    Lb_Ausgabe->Clear();
-    if (!done) {
-        Lb_Ausgabe->Items().Add(IntegrationAbortedLine());
-        return;
-    }
-    ShowLines(Lb_Ausgabe, ExplicitIntegralLines(result, Ed_Von->Text(), Ed_Bis->Text()));
+    RunPageIntegration<ExplicitIntegrals>(
+        *this, Lb_Ausgabe,
+        [&] { return CheckExplicitIntegralInput(f1, f2, Ed_Von->Text(), Ed_Bis->Text(), x1, x2); },
+        [&](const std::function<bool()>& stop, ExplicitIntegrals& result) {
+            GraphFormulaListMode = !f1.isEmpty() && !f2.isEmpty() ? 1 : 0;
+            if (!StripBlanks(f1).isEmpty()) GraphFunctionTerm = f1;
+            if (!StripBlanks(f2).isEmpty()) GraphFunctionTerm = f2;
+            return IntegrateExplicit(f1, f2, x1, x2, Scr_Bar_Int->Position(), stop, result);
+        },
+        [this](const ExplicitIntegrals& result) {
+            return ExplicitIntegralLines(result, Ed_Von->Text(), Ed_Bis->Text());
+        });
 }
 
 void TForm108::CalculatePolar() {
-    Lb_Polar->Clear();
-    Lb_Polar->SetTabWidth(kResultTabWidth);
     long double w1 = 0, w2 = 0;
     QString term;
-    IntegralRefusal refusal;
-    try {
-        refusal = CheckPolarIntegralInput(Ed_Polar->Text(), Ed_Von_Polar->Text(), Ed_Bis_Polar->Text(), w1, w2, term);
-    } catch (const ConvertError& error) {
-        ShowErrorMessage(error.Message());
-        return;
-    }
-    if (refusal.Message) return Refuse(refusal);
-
-    QPointer<TForm108> self(this);
-    bool done = false;
-    PolarIntegrals result;
-    {
-        const BusyScope busy(*this);
-        ReuseBracketCount = 0;
-        GraphFormulaListMode = 0;
-        SetScreenCursor(CursorShape::HourGlass);
-        RadianMode = 1;
-        const QString typed = Ed_Polar->Text().trimmed();
-        if (!StripBlanks(typed).isEmpty()) GraphFunctionTerm = typed;
-        done = IntegratePolar(term, w1, w2, Scr_bar_Polar->Position(),
-                              [self] { return !self || self->StopPolled(); }, result);
-        SetScreenCursor(CursorShape::Default);
-        if (!self) return;
-    }
-    Lb_Polar->Clear();
-    if (!done) {
-        Lb_Polar->Items().Add(IntegrationAbortedLine());
-        return;
-    }
-    ShowLines(Lb_Polar, PolarIntegralLines(result, Ed_Von_Polar->Text(), Ed_Bis_Polar->Text()));
+    RunPageIntegration<PolarIntegrals>(
+        *this, Lb_Polar,
+        [&] {
+            return CheckPolarIntegralInput(Ed_Polar->Text(), Ed_Von_Polar->Text(), Ed_Bis_Polar->Text(), w1, w2, term);
+        },
+        [&](const std::function<bool()>& stop, PolarIntegrals& result) {
+            GraphFormulaListMode = 0;
+            const QString typed = Ed_Polar->Text().trimmed();
+            if (!StripBlanks(typed).isEmpty()) GraphFunctionTerm = typed;
+            return IntegratePolar(term, w1, w2, Scr_bar_Polar->Position(), stop, result);
+        },
+        [this](const PolarIntegrals& result) {
+            return PolarIntegralLines(result, Ed_Von_Polar->Text(), Ed_Bis_Polar->Text());
+        });
 }
 
 // --- Graph ------------------------------------------------------------------------------------

@@ -21,6 +21,8 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/Unit10.h"
+#include "topics/calculus/FormulaListGraph.h"
+#include "topics/calculus/MarkerLineFields.h"
 
 namespace kv {
 
@@ -32,18 +34,6 @@ constexpr int kShortHeight = 454 - 31;
 constexpr int kDisplayTopShown = 366;
 constexpr int kDisplayTopHidden = 414;
 
-double MarkerValue(const MaskEdit* edit) {
-    return static_cast<double>(StrToFloat(StripBlanks(edit->Text())));
-}
-
-// One marker: its flag from the box, its values only while the box is ticked.
-void ReadMarker(const CheckBox* box, std::uint8_t& on,
-                std::initializer_list<std::pair<double*, const MaskEdit*>> values) {
-    on = box->Checked() ? 1 : 0;
-    if (!on) return;
-    for (const auto& [value, edit] : values) *value = MarkerValue(edit);
-}
-
 // A decimal number of an example formula in the program's separator.
 QString InSeparator(const char16_t* formula) {
     QString text = QString::fromUtf16(formula);
@@ -53,12 +43,9 @@ QString InSeparator(const char16_t* formula) {
 }  // namespace
 
 void TForm10::ReadMarkers() {
-    ReadMarker(Chb_Ger1, MarkerX1On, {{&MarkerX1, Ed_Vert1}});
-    ReadMarker(Chb_Ger2, MarkerX2On, {{&MarkerX2, Ed_Vert2}});
-    ReadMarker(Chb_Ger3, MarkerRangeXOn, {{&MarkerRangeXFrom, Ed_Vert3}, {&MarkerRangeXTo, Ed_Vert4}});
-    ReadMarker(Chb_Ger4, MarkerY1On, {{&MarkerY1, Ed_Hor1}});
-    ReadMarker(Chb_Ger5, MarkerY2On, {{&MarkerY2, Ed_Hor2}});
-    ReadMarker(Chb_Ger6, MarkerRangeYOn, {{&MarkerRangeYFrom, Ed_Hor3}, {&MarkerRangeYTo, Ed_Hor4}});
+    ReadMarkerLines({{Chb_Ger1, Chb_Ger2, Chb_Ger3, Chb_Ger4, Chb_Ger5, Chb_Ger6},
+                     {Ed_Vert1, Ed_Vert2, Ed_Vert3, Ed_Vert4},
+                     {Ed_Hor1, Ed_Hor2, Ed_Hor3, Ed_Hor4}});
 }
 
 void TForm10::Btn_DarstellenClick(QObject* Sender) {
@@ -95,14 +82,8 @@ void TForm10::Btn_DarstellenClick(QObject* Sender) {
     GraphItemKinds = std::make_unique<QStringList>(lists.Kinds);
     GraphItemList = std::make_unique<QStringList>(lists.Items);
     ResetLinearScalingAfterGraph();
-    GraphFormulaListMode = 1;
-    RadianMode = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
-    GraphFormulaList.reset();
+    ShowFormulaListGraph();
     GraphItemKinds.reset();
-    GraphItemList.reset();
-    GraphFormulaListMode = 0;
 }
 
 // --- the "Display" range ------------------------------------------------------------------

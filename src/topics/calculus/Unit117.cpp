@@ -9,6 +9,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
+#include "topics/calculus/BevelledTopicPanels.h"
 
 namespace kv {
 
@@ -42,11 +43,7 @@ TForm117::TForm117(QWidget* parent) : CalculusTopicForm(parent, kValues117) {
     BuildMenus();
     // The layout pass grows the window by its shift and extra height.
     SetClientSize(kClientWidth, kTopHeight + kBottomHeight - Values().LayoutShift - Values().LayoutExtra);
-    Pan_Oben = Make<Panel>(Client(), "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Unten = Make<Panel>(Client(), "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    // The buttons stay at the bottom edge, the groups fill the rest.
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildBevelledTopicPanels(Client(), kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     BuildTopPanel();
     BuildBottomPanel();
     BindHandlers();

@@ -12,6 +12,7 @@
 #include "topics/calculus/PiecewisePieces.h"
 #include "topics/calculus/PiecewiseState.h"
 #include "topics/calculus/Unit117.h"
+#include "topics/calculus/FormulaListGraph.h"
 
 namespace kv {
 
@@ -58,13 +59,7 @@ void TForm117::Btn_GraphClick(QObject* Sender) {
         TopicFormOpen = 0;
         GraphMode = kModeNone;
     }
-    GraphFormulaListMode = 1;
-    RadianMode = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
-    GraphFormulaList.reset();
-    GraphFormulaListMode = 0;
-    GraphItemList.reset();
+    ShowFormulaListGraph();
     PiecewiseLeftBounds.reset();
     PiecewiseRightBounds.reset();
     GraphMode = kModeNone;

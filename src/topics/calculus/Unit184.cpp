@@ -12,6 +12,8 @@
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit55.h"
+#include "topics/calculus/BevelledTopicPanels.h"
+#include "topics/calculus/SymbolicNameLists.h"
 
 namespace kv {
 
@@ -41,12 +43,7 @@ TForm184::TForm184(QWidget* parent) : CalculusTopicForm(parent, kValues184) {
     }
     SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
 
-    Pan_Oben = Make<Panel>(Client(), "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Unten = Make<Panel>(Client(), "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    // The buttons stay at the bottom when the layout or the primitive mode
-    // changes the window's height.
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildBevelledTopicPanels(Client(), kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, kClientWidth - 16, 56}, QStringLiteral("Function"));
     Label17 = Make<Label>(GroupBox1, "Label17", {12, 25, 80, 16}, QStringLiteral("Y = f(x) ="));
@@ -65,14 +62,7 @@ TForm184::TForm184(QWidget* parent) : CalculusTopicForm(parent, kValues184) {
         memo->OnEnter = [this](QObject* Sender) { Memo1Enter(Sender); };
     }
 
-    Memo_Druck = Make<Memo>(Pan_Oben, "Memo_Druck", {0, 0, 10, 10});
-    Memo_Druck->SetVisible(false);
-    Lb_Variable = Make<ListBox>(Pan_Oben, "Lb_Variable", {0, 0, 10, 10});
-    Lb_Variable2 = Make<ListBox>(Pan_Oben, "Lb_Variable2", {0, 0, 10, 10});
-    for (const QString& name : SymbolicProgramNames()) Lb_Variable->Items().Add(name);
-    for (const QString& name : SymbolicLibraryNames()) Lb_Variable2->Items().Add(name);
-    Lb_Variable->SetVisible(false);
-    Lb_Variable2->SetVisible(false);
+    BuildSymbolicNameLists(Pan_Oben, Memo_Druck, Lb_Variable, Lb_Variable2);
 
     Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {16, 9, 100, 27}, QStringLiteral("&Calculate"));
     Btn_Berechnen->OnClick = [this](QObject* Sender) { Btn_BerechnenClick(Sender); };

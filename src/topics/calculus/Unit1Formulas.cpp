@@ -7,6 +7,7 @@
 #include "core/formula/FormulaCheck.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
+#include "topics/calculus/FormulaStore.h"
 #include "topics/calculus/Unit1.h"
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
@@ -21,23 +22,11 @@ constexpr int kMessageDeleteFormula = 10;
 constexpr int kMessageLoadLibrary = 160;
 constexpr int kMessageOverwriteStore = 161;
 
-// Reads a list file. A file that cannot be opened or read is reported and
-// leaves the list empty.
-bool LoadFormulaFile(const QString& path, QStringList& lines) {
-    try {
-        return LoadListFile(path, lines);
-    } catch (const Error&) {
-        lines.clear();
-        ShowMessage(QStringLiteral("File ") + UpperCase(path) + QStringLiteral(" is missed oder defect !"));
-        return false;
-    }
-}
-
 }  // namespace
 
 void TForm1::LoadFormulaStore() {
     QStringList lines;
-    if (!LoadFormulaFile(FormulaStorePath(), lines)) {
+    if (!ReadFormulaFile(FormulaStorePath(), lines)) {
         // A missing store is created empty; a store that exists but cannot be
         // read is left as it is.
         if (!QFileInfo::exists(FormulaStorePath())) SaveListFile(FormulaStorePath(), Lb_Formeln->Items().ToStringList());
@@ -56,7 +45,7 @@ void TForm1::Btn_Form_SpeichernClick(QObject* Sender) {
         return;
     }
     QStringList store;
-    LoadFormulaFile(FormulaStorePath(), store);
+    ReadFormulaFile(FormulaStorePath(), store);
     const auto* item = qobject_cast<const MenuItem*>(Sender);
     const QString saved = FormulaForSaving(text, static_cast<SaveForm>(item ? item->Tag() : 0));
     if (store.contains(saved)) {
@@ -92,7 +81,7 @@ void TForm1::Btn_Form_LoeschenClick(QObject* Sender) {
 void TForm1::LoadExampleLibraryList() {
     Lb_Formeln->Clear();
     QStringList lines;
-    if (!LoadFormulaFile(ExampleLibraryPath(), lines)) {
+    if (!ReadFormulaFile(ExampleLibraryPath(), lines)) {
         if (!QFileInfo::exists(ExampleLibraryPath()))
             SaveListFile(ExampleLibraryPath(), Lb_Formeln->Items().ToStringList());
     } else {

@@ -23,6 +23,8 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "topics/calculus/Unit1.h"
+#include "topics/calculus/FormulaListGraph.h"
+#include "topics/calculus/MarkerLineFields.h"
 
 namespace kv {
 
@@ -30,17 +32,6 @@ namespace {
 
 constexpr int kMessageNoFunction = 133;
 constexpr int kMessageDefinedIncorrectly = 74;
-
-double ReadNumber(const MaskEdit* edit) {
-    return static_cast<double>(StrToFloat(StripBlanks(edit->Text())));
-}
-
-// One marker: its flag from the check box, and its values only while the box is on.
-void ReadMarker(const CheckBox* box, std::uint8_t& on, std::initializer_list<std::pair<double*, const MaskEdit*>> values) {
-    on = box->Checked() ? 1 : 0;
-    if (!on) return;
-    for (const auto& [value, edit] : values) *value = ReadNumber(edit);
-}
 
 // A number in the program's separator for the example values.
 QString ExampleNumber(const QString& withPoint) {
@@ -50,16 +41,13 @@ QString ExampleNumber(const QString& withPoint) {
 }  // namespace
 
 void TForm1::ReadMarkersAndPoints() {
-    PointP1X = ReadNumber(Ed_P1X);
-    PointP1Y = ReadNumber(Ed_P1Y);
-    PointP2X = ReadNumber(Ed_P2X);
-    PointP2Y = ReadNumber(Ed_P2Y);
-    ReadMarker(Chb_Ger1, MarkerX1On, {{&MarkerX1, Ed_Vert1}});
-    ReadMarker(Chb_Ger2, MarkerX2On, {{&MarkerX2, Ed_Vert2}});
-    ReadMarker(Chb_Ger3, MarkerRangeXOn, {{&MarkerRangeXFrom, Ed_Vert3}, {&MarkerRangeXTo, Ed_Vert4}});
-    ReadMarker(Chb_Ger4, MarkerY1On, {{&MarkerY1, Ed_Hor1}});
-    ReadMarker(Chb_Ger5, MarkerY2On, {{&MarkerY2, Ed_Hor2}});
-    ReadMarker(Chb_Ger6, MarkerRangeYOn, {{&MarkerRangeYFrom, Ed_Hor3}, {&MarkerRangeYTo, Ed_Hor4}});
+    PointP1X = MarkerFieldValue(Ed_P1X);
+    PointP1Y = MarkerFieldValue(Ed_P1Y);
+    PointP2X = MarkerFieldValue(Ed_P2X);
+    PointP2Y = MarkerFieldValue(Ed_P2Y);
+    ReadMarkerLines({{Chb_Ger1, Chb_Ger2, Chb_Ger3, Chb_Ger4, Chb_Ger5, Chb_Ger6},
+                     {Ed_Vert1, Ed_Vert2, Ed_Vert3, Ed_Vert4},
+                     {Ed_Hor1, Ed_Hor2, Ed_Hor3, Ed_Hor4}});
 }
 
 void TForm1::Btn_DarstellenClick(QObject* Sender) {
@@ -99,15 +87,7 @@ void TForm1::Btn_DarstellenClick(QObject* Sender) {
     GraphFormulaList = std::make_unique<QStringList>();
     BuildFunctionLists(texts, *GraphFormulaList, *GraphItemList);
     ResetLinearScalingAfterGraph();
-    GraphFormulaListMode = 1;
-    RadianMode = 1;
-
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
-
-    GraphFormulaList.reset();
-    GraphFormulaListMode = 0;
-    GraphItemList.reset();
+    ShowFormulaListGraph();
     GraphMode = 0;
     GraphMarginLayout = 0;
     TopicRedrawByMausOperation = 0;

@@ -20,6 +20,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/MoreControls.h"
 #include "topics/calculus/ParametricCurveRules.h"
+#include "topics/calculus/TabChain.h"
 
 namespace kv {
 
@@ -48,9 +49,7 @@ TForm20::TForm20(QWidget* parent) : CalculusTopicForm(parent, kValues20) {
     setObjectName(QStringLiteral("Form20"));
     BuildMenus();
     SetClientSize(kClientWidth, kClientHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight});
     BuildCurveControls();
     BuildOptionControls();
     BindHandlers();
@@ -120,10 +119,7 @@ void TForm20::BuildCurveControls() {
     Lb_Formeln = Make<ListBox>(GroupBox4, "Lb_Formeln", {8, 18, 200, 130});
     Lb_Formeln->SetHint(QStringLiteral("Doubleclick to use formula"));
     Lb_Formeln->SetPopupMenu(Pop_Loeschen);
-    QWidget::setTabOrder(Ed_X, Ed_Y);
-    QWidget::setTabOrder(Ed_Y, Ed_Polar);
-    QWidget::setTabOrder(Ed_Polar, Ed_Von);
-    QWidget::setTabOrder(Ed_Von, Ed_Bis);
+    SetTabChain({Ed_X, Ed_Y, Ed_Polar, Ed_Von, Ed_Bis});
 }
 
 void TForm20::BuildOptionControls() {

@@ -2,6 +2,8 @@
 // handlers of its scroll bar, check box and formula store.
 #include "topics/calculus/Unit223.h"
 
+#include <array>
+
 #include "core/forms/NumberFields.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/TopicFormLayout.h"
@@ -57,6 +59,20 @@ MaskEdit* NumberField(QWidget* parent, const char* name, QRect bounds, const QSt
     return edit;
 }
 
+// The top rows of a page: "f(x) =" and the formula edit, then the interval's
+// caption `captionWidth` wide and its two edits after it, from 0 to 2.
+// `names` are the six controls' names in that order.
+void FunctionAndInterval(QWidget* page, const std::array<const char*, 6>& names, const QString& caption,
+                         int captionWidth, Edit*& formula, MaskEdit*& from, MaskEdit*& to) {
+    Make<Label>(page, names[0], {12, 16, 44, 16}, QStringLiteral("f(x) ="));
+    formula = Make<Edit>(page, names[1], {60, 12, kPageWidth - 80, 22});
+    Make<Label>(page, names[2], {12, 48, captionWidth, 16}, caption);
+    const int left = captionWidth + 16;
+    from = NumberField(page, names[3], {left, 44, 90, 22}, QStringLiteral("0"));
+    Make<Label>(page, names[4], {left + 104, 48, 50, 16}, QStringLiteral("to x2 ="));
+    to = NumberField(page, names[5], {left + 156, 44, 90, 22}, QStringLiteral("2"));
+}
+
 }  // namespace
 
 TForm223::TForm223(QWidget* parent) : CalculusTopicForm(parent, kValues223) {
@@ -64,20 +80,14 @@ TForm223::TForm223(QWidget* parent) : CalculusTopicForm(parent, kValues223) {
     SetColor(kTopicFaceColor);
     BuildMenus();
     SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Oben->SetAlign(Align::Client);
+    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight}, Align::Client);
     auto* pages = Make<PageControl>(Pan_Oben, "Pagecontrol1", {4, 4, kPageWidth, kTopHeight - 8});
     Pagecontrol1 = pages;
     TabSheet1 = Make<TabSheet>(pages, "TabSheet1", {}, QStringLiteral("Integration methods I"));
     TabSheet2 = Make<TabSheet>(pages, "TabSheet2", {}, QStringLiteral("Integration methods II"));
     BuildFirstPage();
     BuildSecondPage();
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
+    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight}, Align::Bottom);
     Pan_Unten->setFocusPolicy(Qt::StrongFocus);
     BuildBottomPanel();
     BindHandlers();
@@ -133,12 +143,8 @@ void TForm223::BuildMenus() {
 
 void TForm223::BuildFirstPage() {
     QWidget* page = TabSheet1;
-    Make<Label>(page, "Label1", {12, 16, 44, 16}, QStringLiteral("f(x) ="));
-    Ed_Oben = Make<Edit>(page, "Ed_Oben", {60, 12, kPageWidth - 80, 22});
-    Make<Label>(page, "Label2", {12, 48, 210, 16}, QStringLiteral("Range (interval limits)  from x1 ="));
-    Ed_Darst_Von = NumberField(page, "Ed_Darst_Von", {226, 44, 90, 22}, QStringLiteral("0"));
-    Make<Label>(page, "Label3", {330, 48, 50, 16}, QStringLiteral("to x2 ="));
-    Ed_Darst_Bis = NumberField(page, "Ed_Darst_Bis", {382, 44, 90, 22}, QStringLiteral("2"));
+    FunctionAndInterval(page, {"Label1", "Ed_Oben", "Label2", "Ed_Darst_Von", "Label3", "Ed_Darst_Bis"},
+                        QStringLiteral("Range (interval limits)  from x1 ="), 210, Ed_Oben, Ed_Darst_Von, Ed_Darst_Bis);
     Make<Label>(page, "Lbl_Anz", {492, 48, 74, 16}, QStringLiteral("Step count:"));
     Lbl_Anz2 = Make<Label>(page, "Lbl_Anz2", {570, 48, 40, 16}, QStringLiteral("10"));
     Scr_Stellen = Make<ScrollBar>(page, "Scr_Stellen", {492, 68, 200, 17});
@@ -170,12 +176,9 @@ void TForm223::BuildFirstPage() {
 
 void TForm223::BuildSecondPage() {
     QWidget* page = TabSheet2;
-    Make<Label>(page, "Label6", {12, 16, 44, 16}, QStringLiteral("f(x) ="));
-    Ed_Verfahren = Make<Edit>(page, "Ed_Verfahren", {60, 12, kPageWidth - 80, 22});
-    Make<Label>(page, "Label7", {12, 48, 220, 16}, QStringLiteral("Section (interval limits) from x1 ="));
-    Ed_Verfahren_Von = NumberField(page, "Ed_Verfahren_Von", {236, 44, 90, 22}, QStringLiteral("0"));
-    Make<Label>(page, "Label8", {340, 48, 50, 16}, QStringLiteral("to x2 ="));
-    Ed_Verfahren_Bis = NumberField(page, "Ed_Verfahren_Bis", {392, 44, 90, 22}, QStringLiteral("2"));
+    FunctionAndInterval(page, {"Label6", "Ed_Verfahren", "Label7", "Ed_Verfahren_Von", "Label8", "Ed_Verfahren_Bis"},
+                        QStringLiteral("Section (interval limits) from x1 ="), 220, Ed_Verfahren, Ed_Verfahren_Von,
+                        Ed_Verfahren_Bis);
     const int column = (kPageWidth - 32) / 2;
     ComboBox** boxes[] = {&Cbb_Links, &Cbb_Rechts};
     ListBox** lists[] = {&Lb_Links, &Lb_Rechts};

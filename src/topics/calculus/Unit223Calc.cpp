@@ -21,6 +21,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MoreControls.h"
 #include "topics/calculus/IntegrationMethods.h"
+#include "topics/calculus/MethodComparisonFile.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit223.h"
 
@@ -306,31 +307,16 @@ void TForm223::Speichern1Click(QObject* Sender) {
     if (Busy) return;
     QString fileName;
     if (!ChooseResultsFile(*SaveDialog1, fileName, MsgDlgType::Warning, true)) return;
-    const QString blank = QStringLiteral(" ");
-    QStringList a, b;
-    const auto add = [&a, &b](const QString& left, const QString& right) {
-        a << left;
-        b << right;
-    };
-    add(QStringLiteral("f(x) = ") + Trim(Ed_Verfahren->Text()), blank);
-    add(blank, blank);
-    add(QStringLiteral("Analysis section from x = ") + Trim(Ed_Verfahren_Von->Text()) + QStringLiteral(" to x = ") +
+    SaveMethodComparisonFile(
+        fileName, Trim(Ed_Verfahren->Text()),
+        QStringLiteral("Analysis section from x = ") + Trim(Ed_Verfahren_Von->Text()) + QStringLiteral(" to x = ") +
             Trim(Ed_Verfahren_Bis->Text()),
-        QString());
-    const ComboBox* boxes[] = {Cbb_Links, Cbb_Rechts};
-    for (const ComboBox* box : boxes) {
-        add(blank, blank);
-        add(box->Text(), blank);
-        add(blank, blank);
-        const int method = box->ItemIndex();
-        if (method < 0 || method >= kTableMethodCount) continue;
-        const int index = TableListIndex(static_cast<IntegrationTableMethod>(method));
-        const QStringList* steps = IntegrationTableLists[static_cast<std::size_t>(index)].get();
-        const QStringList* values = IntegrationTableLists[static_cast<std::size_t>(index + 1)].get();
-        if (!steps || !values) continue;
-        for (qsizetype k = 0; k < steps->size() && k < values->size(); ++k) add(steps->at(k), values->at(k));
-    }
-    SaveAlignedColumnFileChecked(2, fileName, {&a, &b});
+        Cbb_Links, Cbb_Rechts, [](int method) -> std::pair<const QStringList*, const QStringList*> {
+            if (method < 0 || method >= kTableMethodCount) return {};
+            const int index = TableListIndex(static_cast<IntegrationTableMethod>(method));
+            return {IntegrationTableLists[static_cast<std::size_t>(index)].get(),
+                    IntegrationTableLists[static_cast<std::size_t>(index + 1)].get()};
+        });
 }
 
 // --- examples -------------------------------------------------------------------------------

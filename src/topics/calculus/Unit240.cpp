@@ -18,6 +18,8 @@
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/TaylorSeries.h"
+#include "topics/calculus/FormulaListGraph.h"
+#include "topics/calculus/SymbolicNameLists.h"
 
 namespace kv {
 
@@ -105,14 +107,7 @@ void TForm240::BuildTopPanel() {
     Chb_Alles = Make<CheckBox>(Groupbox4, "Chb_Alles", {12, 20, 260, 20}, QStringLiteral("Show Taylor functions"));
     Chb_Alles->SetChecked(true);
 
-    Memo_Druck = Make<Memo>(Pan_Oben, "Memo_Druck", {0, 0, 10, 10});
-    Memo_Druck->SetVisible(false);
-    Lb_Variable = Make<ListBox>(Pan_Oben, "Lb_Variable", {0, 0, 10, 10});
-    Lb_Variable2 = Make<ListBox>(Pan_Oben, "Lb_Variable2", {0, 0, 10, 10});
-    for (const QString& name : SymbolicProgramNames()) Lb_Variable->Items().Add(name);
-    for (const QString& name : SymbolicLibraryNames()) Lb_Variable2->Items().Add(name);
-    Lb_Variable->SetVisible(false);
-    Lb_Variable2->SetVisible(false);
+    BuildSymbolicNameLists(Pan_Oben, Memo_Druck, Lb_Variable, Lb_Variable2);
     Memo1->raise();
 }
 
@@ -161,13 +156,7 @@ void TForm240::Btn_GraphClick(QObject* Sender) {
     GraphItemList = std::make_unique<QStringList>(lists.Items);
     GraphFormulaList = std::make_unique<QStringList>(lists.Formulas);
     if (AxisResolutionMode == 0 || AxisResolutionMode == 3) LinearScaling = 0;
-    GraphFormulaListMode = 1;
-    RadianMode = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
-    GraphFormulaList.reset();
-    GraphFormulaListMode = 0;
-    GraphItemList.reset();
+    ShowFormulaListGraph();
 }
 
 void TForm240::SetInputs(const QString& formula) {

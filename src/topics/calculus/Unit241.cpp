@@ -16,6 +16,7 @@
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/HarmonicSynthesis.h"
+#include "topics/calculus/TabChain.h"
 
 namespace kv {
 
@@ -106,9 +107,7 @@ void TForm241::BuildTopPanel() {
     for (QWidget* w : std::initializer_list<QWidget*>{Ed_Formel, Ed_Von, Ed_Bis, Rb_Gesamt, Rb_Einzel, Rb_Auswahl, Ed_1,
                                                       Ed_2, Ed_3, Ed_4, Ed_5})
         w->raise();
-    QWidget::setTabOrder(Ed_Formel, Ed_Von);
-    QWidget::setTabOrder(Ed_Von, Ed_Bis);
-    QWidget::setTabOrder(Ed_Bis, Rb_Gesamt);
+    SetTabChain({Ed_Formel, Ed_Von, Ed_Bis, Rb_Gesamt});
 }
 
 void TForm241::BindHandlers() {

@@ -20,6 +20,8 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/MoreControls.h"
 #include "topics/calculus/CurveFamilyRules.h"
+#include "topics/calculus/BevelledTopicPanels.h"
+#include "topics/calculus/TabChain.h"
 
 namespace kv {
 
@@ -46,6 +48,38 @@ constexpr int kTopHeight = 372;
 constexpr int kBottomHeight = 48;
 const QString kParameterFrom = QStringLiteral("Parameter k from");
 
+// A row of a form group: the caption and the formula edit.
+struct FormulaRow {
+    const char* Label;
+    const char* Caption;
+    const char* Name;
+    Edit** Target;
+};
+// The radio button that chooses a form.
+struct FormButton {
+    const char* Name;
+    const char* Caption;
+    RadioButton** Button;
+};
+
+// The group of one form of the curve families, 624 wide at `top`: its formula
+// rows one below the other, then its radio button, which sits on the group's
+// frame in the face colour.
+GroupBox* FormGroup(QWidget* parent, const char* name, int top, std::initializer_list<FormulaRow> rows,
+                    const FormButton& button) {
+    auto* group = Make<GroupBox>(parent, name, {8, top, 624, 22 + 28 * static_cast<int>(rows.size())});
+    int row = 0;
+    for (const FormulaRow& r : rows) {
+        Make<Label>(group, r.Label, {12, 22 + 28 * row, 100, 16}, QString::fromLatin1(r.Caption));
+        *r.Target = Make<Edit>(group, r.Name, {112, 18 + 28 * row, 500, 23});
+        ++row;
+    }
+    *button.Button =
+        Make<RadioButton>(parent, button.Name, {16, top - 8, 320, 18}, QString::fromLatin1(button.Caption));
+    (*button.Button)->SetColor(kTopicFaceColor);
+    return group;
+}
+
 }  // namespace
 
 TForm25::TForm25(QWidget* parent) : CalculusTopicForm(parent, kValues25) {
@@ -53,10 +87,7 @@ TForm25::TForm25(QWidget* parent) : CalculusTopicForm(parent, kValues25) {
     BuildMenus();
     // The layout pass grows the window by its shift and extra height.
     SetClientSize(kClientWidth, kTopHeight + kBottomHeight - Values().LayoutShift - Values().LayoutExtra);
-    Pan_Oben = Make<Panel>(Client(), "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Unten = Make<Panel>(Client(), "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildBevelledTopicPanels(Client(), kClientWidth, kTopHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     BuildControls();
     BindHandlers();
 }
@@ -87,28 +118,13 @@ void TForm25::BuildMenus() {
 
 void TForm25::BuildControls() {
     // The three form buttons sit on the frames of their groups and choose among themselves.
-    GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 12, 624, 50});
-    Make<Label>(GroupBox1, "Label1", {12, 22, 100, 16}, QStringLiteral("y = f(p,x) ="));
-    Ed_Formel = Make<Edit>(GroupBox1, "Ed_Formel", {112, 18, 500, 23});
-    Rb_Normal = Make<RadioButton>(Pan_Oben, "Rb_Normal", {16, 4, 320, 18},
-                                  QStringLiteral("Curve family of functions of the form f(p,x)"));
-    Rb_Normal->SetColor(kTopicFaceColor);
-
-    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 76, 624, 78});
-    Make<Label>(GroupBox2, "Label2", {12, 22, 100, 16}, QStringLiteral("x = f(p,k) ="));
-    Ed_X = Make<Edit>(GroupBox2, "Ed_X", {112, 18, 500, 23});
-    Make<Label>(GroupBox2, "Label7", {12, 50, 100, 16}, QStringLiteral("y = f(p,k) ="));
-    Ed_Y = Make<Edit>(GroupBox2, "Ed_Y", {112, 46, 500, 23});
-    Rb_Param = Make<RadioButton>(Pan_Oben, "Rb_Param", {16, 68, 320, 18},
-                                 QStringLiteral("Curve family of parametric functions f(p,k)"));
-    Rb_Param->SetColor(kTopicFaceColor);
-
-    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 168, 624, 50});
-    Make<Label>(GroupBox3, "Label8", {12, 22, 100, 16}, QStringLiteral("r= f(p,w) ="));
-    Ed_Polar = Make<Edit>(GroupBox3, "Ed_Polar", {112, 18, 500, 23});
-    Rb_Polar = Make<RadioButton>(Pan_Oben, "Rb_Polar", {16, 160, 320, 18},
-                                 QStringLiteral("Curve family of polar functions f(p,w)"));
-    Rb_Polar->SetColor(kTopicFaceColor);
+    GroupBox1 = FormGroup(Pan_Oben, "GroupBox1", 12, {{"Label1", "y = f(p,x) =", "Ed_Formel", &Ed_Formel}},
+                          {"Rb_Normal", "Curve family of functions of the form f(p,x)", &Rb_Normal});
+    GroupBox2 = FormGroup(Pan_Oben, "GroupBox2", 76,
+                          {{"Label2", "x = f(p,k) =", "Ed_X", &Ed_X}, {"Label7", "y = f(p,k) =", "Ed_Y", &Ed_Y}},
+                          {"Rb_Param", "Curve family of parametric functions f(p,k)", &Rb_Param});
+    GroupBox3 = FormGroup(Pan_Oben, "GroupBox3", 168, {{"Label8", "r= f(p,w) =", "Ed_Polar", &Ed_Polar}},
+                          {"Rb_Polar", "Curve family of polar functions f(p,w)", &Rb_Polar});
     auto* forms = new QButtonGroup(this);
     for (RadioButton* button : {Rb_Normal, Rb_Param, Rb_Polar}) forms->addButton(button);
     Rb_Normal->SetChecked(true);
@@ -146,14 +162,7 @@ void TForm25::BuildControls() {
     Image3 = Make<Image>(Pan_Unten, "Image3", {608, 13, 22, 22});
     Image3->SetHint(QStringLiteral("Help"));
     DrawTopicHelpGlyph(*Image3);
-    QWidget::setTabOrder(Ed_Formel, Ed_X);
-    QWidget::setTabOrder(Ed_X, Ed_Y);
-    QWidget::setTabOrder(Ed_Y, Ed_Polar);
-    QWidget::setTabOrder(Ed_Polar, Ed_Von_Norm);
-    QWidget::setTabOrder(Ed_Von_Norm, Ed_Bis_Norm);
-    QWidget::setTabOrder(Ed_Bis_Norm, Ed_SW_Norm);
-    QWidget::setTabOrder(Ed_SW_Norm, Ed_K_Von);
-    QWidget::setTabOrder(Ed_K_Von, Ed_K_Bis);
+    SetTabChain({Ed_Formel, Ed_X, Ed_Y, Ed_Polar, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW_Norm, Ed_K_Von, Ed_K_Bis});
 }
 
 void TForm25::BindHandlers() {

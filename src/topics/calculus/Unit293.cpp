@@ -28,8 +28,7 @@ void RecalculateSums(int count) {
 }  // namespace
 
 TForm293::TForm293(QWidget* parent)
-    : TopicSidePanel(parent, "Form293", QStringLiteral("Upper and lower sums"), 230, 160, Escape::EndsTopic) {
-    BuildStepCountRows(Panel1, kSumRows, Label2, Label1, Scr_Summen, {&Rb_Obersumme, &Rb_Untersumme, &Rb_Beidesummen});
+    : StepCountSidePanel(parent, "Form293", QStringLiteral("Upper and lower sums"), 160, kSumRows) {
     // The panel starts with the sums the window handed over.
     const bool upper = GraphItemList && GraphItemList->contains(QStringLiteral("1"));
     const bool lower = GraphItemList && GraphItemList->contains(QStringLiteral("2"));
@@ -37,9 +36,7 @@ TForm293::TForm293(QWidget* parent)
     MakeHideButton({118, 126, 96, 25});
 
     // Bound after the design state is set, so that building the panel draws nothing.
-    Scr_Summen->OnChange = [this](QObject* s) { Scr_SummenChange(s); };
-    for (RadioButton* button : {Rb_Obersumme, Rb_Untersumme, Rb_Beidesummen})
-        button->OnClick = [this](QObject* s) { Scr_SummenChange(s); };
+    BindCountControls();
 }
 
 SumKind TForm293::Kind() const {
@@ -48,7 +45,7 @@ SumKind TForm293::Kind() const {
     return SumKind::Upper;
 }
 
-void TForm293::Scr_SummenChange(QObject* Sender) {
+void TForm293::CountChange(QObject* Sender) {
     QStringList items{QStringLiteral("0")};
     if (Rb_Obersumme->Checked() || Rb_Beidesummen->Checked()) items << QStringLiteral("1");
     if (Rb_Untersumme->Checked() || Rb_Beidesummen->Checked()) items << QStringLiteral("2");
@@ -57,15 +54,7 @@ void TForm293::Scr_SummenChange(QObject* Sender) {
     if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
 }
 
-// The topic ends with the panel, as the side panels' do; the graph shows the
-// sums window's own function, so there is no start formula to take back.
-void TForm293::FormClose(CloseAction& action) {
-    // The window shows the result of its own count again.
-    RecalculateSums(SumIntervals);
-    TopicFormOpen = 0;
-    GraphMode = kModeNone;
-    action = CloseAction::Free;
-}
+void TForm293::PanelClosing() { RecalculateSums(SumIntervals); }
 
 bool IsUpperLowerSumsMode() { return GraphMode == kModeUpperLowerSums; }
 

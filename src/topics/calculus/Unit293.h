@@ -3,30 +3,26 @@
 // every change puts the count into the sums window, which recalculates, and
 // redraws the graph. Closing it gives the window back its own count.
 #pragma once
-#include "platform/ui/ChoiceControls.h"
-#include "platform/ui/RangeControls.h"
-#include "platform/ui/TextControls.h"
 #include "topics/calculus/SumRectangles.h"
-#include "topics/graph-topic-frame/TopicSidePanel.h"
+#include "topics/calculus/StepCountPanel.h"
 
 namespace kv {
 
-class TForm293 : public TopicSidePanel {
+class TForm293 : public StepCountSidePanel {
 public:
     explicit TForm293(QWidget* parent = nullptr);
 
-    Label* Label2 = nullptr;   // "Step count:"
-    Label* Label1 = nullptr;   // the step count, written by the figure
-    ScrollBar* Scr_Summen = nullptr;
-    RadioButton *Rb_Obersumme = nullptr, *Rb_Untersumme = nullptr, *Rb_Beidesummen = nullptr;
+    ScrollBar*& Scr_Summen = CountBar;
+    RadioButton *&Rb_Obersumme = Choices[0], *&Rb_Untersumme = Choices[1], *&Rb_Beidesummen = Choices[2];
 
     // The sums the radio buttons choose.
     SumKind Kind() const;
 
-    void Scr_SummenChange(QObject* Sender);
+    void CountChange(QObject* Sender) override;
 
 protected:
-    void FormClose(CloseAction& action) override;
+    // The window shows the result of its own count again.
+    void PanelClosing() override;
 };
 
 inline constinit TForm293* Form293 = nullptr;

@@ -22,16 +22,13 @@ constexpr StepCountRows kRuleRows{"Scr_Stellen", 2, 10, 22, {"Rb_Rechteck", "Rb_
 }  // namespace
 
 TForm294::TForm294(QWidget* parent)
-    : TopicSidePanel(parent, "Form294", QStringLiteral("Integration methods"), 230, 170, Escape::EndsTopic) {
-    BuildStepCountRows(Panel1, kRuleRows, Label2, Label1, Scr_Stellen, {&Rb_Rechteck, &Rb_Trapez, &Rb_Simpson});
+    : StepCountSidePanel(parent, "Form294", QStringLiteral("Integration methods"), 170, kRuleRows) {
     Rb_Rechteck->SetChecked(true);
     // This panel alone keeps the caption "&Ausblenden" for its hide button.
     MakeHideButton({118, 134, 96, 25}, QStringLiteral("&Ausblenden"));
 
     // Bound after the design state is set, so that building the panel draws nothing.
-    Scr_Stellen->OnChange = [this](QObject* s) { Scr_StellenChange(s); };
-    for (RadioButton* rule : {Rb_Rechteck, Rb_Trapez, Rb_Simpson})
-        rule->OnClick = [this](QObject* s) { Scr_StellenChange(s); };
+    BindCountControls();
 }
 
 IntegrationRule TForm294::Rule() const {
@@ -41,21 +38,11 @@ IntegrationRule TForm294::Rule() const {
     return IntegrationRule::None;
 }
 
-void TForm294::Scr_StellenChange(QObject* Sender) {
+void TForm294::CountChange(QObject* Sender) {
     // The rules pair the steps: an odd count goes one lower, and the change
     // it makes redraws with the even count.
     if (Scr_Stellen->Position() % 2 != 0) Scr_Stellen->SetPosition(Scr_Stellen->Position() - 1);
     if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
-}
-
-// The topic ends with the panel, as the side panels' do; the graph shows the
-// integration methods window's own function, so there is no start formula to
-// take back.
-void TForm294::FormClose(CloseAction& action) {
-    // Without the panel the graph window is back in its plain mode.
-    TopicFormOpen = 0;
-    GraphMode = kModeNone;
-    action = CloseAction::Free;
 }
 
 bool IsIntegrationMethodsMode() { return GraphMode == kModeIntegrationMethods; }

@@ -3,30 +3,23 @@
 // Its scroll bar sets the step count, kept even; its radio buttons choose the
 // rule. Every change redraws the graph window.
 #pragma once
-#include "platform/ui/ChoiceControls.h"
-#include "platform/ui/RangeControls.h"
-#include "platform/ui/TextControls.h"
 #include "topics/calculus/IntegrationStrips.h"
-#include "topics/graph-topic-frame/TopicSidePanel.h"
+#include "topics/calculus/StepCountPanel.h"
 
 namespace kv {
 
-class TForm294 : public TopicSidePanel {
+class TForm294 : public StepCountSidePanel {
 public:
     explicit TForm294(QWidget* parent = nullptr);
 
-    Label* Label2 = nullptr;   // "Step count:"
-    Label* Label1 = nullptr;   // the step count, written by the figure
-    ScrollBar* Scr_Stellen = nullptr;
-    RadioButton *Rb_Rechteck = nullptr, *Rb_Trapez = nullptr, *Rb_Simpson = nullptr;
+    ScrollBar*& Scr_Stellen = CountBar;
+    RadioButton *&Rb_Rechteck = Choices[0], *&Rb_Trapez = Choices[1], *&Rb_Simpson = Choices[2];
 
     // The rule of the checked radio button.
     IntegrationRule Rule() const;
 
-    void Scr_StellenChange(QObject* Sender);
-
-protected:
-    void FormClose(CloseAction& action) override;
+    // The rules pair the steps: an odd count goes one lower.
+    void CountChange(QObject* Sender) override;
 };
 
 inline constinit TForm294* Form294 = nullptr;

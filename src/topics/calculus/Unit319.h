@@ -3,35 +3,30 @@
 // the maximum value by the step width, and the graph window draws the one
 // curve of the current p.
 #pragma once
-#include "platform/ui/MaskEdit.h"
-#include "platform/ui/RangeControls.h"
-#include "platform/ui/TextControls.h"
-#include "topics/graph-topic-frame/TopicSidePanel.h"
+#include "topics/calculus/ParameterRangePanel.h"
 
 namespace kv {
 
-class TForm319 : public TopicSidePanel {
+// Label2 is "Parameter p:", Label1 shows the current p.
+class TForm319 : public ParameterRangePanel {
 public:
     explicit TForm319(QWidget* parent = nullptr);
-
-    Label* Label2 = nullptr;   // "Parameter p:"
-    Label* Label1 = nullptr;   // the current p
-    ScrollBar* ScrollBar1 = nullptr;
-    Label *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
-    MaskEdit *Ed_Von = nullptr, *Ed_Bis = nullptr, *Ed_SW = nullptr;
 
     // The slider's range from the three edits: position 0 is the initial
     // value; run when the panel is made and when the mouse enters the
     // slider. False when an edit holds no number (its message is shown and
     // nothing changes).
     bool SetUpParameterSlider();
-    void ScrollBar1Change(QObject* Sender);
-    void Ed_VonExit(QObject* Sender);
-    void Ed_VonKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+    void ScrollBar1Change(QObject* Sender) override;
 
 protected:
     void FormCreate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The step width and the two ends from the edits; false, with the
+    // message shown, when an edit holds no number.
+    bool ReadRange(double& step, double& from, double& to) const;
 };
 
 inline constinit TForm319* Form319 = nullptr;

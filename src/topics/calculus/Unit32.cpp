@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
+#include "topics/calculus/TabChain.h"
 
 namespace kv {
 
@@ -53,11 +54,7 @@ TForm32::TForm32(QWidget* parent) : CalculusTopicForm(parent, kValues32) {
     BuildFocusPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
     BuildCalculateGraphRow(Pan_Unten, kClientWidth, Btn_Berechnen, Btn_Graph, Btn_Fertig, Image4, "Image4");
-    QWidget::setTabOrder(Ed_Oben, Ed_Von);
-    QWidget::setTabOrder(Ed_Von, Ed_Bis);
-    QWidget::setTabOrder(Ed_Bis, Ed_Darst_Von);
-    QWidget::setTabOrder(Ed_Darst_Von, Ed_Darst_Bis);
-    QWidget::setTabOrder(Ed_Darst_Bis, Ed_Anzahl);
+    SetTabChain({Ed_Oben, Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis, Ed_Anzahl});
     BindHandlers();
 }
 

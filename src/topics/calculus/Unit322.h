@@ -6,23 +6,16 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Containers.h"
-#include "platform/ui/MaskEdit.h"
-#include "platform/ui/RangeControls.h"
-#include "platform/ui/TextControls.h"
+#include "topics/calculus/ParameterRangePanel.h"
 #include "topics/calculus/PiecewiseFigure.h"
-#include "topics/graph-topic-frame/TopicSidePanel.h"
 
 namespace kv {
 
-class TForm322 : public TopicSidePanel {
+// Label2 is "Parameter:", Label1 shows the parameter's value.
+class TForm322 : public ParameterRangePanel {
 public:
     explicit TForm322(QWidget* parent = nullptr);
 
-    Label* Label2 = nullptr;        // "Parameter:"
-    Label* Label1 = nullptr;        // the parameter's value
-    ScrollBar* ScrollBar1 = nullptr;
-    Label *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;   // captions of the three edits
-    MaskEdit *Ed_Von = nullptr, *Ed_Bis = nullptr, *Ed_SW = nullptr;
     CheckBox *Chb_Punkte = nullptr, *Chb_Koord = nullptr, *Chb_Bereich = nullptr;
     SpeedButton* Btn_Punkte = nullptr;   // "&Points"
 
@@ -33,15 +26,13 @@ public:
     // and when the mouse enters the slider.
     void UpdateParameterRange();
     // The one handler of the slider and the three boxes.
-    void ScrollBar1Change(QObject* Sender);
-    void Ed_VonClick(QObject* Sender);
-    void Ed_VonExit(QObject* Sender);
-    void Ed_VonKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
+    void ScrollBar1Change(QObject* Sender) override;
     void Btn_PunkteClick(QObject* Sender);
 
 protected:
     void FormCreate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void RangeEditLeft() override { RangeEdited = true; }
 };
 
 inline constinit TForm322* Form322 = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Menus.h"
 #include "topics/geometry/PlaneGeometryFrame.h"
+#include "topics/calculus/TabChain.h"
 
 namespace kv {
 
@@ -52,20 +53,10 @@ TForm39::TForm39(QWidget* parent) : CalculusTopicForm(parent, kValues39) {
     setObjectName(QStringLiteral("Form39"));
     SetColor(kTopicFaceColor);
     BuildMenus();
-    SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
-    Pan_Unten->SetAlign(Align::Bottom);
-    Pan_Oben->SetAlign(Align::Client);
+    BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
     BuildTopPanel();
     BuildBottomPanel();
-    QWidget::setTabOrder(Ed_Formel, Ed_Von);
-    QWidget::setTabOrder(Ed_Von, Ed_Bis);
-    QWidget::setTabOrder(Ed_Bis, ED_Anzahl);
+    SetTabChain({Ed_Formel, Ed_Von, Ed_Bis, ED_Anzahl});
     BindHandlers();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MaskEdit.h"
+#include "topics/calculus/MethodComparisonFile.h"
 #include "topics/calculus/Unit39.h"
 
 namespace kv {
@@ -125,30 +126,14 @@ void TForm39::Speichern1Click(QObject* Sender) {
     (void)Sender;
     QString fileName;
     if (!ChooseResultsFile(*SaveDialog1, fileName, MsgDlgType::Warning, true)) return;
-    const QString blank = QStringLiteral(" ");
-    QStringList a, b;
-    const auto add = [&a, &b](const QString& left, const QString& right) {
-        a << left;
-        b << right;
-    };
-    add(QStringLiteral("f(x) = ") + Trim(Ed_Formel->Text()), blank);
-    add(blank, blank);
-    add(QStringLiteral("Section interval from x = ") + Trim(Ed_Von->Text()) + QStringLiteral(" to x = ") +
-            Trim(Ed_Bis->Text()),
-        QString());
-    const ComboBox* boxes[] = {Cbb_Links, Cbb_Rechts};
-    for (int side = 0; side < 2; ++side) {
-        add(blank, blank);
-        add(boxes[side]->Text(), blank);
-        add(blank, blank);
-        const int method = boxes[side]->ItemIndex();
-        if (method < 0 || method >= kZeroMethodCount) continue;
-        const QStringList* xs = ZeroSearchLists[2 * method].get();
-        const QStringList* ys = ZeroSearchLists[2 * method + 1].get();
-        if (!xs || !ys) continue;
-        for (qsizetype k = 0; k < xs->size() && k < ys->size(); ++k) add(xs->at(k), ys->at(k));
-    }
-    SaveAlignedColumnFileChecked(2, fileName, {&a, &b});
+    SaveMethodComparisonFile(fileName, Trim(Ed_Formel->Text()),
+                             QStringLiteral("Section interval from x = ") + Trim(Ed_Von->Text()) +
+                                 QStringLiteral(" to x = ") + Trim(Ed_Bis->Text()),
+                             Cbb_Links, Cbb_Rechts,
+                             [](int method) -> std::pair<const QStringList*, const QStringList*> {
+                                 if (method < 0 || method >= kZeroMethodCount) return {};
+                                 return {ZeroSearchLists[2 * method].get(), ZeroSearchLists[2 * method + 1].get()};
+                             });
 }
 
 // --- examples ---------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // of its pages, edits and function list.
 #include "topics/calculus/Unit67.h"
 
+#include <array>
+
 #include <QTabBar>
 
 #include "core/forms/NumberFields.h"
@@ -56,13 +58,39 @@ ComboBox* StepList(QWidget* parent, const char* name, QRect bounds) {
     return box;
 }
 
-// The column headings over a result list.
-void Headings(QWidget* parent, const char* base, int top, std::initializer_list<std::pair<int, const char*>> heads) {
+// The result list of a page under its column headings.
+ListBox* ValueList(QWidget* page, const char* headingBase, std::initializer_list<std::pair<int, const char*>> heads,
+                   const char* name) {
     int k = 0;
     for (const auto& [left, text] : heads) {
-        const QByteArray name = QByteArray(base) + QByteArray::number(++k);
-        Make<Label>(parent, name.constData(), {left, top, 150, 16}, QString::fromLatin1(text));
+        const QByteArray heading = QByteArray(headingBase) + QByteArray::number(++k);
+        Make<Label>(page, heading.constData(), {left, kListTop - 20, 150, 16}, QString::fromLatin1(text));
     }
+    return Make<ListBox>(page, name, {8, kListTop, kPageWidth - 24, kListHeight});
+}
+
+// The range row of a page, at one height: a caption and an edit for each
+// end of the range, then "Step width:" and its step list. The names are in
+// that order; `lefts` and `widths` give the six controls' places.
+struct RangeRowPlaces {
+    std::array<int, 6> lefts;
+    std::array<int, 6> widths;
+};
+constexpr RangeRowPlaces kParametricRangeRow{{14, 146, 256, 302, 420, 498}, {130, 100, 46, 100, 76, 80}};
+constexpr RangeRowPlaces kSpecialRangeRow{{14, 78, 180, 226, 340, 418}, {60, 90, 44, 90, 76, 80}};
+
+void RangeRow(QWidget* page, const RangeRowPlaces& places, const std::array<const char*, 6>& names,
+              const char* fromCaption, const char* toCaption, MaskEdit*& from, MaskEdit*& to, ComboBox*& step) {
+    const auto label = [&](int k, const QString& caption) {
+        Make<Label>(page, names[k], {places.lefts[k], 98, places.widths[k], 16}, caption);
+    };
+    const auto field = [&](int k) { return QRect(places.lefts[k], 94, places.widths[k], 22); };
+    label(0, QString::fromLatin1(fromCaption));
+    from = Make<MaskEdit>(page, names[1], field(1));
+    label(2, QString::fromLatin1(toCaption));
+    to = Make<MaskEdit>(page, names[3], field(3));
+    label(4, QStringLiteral("Step width:"));
+    step = StepList(page, names[5], field(5));
 }
 
 }  // namespace
@@ -72,9 +100,7 @@ TForm67::TForm67(QWidget* parent) : CalculusTopicForm(parent, kValues67) {
     SetColor(kTopicFaceColor);
     BuildMenus();
     SetClientSize(kClientWidth, kTopHeight + kBottomHeight);
-    Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
-    Pan_Oben->SetBevelOuter(BevelCut::None);
-    Pan_Oben->SetColor(kTopicFaceColor);
+    Pan_Oben = MakeTopicPanel(this, "Pan_Oben", {0, 0, kClientWidth, kTopHeight});
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
     PageControl1 = Make<PageControl>(Pan_Oben, "PageControl1", {4, 4, kPageWidth, kTopHeight - 8});
     TabSheet1 = Make<TabSheet>(PageControl1, "TabSheet1", {}, QStringLiteral("Function f(x)"));
@@ -134,8 +160,7 @@ void TForm67::BuildFunctionPage() {
     Chb_Funktion->SetChecked(true);
     Chb_Ableit_1 =
         Make<CheckBox>(TabSheet1, "Chb_Ableit_1", {330, 108, 250, 20}, QStringLiteral("1st derivative (rounded)"));
-    Headings(TabSheet1, "Lbl_Kopf1_", kListTop - 20, {{14, "Position x"}, {114, "f(x)"}, {214, "f'(x)"}});
-    Lb_Werte = Make<ListBox>(TabSheet1, "Lb_Werte", {8, kListTop, kPageWidth - 24, kListHeight});
+    Lb_Werte = ValueList(TabSheet1, "Lbl_Kopf1_", {{14, "Position x"}, {114, "f(x)"}, {214, "f'(x)"}}, "Lb_Werte");
 }
 
 void TForm67::BuildParametricPage() {
@@ -145,28 +170,21 @@ void TForm67::BuildParametricPage() {
     Rb_Y = Make<RadioButton>(formula, "Rb_Y", {10, 50, 100, 20}, QStringLiteral("f(k) = y ="));
     Ed_Formel_Y = Make<Edit>(formula, "Ed_Formel_Y", {114, 48, kPageWidth - 150, 22});
     Rb_X->SetChecked(true);
-    Make<Label>(TabSheet2, "Label5", {14, 98, 130, 16}, QStringLiteral("Parameter from k ="));
-    Ed_PAramK_Von = Make<MaskEdit>(TabSheet2, "Ed_PAramK_Von", {146, 94, 100, 22});
-    Make<Label>(TabSheet2, "Label6", {256, 98, 46, 16}, QStringLiteral("to k ="));
-    Ed_PAramK_Bis = Make<MaskEdit>(TabSheet2, "Ed_PAramK_Bis", {302, 94, 100, 22});
-    Make<Label>(TabSheet2, "Label7", {420, 98, 76, 16}, QStringLiteral("Step width:"));
-    Cbb_Param = StepList(TabSheet2, "Cbb_Param", {498, 94, 80, 22});
-    Headings(TabSheet2, "Lbl_Kopf2_", kListTop - 20, {{14, "k"}, {114, "f(k) = x"}, {214, "f(k) = y"}});
-    Lb_Werte_Param = Make<ListBox>(TabSheet2, "Lb_Werte_Param", {8, kListTop, kPageWidth - 24, kListHeight});
+    RangeRow(TabSheet2, kParametricRangeRow,
+             {"Label5", "Ed_PAramK_Von", "Label6", "Ed_PAramK_Bis", "Label7", "Cbb_Param"}, "Parameter from k =", "to k =", Ed_PAramK_Von, Ed_PAramK_Bis, Cbb_Param);
+    Lb_Werte_Param =
+        ValueList(TabSheet2, "Lbl_Kopf2_", {{14, "k"}, {114, "f(k) = x"}, {214, "f(k) = y"}}, "Lb_Werte_Param");
 }
 
 void TForm67::BuildPolarPage() {
     auto* formula = Make<GroupBox>(TabSheet3, "GroupBox4", {8, 6, kPageWidth - 24, 52}, QStringLiteral("Function"));
     Make<Label>(formula, "Label8", {12, 24, 80, 16}, QStringLiteral("f(w) = r ="));
     Ed_Formel_Polar = Make<Edit>(formula, "Ed_Formel_Polar", {96, 20, kPageWidth - 132, 22});
-    Make<Label>(TabSheet3, "Label9", {14, 98, 130, 16}, QStringLiteral("Angle from w ="));
-    Ed_PolarK_Von = Make<MaskEdit>(TabSheet3, "Ed_PolarK_Von", {146, 94, 100, 22});
-    Make<Label>(TabSheet3, "Label10", {256, 98, 46, 16}, QStringLiteral("to w ="));
-    Ed_PolarK_Bis = Make<MaskEdit>(TabSheet3, "Ed_PolarK_Bis", {302, 94, 100, 22});
-    Make<Label>(TabSheet3, "Label11", {420, 98, 76, 16}, QStringLiteral("Step width:"));
-    Cbb_Polar = StepList(TabSheet3, "Cbb_Polar", {498, 94, 80, 22});
-    Headings(TabSheet3, "Lbl_Kopf3_", kListTop - 20, {{14, "w"}, {114, "x-value"}, {214, "y-value"}});
-    Lb_Werte_Polar = Make<ListBox>(TabSheet3, "Lb_Werte_Polar", {8, kListTop, kPageWidth - 24, kListHeight});
+    // The angle row stands where the parameter row stands on the page before.
+    RangeRow(TabSheet3, kParametricRangeRow,
+             {"Label9", "Ed_PolarK_Von", "Label10", "Ed_PolarK_Bis", "Label11", "Cbb_Polar"}, "Angle from w =", "to w =", Ed_PolarK_Von, Ed_PolarK_Bis, Cbb_Polar);
+    Lb_Werte_Polar =
+        ValueList(TabSheet3, "Lbl_Kopf3_", {{14, "w"}, {114, "x-value"}, {214, "y-value"}}, "Lb_Werte_Polar");
 }
 
 void TForm67::BuildSpecialPage() {
@@ -175,20 +193,13 @@ void TForm67::BuildSpecialPage() {
     for (const QString& name : SpecialFunctionNames()) Cbb_Sonderfkt->Items().Add(name);
     Lbl_N = Make<Label>(function, "Lbl_N", {302, 24, 36, 16}, QStringLiteral("n"));
     Ed_N = Make<MaskEdit>(function, "Ed_N", {340, 20, 40, 22});
-    Make<Label>(TabSheet4, "Label12", {14, 98, 60, 16}, QStringLiteral("From x ="));
-    Ed_Sonder_Von = Make<MaskEdit>(TabSheet4, "Ed_Sonder_Von", {78, 94, 90, 22});
-    Make<Label>(TabSheet4, "Label13", {180, 98, 44, 16}, QStringLiteral("to x ="));
-    Ed_Sonder_Bis = Make<MaskEdit>(TabSheet4, "Ed_Sonder_Bis", {226, 94, 90, 22});
-    Make<Label>(TabSheet4, "Label14", {340, 98, 76, 16}, QStringLiteral("Step width:"));
-    Cbb_Sonder = StepList(TabSheet4, "Cbb_Sonder", {418, 94, 80, 22});
-    Headings(TabSheet4, "Lbl_Kopf4_", kListTop - 20, {{14, "x-value"}, {114, "y-value"}});
-    Lb_Sonderfkt = Make<ListBox>(TabSheet4, "Lb_Sonderfkt", {8, kListTop, kPageWidth - 24, kListHeight});
+    RangeRow(TabSheet4, kSpecialRangeRow,
+             {"Label12", "Ed_Sonder_Von", "Label13", "Ed_Sonder_Bis", "Label14", "Cbb_Sonder"}, "From x =", "to x =", Ed_Sonder_Von, Ed_Sonder_Bis, Cbb_Sonder);
+    Lb_Sonderfkt = ValueList(TabSheet4, "Lbl_Kopf4_", {{14, "x-value"}, {114, "y-value"}}, "Lb_Sonderfkt");
 }
 
 void TForm67::BuildBottomPanel() {
-    Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
-    Pan_Unten->SetBevelOuter(BevelCut::None);
-    Pan_Unten->SetColor(kTopicFaceColor);
+    Pan_Unten = MakeTopicPanel(this, "Pan_Unten", {0, kTopHeight, kClientWidth, kBottomHeight});
     Pan_Unten->setFocusPolicy(Qt::StrongFocus);
     Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {100, 10, 110, 28}, QStringLiteral("&Calculate"));
     Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {245, 10, 110, 28}, QStringLiteral("&Graph"));

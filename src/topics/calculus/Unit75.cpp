@@ -7,6 +7,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "graph2d/state/FunctionMarkers.h"
 #include "topics/calculus/EquationScan.h"
+#include "topics/calculus/TabChain.h"
 
 namespace kv {
 
@@ -89,9 +90,7 @@ TForm75::TForm75(QWidget* parent) : CalculusTopicForm(parent, kValues75) {
     Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
     Chb_SP->OnClick = [this](QObject* Sender) { Chb_SPClick(Sender); };
     Chb_Pkt->OnClick = [this](QObject* Sender) { Chb_PktClick(Sender); };
-    QWidget::setTabOrder(Ed_Gl_Links, Ed_Gl_Rechts);
-    QWidget::setTabOrder(Ed_Gl_Rechts, Ed_Von);
-    QWidget::setTabOrder(Ed_Von, Ed_Bis);
+    SetTabChain({Ed_Gl_Links, Ed_Gl_Rechts, Ed_Von, Ed_Bis});
 }
 
 void TForm75::BuildTopPanel() {

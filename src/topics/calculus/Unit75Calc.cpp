@@ -17,6 +17,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "topics/calculus/EquationScan.h"
 #include "topics/calculus/Unit75.h"
+#include "topics/calculus/FormulaListGraph.h"
 
 namespace kv {
 
@@ -163,14 +164,7 @@ void TForm75::Btn_GraphClick(QObject* Sender) {
         GraphFormulaList->append(right);
         GraphItemList->append(QStringLiteral("2"));
     }
-    GraphFormulaListMode = 1;
-    RadianMode = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
-    GraphFormulaList.reset();
-    GraphItemList.reset();
-    // No list is handed over any more.
-    GraphFormulaListMode = 0;
+    ShowFormulaListGraph();
 }
 
 // --- examples --------------------------------------------------------------------------

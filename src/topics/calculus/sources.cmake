@@ -7,15 +7,18 @@ kv_widgets(
   Unit184.cpp Unit20.cpp Unit20Graph.cpp Unit223.cpp Unit223Calc.cpp Unit32.cpp
   Unit32Run.cpp Unit39.cpp Unit39Calc.cpp Unit55.cpp Unit55Graph.cpp Unit67.cpp Unit67Calc.cpp Unit75.cpp
   Unit75Calc.cpp
+  # What several of these windows build or run the same way.
+  BevelledTopicPanels.cpp CapitalFormulaEdits.cpp FormulaListGraph.cpp MarkerLineFields.cpp MethodComparisonFile.cpp
+  SymbolicNameLists.cpp
   CalculusResultLists.cpp DerivativesListing.cpp DifferentiationLists.cpp EquationsWindowLists.cpp FormulaListings.cpp IntegrationMethodLists.cpp TangentResultLists.cpp UpperLowerSumLists.cpp ValueTableLists.cpp
 )
 # Functions I and the side panels of the graph modes the calculus windows start.
 kv_widgets(
   FunctionsIGraphTopic.cpp Unit1.cpp Unit1Formulas.cpp Unit1Graph.cpp Unit252.cpp Unit293.cpp Unit294.cpp StepCountPanel.cpp
-  Unit322.cpp
+  Unit322.cpp ParameterRangePanel.cpp
 )
 # The curves in parameter form poll the Esc key, which pumps the events of the widgets.
-kv_widgets(ParameterCurvesFigure.cpp)
+kv_widgets(ParameterCurvesFigure.cpp CurvePointJoin.cpp)
 # The graph window's figures of the piecewise function and of tangent and secant.
 kv_widgets(PiecewiseFigure.cpp TangentSecantFigure.cpp)
 # The Fourier series window and its report.
