@@ -43,8 +43,7 @@ TObjectDialog3D::TObjectDialog3D(QWidget* parent, const DialogLayout& layout) : 
     setObjectName(QString::fromLatin1(layout.FormName));
     SetCaption(QString::fromLatin1(layout.Caption));
     SetUpTopicWindow(*this, kHelpContext);
-    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
-                      Hilfe1);
+    BuildDialogMenu3D(*this, *this);
 
     QWidget* c = Client();
     const int rows = static_cast<int>(layout.Rows.size());

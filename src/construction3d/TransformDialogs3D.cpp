@@ -33,8 +33,7 @@ TTransformDialog3D::TTransformDialog3D(QWidget* parent, const char* formName, co
     setObjectName(QString::fromLatin1(formName));
     SetCaption(QString::fromLatin1(caption));
     SetUpTopicWindow(*this, helpContext);
-    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
-                      Hilfe1);
+    BuildDialogMenu3D(*this, *this);
 
     QWidget* c = Client();
     const int boxHeight = 30 + static_cast<int>(rows.size()) * 30;

@@ -57,8 +57,7 @@ TForm191::TForm191(QWidget* parent) : Form(parent) {
     SetCaption(QStringLiteral("Delete objects"));
     SetUpTopicWindow(*this, 11110);
     SetClientSize(564, 305);
-    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
-                      Hilfe1);
+    BuildDialogMenu3D(*this, *this);
 
     QWidget* c = Client();
     Panel1 = Make<Panel>(c, "Panel1", {0, 0, 564, 250});

@@ -48,8 +48,7 @@ TForm217::TForm217(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form217"));
     SetCaption(QStringLiteral("Delete blocks"));
     SetUpTopicWindow(*this, kHelpDelete);
-    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
-                      Hilfe1);
+    BuildDialogMenu3D(*this, *this);
     SetClientSize(517, 256);   // below the menu bar
 
     QWidget* c = Client();

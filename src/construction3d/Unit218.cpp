@@ -26,8 +26,7 @@ TForm218::TForm218(QWidget* parent) : TOperationWindow3D(parent) {
     SetCaption(QStringLiteral("Operations with blocks"));
     SetUpTopicWindow(*this, kHelpContext);
     SetBorderIcons(false, false, false);
-    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
-                      Hilfe1);
+    BuildDialogMenu3D(*this, *this);
     SetClientSize(598, 347);   // below the menu bar
 
     QWidget* c = Client();

@@ -17,22 +17,10 @@
 #include <vector>
 
 #include "platform/gfx/Color.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class ColorDialog;
-class ComboBox;
-class GroupBox;
-class Label;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class SpeedButton;
-class SpinEdit;
 
 inline constexpr int kObjectDialogHelpContext = 1990;
 
