@@ -11,7 +11,8 @@ struct DialogMenu3D {
     MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
              *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
 };
-// Gives the dialog its face and builds its menu.
+// Gives the dialog its face and builds its menu; "Copy to clipboard" and
+// "Print window" get their commands, "&Cancel" and "&Help" are the dialog's.
 void BuildDialogMenu3D(Form& form, DialogMenu3D& menu);
 
 }  // namespace kv

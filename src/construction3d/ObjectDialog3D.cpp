@@ -9,7 +9,6 @@
 #include "construction3d/Unit186.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -102,8 +101,6 @@ TObjectDialog3D::TObjectDialog3D(QWidget* parent, const DialogLayout& layout) : 
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
     Hilfe1->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
     SpeedButton2->OnClick = [this](QObject* s) { BitBtn1Click(s); };
     if (Combo1) {

@@ -20,6 +20,7 @@
 #include "construction3d/Unit217.h"
 #include "construction3d/Unit218.h"
 #include "core/forms/StylePreviews.h"
+#include "core/forms/WindowCapture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Controls.h"
@@ -63,6 +64,8 @@ void BuildDialogMenu3D(Form& form, DialogMenu3D& menu) {
         Make<MenuItem>(print, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
     menu.Fensterausdrucken1 = Make<MenuItem>(print, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
     menu.Hilfe1 = Make<MenuItem>(bar, "Hilfe1", {}, QStringLiteral("&Help"));
+    menu.InZwischenablagekopieren1->OnClick = [&form](QObject*) { CopyWindowToClipboard(form); };
+    menu.Fensterausdrucken1->OnClick = [&form](QObject*) { PrintWindow(form); };
 }
 
 bool DialogOffen() {

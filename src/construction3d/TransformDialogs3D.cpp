@@ -9,7 +9,6 @@
 #include "construction3d/Unit218.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -73,8 +72,6 @@ TTransformDialog3D::TTransformDialog3D(QWidget* parent, const char* formName, co
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
     Hilfe1->OnClick = [this](QObject*) { HelpSystem::ShowContext(helpContext_); };
 }
 

@@ -7,7 +7,6 @@
 #include "construction3d/Unit186.h"
 #include "construction3d/Unit188.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
@@ -86,8 +85,6 @@ TForm191::TForm191(QWidget* parent) : Form(parent) {
     Lb_Objekte->OnDblClick = [this](QObject* s) { Btn_EigenschaftClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 

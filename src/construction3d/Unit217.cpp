@@ -9,7 +9,6 @@
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/Unit186.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
@@ -76,8 +75,6 @@ TForm217::TForm217(QWidget* parent) : Form(parent) {
     Btn_AlleLoesen->OnClick = [this](QObject* s) { Btn_AlleLoesenClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 

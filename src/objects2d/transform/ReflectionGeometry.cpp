@@ -7,6 +7,7 @@
 
 #include "core/numeric/GeometryRoutines.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/ArcAndLinePickers.h"
 #include "platform/base/Rounding.h"
 
 namespace kv {
@@ -50,8 +51,6 @@ void MapRange(const ReflectionMap& map, void* xs, void* ys, std::size_t bytes, i
     for (int i = first; i <= last; ++i) MapPoint(map, Element(xs, i), Element(ys, i));
 }
 
-double Sum(double a, long double b) { return static_cast<double>(static_cast<long double>(a) + b); }
-
 void Reflect(int kind, TKreis& r, const ReflectionMap& map) {
     if (kind == kKindKDP) MapRange(map, r.PassPointX, r.PassPointY, sizeof r.PassPointX, 0, 2);
     MapPoint(map, &r.CentreX, &r.CentreY);
@@ -85,21 +84,15 @@ void ReflectArc(R& r, const ReflectionMap& map) {
         r.T2Y = t1y;
     }
     r.RotationAngle = map.Angle(r.RotationAngle);
-    r.MainPointX = r.CentreX;
-    r.MainPointY = r.CentreY;
-    r.SidePointsX[0] = r.CentreX;
-    r.SidePointsY[0] = Sum(r.CentreY, r.Radius);
-    r.SidePointsX[1] = r.CentreX;
+    PlaceArcPickers(r);
 }
 
 void Reflect(int, TKreisAusschnitt& r, const ReflectionMap& map) {
     ReflectArc(r, map);
-    r.SidePointsY[1] = r.T2Y;
 }
 
 void Reflect(int, TKreisAbschnitt& r, const ReflectionMap& map) {
     ReflectArc(r, map);
-    r.SidePointsY[1] = static_cast<double>(static_cast<long double>(r.CentreY) + r.Radius - r.SegmentHeight);
 }
 
 void Reflect(int, TEllipse& r, const ReflectionMap& map) {
@@ -181,14 +174,7 @@ void Reflect(int kind, TGerade& r, const ReflectionMap& map) {
     // pickers go with the points.
     MapRange(map, r.PickerX, r.PickerY, sizeof r.PickerX, 0, 1);
     if (kind == kKindGTE) {
-        if (r.X2 - r.X1 == 0) {
-            r.Slope = 0;
-            r.Intercept = 1e10;
-        } else {
-            const long double x1 = r.X1, y1 = r.Y1, m = (static_cast<long double>(r.Y2) - y1) / (r.X2 - x1);
-            r.Slope = static_cast<double>(m);
-            r.Intercept = static_cast<double>(-m * x1 + y1);
-        }
+        PlaceLineSlope(r);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/formula/FormulaText.h"
 #include "core/numeric/GeometryRoutines.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/ArcAndLinePickers.h"
 #include "platform/base/Rounding.h"
 
 namespace kv {
@@ -86,21 +87,15 @@ void RotateArc(R& r, const RotationParameters& p) {
     turn(&r.T2X, &r.T2Y);
     r.RotationAngle = AddRotationAngle(r.RotationAngle, p.Alpha);
     r.OperationAngle = p.Alpha;
-    r.MainPointX = r.CentreX;
-    r.MainPointY = r.CentreY;
-    r.SidePointsX[0] = r.CentreX;
-    r.SidePointsY[0] = Sum(r.CentreY, r.Radius);
-    r.SidePointsX[1] = r.CentreX;
+    PlaceArcPickers(r);
 }
 
 void Rotate(int, TKreisAusschnitt& r, const RotationParameters& p) {
     RotateArc(r, p);
-    r.SidePointsY[1] = r.T2Y;
 }
 
 void Rotate(int, TKreisAbschnitt& r, const RotationParameters& p) {
     RotateArc(r, p);
-    r.SidePointsY[1] = static_cast<double>(static_cast<long double>(r.CentreY) + r.Radius - r.SegmentHeight);
 }
 
 void Rotate(int, TEllipse& r, const RotationParameters& p) {
@@ -184,14 +179,7 @@ void Rotate(int kind, TGerade& r, const RotationParameters& p) {
     if (kind == kKindGSE) {
         turn.Range(r.PickerX, r.PickerY, sizeof r.PickerX, 0, 1);
     } else if (kind == kKindGTE) {
-        if (r.X2 - r.X1 == 0) {
-            r.Slope = 0;
-            r.Intercept = 1e10;
-        } else {
-            const long double x1 = r.X1, y1 = r.Y1, m = (static_cast<long double>(r.Y2) - y1) / (r.X2 - x1);
-            r.Slope = static_cast<double>(m);
-            r.Intercept = static_cast<double>(-m * x1 + y1);
-        }
+        PlaceLineSlope(r);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/ArcAndLinePickers.h"
 #include "platform/base/Rounding.h"
 
 namespace kv {
@@ -75,21 +76,15 @@ void MoveArc(R& r, double dx, double dy) {
     Move(&r.T1Y, dy);
     Move(&r.T2X, dx);
     Move(&r.T2Y, dy);
-    r.MainPointX = r.CentreX;
-    r.MainPointY = r.CentreY;
-    r.SidePointsX[0] = r.CentreX;
-    r.SidePointsY[0] = static_cast<double>(static_cast<long double>(r.CentreY) + r.Radius);
-    r.SidePointsX[1] = r.CentreX;
+    PlaceArcPickers(r);
 }
 
 void Translate(int, TKreisAusschnitt& r, double dx, double dy) {
     MoveArc(r, dx, dy);
-    r.SidePointsY[1] = r.T2Y;
 }
 
 void Translate(int, TKreisAbschnitt& r, double dx, double dy) {
     MoveArc(r, dx, dy);
-    r.SidePointsY[1] = static_cast<double>(static_cast<long double>(r.CentreY) + r.Radius - r.SegmentHeight);
 }
 
 void Translate(int, TEllipse& r, double dx, double dy) {
@@ -171,14 +166,7 @@ void Translate(int kind, TGerade& r, double dx, double dy) {
         MoveRange(r.PickerX, sizeof r.PickerX, dx, 0, 1);
         MoveRange(r.PickerY, sizeof r.PickerY, dy, 0, 1);
     } else if (kind == kKindGTE) {
-        if (r.X2 - r.X1 == 0) {
-            r.Slope = 0;
-            r.Intercept = 1e10;
-        } else {
-            const long double x1 = r.X1, y1 = r.Y1, m = (static_cast<long double>(r.Y2) - y1) / (r.X2 - x1);
-            r.Slope = static_cast<double>(m);
-            r.Intercept = static_cast<double>(-m * x1 + y1);
-        }
+        PlaceLineSlope(r);
     }
 }
 
