@@ -53,9 +53,7 @@ ObjectDialogOptions CircleOptions(CircleDialogKind kind) {
 }  // namespace
 
 TCircleDialog::TCircleDialog(QWidget* parent, CircleDialogKind kind)
-    : TObjectDialogOf<TKreis>(parent, TextOf(kind).FormName, QString::fromLatin1(TextOf(kind).Caption),
-                              QString::fromLatin1(TextOf(kind).Code), QString::fromLatin1(TextOf(kind).Prefix),
-                              QString::fromLatin1(TextOf(kind).CountCaption), CircleOptions(kind)),
+    : TObjectDialogOf<TKreis>(parent, TextOf(kind), CircleOptions(kind)),
       kind_(kind) {
     switch (kind) {
     case CircleDialogKind::CentreRadius:

@@ -52,9 +52,7 @@ ObjectDialogOptions SectionOptions(CircleSectionDialogKind kind) {
 }  // namespace
 
 TCircleSectionDialog::TCircleSectionDialog(QWidget* parent, CircleSectionDialogKind kind)
-    : TObjectDialogOf<TKreisAusschnitt>(parent, TextOf(kind).FormName, QString::fromLatin1(TextOf(kind).Caption),
-                                        QString::fromLatin1(TextOf(kind).Code), QString::fromLatin1(TextOf(kind).Prefix),
-                                        QString::fromLatin1(TextOf(kind).CountCaption), SectionOptions(kind)),
+    : TObjectDialogOf<TKreisAusschnitt>(parent, TextOf(kind), SectionOptions(kind)),
       kind_(kind) {
     const SectionDialogText& text = TextOf(kind);
     if (kind == CircleSectionDialogKind::Section) BindKind(ObjectsKRA, LastIndexKRA, kKindKRA);

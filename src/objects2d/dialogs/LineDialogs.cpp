@@ -49,9 +49,7 @@ ObjectDialogOptions LineOptions(LineDialogKind kind) {
 }  // namespace
 
 TLineDialog::TLineDialog(QWidget* parent, LineDialogKind kind)
-    : TObjectDialogOf<TGerade>(parent, TextOf(kind).FormName, QString::fromLatin1(TextOf(kind).Caption),
-                               QString::fromLatin1(TextOf(kind).Code), QString::fromLatin1(TextOf(kind).Prefix),
-                               QString::fromLatin1(TextOf(kind).CountCaption), LineOptions(kind)),
+    : TObjectDialogOf<TGerade>(parent, TextOf(kind), LineOptions(kind)),
       kind_(kind) {
     const LineDialogText& text = TextOf(kind);
     GroupBox1->SetCaption(QString::fromLatin1(text.GroupCaption));
