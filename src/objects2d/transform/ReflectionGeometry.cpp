@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "core/numeric/GeometryRoutines.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -72,7 +73,8 @@ void Reflect(int kind, TKreis& r, const ReflectionMap& map) {
 // lets the end points trade places, so that the figure keeps its turning
 // sense from end point 1 to end point 2.
 template <class R>
-void ReflectArc(R& r, const ReflectionMap& map) {
+    requires std::is_same_v<R, TKreisAusschnitt> || std::is_same_v<R, TKreisAbschnitt>
+void Reflect(int, R& r, const ReflectionMap& map) {
     MapPoint(map, &r.CentreX, &r.CentreY);
     MapPoint(map, &r.T1X, &r.T1Y);
     MapPoint(map, &r.T2X, &r.T2Y);
@@ -85,14 +87,6 @@ void ReflectArc(R& r, const ReflectionMap& map) {
     }
     r.RotationAngle = map.Angle(r.RotationAngle);
     PlaceArcPickers(r);
-}
-
-void Reflect(int, TKreisAusschnitt& r, const ReflectionMap& map) {
-    ReflectArc(r, map);
-}
-
-void Reflect(int, TKreisAbschnitt& r, const ReflectionMap& map) {
-    ReflectArc(r, map);
 }
 
 void Reflect(int, TEllipse& r, const ReflectionMap& map) {

@@ -80,7 +80,8 @@ void Rotate(int kind, TKreis& r, const RotationParameters& p) {
 // Sections, arcs and segments: centre and arc ends turn, the own turn grows
 // by alpha, and the pickers are set from the turned centre.
 template <class R>
-void RotateArc(R& r, const RotationParameters& p) {
+    requires std::is_same_v<R, TKreisAusschnitt> || std::is_same_v<R, TKreisAbschnitt>
+void Rotate(int, R& r, const RotationParameters& p) {
     const Turner turn{p};
     turn(&r.CentreX, &r.CentreY);
     turn(&r.T1X, &r.T1Y);
@@ -88,14 +89,6 @@ void RotateArc(R& r, const RotationParameters& p) {
     r.RotationAngle = AddRotationAngle(r.RotationAngle, p.Alpha);
     r.OperationAngle = p.Alpha;
     PlaceArcPickers(r);
-}
-
-void Rotate(int, TKreisAusschnitt& r, const RotationParameters& p) {
-    RotateArc(r, p);
-}
-
-void Rotate(int, TKreisAbschnitt& r, const RotationParameters& p) {
-    RotateArc(r, p);
 }
 
 void Rotate(int, TEllipse& r, const RotationParameters& p) {

@@ -68,8 +68,10 @@ void Translate(int kind, TKreis& r, double dx, double dy) {
     }
 }
 
+// A circle section or segment: centre and end points move, and the pickers follow.
 template <class R>
-void MoveArc(R& r, double dx, double dy) {
+    requires std::is_same_v<R, TKreisAusschnitt> || std::is_same_v<R, TKreisAbschnitt>
+void Translate(int, R& r, double dx, double dy) {
     Move(&r.CentreX, dx);
     Move(&r.CentreY, dy);
     Move(&r.T1X, dx);
@@ -77,14 +79,6 @@ void MoveArc(R& r, double dx, double dy) {
     Move(&r.T2X, dx);
     Move(&r.T2Y, dy);
     PlaceArcPickers(r);
-}
-
-void Translate(int, TKreisAusschnitt& r, double dx, double dy) {
-    MoveArc(r, dx, dy);
-}
-
-void Translate(int, TKreisAbschnitt& r, double dx, double dy) {
-    MoveArc(r, dx, dy);
 }
 
 void Translate(int, TEllipse& r, double dx, double dy) {
