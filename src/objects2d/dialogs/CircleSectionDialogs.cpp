@@ -4,6 +4,7 @@
 
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/dialogs/CirclePartMath.h"
+#include "objects2d/dialogs/RoundFigureStyle.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/MessageBox.h"
@@ -73,15 +74,7 @@ TCircleSectionDialog::TCircleSectionDialog(QWidget* parent, CircleSectionDialogK
 }
 
 void TCircleSectionDialog::InitialiseRecord() {
-    TKreisAusschnitt& k = Record();
-    k.Color = 0;
-    k.PenStyle = 0;
-    k.PenWidth = 1;
-    k.Filled = 0;
-    k.FillColor = 0xFF0000;   // blue
-    k.FillStyle = kind_ == CircleSectionDialogKind::Section ? 0 : 2;
-    k.Hidden = 0;
-    k.CentreLines = 0;
+    InitialiseRoundFigureStyle(Record(), kind_ == CircleSectionDialogKind::Section ? 0 : 2);
 }
 
 void TCircleSectionDialog::ShowRecord() {
@@ -120,11 +113,7 @@ bool TCircleSectionDialog::StoreInput() {
     k.SectionAngle = gamma;
     k.Radius = r;
     k.RotationAngle = alpha;
-    const ArcEndPoints ends = EndPointsOfArc(x, y, r, gamma, alpha);
-    k.T1X = ends.StartX;
-    k.T1Y = ends.StartY;
-    k.T2X = ends.EndX;
-    k.T2Y = ends.EndY;
+    PlaceArcEnds(k, x, y, r, gamma, alpha);
     AppendObjectName();
     if (Chb_Fuell) k.Filled = Chb_Fuell->Checked() ? 1 : 0;   // the arc keeps its byte
     ObjectDataChanged = DefiningTextsChanged();
