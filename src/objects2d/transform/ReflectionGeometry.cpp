@@ -9,21 +9,14 @@
 #include "core/numeric/GeometryRoutines.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/ArcAndLinePickers.h"
+#include "objects2d/transform/PackedFields.h"
 #include "platform/base/Rounding.h"
 
 namespace kv {
 
 namespace {
 
-// The records are packed, so their fields are never bound to double
-// references: a field is copied out and back through its address.
-double Load(const void* field) {
-    double v;
-    std::memcpy(&v, field, sizeof v);
-    return v;
-}
-void Store(void* field, double v) { std::memcpy(field, &v, sizeof v); }
-void* Element(void* array, int i) { return static_cast<char*>(array) + i * sizeof(double); }
+using namespace packed_fields;
 
 // The image of the point held in two fields, written back into them.
 void MapPoint(const ReflectionMap& map, void* xField, void* yField) {

@@ -11,23 +11,16 @@
 #include "core/numeric/GeometryRoutines.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/ArcAndLinePickers.h"
+#include "objects2d/transform/PackedFields.h"
 #include "platform/base/Rounding.h"
 
 namespace kv {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+using namespace packed_fields;
 
-// The records are packed, so their fields are never bound to double
-// references: a field is copied out and back through its address.
-double Load(const void* field) {
-    double v;
-    std::memcpy(&v, field, sizeof v);
-    return v;
-}
-void Store(void* field, double v) { std::memcpy(field, &v, sizeof v); }
-void* Element(void* array, int i) { return static_cast<char*>(array) + i * sizeof(double); }
+constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // Turns one (x, y) pair of a record, given by the fields' addresses.
 struct Turner {
