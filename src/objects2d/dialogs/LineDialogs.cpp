@@ -132,6 +132,11 @@ bool TLineDialog::StoreTwoPoints(int message, const QString& argument) {
         Refuse(message, argument);
         return false;
     }
+    StoreEnds(x1, y1, x2, y2);
+    return true;
+}
+
+void TLineDialog::StoreEnds(double x1, double y1, double x2, double y2) {
     TGerade& g = Record();
     g.X1 = x1;
     g.X2 = x2;
@@ -143,7 +148,6 @@ bool TLineDialog::StoreTwoPoints(int message, const QString& argument) {
     g.PickerX[1] = g.X2;
     g.PickerY[1] = g.Y2;
     ObjectsModified = 1;
-    return true;
 }
 
 bool TLineDialog::StoreInput() {
@@ -172,16 +176,7 @@ bool TLineDialog::StoreInput() {
         TGerade& g = Record();
         g.Slope = m;
         g.Intercept = b;
-        g.X1 = points.X1;
-        g.X2 = points.X2;
-        g.Y1 = points.Y1;
-        g.Y2 = points.Y2;
-        AppendObjectName();
-        g.PickerX[0] = g.X1;
-        g.PickerY[0] = g.Y1;
-        g.PickerX[1] = g.X2;
-        g.PickerY[1] = g.Y2;
-        ObjectsModified = 1;
+        StoreEnds(points.X1, points.Y1, points.X2, points.Y2);
         return true;
     }
     }
