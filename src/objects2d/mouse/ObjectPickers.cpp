@@ -102,11 +102,12 @@ void SinglePixels(std::vector<R>& live, std::int32_t last) {
 
 // --- hit test -------------------------------------------------------------------------
 
-// A kind with a main picker and `numbered` pickers in SidePickers; the
-// numbered ones only for an object outside every group.
-template <class R>
-bool HitCentred(std::vector<R>& live, std::int32_t last, int numbered, std::int32_t& object, std::int32_t& centre,
-                std::int32_t& picker, int px, int py) {
+// A kind with a main picker and numbered pickers, countOf(r) of them, the
+// numbered ones only for an object outside every group; nearPicker(r, k)
+// tells whether picker k lies at the mouse.
+template <class R, class CountOf, class NearPicker>
+bool HitMainOrNumbered(std::vector<R>& live, std::int32_t last, std::int32_t& object, std::int32_t& centre,
+                       std::int32_t& numbered, int px, int py, CountOf countOf, NearPicker nearPicker) {
     const auto records = Live(live, last);
     for (std::size_t i = 0; i < records.size(); ++i) {
         R& r = records[i];
@@ -118,15 +119,24 @@ bool HitCentred(std::vector<R>& live, std::int32_t last, int numbered, std::int3
             return true;
         }
         if (!FreeObject(r)) continue;
-        for (int k = 0; k < numbered; ++k) {
-            if (!Near(px, py, r.SidePickers[2 * k], r.SidePickers[2 * k + 1])) continue;
+        for (int k = 0; k < countOf(r); ++k) {
+            if (!nearPicker(r, k)) continue;
             ResetPickerIndices();
             object = static_cast<std::int32_t>(i);
-            picker = k;
+            numbered = k;
             return true;
         }
     }
     return false;
+}
+
+// A kind with a main picker and `numbered` pickers in SidePickers.
+template <class R>
+bool HitCentred(std::vector<R>& live, std::int32_t last, int numbered, std::int32_t& object, std::int32_t& centre,
+                std::int32_t& picker, int px, int py) {
+    return HitMainOrNumbered(
+        live, last, object, centre, picker, px, py, [numbered](const R&) { return numbered; },
+        [px, py](const R& r, int k) { return Near(px, py, r.SidePickers[2 * k], r.SidePickers[2 * k + 1]); });
 }
 
 // The kinds with one or two end pickers; `group` kinds record the group's
@@ -181,26 +191,11 @@ bool HitSegments(std::vector<R>& live, std::int32_t last, std::int32_t& object, 
 template <class R>
 bool HitVertices(std::vector<R>& live, std::int32_t last, std::int32_t& object, std::int32_t& whole,
                  std::int32_t& vertex, int px, int py) {
-    const auto records = Live(live, last);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        R& r = records[i];
-        if (Near(px, py, r.MainPickerX, r.MainPickerY)) {
-            ResetPickerIndices();
-            object = static_cast<std::int32_t>(i);
-            whole = 0;
-            StoreGroupDragOffsets(r.MainPickerX, r.MainPickerY, r.BlockName.Value(), r.MainPointX, r.MainPointY);
-            return true;
-        }
-        if (!FreeObject(r)) continue;
-        for (int j = 0; j < Clamp101(r.CountOfPoints); ++j) {
-            if (!Near(px, py, r.PointPickerPixels[2 * j], r.PointPickerPixels[2 * j + 1])) continue;
-            ResetPickerIndices();
-            object = static_cast<std::int32_t>(i);
-            vertex = j;
-            return true;
-        }
-    }
-    return false;
+    return HitMainOrNumbered(
+        live, last, object, whole, vertex, px, py, [](const R& r) { return Clamp101(r.CountOfPoints); },
+        [px, py](const R& r, int j) {
+            return Near(px, py, r.PointPickerPixels[2 * j], r.PointPickerPixels[2 * j + 1]);
+        });
 }
 
 template <class R>
