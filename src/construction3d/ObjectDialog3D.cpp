@@ -3,6 +3,7 @@
 #include <cmath>
 #include <QFont>
 
+#include "construction3d/DialogInput3D.h"
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
@@ -192,18 +193,12 @@ bool TObjectDialog3D::Refuse(const char* what) {
 
 void TObjectDialog3D::Btn_OkClick(QObject* Sender) {
     (void)Sender;
-    try {
+    const bool accepted = InputAccepted3D(*this, [this] {
         // Every number is converted before anything changes.
         for (MaskEdit* e : Edits) (void)StrToFloat(StripBlanks(e->Text()));
-        if (!CheckInput()) {
-            SetModalResult(mrNone);
-            return;
-        }
-    } catch (const ConvertError& e) {
-        ShowMessage(QString::fromUtf8(e.what()));
-        SetModalResult(mrNone);
-        return;
-    }
+        return CheckInput();
+    });
+    if (!accepted) return;
     std::int32_t index = LastIndexOf3D(KindCode());
     if (EditMode3D != 1) index = CreateObject3D(KindCode());
     StoreRecord(index);

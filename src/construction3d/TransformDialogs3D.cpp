@@ -3,6 +3,7 @@
 #include <cmath>
 #include "construction3d/TransformDialogs3D.h"
 
+#include "construction3d/DialogInput3D.h"
 #include "construction3d/ObjectTransforms.h"
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/Unit211.h"
@@ -100,16 +101,7 @@ double TTransformDialog3D::Value(int edit) const {
 
 void TTransformDialog3D::Btn_OkClick(QObject* Sender) {
     (void)Sender;
-    try {
-        if (!Accepted()) {
-            SetModalResult(mrNone);
-            return;
-        }
-    } catch (const ConvertError& e) {
-        ShowMessage(QString::fromUtf8(e.what()));
-        SetModalResult(mrNone);
-        return;
-    }
+    if (!InputAccepted3D(*this, [this] { return Accepted(); })) return;
     RunTransformationLoop(
         Chb_Objekt_Neu->Checked(), NewObjectColor, [this](const QString& code, std::int32_t index) { Transform(code, index); },
         [](const QString& name) {
