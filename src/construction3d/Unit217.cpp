@@ -20,7 +20,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kMsgDeleteAll = 200, kMsgNoBlockTicked = 201;
 constexpr int kHelpExtract = 11170, kHelpDelete = 11180;
 
@@ -174,7 +173,7 @@ void TForm217::CloseOnce() {
 
 void TForm217::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     CloseOnce();
 }

@@ -10,10 +10,6 @@
 
 namespace kv {
 
-namespace {
-constexpr std::uint16_t kKeyEscape = 27;
-}  // namespace
-
 TForm177::TForm177(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form177"));
     SetCaption(QStringLiteral("Numerical analysis of object characters"));
@@ -61,7 +57,7 @@ void TForm177::FormClose(CloseAction& action) {
 
 void TForm177::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     Close();
 }
