@@ -15,9 +15,14 @@ struct ArcEndPoints {
 };
 ArcEndPoints EndPointsOfArc(double x, double y, double r, double gamma, double alpha);
 
-// Puts those end points into the record's T1 and T2.
+// Puts the centre (x, y), the radius r and the turn alpha into the record,
+// and the end points of its arc of angle gamma into T1 and T2.
 template <class R>
-void PlaceArcEnds(R& k, double x, double y, double r, double gamma, double alpha) {
+void PlaceArc(R& k, double x, double y, double r, double gamma, double alpha) {
+    k.CentreX = x;
+    k.CentreY = y;
+    k.Radius = r;
+    k.RotationAngle = alpha;
     const ArcEndPoints ends = EndPointsOfArc(x, y, r, gamma, alpha);
     k.T1X = ends.StartX;
     k.T1Y = ends.StartY;

@@ -108,12 +108,8 @@ bool TCircleSectionDialog::StoreInput() {
     const double x = EditNumber(Ed_A), y = EditNumber(Ed_B);
     TKreisAusschnitt& k = Record();
     k.CentreLines = Chb_Mittellinien->Checked() ? 1 : 0;
-    k.CentreX = x;
-    k.CentreY = y;
     k.SectionAngle = gamma;
-    k.Radius = r;
-    k.RotationAngle = alpha;
-    PlaceArcEnds(k, x, y, r, gamma, alpha);
+    PlaceArc(k, x, y, r, gamma, alpha);
     AppendObjectName();
     if (Chb_Fuell) k.Filled = Chb_Fuell->Checked() ? 1 : 0;   // the arc keeps its byte
     ObjectDataChanged = DefiningTextsChanged();

@@ -112,13 +112,9 @@ bool TForm155::StoreInput() {
     const double x = EditNumber(Ed_A), y = EditNumber(Ed_B);
     TKreisAbschnitt& k = Record();
     k.CentreLines = Chb_Mittellinien->Checked() ? 1 : 0;
-    k.CentreX = x;
-    k.CentreY = y;
     k.SegmentAngle = gamma;
-    k.Radius = r;
-    k.RotationAngle = alpha;
     k.SegmentHeight = SegmentHeightOfAngle(r, gamma);
-    PlaceArcEnds(k, x, y, r, gamma, alpha);
+    PlaceArc(k, x, y, r, gamma, alpha);
     AppendObjectName();
     k.Filled = Chb_Fuell->Checked() ? 1 : 0;
     ObjectDataChanged = DefiningTextsChanged();
