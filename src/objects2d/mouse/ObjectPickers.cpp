@@ -44,11 +44,21 @@ bool FreeObject(const auto& r) { return r.BlockMember == 0 && r.SnapRangeMark ==
 
 // --- pixel positions ------------------------------------------------------------------
 
+// The main picker's pixels; with DragRef also the point a drag starts from.
+template <bool DragRef, class R>
+void MainPickerPixels(R& r) {
+    r.MainPickerX = PickerPixelX(r.MainPointX);
+    r.MainPickerY = PickerPixelY(r.MainPointY);
+    if constexpr (DragRef) {
+        r.DragRefX = r.MainPointX;
+        r.DragRefY = r.MainPointY;
+    }
+}
+
 template <class R>
 void CentredPixels(std::vector<R>& live, std::int32_t last, int numbered) {
     for (R& r : Live(live, last)) {
-        r.MainPickerX = PickerPixelX(r.MainPointX);
-        r.MainPickerY = PickerPixelY(r.MainPointY);
+        MainPickerPixels<false>(r);
         for (int k = 0; k < numbered; ++k) KV_PIXEL_PAIR(r.SidePickers, k, r.SidePointsX[k], r.SidePointsY[k]);
     }
 }
@@ -62,10 +72,7 @@ void TwoPointPixels(std::vector<R>& live, std::int32_t last) {
 template <class R>
 void SegmentPixels(std::vector<R>& live, std::int32_t last) {
     for (R& r : Live(live, last)) {
-        r.MainPickerX = PickerPixelX(r.MainPointX);
-        r.MainPickerY = PickerPixelY(r.MainPointY);
-        r.DragRefX = r.MainPointX;
-        r.DragRefY = r.MainPointY;
+        MainPickerPixels<true>(r);
         for (int j = 0; j < Clamp101(r.LastSegmentIndex + 1); ++j) {
             KV_PIXEL_PAIR(r.StartPickerPixels, j, r.StartPickerX[j], r.StartPickerY[j]);
             KV_PIXEL_PAIR(r.EndPickerPixels, j, r.EndPickerX[j], r.EndPickerY[j]);
@@ -80,10 +87,7 @@ void SegmentPixels(std::vector<R>& live, std::int32_t last) {
 template <class R>
 void VertexPixels(std::vector<R>& live, std::int32_t last) {
     for (R& r : Live(live, last)) {
-        r.MainPickerX = PickerPixelX(r.MainPointX);
-        r.MainPickerY = PickerPixelY(r.MainPointY);
-        r.DragRefX = r.MainPointX;
-        r.DragRefY = r.MainPointY;
+        MainPickerPixels<true>(r);
         for (int j = 0; j < Clamp101(r.CountOfPoints); ++j) {
             KV_PIXEL_PAIR(r.PointPickerPixels, j, r.PointPickerX[j], r.PointPickerY[j]);
             r.PointDragRefX[j] = r.PointPickerX[j];
@@ -95,8 +99,7 @@ void VertexPixels(std::vector<R>& live, std::int32_t last) {
 template <class R>
 void SinglePixels(std::vector<R>& live, std::int32_t last) {
     for (R& r : Live(live, last)) {
-        r.MainPickerX = PickerPixelX(r.MainPointX);
-        r.MainPickerY = PickerPixelY(r.MainPointY);
+        MainPickerPixels<false>(r);
     }
 }
 
@@ -407,8 +410,7 @@ void UpdatePickerPositions() {
     // The rectangle's edge pickers have pixel positions only: the middles of
     // its edges, their height taken from the corners.
     for (TRechteck& r : Live(ObjectsREC, LastIndexREC)) {
-        r.MainPickerX = PickerPixelX(r.MainPointX);
-        r.MainPickerY = PickerPixelY(r.MainPointY);
+        MainPickerPixels<false>(r);
         const double h = std::abs(r.X1 - r.X2) / 2, m = (r.Y1 + r.Y2) / 2;
         KV_PIXEL_PAIR(r.SidePickers, 0, r.MainPointX + h, m);
         KV_PIXEL_PAIR(r.SidePickers, 1, r.MainPointX, r.Y2);
