@@ -16,8 +16,9 @@ public:
     void Btn_OkClick(QObject* Sender);
 
 protected:
-    // operation: ShearingX or ShearingY.
-    TShearingDialog(QWidget* parent, AffineOperation operation);
+    // operation: ShearingX or ShearingY; factorCaption: the caption before the factor's edit.
+    TShearingDialog(QWidget* parent, const TransformDialogVariant& variant, AffineOperation operation,
+                    const QString& factorCaption);
 
 private:
     AffineOperation operation_;
@@ -25,11 +26,11 @@ private:
 
 class TForm173 : public TShearingDialog {
 public:
-    explicit TForm173(QWidget* parent = nullptr) : TShearingDialog(parent, AffineOperation::ShearingX) {}
+    explicit TForm173(QWidget* parent = nullptr);   // in Unit173.cpp
 };
 class TForm174 : public TShearingDialog {
 public:
-    explicit TForm174(QWidget* parent = nullptr) : TShearingDialog(parent, AffineOperation::ShearingY) {}
+    explicit TForm174(QWidget* parent = nullptr);   // in Unit174.cpp
 };
 
 inline constinit TForm173* Form173 = nullptr;

@@ -1,0 +1,12 @@
+// Shearing dialog "Shearing x-axis".
+#include "objects2d/transform/Unit173.h"
+
+namespace kv {
+
+TForm173::TForm173(QWidget* parent)
+    : TShearingDialog(parent,
+                      {"Form173", QStringLiteral("Shearing x-axis"), 1080, 415, 317, 8, 65, 80, 113, 200, 49, 0, 0,
+                       QStringLiteral("Colour"), 50, 13},
+                      AffineOperation::ShearingX, QStringLiteral("Factor:")) {}
+
+}  // namespace kv

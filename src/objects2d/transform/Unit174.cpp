@@ -1,0 +1,12 @@
+// Shearing dialog "Shearing y-axis".
+#include "objects2d/transform/Unit174.h"
+
+namespace kv {
+
+TForm174::TForm174(QWidget* parent)
+    : TShearingDialog(parent,
+                      {"Form174", QStringLiteral("Shearing y-axis"), 1081, 412, 319, 8, 65, 80, 113, 200, 49, 0, 0,
+                       QStringLiteral("Colour"), 50, 11},
+                      AffineOperation::ShearingY, QStringLiteral("Factor")) {}   // no colon here, unlike the x dialog
+
+}  // namespace kv
