@@ -3,10 +3,16 @@
 
 namespace kv {
 
+namespace {
+
+const TransformDialogVariant kShearingX = {
+    "Form173", QStringLiteral("Shearing x-axis"), 1080, 415, 317, 8, 65, 80, 113, 200, 49, 0, 0,
+    QStringLiteral("Colour"), 50, 13,
+};
+
+}  // namespace
+
 TForm173::TForm173(QWidget* parent)
-    : TShearingDialog(parent,
-                      {"Form173", QStringLiteral("Shearing x-axis"), 1080, 415, 317, 8, 65, 80, 113, 200, 49, 0, 0,
-                       QStringLiteral("Colour"), 50, 13},
-                      AffineOperation::ShearingX, QStringLiteral("Factor:")) {}
+    : TShearingDialog(parent, kShearingX, AffineOperation::ShearingX, QStringLiteral("Factor:")) {}
 
 }  // namespace kv

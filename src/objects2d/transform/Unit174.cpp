@@ -3,10 +3,16 @@
 
 namespace kv {
 
+namespace {
+
+const TransformDialogVariant kShearingY = {
+    "Form174", QStringLiteral("Shearing y-axis"), 1081, 412, 319, 8, 65, 80, 113, 200, 49, 0, 0,
+    QStringLiteral("Colour"), 50, 11,
+};
+
+}  // namespace
+
 TForm174::TForm174(QWidget* parent)
-    : TShearingDialog(parent,
-                      {"Form174", QStringLiteral("Shearing y-axis"), 1081, 412, 319, 8, 65, 80, 113, 200, 49, 0, 0,
-                       QStringLiteral("Colour"), 50, 11},
-                      AffineOperation::ShearingY, QStringLiteral("Factor")) {}   // no colon here, unlike the x dialog
+    : TShearingDialog(parent, kShearingY, AffineOperation::ShearingY, QStringLiteral("Factor")) {}
 
 }  // namespace kv
