@@ -3,13 +3,13 @@
 #include <cmath>
 #include <QFont>
 
+#include "construction3d/DialogInput3D.h"
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/Unit186.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -43,8 +43,7 @@ TObjectDialog3D::TObjectDialog3D(QWidget* parent, const DialogLayout& layout) : 
     setObjectName(QString::fromLatin1(layout.FormName));
     SetCaption(QString::fromLatin1(layout.Caption));
     SetUpTopicWindow(*this, kHelpContext);
-    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
-                      Hilfe1);
+    BuildDialogMenu3D(*this, *this);
 
     QWidget* c = Client();
     const int rows = static_cast<int>(layout.Rows.size());
@@ -103,8 +102,6 @@ TObjectDialog3D::TObjectDialog3D(QWidget* parent, const DialogLayout& layout) : 
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
     Hilfe1->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
     SpeedButton2->OnClick = [this](QObject* s) { BitBtn1Click(s); };
     if (Combo1) {
@@ -196,18 +193,12 @@ bool TObjectDialog3D::Refuse(const char* what) {
 
 void TObjectDialog3D::Btn_OkClick(QObject* Sender) {
     (void)Sender;
-    try {
+    const bool accepted = InputAccepted3D(*this, [this] {
         // Every number is converted before anything changes.
         for (MaskEdit* e : Edits) (void)StrToFloat(StripBlanks(e->Text()));
-        if (!CheckInput()) {
-            SetModalResult(mrNone);
-            return;
-        }
-    } catch (const ConvertError& e) {
-        ShowMessage(QString::fromUtf8(e.what()));
-        SetModalResult(mrNone);
-        return;
-    }
+        return CheckInput();
+    });
+    if (!accepted) return;
     std::int32_t index = LastIndexOf3D(KindCode());
     if (EditMode3D != 1) index = CreateObject3D(KindCode());
     StoreRecord(index);

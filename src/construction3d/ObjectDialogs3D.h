@@ -8,24 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "construction3d/DialogMenu3D.h"
 #include "platform/gfx/Color.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class ColorDialog;
-class ComboBox;
-class Edit;
-class FontDialog;
-class GroupBox;
-class Label;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class SpeedButton;
 
 // The four masks of the dialogs (written with a decimal comma).
 enum class EditMask3D : std::uint8_t { Coordinate, Angle, Length, Axis };
@@ -52,13 +40,10 @@ struct DialogLayout {
     std::vector<DialogRowLayout> Rows;
 };
 
-class TObjectDialog3D : public Form {
+class TObjectDialog3D : public Form, public DialogMenu3D {
 public:
     TObjectDialog3D(QWidget* parent, const DialogLayout& layout);
 
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
     Label *Label14 = nullptr, *Lbl_Anz = nullptr, *Lbl_Nr = nullptr, *Lbl_Ges = nullptr;
     ComboBox* Combo1 = nullptr;

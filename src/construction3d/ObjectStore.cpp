@@ -189,18 +189,8 @@ namespace {
 
 template <class F>
 void ForEachSavedPair(F&& f) {
-    f(Objects3DELL, Objects3DELLSaved, LastIndex3DELL);
-    f(Objects3DSTR, Objects3DSTRSaved, LastIndex3DSTR);
-    f(Objects3DKUG, Objects3DKUGSaved, LastIndex3DKUG);
-    f(Objects3DPKT, Objects3DPKTSaved, LastIndex3DPKT);
-    f(Objects3DZYL, Objects3DZYLSaved, LastIndex3DZYL);
-    f(Objects3DHOH, Objects3DHOHSaved, LastIndex3DHOH);
-    f(Objects3DKRE, Objects3DKRESaved, LastIndex3DKRE);
-    f(Objects3DKEG, Objects3DKEGSaved, LastIndex3DKEG);
-    f(Objects3DQUA, Objects3DQUASaved, LastIndex3DQUA);
-    f(Objects3DDRE, Objects3DDRESaved, LastIndex3DDRE);
-    f(Objects3DPYR, Objects3DPYRSaved, LastIndex3DPYR);
-    f(Objects3DVIE, Objects3DVIESaved, LastIndex3DVIE);
+    ForEachObjectArrayAndSnapshot3D(
+        [&f](auto& live, auto& saved, std::int32_t& last, const char*) { f(live, saved, last); });
 }
 
 }  // namespace

@@ -63,41 +63,43 @@ struct ObjectName3D {
 };
 ObjectName3D ParseObjectName3D(const QString& name);
 
-// Runs f(array, counter, code) for each of the twelve arrays in file-block order
-// (ELL, STR, KUG, PKT, ZYL, HOH, KRE, KEG, QUA, DRE, PYR, VIE).
+// Runs f(array, snapshot, counter, code) for each of the twelve arrays in
+// file-block order (ELL, STR, KUG, PKT, ZYL, HOH, KRE, KEG, QUA, DRE, PYR, VIE).
+template <class F>
+void ForEachObjectArrayAndSnapshot3D(F&& f) {
+    f(Objects3DELL, Objects3DELLSaved, LastIndex3DELL, "ELL");
+    f(Objects3DSTR, Objects3DSTRSaved, LastIndex3DSTR, "STR");
+    f(Objects3DKUG, Objects3DKUGSaved, LastIndex3DKUG, "KUG");
+    f(Objects3DPKT, Objects3DPKTSaved, LastIndex3DPKT, "PKT");
+    f(Objects3DZYL, Objects3DZYLSaved, LastIndex3DZYL, "ZYL");
+    f(Objects3DHOH, Objects3DHOHSaved, LastIndex3DHOH, "HOH");
+    f(Objects3DKRE, Objects3DKRESaved, LastIndex3DKRE, "KRE");
+    f(Objects3DKEG, Objects3DKEGSaved, LastIndex3DKEG, "KEG");
+    f(Objects3DQUA, Objects3DQUASaved, LastIndex3DQUA, "QUA");
+    f(Objects3DDRE, Objects3DDRESaved, LastIndex3DDRE, "DRE");
+    f(Objects3DPYR, Objects3DPYRSaved, LastIndex3DPYR, "PYR");
+    f(Objects3DVIE, Objects3DVIESaved, LastIndex3DVIE, "VIE");
+}
+
+// Runs f(array, counter, code) for each of the twelve arrays in file-block order.
 template <class F>
 void ForEachObjectArray3D(F&& f) {
-    f(Objects3DELL, LastIndex3DELL, "ELL");
-    f(Objects3DSTR, LastIndex3DSTR, "STR");
-    f(Objects3DKUG, LastIndex3DKUG, "KUG");
-    f(Objects3DPKT, LastIndex3DPKT, "PKT");
-    f(Objects3DZYL, LastIndex3DZYL, "ZYL");
-    f(Objects3DHOH, LastIndex3DHOH, "HOH");
-    f(Objects3DKRE, LastIndex3DKRE, "KRE");
-    f(Objects3DKEG, LastIndex3DKEG, "KEG");
-    f(Objects3DQUA, LastIndex3DQUA, "QUA");
-    f(Objects3DDRE, LastIndex3DDRE, "DRE");
-    f(Objects3DPYR, LastIndex3DPYR, "PYR");
-    f(Objects3DVIE, LastIndex3DVIE, "VIE");
+    ForEachObjectArrayAndSnapshot3D(
+        [&f](auto& live, auto&, std::int32_t& last, const char* code) { f(live, last, code); });
 }
 
 // Runs f(array, counter) for the array of a code (TXT and PKT both reach the
 // point array). Returns false for an unknown code.
 template <class F>
 bool WithObjectArray3D(const QString& code, F&& f) {
-    if (code == QLatin1String("PKT") || code == QLatin1String("TXT")) return f(Objects3DPKT, LastIndex3DPKT), true;
-    if (code == QLatin1String("ELL")) return f(Objects3DELL, LastIndex3DELL), true;
-    if (code == QLatin1String("STR")) return f(Objects3DSTR, LastIndex3DSTR), true;
-    if (code == QLatin1String("KUG")) return f(Objects3DKUG, LastIndex3DKUG), true;
-    if (code == QLatin1String("ZYL")) return f(Objects3DZYL, LastIndex3DZYL), true;
-    if (code == QLatin1String("HOH")) return f(Objects3DHOH, LastIndex3DHOH), true;
-    if (code == QLatin1String("KRE")) return f(Objects3DKRE, LastIndex3DKRE), true;
-    if (code == QLatin1String("KEG")) return f(Objects3DKEG, LastIndex3DKEG), true;
-    if (code == QLatin1String("QUA")) return f(Objects3DQUA, LastIndex3DQUA), true;
-    if (code == QLatin1String("DRE")) return f(Objects3DDRE, LastIndex3DDRE), true;
-    if (code == QLatin1String("PYR")) return f(Objects3DPYR, LastIndex3DPYR), true;
-    if (code == QLatin1String("VIE")) return f(Objects3DVIE, LastIndex3DVIE), true;
-    return false;
+    const QString key = code == QLatin1String("TXT") ? QStringLiteral("PKT") : code;
+    bool found = false;
+    ForEachObjectArray3D([&](auto& live, std::int32_t& last, const char* arrayCode) {
+        if (found || key != QLatin1String(arrayCode)) return;
+        f(live, last);
+        found = true;
+    });
+    return found;
 }
 
 // The counter of a code's array; a reference into the store. Unknown codes

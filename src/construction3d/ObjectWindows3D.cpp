@@ -20,6 +20,7 @@
 #include "construction3d/Unit217.h"
 #include "construction3d/Unit218.h"
 #include "core/forms/StylePreviews.h"
+#include "core/forms/WindowCapture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Controls.h"
@@ -54,15 +55,17 @@ void UseDialogFont3D(Form& form) {
     form.setFont(f);
 }
 
-void BuildDialogMenu3D(Form& form, MainMenu*& menu, MenuItem*& cancel, MenuItem*& print, MenuItem*& copy,
-                       MenuItem*& printWindow, MenuItem*& help) {
+void BuildDialogMenu3D(Form& form, DialogMenu3D& menu) {
     UseDialogFont3D(form);
-    menu = Make<MainMenu>(&form, "MainMenu1");
-    cancel = Make<MenuItem>(menu, "Abbrechen1", {}, QStringLiteral("&Cancel"));
-    print = Make<MenuItem>(menu, "Drucken1", {}, QStringLiteral("&Print"));
-    copy = Make<MenuItem>(print, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    printWindow = Make<MenuItem>(print, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
-    help = Make<MenuItem>(menu, "Hilfe1", {}, QStringLiteral("&Help"));
+    MainMenu* bar = menu.MainMenu1 = Make<MainMenu>(&form, "MainMenu1");
+    menu.Abbrechen1 = Make<MenuItem>(bar, "Abbrechen1", {}, QStringLiteral("&Cancel"));
+    MenuItem* print = menu.Drucken1 = Make<MenuItem>(bar, "Drucken1", {}, QStringLiteral("&Print"));
+    menu.InZwischenablagekopieren1 =
+        Make<MenuItem>(print, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
+    menu.Fensterausdrucken1 = Make<MenuItem>(print, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    menu.Hilfe1 = Make<MenuItem>(bar, "Hilfe1", {}, QStringLiteral("&Help"));
+    menu.InZwischenablagekopieren1->OnClick = [&form](QObject*) { CopyWindowToClipboard(form); };
+    menu.Fensterausdrucken1->OnClick = [&form](QObject*) { PrintWindow(form); };
 }
 
 bool DialogOffen() {

@@ -9,16 +9,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "construction3d/DialogMenu3D.h"
 #include "construction3d/ObjectListText.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
 
 class Bitmap;
-class ComboBox;
-class Form;
-class ListBox;
-class MainMenu;
-class MenuItem;
 
 // BuildObjectsScene with the paint box of the 3D picture window; its caption
 // becomes the picture window's.
@@ -29,10 +26,6 @@ void RebuildAndRedrawObjects3D();
 
 // The small face every window of the construction is set in.
 void UseDialogFont3D(Form& form);
-// The face and the menu of the construction's dialogs: "&Cancel", "&Print"
-// (with "Copy to clipboard" and "Print window") and "&Help".
-void BuildDialogMenu3D(Form& form, MainMenu*& menu, MenuItem*& cancel, MenuItem*& print, MenuItem*& copy,
-                       MenuItem*& printWindow, MenuItem*& help);
 
 // True while an object dialog, the delete objects window or the analysis
 // window is open: the tools window then refuses its commands.

@@ -10,8 +10,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
-
 template <class F>
 void OpenTransformation(F*& form) {
     CreateFormIfNeeded(form);
@@ -81,7 +79,7 @@ void TOperationWindow3D::Btn_AbbruchClick(QObject* Sender) {
 
 void TOperationWindow3D::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     Btn_AbbruchClick(this);
 }

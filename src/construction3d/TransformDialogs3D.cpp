@@ -3,13 +3,13 @@
 #include <cmath>
 #include "construction3d/TransformDialogs3D.h"
 
+#include "construction3d/DialogInput3D.h"
 #include "construction3d/ObjectTransforms.h"
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/Unit211.h"
 #include "construction3d/Unit218.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -33,8 +33,7 @@ TTransformDialog3D::TTransformDialog3D(QWidget* parent, const char* formName, co
     setObjectName(QString::fromLatin1(formName));
     SetCaption(QString::fromLatin1(caption));
     SetUpTopicWindow(*this, helpContext);
-    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
-                      Hilfe1);
+    BuildDialogMenu3D(*this, *this);
 
     QWidget* c = Client();
     const int boxHeight = 30 + static_cast<int>(rows.size()) * 30;
@@ -74,8 +73,6 @@ TTransformDialog3D::TTransformDialog3D(QWidget* parent, const char* formName, co
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
     Hilfe1->OnClick = [this](QObject*) { HelpSystem::ShowContext(helpContext_); };
 }
 
@@ -104,16 +101,7 @@ double TTransformDialog3D::Value(int edit) const {
 
 void TTransformDialog3D::Btn_OkClick(QObject* Sender) {
     (void)Sender;
-    try {
-        if (!Accepted()) {
-            SetModalResult(mrNone);
-            return;
-        }
-    } catch (const ConvertError& e) {
-        ShowMessage(QString::fromUtf8(e.what()));
-        SetModalResult(mrNone);
-        return;
-    }
+    if (!InputAccepted3D(*this, [this] { return Accepted(); })) return;
     RunTransformationLoop(
         Chb_Objekt_Neu->Checked(), NewObjectColor, [this](const QString& code, std::int32_t index) { Transform(code, index); },
         [](const QString& name) {

@@ -6,24 +6,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "construction3d/DialogMenu3D.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class GroupBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 
 struct TransformEditLayout {
     const char* Name;
     const char* Caption;   // the label before the edit
 };
 
-class TTransformDialog3D : public Form {
+class TTransformDialog3D : public Form, public DialogMenu3D {
 public:
     TTransformDialog3D(QWidget* parent, const char* formName, const char* caption, const char* groupCaption,
                        int helpContext, const char* mask, const std::vector<std::vector<TransformEditLayout>>& rows);
@@ -33,9 +27,6 @@ public:
     CheckBox* Chb_Objekt_Neu = nullptr;
     Panel *Pan_Col = nullptr, *Panel2 = nullptr;
     BitBtn *Btn_Ok = nullptr, *Btn_Abbruch = nullptr;
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
     std::vector<MaskEdit*> Edits;
     std::int32_t NewObjectColor = 0;
 

@@ -30,7 +30,6 @@ namespace kv {
 namespace {
 
 constexpr int kHelpContext = 11000;
-constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kMsgOverwrite = 26, kMsgNoFile = 156, kMsgFileError = 187, kMsgLoadReplaces = 188,
               kMsgBlockPresent = 202;
 constexpr int kClientWidth = 787;
@@ -369,7 +368,7 @@ void TForm186::BitBtn13Click(QObject* Sender) {
 
 void TForm186::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     Close();
 }

@@ -2,14 +2,10 @@
 // Its upper row opens the object dialogs, its lower row holds the commands on
 // existing objects, on blocks and on files, and hides the window.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class OpenDialog;
-class Panel;
-class SaveDialog;
-class SpeedButton;
 
 class TForm186 : public Form {
 public:

@@ -4,9 +4,8 @@
 #include "construction3d/ObjectCharacters3D.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
-#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
+#include "objects2d/analysis/ListingPrintMenu.h"
 #include "platform/ui/Controls.h"
 
 namespace kv {
@@ -23,16 +22,14 @@ TForm188::TForm188(QWidget* parent) : Form(parent) {
 
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    Ausdrucken1 = Make<MenuItem>(Drucken1, "Ausdrucken1", {}, QStringLiteral("Print preview"));
-    N1 = Make<MenuItem>(Drucken1, "N1", {}, QStringLiteral("-"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    const ListingPrintMenu print = AddListingPrintMenu(*this, MainMenu1,
+                                                       {ReportForm::Listing, kListingObjectProperties, 1});
+    Drucken1 = print.Print;
+    Ausdrucken1 = print.Preview;
+    N1 = print.Separator;
+    InZwischenablagekopieren1 = print.Copy;
+    Fensterausdrucken1 = print.PrintWindow;
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    Ausdrucken1->OnClick = [this](QObject* s) { Drucken1Click(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject* s) { InZwischenablagekopieren1Click(s); };
-    Fensterausdrucken1->OnClick = [this](QObject* s) { Fensterausdrucken1Click(s); };
     MainMenu1->OnMenuLeave = [this](QObject* s) { bsSkinMainMenuBar1MouseLeave(s); };
 
     // The places before the layout pass, which moves the group box and the
@@ -69,21 +66,6 @@ void TForm188::Btn_LoeschenClick(QObject* Sender) {
 void TForm188::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     Close();
-}
-
-void TForm188::Drucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintReport({ReportForm::Listing, kListingObjectProperties, 1});
-}
-
-void TForm188::InZwischenablagekopieren1Click(QObject* Sender) {
-    (void)Sender;
-    CopyWindowToClipboard(*this);
-}
-
-void TForm188::Fensterausdrucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintWindow(*this);
 }
 
 void TForm188::bsSkinMainMenuBar1MouseLeave(QObject* Sender) {

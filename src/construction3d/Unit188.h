@@ -5,14 +5,10 @@
 // list is filled once, when the window is made.
 #pragma once
 #include "platform/ui/ChoiceControls.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class GroupBox;
-class MainMenu;
-class MenuItem;
 
 class TForm188 : public Form {
 public:
@@ -27,9 +23,6 @@ public:
 
     void Btn_LoeschenClick(QObject* Sender);
     void Btn_AbbruchClick(QObject* Sender);
-    void Drucken1Click(QObject* Sender);
-    void InZwischenablagekopieren1Click(QObject* Sender);
-    void Fensterausdrucken1Click(QObject* Sender);
     void bsSkinMainMenuBar1MouseLeave(QObject* Sender);
 
 protected:

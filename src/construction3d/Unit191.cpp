@@ -7,7 +7,6 @@
 #include "construction3d/Unit186.h"
 #include "construction3d/Unit188.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
@@ -57,8 +56,7 @@ TForm191::TForm191(QWidget* parent) : Form(parent) {
     SetCaption(QStringLiteral("Delete objects"));
     SetUpTopicWindow(*this, 11110);
     SetClientSize(564, 305);
-    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
-                      Hilfe1);
+    BuildDialogMenu3D(*this, *this);
 
     QWidget* c = Client();
     Panel1 = Make<Panel>(c, "Panel1", {0, 0, 564, 250});
@@ -87,8 +85,6 @@ TForm191::TForm191(QWidget* parent) : Form(parent) {
     Lb_Objekte->OnDblClick = [this](QObject* s) { Btn_EigenschaftClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 

@@ -2,19 +2,13 @@
 // opened by the tools window to delete objects, or to change one in its
 // dialog ("Changing properties of objects").
 #pragma once
+#include "construction3d/DialogMenu3D.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
 
-class BitBtn;
-class CheckListBox;
-class GroupBox;
-class ListBox;
-class MainMenu;
-class MenuItem;
-class Panel;
-
-class TForm191 : public Form {
+class TForm191 : public Form, public DialogMenu3D {
 public:
     explicit TForm191(QWidget* parent = nullptr);
 
@@ -24,9 +18,6 @@ public:
     ListBox* Lb_Objekte = nullptr;
     BitBtn *Btn_AlleLoeschen = nullptr, *Btn_Loeschen = nullptr, *Btn_Eigenschaft = nullptr,
            *Btn_Abbruch = nullptr;
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
 
     void Btn_LoeschenClick(QObject* Sender);
     void Btn_AlleLoeschenClick(QObject* Sender);

@@ -4,16 +4,9 @@
 // scene, Cancel restores the copy.
 #pragma once
 #include "construction3d/OperationWindow3D.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckListBox;
-class GroupBox;
-class ListBox;
-class MainMenu;
-class MenuItem;
-class Panel;
 
 class TForm211 : public TOperationWindow3D {
 public:

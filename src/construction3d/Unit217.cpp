@@ -9,7 +9,6 @@
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/Unit186.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
@@ -21,7 +20,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
 constexpr int kMsgDeleteAll = 200, kMsgNoBlockTicked = 201;
 constexpr int kHelpExtract = 11170, kHelpDelete = 11180;
 
@@ -48,8 +46,7 @@ TForm217::TForm217(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form217"));
     SetCaption(QStringLiteral("Delete blocks"));
     SetUpTopicWindow(*this, kHelpDelete);
-    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
-                      Hilfe1);
+    BuildDialogMenu3D(*this, *this);
     SetClientSize(517, 256);   // below the menu bar
 
     QWidget* c = Client();
@@ -77,8 +74,6 @@ TForm217::TForm217(QWidget* parent) : Form(parent) {
     Btn_AlleLoesen->OnClick = [this](QObject* s) { Btn_AlleLoesenClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 
@@ -178,7 +173,7 @@ void TForm217::CloseOnce() {
 
 void TForm217::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     CloseOnce();
 }

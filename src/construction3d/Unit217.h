@@ -2,18 +2,13 @@
 // the tools window to delete blocks with all their objects, or to dissolve
 // them into free objects ("Extract blocks").
 #pragma once
+#include "construction3d/DialogMenu3D.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
 
-class BitBtn;
-class CheckListBox;
-class GroupBox;
-class MainMenu;
-class MenuItem;
-class Panel;
-
-class TForm217 : public Form {
+class TForm217 : public Form, public DialogMenu3D {
 public:
     explicit TForm217(QWidget* parent = nullptr);
 
@@ -23,9 +18,6 @@ public:
     CheckListBox* ChLb_ObjekteRaum = nullptr;   // hidden: the objects a deletion gathers
     BitBtn *Btn_AlleLoeschen = nullptr, *Btn_AlleLoesen = nullptr, *Btn_Loeschen = nullptr,
            *Btn_Abbruch = nullptr;
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
 
     void Btn_LoeschenClick(QObject* Sender);
     void Btn_AlleLoeschenClick(QObject* Sender);

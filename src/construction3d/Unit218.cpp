@@ -9,7 +9,6 @@
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/TransformDialogs3D.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 
@@ -26,8 +25,7 @@ TForm218::TForm218(QWidget* parent) : TOperationWindow3D(parent) {
     SetCaption(QStringLiteral("Operations with blocks"));
     SetUpTopicWindow(*this, kHelpContext);
     SetBorderIcons(false, false, false);
-    BuildDialogMenu3D(*this, MainMenu1, Abbrechen1, Drucken1, InZwischenablagekopieren1, Fensterausdrucken1,
-                      Hilfe1);
+    BuildDialogMenu3D(*this, *this);
     SetClientSize(598, 347);   // below the menu bar
 
     QWidget* c = Client();
@@ -52,8 +50,6 @@ TForm218::TForm218(QWidget* parent) : TOperationWindow3D(parent) {
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
-    Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
     Hilfe1->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
 }
 

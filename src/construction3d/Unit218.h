@@ -4,18 +4,13 @@
 // construction when it opens: OK keeps the changes and redraws the scene,
 // cancelling restores the copy.
 #pragma once
+#include "construction3d/DialogMenu3D.h"
 #include "construction3d/OperationWindow3D.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
 
-class BitBtn;
-class GroupBox;
-class ListBox;
-class MainMenu;
-class MenuItem;
-class Panel;
-
-class TForm218 : public TOperationWindow3D {
+class TForm218 : public TOperationWindow3D, public DialogMenu3D {
 public:
     explicit TForm218(QWidget* parent = nullptr);
 
@@ -25,9 +20,6 @@ public:
     ListBox* Lb_Pruef = nullptr;       // hidden: the members of the selected block
     Panel* Panel1 = nullptr;
     BitBtn *Btn_Ok = nullptr, *Btn_Abbruch = nullptr;
-    MainMenu* MainMenu1 = nullptr;
-    MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
-             *Fensterausdrucken1 = nullptr, *Hilfe1 = nullptr;
 
     void ChLb_ObjekteClick(QObject* Sender);
     void Btn_VerschiebClick(QObject* Sender);   // every operation button

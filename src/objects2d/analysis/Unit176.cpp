@@ -18,10 +18,6 @@
 
 namespace kv {
 
-namespace {
-constexpr std::uint16_t kKeyEscape = 27;
-}  // namespace
-
 TForm176::TForm176(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form176"));
     SetCaption(QStringLiteral("Property analysis"));
@@ -202,7 +198,7 @@ void TForm176::Hilfe1Click(QObject* Sender) {
 
 void TForm176::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     Btn_AbbruchClick(this);
 }

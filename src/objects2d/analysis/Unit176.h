@@ -8,16 +8,10 @@
 #include <cstdint>
 
 #include "objects2d/management/ListingRules.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class GroupBox;
-class ListBox;
-class MainMenu;
-class MenuItem;
 
 inline constexpr int kPropertyAnalysisHelpContext = 1964;
 

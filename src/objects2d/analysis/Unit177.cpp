@@ -2,18 +2,13 @@
 
 #include <QScrollBar>
 
-#include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
-#include "core/forms/WindowCapture.h"
 #include "graph2d/state/GraphState.h"
+#include "objects2d/analysis/ListingPrintMenu.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
 #include "platform/ui/Controls.h"
 
 namespace kv {
-
-namespace {
-constexpr std::uint16_t kKeyEscape = 27;
-}  // namespace
 
 TForm177::TForm177(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form177"));
@@ -26,16 +21,14 @@ TForm177::TForm177(QWidget* parent) : Form(parent) {
 
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    Drucken1 = Make<MenuItem>(MainMenu1, "Drucken1", {}, QStringLiteral("&Print"));
-    Ausdrucken1 = Make<MenuItem>(Drucken1, "Ausdrucken1", {}, QStringLiteral("Print preview"));
-    N1 = Make<MenuItem>(Drucken1, "N1", {}, QStringLiteral("-"));
-    InZwischenablagekopieren1 =
-        Make<MenuItem>(Drucken1, "InZwischenablagekopieren1", {}, QStringLiteral("Copy to clipboard"));
-    Fensterausdrucken1 = Make<MenuItem>(Drucken1, "Fensterausdrucken1", {}, QStringLiteral("Print window"));
+    const ListingPrintMenu print = AddListingPrintMenu(*this, MainMenu1,
+                                                       {ReportForm::Listing, kListingObjectValues, 3});
+    Drucken1 = print.Print;
+    Ausdrucken1 = print.Preview;
+    N1 = print.Separator;
+    InZwischenablagekopieren1 = print.Copy;
+    Fensterausdrucken1 = print.PrintWindow;
     Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
-    Ausdrucken1->OnClick = [this](QObject* s) { Drucken1Click(s); };
-    InZwischenablagekopieren1->OnClick = [this](QObject* s) { InZwischenablagekopieren1Click(s); };
-    Fensterausdrucken1->OnClick = [this](QObject* s) { Fensterausdrucken1Click(s); };
 
     QWidget* c = Client();
     Lb_Objekte = Make<ListBox>(c, "Lb_Objekte", {8, 8, 697, 265});
@@ -64,7 +57,7 @@ void TForm177::FormClose(CloseAction& action) {
 
 void TForm177::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     Close();
 }
@@ -72,21 +65,6 @@ void TForm177::FormKeyDown(std::uint16_t& key, ShiftState shift) {
 void TForm177::Beenden1Click(QObject* Sender) {
     (void)Sender;
     Close();
-}
-
-void TForm177::Drucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintReport({ReportForm::Listing, kListingObjectValues, 3});
-}
-
-void TForm177::InZwischenablagekopieren1Click(QObject* Sender) {
-    (void)Sender;
-    CopyWindowToClipboard(*this);
-}
-
-void TForm177::Fensterausdrucken1Click(QObject* Sender) {
-    (void)Sender;
-    PrintWindow(*this);
 }
 
 }  // namespace kv

@@ -8,13 +8,10 @@
 #include <cstdint>
 
 #include "platform/ui/ChoiceControls.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class MainMenu;
-class MenuItem;
 
 class TForm177 : public Form {
 public:
@@ -27,9 +24,6 @@ public:
     BitBtn* Btn_Ok = nullptr;
 
     void Beenden1Click(QObject* Sender);
-    void Drucken1Click(QObject* Sender);
-    void InZwischenablagekopieren1Click(QObject* Sender);
-    void Fensterausdrucken1Click(QObject* Sender);
 
 protected:
     void FormCreate() override;

@@ -2,6 +2,7 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   Unit177.cpp
+  ListingPrintMenu.cpp
   ObjectValuesListing.cpp
 )
 # The property analysis window.

@@ -49,9 +49,7 @@ ObjectDialogOptions ArrowOptions(ArrowDialogKind kind) {
 }  // namespace
 
 TArrowDialog::TArrowDialog(QWidget* parent, ArrowDialogKind kind)
-    : TObjectDialogOf<TPfeil>(parent, TextOf(kind).FormName, QString::fromLatin1(TextOf(kind).Caption),
-                              QString::fromLatin1(TextOf(kind).Code), QString::fromLatin1(TextOf(kind).Prefix),
-                              QString::fromLatin1(TextOf(kind).CountCaption), ArrowOptions(kind)),
+    : TObjectDialogOf<TPfeil>(parent, TextOf(kind), ArrowOptions(kind)),
       kind_(kind) {
     const ArrowDialogText& text = TextOf(kind);
     switch (kind) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "objects2d/dialogs/ObjectDialogMath.h"
+#include "objects2d/dialogs/RoundFigureStyle.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/Error.h"
@@ -53,9 +54,7 @@ ObjectDialogOptions CircleOptions(CircleDialogKind kind) {
 }  // namespace
 
 TCircleDialog::TCircleDialog(QWidget* parent, CircleDialogKind kind)
-    : TObjectDialogOf<TKreis>(parent, TextOf(kind).FormName, QString::fromLatin1(TextOf(kind).Caption),
-                              QString::fromLatin1(TextOf(kind).Code), QString::fromLatin1(TextOf(kind).Prefix),
-                              QString::fromLatin1(TextOf(kind).CountCaption), CircleOptions(kind)),
+    : TObjectDialogOf<TKreis>(parent, TextOf(kind), CircleOptions(kind)),
       kind_(kind) {
     switch (kind) {
     case CircleDialogKind::CentreRadius:
@@ -120,15 +119,7 @@ TCircleDialog::TCircleDialog(QWidget* parent, CircleDialogKind kind)
 }
 
 void TCircleDialog::InitialiseRecord() {
-    TKreis& k = Record();
-    k.Color = 0;
-    k.PenStyle = 0;
-    k.PenWidth = 1;
-    k.Filled = 0;
-    k.FillColor = 0xFF0000;   // blue
-    k.FillStyle = 0;
-    k.Hidden = 0;
-    k.CentreLines = 0;
+    InitialiseRoundFigureStyle(Record());
 }
 
 void TCircleDialog::ShowRecord() {

@@ -15,6 +15,21 @@ struct ArcEndPoints {
 };
 ArcEndPoints EndPointsOfArc(double x, double y, double r, double gamma, double alpha);
 
+// Puts the centre (x, y), the radius r and the turn alpha into the record,
+// and the end points of its arc of angle gamma into T1 and T2.
+template <class R>
+void PlaceArc(R& k, double x, double y, double r, double gamma, double alpha) {
+    k.CentreX = x;
+    k.CentreY = y;
+    k.Radius = r;
+    k.RotationAngle = alpha;
+    const ArcEndPoints ends = EndPointsOfArc(x, y, r, gamma, alpha);
+    k.T1X = ends.StartX;
+    k.T1Y = ends.StartY;
+    k.T2X = ends.EndX;
+    k.T2Y = ends.EndY;
+}
+
 // The angle in degrees of the segment of height h cut from a circle of
 // radius r: twice the arc sine of half the chord over r, the chord being
 // 2 sqrt(2 h r - h^2). Meant for 0 < h <= r; h = r gives 180.

@@ -4,6 +4,7 @@
 
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/dialogs/CirclePartMath.h"
+#include "objects2d/dialogs/RoundFigureStyle.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/MessageBox.h"
@@ -52,9 +53,7 @@ ObjectDialogOptions SectionOptions(CircleSectionDialogKind kind) {
 }  // namespace
 
 TCircleSectionDialog::TCircleSectionDialog(QWidget* parent, CircleSectionDialogKind kind)
-    : TObjectDialogOf<TKreisAusschnitt>(parent, TextOf(kind).FormName, QString::fromLatin1(TextOf(kind).Caption),
-                                        QString::fromLatin1(TextOf(kind).Code), QString::fromLatin1(TextOf(kind).Prefix),
-                                        QString::fromLatin1(TextOf(kind).CountCaption), SectionOptions(kind)),
+    : TObjectDialogOf<TKreisAusschnitt>(parent, TextOf(kind), SectionOptions(kind)),
       kind_(kind) {
     const SectionDialogText& text = TextOf(kind);
     if (kind == CircleSectionDialogKind::Section) BindKind(ObjectsKRA, LastIndexKRA, kKindKRA);
@@ -75,15 +74,7 @@ TCircleSectionDialog::TCircleSectionDialog(QWidget* parent, CircleSectionDialogK
 }
 
 void TCircleSectionDialog::InitialiseRecord() {
-    TKreisAusschnitt& k = Record();
-    k.Color = 0;
-    k.PenStyle = 0;
-    k.PenWidth = 1;
-    k.Filled = 0;
-    k.FillColor = 0xFF0000;   // blue
-    k.FillStyle = kind_ == CircleSectionDialogKind::Section ? 0 : 2;
-    k.Hidden = 0;
-    k.CentreLines = 0;
+    InitialiseRoundFigureStyle(Record(), kind_ == CircleSectionDialogKind::Section ? 0 : 2);
 }
 
 void TCircleSectionDialog::ShowRecord() {
@@ -117,16 +108,8 @@ bool TCircleSectionDialog::StoreInput() {
     const double x = EditNumber(Ed_A), y = EditNumber(Ed_B);
     TKreisAusschnitt& k = Record();
     k.CentreLines = Chb_Mittellinien->Checked() ? 1 : 0;
-    k.CentreX = x;
-    k.CentreY = y;
     k.SectionAngle = gamma;
-    k.Radius = r;
-    k.RotationAngle = alpha;
-    const ArcEndPoints ends = EndPointsOfArc(x, y, r, gamma, alpha);
-    k.T1X = ends.StartX;
-    k.T1Y = ends.StartY;
-    k.T2X = ends.EndX;
-    k.T2Y = ends.EndY;
+    PlaceArc(k, x, y, r, gamma, alpha);
     AppendObjectName();
     if (Chb_Fuell) k.Filled = Chb_Fuell->Checked() ? 1 : 0;   // the arc keeps its byte
     ObjectDataChanged = DefiningTextsChanged();

@@ -4,6 +4,7 @@
 
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/dialogs/CirclePartMath.h"
+#include "objects2d/dialogs/RoundFigureStyle.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/MessageBox.h"
@@ -69,15 +70,7 @@ TForm155::TForm155(QWidget* parent)
 }
 
 void TForm155::InitialiseRecord() {
-    TKreisAbschnitt& k = Record();
-    k.Color = 0;
-    k.PenStyle = 0;
-    k.PenWidth = 1;
-    k.Filled = 0;
-    k.FillColor = 0xFF0000;   // blue
-    k.FillStyle = 0;
-    k.Hidden = 0;
-    k.CentreLines = 0;
+    InitialiseRoundFigureStyle(Record());
 }
 
 void TForm155::ShowRecord() {
@@ -119,17 +112,9 @@ bool TForm155::StoreInput() {
     const double x = EditNumber(Ed_A), y = EditNumber(Ed_B);
     TKreisAbschnitt& k = Record();
     k.CentreLines = Chb_Mittellinien->Checked() ? 1 : 0;
-    k.CentreX = x;
-    k.CentreY = y;
     k.SegmentAngle = gamma;
-    k.Radius = r;
-    k.RotationAngle = alpha;
     k.SegmentHeight = SegmentHeightOfAngle(r, gamma);
-    const ArcEndPoints ends = EndPointsOfArc(x, y, r, gamma, alpha);
-    k.T1X = ends.StartX;
-    k.T1Y = ends.StartY;
-    k.T2X = ends.EndX;
-    k.T2Y = ends.EndY;
+    PlaceArc(k, x, y, r, gamma, alpha);
     AppendObjectName();
     k.Filled = Chb_Fuell->Checked() ? 1 : 0;
     ObjectDataChanged = DefiningTextsChanged();

@@ -49,9 +49,7 @@ ObjectDialogOptions LineOptions(LineDialogKind kind) {
 }  // namespace
 
 TLineDialog::TLineDialog(QWidget* parent, LineDialogKind kind)
-    : TObjectDialogOf<TGerade>(parent, TextOf(kind).FormName, QString::fromLatin1(TextOf(kind).Caption),
-                               QString::fromLatin1(TextOf(kind).Code), QString::fromLatin1(TextOf(kind).Prefix),
-                               QString::fromLatin1(TextOf(kind).CountCaption), LineOptions(kind)),
+    : TObjectDialogOf<TGerade>(parent, TextOf(kind), LineOptions(kind)),
       kind_(kind) {
     const LineDialogText& text = TextOf(kind);
     GroupBox1->SetCaption(QString::fromLatin1(text.GroupCaption));
@@ -134,6 +132,11 @@ bool TLineDialog::StoreTwoPoints(int message, const QString& argument) {
         Refuse(message, argument);
         return false;
     }
+    StoreEnds(x1, y1, x2, y2);
+    return true;
+}
+
+void TLineDialog::StoreEnds(double x1, double y1, double x2, double y2) {
     TGerade& g = Record();
     g.X1 = x1;
     g.X2 = x2;
@@ -145,7 +148,6 @@ bool TLineDialog::StoreTwoPoints(int message, const QString& argument) {
     g.PickerX[1] = g.X2;
     g.PickerY[1] = g.Y2;
     ObjectsModified = 1;
-    return true;
 }
 
 bool TLineDialog::StoreInput() {
@@ -174,16 +176,7 @@ bool TLineDialog::StoreInput() {
         TGerade& g = Record();
         g.Slope = m;
         g.Intercept = b;
-        g.X1 = points.X1;
-        g.X2 = points.X2;
-        g.Y1 = points.Y1;
-        g.Y2 = points.Y2;
-        AppendObjectName();
-        g.PickerX[0] = g.X1;
-        g.PickerY[0] = g.Y1;
-        g.PickerX[1] = g.X2;
-        g.PickerY[1] = g.Y2;
-        ObjectsModified = 1;
+        StoreEnds(points.X1, points.Y1, points.X2, points.Y2);
         return true;
     }
     }

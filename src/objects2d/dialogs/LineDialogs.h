@@ -29,6 +29,9 @@ protected:
 
 private:
     bool StoreTwoPoints(int message, const QString& argument);
+    // Stores the line's two points in the record, names it and puts its
+    // pickers on the points.
+    void StoreEnds(double x1, double y1, double x2, double y2);
     LineDialogKind kind_;
 };
 

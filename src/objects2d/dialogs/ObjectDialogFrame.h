@@ -17,22 +17,10 @@
 #include <vector>
 
 #include "platform/gfx/Color.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class ColorDialog;
-class ComboBox;
-class GroupBox;
-class Label;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class SpeedButton;
-class SpinEdit;
 
 inline constexpr int kObjectDialogHelpContext = 1990;
 
@@ -93,6 +81,12 @@ protected:
     // kind's own class then fills GroupBox1 and calls AddEdit in tab order.
     TObjectDialog2D(QWidget* parent, const char* formName, const QString& caption, const QString& kindCode,
                     const QString& namePrefix, const QString& countCaption, const ObjectDialogOptions& options);
+    // The same from a row of a kind's text table, whose FormName, Caption,
+    // Code, Prefix and CountCaption are Latin-1 strings.
+    template <class Text>
+    TObjectDialog2D(QWidget* parent, const Text& text, const ObjectDialogOptions& options)
+        : TObjectDialog2D(parent, text.FormName, QString::fromLatin1(text.Caption), QString::fromLatin1(text.Code),
+                          QString::fromLatin1(text.Prefix), QString::fromLatin1(text.CountCaption), options) {}
 
     // Adds a defining number edit to GroupBox1 with its mask (written with a
     // decimal comma) and binds the shared number-edit handlers.

@@ -16,13 +16,9 @@
 
 #include "objects2d/dialogs/ObjectDialogFrame.h"
 #include "objects2d/editing/ObjectRecords.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class Button;
-class ListBox;
-class OpenDialog;
-class SaveDialog;
 
 enum class SeriesMember : std::uint8_t { Lines, Arrows, Polyline, Polygon, Points };
 

@@ -7,13 +7,9 @@
 
 #include "objects2d/dialogs/ObjectDialogFrame.h"
 #include "objects2d/editing/ObjectRecords.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class Button;
-class Edit;
-class FontDialog;
-class Memo;
 
 // The record layer and the font button of both text dialogs.
 template <class R>

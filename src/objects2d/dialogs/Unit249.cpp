@@ -14,7 +14,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
 constexpr TColor kFaceColour = 0xDEDFDE;
 
 enum class Pictogram { Line, Arrow, DoubleArrow, Text, Circle, Triangle, Rectangle, Polygon };
@@ -134,7 +133,7 @@ void TForm249::SpeedButton9Click(QObject* Sender) {
 
 void TForm249::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     // Esc in the palette ends the whole construction window.
     if (Form2) Form2->Close();

@@ -6,13 +6,11 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
 
-class GroupBox;
-class Panel;
-class SpeedButton;
 class TForm2;
 
 class TForm249 : public Form {

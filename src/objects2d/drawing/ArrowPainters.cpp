@@ -6,6 +6,7 @@
 
 #include "graph2d/draw/Arrows.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -53,13 +54,7 @@ void DrawTwoPointKind(Canvas& canvas, std::vector<TPfeil>& records, std::int32_t
             const WorldPoint from[2] = {{parent.X1, parent.Y1}, {parent.X2, parent.Y2}};
             const WorldPoint to[2] = {a, b};
             const WorldPoint turned[2] = {{r.TurnedPoint1X, r.TurnedPoint1Y}, {r.TurnedPoint2X, r.TurnedPoint2Y}};
-            PointAuxiliaryLines aux;
-            aux.TransformKind = r.TransformKind;
-            aux.RotationPoint = {r.RotationPointX, r.RotationPointY};
-            aux.LinePoint1 = {r.LinePoint1X, r.LinePoint1Y};
-            aux.LinePoint2 = {r.LinePoint2X, r.LinePoint2Y};
-            aux.StretchingPoint = {r.StretchingPointX, r.StretchingPointY};
-            aux.SimilarityPoint = {r.SimilarityPointX, r.SimilarityPointY};
+            const PointAuxiliaryLines aux = PointAuxiliaryLinesOf(r);
             DrawPointAuxiliaryLines(canvas, aux, from, to, turned, ReferencePointsOption != 0);
         }
 

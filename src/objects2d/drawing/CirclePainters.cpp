@@ -4,6 +4,7 @@
 
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/CircleConstruction.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
@@ -51,24 +52,13 @@ void StoreTangentPoints(TKreis& circle, WorldPoint tp1, WorldPoint tp2) {
 // The two diameters parallel to the axes, each 15 pixels longer at both ends,
 // dash-dotted black; the pen and brush come back as they were.
 void DrawCircleCentreLines(Canvas& canvas, const TKreis& c) {
-    const PenStyle style = canvas.Pen.Style;
-    const TColor colour = canvas.Pen.Color;
-    const int width = canvas.Pen.Width;
-    const BrushStyle brush = canvas.Brush.Style();
-    canvas.Pen.Style = PenStyle::DashDot;
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Width = 1;
-    canvas.Brush.SetStyle(BrushStyle::Clear);
+    const CentreLinePen pen(canvas);
     const long double cx = ObjectPixelX(c.CentreX), cy = ObjectPixelY(c.CentreY);
     const long double r = c.Radius;
     ObjectMoveTo(ObjectPixelX(c.CentreX - r) - 15, cy);
     ObjectLineTo(ObjectPixelX(c.CentreX + r) + 15, cy);
     ObjectMoveTo(cx, ObjectPixelY(c.CentreY - r) + 15);
     ObjectLineTo(cx, ObjectPixelY(c.CentreY + r) - 15);
-    canvas.Pen.Style = style;
-    canvas.Pen.Color = colour;
-    canvas.Pen.Width = width;
-    canvas.Brush.SetStyle(brush);
 }
 
 void LabelPoint(Canvas& canvas, long double x, long double y, TColor dot, const QString& text) {

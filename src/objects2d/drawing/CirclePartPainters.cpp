@@ -10,6 +10,7 @@
 
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -42,18 +43,6 @@ bool ValidParent(const R& r, std::int32_t lastIndex, const std::vector<R>& recor
     return r.ParentIndex >= 0 && r.ParentIndex <= lastIndex && r.ParentIndex < static_cast<std::int32_t>(records.size());
 }
 
-template <class R>
-PointAuxiliaryLines AuxiliaryOf(const R& r) {
-    PointAuxiliaryLines aux;
-    aux.TransformKind = r.TransformKind;
-    aux.RotationPoint = {r.RotationPointX, r.RotationPointY};
-    aux.LinePoint1 = {r.LinePoint1X, r.LinePoint1Y};
-    aux.LinePoint2 = {r.LinePoint2X, r.LinePoint2Y};
-    aux.StretchingPoint = {r.StretchingPointX, r.StretchingPointY};
-    aux.SimilarityPoint = {r.SimilarityPointX, r.SimilarityPointY};
-    return aux;
-}
-
 // The auxiliary figure over the arc end points: T1 then T2. A line reflection
 // stores the image's end points swapped, so there each source end point is
 // joined with the image's other one.
@@ -63,7 +52,7 @@ void DrawEndPointAuxiliaryLines(Canvas& canvas, const R& parent, const R& image)
     WorldPoint to[2] = {{image.T1X, image.T1Y}, {image.T2X, image.T2Y}};
     if (image.TransformKind == 4) std::swap(to[0], to[1]);
     const WorldPoint turned[2] = {{image.TurnedPoint2X, image.TurnedPoint2Y}, {image.TurnedPoint3X, image.TurnedPoint3Y}};
-    DrawPointAuxiliaryLines(canvas, AuxiliaryOf(image), from, to, turned, ReferencePointsOption != 0);
+    DrawPointAuxiliaryLines(canvas, PointAuxiliaryLinesOf(image), from, to, turned, ReferencePointsOption != 0);
 }
 
 // The similarity figure of a section: an arc about the centre of the
@@ -105,7 +94,7 @@ void DrawSectionAuxiliaryLines(Canvas& canvas, const TKreisAusschnitt& parent, c
     const WorldPoint from[3] = {{parent.CentreX, parent.CentreY}, {parent.T1X, parent.T1Y}, {parent.T2X, parent.T2Y}};
     WorldPoint to[3] = {{image.CentreX, image.CentreY}, {image.T1X, image.T1Y}, {image.T2X, image.T2Y}};
     if (image.TransformKind == 4) std::swap(to[1], to[2]);
-    DrawPointAuxiliaryLines(canvas, AuxiliaryOf(image), from, to, {}, ReferencePointsOption != 0);
+    DrawPointAuxiliaryLines(canvas, PointAuxiliaryLinesOf(image), from, to, {}, ReferencePointsOption != 0);
 }
 
 void LabelPoint(Canvas& canvas, long double x, long double y, const QString& text) {

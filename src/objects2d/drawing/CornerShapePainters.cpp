@@ -9,6 +9,7 @@
 
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -65,24 +66,13 @@ WorldPoint Midpoint(WorldPoint a, WorldPoint b) { return {(a.x + b.x) / 2, (a.y 
 // The lines joining the midpoints of opposite sides, dash-dotted black and
 // one pixel wide; the pen and brush come back as they were.
 void DrawRectangleCentreLines(Canvas& canvas, const Corners<4>& c) {
-    const PenStyle style = canvas.Pen.Style;
-    const TColor colour = canvas.Pen.Color;
-    const int width = canvas.Pen.Width;
-    const BrushStyle brush = canvas.Brush.Style();
-    canvas.Pen.Style = PenStyle::DashDot;
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Width = 1;
-    canvas.Brush.SetStyle(BrushStyle::Clear);
+    const CentreLinePen pen(canvas);
     const WorldPoint &p1 = c[0], &p2 = c[1], &p3 = c[2], &p4 = c[3];
     const WorldPoint lines[2][2] = {{Midpoint(p2, p4), Midpoint(p1, p3)}, {Midpoint(p2, p3), Midpoint(p1, p4)}};
     for (const auto& line : lines) {
         ObjectMoveTo(ObjectPixelX(line[0].x), ObjectPixelY(line[0].y));
         ObjectLineTo(ObjectPixelX(line[1].x), ObjectPixelY(line[1].y));
     }
-    canvas.Pen.Style = style;
-    canvas.Pen.Color = colour;
-    canvas.Pen.Width = width;
-    canvas.Brush.SetStyle(brush);
 }
 
 // Loop, pen, outline, fill, auxiliary lines and labels shared by both kinds;
@@ -108,13 +98,7 @@ void DrawCornerShapes(Canvas& canvas, std::vector<R>& records, std::int32_t last
             const R& source = records[static_cast<std::size_t>(r.ParentIndex)];
             const Corners<N> from = CornersOf(source);
             const Corners<N> turned = TurnedCornersOf(r);
-            PointAuxiliaryLines aux;
-            aux.TransformKind = r.TransformKind;
-            aux.RotationPoint = {r.RotationPointX, r.RotationPointY};
-            aux.LinePoint1 = {r.LinePoint1X, r.LinePoint1Y};
-            aux.LinePoint2 = {r.LinePoint2X, r.LinePoint2Y};
-            aux.StretchingPoint = {r.StretchingPointX, r.StretchingPointY};
-            aux.SimilarityPoint = {r.SimilarityPointX, r.SimilarityPointY};
+            const PointAuxiliaryLines aux = PointAuxiliaryLinesOf(r);
             DrawPointAuxiliaryLines(canvas, aux, from, corners, turned, ReferencePointsOption != 0);
         }
 

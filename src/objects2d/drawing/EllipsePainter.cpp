@@ -9,6 +9,7 @@
 
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -40,14 +41,7 @@ void DrawTurnedEllipseOutline(Canvas& canvas, int cx, int cy, int a, int b, doub
 // Both axes, each reaching a tenth of its half axis beyond the vertices,
 // dash-dotted black; pen and brush come back as they were.
 void DrawEllipseCentreLines(Canvas& canvas, const TEllipse& e) {
-    const PenStyle style = canvas.Pen.Style;
-    const TColor colour = canvas.Pen.Color;
-    const int width = canvas.Pen.Width;
-    const BrushStyle brush = canvas.Brush.Style();
-    canvas.Pen.Style = PenStyle::DashDot;
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Width = 1;
-    canvas.Brush.SetStyle(BrushStyle::Clear);
+    const CentreLinePen pen(canvas);
     const WorldPoint m{e.CentreX, e.CentreY};
     const long double ra = 1.1L * e.HalfAxisA, rb = 1.1L * e.HalfAxisB;
     const WorldPoint ends[4] = {{m.x - ra, m.y}, {m.x + ra, m.y}, {m.x, m.y - rb}, {m.x, m.y + rb}};
@@ -57,10 +51,6 @@ void DrawEllipseCentreLines(Canvas& canvas, const TEllipse& e) {
         ObjectMoveTo(ObjectPixelX(from.x), ObjectPixelY(from.y));
         ObjectLineTo(ObjectPixelX(to.x), ObjectPixelY(to.y));
     }
-    canvas.Pen.Style = style;
-    canvas.Pen.Color = colour;
-    canvas.Pen.Width = width;
-    canvas.Brush.SetStyle(brush);
 }
 
 // The defining points M, P1, P2, P3, P4 of an ellipse.
@@ -73,13 +63,7 @@ std::array<WorldPoint, 5> DefiningPoints(const TEllipse& e) {
 }
 
 void DrawEllipseAuxiliaryLines(Canvas& canvas, const TEllipse& parent, const TEllipse& e) {
-    PointAuxiliaryLines aux;
-    aux.TransformKind = e.TransformKind;
-    aux.RotationPoint = {e.RotationPointX, e.RotationPointY};
-    aux.LinePoint1 = {e.LinePoint1X, e.LinePoint1Y};
-    aux.LinePoint2 = {e.LinePoint2X, e.LinePoint2Y};
-    aux.StretchingPoint = {e.StretchingPointX, e.StretchingPointY};
-    aux.SimilarityPoint = {e.SimilarityPointX, e.SimilarityPointY};
+    const PointAuxiliaryLines aux = PointAuxiliaryLinesOf(e);
     const std::array<WorldPoint, 5> from = DefiningPoints(parent);
     const std::array<WorldPoint, 5> to = DefiningPoints(e);
     const std::array<WorldPoint, 5> turned = {{{e.TurnedPoint1X, e.TurnedPoint1Y},

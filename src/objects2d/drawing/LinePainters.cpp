@@ -8,6 +8,7 @@
 
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -97,13 +98,7 @@ void DrawObjectsGSE(Canvas& canvas, const ObjectPaintBoxes&) {
             const WorldPoint from[2] = {{parent.X1, parent.Y1}, {parent.X2, parent.Y2}};
             const WorldPoint to[2] = {p1, p2};
             const WorldPoint turned[2] = {{g.TurnedPoint1X, g.TurnedPoint1Y}, {g.TurnedPoint2X, g.TurnedPoint2Y}};
-            PointAuxiliaryLines aux;
-            aux.TransformKind = g.TransformKind;
-            aux.RotationPoint = {g.RotationPointX, g.RotationPointY};
-            aux.LinePoint1 = {g.LinePoint1X, g.LinePoint1Y};
-            aux.LinePoint2 = {g.LinePoint2X, g.LinePoint2Y};
-            aux.StretchingPoint = {g.StretchingPointX, g.StretchingPointY};
-            aux.SimilarityPoint = {g.SimilarityPointX, g.SimilarityPointY};
+            const PointAuxiliaryLines aux = PointAuxiliaryLinesOf(g);
             DrawPointAuxiliaryLines(canvas, aux, from, to, turned, ReferencePointsOption != 0);
         }
         if (!ShowObjectLabels) return;

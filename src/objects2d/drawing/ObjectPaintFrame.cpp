@@ -9,6 +9,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/ViewMapping.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/ObjectDrawing.h"
 #include "objects2d/management/ConstructionOptions.h"
 #include "platform/base/NumberText.h"
@@ -125,14 +126,7 @@ WorldPoint TurnPointAbout(WorldPoint q, WorldPoint c, long double degrees) {
 }
 
 void DrawTurnedCentreLines(Canvas& canvas, WorldPoint centre, long double radius, long double selfRotation) {
-    const PenStyle style = canvas.Pen.Style;
-    const TColor colour = canvas.Pen.Color;
-    const int width = canvas.Pen.Width;
-    const BrushStyle brush = canvas.Brush.Style();
-    canvas.Pen.Style = PenStyle::DashDot;
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Width = 1;
-    canvas.Brush.SetStyle(BrushStyle::Clear);
+    const CentreLinePen pen(canvas);
     const long double reach = 1.1L * radius;
     const WorldPoint ends[4] = {{centre.x - reach, centre.y}, {centre.x + reach, centre.y},
                                 {centre.x, centre.y - reach}, {centre.x, centre.y + reach}};
@@ -142,10 +136,6 @@ void DrawTurnedCentreLines(Canvas& canvas, WorldPoint centre, long double radius
         ObjectMoveTo(ObjectPixelX(a.x), ObjectPixelY(a.y));
         ObjectLineTo(ObjectPixelX(b.x), ObjectPixelY(b.y));
     }
-    canvas.Pen.Style = style;
-    canvas.Pen.Color = colour;
-    canvas.Pen.Width = width;
-    canvas.Brush.SetStyle(brush);
 }
 
 void DrawWorldCircle(Canvas& canvas, long double cx, long double cy, long double radius) {

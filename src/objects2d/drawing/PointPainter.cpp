@@ -1,6 +1,7 @@
 // The painter of the point objects: circles of a fixed pixel radius, the
 // auxiliary line of a transformed point, and the point's label entry.
 #include "graph2d/state/GraphWorkState.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -32,13 +33,7 @@ void DrawObjectsPKT(Canvas& canvas, const ObjectPaintBoxes&) {
             const WorldPoint from[1] = {{parent.X, parent.Y}};
             const WorldPoint to[1] = {{p.X, p.Y}};
             const WorldPoint turned[1] = {{p.TurnedPoint1X, p.TurnedPoint1Y}};
-            PointAuxiliaryLines aux;
-            aux.TransformKind = p.TransformKind;
-            aux.RotationPoint = {p.RotationPointX, p.RotationPointY};
-            aux.LinePoint1 = {p.LinePoint1X, p.LinePoint1Y};
-            aux.LinePoint2 = {p.LinePoint2X, p.LinePoint2Y};
-            aux.StretchingPoint = {p.StretchingPointX, p.StretchingPointY};
-            aux.SimilarityPoint = {p.SimilarityPointX, p.SimilarityPointY};
+            const PointAuxiliaryLines aux = PointAuxiliaryLinesOf(p);
             DrawPointAuxiliaryLines(canvas, aux, from, to, turned, false);   // points get no reference rings
         }
         if (ShowObjectLabels == 0) continue;

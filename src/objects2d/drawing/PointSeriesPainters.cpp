@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph2d/state/GraphWorkState.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -32,18 +33,6 @@ const R* ParentOf(const R& r, const std::vector<R>& records, std::int32_t lastIn
     return valid ? &records[static_cast<std::size_t>(r.ParentIndex)] : nullptr;
 }
 
-template <class R>
-PointAuxiliaryLines AuxiliaryOf(const R& r) {
-    PointAuxiliaryLines aux;
-    aux.TransformKind = r.TransformKind;
-    aux.RotationPoint = {r.RotationPointX, r.RotationPointY};
-    aux.LinePoint1 = {r.LinePoint1X, r.LinePoint1Y};
-    aux.LinePoint2 = {r.LinePoint2X, r.LinePoint2Y};
-    aux.StretchingPoint = {r.StretchingPointX, r.StretchingPointY};
-    aux.SimilarityPoint = {r.SimilarityPointX, r.SimilarityPointY};
-    return aux;
-}
-
 // The auxiliary figure of point j of record r (index i), when it is shown.
 template <class R>
 void DrawPointFigure(Canvas& canvas, const R& r, std::int32_t i, std::int32_t j, const std::vector<R>& records,
@@ -55,7 +44,7 @@ void DrawPointFigure(Canvas& canvas, const R& r, std::int32_t i, std::int32_t j,
     const WorldPoint from[1] = {{parent->PointsX[k], parent->PointsY[k]}};
     const WorldPoint to[1] = {{r.PointsX[k], r.PointsY[k]}};
     const WorldPoint turned[1] = {{r.TurnedPointsX[k], r.TurnedPointsY[k]}};
-    DrawPointAuxiliaryLines(canvas, AuxiliaryOf(r), from, to, turned, rings);
+    DrawPointAuxiliaryLines(canvas, PointAuxiliaryLinesOf(r), from, to, turned, rings);
 }
 
 void SetRecordPen(Canvas& canvas, TColor colour, std::uint8_t style, std::uint8_t width) {

@@ -121,10 +121,15 @@ void DrawObjectsBVE(Canvas& canvas, const ObjectPaintBoxes& boxes) {
     });
 }
 
-void DrawObjectsTEE(Canvas& canvas, const ObjectPaintBoxes&) {
-    std::vector<TTextzeile>& texts = ObjectsTEE;
-    for (std::int32_t i = 0; i <= LastIndexTEE && i < static_cast<std::int32_t>(texts.size()); ++i) {
-        const TTextzeile& t = texts[static_cast<std::size_t>(i)];
+namespace {
+
+// The text lines or text fields that are shown, each in its own font from
+// its point, then its label "<label>number": `write` writes the text at the
+// pixel point with the font's pixel size.
+template <class R, class Write>
+void DrawTextKind(Canvas& canvas, std::vector<R>& texts, std::int32_t lastIndex, const QString& label, Write write) {
+    for (std::int32_t i = 0; i <= lastIndex && i < static_cast<std::int32_t>(texts.size()); ++i) {
+        const R& t = texts[static_cast<std::size_t>(i)];
         if (t.Hidden == 1) continue;
         canvas.Pen.Mode = PenMode::Copy;
         canvas.Brush.SetStyle(BrushStyle::Clear);
@@ -134,42 +139,39 @@ void DrawObjectsTEE(Canvas& canvas, const ObjectPaintBoxes&) {
             const int size = SetTextFont(canvas, t.Color, t.FontName.Value(), t.FontSize, t.FontStyle);
             px = ObjectPixelX(t.X);
             py = TextPixelY(t.Y, size);
-            const int x = ShapePixel(px), y = ShapePixel(py);
-            const long double angle = t.Angle;
-            if (angle > 0) {
-                // Turned text is written in Arial at its point size as pixel height.
-                canvas.Font.Name = QStringLiteral("Arial");
-                TurnedText(canvas, x, y, ShapePixel(angle), t.FontSize, t.Text.Value());
-            } else {
-                canvas.TextOut(x, y, t.Text.Value());
-            }
+            write(t, px, py, size);
         }
-        if (ShowObjectLabels != 0) QueueLabel(px - 5, py - 5, QStringLiteral("TE-") + IntToStr(i));
+        if (ShowObjectLabels != 0) QueueLabel(px - 5, py - 5, label + IntToStr(i));
     }
 }
 
+}  // namespace
+
+void DrawObjectsTEE(Canvas& canvas, const ObjectPaintBoxes&) {
+    DrawTextKind(canvas, ObjectsTEE, LastIndexTEE, QStringLiteral("TE-"),
+                 [&canvas](const TTextzeile& t, long double px, long double py, int) {
+                     const int x = ShapePixel(px), y = ShapePixel(py);
+                     const long double angle = t.Angle;
+                     if (angle > 0) {
+                         // Turned text is written in Arial at its point size as pixel height.
+                         canvas.Font.Name = QStringLiteral("Arial");
+                         TurnedText(canvas, x, y, ShapePixel(angle), t.FontSize, t.Text.Value());
+                     } else {
+                         canvas.TextOut(x, y, t.Text.Value());
+                     }
+                 });
+}
+
 void DrawObjectsTME(Canvas& canvas, const ObjectPaintBoxes&) {
-    std::vector<TTextfeld>& fields = ObjectsTME;
-    for (std::int32_t i = 0; i <= LastIndexTME && i < static_cast<std::int32_t>(fields.size()); ++i) {
-        const TTextfeld& t = fields[static_cast<std::size_t>(i)];
-        if (t.Hidden == 1) continue;
-        canvas.Pen.Mode = PenMode::Copy;
-        canvas.Brush.SetStyle(BrushStyle::Clear);
-        long double px = 0, py = 0;
-        {
-            const SavedFont saved(canvas);
-            const int size = SetTextFont(canvas, t.Color, t.FontName.Value(), t.FontSize, t.FontStyle);
-            px = ObjectPixelX(t.X);
-            py = TextPixelY(t.Y, size);
-            // Whether a line fits is judged with the plain spacing; it is
-            // drawn with 1.2 times that spacing.
-            for (int j = 0; j < 21; ++j) {
-                if (!(ShapePixel(py + static_cast<long double>(size) * j) < PlotBottomPixel)) continue;
-                canvas.TextOut(ShapePixel(px), ShapePixel(py + 1.2L * size * j), t.Lines[j].Value());
-            }
-        }
-        if (ShowObjectLabels != 0) QueueLabel(px - 5, py - 5, QStringLiteral("TF-") + IntToStr(i));
-    }
+    DrawTextKind(canvas, ObjectsTME, LastIndexTME, QStringLiteral("TF-"),
+                 [&canvas](const TTextfeld& t, long double px, long double py, int size) {
+                     // Whether a line fits is judged with the plain spacing; it is
+                     // drawn with 1.2 times that spacing.
+                     for (int j = 0; j < 21; ++j) {
+                         if (!(ShapePixel(py + static_cast<long double>(size) * j) < PlotBottomPixel)) continue;
+                         canvas.TextOut(ShapePixel(px), ShapePixel(py + 1.2L * size * j), t.Lines[j].Value());
+                     }
+                 });
 }
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -84,13 +85,7 @@ void DrawRegularPolygonObject(std::int32_t Index, double RotationAngle, double C
             to.push_back({polygon.CornerX[k], polygon.CornerY[k]});
             turned.push_back({polygon.TurnedCornerX[k], polygon.TurnedCornerY[k]});
         }
-        PointAuxiliaryLines aux;
-        aux.TransformKind = polygon.TransformKind;
-        aux.RotationPoint = {polygon.RotationPointX, polygon.RotationPointY};
-        aux.LinePoint1 = {polygon.LinePoint1X, polygon.LinePoint1Y};
-        aux.LinePoint2 = {polygon.LinePoint2X, polygon.LinePoint2Y};
-        aux.StretchingPoint = {polygon.StretchingPointX, polygon.StretchingPointY};
-        aux.SimilarityPoint = {polygon.SimilarityPointX, polygon.SimilarityPointY};
+        const PointAuxiliaryLines aux = PointAuxiliaryLinesOf(polygon);
         DrawPointAuxiliaryLines(canvas, aux, from, to, turned, ReferencePointsOption != 0);
     }
     // The polygon lies on top of its own auxiliary figure.

@@ -7,6 +7,7 @@
 
 #include "graph2d/draw/Arrows.h"
 #include "graph2d/state/GraphWorkState.h"
+#include "objects2d/drawing/AuxiliaryLineParts.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -42,13 +43,7 @@ void DrawSegmentFigure(Canvas& canvas, const R& r, std::int32_t i, std::size_t c
     const WorldPoint from[2] = {{p.X1[c], p.Y1[c]}, {p.X2[c], p.Y2[c]}};
     const WorldPoint to[2] = {{r.X1[c], r.Y1[c]}, {r.X2[c], r.Y2[c]}};
     const WorldPoint turned[2] = {{r.TurnedPoint1X[c], r.TurnedPoint1Y[c]}, {r.TurnedPoint2X[c], r.TurnedPoint2Y[c]}};
-    PointAuxiliaryLines aux;
-    aux.TransformKind = r.TransformKind;
-    aux.RotationPoint = {r.RotationPointX, r.RotationPointY};
-    aux.LinePoint1 = {r.LinePoint1X, r.LinePoint1Y};
-    aux.LinePoint2 = {r.LinePoint2X, r.LinePoint2Y};
-    aux.StretchingPoint = {r.StretchingPointX, r.StretchingPointY};
-    aux.SimilarityPoint = {r.SimilarityPointX, r.SimilarityPointY};
+    const PointAuxiliaryLines aux = PointAuxiliaryLinesOf(r);
     DrawPointAuxiliaryLines(canvas, aux, from, to, turned, ReferencePointsOption != 0);
 }
 

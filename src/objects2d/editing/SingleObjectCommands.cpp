@@ -11,6 +11,7 @@
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectCommandState.h"
+#include "objects2d/editing/ObjectNameShift.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "objects2d/transform/TransformSelection.h"
@@ -41,14 +42,7 @@ bool KeepsAuxLinesWhenHidden(int kind) {
 }
 
 void RemoveFromStore(int kind, std::int32_t index) {
-    QStringList& names = *ObjectNames;
-    names.removeOne(ObjectEntry(kind, index));
-    for (QString& entry : names) {
-        int entryKind = -1;
-        std::int32_t entryIndex = 0;
-        if (ParseObjectEntry(entry, entryKind, entryIndex) && entryKind == kind && entryIndex > index)
-            entry = ObjectEntry(kind, entryIndex - 1);
-    }
+    DropObjectName(kind, index);
     WithObjectKind(kind, [index](auto store) {
         for (std::int32_t i = index; i <= store.LastIndex; ++i) {
             if (static_cast<std::size_t>(i) + 1 < store.Live.size()) store.Live[i] = store.Live[i + 1];

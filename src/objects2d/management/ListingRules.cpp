@@ -6,6 +6,7 @@
 
 #include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
+#include "objects2d/editing/ObjectNameShift.h"
 #include "objects2d/editing/SingleObjectCommands.h"
 
 namespace kv {
@@ -66,14 +67,7 @@ bool DeleteObjectAt(int kind, std::int32_t index) {
         return true;
     });
     if (!removed) return false;
-    QStringList& names = *ObjectNames;
-    names.removeOne(ObjectEntry(kind, index));
-    for (QString& entry : names) {
-        int entryKind = -1;
-        std::int32_t entryIndex = 0;
-        if (ParseObjectEntry(entry, entryKind, entryIndex) && entryKind == kind && entryIndex > index)
-            entry = ObjectEntry(kind, entryIndex - 1);
-    }
+    DropObjectName(kind, index);
     return true;
 }
 

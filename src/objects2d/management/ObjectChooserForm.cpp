@@ -7,12 +7,6 @@
 
 namespace kv {
 
-namespace {
-
-constexpr std::uint16_t kKeyEscape = 27;
-
-}  // namespace
-
 ObjectChooserForm::ObjectChooserForm(QWidget* parent, const QString& name, const QString& caption, int helpContext)
     : Form(parent) {
     setObjectName(name);
@@ -33,7 +27,7 @@ void ObjectChooserForm::FormClose(CloseAction& action) {
 
 void ObjectChooserForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     ObjectDialogCancelled = 1;
     Close();

@@ -11,14 +11,10 @@
 #include <cstdint>
 
 #include "objects2d/management/ListingRules.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class CheckListBox;
-class ListBox;
-class MainMenu;
-class MenuItem;
 
 class ObjectChooserForm : public Form {
 public:

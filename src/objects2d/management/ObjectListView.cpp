@@ -14,10 +14,13 @@ namespace {
 constexpr int kItemHeight = 20;
 constexpr int kListWidth = 1500;
 
-class ObjectEntryDelegate : public QStyledItemDelegate {
+// Paints each item of a list into a bitmap as high as the item, filled with
+// the list's background or selection colour and set to the bold list font,
+// and lets `draw` paint the entry on it.
+class OwnerDrawnEntryDelegate : public QStyledItemDelegate {
 public:
-    ObjectEntryDelegate(QObject* parent, ObjectListVariant variant, std::function<QString(int)> names)
-        : QStyledItemDelegate(parent), variant_(variant), names_(std::move(names)) {}
+    OwnerDrawnEntryDelegate(QObject* parent, int itemWidth, ListEntryPainter draw)
+        : QStyledItemDelegate(parent), itemWidth_(itemWidth), draw_(std::move(draw)) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         // The list draws the background, the selection and a check list's box;
@@ -42,7 +45,7 @@ public:
         canvas.Font.Style = fsBold;
         canvas.Font.SetHeight(-11);
         canvas.Font.Color = FromQColor(selected ? palette.highlightedText().color() : palette.text().color());
-        DrawObjectListEntry(canvas, QRect(left, 0, width - left, kItemHeight), names_(index.row()), variant_);
+        draw_(canvas, left, width, index.row());
         const QImage& image = bitmap.Image();
         painter->drawImage(QPoint(option.rect.left() + left, option.rect.top()), image,
                            QRect(left, 0, width - left, kItemHeight));
@@ -50,24 +53,33 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         (void)option;
         (void)index;
-        return {kListWidth, kItemHeight};   // the list scrolls sideways over the whole line
+        return {itemWidth_, kItemHeight};
     }
 
 private:
-    ObjectListVariant variant_;
-    std::function<QString(int)> names_;
+    int itemWidth_;
+    ListEntryPainter draw_;
 };
 
 }  // namespace
 
-void MakeObjectList(ListBox* list, ObjectListVariant variant, std::function<QString(int row)> names) {
+void MakeOwnerDrawnList(ListBox* list, int itemWidth, ListEntryPainter draw) {
     QFont f = list->font();
     f.setFamily(QStringLiteral("MS Sans Serif"));
     f.setBold(true);
     f.setPixelSize(11);
     list->setFont(f);
     list->setUniformItemSizes(true);
-    list->setItemDelegate(new ObjectEntryDelegate(list, variant, std::move(names)));
+    list->setItemDelegate(new OwnerDrawnEntryDelegate(list, itemWidth, std::move(draw)));
+}
+
+void MakeObjectList(ListBox* list, ObjectListVariant variant, std::function<QString(int row)> names) {
+    // The list scrolls sideways over the whole line.
+    MakeOwnerDrawnList(list, kListWidth,
+                       [variant, names = std::move(names)](Canvas& canvas, int left, int width, int row) {
+                           DrawObjectListEntry(canvas, QRect(left, 0, width - left, kItemHeight), names(row),
+                                               variant);
+                       });
 }
 
 }  // namespace kv

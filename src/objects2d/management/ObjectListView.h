@@ -10,7 +10,17 @@
 
 namespace kv {
 
+class Canvas;
 class ListBox;
+
+// Paints the entry of row `row` on a canvas as wide as the item (`width`
+// pixels); a check list's box takes the first `left` of them.
+using ListEntryPainter = std::function<void(Canvas& canvas, int left, int width, int row)>;
+
+// Makes a list box owner-drawn: its items are 20 pixels high and
+// `itemWidth` wide, and `draw` paints each of them on the list's background
+// or selection colour in the bold list font.
+void MakeOwnerDrawnList(ListBox* list, int itemWidth, ListEntryPainter draw);
 
 void MakeObjectList(ListBox* list, ObjectListVariant variant, std::function<QString(int row)> names);
 

@@ -9,14 +9,9 @@
 #pragma once
 #include "objects2d/management/ListingRules.h"
 #include "objects2d/management/ObjectChooserForm.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckListBox;
-class GroupBox;
-class Label;
-class ListBox;
 
 inline constexpr int kListingHelpContext = 1980;
 

@@ -1,14 +1,12 @@
 // "Listing of all created object groups".
 #include "objects2d/management/Unit159.h"
 
-#include <QPainter>
-#include <QStyledItemDelegate>
-
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/management/GroupListEntries.h"
 #include "objects2d/management/GroupProperties.h"
+#include "objects2d/management/ObjectListView.h"
 #include "objects2d/management/Unit178.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/Bitmap.h"
@@ -21,46 +19,6 @@ namespace kv {
 namespace {
 
 constexpr int kItemHeight = 20;
-
-// Paints the entries of a group list from the kind codes of Lb_Index.
-class GroupEntryDelegate : public QStyledItemDelegate {
-public:
-    GroupEntryDelegate(QObject* parent, bool check, std::function<QString(int)> codes)
-        : QStyledItemDelegate(parent), check_(check), codes_(std::move(codes)) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        // The list draws the background, the selection and a check list's
-        // box; the entry is painted right of the box.
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        opt.text.clear();
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : nullptr;
-        if (style) style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-        int left = 0;
-        if (style && (opt.features & QStyleOptionViewItem::HasCheckIndicator))
-            left = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget).right() + 1 -
-                   option.rect.left();
-        const bool selected = (opt.state & QStyle::State_Selected) != 0;
-        const QPalette& palette = opt.palette;
-        const int width = std::max(1, option.rect.width());
-        Bitmap bitmap(width, kItemHeight);
-        Canvas& canvas = bitmap.Canvas();
-        canvas.Brush.SetColor(FromQColor(selected ? palette.highlight().color() : palette.base().color()));
-        canvas.Font.Name = QStringLiteral("MS Sans Serif");
-        canvas.Font.Style = fsBold;
-        canvas.Font.SetHeight(-11);
-        canvas.Font.Color = FromQColor(selected ? palette.highlightedText().color() : palette.text().color());
-        DrawGroupListEntry(canvas, QRect(0, 0, width, kItemHeight), codes_(index.row()), check_);
-        painter->drawImage(QPoint(option.rect.left() + left, option.rect.top()), bitmap.Image(),
-                           QRect(left, 0, width - left, kItemHeight));
-    }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {300, kItemHeight}; }
-
-private:
-    bool check_;
-    std::function<QString(int)> codes_;
-};
 
 }  // namespace
 
@@ -75,14 +33,12 @@ TForm159::TForm159(QWidget* parent)
     Lb_Art = Make<ListBox>(Pan_Oben, "Lb_Art", {16, 8, 401, 193});
     ChLB_Art = Make<CheckListBox>(Pan_Oben, "ChLB_Art", {16, 8, 401, 193});
     auto code = [this](int row) { return row < Lb_Index->Items().Count() ? Lb_Index->Items()[row] : QString(); };
+    // The entries are painted from the kind codes of Lb_Index.
     for (ListBox* list : {Lb_Art, static_cast<ListBox*>(ChLB_Art)}) {
-        QFont f = list->font();
-        f.setFamily(QStringLiteral("MS Sans Serif"));
-        f.setBold(true);
-        f.setPixelSize(11);
-        list->setFont(f);
-        list->setUniformItemSizes(true);
-        list->setItemDelegate(new GroupEntryDelegate(list, list == ChLB_Art, code));
+        const bool check = list == ChLB_Art;
+        MakeOwnerDrawnList(list, 300, [code, check](Canvas& canvas, int, int width, int row) {
+            DrawGroupListEntry(canvas, QRect(0, 0, std::max(1, width), kItemHeight), code(row), check);
+        });
     }
     Btn_Ok = Make<BitBtn>(Pan_Unten, "Btn_Ok", {89, 14, 120, 25}, QStringLiteral("&OK"));
     Btn_Eigenschaft = Make<BitBtn>(Pan_Unten, "Btn_Eigenschaft", {129, 14, 169, 25},

@@ -11,13 +11,9 @@
 #include "objects2d/management/GroupRules.h"
 #include "objects2d/management/ListingRules.h"
 #include "objects2d/management/ObjectChooserForm.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckListBox;
-class ListBox;
-class Panel;
 
 inline constexpr int kGroupListingHelpContext = 1985;
 

@@ -24,8 +24,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
-
 struct OperationRow {
     const char* Button;
     const char16_t* Caption;
@@ -283,7 +281,7 @@ void TForm168::FormClose(CloseAction& action) {
 
 void TForm168::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     // Esc keeps what the operations did but tells the graph window to skip its follow-up.
     key = 0;
     ObjectDialogCancelled = 1;

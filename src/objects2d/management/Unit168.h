@@ -8,17 +8,10 @@
 #include <array>
 
 #include "objects2d/management/OperationsHubRules.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckListBox;
-class GroupBox;
-class ListBox;
-class MainMenu;
-class MenuItem;
-class SpeedButton;
 
 inline constexpr int kOperationsHubHelpContext = 4240;
 

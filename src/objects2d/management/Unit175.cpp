@@ -17,7 +17,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
 // The rows of the two line pens and the reference point switch, left out
 // outside the two constructions.
 constexpr int kLineRowsHeight = 135;
@@ -186,7 +185,7 @@ void TForm175::CloseWith(int result) {
 
 void TForm175::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     Btn_AbbruchClick(this);
 }

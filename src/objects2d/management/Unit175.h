@@ -6,19 +6,10 @@
 #include <cstdint>
 
 #include "platform/gfx/Color.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class ColorDialog;
-class ComboBox;
-class GroupBox;
-class Label;
-class MainMenu;
-class MenuItem;
-class Panel;
 
 inline constexpr int kConstructionOptionsHelpContext = 1972;
 

@@ -23,7 +23,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
 // How much lower the form and its frame are without the fill row.
 constexpr int kFillRowHeight = 43;
 
@@ -195,7 +194,7 @@ void TForm178::FormClose(CloseAction& action) {
 
 void TForm178::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     GroupPropsCancelled = 1;
     Close();

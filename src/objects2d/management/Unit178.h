@@ -4,21 +4,10 @@
 // cancel in GroupPropsCancelled; the opener writes them. It shows only the
 // controls that matter for the kind in GroupKind.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class ColorDialog;
-class ComboBox;
-class FontDialog;
-class GroupBox;
-class Label;
-class MainMenu;
-class MenuItem;
-class Panel;
-class SpinEdit;
 
 inline constexpr int kGroupPropertiesHelpContext = 1968;
 

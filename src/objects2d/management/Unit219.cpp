@@ -21,8 +21,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEscape = 27;
-
 struct OperationButton {
     const char* Name;
     const char16_t* Caption;
@@ -205,7 +203,7 @@ void TForm219::FormClose(CloseAction& action) {
 
 void TForm219::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     Close();
 }

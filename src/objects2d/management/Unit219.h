@@ -8,18 +8,10 @@
 #include <array>
 
 #include "objects2d/management/BlockRules.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckListBox;
-class GroupBox;
-class ListBox;
-class MainMenu;
-class MenuItem;
-class Panel;
-class SpeedButton;
 
 inline constexpr int kBlockOperationsHelpContext = 11160;
 

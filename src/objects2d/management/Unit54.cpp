@@ -10,12 +10,6 @@
 
 namespace kv {
 
-namespace {
-
-constexpr std::uint16_t kKeyEscape = 27;
-
-}  // namespace
-
 TForm54::TForm54(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form54"));
     SetCaption(QStringLiteral("Delete blocks"));
@@ -138,7 +132,7 @@ void TForm54::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
 void TForm54::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    if (key != kKeyEscape) return;
+    if (key != VK_ESCAPE) return;
     key = 0;
     Close();
 }

@@ -4,15 +4,10 @@
 // ("Extract blocks", BlockExtractMode 1). Nothing changes before OK, so
 // Cancel and Esc have nothing to put back.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckListBox;
-class GroupBox;
-class MainMenu;
-class MenuItem;
 
 inline constexpr int kExtractBlocksHelpContext = 11170;
 inline constexpr int kDeleteBlocksHelpContext = 11180;

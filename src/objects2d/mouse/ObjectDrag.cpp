@@ -52,12 +52,7 @@ void CircleCentre(TKreis& r, int kind, const DragPixel& p) {
 }
 
 void CircleRim(TKreis& r, int kind, int i, const DragPixel& p) {
-    int x = p.cx, y = p.cy;
-    if (i == 1 || i == 3) x = Column(r.MainPointX);
-    else y = Row(r.MainPointY);
-    KV_SET_SIDE(r.SidePickers, i, x, y);
-    r.SidePointsX[i] = PickerWorldX(x);
-    r.SidePointsY[i] = PickerWorldY(y);
+    MoveAxisPicker(r, i, p, true);
     double rad = 0;
     switch (i) {
     case 0: rad = r.SidePointsX[0] - r.CentreX; break;
@@ -209,10 +204,7 @@ void EllipseCentre(TEllipse& r, const DragPixel& p) {
 }
 
 void EllipsePicker(TEllipse& r, int i, const DragPixel& p) {
-    int x = p.cx, y = p.cy;
-    if (i == 1 || i == 3) x = Column(r.MainPointX);
-    else y = Row(r.MainPointY);
-    KV_SET_SIDE(r.SidePickers, i, x, y);
+    MoveAxisPicker(r, i, p, false);
     const double mx = r.MainPointX, my = r.MainPointY;
     if (i == 0 || i == 2) {
         const int other = 2 - i;

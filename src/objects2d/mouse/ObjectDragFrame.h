@@ -72,6 +72,20 @@ void MoveMain(R& r, int px, int py) {
         (pairs)[2 * (i) + 1] = (y);       \
     } while (0)
 
+// Side picker i follows the mouse along its axis through the main point:
+// pickers 1 and 3 keep the main point's column, 0 and 2 its row. With
+// world the side point i goes to the picker's world point too.
+template <class R>
+void MoveAxisPicker(R& r, int i, const DragPixel& p, bool world) {
+    int x = p.cx, y = p.cy;
+    if (i == 1 || i == 3) x = Column(r.MainPointX);
+    else y = Row(r.MainPointY);
+    KV_SET_SIDE(r.SidePickers, i, x, y);
+    if (!world) return;
+    r.SidePointsX[i] = PickerWorldX(x);
+    r.SidePointsY[i] = PickerWorldY(y);
+}
+
 // The blocks of the kinds other than the round ones, one per picker kind.
 void PolygonCentre(TVieleck& r, const DragPixel& p);
 void PolygonRadius(TVieleck& r, int i, const DragPixel& p);

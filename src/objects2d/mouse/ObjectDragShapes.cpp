@@ -27,12 +27,7 @@ void PolygonCentre(TVieleck& r, const DragPixel& p) {
 }
 
 void PolygonRadius(TVieleck& r, int i, const DragPixel& p) {
-    int x = p.cx, y = p.cy;
-    if (i == 1 || i == 3) x = Column(r.MainPointX);
-    else y = Row(r.MainPointY);
-    KV_SET_SIDE(r.SidePickers, i, x, y);
-    r.SidePointsX[i] = PickerWorldX(x);
-    r.SidePointsY[i] = PickerWorldY(y);
+    MoveAxisPicker(r, i, p, true);
     const double cx = r.CentreX, cy = r.CentreY;
     double rad = 0;
     switch (i) {
@@ -75,10 +70,7 @@ void RectangleCentre(TRechteck& r, const DragPixel& p) {
 }
 
 void RectangleEdge(TRechteck& r, int i, const DragPixel& p) {
-    int x = p.cx, y = p.cy;
-    if (i == 1 || i == 3) x = Column(r.MainPointX);
-    else y = Row(r.MainPointY);
-    KV_SET_SIDE(r.SidePickers, i, x, y);
+    MoveAxisPicker(r, i, p, false);
     if (i == 0 || i == 2) {
         double cx = 0;
         if (i == 0) r.SidePointsX[1] = r.SidePointsX[2] = p.mx, cx = (p.mx + r.SidePointsX[3]) / 2;

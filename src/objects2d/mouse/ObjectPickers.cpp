@@ -44,11 +44,21 @@ bool FreeObject(const auto& r) { return r.BlockMember == 0 && r.SnapRangeMark ==
 
 // --- pixel positions ------------------------------------------------------------------
 
+// The main picker's pixels; with DragRef also the point a drag starts from.
+template <bool DragRef, class R>
+void MainPickerPixels(R& r) {
+    r.MainPickerX = PickerPixelX(r.MainPointX);
+    r.MainPickerY = PickerPixelY(r.MainPointY);
+    if constexpr (DragRef) {
+        r.DragRefX = r.MainPointX;
+        r.DragRefY = r.MainPointY;
+    }
+}
+
 template <class R>
 void CentredPixels(std::vector<R>& live, std::int32_t last, int numbered) {
     for (R& r : Live(live, last)) {
-        r.MainPickerX = PickerPixelX(r.MainPointX);
-        r.MainPickerY = PickerPixelY(r.MainPointY);
+        MainPickerPixels<false>(r);
         for (int k = 0; k < numbered; ++k) KV_PIXEL_PAIR(r.SidePickers, k, r.SidePointsX[k], r.SidePointsY[k]);
     }
 }
@@ -62,10 +72,7 @@ void TwoPointPixels(std::vector<R>& live, std::int32_t last) {
 template <class R>
 void SegmentPixels(std::vector<R>& live, std::int32_t last) {
     for (R& r : Live(live, last)) {
-        r.MainPickerX = PickerPixelX(r.MainPointX);
-        r.MainPickerY = PickerPixelY(r.MainPointY);
-        r.DragRefX = r.MainPointX;
-        r.DragRefY = r.MainPointY;
+        MainPickerPixels<true>(r);
         for (int j = 0; j < Clamp101(r.LastSegmentIndex + 1); ++j) {
             KV_PIXEL_PAIR(r.StartPickerPixels, j, r.StartPickerX[j], r.StartPickerY[j]);
             KV_PIXEL_PAIR(r.EndPickerPixels, j, r.EndPickerX[j], r.EndPickerY[j]);
@@ -80,10 +87,7 @@ void SegmentPixels(std::vector<R>& live, std::int32_t last) {
 template <class R>
 void VertexPixels(std::vector<R>& live, std::int32_t last) {
     for (R& r : Live(live, last)) {
-        r.MainPickerX = PickerPixelX(r.MainPointX);
-        r.MainPickerY = PickerPixelY(r.MainPointY);
-        r.DragRefX = r.MainPointX;
-        r.DragRefY = r.MainPointY;
+        MainPickerPixels<true>(r);
         for (int j = 0; j < Clamp101(r.CountOfPoints); ++j) {
             KV_PIXEL_PAIR(r.PointPickerPixels, j, r.PointPickerX[j], r.PointPickerY[j]);
             r.PointDragRefX[j] = r.PointPickerX[j];
@@ -95,18 +99,18 @@ void VertexPixels(std::vector<R>& live, std::int32_t last) {
 template <class R>
 void SinglePixels(std::vector<R>& live, std::int32_t last) {
     for (R& r : Live(live, last)) {
-        r.MainPickerX = PickerPixelX(r.MainPointX);
-        r.MainPickerY = PickerPixelY(r.MainPointY);
+        MainPickerPixels<false>(r);
     }
 }
 
 // --- hit test -------------------------------------------------------------------------
 
-// A kind with a main picker and `numbered` pickers in SidePickers; the
-// numbered ones only for an object outside every group.
-template <class R>
-bool HitCentred(std::vector<R>& live, std::int32_t last, int numbered, std::int32_t& object, std::int32_t& centre,
-                std::int32_t& picker, int px, int py) {
+// A kind with a main picker and numbered pickers, countOf(r) of them, the
+// numbered ones only for an object outside every group; nearPicker(r, k)
+// tells whether picker k lies at the mouse.
+template <class R, class CountOf, class NearPicker>
+bool HitMainOrNumbered(std::vector<R>& live, std::int32_t last, std::int32_t& object, std::int32_t& centre,
+                       std::int32_t& numbered, int px, int py, CountOf countOf, NearPicker nearPicker) {
     const auto records = Live(live, last);
     for (std::size_t i = 0; i < records.size(); ++i) {
         R& r = records[i];
@@ -118,15 +122,24 @@ bool HitCentred(std::vector<R>& live, std::int32_t last, int numbered, std::int3
             return true;
         }
         if (!FreeObject(r)) continue;
-        for (int k = 0; k < numbered; ++k) {
-            if (!Near(px, py, r.SidePickers[2 * k], r.SidePickers[2 * k + 1])) continue;
+        for (int k = 0; k < countOf(r); ++k) {
+            if (!nearPicker(r, k)) continue;
             ResetPickerIndices();
             object = static_cast<std::int32_t>(i);
-            picker = k;
+            numbered = k;
             return true;
         }
     }
     return false;
+}
+
+// A kind with a main picker and `numbered` pickers in SidePickers.
+template <class R>
+bool HitCentred(std::vector<R>& live, std::int32_t last, int numbered, std::int32_t& object, std::int32_t& centre,
+                std::int32_t& picker, int px, int py) {
+    return HitMainOrNumbered(
+        live, last, object, centre, picker, px, py, [numbered](const R&) { return numbered; },
+        [px, py](const R& r, int k) { return Near(px, py, r.SidePickers[2 * k], r.SidePickers[2 * k + 1]); });
 }
 
 // The kinds with one or two end pickers; `group` kinds record the group's
@@ -181,26 +194,11 @@ bool HitSegments(std::vector<R>& live, std::int32_t last, std::int32_t& object, 
 template <class R>
 bool HitVertices(std::vector<R>& live, std::int32_t last, std::int32_t& object, std::int32_t& whole,
                  std::int32_t& vertex, int px, int py) {
-    const auto records = Live(live, last);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        R& r = records[i];
-        if (Near(px, py, r.MainPickerX, r.MainPickerY)) {
-            ResetPickerIndices();
-            object = static_cast<std::int32_t>(i);
-            whole = 0;
-            StoreGroupDragOffsets(r.MainPickerX, r.MainPickerY, r.BlockName.Value(), r.MainPointX, r.MainPointY);
-            return true;
-        }
-        if (!FreeObject(r)) continue;
-        for (int j = 0; j < Clamp101(r.CountOfPoints); ++j) {
-            if (!Near(px, py, r.PointPickerPixels[2 * j], r.PointPickerPixels[2 * j + 1])) continue;
-            ResetPickerIndices();
-            object = static_cast<std::int32_t>(i);
-            vertex = j;
-            return true;
-        }
-    }
-    return false;
+    return HitMainOrNumbered(
+        live, last, object, whole, vertex, px, py, [](const R& r) { return Clamp101(r.CountOfPoints); },
+        [px, py](const R& r, int j) {
+            return Near(px, py, r.PointPickerPixels[2 * j], r.PointPickerPixels[2 * j + 1]);
+        });
 }
 
 template <class R>
@@ -412,8 +410,7 @@ void UpdatePickerPositions() {
     // The rectangle's edge pickers have pixel positions only: the middles of
     // its edges, their height taken from the corners.
     for (TRechteck& r : Live(ObjectsREC, LastIndexREC)) {
-        r.MainPickerX = PickerPixelX(r.MainPointX);
-        r.MainPickerY = PickerPixelY(r.MainPointY);
+        MainPickerPixels<false>(r);
         const double h = std::abs(r.X1 - r.X2) / 2, m = (r.Y1 + r.Y2) / 2;
         KV_PIXEL_PAIR(r.SidePickers, 0, r.MainPointX + h, m);
         KV_PIXEL_PAIR(r.SidePickers, 1, r.MainPointX, r.Y2);

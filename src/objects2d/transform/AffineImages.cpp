@@ -2,19 +2,11 @@
 #include "objects2d/transform/AffineImages.h"
 
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/PackedFields.h"
 
 namespace kv {
 
-namespace {
-
-double Load(const void* field) {
-    double v;
-    std::memcpy(&v, field, sizeof v);
-    return v;
-}
-void Store(void* field, double v) { std::memcpy(field, &v, sizeof v); }
-
-}  // namespace
+using namespace packed_fields;
 
 QStringList UnmappableKinds(const QStringList& selectionKinds) {
     QStringList missing;

@@ -43,14 +43,15 @@ QStringList UnmappableKinds(const QStringList& selectionKinds);
 // turnedX / turnedY when given.
 void MapFields(const AffineMap& map, void* xField, void* yField, void* turnedX = nullptr, void* turnedY = nullptr);
 
-// The provenance every image records, for the record types that keep the
-// five map parameters in OperationParams[3] .. [7] (stretching factor,
-// similarity factor, similarity angle, x shearing and y shearing factor):
-// operation number and code, auxiliary lines on, not an original, the
-// parent, and the map's own parameters, centre, mark and label; the fields
-// of other operations keep their values.
+// The provenance every image records: operation number and code, auxiliary
+// lines on, not an original, the parent, and the map's own parameters,
+// centre, mark and label; the fields of other operations keep their values.
+// The five map parameters (stretching factor, similarity factor, similarity
+// angle, x shearing and y shearing factor) lie in OperationParams[first] ..
+// [first + 4]: most record types start them at 3, the round and cornered
+// figures at 2.
 template <class R>
-void WriteAffineProvenance(R& r, std::int32_t parent, const AffineMap& map) {
+void WriteAffineProvenance(R& r, std::int32_t parent, const AffineMap& map, int first = 3) {
     r.TransformKind = OperationNumberOf(map);
     r.HasAuxLines = 1;
     r.ParentIndex = parent;
@@ -59,20 +60,20 @@ void WriteAffineProvenance(R& r, std::int32_t parent, const AffineMap& map) {
     case AffineOperation::Stretching:
         r.StretchingPointX = map.Px;
         r.StretchingPointY = map.Py;
-        r.OperationParams[3] = map.K;
+        r.OperationParams[first] = map.K;
         r.MarkStretchingPoint = map.MarkCentre ? 1 : 0;
         r.StretchingPointText = LabelField(map.Text);
         break;
     case AffineOperation::Similarity:
         r.SimilarityPointX = map.Px;
         r.SimilarityPointY = map.Py;
-        r.OperationParams[4] = map.K;
-        r.OperationParams[5] = map.Alpha;
+        r.OperationParams[first + 1] = map.K;
+        r.OperationParams[first + 2] = map.Alpha;
         r.MarkSimilarityPoint = map.MarkCentre ? 1 : 0;
         r.SimilarityPointText = LabelField(map.Text);
         break;
-    case AffineOperation::ShearingX: r.OperationParams[6] = map.M; break;
-    case AffineOperation::ShearingY: r.OperationParams[7] = map.M; break;
+    case AffineOperation::ShearingX: r.OperationParams[first + 3] = map.M; break;
+    case AffineOperation::ShearingY: r.OperationParams[first + 4] = map.M; break;
     }
     r.OperationCode.Set(OperationCodeOf(map));
 }

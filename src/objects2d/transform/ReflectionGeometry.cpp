@@ -4,24 +4,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "core/numeric/GeometryRoutines.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/ArcAndLinePickers.h"
+#include "objects2d/transform/PackedFields.h"
 #include "platform/base/Rounding.h"
 
 namespace kv {
 
 namespace {
 
-// The records are packed, so their fields are never bound to double
-// references: a field is copied out and back through its address.
-double Load(const void* field) {
-    double v;
-    std::memcpy(&v, field, sizeof v);
-    return v;
-}
-void Store(void* field, double v) { std::memcpy(field, &v, sizeof v); }
-void* Element(void* array, int i) { return static_cast<char*>(array) + i * sizeof(double); }
+using namespace packed_fields;
 
 // The image of the point held in two fields, written back into them.
 void MapPoint(const ReflectionMap& map, void* xField, void* yField) {
@@ -50,8 +45,6 @@ void MapRange(const ReflectionMap& map, void* xs, void* ys, std::size_t bytes, i
     for (int i = first; i <= last; ++i) MapPoint(map, Element(xs, i), Element(ys, i));
 }
 
-double Sum(double a, long double b) { return static_cast<double>(static_cast<long double>(a) + b); }
-
 void Reflect(int kind, TKreis& r, const ReflectionMap& map) {
     if (kind == kKindKDP) MapRange(map, r.PassPointX, r.PassPointY, sizeof r.PassPointX, 0, 2);
     MapPoint(map, &r.CentreX, &r.CentreY);
@@ -73,7 +66,8 @@ void Reflect(int kind, TKreis& r, const ReflectionMap& map) {
 // lets the end points trade places, so that the figure keeps its turning
 // sense from end point 1 to end point 2.
 template <class R>
-void ReflectArc(R& r, const ReflectionMap& map) {
+    requires std::is_same_v<R, TKreisAusschnitt> || std::is_same_v<R, TKreisAbschnitt>
+void Reflect(int, R& r, const ReflectionMap& map) {
     MapPoint(map, &r.CentreX, &r.CentreY);
     MapPoint(map, &r.T1X, &r.T1Y);
     MapPoint(map, &r.T2X, &r.T2Y);
@@ -85,21 +79,7 @@ void ReflectArc(R& r, const ReflectionMap& map) {
         r.T2Y = t1y;
     }
     r.RotationAngle = map.Angle(r.RotationAngle);
-    r.MainPointX = r.CentreX;
-    r.MainPointY = r.CentreY;
-    r.SidePointsX[0] = r.CentreX;
-    r.SidePointsY[0] = Sum(r.CentreY, r.Radius);
-    r.SidePointsX[1] = r.CentreX;
-}
-
-void Reflect(int, TKreisAusschnitt& r, const ReflectionMap& map) {
-    ReflectArc(r, map);
-    r.SidePointsY[1] = r.T2Y;
-}
-
-void Reflect(int, TKreisAbschnitt& r, const ReflectionMap& map) {
-    ReflectArc(r, map);
-    r.SidePointsY[1] = static_cast<double>(static_cast<long double>(r.CentreY) + r.Radius - r.SegmentHeight);
+    PlaceArcPickers(r);
 }
 
 void Reflect(int, TEllipse& r, const ReflectionMap& map) {
@@ -181,14 +161,7 @@ void Reflect(int kind, TGerade& r, const ReflectionMap& map) {
     // pickers go with the points.
     MapRange(map, r.PickerX, r.PickerY, sizeof r.PickerX, 0, 1);
     if (kind == kKindGTE) {
-        if (r.X2 - r.X1 == 0) {
-            r.Slope = 0;
-            r.Intercept = 1e10;
-        } else {
-            const long double x1 = r.X1, y1 = r.Y1, m = (static_cast<long double>(r.Y2) - y1) / (r.X2 - x1);
-            r.Slope = static_cast<double>(m);
-            r.Intercept = static_cast<double>(-m * x1 + y1);
-        }
+        PlaceLineSlope(r);
     }
 }
 

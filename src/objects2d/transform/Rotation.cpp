@@ -10,23 +10,17 @@
 #include "core/formula/FormulaText.h"
 #include "core/numeric/GeometryRoutines.h"
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/ArcAndLinePickers.h"
+#include "objects2d/transform/PackedFields.h"
 #include "platform/base/Rounding.h"
 
 namespace kv {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+using namespace packed_fields;
 
-// The records are packed, so their fields are never bound to double
-// references: a field is copied out and back through its address.
-double Load(const void* field) {
-    double v;
-    std::memcpy(&v, field, sizeof v);
-    return v;
-}
-void Store(void* field, double v) { std::memcpy(field, &v, sizeof v); }
-void* Element(void* array, int i) { return static_cast<char*>(array) + i * sizeof(double); }
+constexpr long double kPi = std::numbers::pi_v<long double>;
 
 // Turns one (x, y) pair of a record, given by the fields' addresses.
 struct Turner {
@@ -79,28 +73,15 @@ void Rotate(int kind, TKreis& r, const RotationParameters& p) {
 // Sections, arcs and segments: centre and arc ends turn, the own turn grows
 // by alpha, and the pickers are set from the turned centre.
 template <class R>
-void RotateArc(R& r, const RotationParameters& p) {
+    requires std::is_same_v<R, TKreisAusschnitt> || std::is_same_v<R, TKreisAbschnitt>
+void Rotate(int, R& r, const RotationParameters& p) {
     const Turner turn{p};
     turn(&r.CentreX, &r.CentreY);
     turn(&r.T1X, &r.T1Y);
     turn(&r.T2X, &r.T2Y);
     r.RotationAngle = AddRotationAngle(r.RotationAngle, p.Alpha);
     r.OperationAngle = p.Alpha;
-    r.MainPointX = r.CentreX;
-    r.MainPointY = r.CentreY;
-    r.SidePointsX[0] = r.CentreX;
-    r.SidePointsY[0] = Sum(r.CentreY, r.Radius);
-    r.SidePointsX[1] = r.CentreX;
-}
-
-void Rotate(int, TKreisAusschnitt& r, const RotationParameters& p) {
-    RotateArc(r, p);
-    r.SidePointsY[1] = r.T2Y;
-}
-
-void Rotate(int, TKreisAbschnitt& r, const RotationParameters& p) {
-    RotateArc(r, p);
-    r.SidePointsY[1] = static_cast<double>(static_cast<long double>(r.CentreY) + r.Radius - r.SegmentHeight);
+    PlaceArcPickers(r);
 }
 
 void Rotate(int, TEllipse& r, const RotationParameters& p) {
@@ -184,14 +165,7 @@ void Rotate(int kind, TGerade& r, const RotationParameters& p) {
     if (kind == kKindGSE) {
         turn.Range(r.PickerX, r.PickerY, sizeof r.PickerX, 0, 1);
     } else if (kind == kKindGTE) {
-        if (r.X2 - r.X1 == 0) {
-            r.Slope = 0;
-            r.Intercept = 1e10;
-        } else {
-            const long double x1 = r.X1, y1 = r.Y1, m = (static_cast<long double>(r.Y2) - y1) / (r.X2 - x1);
-            r.Slope = static_cast<double>(m);
-            r.Intercept = static_cast<double>(-m * x1 + y1);
-        }
+        PlaceLineSlope(r);
     }
 }
 

@@ -41,33 +41,10 @@ inline void RimPickers(void* xs, void* ys, double cx, double cy, double r) {
 
 // As WriteAffineProvenance, for the records whose stretching factor,
 // similarity factor, similarity angle and the two shearing factors lie in
-// OperationParams[2] .. [6]. The similarity records no stretching factor.
+// OperationParams[2] .. [6].
 template <class R>
 void WriteAffineProvenanceFromSecond(R& r, std::int32_t parent, const AffineMap& map) {
-    r.TransformKind = OperationNumberOf(map);
-    r.HasAuxLines = 1;
-    r.ParentIndex = parent;
-    r.IsOriginObject = 0;
-    switch (map.Operation) {
-    case AffineOperation::Stretching:
-        r.StretchingPointX = map.Px;
-        r.StretchingPointY = map.Py;
-        r.OperationParams[2] = map.K;
-        r.MarkStretchingPoint = map.MarkCentre ? 1 : 0;
-        r.StretchingPointText = LabelField(map.Text);
-        break;
-    case AffineOperation::Similarity:
-        r.SimilarityPointX = map.Px;
-        r.SimilarityPointY = map.Py;
-        r.OperationParams[3] = map.K;
-        r.OperationParams[4] = map.Alpha;
-        r.MarkSimilarityPoint = map.MarkCentre ? 1 : 0;
-        r.SimilarityPointText = LabelField(map.Text);
-        break;
-    case AffineOperation::ShearingX: r.OperationParams[5] = map.M; break;
-    case AffineOperation::ShearingY: r.OperationParams[6] = map.M; break;
-    }
-    r.OperationCode.Set(OperationCodeOf(map));
+    WriteAffineProvenance(r, parent, map, 2);
 }
 
 }  // namespace kv::shape_images

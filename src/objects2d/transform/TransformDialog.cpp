@@ -110,6 +110,26 @@ Label* TTransformDialog::AddText(const char* name, const QRect& bounds, const QS
     return Make<Label>(GroupBox1, name, bounds, text);
 }
 
+void TTransformDialog::AddPointRow(int captionWidth, const QString& caption, PointParameterControls& row) {
+    row.Lbl_Punkt = AddText("Lbl_Punkt", {16, 30, captionWidth, 16}, caption);
+    row.Ed_A = AddEdit("Ed_A", {122, 26, 110, 21});
+    row.Lbl_Semikolon = AddText("Lbl_Semikolon", {238, 30, 8, 16}, QStringLiteral(";"));
+    row.Ed_B = AddEdit("Ed_B", {252, 26, 110, 21});
+}
+
+void TTransformDialog::AddAngleRow(AngleRowControls& row) {
+    row.Lbl_Winkel = AddText("Lbl_Winkel", {16, 68, 84, 16}, QStringLiteral("Rotation angle"));
+    row.Lbl_Alpha = AddText("Lbl_Alpha", {100, 68, 10, 16}, QStringLiteral("\u03b1"));
+    row.Lbl_Doppelpunkt = AddText("Lbl_Doppelpunkt", {110, 68, 8, 16}, QStringLiteral(":"));
+    row.Ed_C = AddEdit("Ed_C", {122, 64, 110, 21});
+}
+
+void TTransformDialog::SetParameterTabOrder(std::initializer_list<QWidget*> edits) {
+    std::vector<QWidget*> order(edits);
+    order.insert(order.end(), {SpeedButton2, Chb_Fuell, Btn_Fuell, Chb_Objekt_Neu, Btn_Ok, Btn_Abbruch});
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 void TTransformDialog::ShrinkWindow(int pixels) { SetClientSize(ClientWidth(), ClientHeight() - pixels); }
 
 void TTransformDialog::FormCreate() {

@@ -8,25 +8,15 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "objects2d/transform/ImageObjects.h"
 #include "platform/gfx/Color.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class ColorDialog;
-class ComboBox;
-class GroupBox;
-class Label;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class SpeedButton;
 
 // What tells the dialogs apart.
 struct TransformDialogVariant {
@@ -40,6 +30,22 @@ struct TransformDialogVariant {
     QString ColourDialogCaption;
     int FillRowCut = 50;             // the empty fill row removed for the kinds without fill
     int BlockCut = 0;                // further pixels removed with both option groups under the block operations
+};
+
+// The controls of the dialogs whose parameters start with a point P: the
+// point row and the label row of the options group, never shown, whose text
+// the images take.
+struct PointParameterControls {
+    MaskEdit *Ed_A = nullptr, *Ed_B = nullptr;   // the point P
+    Label *Lbl_Punkt = nullptr, *Lbl_Semikolon = nullptr;
+    Label* Lbl_Text = nullptr;
+    Edit* Ed_Text = nullptr;
+};
+
+// The row "Rotation angle α:" with its edit, below the point row.
+struct AngleRowControls {
+    MaskEdit* Ed_C = nullptr;   // the rotation angle in degrees
+    Label *Lbl_Winkel = nullptr, *Lbl_Alpha = nullptr, *Lbl_Doppelpunkt = nullptr;
 };
 
 class TTransformDialog : public Form {
@@ -81,6 +87,13 @@ protected:
     // A parameter edit in GroupBox1, in tab order.
     MaskEdit* AddEdit(const char* name, const QRect& bounds);
     Label* AddText(const char* name, const QRect& bounds, const QString& text);
+    // The row of the point P at the top of the parameter group: its caption,
+    // `captionWidth` wide, the x edit, ";" and the y edit.
+    void AddPointRow(int captionWidth, const QString& caption, PointParameterControls& row);
+    void AddAngleRow(AngleRowControls& row);
+    // The tab order from the parameter edits, in the order given, on through
+    // the style group, "Keep original object", OK and Cancel.
+    void SetParameterTabOrder(std::initializer_list<QWidget*> edits);
     // The variant's own set-up after the common one's step 5 (hiding edits by kind).
     virtual void HideEditsForKind() {}
     // The edit from which Enter returns to the first.

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "objects2d/editing/ObjectStore.h"
+#include "objects2d/transform/ArcAndLinePickers.h"
 #include "platform/base/Rounding.h"
 
 namespace kv {
@@ -67,29 +68,17 @@ void Translate(int kind, TKreis& r, double dx, double dy) {
     }
 }
 
+// A circle section or segment: centre and end points move, and the pickers follow.
 template <class R>
-void MoveArc(R& r, double dx, double dy) {
+    requires std::is_same_v<R, TKreisAusschnitt> || std::is_same_v<R, TKreisAbschnitt>
+void Translate(int, R& r, double dx, double dy) {
     Move(&r.CentreX, dx);
     Move(&r.CentreY, dy);
     Move(&r.T1X, dx);
     Move(&r.T1Y, dy);
     Move(&r.T2X, dx);
     Move(&r.T2Y, dy);
-    r.MainPointX = r.CentreX;
-    r.MainPointY = r.CentreY;
-    r.SidePointsX[0] = r.CentreX;
-    r.SidePointsY[0] = static_cast<double>(static_cast<long double>(r.CentreY) + r.Radius);
-    r.SidePointsX[1] = r.CentreX;
-}
-
-void Translate(int, TKreisAusschnitt& r, double dx, double dy) {
-    MoveArc(r, dx, dy);
-    r.SidePointsY[1] = r.T2Y;
-}
-
-void Translate(int, TKreisAbschnitt& r, double dx, double dy) {
-    MoveArc(r, dx, dy);
-    r.SidePointsY[1] = static_cast<double>(static_cast<long double>(r.CentreY) + r.Radius - r.SegmentHeight);
+    PlaceArcPickers(r);
 }
 
 void Translate(int, TEllipse& r, double dx, double dy) {
@@ -171,14 +160,7 @@ void Translate(int kind, TGerade& r, double dx, double dy) {
         MoveRange(r.PickerX, sizeof r.PickerX, dx, 0, 1);
         MoveRange(r.PickerY, sizeof r.PickerY, dy, 0, 1);
     } else if (kind == kKindGTE) {
-        if (r.X2 - r.X1 == 0) {
-            r.Slope = 0;
-            r.Intercept = 1e10;
-        } else {
-            const long double x1 = r.X1, y1 = r.Y1, m = (static_cast<long double>(r.Y2) - y1) / (r.X2 - x1);
-            r.Slope = static_cast<double>(m);
-            r.Intercept = static_cast<double>(-m * x1 + y1);
-        }
+        PlaceLineSlope(r);
     }
 }
 

@@ -19,16 +19,10 @@ const TransformDialogVariant kRotation = {
 }  // namespace
 
 TForm167::TForm167(QWidget* parent) : TTransformDialog(parent, kRotation) {
-    Lbl_Punkt = AddText("Lbl_Punkt", {16, 30, 100, 16}, QStringLiteral("Rotation point P"));
     // The edits enter the list as A, B, C: Enter in the angle (the last)
     // returns to the point's x, the first.
-    Ed_A = AddEdit("Ed_A", {122, 26, 110, 21});
-    Lbl_Semikolon = AddText("Lbl_Semikolon", {238, 30, 8, 16}, QStringLiteral(";"));
-    Ed_B = AddEdit("Ed_B", {252, 26, 110, 21});
-    Lbl_Winkel = AddText("Lbl_Winkel", {16, 68, 84, 16}, QStringLiteral("Rotation angle"));
-    Lbl_Alpha = AddText("Lbl_Alpha", {100, 68, 10, 16}, QStringLiteral("\u03b1"));
-    Lbl_Doppelpunkt = AddText("Lbl_Doppelpunkt", {110, 68, 8, 16}, QStringLiteral(":"));
-    Ed_C = AddEdit("Ed_C", {122, 64, 110, 21});
+    AddPointRow(100, QStringLiteral("Rotation point P"), *this);
+    AddAngleRow(*this);
 
     // The rows of the options group below the window's cut: never shown.
     Lbl_Text = Make<Label>(GroupBox2, "Lbl_Text", {12, 50, 34, 16}, QStringLiteral("Text:"));
@@ -38,14 +32,7 @@ TForm167::TForm167(QWidget* parent) : TTransformDialog(parent, kRotation) {
 
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     // The keyboard starts in the parameter group: the angle, then the point.
-    QWidget::setTabOrder(Ed_C, Ed_A);
-    QWidget::setTabOrder(Ed_A, Ed_B);
-    QWidget::setTabOrder(Ed_B, SpeedButton2);
-    QWidget::setTabOrder(SpeedButton2, Chb_Fuell);
-    QWidget::setTabOrder(Chb_Fuell, Btn_Fuell);
-    QWidget::setTabOrder(Btn_Fuell, Chb_Objekt_Neu);
-    QWidget::setTabOrder(Chb_Objekt_Neu, Btn_Ok);
-    QWidget::setTabOrder(Btn_Ok, Btn_Abbruch);
+    SetParameterTabOrder({Ed_C, Ed_A, Ed_B});
 }
 
 void TForm167::Btn_OkClick(QObject* Sender) {

@@ -6,20 +6,12 @@
 
 namespace kv {
 
-class Edit;
-
-class TForm167 : public TTransformDialog {
+class TForm167 : public TTransformDialog, public PointParameterControls, public AngleRowControls {
 public:
     explicit TForm167(QWidget* parent = nullptr);
 
-    MaskEdit *Ed_A = nullptr, *Ed_B = nullptr;   // the rotation point P
-    MaskEdit* Ed_C = nullptr;                    // the rotation angle in degrees
-    Label *Lbl_Punkt = nullptr, *Lbl_Semikolon = nullptr, *Lbl_Winkel = nullptr, *Lbl_Alpha = nullptr,
-          *Lbl_Doppelpunkt = nullptr;
-    // Label and mark of the rotation point: never shown, read into the images.
-    Label* Lbl_Text = nullptr;
-    Edit* Ed_Text = nullptr;
-    CheckBox* Chb_Drehpkt = nullptr;
+    // The point P is the rotation point.
+    CheckBox* Chb_Drehpkt = nullptr;   // mark of the rotation point: never shown, read into the images
 
     // OK: reads and tests the point and the angle, then turns every selected object.
     void Btn_OkClick(QObject* Sender);

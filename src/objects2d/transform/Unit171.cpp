@@ -15,12 +15,9 @@ const TransformDialogVariant kStretching = {
 }  // namespace
 
 TForm171::TForm171(QWidget* parent) : TAffineDialog(parent, kStretching) {
-    Lbl_Punkt = AddText("Lbl_Punkt", {16, 30, 104, 16}, QStringLiteral("Stretch at point P"));
     // The edits enter the list as A, B, C: Enter in the factor (the last)
     // returns to the centre's x, the first.
-    Ed_A = AddEdit("Ed_A", {122, 26, 110, 21});
-    Lbl_Semikolon = AddText("Lbl_Semikolon", {238, 30, 8, 16}, QStringLiteral(";"));
-    Ed_B = AddEdit("Ed_B", {252, 26, 110, 21});
+    AddPointRow(104, QStringLiteral("Stretch at point P"), *this);
     Lbl_Faktor = AddText("Lbl_Faktor", {16, 68, 104, 16}, QStringLiteral("Stretch factor:"));
     Ed_C = AddEdit("Ed_C", {122, 64, 110, 21});
 
@@ -33,14 +30,7 @@ TForm171::TForm171(QWidget* parent) : TAffineDialog(parent, kStretching) {
 
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     // The keyboard starts in the parameter group: the factor, then the centre.
-    QWidget::setTabOrder(Ed_C, Ed_A);
-    QWidget::setTabOrder(Ed_A, Ed_B);
-    QWidget::setTabOrder(Ed_B, SpeedButton2);
-    QWidget::setTabOrder(SpeedButton2, Chb_Fuell);
-    QWidget::setTabOrder(Chb_Fuell, Btn_Fuell);
-    QWidget::setTabOrder(Btn_Fuell, Chb_Objekt_Neu);
-    QWidget::setTabOrder(Chb_Objekt_Neu, Btn_Ok);
-    QWidget::setTabOrder(Btn_Ok, Btn_Abbruch);
+    SetParameterTabOrder({Ed_C, Ed_A, Ed_B});
 }
 
 void TForm171::Btn_OkClick(QObject* Sender) {

@@ -6,19 +6,14 @@
 
 namespace kv {
 
-class Edit;
-
-class TForm171 : public TAffineDialog {
+class TForm171 : public TAffineDialog, public PointParameterControls {
 public:
     explicit TForm171(QWidget* parent = nullptr);
 
-    MaskEdit *Ed_A = nullptr, *Ed_B = nullptr;   // the centre P
-    MaskEdit* Ed_C = nullptr;                    // the stretch factor
-    Label *Lbl_Punkt = nullptr, *Lbl_Semikolon = nullptr, *Lbl_Faktor = nullptr;
-    // Label and mark of the centre: never shown, read into the images.
-    Label* Lbl_Text = nullptr;
-    Edit* Ed_Text = nullptr;
-    CheckBox* Chb_StreckPkt = nullptr;
+    // The point P is the centre.
+    MaskEdit* Ed_C = nullptr;   // the stretch factor
+    Label* Lbl_Faktor = nullptr;
+    CheckBox* Chb_StreckPkt = nullptr;   // mark of the centre: never shown, read into the images
 
     // OK: reads and tests centre and factor, then stretches every selected object.
     void Btn_OkClick(QObject* Sender);

@@ -15,16 +15,10 @@ const TransformDialogVariant kSimilarity = {
 }  // namespace
 
 TForm172::TForm172(QWidget* parent) : TAffineDialog(parent, kSimilarity) {
-    Lbl_Punkt = AddText("Lbl_Punkt", {16, 30, 104, 16}, QStringLiteral("Rotation point P"));
     // The edits enter the list as A, B, C, D: Enter in the factor (the last)
     // returns to the centre's x, the first.
-    Ed_A = AddEdit("Ed_A", {122, 26, 110, 21});
-    Lbl_Semikolon = AddText("Lbl_Semikolon", {238, 30, 8, 16}, QStringLiteral(";"));
-    Ed_B = AddEdit("Ed_B", {252, 26, 110, 21});
-    Lbl_Winkel = AddText("Lbl_Winkel", {16, 68, 84, 16}, QStringLiteral("Rotation angle"));
-    Lbl_Alpha = AddText("Lbl_Alpha", {100, 68, 10, 16}, QStringLiteral("\u03b1"));
-    Lbl_Doppelpunkt = AddText("Lbl_Doppelpunkt", {110, 68, 8, 16}, QStringLiteral(":"));
-    Ed_C = AddEdit("Ed_C", {122, 64, 110, 21});
+    AddPointRow(104, QStringLiteral("Rotation point P"), *this);
+    AddAngleRow(*this);
     Lbl_Faktor = AddText("Lbl_Faktor", {16, 108, 104, 16}, QStringLiteral("Stretching factor:"));
     Ed_D = AddEdit("Ed_D", {122, 104, 110, 21});
 
@@ -37,15 +31,7 @@ TForm172::TForm172(QWidget* parent) : TAffineDialog(parent, kSimilarity) {
 
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
     // The keyboard starts in the parameter group: the angle, the centre, the factor.
-    QWidget::setTabOrder(Ed_C, Ed_A);
-    QWidget::setTabOrder(Ed_A, Ed_B);
-    QWidget::setTabOrder(Ed_B, Ed_D);
-    QWidget::setTabOrder(Ed_D, SpeedButton2);
-    QWidget::setTabOrder(SpeedButton2, Chb_Fuell);
-    QWidget::setTabOrder(Chb_Fuell, Btn_Fuell);
-    QWidget::setTabOrder(Btn_Fuell, Chb_Objekt_Neu);
-    QWidget::setTabOrder(Chb_Objekt_Neu, Btn_Ok);
-    QWidget::setTabOrder(Btn_Ok, Btn_Abbruch);
+    SetParameterTabOrder({Ed_C, Ed_A, Ed_B, Ed_D});
 }
 
 void TForm172::Btn_OkClick(QObject* Sender) {

@@ -6,21 +6,14 @@
 
 namespace kv {
 
-class Edit;
-
-class TForm172 : public TAffineDialog {
+class TForm172 : public TAffineDialog, public PointParameterControls, public AngleRowControls {
 public:
     explicit TForm172(QWidget* parent = nullptr);
 
-    MaskEdit *Ed_A = nullptr, *Ed_B = nullptr;   // the centre P
-    MaskEdit* Ed_C = nullptr;                    // the rotation angle in degrees
-    MaskEdit* Ed_D = nullptr;                    // the stretching factor
-    Label *Lbl_Punkt = nullptr, *Lbl_Semikolon = nullptr, *Lbl_Winkel = nullptr, *Lbl_Alpha = nullptr,
-          *Lbl_Doppelpunkt = nullptr, *Lbl_Faktor = nullptr;
-    // Label and mark of the centre: never shown, read into the images.
-    Label* Lbl_Text = nullptr;
-    Edit* Ed_Text = nullptr;
-    CheckBox* Chb_DrehStreckPkt = nullptr;
+    // The point P is the centre.
+    MaskEdit* Ed_D = nullptr;   // the stretching factor
+    Label* Lbl_Faktor = nullptr;
+    CheckBox* Chb_DrehStreckPkt = nullptr;   // mark of the centre: never shown, read into the images
 
     // OK: reads and tests centre, angle and factor, then maps every selected object.
     void Btn_OkClick(QObject* Sender);

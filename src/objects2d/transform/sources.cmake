@@ -5,5 +5,5 @@ kv_widgets(
 )
 # The stretching, similarity and shearing dialogs.
 kv_widgets(
-  AffineDialog.cpp Unit171.cpp Unit172.cpp Unit173.cpp Unit174.cpp
+  AffineDialog.cpp ShearingDialog.cpp Unit171.cpp Unit172.cpp Unit173.cpp Unit174.cpp
 )

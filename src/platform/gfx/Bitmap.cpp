@@ -131,12 +131,7 @@ TColor Bitmap::EffectiveTransparentColor() const {
 }
 
 void Bitmap::LoadFromFile(const QString& path) {
-    QByteArray bytes;
-    try {
-        bytes = ReadFileBytes(path, kMaxPictureFileBytes);
-    } catch (const InOutError&) {
-        throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
-    }
+    const QByteArray bytes = ReadPictureFile(path);
     // A picture beyond the size limit is refused before it is decoded.
     QImage loaded = DecodePictureWithinLimit(bytes, "BMP");
     if (loaded.isNull()) throw InOutError(QStringLiteral("Bitmap image is not valid"));

@@ -214,13 +214,7 @@ QSize JpegCodec::PictureSize(const QByteArray& data) {
 }
 
 QImage JpegCodec::Load(const QString& path) {
-    QByteArray bytes;
-    try {
-        bytes = ReadFileBytes(path, kMaxPictureFileBytes);
-    } catch (const InOutError&) {
-        throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
-    }
-    return Decode(bytes);
+    return Decode(ReadPictureFile(path));
 }
 
 QByteArray JpegCodec::Encode(const QImage& image, int quality) {

@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include "platform/base/Error.h"
+#include "platform/base/FileReading.h"
 
 namespace kv {
 
@@ -31,6 +32,14 @@ QImage DecodePictureWithinLimit(const QByteArray& data, const char* format) {
     QImage image;
     if (!reader.read(&image)) return {};
     return image;
+}
+
+QByteArray ReadPictureFile(const QString& path) {
+    try {
+        return ReadFileBytes(path, kMaxPictureFileBytes);
+    } catch (const InOutError&) {
+        throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+    }
 }
 
 }  // namespace kv

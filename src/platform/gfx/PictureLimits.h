@@ -27,6 +27,10 @@ bool PictureSizeAllowed(std::int64_t width, std::int64_t height);
 // paint program made would not open again.
 void LimitToolkitReaders();
 
+// The bytes of a picture file, at most kMaxPictureFileBytes of them. A file
+// that cannot be read throws InOutError "Cannot open file "<path>".".
+QByteArray ReadPictureFile(const QString& path);
+
 // Decodes a picture file held in memory with the toolkit's reader for the
 // given format ("BMP", "PNG", ...). The size the header declares is checked
 // before any pixel is decoded: a picture beyond the limit throws InOutError

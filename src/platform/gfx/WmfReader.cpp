@@ -102,13 +102,7 @@ QSize WmfReader::PictureSize(const QByteArray& data) {
 }
 
 QImage WmfReader::Load(const QString& path) {
-    QByteArray bytes;
-    try {
-        bytes = ReadFileBytes(path, kMaxPictureFileBytes);
-    } catch (const InOutError&) {
-        throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
-    }
-    return Decode(bytes);
+    return Decode(ReadPictureFile(path));
 }
 
 }  // namespace kv

@@ -218,7 +218,7 @@ int TabSheet::PageIndex() const { return owner_ ? owner_->indexOf(this) : -1; }
 
 // ---------------------------------------------------------------- TrackBar, ProgressBar, Shape
 
-TrackBar::TrackBar(QWidget* parent) : Control<QSlider>(Qt::Horizontal, parent) {
+TrackBar::TrackBar(QWidget* parent) : PositionControl<QSlider>(Qt::Horizontal, parent) {
     setRange(0, 10);
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
@@ -227,7 +227,7 @@ TrackBar::TrackBar(QWidget* parent) : Control<QSlider>(Qt::Horizontal, parent) {
     });
 }
 
-ProgressBar::ProgressBar(QWidget* parent) : Control<QProgressBar>(parent) {
+ProgressBar::ProgressBar(QWidget* parent) : PositionControl<QProgressBar>(parent) {
     setRange(0, 100);
     setValue(0);
     setTextVisible(false);

@@ -8,6 +8,7 @@
 
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/RangeControls.h"
 #include "platform/ui/Surface.h"
 
 namespace kv {
@@ -110,32 +111,20 @@ private:
 };
 
 // OnChange fires whenever the position changes, also from code.
-class TrackBar : public Control<QSlider> {
+class TrackBar : public PositionControl<QSlider> {
     Q_OBJECT
 public:
     explicit TrackBar(QWidget* parent = nullptr);
-    int Position() const { return value(); }
-    void SetPosition(int position) { setValue(position); }
-    int Min() const { return minimum(); }
-    void SetMin(int min) { setMinimum(min); }
-    int Max() const { return maximum(); }
-    void SetMax(int max) { setMaximum(max); }
     void SetFrequency(int frequency) { setTickInterval(frequency); }
     void SetVertical(bool vertical) { setOrientation(vertical ? Qt::Vertical : Qt::Horizontal); }
 
     NotifyEvent OnChange;
 };
 
-class ProgressBar : public Control<QProgressBar> {
+class ProgressBar : public PositionControl<QProgressBar> {
     Q_OBJECT
 public:
     explicit ProgressBar(QWidget* parent = nullptr);
-    int Position() const { return value(); }
-    void SetPosition(int position) { setValue(position); }
-    int Min() const { return minimum(); }
-    void SetMin(int min) { setMinimum(min); }
-    int Max() const { return maximum(); }
-    void SetMax(int max) { setMaximum(max); }
     int Step() const { return step_; }
     void SetStep(int step) { step_ = step; }
     void StepIt() { StepBy(step_); }

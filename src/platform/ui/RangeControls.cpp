@@ -4,7 +4,7 @@
 
 namespace kv {
 
-ScrollBar::ScrollBar(QWidget* parent) : Control<QScrollBar>(Qt::Horizontal, parent) {
+ScrollBar::ScrollBar(QWidget* parent) : PositionControl<QScrollBar>(Qt::Horizontal, parent) {
     setRange(0, 100);
     setSingleStep(1);
     setPageStep(1);

@@ -8,16 +8,24 @@
 
 namespace kv {
 
-class ScrollBar : public Control<QScrollBar> {
+// A control showing a position between a minimum and a maximum: scroll bars,
+// track bars and progress bars.
+template <class Base>
+class PositionControl : public Control<Base> {
+public:
+    using Control<Base>::Control;
+    int Position() const { return this->value(); }
+    void SetPosition(int position) { this->setValue(position); }
+    int Min() const { return this->minimum(); }
+    void SetMin(int min) { this->setMinimum(min); }
+    int Max() const { return this->maximum(); }
+    void SetMax(int max) { this->setMaximum(max); }
+};
+
+class ScrollBar : public PositionControl<QScrollBar> {
     Q_OBJECT
 public:
     explicit ScrollBar(QWidget* parent = nullptr);
-    int Position() const { return value(); }
-    void SetPosition(int position) { setValue(position); }
-    int Min() const { return minimum(); }
-    void SetMin(int min) { setMinimum(min); }
-    int Max() const { return maximum(); }
-    void SetMax(int max) { setMaximum(max); }
     int SmallChange() const { return singleStep(); }
     void SetSmallChange(int step) { setSingleStep(step); }
     int LargeChange() const { return pageStep(); }
