@@ -7,7 +7,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/graph-modes/TopicSidePanel.h"
+#include "topics/graph-topic-frame/TopicSidePanel.h"
 
 namespace kv {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/graph-modes/TopicSidePanel.h"
+#include "topics/graph-topic-frame/TopicSidePanel.h"
 
 namespace kv {
 
