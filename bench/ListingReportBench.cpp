@@ -10,7 +10,7 @@
 #include "core/forms/FormHelpers.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
-#include "reports/Unit7.h"
+#include "reports/ListingReportForm.h"
 #include "topics/stochastics/Unit11.h"
 
 namespace {
@@ -28,13 +28,13 @@ public:
         QStringList values;
         for (int n = 1; n <= kRows; ++n) values << FloatToStr(n / 8.0L);
         Form11->Lb_Werte->Items().Assign(values);
-        CreateReportForm(Form7, 13);
+        CreateReportForm(gListingReportForm, 13);
     }
     ~MeasuredValuesListing() {
-        kv::Form7->Free();
+        kv::gListingReportForm->Free();
         kv::Form11->Free();
     }
-    kv::Report& Report() { return kv::Form7->Rep; }
+    kv::Report& Report() { return kv::gListingReportForm->Rep; }
 };
 
 void BM_ListingPages(benchmark::State& state) {

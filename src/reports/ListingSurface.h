@@ -1,6 +1,6 @@
 // The page surface of the listing report form that a topic's page headers
 // draw on: the headings and title of a listing, truth table or column
-// report. The form implements it (reports/Unit7.h); a topic knows the labels
+// report. The form implements it (reports/ListingReportForm.h); a topic knows the labels
 // only by their numbers (QRLabel6 is label 6) and never sees the form.
 // Numbers that name no label are left alone.
 #pragma once

@@ -4,8 +4,8 @@
 #include "core/forms/PrintReport.h"
 #include "reports/ListingReportKinds.h"
 #include "reports/ResultsReportKinds.h"
-#include "reports/Unit21.h"
-#include "reports/Unit7.h"
+#include "reports/ResultsReportForm.h"
+#include "reports/ListingReportForm.h"
 
 namespace kv {
 
@@ -18,18 +18,18 @@ bool Built(const ReportRequest& request) {
 
 void Print(const ReportRequest& request) {
     if (request.Form == ReportForm::Listing) {
-        CreateReportForm(Form7, request.Kind);
-        if (Form7)
-            PreviewReport(Form7, request.Report == 3   ? Form7->Rep2
-                                 : request.Report == 2 ? Form7->Rep1
-                                                       : Form7->Rep);
+        CreateReportForm(gListingReportForm, request.Kind);
+        if (gListingReportForm)
+            PreviewReport(gListingReportForm, request.Report == 3   ? gListingReportForm->Rep2
+                                 : request.Report == 2 ? gListingReportForm->Rep1
+                                                       : gListingReportForm->Rep);
         return;
     }
-    CreateReportForm(Form21, request.Kind);
-    if (Form21)
-        PreviewReport(Form21, request.Report == 3   ? Form21->Rep_3
-                              : request.Report == 2 ? Form21->Rep_2
-                                                    : Form21->Rep_1);
+    CreateReportForm(gResultsReportForm, request.Kind);
+    if (gResultsReportForm)
+        PreviewReport(gResultsReportForm, request.Report == 3   ? gResultsReportForm->Rep_3
+                              : request.Report == 2 ? gResultsReportForm->Rep_2
+                                                    : gResultsReportForm->Rep_1);
 }
 
 const ReportEngineRegistration kEngineRegistration{{&Built, &Print}};

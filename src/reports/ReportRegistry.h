@@ -5,14 +5,14 @@
 // its report kinds prints, and beside each definition one ReportRegistration
 // at namespace scope:
 //     const ReportRegistration kTangentBlock{ContentBlock{"Tangent (Form55)", 200, &Form55Open, &TangentLines}};
-// The results report form (TForm21) takes
+// The results report form (ResultsReportForm) takes
 //  - ContentBlock: the texts the topic's window adds to the work lists when
 //    the form is made;
 //  - ResultsReportKind: for each of its kinds, where the rows come from, the
 //    page header and the sheet;
 //  - CellRow: which work list or formula list a detail cell prints while the
 //    topic's window is open.
-// The listing report form (TForm7) takes ListingReportKind for each of its
+// The listing report form (ListingReportForm) takes ListingReportKind for each of its
 // kinds and ColumnReportTitleRow for the title of the column report.
 //
 // Blocks, cell rows and title rows stand in cascades whose order matters:

@@ -1,7 +1,7 @@
 // The page surface of the results report form that a topic draws on: the
 // sheet of a kind that lays out its own page, and the page header and
 // content block of a list report that moves or fills the form's labels.
-// The form implements it (reports/Unit21.h); a topic knows the labels only
+// The form implements it (reports/ResultsReportForm.h); a topic knows the labels only
 // by their numbers (QRLabel21 is label 21) and never sees the form.
 //
 // Positions are layout units (1/96 inch) from the top left corner of the

@@ -288,7 +288,7 @@ TEST_F(AnalysisWindow3DCommands, PrintPreviewListsTheLinesUnderTheTitle) {
                     if (!line.trimmed().isEmpty()) expected << line.simplified();
         expected << QStringLiteral("Seite : 1");
         EXPECT_EQ(test::PdfPageLines(path, 1), expected);
-        EXPECT_EQ(Form7, nullptr);
+        EXPECT_EQ(gListingReportForm, nullptr);
         EXPECT_NE(Form188, nullptr);   // the window stays open
     });
 }
@@ -306,7 +306,7 @@ TEST_F(AnalysisWindow3DCommands, AnEmptyListPrintsNoPage) {
     const QString path = dir.filePath(QStringLiteral("empty.pdf"));
     EXPECT_EQ(test::PrintPreviewToPdf([] { test::Trigger(*Form188, "Ausdrucken1"); }, path).Windows, 0);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(gListingReportForm, nullptr);
     Form188->Free();
     test::ProcessDeferredDeletes();
 }

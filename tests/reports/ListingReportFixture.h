@@ -12,7 +12,7 @@
 #include "platform/base/FormatSettings.h"
 #include "platform/print/report/Report.h"
 #include "platform/ui/Make.h"
-#include "reports/Unit7.h"
+#include "reports/ListingReportForm.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/Unit125.h"
@@ -25,7 +25,7 @@ class ListingCapture {
 public:
     ListingCapture() {
         previous_ = SetReportPreviewHook([this](Report& report, const ReportDocument& document) {
-            EXPECT_NE(Form7, nullptr);
+            EXPECT_NE(gListingReportForm, nullptr);
             reports.push_back(report.objectName());
             documents.push_back(document);
             reprints.push_back(report.Generate());
@@ -68,7 +68,7 @@ class ListingWindows {
 public:
     ~ListingWindows() {
         for (auto it = cleanups_.rbegin(); it != cleanups_.rend(); ++it) (*it)();
-        if (Form7) Form7->Free();
+        if (gListingReportForm) gListingReportForm->Free();
         ProcessDeferredDeletes();
     }
 
@@ -107,9 +107,9 @@ inline TForm125& OpenFormulaLibrary(ListingWindows& windows) {
 
 // What a topic window's print command does: the kind, a new form, the preview
 // of one of its reports.
-inline void PrintListing(TReportKind kind, Report TForm7::*report) {
-    CreateReportForm(Form7, kind);
-    PreviewReport(Form7, Form7->*report);
+inline void PrintListing(TReportKind kind, Report ListingReportForm::*report) {
+    CreateReportForm(gListingReportForm, kind);
+    PreviewReport(gListingReportForm, gListingReportForm->*report);
 }
 
 }  // namespace kv::test

@@ -53,7 +53,7 @@ TEST_F(ListingReportPdf, ALongListingRunsOverSeveralPages) {
     f.Lb_Werte = ListingWindows::Add<ListBox>(f, "Lb_Werte", values);
     const QString path = Path("listing.pdf");
     const test::PreviewShown shown = test::PrintPreviewToPdf(
-        [] { test::PrintListing(13, &TForm7::Rep); }, path, QStringLiteral("preview-listing"));
+        [] { test::PrintListing(13, &ListingReportForm::Rep); }, path, QStringLiteral("preview-listing"));
     EXPECT_EQ(shown.Windows, 1);
     EXPECT_EQ(shown.Pages, 3);
     ASSERT_EQ(test::PdfPageCount(path), 3);
@@ -68,7 +68,7 @@ TEST_F(ListingReportPdf, ALongListingRunsOverSeveralPages) {
         expected << QStringLiteral("Seite : ") + IntToStr(page);
         EXPECT_EQ(test::PdfPageLines(path, page), expected);
     }
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(gListingReportForm, nullptr);
 }
 
 // Three columns under their headings, row by row.
@@ -79,7 +79,7 @@ TEST_F(ListingReportPdf, TheDefinedVariablesPrintUnderTheirHeadings) {
     f.Lb_Variable_Text->Items().Assign({"gravity", "speed of light"});
     const QString path = Path("variables.pdf");
     const test::PreviewShown shown = test::PrintPreviewToPdf(
-        [] { test::PrintListing(66, &TForm7::Rep); }, path, QStringLiteral("preview-variables"));
+        [] { test::PrintListing(66, &ListingReportForm::Rep); }, path, QStringLiteral("preview-variables"));
     EXPECT_EQ(shown.Windows, 1);
     ASSERT_EQ(test::PdfPageCount(path), 1);
     EXPECT_EQ(test::PdfPageLines(path, 1),
@@ -99,7 +99,7 @@ TEST_F(ListingReportPdf, TheTruthTablePrintsItsColumnsUnderTheirHeadings) {
     (*LogicTableColumns)[5] = {"0", "1", "1", "1"};
     const QString path = Path("logic.pdf");
     const test::PreviewShown shown = test::PrintPreviewToPdf(
-        [] { test::PrintListing(67, &TForm7::Rep1); }, path, QStringLiteral("preview-truth-table"));
+        [] { test::PrintListing(67, &ListingReportForm::Rep1); }, path, QStringLiteral("preview-truth-table"));
     EXPECT_EQ(shown.Windows, 1);
     ASSERT_EQ(test::PdfPageCount(path), 1);
     EXPECT_EQ(test::PdfPageLines(path, 1),
@@ -115,7 +115,7 @@ TEST_F(ListingReportPdf, TheColumnReportPrintsLandscapeWithItsTitleOnce) {
         for (int k = 0; k < 10; ++k) (*LinSysPrintColumns)[std::size_t(k)] << QStringLiteral("x%1.%2").arg(r).arg(k);
     const QString path = Path("columns.pdf");
     const test::PreviewShown shown = test::PrintPreviewToPdf(
-        [] { test::PrintListing(87, &TForm7::Rep2); }, path, QStringLiteral("preview-columns"));
+        [] { test::PrintListing(87, &ListingReportForm::Rep2); }, path, QStringLiteral("preview-columns"));
     EXPECT_EQ(shown.Windows, 1);
     // 718.1 units between the margins: 24 rows of 28 under the title of 40,
     // then 6 more.
@@ -140,9 +140,9 @@ TEST_F(ListingReportPdf, AnEmptyListingOpensNoPreviewWindow) {
     TForm11& f = windows_.Open(Form11);
     f.Lb_Ergebnisse = ListingWindows::Add<ListBox>(f, "Lb_Ergebnisse");
     const QString path = Path("empty.pdf");
-    EXPECT_EQ(test::PrintPreviewToPdf([] { test::PrintListing(14, &TForm7::Rep); }, path).Windows, 0);
+    EXPECT_EQ(test::PrintPreviewToPdf([] { test::PrintListing(14, &ListingReportForm::Rep); }, path).Windows, 0);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(gListingReportForm, nullptr);
 }
 
 }  // namespace

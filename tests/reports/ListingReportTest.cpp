@@ -199,7 +199,7 @@ TEST_P(ListingKinds, ListTheirRowsUnderTheirTitleAndHeadings) {
     c.Arrange(windows);
     test::MessageBoxScript boxes;
     test::ListingCapture capture;
-    test::PrintListing(c.Kind, &TForm7::Rep);
+    test::PrintListing(c.Kind, &ListingReportForm::Rep);
     ASSERT_EQ(capture.documents.size(), 1u);
     EXPECT_EQ(capture.reports[0], QStringLiteral("Rep"));
     for (const ReportDocument* doc : {&capture.documents[0], &capture.reprints[0]}) {
@@ -212,7 +212,7 @@ TEST_P(ListingKinds, ListTheirRowsUnderTheirTitleAndHeadings) {
         EXPECT_EQ(doc->TextsOf(QStringLiteral("QRSysData3")), QStringList{QStringLiteral("1")});
     }
     // The preview has closed: the form is gone and the next print makes a new one.
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(gListingReportForm, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -228,7 +228,7 @@ TEST(ListingReport, TheFunctionLineOfTheDerivativesIsNotUnderlined) {
     ListingWindows windows;
     SymbolicDerivatives(windows, "X", {"f(x) = X"});
     test::ListingCapture capture;
-    test::PrintListing(82, &TForm7::Rep);
+    test::PrintListing(82, &ListingReportForm::Rep);
     ASSERT_EQ(capture.documents.size(), 1u);
     const PlacedText* line = capture.documents[0].Pages[0].FindText(QStringLiteral("QRLabel6"));
     ASSERT_NE(line, nullptr);
@@ -244,7 +244,7 @@ TEST(ListingReport, ALongListingRepeatsItsHeaderOnEveryPage) {
     TForm11& f = windows.Open(Form11);
     f.Lb_Werte = ListingWindows::Add<ListBox>(f, "Lb_Werte", values);
     test::ListingCapture capture;
-    test::PrintListing(13, &TForm7::Rep);
+    test::PrintListing(13, &ListingReportForm::Rep);
     ASSERT_EQ(capture.documents.size(), 1u);
     const ReportDocument& doc = capture.documents[0];
     // 1046.9 units between the margins, less 113 of the header and 41 of the
@@ -275,7 +275,7 @@ TEST(ListingReport, TruthTableShowsTheUsedVariablesAndTheResult) {
     (*LogicTableColumns)[1] = {"0", "1", "0", "1"};
     (*LogicTableColumns)[5] = {"0", "0", "0", "1"};
     test::ListingCapture capture;
-    test::PrintListing(67, &TForm7::Rep1);
+    test::PrintListing(67, &ListingReportForm::Rep1);
     ASSERT_EQ(capture.documents.size(), 1u);
     EXPECT_EQ(capture.reports[0], QStringLiteral("Rep1"));
     const ReportDocument& doc = capture.documents[0];
@@ -362,7 +362,7 @@ TEST_P(ColumnReport, PrintsItsTitleOnceAndItsColumnsRowByRow) {
     ListingWindows windows;
     c.Arrange(windows);
     test::ListingCapture capture;
-    test::PrintListing(c.Kind, &TForm7::Rep2);
+    test::PrintListing(c.Kind, &ListingReportForm::Rep2);
     ASSERT_EQ(capture.documents.size(), 1u);
     const ReportDocument& doc = capture.documents[0];
     EXPECT_EQ(doc.Orientation, PrinterOrientation::Landscape);
@@ -377,7 +377,7 @@ TEST_P(ColumnReport, PrintsItsTitleOnceAndItsColumnsRowByRow) {
         EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel%1").arg(26 + k)), expected);
     }
     EXPECT_EQ(capture.reprints[0].TextsOf(QStringLiteral("QRLabel26")), doc.TextsOf(QStringLiteral("QRLabel26")));
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(gListingReportForm, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rep2, ColumnReport, testing::ValuesIn(kColumnCases),
@@ -420,12 +420,12 @@ TEST(ListingReport, NothingToListGivesNoPage) {
         MatrixPrintColumns.reset();
     });
     test::ListingCapture capture;
-    test::PrintListing(13, &TForm7::Rep);
-    test::PrintListing(67, &TForm7::Rep1);
-    test::PrintListing(85, &TForm7::Rep2);
+    test::PrintListing(13, &ListingReportForm::Rep);
+    test::PrintListing(67, &ListingReportForm::Rep1);
+    test::PrintListing(85, &ListingReportForm::Rep2);
     ASSERT_EQ(capture.documents.size(), 3u);
     for (const ReportDocument& doc : capture.documents) EXPECT_EQ(doc.PageCount(), 0);
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(gListingReportForm, nullptr);
 }
 
 // A source shorter than the driving count ends the generation; the failure
@@ -437,22 +437,22 @@ TEST(ListingReport, AShortSourceEndsTheReportQuietly) {
     Lists(windows, MeasureSeries1Y, {"1", "4"});
     test::MessageBoxScript boxes;
     test::ListingCapture capture;
-    test::PrintListing(73, &TForm7::Rep);
+    test::PrintListing(73, &ListingReportForm::Rep);
     EXPECT_TRUE(capture.documents.empty());
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(gListingReportForm, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST(ListingReport, EscClosesTheForm) {
-    CreateReportForm(Form7, 13);
-    ASSERT_NE(Form7, nullptr);
-    TForm7* form = Form7;
+    CreateReportForm(gListingReportForm, 13);
+    ASSERT_NE(gListingReportForm, nullptr);
+    ListingReportForm* form = gListingReportForm;
     form->Show();
     QTest::keyClick(form, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     form->Free();
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(gListingReportForm, nullptr);
 }
 
 }  // namespace

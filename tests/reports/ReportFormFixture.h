@@ -16,7 +16,7 @@
 
 #include "platform/print/report/Report.h"
 #include "reports/ResultsReportState.h"
-#include "reports/Unit21.h"
+#include "reports/ResultsReportForm.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
 
@@ -37,7 +37,7 @@ class PreviewCapture {
 public:
     PreviewCapture() {
         previous_ = SetReportPreviewHook([this](Report& report, const ReportDocument& document) {
-            EXPECT_NE(Form21, nullptr);
+            EXPECT_NE(gResultsReportForm, nullptr);
             EXPECT_NE(ReportList1, nullptr);
             reports.push_back(report.objectName());
             documents.push_back(document);
@@ -188,7 +188,7 @@ inline void ExpectInOrder(const QStringList& lines, const QStringList& expected)
 
 // Removes the report form and the work lists a failed test may leave behind.
 inline void DropReportForm() {
-    if (Form21) Form21->Free();
+    if (gResultsReportForm) gResultsReportForm->Free();
     ProcessDeferredDeletes();
     for (auto* list : {&ReportList1, &ReportList2, &ReportList3, &ReportList4, &ReportList5, &ReportList6,
                        &ReportList7})

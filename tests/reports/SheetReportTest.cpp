@@ -10,11 +10,11 @@ namespace {
 // Every value label starts hidden, those the form shows too, so a kind
 // shows only the labels it fills; the title prints once, above the sheet.
 TEST(SheetReport, ShowsOnlyTheTitleAndThePageNumberUntilAKindFillsIt) {
-    CreateReportForm(Form21, 29);
-    ASSERT_NE(Form21, nullptr);
-    ASSERT_TRUE(Form21->QRLabel[108]->Enabled);
+    CreateReportForm(gResultsReportForm, 29);
+    ASSERT_NE(gResultsReportForm, nullptr);
+    ASSERT_TRUE(gResultsReportForm->QRLabel[108]->Enabled);
     test::PreviewCapture capture;
-    PreviewReport(Form21, Form21->Rep_2);
+    PreviewReport(gResultsReportForm, gResultsReportForm->Rep_2);
     ASSERT_EQ(capture.documents.size(), 1u);
     const ReportDocument& doc = capture.documents[0];
     ASSERT_EQ(doc.PageCount(), 1);
@@ -22,7 +22,7 @@ TEST(SheetReport, ShowsOnlyTheTitleAndThePageNumberUntilAKindFillsIt) {
     for (const PlacedText& text : doc.Pages[0].Texts) names << text.Name + u'=' + text.Text;
     EXPECT_EQ(names, (QStringList{"QRLabel21=Vektor", "QRLabel30=Seite : ", "QRSysData6=1"}));
     EXPECT_NEAR(doc.Pages[0].FindText(QStringLiteral("QRLabel21"))->Box.top(), 10 * kReportUnitsPerMm + 24, 1e-6);
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
     test::DropReportForm();
 }
 

@@ -19,7 +19,7 @@ TEST(IncludeLayers, LayersOfFolders) {
     constexpr Case kCases[] = {
         {"platform/base/Strings.h", 0},  {"platform/gfx/Canvas.h", 1},     {"platform/ui/Form.h", 2},
         {"platform/print/report/Band.h", 2}, {"platform/richtext/Rtf.h", 2}, {"core/formula/FormulaEngine.h", 3},
-        {"core/symbolic/Giac.h", 3},     {"core/forms/TopicFormLayout.h", 4}, {"reports/Unit21.h", 5},
+        {"core/symbolic/Giac.h", 3},     {"core/forms/TopicFormLayout.h", 4}, {"reports/ResultsReportForm.h", 5},
         {"graph2d/state/GraphState.h", 6}, {"view3d/engine/Projection.h", 6}, {"objects2d/editing/ObjectStore.h", 7},
         {"construction3d/ObjectStore.h", 7}, {"topics/algebra/Unit107.h", 8}, {"app/Unit106.h", 9},
         {"platform/Other.h", -1},        {"coreutils/X.h", -1},            {"Unit2.h", -1},
@@ -51,7 +51,7 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
         {"graph2d/draw/Arrows.cpp", "view3d/engine/Projection.h", true},
         // down the layers, or within one
         {"topics/calculus/Unit10.cpp", "graph2d/state/GraphState.h", false},
-        {"topics/algebra/Unit94.cpp", "reports/Unit21.h", false},
+        {"topics/algebra/Unit94.cpp", "reports/ResultsReportForm.h", false},
         {"core/forms/TopicFormLayout.cpp", "platform/ui/Form.h", false},
         {"platform/ui/Form.cpp", "platform/print/Printer.h", false},
         {"objects2d/transform/PointReflection.cpp", "construction3d/ObjectTransforms.h", false},
@@ -132,21 +132,21 @@ TEST(IncludeLayers, AReportWindowsHeaderStaysInTheReportEngine) {
         bool reaches;
     };
     constexpr Case kCases[] = {
-        {"topics/solids/SphereSheetParts.h", "reports/Unit21.h", true},
-        {"topics/numbers/NumberTopicLists.cpp", "reports/Unit7.h", true},
-        {"objects2d/analysis/ObjectValuesListing.cpp", "reports/Unit7.h", true},
-        {"graph2d/window/Unit2.cpp", "reports/Unit21.h", true},
-        {"app/Unit106.cpp", "reports/Unit21.h", true},
+        {"topics/solids/SphereSheetParts.h", "reports/ResultsReportForm.h", true},
+        {"topics/numbers/NumberTopicLists.cpp", "reports/ListingReportForm.h", true},
+        {"objects2d/analysis/ObjectValuesListing.cpp", "reports/ListingReportForm.h", true},
+        {"graph2d/window/Unit2.cpp", "reports/ResultsReportForm.h", true},
+        {"app/Unit106.cpp", "reports/ResultsReportForm.h", true},
         // the engine's own files, and the headers it gives the topics
-        {"reports/ReportRegistry.h", "reports/Unit21.h", false},
-        {"reports/Unit21Layout.cpp", "reports/Unit21.h", false},
+        {"reports/ReportRegistry.h", "reports/ResultsReportForm.h", false},
+        {"reports/ResultsReportLayout.cpp", "reports/ResultsReportForm.h", false},
         {"topics/solids/SphereSheetParts.h", "reports/ReportSurface.h", false},
         {"topics/numbers/NumberTopicLists.cpp", "reports/ReportRegistry.h", false},
         // no report window's header
         {"topics/solids/SphereLineSheet.cpp", "topics/solids/Unit119.h", false},
         {"topics/numbers/NumberTopicLists.cpp", "reports/Unit.h", false},
-        {"topics/numbers/NumberTopicLists.cpp", "reports/Unit21Layout.h", false},
-        {"topics/numbers/NumberTopicLists.cpp", "reports/state/Unit21.h", false},
+        {"topics/numbers/NumberTopicLists.cpp", "reports/ResultsReportLayout.h", false},
+        {"topics/numbers/NumberTopicLists.cpp", "reports/state/ResultsReportForm.h", false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.file) + " -> " + c.included);
@@ -157,13 +157,13 @@ TEST(IncludeLayers, AReportWindowsHeaderStaysInTheReportEngine) {
 TEST(IncludeLayers, ATopicThatIncludesAReportWindowFailsTheCheck) {
     QTemporaryDir dir;
     const std::filesystem::path src = dir.path().toStdString();
-    Write(src / "reports/ReportRegistry.h", "#pragma once\n#include \"reports/Unit21.h\"\n");
-    Write(src / "reports/Unit21.h", "#pragma once\n#include \"reports/ReportSurface.h\"\n");
+    Write(src / "reports/ReportRegistry.h", "#pragma once\n#include \"reports/ResultsReportForm.h\"\n");
+    Write(src / "reports/ResultsReportForm.h", "#pragma once\n#include \"reports/ReportSurface.h\"\n");
     Write(src / "reports/ReportSurface.h", "#pragma once\n");
     Write(src / "topics/solids/SpherePlaneSheet.cpp", "#include \"reports/ReportSurface.h\"\n");
     Write(src / "topics/solids/SphereLineSheet.cpp",
-          "#include \"reports/ReportRegistry.h\"\n#include \"reports/Unit21.h\"\n");
-    const Include intoWindow{"topics/solids/SphereLineSheet.cpp", "reports/Unit21.h"};
+          "#include \"reports/ReportRegistry.h\"\n#include \"reports/ResultsReportForm.h\"\n");
+    const Include intoWindow{"topics/solids/SphereLineSheet.cpp", "reports/ResultsReportForm.h"};
 
     const Verdict v = Check(ReadIncludes(src), {});
     EXPECT_FALSE(v.Passed());

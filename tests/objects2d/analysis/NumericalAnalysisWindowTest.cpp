@@ -18,7 +18,7 @@
 #include "platform/print/Printer.h"
 #include "platform/print/report/Report.h"
 #include "platform/print/report/ReportDocument.h"
-#include "reports/Unit7.h"
+#include "reports/ListingReportForm.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
 
@@ -111,7 +111,7 @@ TEST_F(NumericalAnalysisWindow, PrintPreviewReportsEveryLineInListOrder) {
     for (const QString& line : Items(f)) expected << QStringLiteral(" ") + line;
     EXPECT_EQ(documents[0].TextsOf(QStringLiteral("QRLabel26")), expected);
     EXPECT_EQ(expected.size(), 5);   // empty lines included
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(gListingReportForm, nullptr);
 }
 
 TEST_F(NumericalAnalysisWindow, CopiesAndPrintsItsImageAndClosesOnEscAndClose) {

@@ -142,7 +142,7 @@ TEST_F(AlgebraEquationReports, CramerPrintedToPdf) {
                                 "Determinant D(y):", "| -3.00 2.00 |", "| 4.00 2.00 |", "D(y) = -14.00",
                                 "Result: Exactly (0.00 ; 2.00)", "Line equation 1: Y = 3.00 *X+ 2.00",
                                 "Line equation 2: Y = -4.00 *X+ 2.00"});
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 TEST_F(AlgebraEquationReports, SpecialEquationsPrintTheExpansionUnderItsHeading) {
@@ -183,7 +183,7 @@ TEST_F(AlgebraEquationReports, SpecialEquationsWithoutAnExpansionHaveNoPage) {
     });
     EXPECT_EQ(shown.Windows, 0);
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 // A long expansion runs over two pages, each with the title and the heading.

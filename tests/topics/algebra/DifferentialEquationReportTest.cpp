@@ -106,7 +106,7 @@ TEST_F(DifferentialEquationReport, FirstOrderPagesHoldTheEquationAndBothColumns)
     EXPECT_NEAR(doc.Pages[0].FindText(QStringLiteral("QRLabel6"))->Box.top(), margin + 132, 1e-6);
     EXPECT_NEAR(doc.Pages[0].FindText(QStringLiteral("QRLabel2"))->Box.top(), margin + 155 + 8, 1e-6);
     EXPECT_EQ(capture.reprints[0].TextsOf(QStringLiteral("QRLabel4")), doc.TextsOf(QStringLiteral("QRLabel4")));
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 // 100 steps of y' = 1 give 101 rows: 32 a page under the 155-unit header,
@@ -136,7 +136,7 @@ TEST_F(DifferentialEquationReport, ALongFirstOrderTableRunsOverPagesInPdf) {
         expected << QStringLiteral("Seite : ") + IntToStr(page);
         EXPECT_EQ(test::PdfPageLines(pdf, page), expected);
     }
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 TEST_F(DifferentialEquationReport, NothingSolvedYetGivesNoPage) {
@@ -155,7 +155,7 @@ TEST_F(DifferentialEquationReport, NothingSolvedYetGivesNoPage) {
     EXPECT_EQ(pages, 0);
     EXPECT_EQ(windows, 0);
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
     EXPECT_EQ(ReportList1, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -292,7 +292,7 @@ TEST_F(DifferentialEquationReport, AnEmptyPickerListGivesNoPage) {
         EXPECT_FALSE(enabled);
         ASSERT_EQ(capture.documents.size(), 1u);
         EXPECT_EQ(capture.documents[0].PageCount(), 0);
-        EXPECT_EQ(Form21, nullptr);
+        EXPECT_EQ(gResultsReportForm, nullptr);
     }
 }
 

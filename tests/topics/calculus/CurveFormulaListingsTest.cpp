@@ -56,7 +56,7 @@ protected:
             expected << QStringLiteral("Seite : ") + IntToStr(page);
             EXPECT_EQ(test::PdfPageLines(path, page), expected);
         }
-        EXPECT_EQ(Form21, nullptr);
+        EXPECT_EQ(gResultsReportForm, nullptr);
     }
 
     test::TempProgramFolder folder_;
@@ -97,7 +97,7 @@ TEST_F(CurveFormulaListings, AnEmptyListPrintsNoPage) {
     const QString path = dir.filePath(QStringLiteral("empty.pdf"));
     EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(window, "Ausdrucken1"); }, path).Windows, 0);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
     EXPECT_EQ(ReportList1, nullptr);
 }
 
@@ -119,7 +119,7 @@ TEST_F(CurveFormulaListings, ParametricListsTheFormulasOfTheChosenForm) {
         ASSERT_EQ(capture.documents.size(), 1u);
         EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel1")), QStringList{QString::fromLatin1(c.title)});
         EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel2")), c.rows);
-        EXPECT_EQ(Form21, nullptr);
+        EXPECT_EQ(gResultsReportForm, nullptr);
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(CurveFormulaListings, ParametricWithoutFormulasOfItsFormPrintsNoPage) {
     test::Trigger(window, "Ausdrucken1");
     ASSERT_EQ(capture.documents.size(), 1u);
     EXPECT_EQ(capture.documents[0].PageCount(), 0);
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 // The listing of all saved formulae opened over the window prints its own

@@ -28,7 +28,7 @@
 #include "platform/base/Strings.h"
 #include "platform/print/report/Report.h"
 #include "platform/print/report/ReportDocument.h"
-#include "reports/Unit7.h"
+#include "reports/ListingReportForm.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -434,7 +434,7 @@ TEST_F(DifferentiationWindowTest, WithTheIntegralsWindowTheSymbolicWindowGivesAP
     test::Trigger(window, "Ausdrucken1");
     SetReportPreviewHook(previous);
     EXPECT_EQ(printed, (QStringList{QString(), QStringLiteral("F(x) = ") + primitive, QString()}));
-    if (Form7) Form7->Free();
+    if (gListingReportForm) gListingReportForm->Free();
     window.Free();
     Form108->Free();
     test::ProcessDeferredDeletes();
@@ -456,7 +456,7 @@ TEST_F(DifferentiationWindowTest, ThePrintTextOfTheDerivatives) {
     SetReportPreviewHook(previous);
     EXPECT_EQ(printed, (QStringList{QString(), QStringLiteral("f`(x) = ") + window.Memo1->Text(), QString(),
                                     QStringLiteral("f``(x) = ") + window.Memo2->Text()}));
-    if (Form7) Form7->Free();
+    if (gListingReportForm) gListingReportForm->Free();
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(FormulaListingReport, ListsTheSavedFormulasOverPagesUnderTheSameTitle) {
     const double margin = 10 * kReportUnitsPerMm;
     EXPECT_NEAR(doc.Pages[1].FindText(QStringLiteral("QRLabel2"))->Box.top(), margin + 40 + 8, 1e-6);
     EXPECT_EQ(capture.reprints[0].TextsOf(QStringLiteral("QRLabel2")), rows);
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
     EXPECT_TRUE(boxes_.Shown().empty());
 }
 
@@ -69,7 +69,7 @@ TEST_F(FormulaListingReport, NoSavedFormulaGivesNoPage) {
     test::Trigger(window, "M_Vorschau");
     ASSERT_EQ(capture.documents.size(), 1u);
     EXPECT_EQ(capture.documents[0].PageCount(), 0);
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 // Printed from the preview window into a PDF file, a long list runs over
@@ -96,7 +96,7 @@ TEST_F(FormulaListingReport, PrintsALongListToPdfPageByPage) {
         expected << QStringLiteral("Seite : ") + IntToStr(page);
         EXPECT_EQ(test::PdfPageLines(path, page), expected);
     }
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 // No saved formula: the report has no page, so no preview window opens and
@@ -107,7 +107,7 @@ TEST_F(FormulaListingReport, AnEmptyListOpensNoPreviewWindow) {
     const QString path = dir.filePath(QStringLiteral("empty.pdf"));
     EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(window, "M_Vorschau"); }, path).Windows, 0);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
     EXPECT_EQ(ReportList1, nullptr);
     EXPECT_TRUE(boxes_.Shown().empty());
 }

@@ -47,9 +47,9 @@ protected:
     }
     // The printed text of every sheet label, by label name.
     static std::map<QString, PlacedText> PrintSheet() {
-        CreateReportForm(Form21, 46);
+        CreateReportForm(gResultsReportForm, 46);
         test::PreviewCapture capture;
-        PreviewReport(Form21, Form21->Rep_2);
+        PreviewReport(gResultsReportForm, gResultsReportForm->Rep_2);
         std::map<QString, PlacedText> texts;
         if (capture.documents.size() != 1u) {
             ADD_FAILURE() << "no sheet printed";

@@ -42,9 +42,9 @@ protected:
     }
     // The printed text of every enabled sheet label, by label name.
     static std::map<QString, QString> PrintSheet() {
-        CreateReportForm(Form21, 47);
+        CreateReportForm(gResultsReportForm, 47);
         test::PreviewCapture capture;
-        PreviewReport(Form21, Form21->Rep_2);
+        PreviewReport(gResultsReportForm, gResultsReportForm->Rep_2);
         std::map<QString, QString> texts;
         if (capture.documents.size() != 1u) {
             ADD_FAILURE() << "no sheet printed";

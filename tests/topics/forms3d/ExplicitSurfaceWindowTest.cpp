@@ -199,7 +199,7 @@ TEST_F(ExplicitSurfaceWindow, PrintPreviewListsTheSavedSurfaces) {
     QStringList expected{QStringLiteral("Saved formulae in explicit form")};
     expected << saved << QStringLiteral("Seite : 1");
     EXPECT_EQ(test::PdfPageLines(path, 1), expected);
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 TEST_F(ExplicitSurfaceWindow, ExampleUsesTheFixedColoursAndLayoutsIgnoreTheSection) {

@@ -265,7 +265,7 @@ TEST_F(ImplicitFunctionWindow, PrintPreviewListsTheSavedFunctions) {
         expected << QStringLiteral("Seite : ") + IntToStr(page);
         EXPECT_EQ(test::PdfPageLines(path, page), expected);
     }
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 // The row of the formula says what the window shows, the part of the plane

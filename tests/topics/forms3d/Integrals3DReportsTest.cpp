@@ -12,7 +12,7 @@
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Controls.h"
 #include "reports/ResultsReportState.h"
-#include "reports/Unit21.h"
+#include "reports/ResultsReportForm.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/Forms3DState.h"
@@ -100,7 +100,7 @@ TEST_F(Integrals3DReports, EmptyFunctionsPrintNothing) {
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "NumerischeErgebnisse1"); }, pdf).Windows, 0);
     });
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 TEST_F(Integrals3DReports, SavedFormulasPrintUnderTheTitleOfTheForm) {

@@ -378,7 +378,7 @@ TEST_F(ParamCurveWindow, PrintPreviewListsTheSavedCurves) {
         QStringList second{QStringLiteral("Saved formulae in parametric form")};
         second << store.mid(37) << QStringLiteral("Seite : 2");
         EXPECT_EQ(test::PdfPageLines(path, 2), second);
-        EXPECT_EQ(Form21, nullptr);
+        EXPECT_EQ(gResultsReportForm, nullptr);
     });
 }
 

@@ -294,7 +294,7 @@ TEST_F(ParametricSurfaceWindow, PrintPreviewListsTheSavedFormulas) {
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, empty).Windows, 0);
     });
     EXPECT_FALSE(QFile::exists(empty));
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 
     QStringList store;
     for (int n = 1; n <= 45; ++n) store << QStringLiteral("SIN(U)+V^") + IntToStr(n);
@@ -316,7 +316,7 @@ TEST_F(ParametricSurfaceWindow, PrintPreviewListsTheSavedFormulas) {
         expected << QStringLiteral("Seite : ") + IntToStr(page);
         EXPECT_EQ(test::PdfPageLines(path, page), expected);
     }
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 // The 3D windows whose panels differ in their stretch bars: the lattices of

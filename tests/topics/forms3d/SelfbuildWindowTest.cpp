@@ -532,7 +532,7 @@ TEST_F(SelfbuildListing, ALongListOfLinesRunsOverThreePages) {
             expected << rows.mid(firstRow[page - 1], rowCount[page - 1]) << QStringLiteral("Seite : ") + IntToStr(page);
             EXPECT_EQ(test::PdfPageLines(path, page), expected);
         }
-        EXPECT_EQ(Form7, nullptr);
+        EXPECT_EQ(gListingReportForm, nullptr);
         t.SelfbuildModified = 0;
     });
 }

@@ -78,11 +78,11 @@ TEST_F(EllipsePolygonReport, PrintsTheLinesOfTheFigureWorkedOnUnderItsTitle) {
             printed << u' ' + QString::fromUtf8(line);
         }
 
-        CreateReportForm(Form21, 15);
+        CreateReportForm(gResultsReportForm, 15);
         ASSERT_NE(ReportList1, nullptr);
         EXPECT_EQ(*ReportList1, expected);
         test::PreviewCapture capture;
-        PreviewReport(Form21, Form21->Rep_1);
+        PreviewReport(gResultsReportForm, gResultsReportForm->Rep_1);
         ASSERT_EQ(capture.documents.size(), 1u);
         EXPECT_EQ(capture.reports[0], QStringLiteral("Rep_1"));
 
@@ -116,7 +116,7 @@ TEST_F(EllipsePolygonReport, PrintsTheLinesOfTheFigureWorkedOnUnderItsTitle) {
         // Printing from the preview gives the same page again.
         EXPECT_EQ(capture.reprints[0].TextsOf(QStringLiteral("QRLabel2")), printed);
         // Closing the preview ends the form and its lists.
-        EXPECT_EQ(Form21, nullptr);
+        EXPECT_EQ(gResultsReportForm, nullptr);
         EXPECT_EQ(ReportList1, nullptr);
         test::ProcessDeferredDeletes();
     }
@@ -135,7 +135,7 @@ TEST_F(EllipsePolygonReport, BeforeCalculateTheLinesEndAfterTheirNames) {
               (QStringList{" Count of edges n: ", " Circumradius R: ", " Inradius r: ", " Side s: ",
                            " Interior angle phi: ", " Area A:  SU", " Sum of angles : ", " Sum of diagonlas nd: ",
                            " Perimeter p: "}));
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 // The real preview window: the user prints the pages into a PDF file and
@@ -159,10 +159,10 @@ TEST_F(EllipsePolygonReport, ThePreviewWindowPrintsToPdfAndReleasesTheForm) {
     PrintPreview();
     EXPECT_EQ(script.shown, 1);
     EXPECT_EQ(test::PdfPageCount(path), 1);
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
     EXPECT_EQ(ReportList1, nullptr);
     test::ProcessDeferredDeletes();
-    for (Form* form : LiveForms()) EXPECT_EQ(dynamic_cast<TForm21*>(form), nullptr);
+    for (Form* form : LiveForms()) EXPECT_EQ(dynamic_cast<ResultsReportForm*>(form), nullptr);
 
     // The next print command makes a new form with new lines.
     Form70->Rb_N_Eck->SetChecked(true);
@@ -190,7 +190,7 @@ TEST_F(EllipsePolygonReport, PrintsEachFigureToPdf) {
         for (const char* line : c.Lines) expected << QString::fromUtf8(line).simplified();
         expected << QStringLiteral("Seite : 1");
         EXPECT_EQ(test::PdfPageLines(path, 1), expected);
-        EXPECT_EQ(Form21, nullptr);
+        EXPECT_EQ(gResultsReportForm, nullptr);
         test::ProcessDeferredDeletes();
     }
 }
@@ -225,7 +225,7 @@ TEST_F(EllipsePolygonReport, CellsFormatTheirEntryWithTheRowNumber) {
         EXPECT_EQ(rows[2], QStringLiteral(" Eccentricity linear e: 50%"));
     }
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
     EXPECT_EQ(ReportList1, nullptr);
 }
 

@@ -12,7 +12,7 @@
 #include "core/forms/ReportKind.h"
 #include "platform/print/Printer.h"
 #include "platform/print/report/Report.h"
-#include "reports/Unit21.h"
+#include "reports/ResultsReportForm.h"
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 
@@ -253,7 +253,7 @@ TEST_F(EllipsePolygonTest, PrintPreviewShowsTheListReportOfTheResults) {
     SetReportPreviewHook(previous);
     EXPECT_EQ(reports, std::vector<QString>{QStringLiteral("Rep_1")});
     EXPECT_TRUE(lines.contains(QStringLiteral(" Count of edges n: 5"))) << lines.join(u'|').toStdString();
-    if (Form21) Form21->Free();
+    if (gResultsReportForm) gResultsReportForm->Free();
 }
 
 TEST_F(EllipsePolygonTest, CopiesAndPrintsItsImage) {

@@ -170,7 +170,7 @@ TEST_F(PointPlaneSheet, PrintsThePlaneThePointAndTheDistance) {
             EXPECT_EQ(found->second.Text, QString::fromUtf8(text)) << name;
             EXPECT_EQ(found->second.Box.topLeft() - origin, QPointF(left, top)) << name;
         }
-        EXPECT_EQ(Form21, nullptr);
+        EXPECT_EQ(gResultsReportForm, nullptr);
     }
 }
 

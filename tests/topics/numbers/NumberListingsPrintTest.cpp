@@ -49,7 +49,7 @@ TEST_F(NumberListings, ThePreviewsOfTheFormulaLibrary) {
         test::Trigger(w, "Formelausdrucken1");
         test::Trigger(w, "BeispielPhysik1");
         test::Trigger(w, "Variablenausdrucken1");
-        EXPECT_EQ(Form7, nullptr);
+        EXPECT_EQ(gListingReportForm, nullptr);
     });
     ASSERT_EQ(capture.documents.size(), 2u);
     EXPECT_EQ(capture.reports, (std::vector<QString>{"Rep", "Rep"}));
@@ -163,7 +163,7 @@ TEST_F(NumberListings, ListingsWithoutRowsOpenNoPreview) {
     });
     EXPECT_FALSE(QFile::exists(logic));
     EXPECT_FALSE(QFile::exists(library));
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(gListingReportForm, nullptr);
     EXPECT_EQ(BoxesSince(0), std::vector<int>{153});
 }
 

@@ -195,7 +195,7 @@ TEST_F(LogicWindow, PrintPreviewListsTheTableOnScreen) {
         Calculate(form, QStringLiteral("C"));
         Calculate(form, QStringLiteral(" A#B "));
         test::Trigger(form, "Drucken1");
-        EXPECT_EQ(Form7, nullptr);
+        EXPECT_EQ(gListingReportForm, nullptr);
     });
     ASSERT_EQ(capture.documents.size(), 1u);
     EXPECT_EQ(capture.reports[0], QStringLiteral("Rep1"));

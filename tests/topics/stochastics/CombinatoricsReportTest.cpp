@@ -55,7 +55,7 @@ TEST_F(CombinatoricsReport, PrintsTheCountsOfTheChosenGroup) {
     EXPECT_EQ(lower.TextsOf(QStringLiteral("QRLabel2")),
               (QStringList{" Total number of elements n: 8", " Groups of same elements : 2;3;4", " ",
                            " Permutation with repitition: 140"}));
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 TEST_F(CombinatoricsReport, AnUncountedWindowPrintsItsEmptyLines) {

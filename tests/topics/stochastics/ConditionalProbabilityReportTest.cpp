@@ -73,7 +73,7 @@ TEST_F(ConditionalProbabilityReport, NoProbabilitiesNoPage) {
         // Before a calculation, and after one that found a zero sum.
         shown = test::PrintPreviewToPdf([&] { Print(w); }, dir.filePath(QStringLiteral("none.pdf")));
         EXPECT_EQ(shown.Windows, 0);
-        EXPECT_EQ(Form21, nullptr);
+        EXPECT_EQ(gResultsReportForm, nullptr);
         w.Ed_1->SetText(QStringLiteral("0"));
         w.Ed_2->SetText(QStringLiteral("0"));
         test::Click(w, "Btn_Berechnen");
@@ -81,7 +81,7 @@ TEST_F(ConditionalProbabilityReport, NoProbabilitiesNoPage) {
         EXPECT_EQ(shown.Windows, 0);
     });
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.pdf"))));
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 TEST_F(ConditionalProbabilityReport, PrintedToPdf) {

@@ -77,7 +77,7 @@ TEST_F(RegressionReport, PrintsTheHeaderAndThePairsSideBySide) {
     // No other heading or cell prints.
     for (const char* other : {"QRLabel143", "QRLabel144", "QRLabel146", "QRLabel136", "QRLabel151", "QRLabel126"})
         EXPECT_TRUE(doc.TextsOf(QString::fromLatin1(other)).isEmpty()) << other;
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 TEST_F(RegressionReport, BeforeAnyFitTheFunctionLineEndsAfterItsName) {

@@ -54,7 +54,7 @@ protected:
     void SetUp() override { BuildMessageCatalogue(); }
     void TearDown() override {
         test::DropReportForm();
-        if (Form7) Form7->Free();
+        if (gListingReportForm) gListingReportForm->Free();
         for (Form* f : std::initializer_list<Form*>{Form30, Form304, Form179})
             if (f) f->Free();
         test::ProcessDeferredDeletes();
@@ -123,7 +123,7 @@ TEST_F(StochasticsReports, TheNormalTablePrintsItsRowsUnderTheHeader) {
                      438 - 30);
     // Printing from the preview gives the same pages.
     EXPECT_EQ(capture.reprints[0].TextsOf(QStringLiteral("QRLabel154")), cumulative);
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
 // The individual value analysis prints its header alone, the two shares in
@@ -221,7 +221,7 @@ TEST_F(StochasticsReports, AnEmptyNormalTableOpensNoPreview) {
     test::PreviewCapture capture;
     const QString path = Path("empty.pdf");
     EXPECT_EQ(test::PrintPreviewToPdf([&w] { test::Trigger(w, "Ausdrucken1"); }, path).Windows, 0);
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].CatalogueIndex, 83);
 }
@@ -294,7 +294,7 @@ TEST_F(StochasticsReports, TheCorrelationWithoutPairsOpensNoPreview) {
     w.Ed_Formel1->SetText(QStringLiteral("Y/X"));
     const QString path = Path("empty.pdf");
     EXPECT_EQ(test::PrintPreviewToPdf([&w] { test::Trigger(w, "Ausdrucken1"); }, path).Windows, 0);
-    EXPECT_EQ(Form21, nullptr);
+    EXPECT_EQ(gResultsReportForm, nullptr);
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].CatalogueIndex, 78);
 }
@@ -347,7 +347,7 @@ TEST_F(StochasticsReports, TheSeriesListingsPrintToPdf) {
         SCOPED_TRACE(empty);
         const QString path = Path("empty.pdf");
         EXPECT_EQ(test::PrintPreviewToPdf([&w, empty] { test::Trigger(w, empty); }, path).Windows, 0);
-        EXPECT_EQ(Form7, nullptr);
+        EXPECT_EQ(gListingReportForm, nullptr);
     }
     EXPECT_TRUE(boxes_.Shown().empty());
 }

@@ -21,10 +21,10 @@ namespace kv {
 // prints while ListingRow is r.
 inline constinit std::int32_t ListingRow = 0;
 
-class TForm7 : public Form, public ListingSurface {
+class ListingReportForm : public Form, public ListingSurface {
 public:
-    explicit TForm7(QWidget* parent = nullptr);
-    ~TForm7() override;
+    explicit ListingReportForm(QWidget* parent = nullptr);
+    ~ListingReportForm() override;
 
     Report Rep;    // the listing: a header with title and headings, up to three cells a row
     Report Rep1;   // the truth table: formula line, up to six columns
@@ -93,6 +93,6 @@ private:
     ReportLabel* AddLabel(Band* band, int number, int left, int top, const ReportFont& font);
 };
 
-inline constinit TForm7* Form7 = nullptr;
+inline constinit ListingReportForm* gListingReportForm = nullptr;
 
 }  // namespace kv

@@ -2,7 +2,7 @@
 // the form holds them before any kind changes them. Positions are layout
 // units (1/96 inch) from the band's top left corner; every band is as wide as
 // the paper between the 10 mm margins (718 units).
-#include "reports/Unit21.h"
+#include "reports/ResultsReportForm.h"
 
 #include "reports/ReportLabelLayout.h"
 
@@ -72,11 +72,11 @@ void CentreOnBand(ReportLabel* label, int width) {
 
 }  // namespace
 
-ReportLabel* TForm21::AddLabel(Band* band, int number, int left, int top, const ReportFont& font) {
+ReportLabel* ResultsReportForm::AddLabel(Band* band, int number, int left, int top, const ReportFont& font) {
     return AddNumberedLabel(band, QRLabel, number, left, top, font);
 }
 
-void TForm21::BuildListReport() {
+void ResultsReportForm::BuildListReport() {
     QRBand1 = Rep_1.AddBand(QStringLiteral("QRBand1"), BandType::PageHeader, 113);
     CentreOnBand(AddLabel(QRBand1, 1, 0, 8, ReportTitleFont()), kTitleWidth);
     QRLabel[1]->Caption = QStringLiteral("Gespeicherte Formeln");
@@ -103,7 +103,7 @@ void TForm21::BuildListReport() {
     QRSysData3 = AddPageNumberFooter(QRBand3, QRLabel, 3, "QRSysData3");
 }
 
-void TForm21::BuildWideListReport() {
+void ResultsReportForm::BuildWideListReport() {
     QRBand4 = Rep_3.AddBand(QStringLiteral("QRBand4"), BandType::PageHeader, 227);
     CentreOnBand(AddLabel(QRBand4, 124, 0, 8, ReportTitleFont()), kTitleWidth);
     for (const LabelAt& at : {LabelAt{129, 8, 56}, {131, 272, 56}, {133, 520, 56}, {125, 8, 88}, {127, 272, 88},
@@ -126,7 +126,7 @@ void TForm21::BuildWideListReport() {
     QRSysData4 = AddPageNumberFooter(QRBand6, QRLabel, 138, "QRSysData4");
 }
 
-void TForm21::BuildSheetReport() {
+void ResultsReportForm::BuildSheetReport() {
     QRBand7 = Rep_2.AddBand(QStringLiteral("QRBand7"), BandType::Title, 1027);
     ReportLabel* title = AddLabel(QRBand7, 21, 0, 24, ReportTitleFont());
     CentreOnBand(title, kSheetTitleWidth);

@@ -2,7 +2,7 @@
 // the form holds them before any kind changes them. Positions are layout
 // units (1/96 inch) from the band's top left corner; the bands are as wide as
 // the paper between the 10 mm margins: 718 units upright, 1047 landscape.
-#include "reports/Unit7.h"
+#include "reports/ListingReportForm.h"
 
 #include "reports/ReportLabelLayout.h"
 
@@ -28,11 +28,11 @@ ReportSysData* AddPrintTime(Band* band, const char* name) {
 
 }  // namespace
 
-ReportLabel* TForm7::AddLabel(Band* band, int number, int left, int top, const ReportFont& font) {
+ReportLabel* ListingReportForm::AddLabel(Band* band, int number, int left, int top, const ReportFont& font) {
     return AddNumberedLabel(band, QRLabel, number, left, top, font);
 }
 
-void TForm7::BuildListing() {
+void ListingReportForm::BuildListing() {
     QRBand1 = Rep.AddBand(QStringLiteral("QRBand1"), BandType::PageHeader, 113);
     QRSysData2 = AddPrintTime(QRBand1, "QRSysData2");
     CentreOnBand(AddLabel(QRBand1, 1, 0, 24, ReportTitleFont()));
@@ -50,7 +50,7 @@ void TForm7::BuildListing() {
     QRSysData3 = AddPageNumberFooter(QRBand3, QRLabel, 3, "QRSysData3");
 }
 
-void TForm7::BuildTruthTable() {
+void ListingReportForm::BuildTruthTable() {
     QRBand6 = Rep1.AddBand(QStringLiteral("QRBand6"), BandType::PageHeader, 155);
     QRSysData4 = AddPrintTime(QRBand6, "QRSysData4");
     CentreOnBand(AddLabel(QRBand6, 17, 0, 24, ReportTitleFont()));
@@ -69,7 +69,7 @@ void TForm7::BuildTruthTable() {
     QRSysData1 = AddPageNumberFooter(QRBand5, QRLabel, 16, "QRSysData1");
 }
 
-void TForm7::BuildColumnReport() {
+void ListingReportForm::BuildColumnReport() {
     Rep2.Orientation = PrinterOrientation::Landscape;
     QRBand7 = Rep2.AddBand(QStringLiteral("QRBand7"), BandType::Title, 40);
     CentreOnBand(AddLabel(QRBand7, 36, 0, 8, ReportTitleFont()));

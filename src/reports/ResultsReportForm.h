@@ -15,10 +15,10 @@
 
 namespace kv {
 
-class TForm21 : public Form, public ReportSurface {
+class ResultsReportForm : public Form, public ReportSurface {
 public:
-    explicit TForm21(QWidget* parent = nullptr);
-    ~TForm21() override;
+    explicit ResultsReportForm(QWidget* parent = nullptr);
+    ~ResultsReportForm() override;
 
     Report Rep_1;   // the list report: a title block and rows of up to four columns
     Report Rep_2;   // the sheet report: one page of labelled values
@@ -79,6 +79,6 @@ private:
     ReportLabel* AddLabel(Band* band, int number, int left, int top, const ReportFont& font);
 };
 
-inline constinit TForm21* Form21 = nullptr;
+inline constinit ResultsReportForm* gResultsReportForm = nullptr;
 
 }  // namespace kv

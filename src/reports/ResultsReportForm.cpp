@@ -1,7 +1,7 @@
 // The results report form: creation, the data loop and the life cycle shared
 // by its three reports. What a kind prints comes from the tables of
 // ResultsReportKinds.
-#include "reports/Unit21.h"
+#include "reports/ResultsReportForm.h"
 
 #include <algorithm>
 
@@ -35,7 +35,7 @@ void PrintCell(DetailColumn column, QString& value) {
 
 }  // namespace
 
-TForm21::TForm21(QWidget* parent)
+ResultsReportForm::ResultsReportForm(QWidget* parent)
     : Form(parent), Rep_1(QStringLiteral("Rep_1"), this), Rep_2(QStringLiteral("Rep_2"), this),
       Rep_3(QStringLiteral("Rep_3"), this) {
     setObjectName(QStringLiteral("Form21"));
@@ -51,9 +51,9 @@ TForm21::TForm21(QWidget* parent)
     BindHandlers();
 }
 
-TForm21::~TForm21() = default;
+ResultsReportForm::~ResultsReportForm() = default;
 
-void TForm21::BindHandlers() {
+void ResultsReportForm::BindHandlers() {
     for (Report* report : {&Rep_1, &Rep_2, &Rep_3}) {
         report->BeforePrint = [this](QObject* Sender, bool& PrintReport) { Rep_1BeforePrint(Sender, PrintReport); };
         report->OnNeedData = [this](QObject* Sender, bool& MoreData) { Rep_1NeedData(Sender, MoreData); };
@@ -63,28 +63,28 @@ void TForm21::BindHandlers() {
         band->BeforePrint = [this](QObject* Sender, bool& PrintBand) { QRBand1BeforePrint(Sender, PrintBand); };
     QRBand7->BeforePrint = [this](QObject* Sender, bool& PrintBand) { QRBand7BeforePrint(Sender, PrintBand); };
 
-    auto bind = [this](std::initializer_list<int> cells, void (TForm21::*handler)(QObject*, QString&)) {
+    auto bind = [this](std::initializer_list<int> cells, void (ResultsReportForm::*handler)(QObject*, QString&)) {
         for (int n : cells)
             QRLabel.at(static_cast<std::size_t>(n))->OnPrint = [this, handler](QObject* Sender, QString& Value) {
                 (this->*handler)(Sender, Value);
             };
     };
-    bind({2, 134}, &TForm21::QRLabel2Print);
-    bind({4, 135, 151}, &TForm21::QRLabel4Print);
-    bind({5, 136, 152}, &TForm21::QRLabel5Print);
-    bind({10, 137, 153}, &TForm21::QRLabel10Print);
-    bind({154}, &TForm21::QRLabel154Print);
-    bind({155}, &TForm21::QRLabel155Print);
+    bind({2, 134}, &ResultsReportForm::QRLabel2Print);
+    bind({4, 135, 151}, &ResultsReportForm::QRLabel4Print);
+    bind({5, 136, 152}, &ResultsReportForm::QRLabel5Print);
+    bind({10, 137, 153}, &ResultsReportForm::QRLabel10Print);
+    bind({154}, &ResultsReportForm::QRLabel154Print);
+    bind({155}, &ResultsReportForm::QRLabel155Print);
 }
 
-void TForm21::PlaceLabel(int number, int left, int top, const QString& text) {
+void ResultsReportForm::PlaceLabel(int number, int left, int top, const QString& text) {
     if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) {
         label->Caption = text;
         MoveLabel(number, left, top);
     }
 }
 
-void TForm21::MoveLabel(int number, int left, int top) {
+void ResultsReportForm::MoveLabel(int number, int left, int top) {
     if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) {
         label->Left = left;
         label->Top = top;
@@ -92,50 +92,50 @@ void TForm21::MoveLabel(int number, int left, int top) {
     }
 }
 
-void TForm21::SetLabelText(int number, const QString& text) {
+void ResultsReportForm::SetLabelText(int number, const QString& text) {
     if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Caption = text;
 }
 
-void TForm21::SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled) {
+void ResultsReportForm::SetLabelsEnabled(std::initializer_list<int> numbers, bool enabled) {
     for (int n : numbers)
         if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(n))) label->Enabled = enabled;
 }
 
-void TForm21::CentreLabel(int number) {
+void ResultsReportForm::CentreLabel(int number) {
     if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) {
         label->AlignToBand = true;
         label->Alignment = ReportAlignment::Center;
     }
 }
 
-void TForm21::SetLabelLeft(int number, int left) {
+void ResultsReportForm::SetLabelLeft(int number, int left) {
     if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Left = left;
 }
 
-void TForm21::SetLabelTop(int number, int top) {
+void ResultsReportForm::SetLabelTop(int number, int top) {
     if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Top = top;
 }
 
-void TForm21::AddLabelFontStyle(int number, FontStyles style) {
+void ResultsReportForm::AddLabelFontStyle(int number, FontStyles style) {
     if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Font.Style |= style;
 }
 
-void TForm21::SetLabelFontSize(int number, int size) {
+void ResultsReportForm::SetLabelFontSize(int number, int size) {
     if (ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number))) label->Font.Size = size;
 }
 
-QPoint TForm21::LabelPosition(int number) const {
+QPoint ResultsReportForm::LabelPosition(int number) const {
     const ReportLabel* label = QRLabel.at(static_cast<std::size_t>(number));
     return label ? QPoint(label->Left, label->Top) : QPoint();
 }
 
-void TForm21::SetPageHeaderHeight(int height) { QRBand1->Height = height; }
+void ResultsReportForm::SetPageHeaderHeight(int height) { QRBand1->Height = height; }
 
-void TForm21::SetWidePageHeaderHeight(int height) { QRBand4->Height = height; }
+void ResultsReportForm::SetWidePageHeaderHeight(int height) { QRBand4->Height = height; }
 
-int TForm21::ListPageNumber() const { return Rep_1.PageNumber(); }
+int ResultsReportForm::ListPageNumber() const { return Rep_1.PageNumber(); }
 
-void TForm21::FormCreate() {
+void ResultsReportForm::FormCreate() {
     for (auto* list : {&ReportList1, &ReportList2, &ReportList3, &ReportList4, &ReportList5, &ReportList6,
                        &ReportList7})
         *list = std::make_unique<QStringList>();
@@ -145,13 +145,13 @@ void TForm21::FormCreate() {
         if (block.Runs() && !block.Fill(*this)) break;
 }
 
-void TForm21::FormKeyDown(std::uint16_t& Key, ShiftState) {
+void ResultsReportForm::FormKeyDown(std::uint16_t& Key, ShiftState) {
     if (Key == kEscape) Close();
 }
 
-void TForm21::Rep_1BeforePrint(QObject*, bool&) { ReportRow = 0; }
+void ResultsReportForm::Rep_1BeforePrint(QObject*, bool&) { ReportRow = 0; }
 
-void TForm21::Rep_1NeedData(QObject*, bool& MoreData) {
+void ResultsReportForm::Rep_1NeedData(QObject*, bool& MoreData) {
     if (const ResultsReportKind* kind = FindResultsReportKind(ReportTopic)) {
         switch (kind->Rows) {
         case RowSource::OnePass: break;
@@ -168,20 +168,20 @@ void TForm21::Rep_1NeedData(QObject*, bool& MoreData) {
     ++ReportRow;
 }
 
-void TForm21::Rep_1AfterPreview(QObject*) {
+void ResultsReportForm::Rep_1AfterPreview(QObject*) {
     for (auto* list : {&ReportList1, &ReportList2, &ReportList3, &ReportList4, &ReportList5, &ReportList6,
                        &ReportList7})
         list->reset();
     Release();
-    Form21 = nullptr;
+    gResultsReportForm = nullptr;
 }
 
-void TForm21::QRBand1BeforePrint(QObject*, bool&) {
+void ResultsReportForm::QRBand1BeforePrint(QObject*, bool&) {
     const ResultsReportKind* kind = FindResultsReportKind(ReportTopic);
     if (kind && kind->PageHeader) kind->PageHeader(*this);
 }
 
-void TForm21::QRBand7BeforePrint(QObject*, bool&) {
+void ResultsReportForm::QRBand7BeforePrint(QObject*, bool&) {
     // Every value label starts hidden; the kind shows the ones its sheet uses.
     // The title and the labels hidden in the form are left as they are.
     const std::array<const ReportElement*, 5> leftAlone{QRLabel[21], QRLabel[23], QRLabel[25], QRLabel[50],
@@ -192,11 +192,11 @@ void TForm21::QRBand7BeforePrint(QObject*, bool&) {
     if (kind && kind->Sheet) kind->Sheet(*this);
 }
 
-void TForm21::QRLabel2Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column1, Value); }
-void TForm21::QRLabel4Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column2, Value); }
-void TForm21::QRLabel5Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column3, Value); }
-void TForm21::QRLabel10Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column4, Value); }
-void TForm21::QRLabel154Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column5, Value); }
-void TForm21::QRLabel155Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column6, Value); }
+void ResultsReportForm::QRLabel2Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column1, Value); }
+void ResultsReportForm::QRLabel4Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column2, Value); }
+void ResultsReportForm::QRLabel5Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column3, Value); }
+void ResultsReportForm::QRLabel10Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column4, Value); }
+void ResultsReportForm::QRLabel154Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column5, Value); }
+void ResultsReportForm::QRLabel155Print(QObject*, QString& Value) { PrintCell(DetailColumn::Column6, Value); }
 
 }  // namespace kv
