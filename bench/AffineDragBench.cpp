@@ -30,7 +30,7 @@ void SliderStepOnce() {
     using namespace kv;
     static int step = 0;
     Form321->ScrollBar1->SetPosition(-50 + (step++ % 200));
-    Form2->EndPaintBoxCanvases();
+    gGraphWindow->EndPaintBoxCanvases();
 }
 
 void BM_SliderStep(benchmark::State& state) {

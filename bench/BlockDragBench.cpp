@@ -18,7 +18,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/GroupDrag.h"
 #include "objects2d/mouse/ObjectPickers.h"
@@ -94,13 +94,13 @@ void SetUpGraph() {
     GraphShowText = 0;
     ObjectConstructionMode = 1;
     GraphItemList = std::make_unique<QStringList>(QStringList{"0"});
-    CreateFormIfNeeded(Form2);
-    Form2->Show();
+    CreateFormIfNeeded(gGraphWindow);
+    gGraphWindow->Show();
     QCoreApplication::processEvents();
-    Form2->resize(kPlotWidth + 120, kPlotHeight + 160);
+    gGraphWindow->resize(kPlotWidth + 120, kPlotHeight + 160);
     QCoreApplication::processEvents();
-    Form2->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
-    Form2->Pb_PaintBox2->SetBounds(45, PaintBoxReserve + 24, kPlotWidth, kPlotHeight);
+    gGraphWindow->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
+    gGraphWindow->Pb_PaintBox2->SetBounds(45, PaintBoxReserve + 24, kPlotWidth, kPlotHeight);
     PaintBoxWidth = kPlotWidth + 80;
     PaintBoxHeight = kPlotHeight + 40;
     for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
@@ -112,14 +112,14 @@ void SetUpGraph() {
     ViewYTop = ViewYMax;
     ViewScaleX = (ViewXMax - ViewXMin) / PlotWidth;
     ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
-    Form2->PaintGraph(Form2->Pb_PaintBox1);
+    gGraphWindow->PaintGraph(gGraphWindow->Pb_PaintBox1);
     // The first point's picker is grabbed: the press stores the block's offsets.
-    Form2->Pb_PaintBox1MouseDown(Form2->Pb_PaintBox1, MouseButton::Left, 0, ObjectsPKT[0].MainPickerX + 45,
+    gGraphWindow->Pb_PaintBox1MouseDown(gGraphWindow->Pb_PaintBox1, MouseButton::Left, 0, ObjectsPKT[0].MainPickerX + 45,
                                  ObjectsPKT[0].MainPickerY);
 }
 
 void RepaintOnce() {
-    kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
+    kv::gGraphWindow->PaintGraph(kv::gGraphWindow->Pb_PaintBox1);
 }
 
 // The grabbed point moved one step, back and forth; the block follows.
@@ -128,8 +128,8 @@ void DragStepOnce() {
     static int step = 0;
     GrabbedPickerPKT = 0;
     const int x = 45 + kPlotWidth / 2 + (step++ % 200);
-    Form2->Pb_PaintBox1MouseMove(Form2->Pb_PaintBox1, 0, x, kPlotHeight / 2);
-    Form2->EndPaintBoxCanvases();
+    gGraphWindow->Pb_PaintBox1MouseMove(gGraphWindow->Pb_PaintBox1, 0, x, kPlotHeight / 2);
+    gGraphWindow->EndPaintBoxCanvases();
 }
 
 // The group move alone, as each drag step runs it after moving the grabbed point.

@@ -24,7 +24,7 @@
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -63,16 +63,16 @@ void SetUpGraph() {
 
     CreateFormIfNeeded(Form1);
     for (int n = 0; n < 8; ++n) Form1->FormulaEdit(n)->SetText(kFormulas[n]);
-    CreateFormIfNeeded(Form2);
+    CreateFormIfNeeded(gGraphWindow);
     // A curve point at every pixel column; the graph window takes its step
     // from the settings when it is made, so the step is set after that.
     GraphStepWidth = 1;
     // Shown, as a repaint on the screen also refreshes the visible graph area.
-    Form2->Show();
+    gGraphWindow->Show();
     QCoreApplication::processEvents();
-    Form2->resize(kPlotWidth + 120, kPlotHeight + 160);
+    gGraphWindow->resize(kPlotWidth + 120, kPlotHeight + 160);
     QCoreApplication::processEvents();
-    Form2->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
+    gGraphWindow->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
     PaintBoxWidth = kPlotWidth + 80;
     PaintBoxHeight = kPlotHeight + 40;
     for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
@@ -107,7 +107,7 @@ void EvaluateOnce() {
 }
 
 void RepaintOnce() {
-    kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
+    kv::gGraphWindow->PaintGraph(kv::gGraphWindow->Pb_PaintBox1);
 }
 
 // The lines of the curves as the plotting loop hands them to the window, in
@@ -130,9 +130,9 @@ public:
         points.emplace_back(kv::GuardedPixel(x), kv::GuardedPixel(y));
     }
     void SetPixel(int, int) override {}
-    int BoxTop() const override { return kv::Form2->Pb_PaintBox2->Top(); }
-    int BoxHeight() const override { return kv::Form2->Pb_PaintBox2->Height(); }
-    int AreaHeight() const override { return kv::Form2->Pb_PaintBox1->Height(); }
+    int BoxTop() const override { return kv::gGraphWindow->Pb_PaintBox2->Top(); }
+    int BoxHeight() const override { return kv::gGraphWindow->Pb_PaintBox2->Height(); }
+    int AreaHeight() const override { return kv::gGraphWindow->Pb_PaintBox1->Height(); }
     void SetPen(kv::TColor, int) override {}
     void SetPenColor(kv::TColor) override {}
     void SetPenMode(kv::PenMode) override {}
@@ -183,7 +183,7 @@ RepaintFloor& Floor() {
     RecordingCurveCanvas recorder;
     PlotCurvesInto(recorder);
     // The curve box's top left corner on the screen.
-    const QPoint box(Form2->Pb_PaintBox2->Left(), Form2->Pb_PaintBox2->Top() - Form2->Pb_PaintBox1->Top());
+    const QPoint box(gGraphWindow->Pb_PaintBox2->Left(), gGraphWindow->Pb_PaintBox2->Top() - gGraphWindow->Pb_PaintBox1->Top());
     for (std::size_t r = 0; r < recorder.runStarts.size(); ++r) {
         const std::size_t first = recorder.runStarts[r];
         const std::size_t end = r + 1 < recorder.runStarts.size() ? recorder.runStarts[r + 1] : recorder.points.size();
@@ -257,13 +257,13 @@ void SideBySide(int rounds) {
 void PrintPictureChecksum() {
     using namespace kv;
     RepaintOnce();
-    Form2->EndPaintBoxCanvases();
+    gGraphWindow->EndPaintBoxCanvases();
     QCryptographicHash hash(QCryptographicHash::Sha1);
     auto add = [&hash](const QImage& image) {
         for (int y = 0; y < image.height(); ++y)
             hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
     };
-    if (const QImage* screen = Form2->Pb_PaintBox1->HostImage()) add(*screen);
+    if (const QImage* screen = gGraphWindow->Pb_PaintBox1->HostImage()) add(*screen);
     // The curve and auxiliary layers and the composite picture are read
     // through their accessors, which make a copy still due.
     for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), CurveLayer(), AuxLayer(), Composite(),

@@ -16,7 +16,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/MessageBox.h"
 
@@ -49,13 +49,13 @@ inline void SetUpInteractiveGraph(std::uint8_t mode, std::uint8_t style) {
     RadianMode = 1;
     GraphFormulaList = std::make_unique<QStringList>(QStringList{"(X)"});
     GraphItemList = std::make_unique<QStringList>(QStringList{"0"});
-    CreateFormIfNeeded(Form2);
-    Form2->Show();
+    CreateFormIfNeeded(gGraphWindow);
+    gGraphWindow->Show();
     QCoreApplication::processEvents();
-    Form2->resize(kPlotWidth + 120, kPlotHeight + 160);
+    gGraphWindow->resize(kPlotWidth + 120, kPlotHeight + 160);
     QCoreApplication::processEvents();
-    Form2->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
-    Form2->Pb_PaintBox2->SetBounds(45, PaintBoxReserve + 24, kPlotWidth, kPlotHeight);
+    gGraphWindow->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
+    gGraphWindow->Pb_PaintBox2->SetBounds(45, PaintBoxReserve + 24, kPlotWidth, kPlotHeight);
     PaintBoxWidth = kPlotWidth + 80;
     PaintBoxHeight = kPlotHeight + 40;
     for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
@@ -69,7 +69,7 @@ inline void SetUpInteractiveGraph(std::uint8_t mode, std::uint8_t style) {
     ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
 }
 
-inline void RepaintGraphOnce() { Form2->PaintGraph(Form2->Pb_PaintBox1); }
+inline void RepaintGraphOnce() { gGraphWindow->PaintGraph(gGraphWindow->Pb_PaintBox1); }
 
 // The first topic point grabbed and moved one step, back and forth over 300
 // pixels about the plot's middle, to the finished picture.
@@ -77,8 +77,8 @@ inline void DragFirstPointOnce() {
     static int step = 0;
     GrabbedPoint = 1;
     const int x = 45 + kPlotWidth / 2 - 150 + (step++ % 300);
-    Form2->Pb_PaintBox1MouseMove(Form2->Pb_PaintBox1, 0, x, PointPickers[1].y());
-    Form2->EndPaintBoxCanvases();
+    gGraphWindow->Pb_PaintBox1MouseMove(gGraphWindow->Pb_PaintBox1, 0, x, PointPickers[1].y());
+    gGraphWindow->EndPaintBoxCanvases();
 }
 
 }  // namespace kv::bench

@@ -17,7 +17,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "platform/base/MessageBox.h"
@@ -78,13 +78,13 @@ void SetUpGraph() {
     GraphShowText = 0;
     ObjectConstructionMode = 1;
     GraphItemList = std::make_unique<QStringList>(QStringList{"0"});
-    CreateFormIfNeeded(Form2);
-    Form2->Show();
+    CreateFormIfNeeded(gGraphWindow);
+    gGraphWindow->Show();
     QCoreApplication::processEvents();
-    Form2->resize(kPlotWidth + 120, kPlotHeight + 160);
+    gGraphWindow->resize(kPlotWidth + 120, kPlotHeight + 160);
     QCoreApplication::processEvents();
-    Form2->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
-    Form2->Pb_PaintBox2->SetBounds(45, PaintBoxReserve + 24, kPlotWidth, kPlotHeight);
+    gGraphWindow->Pb_PaintBox1->SetBounds(0, PaintBoxReserve + 24, kPlotWidth + 80, kPlotHeight + 40);
+    gGraphWindow->Pb_PaintBox2->SetBounds(45, PaintBoxReserve + 24, kPlotWidth, kPlotHeight);
     PaintBoxWidth = kPlotWidth + 80;
     PaintBoxHeight = kPlotHeight + 40;
     for (Bitmap* layer : {GraphPicture.get(), GraphObjectLayer.get(), GraphCurveLayer.get(), GraphAuxLayer.get(),
@@ -96,14 +96,14 @@ void SetUpGraph() {
     ViewYTop = ViewYMax;
     ViewScaleX = (ViewXMax - ViewXMin) / PlotWidth;
     ViewScaleY = (ViewYMax - ViewYMin) / PlotHeight;
-    Form2->PaintGraph(Form2->Pb_PaintBox1);
+    gGraphWindow->PaintGraph(gGraphWindow->Pb_PaintBox1);
     // The first circle's centre is grabbed.
-    Form2->Pb_PaintBox1MouseDown(Form2->Pb_PaintBox1, MouseButton::Left, 0, ObjectsKRE[0].MainPickerX + 45,
+    gGraphWindow->Pb_PaintBox1MouseDown(gGraphWindow->Pb_PaintBox1, MouseButton::Left, 0, ObjectsKRE[0].MainPickerX + 45,
                                  ObjectsKRE[0].MainPickerY);
 }
 
 void RepaintOnce() {
-    kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
+    kv::gGraphWindow->PaintGraph(kv::gGraphWindow->Pb_PaintBox1);
 }
 
 // The grabbed centre moved one step, back and forth.
@@ -112,8 +112,8 @@ void DragStepOnce() {
     static int step = 0;
     GrabbedCentreKRE = 0;
     const int x = 45 + kPlotWidth / 2 + (step++ % 200);
-    Form2->Pb_PaintBox1MouseMove(Form2->Pb_PaintBox1, 0, x, kPlotHeight / 2);
-    Form2->EndPaintBoxCanvases();
+    gGraphWindow->Pb_PaintBox1MouseMove(gGraphWindow->Pb_PaintBox1, 0, x, kPlotHeight / 2);
+    gGraphWindow->EndPaintBoxCanvases();
 }
 
 void BM_ObjectDragStep(benchmark::State& state) {

@@ -10,7 +10,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "topics/geometry/graph-topics/Unit244.h"
@@ -31,12 +31,12 @@ void SetUpGraph() {
     TopicFormOpen = 1;
     GraphFormulaListMode = 0;
     LinearScaling = 1;
-    CreateFormIfNeeded(Form2);
-    Form2->Show();
+    CreateFormIfNeeded(gGraphWindow);
+    gGraphWindow->Show();
     QCoreApplication::processEvents();
-    Form2->resize(kWidth + 120, kHeight + 160);
+    gGraphWindow->resize(kWidth + 120, kHeight + 160);
     QCoreApplication::processEvents();
-    Form2->PaintGraph(Form2->Pb_PaintBox1);
+    gGraphWindow->PaintGraph(gGraphWindow->Pb_PaintBox1);
 }
 
 // The angle one degree further, back to 1 after a full turn (0 rebuilds the curves).
@@ -48,7 +48,7 @@ void SliderStepOnce() {
 }
 
 void RepaintOnce() {
-    kv::Form2->PaintGraph(kv::Form2->Pb_PaintBox1);
+    kv::gGraphWindow->PaintGraph(kv::gGraphWindow->Pb_PaintBox1);
 }
 
 void BM_SliderStep(benchmark::State& state) {

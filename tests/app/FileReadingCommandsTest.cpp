@@ -27,7 +27,7 @@
 #include "construction3d/Unit186.h"
 #include "core/files/LineScrambler.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"

@@ -9,7 +9,7 @@
 #include "graph2d/legends/LegendPainter.h"
 #include "topics/calculus/Unit1.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/TextFiles.h"
 #include "support/ModalScript.h"
@@ -38,7 +38,7 @@ protected:
         MainWindowTest::TearDown();
     }
     // Whether the colour lies within a pixel of the world point on the plot.
-    static bool Near(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool Near(GraphWindow& graph, long double x, long double y, TColor colour) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (graph.PaintBox2Canvas().Pixel(WorldToPlotX(x) + dx, WorldToPlotY(y) + dy) == colour) return true;
@@ -64,7 +64,7 @@ TEST_F(FunctionsIRoad, FromTheMenuToTheGraphAndBack) {
         test::Click(topic, "Btn_Abbruch");
     });
     modal.Expect(QStringLiteral("Form2"), [&graphShown](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         graphShown = true;
         ASSERT_GT(ViewScaleX, 0);
         EXPECT_TRUE(Near(graph, 2, 1, clRed));          // f1 = X/2
@@ -86,7 +86,7 @@ TEST_F(FunctionsIRoad, FromTheMenuToTheGraphAndBack) {
     EXPECT_EQ(modal.Shown(), (std::vector<QString>{QStringLiteral("Form1"), QStringLiteral("Form2")}));
     test::ProcessDeferredDeletes();
     EXPECT_EQ(Form1, nullptr);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     ASSERT_EQ(boxes.Shown().size(), 1u);                 // the bad formula, and nothing else
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 74);
     EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\r2nd function is defined incorrectly  !"));

@@ -22,7 +22,7 @@ TEST(IncludeLayers, LayersOfFolders) {
         {"core/symbolic/Giac.h", 3},     {"core/forms/TopicFormLayout.h", 4}, {"reports/ResultsReportForm.h", 5},
         {"graph2d/state/GraphState.h", 6}, {"view3d/engine/Projection.h", 6}, {"objects2d/editing/ObjectStore.h", 7},
         {"construction3d/ObjectStore.h", 7}, {"topics/algebra/Unit107.h", 8}, {"app/Unit106.h", 9},
-        {"platform/Other.h", -1},        {"coreutils/X.h", -1},            {"Unit2.h", -1},
+        {"platform/Other.h", -1},        {"coreutils/X.h", -1},            {"GraphWindow.h", -1},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.path);
@@ -39,7 +39,7 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
     constexpr Case kCases[] = {
         // up the layers
         {"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h", true},
-        {"graph2d/window/Unit2.cpp", "objects2d/editing/ObjectStore.h", true},
+        {"graph2d/window/GraphWindow.cpp", "objects2d/editing/ObjectStore.h", true},
         {"view3d/window/Unit42.cpp", "topics/forms3d/Unit110.h", true},
         {"view3d/window/Unit42.cpp", "construction3d/ObjectStore.h", true},
         {"reports/CramerRuleLists.cpp", "topics/algebra/Unit94.h", true},
@@ -55,7 +55,7 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
         {"core/forms/TopicFormLayout.cpp", "platform/ui/Form.h", false},
         {"platform/ui/Form.cpp", "platform/print/Printer.h", false},
         {"objects2d/transform/PointReflection.cpp", "construction3d/ObjectTransforms.h", false},
-        {"graph2d/painters/GraphPainter.cpp", "graph2d/window/Unit2.h", false},
+        {"graph2d/painters/GraphPainter.cpp", "graph2d/window/GraphWindow.h", false},
         {"app/TopicRegistry.cpp", "topics/algebra/Unit107.h", false},
     };
     for (const Case& c : kCases) {
@@ -116,13 +116,13 @@ TEST(IncludeLayers, ReadsTheAllowList) {
           "\n"
           "graph2d/painters/CurveSources.h -> topics/calculus/Unit10.h\n"
           "  view3d/window/Unit42.cpp  ->  topics/forms3d/Unit110.h  \n"
-          "graph2d/window/Unit2.cpp topics/algebra/Unit94.h\n");
+          "graph2d/window/GraphWindow.cpp topics/algebra/Unit94.h\n");
     std::vector<std::string> malformed;
     const std::set<Include> entries = ReadAllowList(list, malformed);
     const std::set<Include> expected{{"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h"},
                                      {"view3d/window/Unit42.cpp", "topics/forms3d/Unit110.h"}};
     EXPECT_EQ(entries, expected);
-    EXPECT_EQ(malformed, std::vector<std::string>{"graph2d/window/Unit2.cpp topics/algebra/Unit94.h"});
+    EXPECT_EQ(malformed, std::vector<std::string>{"graph2d/window/GraphWindow.cpp topics/algebra/Unit94.h"});
 }
 
 TEST(IncludeLayers, AReportWindowsHeaderStaysInTheReportEngine) {
@@ -135,7 +135,7 @@ TEST(IncludeLayers, AReportWindowsHeaderStaysInTheReportEngine) {
         {"topics/solids/SphereSheetParts.h", "reports/ResultsReportForm.h", true},
         {"topics/numbers/NumberTopicLists.cpp", "reports/ListingReportForm.h", true},
         {"objects2d/analysis/ObjectValuesListing.cpp", "reports/ListingReportForm.h", true},
-        {"graph2d/window/Unit2.cpp", "reports/ResultsReportForm.h", true},
+        {"graph2d/window/GraphWindow.cpp", "reports/ResultsReportForm.h", true},
         {"app/Unit106.cpp", "reports/ResultsReportForm.h", true},
         // the engine's own files, and the headers it gives the topics
         {"reports/ReportRegistry.h", "reports/ResultsReportForm.h", false},

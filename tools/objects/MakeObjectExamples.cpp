@@ -22,7 +22,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphObjects.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/IniFile.h"
 #include "platform/ui/Controls.h"
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
         const QString file = target + QStringLiteral("/") + QString::fromLatin1(example.file);
         kv::SetModalHook([&](kv::Form& form) {
             if (form.objectName() == QStringLiteral("Form2")) {
-                auto& graph = static_cast<kv::TForm2&>(form);
+                auto& graph = static_cast<kv::GraphWindow&>(form);
                 while (ok && !pending.empty()) {
                     const Step* step = pending.front();
                     auto* item = graph.findChild<kv::MenuItem*>(QString::fromLatin1(step->item));
@@ -274,8 +274,8 @@ int main(int argc, char** argv) {
             }
             pending.pop_front();
         });
-        kv::CreateFormIfNeeded(kv::Form2);
-        kv::ShowFormModal(kv::Form2, 1);
+        kv::CreateFormIfNeeded(kv::gGraphWindow);
+        kv::ShowFormModal(kv::gGraphWindow, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         kv::GraphObjects().ClearAll(false);
         if (!ok) {

@@ -13,7 +13,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/window/Unit329.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
@@ -34,13 +34,13 @@ QPoint LayerPixel(double x, double y) {
 
 }  // namespace
 
-void SetMeasuringCaption(TForm2& form) {
+void SetMeasuringCaption(GraphWindow& form) {
     if (auto* item = form.findChild<MenuItem*>(QStringLiteral("M_MessenmitMaus")))
         item->SetCaption(MeasureWithMouse ? QStringLiteral("Deactivate measuring with mouse")
                                           : QStringLiteral("Activate measuring with mouse"));
 }
 
-void M_MessenClick(TForm2& form) {
+void M_MessenClick(GraphWindow& form) {
     MeasureWithMouse = MeasureWithMouse ? 0 : 1;
     SetMeasuringCaption(form);
     if (!MeasureWithMouse) {
@@ -112,7 +112,7 @@ void DrawMeasureFigure(Canvas& layer, const MeasureFigure& f) {
     layer.Brush.SetStyle(BrushStyle::Clear);
 }
 
-bool MeasuringClick(TForm2& form, int X, int Y) {
+bool MeasuringClick(GraphWindow& form, int X, int Y) {
     MeasureClickCount = static_cast<std::uint8_t>(MeasureClickCount + 1);
     if (GraphObjectLayer) {
         Canvas& layer = GraphObjectLayer->Canvas();
@@ -144,7 +144,7 @@ bool MeasuringClick(TForm2& form, int X, int Y) {
 
 namespace kv {
 
-void M_MessenmitEingabenClick(TForm2& form) {
+void M_MessenmitEingabenClick(GraphWindow& form) {
     const bool hidden = ToggleTopicForm(false) == 1;
     CreateFormIfNeeded(Form329);
     ShowFormModal(Form329, 1);

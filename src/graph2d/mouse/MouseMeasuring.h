@@ -9,7 +9,7 @@
 namespace kv {
 
 class Canvas;
-class TForm2;
+class GraphWindow;
 
 // The dimension line between two clicks, everything the second click draws.
 struct MeasureFigure {
@@ -40,21 +40,21 @@ inline constinit int MeasureStartX = 0, MeasureStartY = 0;
 // The command that switches measuring with the mouse on and off: it shows
 // "Deactivate measuring with mouse" while measuring is on. Switching off
 // repaints, which wipes the measurements drawn on the object layer.
-void M_MessenClick(TForm2& form);
+void M_MessenClick(GraphWindow& form);
 // The command's caption for the current MeasureWithMouse.
-void SetMeasuringCaption(TForm2& form);
+void SetMeasuringCaption(GraphWindow& form);
 
 // "Measuring with value inputs": asks for two points in "Coordinate values -
 // Measure points" and, when two different points were confirmed, draws the
 // dimension line between them on the object layer and keeps it in the back
 // buffer. The parameter forms are hidden while the form is open.
-void M_MessenmitEingabenClick(TForm2& form);
+void M_MessenmitEingabenClick(GraphWindow& form);
 
 // True while a topic window is open whose graph draws the marks 4 pixels higher.
 bool MeasureMarksShifted();
 
 // A measuring click at paint-box pixel (X, Y): the dot, and on every second
 // click the dimension line; repaints. Always takes the click.
-bool MeasuringClick(TForm2& form, int X, int Y);
+bool MeasuringClick(GraphWindow& form, int X, int Y);
 
 }  // namespace kv

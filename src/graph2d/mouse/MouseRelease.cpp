@@ -7,7 +7,7 @@
 
 namespace kv {
 
-bool FinishMouseOperation(TForm2& form, MouseButton Button, int X, int Y) {
+bool FinishMouseOperation(GraphWindow& form, MouseButton Button, int X, int Y) {
     if (TopicClick(form, Button, X, Y)) return true;
     if (Button == MouseButton::Left && MeasureWithMouse) return MeasuringClick(form, X, Y);
     return GraphObjects().FinishMouseOperation(form, Button);

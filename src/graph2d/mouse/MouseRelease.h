@@ -7,12 +7,12 @@
 
 namespace kv {
 
-class TForm2;
+class GraphWindow;
 
 // Ends the operation of a release at paint-box pixel (X, Y). True when it
 // took the release (a click the topic on show took, a measuring click, or a
 // picker drag finished); false when the caller goes on with its own release
 // handling.
-bool FinishMouseOperation(TForm2& form, MouseButton Button, int X, int Y);
+bool FinishMouseOperation(GraphWindow& form, MouseButton Button, int X, int Y);
 
 }  // namespace kv

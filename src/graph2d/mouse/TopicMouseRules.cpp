@@ -69,7 +69,7 @@ bool TopicTakesRightClick(int X, int Y) {
     return false;
 }
 
-bool TopicClick(TForm2& form, MouseButton button, int X, int Y) {
+bool TopicClick(GraphWindow& form, MouseButton button, int X, int Y) {
     for (const GraphTopicRecord* record : GraphTopicsAt(&MousePlaceOf))
         if (record->Mouse.Click && Holds(record->Mouse, GraphMode) && record->Mouse.Click(form, button, X, Y))
             return true;

@@ -8,7 +8,7 @@
 
 namespace kv {
 
-class TForm2;
+class GraphWindow;
 enum class MouseButton : std::uint8_t;
 
 // The mouse does nothing over the graph while the topic on show says so.
@@ -49,7 +49,7 @@ bool TopicTakesRightClick(int X, int Y);
 
 // The click of the topic on show at the end of a release at (X, Y): true
 // when the topic took the release.
-bool TopicClick(TForm2& form, MouseButton button, int X, int Y);
+bool TopicClick(GraphWindow& form, MouseButton button, int X, int Y);
 
 // The topic on show has a cutting line whose ends the mouse drags; drawing
 // it (not-xor) shows or takes it away.

@@ -22,7 +22,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Rounding.h"
@@ -58,7 +58,7 @@ void GraphFont(Canvas& canvas) {
 
 class CurvePainter {
 public:
-    CurvePainter(TForm2& form, PaintBox* sender) : form_(form), sender_(sender) {}
+    CurvePainter(GraphWindow& form, PaintBox* sender) : form_(form), sender_(sender) {}
     void Run();
 
 private:
@@ -72,7 +72,7 @@ private:
     StepPacing Pace();
     void EndOfPass(bool firstPass);
 
-    TForm2& form_;
+    GraphWindow& form_;
     PaintBox* sender_;
     CoordinateSystemContext coordinates_;
     int lastRow_ = 0;   // the row of the last y tick of the equal-unit layout
@@ -242,7 +242,7 @@ int ParameterCurvesPlaceOf(const GraphTopicRecord& record) {
     return record.ParameterCurves.Paint ? record.ParameterCurves.Place : 0;
 }
 
-void PaintParameterCurves(TForm2& form, PaintBox* sender) {
+void PaintParameterCurves(GraphWindow& form, PaintBox* sender) {
     CurvePainter(form, sender).Run();
 }
 

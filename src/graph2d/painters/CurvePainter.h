@@ -6,7 +6,7 @@
 namespace kv {
 
 class PaintBox;
-class TForm2;
+class GraphWindow;
 struct GraphTopicRecord;
 
 // One paint of the curves (the graph window calls it while
@@ -14,7 +14,7 @@ struct GraphTopicRecord;
 // records of the parameter curve cascade. Faults while drawing end the
 // drawing; the axes in front, the capture of the picture and the topic
 // redraw still run.
-void PaintParameterCurves(TForm2& form, PaintBox* sender);
+void PaintParameterCurves(GraphWindow& form, PaintBox* sender);
 
 // The parameter curve cascade: a record's place there, 0 for none.
 int ParameterCurvesPlaceOf(const GraphTopicRecord& record);

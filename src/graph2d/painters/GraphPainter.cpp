@@ -34,7 +34,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Clock.h"
 #include "platform/base/NumberText.h"
@@ -57,7 +57,7 @@ namespace {
 // point, and without the drawing interleaved with the evaluation.
 class WindowCurveCanvas final : public CurveCanvas {
 public:
-    WindowCurveCanvas(TForm2& form, bool keepRuns) : form_(form), canvas_(form.OverlayCanvas()), keepRuns_(keepRuns) {}
+    WindowCurveCanvas(GraphWindow& form, bool keepRuns) : form_(form), canvas_(form.OverlayCanvas()), keepRuns_(keepRuns) {}
     ~WindowCurveCanvas() override { DrawRun(); }
     WindowCurveCanvas(const WindowCurveCanvas&) = delete;
     WindowCurveCanvas& operator=(const WindowCurveCanvas&) = delete;
@@ -106,7 +106,7 @@ private:
         canvas_.LinesTo(run_);
         run_.clear();
     }
-    TForm2& form_;
+    GraphWindow& form_;
     Canvas& canvas_;
     const bool keepRuns_;
     std::vector<QPoint> run_;
@@ -177,7 +177,7 @@ void ClearAndCopyPicture(Bitmap& layer, int x, int y) {
 
 class FunctionPainter {
 public:
-    FunctionPainter(TForm2& form, PaintBox* sender) : form_(form), sender_(sender) {}
+    FunctionPainter(GraphWindow& form, PaintBox* sender) : form_(form), sender_(sender) {}
     ~FunctionPainter() { ShowGraphArea(); }
     FunctionPainter(const FunctionPainter&) = delete;
     FunctionPainter& operator=(const FunctionPainter&) = delete;
@@ -196,7 +196,7 @@ private:
     Canvas& TextCanvas();
     StepPacing Pace();
 
-    TForm2& form_;
+    GraphWindow& form_;
     PaintBox* sender_;
     CoordinateSystemContext coordinates_;
     int bottom_ = 0;          // the bottom pixel B of the equal-unit layout
@@ -604,14 +604,14 @@ inline constinit QRect gLastPaintedPlace{};
 
 }  // namespace
 
-void PaintFunctionGraph(TForm2& form, PaintBox* sender) {
+void PaintFunctionGraph(GraphWindow& form, PaintBox* sender) {
     if (!GraphPicture) return;
     if (gPainting) {
         gRepaintRequested = true;
         gRequestedSender = sender;
         return;
     }
-    const QPointer<TForm2> alive(&form);
+    const QPointer<GraphWindow> alive(&form);
     // A refill of the graph area that is still due (after a resize or a
     // control shown) is done before drawing: run from the Esc polling, it
     // would wipe the axes and curves drawn so far. Otherwise the paint covers

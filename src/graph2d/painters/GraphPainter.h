@@ -6,11 +6,11 @@
 namespace kv {
 
 class PaintBox;
-class TForm2;
+class GraphWindow;
 
 // Repaints the function picture of the graph window. sender is the paint
 // box the picture is for (normally the graph area); its canvas takes the
 // axes while no parameter form is open.
-void PaintFunctionGraph(TForm2& form, PaintBox* sender);
+void PaintFunctionGraph(GraphWindow& form, PaintBox* sender);
 
 }  // namespace kv

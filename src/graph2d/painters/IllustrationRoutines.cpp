@@ -8,7 +8,7 @@
 #include "core/formula/FormulaEngine.h"
 #include "core/formula/FormulaText.h"
 #include "graph2d/state/GraphLayers.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Bitmap.h"
 
@@ -24,7 +24,7 @@ long double MirrorSlope = 0;
 
 void LayerPoint(long double X, long double Y, bool line) {
     if (!GraphObjectLayer) return;
-    const long double height = Form2 && Form2->Pb_PaintBox2 ? Form2->Pb_PaintBox2->Height() : 0;
+    const long double height = gGraphWindow && gGraphWindow->Pb_PaintBox2 ? gGraphWindow->Pb_PaintBox2->Height() : 0;
     const long double x = std::clamp<long double>(X, -2147483647.0L, 2147483647.0L);
     const long double y = std::clamp<long double>(Y, 0, height);
     Canvas& canvas = GraphObjectLayer->Canvas();

@@ -12,7 +12,7 @@
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Screen.h"
@@ -142,7 +142,7 @@ void DrawAxisArrowsOnBitmap(Canvas& c, int bottomRow) {
     }
 }
 
-void PaintPanelTopic(TForm2& form, QObject* sender) {
+void PaintPanelTopic(GraphWindow& form, QObject* sender) {
     if (VectorDisplayBusy) return;
     FactorScrollBusy = 1;
     struct Busy {

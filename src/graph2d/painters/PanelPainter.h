@@ -11,7 +11,7 @@ class QObject;
 namespace kv {
 
 class Canvas;
-class TForm2;
+class GraphWindow;
 struct GraphTopicRecord;
 
 // The panel block cascade: a record's place there, 0 for none.
@@ -19,7 +19,7 @@ int PanelBlockPlaceOf(const GraphTopicRecord& record);
 
 // Paints the current panel topic; Sender is the control that moved (or the
 // graph window). Does nothing while VectorDisplayBusy is set.
-void PaintPanelTopic(TForm2& form, QObject* sender);
+void PaintPanelTopic(GraphWindow& form, QObject* sender);
 
 // The two axes of the panel painter on its drawing layer, black, with their
 // heads and captions while GraphShowAxisLabels is set; bottomRow is the row

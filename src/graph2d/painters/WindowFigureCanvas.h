@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "graph2d/painters/FigureCanvas.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 
 namespace kv {
 
@@ -13,7 +13,7 @@ class WindowFigureCanvas final : public FigureCanvas {
 public:
     // `setUpStep` is read whenever a step asks for it: the set-up x step of
     // the pass (the function painter's) or PlotStep itself.
-    WindowFigureCanvas(TForm2& form, bool& axisArrowsAtFinish, const double& setUpStep)
+    WindowFigureCanvas(GraphWindow& form, bool& axisArrowsAtFinish, const double& setUpStep)
         : form_(form), axisArrowsAtFinish_(axisArrowsAtFinish), setUpStep_(setUpStep) {}
     Canvas& Curves() override { return form_.OverlayCanvas(); }
     Canvas& GraphArea() override { return form_.PaintBox1Canvas(); }
@@ -37,7 +37,7 @@ public:
 private:
     int pass_ = 0;
     std::function<StepPacing()> pace_;
-    TForm2& form_;
+    GraphWindow& form_;
     bool& axisArrowsAtFinish_;
     const double& setUpStep_;
 };

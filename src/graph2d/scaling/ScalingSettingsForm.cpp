@@ -16,7 +16,7 @@
 #include "graph2d/state/PainterState.h"
 #include "graph2d/styles/GraphOptionsStore.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
@@ -443,11 +443,11 @@ void OpenScalingSettings() {
         CreateFormIfNeeded(Form123);
         ShowFormModal(Form123, 1);
     }
-    if (!DialogCancelled && Form2) {
+    if (!DialogCancelled && gGraphWindow) {
         if (ParametricCurveMode)
-            Form2->PaintCurveGraph(Form2->Pb_PaintBox1);
+            gGraphWindow->PaintCurveGraph(gGraphWindow->Pb_PaintBox1);
         else
-            Form2->PaintGraph(Form2->Pb_PaintBox1);
+            gGraphWindow->PaintGraph(gGraphWindow->Pb_PaintBox1);
     }
     if (hidden) ToggleTopicForm(true);
 }

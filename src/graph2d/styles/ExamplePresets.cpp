@@ -17,7 +17,7 @@
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Paths.h"
 #include "platform/gfx/Color.h"
 
@@ -83,16 +83,16 @@ void LoadExampleWithObjects() {
         if (ExampleWithObjectFile == 1) {
             const QString path = ExistingPath(ProgramFolder + QStringLiteral("/Graphics/Example4.obo"));
             if (QFileInfo::exists(path)) {
-                if (Form2) Form2->LoadObjectFile(path);
+                if (gGraphWindow) gGraphWindow->LoadObjectFile(path);
                 ObjectFileName = QStringLiteral("Example4.obo");
             } else {
                 ExampleFileLoaded = 0;
                 ShowCatalogueMessage(199, {QString()}, MsgDlgType::Error);
             }
         }
-        if (const int objects = GraphObjects().Count(); ExampleFileLoaded == 1 && Form2 && objects >= 0) {
+        if (const int objects = GraphObjects().Count(); ExampleFileLoaded == 1 && gGraphWindow && objects >= 0) {
             ObjectFileLoading = 1;
-            Form2->UpdateObjectCommands(objects - 1);
+            gGraphWindow->UpdateObjectCommands(objects - 1);
             ObjectFileLoading = 0;
         }
     } catch (...) {

@@ -14,7 +14,7 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/MessageBox.h"
@@ -134,8 +134,8 @@ GraphOptionsOutcome StoreLinearRange(const GraphOptionsChoice& choice, const Sty
         ViewXMax = ViewXMin + (ViewYMax - ViewYMin);
         SaveRange();
     }
-    if (Form2 && Form2->Pb_PaintBox1) {
-        PlotWidth = Form2->Pb_PaintBox1->Width() - 67;
+    if (gGraphWindow && gGraphWindow->Pb_PaintBox1) {
+        PlotWidth = gGraphWindow->Pb_PaintBox1->Width() - 67;
         if (TopicLayout) {
             if (ScreenWidth() == 800) {
                 PlotWidth = 800 - PaintBoxReserve;
@@ -248,7 +248,7 @@ GraphOptionsOutcome StoreGraphOptions(GraphOptionsChoice& choice) {
     if (outcome != GraphOptionsOutcome::Stored) return outcome;
 
     // The graph window's switches.
-    if (Form2 && Form2->Sp_Btn_Zoom_Ursprung) Form2->Sp_Btn_Zoom_Ursprung->SetEnabled(true);
+    if (gGraphWindow && gGraphWindow->Sp_Btn_Zoom_Ursprung) gGraphWindow->Sp_Btn_Zoom_Ursprung->SetEnabled(true);
     GraphShowAxes = choice.showAxes ? 1 : 0;
     GraphShowAxisLabels = choice.mark ? 1 : 0;
     GraphShowGrid = choice.grid ? 1 : 0;

@@ -4,7 +4,7 @@
 
 #include "core/formula/FormulaState.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 
 namespace kv {
 
@@ -14,8 +14,8 @@ void ShowInGraphWindow(const GraphHandOff& handOff) {
     GraphItemList = std::make_unique<QStringList>(handOff.Items);
     if (handOff.Formulas) GraphFormulaList = std::make_unique<QStringList>(*handOff.Formulas);
     if (handOff.Flag) *handOff.Flag = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     if (handOff.Flag) *handOff.Flag = 0;
     GraphItemList.reset();
     if (handOff.Formulas) GraphFormulaList.reset();

@@ -16,7 +16,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphObjects.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
@@ -67,7 +67,7 @@ bool ZoomOutPossible() {
 
 }  // namespace
 
-void TForm2::ShowMousePosition(int X, int Y) {
+void GraphWindow::ShowMousePosition(int X, int Y) {
     const double wx = PaintBoxToWorldX(X);
     double wy = PaintBoxToWorldY(Y);
     if (CurrentWindowTopics().YValuesInTenths) wy /= 10;
@@ -77,7 +77,7 @@ void TForm2::ShowMousePosition(int X, int Y) {
     Pan_Koordinaten->SetCaption(Format(text, {wx, wy}));
 }
 
-void TForm2::DrawZoomRectangle() {
+void GraphWindow::DrawZoomRectangle() {
     // Drawn in not-xor, so drawing it again takes it away; the other drawing
     // on the graph area goes on in copy mode.
     Canvas& canvas = PaintBox1Canvas();
@@ -90,7 +90,7 @@ void TForm2::DrawZoomRectangle() {
     canvas.Pen.Mode = PenMode::Copy;
 }
 
-void TForm2::Pb_PaintBox1MouseDown(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y) {
+void GraphWindow::Pb_PaintBox1MouseDown(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y) {
     (void)Sender, (void)Shift;
     PickerHit = 0;
     if (MouseBlocked()) return;
@@ -114,7 +114,7 @@ void TForm2::Pb_PaintBox1MouseDown(QObject* Sender, MouseButton Button, ShiftSta
     ZoomRectState = 1;
 }
 
-void TForm2::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int Y) {
+void GraphWindow::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int Y) {
     (void)Shift;
     if (TopicPointOnly() && GrabbedPoint == 0) return;
     if (GrabbedPoint > 0 && TopicPointStays(GrabbedPoint)) return;
@@ -156,7 +156,7 @@ void TForm2::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X, int
     }
 }
 
-void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y) {
+void GraphWindow::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState Shift, int X, int Y) {
     (void)Shift;
     // While a snap range is being marked, the rectangle marks it.
     if (ObjectTrapMarking || SingleObjectTrap) {
@@ -256,7 +256,7 @@ void TForm2::Pb_PaintBox1MouseUp(QObject* Sender, MouseButton Button, ShiftState
     }
 }
 
-bool TForm2::ZoomToRectangle(int X, int Y, double xMin0, double xMax0, double yMin0, double yMax0) {
+bool GraphWindow::ZoomToRectangle(int X, int Y, double xMin0, double xMax0, double yMin0, double yMax0) {
     const int X1 = MouseRectStartX, Y1 = MouseRectStartY;
     if (ZoomRectState != 1) return false;   // the press started no rectangle
     if (!LinearScaling) {

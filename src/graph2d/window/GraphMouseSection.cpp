@@ -11,7 +11,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 
 namespace kv {
 
@@ -48,7 +48,7 @@ bool LimitFreeEndHeight() {
 
 }  // namespace
 
-bool TForm2::GrabCuttingLinePoint(int X, int Y) {
+bool GraphWindow::GrabCuttingLinePoint(int X, int Y) {
     for (int i = 1; i <= LinePickerCount && i <= kTopicPointCount; ++i) {
         if (std::abs(X - kPlotLeft - LinePickers[i].x()) < SnapRange && std::abs(Y - LinePickers[i].y()) < SnapRange) {
             GrabbedPoint = i;
@@ -58,7 +58,7 @@ bool TForm2::GrabCuttingLinePoint(int X, int Y) {
     return false;
 }
 
-bool TForm2::DragCuttingLine(int X, int Y) {
+bool GraphWindow::DragCuttingLine(int X, int Y) {
     const int k = GrabbedPoint;
     PaintBox2Canvas().Pen.Mode = PenMode::NotXor;
     DrawCuttingLine();   // drawn again in not-xor, the line disappears
@@ -90,7 +90,7 @@ bool TForm2::DragCuttingLine(int X, int Y) {
     return false;
 }
 
-void TForm2::ReleaseCuttingLine(int Y) {
+void GraphWindow::ReleaseCuttingLine(int Y) {
     const double axisY = ViewYMax - GuardedPixel(ViewOriginY) * ViewScaleY;
     PickerY1 = axisY;
     if (GrabbedPoint == 2 && Y > ViewOriginY) PickerY2 = axisY;

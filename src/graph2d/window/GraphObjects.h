@@ -12,7 +12,7 @@ namespace kv {
 
 class Canvas;
 class Form;
-class TForm2;
+class GraphWindow;
 
 struct GraphObjectHooks {
     // The number of objects in the construction, or -1 while the program
@@ -38,9 +38,9 @@ struct GraphObjectHooks {
     // object picker, shows the items for the grabbed object's kind; and at
     // the right release of that press opens the menu at paint-box pixel
     // (X, Y) and returns true, or returns false when no object is grabbed.
-    void (*BuildContextMenu)(TForm2& form) = [](TForm2&) {};
-    void (*ShowContextItems)(TForm2& form) = [](TForm2&) {};
-    bool (*OpenContextMenu)(TForm2& form, int X, int Y) = [](TForm2&, int, int) { return false; };
+    void (*BuildContextMenu)(GraphWindow& form) = [](GraphWindow&) {};
+    void (*ShowContextItems)(GraphWindow& form) = [](GraphWindow&) {};
+    bool (*OpenContextMenu)(GraphWindow& form, int X, int Y) = [](GraphWindow&, int, int) { return false; };
 
     // The object pickers: lets every grabbed picker go; grabs the first
     // picker within the snap range of a press at picker pixel (px, py), x
@@ -56,7 +56,7 @@ struct GraphObjectHooks {
     // The objects' end of a mouse release: a left release writes a dragged
     // picker back into its object and redraws (true when one was grabbed),
     // and every release keeps, marks or dismantles the object snap range.
-    bool (*FinishMouseOperation)(TForm2& form, MouseButton button) = [](TForm2&, MouseButton) { return false; };
+    bool (*FinishMouseOperation)(GraphWindow& form, MouseButton button) = [](GraphWindow&, MouseButton) { return false; };
     // The pickers of every visible object on the object layer, in the
     // kinds' order (the topic redraw, while the object pickers are shown).
     void (*DrawPickers)() = [] {};

@@ -19,7 +19,7 @@ namespace kv {
 
 class Canvas;
 class Form;
-class TForm2;
+class GraphWindow;
 enum class MouseButton : std::uint8_t;
 struct CurveTopics;
 class FigureCanvas;
@@ -297,11 +297,11 @@ struct GraphTopicMouse {
     // A click of the topic at the end of a release at (X, Y), before the
     // window ends a picker drag or a measurement: true when the topic took
     // the release.
-    bool (*Click)(TForm2& form, MouseButton button, int X, int Y) = nullptr;
+    bool (*Click)(GraphWindow& form, MouseButton button, int X, int Y) = nullptr;
 };
 
 // --- The view of an interactive figure (graph2d/painters GraphSwitchPresets.h,
-// CoordinateSystem.cpp; graph2d/window Unit2Zoom.cpp) ---
+// CoordinateSystem.cpp; graph2d/window GraphWindowZoom.cpp) ---
 // While GraphMode is one of Modes: the graph switches the topic presets after
 // those of the style record, how the coordinate system writes the tick values
 // of its figure, and whether "Reset view to default" keeps its state. The

@@ -8,30 +8,30 @@
 #include "graph2d/state/DrawBuffers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 
 namespace kv {
 
 namespace {
 
 void DrawSectionLine(int styleIndex, std::uint8_t topicShown) {
-    if (!Form2) return;
-    Canvas& canvas = Form2->PaintBox2Canvas();
+    if (!gGraphWindow) return;
+    Canvas& canvas = gGraphWindow->PaintBox2Canvas();
     const TopicGraphStyle& style = GraphStyles[static_cast<std::size_t>(styleIndex)];
     SetCanvasPen(canvas, style.Colors[1], style.Styles[1], style.Bold[1] ? 2 : 1);
     if (!topicShown) return;
     const int count = std::min<int>(LinePickerCount, kTopicPointCount);
     for (SharedIterationCount = 1; SharedIterationCount <= count; ++SharedIterationCount)
         DrawSectionPointMark(LinePickers[SharedIterationCount]);
-    Form2->PaintBox2Canvas().Pen.Mode = PenMode::NotXor;
+    gGraphWindow->PaintBox2Canvas().Pen.Mode = PenMode::NotXor;
     // A missing end point coincides with the last one given.
     if (LinePickerCount <= 2) {
         for (SharedIterationCount = LinePickerCount; SharedIterationCount <= 2; ++SharedIterationCount)
             LinePickers[SharedIterationCount] = LinePickers[LinePickerCount];
     }
-    Form2->MovetoLn(LinePickers[1].x(), LinePickers[1].y());
-    Form2->LinetoLn(LinePickers[2].x(), LinePickers[2].y());
-    Canvas& after = Form2->PaintBox2Canvas();
+    gGraphWindow->MovetoLn(LinePickers[1].x(), LinePickers[1].y());
+    gGraphWindow->LinetoLn(LinePickers[2].x(), LinePickers[2].y());
+    Canvas& after = gGraphWindow->PaintBox2Canvas();
     after.Pen.Width = 1;
     after.Pen.Color = clBlack;
 }
@@ -47,8 +47,8 @@ void DrawPyramidSectionLine() {
 }
 
 void DrawSectionPointMark(QPoint Point) {
-    if (!Form2) return;
-    Form2->PaintBox2Canvas().Rectangle(Point.x() - SnapRange, Point.y() - SnapRange, Point.x() + SnapRange,
+    if (!gGraphWindow) return;
+    gGraphWindow->PaintBox2Canvas().Rectangle(Point.x() - SnapRange, Point.y() - SnapRange, Point.x() + SnapRange,
                                        Point.y() + SnapRange);
 }
 

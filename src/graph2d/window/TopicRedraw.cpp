@@ -22,7 +22,7 @@
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/PickerPainters.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/CanvasWrites.h"
@@ -100,7 +100,7 @@ void AndUnlessWhite(Canvas& target, int x, int y, const Bitmap& layer) {
 // and the topic, text and object layers, all in the background colour. The
 // working picture is cleared by StartWorkingPicture, together with the
 // curve layer that comes into it first.
-Bitmap& ClearTopicLayers(TForm2& form) {
+Bitmap& ClearTopicLayers(GraphWindow& form) {
     if (!form.RedrawPicture) form.RedrawPicture = std::make_unique<Bitmap>();
     Bitmap& working = *form.RedrawPicture;
     working.SetSize(std::max(1, form.Pb_PaintBox2->Width()), std::max(1, form.Pb_PaintBox2->Height()));
@@ -137,7 +137,7 @@ void ResetObjectLayerPens() {
 constexpr QPoint kShown(0, 4);  // where the whole picture goes on the graph area
 
 // Where the working picture goes in the whole picture: the plot box's place.
-QPoint PlotBoxPlace(const TForm2& form) {
+QPoint PlotBoxPlace(const GraphWindow& form) {
     const PaintBox* box2 = form.Pb_PaintBox2;
     return QPoint(box2->Left() - PaintBoxReserve2, box2->Top() - PaintBoxReserve - 28);
 }
@@ -163,7 +163,7 @@ void ShowRowsAround(Canvas& screen, const QRect& onScreen) {
 
 // The working picture into the whole picture at the plot box's place, and
 // the whole picture onto the graph area.
-void ShowWorkingPicture(TForm2& form, const Bitmap& working) {
+void ShowWorkingPicture(GraphWindow& form, const Bitmap& working) {
     if (!GraphPicture) return;
     const QPoint place = PlotBoxPlace(form);
     // Where the picture was just taken from the screen at the place it is
@@ -244,7 +244,7 @@ struct LayerAnd {
 // pixels and is taken from where the working picture goes back. The layers
 // are then combined straight into the picture, and only the parts they
 // change are shown again. Returns false, having changed nothing, otherwise.
-bool ComposeIntoPicture(TForm2& form, const Bitmap& working, bool curveMargin, std::span<const LayerAnd> layers,
+bool ComposeIntoPicture(GraphWindow& form, const Bitmap& working, bool curveMargin, std::span<const LayerAnd> layers,
                         bool toComposite) {
     if (GraphMainColor != clWhite || !GraphPicture || !GraphCurveLayer || GraphPicture->Empty() ||
         GraphPicture->Transparent || GraphCurveLayer->Transparent)
@@ -310,7 +310,7 @@ bool ComposeIntoPicture(TForm2& form, const Bitmap& working, bool curveMargin, s
 // The end of both redraws: the curve layer and the layers combined into the
 // working picture, which goes to the plot box (without the margin layout),
 // the composite picture and, through the whole picture, the graph area.
-void ComposeRedraw(TForm2& form, Bitmap& working, bool curveMargin, std::span<const LayerAnd> layers, bool toPlotBox,
+void ComposeRedraw(GraphWindow& form, Bitmap& working, bool curveMargin, std::span<const LayerAnd> layers, bool toPlotBox,
                    bool toComposite) {
     if (!toPlotBox && ComposeIntoPicture(form, working, curveMargin, layers, toComposite)) return;
     StartWorkingPicture(working, curveMargin);
@@ -356,7 +356,7 @@ void DrawTopicFigures() {
 
 }  // namespace
 
-void TForm2::MausOperation(QObject* Sender) {
+void GraphWindow::MausOperation(QObject* Sender) {
     Bitmap& working = ClearTopicLayers(*this);
     PaintIllustration(Sender);
     DrawTopicFigures();
@@ -375,13 +375,13 @@ void TForm2::MausOperation(QObject* Sender) {
     ComposeRedraw(*this, working, GraphMarginLayout != 0, layers, false, toComposite);
 }
 
-void TForm2::Scr_PunkteChange(QObject* Sender) {
+void GraphWindow::Scr_PunkteChange(QObject* Sender) {
     (void)Sender;
     ReuseBracketCount = 0;
     Scr_ZyklBewegungChangeChange(Pb_PaintBox2);
 }
 
-void TForm2::Scr_ZyklBewegungChangeChange(QObject* Sender) {
+void GraphWindow::Scr_ZyklBewegungChangeChange(QObject* Sender) {
     Bitmap& working = ClearTopicLayers(*this);
     // The figure of the mode and, in most modes, the topic picture. The
     // topic picture's layers are composed below once more, into the same
@@ -454,7 +454,7 @@ void DrawRunningPoint(Canvas& layer, long double px, long double py) {
 
 }  // namespace
 
-void TForm2::ShowRunningPointFrame(const RunningPointStep& step) {
+void GraphWindow::ShowRunningPointFrame(const RunningPointStep& step) {
     if (!GraphObjectLayer) return;
     Canvas& layer = GraphObjectLayer->Canvas();
     FillWithBrush(layer, GraphObjectLayer->Width(), GraphObjectLayer->Height(), GraphMainColor);

@@ -7,7 +7,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/HelpSystem.h"
 #include "platform/ui/Make.h"
@@ -122,7 +122,7 @@ void OpenPickRangeForm() {
     const int hidden = ToggleTopicForm(false);
     CreateFormIfNeeded(Form4);
     ShowFormModal(Form4, 1);
-    if (Form2) Form2->PaintGraph(Form2->Pb_PaintBox1);
+    if (gGraphWindow) gGraphWindow->PaintGraph(gGraphWindow->Pb_PaintBox1);
     if (hidden) ToggleTopicForm(true);
 }
 

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QPolygon>
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Containers.h"
 
@@ -112,22 +112,22 @@ TForm249::TForm249(QWidget* parent) : Form(parent) {
     Hide();
 }
 
-void TForm249::RunGraphCommand(void (TForm2::*command)(QObject*), QObject* Sender) {
-    if (Form2) (Form2->*command)(Sender);
+void TForm249::RunGraphCommand(void (GraphWindow::*command)(QObject*), QObject* Sender) {
+    if (gGraphWindow) (gGraphWindow->*command)(Sender);
 }
 
-void TForm249::SpeedButton1Click(QObject* Sender) { RunGraphCommand(&TForm2::M6Click, Sender); }
-void TForm249::SpeedButton2Click(QObject* Sender) { RunGraphCommand(&TForm2::M25Click, Sender); }
-void TForm249::SpeedButton3Click(QObject* Sender) { RunGraphCommand(&TForm2::M26Click, Sender); }
-void TForm249::SpeedButton4Click(QObject* Sender) { RunGraphCommand(&TForm2::Textzeile2Click, Sender); }
-void TForm249::SpeedButton5Click(QObject* Sender) { RunGraphCommand(&TForm2::M15Click, Sender); }
-void TForm249::SpeedButton6Click(QObject* Sender) { RunGraphCommand(&TForm2::M10Click, Sender); }
-void TForm249::SpeedButton7Click(QObject* Sender) { RunGraphCommand(&TForm2::M9Click, Sender); }
-void TForm249::SpeedButton8Click(QObject* Sender) { RunGraphCommand(&TForm2::Polygon3Click, Sender); }
+void TForm249::SpeedButton1Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M6Click, Sender); }
+void TForm249::SpeedButton2Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M25Click, Sender); }
+void TForm249::SpeedButton3Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M26Click, Sender); }
+void TForm249::SpeedButton4Click(QObject* Sender) { RunGraphCommand(&GraphWindow::Textzeile2Click, Sender); }
+void TForm249::SpeedButton5Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M15Click, Sender); }
+void TForm249::SpeedButton6Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M10Click, Sender); }
+void TForm249::SpeedButton7Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M9Click, Sender); }
+void TForm249::SpeedButton8Click(QObject* Sender) { RunGraphCommand(&GraphWindow::Polygon3Click, Sender); }
 
 void TForm249::SpeedButton9Click(QObject* Sender) {
     (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
+    if (gGraphWindow) gGraphWindow->Btn_Operationsformular->SetEnabled(true);
     Hide();
 }
 
@@ -136,7 +136,7 @@ void TForm249::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     if (key != VK_ESCAPE) return;
     key = 0;
     // Esc in the palette ends the whole construction window.
-    if (Form2) Form2->Close();
+    if (gGraphWindow) gGraphWindow->Close();
 }
 
 void TForm249::FormClose(CloseAction& action) {

@@ -11,7 +11,7 @@
 
 namespace kv {
 
-class TForm2;
+class GraphWindow;
 
 class TForm249 : public Form {
 public:
@@ -39,7 +39,7 @@ protected:
 
 private:
     // Runs a creation command of the graph window, with the button as sender.
-    void RunGraphCommand(void (TForm2::*command)(QObject*), QObject* Sender);
+    void RunGraphCommand(void (GraphWindow::*command)(QObject*), QObject* Sender);
 };
 
 inline constinit TForm249* Form249 = nullptr;

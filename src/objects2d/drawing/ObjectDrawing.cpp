@@ -1,7 +1,7 @@
 // The layout of the graph window that the object painters read.
 #include "objects2d/drawing/ObjectDrawing.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/drawing/ObjectPainters.h"
 #include "platform/ui/Containers.h"
 
@@ -12,12 +12,12 @@ namespace {
 // The layout the line painters read, from the graph window while it exists.
 ObjectPaintBoxes CurrentPaintBoxes() {
     ObjectPaintBoxes boxes;
-    if (!Form2) return boxes;
-    if (Form2->Pb_PaintBox1) boxes.Box1Left = Form2->Pb_PaintBox1->Left();
-    if (Form2->Pb_PaintBox2) {
-        boxes.Box2Width = Form2->Pb_PaintBox2->Width();
-        boxes.Box2Height = Form2->Pb_PaintBox2->Height();
-        boxes.Box2Top = Form2->Pb_PaintBox2->Top();
+    if (!gGraphWindow) return boxes;
+    if (gGraphWindow->Pb_PaintBox1) boxes.Box1Left = gGraphWindow->Pb_PaintBox1->Left();
+    if (gGraphWindow->Pb_PaintBox2) {
+        boxes.Box2Width = gGraphWindow->Pb_PaintBox2->Width();
+        boxes.Box2Height = gGraphWindow->Pb_PaintBox2->Height();
+        boxes.Box2Top = gGraphWindow->Pb_PaintBox2->Top();
     }
     return boxes;
 }

@@ -1,5 +1,5 @@
 // Emptying the plane construction, with or without the graph window.
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 
@@ -7,12 +7,12 @@ namespace kv {
 
 void ClearAllObjects(bool Refresh) {
     ClearObjectStore();
-    if (!Refresh || !Form2) return;
+    if (!Refresh || !gGraphWindow) return;
     // The undo marks become -1 only after the last indices have.
-    Form2->ObjektHolenDeaktivieren();
-    Form2->DisableObjectCommands();
-    Form2->MausOperation(Form2->Pb_PaintBox1);
-    Form2->M_Menue->update();
+    gGraphWindow->ObjektHolenDeaktivieren();
+    gGraphWindow->DisableObjectCommands();
+    gGraphWindow->MausOperation(gGraphWindow->Pb_PaintBox1);
+    gGraphWindow->M_Menue->update();
 }
 
 }  // namespace kv

@@ -7,7 +7,7 @@
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/drawing/DrawOrder.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/PickerOptions.h"
@@ -91,36 +91,36 @@ struct CreateRow {
     const char* Name;
     const char16_t* Caption;
     int Kind;
-    MenuItem* TForm2::* MainItem;
+    MenuItem* GraphWindow::* MainItem;
     bool SeparatorAfter;
 };
 
 const CreateRow kCreateRows[] = {
-    {"M_Objekt1", u"Straight line in two-point-form", kKindGPE, &TForm2::M1, false},
-    {"M_Objekt3", u"Horizontal line", kKindGHE, &TForm2::M3, false},
-    {"M_Objekt4", u"Vertical line", kKindGVE, &TForm2::M4, true},
-    {"M_Objekt5", u"Line", kKindGSE, &TForm2::M6, false},
-    {"M_Objekt6", u"Line segment", kKindSTR, &TForm2::M7, true},
-    {"M_Objekt7", u"Rectangle", kKindREC, &TForm2::M9, false},
-    {"M_Objekt8", u"Triangle", kKindDRE, &TForm2::M10, true},
-    {"M_Objekt10", u"Circle in vector form", kKindKRV, &TForm2::M13, false},
-    {"M_Objekt11", u"Circle in three-point form", kKindKDP, &TForm2::M14, false},
-    {"M_Objekt12", u"Circle with centre and radius", kKindKRE, &TForm2::M15, true},
-    {"M_Objekt15", u"Circle segment", kKindKRS, &TForm2::M19, false},
-    {"M_Objekt16", u"Circlular arc", kKindKRB, &TForm2::M20, true},
-    {"M_Objekt17", u"Ellipse", kKindELL, &TForm2::M22, true},
-    {"M_Objekt21", u"Serie of lines", kKindLFO, &TForm2::Linienfolge1, false},
-    {"M_Objekt18", u"Point", kKindPKT, &TForm2::M23, true},
-    {"M_Objekt19", u"Arrow", kKindPFE, &TForm2::M25, false},
-    {"M_Objekt20", u"Double arrow", kKindPFD, &TForm2::M26, true},
-    {"M_Objekt22", u"Polyline", kKindPOL, &TForm2::Polylinie2, false},
-    {"M_Objekt23", u"Polygon", kKindPLY, &TForm2::Polygon3, true},
-    {"M_Objekt28", u"Text line", kKindTEE, &TForm2::Textzeile2, false},
-    {"M_Objekt29", u"Text field", kKindTME, &TForm2::Textfeld2, false},
+    {"M_Objekt1", u"Straight line in two-point-form", kKindGPE, &GraphWindow::M1, false},
+    {"M_Objekt3", u"Horizontal line", kKindGHE, &GraphWindow::M3, false},
+    {"M_Objekt4", u"Vertical line", kKindGVE, &GraphWindow::M4, true},
+    {"M_Objekt5", u"Line", kKindGSE, &GraphWindow::M6, false},
+    {"M_Objekt6", u"Line segment", kKindSTR, &GraphWindow::M7, true},
+    {"M_Objekt7", u"Rectangle", kKindREC, &GraphWindow::M9, false},
+    {"M_Objekt8", u"Triangle", kKindDRE, &GraphWindow::M10, true},
+    {"M_Objekt10", u"Circle in vector form", kKindKRV, &GraphWindow::M13, false},
+    {"M_Objekt11", u"Circle in three-point form", kKindKDP, &GraphWindow::M14, false},
+    {"M_Objekt12", u"Circle with centre and radius", kKindKRE, &GraphWindow::M15, true},
+    {"M_Objekt15", u"Circle segment", kKindKRS, &GraphWindow::M19, false},
+    {"M_Objekt16", u"Circlular arc", kKindKRB, &GraphWindow::M20, true},
+    {"M_Objekt17", u"Ellipse", kKindELL, &GraphWindow::M22, true},
+    {"M_Objekt21", u"Serie of lines", kKindLFO, &GraphWindow::Linienfolge1, false},
+    {"M_Objekt18", u"Point", kKindPKT, &GraphWindow::M23, true},
+    {"M_Objekt19", u"Arrow", kKindPFE, &GraphWindow::M25, false},
+    {"M_Objekt20", u"Double arrow", kKindPFD, &GraphWindow::M26, true},
+    {"M_Objekt22", u"Polyline", kKindPOL, &GraphWindow::Polylinie2, false},
+    {"M_Objekt23", u"Polygon", kKindPLY, &GraphWindow::Polygon3, true},
+    {"M_Objekt28", u"Text line", kKindTEE, &GraphWindow::Textzeile2, false},
+    {"M_Objekt29", u"Text field", kKindTME, &GraphWindow::Textfeld2, false},
 };
 
 // The main-menu item of a kind's creation command, or null for the kinds without one.
-MenuItem* CreationItemOf(TForm2& form, int kind) {
+MenuItem* CreationItemOf(GraphWindow& form, int kind) {
     for (const CreateRow& row : kCreateRows)
         if (row.Kind == kind) return form.*row.MainItem;
     return nullptr;
@@ -130,11 +130,11 @@ MenuItem* CreationItemOf(TForm2& form, int kind) {
 const char* const kMoveItems[] = {"PopMenu11", "PopMenu12", "PopMenu13", "PopMenu14",
                                   "PopMenu15", "PopMenu16", "PopMenu17", "PopMenu18"};
 
-MenuItem* ItemNamed(TForm2& form, const char* name) {
+MenuItem* ItemNamed(GraphWindow& form, const char* name) {
     return form.PopupMenu1->findChild<MenuItem*>(QString::fromLatin1(name));
 }
 
-void SetVisible(TForm2& form, std::initializer_list<const char*> names, bool visible) {
+void SetVisible(GraphWindow& form, std::initializer_list<const char*> names, bool visible) {
     for (const char* name : names)
         if (MenuItem* m = ItemNamed(form, name)) m->SetVisible(visible);
 }
@@ -169,7 +169,7 @@ bool dispatching = false;
 
 }  // namespace
 
-void BuildObjectContextMenu(TForm2& form) {
+void BuildObjectContextMenu(GraphWindow& form) {
     PopupMenu* menu = form.PopupMenu1;
     auto item = [](QObject* parent, const char* name, const QString& caption) {
         return Make<MenuItem>(parent, name, QRect(), caption);
@@ -235,7 +235,7 @@ int GrabbedObjectKind() {
     return -1;
 }
 
-void ShowObjectMenuItems(TForm2& form) {
+void ShowObjectMenuItems(GraphWindow& form) {
     const int kind = GrabbedObjectKind();
     if (kind < 0) return;
     SetVisible(form,
@@ -268,7 +268,7 @@ void ShowObjectMenuItems(TForm2& form) {
         ->SetVisible(!ShowAllCoordinates && (level || !(SingleObjectTrap || ObjectTrapRangeSet || inBlock)));
 }
 
-void PopupMenu1Popup(TForm2& form) {
+void PopupMenu1Popup(GraphWindow& form) {
     const int kind = GrabbedObjectKind();
     if (kind < 0) {
         SetVisible(form,
@@ -292,7 +292,7 @@ void PopupMenu1Popup(TForm2& form) {
     for (const CreateRow& r : kCreateRows) ItemNamed(form, r.Name)->SetEnabled((form.*r.MainItem)->Enabled());
 }
 
-void PopMenu1Click(TForm2& form, MenuItem* Sender) {
+void PopMenu1Click(GraphWindow& form, MenuItem* Sender) {
     if (!Sender) return;
     dispatching = true;
     const bool topicFormHidden = ToggleTopicForm(false) == 1;
@@ -347,7 +347,7 @@ void PopMenu1Click(TForm2& form, MenuItem* Sender) {
     dispatching = false;
 }
 
-void OpenObjectContextMenu(TForm2& form, int X, int Y) {
+void OpenObjectContextMenu(GraphWindow& form, int X, int Y) {
     const QPoint at = form.Pb_PaintBox1->mapToGlobal(QPoint(X, Y));
     form.PopupMenu1->Popup(at.x(), at.y(), form.Pb_PaintBox1);
 }

@@ -4,7 +4,7 @@
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/MouseState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectContextMenu.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/SnapRanges.h"
@@ -15,11 +15,11 @@ namespace kv {
 
 namespace {
 
-MenuItem* ContextItem(TForm2& form, const char* name) {
+MenuItem* ContextItem(GraphWindow& form, const char* name) {
     return form.PopupMenu1->findChild<MenuItem*>(QString::fromLatin1(name));
 }
 
-void Repaint(TForm2& form) {
+void Repaint(GraphWindow& form) {
     form.MausOperation(form.Pb_PaintBox2);
 }
 
@@ -27,8 +27,8 @@ const QString kPickerSection = QStringLiteral("Anfasser");
 
 }  // namespace
 
-void BindPickerOptions(TForm2& form) {
-    auto bind = [&form](MenuItem* m, void (*handler)(TForm2&)) {
+void BindPickerOptions(GraphWindow& form) {
+    auto bind = [&form](MenuItem* m, void (*handler)(GraphWindow&)) {
         if (m) m->OnClick = [&form, handler](QObject*) { handler(form); };
     };
     bind(form.M_Anfasser, Anfasserausblenden1Click);
@@ -55,13 +55,13 @@ void BindPickerOptions(TForm2& form) {
     form.M_Objektfang2->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_J));
 }
 
-void BindPickerButtons(TForm2& form) {
+void BindPickerButtons(GraphWindow& form) {
     form.Btn_Anfasser->OnClick = [&form](QObject*) { Anfasserausblenden1Click(form); };
     form.Btn_Fang->OnClick = [&form](QObject*) { M_ObjektfangbereichClick(form); };
     form.Btn_Fang->SetHint(QStringLiteral("Object trap - Mark range"));
 }
 
-void Anfasserausblenden1Click(TForm2& form) {
+void Anfasserausblenden1Click(GraphWindow& form) {
     const QString next = PickersVisible ? QStringLiteral("Show mouse pickers") : QStringLiteral("Hide mouse pickers");
     form.M_Anfasser->SetCaption(next);
     form.Btn_Anfasser->SetHint(next);
@@ -70,19 +70,19 @@ void Anfasserausblenden1Click(TForm2& form) {
     Repaint(form);
 }
 
-void PopMenu27Click(TForm2& form) {
+void PopMenu27Click(GraphWindow& form) {
     Anfasserausblenden1Click(form);
     ResetPickerIndices();
 }
 
-void M_AlleAnfasserClick(TForm2& form) {
+void M_AlleAnfasserClick(GraphWindow& form) {
     form.M_AlleAnfasser->SetCaption(ShowAllPickers ? QStringLiteral("Show all mouse pickers")
                                                    : QStringLiteral("Hide all mouse pickers"));
     ShowAllPickers = ShowAllPickers ? 0 : 1;
     Repaint(form);
 }
 
-void M_Anfass_FuellClick(TForm2& form) {
+void M_Anfass_FuellClick(GraphWindow& form) {
     // Each caption names the state that the next click gives.
     if (PickersFilled) {
         form.M_Anfass_Fuell->SetCaption(QStringLiteral("Mouse pickers filled"));
@@ -95,7 +95,7 @@ void M_Anfass_FuellClick(TForm2& form) {
     Repaint(form);
 }
 
-void M_AnfasserRechteckClick(TForm2& form) {
+void M_AnfasserRechteckClick(GraphWindow& form) {
     PickerShapeRect = 1;
     PickerShapeCircle = 0;
     form.M_AnfasserRechteck->SetChecked(true);
@@ -104,7 +104,7 @@ void M_AnfasserRechteckClick(TForm2& form) {
     Repaint(form);
 }
 
-void M_AnfasserKreisClick(TForm2& form) {
+void M_AnfasserKreisClick(GraphWindow& form) {
     PickerShapeRect = 0;
     PickerShapeCircle = 1;
     form.M_AnfasserRechteck->SetChecked(false);
@@ -113,7 +113,7 @@ void M_AnfasserKreisClick(TForm2& form) {
     Repaint(form);
 }
 
-void M_KoordClick(TForm2& form) {
+void M_KoordClick(GraphWindow& form) {
     MenuItem* single = ContextItem(form, "PopMenu9");
     if (ShowAllCoordinates) {
         if (single) single->SetVisible(true);
@@ -134,7 +134,7 @@ void M_KoordClick(TForm2& form) {
     ResetPickerIndices();
 }
 
-void PopMenu9Click(TForm2& form) {
+void PopMenu9Click(GraphWindow& form) {
     ForEachObjectKind([](auto store) {
         if (!KindIsGrabbed(store.Kind)) return;
         const std::int32_t i = store.Grabbed;
@@ -146,7 +146,7 @@ void PopMenu9Click(TForm2& form) {
     ResetPickerIndices();
 }
 
-void M_ObjektfangbereichClick(TForm2& form) {
+void M_ObjektfangbereichClick(GraphWindow& form) {
     ObjectTrapMarking = 1;
     if (ObjectTrapRangeSet) {
         // A range is in force: the command dismantles it instead of marking a new one.
@@ -156,12 +156,12 @@ void M_ObjektfangbereichClick(TForm2& form) {
     }
 }
 
-void P_ObjektfangbereichClick(TForm2& form) {
+void P_ObjektfangbereichClick(GraphWindow& form) {
     ResetPickerIndices();
     M_ObjektfangbereichClick(form);
 }
 
-void M_Objektfang2Click(TForm2& form) {
+void M_Objektfang2Click(GraphWindow& form) {
     MenuItem* single = ContextItem(form, "P_Objektfang2");
     MenuItem* range = ContextItem(form, "P_Objektfangbereich");
     if (SingleObjectTrap) {
@@ -188,7 +188,7 @@ void M_Objektfang2Click(TForm2& form) {
     if (range) range->SetEnabled(false);
 }
 
-void P_Objektfang2Click(TForm2& form) {
+void P_Objektfang2Click(GraphWindow& form) {
     ResetPickerIndices();
     M_Objektfang2Click(form);
 }

@@ -7,25 +7,25 @@
 
 namespace kv {
 
-class TForm2;
+class GraphWindow;
 
 // Binds the switches' menu items and buttons to the handlers below and
 // gives them their captions and short cuts; the context items must exist.
-void BindPickerOptions(TForm2& form);
+void BindPickerOptions(GraphWindow& form);
 // The same for the speed buttons, once the tool bar exists.
-void BindPickerButtons(TForm2& form);
+void BindPickerButtons(GraphWindow& form);
 
-void Anfasserausblenden1Click(TForm2& form);    // pickers shown / hidden
-void PopMenu27Click(TForm2& form);              // the same from the context menu, ending the grab
-void M_AlleAnfasserClick(TForm2& form);         // the picker painter on / off
-void M_Anfass_FuellClick(TForm2& form);         // filled / blank pickers ("Anfasser"/"Fill")
-void M_AnfasserRechteckClick(TForm2& form);     // square pickers ("Anfasser"/"Art" = "RE")
-void M_AnfasserKreisClick(TForm2& form);        // round pickers ("Anfasser"/"Art" = "KR")
-void M_KoordClick(TForm2& form);                // coordinate values of every object
-void PopMenu9Click(TForm2& form);               // coordinate values of the grabbed object
-void M_ObjektfangbereichClick(TForm2& form);    // mark the snap range, or dismantle it
-void P_ObjektfangbereichClick(TForm2& form);
-void M_Objektfang2Click(TForm2& form);          // single object snap on / off
-void P_Objektfang2Click(TForm2& form);
+void Anfasserausblenden1Click(GraphWindow& form);    // pickers shown / hidden
+void PopMenu27Click(GraphWindow& form);              // the same from the context menu, ending the grab
+void M_AlleAnfasserClick(GraphWindow& form);         // the picker painter on / off
+void M_Anfass_FuellClick(GraphWindow& form);         // filled / blank pickers ("Anfasser"/"Fill")
+void M_AnfasserRechteckClick(GraphWindow& form);     // square pickers ("Anfasser"/"Art" = "RE")
+void M_AnfasserKreisClick(GraphWindow& form);        // round pickers ("Anfasser"/"Art" = "KR")
+void M_KoordClick(GraphWindow& form);                // coordinate values of every object
+void PopMenu9Click(GraphWindow& form);               // coordinate values of the grabbed object
+void M_ObjektfangbereichClick(GraphWindow& form);    // mark the snap range, or dismantle it
+void P_ObjektfangbereichClick(GraphWindow& form);
+void M_Objektfang2Click(GraphWindow& form);          // single object snap on / off
+void P_Objektfang2Click(GraphWindow& form);
 
 }  // namespace kv

@@ -5,7 +5,7 @@
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
 #include "objects2d/analysis/Unit177.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
@@ -52,33 +52,33 @@ void RemoveFromStore(int kind, std::int32_t index) {
     });
 }
 
-using CreationHandler = void (TForm2::*)(QObject*);
+using CreationHandler = void (GraphWindow::*)(QObject*);
 
 struct CreationRow {
     int Kind;
     CreationHandler Handler;
-    MenuItem* TForm2::* Item;
+    MenuItem* GraphWindow::* Item;
 };
 
 // The creation command of each kind that has one, with its menu item as sender.
 const CreationRow kCreationRows[] = {
-    {kKindKRE, &TForm2::M15Click, &TForm2::M15},          {kKindKDP, &TForm2::M14Click, &TForm2::M14},
-    {kKindKRV, &TForm2::M13Click, &TForm2::M13},          {kKindKRB, &TForm2::M20Click, &TForm2::M20},
-    {kKindKRS, &TForm2::M19Click, &TForm2::M19},          {kKindELL, &TForm2::M22Click, &TForm2::M22},
-    {kKindPKT, &TForm2::M23Click, &TForm2::M23},          {kKindPFE, &TForm2::M25Click, &TForm2::M25},
-    {kKindPFD, &TForm2::M26Click, &TForm2::M26},          {kKindSTR, &TForm2::M7Click, &TForm2::M7},
-    {kKindLFO, &TForm2::Linienfolge1Click, &TForm2::Linienfolge1},
-    {kKindPOL, &TForm2::Polylinie2Click, &TForm2::Polylinie2},
-    {kKindPLY, &TForm2::Polygon3Click, &TForm2::Polygon3}, {kKindGPE, &TForm2::M1Click, &TForm2::M1},
-    {kKindGHE, &TForm2::M3Click, &TForm2::M3},            {kKindGVE, &TForm2::M4Click, &TForm2::M4},
-    {kKindGSE, &TForm2::M6Click, &TForm2::M6},            {kKindREC, &TForm2::M9Click, &TForm2::M9},
-    {kKindDRE, &TForm2::M10Click, &TForm2::M10},          {kKindTEE, &TForm2::Textzeile2Click, &TForm2::Textzeile2},
-    {kKindTME, &TForm2::Textfeld2Click, &TForm2::Textfeld2},
+    {kKindKRE, &GraphWindow::M15Click, &GraphWindow::M15},          {kKindKDP, &GraphWindow::M14Click, &GraphWindow::M14},
+    {kKindKRV, &GraphWindow::M13Click, &GraphWindow::M13},          {kKindKRB, &GraphWindow::M20Click, &GraphWindow::M20},
+    {kKindKRS, &GraphWindow::M19Click, &GraphWindow::M19},          {kKindELL, &GraphWindow::M22Click, &GraphWindow::M22},
+    {kKindPKT, &GraphWindow::M23Click, &GraphWindow::M23},          {kKindPFE, &GraphWindow::M25Click, &GraphWindow::M25},
+    {kKindPFD, &GraphWindow::M26Click, &GraphWindow::M26},          {kKindSTR, &GraphWindow::M7Click, &GraphWindow::M7},
+    {kKindLFO, &GraphWindow::Linienfolge1Click, &GraphWindow::Linienfolge1},
+    {kKindPOL, &GraphWindow::Polylinie2Click, &GraphWindow::Polylinie2},
+    {kKindPLY, &GraphWindow::Polygon3Click, &GraphWindow::Polygon3}, {kKindGPE, &GraphWindow::M1Click, &GraphWindow::M1},
+    {kKindGHE, &GraphWindow::M3Click, &GraphWindow::M3},            {kKindGVE, &GraphWindow::M4Click, &GraphWindow::M4},
+    {kKindGSE, &GraphWindow::M6Click, &GraphWindow::M6},            {kKindREC, &GraphWindow::M9Click, &GraphWindow::M9},
+    {kKindDRE, &GraphWindow::M10Click, &GraphWindow::M10},          {kKindTEE, &GraphWindow::Textzeile2Click, &GraphWindow::Textzeile2},
+    {kKindTME, &GraphWindow::Textfeld2Click, &GraphWindow::Textfeld2},
 };
 
 }  // namespace
 
-void DeleteObject(TForm2& form, const QString& Kind, std::int32_t Index) {
+void DeleteObject(GraphWindow& form, const QString& Kind, std::int32_t Index) {
     ObjectsModified = 1;
     const int kind = KindOf(Kind);
     if (kind >= 0 && HasEntry(kind, Index)) RemoveFromStore(kind, Index);
@@ -104,7 +104,7 @@ void DeleteObject(TForm2& form, const QString& Kind, std::int32_t Index) {
     form.MausOperation(form.Pb_PaintBox2);
 }
 
-void HideObject(TForm2& form, const QString& Kind, std::int32_t Index) {
+void HideObject(GraphWindow& form, const QString& Kind, std::int32_t Index) {
     ChooseForHide = 1;
     ObjectDialogCancelled = 0;
     const int kind = KindOf(Kind);
@@ -130,7 +130,7 @@ void HideObject(TForm2& form, const QString& Kind, std::int32_t Index) {
     form.MausOperation(form.Pb_PaintBox2);
 }
 
-void EditObjectProperties(TForm2& form, const QString& Kind, std::int32_t Index) {
+void EditObjectProperties(GraphWindow& form, const QString& Kind, std::int32_t Index) {
     const bool topicFormHidden = ToggleTopicForm(false) == 1;
     ObjectDataChanged = 0;
     ChooseForProperties = 1;
@@ -158,7 +158,7 @@ void EditObjectProperties(TForm2& form, const QString& Kind, std::int32_t Index)
     if (topicFormHidden) ToggleTopicForm(true);
 }
 
-void AnalyseObject(TForm2& form, const QString& Kind, std::int32_t Index) {
+void AnalyseObject(GraphWindow& form, const QString& Kind, std::int32_t Index) {
     (void)form;
     AnalysisDetailed = 1;
     AnalysisObjectKind = Kind;
@@ -167,13 +167,13 @@ void AnalyseObject(TForm2& form, const QString& Kind, std::int32_t Index) {
     ShowFormModal(Form177, 1);
 }
 
-void CreateObjectOfKind(TForm2& form, const QString& Kind) {
+void CreateObjectOfKind(GraphWindow& form, const QString& Kind) {
     const int kind = KindOf(Kind);
     for (const CreationRow& row : kCreationRows)
         if (row.Kind == kind) (form.*row.Handler)(form.*row.Item);
 }
 
-void TransformObject(TForm2& form, const QString& Kind, std::int32_t Index, int Operation) {
+void TransformObject(GraphWindow& form, const QString& Kind, std::int32_t Index, int Operation) {
     ObjectSelectionKinds.clear();
     ObjectSelectionIndices.clear();
     SelectedObjectKind = Kind.left(3);

@@ -10,26 +10,26 @@
 
 namespace kv {
 
-class TForm2;
+class GraphWindow;
 
 inline constinit std::uint8_t ChooseForDelete = 0;   // 1 until a deletion ends
 
 // Removes the object for good: its entry leaves ObjectNames, the later
 // entries of its kind move down one index, and so do their records.
-void DeleteObject(TForm2& form, const QString& Kind, std::int32_t Index);
+void DeleteObject(GraphWindow& form, const QString& Kind, std::int32_t Index);
 
 // Hides the object; in the construction with auxiliary lines the auxiliary
 // lines to its parent and to the objects made from it go too.
-void HideObject(TForm2& form, const QString& Kind, std::int32_t Index);
+void HideObject(GraphWindow& form, const QString& Kind, std::int32_t Index);
 
 // Opens the kind's dialog on the object and redraws unless it was cancelled.
-void EditObjectProperties(TForm2& form, const QString& Kind, std::int32_t Index);
+void EditObjectProperties(GraphWindow& form, const QString& Kind, std::int32_t Index);
 
 // Opens the numerical analysis of the object, with its characteristics, modally.
-void AnalyseObject(TForm2& form, const QString& Kind, std::int32_t Index);
+void AnalyseObject(GraphWindow& form, const QString& Kind, std::int32_t Index);
 
 // Runs the creation command of the kind; nothing for the kinds that have none.
-void CreateObjectOfKind(TForm2& form, const QString& Kind);
+void CreateObjectOfKind(GraphWindow& form, const QString& Kind);
 
 // The transformations of one object, numbered as the context menu lists them.
 enum TransformOperation : int {
@@ -40,6 +40,6 @@ enum TransformOperation : int {
 // Opens the transformation dialog of Operation for the object alone and
 // redraws the graph afterwards. Only the translation has a dialog so far;
 // the other operations open nothing (their menu items are disabled).
-void TransformObject(TForm2& form, const QString& Kind, std::int32_t Index, int Operation);
+void TransformObject(GraphWindow& form, const QString& Kind, std::int32_t Index, int Operation);
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 #include "objects2d/mouse/BlockExtraction.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectContextMenu.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/Strings.h"
@@ -31,7 +31,7 @@ bool AnyObjectInBlock() {
     return any;
 }
 
-void ExtractBlock(TForm2& form, const QString& BlockName) {
+void ExtractBlock(GraphWindow& form, const QString& BlockName) {
     const QString name = UpperCase(BlockName);
     if (ObjectNames) {
         for (const QString& entry : *ObjectNames) {

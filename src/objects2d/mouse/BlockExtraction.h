@@ -5,7 +5,7 @@
 
 namespace kv {
 
-class TForm2;
+class GraphWindow;
 
 // The block name of the picked object, for the caption of "Extract block";
 // empty while nothing is picked.
@@ -23,6 +23,6 @@ bool AnyObjectInBlock();
 // ASCII letter case ignored: its block flag and the length of its name
 // become 0. Objects of other blocks keep theirs. While some object is still
 // in a block afterwards, the window's option menu stays hidden.
-void ExtractBlock(TForm2& form, const QString& BlockName);
+void ExtractBlock(GraphWindow& form, const QString& BlockName);
 
 }  // namespace kv

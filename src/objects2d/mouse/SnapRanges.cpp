@@ -7,7 +7,7 @@
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectPickers.h"
 
@@ -15,7 +15,7 @@ namespace kv {
 
 namespace {
 
-void Repaint(TForm2& form) {
+void Repaint(GraphWindow& form) {
     form.MausOperation(form.Pb_PaintBox2);
     CaptureGraphToBuffer();
 }
@@ -39,7 +39,7 @@ R* At(std::vector<R>& live, std::int32_t index) {
 }
 
 // Ends every grabbed picker drag; true when one was grabbed.
-bool FinishPickerDrags(TForm2& form) {
+bool FinishPickerDrags(GraphWindow& form) {
     bool finished = false;
     auto finish = [&](std::int32_t& variable, auto&& writeBack) {
         if (variable == -1) return;
@@ -121,7 +121,7 @@ bool FinishPickerDrags(TForm2& form) {
     return finished;
 }
 
-void SetSnapCaptions(TForm2& form, const QString& caption) {
+void SetSnapCaptions(GraphWindow& form, const QString& caption) {
     form.M_Objektfangbereich->SetCaption(caption);
     if (auto* popup = form.findChild<MenuItem*>(QStringLiteral("P_Objektfangbereich"))) popup->SetCaption(caption);
     form.Btn_Fang->SetHint(caption);
@@ -129,14 +129,14 @@ void SetSnapCaptions(TForm2& form, const QString& caption) {
 
 // Single snap and a marked range exclude each other: the single-snap items
 // are off while a range is in force.
-void EnableSingleSnap(TForm2& form, bool enabled) {
+void EnableSingleSnap(GraphWindow& form, bool enabled) {
     form.M_Objektfang2->SetEnabled(enabled);
     if (auto* popup = form.findChild<MenuItem*>(QStringLiteral("P_Objektfang2"))) popup->SetEnabled(enabled);
 }
 
 // The snap range after the release: marked from the last rectangle, kept,
 // re-marked for single snap, or dismantled.
-void SnapRangeBookkeeping(TForm2& form) {
+void SnapRangeBookkeeping(GraphWindow& form) {
     if (!ObjectTrapMarking) {
         SetSnapCaptions(form, QStringLiteral("Object snap - Mark range"));
         if (SingleObjectTrap) {
@@ -167,7 +167,7 @@ std::span<R> Live(std::vector<R>& live, std::int32_t last) {
 
 }  // namespace
 
-bool FinishObjectMouseOperation(TForm2& form, MouseButton Button) {
+bool FinishObjectMouseOperation(GraphWindow& form, MouseButton Button) {
     bool result = false;
     if (Button == MouseButton::Left) result = FinishPickerDrags(form);
     SnapRangeBookkeeping(form);

@@ -6,14 +6,14 @@
 
 namespace kv {
 
-class TForm2;
+class GraphWindow;
 
 // The objects' end of a release: a left release ends every grabbed picker
 // drag (the picker's world point written back, the object layer redrawn)
 // and returns true when one was grabbed; then, for every release, the snap
 // range is marked from the last rectangle, kept, re-marked for single snap
 // or dismantled.
-bool FinishObjectMouseOperation(TForm2& form, MouseButton Button);
+bool FinishObjectMouseOperation(GraphWindow& form, MouseButton Button);
 
 // Marks every object with a tested point inside the last mouse rectangle
 // (MouseRectStartX/Y to MouseRectEndX/Y, drawn from upper left to lower

@@ -26,7 +26,7 @@ void ReleasePalette() {
     released->Release();
 }
 
-bool OpenGrabbedObjectMenu(TForm2& form, int X, int Y) {
+bool OpenGrabbedObjectMenu(GraphWindow& form, int X, int Y) {
     if (GrabbedObjectKind() < 0) return false;
     OpenObjectContextMenu(form, X, Y);
     return true;

@@ -10,7 +10,7 @@
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/CramerLegend.h"
 #include "topics/algebra/Unit94.h"
@@ -76,8 +76,8 @@ void AddCramerLegendBlock(std::vector<LegendItem>& items, const LegendTopics& to
 
 // Painting the legend without a line renames the graph window.
 void CramerLegendPainting(const LegendTopics& topics) {
-    if (topics.Topics.Open(kCramerTopic) && CramerLegendWithoutLines() && Form2)
-        Form2->SetCaption(QStringLiteral("KALVORIA - Graph"));
+    if (topics.Topics.Open(kCramerTopic) && CramerLegendWithoutLines() && gGraphWindow)
+        gGraphWindow->SetCaption(QStringLiteral("KALVORIA - Graph"));
 }
 
 void RedrawCramerSwatches() {

@@ -17,7 +17,7 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/MessageBox.h"
@@ -445,8 +445,8 @@ void TForm22::Btn_GraphClick(QObject* Sender) {
     DerivativeOrder = 0;
     GraphFormulaListMode = 1;
     RadianMode = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     GraphFormulaList.reset();
     GraphItemList.reset();
     GraphFormulaListMode = 0;

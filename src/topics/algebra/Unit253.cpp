@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -72,7 +72,7 @@ void TForm253::Scr_Parab_StreckChange(QObject* Sender) {
         Label3->SetVisible(false);
         Scr_Parab_Streck2->SetVisible(false);
     }
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 }  // namespace kv

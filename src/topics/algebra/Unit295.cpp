@@ -1,6 +1,6 @@
 #include "topics/algebra/Unit295.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -76,7 +76,7 @@ void TForm295::Scr_Parab_Streck_xChange(QObject* Sender) {
         Scr_Parab_Streck->SetVisible(false);
         Scr_Parab_Streck2->SetVisible(false);
     }
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 }  // namespace kv

@@ -13,7 +13,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/numeric/LinearSolvers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/MessageBox.h"
@@ -376,8 +376,8 @@ void TForm297::Btn_GraphClick(QObject* Sender) {
     DerivativeOrder = 0;
     GraphFormulaListMode = 1;
     RadianMode = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     GraphFormulaList.reset();
     GraphItemList.reset();
     GraphItemKinds.reset();

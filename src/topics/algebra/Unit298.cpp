@@ -1,6 +1,6 @@
 #include "topics/algebra/Unit298.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -41,7 +41,7 @@ void TForm298::Scr_Parab_StreckChange(QObject* Sender) {
         Label1->SetVisible(false);
         Scr_Parab_Streck->SetVisible(false);
     }
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 }  // namespace kv

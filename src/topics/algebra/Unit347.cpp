@@ -1,7 +1,7 @@
 #include "topics/algebra/Unit347.h"
 
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/geometry/graph-topics/Unit327.h"
@@ -66,7 +66,7 @@ void TForm347::Scr_Parab_StreckChange(QObject* Sender) {
         }
         for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label118, Scr_Parab_Streck}) w->setVisible(slope);
     }
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 }  // namespace kv

@@ -15,7 +15,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -373,8 +373,8 @@ void TForm86::Btn_GraphClick(QObject* Sender) {
     GraphFormulaListMode = 0;
     RadianMode = 1;
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     GraphItemList.reset();
 }
 

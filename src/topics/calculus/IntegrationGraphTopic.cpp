@@ -7,7 +7,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Strings.h"
 #include "topics/calculus/IntegralFigure.h"
 #include "topics/calculus/Unit108.h"
@@ -46,9 +46,9 @@ IllustrationEnd IntegrationBlock(Canvas& layer) {
     in.keepsValues = Form115 && Form115->Rb_Analyse && Form115->Rb_Analyse->Checked();
     in.points = Form323->Chb_Punkte->Checked();
     in.coordinates = Form323->Chb_Koord->Checked();
-    if (Form2 && Form2->Pb_PaintBox2) {
-        in.paintTop = Form2->Pb_PaintBox2->y();
-        in.paintHeight = Form2->Pb_PaintBox2->height();
+    if (gGraphWindow && gGraphWindow->Pb_PaintBox2) {
+        in.paintTop = gGraphWindow->Pb_PaintBox2->y();
+        in.paintHeight = gGraphWindow->Pb_PaintBox2->height();
     }
     PaintIntegralFigure(layer, in);
     return IllustrationEnd::Continue;

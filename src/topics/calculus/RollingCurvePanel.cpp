@@ -1,6 +1,6 @@
 #include "topics/calculus/RollingCurvePanel.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -87,7 +87,7 @@ void RollingCurvePanel::ShowValues() {
 }
 
 void RollingCurvePanel::Scr_ZyklBewegungChange(QObject* Sender) {
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 }  // namespace kv

@@ -14,7 +14,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -92,9 +92,9 @@ void RunPageIntegration(TForm108& form, ListBox* list, const std::function<Integ
 // which `term` then sets when it is not null.
 void ShowIntegralGraph(const QStringList& items, const QString& term = QString()) {
     GraphItemList = std::make_unique<QStringList>(items);
-    CreateFormIfNeeded(Form2);
+    CreateFormIfNeeded(gGraphWindow);
     if (!term.isNull()) GraphFunctionTerm = term;
-    ShowFormModal(Form2, 1);
+    ShowFormModal(gGraphWindow, 1);
     GraphItemList.reset();
     GraphFormulaList.reset();
 }

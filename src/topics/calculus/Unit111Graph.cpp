@@ -9,7 +9,7 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "topics/calculus/CurveDiscussion.h"
 #include "topics/calculus/Unit111.h"
@@ -28,8 +28,8 @@ bool FormulaUsable(const QString& formula) {
 }
 
 void ShowGraphWindow() {
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void TForm111::Btn_GraphClick(QObject* Sender) {
         RadianMode = 1;
         // The graph window empties the term when it is created: it is made
         // first, so that it draws the term handed to it.
-        CreateFormIfNeeded(Form2);
+        CreateFormIfNeeded(gGraphWindow);
         GraphFunctionTerm = formula;
         ShowGraphWindow();
     }

@@ -15,7 +15,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -205,8 +205,8 @@ void TForm115::ShowGraph() {
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("1"), QStringLiteral("0")});
     GraphFormulaListMode = 1;
     RadianMode = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     GraphItemList.reset();
     GraphFormulaList.reset();
 }

@@ -6,7 +6,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "topics/calculus/PiecewisePieces.h"

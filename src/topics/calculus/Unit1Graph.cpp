@@ -17,7 +17,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/window/GraphObjects.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"

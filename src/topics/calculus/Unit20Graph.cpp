@@ -16,7 +16,7 @@
 #include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -99,8 +99,8 @@ void TForm20::Btn_DarstellenClick(QObject* Sender) {
     RadianMode = 1;
     if (AxisResolutionMode == 1 || AxisResolutionMode == 3) LinearScaling = 1;
     graphShown_ = true;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     graphShown_ = false;
     GraphFormulaList.reset();
     GraphItemList.reset();

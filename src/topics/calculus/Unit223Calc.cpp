@@ -10,7 +10,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/ExamplePresets.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -275,10 +275,10 @@ void TForm223::GraphFirstPage() {
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
     ReuseBracketCount = 0;
     RadianMode = 1;
-    CreateFormIfNeeded(Form2);
+    CreateFormIfNeeded(gGraphWindow);
     GraphFormulaListMode = 0;
     GraphFunctionTerm = formula;
-    ShowFormModal(Form2, 1);
+    ShowFormModal(gGraphWindow, 1);
     GraphItemList.reset();
     if (!analysing && Form223 == this) AppendComparison();
 }

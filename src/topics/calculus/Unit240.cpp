@@ -10,7 +10,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/symbolic/SymbolicPasses.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"

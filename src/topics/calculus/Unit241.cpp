@@ -9,7 +9,7 @@
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
@@ -210,8 +210,8 @@ void TForm241::Btn_GraphClick(QObject* Sender) {
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
     GraphFormulaList = std::make_unique<QStringList>(outcome.Formulas);
     GraphFormulaListMode = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     GraphItemList.reset();
     GraphFormulaList.reset();
     GraphFormulaListMode = 0;

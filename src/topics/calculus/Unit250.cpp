@@ -3,7 +3,7 @@
 #include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/calculus/Unit20.h"
 #include "topics/calculus/Unit55.h"
@@ -36,10 +36,10 @@ TForm250::TForm250(QWidget* parent)
 }
 
 void TForm250::FormCreate() {
-    if (Form2) {
+    if (gGraphWindow) {
         // The point's own values stand in the picture: no legend to switch.
-        Form2->M_Text->SetVisible(false);
-        Form2->N_Text->SetVisible(false);
+        gGraphWindow->M_Text->SetVisible(false);
+        gGraphWindow->N_Text->SetVisible(false);
     }
     if (ExampleRunning) SpeedButton9->SetEnabled(false);
     for (Button* b : {Btn_SimuStart, Btn_SimuStop, Btn_SimEnde}) b->SetEnabled(false);
@@ -48,13 +48,13 @@ void TForm250::FormCreate() {
 }
 
 void TForm250::EnableGraphCommands(bool enabled, bool textButton) {
-    if (!Form2) return;
-    for (MenuItem* m : {Form2->Speichern1, Form2->M_Einstellungen, Form2->M_Zoom, Form2->M_Drucken})
+    if (!gGraphWindow) return;
+    for (MenuItem* m : {gGraphWindow->Speichern1, gGraphWindow->M_Einstellungen, gGraphWindow->M_Zoom, gGraphWindow->M_Drucken})
         m->SetEnabled(enabled);
-    for (SpeedButton* b : {Form2->Sp_Btn_Schliessen, Form2->Sp_Btn_Einstellungen, Form2->Sp_Btn_Zoom_Groesser,
-                           Form2->Sp_Btn_Zoom_Ursprung, Form2->Sp_Btn_Zoom_Kleiner, Form2->Sp_Btn_Drucken})
+    for (SpeedButton* b : {gGraphWindow->Sp_Btn_Schliessen, gGraphWindow->Sp_Btn_Einstellungen, gGraphWindow->Sp_Btn_Zoom_Groesser,
+                           gGraphWindow->Sp_Btn_Zoom_Ursprung, gGraphWindow->Sp_Btn_Zoom_Kleiner, gGraphWindow->Sp_Btn_Drucken})
         b->SetEnabled(enabled);
-    if (textButton) Form2->Btn_Text->SetEnabled(enabled);
+    if (textButton) gGraphWindow->Btn_Text->SetEnabled(enabled);
 }
 
 void TForm250::Btn_NeuStartClick(QObject* Sender) {
@@ -70,10 +70,10 @@ void TForm250::Btn_NeuStartClick(QObject* Sender) {
     Btn_SimEnde->SetEnabled(true);
     SpeedButton9->SetEnabled(false);
     EnableGraphCommands(false, true);
-    if (!Form2) return;
+    if (!gGraphWindow) return;
     // The animation runs inside the paint.
-    if (ParametricCurveMode) Form2->PaintCurveGraph(Form2->Pb_PaintBox1);
-    else Form2->PaintGraph(Form2->Pb_PaintBox1);
+    if (ParametricCurveMode) gGraphWindow->PaintCurveGraph(gGraphWindow->Pb_PaintBox1);
+    else gGraphWindow->PaintGraph(gGraphWindow->Pb_PaintBox1);
 }
 
 void TForm250::Btn_SimuStopClick(QObject* Sender) {
@@ -105,7 +105,7 @@ void TForm250::Btn_SimEndeClick(QObject* Sender) {
 
 void TForm250::SpeedButton9Click(QObject* Sender) {
     (void)Sender;
-    if (Form2) Form2->Close();
+    if (gGraphWindow) gGraphWindow->Close();
 }
 
 }  // namespace kv

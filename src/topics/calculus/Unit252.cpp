@@ -1,7 +1,7 @@
 #include "topics/calculus/Unit252.h"
 
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/calculus/TangentTopicState.h"
 
@@ -57,9 +57,9 @@ void TForm252::FormCreate() {
 }
 
 void TForm252::Chb_TangClick(QObject* Sender) {
-    if (!Form2) return;
+    if (!gGraphWindow) return;
     if (Sender == Chb_Tang) Chb_Dreieck_Tang->SetVisible(Chb_Tang->Checked());
-    Form2->Scr_PunkteChange(Sender);
+    gGraphWindow->Scr_PunkteChange(Sender);
 }
 
 TangentSecantOptions CurrentTangentSecantOptions() {

@@ -10,7 +10,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/GraphAppearance.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Strings.h"
@@ -83,8 +83,8 @@ void TForm25::Btn_GraphClick(QObject* Sender) {
         GraphFormulaListMode = 1;
     }
     RadianMode = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     GraphFormulaList.reset();
     CurveFamilyFormulas1.reset();
     CurveFamilyFormulas2.reset();

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-topic-frame/ScrollBarRows.h"
 
@@ -66,7 +66,7 @@ void TForm271::Rb_SinusClick(QObject* Sender) {
     if (Rb_Beide->Checked()) items << QStringLiteral("0") << QStringLiteral("1");
     if (GraphItemList) *GraphItemList = items;
     else GraphItemList = std::make_unique<QStringList>(items);
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
     ShowValues();
 }
 

@@ -1,6 +1,6 @@
 #include "topics/calculus/Unit272.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "topics/graph-topic-frame/ScrollBarRows.h"
 
 namespace kv {
@@ -37,7 +37,7 @@ void TForm272::ShowValues() {
 }
 
 void TForm272::Scr_Param_Log_aChange(QObject* Sender) {
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
     ShowValues();
 }
 

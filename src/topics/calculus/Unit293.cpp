@@ -4,7 +4,7 @@
 #include "graph2d/state/TopicModeState.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "topics/calculus/Unit32.h"
@@ -51,7 +51,7 @@ void TForm293::CountChange(QObject* Sender) {
     if (Rb_Untersumme->Checked() || Rb_Beidesummen->Checked()) items << QStringLiteral("2");
     GraphItemList = std::make_unique<QStringList>(items);
     RecalculateSums(Scr_Summen->Position());
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 void TForm293::PanelClosing() { RecalculateSums(SumIntervals); }

@@ -6,7 +6,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "topics/calculus/StepCountPanel.h"
 
@@ -42,7 +42,7 @@ void TForm294::CountChange(QObject* Sender) {
     // The rules pair the steps: an odd count goes one lower, and the change
     // it makes redraws with the even count.
     if (Scr_Stellen->Position() % 2 != 0) Scr_Stellen->SetPosition(Scr_Stellen->Position() - 1);
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 bool IsIntegrationMethodsMode() { return GraphMode == kModeIntegrationMethods; }

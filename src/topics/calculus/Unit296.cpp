@@ -5,7 +5,7 @@
 
 #include "topics/calculus/Unit326.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 
@@ -106,7 +106,7 @@ void TForm296::Scr_Radius_1Change(QObject* Sender) {
     // A radio button reports only when it becomes checked.
     if (qobject_cast<RadioButton*>(Sender)) SetUpFigure(Figure());
     RecomputePointPickers();
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 void TForm296::Btn_PunkteClick(QObject* Sender) {

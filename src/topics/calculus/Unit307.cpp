@@ -6,7 +6,7 @@
 #include "topics/calculus/Unit326.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -40,7 +40,7 @@ void TForm307::Spin_GradChange(QObject* Sender) {
     // A polynomial of order n is fixed by n + 1 points.
     PointCount = static_cast<std::uint8_t>(Spin_Grad->Value() + 1);
     RecomputePointPickers();
-    if (Form2) Form2->MausOperation(Form2->Pb_PaintBox2);
+    if (gGraphWindow) gGraphWindow->MausOperation(gGraphWindow->Pb_PaintBox2);
 }
 
 void TForm307::Btn_PunkteClick(QObject* Sender) {

@@ -1,7 +1,7 @@
 #include "topics/calculus/Unit312.h"
 
 #include "core/formula/FormulaEngine.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -20,7 +20,7 @@ TForm312::TForm312(QWidget* parent) : PointsParameterForm(parent, kLogisticIForm
 }
 
 void TForm312::Scr_Param_RChange(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     Label1->SetCaption(FixedText(Scr_Param_R->Position(), 12, 0));
 }
 
@@ -50,7 +50,7 @@ void TForm313::ShowValues() {
 
 void TForm313::Scr_Param_RChange(QObject* Sender) {
     (void)Sender;
-    if (Form2) Form2->MausOperation(Form2->Pb_PaintBox2);
+    if (gGraphWindow) gGraphWindow->MausOperation(gGraphWindow->Pb_PaintBox2);
     ShowValues();
 }
 

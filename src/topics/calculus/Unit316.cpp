@@ -1,6 +1,6 @@
 #include "topics/calculus/Unit316.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -57,7 +57,7 @@ void TForm316::ShowValues() {
 }
 
 void TForm316::ScrollBar1Change(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     ShowValues();
 }
 

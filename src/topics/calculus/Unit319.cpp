@@ -7,7 +7,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/formula/FormulaState.h"
 #include "core/messages/MessageCatalogue.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -83,7 +83,7 @@ void TForm319::ScrollBar1Change(QObject* Sender) {
     double step = 0, from = 0, to = 0;
     if (!ReadRange(step, from, to)) return;
     if (!StepFitsRange(step, from, to)) return;
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 }  // namespace kv

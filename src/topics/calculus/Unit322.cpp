@@ -12,7 +12,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 
@@ -91,7 +91,7 @@ void TForm322::ScrollBar1Change(QObject* Sender) {
     PointCount = Chb_Bereich->Checked()
                      ? static_cast<std::uint8_t>(std::min<qsizetype>(2 * pieces, kTopicPointCount))
                      : 0;
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 void TForm322::Btn_PunkteClick(QObject* Sender) {
@@ -108,7 +108,7 @@ PiecewiseFigureOptions CurrentPiecewiseFigureOptions() {
         options.MarkPoints = Form322->Chb_Punkte->Checked();
         options.Coordinates = Form322->Chb_Koord->Checked();
     }
-    options.BoxHeight = Form2 && Form2->Pb_PaintBox2 ? Form2->Pb_PaintBox2->Height() : PlotHeight;
+    options.BoxHeight = gGraphWindow && gGraphWindow->Pb_PaintBox2 ? gGraphWindow->Pb_PaintBox2->Height() : PlotHeight;
     return options;
 }
 

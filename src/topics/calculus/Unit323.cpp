@@ -1,7 +1,7 @@
 #include "topics/calculus/Unit323.h"
 
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -28,7 +28,7 @@ TForm323::TForm323(QWidget* parent) : PointsParameterForm(parent, kIntegrationFo
 // The range bounds are the two topic points while the range is marked.
 void TForm323::Chb_PunkteClick(QObject* Sender) {
     PointCount = Chb_Bereich->Checked() ? 2 : 0;
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 }  // namespace kv

@@ -11,7 +11,7 @@
 #include "topics/calculus/Unit322.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 
@@ -198,7 +198,7 @@ void TForm326::Btn_OKClick(QObject* Sender) {
         }
     }
     RecomputePointPickers();
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     SetModalResult(mrOk);
 }
 

@@ -10,7 +10,7 @@
 #include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/FunctionPicker.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/ChoiceControls.h"
@@ -254,9 +254,9 @@ void TForm328::Lb_FormelnDblClick(QObject*) {
     const int i = Lb_Formeln->ItemIndex();
     if (i < 0) return;
     Apply(Lb_Formeln->Items()[i].trimmed(), true);
-    if (Form2) {
-        Form2->UpdateGraphCaption();
-        Form2->PaintGraph(Form2->Pb_PaintBox1);
+    if (gGraphWindow) {
+        gGraphWindow->UpdateGraphCaption();
+        gGraphWindow->PaintGraph(gGraphWindow->Pb_PaintBox1);
     }
 }
 

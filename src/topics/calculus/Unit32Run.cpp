@@ -13,7 +13,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/TopicModeState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -189,11 +189,11 @@ void TForm32::ShowGraph() {
     if (Rb_Unten->Checked() || Rb_Beide->Checked()) items << QStringLiteral("2");
     GraphItemList = std::make_unique<QStringList>(items);
     RadianMode = 1;
-    CreateFormIfNeeded(Form2);
+    CreateFormIfNeeded(gGraphWindow);
     GraphFormulaListMode = 0;
     GraphFunctionTerm = f;
     QPointer<TForm32> self(this);
-    ShowFormModal(Form2, 1);
+    ShowFormModal(gGraphWindow, 1);
     GraphItemList.reset();
     if (!self) return;
     // The painter adds up the heights; the sums are the areas.

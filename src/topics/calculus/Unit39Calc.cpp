@@ -9,7 +9,7 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -116,9 +116,9 @@ void TForm39::Btn_GraphClick(QObject* Sender) {
     }
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
     GraphFormulaListMode = 0;
-    CreateFormIfNeeded(Form2);
+    CreateFormIfNeeded(gGraphWindow);
     GraphFunctionTerm = formula;
-    ShowFormModal(Form2, 1);
+    ShowFormModal(gGraphWindow, 1);
     GraphItemList.reset();
 }
 

@@ -10,7 +10,7 @@
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -83,10 +83,10 @@ void TForm55::Btn_GraphClick(QObject* Sender) {
 
     GraphFormulaListMode = 1;
     RadianMode = 1;
-    CreateFormIfNeeded(Form2);
+    CreateFormIfNeeded(gGraphWindow);
     // The graph window empties the term when it is made; its caption shows it.
     GraphFunctionTerm = formula;
-    ShowFormModal(Form2, 1);
+    ShowFormModal(gGraphWindow, 1);
     GraphFormulaList.reset();
     GraphItemList.reset();
     GraphItemKinds.reset();

@@ -11,7 +11,7 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/styles/ExamplePresets.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/EscapeKey.h"

@@ -10,7 +10,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Buttons.h"
@@ -128,7 +128,7 @@ AnalysisFigures AnalysisOf(const ConicFigureValues& v) {
 }
 
 void Arrow(Canvas& c, ConicPoint from, ConicPoint to, TColor colour) {
-    if (Form2) Form2->Pfeil(0, 1, c, from.X, to.X, from.Y, to.Y, 5, 15, colour, colour, 1, 0, 1, 0);
+    if (gGraphWindow) gGraphWindow->Pfeil(0, 1, c, from.X, to.X, from.Y, to.Y, 5, 15, colour, colour, 1, 0, 1, 0);
 }
 
 void AnalysedPosition(Canvas& c, const ConicFigureValues& v, const AnalysisFigures& f) {
@@ -153,8 +153,8 @@ void AnalysedPosition(Canvas& c, const ConicFigureValues& v, const AnalysisFigur
     if (v.Kind == FigureConic::Ellipse && off < 0.0001) {
         // The ellipse analysed at its centre: its tangents are horizontal,
         // its normal is the vertical through the centre.
-        const int left = Form2 ? Form2->Pb_PaintBox2->x() - 45 : 0;
-        const int right = left + (Form2 ? Form2->Pb_PaintBox2->width() : PlotWidth);
+        const int left = gGraphWindow ? gGraphWindow->Pb_PaintBox2->x() - 45 : 0;
+        const int right = left + (gGraphWindow ? gGraphWindow->Pb_PaintBox2->width() : PlotWidth);
         const double other = AxisParallel(v) ? f.A[0].Y - 2 * v.B : -f.A[0].Y;
         c.Pen.Color = clBlue;
         for (double y : {f.A[0].Y, other}) {
@@ -163,7 +163,7 @@ void AnalysedPosition(Canvas& c, const ConicFigureValues& v, const AnalysisFigur
         }
         c.Pen.Color = kGreen;
         c.MoveTo(FigurePixelX(f.AuxValue), 0);
-        c.LineTo(FigurePixelX(f.AuxValue), Form2 ? Form2->Pb_PaintBox2->height() : PlotHeight);
+        c.LineTo(FigurePixelX(f.AuxValue), gGraphWindow ? gGraphWindow->Pb_PaintBox2->height() : PlotHeight);
         c.Pen.Color = clBlack;
     }
     if (parabola ? std::fabs(v.P) > 0.0001 : v.NonDegenerate)

@@ -2,7 +2,7 @@
 
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/MoreControls.h"
 #include "topics/conics/ConicSectionState.h"
@@ -27,7 +27,7 @@ void ConicModePanel::MakeCommonControls(int top) {
 void ConicModePanel::Button1Click(QObject*) { ShowTypedPointsForm(); }
 
 void ConicModePanel::Redraw(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 void PlaceConicFigure(const ConicStartFigure& figure, QWidget* window) {

@@ -11,7 +11,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "topics/conics/ConicFigures.h"
 #include "topics/conics/Unit308.h"
 #include "topics/conics/Unit309.h"
@@ -78,7 +78,7 @@ IllustrationEnd MidpointLineBlock(Canvas& layer) {
         Form308 ? ConicFigureSwitches{Form308->Chb_Brennpunkte->Checked(), Form308->Chb_Asymptoten->Checked(),
                                       Form308->Chb_Punkte->Checked()}
                 : ConicFigureSwitches{};
-    PaintConicLineFigure(layer, figure, switches, Form2);
+    PaintConicLineFigure(layer, figure, switches, gGraphWindow);
     return IllustrationEnd::Continue;
 }
 
@@ -108,7 +108,7 @@ IllustrationEnd MidpointBlock(Canvas& layer) {
     const FigureConic kind = KindOf(Form309);
     const ConicFigureValues values =
         FigureValuesOf(FigurePlace::Origin, kind, Xs(), Ys(), kind == FigureConic::Parabola ? 2 : 3);
-    PaintConicFigure(layer, values, SwitchesOf(Form309), Form2);
+    PaintConicFigure(layer, values, SwitchesOf(Form309), gGraphWindow);
     return IllustrationEnd::Continue;
 }
 
@@ -165,7 +165,7 @@ IllustrationEnd AxisParallelBlock(Canvas& layer) {
     const FigureConic kind = KindOf(Form310);
     const ConicFigureValues values =
         FigureValuesOf(FigurePlace::AxisParallel, kind, Xs(), Ys(), kind == FigureConic::Parabola ? 3 : 4);
-    PaintConicFigure(layer, values, SwitchesOf(Form310), Form2);
+    PaintConicFigure(layer, values, SwitchesOf(Form310), gGraphWindow);
     return IllustrationEnd::Continue;
 }
 

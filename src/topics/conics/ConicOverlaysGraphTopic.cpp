@@ -13,7 +13,7 @@
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
@@ -38,9 +38,9 @@ struct Pt {
 };
 
 // The ends of the plot box in the curve canvas.
-long double PlotLeft() { return Form2 ? Form2->Pb_PaintBox2->Left() - 45 : 0; }
-long double PlotRight() { return Form2 ? Form2->Pb_PaintBox2->Left() + Form2->Pb_PaintBox2->Width() - 45 : PlotWidth; }
-long double PlotBottom() { return Form2 ? Form2->Pb_PaintBox2->Height() : PlotHeight; }
+long double PlotLeft() { return gGraphWindow ? gGraphWindow->Pb_PaintBox2->Left() - 45 : 0; }
+long double PlotRight() { return gGraphWindow ? gGraphWindow->Pb_PaintBox2->Left() + gGraphWindow->Pb_PaintBox2->Width() - 45 : PlotWidth; }
+long double PlotBottom() { return gGraphWindow ? gGraphWindow->Pb_PaintBox2->Height() : PlotHeight; }
 
 void Pen(Canvas& c, int slot) {
     const TopicGraphStyle& style = GraphStyles[kStyleConicSections];
@@ -102,10 +102,10 @@ void DrawAnalysis(FigureCanvas& f, const Window& w, const Analysis& a) {
             WorldLine(f, a.B[0], a.B[1]);
             f.LineTo(ScreenX(a.B[2].X), ScreenY(a.B[2].Y));
         }
-        if (w.Chb_Sub->Checked() && Form2) {
-            Form2->Pfeil2(0, 1, Form2->PaintBox2Canvas(), a.B[0].X, a.B[1].X, a.B[1].Y, a.B[1].Y, 5, 15, kGreen, kGreen,
+        if (w.Chb_Sub->Checked() && gGraphWindow) {
+            gGraphWindow->Pfeil2(0, 1, gGraphWindow->PaintBox2Canvas(), a.B[0].X, a.B[1].X, a.B[1].Y, a.B[1].Y, 5, 15, kGreen, kGreen,
                           1, 0, 1, 0);
-            Form2->Pfeil2(0, 1, Form2->PaintBox2Canvas(), a.A[0].X, a.A[1].X, a.A[1].Y, a.A[1].Y, 5, 15, clBlue,
+            gGraphWindow->Pfeil2(0, 1, gGraphWindow->PaintBox2Canvas(), a.A[0].X, a.A[1].X, a.A[1].Y, a.A[1].Y, 5, 15, clBlue,
                           clBlue, 1, 0, 1, 0);
         }
         c.Brush.SetStyle(BrushStyle::Clear);

@@ -1,6 +1,6 @@
 #include "topics/conics/Unit311.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/conics/CircleCoordinatesMath.h"
 #include "topics/graph-topic-frame/Unit325.h"
@@ -44,7 +44,7 @@ void TForm311::WriteLabels() {
 }
 
 void TForm311::Scr_Rad_VektChange(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     WriteLabels();
 }
 

@@ -1,6 +1,6 @@
 #include "topics/conics/Unit317.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-topic-frame/Unit325.h"
@@ -53,7 +53,7 @@ TForm317::TForm317(QWidget* parent)
 }
 
 void TForm317::Scr_Radius_1Change(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 void TForm317::Btn_PunkteClick(QObject* Sender) {

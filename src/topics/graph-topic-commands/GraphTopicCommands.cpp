@@ -13,7 +13,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/window/GraphObjects.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
@@ -76,12 +76,12 @@ void SetGraphTopic(std::uint8_t mode, const QString& status, TopicStart start) {
     ShowTopicStatus(status);
     if (start.createAuxiliary) start.createAuxiliary();
     GraphItemList = std::make_unique<QStringList>(start.items);
-    CreateFormIfNeeded(Form2);
+    CreateFormIfNeeded(gGraphWindow);
     GraphFormulaListMode = 1;
     GraphFormulaList = std::make_unique<QStringList>(
         start.formulas.isEmpty() ? QStringList{TopicStartFormula()} : start.formulas);
     RadianMode = 1;
-    ShowFormModal(Form2, 1);
+    ShowFormModal(gGraphWindow, 1);
     GraphItemList.reset();
     GraphFormulaList.reset();
     ShowTopicStatus(QString());
@@ -227,8 +227,8 @@ void RunObjectConstruction(std::uint8_t example) {
     ObjectConstructionMode = 1;
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
     GraphFormulaListMode = 0;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     ShowTopicStatus(QString());
     GraphObjects().ClearAll(false);
     ConstructionExample = 0;
@@ -257,8 +257,8 @@ void RunAuxConstruction(std::uint8_t example) {
     GraphFormulaListMode = 0;
     AuxConstructionMode = 1;
     AuxObjectsMode = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     AuxConstructionMode = 0;
     AuxObjectsMode = 0;
     GraphItemList.reset();
@@ -322,8 +322,8 @@ void RunTangentCotangentGraph(TForm106&) {
     ShowTopicStatus(QStringLiteral(" Tangent - Cotangent graphically"));
     GraphFormulaListMode = 0;
     LinearScaling = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     GraphObjects().ClearAll(false);
     ShowTopicStatus(QString());
     TangentCotangentMode = 0;
@@ -340,8 +340,8 @@ void RunPanelTopic(std::uint8_t& flag) {
     GraphFormulaListMode = 0;
     flag = 1;
     LinearScaling = 1;
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     flag = 0;
     GraphObjects().ClearAll(false);
     ShowTopicStatus(QString());
@@ -361,10 +361,10 @@ void RunSineCosineConstructionGraph(TForm106&) {
     SineCosineMode = 1;
     SetLinearScalingForGraph();
     GraphFormulaListMode = 0;
-    CreateFormIfNeeded(Form2);
-    Form2->Scroll_1->SetPosition(45);
-    Form2->Pan_Trigon->Show();
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    gGraphWindow->Scroll_1->SetPosition(45);
+    gGraphWindow->Pan_Trigon->Show();
+    ShowFormModal(gGraphWindow, 1);
     SineCosineMode = 0;
     ResetLinearScalingAfterGraph();
     ShowTopicStatus(QString());

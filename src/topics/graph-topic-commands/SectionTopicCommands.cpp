@@ -8,7 +8,7 @@
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphObjects.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 
 namespace kv {
@@ -29,8 +29,8 @@ void RunSectionGraph(std::uint8_t& topicFlag, const QString& status, std::uint8_
     GraphStyleIndex = style;
     GraphItemList = std::make_unique<QStringList>();
     for (int i = 0; i < items; ++i) GraphItemList->append(IntToStr(i));
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     GraphItemList.reset();
     topicFlag = 0;
     ResetLinearScalingAfterGraph();

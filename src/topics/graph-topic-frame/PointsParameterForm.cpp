@@ -1,7 +1,7 @@
 #include "topics/graph-topic-frame/PointsParameterForm.h"
 
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-topic-frame/TopicFormSteps.h"
 #include "topics/graph-topic-frame/Unit325.h"
@@ -55,7 +55,7 @@ void PointsParameterForm::BindSlider(ScrollBar* bar) {
 }
 
 void PointsParameterForm::Changed(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 void PointsParameterForm::SpeedButton1Click(QObject*) { HideTopicForm(*this); }

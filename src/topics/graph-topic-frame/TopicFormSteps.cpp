@@ -4,7 +4,7 @@
 
 #include "core/formula/FormulaState.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -19,7 +19,7 @@ void TakeBackTopicFormula() {
 }
 
 void HideTopicForm(Form& form) {
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
+    if (gGraphWindow) gGraphWindow->Btn_Operationsformular->SetEnabled(true);
     form.Hide();
 }
 

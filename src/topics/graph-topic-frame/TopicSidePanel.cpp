@@ -2,7 +2,7 @@
 
 #include "topics/graph-topic-frame/TopicFormSteps.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -34,7 +34,7 @@ void TopicSidePanel::MakeHideButton(const QRect& bounds, const QString& caption)
 
 void TopicSidePanel::Btn_HideClick(QObject* Sender) {
     (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
+    if (gGraphWindow) gGraphWindow->Btn_Operationsformular->SetEnabled(true);
     Hide();
 }
 
@@ -42,7 +42,7 @@ void TopicSidePanel::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     if (escape_ == Escape::EndsTopic) Close();
-    else if (Form2) Form2->Close();   // the graph window releases the panel
+    else if (gGraphWindow) gGraphWindow->Close();   // the graph window releases the panel
 }
 
 void TopicSidePanel::FormClose(CloseAction& action) {

@@ -9,7 +9,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -329,7 +329,7 @@ void TForm325::BtnOKClick(QObject* Sender) {
         PointPickers[k] = QPoint(GuardedPixel(PointX[k] / ViewScaleX + ViewOriginX),
                                  GuardedPixel(ViewOriginY - PointY[k] / ViewScaleY + 5));
     }
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     SetModalResult(mrOk);
 }
 

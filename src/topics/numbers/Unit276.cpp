@@ -1,6 +1,6 @@
 #include "topics/numbers/Unit276.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-topic-frame/ScrollBarRows.h"
 
@@ -44,7 +44,7 @@ void TForm276::ShowValues() {
 }
 
 void TForm276::Scr_Zahl_AChange(QObject* Sender) {
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
     ShowValues();
 }
 

@@ -1,7 +1,7 @@
 #include "topics/numbers/Unit277.h"
 
 #include "core/formula/FormulaEngine.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/numbers/SquareRootSpiralMath.h"
 
@@ -30,7 +30,7 @@ SquareRootSpiralSettings TForm277::Settings() const { return {Scr_Basis->Positio
 void TForm277::ShowValues() { Label1->SetCaption(FixedText(SpiralRadicand(Scr_Basis->Position()), 10, 0)); }
 
 void TForm277::Scr_BasisChange(QObject* Sender) {
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
     ShowValues();
 }
 

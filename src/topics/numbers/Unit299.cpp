@@ -2,7 +2,7 @@
 
 #include "core/formula/FormulaEngine.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -22,8 +22,8 @@ void ScaleView(double factor) {
 }  // namespace
 
 int TForm299::BottomBelowPlotTop() const {
-    if (!Form2 || !Form2->Pb_PaintBox1 || !isVisible()) return height();
-    return frameGeometry().bottom() - Form2->Pb_PaintBox1->mapToGlobal(QPoint(0, 0)).y();
+    if (!gGraphWindow || !gGraphWindow->Pb_PaintBox1 || !isVisible()) return height();
+    return frameGeometry().bottom() - gGraphWindow->Pb_PaintBox1->mapToGlobal(QPoint(0, 0)).y();
 }
 
 void TForm299::FormShow() {
@@ -91,9 +91,9 @@ void TForm299::Scr_ZinssatzChange(QObject* Sender) {
     // can give it another top, and the whole graph is drawn again then.
     FitInterestView(Settings(), BottomBelowPlotTop());
     const bool moved = xMax != ViewXMax || xMin != ViewXMin || yMax != ViewYMax || yMin != ViewYMin;
-    if (Form2) {
-        if (moved) Form2->PaintGraph(Form2->Pb_PaintBox1);
-        else if (Sender == Scr_Zinssatz || Sender == Scr_Guthaben) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) {
+        if (moved) gGraphWindow->PaintGraph(gGraphWindow->Pb_PaintBox1);
+        else if (Sender == Scr_Zinssatz || Sender == Scr_Guthaben) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
     }
     ShowValues();
 }

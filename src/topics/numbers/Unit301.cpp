@@ -1,6 +1,6 @@
 #include "topics/numbers/Unit301.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 
@@ -49,7 +49,7 @@ void TForm301::ShowValues() {
 }
 
 void TForm301::Scr_ZaehlerChange(QObject* Sender) {
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
     ShowValues();
 }
 

@@ -1,6 +1,6 @@
 #include "topics/numbers/Unit302.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 
@@ -32,7 +32,7 @@ RootsOfUnitySettings TForm302::Settings() const {
 void TForm302::ShowValues() { Label1->SetCaption(IntToStr(Scr_Zahl->Position())); }
 
 void TForm302::Scr_ZahlChange(QObject* Sender) {
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
     ShowValues();
 }
 

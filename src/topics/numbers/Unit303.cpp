@@ -1,7 +1,7 @@
 #include "topics/numbers/Unit303.h"
 
 #include "core/forms/NumberFields.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/SymbolText.h"
 #include "platform/ui/Make.h"
@@ -103,7 +103,7 @@ void TForm303::RadioButton1Click(QObject* Sender) {
         Label2->SetCaption(SymbolToUnicode(QStringLiteral("j")) + QStringLiteral(" ="));
     }
     AlignMaskEditNumbers(Edits());
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 void TForm303::Ed_1Click(QObject* Sender) { SelectAllMaskEdit(Sender); }

@@ -3,7 +3,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/StochasticsGraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/SymbolText.h"
 #include "platform/ui/Make.h"
 
@@ -54,15 +54,15 @@ DistributionChartSwitches DistributionChartPanel::Switches() const {
 
 void DistributionChartPanel::SwitchesChange(QObject* Sender) {
     if (!Chb_Balken->Checked() && !Chb_Linie->Checked() && !Chb_Text->Checked()) Chb_Balken->SetChecked(true);
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 void DistributionChartPanel::Choose(std::uint8_t density, QObject* Sender) {
     barShift_ = kBarShift;
     ShowDensity = density;
-    if (Form2) {
-        Form2->Sp_Btn_Zoom_UrsprungClick(Sender);
-        Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) {
+        gGraphWindow->Sp_Btn_Zoom_UrsprungClick(Sender);
+        gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
     }
 }
 

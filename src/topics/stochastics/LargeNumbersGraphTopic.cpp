@@ -5,7 +5,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/RangeControls.h"
 #include "topics/stochastics/GraphTopicHelpers.h"
@@ -33,10 +33,10 @@ int LargeNumbersHelp() { return LargeNumbersMode ? 5930 : 0; }
 FigureStep LargeNumbersPass(FigureCanvas& canvas, const CurveTopics&, int) {
     if (!LargeNumbersMode) return FigureStep::Continue;
     LargeNumbersFigure figure{.Shown = true};
-    if (Form2 && Form2->ScrollBar100) figure.Outcomes = Form2->ScrollBar100->Position();
-    if (Form2 && Form2->ScrollBar200) figure.TrialsPerStep = Form2->ScrollBar200->Position();
+    if (gGraphWindow && gGraphWindow->ScrollBar100) figure.Outcomes = gGraphWindow->ScrollBar100->Position();
+    if (gGraphWindow && gGraphWindow->ScrollBar200) figure.TrialsPerStep = gGraphWindow->ScrollBar200->Position();
     const QString probability = PaintLargeNumbers(canvas.Curves(), figure, [] { return EscapeKeyDown(); });
-    if (Form2 && Form2->Lbl_Wahrsch) Form2->Lbl_Wahrsch->SetCaption(probability);
+    if (gGraphWindow && gGraphWindow->Lbl_Wahrsch) gGraphWindow->Lbl_Wahrsch->SetCaption(probability);
     SetScreenCursor(CursorShape::Default);
     CaptureGraphToBuffer();
     return FigureStep::EndPainting;

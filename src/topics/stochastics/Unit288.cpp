@@ -1,7 +1,7 @@
 #include "topics/stochastics/Unit288.h"
 
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/stochastics/NormalCurveMath.h"
 
@@ -33,7 +33,7 @@ void TForm288::Scr_MyChange(QObject* Sender) {
         GraphItemList->append(QStringLiteral("0"));
         if (Chb_Verteilung->Checked()) GraphItemList->append(QStringLiteral("1"));
     }
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 }  // namespace kv

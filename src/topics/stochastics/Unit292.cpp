@@ -2,7 +2,7 @@
 
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -43,7 +43,7 @@ TForm292::TForm292(QWidget* parent) : Form(parent) {
 }
 
 void TForm292::Scr_KlassenbreiteChange(QObject* Sender) {
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 void TForm292::CheckBox1Click(QObject* Sender) {
@@ -53,7 +53,7 @@ void TForm292::CheckBox1Click(QObject* Sender) {
 
 void TForm292::Btn_HideClick(QObject* Sender) {
     (void)Sender;
-    if (Form2) Form2->Btn_Operationsformular->SetEnabled(true);
+    if (gGraphWindow) gGraphWindow->Btn_Operationsformular->SetEnabled(true);
     Hide();
 }
 

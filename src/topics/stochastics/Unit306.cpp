@@ -1,6 +1,6 @@
 #include "topics/stochastics/Unit306.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-topic-frame/ScrollBarRows.h"
 
@@ -36,7 +36,7 @@ void TForm306::ShowValues() {
 
 void TForm306::Scr_AChange(QObject* Sender) {
     (void)Sender;
-    if (Form2) Form2->MausOperation(Form2->Pb_PaintBox2);
+    if (gGraphWindow) gGraphWindow->MausOperation(gGraphWindow->Pb_PaintBox2);
     ShowValues();
 }
 

@@ -11,7 +11,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/EscapeKey.h"

@@ -11,7 +11,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/EscapeKey.h"
 #include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "topics/vectors/LinesVectorsFigure.h"
@@ -39,9 +39,9 @@ constexpr GraphTopicParameterForm kLinesAndVectorsForms[] = {
 // the line's slope slider as the control, and ends the paint.
 FigureStep LinesAndVectorsPass(FigureCanvas&, const CurveTopics&, int) {
     if (!LinesAndVectorsMode) return FigureStep::Continue;
-    if (Form2) {
-        QObject* sender = Form248 ? static_cast<QObject*>(Form248->Scr_gerade1) : Form2;
-        Form2->Scr_Faktor_SChange(sender);
+    if (gGraphWindow) {
+        QObject* sender = Form248 ? static_cast<QObject*>(Form248->Scr_gerade1) : gGraphWindow;
+        gGraphWindow->Scr_Faktor_SChange(sender);
     }
     SetScreenCursor(CursorShape::Default);
     CaptureGraphToBuffer();

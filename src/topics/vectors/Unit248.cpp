@@ -1,6 +1,6 @@
 #include "topics/vectors/Unit248.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -53,7 +53,7 @@ TForm248::TForm248(QWidget* parent)
 }
 
 void TForm248::Scr_StuetzChange(QObject* Sender) {
-    if (Form2) Form2->Scr_Faktor_SChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_Faktor_SChange(Sender);
 }
 
 LinesVectorsSettings TForm248::Settings() const {
@@ -71,7 +71,7 @@ LinesVectorsControl TForm248::ControlOf(const QObject* sender) const {
     if (sender == Scr_Stuetz) return LinesVectorsControl::Support;
     if (sender == Scr_Richtung) return LinesVectorsControl::Direction;
     if (sender == Scr_Ort) return LinesVectorsControl::Position;
-    if (sender && sender == Form2) return LinesVectorsControl::Window;
+    if (sender && sender == gGraphWindow) return LinesVectorsControl::Window;
     return LinesVectorsControl::Other;
 }
 

@@ -4,7 +4,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "graph2d/state/GraphWorkState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/SymbolText.h"
 #include "platform/ui/Make.h"
@@ -94,13 +94,13 @@ TForm251::TForm251(QWidget* parent)
 void TForm251::Scr_Faktor_RChange(QObject* Sender) {
     AlignMaskEditNumbers(Edits());
     if (Panel1->isVisible()) Panel1->SetFocus();
-    if (Form2) Form2->Scr_Faktor_RChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_Faktor_RChange(Sender);
 }
 
 void TForm251::Scr_Faktor_SChange(QObject* Sender) {
     AlignMaskEditNumbers(Edits());
     if (Panel1->isVisible()) Panel1->SetFocus();
-    if (Form2) Form2->Scr_Faktor_SChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_Faktor_SChange(Sender);
 }
 
 void TForm251::Ed_AXClick(QObject* Sender) {
@@ -109,7 +109,7 @@ void TForm251::Ed_AXClick(QObject* Sender) {
 
 void TForm251::Ed_AXExit(QObject* Sender) {
     if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
-    if (Form2) Form2->Scr_Faktor_RChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_Faktor_RChange(Sender);
 }
 
 void TForm251::Ed_AXKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
@@ -153,7 +153,7 @@ void TForm251::Chb_Lin_AuswahlClick(QObject* Sender) {
 }
 
 void TForm251::Btn_Vekt_DarstClick(QObject* Sender) {
-    if (Form2) Form2->Btn_Vekt_DarstClick(Sender);
+    if (gGraphWindow) gGraphWindow->Btn_Vekt_DarstClick(Sender);
 }
 
 CombinationFigure TForm251::Figure() const {

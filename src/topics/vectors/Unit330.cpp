@@ -1,6 +1,6 @@
 #include "topics/vectors/Unit330.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/geometry/graph-topics/Unit327.h"
 
@@ -24,7 +24,7 @@ TForm330::TForm330(QWidget* parent) : PointsParameterForm(parent, kVectorAdditio
 }
 
 void TForm330::Changed(QObject*) {
-    if (Form2) Form2->MausOperation(Form2->Pb_PaintBox2);
+    if (gGraphWindow) gGraphWindow->MausOperation(gGraphWindow->Pb_PaintBox2);
 }
 
 TForm351::TForm351(QWidget* parent) : PointsParameterForm(parent, kResultantForm) {}

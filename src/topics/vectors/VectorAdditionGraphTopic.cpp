@@ -11,7 +11,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Events.h"
 
@@ -31,7 +31,7 @@ bool OnPicker(int k, int X, int Y) {
     return std::abs(X - kPlotLeft - p.x()) < SnapRange && std::abs(Y - p.y()) < SnapRange;
 }
 
-void Repaint(TForm2& form) {
+void Repaint(GraphWindow& form) {
     form.MausOperation(form.Pb_PaintBox2);
     CaptureGraphToBuffer();
 }
@@ -53,7 +53,7 @@ bool RightClickOnPoint(int X, int Y) {
 
 // Removes the first end point after the start under the mouse; the picture
 // is repainted whether one was removed or not.
-bool RemoveVectorPoint(TForm2& form, int X, int Y) {
+bool RemoveVectorPoint(GraphWindow& form, int X, int Y) {
     const int n = VectorPointCount();
     for (int k = 2; k <= n; ++k) {
         if (!OnPicker(k, X, Y)) continue;
@@ -71,7 +71,7 @@ bool RemoveVectorPoint(TForm2& form, int X, int Y) {
 }
 
 // A new end point at the click; a tenth one is refused.
-bool AddVectorPoint(TForm2& form, int X, int Y) {
+bool AddVectorPoint(GraphWindow& form, int X, int Y) {
     if (GraphObjectLayer) {
         GraphObjectLayer->Canvas().Brush.SetColor(clRed);
         GraphObjectLayer->Canvas().Brush.SetStyle(BrushStyle::Solid);
@@ -90,7 +90,7 @@ bool AddVectorPoint(TForm2& form, int X, int Y) {
 
 // A right release removes a point; a left click that did not move by 4
 // pixels or more adds one.
-bool VectorClick(TForm2& form, MouseButton button, int X, int Y) {
+bool VectorClick(GraphWindow& form, MouseButton button, int X, int Y) {
     if (button == MouseButton::Right && PointCount > 0) return RemoveVectorPoint(form, X, Y);
     if (button == MouseButton::Left && std::abs(MouseRectStartX - X) < 4 && std::abs(MouseRectStartY - Y) < 4)
         return AddVectorPoint(form, X, Y);

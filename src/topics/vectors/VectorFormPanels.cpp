@@ -1,6 +1,6 @@
 #include "topics/vectors/VectorFormPanels.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/vectors/VectorFiguresMath.h"
 
@@ -27,7 +27,7 @@ TForm269::TForm269(QWidget* parent) : PointsParameterForm(parent, kCircleVectorF
 }
 
 void TForm269::Scr_Rad_VektChange(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     Label1->SetCaption(CircleRadiusText(Scr_Rad_Vekt->Position()));
     Label2->SetCaption(CircleAngleText(Scr_Pos->Position()));
 }

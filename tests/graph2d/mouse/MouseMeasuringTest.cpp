@@ -203,7 +203,7 @@ protected:
         MeasureWithMouse = MeasureClickCount = 0;
         GraphWindowTest::TearDown();
     }
-    static void Click(TForm2& graph, QPoint at) {
+    static void Click(GraphWindow& graph, QPoint at) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, at);
     }
@@ -225,7 +225,7 @@ protected:
 
 TEST_F(MeasuringWindow, TwoClicksDrawTheMeasurementAndSwitchingOffWipesIt) {
     MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(Caption(graph, "M_MessenmitMaus"), QStringLiteral("Activate measuring with mouse"));
         EXPECT_TRUE(graph.findChild<MenuItem*>(QStringLiteral("M_MessenmitEingaben"))->Enabled());
         Trigger(graph, "M_MessenmitMaus");
@@ -290,7 +290,7 @@ TEST_F(MeasuringWindow, TwoClicksDrawTheMeasurementAndSwitchingOffWipesIt) {
 
 TEST_F(MeasuringWindow, TypedPointsDrawTheMeasurementAndCancelDrawsNothing) {
     MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         auto layerPoint = [](double x, double y) {
             return QPoint(static_cast<int>(std::lround(ObjectPixelX(x))), static_cast<int>(std::lround(ObjectPixelY(y))));
         };
@@ -327,7 +327,7 @@ TEST_F(MeasuringWindow, TypedPointsDrawTheMeasurementAndCancelDrawsNothing) {
 
 TEST_F(MeasuringWindow, ObjectChangesAndNonLinearScalingEndMeasuring) {
     MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         Trigger(graph, "M_MessenmitMaus");
         ASSERT_EQ(MeasureWithMouse, 1);
         graph.UpdateObjectCommands(-1);

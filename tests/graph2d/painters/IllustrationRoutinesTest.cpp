@@ -7,7 +7,7 @@
 
 #include "graph2d/painters/IllustrationRoutines.h"
 #include "graph2d/state/GraphLayers.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
 
@@ -89,7 +89,7 @@ TEST(PolygonMaps, ReflectionAtALineInEveryDirection) {
 // Without a graph window the plot box has no height: every y is held at 0,
 // and an x far outside still gives a line into the picture.
 TEST(LayerLines, CoordinatesAreHeldWithinThePlotBox) {
-    ASSERT_EQ(Form2, nullptr);
+    ASSERT_EQ(gGraphWindow, nullptr);
     GraphObjectLayer = std::make_unique<Bitmap>(20, 20);
     Canvas& canvas = GraphObjectLayer->Canvas();
     canvas.FillSolid(0, 0, 20, 20, clWhite);

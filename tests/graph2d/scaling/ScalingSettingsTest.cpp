@@ -97,7 +97,7 @@ TEST_F(ScalingDialogTest, TheCommandOpensTheDialogThatFitsTheScaling) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             ASSERT_TRUE(graph.Optionen1->Enabled());
             AxisResolutionMode = c.resolution;
             LinearScaling = c.linear;
@@ -538,7 +538,7 @@ TEST_F(ScalingDialogTest, CopyToClipboardHoldsTheDialogsClientArea) {
 // OK stores the dialog's options; a refused range keeps the dialog open,
 // and after an accepted OK the opener repaints the graph.
 TEST_F(ScalingDialogTest, OkRunsTheStoreAndTheGraphIsRepainted) {
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         auto nonWhite = [&graph] {
             const QImage* img = graph.PaintBox1Canvas().Image();
             int count = 0;

@@ -14,7 +14,7 @@
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/GraphLayouts.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/IniFile.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -268,7 +268,7 @@ TEST_F(FunctionsILayouts, EachLayoutShowsExampleFiveInItsLookAndLeavesTheUsersSt
             EXPECT_EQ(LayoutLinearScaling, c.linear);
             EXPECT_EQ(LinearScaling, c.linear);   // the graph window takes the layout's scaling
             EXPECT_EQ(GraphShowValues, c.showValues);
-            EXPECT_FALSE(static_cast<TForm2&>(graph).Optionen1->Enabled());
+            EXPECT_FALSE(static_cast<GraphWindow&>(graph).Optionen1->Enabled());
             EXPECT_EQ(Switches(), c.switches);
             EXPECT_EQ(std::int32_t(GraphStyles[0].KoordCol), c.axis);
             ExpectPen(1, c.slot1);

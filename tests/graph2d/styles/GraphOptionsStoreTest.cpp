@@ -11,7 +11,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
 #include "graph2d/styles/GraphOptionsStore.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/IniFile.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Containers.h"
@@ -364,7 +364,7 @@ TEST_F(GraphOptionsWithFunctionsI, TheWindowsSwatchesShowTheStoredPensAndItsSect
 }
 
 TEST_F(GraphOptionsWithFunctionsI, OnTheGraphWindowTheViewResetIsOfferedAndThePlotIsSquare) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         graph.Sp_Btn_Zoom_Ursprung->SetEnabled(false);
         AxisResolutionMode = 0;
         TopicLayout = 0;

@@ -15,7 +15,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
 #include "topics/numbers/Unit276.h"
@@ -57,7 +57,7 @@ TEST_F(AdditionSubtractionRoad, ScrollBarsAndRadioButtonsMoveTheArrows) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         EXPECT_EQ(ExampleRunning, 1);
         ExampleRunning = 0;
         graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
@@ -106,7 +106,7 @@ TEST_F(AdditionSubtractionRoad, ScrollBarsAndRadioButtonsMoveTheArrows) {
     test::Trigger(*Form106, "M_AddSub");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form276, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
@@ -180,7 +180,7 @@ TEST_F(AdditionSubtractionRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraph
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form276, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
@@ -196,7 +196,7 @@ TEST_F(AdditionSubtractionRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraph
         EXPECT_EQ(Form276, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         EXPECT_TRUE(graph.isVisible());
         graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
         EXPECT_NE(Head(0, 1.5L, 2.2L), clRed);
@@ -205,7 +205,7 @@ TEST_F(AdditionSubtractionRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraph
     test::Trigger(*Form106, "M_AddSub");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 }  // namespace

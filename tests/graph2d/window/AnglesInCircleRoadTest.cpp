@@ -20,7 +20,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/Unit287.h"
 
@@ -69,7 +69,7 @@ protected:
         return false;
     }
     // The same point where the user sees it, on the graph area.
-    static TColor Screen(TForm2& graph, Spot p) {
+    static TColor Screen(GraphWindow& graph, Spot p) {
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
         return graph.PaintBox1Canvas().Pixel(WorldToPlotX(p.x) + left, WorldToPlotY(p.y) + top);
@@ -90,7 +90,7 @@ protected:
     }
 
     // The figure of the positions A, B, C, D (degrees) on the circle of radius r.
-    static void ExpectFigure(TForm2& graph, double a, double b, double c, double d, double r) {
+    static void ExpectFigure(GraphWindow& graph, double a, double b, double c, double d, double r) {
         SCOPED_TRACE(testing::Message() << a << " " << b << " " << c << " " << d << " r " << r);
         const Spot M{0, 0}, A = OnTheCircle(r, a), B = OnTheCircle(r, b), C = OnTheCircle(r, c),
                    D = OnTheCircle(r, d);
@@ -131,14 +131,14 @@ protected:
     }
 
     // Runs the topic's command with the graph window driven by `drive`.
-    void RunTopic(const std::function<void(TForm2&)>& drive) {
+    void RunTopic(const std::function<void(GraphWindow&)>& drive) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
             QCoreApplication::processEvents();
-            drive(static_cast<TForm2&>(form));
-            if (Form2) form.Close();
+            drive(static_cast<GraphWindow&>(form));
+            if (gGraphWindow) form.Close();
         });
         test::Trigger(*Form106, "M_WinkelKreisGraph");
         test::ProcessDeferredDeletes();
@@ -149,7 +149,7 @@ protected:
 };
 
 TEST_F(AnglesInCircleRoad, TheDesignFigureStartsFromTheMenu) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         EXPECT_EQ(GraphMode, kModeCircleAngles);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(TopicRedrawByMausOperation, 0);
@@ -184,7 +184,7 @@ TEST_F(AnglesInCircleRoad, TheDesignFigureStartsFromTheMenu) {
 }
 
 TEST_F(AnglesInCircleRoad, TheBarsMoveThePointsAndKeepTheirOrder) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_NE(Form287, nullptr);
         TForm287& f = *Form287;
         // After the first redraw each bar stops one degree short of its neighbours.
@@ -255,7 +255,7 @@ TEST_F(AnglesInCircleRoad, TheBarsMoveThePointsAndKeepTheirOrder) {
 }
 
 TEST_F(AnglesInCircleRoad, HidingAndEscapeOfTheSidePanel) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_NE(Form287, nullptr);
         Form287->Scr_A->SetPosition(200);
         test::Click(*Form287, "Btn_Hide");
@@ -270,9 +270,9 @@ TEST_F(AnglesInCircleRoad, HidingAndEscapeOfTheSidePanel) {
         EXPECT_EQ(Form287, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
     });
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form287, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
     EXPECT_EQ(Panel(1), QString());

@@ -20,7 +20,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/graph-topics/Unit263.h"
@@ -63,7 +63,7 @@ protected:
         const long double r = degrees * kPi / 180;
         return Layer(centre.x + 1.5L * std::cos(r), centre.y + 1.5L * std::sin(r));
     }
-    static TColor Screen(TForm2& graph, long double x, long double y) {
+    static TColor Screen(GraphWindow& graph, long double x, long double y) {
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
         return graph.PaintBox1Canvas().Pixel(WorldToPlotX(x) + left, WorldToPlotY(y) + top);
@@ -71,7 +71,7 @@ protected:
     static QPoint Mouse(long double x, long double y) {
         return {WorldToPlotX(x) + 45, WorldToPlotY(y)};
     }
-    static void Drag(TForm2& graph, QPoint from, QPoint to) {
+    static void Drag(GraphWindow& graph, QPoint from, QPoint to) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(graph.Pb_PaintBox1, to);
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, to);
@@ -157,7 +157,7 @@ TEST_F(AnglesParallelsRoad, TheApexSlidesAlongItsParallelWithTheWedgesOfEachChoi
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form263, nullptr);
         EXPECT_TRUE(Form263->isVisible());
         EXPECT_EQ(GraphMode, kModeAnglesAndParallels);
@@ -214,7 +214,7 @@ TEST_F(AnglesParallelsRoad, TheApexSlidesAlongItsParallelWithTheWedgesOfEachChoi
     test::Trigger(*Form106, "M_WinkelParallelen");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form263, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(Panel(1), QString());
@@ -286,7 +286,7 @@ TEST_F(AnglesParallelsRoad, ThePointFormTypesTheApexOnItsParallel) {
 TEST_F(AnglesParallelsRoad, HidingAndEscapeOfTheParameterForm) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form263, nullptr);
         Form263->RadioButton1->SetChecked(true);
@@ -304,7 +304,7 @@ TEST_F(AnglesParallelsRoad, HidingAndEscapeOfTheParameterForm) {
         EXPECT_EQ(Form263, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
     });
     test::Trigger(*Form106, "M_WinkelParallelen");

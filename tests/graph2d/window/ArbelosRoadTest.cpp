@@ -21,7 +21,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
 #include "topics/geometry/graph-topics/Unit256.h"
@@ -67,7 +67,7 @@ protected:
             for (int dy = block.top(); dy <= block.bottom(); ++dy) (Layer(x, y, dx, dy) == colour ? same : other)++;
         return {same, other};
     }
-    static TColor Screen(TForm2& graph, long double x, long double y) {
+    static TColor Screen(GraphWindow& graph, long double x, long double y) {
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
         return graph.PaintBox1Canvas().Pixel(WorldToPlotX(x) + left, WorldToPlotY(y) + top);
@@ -75,7 +75,7 @@ protected:
     static QPoint Mouse(long double x, long double y) {
         return {WorldToPlotX(x) + 45, WorldToPlotY(y)};
     }
-    static void DragFootTo(TForm2& graph, long double x) {
+    static void DragFootTo(GraphWindow& graph, long double x) {
         const QPoint foot(PointPickers[1].x() + 45, PointPickers[1].y());
         const QPoint to = Mouse(x, 1);
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, foot);
@@ -88,7 +88,7 @@ protected:
     // The arbelos of radius R with the foot at x: A, B and the apex marked,
     // the blue arbelos above the larger small semicircle, white inside it,
     // and the circle over CF hatched red.
-    static void ExpectArbelos(TForm2& graph, long double R, long double x) {
+    static void ExpectArbelos(GraphWindow& graph, long double R, long double x) {
         SCOPED_TRACE(testing::Message() << "R " << static_cast<double>(R) << ", x " << static_cast<double>(x));
         const long double h = std::sqrt(R * R - x * x);
         const long double r1 = (R + x) / 2, r2 = (R - x) / 2;
@@ -114,7 +114,7 @@ protected:
 
     // The twin circles of radius r1 r2 / R beside CF, lime, with the yellow
     // centre marks while they are switched on; the small semicircles blue.
-    static void ExpectTwinCircles(TForm2& graph, long double R, long double x, bool centres) {
+    static void ExpectTwinCircles(GraphWindow& graph, long double R, long double x, bool centres) {
         SCOPED_TRACE(testing::Message() << "R " << static_cast<double>(R) << ", x " << static_cast<double>(x));
         const long double h = std::sqrt(R * R - x * x);
         const long double r1 = (R + x) / 2, r2 = (R - x) / 2, rho = r1 * r2 / R;
@@ -159,7 +159,7 @@ TEST_F(ArbelosRoad, TheArbelosFollowsTheSliderTheMouseAndATypedFoot) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form256, nullptr);
         EXPECT_TRUE(Form256->isVisible());
         EXPECT_EQ(GraphMode, kModeArbelos);
@@ -238,7 +238,7 @@ TEST_F(ArbelosRoad, TheArbelosFollowsTheSliderTheMouseAndATypedFoot) {
     test::Trigger(*Form106, "M_Arbelos");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form256, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(Panel(1), QString());
@@ -250,7 +250,7 @@ TEST_F(ArbelosRoad, TheTwinCirclesFollowTheMouseATypedFootAndTheirSwitch) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form259, nullptr);
         EXPECT_TRUE(Form259->isVisible());
         EXPECT_EQ(GraphMode, kModeArchimedeanCircles);
@@ -310,7 +310,7 @@ TEST_F(ArbelosRoad, TheTwinCirclesFollowTheMouseATypedFootAndTheirSwitch) {
     test::Trigger(*Form106, "M_Archimedes");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form259, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(Panel(1), QString());
@@ -327,7 +327,7 @@ TEST_F(ArbelosRoad, HidingAndEscapeOfBothParameterForms) {
         SCOPED_TRACE(c.item);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             QCoreApplication::processEvents();
             TheoremParameterForm* topic = c.form();
             ASSERT_NE(topic, nullptr);
@@ -343,7 +343,7 @@ TEST_F(ArbelosRoad, HidingAndEscapeOfBothParameterForms) {
             EXPECT_EQ(c.form(), nullptr);
             EXPECT_EQ(GraphMode, 0);
             EXPECT_EQ(TopicFormOpen, 0);
-            EXPECT_EQ(Form2, &graph);
+            EXPECT_EQ(gGraphWindow, &graph);
             form.Close();
         });
         test::Trigger(*Form106, c.item);

@@ -18,7 +18,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -66,7 +66,7 @@ TEST_F(AuxConstructionRoad, ACircleIsTurnedAndTheTurnUndone) {
     bool shown = false;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects and auxiliary lines"));
         EXPECT_EQ(GraphStyleIndex, kStyleAuxConstruction);
@@ -128,7 +128,7 @@ TEST_F(AuxConstructionRoad, ACircleIsTurnedAndTheTurnUndone) {
     test::Trigger(*Form106, "M_KonstrHilf1");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(AuxConstructionMode, 0);
     EXPECT_EQ(AuxObjectsMode, 0);
     EXPECT_EQ(PickersEnabled, 0);
@@ -170,7 +170,7 @@ TEST_F(AuxConstructionRoad, TheExamplesOpenWithTheirImages) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             QCoreApplication::processEvents();
             EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects and auxiliary lines [") +
                                            QString::fromLatin1(c.file) + QStringLiteral("]"));

@@ -62,7 +62,7 @@ protected:
             for (int y = y1; y < y2; ++y) drawn += GraphObjectLayer->Canvas().Pixel(x, y) != clWhite;
         return drawn;
     }
-    static void Drag(TForm2& graph, int point, double x, double y) {
+    static void Drag(GraphWindow& graph, int point, double x, double y) {
         const QPoint from(PointPickers[point].x() + 45, PointPickers[point].y());
         const QPoint to(WorldToPlotX(x) + 45, WorldToPlotY(y));
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(AxisQuadrilaterals, TheDeltoidWithItsDiagonalsAndWedges) {
     Open(kModeDeltoid);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form283, nullptr);
         EXPECT_TRUE(Form283->isVisible());
         EXPECT_EQ(Form283->windowTitle(), QStringLiteral("Deltoid"));
@@ -132,7 +132,7 @@ TEST_F(AxisQuadrilaterals, TheDeltoidWithItsDiagonalsAndWedges) {
 
 TEST_F(AxisQuadrilaterals, TheDeltoidsLabelsAndItsDraggedPoints) {
     Open(kModeDeltoid);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form283, nullptr);
         Form283->Chb_Seiten->SetChecked(false);
         // The box under D, which the side DC crosses: its letter, then its
@@ -168,7 +168,7 @@ TEST_F(AxisQuadrilaterals, TheDeltoidsLabelsAndItsDraggedPoints) {
 
 TEST_F(AxisQuadrilaterals, TheRectangleWithItsDiagonalsAndCorners) {
     Open(kModeRectangle);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form284, nullptr);
         EXPECT_TRUE(Form284->isVisible());
         EXPECT_EQ(Form284->windowTitle(), QStringLiteral("Rectangle"));

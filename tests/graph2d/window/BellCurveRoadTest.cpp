@@ -19,7 +19,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/stochastics/Unit306.h"
 
@@ -48,7 +48,7 @@ protected:
 
     // The layer and the screen at a layer pixel: whether the colour lies
     // within a pixel of it in its column on both.
-    static bool SeenAt(TForm2& graph, int column, int row, TColor colour) {
+    static bool SeenAt(GraphWindow& graph, int column, int row, TColor colour) {
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
         Canvas& screen = graph.PaintBox1Canvas();
@@ -61,7 +61,7 @@ protected:
         return onLayer && seen;
     }
     // The sample columns right of the texts against b*e^(-(a*x)^2).
-    static void ExpectCurve(TForm2& graph, double a, double b) {
+    static void ExpectCurve(GraphWindow& graph, double a, double b) {
         int probed = 0;
         for (int column = 240; column < std::min(PlotWidth, 900); column += 3) {
             const long double x = ViewXMin + column * ViewScaleX;
@@ -81,7 +81,7 @@ protected:
     }
     // The inside of the red mark of radius 4 about the world point, less
     // what the curve drawn over it covers, on the layer and on the screen.
-    static void ExpectMark(TForm2& graph, double x, double y) {
+    static void ExpectMark(GraphWindow& graph, double x, double y) {
         const int px = WorldToPlotX(x), py = WorldToPlotY(y);
         int red = 0;
         for (int dx = -2; dx <= 2; ++dx)
@@ -108,7 +108,7 @@ TEST_F(BellCurveRoad, ScrollBarsAndPointsRedrawTheCurveAndItsMarks) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form306, nullptr);
         EXPECT_TRUE(Form306->isVisible());
         EXPECT_EQ(Form306->Caption(), QStringLiteral("Bell-shaped curve "));
@@ -164,7 +164,7 @@ TEST_F(BellCurveRoad, ScrollBarsAndPointsRedrawTheCurveAndItsMarks) {
     test::Trigger(*Form106, "M_Glockenkurve");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form306, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
@@ -176,7 +176,7 @@ TEST_F(BellCurveRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form306, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
@@ -192,7 +192,7 @@ TEST_F(BellCurveRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
         EXPECT_EQ(Form306, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         EXPECT_TRUE(graph.isVisible());
         graph.MausOperation(graph.Pb_PaintBox2);
         for (int column = 0; column < PlotWidth; column += 10)
@@ -203,7 +203,7 @@ TEST_F(BellCurveRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
     test::Trigger(*Form106, "M_Glockenkurve");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 }  // namespace

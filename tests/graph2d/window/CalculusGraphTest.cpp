@@ -46,14 +46,14 @@ protected:
         GraphWindowTest::TearDown();
     }
     // The pixel of the plot box at the world point (x, y).
-    static TColor At(TForm2& graph, long double x, long double y) {
+    static TColor At(GraphWindow& graph, long double x, long double y) {
         const long double px = x / ViewScaleX + ViewOriginX;
         const long double py = ViewOriginY - y / ViewScaleY + GraphTopOffset;
         return graph.PaintBox2Canvas().Pixel(static_cast<int>(std::lround(static_cast<double>(px))),
                                              static_cast<int>(std::lround(static_cast<double>(py))));
     }
     // Whether the colour lies within two pixels of the world point.
-    static bool Near(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool Near(GraphWindow& graph, long double x, long double y, TColor colour) {
         const long double px = x / ViewScaleX + ViewOriginX;
         const long double py = ViewOriginY - y / ViewScaleY + GraphTopOffset;
         for (int dx = -2; dx <= 2; ++dx)
@@ -66,7 +66,7 @@ protected:
     // The window empties the single term when it is created; the term is
     // handed over again and the graph repainted, as the tests of a single
     // term have to.
-    void Repaint(TForm2& graph) {
+    void Repaint(GraphWindow& graph) {
         GraphFunctionTerm = term_;
         graph.PaintGraph(graph.Pb_PaintBox1);
     }
@@ -98,7 +98,7 @@ TEST_F(CalculusGraph, TheIntegralAreaIsShadedInsideTheRangeOnly) {
     GraphFillColor = clYellow;
     GraphShowText = 1;
     OpenIntegrals("X^2/10");
-    RunGraphWindow([this](TForm2& graph) {
+    RunGraphWindow([this](GraphWindow& graph) {
         Repaint(graph);
         EXPECT_EQ(At(graph, 5.3L, 1.3L), clYellow);     // under the curve, in the range
         EXPECT_EQ(At(graph, -3.3L, 0.3L), clYellow);
@@ -117,7 +117,7 @@ TEST_F(CalculusGraph, TheIntegralAreaIsShadedInsideTheRangeOnly) {
     // Without the area mode the strokes are drawn in the integrand's pen,
     // and nothing outside the range.
     IntegralAreaMode = 0;
-    RunGraphWindow([this](TForm2& graph) {
+    RunGraphWindow([this](GraphWindow& graph) {
         Repaint(graph);
         EXPECT_EQ(At(graph, 5.3L, 1.3L), clNavy);
         EXPECT_EQ(At(graph, -6.3L, 1.3L), clWhite);
@@ -135,7 +135,7 @@ TEST_F(CalculusGraph, DerivedCurvesAndMarkersOfFunctionsII) {
     GraphFormulaListMode = 1;
     MarkerX1On = 1, MarkerX1 = 7.3;
     MarkerRangeXOn = 1, MarkerRangeXFrom = -12.5, MarkerRangeXTo = -7.5;
-    RunGraphWindow([this](TForm2& graph) {
+    RunGraphWindow([this](GraphWindow& graph) {
         for (const long double x : {-2.3L, 1.3L, 4.1L}) {
             SCOPED_TRACE(static_cast<double>(x));
             EXPECT_TRUE(Near(graph, x, std::sin(x), clRed));
@@ -167,7 +167,7 @@ TEST_F(CalculusGraph, EquationResultsAreMarkedOnTheirCurves) {
     // The intersections of x^2/4 and x/2 + 2, and a result beyond the limit.
     EquationsResultLists[0] = std::make_unique<QStringList>(QStringList{"-2", "4", "10000"});
     EquationsResultLists[1] = std::make_unique<QStringList>(QStringList{"1", "4", "1"});
-    auto ring = [](TForm2& graph, long double x, long double y) {
+    auto ring = [](GraphWindow& graph, long double x, long double y) {
         int red = 0;
         const int cx = static_cast<int>(std::lround(static_cast<double>(x / ViewScaleX + ViewOriginX))) + 1;
         const int cy = static_cast<int>(std::lround(static_cast<double>(ViewOriginY - y / ViewScaleY))) + GraphTopOffset;
@@ -178,7 +178,7 @@ TEST_F(CalculusGraph, EquationResultsAreMarkedOnTheirCurves) {
     for (const bool marked : {true, false}) {
         SCOPED_TRACE(marked);
         Form75->Chb_SP->SetChecked(marked);
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             EXPECT_EQ(ring(graph, -2, 1) > 0, marked);
             EXPECT_EQ(ring(graph, 4, 4) > 0, marked);
             EXPECT_TRUE(Near(graph, 3.3L, 3.3L * 3.3L / 4, clNavy));

@@ -17,7 +17,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/conics/Unit311.h"
@@ -59,7 +59,7 @@ protected:
                 if (Layer(px + dx, py + dy) == colour) return true;
         return false;
     }
-    static void Drag(TForm2& graph, World to) {
+    static void Drag(GraphWindow& graph, World to) {
         const QPoint from(PointPickers[1].x() + 45, PointPickers[1].y());
         const QPoint target(WorldToPlotX(to.x) + 45, WorldToPlotY(to.y));
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
@@ -87,7 +87,7 @@ protected:
 
 TEST_F(CircleCoordinatesRoad, ThePointFollowsTheCentreRadiusAndAngle) {
     RunGraphCommand("M_Kreiskoordinaten", [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         EXPECT_EQ(GraphMode, kModeCircleCoordinates);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Circle coordinates"));
@@ -142,7 +142,7 @@ TEST_F(CircleCoordinatesRoad, ThePointFollowsTheCentreRadiusAndAngle) {
         EXPECT_EQ(GraphMode, kModeNone);
     });
     EXPECT_EQ(Form311, nullptr);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 TEST_F(CircleCoordinatesRoad, ThePointFormTypesTheCentre) {

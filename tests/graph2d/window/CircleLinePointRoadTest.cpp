@@ -18,7 +18,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/conics/CircleLineState.h"
@@ -109,7 +109,7 @@ protected:
         if (box->Checked() != on) QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_EQ(box->Checked(), on);
     }
-    static void Drag(TForm2& graph, int k, World to) {
+    static void Drag(GraphWindow& graph, int k, World to) {
         const QPoint from(PointPickers[static_cast<std::size_t>(k)].x() + 45, PointPickers[static_cast<std::size_t>(k)].y());
         const QPoint target(WorldToPlotX(to.x) + 45, WorldToPlotY(to.y));
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
@@ -118,8 +118,8 @@ protected:
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, target);
     }
 
-    void RunTopic(const std::function<void(TForm2&)>& drive) {
-        RunGraphCommand("M_KreisGeradePunktMaus", [&](Form& form) { drive(static_cast<TForm2&>(form)); });
+    void RunTopic(const std::function<void(GraphWindow&)>& drive) {
+        RunGraphCommand("M_KreisGeradePunktMaus", [&](Form& form) { drive(static_cast<GraphWindow&>(form)); });
         EXPECT_EQ(Form97, nullptr);   // released with the graph window
     }
 
@@ -128,7 +128,7 @@ protected:
 };
 
 TEST_F(CircleLinePointRoad, TheMenuOpensTheCircleWithAPointAndItsTangents) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         EXPECT_EQ(GraphMode, kModeCircleLinePoint);
         EXPECT_EQ(GraphStyleIndex, kGraphRecord);
         // The topic's window is there for the graph to read, but not shown.
@@ -175,13 +175,13 @@ TEST_F(CircleLinePointRoad, TheMenuOpensTheCircleWithAPointAndItsTangents) {
         EXPECT_TRUE(TangentT1Text.isEmpty());
         EXPECT_TRUE(LabelOf(2));
     });
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
 
 TEST_F(CircleLinePointRoad, TwoCirclesWithTheirChordale) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         Drag(graph, 2, {1, 1});
         Choose(Form296->Rb_Kreis_Kreis);
         // The figure starts afresh: P2 back at (5, 2), the centre of C2.
@@ -229,7 +229,7 @@ TEST_F(CircleLinePointRoad, TwoCirclesWithTheirChordale) {
 }
 
 TEST_F(CircleLinePointRoad, StraightLinesThroughTwoPointsAndInInterceptForm) {
-    RunTopic([&](TForm2&) {
+    RunTopic([&](GraphWindow&) {
         Choose(Form296->Rb_Kreis_Gerade);
         EXPECT_EQ(PointCount, 3);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "2"}));
@@ -262,7 +262,7 @@ TEST_F(CircleLinePointRoad, StraightLinesThroughTwoPointsAndInInterceptForm) {
 }
 
 TEST_F(CircleLinePointRoad, ShowAllUsesFivePointsAndTheLabelBoxes) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         Choose(Form296->Rb_Alles);
         EXPECT_EQ(PointCount, 5);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "1", "2", "3", "4"}));

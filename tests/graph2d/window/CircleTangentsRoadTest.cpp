@@ -18,7 +18,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/conics/Unit97.h"
@@ -80,7 +80,7 @@ protected:
         if (box->Checked() != on) QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_EQ(box->Checked(), on);
     }
-    static void Drag(TForm2& graph, int k, World to) {
+    static void Drag(GraphWindow& graph, int k, World to) {
         const QPoint from(PointPickers[static_cast<std::size_t>(k)].x() + 45,
                           PointPickers[static_cast<std::size_t>(k)].y());
         const QPoint target(WorldToPlotX(to.x) + 45, WorldToPlotY(to.y));
@@ -100,8 +100,8 @@ protected:
         }
     }
 
-    void RunTopic(const std::function<void(TForm2&)>& drive) {
-        RunGraphCommand("M_KreiseTangenten", [&](Form& form) { drive(static_cast<TForm2&>(form)); });
+    void RunTopic(const std::function<void(GraphWindow&)>& drive) {
+        RunGraphCommand("M_KreiseTangenten", [&](Form& form) { drive(static_cast<GraphWindow&>(form)); });
         EXPECT_EQ(Form97, nullptr);   // released with the graph window
         EXPECT_EQ(Form317, nullptr);
     }
@@ -111,7 +111,7 @@ protected:
 };
 
 TEST_F(CircleTangentsRoad, TheTouchPointsFollowTheCentresAndRadii) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         EXPECT_EQ(GraphMode, kModeCircleTangents);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         ASSERT_NE(Form97, nullptr);
@@ -152,12 +152,12 @@ TEST_F(CircleTangentsRoad, TheTouchPointsFollowTheCentresAndRadii) {
         EXPECT_TRUE(Near({x2 / 2, 4}, kTangentPen));
         EXPECT_TRUE(Near({x2 / 2, -4}, kTangentPen));
     });
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
 
 TEST_F(CircleTangentsRoad, TheAuxiliaryConstructionFillAndACircleInsideTheOther) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         EXPECT_EQ(Count(clBlue), 0);
         // The difference circle of radius 2 around M1 with the tangents from
         // M2 to it; A1 = 2 (cos g, sin g) and A2 marked green (A3 = A4 = M2

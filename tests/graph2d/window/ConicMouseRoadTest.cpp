@@ -17,7 +17,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "topics/conics/ConicSectionState.h"
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
@@ -61,7 +61,7 @@ protected:
         return false;
     }
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    static void Drag(TForm2& graph, int k, World to) {
+    static void Drag(GraphWindow& graph, int k, World to) {
         const QPoint from(PointPickers[static_cast<std::size_t>(k)].x() + 45,
                           PointPickers[static_cast<std::size_t>(k)].y());
         const QPoint target(WorldToPlotX(to.x) + 45, WorldToPlotY(to.y));
@@ -101,7 +101,7 @@ TEST_F(ConicMouseRoad, TheConicThroughAVertexOnEachAxisOpensFromTheMenu) {
 
 TEST_F(ConicMouseRoad, TheAxisParallelConicFollowsItsPanelAndItsDraggedCentre) {
     RunGraphCommand("M_KSAchseMaus", [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         EXPECT_EQ(GraphMode, kModeConicAxisParallel);
         EXPECT_EQ(GraphStyleIndex, 113);
         EXPECT_EQ(ConicSectionVariant, 2);
@@ -162,7 +162,7 @@ TEST_F(ConicMouseRoad, TheAxisParallelConicFollowsItsPanelAndItsDraggedCentre) {
 
 TEST_F(ConicMouseRoad, TheMidpointConicKeepsItsVerticesOnTheAxes) {
     RunGraphCommand("M_KSMittelMaus", [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         EXPECT_EQ(GraphMode, kModeConicMidpoint);
         EXPECT_EQ(ConicSectionVariant, 1);
         ASSERT_NE(Form104, nullptr);

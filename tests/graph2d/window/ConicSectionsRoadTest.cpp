@@ -55,7 +55,7 @@ protected:
             for (int y = y1; y < y2; ++y) drawn += GraphObjectLayer->Canvas().Pixel(x, y) != clWhite;
         return drawn;
     }
-    static void Drag(TForm2& graph, int point, double x, double y) {
+    static void Drag(GraphWindow& graph, int point, double x, double y) {
         const QPoint from(PointPickers[point].x() + 45, PointPickers[point].y());
         const QPoint to(WorldToPlotX(x) + 45, WorldToPlotY(y));
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(ConicSectionsRoad, TheEllipseThroughBothVerticesWithItsFociOnTheLongerAxis) {
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form305, nullptr);
         EXPECT_TRUE(Form305->isVisible());
         EXPECT_EQ(Form305->windowTitle(), QStringLiteral("Conic sections"));

@@ -21,7 +21,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/dialogs/Unit249.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectList.h"
@@ -66,7 +66,7 @@ TEST_F(ConstructionRoad, ACircleIsMadeSavedAndGoneAfterClosing) {
     bool shown = false;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects"));
         EXPECT_EQ(GraphStyleIndex, kStyleObjectConstruction);
@@ -100,7 +100,7 @@ TEST_F(ConstructionRoad, ACircleIsMadeSavedAndGoneAfterClosing) {
     EXPECT_TRUE(shown);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 225);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(ObjectConstructionMode, 0);
     EXPECT_TRUE(ObjectNames->isEmpty());
     EXPECT_EQ(LastIndexKRE, -1);
@@ -162,7 +162,7 @@ TEST_F(ConstructionRoad, TheExamplesOpenWithTheirDrawings) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             QCoreApplication::processEvents();
             EXPECT_EQ(graph.Caption(),
                       QStringLiteral("Construction with objects [") + QString::fromLatin1(c.file) + QStringLiteral("]"));
@@ -195,7 +195,7 @@ TEST_F(ConstructionRoad, TheExamplesOpenWithTheirDrawings) {
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
         EXPECT_TRUE(boxes.Shown().empty());
-        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(gGraphWindow, nullptr);
         EXPECT_TRUE(ObjectNames->isEmpty());
         EXPECT_EQ(ConstructionExample, 0);
         EXPECT_EQ(ExampleRunning, 0);

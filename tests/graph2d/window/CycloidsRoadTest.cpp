@@ -21,7 +21,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/calculus/Unit266.h"
 #include "topics/calculus/Unit267.h"
@@ -58,7 +58,7 @@ protected:
 
     // Whether the colour lies within a pixel of the world point, on the
     // object layer and where the user sees it.
-    static bool SeenAt(TForm2& graph, double x, double y, TColor colour) {
+    static bool SeenAt(GraphWindow& graph, double x, double y, TColor colour) {
         const int column = WorldToPlotX(x), row = WorldToPlotY(y);
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
@@ -103,7 +103,7 @@ TEST_F(CycloidsRoad, TheCycloidRollsThroughThreeAnglesOnTheClosedForm) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form266, nullptr);
         EXPECT_TRUE(Form266->isVisible());
         EXPECT_EQ(Form266->Caption(), QStringLiteral("Cycloid"));
@@ -168,7 +168,7 @@ TEST_F(CycloidsRoad, TheCycloidRollsThroughThreeAnglesOnTheClosedForm) {
     test::Trigger(*Form106, "M_Zykloide");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form266, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
@@ -180,7 +180,7 @@ TEST_F(CycloidsRoad, TheHypocycloidRollsInsideTheFixedCircleThroughThreeAngles) 
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form267, nullptr);
         EXPECT_EQ(Form267->Caption(), QStringLiteral("Hypocycloid"));
         EXPECT_EQ(Form267->Label4->Caption(), QStringLiteral("Radius R:"));
@@ -240,7 +240,7 @@ TEST_F(CycloidsRoad, TheHypocycloidRollsInsideTheFixedCircleThroughThreeAngles) 
     test::Click(*Form106, "Sp_Btn_Hypozykloide");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form267, nullptr);
 }
 
@@ -294,7 +294,7 @@ TEST_F(CycloidsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form266, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
@@ -310,7 +310,7 @@ TEST_F(CycloidsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
         EXPECT_EQ(Form266, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         EXPECT_TRUE(graph.isVisible());
         graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
         EXPECT_FALSE(Anywhere(kPen2));
@@ -320,7 +320,7 @@ TEST_F(CycloidsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
     test::Trigger(*Form106, "M_Zykloide");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 }  // namespace

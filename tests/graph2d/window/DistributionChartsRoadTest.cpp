@@ -24,7 +24,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/stochastics/DistributionChartPanels.h"
 
@@ -120,14 +120,14 @@ protected:
 
     static bool TitleShown() { return ColourIn(clBlack, 20, 22, 200, 32); }
 
-    void RunTopic(const char* item, const std::function<void(TForm2&)>& drive) {
+    void RunTopic(const char* item, const std::function<void(GraphWindow&)>& drive) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
             QCoreApplication::processEvents();
-            drive(static_cast<TForm2&>(form));
-            if (Form2) form.Close();
+            drive(static_cast<GraphWindow&>(form));
+            if (gGraphWindow) form.Close();
         });
         test::Trigger(*Form106, item);
         test::ProcessDeferredDeletes();
@@ -168,7 +168,7 @@ const std::vector<long double> kHyper20{0.12202552018689623L, 0.2862327016729664
 TEST_F(DistributionChartsRoad, TheBinomialChartStartsFromTheMenuWithItsState) {
     AxisResolutionMode = 1;   // would set equal units; the charts never have them
     GraphStyleIndex = 7;
-    RunTopic("M_BinomialGraph", [&](TForm2& graph) {
+    RunTopic("M_BinomialGraph", [&](GraphWindow& graph) {
         EXPECT_EQ(GraphMode, kModeBinomialDistribution);
         EXPECT_EQ(GraphStyleIndex, 34);
         EXPECT_EQ(TopicRedrawByMausOperation, 0);
@@ -219,7 +219,7 @@ TEST_F(DistributionChartsRoad, TheBinomialChartStartsFromTheMenuWithItsState) {
 }
 
 TEST_F(DistributionChartsRoad, BinomialBarsFollowTheScrollBars) {
-    RunTopic("M_BinomialGraph", [&](TForm2&) {
+    RunTopic("M_BinomialGraph", [&](GraphWindow&) {
         ASSERT_NE(Form289, nullptr);
         TForm289& f = *Form289;
         test::Click(f, "RadioButton2");   // "Density": P(X = k)
@@ -246,7 +246,7 @@ TEST_F(DistributionChartsRoad, BinomialBarsFollowTheScrollBars) {
 }
 
 TEST_F(DistributionChartsRoad, BinomialDensityAndLabels) {
-    RunTopic("M_BinomialGraph", [&](TForm2&) {
+    RunTopic("M_BinomialGraph", [&](GraphWindow&) {
         ASSERT_NE(Form289, nullptr);
         TForm289& f = *Form289;
         f.Chb_Linie->SetChecked(false);
@@ -286,7 +286,7 @@ TEST_F(DistributionChartsRoad, BinomialDensityAndLabels) {
 }
 
 TEST_F(DistributionChartsRoad, PoissonChartFromTheMenu) {
-    RunTopic("M_PoissonGraph", [&](TForm2&) {
+    RunTopic("M_PoissonGraph", [&](GraphWindow&) {
         EXPECT_EQ(GraphMode, kModePoissonDistribution);
         EXPECT_EQ(GraphStyleIndex, 35);
         EXPECT_EQ(TopicRedrawByMausOperation, 0);
@@ -330,7 +330,7 @@ TEST_F(DistributionChartsRoad, PoissonChartFromTheMenu) {
 }
 
 TEST_F(DistributionChartsRoad, HypergeometricChartFromTheMenu) {
-    RunTopic("M_HypergeoGraph", [&](TForm2&) {
+    RunTopic("M_HypergeoGraph", [&](GraphWindow&) {
         EXPECT_EQ(GraphMode, kModeHypergeometricDistribution);
         EXPECT_EQ(GraphStyleIndex, 36);
         EXPECT_EQ(HypergeometricBarShift, -0.5);
@@ -368,7 +368,7 @@ TEST_F(DistributionChartsRoad, HypergeometricChartFromTheMenu) {
 }
 
 TEST_F(DistributionChartsRoad, HidingAndEscapeOfTheSidePanel) {
-    RunTopic("M_PoissonGraph", [&](TForm2& graph) {
+    RunTopic("M_PoissonGraph", [&](GraphWindow& graph) {
         ASSERT_NE(Form290, nullptr);
         Form290->Scr_Poisson_My->SetPosition(44);
         test::Click(*Form290, "Btn_Hide");
@@ -382,9 +382,9 @@ TEST_F(DistributionChartsRoad, HidingAndEscapeOfTheSidePanel) {
         EXPECT_EQ(Form290, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
     });
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
 }
 

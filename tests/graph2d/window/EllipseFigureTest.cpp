@@ -74,14 +74,14 @@ protected:
                 b / ViewScaleY};
     }
     // Whether the colour lies within a pixel of the plot box pixel (x, y).
-    static bool Near(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool Near(GraphWindow& graph, long double x, long double y, TColor colour) {
         const int px = static_cast<int>(std::nearbyint(x)), py = static_cast<int>(std::nearbyint(y));
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (graph.PaintBox2Canvas().Pixel(px + dx, py + dy) == colour) return true;
         return false;
     }
-    static TColor At(TForm2& graph, long double x, long double y) {
+    static TColor At(GraphWindow& graph, long double x, long double y) {
         return graph.PaintBox2Canvas().Pixel(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
     }
 
@@ -112,7 +112,7 @@ TEST_F(EllipseFigure, OutlineAndFillOnTheScalesOfBothAxes) {
         LinearScaling = c.equalUnits;
         AxisResolutionMode = c.equalUnits ? 3 : 0;
         Axes(c.a, c.b, c.filled);
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             EXPECT_EQ(graph.Caption(), QStringLiteral("Representation of an ellipse"));
             if (c.equalUnits) EXPECT_DOUBLE_EQ(ViewScaleX, ViewScaleY);
             else EXPECT_GT(ViewScaleX, 2 * ViewScaleY);
@@ -144,7 +144,7 @@ TEST_F(EllipseFigure, TheEllipseIsTestedBeforeThePolygon) {
     Form70->Ed_Ru->SetText(QStringLiteral("6"));
     Form70->Chb_Fuell->SetChecked(true);
     RegularPolygonGraph = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         const Geometry g = Measure(8, 8);
         EXPECT_TRUE(Near(graph, g.cx + g.rx, g.cy, clNavy));
         EXPECT_EQ(At(graph, g.cx + g.rx / 4, g.cy - g.ry / 4), clWhite);
@@ -156,7 +156,7 @@ TEST_F(EllipseFigure, HalfAxesThatAreNoNumbersDrawNoEllipse) {
     for (const char* a : {"", "x", "3a"}) {
         SCOPED_TRACE(a);
         Axes(a, "3", true);
-        RunGraphWindow([](TForm2& graph) {
+        RunGraphWindow([](GraphWindow& graph) {
             const Geometry g = Measure(3, 3);
             EXPECT_EQ(At(graph, g.cx + 2, g.cy - g.ry / 2), clWhite);
             EXPECT_FALSE(Near(graph, g.cx, g.cy - g.ry, clNavy));
@@ -168,7 +168,7 @@ TEST_F(EllipseFigure, LegendKeyAndValuesInTheGraphArea) {
     Axes("5", "3", true);
     Form70->Chb_Werte->SetChecked(true);
     GraphShowText = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         Canvas& area = graph.PaintBox1Canvas();
         // The filled key ellipse of line 0 and no key line on the value lines.
         EXPECT_EQ(area.Pixel(85, 18), clYellow);
@@ -195,7 +195,7 @@ TEST_F(EllipseFigure, PolygonLegendWithItsCircles) {
     if (!Form70->Lbl_ri) Form70->Lbl_ri = Make<Label>(Form70, "Lbl_ri");
     Form70->Lbl_ri->SetCaption(QStringLiteral("4.854"));
     GraphShowText = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         Canvas& area = graph.PaintBox1Canvas();
         EXPECT_EQ(area.Pixel(60, 19), clLime);     // inside the key square
         EXPECT_EQ(area.Pixel(55, 19), clMaroon);   // its outline

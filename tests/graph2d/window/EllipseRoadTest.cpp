@@ -23,7 +23,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -72,7 +72,7 @@ protected:
     }
     // The paint-box position of a world point, as the mouse gets it.
     static QPoint Mouse(double x, double y) { return {WorldToPlotX(x) + 45, WorldToPlotY(y)}; }
-    static void Drag(TForm2& graph, int point, QPoint to) {
+    static void Drag(GraphWindow& graph, int point, QPoint to) {
         const QPoint from(PointPickers[point].x() + 45, PointPickers[point].y());
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
         ASSERT_EQ(GrabbedPoint, point);
@@ -133,14 +133,14 @@ protected:
     }
 
     // Runs the topic's command with the graph window driven by `drive`.
-    void RunTopic(const std::function<void(TForm2&)>& drive) {
+    void RunTopic(const std::function<void(GraphWindow&)>& drive) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
             QCoreApplication::processEvents();
-            drive(static_cast<TForm2&>(form));
-            if (Form2) form.Close();
+            drive(static_cast<GraphWindow&>(form));
+            if (gGraphWindow) form.Close();
         });
         test::Trigger(*Form106, "M_EllipseMaus");
         test::ProcessDeferredDeletes();
@@ -151,7 +151,7 @@ protected:
 };
 
 TEST_F(EllipseRoad, TheStartEllipseWithItsFociOpensFromTheMenu) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         EXPECT_EQ(GraphMode, kModeEllipse);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Ellipse"));
@@ -191,7 +191,7 @@ TEST_F(EllipseRoad, TheStartEllipseWithItsFociOpensFromTheMenu) {
 }
 
 TEST_F(EllipseRoad, DraggedVerticesResizeTheEllipseAndMoveItsFoci) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_NE(Form280, nullptr);
         // B dragged to x = 10, off the axis: A follows to -10, both stay on it.
         Drag(graph, 3, Mouse(10, 1.5));
@@ -233,7 +233,7 @@ TEST_F(EllipseRoad, DraggedVerticesResizeTheEllipseAndMoveItsFoci) {
 }
 
 TEST_F(EllipseRoad, AVertexStaysOnItsHalfAxis) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_NE(Form280, nullptr);
         // D pushed below the x axis stays just above it, C just below.
         Drag(graph, 2, Mouse(3, -2));
@@ -253,7 +253,7 @@ TEST_F(EllipseRoad, AVertexStaysOnItsHalfAxis) {
 }
 
 TEST_F(EllipseRoad, TheBoxesSwitchFillingFociAxesAndLabels) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_NE(Form280, nullptr);
         const double e = std::sqrt(28.0);
         const struct {
@@ -308,7 +308,7 @@ TEST_F(EllipseRoad, TheBoxesSwitchFillingFociAxesAndLabels) {
 }
 
 TEST_F(EllipseRoad, HidingAndEscapeOfTheParameterForm) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_NE(Form280, nullptr);
         Form280->Chb_Fuellen->SetChecked(true);
         EXPECT_EQ(Layer(WorldToPlotX(-3), WorldToPlotY(-2)), clBlue);
@@ -325,7 +325,7 @@ TEST_F(EllipseRoad, HidingAndEscapeOfTheParameterForm) {
         EXPECT_EQ(Form280, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         // The next redraw draws no ellipse.
         graph.MausOperation(graph.Pb_PaintBox2);
         EXPECT_FALSE(Near(0, -6, clBlack));

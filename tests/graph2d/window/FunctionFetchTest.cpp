@@ -31,7 +31,7 @@ protected:
 
 TEST_F(FunctionFetchTest, DisabledWithoutTheChooser) {
     FunctionPickerOpener = nullptr;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         graph.M_Funktionholen->SetVisible(true);   // as the calculation topics show it
         EXPECT_FALSE(graph.M_Funktionholen->Enabled());
         EXPECT_EQ(graph.M_Funktionholen->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -41,7 +41,7 @@ TEST_F(FunctionFetchTest, DisabledWithoutTheChooser) {
 TEST_F(FunctionFetchTest, OpensTheRegisteredChooser) {
     const FunctionPickerRegistration registration{FakePicker};
     OpenedCount = 0;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         graph.M_Funktionholen->SetVisible(true);
         ASSERT_TRUE(graph.M_Funktionholen->Enabled());
         TopicFormOpen = 0;

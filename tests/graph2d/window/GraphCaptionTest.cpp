@@ -43,7 +43,7 @@ class GraphCaption : public test::GraphWindowTest {
 protected:
     void SetUp() override {
         GraphWindowTest::SetUp();
-        CreateFormIfNeeded(Form2);
+        CreateFormIfNeeded(gGraphWindow);
     }
     void TearDown() override {
         CloseForms();
@@ -65,10 +65,10 @@ public:
         GraphItemKinds.reset();
     }
     QString CaptionAfter(const std::function<void(GraphCaption&)>& setUp) {
-        Form2->SetCaption(QStringLiteral("Graph"));
+        gGraphWindow->SetCaption(QStringLiteral("Graph"));
         setUp(*this);
-        Form2->UpdateGraphCaption();
-        const QString caption = Form2->Caption();
+        gGraphWindow->UpdateGraphCaption();
+        const QString caption = gGraphWindow->Caption();
         CloseForms();
         test::ResetGraphState();
         return caption;

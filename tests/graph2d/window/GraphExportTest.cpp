@@ -53,7 +53,7 @@ namespace {
 using test::GraphWindowTest;
 
 // What the paint box shows: the surface pixels under it.
-QImage BoxPixels(TForm2& graph, PaintBox* box) {
+QImage BoxPixels(GraphWindow& graph, PaintBox* box) {
     Canvas& canvas = box == graph.Pb_PaintBox2 ? graph.PaintBox2Canvas() : graph.PaintBox1Canvas();
     const QImage* surface = canvas.Image();
     if (!surface) return {};
@@ -130,7 +130,7 @@ TEST_F(GraphExportTest, SavedPicturesHoldTheScreenPixelsInEachFormat) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const QString path = Path(QString::fromLatin1(c.file));
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             const QImage box = BoxPixels(graph, graph.Pb_PaintBox1);
             ASSERT_FALSE(box.isNull());
             const int W = graph.Pb_PaintBox1->Width(), H = graph.Pb_PaintBox1->Height();
@@ -170,7 +170,7 @@ TEST_F(GraphExportTest, SavedPicturesHoldTheScreenPixelsInEachFormat) {
 
 TEST_F(GraphExportTest, TheGraphicPartIsThePlotBoxAtItsPlace) {
     const QString path = Path(QStringLiteral("plot.bmp"));
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         const QImage plot = BoxPixels(graph, graph.Pb_PaintBox2);
         PaintBox* box2 = graph.Pb_PaintBox2;
         test::DialogScript dialogs;
@@ -197,7 +197,7 @@ TEST_F(GraphExportTest, SavingAsksBeforeOverwritingAndAddsTheExtensionOfTheKind)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         {
             test::DialogScript dialogs;
             test::MessageBoxScript boxes;
@@ -235,7 +235,7 @@ TEST_F(GraphExportTest, SavingAsksBeforeOverwritingAndAddsTheExtensionOfTheKind)
 TEST_F(GraphExportTest, CopyGivesTheSavedPictureAndEnablesImplement) {
     const QString path = Path(QStringLiteral("graph.bmp"));
     ImageCopied = 0;
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         EXPECT_FALSE(graph.M_Bildeinfuegen->Enabled());
         test::DialogScript dialogs;
         dialogs.Save(path, 1);
@@ -254,7 +254,7 @@ TEST_F(GraphExportTest, CopyGivesTheSavedPictureAndEnablesImplement) {
 TEST_F(GraphExportTest, ImplementedPicturesReplaceOrLetTheGraphShowThroughWhite) {
     for (const bool transparent : {false, true}) {
         SCOPED_TRACE(transparent ? "transparent" : "solid");
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             const QImage before = BoxPixels(graph, graph.Pb_PaintBox1);
             // White with a black square at (100, 100).
             QImage pasted(before.size(), QImage::Format_RGB32);
@@ -307,7 +307,7 @@ TEST_F(GraphExportTest, LoadedPicturesGoIntoTheBoxAndThePictureLayer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             test::DialogScript dialogs;
             dialogs.Open(c.path, 1);
             ClipboardImagePasted = 0;
@@ -333,7 +333,7 @@ TEST_F(GraphExportTest, LoadedPicturesGoIntoTheBoxAndThePictureLayer) {
 TEST_F(GraphExportTest, AMissingFileIsReportedAndChangesNothing) {
     for (const char* item : {"Bmp1", "WMF"}) {
         SCOPED_TRACE(item);
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             const QImage before = BoxPixels(graph, graph.Pb_PaintBox1);
             test::DialogScript dialogs;
             test::MessageBoxScript boxes;
@@ -376,7 +376,7 @@ TEST_F(GraphExportTest, ThePreviewPageHoldsTheGraphAndTheBoxComesBackUnchanged) 
             EXPECT_GT(NonWhite(picture, picture.rect()), 100);
         }
     });
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         box = BoxPixels(graph, graph.Pb_PaintBox1);
         test::Click(graph, "Sp_Btn_Drucken");
         EXPECT_EQ(previews, 1);
@@ -448,7 +448,7 @@ TEST_F(GraphExportTest, APrintedPageShowsEveryLineOfTheGraph) {
     });
     QImage printed;   // the part of the paint box the page takes
     int plotBottom = 0, plotRight = 0;
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         graph.SetWindowState(WindowState::Normal);
         graph.SetClientSize(1600, 970);
         QCoreApplication::processEvents();
@@ -497,7 +497,7 @@ TEST_F(GraphExportTest, APrintedPageShowsEveryLineOfTheGraph) {
 TEST_F(GraphExportTest, PrintSendsTheWindowToOnePage) {
     const QString pdf = Path(QStringLiteral("window.pdf"));
     const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
-    RunGraphWindow([&](TForm2& graph) { graph.Drucken1->Click(); });
+    RunGraphWindow([&](GraphWindow& graph) { graph.Drucken1->Click(); });
     SetPrintOutputHook(previous);
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
 }
@@ -598,7 +598,7 @@ TEST_F(GraphExportTest, HelpFromMenuButtonAndF1WhileTheWindowIsModal) {
     CreateFormIfNeeded(Form26);
     GraphMode = 38;
     test::HelpRecorder help;
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         graph.Hilfe1->Click();
         test::Click(graph, "Sp_Btn_Hilfe");
         QTest::keyClick(&graph, Qt::Key_F1);
@@ -650,7 +650,7 @@ TEST_F(GraphExportTest, TheTopicsBuiltSoFarHaveAShippedHelpPage) {
 TEST_F(GraphExportTest, TheTextButtonTogglesTheSwitchAndTheStoredByteAndTheCaption) {
     GraphShowText = 1;
     GraphStyles.at(GraphStyleIndex).TextZeig = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(graph.M_Text->Caption(), QStringLiteral("Hide text"));
         test::Click(graph, "Btn_Text");
         EXPECT_EQ(GraphShowText, 0);
@@ -664,7 +664,7 @@ TEST_F(GraphExportTest, TheTextButtonTogglesTheSwitchAndTheStoredByteAndTheCapti
 }
 
 TEST_F(GraphExportTest, CommandsOfFormsNotYetBuiltAreDisabledTheOthersReachable) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         for (MenuItem* m : {graph.M_Blockspeichern, graph.M_Objektdateispeichernunter})
             EXPECT_FALSE(m->Enabled()) << m->Name().toStdString();
         // The pick range is offered where it is shown (the section topics).

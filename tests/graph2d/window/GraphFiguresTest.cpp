@@ -53,11 +53,11 @@ protected:
         GraphWindowTest::TearDown();
     }
     // The colour at a world point of the plot box.
-    static TColor At(TForm2& graph, double x, double y) {
+    static TColor At(GraphWindow& graph, double x, double y) {
         return graph.PaintBox2Canvas().Pixel(WorldToPlotX(x), WorldToPlotY(y));
     }
     // Whether a thin outline of the colour passes within a pixel of a world point.
-    static bool Near(TForm2& graph, double x, double y, TColor colour) {
+    static bool Near(GraphWindow& graph, double x, double y, TColor colour) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (graph.PaintBox2Canvas().Pixel(WorldToPlotX(x) + dx, WorldToPlotY(y) + dy) == colour) return true;
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(RegularPolygonFigure, FilledHexagonWithAxes) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(graph.Caption(), QStringLiteral("Representation of a polygon"));
         // Six corners at radius 8: (8, 0) and (-8, 0) on the x axis, the top
         // edge horizontal at 8 cos 30 = 6.93.
@@ -83,7 +83,7 @@ TEST_F(RegularPolygonFigure, DrawsWithoutBlendedEdgePixels) {
     // Pixel-exact figures: the filled hexagon with its wide outline, the
     // circles, the spokes and the axis captions leave no mixed colours.
     PolygonCirclesShown = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         const QSet<TColor> own{clWhite, clNavy, clGreen, clYellow, GraphAxisColor, clBlack};
         Canvas& box = graph.PaintBox2Canvas();
         QSet<TColor> seen;
@@ -102,7 +102,7 @@ TEST_F(RegularPolygonFigure, XNumbersShowInAWindowTallerThanTheScreen) {
     // picture layers are sized to; the picture must still reach the row of
     // x numbers under the plot (and the plot's right edge), or they vanish.
     const auto previous = SetScreenOverride(ScreenMetrics{600, 400, 32, 96});
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ASSERT_GT(graph.ClientHeight(), 500) << "the test needs a window taller than the screen";
         const int row = 4 + PlotBottomPixel + 8;   // the picture shows at (0, 4) on the graph area
         const int plotRight = 45 + PlotWidth;
@@ -123,7 +123,7 @@ TEST_F(RegularPolygonFigure, CirclesAndSpokesWithoutFill) {
     Form70->Chb_Fuell->SetChecked(false);
     Form70->Ed_Ecken_n->SetText(QStringLiteral("4"));
     PolygonCirclesShown = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(At(graph, 3, 2), clWhite);
         // Circumcircle of radius 8 and incircle of radius 8 cos 45 = 5.66, seen
         // 30 degrees above the x axis, away from the square and its spokes.
@@ -139,7 +139,7 @@ TEST_F(RegularPolygonFigure, CornerCountsOutsideTheBufferDrawNothing) {
     for (const char* corners : {"0", "10000", "-3", "x"}) {
         SCOPED_TRACE(corners);
         Form70->Ed_Ecken_n->SetText(QString::fromLatin1(corners));
-        RunGraphWindow([](TForm2& graph) { EXPECT_EQ(At(graph, 3, 2), clWhite); });
+        RunGraphWindow([](GraphWindow& graph) { EXPECT_EQ(At(graph, 3, 2), clWhite); });
     }
 }
 
@@ -170,7 +170,7 @@ protected:
 TEST_F(TriangleTopic, TheGeneralTriangleStartsFromItsThreePoints) {
     test::ScopedDecimalSeparator comma(u',');
     OpenGeneralTriangle("4", " 3,000 ");
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(graph.Caption(), QStringLiteral("General triangle"));
         EXPECT_DOUBLE_EQ(TriSideA, 5);
         EXPECT_DOUBLE_EQ(TriSideB, 3);
@@ -189,7 +189,7 @@ TEST_F(TriangleTopic, TheGeneralTriangleFromASideAndItsAnglesStartsFromItsVertic
     GeneralTriangleY = {0, 0, 3, 0};
     TriangleGraph = 1;
     PickerX1 = PickerY1 = 7;
-    RunGraphWindow([](TForm2&) {
+    RunGraphWindow([](GraphWindow&) {
         EXPECT_EQ(PickerX1, 0);
         EXPECT_EQ(PickerY1, 0);
         EXPECT_EQ(PickerX2, 4);
@@ -206,7 +206,7 @@ TEST_F(TriangleTopic, ARightTriangleFormWinsOverTheGeneralOne) {
     CreateFormIfNeeded(Form68);
     RightTriangleX = {0, 6, 0, 0};
     RightTriangleY = {0, 0, 8, 0};
-    RunGraphWindow([](TForm2&) {
+    RunGraphWindow([](GraphWindow&) {
         EXPECT_EQ(PickerX2, 6);
         EXPECT_EQ(PickerY3, 8);
         EXPECT_DOUBLE_EQ(TriSideA, 10);
@@ -217,7 +217,7 @@ TEST_F(TriangleTopic, APointThatIsNoNumberStopsThePresetWithAMessage) {
     OpenGeneralTriangle("four");
     PickerX1 = PickerY1 = 7;
     test::MessageBoxScript boxes;
-    RunGraphWindow([](TForm2&) {
+    RunGraphWindow([](GraphWindow&) {
         EXPECT_EQ(PickerX1, 0);   // read before the faulty field
         EXPECT_EQ(PickerY1, 0);
         EXPECT_NE(LinePickerCount, 3);

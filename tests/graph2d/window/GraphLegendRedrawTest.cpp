@@ -71,13 +71,13 @@ TEST_F(GraphLegendRedraw, ALineLeftOutIsGoneAtTheNextPaint) {
     // The legend of the last paint below, painted in a window of its own.
     QImage fresh;
     ShowItems({"-4", "-4.2"}, {"0", "5"});
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         graph.PaintGraph(graph.Pb_PaintBox1);
         fresh = graph.PaintBox1Canvas().SourcePixels(legend);
     });
 
     ShowItems({"-4", "-4.5"}, {"0", "3"});
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         graph.PaintGraph(graph.Pb_PaintBox1);
         EXPECT_GT(Count(graph.PaintBox1Canvas(), first, clRed), 0);
         EXPECT_GT(Count(graph.PaintBox1Canvas(), second, clBlue), 0);
@@ -105,7 +105,7 @@ TEST_F(GraphLegendRedraw, ALineLeftOutIsGoneAtTheNextPaint) {
 // left out since is gone there too.
 TEST_F(GraphLegendRedraw, ALineLeftOutIsGoneAtTheNextRedraw) {
     const QRect first(0, 10, 200, 12), second(0, 25, 200, 12);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         graph.PaintGraph(graph.Pb_PaintBox1);
         EXPECT_GT(Count(graph.PaintBox1Canvas(), second, clBlue), 0);
 

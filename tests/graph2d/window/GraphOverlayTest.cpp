@@ -15,7 +15,7 @@ namespace {
 using test::GraphWindowTest;
 
 TEST_F(GraphWindowTest, OverlayLinesGoToTheCompositeWhileAParameterFormIsOpen) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         TopicFormOpen = 1;
         GraphComposite->Canvas().Pen.Color = clRed;
         graph.MovetoLn(10, 10);
@@ -32,7 +32,7 @@ TEST_F(GraphWindowTest, OverlayLinesGoToTheCompositeWhileAParameterFormIsOpen) {
 }
 
 TEST_F(GraphWindowTest, CaptureMovesTheBoxIntoThePictureFourRowsUp) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         graph.PaintBox1Canvas().SetPixel(10, 20, clBlue);
         CaptureGraphToBuffer();
         EXPECT_EQ(GraphPicture->Canvas().Pixel(10, 16), clBlue);
@@ -42,7 +42,7 @@ TEST_F(GraphWindowTest, CaptureMovesTheBoxIntoThePictureFourRowsUp) {
 TEST_F(GraphWindowTest, TheHypothesisTestGraphIsCapturedFromRow30) {
     CreateFormIfNeeded(Form220);
     HypothesisTestGraph = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(graph.Pb_PaintBox1->Top(), 59);
         EXPECT_EQ(ViewYMax, 100);
         graph.PaintBox1Canvas().SetPixel(10, 35, clBlue);
@@ -55,7 +55,7 @@ TEST_F(GraphWindowTest, TheHypothesisTestGraphIsCapturedFromRow30) {
 
 TEST_F(GraphWindowTest, DrawingTheCuttingLineTwiceRemovesIt) {
     ConicSectionMode = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         Canvas& box = graph.PaintBox2Canvas();
         box.Pen.Mode = PenMode::NotXor;
         const QImage before = box.SourcePixels(QRect(0, 0, graph.Pb_PaintBox2->width(), graph.Pb_PaintBox2->height()));
@@ -72,7 +72,7 @@ TEST_F(GraphWindowTest, DrawingTheCuttingLineTwiceRemovesIt) {
 
 TEST_F(GraphWindowTest, ACuttingLineWithOneEndPointShrinksToThatPoint) {
     ConicSectionMode = 1;
-    RunGraphWindow([](TForm2&) {
+    RunGraphWindow([](GraphWindow&) {
         LinePickers[1] = QPoint(40, 30);
         LinePickers[2] = QPoint(90, 80);
         LinePickerCount = 1;

@@ -71,7 +71,7 @@ int Count(const QImage& image, TColor colour) {
 // and the curve layer show the blue line, and the auxiliary layer holds the
 // picture as it was before the curves, 4 pixels lower, under the colour.
 TEST_F(GraphRepaint, LayersReadAfterAPaintHoldWhatThatPaintGaveThem) {
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         Show({"X/3"}, {"0"});
         graph.PaintGraph(graph.Pb_PaintBox1);
         ASSERT_GT(Count(GraphPicture->Image(), clRed), 0);
@@ -130,7 +130,7 @@ protected:
 // the new axes alone and is not painted on the screen; from then on it is,
 // and after the paint what was drawn reaches the screen.
 TEST_F(GraphRepaint, TheGraphAreaIsNotShownWithTheAxesAlone) {
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         Show({"1", "2", "3"}, {"0", "1", "2"});
         Surface* area = HostSurface(graph.Pb_PaintBox1);
         ASSERT_NE(area, nullptr);

@@ -17,7 +17,7 @@ namespace {
 using test::GraphWindowTest;
 
 // Every command that changes the view, in a tiny and an empty window and back.
-void DriveEveryViewCommand(TForm2& graph) {
+void DriveEveryViewCommand(GraphWindow& graph) {
     for (const char* button : {"Sp_Btn_Zoom_Groesser", "Sp_Btn_Zoom_Kleiner", "Sp_Btn_Zoom_Ursprung"}) {
         if (graph.findChild<QWidget*>(QString::fromLatin1(button))->isEnabled()) test::Click(graph, button);
     }
@@ -68,7 +68,7 @@ TEST_F(GraphWindowTest, DegenerateRangesAndSizesInEveryKindOfTopic) {
             if (t.flag) *t.flag = 1;
             LinearScaling = t.linear;
             AxisResolutionMode = 3;
-            RunGraphWindow([](TForm2& graph) {
+            RunGraphWindow([](GraphWindow& graph) {
                 DriveEveryViewCommand(graph);
                 EXPECT_TRUE(UsableScale(ViewScaleX)) << ViewScaleX;
                 EXPECT_TRUE(UsableScale(ViewScaleY)) << ViewScaleY;

@@ -34,7 +34,7 @@ void ClickWithReleaseDuringRepaint(QWidget* bar, QPoint at) {
 }
 
 TEST_F(GraphWindowTest, OneClickOnAScrollArrowMovesTheViewOneStepAndStops) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ExpectRange(-30, 30, -5, 5);
         ScrollBar* vertical = graph.Scb_ScrollBar_Ver;
         ClickWithReleaseDuringRepaint(vertical, {vertical->width() / 2, vertical->height() - 4});
@@ -51,7 +51,7 @@ TEST_F(GraphWindowTest, OneClickOnAScrollArrowMovesTheViewOneStepAndStops) {
 }
 
 TEST_F(GraphWindowTest, TheHorizontalBarScrollsByItsArrowsAndItsTrack) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ScrollBar* bar = graph.Scb_ScrollBar_Hor;
         // The bar lies over the lower edge of the graph area; a click on it
         // reaches the bar, wherever the click lands on it.
@@ -87,7 +87,7 @@ TEST_F(GraphWindowTest, TheWheelOverTheGraphScrollsAStepPerNotch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunGraphWindow([&c](TForm2& graph) {
+        RunGraphWindow([&c](GraphWindow& graph) {
             QWidget* area = graph.Pb_PaintBox1;
             const QPointF at(area->width() / 2.0, area->height() / 2.0);
             QWheelEvent wheel(at, area->mapToGlobal(at), QPoint(), c.turn, Qt::NoButton, c.modifiers,

@@ -17,7 +17,7 @@
 #include "app/TopicRegistry.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Color.h"
 
 namespace kv {
@@ -39,7 +39,7 @@ TEST_F(GraphWindowFit, ThePictureStaysWithinTheShownPaintBox) {
         SCOPED_TRACE(c.name);
         RunGraphCommand(c.name, [](Form& form) {
             QCoreApplication::processEvents();
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             const QRect box = graph.Pb_PaintBox1->geometry();
             const int bar = graph.Scb_ScrollBar_Ver->x();
             EXPECT_LE(box.right(), bar - 1) << "the paint box runs " << box.right() - bar + 1

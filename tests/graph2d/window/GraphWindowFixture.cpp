@@ -38,7 +38,7 @@ void GraphWindowTest::SetUp() {
 }
 
 void GraphWindowTest::TearDown() {
-    if (Form2) Form2->Free();
+    if (gGraphWindow) gGraphWindow->Free();
     ProcessDeferredDeletes();
     FreeGraphPictureLayers();
     ObjectNames.reset();
@@ -48,19 +48,19 @@ void GraphWindowTest::TearDown() {
     GraphStateTest::TearDown();
 }
 
-void GraphWindowTest::RunGraphWindow(const std::function<void(TForm2&)>& action) {
+void GraphWindowTest::RunGraphWindow(const std::function<void(GraphWindow&)>& action) {
     ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&action](Form& form) {
         // The window settles at its shown size first, as before any user
         // action; the painter's Esc polling would deliver it half-way later.
         QCoreApplication::processEvents();
-        action(static_cast<TForm2&>(form));
+        action(static_cast<GraphWindow&>(form));
         form.Close();
     });
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     ProcessDeferredDeletes();
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 void GraphWindowTest::SetGraphKey(const QString& key, const QString& value) {

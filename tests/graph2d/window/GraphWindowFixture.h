@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "../GraphTestState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/TestHooks.h"
 
 namespace kv::test {
@@ -20,7 +20,7 @@ protected:
 
     // Opens the graph window modally as a topic would, runs action inside its
     // modal loop and closes it; the window is gone afterwards.
-    void RunGraphWindow(const std::function<void(TForm2&)>& action);
+    void RunGraphWindow(const std::function<void(GraphWindow&)>& action);
 
     // Writes a [Graph] key of Global.ini.
     void SetGraphKey(const QString& key, const QString& value);

@@ -48,7 +48,7 @@ TEST_F(GraphWindowTest, OpensOnTheDefaultRangeOfItsScaling) {
         SCOPED_TRACE(c.name);
         LinearScaling = c.linear;
         AxisResolutionMode = c.mode;
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             EXPECT_NEAR(ViewXMin, c.xMin, 1e-6);
             EXPECT_NEAR(ViewXMax, c.xMax, 1e-6);
             EXPECT_NEAR(ViewYMin, c.yMin, 1e-6);
@@ -74,7 +74,7 @@ TEST_F(GraphWindowTest, OpensOnTheDefaultRangeOfItsScaling) {
 }
 
 TEST_F(GraphWindowTest, ZoomInOutAndResetWithTheToolBar) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         test::Click(graph, "Sp_Btn_Zoom_Kleiner");   // zoom in
         ExpectRange(-15, 15, -2.5, 2.5);
         EXPECT_DOUBLE_EQ(ViewScaleX, 30.0 / PlotWidth);
@@ -96,7 +96,7 @@ TEST_F(GraphWindowTest, ZoomInOutAndResetWithTheToolBar) {
 TEST_F(GraphWindowTest, InLinearScalingTheResetCommandStaysEnabledAfterAReset) {
     LinearScaling = 1;
     AxisResolutionMode = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         test::Trigger(graph, "M_Zoom_Kleiner");
         ExpectRange(-10, 10, -14, 6);
         test::Trigger(graph, "M_Zoom_Ursprung");
@@ -115,7 +115,7 @@ TEST_F(GraphWindowTest, AnInteractiveTopicOnA1024ScreenKeepsItsSquarePlotThrough
     PickersEnabled = 1;
     LinearScaling = 1;
     AxisResolutionMode = 3;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(graph.Caption(), QStringLiteral("Theorem of Pythagoras"));
         EXPECT_EQ(TopicLayout, 1);
         EXPECT_EQ(PaintBoxReserve, 20);
@@ -144,7 +144,7 @@ TEST_F(GraphWindowTest, AnInteractiveTopicOnA1024ScreenKeepsItsSquarePlotThrough
 }
 
 TEST_F(GraphWindowTest, ATooFineScaleMakesTheNextZoomAReset) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         for (int i = 0; i < 20 && ViewScaleX >= 0.0005 && ViewScaleY >= 0.0005; ++i) graph.Sp_Btn_Zoom_Kleiner->Click();
         ASSERT_LT(std::min(ViewScaleX, ViewScaleY), 0.0005);
         test::Click(graph, "Sp_Btn_Zoom_Groesser");
@@ -153,7 +153,7 @@ TEST_F(GraphWindowTest, ATooFineScaleMakesTheNextZoomAReset) {
 }
 
 TEST_F(GraphWindowTest, ArrowKeysAndScrollBarsMoveTheViewByAnEighth) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         QTest::keyClick(&graph, Qt::Key_Right);
         ExpectRange(-22.5, 37.5, -5, 5);
         EXPECT_EQ(graph.Scb_ScrollBar_Hor->Position(), 0);
@@ -170,7 +170,7 @@ TEST_F(GraphWindowTest, ArrowKeysAndScrollBarsMoveTheViewByAnEighth) {
 
 TEST_F(GraphWindowTest, TopicsWithFixedViewsNeitherScrollNorZoom) {
     SineCosineMode = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ExpectRange(-5, 5, -5, 5);
         EXPECT_FALSE(graph.Sp_Btn_Zoom_Kleiner->isEnabled());
         EXPECT_FALSE(graph.M_Zoom->Enabled());
@@ -183,7 +183,7 @@ TEST_F(GraphWindowTest, TopicsWithFixedViewsNeitherScrollNorZoom) {
 
 TEST_F(GraphWindowTest, TheSineCosinePanelShowsOnlyAtFullScreenWidth) {
     SineCosineMode = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         const auto previous = SetScreenOverride(ScreenMetrics{graph.Width(), 1024, 32, 96});
         graph.FormResize();
         EXPECT_TRUE(graph.Pan_Trigon->Visible());
@@ -204,7 +204,7 @@ TEST_F(GraphWindowTest, TheSineCosinePanelShowsOnlyAtFullScreenWidth) {
 
 TEST_F(GraphWindowTest, TheLawOfLargeNumbersShowsItsScrollBarPositions) {
     LargeNumbersMode = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ExpectRange(0, 500, -1, 1);
         EXPECT_EQ(graph.Lbl_Ereignis->Caption(), QStringLiteral("6"));
         EXPECT_EQ(graph.Lbl_SW->Caption(), QStringLiteral("1"));
@@ -216,7 +216,7 @@ TEST_F(GraphWindowTest, TheLawOfLargeNumbersShowsItsScrollBarPositions) {
 TEST_F(GraphWindowTest, TheProbabilityPanelsScrollBarsWriteTheirPositionsAndPaintAgain) {
     LargeNumbersMode = 1;
     test::FixedDice dice(12345);   // every paint throws the same dice
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(graph.ScrollBar100->Min(), 2);
         EXPECT_EQ(graph.ScrollBar100->Max(), 50);
         EXPECT_EQ(graph.ScrollBar200->Min(), 1);
@@ -256,7 +256,7 @@ TEST_F(GraphWindowTest, TheProbabilityPanelsScrollBarsWriteTheirPositionsAndPain
 TEST_F(GraphWindowTest, ALayoutPassFitsThePictureToTheClientArea) {
     // A screen that holds the window, as a maximised window's screen does.
     const auto previous = SetScreenOverride(ScreenMetrics{1280, 1024, 32, 96});
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         graph.SetWindowState(WindowState::Normal);
         graph.SetClientSize(1000, 700);
         EXPECT_EQ(graph.Pb_PaintBox1->Width(), 983);
@@ -287,7 +287,7 @@ TEST_F(GraphWindowTest, WithEqualUnitsTheXNumbersShowAboveTheScrollBar) {
         LinearScaling = 1;   // the window gives it up when it closes
         AxisResolutionMode = 3;
         const auto previous = SetScreenOverride(ScreenMetrics{s.width, s.height, 32, 96});
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             // A maximised window: the screen less the window's title and frame.
             graph.SetWindowState(WindowState::Normal);
             graph.SetClientSize(s.width, s.height - 30);
@@ -313,7 +313,7 @@ TEST_F(GraphWindowTest, ATinyWindowAndAnEmptyRangeDoNotFault) {
     SetGraphKey(QStringLiteral("XL-Koord"), QStringLiteral("3.000"));   // zero width in the settings file
     SetGraphKey(QStringLiteral("XR-Koord"), QStringLiteral("3.000"));
     SetGraphKey(QStringLiteral("YU-Koord"), QStringLiteral("abc"));
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ExpectRange(-30, 30, -5, 5);   // the start defaults instead
         const double scaleX = ViewScaleX;
         graph.SetWindowState(WindowState::Normal);
@@ -332,7 +332,7 @@ TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
     GraphMode = 1;
     TopicFormOpen = 1;
     PickersEnabled = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         Form* const Form254 = ParameterFormNamed(u"Form254");
         ASSERT_NE(Form254, nullptr);
         EXPECT_TRUE(Form254->isVisible());
@@ -372,7 +372,7 @@ TEST_F(GraphWindowTest, TheTangentSecantFormOpensWhileTheTangentWindowAnalyses) 
             Form55->Rb_Analyse = Make<RadioButton>(Form55, "Rb_Analyse");
             Form55->Rb_Analyse->SetChecked(c.analyses);
         }
-        RunGraphWindow([&c](TForm2&) {
+        RunGraphWindow([&c](GraphWindow&) {
             Form* const secant = ParameterFormNamed(u"Form252");
             EXPECT_EQ(secant != nullptr, c.analyses);
             if (secant) {
@@ -389,7 +389,7 @@ TEST_F(GraphWindowTest, TheConstructionTopicGetsOnlyTheObjectPalette) {
     GraphMode = 48;
     ObjectConstructionMode = 1;
     TopicFormOpen = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ASSERT_NE(Form249, nullptr);
         EXPECT_TRUE(Form249->isVisible());
         EXPECT_EQ(ParameterFormsInLayoutOrder().size(), 1u);
@@ -406,7 +406,7 @@ TEST_F(GraphWindowTest, ClosingTheSumsPanelHandsItsIntervalCountBack) {
     CreateFormIfNeeded(Form32);
     Form32->Ed_Oben->SetText(QStringLiteral("X^2"));
     Form32->Rb_Var->SetChecked(true);
-    RunGraphWindow([](TForm2&) {
+    RunGraphWindow([](GraphWindow&) {
         ASSERT_NE(ParameterFormNamed(u"Form293"), nullptr);
         SumIntervals = 12;
     });
@@ -421,7 +421,7 @@ TEST_F(GraphWindowTest, ClosingTheSumsPanelHandsItsIntervalCountBack) {
 TEST_F(GraphWindowTest, ConicSectionTopicKeepsItsRangeAndDrawsTheCuttingLine) {
     ConicSectionMode = 1;
     TopicFormOpen = 0;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ExpectRange(-7, 7, -9.8, 4.2);
         EXPECT_EQ(GraphStepWidth, 3);
         EXPECT_EQ(LinePickerCount, 2);
@@ -453,7 +453,7 @@ TEST_F(GraphWindowTest, TheTopicPanelHidesAndShowsAgainFromTheToolBar) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         *c.flag = 1;
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             if (!c.lawOfLargeNumbers) {
                 ASSERT_TRUE(graph.Pan_Trigon->Visible());
                 TrigAnimState[0] = 7;
@@ -482,7 +482,7 @@ TEST_F(GraphWindowTest, AMissingConstructionExampleIsReportedAndLeavesTheCaption
     ObjectConstructionMode = 1;
     ConstructionExample = 2;
     test::MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(ExampleFileLoaded, 0);
         EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects"));
         ExpectRange(-5, 5, -7, 3);
@@ -500,7 +500,7 @@ TEST_F(GraphWindowTest, AFoundConstructionExampleNamesItsFileInTheCaption) {
     QByteArray empty(16, '\0');
     for (int kind = 0; kind < 29; ++kind) empty.append(QByteArray(4, '\xFF'));
     folder_->WriteFile(QStringLiteral("Graphics/Example1.obm"), empty);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(ExampleFileLoaded, 1);
         EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects and auxiliary lines [Example1.obm]"));
     });
@@ -509,7 +509,7 @@ TEST_F(GraphWindowTest, AFoundConstructionExampleNamesItsFileInTheCaption) {
 TEST_F(GraphWindowTest, ClosingWithChangedObjectsAsksOnce) {
     test::MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2&) {
+    RunGraphWindow([](GraphWindow&) {
         ObjectNames->append(QStringLiteral("KRE1"));
         ObjectsModified = 1;
     });
@@ -522,7 +522,7 @@ TEST_F(GraphWindowTest, LeavingLinearScalingWithObjectsShowsANotice) {
     LinearScaling = 1;
     AxisResolutionMode = 3;
     test::MessageBoxScript boxes;
-    RunGraphWindow([&boxes](TForm2& graph) {
+    RunGraphWindow([&boxes](GraphWindow& graph) {
         ObjectNames->append(QStringLiteral("PKT1"));
         ASSERT_TRUE(graph.M_Aufloes->Visible());
         graph.bsSkinMainMenuBar1MouseEnter(graph.M_Menue);
@@ -542,13 +542,13 @@ TEST_F(GraphWindowTest, LeavingLinearScalingWithObjectsShowsANotice) {
 }
 
 TEST_F(GraphWindowTest, MouseZoomExactnessIsKeptInTheSettingsFile) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_FALSE(graph.M_MausZoom->Checked());
         test::Trigger(graph, "M_MausZoom");
     });
     EXPECT_EQ(MouseZoomExact, 1);
     EXPECT_TRUE(IniReadBool(GlobalIni, QStringLiteral("Graph"), QStringLiteral("Zoomexakt")));
-    RunGraphWindow([](TForm2& graph) { EXPECT_TRUE(graph.M_MausZoom->Checked()); });
+    RunGraphWindow([](GraphWindow& graph) { EXPECT_TRUE(graph.M_MausZoom->Checked()); });
 }
 
 TEST_F(GraphWindowTest, TheRunningPointExampleDisablesTheCommandsButEscStillCloses) {
@@ -556,15 +556,15 @@ TEST_F(GraphWindowTest, TheRunningPointExampleDisablesTheCommandsButEscStillClos
     {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             EXPECT_FALSE(graph.Sp_Btn_Schliessen->isEnabled());
             EXPECT_FALSE(graph.M_Zoom->Enabled());
             QTest::keyClick(&graph, Qt::Key_Escape);
         });
-        CreateFormIfNeeded(Form2);
-        ShowFormModal(Form2, 1);
+        CreateFormIfNeeded(gGraphWindow);
+        ShowFormModal(gGraphWindow, 1);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(gGraphWindow, nullptr);
         EXPECT_EQ(modal.Shown().size(), 1u);
     }
 }
@@ -576,7 +576,7 @@ TEST_F(GraphWindowTest, AFixedTopicLayoutLocksTheSettingsCommands) {
         LayoutLinearScaling = fixed;
         LinearScaling = 0;
         AxisResolutionMode = 0;
-        RunGraphWindow([fixed](TForm2& graph) {
+        RunGraphWindow([fixed](GraphWindow& graph) {
             EXPECT_EQ(graph.Optionen1->ImageIndex(), fixed ? 1 : 0);
             // A fixed layout locks the settings command; the glyph shows it.
             EXPECT_EQ(graph.Optionen1->Enabled(), !fixed);

@@ -70,7 +70,7 @@ TEST_F(GraphWindowTest, TheIntegralGraphShowsTheTypedIntervalOrSaysWhyNot) {
         IntegralGraph = 1;
         test::MessageBoxScript boxes;
         double xMin = 0, xMax = 0;
-        RunGraphWindow([&](TForm2&) {
+        RunGraphWindow([&](GraphWindow&) {
             xMin = ViewXMin;
             xMax = ViewXMax;
         });

@@ -22,7 +22,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/graph-topics/Unit262.h"
@@ -63,14 +63,14 @@ protected:
         return false;
     }
     // The same point where the user sees it, on the graph area.
-    static TColor Screen(TForm2& graph, long double x, long double y) {
+    static TColor Screen(GraphWindow& graph, long double x, long double y) {
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
         return graph.PaintBox1Canvas().Pixel(WorldToPlotX(x) + left, WorldToPlotY(y) + top);
     }
     // The paint-box position of a world point, as the mouse gets it.
     static QPoint Mouse(long double x, long double y) { return {WorldToPlotX(x) + 45, WorldToPlotY(y)}; }
-    static void DragApex(TForm2& graph, QPoint to) {
+    static void DragApex(GraphWindow& graph, QPoint to) {
         const QPoint apex(PointPickers[1].x() + 45, PointPickers[1].y());
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, apex);
         ASSERT_EQ(GrabbedPoint, 1);
@@ -113,14 +113,14 @@ protected:
         EXPECT_TRUE(LayerNear(R, 0, clRed));
     }
 
-    void RunTopic(const std::function<void(TForm2&)>& drive) {
+    void RunTopic(const std::function<void(GraphWindow&)>& drive) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
             QCoreApplication::processEvents();
             ASSERT_NE(Form262, nullptr);
-            drive(static_cast<TForm2&>(form));
+            drive(static_cast<GraphWindow&>(form));
             form.Close();
         });
         test::Trigger(*Form106, "M_Innenwinkel");
@@ -143,7 +143,7 @@ protected:
 };
 
 TEST_F(InteriorAnglesRoad, TheApexDraggedToThreePlacesCarriesTheAnglesToTheParallel) {
-    RunTopic([this](TForm2& graph) {
+    RunTopic([this](GraphWindow& graph) {
         EXPECT_TRUE(Form262->isVisible());
         EXPECT_EQ(Form262->Caption(), QStringLiteral("Interior angles of a triangle"));
         EXPECT_EQ(GraphMode, kModeTriangleAngles);
@@ -207,7 +207,7 @@ TEST_F(InteriorAnglesRoad, TheApexDraggedToThreePlacesCarriesTheAnglesToTheParal
 }
 
 TEST_F(InteriorAnglesRoad, TheSwitchesOfTheFormLabelThePoints) {
-    RunTopic([this](TForm2&) {
+    RunTopic([this](GraphWindow&) {
         EXPECT_TRUE(Form262->Chb_Punkte->Checked());
         EXPECT_FALSE(Form262->Chb_Koord->Checked());
         EXPECT_EQ(Form262->Chb_Seiten, nullptr);
@@ -278,7 +278,7 @@ TEST_F(InteriorAnglesRoad, ThePointFormTakesAnApexAboveTheBaseAndRefusesOneBelow
 }
 
 TEST_F(InteriorAnglesRoad, HidingAndEscapeOfTheParameterForm) {
-    RunTopic([this](TForm2& graph) {
+    RunTopic([this](GraphWindow& graph) {
         Form262->Scr_Radius->SetPosition(120);
         test::Click(*Form262, "bsSkinSpeedButton2");
         EXPECT_FALSE(Form262->isVisible());
@@ -293,9 +293,9 @@ TEST_F(InteriorAnglesRoad, HidingAndEscapeOfTheParameterForm) {
         EXPECT_EQ(Form262, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
     });
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
 

@@ -19,7 +19,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/LineFormPanels.h"
 #include "topics/graph-topic-frame/Unit325.h"
@@ -69,7 +69,7 @@ protected:
     static QPoint PickerOf(int k) {
         return {PointPickers[k].x() + 45, PointPickers[k].y()};
     }
-    static void Drag(TForm2& graph, QPoint from, QPoint to) {
+    static void Drag(GraphWindow& graph, QPoint from, QPoint to) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(graph.Pb_PaintBox1, to);
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, to);
@@ -100,7 +100,7 @@ TEST_F(LineFormsRoad, TheInterceptFormKeepsItsPointsOnTheAxes) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form273, nullptr);
         EXPECT_TRUE(Form273->isVisible());
         EXPECT_EQ(Form273->Caption(), QStringLiteral("Slope intersection form "));
@@ -138,7 +138,7 @@ TEST_F(LineFormsRoad, TheInterceptFormKeepsItsPointsOnTheAxes) {
     test::Trigger(*Form106, "M_GeradeSteigung");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form273, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(Panel(1), QString());
@@ -197,7 +197,7 @@ TEST_F(LineFormsRoad, ThePointSlopeFormFollowsItsSlider) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form274, nullptr);
         EXPECT_EQ(GraphMode, kModeLinePointSlope);
         EXPECT_EQ(Panel(1), QStringLiteral(" Straight line - Point slope form"));
@@ -244,7 +244,7 @@ TEST_F(LineFormsRoad, TheTwoPointFormThroughTheDraggedPoints) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form275, nullptr);
         EXPECT_EQ(GraphMode, kModeLineTwoPoint);
         EXPECT_EQ(Panel(1), QStringLiteral(" Straight line - Two-Point-Form"));

@@ -21,7 +21,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
@@ -88,7 +88,7 @@ protected:
         }
         return count;
     }
-    static void Drag(TForm2& graph, int k, World to) {
+    static void Drag(GraphWindow& graph, int k, World to) {
         const QPoint from(PointPickers[static_cast<std::size_t>(k)].x() + 45,
                           PointPickers[static_cast<std::size_t>(k)].y());
         const QPoint target(WorldToPlotX(to.x) + 45, WorldToPlotY(to.y));
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(LinePointRoad, TheLineThePointAndItsPerpendicularAtThreePositions) {
     RunGraphCommand("M_GeradePunkt", [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         EXPECT_EQ(GraphMode, kModeLinePoint);
         EXPECT_EQ(GraphStyleIndex, kGraphRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Straight line - Point"));
@@ -182,7 +182,7 @@ TEST_F(LinePointRoad, TheLineThePointAndItsPerpendicularAtThreePositions) {
 
 TEST_F(LinePointRoad, CoincidentPointsShowOnlyTheirTexts) {
     RunGraphCommand("M_GeradePunkt", [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form298, nullptr);
         Drag(graph, 2, {0, 0});
         ASSERT_LT(std::fabs(PointX[2] - PointX[1]), 0.001L);
@@ -198,7 +198,7 @@ TEST_F(LinePointRoad, CoincidentPointsShowOnlyTheirTexts) {
 
 TEST_F(LinePointRoad, HidingAndEscapeOfTheParameterForm) {
     RunGraphCommand("M_GeradePunkt", [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form298, nullptr);
         test::Click(*Form298, "bsSkinSpeedButton2");
         EXPECT_FALSE(Form298->isVisible());
@@ -208,7 +208,7 @@ TEST_F(LinePointRoad, HidingAndEscapeOfTheParameterForm) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form298, nullptr);
         EXPECT_EQ(GraphMode, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
     });
     EXPECT_EQ(Form80, nullptr);
 }

@@ -12,7 +12,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
 #include "topics/graph-topic-commands/GraphTopicCommands.h"
@@ -29,17 +29,17 @@ protected:
     }
     // A pixel of the panel painter's drawing layer where the user sees it:
     // the layer lies 45 pixels in and 24 above the graph area's top.
-    static TColor Screen(TForm2& graph, long double x, long double y) {
+    static TColor Screen(GraphWindow& graph, long double x, long double y) {
         return graph.PaintBox1Canvas().Pixel(static_cast<int>(Round(x)) + 45,
                                              static_cast<int>(Round(y)) + graph.Pb_PaintBox1->Top() - 24);
     }
     // The pixel of a world point.
-    static TColor At(TForm2& graph, long double x, long double y) {
+    static TColor At(GraphWindow& graph, long double x, long double y) {
         return Screen(graph, Round(x / ViewScaleX + ViewOriginX), Round(ViewOriginY - y / ViewScaleY + GraphTopOffset));
     }
     // Whether the dot of a point is drawn in the colour: the line drawn
     // after it crosses its centre, so two pixels above or below are looked at.
-    static bool DotAt(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool DotAt(GraphWindow& graph, long double x, long double y, TColor colour) {
         const long double px = Round(x / ViewScaleX + ViewOriginX);
         const long double py = Round(ViewOriginY - y / ViewScaleY + GraphTopOffset);
         return Screen(graph, px, py - 2) == colour || Screen(graph, px, py + 2) == colour;
@@ -60,7 +60,7 @@ TEST_F(LineSlopeRoad, TheTriangleTheSlopeAndThePointFollowTheLine) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form247, nullptr);
         EXPECT_TRUE(Form247->isVisible());
         EXPECT_EQ(Form247->Caption(), QStringLiteral("Slope of a straight line"));
@@ -147,7 +147,7 @@ TEST_F(LineSlopeRoad, TheTriangleTheSlopeAndThePointFollowTheLine) {
     RunLineSlopeGraph(*Form106);
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form247, nullptr);
     EXPECT_EQ(LineSlopeMode, 0);
     EXPECT_EQ(TopicFormOpen, 0);

@@ -14,7 +14,7 @@
 #include "app/MainWindowFixture.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
@@ -36,18 +36,18 @@ protected:
     static long double PixelY(long double y) { return ViewOriginY - y / ViewScaleY + 5; }
     // A pixel of the drawing layer where the user sees it: the layer lies 45
     // pixels in and 24 above the graph area's top.
-    static TColor Screen(TForm2& graph, long double x, long double y) {
+    static TColor Screen(GraphWindow& graph, long double x, long double y) {
         return graph.PaintBox1Canvas().Pixel(static_cast<int>(Round(x)) + 45,
                                              static_cast<int>(Round(y)) + graph.Pb_PaintBox1->Top() - 24);
     }
-    static bool ScreenNear(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool ScreenNear(GraphWindow& graph, long double x, long double y, TColor colour) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (Screen(graph, x + dx, y + dy) == colour) return true;
         return false;
     }
     // A pixel of the plot box, where the function painter draws.
-    static bool PlotNear(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool PlotNear(GraphWindow& graph, long double x, long double y, TColor colour) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (graph.PaintBox2Canvas().Pixel(static_cast<int>(Round(x)) + dx, static_cast<int>(Round(y)) + dy) ==
@@ -57,7 +57,7 @@ protected:
     }
     // The filled head of the arrow from the origin to world (x, y): a point
     // 7 pixels back from the tip lies inside it.
-    static bool HeadAt(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool HeadAt(GraphWindow& graph, long double x, long double y, TColor colour) {
         const long double tx = PixelX(x), ty = PixelY(y), ox = PixelX(0), oy = PixelY(0);
         const long double len = std::hypot(ox - tx, oy - ty);
         return ScreenNear(graph, tx + 7 * (ox - tx) / len, ty + 7 * (oy - ty) / len, colour);
@@ -84,7 +84,7 @@ TEST_F(LinearCombinationRoad, TheFactorsMoveTheSumAndEscEndsTheTopic) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form251, nullptr);
         EXPECT_TRUE(Form251->isVisible());
         EXPECT_EQ(Form251->Caption(), QStringLiteral("Vectorial linear combination"));
@@ -230,7 +230,7 @@ TEST_F(LinearCombinationRoad, TheFactorsMoveTheSumAndEscEndsTheTopic) {
     test::ProcessDeferredDeletes();
     SetMessageBoxHandler(previous);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form251, nullptr);
     EXPECT_EQ(LinearCombinationMode, 0);
 }

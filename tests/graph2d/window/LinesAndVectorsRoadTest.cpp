@@ -14,7 +14,7 @@
 #include "app/MainWindowFixture.h"
 #include "core/formula/FormulaText.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
 #include "topics/vectors/Unit248.h"
@@ -30,11 +30,11 @@ protected:
     }
     // A pixel of the panel painter's drawing layer where the user sees it:
     // the layer lies 45 pixels in and 24 above the graph area's top.
-    static TColor Screen(TForm2& graph, long double x, long double y) {
+    static TColor Screen(GraphWindow& graph, long double x, long double y) {
         return graph.PaintBox1Canvas().Pixel(static_cast<int>(Round(x)) + 45,
                                              static_cast<int>(Round(y)) + graph.Pb_PaintBox1->Top() - 24);
     }
-    static bool ScreenNear(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool ScreenNear(GraphWindow& graph, long double x, long double y, TColor colour) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (Screen(graph, x + dx, y + dy) == colour) return true;
@@ -45,12 +45,12 @@ protected:
     static long double Py(long double y) { return ViewOriginY - y / ViewScaleY + GraphTopOffset; }
     // Whether the head of the arrow from (x1, y1) to (x2, y2) is filled with
     // the colour: looked for 11 pixels back from the tip, inside the head.
-    static bool HeadFilled(TForm2& graph, long double x1, long double y1, long double x2, long double y2,
+    static bool HeadFilled(GraphWindow& graph, long double x1, long double y1, long double x2, long double y2,
                            TColor colour) {
         const long double dx = Px(x2) - Px(x1), dy = Py(y2) - Py(y1), length = std::hypot(dx, dy);
         return ScreenNear(graph, Px(x2) - 11 * dx / length, Py(y2) - 11 * dy / length, colour);
     }
-    static bool TextWritten(TForm2& graph) {
+    static bool TextWritten(GraphWindow& graph) {
         for (int x = 20; x < 80; ++x)
             for (int y = 30; y < 44; ++y)
                 if (Screen(graph, x, y) == clBlack) return true;
@@ -73,7 +73,7 @@ TEST_F(LinesAndVectorsRoad, TheSlidersMoveTheVectorsAlongTheLineAndEscEndsTheTop
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form248, nullptr);
         EXPECT_TRUE(Form248->isVisible());
         EXPECT_EQ(Form248->Caption(), QStringLiteral("Straight line and vectors"));
@@ -155,7 +155,7 @@ TEST_F(LinesAndVectorsRoad, TheSlidersMoveTheVectorsAlongTheLineAndEscEndsTheTop
     test::Trigger(*Form106, "M_GeradenVektoren");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form248, nullptr);
     EXPECT_EQ(LinesAndVectorsMode, 0);
     EXPECT_EQ(Panel(1), QString());

@@ -19,7 +19,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/calculus/Unit272.h"
 
@@ -50,7 +50,7 @@ protected:
     // Whether the curve passes within a pixel of the sampled column at the
     // row of y, on the figure layer and, where the graph area reaches that
     // far, where the user sees it.
-    static bool CurveAt(TForm2& graph, int column, long double y) {
+    static bool CurveAt(GraphWindow& graph, int column, long double y) {
         const int row = WorldToPlotY(y);
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
@@ -71,7 +71,7 @@ protected:
     }
     // Probes the sample columns right of the texts against the closed form
     // log_a(b*x) + c, and the other side of the y axis for emptiness.
-    static void ExpectCurve(TForm2& graph, double a, double b, double c) {
+    static void ExpectCurve(GraphWindow& graph, double a, double b, double c) {
         int probed = 0;
         const int axis = WorldToPlotX(0);
         for (int column = 0; column < std::min(PlotWidth, 900); column += 3) {
@@ -107,7 +107,7 @@ TEST_F(LogarithmRoad, ScrollBarsRedrawTheCurveAndItsLabels) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form272, nullptr);
         EXPECT_TRUE(Form272->isVisible());
         EXPECT_EQ(Form272->Caption(), QStringLiteral("Logarithmic functions"));
@@ -148,7 +148,7 @@ TEST_F(LogarithmRoad, ScrollBarsRedrawTheCurveAndItsLabels) {
     test::Trigger(*Form106, "M_Logarithmus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form272, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
@@ -160,7 +160,7 @@ TEST_F(LogarithmRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form272, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
@@ -176,7 +176,7 @@ TEST_F(LogarithmRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
         EXPECT_EQ(Form272, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         EXPECT_TRUE(graph.isVisible());
         graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
         EXPECT_FALSE(CurveInColumns(0, GraphObjectLayer->Width()));
@@ -185,7 +185,7 @@ TEST_F(LogarithmRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
     test::Trigger(*Form106, "M_Logarithmus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 // In the window maximised on a screen of 1600 x 1000 the plot runs over the
@@ -200,7 +200,7 @@ TEST_F(LogarithmRoad, ThePlotFillsItsWholeRange) {
     bool shown = false;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         // The window maximised on that screen, under a title bar.
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         graph.SetWindowState(WindowState::Normal);
         graph.SetClientSize(1600, 1000 - 24);
         QCoreApplication::processEvents();

@@ -21,7 +21,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/Unit260.h"
 #include "topics/geometry/graph-topics/Unit261.h"
@@ -63,7 +63,7 @@ protected:
         return false;
     }
     // The same point where the user sees it, on the graph area.
-    static TColor Screen(TForm2& graph, Point2 p) {
+    static TColor Screen(GraphWindow& graph, Point2 p) {
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
         return graph.PaintBox1Canvas().Pixel(WorldToPlotX(p.x) + left, WorldToPlotY(p.y) + top);
@@ -72,7 +72,7 @@ protected:
     static QPoint Mouse(long double x, long double y) {
         return {WorldToPlotX(x) + 45, WorldToPlotY(y)};
     }
-    static void Drag(TForm2& graph, int k, QPoint to) {
+    static void Drag(GraphWindow& graph, int k, QPoint to) {
         const QPoint from(PointPickers[k].x() + 45, PointPickers[k].y());
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
         ASSERT_EQ(GrabbedPoint, k);
@@ -99,7 +99,7 @@ protected:
     // The lune figure of radius R with the apex above x, by its closed form:
     // the triangle blue, the circular segments over the legs white (covered
     // by the semicircle), the lunes beyond them yellow, the corners red.
-    static void ExpectLune(TForm2& graph, long double R, long double x) {
+    static void ExpectLune(GraphWindow& graph, long double R, long double x) {
         SCOPED_TRACE(testing::Message() << "R " << static_cast<double>(R) << ", x " << static_cast<double>(x));
         const long double h = std::sqrt(R * R - x * x);
         EXPECT_TRUE(LayerNear({x, h}, clRed));
@@ -157,7 +157,7 @@ TEST_F(LuneSoddyRoad, TheLuneFollowsTheSliderTheMouseAndATypedFoot) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form260, nullptr);
         EXPECT_TRUE(Form260->isVisible());
         EXPECT_EQ(GraphMode, kModeLuneOfHippocrates);
@@ -192,7 +192,7 @@ TEST_F(LuneSoddyRoad, TheLuneFollowsTheSliderTheMouseAndATypedFoot) {
     test::Trigger(*Form106, "M_Hippokrates");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form260, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(Panel(1), QString());
@@ -201,7 +201,7 @@ TEST_F(LuneSoddyRoad, TheLuneFollowsTheSliderTheMouseAndATypedFoot) {
 TEST_F(LuneSoddyRoad, TheLunesPointFormRefusesAFootOutsideTheBase) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form260, nullptr);
         Form260->Scr_Radius->SetPosition(60);   // A and B at -6 and 6
@@ -273,7 +273,7 @@ TEST_F(LuneSoddyRoad, TheSoddyCirclesTouchAtThreePositionsOfTheCorners) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form261, nullptr);
         EXPECT_TRUE(Form261->isVisible());
         EXPECT_EQ(GraphMode, kModeSoddyCircles);
@@ -328,7 +328,7 @@ TEST_F(LuneSoddyRoad, TheSoddyCirclesTouchAtThreePositionsOfTheCorners) {
     test::Trigger(*Form106, "M_Soddy");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form261, nullptr);
     EXPECT_EQ(GraphMode, 0);
 }
@@ -379,7 +379,7 @@ TEST_F(LuneSoddyRoad, TypedCornersOfTheSoddyCirclesAndATextThatIsNoNumber) {
 TEST_F(LuneSoddyRoad, TheSoddyLabelsComeAndGoAndTheFormHidesAndEnds) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form261, nullptr);
         // The label "P3" at (15, -5) pixels from the corner (4, 4), its
@@ -412,7 +412,7 @@ TEST_F(LuneSoddyRoad, TheSoddyLabelsComeAndGoAndTheFormHidesAndEnds) {
         EXPECT_EQ(Form261, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
     });
     test::Trigger(*Form106, "M_Soddy");
@@ -422,7 +422,7 @@ TEST_F(LuneSoddyRoad, TheSoddyLabelsComeAndGoAndTheFormHidesAndEnds) {
 TEST_F(LuneSoddyRoad, TheLunesFormHidesAndEscEndsTheTopic) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form260, nullptr);
         Form260->Scr_Radius->SetPosition(120);
@@ -435,7 +435,7 @@ TEST_F(LuneSoddyRoad, TheLunesFormHidesAndEscEndsTheTopic) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form260, nullptr);
         EXPECT_EQ(GraphMode, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
     });
     test::Trigger(*Form106, "M_Hippokrates");

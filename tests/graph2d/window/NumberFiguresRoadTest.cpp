@@ -16,7 +16,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
 #include "topics/numbers/Unit299.h"
@@ -57,7 +57,7 @@ protected:
 
 // The side panel, on the object layer's pixels (those of the plot box).
 QRect PanelOnLayer() {
-    const QPoint plot = Form2->Pb_PaintBox2->mapToGlobal(QPoint(0, 0));
+    const QPoint plot = gGraphWindow->Pb_PaintBox2->mapToGlobal(QPoint(0, 0));
     return Form299->frameGeometry().translated(-plot);
 }
 
@@ -131,7 +131,7 @@ TEST_F(NumberFiguresRoad, InterestFollowsTheRateTheCapitalAndTheVisibleYears) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form299, nullptr);
         EXPECT_TRUE(Form299->isVisible());
         EXPECT_EQ(Form299->Caption(), QStringLiteral("Interest - Compounded interest"));
@@ -180,13 +180,13 @@ TEST_F(NumberFiguresRoad, InterestFollowsTheRateTheCapitalAndTheVisibleYears) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form299, nullptr);
         EXPECT_EQ(GraphMode, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
     });
     test::Trigger(*Form106, "M_ZinsenGraph");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form299, nullptr);
     EXPECT_EQ(Panel(1), QString());
     ExampleRunning = 0;
@@ -210,7 +210,7 @@ TEST_F(NumberFiguresRoad, SquareRootsMarkTheDigitsOfTheRootOnEachRow) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form300, nullptr);
         EXPECT_EQ(Form300->Caption(), QStringLiteral("Square roots"));
         EXPECT_EQ(Form300->Label2->Caption(), QStringLiteral("Root from:"));
@@ -239,7 +239,7 @@ TEST_F(NumberFiguresRoad, SquareRootsMarkTheDigitsOfTheRootOnEachRow) {
     test::Trigger(*Form106, "M_Quadratwurzeln");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 TEST_F(NumberFiguresRoad, DecimalFractionMarksTheDigitsOfTheQuotientOnEachRow) {
@@ -248,7 +248,7 @@ TEST_F(NumberFiguresRoad, DecimalFractionMarksTheDigitsOfTheQuotientOnEachRow) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form301, nullptr);
         EXPECT_EQ(Form301->Caption(), QStringLiteral("Decimal fraction"));
         EXPECT_EQ(Form301->Label2->Caption(), QStringLiteral("Numerator:"));
@@ -279,7 +279,7 @@ TEST_F(NumberFiguresRoad, DecimalFractionMarksTheDigitsOfTheQuotientOnEachRow) {
     test::Trigger(*Form106, "M_Dezimalbruch");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 }  // namespace

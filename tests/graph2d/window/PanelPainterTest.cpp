@@ -31,13 +31,13 @@ protected:
         GraphWindowTest::TearDown();
     }
     // A pixel of the drawing layer where the user sees it.
-    static TColor Drawn(TForm2& graph, long double x, long double y) {
+    static TColor Drawn(GraphWindow& graph, long double x, long double y) {
         return graph.PaintBox1Canvas().Pixel(static_cast<int>(Round(x)) + 45,
                                              static_cast<int>(Round(y)) + graph.Pb_PaintBox1->Top() - 24);
     }
     // Whether anything but the background lies in the left margin, where only
     // the values of the y ticks are written.
-    static bool MarginWritten(TForm2& graph) {
+    static bool MarginWritten(GraphWindow& graph) {
         for (int x = 0; x < 40; ++x)
             for (int y = PaintBoxReserve + 5; y < graph.Pb_PaintBox1->Height() - PaintBoxReserve; ++y)
                 if (graph.PaintBox1Canvas().Pixel(x, y) != GraphMainColor) return true;
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(PanelPainter, TicksBorderAndAxesAreDrawnWithAndWithoutTheValues) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         GraphMainColor = clWhite;
         GraphFontColor = clBlack;
         for (std::uint8_t values : {0, 1}) {
@@ -81,7 +81,7 @@ TEST_F(PanelPainter, TheScaleStaysOnThePictureAndItsTicksMarkTheirValues) {
         const auto previous = SetScreenOverride(screen);
         LinearScaling = 1;
         AxisResolutionMode = 3;
-        RunGraphWindow([&screen](TForm2& graph) {
+        RunGraphWindow([&screen](GraphWindow& graph) {
             graph.resize(screen.Width, screen.Height);   // as the maximised window
             QCoreApplication::processEvents();
             GraphMainColor = clWhite;
@@ -124,7 +124,7 @@ TEST_F(PanelPainter, TheScaleStaysOnThePictureAndItsTicksMarkTheirValues) {
 }
 
 TEST_F(PanelPainter, NothingIsPaintedWhileTheVectorDisplayIsBusy) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         GraphMainColor = clWhite;
         Canvas& screen = graph.PaintBox1Canvas();
         screen.Brush.SetColor(clRed);

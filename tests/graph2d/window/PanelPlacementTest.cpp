@@ -11,7 +11,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 
 namespace kv {
 namespace {
@@ -21,11 +21,11 @@ using test::GraphWindowTest;
 class PanelPlacement : public GraphWindowTest {
 protected:
     // Opens the graph window for a topic and hands its form to the check.
-    void RunTopic(std::uint8_t mode, const char* formName, const std::function<void(TForm2&, Form&)>& check) {
+    void RunTopic(std::uint8_t mode, const char* formName, const std::function<void(GraphWindow&, Form&)>& check) {
         GraphMode = mode;
         TopicFormOpen = 1;
         PickersEnabled = 1;
-        RunGraphWindow([&](TForm2& graph) {
+        RunGraphWindow([&](GraphWindow& graph) {
             Form* form = ParameterFormNamed(QString::fromLatin1(formName));
             ASSERT_NE(form, nullptr);
             ASSERT_TRUE(form->isVisible());
@@ -56,7 +56,7 @@ constexpr TopicForm kTopics[] = {
 TEST_F(PanelPlacement, OnAMaximisedGraphWindowEveryPanelStaysOnTheScreen) {
     for (const TopicForm& topic : kTopics) {
         SCOPED_TRACE(topic.form);
-        RunTopic(topic.mode, topic.form, [](TForm2& graph, Form& form) {
+        RunTopic(topic.mode, topic.form, [](GraphWindow& graph, Form& form) {
             const QRect screen = graph.screen()->availableGeometry();
             ASSERT_EQ(graph.frameGeometry(), screen);   // maximised
             const QRect frame = form.frameGeometry();
@@ -73,7 +73,7 @@ TEST_F(PanelPlacement, OnAMaximisedGraphWindowEveryPanelStaysOnTheScreen) {
 TEST_F(PanelPlacement, OnASmallerGraphWindowThePanelKeepsItsPlaceAtTheWindowsCorner) {
     for (const TopicForm& topic : kTopics) {
         SCOPED_TRACE(topic.form);
-        RunTopic(topic.mode, topic.form, [](TForm2& graph, Form& form) {
+        RunTopic(topic.mode, topic.form, [](GraphWindow& graph, Form& form) {
             graph.SetWindowState(WindowState::Normal);
             graph.SetBounds(60, 40, 640, 480);
             QCoreApplication::processEvents();

@@ -15,7 +15,7 @@
 #include "app/MenuCommands.h"
 #include "app/TopicRegistry.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 
 namespace kv {
 namespace {

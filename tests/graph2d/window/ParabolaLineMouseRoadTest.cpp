@@ -17,7 +17,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit295.h"
@@ -78,7 +78,7 @@ protected:
 TEST_F(ParabolaLineMouseRoad, TheCurvesAndTheirIntersectionsAtThreeSettings) {
     CreateFormIfNeeded(Form80);   // one that exists before is gone afterwards as well
     RunGraphCommand("M_ParabelGeradeMaus", [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         EXPECT_EQ(GraphMode, kModeParabolaLine);
         EXPECT_EQ(GraphStyleIndex, kGraphRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Parabola - Straight line"));
@@ -140,7 +140,7 @@ TEST_F(ParabolaLineMouseRoad, TheCurvesAndTheirIntersectionsAtThreeSettings) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form295, nullptr);
         EXPECT_EQ(GraphMode, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
     });
     EXPECT_EQ(Form80, nullptr);
     EXPECT_EQ(Form295, nullptr);

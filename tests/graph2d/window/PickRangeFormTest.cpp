@@ -137,7 +137,7 @@ TEST_F(PickRangeForm, TheGraphWindowsCommandOpensTheForm) {
     TopicFormOpen = 0;
     bool opened = false;
     test::HelpRecorder help;
-    RunGraphWindow([&opened](TForm2& graph) {
+    RunGraphWindow([&opened](GraphWindow& graph) {
         EXPECT_TRUE(graph.M_Fang->Enabled());
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form4"), [&opened](Form& form) {

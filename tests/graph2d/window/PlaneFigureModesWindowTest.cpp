@@ -73,7 +73,7 @@ protected:
         return drawn;
     }
     // A press on the point's picker, two moves to (x, y) and the release.
-    static void Drag(TForm2& graph, int point, double x, double y) {
+    static void Drag(GraphWindow& graph, int point, double x, double y) {
         const QPoint from(PointPickers[point].x() + 45, PointPickers[point].y());
         const QPoint to(WorldToPlotX(x) + 45, WorldToPlotY(y));
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
@@ -97,7 +97,7 @@ protected:
     // "&Hide" and "Show operation form" give back the same form; Esc ends the
     // topic and leaves the graph window open.
     template <class F>
-    static void HideAndEscape(TForm2& graph, F*& form, const char* hide) {
+    static void HideAndEscape(GraphWindow& graph, F*& form, const char* hide) {
         ASSERT_NE(form, nullptr);
         test::Click(*form, hide);
         EXPECT_FALSE(form->isVisible());
@@ -109,7 +109,7 @@ protected:
         EXPECT_EQ(form, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
     }
 
     TopicGraphStyle saved_{};
@@ -119,7 +119,7 @@ protected:
 
 TEST_F(PlaneFigureModes, TheTrapezoidWithItsAuxiliaryLines) {
     Open(kModeTrapezoid);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form281, nullptr);
         EXPECT_TRUE(Form281->isVisible());
         EXPECT_EQ(Form281->windowTitle(), QStringLiteral("Trapezoid"));
@@ -164,7 +164,7 @@ TEST_F(PlaneFigureModes, TheTrapezoidWithItsAuxiliaryLines) {
 
 TEST_F(PlaneFigureModes, TheTrapezoidsDraggedPointsKeepItsShape) {
     Open(kModeTrapezoid);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form281, nullptr);
         // The top handle down to 4: the upper corners follow, the lower ones mirror it.
         Drag(graph, 4, 1, 4);
@@ -209,7 +209,7 @@ TEST_F(PlaneFigureModes, TheTrapezoidsDraggedPointsKeepItsShape) {
 
 TEST_F(PlaneFigureModes, TheParallelogramAndItsDrags) {
     Open(kModeParallelogram);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form282, nullptr);
         EXPECT_EQ(Form282->windowTitle(), QStringLiteral("Parallelogram"));
         ExpectBoxes({{Form282->Chb_Koord, "Coordinates", false}, {Form282->Chb_Punkte, "Points", false},
@@ -268,7 +268,7 @@ TEST_F(PlaneFigureModes, TheParallelogramAndItsDrags) {
 
 TEST_F(PlaneFigureModes, TheVarignonParallelogramAtThreePositions) {
     Open(kModeVarignonParallelogram);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form265, nullptr);
         EXPECT_EQ(Form265->windowTitle(), QStringLiteral("Varignon Parallelogram"));
         EXPECT_EQ(Form265->Label1->Caption(), QStringLiteral("Quadrilateral:"));
@@ -318,7 +318,7 @@ TEST_F(PlaneFigureModes, TheVarignonParallelogramAtThreePositions) {
 
 TEST_F(PlaneFigureModes, TheVarignonCornersTypedAndTheForm) {
     Open(kModeVarignonParallelogram);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form265, nullptr);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
@@ -351,7 +351,7 @@ TEST_F(PlaneFigureModes, TheVarignonCornersTypedAndTheForm) {
 
 TEST_F(PlaneFigureModes, TheCircleSegmentAtThreePositions) {
     Open(kModeCircleSegment);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form285, nullptr);
         EXPECT_EQ(Form285->windowTitle(), QStringLiteral("Circle segment"));
         ExpectBoxes({{Form285->Chb_Koord, "Coordinates", false}, {Form285->Chb_Punkte, "Points", false},
@@ -395,7 +395,7 @@ TEST_F(PlaneFigureModes, TheCircleSegmentAtThreePositions) {
 
 TEST_F(PlaneFigureModes, TheCircleSectorsChordEndsStayOnTheCircle) {
     Open(kModeCircleSector);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form286, nullptr);
         EXPECT_EQ(Form286->windowTitle(), QStringLiteral("Circle sector"));
         ExpectBoxes({{Form286->Chb_Koord, "Coordinates", false}, {Form286->Chb_Punkte, "Point", false},
@@ -435,7 +435,7 @@ TEST_F(PlaneFigureModes, TheCircleSectorsChordEndsStayOnTheCircle) {
 
 TEST_F(PlaneFigureModes, TheShearedRectangleAndItsStrips) {
     Open(kModeRectangleShearing);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form278, nullptr);
         EXPECT_EQ(Form278->windowTitle(), QStringLiteral("Sharing of a rectangle"));
         EXPECT_EQ(Form278->Label143->Caption(), QStringLiteral("Quantity:"));
@@ -485,7 +485,7 @@ TEST_F(PlaneFigureModes, TheShearedRectangleAndItsStrips) {
 
 TEST_F(PlaneFigureModes, TheShearedRectanglesTypedCornerAndLabels) {
     Open(kModeRectangleShearing);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ASSERT_NE(Form278, nullptr);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {

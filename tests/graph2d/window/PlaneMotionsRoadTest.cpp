@@ -24,7 +24,7 @@
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/Unit320.h"
 #include "topics/geometry/graph-topics/Unit327.h"
@@ -56,7 +56,7 @@ protected:
     }
 
     // The layer and the screen at a layer pixel.
-    static bool SeenAt(TForm2& graph, int column, int row, TColor colour) {
+    static bool SeenAt(GraphWindow& graph, int column, int row, TColor colour) {
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
         Canvas& screen = graph.PaintBox1Canvas();
@@ -65,7 +65,7 @@ protected:
         return onLayer && (!onScreen || screen.Pixel(column + left, row + top) == colour);
     }
     // The inside of the mark of radius 4 about the world point.
-    static void ExpectMark(TForm2& graph, Point p, TColor colour) {
+    static void ExpectMark(GraphWindow& graph, Point p, TColor colour) {
         const int px = WorldToPlotX(p.x), py = WorldToPlotY(p.y);
         int seen = 0;
         for (int dx = -2; dx <= 2; ++dx)
@@ -73,7 +73,7 @@ protected:
                 if (SeenAt(graph, px + dx, py + dy, colour)) ++seen;
         EXPECT_GE(seen, 10) << p.x << " / " << p.y << ": " << seen;
     }
-    static void ExpectImages(TForm2& graph, const Triangle& images) {
+    static void ExpectImages(GraphWindow& graph, const Triangle& images) {
         for (const Point& p : images) ExpectMark(graph, p, clGreen);
     }
     static int Pixels(TColor colour) {
@@ -91,9 +91,9 @@ protected:
         PointX[static_cast<std::size_t>(k)] = p.x;
         PointY[static_cast<std::size_t>(k)] = p.y;
     }
-    static void Redraw() { Form2->MausOperation(Form2->Pb_PaintBox2); }
+    static void Redraw() { gGraphWindow->MausOperation(gGraphWindow->Pb_PaintBox2); }
     // Point k dragged by the mouse to the world point.
-    static void Drag(TForm2& graph, int k, Point to) {
+    static void Drag(GraphWindow& graph, int k, Point to) {
         const QPoint grip = PointPickers[static_cast<std::size_t>(k)];
         const QPoint from(grip.x() + 45, grip.y());
         const QPoint target(WorldToPlotX(to.x) + 45, WorldToPlotY(to.y));
@@ -146,7 +146,7 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form320, nullptr);
         EXPECT_TRUE(Form320->isVisible());
         EXPECT_EQ(Form320->Caption(), QStringLiteral("Motions in the plane"));
@@ -347,7 +347,7 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
     test::Trigger(*Form106, "M_Bewegungen");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form320, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
@@ -360,7 +360,7 @@ TEST_F(PlaneMotionsRoad, CountsAndScrollBarEndsKeepTheFigureWhole) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form320, nullptr);
         // Translation with a quadrilateral: the preset (2, 6), (2, 2), (8, 2), (8, 6).
         Choose(Form320->Rb_Verschiebung);
@@ -426,7 +426,7 @@ TEST_F(PlaneMotionsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form320, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
@@ -443,7 +443,7 @@ TEST_F(PlaneMotionsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
         EXPECT_EQ(Form320, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         EXPECT_TRUE(graph.isVisible());
         graph.MausOperation(graph.Pb_PaintBox2);
         EXPECT_EQ(Pixels(clGreen), 0);
@@ -452,7 +452,7 @@ TEST_F(PlaneMotionsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
     test::Trigger(*Form106, "M_Bewegungen");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 // "&Points": the rows the motion names, typed points that move the figure,
@@ -463,7 +463,7 @@ TEST_F(PlaneMotionsRoad, ThePointsDialogNamesTheRowsOfTheMotionAndMovesThePoints
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form320, nullptr);
         QTest::mouseClick(Form320->Chb_Koord, Qt::LeftButton);
         // Line reflection with ten vertices: all twelve rows.

@@ -48,7 +48,7 @@ QStringList Items() {
 class PointPanels : public test::GraphWindowTest {
 protected:
     // Opens the graph window in the topic mode, as the topic's menu command does.
-    void RunTopic(std::uint8_t mode, const std::function<void(TForm2&)>& action) {
+    void RunTopic(std::uint8_t mode, const std::function<void(GraphWindow&)>& action) {
         GraphMode = mode;
         TopicFormOpen = 1;
         PickersEnabled = 1;
@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(PointPanels, CircleRadioButtonsSetUpTheirFigureAndResetThePoints) {
-    RunTopic(kModeCircleLinePoint, [](TForm2& graph) {
+    RunTopic(kModeCircleLinePoint, [](GraphWindow& graph) {
         ASSERT_NE(Form296, nullptr);
         EXPECT_TRUE(Form296->isVisible());
         EXPECT_EQ(Form296->frameGeometry().right(), graph.screen()->availableGeometry().right());
@@ -164,7 +164,7 @@ TEST_F(PointPanels, CircleRadioButtonsSetUpTheirFigureAndResetThePoints) {
 }
 
 TEST_F(PointPanels, PolynomialOrderFixesTheNumberOfPoints) {
-    RunTopic(kModePolynomialsII, [](TForm2&) {
+    RunTopic(kModePolynomialsII, [](GraphWindow&) {
         ASSERT_NE(Form307, nullptr);
         EXPECT_TRUE(Form307->isVisible());
         EXPECT_EQ(Form307->Spin_Grad->Value(), 3);
@@ -204,7 +204,7 @@ TEST_F(PointPanels, HideAndEscapeOfEveryPanel) {
         SCOPED_TRACE(c.name);
         if (c.mode == kModePiecewiseFunctions)
             GraphFormulaList = std::make_unique<QStringList>(QStringList{"X", "2"});
-        RunTopic(c.mode, [&](TForm2& graph) {
+        RunTopic(c.mode, [&](GraphWindow& graph) {
             Form* panel = ParameterFormNamed(QString::fromLatin1(c.name));
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->Caption(), QString::fromLatin1(c.caption));
@@ -222,7 +222,7 @@ TEST_F(PointPanels, HideAndEscapeOfEveryPanel) {
             EXPECT_EQ(ParameterFormNamed(QString::fromLatin1(c.name)), nullptr);
             EXPECT_EQ(GraphMode, 0);
             EXPECT_EQ(TopicFormOpen, 0);
-            EXPECT_NE(Form2, nullptr);
+            EXPECT_NE(gGraphWindow, nullptr);
             EXPECT_TRUE(graph.isVisible());
         });
     }
@@ -251,7 +251,7 @@ protected:
 TEST_P(PiecewisePanel, TheSliderRunsFromTheInitialValueInStepsOfTheStepWidth) {
     test::ScopedDecimalSeparator separator(GetParam());
     GraphFormulaList = std::make_unique<QStringList>(QStringList{"X", "X^2", "2"});
-    RunTopic(kModePiecewiseFunctions, [](TForm2&) {
+    RunTopic(kModePiecewiseFunctions, [](GraphWindow&) {
         ASSERT_NE(Form322, nullptr);
         EXPECT_TRUE(Form322->isVisible());
         // Start states, in the locale's separator.
@@ -307,7 +307,7 @@ TEST_P(PiecewisePanel, TheSliderRunsFromTheInitialValueInStepsOfTheStepWidth) {
 TEST_P(PiecewisePanel, AStepWiderThanTheRangeIsRefusedAndAStepOfZeroBecomesOne) {
     test::ScopedDecimalSeparator separator(GetParam());
     GraphFormulaList = std::make_unique<QStringList>(QStringList{"X", "2"});
-    RunTopic(kModePiecewiseFunctions, [](TForm2&) {
+    RunTopic(kModePiecewiseFunctions, [](GraphWindow&) {
         ASSERT_NE(Form322, nullptr);
         // Enter in the initial value skips the maximum.
         Form322->Ed_Von->setFocus();
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, PiecewisePanel, testing::Values(QChar(u
 
 // The point list by the open panel: rows, labels and heights.
 TEST_F(PointPanels, ThePointListShowsTheRowsOfTheCircleFigure) {
-    RunTopic(kModeCircleLinePoint, [this](TForm2&) {
+    RunTopic(kModeCircleLinePoint, [this](GraphWindow&) {
         ASSERT_NE(Form296, nullptr);
         const struct {
             RadioButton* button;
@@ -378,7 +378,7 @@ TEST_F(PointPanels, ThePointListShowsTheRowsOfTheCircleFigure) {
 }
 
 TEST_F(PointPanels, ThePointListHasARowForEachPointOfThePolynomial) {
-    RunTopic(kModePolynomialsII, [this](TForm2&) {
+    RunTopic(kModePolynomialsII, [this](GraphWindow&) {
         ASSERT_NE(Form307, nullptr);
         const struct {
             int order, rows, bevel;
@@ -421,7 +421,7 @@ TEST_F(PointPanels, ThePointListHasARowForEachPointOfThePolynomial) {
 TEST_P(PiecewisePanel, ThePointListShowsTheRangesAndRefusesOnlyAReversedLastRange) {
     test::ScopedDecimalSeparator separator(GetParam());
     GraphFormulaList = std::make_unique<QStringList>(QStringList{"X", "X^2", "2"});
-    RunTopic(kModePiecewiseFunctions, [](TForm2&) {
+    RunTopic(kModePiecewiseFunctions, [](GraphWindow&) {
         ASSERT_NE(Form322, nullptr);
         for (int k = 1; k <= 11; ++k) {
             PointX[k] = k - 0.5;
@@ -477,7 +477,7 @@ class CirclePointList : public PointPanels, public testing::WithParamInterface<Q
 TEST_P(CirclePointList, ALineThroughOnePointTwiceIsRefusedAndTypedPointsAreWrittenBack) {
     test::ScopedDecimalSeparator separator(GetParam());
     const auto num = [](const char* text) { return QString::fromLatin1(text).replace(u'.', GetParam()); };
-    RunTopic(kModeCircleLinePoint, [&](TForm2&) {
+    RunTopic(kModeCircleLinePoint, [&](GraphWindow&) {
         ASSERT_NE(Form296, nullptr);
         QTest::mouseClick(Form296->Rb_Kreis_Gerade, Qt::LeftButton);
         PointX[6] = 1.25, PointY[6] = -0.5;

@@ -19,7 +19,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -76,14 +76,14 @@ protected:
     }
 
     // Runs the topic's command with the graph window driven by `drive`.
-    void RunTopic(const std::function<void(TForm2&)>& drive) {
+    void RunTopic(const std::function<void(GraphWindow&)>& drive) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
             QCoreApplication::processEvents();
-            drive(static_cast<TForm2&>(form));
-            if (Form2) form.Close();
+            drive(static_cast<GraphWindow&>(form));
+            if (gGraphWindow) form.Close();
         });
         test::Trigger(*Form106, "M_VieleckMaus");
         test::ProcessDeferredDeletes();
@@ -94,7 +94,7 @@ protected:
 };
 
 TEST_F(PolygonRoad, ThePentagonAroundItsIncircleStartsFromTheMenu) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         EXPECT_EQ(GraphMode, kModePolygons);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Polygon"));
@@ -124,7 +124,7 @@ TEST_F(PolygonRoad, ThePentagonAroundItsIncircleStartsFromTheMenu) {
 }
 
 TEST_F(PolygonRoad, CornersAndSidesFollowTheEdgeCount) {
-    RunTopic([&](TForm2&) {
+    RunTopic([&](GraphWindow&) {
         ASSERT_NE(Form279, nullptr);
         for (int n : {3, 4, 6, 7, 200}) {
             SCOPED_TRACE(n);
@@ -149,7 +149,7 @@ TEST_F(PolygonRoad, CornersAndSidesFollowTheEdgeCount) {
 }
 
 TEST_F(PolygonRoad, TheCircleTheSpokesAndTheFilling) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_NE(Form279, nullptr);
         // The square around a circle of 5: corners at (+-5, +-5).
         const struct {
@@ -180,7 +180,7 @@ TEST_F(PolygonRoad, TheCircleTheSpokesAndTheFilling) {
 }
 
 TEST_F(PolygonRoad, TheRadiusSliderSizesThePolygon) {
-    RunTopic([&](TForm2&) {
+    RunTopic([&](GraphWindow&) {
         ASSERT_NE(Form279, nullptr);
         Set(4, 50, false, false);
         Form279->Scr_Radius->SetPosition(30);
@@ -200,7 +200,7 @@ TEST_F(PolygonRoad, TheRadiusSliderSizesThePolygon) {
 }
 
 TEST_F(PolygonRoad, TheDraggedCentreTakesThePolygonAlong) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_NE(Form279, nullptr);
         Set(4, 30, false, false);
         EXPECT_TRUE(Near(3, 1));
@@ -220,7 +220,7 @@ TEST_F(PolygonRoad, TheDraggedCentreTakesThePolygonAlong) {
 }
 
 TEST_F(PolygonRoad, TheCentreLabelShowsItsCoordinatesOnRequest) {
-    RunTopic([&](TForm2&) {
+    RunTopic([&](GraphWindow&) {
         ASSERT_NE(Form279, nullptr);
         // A square large enough to keep its sides clear of the label.
         Set(4, 100, false, false);
@@ -245,7 +245,7 @@ TEST_F(PolygonRoad, TheCentreLabelShowsItsCoordinatesOnRequest) {
 }
 
 TEST_F(PolygonRoad, HidingAndEscapeOfTheSidePanel) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_NE(Form279, nullptr);
         Form279->Scr_Ecken->SetPosition(9);
         // "&Hide", then "Show operation form": the same panel and settings.
@@ -262,12 +262,12 @@ TEST_F(PolygonRoad, HidingAndEscapeOfTheSidePanel) {
         EXPECT_EQ(Form279, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
     });
 }
 
 TEST_F(PolygonRoad, AClickAfterEscapeDrawsNoFunction) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_NE(Form279, nullptr);
         // Whether the shown graph is dark within a pixel of a world point.
         const auto shownDark = [&graph](double x, double y) {

@@ -19,7 +19,7 @@
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Rounding.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -91,18 +91,18 @@ protected:
         const int x = WorldToPlotX(PointX[k]) + 10, y = WorldToPlotY(PointY[k]) + (k == 1 ? -15 : 0);
         return BlackIn(x, y, x + 14, y + 12);
     }
-    static void Redraw(TForm2& graph) { graph.MausOperation(graph.Pb_PaintBox2); }
+    static void Redraw(GraphWindow& graph) { graph.MausOperation(graph.Pb_PaintBox2); }
 
     // Runs the topic's command with the graph window driven by `drive`.
-    void RunTopic(const std::function<void(TForm2&)>& drive) {
-        RunGraphCommand("M_Polynome2", [&](Form& form) { drive(static_cast<TForm2&>(form)); });
+    void RunTopic(const std::function<void(GraphWindow&)>& drive) {
+        RunGraphCommand("M_Polynome2", [&](Form& form) { drive(static_cast<GraphWindow&>(form)); });
     }
 
     TopicGraphStyle saved_{};
 };
 
 TEST_F(PolynomialsIIRoad, TheCubicThroughTheStartingPointsFollowsADraggedPoint) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         EXPECT_EQ(GraphMode, kModePolynomialsII);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Polynomials II"));
@@ -139,14 +139,14 @@ TEST_F(PolynomialsIIRoad, TheCubicThroughTheStartingPointsFollowsADraggedPoint) 
         for (long double x : {-3.0L, 0.0L, 1.0L, 3.5L}) EXPECT_TRUE(CurveAt(x)) << static_cast<double>(x);
         EXPECT_TRUE(LabelOf(3));
     });
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
 
 TEST_F(PolynomialsIIRoad, TwoPointsAboveOneAnotherGiveNoCurveButTheMessageAndLabels) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         ASSERT_GT(CurvePixels(), 0);
         EXPECT_FALSE(BlackIn(20, 40, 200, 52));   // the row of the second message is empty
         PointX[2] = PointX[1];
@@ -162,7 +162,7 @@ TEST_F(PolynomialsIIRoad, TwoPointsAboveOneAnotherGiveNoCurveButTheMessageAndLab
 }
 
 TEST_F(PolynomialsIIRoad, OrderOneOnThePanelGivesTheStraightLineThroughTwoPoints) {
-    RunTopic([&](TForm2&) {
+    RunTopic([&](GraphWindow&) {
         ASSERT_NE(Form307, nullptr);
         Form307->Spin_Grad->SetValue(1);
         EXPECT_EQ(PointCount, 2);
@@ -177,7 +177,7 @@ TEST_F(PolynomialsIIRoad, OrderOneOnThePanelGivesTheStraightLineThroughTwoPoints
 // "Points" on the side panel labels the points, "Coordinates" adds their
 // coordinates to the labels; without "Points" there are no labels at all.
 TEST_F(PolynomialsIIRoad, ThePanelsBoxesLabelThePoints) {
-    RunTopic([&](TForm2&) {
+    RunTopic([&](GraphWindow&) {
         ASSERT_NE(Form307, nullptr);
         const auto labelWidth = [](int k) {
             const int x = WorldToPlotX(PointX[k]) + 10, y = WorldToPlotY(PointY[k]) + (k == 1 ? -15 : 0);
@@ -200,7 +200,7 @@ TEST_F(PolynomialsIIRoad, ThePanelsBoxesLabelThePoints) {
 }
 
 TEST_F(PolynomialsIIRoad, TheTextSwitchHidesTheTextsAndKeepsTheCurve) {
-    RunTopic([&](TForm2& graph) {
+    RunTopic([&](GraphWindow& graph) {
         QTest::mouseClick(graph.Btn_Text, Qt::LeftButton);
         EXPECT_EQ(GraphShowText, 0);
         EXPECT_GT(CurvePixels(), 0);

@@ -24,7 +24,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Canvas.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/TheoremParameterForm.h"
@@ -146,7 +146,7 @@ protected:
     static QPoint Mouse(long double x, long double y) {
         return {WorldToPlotX(x) + 45, WorldToPlotY(y)};
     }
-    static void DragApexTo(TForm2& graph, long double x) {
+    static void DragApexTo(GraphWindow& graph, long double x) {
         const QPoint foot(PointPickers[1].x() + 45, PointPickers[1].y());
         const QPoint to = Mouse(x, 1);   // above the axis: the foot stays on it
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, foot);
@@ -182,7 +182,7 @@ protected:
         modal.Expect(QStringLiteral("Form2"), [&](Form& window) {
             shown = true;
             QCoreApplication::processEvents();
-            auto& graph = static_cast<TForm2&>(window);
+            auto& graph = static_cast<GraphWindow&>(window);
             TheoremParameterForm* form = t.form();
             ASSERT_NE(form, nullptr);
             EXPECT_TRUE(form->isVisible());
@@ -234,7 +234,7 @@ protected:
         test::Trigger(*Form106, t.item);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
-        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(gGraphWindow, nullptr);
         EXPECT_EQ(t.form(), nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(Panel(1), QString());
@@ -327,7 +327,7 @@ TEST_F(PythagorasEuclidRoad, HidingAndEscapeOfTheParameterForms) {
         SCOPED_TRACE(c.item);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& window) {
-            auto& graph = static_cast<TForm2&>(window);
+            auto& graph = static_cast<GraphWindow&>(window);
             QCoreApplication::processEvents();
             TheoremParameterForm* form = c.form();
             ASSERT_NE(form, nullptr);
@@ -346,7 +346,7 @@ TEST_F(PythagorasEuclidRoad, HidingAndEscapeOfTheParameterForms) {
             EXPECT_EQ(c.form(), nullptr);
             EXPECT_EQ(GraphMode, 0);
             EXPECT_EQ(TopicFormOpen, 0);
-            EXPECT_EQ(Form2, &graph);
+            EXPECT_EQ(gGraphWindow, &graph);
             window.Close();
         });
         test::Trigger(*Form106, c.item);

@@ -22,7 +22,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/styles/GraphOptionsStore.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
@@ -138,7 +138,7 @@ TEST_F(QuadrilateralGraphRoad, TheMenuOpensTheQuadrilateralWithItsDiagonalsAndFi
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form246, nullptr);
         EXPECT_TRUE(Form246->isVisible());
         EXPECT_EQ(Form246->Caption(), QStringLiteral("Quadrilateral graphically"));
@@ -233,7 +233,7 @@ TEST_F(QuadrilateralGraphRoad, TheMenuOpensTheQuadrilateralWithItsDiagonalsAndFi
     test::Trigger(*Form106, "M_ViereckMaus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form246, nullptr);
     EXPECT_EQ(PickersEnabled, 0);
     EXPECT_EQ(GraphItemList, nullptr);
@@ -243,7 +243,7 @@ TEST_F(QuadrilateralGraphRoad, TheMenuOpensTheQuadrilateralWithItsDiagonalsAndFi
 TEST_F(QuadrilateralGraphRoad, EveryCornerFollowsTheMouse) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         // Each corner in turn to a new place; the others stay.
         const Corner targets[4] = {{-12, -9}, {-6, 12}, {9, 3}, {2, -7}};
@@ -281,7 +281,7 @@ TEST_F(QuadrilateralGraphRoad, EveryCornerFollowsTheMouse) {
 TEST_F(QuadrilateralGraphRoad, ValuesTakeTheTextButtonAndLabelsFollowTheBoxes) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         const QPoint a = Pixel(Point(1));
         const QPoint midBC = Pixel(Along(Point(2), Point(3), 0.5L));
@@ -399,7 +399,7 @@ TEST_F(QuadrilateralGraphRoad, PointCoordinatesTypeTheCornersAndRefuseOneTypedTw
 TEST_F(QuadrilateralGraphRoad, HideShowsAgainAndEscapeClosesTheGraphWindow) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form246, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
@@ -415,7 +415,7 @@ TEST_F(QuadrilateralGraphRoad, HideShowsAgainAndEscapeClosesTheGraphWindow) {
     test::Trigger(*Form106, "M_ViereckMaus");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown().size(), 1u);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form246, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(TopicFormOpen, 0);

@@ -16,7 +16,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/numbers/Unit302.h"
 
@@ -59,7 +59,7 @@ TEST_F(RootsOfUnityRoad, TheScrollBarSetsTheRootsAndTheBoxesThePolygonAndLabels)
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form302, nullptr);
         EXPECT_TRUE(Form302->isVisible());
         EXPECT_EQ(Form302->Caption(), QStringLiteral("Complex primitive root"));
@@ -95,7 +95,7 @@ TEST_F(RootsOfUnityRoad, TheScrollBarSetsTheRootsAndTheBoxesThePolygonAndLabels)
     test::Trigger(*Form106, "M_Einheitswurzel");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form302, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
@@ -105,7 +105,7 @@ TEST_F(RootsOfUnityRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form302, nullptr);
         Form302->Scr_Zahl->SetPosition(20);
@@ -119,7 +119,7 @@ TEST_F(RootsOfUnityRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form302, nullptr);
         EXPECT_EQ(GraphMode, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
         EXPECT_NE(Beyond(20, 0, 1.5), clRed);
         form.Close();
@@ -127,7 +127,7 @@ TEST_F(RootsOfUnityRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
     test::Trigger(*Form106, "M_Einheitswurzel");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
         return {GuardedPixel(x / ViewScaleX + ViewOriginX) + 45, GuardedPixel(ViewOriginY - y / ViewScaleY + 5)};
     }
     static QPoint Handle(int i) { return {LinePickers[i].x() + 45, LinePickers[i].y()}; }
-    static void Drag(TForm2& graph, QPoint from, QPoint to) {
+    static void Drag(GraphWindow& graph, QPoint from, QPoint to) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(graph.Pb_PaintBox1, to);
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, to);
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(SectionDrag, TheHandlesStayWhereTheSectionIsDefined) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ASSERT_EQ(LinePickerCount, 2);
         const double pixel = ViewScaleX;
         // The free end moved up and left: it follows the mouse.

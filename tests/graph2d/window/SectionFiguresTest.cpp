@@ -50,9 +50,9 @@ protected:
         return {static_cast<int>(std::nearbyint(x / ViewScaleX + ViewOriginX)),
                 static_cast<int>(std::nearbyint(ViewOriginY - y / ViewScaleY + 5))};
     }
-    static TColor At(TForm2& graph, QPoint p) { return graph.PaintBox2Canvas().Pixel(p.x(), p.y()); }
+    static TColor At(GraphWindow& graph, QPoint p) { return graph.PaintBox2Canvas().Pixel(p.x(), p.y()); }
     // Whether the colour lies within a pixel of p.
-    static bool Near(TForm2& graph, QPoint p, TColor colour) {
+    static bool Near(GraphWindow& graph, QPoint p, TColor colour) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (graph.PaintBox2Canvas().Pixel(p.x() + dx, p.y() + dy) == colour) return true;
@@ -78,7 +78,7 @@ const QString kDegree = QString(QChar(0x00B0));
 TEST_F(SectionFigures, TheConeIsCutInAnEllipseSegmentAndFilledOnRequest) {
     ConicSectionMode = 1;
     GraphStyleIndex = 25;
-    RunGraphWindow([this](TForm2& graph) {
+    RunGraphWindow([this](GraphWindow& graph) {
         EXPECT_EQ(graph.Lbl_Art->Caption(), QStringLiteral("Ellipse segment"));
         EXPECT_EQ(graph.Lbl_Schnitt_Winkel->Caption(), QStringLiteral("14.04") + kDegree);
         // the sides rise 2.5 over the half base 1: arctan 2.5 = 68.20 degrees
@@ -111,7 +111,7 @@ TEST_F(SectionFigures, TheConeIsCutInAnEllipseSegmentAndFilledOnRequest) {
 TEST_F(SectionFigures, ASteepLineCutsAHyperbola) {
     ConicSectionMode = 1;
     GraphStyleIndex = 25;
-    RunGraphWindow([this](TForm2& graph) {
+    RunGraphWindow([this](GraphWindow& graph) {
         Pickers(-1.5, 0, -2, 2);
         graph.PaintGraph(graph.Pb_PaintBox1);
         EXPECT_EQ(graph.Lbl_Art->Caption(), QStringLiteral("Hyperbola"));
@@ -131,7 +131,7 @@ TEST_F(SectionFigures, ASteepLineCutsAHyperbola) {
 TEST_F(SectionFigures, ALineAsSteepAsTheSidesCutsAParabola) {
     ConicSectionMode = 1;
     GraphStyleIndex = 25;
-    RunGraphWindow([this](TForm2& graph) {
+    RunGraphWindow([this](GraphWindow& graph) {
         Pickers(-1.8, 0, -2.2, 1);
         graph.PaintGraph(graph.Pb_PaintBox1);
         EXPECT_EQ(graph.Lbl_Art->Caption(), QStringLiteral("Parabola"));
@@ -147,7 +147,7 @@ TEST_F(SectionFigures, ALineAsSteepAsTheSidesCutsAParabola) {
 TEST_F(SectionFigures, ALineBelowTheBaseCutsNothing) {
     ConicSectionMode = 1;
     GraphStyleIndex = 25;
-    RunGraphWindow([this](TForm2& graph) {
+    RunGraphWindow([this](GraphWindow& graph) {
         Pickers(0.5, 0, -3.5, 0);
         graph.PaintGraph(graph.Pb_PaintBox1);
         EXPECT_EQ(graph.Lbl_Art->Caption(), QStringLiteral("None section"));
@@ -165,7 +165,7 @@ TEST_F(SectionFigures, ALineBelowTheBaseCutsNothing) {
 TEST_F(SectionFigures, ThePyramidIsCutInATrapezoidAndFilledOnRequest) {
     PyramidSectionMode = 1;
     GraphStyleIndex = 26;
-    RunGraphWindow([this](TForm2& graph) {
+    RunGraphWindow([this](GraphWindow& graph) {
         EXPECT_EQ(graph.Chb_Fuell->Caption(), QStringLiteral("Fill pyramid"));
         EXPECT_EQ(graph.Lbl_Art->Caption(), QStringLiteral("Trapezoid"));
         EXPECT_EQ(graph.Lbl_Schnitt_Winkel->Caption(), QStringLiteral("14.04") + kDegree);

@@ -16,7 +16,7 @@
 #include "app/MainWindowFixture.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicModeState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Screen.h"
 #include "support/ModalScript.h"
@@ -33,7 +33,7 @@ protected:
         Start(false);
     }
     // The plot box's pixel of a world point (rows 5 lower), within a pixel.
-    static bool PlotNear(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool PlotNear(GraphWindow& graph, long double x, long double y, TColor colour) {
         const long double px = x / ViewScaleX + ViewOriginX, py = ViewOriginY - y / ViewScaleY + 5;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
@@ -42,13 +42,13 @@ protected:
                     return true;
         return false;
     }
-    static QStringList Readouts(TForm2& graph) {
+    static QStringList Readouts(GraphWindow& graph) {
         return {graph.Lbl_Grad->Caption(),   graph.Lbl_Bogen->Caption(),   graph.Lbl_Sinus->Caption(),
                 graph.Lbl_Cosinus->Caption(), graph.Lbl_Tangens->Caption(), graph.Lbl_Cotangens->Caption()};
     }
     // The graphs at angles apart from the slider's: sine 3.5 + sin t and
     // cosine 1.5 + cos t over x = t - pi/2.
-    static void ExpectGraphs(TForm2& graph) {
+    static void ExpectGraphs(GraphWindow& graph) {
         for (int degree : {100, 200, 300}) {
             SCOPED_TRACE(degree);
             const long double t = degree * kPi / 180;
@@ -72,7 +72,7 @@ TEST_F(SineCosineGraphicallyRoad, TheSliderMovesThePointOnTheCircleOverTheGraphs
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         EXPECT_EQ(SineCosineMode, 1);
         EXPECT_EQ(graph.Caption(), QStringLiteral("Sine - Cosine"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Sine - Cosine graphically"));
@@ -115,7 +115,7 @@ TEST_F(SineCosineGraphicallyRoad, TheSliderMovesThePointOnTheCircleOverTheGraphs
     test::Trigger(*Form106, "M_SinCos");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(SineCosineMode, 0);
     EXPECT_EQ(Panel(1), QString());
 }

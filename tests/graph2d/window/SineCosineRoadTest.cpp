@@ -21,7 +21,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/calculus/Unit271.h"
 
@@ -53,7 +53,7 @@ protected:
     // Whether the curve y(x) passes within a pixel of the sampled column, on
     // the figure layer and, where the graph area reaches that far, where the
     // user sees it.
-    static bool CurveAt(TForm2& graph, int column, long double y, TColor colour) {
+    static bool CurveAt(GraphWindow& graph, int column, long double y, TColor colour) {
         const int row = WorldToPlotY(y);
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
@@ -68,7 +68,7 @@ protected:
     }
     // Probes every tenth sample column against the parameters, right of the
     // result texts and within the framed plot.
-    static void ExpectCurves(TForm2& graph, double a, double b, double c, double d, bool sine, bool cosine) {
+    static void ExpectCurves(GraphWindow& graph, double a, double b, double c, double d, bool sine, bool cosine) {
         int probed = 0;
         for (int column = 240; column < std::min(PlotWidth, 720); column += 30) {
             const long double x = ViewXMin + column * ViewScaleX;
@@ -107,7 +107,7 @@ TEST_F(SineCosineRoad, ScrollBarsAndRadioButtonsRedrawTheCurves) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form271, nullptr);
         EXPECT_TRUE(Form271->isVisible());
         EXPECT_EQ(Form271->Caption(), QStringLiteral("Parameters Sine - Cosine"));
@@ -167,7 +167,7 @@ TEST_F(SineCosineRoad, ScrollBarsAndRadioButtonsRedrawTheCurves) {
     test::Trigger(*Form106, "M_SinusCosinus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form271, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(GraphItemList, nullptr);
@@ -212,7 +212,7 @@ TEST_F(SineCosineRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form271, nullptr);
         EXPECT_TRUE(graph.Btn_Operationsformular->isVisible());
@@ -232,7 +232,7 @@ TEST_F(SineCosineRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
         EXPECT_EQ(Form271, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         EXPECT_TRUE(graph.isVisible());
         // A redraw without the topic draws no curve any more.
         graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
@@ -244,7 +244,7 @@ TEST_F(SineCosineRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
     test::Trigger(*Form106, "M_SinusCosinus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 }  // namespace

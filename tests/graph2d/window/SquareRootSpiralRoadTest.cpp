@@ -16,7 +16,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/numbers/Unit277.h"
 
@@ -59,7 +59,7 @@ TEST_F(SquareRootSpiralRoad, TheScrollBarGrowsTheSpiral) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form277, nullptr);
         EXPECT_TRUE(Form277->isVisible());
         EXPECT_EQ(Form277->Caption(), QStringLiteral("Irrational numbers"));
@@ -92,7 +92,7 @@ TEST_F(SquareRootSpiralRoad, TheScrollBarGrowsTheSpiral) {
     test::Trigger(*Form106, "M_Irrational");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form277, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
@@ -103,7 +103,7 @@ TEST_F(SquareRootSpiralRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWin
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form277, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
@@ -119,7 +119,7 @@ TEST_F(SquareRootSpiralRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWin
         EXPECT_EQ(Form277, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         EXPECT_TRUE(graph.isVisible());
         graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
         EXPECT_NE(At(1, 1), clRed);
@@ -128,7 +128,7 @@ TEST_F(SquareRootSpiralRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWin
     test::Trigger(*Form106, "M_Irrational");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 }
 
 }  // namespace

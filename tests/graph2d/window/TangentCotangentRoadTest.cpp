@@ -14,7 +14,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
@@ -32,11 +32,11 @@ protected:
     }
     // A pixel of the panel painter's drawing layer where the user sees it:
     // the layer lies 45 pixels in and 24 above the graph area's top.
-    static TColor Screen(TForm2& graph, long double x, long double y) {
+    static TColor Screen(GraphWindow& graph, long double x, long double y) {
         return graph.PaintBox1Canvas().Pixel(static_cast<int>(Round(x)) + 45,
                                              static_cast<int>(Round(y)) + graph.Pb_PaintBox1->Top() - 24);
     }
-    static bool ScreenNear(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool ScreenNear(GraphWindow& graph, long double x, long double y, TColor colour) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (Screen(graph, x + dx, y + dy) == colour) return true;
@@ -58,7 +58,7 @@ TEST_F(TangentCotangentRoad, TheAngleMovesTheTangentPointsAndEscEndsTheTopic) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form244, nullptr);
         EXPECT_TRUE(Form244->isVisible());
         EXPECT_EQ(Form244->Caption(), QStringLiteral("Tangent - Cotangent"));
@@ -112,7 +112,7 @@ TEST_F(TangentCotangentRoad, TheAngleMovesTheTangentPointsAndEscEndsTheTopic) {
     test::Trigger(*Form106, "M_TanCot");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form244, nullptr);
     EXPECT_EQ(TangentCotangentMode, 0);
     EXPECT_EQ(TopicFormOpen, 0);

@@ -21,7 +21,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
@@ -61,7 +61,7 @@ protected:
         return false;
     }
     // The same point where the user sees it, on the graph area.
-    static TColor Screen(TForm2& graph, long double x, long double y) {
+    static TColor Screen(GraphWindow& graph, long double x, long double y) {
         const int left = graph.Pb_PaintBox2->Left() - PaintBoxReserve2;
         const int top = graph.Pb_PaintBox2->Top() - PaintBoxReserve - 28 + 4;
         return graph.PaintBox1Canvas().Pixel(WorldToPlotX(x) + left, WorldToPlotY(y) + top);
@@ -70,7 +70,7 @@ protected:
     static QPoint Mouse(long double x, long double y) {
         return {WorldToPlotX(x) + 45, WorldToPlotY(y)};
     }
-    static void Drag(TForm2& graph, QPoint from, QPoint to) {
+    static void Drag(GraphWindow& graph, QPoint from, QPoint to) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(graph.Pb_PaintBox1, to);
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, to);
@@ -97,7 +97,7 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form254, nullptr);
         EXPECT_TRUE(Form254->isVisible());
         EXPECT_EQ(GraphMode, kModeThales);
@@ -159,7 +159,7 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
     test::Trigger(*Form106, "M_Thales");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form254, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(GraphFormulaList, nullptr);
@@ -170,7 +170,7 @@ TEST_F(ThalesRoad, TheFigureLiesOverTheAxesOfTheInstalledStyle) {
     GraphStyles[kModeThales + 52] = saved_[kModeThales];   // axes, scale marks and labels on
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_EQ(GraphStyles[kModeThales + 52].KoordZeig, 1);
         ScreenShot(QStringLiteral("thales-with-axes"));
@@ -208,7 +208,7 @@ TEST_F(ThalesRoad, TheFramedPlotFitsTheWindowAndClosesAtItsRightEdge) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             QCoreApplication::processEvents();
             ASSERT_TRUE(LinearScaling);
             // The client area of the window maximised on that screen, under a title bar.
@@ -256,7 +256,7 @@ TEST_F(ThalesRoad, TheFramedPlotFitsTheWindowAndClosesAtItsRightEdge) {
 TEST_F(ThalesRoad, DragsFarOutsideThePlotKeepTheApexInsideTheDiameter) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form254, nullptr);
         Form254->Scr_Radius->SetPosition(30);   // the smallest radius, 3
@@ -330,7 +330,7 @@ TEST_F(ThalesRoad, ThePointFormRefusesAFootOutsideTheDiameter) {
 TEST_F(ThalesRoad, HidingAndEscapeOfTheParameterForm) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         ASSERT_NE(Form254, nullptr);
         Form254->Scr_Radius->SetPosition(120);
@@ -354,7 +354,7 @@ TEST_F(ThalesRoad, HidingAndEscapeOfTheParameterForm) {
         EXPECT_EQ(Form254, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
     });
     test::Trigger(*Form106, "M_Thales");
@@ -396,7 +396,7 @@ TEST_F(ThalesRoad, TheHeightFormulaShowsTheSquareAndTheRectangle) {
 TEST_F(ThalesRoad, ARectangleDrawnWithTheMouseZoomsInAndARightClickZoomsOut) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         MouseZoomExact = 0;
         LinearScaling = 0;

@@ -17,7 +17,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
@@ -107,7 +107,7 @@ TEST_F(TriangleGraphRoad, EverySpecialLineAndCircleIsDrawnInItsPen) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form245, nullptr);
         EXPECT_TRUE(Form245->isVisible());
         EXPECT_EQ(GraphMode, kModeTriangleGraphically);
@@ -192,7 +192,7 @@ TEST_F(TriangleGraphRoad, EverySpecialLineAndCircleIsDrawnInItsPen) {
     test::Trigger(*Form106, "M_DreieckMaus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form245, nullptr);
     EXPECT_EQ(PickersEnabled, 0);
     EXPECT_EQ(GraphItemList, nullptr);
@@ -219,7 +219,7 @@ TEST_F(TriangleGraphRoad, ACornerOnTheOppositeSideLeavesOnlyTheOutline) {
 TEST_F(TriangleGraphRoad, ValuesTakeTheTextButtonAndLabelsFollowTheBoxes) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
         auto blackIn = [](int x1, int y1, int x2, int y2) {
             for (int x = x1; x < x2; ++x)

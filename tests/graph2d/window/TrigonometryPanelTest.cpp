@@ -21,7 +21,7 @@ protected:
         SineCosineMode = 0;
         GraphWindowTest::TearDown();
     }
-    static QStringList Readouts(TForm2& graph) {
+    static QStringList Readouts(GraphWindow& graph) {
         return {graph.Lbl_Grad->Caption(),   graph.Lbl_Bogen->Caption(),   graph.Lbl_Sinus->Caption(),
                 graph.Lbl_Cosinus->Caption(), graph.Lbl_Tangens->Caption(), graph.Lbl_Cotangens->Caption()};
     }
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(TrigonometryPanel, TheReadoutsFollowTheAngleAndHideStartsTheConstructionAnew) {
     SineCosineMode = 1;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         graph.Pan_Trigon->Show();
         EXPECT_TRUE(graph.Lbl_Sinus->isVisibleTo(graph.Pan_Trigon));
         EXPECT_TRUE(graph.Image25->isVisibleTo(graph.Pan_Trigon));
@@ -66,8 +66,8 @@ TEST_F(TrigonometryPanel, TheReadoutsFollowTheAngleAndHideStartsTheConstructionA
 // the same angle instead of drawing it a second time over itself.
 TEST_F(TrigonometryPanel, AFirstActivationAfterThePaintKeepsTheConstruction) {
     SineCosineMode = 1;
-    CreateFormIfNeeded(Form2);
-    TForm2& graph = *Form2;
+    CreateFormIfNeeded(gGraphWindow);
+    GraphWindow& graph = *gGraphWindow;
     graph.Scroll_1->SetPosition(60);
     graph.Pan_Trigon->Show();
     graph.FormResize();
@@ -85,7 +85,7 @@ TEST_F(TrigonometryPanel, AFirstActivationAfterThePaintKeepsTheConstruction) {
 }
 
 TEST_F(TrigonometryPanel, OtherTopicsDoNotShowTheReadouts) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         for (QWidget* w :
              std::initializer_list<QWidget*>{graph.Lbl_Grad, graph.Lbl_Sinus, graph.Label69, graph.Image26})
             EXPECT_FALSE(w->isVisibleTo(graph.Pan_Trigon)) << w->objectName().toStdString();

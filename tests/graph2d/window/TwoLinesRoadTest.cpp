@@ -19,7 +19,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/algebra/Unit80.h"
 #include "topics/algebra/Unit253.h"
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(TwoLinesRoad, TheLinesAndTheirIntersectionFollowTheSlopesAndThePoints) {
     RunGraphCommand("M_GeradenSchnitt", [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         EXPECT_EQ(GraphMode, kModeLineIntersection);
         EXPECT_EQ(GraphStyleIndex, kGraphRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Straight line - Intersection of two straight lines"));
@@ -165,7 +165,7 @@ TEST_F(TwoLinesRoad, TheLinesAndTheirIntersectionFollowTheSlopesAndThePoints) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form253, nullptr);
         EXPECT_EQ(GraphMode, 0);
-        EXPECT_EQ(Form2, &graph);
+        EXPECT_EQ(gGraphWindow, &graph);
     });
     EXPECT_EQ(Form80, nullptr);   // released with the graph window
     EXPECT_EQ(Form253, nullptr);

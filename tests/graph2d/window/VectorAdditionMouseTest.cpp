@@ -30,7 +30,7 @@ protected:
     static QPoint OnPoint(int k) {
         return {PointPickers[static_cast<std::size_t>(k)].x() + 45, PointPickers[static_cast<std::size_t>(k)].y()};
     }
-    static void Click(TForm2& graph, Qt::MouseButton button, QPoint at) {
+    static void Click(GraphWindow& graph, Qt::MouseButton button, QPoint at) {
         QTest::mousePress(graph.Pb_PaintBox1, button, Qt::NoModifier, at);
         QTest::mouseRelease(graph.Pb_PaintBox1, button, Qt::NoModifier, at);
     }
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(VectorAdditionMouse, ClicksAddAndRemoveTheChainsEndPoints) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ASSERT_EQ(PointCount, 3);
         const auto range = Range();
         // A left click on empty ground: a fourth point there.

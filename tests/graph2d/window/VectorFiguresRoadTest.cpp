@@ -21,7 +21,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/graph-topic-frame/Unit325.h"
@@ -64,7 +64,7 @@ protected:
     static QPoint PickerOf(int k) {
         return {PointPickers[k].x() + 45, PointPickers[k].y()};
     }
-    static void Drag(TForm2& graph, QPoint from, QPoint to) {
+    static void Drag(GraphWindow& graph, QPoint from, QPoint to) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(graph.Pb_PaintBox1, to);
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, to);
@@ -102,7 +102,7 @@ TEST_F(VectorFiguresRoad, ThePerpendicularFormFollowsItsPoint) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form264, nullptr);
         EXPECT_TRUE(Form264->isVisible());
         EXPECT_EQ(Form264->Chb_Koord->Caption(), QStringLiteral("Show angles"));
@@ -194,7 +194,7 @@ TEST_F(VectorFiguresRoad, TheVectorialRelationDrawsItsArrows) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form270, nullptr);
         EXPECT_EQ(GraphMode, kModeVectorialRelation);
         EXPECT_EQ(Panel(1), QStringLiteral(" Vectorial relation"));
@@ -270,7 +270,7 @@ TEST_F(VectorFiguresRoad, TheCircleInVectorFormFollowsItsSliders) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form269, nullptr);
         EXPECT_TRUE(Form269->isVisible());
         EXPECT_EQ(Form269->Label1->Caption(), QStringLiteral("r = 6.0"));
@@ -317,8 +317,8 @@ TEST_F(VectorFiguresRoad, TheCircleInVectorFormFollowsItsSliders) {
     GraphShowText = 1;
     SetLinearScalingForGraph();
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     GraphItemList.reset();
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);

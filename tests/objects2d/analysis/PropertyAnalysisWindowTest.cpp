@@ -287,7 +287,7 @@ TEST_F(PropertyAnalysisWindowTest, PrintsItsImageAsOnePage) {
 TEST_F(PropertyAnalysisWindowTest, TheGraphWindowOpensItFromMenuAndButton) {
     ObjectConstructionMode = 1;
     GraphStyleIndex = kStyleObjectConstruction;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure();   // the window starts with an empty construction
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         ASSERT_TRUE(graph.M_Analyse->Enabled());

@@ -305,7 +305,7 @@ TEST_F(ConstructionOptionsWindow, PrintsItsImageAsOnePage) {
 TEST_F(ConstructionOptionsWindow, TheGraphWindowOpensItFromItsOptionMenu) {
     AuxConstructionMode = AuxObjectsMode = 1;
     ObjectConstructionMode = 1;
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         const std::int32_t i = BeginNewObject(kKindKRE);
         ObjectNames->append(ObjectEntry(kKindKRE, i));
         graph.UpdateObjectCommands(0);

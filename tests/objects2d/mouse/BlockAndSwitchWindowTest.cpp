@@ -73,20 +73,20 @@ protected:
         p.MainPointX = p.X = x, p.MainPointY = p.Y = y;
     }
     static QPoint Mouse(double x, double y) { return {PickerPixelX(x) + 45, PickerPixelY(y)}; }
-    static MenuItem* ContextItem(TForm2& graph, const char* name) {
+    static MenuItem* ContextItem(GraphWindow& graph, const char* name) {
         return graph.PopupMenu1->findChild<MenuItem*>(QString::fromLatin1(name));
     }
-    static void RightClick(TForm2& graph, QPoint at) {
+    static void RightClick(GraphWindow& graph, QPoint at) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::RightButton, Qt::NoModifier, at);
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::RightButton, Qt::NoModifier, at);
     }
-    static void Drag(TForm2& graph, QPoint from, QPoint to) {
+    static void Drag(GraphWindow& graph, QPoint from, QPoint to) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, from);
         for (int step = 1; step <= 4; ++step) QTest::mouseMove(graph.Pb_PaintBox1, from + (to - from) * step / 4);
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, to);
     }
     // A right click on the picker at `at`, then the item chosen as a click does.
-    static void ChooseOn(TForm2& graph, QPoint at, const char* name) {
+    static void ChooseOn(GraphWindow& graph, QPoint at, const char* name) {
         RightClick(graph, at);
         ASSERT_TRUE(graph.PopupMenu1->isVisible()) << name;
         MenuItem* item = ContextItem(graph, name);
@@ -108,7 +108,7 @@ TEST_F(BlockAndSwitchWindow, DraggingABlockMemberMovesTheWholeBlockAndTheMarkedF
     Point(-3, -3, nullptr);
     ObjectsPKT[3].SnapRangeMark = 1;   // marked and free: goes along
     ObjectsPKT[2].SnapRangeMark = 1;   // marked but of another block: stays
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         auto at = [](int i) {
             const TPunkt& p = ObjectsPKT[static_cast<std::size_t>(i)];
             return std::tuple<double, double, int, int>(test::Copied(p.MainPointX), test::Copied(p.MainPointY),
@@ -144,7 +144,7 @@ TEST_F(BlockAndSwitchWindow, ExtractBlockFreesTheBlockOfThePickedObject) {
     Point(0, 0, "Roof");
     Point(3, -2, "rOOF");
     Point(-4, 3, "Wall");
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         RightClick(graph, Mouse(0, 0));
         // The press stored the block's drag offsets; the file from here on.
         const QByteArray before = ObjectFileBytes({});
@@ -197,7 +197,7 @@ TEST_F(BlockAndSwitchWindow, BlockMemberWithoutNameAndExtractionByName) {
     Point(0, 0, "");
     Point(3, -2, "Roof");
     Point(-4, 3, "ROOF");
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         RightClick(graph, Mouse(0, 0));
         EXPECT_TRUE(ContextItem(graph, "PopMenu26")->Visible());
         EXPECT_EQ(ContextItem(graph, "PopMenu26")->Caption(), QStringLiteral("Extract Block"));
@@ -219,7 +219,7 @@ TEST_F(BlockAndSwitchWindow, BlockMemberWithoutNameAndExtractionByName) {
 TEST_F(BlockAndSwitchWindow, PickerSwitches) {
     MessageBoxScript boxes;
     Point(0, 0, nullptr);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         // "Hide mouse pickers" from the context menu also ends the grab.
         ASSERT_EQ(PickersVisible, 1);
         ChooseOn(graph, Mouse(0, 0), "PopMenu27");
@@ -274,7 +274,7 @@ TEST_F(BlockAndSwitchWindow, CoordinateValueSwitches) {
     MessageBoxScript boxes;
     Point(0, 0, nullptr);
     Point(3, -2, nullptr);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         // One object's values on and off from its context menu.
         ChooseOn(graph, Mouse(0, 0), "PopMenu9");
         EXPECT_EQ(test::Copied(ObjectsPKT[0].ShowCoordinates), 1);
@@ -314,7 +314,7 @@ TEST_F(BlockAndSwitchWindow, SnapRangeAndSingleSnapSwitches) {
     Point(0, 0, nullptr);
     Point(3, -2, nullptr);
     Point(-4, 3, nullptr);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         // Mark a range from the context menu, then drag the rectangle around two points.
         ChooseOn(graph, Mouse(0, 0), "P_Objektfangbereich");
         EXPECT_EQ(ObjectTrapMarking, 1);

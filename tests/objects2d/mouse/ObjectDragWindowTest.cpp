@@ -82,31 +82,31 @@ protected:
     }
     // The paint-box pixel under which a world point lies.
     static QPoint Mouse(double x, double y) { return {PickerPixelX(x) + 45, PickerPixelY(y)}; }
-    static void Press(TForm2& graph, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    static void Press(GraphWindow& graph, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(graph.Pb_PaintBox1, button, Qt::NoModifier, at);
     }
     // Moves in a few steps, as a hand does.
-    static void MoveTo(TForm2& graph, QPoint from, QPoint to) {
+    static void MoveTo(GraphWindow& graph, QPoint from, QPoint to) {
         for (int step = 1; step <= 4; ++step)
             QTest::mouseMove(graph.Pb_PaintBox1, from + (to - from) * step / 4);
     }
-    static void Release(TForm2& graph, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    static void Release(GraphWindow& graph, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseRelease(graph.Pb_PaintBox1, button, Qt::NoModifier, at);
     }
-    static void RightClick(TForm2& graph, QPoint at) {
+    static void RightClick(GraphWindow& graph, QPoint at) {
         Press(graph, at, Qt::RightButton);
         Release(graph, at, Qt::RightButton);
     }
-    static MenuItem* MenuItemNamed(TForm2& graph, const char* name) {
+    static MenuItem* MenuItemNamed(GraphWindow& graph, const char* name) {
         return graph.PopupMenu1->findChild<MenuItem*>(QString::fromLatin1(name));
     }
-    static void CloseMenu(TForm2& graph) {
+    static void CloseMenu(GraphWindow& graph) {
         graph.PopupMenu1->hide();
         QTest::qWait(200);   // a real display takes the menu away asynchronously
     }
     // Chooses an item of the open menu as a click does: the menu closes, then
     // the item's action fires (a disabled action does nothing).
-    static void Choose(TForm2& graph, const char* name) {
+    static void Choose(GraphWindow& graph, const char* name) {
         MenuItem* item = MenuItemNamed(graph, name);
         ASSERT_NE(item, nullptr) << name;
         EXPECT_TRUE(item->Visible()) << name;
@@ -115,7 +115,7 @@ protected:
         item->Action()->trigger();
         QTest::qWait(50);
     }
-    static void Drag(TForm2& graph, QPoint from, QPoint to) {
+    static void Drag(GraphWindow& graph, QPoint from, QPoint to) {
         Press(graph, from);
         MoveTo(graph, from, to);
         Release(graph, to);
@@ -134,7 +134,7 @@ protected:
 TEST_F(ObjectDragWindow, CircleFollowsItsCentreAndRim) {
     MessageBoxScript boxes;
     Circle(0, 0, 2);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         TKreis& k = ObjectsKRE[0];
         ASSERT_TRUE(BlueNear(2, 0));
         const QPoint centre(k.MainPickerX + 45, k.MainPickerY), target = Mouse(3, 1);
@@ -176,7 +176,7 @@ TEST_F(ObjectDragWindow, LinesAndPointsFollowTheirPickers) {
     TPunkt& point = Add(ObjectsPKT, kKindPKT);
     point.Radius = 3;
     point.MainPointX = point.X = 4, point.MainPointY = point.Y = -3;
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         // The line's second point up to (-1, 1): the line turns about its first point.
         Drag(graph, Mouse(-1, -2), Mouse(-1, 1));
         EXPECT_NEAR(line.PickerY[1], 1, 1.5 * ViewScaleY);
@@ -202,7 +202,7 @@ TEST_F(ObjectDragWindow, ReleaseOutsideThePlot) {
     TPunkt& point = Add(ObjectsPKT, kKindPKT);
     point.MainPointX = point.X = 1, point.MainPointY = point.Y = 1;
     Circle(-1, -1, 1);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         const int W = graph.Pb_PaintBox2->Width(), H = graph.Pb_PaintBox2->Height();
         // A point stops at the layer's edge and is put down there.
         const QPoint beyond(W + 45 + 80, H + 40);
@@ -225,7 +225,7 @@ TEST_F(ObjectDragWindow, EscDuringADragClosesTheWindow) {
     boxes.Answer(mrNo);   // the changed construction is not saved
     ObjectsModified = 1;
     Circle(0, 0, 2);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         Press(graph, Mouse(0, 0));
         MoveTo(graph, Mouse(0, 0), Mouse(1, 1));
         EXPECT_EQ(GrabbedCentreKRE, 0);
@@ -244,7 +244,7 @@ TEST_F(ObjectDragWindow, SnapRangeMarkedWithTheMouseMovesAlong) {
     Circle(6, 0, 1);
     TPunkt& point = Add(ObjectsPKT, kKindPKT);
     point.MainPointX = point.X = 0.5, point.MainPointY = point.Y = 2;
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         // Drawn from lower right to upper left, the rectangle marks nothing.
         ObjectTrapMarking = 1;
         Drag(graph, Mouse(2, -2), Mouse(-2, 3));
@@ -277,7 +277,7 @@ TEST_F(ObjectDragWindow, SnapRangeMarkedWithTheMouseMovesAlong) {
 TEST_F(ObjectDragWindow, DeleteAndHideThePickedObject) {
     MessageBoxScript boxes;   // the construction is empty at the close: no question
     for (double x : {-4.0, 0.0, 4.0}) Circle(x, 0, 1);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         // A right press on the middle circle's centre picks it for its context.
         RightClick(graph, Mouse(0, 0));
         ASSERT_EQ(GrabbedObjectKRE, 1);
@@ -324,7 +324,7 @@ TEST_F(ObjectDragWindow, HidingInTheAuxiliaryConstructionDropsTheAuxiliaryLines)
     ObjectsKRE[0].HasAuxLines = 1;
     TGerade& level = Add(ObjectsGHE, kKindGHE);
     level.HasAuxLines = 1;
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AuxObjectsMode = 1;
         HideObject(graph, QStringLiteral("KRE"), 0);
         EXPECT_EQ(ObjectsKRE[0].Hidden, 1);
@@ -343,7 +343,7 @@ TEST_F(ObjectDragWindow, PropertiesAndNewObjectOfThePickedKind) {
     boxes.Answer(mrNo);
     Circle(0, 0, 1);
     Circle(4, 0, 1);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         // Cancelled: the kind's last index comes back, the circle is as it was.
         {
             ModalScript modal;
@@ -405,7 +405,7 @@ TEST_F(ObjectDragWindow, RightClickOnAPickerOpensTheMenuOfItsKind) {
         const char *newCaption, *hideCaption, *deleteCaption, *coordinates;
         bool analysis, move, rotation, shearing;
     };
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         const Case cases[] = {
             {Mouse(0, 0), "New circle", "Hide circle", "Delete circle", "Show coordinate values", true, true, true,
              false},
@@ -475,7 +475,7 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
     for (double x : {-4.0, 0.0, 4.0}) Circle(x, 0, 1);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         // Delete the middle circle: the right one moves down to index 1.
         RightClick(graph, Mouse(0, 0));
         Choose(graph, "PopMenu6");
@@ -587,7 +587,7 @@ TEST_F(ObjectDragWindow, CharacteristicsAnalysisListsThePickedObjectInDetail) {
     Circle(-4, 0, 1);
     Circle(4, 0, 2);
     AnalysisDetailed = 0;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         QStringList listed;
         {
             ModalScript modal;
@@ -619,7 +619,7 @@ TEST_F(ObjectDragWindow, MoveObjectReflectsThePickedObjectAtAPointAndInALine) {
     MessageBoxScript boxes;
     Circle(-4, 0, 1);
     Circle(4, 0, 1);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         // The left circle at (-2; 1), the original kept: an image at (0, 2).
         {
             ModalScript modal;

@@ -103,7 +103,7 @@ TEST_F(ObjectPickerPaint, MainPickersShowBlockAndSnapRangeNumberedOnesOnlyForFre
     Line(kKindGSE, ObjectsGSE, -8, -3.5, -2, -3.5).BlockMember = 1;
     Line(kKindGSE, ObjectsGSE, 8, -3.5, 14, -3.5).SnapRangeMark = 1;
     Line(kKindGHE, ObjectsGHE, -4.5, 20, 0, 0).BlockMember = 1;   // y = -4.5, picker at x = 20
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ASSERT_TRUE(ShowAllPickers && PickersVisible);
         ASSERT_EQ(PickersFilled, 0);
         ASSERT_GE(SnapRange, 4);

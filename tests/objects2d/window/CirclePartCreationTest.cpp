@@ -33,7 +33,7 @@ protected:
     }
     // Chooses the menu item and answers its dialog with the edits' texts, a
     // filled figure where the dialog offers it, then OK.
-    static void Create(TForm2& graph, const char* item, const char* dialog,
+    static void Create(GraphWindow& graph, const char* item, const char* dialog,
                        std::initializer_list<std::pair<const char*, const char*>> inputs) {
         Answer(dialog, inputs, [&] { Trigger(graph, item); });
     }
@@ -60,7 +60,7 @@ protected:
 TEST_F(CirclePartCreationTest, TheThreeKindsFromTheMenuAreStoredAndDrawn) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_TRUE(graph.M19->Enabled());
         EXPECT_TRUE(graph.M20->Enabled());
         // The section's menu item is not shown; its command is what the

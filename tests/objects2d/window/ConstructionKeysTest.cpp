@@ -37,7 +37,7 @@ protected:
 // it); pressed twice it opens that dialog twice. No other item of "Objects I"
 // shows Alt+P.
 TEST_F(ConstructionKeys, AltPOpensTheTwoPointLineEveryTime) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         QApplication::setActiveWindow(&graph);
         QCoreApplication::processEvents();
         auto* objects = graph.findChild<MenuItem*>(QStringLiteral("M_Objekte"));

@@ -97,7 +97,7 @@ protected:
 // -11.4. The kinds drawn across the whole plot lie on the borders between
 // the cells: the vertical ones at x = -12.8, -5.6, 1.6, 8.8, the horizontal
 // ones at y = 6.8, 1.6, -3.6, -8.8.
-void BuildEveryKind(TForm2& graph) {
+void BuildEveryKind(GraphWindow& graph) {
     const auto item = [&](const char* name) { return [&graph, name] { Trigger(graph, name); }; };
     using I = Inputs;
     const auto n = [](double v) { return QString::number(v); };
@@ -239,7 +239,7 @@ TEST_F(EveryObjectKindTest, EveryKindIsDrawnInItsCellAndSurvivesTheObjectFile) {
     const QString first = folder_->Path() + QStringLiteral("/every-kind.obo");
     const QString second = folder_->Path() + QStringLiteral("/every-kind-again.obo");
     MessageBoxScript boxes;
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         BuildEveryKind(graph);
         // One object of each kind, and nothing else.
         std::set<int> kinds;

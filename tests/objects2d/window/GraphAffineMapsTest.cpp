@@ -78,11 +78,11 @@ protected:
         s.X1 = s.PickerX[0] = 2, s.Y1 = s.PickerY[0] = 0, s.X2 = s.PickerX[1] = 4, s.Y2 = s.PickerY[1] = 1;
     }
     static QPoint Mouse(double x, double y) { return {PickerPixelX(x) + 45, PickerPixelY(y)}; }
-    static void RightClick(TForm2& graph, QPoint at) {
+    static void RightClick(GraphWindow& graph, QPoint at) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::RightButton, Qt::NoModifier, at);
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::RightButton, Qt::NoModifier, at);
     }
-    static void Choose(TForm2& graph, const char* name) {
+    static void Choose(GraphWindow& graph, const char* name) {
         MenuItem* item = graph.PopupMenu1->findChild<MenuItem*>(QString::fromLatin1(name));
         ASSERT_NE(item, nullptr) << name;
         EXPECT_TRUE(item->Visible()) << name;
@@ -104,7 +104,7 @@ protected:
 TEST_F(GraphAffineMapsTest, TheHubsButtonAndMenuStretchAndShearTheTickedObjects) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         ModalScript modal;
@@ -170,7 +170,7 @@ TEST_F(GraphAffineMapsTest, TheHubsButtonAndMenuStretchAndShearTheTickedObjects)
 
 TEST_F(GraphAffineMapsTest, TheContextMenuMapsThePickedObjectBySimilarityAndShearing) {
     MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         {
@@ -223,7 +223,7 @@ TEST_F(GraphAffineMapsTest, TheContextMenuMapsThePickedObjectBySimilarityAndShea
 TEST_F(GraphAffineMapsTest, TheHubStretchesALineThroughPointsAndAPolygonAndShearsThePolygonInPlace) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         // The line through (1; 3) and (2; 5), and the triangle (1; 1), (3; 1), (2; 4).
         TGerade& g = Add(ObjectsGSE, kKindGSE);
         g.X1 = g.PickerX[0] = 1, g.Y1 = g.PickerY[0] = 3, g.X2 = g.PickerX[1] = 2, g.Y2 = g.PickerY[1] = 5;
@@ -296,7 +296,7 @@ TEST_F(GraphAffineMapsTest, TheHubStretchesALineThroughPointsAndAPolygonAndShear
 
 TEST_F(GraphAffineMapsTest, TheContextMenuShearsALineInSlopeFormThroughItsPicker) {
     MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         // y = 2x + 1 through (1; 3) and (2; 5).
         TGerade& g = Add(ObjectsGTE, kKindGTE);
         g.X1 = g.PickerX[0] = 1, g.Y1 = g.PickerY[0] = 3, g.X2 = g.PickerX[1] = 2, g.Y2 = g.PickerY[1] = 5;

@@ -34,7 +34,7 @@ protected:
         GraphWindowTest::TearDown();
     }
     // Chooses the menu item, fills its dialog through fill and presses OK.
-    static void Create(TForm2& graph, const char* item, const char* dialog, const std::function<void(Form&)>& fill) {
+    static void Create(GraphWindow& graph, const char* item, const char* dialog, const std::function<void(Form&)>& fill) {
         ModalScript modal;
         modal.Expect(QString::fromLatin1(dialog), [&](Form& f) {
             fill(f);
@@ -61,7 +61,7 @@ protected:
 TEST_F(GraphArrowRangeTextTest, EveryKindIsMadeFromTheMenuAndDrawn) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         for (MenuItem* item : {graph.M25, graph.M26, graph.M7, graph.HorizontalRange1, graph.Verticalrange1,
                                graph.Textzeile2, graph.Textfeld2})
             EXPECT_TRUE(item->Enabled()) << item->objectName().toStdString();

@@ -50,7 +50,7 @@ protected:
     }
     QString PathOf(const char* name) const { return folder_->Path() + QStringLiteral("/Graphics/") + QLatin1String(name); }
     // A circle round (x, 0) of radius r, made as its dialog makes it, then the command update.
-    static void AddCircle(TForm2& graph, double x, double r, const char* block = nullptr) {
+    static void AddCircle(GraphWindow& graph, double x, double r, const char* block = nullptr) {
         const std::int32_t i = BeginNewObject(kKindKRE);
         TKreis& c = ObjectsKRE[static_cast<std::size_t>(i)];
         c.MainPointX = c.MainPickerX = x;
@@ -63,7 +63,7 @@ protected:
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
     }
     // A line segment from (x1, y1) to (x2, y2).
-    static void AddSegment(TForm2& graph, double x1, double y1, double x2, double y2, const char* block) {
+    static void AddSegment(GraphWindow& graph, double x1, double y1, double x2, double y2, const char* block) {
         const std::int32_t i = BeginNewObject(kKindSTR);
         TPfeil& s = ObjectsSTR[static_cast<std::size_t>(i)];
         s.X1 = s.PickerX[0] = x1, s.Y1 = s.PickerY[0] = y1, s.X2 = s.PickerX[1] = x2, s.Y2 = s.PickerY[1] = y2;
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(GraphBlocksTest, ASavedBlockLoadsOnceUntilItIsExtracted) {
     const QString path = PathOf("House.blk");
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         EXPECT_FALSE(graph.M_Blockspeichern->Enabled());
         AddCircle(graph, 1, 2);
         AddCircle(graph, 3, 0.5);
@@ -174,7 +174,7 @@ TEST_F(GraphBlocksTest, ASavedBlockLoadsOnceUntilItIsExtracted) {
 }
 
 TEST_F(GraphBlocksTest, DamagedAndMissingBlockFilesAreRefusedWithAMessage) {
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 0, 1);
         QByteArray damaged = BlockFileBytes();
         damaged.chop(1);
@@ -205,7 +205,7 @@ TEST_F(GraphBlocksTest, DamagedAndMissingBlockFilesAreRefusedWithAMessage) {
 }
 
 TEST_F(GraphBlocksTest, ASaveThatFailsSaysSoAndAnExistingFileIsConfirmedFirst) {
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 0, 1);
         folder_->WriteFile(QStringLiteral("Graphics/old.blk"), QByteArray("previous"));
         folder_->WriteFile(QStringLiteral("Graphics/old.zch"), QByteArray("previous"));
@@ -245,7 +245,7 @@ TEST_F(GraphBlocksTest, ASaveThatFailsSaysSoAndAnExistingFileIsConfirmedFirst) {
 }
 
 TEST_F(GraphBlocksTest, TheExampleBlocksAreNotOverwrittenAndAFileWithoutDotNamesTheEmptyBlock) {
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 0, 1);
         {
             MessageBoxScript boxes;
@@ -276,7 +276,7 @@ TEST_F(GraphBlocksTest, TheExampleBlocksAreNotOverwrittenAndAFileWithoutDotNames
 }
 
 TEST_F(GraphBlocksTest, DeleteBlockAsksAndCancelChangesNothing) {
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 0, 1, "Wheel");
         AddCircle(graph, 5, 1, "wheel");
         AddCircle(graph, 9, 2, "Tree");
@@ -341,7 +341,7 @@ TEST_F(GraphBlocksTest, DeleteBlockAsksAndCancelChangesNothing) {
 }
 
 TEST_F(GraphBlocksTest, ABlockOperationTranslatesTheWholeBlockAndCancelPutsItBack) {
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 1, 2, "House");
         AddSegment(graph, 0, 0, 4, 3, "House");
         AddCircle(graph, -6, 1);   // belongs to no block
@@ -395,7 +395,7 @@ TEST_F(GraphBlocksTest, ABlockOperationTranslatesTheWholeBlockAndCancelPutsItBac
 }
 
 TEST_F(GraphBlocksTest, CancelOfTheBlockOperationsRestoresTheObjectFileByteForByte) {
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 1, 2, "House");
         AddSegment(graph, 0, 0, 4, 3, "House");
         graph.ShowBlockMenu();
@@ -424,7 +424,7 @@ TEST_F(GraphBlocksTest, CancelOfTheBlockOperationsRestoresTheObjectFileByteForBy
 
 TEST_F(GraphBlocksTest, ADrawingDissolvesTheBlocksAndLoadsByAppending) {
     const QString path = PathOf("Plan.zch");
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 1, 2, "House");
         AddCircle(graph, 4, 1);
         ASSERT_TRUE(graph.M_Zeichnungspeichern->Visible());

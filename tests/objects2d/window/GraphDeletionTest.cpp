@@ -43,7 +43,7 @@ protected:
         GraphWindowTest::TearDown();
     }
     // Chooses the creation item and answers its dialog with the edits' texts and OK.
-    static void Create(TForm2& graph, const char* item, const char* dialog,
+    static void Create(GraphWindow& graph, const char* item, const char* dialog,
                        std::initializer_list<std::pair<const char*, const char*>> inputs) {
         std::vector<std::pair<const char*, const char*>> copy(inputs);
         ModalScript modal;
@@ -56,7 +56,7 @@ protected:
     }
     // Circles of radius 1 round (-5, 3), (0, 3) and (5, 3) and points at
     // (-4, -3) and (4, -3), made in the order KRE-0, PKT-0, KRE-1, KRE-2, PKT-1.
-    static void MakeFigure(TForm2& graph) {
+    static void MakeFigure(GraphWindow& graph) {
         Create(graph, "M15", "Form152", {{"Ed_A", "-5"}, {"Ed_B", "3"}, {"Ed_C", "1"}});
         Create(graph, "M23", "Form148", {{"Ed_A", "-4"}, {"Ed_B", "-3"}});
         Create(graph, "M15", "Form152", {{"Ed_A", "0"}, {"Ed_B", "3"}, {"Ed_C", "1"}});
@@ -103,7 +103,7 @@ protected:
 TEST_F(GraphDeletionTest, DeleteRemovesTheTickedObjectsAtOnceAndOkKeepsThem) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         ASSERT_TRUE(graph.M_Best_Objekt_Loeschen->Enabled());
         ASSERT_TRUE(graph.Btn_Gruppe_Loeschen->Enabled());
@@ -169,7 +169,7 @@ TEST_F(GraphDeletionTest, DeleteRemovesTheTickedObjectsAtOnceAndOkKeepsThem) {
 TEST_F(GraphDeletionTest, NothingTickedIsRefusedAndDeletingEverythingLeavesNoObjectCommands) {
     MessageBoxScript boxes;
     boxes.Answer(mrOk);   // the refusal; an empty construction closes without asking
-    RunGraphWindow([&boxes](TForm2& graph) {
+    RunGraphWindow([&boxes](GraphWindow& graph) {
         MakeFigure(graph);
         ModalScript modal;
         modal.Expect(QStringLiteral("Form157"), [&boxes](Form& f) {
@@ -208,7 +208,7 @@ TEST_F(GraphDeletionTest, NothingTickedIsRefusedAndDeletingEverythingLeavesNoObj
 TEST_F(GraphDeletionTest, CancelPutsBackTheWholeConstructionAndEscKeepsTheDeletions) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         ObjectsKRE[1].Hidden = 1;   // a hidden object and a renumbered kind come back as they were
         const ObjectFileSwitches switches;
@@ -258,7 +258,7 @@ TEST_F(GraphDeletionTest, WithAuxiliaryLinesOnlyTheNewestObjectOfAKindIsOffered)
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
     HelpRecorder help;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         AuxObjectsMode = 1;
         ModalScript modal;
@@ -287,7 +287,7 @@ TEST_F(GraphDeletionTest, WithAuxiliaryLinesOnlyTheNewestObjectOfAKindIsOffered)
 TEST_F(GraphDeletionTest, AnImageKeepsItsParentIndexWhenItsParentIsDeleted) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         // KRE-2 stands for an image of KRE-1.
         ObjectsKRE[2].IsOriginObject = 0;

@@ -39,7 +39,7 @@ protected:
         AuxObjectsMode = 0;
         GraphWindowTest::TearDown();
     }
-    static void Create(TForm2& graph, const char* item, const char* dialog, const Edits& inputs) {
+    static void Create(GraphWindow& graph, const char* item, const char* dialog, const Edits& inputs) {
         ModalScript modal;
         modal.Expect(QString::fromLatin1(dialog), [&](Form& f) {
             for (const auto& [name, text] : inputs) SetText(f, name, QString::fromLatin1(text));
@@ -49,7 +49,7 @@ protected:
         ProcessDeferredDeletes();
     }
     // A circle and a point, turned by 90 degrees about (1, 1) into images KRE-1 and PKT-1.
-    static void MakeRotatedFigure(TForm2& graph) {
+    static void MakeRotatedFigure(GraphWindow& graph) {
         Create(graph, "M15", "Form152", {{"Ed_A", "-1"}, {"Ed_B", "0.5"}, {"Ed_C", "2"}});
         Create(graph, "M23", "Form148", {{"Ed_A", "3"}, {"Ed_B", "2"}});
         ModalScript modal;
@@ -76,7 +76,7 @@ protected:
 TEST_F(GraphDisplaySwitchesTest, ReferencePointsShowWithGeneratedLabelsAndHideAgain) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeRotatedFigure(graph);
         EXPECT_EQ(ReferencePointsHidden, 1);   // the window starts with them hidden
         EXPECT_EQ(graph.M_Referenz->Caption(), QStringLiteral("Show reference points"));
@@ -107,7 +107,7 @@ TEST_F(GraphDisplaySwitchesTest, ReferencePointsShowWithGeneratedLabelsAndHideAg
 TEST_F(GraphDisplaySwitchesTest, AuxiliaryLinesHideForEveryObjectAndComeBackWhereTheParentIsVisible) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeRotatedFigure(graph);
         EXPECT_EQ(graph.Btn_Hilfslinien->Hint(), QStringLiteral("Hide auxiliary lines"));
         EXPECT_TRUE(graph.M_Hilfslinien->Enabled());
@@ -138,7 +138,7 @@ TEST_F(GraphDisplaySwitchesTest, AuxiliaryLinesHideForEveryObjectAndComeBackWher
 TEST_F(GraphDisplaySwitchesTest, ObjectLabelsAlternateTheirTextsOnItemAndButton) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeRotatedFigure(graph);
         EXPECT_EQ(graph.M_Beschrift->Caption(), QStringLiteral("Show signification"));
         EXPECT_EQ(ShowObjectLabels, 0);
@@ -157,7 +157,7 @@ TEST_F(GraphDisplaySwitchesTest, ObjectLabelsAlternateTheirTextsOnItemAndButton)
 }
 
 TEST_F(GraphDisplaySwitchesTest, WithoutObjectsTheAuxiliaryLinesSwitchOnlyFlipsItsFlagAndTexts) {
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ASSERT_TRUE(ObjectNames->isEmpty());
         graph.Btn_HilfslinienClick(graph.Btn_Hilfslinien);
         EXPECT_EQ(AuxLinesHidden, 1);
@@ -175,7 +175,7 @@ TEST_F(GraphDisplaySwitchesTest, OutsideTheAuxiliaryObjectsTheSwitchFlipsOnlyThe
     GraphStyleIndex = kStyleObjectConstruction;
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeRotatedFigure(graph);
         EXPECT_EQ(AuxLinesVisible, 0);
         graph.Btn_HilfslinienClick(graph.Btn_Hilfslinien);

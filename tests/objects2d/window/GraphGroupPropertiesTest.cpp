@@ -109,7 +109,7 @@ TEST_F(GraphGroupProperties, TheChosenGroupTakesTheValuesAndTheFileReadsBack) {
     MakeFigure();
     DialogScript dialogs;
     dialogs.Color(kRed).Color(kGreen);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         EXPECT_TRUE(graph.M_Grupp_Eigen->Enabled());
         EXPECT_TRUE(FindControl(graph, "Btn_Grupp_Eigen")->isEnabled());
         ModalScript modal;
@@ -188,7 +188,7 @@ TEST_F(GraphGroupProperties, TheChosenGroupTakesTheValuesAndTheFileReadsBack) {
 
 TEST_F(GraphGroupProperties, ATextGroupShowsOnlyTheFontButtonAndOkKeepsTheDefaults) {
     MakeFigure();
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         ModalScript modal;
         modal.Expect(QStringLiteral("Form159"), [](Form& listing) {
             Choose(listing, "TEE");
@@ -227,7 +227,7 @@ TEST_F(GraphGroupProperties, AnArcGroupMakesTheDialogLowerThanACircleGroup) {
     Circle(0, 0, 1);
     TKreisAusschnitt& arc = Add(ObjectsKRB, kKindKRB);
     arc.Radius = 1;
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         int heights[2] = {0, 0};
         ModalScript modal;
         modal.Expect(QStringLiteral("Form159"), [](Form& listing) {
@@ -251,7 +251,7 @@ TEST_F(GraphGroupProperties, AnArcGroupMakesTheDialogLowerThanACircleGroup) {
 
 TEST_F(GraphGroupProperties, EveryCancelChangesNothing) {
     MakeFigure();
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         const QByteArray atOpening = ObjectFileBytes(ObjectFileSwitches());
         // The dialog cancelled in each of its three ways: nothing is applied.
         for (const char* close : {"Btn_Abbruch", "Beenden1", "Esc"}) {

@@ -104,7 +104,7 @@ protected:
                                                 static_cast<int>(Round(ObjectPixelY(y)))) &
                0xFFFFFF;
     }
-    static void ExpectEnabled(TForm2& graph, std::initializer_list<const char*> names, bool on) {
+    static void ExpectEnabled(GraphWindow& graph, std::initializer_list<const char*> names, bool on) {
         for (const char* name : names) {
             auto* w = graph.findChild<QObject*>(QString::fromLatin1(name));
             ASSERT_NE(w, nullptr) << name;
@@ -112,13 +112,13 @@ protected:
             else EXPECT_EQ(static_cast<QWidget*>(w)->isEnabled(), on) << name;
         }
     }
-    static void ExpectHideCommands(TForm2& graph, bool on) {
+    static void ExpectHideCommands(GraphWindow& graph, bool on) {
         ExpectEnabled(graph,
                       {"M_Loesch_Best", "M_Loesch_Zuletzt", "M_Loesch_Alle_Art", "M_Loesch_Alle", "Btn_Loesch_Best",
                        "Btn_Loesch_Zuletzt", "Btn_Loesch_Alle_Art", "Btn_Loesch_Alle"},
                       on);
     }
-    static void ExpectShowCommands(TForm2& graph, bool on) {
+    static void ExpectShowCommands(GraphWindow& graph, bool on) {
         ExpectEnabled(graph,
                       {"M_Holen_Best", "M_Holen_Zuletzt", "M_Holen_Alle_Art", "M_Holen_Alle", "Btn_Holen_Best",
                        "Btn_Holen_Zuletzt", "Btn_Holen_Alle_Art", "Btn_Holen_Alle"},
@@ -159,7 +159,7 @@ TEST_F(GraphHideShow, HideLastCreatedAndShowTheFirstHiddenInListOrder) {
     MessageBoxScript boxes;
     MakeFigure();
     ObjectsKRE[1].Hidden = 1;   // C
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         const QStringList names = *ObjectNames;
         EXPECT_TRUE(InkA());
         EXPECT_TRUE(InkB());
@@ -220,7 +220,7 @@ TEST_F(GraphHideShow, ShowAllInTheAuxiliaryConstructionSwitchesTheAuxiliaryLines
     MessageBoxScript boxes;
     AuxObjectsMode = 1;
     MakeFigure();
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         Click(graph, "Btn_Loesch_Alle");
         for (const auto& k : Circles()) EXPECT_EQ(test::Copied(k.HasAuxLines), 0);
         Trigger(graph, "M_Holen_Alle");
@@ -237,7 +237,7 @@ TEST_F(GraphHideShow, DeleteAllAsksAndOnlyYesEmptiesTheConstruction) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo).Answer(mrYes);
     MakeFigure();
-    RunGraphWindow([&boxes](TForm2& graph) {
+    RunGraphWindow([&boxes](GraphWindow& graph) {
         Trigger(graph, "M_Loesch_Endguelt");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 200);
@@ -261,7 +261,7 @@ TEST_F(GraphHideShow, GroupsAreHiddenAndShownThroughTheGroupListing) {
     MessageBoxScript boxes;
     MakeFigure();
     ObjectsModified = 0;
-    RunGraphWindow([&boxes](TForm2& graph) {
+    RunGraphWindow([&boxes](GraphWindow& graph) {
         {
             ModalScript modal;
             modal.Expect(QStringLiteral("Form159"), [&boxes](Form& f) {
@@ -339,7 +339,7 @@ TEST_F(GraphHideShow, DeletingAGroupKeepsTheOtherNamesAndTheSavedFileReadsBack) 
     member.BlockMember = 1;
     member.BlockName.Set(QStringLiteral("B1"));
     boxes.Answer(mrNo).Answer(mrYes);
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         EXPECT_TRUE(BlueNear(-3, 0));
         EXPECT_TRUE(BlueNear(5, 0));
         ModalScript modal;
@@ -395,7 +395,7 @@ TEST_F(GraphHideShow, DeletingEveryGroupLeavesTheNoObjectState) {
     MessageBoxScript boxes;
     boxes.Answer(mrYes);
     MakeFigure();
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ModalScript modal;
         modal.Expect(QStringLiteral("Form159"), [](Form& f) {
             Tick(f, "KRE");
@@ -414,7 +414,7 @@ TEST_F(GraphHideShow, EveryWayOutOfTheGroupListingButOkChangesNothing) {
     MessageBoxScript boxes;
     HelpRecorder help;
     MakeFigure();
-    RunGraphWindow([&help](TForm2& graph) {
+    RunGraphWindow([&help](GraphWindow& graph) {
         const QByteArray atOpening = ObjectFileBytes(ObjectFileSwitches());
         const QStringList names = *ObjectNames;
         for (const char* close : {"Btn_Abbruch", "Beenden1", "Esc"}) {
@@ -457,7 +457,7 @@ protected:
             k.FillColor = colours[i];
         }
     }
-    static void ChooseFor(TForm2& graph, QPoint at, const char* item) {
+    static void ChooseFor(GraphWindow& graph, QPoint at, const char* item) {
         QTest::mousePress(graph.Pb_PaintBox1, Qt::RightButton, Qt::NoModifier, at);
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::RightButton, Qt::NoModifier, at);
         MenuItem* chosen = graph.PopupMenu1->findChild<MenuItem*>(QString::fromLatin1(item));
@@ -474,7 +474,7 @@ TEST_F(GraphDrawOrder, BringInFrontAndSetBehindSwapRecordsAndNames) {
     MessageBoxScript boxes;
     TempProgramFolder folder;
     Make();
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         EXPECT_EQ(PixelAt(0.3, 0.5), kBlue & 0xFFFFFF);
         // KRE-0 (red) in front: records 0 and 2 swap, so do the numbers of their names.
         ChooseFor(graph, Mouse(-2, 3), "PopMenu21");

@@ -42,7 +42,7 @@ protected:
         GraphWindowTest::TearDown();
     }
     // Chooses the creation item and answers its dialog with the edits' texts and OK.
-    static void Create(TForm2& graph, const char* item, const char* dialog,
+    static void Create(GraphWindow& graph, const char* item, const char* dialog,
                        std::initializer_list<std::pair<const char*, const char*>> inputs) {
         ModalScript modal;
         modal.Expect(QString::fromLatin1(dialog), Answer(inputs));
@@ -58,7 +58,7 @@ protected:
         };
     }
     // A circle round (1, 0.5) of radius 2, a point at (-2, 1) and the horizontal line y = -1.
-    static void MakeFigure(TForm2& graph) {
+    static void MakeFigure(GraphWindow& graph) {
         Create(graph, "M15", "Form152", {{"Ed_A", "1"}, {"Ed_B", "0.5"}, {"Ed_C", "2"}});
         Create(graph, "M23", "Form148", {{"Ed_A", "-2"}, {"Ed_B", "1"}});
         Create(graph, "M3", "Form136", {{"Ed_A", "-1"}});
@@ -78,7 +78,7 @@ protected:
 TEST_F(GraphListingTest, HideAndShowTheTickedObjects) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         EXPECT_FALSE(graph.M_Holen_Best->Enabled());
         ASSERT_TRUE(InkNear(3.0, 0.5));
@@ -127,7 +127,7 @@ TEST_F(GraphListingTest, NothingTickedIsRefusedAndTheListingStaysOpen) {
     MessageBoxScript boxes;
     boxes.Answer(mrOk).Answer(mrOk).Answer(mrNo);   // two refusals, then closing asks to save
     HelpRecorder help;
-    RunGraphWindow([&boxes](TForm2& graph) {
+    RunGraphWindow([&boxes](GraphWindow& graph) {
         MakeFigure(graph);
         ObjectsPKT[0].Hidden = 1;
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
@@ -169,7 +169,7 @@ TEST_F(GraphListingTest, NothingTickedIsRefusedAndTheListingStaysOpen) {
 TEST_F(GraphListingTest, PropertiesEditThePickedObjectThroughItsDialog) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         // A second circle behind the edited one: the edit must not take its place.
         Create(graph, "M15", "Form152", {{"Ed_A", "6"}, {"Ed_B", "0"}, {"Ed_C", "1"}});
@@ -225,7 +225,7 @@ TEST_F(GraphListingTest, PropertiesEditThePickedObjectThroughItsDialog) {
 TEST_F(GraphListingTest, CancelPutsBackAnEditAndEscSkipsTheRedraw) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         // Cancel (button, then menu) after an edit by double click restores the circle.
         for (const char* cancel : {"Btn_Abbruch", "Beenden1"}) {
@@ -266,7 +266,7 @@ TEST_F(GraphListingTest, CancelPutsBackAnEditAndEscSkipsTheRedraw) {
 TEST_F(GraphListingTest, DialogCancelledInsideTheListingStillSkipsTheFollowUpAfterOk) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         ModalScript modal;
         modal.Expect(QStringLiteral("Form157"), [](Form& f) {
@@ -289,7 +289,7 @@ TEST_F(GraphListingTest, DialogCancelledInsideTheListingStillSkipsTheFollowUpAft
 TEST_F(GraphListingTest, WithAuxiliaryLinesTheKeyOfTheMarksIsShown) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         int plainHeight = 0;
         for (std::uint8_t aux : {0, 1}) {
@@ -314,7 +314,7 @@ TEST_F(GraphListingTest, PropertiesButtonOnlyForKindsWithADialogHelpAndCopy) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
     HelpRecorder help;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         for (int kind : {kKindREC, kKindTEE, kKindPUF}) {
             BeginNewObject(kind);

@@ -34,7 +34,7 @@ protected:
         GraphWindowTest::TearDown();
     }
     // Chooses the menu item and answers its dialog with the edits' texts, then OK (or Cancel).
-    static void Create(TForm2& graph, const char* item, const char* dialog,
+    static void Create(GraphWindow& graph, const char* item, const char* dialog,
                        std::initializer_list<std::pair<const char*, const char*>> inputs, bool ok = true) {
         ModalScript modal;
         modal.Expect(QString::fromLatin1(dialog), [&](Form& f) {
@@ -58,7 +58,7 @@ protected:
 TEST_F(GraphObjectCreationTest, CircleFromTheMenuIsStoredDrawnAndCommitted) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         EXPECT_TRUE(graph.M15->Enabled());
         EXPECT_FALSE(graph.M_Objektdateispeichernunter->Enabled());
         Create(graph, "M15", "Form152", {{"Ed_A", "1"}, {"Ed_B", "0.5"}, {"Ed_C", "2"}});
@@ -82,7 +82,7 @@ TEST_F(GraphObjectCreationTest, CircleFromTheMenuIsStoredDrawnAndCommitted) {
 TEST_F(GraphObjectCreationTest, EllipseAndRegularPolygonFromTheMenuAreDrawn) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         Create(graph, "M22", "Form147",
                {{"Ed_A", "-2"}, {"Ed_B", "1"}, {"Ed_C", "3"}, {"Ed_D", "1.5"}, {"Ed_Dreh", "30"}});
         {
@@ -116,7 +116,7 @@ TEST_F(GraphObjectCreationTest, EllipseAndRegularPolygonFromTheMenuAreDrawn) {
 TEST_F(GraphObjectCreationTest, CancelledDialogLeavesStoreAndCommandsAsBefore) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         Create(graph, "M23", "Form148", {{"Ed_A", "1"}, {"Ed_B", "1"}});
         ASSERT_EQ(LastIndexPKT, 0);
         const bool saveEnabled = graph.M_Objektdateispeichernunter->Enabled();
@@ -131,7 +131,7 @@ TEST_F(GraphObjectCreationTest, CancelledDialogLeavesStoreAndCommandsAsBefore) {
 TEST_F(GraphObjectCreationTest, SeriesKindsFromTheirDialogsAreDrawn) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         // A series of arrows and one of points as an object file leaves them;
         // the next repaint draws them.
         BeginNewObject(kKindPFO);
@@ -218,7 +218,7 @@ TEST_F(GraphObjectCreationTest, SeriesKindsFromTheirDialogsAreDrawn) {
 TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         struct Case {
             MenuItem* item;
             bool enabled;
@@ -245,7 +245,7 @@ TEST_F(GraphObjectCreationTest, KindsWithoutDialogKeepTheirCommandsDisabled) {
 TEST_F(GraphObjectCreationTest, RectangleAndTriangleFromTheMenuAreDrawn) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         Create(graph, "M9", "Form141", {{"Ed_A", "-4"}, {"Ed_B", "-1"}, {"Ed_C", "0"}, {"Ed_D", "2"}, {"Ed_Dreh", "20"}});
         Create(graph, "M10", "Form142",
                {{"Ed_A", "1"}, {"Ed_B", "-2"}, {"Ed_C", "5"}, {"Ed_D", "-2"}, {"Ed_E", "2"}, {"Ed_F", "2"}});

@@ -33,7 +33,7 @@ protected:
     }
     QString PathOf(const char* name) const { return folder_->Path() + QStringLiteral("/Graphics/") + QLatin1String(name); }
     // A circle of radius r made as its dialog makes it, and the command update after it.
-    static void AddCircle(TForm2& graph, double r) {
+    static void AddCircle(GraphWindow& graph, double r) {
         const std::int32_t i = BeginNewObject(kKindKRE);
         ObjectsKRE[static_cast<std::size_t>(i)].Radius = r;
         ObjectNames->append(ObjectEntry(kKindKRE, i));
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(GraphObjectFileTest, SavedConstructionLoadsBackThroughTheMenu) {
     const QString path = PathOf("circle.obo");
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 2.5);
         DialogScript dialogs;
         dialogs.Save(path);
@@ -71,7 +71,7 @@ TEST_F(GraphObjectFileTest, SavedConstructionLoadsBackThroughTheMenu) {
 TEST_F(GraphObjectFileTest, LoadingOverObjectsAsksFirstAndRefusedFilesKeepTheConstruction) {
     const QString good = PathOf("two.obo");
     const QString bad = PathOf("bad.obo");
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 1.0);
         AddCircle(graph, 2.0);
         ASSERT_TRUE(WriteObjectFile(good, {}));
@@ -127,7 +127,7 @@ TEST_F(GraphObjectFileTest, LoadingOverObjectsAsksFirstAndRefusedFilesKeepTheCon
 TEST_F(GraphObjectFileTest, OverwritingAnExistingFileIsConfirmedFirst) {
     const QString path = PathOf("old.obo");
     folder_->WriteFile(QStringLiteral("Graphics/old.obo"), QByteArray("previous"));
-    RunGraphWindow([&](TForm2& graph) {
+    RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 1.0);
         for (int answer : {mrNo, mrYes}) {
             MessageBoxScript boxes;

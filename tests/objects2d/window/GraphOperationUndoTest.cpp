@@ -42,7 +42,7 @@ protected:
         GraphWindowTest::TearDown();
     }
 
-    static void Create(TForm2& graph, const char* item, const char* dialog, const Edits& inputs) {
+    static void Create(GraphWindow& graph, const char* item, const char* dialog, const Edits& inputs) {
         ModalScript modal;
         modal.Expect(QString::fromLatin1(dialog), [&](Form& f) {
             for (const auto& [name, text] : inputs) SetText(f, name, QString::fromLatin1(text));
@@ -53,7 +53,7 @@ protected:
     }
     // A point, two circles, a line segment, a horizontal line and a line
     // through two points (which no operation takes), made through the menus.
-    static void MakeFigure(TForm2& graph) {
+    static void MakeFigure(GraphWindow& graph) {
         Create(graph, "M23", "Form148", {{"Ed_A", "1"}, {"Ed_B", "2"}});
         Create(graph, "M15", "Form152", {{"Ed_A", "-1"}, {"Ed_B", "0.5"}, {"Ed_C", "2"}});
         Create(graph, "M7", "Form161", {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "2"}, {"Ed_D", "1"}});
@@ -62,7 +62,7 @@ protected:
         Create(graph, "M1", "Form135", {{"Ed_A", "-2"}, {"Ed_B", "0"}, {"Ed_C", "0"}, {"Ed_D", "3"}});
         ASSERT_EQ(ObjectNames->size(), 6);
     }
-    static QByteArray Saved(TForm2& graph, const QString& path) {
+    static QByteArray Saved(GraphWindow& graph, const QString& path) {
         EXPECT_TRUE(graph.SaveObjectFile(path));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -73,7 +73,7 @@ protected:
 
     // Ticks the listed objects (the horizontal line only when it may go
     // along), runs the operation through its dialog and closes the hub with OK.
-    static void Operate(TForm2& graph, const char* button, const char* dialog, const Edits& edits, bool keep,
+    static void Operate(GraphWindow& graph, const char* button, const char* dialog, const Edits& edits, bool keep,
                         bool withHorizontalLine) {
         ModalScript modal;
         modal.Expect(QStringLiteral("Form168"), [&](Form& hub) {
@@ -137,7 +137,7 @@ TEST_F(GraphOperationUndoTest, UndoGivesBackTheObjectFileByteForByteAfterEachOpe
         ClearObjectStore();
         MessageBoxScript boxes;
         boxes.Answer(mrNo);   // closing asks to save the changed construction
-        RunGraphWindow([&c](TForm2& graph) {
+        RunGraphWindow([&c](GraphWindow& graph) {
             QTemporaryDir folder;
             MakeFigure(graph);
             EXPECT_FALSE(graph.M_Letzte_OP->Enabled());
@@ -184,7 +184,7 @@ TEST_F(GraphOperationUndoTest, UndoGivesBackTheObjectFileByteForByteAfterEachOpe
 TEST_F(GraphOperationUndoTest, ACancelledHubLeavesTheUndoAsItWas) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         Operate(graph, "Btn_Verschieb", "Form166", {{"Ed_A", "1"}, {"Ed_B", "1"}}, true, true);
         ASSERT_TRUE(graph.M_Letzte_OP->Enabled());
@@ -202,7 +202,7 @@ TEST_F(GraphOperationUndoTest, ACancelledHubLeavesTheUndoAsItWas) {
 TEST_F(GraphOperationUndoTest, PropertiesOfLastCreatedObjectEditsItAndAChangeEndsTheUndo) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure(graph);
         Operate(graph, "Btn_Verschieb", "Form166", {{"Ed_A", "1"}, {"Ed_B", "1"}}, true, true);
         ASSERT_TRUE(graph.M_Letzte_OP->Enabled());

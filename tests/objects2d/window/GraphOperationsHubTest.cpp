@@ -123,7 +123,7 @@ protected:
 TEST_F(GraphOperationsHubTest, TickedObjectsAreTranslatedIntoImagesWithTheirProvenance) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         ASSERT_TRUE(graph.M_Operation_Ausfuehren->Enabled());
@@ -194,7 +194,7 @@ TEST_F(GraphOperationsHubTest, TickedObjectsAreTranslatedIntoImagesWithTheirProv
 TEST_F(GraphOperationsHubTest, TickedObjectsAreTurnedAboutThePointIntoImagesWithTheirProvenance) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         ModalScript modal;
@@ -259,7 +259,7 @@ TEST_F(GraphOperationsHubTest, TickedObjectsAreTurnedAboutThePointIntoImagesWith
 
 TEST_F(GraphOperationsHubTest, CancelRollsBackEveryOperationOfTheOpening) {
     MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         const QStringList names = *ObjectNames;
@@ -289,7 +289,7 @@ TEST_F(GraphOperationsHubTest, CancelRollsBackEveryOperationOfTheOpening) {
 
 TEST_F(GraphOperationsHubTest, EscKeepsTheOperationsButTellsTheWindowItWasCancelled) {
     MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         ModalScript modal;
@@ -312,7 +312,7 @@ TEST_F(GraphOperationsHubTest, EscKeepsTheOperationsButTellsTheWindowItWasCancel
 TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubStaysOpen) {
     MessageBoxScript boxes;
     HelpRecorder help;
-    RunGraphWindow([&boxes](TForm2& graph) {
+    RunGraphWindow([&boxes](GraphWindow& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         ModalScript modal;
@@ -345,7 +345,7 @@ TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubSta
 
 TEST_F(GraphOperationsHubTest, CommandIsDisabledWithoutAnObjectTheHubWouldList) {
     MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         TGerade& g = New(kKindGPE, ObjectsGPE);
         g.X2 = 1;
         graph.UpdateObjectCommands(0);

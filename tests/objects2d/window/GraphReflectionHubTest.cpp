@@ -103,7 +103,7 @@ protected:
 TEST_F(GraphReflectionHubTest, TickedObjectsAreReflectedAtAPointIntoImages) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         ModalScript modal;
@@ -165,7 +165,7 @@ TEST_F(GraphReflectionHubTest, LineReflectionInPlaceAndARefusedLineThatKeepsTheD
     MessageBoxScript boxes;
     boxes.Answer(mrOk);   // the refusal
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([&boxes](TForm2& graph) {
+    RunGraphWindow([&boxes](GraphWindow& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         ModalScript modal;

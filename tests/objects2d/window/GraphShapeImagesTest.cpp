@@ -107,7 +107,7 @@ protected:
 TEST_F(GraphShapeImagesTest, TheHubTurnsCirclesEllipsesAndPolygonsAndShearsSectorsAndRectangles) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         MakeFigure();
         graph.UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
         {

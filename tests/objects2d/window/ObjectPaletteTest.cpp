@@ -37,7 +37,7 @@ protected:
         ClearObjectStore();
         GraphWindowTest::TearDown();
     }
-    static void ShowPalette(TForm2& graph) {
+    static void ShowPalette(GraphWindow& graph) {
         ASSERT_TRUE(graph.Btn_Operationsformular->isEnabled());
         Click(graph, "Btn_Operationsformular");
         ASSERT_NE(Form249, nullptr);
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ObjectPaletteTest, ShowOperationFormPlacesThePaletteAtTheLowerRight) {
     MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ASSERT_NE(Form249, nullptr);   // made with the window, hidden
         EXPECT_FALSE(Form249->isVisible());
         EXPECT_EQ(Form249->Caption(), QStringLiteral("Objects"));
@@ -86,7 +86,7 @@ TEST_F(ObjectPaletteTest, ShowOperationFormPlacesThePaletteAtTheLowerRight) {
 TEST_F(ObjectPaletteTest, EachButtonRunsItsKindsCreationCommand) {
     MessageBoxScript boxes;
     boxes.Answer(mrNo);   // closing asks to save the changed construction
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ShowPalette(graph);
         struct Case {
             const char* button;
@@ -131,7 +131,7 @@ TEST_F(ObjectPaletteTest, EachButtonRunsItsKindsCreationCommand) {
 
 TEST_F(ObjectPaletteTest, AHiddenPaletteStaysHiddenAfterAMenuDialog) {
     MessageBoxScript boxes;
-    RunGraphWindow([](TForm2& graph) {
+    RunGraphWindow([](GraphWindow& graph) {
         ShowPalette(graph);
         Click(*Form249, "bsSkinSpeedButton2");
         ModalScript modal;
@@ -147,18 +147,18 @@ TEST_F(ObjectPaletteTest, EscInThePaletteClosesTheGraphWindow) {
     ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [](Form& form) {
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         Click(graph, "Btn_Operationsformular");
         ASSERT_NE(Form249, nullptr);
         QTest::keyClick(Form249, Qt::Key_Escape);
         QCoreApplication::processEvents();
-        if (Form2 && Form2->isVisible()) form.Close();   // keeps a failing run from hanging
+        if (gGraphWindow && gGraphWindow->isVisible()) form.Close();   // keeps a failing run from hanging
     });
-    CreateFormIfNeeded(Form2);
-    ShowFormModal(Form2, 1);
+    CreateFormIfNeeded(gGraphWindow);
+    ShowFormModal(gGraphWindow, 1);
     ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown().size(), 1u);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form249, nullptr);   // released with the window
 }
 

@@ -2,7 +2,7 @@
 
 #include "../../graph2d/painters/PainterTestState.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
@@ -48,18 +48,18 @@ TEST_F(CramerLegendTest, CramerLinesThatExist) {
 TEST_F(CramerLegendTest, CramerWithoutLinesRenamesTheGraphWindow) {
     test::TempProgramFolder folder;
     CreateFormIfNeeded(Form94);
-    CreateFormIfNeeded(Form2);
+    CreateFormIfNeeded(gGraphWindow);
     Items({"0"});
     Bitmap layer(200, 40);
     const std::pair<std::uint8_t, const char*> cases[] = {{0, "KALVORIA - Graph"}, {1, "Graph"}};
     for (const auto& [first, caption] : cases) {
         SCOPED_TRACE(caption);
         CramerFirstNonzero = first;
-        Form2->SetCaption(QStringLiteral("Graph"));
+        gGraphWindow->SetCaption(QStringLiteral("Graph"));
         PaintLegend(layer.Canvas());
-        EXPECT_EQ(Form2->Caption(), QString::fromLatin1(caption));
+        EXPECT_EQ(gGraphWindow->Caption(), QString::fromLatin1(caption));
     }
-    Form2->Free();
+    gGraphWindow->Free();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/BaseScripts.h"
@@ -60,7 +60,7 @@ protected:
     }
 
     // Pixels of the colour within `radius` of the world point in the plot.
-    static int Near(TForm2& graph, double x, double y, int radius, TColor colour, int rowShift = 0) {
+    static int Near(GraphWindow& graph, double x, double y, int radius, TColor colour, int rowShift = 0) {
         const Canvas& canvas = graph.PaintBox2Canvas();
         const int px = WorldToPlotX(x), py = WorldToPlotY(y) + rowShift;
         int n = 0;
@@ -191,7 +191,7 @@ TEST_F(CramerWindow, TheSecondGraphicExampleDrawsBothLinesAndMarksTheirIntersect
     WithWindow([](TForm94& w) { test::Trigger(w, "Beispiel4"); },
                [&](test::ModalScript& modal) {
                    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                       auto& graph = static_cast<TForm2&>(form);
+                       auto& graph = static_cast<GraphWindow&>(form);
                        caption = graph.Caption();
                        EXPECT_EQ(GraphItemList ? *GraphItemList : QStringList(), (QStringList{"0", "1"}));
                        EXPECT_EQ(GraphFormulaList ? *GraphFormulaList : QStringList(),
@@ -259,7 +259,7 @@ TEST_F(CramerWindow, GraphMarksOnlyASingleSolutionAndLeavesOutVerticalLines) {
             },
             [&](test::ModalScript& modal) {
                 modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                    auto& graph = static_cast<TForm2&>(form);
+                    auto& graph = static_cast<GraphWindow&>(form);
                     caption = graph.Caption();
                     first = CramerFirstNonzero;
                     second = CramerSecondNonzero;

@@ -11,7 +11,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/MaskEdit.h"
@@ -157,7 +157,7 @@ TEST_F(EquationsWindow, GraphCrossesTheAxisAtTheMarkedRoots) {
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                auto& graph = static_cast<TForm2&>(form);
+                auto& graph = static_cast<GraphWindow&>(form);
                 shown = true;
                 EXPECT_EQ(GraphItemList ? *GraphItemList : QStringList(), QStringList{QStringLiteral("0")});
                 EXPECT_EQ(RadianMode, 1);

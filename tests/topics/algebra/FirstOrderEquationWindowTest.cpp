@@ -19,7 +19,7 @@
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -422,7 +422,7 @@ TEST_F(FirstOrderEquationWindow, TheGraphDrawsTheSolutionThroughItsPoints) {
             },
             [&](test::ModalScript& modal) {
                 modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                    auto& graph = static_cast<TForm2&>(form);
+                    auto& graph = static_cast<GraphWindow&>(form);
                     shown = true;
                     EXPECT_EQ(DiffEquationGraph, 1);
                     EXPECT_EQ(GraphFormulaListMode, 0);

@@ -17,7 +17,7 @@
 #include "graph2d/painters/IllustrationRoutines.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
@@ -294,7 +294,7 @@ TEST_F(ParabolaLineWindow, SecondExampleGraphicallyDrawsBothCurvesWithTheirPoint
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                auto& graph = static_cast<TForm2&>(form);
+                auto& graph = static_cast<GraphWindow&>(form);
                 shown = true;
                 QApplication::processEvents();
                 caption = graph.Caption();
@@ -383,7 +383,7 @@ TEST_F(ParabolaLineWindow, MarksFollowTheirBoxesAndTheLabelsNameThePoints) {
             },
             [&](test::ModalScript& modal) {
                 modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                    auto& graph = static_cast<TForm2&>(form);
+                    auto& graph = static_cast<GraphWindow&>(form);
                     QApplication::processEvents();
                     Canvas& canvas = graph.PaintBox2Canvas();
                     for (const auto& [x, y] : {std::pair{-1.0, -3.0}, std::pair{3.0, 5.0}})

@@ -82,7 +82,7 @@ TEST_F(AnalysisPanels, StayOnTopAtTheGraphsLowerRightWithoutAPointButton) {
     for (const PanelCase& c : Panels()) {
         SCOPED_TRACE(c.name);
         c.open();
-        RunGraphWindow([&c](TForm2& graph) {
+        RunGraphWindow([&c](GraphWindow& graph) {
             TopicSidePanel* panel = c.current();
             ASSERT_NE(panel, nullptr);
             EXPECT_TRUE(panel->isVisible());
@@ -108,7 +108,7 @@ TEST_F(AnalysisPanels, HideAndShowOperationFormBringBackTheSamePanel) {
     for (const PanelCase& c : Panels()) {
         SCOPED_TRACE(c.name);
         c.open();
-        RunGraphWindow([&c](TForm2& graph) {
+        RunGraphWindow([&c](GraphWindow& graph) {
             TopicSidePanel* panel = c.current();
             ASSERT_NE(panel, nullptr);
             ASSERT_TRUE(graph.Btn_Operationsformular->isVisible());
@@ -130,14 +130,14 @@ TEST_F(AnalysisPanels, ClosingThePanelReleasesItAndLeavesTheTopicRunning) {
         SCOPED_TRACE(c.name);
         c.open();
         const std::uint8_t mode = GraphMode;
-        RunGraphWindow([&c, mode](TForm2& graph) {
+        RunGraphWindow([&c, mode](GraphWindow& graph) {
             ASSERT_NE(c.current(), nullptr);
             c.current()->Close();
             test::ProcessDeferredDeletes();
             EXPECT_EQ(c.current(), nullptr);
             EXPECT_EQ(GraphMode, mode);
             EXPECT_EQ(TopicFormOpen, 1);
-            EXPECT_EQ(Form2, &graph);
+            EXPECT_EQ(gGraphWindow, &graph);
             EXPECT_TRUE(graph.isVisible());
             // The graph repaints without its panel.
             graph.Invalidate();
@@ -161,12 +161,12 @@ TEST_F(AnalysisPanels, EscInThePanelClosesTheGraphWindow) {
             // The modal graph window ends its loop with Cancel once it is closed.
             closedByEsc = graph.ModalResult() == mrCancel;
         });
-        CreateFormIfNeeded(Form2);
-        ShowFormModal(Form2, 1);
+        CreateFormIfNeeded(gGraphWindow);
+        ShowFormModal(gGraphWindow, 1);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(open);
         EXPECT_TRUE(closedByEsc);
-        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(gGraphWindow, nullptr);
         EXPECT_EQ(c.current(), nullptr);
         c.close();
     }
@@ -198,13 +198,13 @@ TEST_F(AnalysisPanels, TheRunningPointControlClosesTheGraphWindow) {
             else test::Click(*Form250, "SpeedButton9");
             closed = graph.ModalResult() == mrCancel;
         });
-        CreateFormIfNeeded(Form2);
-        ShowFormModal(Form2, 1);
+        CreateFormIfNeeded(gGraphWindow);
+        ShowFormModal(gGraphWindow, 1);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(open);
         EXPECT_TRUE(noHide);
         EXPECT_TRUE(closed);
-        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(gGraphWindow, nullptr);
         EXPECT_EQ(Form250, nullptr);
         RunningPointMode = 0;
         Form55->Free();

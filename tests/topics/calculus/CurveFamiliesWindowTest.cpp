@@ -20,7 +20,7 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Menus.h"
@@ -49,7 +49,7 @@ protected:
     CurveFamiliesWindow() : StoredFormulaWindowTest(Form25, "Form25", "M_Kurvenscharen", true) {}
 
     static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
-                            const std::function<void(TForm2&)>& drive = {}) {
+                            const std::function<void(GraphWindow&)>& drive = {}) {
         ExpectGraphWindow(modal, [&seen] {
             seen.shown = true;
             if (GraphFormulaList) seen.formulas = *GraphFormulaList;
@@ -85,7 +85,7 @@ protected:
 
     // Whether the colour lies within `reach` pixels of the world point of the
     // curve painter's plot box.
-    static bool Near(TForm2& graph, double x, double y, TColor colour, int reach = 2) {
+    static bool Near(GraphWindow& graph, double x, double y, TColor colour, int reach = 2) {
         const long px = std::lround(x / ViewScaleX + ViewOriginX), py = std::lround(ViewOriginY - y / ViewScaleY);
         for (long dx = -reach; dx <= reach; ++dx)
             for (long dy = -reach; dy <= reach; ++dy)
@@ -305,7 +305,7 @@ TEST_F(CurveFamiliesWindow, SavesTheFocusedFormulaInTheFormItsItemNames) {
 // The dark pixels in the top left corner of the plot, right of the axis
 // numbers, where the legend's lines stand: the grid is grey and the curves
 // of the examples stay below.
-int LegendInk(TForm2& graph) {
+int LegendInk(GraphWindow& graph) {
     // The paint box draws on the window at its place.
     const QRect box(graph.Pb_PaintBox1->mapTo(&graph, QPoint(0, 0)), graph.Pb_PaintBox1->size());
     const QImage picture = graph.grab(box).toImage();
@@ -354,7 +354,7 @@ TEST_F(CurveFamiliesWindow, ExamplesPlotTheirFamilies) {
                 EXPECT_TRUE(w.Chb_Farbig->Checked());
             },
             [&](test::ModalScript& modal) {
-                ExpectGraph(modal, seen, [&](TForm2& graph) {
+                ExpectGraph(modal, seen, [&](GraphWindow& graph) {
                     QCoreApplication::processEvents();
                     test::Snapshot(graph, QString::fromLatin1(c.item));
                     textItem = graph.M_Text->Caption();
@@ -447,7 +447,7 @@ TEST_F(CurveFamiliesWindow, TheGraphDrawsEveryCurveOfAParametricOrPolarFamily) {
                 test::Click(w, "Btn_Graph");
             },
             [&](test::ModalScript& modal) {
-                ExpectGraph(modal, seen, [&](TForm2& graph) {
+                ExpectGraph(modal, seen, [&](GraphWindow& graph) {
                     QCoreApplication::processEvents();
                     for (const double t : {0.4, 1.9, 2.8, -2.3, -1.0}) {
                         onFirst += Near(graph, 2 * std::cos(t), 2 * std::sin(t), c.radius2);
@@ -507,7 +507,7 @@ TEST_F(CurveFamiliesWindow, ThePanelsSliderMovesTheParameterOfTheFunction) {
                 EXPECT_EQ(GraphFormulaList, nullptr);
             },
             [&](test::ModalScript& modal) {
-                ExpectGraph(modal, seen, [&](TForm2& graph) {
+                ExpectGraph(modal, seen, [&](GraphWindow& graph) {
                     panel = Form319 != nullptr;
                     if (!panel) return;
                     Form319->Ed_Von->SetText(QStringLiteral("-5"));
@@ -567,7 +567,7 @@ TEST_F(CurveFamiliesWindow, APanelStepWiderThanItsRangeIsRefused) {
             test::Click(w, "Btn_Graph");
         },
         [&](test::ModalScript& modal) {
-            ExpectGraph(modal, seen, [&](TForm2&) {
+            ExpectGraph(modal, seen, [&](GraphWindow&) {
                 ASSERT_NE(Form319, nullptr);
                 Form319->Ed_SW->SetText(QStringLiteral("20"));
                 Form319->Ed_Von->SetText(QStringLiteral("-5"));
@@ -594,7 +594,7 @@ TEST_F(CurveFamiliesWindow, TheSliderStepsByThePanelsStepWidthFromTheStart) {
             test::Click(w, "Btn_Graph");
         },
         [&](test::ModalScript& modal) {
-            ExpectGraph(modal, seen, [&](TForm2&) {
+            ExpectGraph(modal, seen, [&](GraphWindow&) {
                 ASSERT_NE(Form319, nullptr);
                 ScrollBar* slider = Form319->ScrollBar1;
                 const QPoint rightArrow(slider->width() - 4, slider->height() / 2);
@@ -629,7 +629,7 @@ TEST_F(CurveFamiliesWindow, TheExamplesWithParametersOpenThePanel) {
                 withParameters = w.RadioButton2->Checked();
                 farbig = w.Chb_Farbig->Checked();
             },
-            [&](test::ModalScript& modal) { ExpectGraph(modal, seen, [&](TForm2&) { panel = Form319 != nullptr; }); });
+            [&](test::ModalScript& modal) { ExpectGraph(modal, seen, [&](GraphWindow&) { panel = Form319 != nullptr; }); });
         ASSERT_TRUE(seen.shown);
         EXPECT_TRUE(panel);
         EXPECT_EQ(seen.mode, kModeFunctionParameters);

@@ -8,7 +8,7 @@
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Menus.h"
 #include "support/FormDriver.h"
@@ -36,7 +36,7 @@ struct LayoutCase {
 };
 
 // How many pixels of the given colour the graph's paint box shows, capped at 255.
-std::uint8_t PixelsOf(TForm2& graph, TColor color) {
+std::uint8_t PixelsOf(GraphWindow& graph, TColor color) {
     const QImage* surface = graph.PaintBox1Canvas().Image();
     if (!surface) return 0;
     const QImage image = surface->convertToFormat(QImage::Format_RGB32);
@@ -83,7 +83,7 @@ TEST_F(DifferentiationLayouts, EachLayoutShowsItsColoursAndRestoresTheStyle) {
     });
     for (const LayoutCase& c : cases) {
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             graph.Repaint();
             test::Snapshot(graph, QString::fromLatin1(c.item));
             const TopicGraphStyle style = GraphStyles[kRecord];

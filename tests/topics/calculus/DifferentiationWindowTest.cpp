@@ -21,7 +21,7 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/NumberText.h"
@@ -56,7 +56,7 @@ protected:
     void TearDown() override {
         if (Form184) Form184->Free();
         if (Form111) Form111->Free();
-        if (Form2) Form2->Free();
+        if (gGraphWindow) gGraphWindow->Free();
         test::ProcessDeferredDeletes();
         boxes_.reset();
         FreeGraphPictureLayers();

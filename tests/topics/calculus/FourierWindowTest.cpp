@@ -19,7 +19,7 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/ChoiceControls.h"
@@ -154,7 +154,7 @@ TEST_F(FourierWindow, RefusesBadInputWithItsMessages) {
             EXPECT_EQ(w.Ed_Analyse->Text(), QString::fromUtf16(c.formula));
             EXPECT_EQ(StripBlanks(w.Ed_Absziss->Text()), QString::fromUtf16(c.count));
             EXPECT_EQ(w.Lb_Ausgabe->count(), 3);
-            EXPECT_EQ(Form2, nullptr);
+            EXPECT_EQ(gGraphWindow, nullptr);
         }
     });
 }
@@ -189,7 +189,7 @@ TEST_F(FourierWindow, AKeyPressStopsTheCalculation) {
         test::Click(w, "Btn_Berechnen");
         EXPECT_EQ(Lines(w.Lb_Ausgabe), QStringList{QStringLiteral("Calculation aborted")});
         EXPECT_FALSE(w.Busy);
-        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(gGraphWindow, nullptr);
     });
 }
 

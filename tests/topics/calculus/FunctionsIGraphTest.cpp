@@ -8,7 +8,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/ui/EscapeKey.h"
 #include "support/BaseScripts.h"
@@ -40,22 +40,22 @@ protected:
         FunctionsITest::TearDown();
     }
     // Presses "Graph" and runs action inside the graph window.
-    void Graph(const std::function<void(TForm2&)>& action) {
+    void Graph(const std::function<void(GraphWindow&)>& action) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&action](Form& form) {
-            action(static_cast<TForm2&>(form));
+            action(static_cast<GraphWindow&>(form));
             form.Close();
         });
         test::Click(*Form1, "Btn_Graph");
         EXPECT_EQ(modal.Shown().size(), 1u);
         test::ProcessDeferredDeletes();
     }
-    static TColor At(TForm2& graph, long double x, long double y) {
+    static TColor At(GraphWindow& graph, long double x, long double y) {
         return graph.PaintBox2Canvas().Pixel(WorldToPlotX(x), WorldToPlotY(y));
     }
     // Whether the colour lies within a pixel of the world point (thin curves
     // leave out the end pixel of each step).
-    static bool Near(TForm2& graph, long double x, long double y, TColor colour) {
+    static bool Near(GraphWindow& graph, long double x, long double y, TColor colour) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (graph.PaintBox2Canvas().Pixel(WorldToPlotX(x) + dx, WorldToPlotY(y) + dy) == colour) return true;
@@ -98,7 +98,7 @@ TEST_F(FunctionsIGraph, FilledEditsAreHandedOverWithTheirNumbers) {
     form.Chb_Ger1->SetChecked(true);
     form.Ed_Vert1->SetText(QStringLiteral("-6.000"));
     form.Ed_P2Y->SetText(QStringLiteral("1.5"));
-    Graph([](TForm2&) {
+    Graph([](GraphWindow&) {
         EXPECT_EQ(*GraphFormulaList, (QStringList{"X^2", "2"}));
         EXPECT_EQ(*GraphItemList, (QStringList{"2", "6"}));
         EXPECT_EQ(GraphFormulaListMode, 1);
@@ -135,7 +135,7 @@ TEST_F(FunctionsIGraph, CurvesAxesAndGridInTheColoursOfTheTopic) {
     TForm1& form = Open();
     form.Ed_1->SetText(QStringLiteral("X/2"));
     form.Ed_3->SetText(QStringLiteral("2"));
-    Graph([](TForm2& graph) {
+    Graph([](GraphWindow& graph) {
         ASSERT_GT(ViewScaleX, 0);
         const long double step = ViewXRange / 10;
         EXPECT_TRUE(Near(graph, 0.5L * step, 0.25L * step, clRed));    // f1, slot 0
@@ -150,7 +150,7 @@ TEST_F(FunctionsIGraph, PolesStayOpenAndUndefinedPartsEmpty) {
     TForm1& form = Open();
     form.Ed_1->SetText(QStringLiteral("1/X"));
     form.Ed_2->SetText(QStringLiteral("SQRT(X)"));
-    Graph([](TForm2& graph) {
+    Graph([](GraphWindow& graph) {
         const int column = WorldToPlotX(0), axis = WorldToPlotY(0);
         for (int x = column - 1; x <= column + 1; ++x)
             for (int y = axis - 3; y <= axis + 3; ++y) EXPECT_NE(graph.PaintBox2Canvas().Pixel(x, y), clRed);
@@ -166,7 +166,7 @@ TEST_F(FunctionsIGraph, EscStopsBeforeTheNextCurve) {
     TForm1& form = Open();
     form.Ed_1->SetText(QStringLiteral("X/2"));
     form.Ed_2->SetText(QStringLiteral("-X/2"));
-    Graph([](TForm2& graph) {
+    Graph([](GraphWindow& graph) {
         EXPECT_TRUE(Near(graph, 4, -2, clBlue));
         test::EscapeKeyScript esc;
         esc.Answer(false).Answer(true);
@@ -184,7 +184,7 @@ TEST_F(FunctionsIGraph, CoordinateValuesShowTheLegend) {
     form.Ed_1->SetText(QStringLiteral("X/2"));
     form.Ed_4->SetText(QStringLiteral("SIN(X)"));
     form.Chb_Werte->SetChecked(true);
-    Graph([](TForm2& graph) {
+    Graph([](GraphWindow& graph) {
         EXPECT_EQ(GraphMode, 68);
         EXPECT_EQ(GraphShowText, 1);
         const std::vector<LegendItem> legend = CollectLegendItems();
@@ -207,7 +207,7 @@ TEST_F(FunctionsIGraph, EightFunctionsWithTheirLegend) {
     for (int n = 0; n < 8; ++n) form.FormulaEdit(n)->SetText(QString::fromLatin1(formulas[n]));
     form.Chb_Werte->SetChecked(true);
     test::Snapshot(form, "form");
-    Graph([](TForm2& graph) {
+    Graph([](GraphWindow& graph) {
         const std::vector<LegendItem> legend = CollectLegendItems();
         ASSERT_EQ(legend.size(), 8u);
         EXPECT_EQ(legend[7].Text, QStringLiteral("f8(x) = ABS(X)/6-4"));
@@ -255,7 +255,7 @@ TEST_F(FunctionsIGraph, ExampleSixLoadsItsShippedConstruction) {
         EXPECT_EQ(*ObjectNames, (QStringList{QStringLiteral("PKT-0"), QStringLiteral("PKT-1"), QStringLiteral("GHE-0"),
                                              QStringLiteral("GHE-1"), QStringLiteral("KRE-0")}));
         EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 2.5);
-        EXPECT_TRUE(static_cast<TForm2&>(graph).M_Objektdateispeichernunter->Enabled());
+        EXPECT_TRUE(static_cast<GraphWindow&>(graph).M_Objektdateispeichernunter->Enabled());
         test::Snapshot(graph, QStringLiteral("example6"));
         graph.Close();
     });

@@ -20,7 +20,7 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Controls.h"
 #include "support/FormDriver.h"
@@ -57,7 +57,7 @@ protected:
         MainWindowTest::TearDown();
     }
     static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
-                            const std::function<void(TForm2&)>& drive = {}) {
+                            const std::function<void(GraphWindow&)>& drive = {}) {
         ExpectGraphWindow(modal, [&seen] {
             seen.shown = true;
             if (GraphFormulaList) seen.formulas = *GraphFormulaList;
@@ -461,7 +461,7 @@ TEST_F(FunctionsIIWindow, TheGraphDrawsTheFunctionAndItsInverse) {
             test::Click(w, "Btn_Graph");
         },
         [&](test::ModalScript& modal) {
-            ExpectGraph(modal, seen, [&](TForm2& graph) {
+            ExpectGraph(modal, seen, [&](GraphWindow& graph) {
                 QCoreApplication::processEvents();
                 // Whether the colour lies within two pixels of the world point.
                 auto near = [&graph](long double x, long double y, TColor colour) {

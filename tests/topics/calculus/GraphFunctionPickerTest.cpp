@@ -15,7 +15,7 @@
 #include "core/forms/NumberFields.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Buttons.h"
 #include "support/ModalScript.h"
 #include "platform/ui/ChoiceControls.h"
@@ -168,7 +168,7 @@ TEST_F(GraphFunctionPickerRoad, GetFunctionReplacesTheFunctionOfTheSums) {
     bool picked = false;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
-        auto& window = static_cast<TForm2&>(graph);
+        auto& window = static_cast<GraphWindow&>(graph);
         QApplication::processEvents();
         EXPECT_EQ(GraphFunctionTerm, QStringLiteral("X^2"));
         ASSERT_TRUE(window.M_Funktionholen->Reachable());

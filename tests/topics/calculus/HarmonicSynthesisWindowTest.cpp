@@ -13,7 +13,7 @@
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Menus.h"
 #include "support/FormDriver.h"
@@ -259,7 +259,7 @@ TEST_F(HarmonicWindow, RefusesBadInputWithItsMessages) {
             EXPECT_EQ(w.Ed_Formel->Text(), QString::fromLatin1(c.f));
             EXPECT_EQ(StripBlanks(w.Ed_Von->Text()), QString::fromLatin1(c.from));
             EXPECT_EQ(StripBlanks(w.Ed_Bis->Text()), QString::fromLatin1(c.to));
-            EXPECT_EQ(Form2, nullptr);
+            EXPECT_EQ(gGraphWindow, nullptr);
         }
         // The range 0 .. 0 becomes 0 .. 1 before the graph opens.
         w.Ed_1->SetText(QString());

@@ -17,7 +17,7 @@
 #include "topics/calculus/Unit294.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/TextFiles.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/ChoiceControls.h"

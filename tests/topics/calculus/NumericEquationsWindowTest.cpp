@@ -14,7 +14,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -301,7 +301,7 @@ TEST_F(NumericEquationsWindow, GraphHandsOverTheSidesByTheDisplayBoxes) {
                     QApplication::processEvents();
                     if (k == 0) {
                         // The solution (2, 1) is marked by a red ring on the curves.
-                        auto& graph = static_cast<TForm2&>(f);
+                        auto& graph = static_cast<GraphWindow&>(f);
                         const int cx = WorldToPlotX(2), cy = WorldToPlotY(1);
                         for (int dx = -4; dx <= 4; ++dx)
                             for (int dy = -4; dy <= 4; ++dy)

@@ -25,7 +25,7 @@
 #include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
@@ -56,7 +56,7 @@ protected:
     ParametricWindow() : StoredFormulaWindowTest(Form20, "Form20", "M_ParamPolar", true) {}
 
     static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
-                            const std::function<void(TForm2&)>& drive = {}) {
+                            const std::function<void(GraphWindow&)>& drive = {}) {
         ExpectGraphWindow(modal, [&seen] {
             seen.shown = true;
             if (GraphFormulaList) seen.formulas = *GraphFormulaList;
@@ -74,7 +74,7 @@ protected:
 
     // Whether the colour lies within `reach` pixels of the world point of the
     // curve painter's plot box.
-    static bool Near(TForm2& graph, double x, double y, TColor colour, int reach = 2) {
+    static bool Near(GraphWindow& graph, double x, double y, TColor colour, int reach = 2) {
         const long px = std::lround(x / ViewScaleX + ViewOriginX), py = std::lround(ViewOriginY - y / ViewScaleY);
         for (long dx = -reach; dx <= reach; ++dx)
             for (long dy = -reach; dy <= reach; ++dy)
@@ -83,14 +83,14 @@ protected:
         return false;
     }
     // Whether the y axis runs through the plot box in the axis colour.
-    static bool YAxisDrawn(TForm2& graph) {
+    static bool YAxisDrawn(GraphWindow& graph) {
         int axis = 0;
         const int x = static_cast<int>(std::lround(ViewOriginX));
         for (int y = 0; y < graph.Pb_PaintBox2->Height(); ++y) axis += graph.PaintBox2Canvas().Pixel(x, y) == GraphAxisColor;
         return axis > graph.Pb_PaintBox2->Height() / 2;
     }
     // The pixels of the colour in a box beside the world point.
-    static int CountBeside(TForm2& graph, double x, double y, int left, int top, int right, int bottom, TColor colour) {
+    static int CountBeside(GraphWindow& graph, double x, double y, int left, int top, int right, int bottom, TColor colour) {
         const long px = std::lround(x / ViewScaleX + ViewOriginX), py = std::lround(ViewOriginY - y / ViewScaleY);
         int count = 0;
         for (long cx = px + left; cx <= px + right; ++cx)
@@ -489,7 +489,7 @@ TEST_F(ParametricWindow, EscEndsACurveWhileItIsDrawn) {
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                auto& graph = static_cast<TForm2&>(form);
+                auto& graph = static_cast<GraphWindow&>(form);
                 QCoreApplication::processEvents();
                 // Step 512 of the 2939 from 1 to 200 lies at k = 7.
                 nearStart = Near(graph, 3, 1, clRed);
@@ -529,7 +529,7 @@ TEST_F(ParametricWindow, TheGraphDrawsTheCurveItsDerivativeAndTheMarks) {
             test::Click(w, "Btn_Darstellen");
         },
         [&](test::ModalScript& modal) {
-            ExpectGraph(modal, seen, [&](TForm2& graph) {
+            ExpectGraph(modal, seen, [&](GraphWindow& graph) {
                 QCoreApplication::processEvents();
                 for (const double t : {0.3, 1.7, 2.9, -2.2, -0.9}) {
                     onCircle += Near(graph, 2 * std::cos(t), 2 * std::sin(t), clRed);
@@ -571,7 +571,7 @@ TEST_F(ParametricWindow, TheGraphDrawsTheCurveItsDerivativeAndTheMarks) {
             },
             [&](test::ModalScript& modal) {
                 modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                    auto& graph = static_cast<TForm2&>(form);
+                    auto& graph = static_cast<GraphWindow&>(form);
                     QCoreApplication::processEvents();
                     above = CountBeside(graph, kPi / 2, 0, 8, -8, 24, -2, clRed);
                     below = CountBeside(graph, -2, 0, 8, 8, 40, 20, clRed);
@@ -599,7 +599,7 @@ TEST_F(ParametricWindow, TheGraphDrawsTheCurveItsDerivativeAndTheMarks) {
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                auto& graph = static_cast<TForm2&>(form);
+                auto& graph = static_cast<GraphWindow&>(form);
                 QCoreApplication::processEvents();
                 for (const double t : {-1.2, 0.7, 1.4}) {
                     onSlope += Near(graph, t, 2 * t, clBlue);
@@ -618,7 +618,7 @@ TEST_F(ParametricWindow, TheGraphDrawsTheCurveItsDerivativeAndTheMarks) {
 namespace kv {
 namespace {
 
-int ShownPixels(TForm2& graph, QRgb colour) {
+int ShownPixels(GraphWindow& graph, QRgb colour) {
     const QImage image = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -665,7 +665,7 @@ TEST_F(ParametricWindow, TheRunningPointTravelsAlongTheCurve) {
             },
             [&](test::ModalScript& modal) {
                 modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                    auto& graph = static_cast<TForm2&>(form);
+                    auto& graph = static_cast<GraphWindow&>(form);
                     if (Form250) Form250->Scr_Sleep->SetPosition(1);
                     QCoreApplication::processEvents();
                     ASSERT_NE(Form250, nullptr);

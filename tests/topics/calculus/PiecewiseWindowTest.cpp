@@ -20,7 +20,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PiecewiseParameterState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Rounding.h"
 #include "platform/base/TextFiles.h"
 #include "support/FormDriver.h"
@@ -66,7 +66,7 @@ protected:
 
     // The graph window records what it was handed and closes, after `drive`.
     static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
-                            const std::function<void(TForm2&)>& drive = {}) {
+                            const std::function<void(GraphWindow&)>& drive = {}) {
         modal.Expect(QStringLiteral("Form2"), [&seen, drive](Form& graph) {
             seen.shown = true;
             seen.mode = GraphMode;
@@ -81,7 +81,7 @@ protected:
             seen.panel = Form322 != nullptr;
             QCoreApplication::processEvents();
             test::Snapshot(graph, QStringLiteral("graph-mode%1").arg(GraphMode));
-            if (drive) drive(static_cast<TForm2&>(graph));
+            if (drive) drive(static_cast<GraphWindow&>(graph));
             graph.Close();
         });
     }
@@ -377,7 +377,7 @@ TEST_F(PiecewiseWindow, ThePanelsSliderMovesTheParameterOfThePieces) {
     GraphSeen seen;
     WithWindow([](TForm117& w) { test::Trigger(w, "Beispiel31"); },
                [&](test::ModalScript& modal) {
-                   ExpectGraph(modal, seen, [&](TForm2& graph) {
+                   ExpectGraph(modal, seen, [&](GraphWindow& graph) {
                        ASSERT_NE(Form322, nullptr);
                        graph.MausOperation(graph.Pb_PaintBox2);
                        // Before the slider was entered P is the initial value -5.
@@ -408,7 +408,7 @@ TEST_F(PiecewiseWindow, TheSliderStepsByThePanelsStepWidthFromTheStart) {
     GraphSeen seen;
     WithWindow([](TForm117& w) { test::Trigger(w, "Beispiel31"); },
                [&](test::ModalScript& modal) {
-                   ExpectGraph(modal, seen, [&](TForm2&) {
+                   ExpectGraph(modal, seen, [&](GraphWindow&) {
                        ASSERT_NE(Form322, nullptr);
                        ScrollBar* slider = Form322->ScrollBar1;
                        const QPoint rightArrow(slider->width() - 4, slider->height() / 2);

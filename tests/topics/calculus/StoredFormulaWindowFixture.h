@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
@@ -62,10 +62,10 @@ protected:
     // Expects the graph window: `note` records what it finds when it opens,
     // `drive` then works it, and it is closed.
     static void ExpectGraphWindow(ModalScript& modal, const std::function<void()>& note,
-                                  const std::function<void(TForm2&)>& drive) {
+                                  const std::function<void(GraphWindow&)>& drive) {
         modal.Expect(QStringLiteral("Form2"), [note, drive](Form& graph) {
             note();
-            if (drive) drive(static_cast<TForm2&>(graph));
+            if (drive) drive(static_cast<GraphWindow&>(graph));
             graph.Close();
         });
     }

@@ -19,7 +19,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "support/FormDriver.h"
@@ -66,7 +66,7 @@ protected:
     }
 
     static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
-                            const std::function<void(TForm2&)>& drive = {}) {
+                            const std::function<void(GraphWindow&)>& drive = {}) {
         modal.Expect(QStringLiteral("Form2"), [&seen, drive](Form& graph) {
             seen.shown = true;
             seen.mode = GraphMode;
@@ -79,7 +79,7 @@ protected:
             seen.position = TangentValues[1];
             seen.panel = Form252 != nullptr;
             seen.caption = graph.Caption();
-            if (drive) drive(static_cast<TForm2&>(graph));
+            if (drive) drive(static_cast<GraphWindow&>(graph));
             graph.Close();
         });
     }
@@ -306,7 +306,7 @@ TEST_F(TangentNormalWindow, TheSecantPanelMovesThePointsAndDrawsTheTangent) {
             boxesCleared = !w.Cb_Tangente->Checked() && !w.Cb_Normale->Checked() && !w.Chb_Pkt->Checked();
         },
         [&](test::ModalScript& modal) {
-            ExpectGraph(modal, seen, [&](TForm2& graph) {
+            ExpectGraph(modal, seen, [&](GraphWindow& graph) {
                 ASSERT_NE(Form252, nullptr);
                 EXPECT_EQ(Form252->Scr_Punkte->Position(), 0);
                 EXPECT_EQ(Form252->Scr_Sekante->Position(), 2000);
@@ -361,7 +361,7 @@ TEST_F(TangentNormalWindow, TheSecantExamplesOpenThePanelAsTheySay) {
         int q = 0;
         WithWindow([&](TForm55& w) { test::Trigger(w, c.item); },
                    [&](test::ModalScript& modal) {
-                       ExpectGraph(modal, seen, [&](TForm2& graph) {
+                       ExpectGraph(modal, seen, [&](GraphWindow& graph) {
                            ASSERT_NE(Form252, nullptr);
                            test::Snapshot(graph, QString::fromLatin1(c.item));
                            test::Snapshot(*Form252, QString::fromLatin1(c.item) + QStringLiteral("-panel"));
@@ -399,7 +399,7 @@ TEST_F(TangentNormalWindow, TheGraphicExamplesTickWhatTheyShow) {
         std::uint8_t showText = 255;
         WithWindow([&](TForm55& w) { test::Trigger(w, c.item); },
                    [&](test::ModalScript& modal) {
-                       ExpectGraph(modal, seen, [&](TForm2& graph) {
+                       ExpectGraph(modal, seen, [&](GraphWindow& graph) {
                            showText = GraphShowText;
                            test::Snapshot(graph, QString::fromLatin1(c.item));
                        });
@@ -452,7 +452,7 @@ namespace kv {
 namespace {
 
 // The pixels of a colour in the graph window as it shows.
-int Shown(TForm2& graph, QRgb colour) {
+int Shown(GraphWindow& graph, QRgb colour) {
     const QImage image = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -492,7 +492,7 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                auto& graph = static_cast<TForm2&>(form);
+                auto& graph = static_cast<GraphWindow&>(form);
                 QCoreApplication::processEvents();
                 ASSERT_NE(Form250, nullptr);
                 TForm250& control = *Form250;

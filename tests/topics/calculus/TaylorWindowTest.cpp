@@ -14,7 +14,7 @@
 #include "core/formula/FormulaEvaluator.h"
 #include "core/formula/FormulaState.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -187,7 +187,7 @@ TEST_F(TaylorWindow, RefusesBadInput) {
             EXPECT_EQ(w.Ed_Start->Text(), start);
             // "&Graph" recalculates first and opens nothing after a refusal.
             test::Click(w, "Btn_Graph");
-            EXPECT_EQ(Form2, nullptr);
+            EXPECT_EQ(gGraphWindow, nullptr);
         }
     });
 }

@@ -19,7 +19,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicModeState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TextFiles.h"
@@ -266,7 +266,7 @@ TEST_F(UpperLowerSumsWindow, TheFixedGraphShadesTheRectanglesAndReportsTheirSums
             EXPECT_DOUBLE_EQ(SumsIntegralFrom, -1);
             EXPECT_DOUBLE_EQ(SumsIntegralTo, 3);
             QApplication::processEvents();
-            PaintFunctionGraph(static_cast<TForm2&>(graph), static_cast<TForm2&>(graph).Pb_PaintBox1);
+            PaintFunctionGraph(static_cast<GraphWindow&>(graph), static_cast<GraphWindow&>(graph).Pb_PaintBox1);
             test::Snapshot(graph, QStringLiteral("sums-graph-") + c.items.last());
             graph.Close();
         });
@@ -302,7 +302,7 @@ TEST_F(UpperLowerSumsWindow, TheGraphRefusesARangeThatDoesNotRise) {
         test::Click(w, "Btn_Graph");   // no graph window: a modal one would fail the test
         ASSERT_EQ(boxes_.Shown().size(), before + 1);
         EXPECT_EQ(boxes_.Shown().back().CatalogueIndex, c.message);
-        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(gGraphWindow, nullptr);
     }
 }
 
@@ -322,7 +322,7 @@ TEST_F(UpperLowerSumsWindow, ThePanelOfTheVariableStepsDrivesTheWindow) {
         test::ModalScript modal;
         modal.Expect("Form2", [&](Form& graph) {
             QApplication::processEvents();
-            PaintFunctionGraph(static_cast<TForm2&>(graph), static_cast<TForm2&>(graph).Pb_PaintBox1);
+            PaintFunctionGraph(static_cast<GraphWindow&>(graph), static_cast<GraphWindow&>(graph).Pb_PaintBox1);
             EXPECT_EQ(GraphMode, kModeUpperLowerSums);
             EXPECT_EQ(SumIntervals, 4);
             ASSERT_NE(Form293, nullptr);

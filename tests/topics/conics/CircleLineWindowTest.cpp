@@ -16,7 +16,7 @@
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/Strings.h"
 #include "platform/print/Printer.h"
@@ -141,7 +141,7 @@ TEST_F(CircleLineWindow, RefusalsShowTheirMessageAndGraphOpensNothing) {
             ASSERT_EQ(boxes.Shown().size(), before + 1);
             EXPECT_EQ(Messages().back(), c.message);
             EXPECT_EQ(CircleLineResultValid, 0);
-            EXPECT_EQ(Form2, nullptr);
+            EXPECT_EQ(gGraphWindow, nullptr);
         });
     }
 }
@@ -305,7 +305,7 @@ TEST_F(CircleLineWindow, GraphicalExampleDrawsTheFigureAndItsLegend) {
     WithWindow([&](TForm97& w) {
         test::ModalScript graph;
         graph.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& g = static_cast<TForm2&>(form);
+            auto& g = static_cast<GraphWindow&>(form);
             if (GraphItemList) seen.items = *GraphItemList;
             seen.flag = CircleLinePointGraph;
             // Example 3: C1 about (6/6) with r 4, C2 about (0/5) with r² 30, g the line y = 10.

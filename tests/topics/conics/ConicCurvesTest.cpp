@@ -17,7 +17,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/conics/Unit104.h"
@@ -62,7 +62,7 @@ protected:
         test::ProcessDeferredDeletes();
     }
     // The colour within a pixel or two of the world point, by the graph's mapping.
-    static bool Near(TForm2& graph, WorldPoint p, TColor colour, int within = 1) {
+    static bool Near(GraphWindow& graph, WorldPoint p, TColor colour, int within = 1) {
         const long px = std::lround(p.X / ViewScaleX + ViewOriginX);
         const long py = std::lround(-p.Y / ViewScaleY + ViewOriginY);
         for (long dx = -within; dx <= within; ++dx)
@@ -75,11 +75,11 @@ protected:
     // through every point and not through the points off it.
     template <class Window>
     void ExpectCurve(Window& w, TColor colour, const std::vector<WorldPoint>& on,
-                            const std::vector<WorldPoint>& off, const std::function<void(TForm2&)>& more = {}) {
+                            const std::vector<WorldPoint>& off, const std::function<void(GraphWindow&)>& more = {}) {
         test::ModalScript graph;
         graph.Expect(QStringLiteral("Form2"), [&](Form& form) {
             QCoreApplication::processEvents();
-            auto& g = static_cast<TForm2&>(form);
+            auto& g = static_cast<GraphWindow&>(form);
             for (const WorldPoint p : on) EXPECT_TRUE(Near(g, p, colour)) << p.X << ", " << p.Y;
             for (const WorldPoint p : off) EXPECT_FALSE(Near(g, p, colour, 2)) << p.X << ", " << p.Y;
             if (more) more(g);
@@ -166,7 +166,7 @@ TEST_F(ConicCurves, TheGeneralConicIsTurnedAboutItsCentre) {
         for (const Row& r : rows) {
             SCOPED_TRACE(r.name);
             for (int i = 0; i < 6; ++i) test::SetText(w, names[i], QString::fromLatin1(r.k[i]));
-            ExpectCurve(w, clBlack, r.on, r.off, [&](TForm2& g) {
+            ExpectCurve(w, clBlack, r.on, r.off, [&](GraphWindow& g) {
                 if (r.marked) {
                     EXPECT_TRUE(Near(g, {r.centre.X + 3 * ViewScaleX, r.centre.Y}, clBlue));
                 }

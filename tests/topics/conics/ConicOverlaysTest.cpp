@@ -13,7 +13,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/conics/Unit104.h"
@@ -55,7 +55,7 @@ protected:
     }
     // The colour at the world point, by the overlays' own mapping, within a
     // pixel or two.
-    static bool Near(TForm2& graph, double x, double y, TColor colour, int within = 1) {
+    static bool Near(GraphWindow& graph, double x, double y, TColor colour, int within = 1) {
         const long double px = std::nearbyint(ViewOriginX) + x / ViewScaleX;
         const long double py = std::nearbyint(ViewOriginY) - y / ViewScaleY;
         for (int dx = -within; dx <= within; ++dx)
@@ -65,11 +65,11 @@ protected:
                     return true;
         return false;
     }
-    void ShowGraph(TForm104& w, const std::function<void(TForm2&)>& check) {
+    void ShowGraph(TForm104& w, const std::function<void(GraphWindow&)>& check) {
         test::ModalScript graph;
         graph.Expect(QStringLiteral("Form2"), [&](Form& form) {
             QCoreApplication::processEvents();
-            check(static_cast<TForm2&>(form));
+            check(static_cast<GraphWindow&>(form));
         });
         test::Click(w, "Btn_Graph");
         EXPECT_EQ(graph.Shown(), std::vector<QString>{QStringLiteral("Form2")});
@@ -86,7 +86,7 @@ TEST_F(ConicOverlays, TheLineItsIntersectionPointsAndTheAsymptotes) {
         test::SetText(w, "Ed_Ger_X", QStringLiteral("0.5"));
         test::SetText(w, "Ed_Ger_B", QStringLiteral("0.5"));
         w.Chb_Punkte->SetChecked(true);
-        ShowGraph(w, [&](TForm2& graph) {
+        ShowGraph(w, [&](GraphWindow& graph) {
             // The line through (-3, -1) and (3, 2); nothing of it at (-3, 1).
             EXPECT_TRUE(Near(graph, -3, -1, kLineColour));
             EXPECT_TRUE(Near(graph, 3, 2, kLineColour));
@@ -98,7 +98,7 @@ TEST_F(ConicOverlays, TheLineItsIntersectionPointsAndTheAsymptotes) {
             EXPECT_FALSE(Near(graph, -6, 0, kAsymptoteColour, 2));
         });
         Conic(w, w.TabSheet1, "4", "1", "1");
-        ShowGraph(w, [&](TForm2& graph) {
+        ShowGraph(w, [&](GraphWindow& graph) {
             // The asymptotes y = +-x/2 at x = -8 and 8.
             for (double x : {-8.0, 8.0}) {
                 EXPECT_TRUE(Near(graph, x, x / 2, kAsymptoteColour)) << x;

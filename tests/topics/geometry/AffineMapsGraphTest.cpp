@@ -21,7 +21,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Color.h"
 #include "support/ModalScript.h"
@@ -42,7 +42,7 @@ struct World {
 };
 
 // Whether the colour is within two pixels of the world point on the figure's paint box.
-bool Near(TForm2& graph, World p, TColor colour) {
+bool Near(GraphWindow& graph, World p, TColor colour) {
     const Canvas& c = graph.PaintBox2Canvas();
     const int px = WorldToPlotX(p.x), py = WorldToPlotY(p.y);
     for (int dx = -2; dx <= 2; ++dx)
@@ -96,11 +96,11 @@ protected:
         ASSERT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form100")});
     }
     // `press` opens the graph window; `probe` looks at it, with the items it was handed.
-    static void InGraph(const std::function<void()>& press, const std::function<void(TForm2&, const QStringList&)>& probe) {
+    static void InGraph(const std::function<void()>& press, const std::function<void(GraphWindow&, const QStringList&)>& probe) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             QCoreApplication::processEvents();
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             graph.Repaint();
             EXPECT_EQ(AffineMapPlot, 1);
             ASSERT_NE(GraphItemList, nullptr);
@@ -121,7 +121,7 @@ TEST_F(AffineMapsGraph, EachGraphHandsTheItemsOfItsFillBoxes) {
     InAffineMaps([&](TForm99& w) {
         test::Trigger(w, "Beispiell11");   // F1 and its translation by (2, 0)
         // "Fill with contours" is on at start: one item, both figures filled.
-        InGraph([&] { test::Click(w, "Btn_Graph"); }, [&](TForm2& graph, const QStringList& items) {
+        InGraph([&] { test::Click(w, "Btn_Graph"); }, [&](GraphWindow& graph, const QStringList& items) {
             EXPECT_EQ(items, Items({"1"}));
             EXPECT_EQ(AffineMapFromForm99, 1);
             EXPECT_TRUE(Near(graph, {1, 1}, FillColours[6]));
@@ -131,7 +131,7 @@ TEST_F(AffineMapsGraph, EachGraphHandsTheItemsOfItsFillBoxes) {
         // Both boxes off: the three items and the two outlines in slots 0 and 2.
         test::Click(w, "Chb_Kontur");
         ASSERT_FALSE(w.Chb_Kontur->Checked());
-        InGraph([&] { test::Click(w, "Btn_Graph"); }, [&](TForm2& graph, const QStringList& items) {
+        InGraph([&] { test::Click(w, "Btn_Graph"); }, [&](GraphWindow& graph, const QStringList& items) {
             EXPECT_EQ(items, Items({"0", "1", "2"}));
             const TopicGraphStyle& style = GraphStyles[kStyleAffineMaps];
             EXPECT_TRUE(Near(graph, {1, 0.625}, style.Colors[0]));   // A (0.5/0.5) to B (1.5/0.75)
@@ -140,7 +140,7 @@ TEST_F(AffineMapsGraph, EachGraphHandsTheItemsOfItsFillBoxes) {
         });
         test::Click(w, "Chb_Fuell");
         InGraph([&] { test::Click(w, "Btn_Graph"); },
-                [&](TForm2&, const QStringList& items) { EXPECT_EQ(items, Items({"1"})); });
+                [&](GraphWindow&, const QStringList& items) { EXPECT_EQ(items, Items({"1"})); });
         test::Click(w, "Chb_Fuell");
         // The composition window: its own steps, one item beyond "5" per step after the first.
         InComposition(w, [&](TForm100& c) {
@@ -149,7 +149,7 @@ TEST_F(AffineMapsGraph, EachGraphHandsTheItemsOfItsFillBoxes) {
             ASSERT_EQ(AffineStepCount, 3);
             test::Click(c, "Chb_Kontur");
             ASSERT_FALSE(c.Chb_Kontur->Checked());
-            InGraph([&] { test::Click(c, "Btn_Graph"); }, [&](TForm2& graph, const QStringList& items) {
+            InGraph([&] { test::Click(c, "Btn_Graph"); }, [&](GraphWindow& graph, const QStringList& items) {
                 EXPECT_EQ(items, Items({"3", "4", "5", "6", "7"}));
                 const TopicGraphStyle& style = GraphStyles[kStyleAffineMaps];
                 // The start figure (-4.5/1.5) .. (-3.5/1.5) in slot 3, step 1 in slot 5.
@@ -159,9 +159,9 @@ TEST_F(AffineMapsGraph, EachGraphHandsTheItemsOfItsFillBoxes) {
             test::Click(c, "Btn_Zurueck");
             test::Click(c, "Btn_Zurueck");
             InGraph([&] { test::Click(c, "Btn_Graph"); },
-                    [&](TForm2&, const QStringList& items) { EXPECT_EQ(items, Items({"3", "4", "5"})); });
+                    [&](GraphWindow&, const QStringList& items) { EXPECT_EQ(items, Items({"3", "4", "5"})); });
             test::Click(c, "Chb_Kontur");
-            InGraph([&] { test::Click(c, "Btn_Graph"); }, [&](TForm2& graph, const QStringList& items) {
+            InGraph([&] { test::Click(c, "Btn_Graph"); }, [&](GraphWindow& graph, const QStringList& items) {
                 EXPECT_EQ(items, Items({"4"}));
                 EXPECT_TRUE(Near(graph, {-4, 2}, FillColours[8]));
                 EXPECT_TRUE(Near(graph, {-0.5, 0.5}, FillColours[9]));
@@ -200,7 +200,7 @@ TEST_F(AffineMapsGraph, GraphicExamplesShowTheirFigureWithTheirSwitches) {
         SCOPED_TRACE(c.item);
         const bool layout = QByteArray(c.item).startsWith("GraphLayout");
         InAffineMaps([&](TForm99& w) {
-            InGraph([&] { test::Trigger(w, c.item); }, [&](TForm2& graph, const QStringList& items) {
+            InGraph([&] { test::Trigger(w, c.item); }, [&](GraphWindow& graph, const QStringList& items) {
                 EXPECT_EQ(ExampleRunning, 1);
                 if (c.showText >= 0) {
                     EXPECT_EQ(GraphShowText, c.showText);
@@ -266,7 +266,7 @@ TEST_F(AffineMapsGraph, CompositionGraphicExamplesShowTheirSteps) {
         InAffineMaps([&](TForm99& w) {
             test::Trigger(w, "Beispiell11");
             InComposition(w, [&](TForm100& composition) {
-                InGraph([&] { test::Trigger(composition, c.item); }, [&](TForm2& graph, const QStringList& items) {
+                InGraph([&] { test::Trigger(composition, c.item); }, [&](GraphWindow& graph, const QStringList& items) {
                     EXPECT_EQ(ExampleRunning, 1);
                     EXPECT_EQ(AffineMapFromForm99, 0);
                     EXPECT_EQ(AffineMapGraph, c.steps);
@@ -302,7 +302,7 @@ TEST_F(AffineMapsGraph, FilledKeysShowTheirSquaresInTheLegend) {
     // The squares of lines 0 .. fills - 1 from (50, 15 line + 14) on the
     // legend, and one above the other in the graph area where the legend
     // stands.
-    const auto expectSquares = [&](TForm2& graph, const std::vector<TColor>& fills) {
+    const auto expectSquares = [&](GraphWindow& graph, const std::vector<TColor>& fills) {
         ASSERT_NE(TextLayer, nullptr);
         for (std::size_t line = 0; line < fills.size(); ++line)
             EXPECT_TRUE(framedSquare(TextLayer->Canvas(), 50, 15 * static_cast<int>(line) + 14, fills[line])) << line;
@@ -322,7 +322,7 @@ TEST_F(AffineMapsGraph, FilledKeysShowTheirSquaresInTheLegend) {
         InComposition(w, [&](TForm100& c) {
             test::Trigger(c, "Beispiell11");
             ASSERT_EQ(AffineStepCount, 3);
-            InGraph([&] { test::Click(c, "Btn_Graph"); }, [&](TForm2& graph, const QStringList&) {
+            InGraph([&] { test::Click(c, "Btn_Graph"); }, [&](GraphWindow& graph, const QStringList&) {
                 ASSERT_EQ(GraphShowText, 0);
                 test::Trigger(graph, "M_Text");
                 ASSERT_EQ(GraphShowText, 1);
@@ -331,7 +331,7 @@ TEST_F(AffineMapsGraph, FilledKeysShowTheirSquaresInTheLegend) {
             });
         });
         // Examples I > "Example 2 graphically": the text on, the figures filled.
-        InGraph([&] { test::Trigger(w, "Beispiel1graphisch2"); }, [&](TForm2& graph, const QStringList&) {
+        InGraph([&] { test::Trigger(w, "Beispiel1graphisch2"); }, [&](GraphWindow& graph, const QStringList&) {
             ASSERT_EQ(GraphShowText, 1);
             expectSquares(graph, {FillColours[6], FillColours[7]});
             test::Snapshot(graph, "affine-legend");
@@ -353,7 +353,7 @@ TEST_F(AffineMapsGraph, PointLabelsOnAFillStandOutFromIt) {
         ASSERT_TRUE(w.Chb_Fuell->Checked());
         ASSERT_TRUE(w.Chb_Punkt->Checked());
         // The pixels right of and below the point, a pixel round them kept.
-        const auto pixels = [](TForm2& graph) {
+        const auto pixels = [](GraphWindow& graph) {
             const Canvas& c = graph.PaintBox2Canvas();
             const int left = WorldToPlotX(0.5), top = WorldToPlotY(1.5);
             std::vector<std::vector<TColor>> area(14, std::vector<TColor>(17));
@@ -362,13 +362,13 @@ TEST_F(AffineMapsGraph, PointLabelsOnAFillStandOutFromIt) {
             return area;
         };
         std::vector<std::vector<TColor>> with, without;
-        InGraph([&] { test::Click(w, "Btn_Graph"); }, [&](TForm2& graph, const QStringList&) {
+        InGraph([&] { test::Click(w, "Btn_Graph"); }, [&](GraphWindow& graph, const QStringList&) {
             with = pixels(graph);
             test::Snapshot(graph, "labels-on-fill");
         });
         test::Click(w, "Chb_Punkt");
         InGraph([&] { test::Click(w, "Btn_Graph"); },
-                [&](TForm2& graph, const QStringList&) { without = pixels(graph); });
+                [&](GraphWindow& graph, const QStringList&) { without = pixels(graph); });
         const TColor fill = FillColours[6];
         int letter = 0, onFill = 0, touching = 0;
         for (std::size_t x = 1; x + 1 < with.size(); ++x)

@@ -18,7 +18,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Strings.h"
@@ -62,7 +62,7 @@ protected:
     void TearDown() override {
         if (Form100) Form100->Free();
         if (Form99) Form99->Free();
-        if (Form2) Form2->Free();
+        if (gGraphWindow) gGraphWindow->Free();
         test::ProcessDeferredDeletes();
         boxes_.reset();
         FreeGraphPictureLayers();

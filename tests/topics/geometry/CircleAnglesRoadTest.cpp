@@ -12,7 +12,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -52,7 +52,7 @@ protected:
         edit->OnExit(edit);
     }
     // Whether the pen lies within a pixel of the world point.
-    static bool Near(TForm2& graph, World p) {
+    static bool Near(GraphWindow& graph, World p) {
         const int px = WorldToPlotX(p.x), py = WorldToPlotY(p.y);
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
@@ -94,7 +94,7 @@ TEST_F(CircleAnglesRoad, ThreeTrianglesFromTheirBaseAngles) {
             test::Snapshot(w, QStringLiteral("angles-") + QString::fromLatin1(c.alpha) + u'-' + QString::fromLatin1(c.beta));
             const double alpha = std::stod(c.alpha) * kRad, beta = std::stod(c.beta) * kRad;
             modal.Expect(QStringLiteral("Form2"), [&, alpha, beta](Form& f) {
-                auto& graph = static_cast<TForm2&>(f);
+                auto& graph = static_cast<GraphWindow&>(f);
                 graph.Repaint();
                 QApplication::processEvents();
                 ++drawn;
@@ -138,7 +138,7 @@ TEST_F(CircleAnglesRoad, ThreeTrianglesFromTheirBaseAngles) {
     EXPECT_EQ(status, QStringLiteral(" Angles and triangles in a circle"));
     test::ProcessDeferredDeletes();
     EXPECT_EQ(Form71, nullptr);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

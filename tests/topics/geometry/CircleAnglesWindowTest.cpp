@@ -12,7 +12,7 @@
 #include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphHelp.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
@@ -33,7 +33,7 @@ protected:
     }
     // Opens the window from the Geometry menu, runs `steps`, closes it; a
     // graph window shown on the way goes to `graph`.
-    void WithWindow(const std::function<void(TForm71&)>& steps, const std::function<void(TForm2&)>& graph = nullptr) {
+    void WithWindow(const std::function<void(TForm71&)>& steps, const std::function<void(GraphWindow&)>& graph = nullptr) {
         test::ModalScript modal;
         std::vector<QString> expected{QStringLiteral("Form71")};
         modal.Expect(QStringLiteral("Form71"), [&](Form& form) {
@@ -44,7 +44,7 @@ protected:
             expected.push_back(QStringLiteral("Form2"));
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
                 EXPECT_EQ(AnglesInCircleGraph, 1);
-                graph(static_cast<TForm2&>(form));
+                graph(static_cast<GraphWindow&>(form));
                 form.Close();
             });
         }
@@ -252,7 +252,7 @@ TEST_F(CircleAnglesWindow, GraphWithoutATriangleDrawsNothing) {
             test::Click(w, "Btn_Graph");
             EXPECT_EQ(w.Ed_8->Text(), QString());
         },
-        [&](TForm2& graph) {
+        [&](GraphWindow& graph) {
             graph.Repaint();
             const Canvas& plot = graph.PaintBox2Canvas();
             int pen = 0;
@@ -348,7 +348,7 @@ TEST_F(CircleAnglesWindow, GraphWithThreeAnglesUsesTheFirstPair) {
             EXPECT_EQ(Shown(w.Ed_11), QStringLiteral("70.000"));
             EXPECT_EQ(Shown(w.Ed_1), QStringLiteral("60.000"));
         },
-        [&](TForm2& graph) {
+        [&](GraphWindow& graph) {
             EXPECT_EQ(graph.Caption(), QStringLiteral("Angles and triangles in a circle"));
             EXPECT_EQ(LinearScaling, 1);
             ASSERT_NE(GraphItemList, nullptr);
@@ -368,7 +368,7 @@ TEST_F(CircleAnglesWindow, GraphOnAFilledPageRecomputesItFromTheFirstPair) {
             EXPECT_TRUE(boxes.Shown().empty());
             EXPECT_EQ(Shown(w.Ed_8), QStringLiteral("155.000"));
         },
-        [&](TForm2&) { EXPECT_EQ(Trim(Form71->Ed_8->Text()), QStringLiteral("155.000")); });
+        [&](GraphWindow&) { EXPECT_EQ(Trim(Form71->Ed_8->Text()), QStringLiteral("155.000")); });
 }
 
 // While the circle page is active the triangle computation writes nothing
@@ -399,7 +399,7 @@ TEST_F(CircleAnglesWindow, TheGraphWindowOfTheTriangle) {
             test::SetText(w, "Ed_11", QStringLiteral("60"));
             test::Click(w, "Btn_Graph");
         },
-        [&](TForm2& graph) {
+        [&](GraphWindow& graph) {
             EXPECT_FALSE(graph.M_Aufloes->Visible());
             EXPECT_FALSE(graph.N_Aufloes->Visible());
             EXPECT_FALSE(graph.M_Text->Visible());
@@ -444,7 +444,7 @@ TEST_F(CircleAnglesWindow, TheGraphicalExampleAndTheLayouts) {
                                                   "150.000", "30.000"}));
                 EXPECT_EQ(GraphStyles[20].Colors[0], mine.Colors[0]);
             },
-            [&](TForm2& graph) {
+            [&](GraphWindow& graph) {
                 pen = GraphStyles[20].Colors[0];
                 graph.Repaint();
                 test::Snapshot(graph, QStringLiteral("graph-") + QString::fromLatin1(item));

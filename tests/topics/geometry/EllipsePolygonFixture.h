@@ -14,7 +14,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/NumberText.h"
@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         if (Form70) Form70->Free();
-        if (Form2) Form2->Free();
+        if (gGraphWindow) gGraphWindow->Free();
         ProcessDeferredDeletes();
         boxes_.reset();
         FreeGraphPictureLayers();

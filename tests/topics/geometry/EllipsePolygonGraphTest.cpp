@@ -44,7 +44,7 @@ protected:
         if (menu) test::Trigger(*Form70, control);
         else test::Click(*Form70, control);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(gGraphWindow, nullptr);
         EXPECT_EQ(EllipseGraph, 0);
         EXPECT_EQ(RegularPolygonGraph, 0);
         EXPECT_EQ(GraphItemList, nullptr);
@@ -92,7 +92,7 @@ TEST_F(EllipsePolygonGraph, PolygonExampleSitsOnTheOriginOfTheScales) {
     int probed = 0;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         const TColor fill = FillColours[3];   // the example sets the fill colour
         for (const Probe& p : kProbes) {
             SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);

@@ -4,7 +4,7 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/Unit70.h"
@@ -51,7 +51,7 @@ TEST_F(EllipsePolygonRoad, FromTheMenuToThePolygonGraphAndBack) {
     EXPECT_EQ(items, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     test::ProcessDeferredDeletes();
     EXPECT_EQ(Form70, nullptr);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Panel(1), QString());
     EXPECT_EQ(PickersEnabled, 0);
     EXPECT_TRUE(boxes.Shown().empty());

@@ -14,7 +14,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -57,7 +57,7 @@ protected:
     // Opens the window from the Geometry menu, runs `steps`, closes it; a
     // graph window shown on the way goes to `graph`.
     void WithWindow(const std::function<void(TForm69&)>& steps,
-                    const std::function<void(TForm2&)>& graph = nullptr) {
+                    const std::function<void(GraphWindow&)>& graph = nullptr) {
         test::ModalScript modal;
         std::vector<QString> expected{QStringLiteral("Form69")};
         modal.Expect(QStringLiteral("Form69"), [&](Form& form) {
@@ -68,7 +68,7 @@ protected:
             expected.push_back(QStringLiteral("Form2"));
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
                 EXPECT_EQ(TriangleGraph, 1);
-                auto& g = static_cast<TForm2&>(form);
+                auto& g = static_cast<GraphWindow&>(form);
                 g.Repaint();
                 graph(g);
                 g.Close();
@@ -327,7 +327,7 @@ TEST_F(GeneralTriangleWindow, AGraphLayoutShowsTheFirstGraphicalExample) {
                    EXPECT_TRUE(w.GraphLayout21->Enabled());
                    test::Trigger(w, "GraphLayout21");
                },
-               [&](TForm2&) { items = *GraphItemList; });
+               [&](GraphWindow&) { items = *GraphItemList; });
     EXPECT_EQ(items, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_DOUBLE_EQ(GeneralTriangleX[1], 12);
 }
@@ -343,7 +343,7 @@ TEST_F(GeneralTriangleWindow, EverySpecialLineOn) {
                        test::Click(w, box);
                    test::Click(w, "Btn_Graph");
                },
-               [&](TForm2& graph) {
+               [&](GraphWindow& graph) {
                    items = *GraphItemList;
                    const Canvas& canvas = graph.PaintBox2Canvas();
                    EXPECT_TRUE(ColourNear(canvas, 2.5, 2.5, kPens[4]));   // top of the circumcircle
@@ -377,7 +377,7 @@ TEST_F(GeneralTriangleWindow, TheFirstGraphicalExampleDrawsItsLinesAndCircle) {
     const double ix = (8 * 0 + b * 12 + 12 * cx) / (2 * s);
     QStringList items;
     WithWindow([&](TForm69& w) { test::Trigger(w, "Beispiel3"); },
-               [&](TForm2& graph) {
+               [&](GraphWindow& graph) {
                    items = *GraphItemList;
                    EXPECT_DOUBLE_EQ(GeneralTriangleX[1], 12);
                    EXPECT_NEAR(GeneralTriangleX[2], cx, 1e-9);
@@ -400,7 +400,7 @@ TEST_F(GeneralTriangleWindow, TheLegendListsTheWindowsValues) {
                    test::Trigger(w, "Beispiel4");
                    area = w.Lbl_Flaeche->Caption();
                },
-               [&](TForm2&) { lines = LegendTexts(); });
+               [&](GraphWindow&) { lines = LegendTexts(); });
     for (const char* key : {"0 Triangle", "1 Bisectors", "2 Medians", "3 Incircle", "4 Circumcircle",
                             "5 Point A (-4.000/6.000)", "6 Point B (6.000/1.000)", "7 Point C (-1.000/-4.000)"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(key))) << key;
@@ -418,7 +418,7 @@ TEST_F(GeneralTriangleWindow, TheFourthGraphicalExampleKeepsTheZeroAndDrawsTheEx
                    ax = Trim(w.Ed_A_X->Text());
                    EXPECT_FALSE(w.Chb_HL->isHidden());
                },
-               [&](TForm2&) { items = *GraphItemList; });
+               [&](GraphWindow&) { items = *GraphItemList; });
     EXPECT_EQ(ax, QStringLiteral("0.000"));
     EXPECT_EQ(items, (QStringList{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("7")}));
 }

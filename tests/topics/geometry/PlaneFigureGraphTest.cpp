@@ -15,7 +15,7 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Strings.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/FormDriver.h"
@@ -74,7 +74,7 @@ protected:
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             QCoreApplication::processEvents();
-            Canvas& picture = static_cast<TForm2&>(form).PaintBox2Canvas();
+            Canvas& picture = static_cast<GraphWindow&>(form).PaintBox2Canvas();
             for (const Probe& p : probes) {
                 SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
                 const int px = WorldToPlotX(p.x), py = WorldToPlotY(p.y);

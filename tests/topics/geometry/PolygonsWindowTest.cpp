@@ -22,7 +22,7 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/IniFile.h"
@@ -103,7 +103,7 @@ TEST_F(PolygonsWindow, CalculateListsTheMeasuresAndEveryMapOfTheChain) {
     // A second run lists each map once again, not twice.
     test::Click(W(), "Btn_Berechnen");
     EXPECT_EQ(Lines().size(), 3);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
 
     // Clockwise, without maps: a negative area and no map line.
     W().Chb_1->SetChecked(false);

@@ -11,7 +11,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/TopicPresets.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -199,10 +199,10 @@ protected:
         MainWindowTest::TearDown();
     }
     // Runs the example, checks `box`, clicks Graph and probes the graph.
-    void Graph(const char* box, const std::function<void(TForm2&)>& probe, QStringList* items = nullptr) {
+    void Graph(const char* box, const std::function<void(GraphWindow&)>& probe, QStringList* items = nullptr) {
         Graph(box ? std::vector<const char*>{box} : std::vector<const char*>{}, box ? box : "plain", probe, items);
     }
-    void Graph(const std::vector<const char*>& boxes, const char* shot, const std::function<void(TForm2&)>& probe,
+    void Graph(const std::vector<const char*>& boxes, const char* shot, const std::function<void(GraphWindow&)>& probe,
                QStringList* items = nullptr) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form68"), [&](Form& form) {
@@ -217,7 +217,7 @@ protected:
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             EXPECT_EQ(TriangleGraph, 1);
             if (items && GraphItemList) *items = *GraphItemList;
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             graph.Repaint();
             probe(graph);
             test::Snapshot(graph, QStringLiteral("triangle-%1").arg(QString::fromLatin1(shot)));
@@ -253,7 +253,7 @@ TEST_F(RightTriangleGraph, EachDisplayBoxAddsItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box ? c.box : "no box");
         QStringList items;
-        Graph(c.box, [&](TForm2& graph) {
+        Graph(c.box, [&](GraphWindow& graph) {
             const Canvas& canvas = graph.PaintBox2Canvas();
             EXPECT_TRUE(ColourNear(canvas, c.x, c.y, c.colour));
             // The legs stay in the outline's pen: only the altitude from C is drawn.
@@ -270,7 +270,7 @@ TEST_F(RightTriangleGraph, EachDisplayBoxAddsItsLine) {
 TEST_F(RightTriangleGraph, EverythingCheckedShowsTheExcirclesOfTheWindowsResults) {
     QStringList items;
     Graph({"Chb_W", "Chb_S", "Chb_In", "Chb_Um", "Chb_H", "Chb_M", "Chb_Ankreise", "Chb_HL", "Chb_Color"}, "all",
-          [](TForm2& graph) {
+          [](GraphWindow& graph) {
               // The excircle opposite A: centre (14.196, 3.804), radius 3.804.
               EXPECT_TRUE(ColourNear(graph.PaintBox2Canvas(), 18, 3.804, kPens[7]));
           },

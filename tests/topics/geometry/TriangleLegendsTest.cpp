@@ -9,7 +9,7 @@
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/state/GraphState.h"
 #include "topics/geometry/TriangleLegends.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -185,7 +185,7 @@ TEST_F(TriangleLegendKeys, TheGraphicalExamplesShowTheTriangleWithItsLegend) {
         });
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             drawn = true;
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             graph.Repaint();
             EXPECT_EQ(TriangleGraph, 1);
             EXPECT_EQ(GraphShowText, 1);

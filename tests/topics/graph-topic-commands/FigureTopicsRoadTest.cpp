@@ -17,7 +17,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
@@ -49,14 +49,14 @@ protected:
     }
     // The start of an interactive graph topic, as the topic commands make it,
     // with the window's part run by `check`.
-    void Open(std::uint8_t mode, const std::function<void(TForm2&)>& check,
+    void Open(std::uint8_t mode, const std::function<void(GraphWindow&)>& check,
               const std::function<void(test::ModalScript&)>& dialogs = {}) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
             QCoreApplication::processEvents();
-            check(static_cast<TForm2&>(form));
+            check(static_cast<GraphWindow&>(form));
             test::Snapshot(form, QStringLiteral("mode%1").arg(mode));
             if (Form* panel = ParameterFormOfMode(mode)) test::Snapshot(*panel, QStringLiteral("panel%1").arg(mode));
             form.Close();
@@ -69,10 +69,10 @@ protected:
         TopicRedrawByMausOperation = 1;
         GraphShowText = 1;
         GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
-        CreateFormIfNeeded(Form2);
+        CreateFormIfNeeded(gGraphWindow);
         GraphFormulaListMode = 1;
         GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("(X)")});
-        ShowFormModal(Form2, 1);
+        ShowFormModal(gGraphWindow, 1);
         GraphItemList.reset();
         GraphFormulaList.reset();
         test::ProcessDeferredDeletes();
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(FigureTopicsRoad, LogisticEquationIDrawsTheCobwebAndCountsItsSteps) {
-    Open(kModeLogisticEquationI, [](TForm2&) {
+    Open(kModeLogisticEquationI, [](GraphWindow&) {
         ASSERT_NE(Form312, nullptr);
         EXPECT_EQ(Form312->Label1->Caption(), QStringLiteral("20"));
         const int before = Pixels(clBlue);
@@ -99,7 +99,7 @@ TEST_F(FigureTopicsRoad, LogisticEquationITakesATypedParameterPoint) {
     test::HelpRecorder help;
     Open(
         kModeLogisticEquationI,
-        [](TForm2&) {
+        [](GraphWindow&) {
             ASSERT_NE(Form312, nullptr);
             test::Click(*Form312, "bsSkinSpeedButton1");
             test::ProcessDeferredDeletes();
@@ -129,7 +129,7 @@ TEST_F(FigureTopicsRoad, LogisticEquationITakesATypedParameterPoint) {
 }
 
 TEST_F(FigureTopicsRoad, LogisticEquationIIDrawsTheIterates) {
-    Open(kModeLogisticEquationII, [](TForm2&) {
+    Open(kModeLogisticEquationII, [](GraphWindow&) {
         ASSERT_NE(Form313, nullptr);
         EXPECT_EQ(Form313->Label1->Caption(), QStringLiteral("3.10"));
         EXPECT_EQ(Form313->Label3->Caption(), QStringLiteral("0.05"));
@@ -140,7 +140,7 @@ TEST_F(FigureTopicsRoad, LogisticEquationIIDrawsTheIterates) {
 }
 
 TEST_F(FigureTopicsRoad, VectorAdditionDrawsTheChainAndTheResultant) {
-    Open(kModeVectorAddition, [](TForm2&) {
+    Open(kModeVectorAddition, [](GraphWindow&) {
         ASSERT_NE(Form330, nullptr);
         EXPECT_EQ(PointCount, 3);
         EXPECT_GT(Pixels(clBlue), 0);    // the vectors' heads
@@ -155,7 +155,7 @@ TEST_F(FigureTopicsRoad, VectorAdditionDrawsTheChainAndTheResultant) {
 }
 
 TEST_F(FigureTopicsRoad, ResultantDrawsTheSumOfTheTwoVectors) {
-    Open(kModeResultant, [](TForm2&) {
+    Open(kModeResultant, [](GraphWindow&) {
         ASSERT_NE(Form351, nullptr);
         EXPECT_EQ(PointCount, 2);
         EXPECT_GT(Pixels(clRed), 0);   // the resultant's head
@@ -164,7 +164,7 @@ TEST_F(FigureTopicsRoad, ResultantDrawsTheSumOfTheTwoVectors) {
 }
 
 TEST_F(FigureTopicsRoad, ComplexFormatsDrawTheVectorAndSkipAnEmptyInput) {
-    Open(kModeComplexFormats, [](TForm2&) {
+    Open(kModeComplexFormats, [](GraphWindow&) {
         ASSERT_NE(Form303, nullptr);
         EXPECT_GT(Pixels(clBlue), 0);
         // Another conversion empties both edits: nothing is drawn, nothing fails.
@@ -179,7 +179,7 @@ TEST_F(FigureTopicsRoad, ComplexFormatsDrawTheVectorAndSkipAnEmptyInput) {
 }
 
 TEST_F(FigureTopicsRoad, ParabolaThroughThreePointsHandsItsCoefficientsToTheCalculation) {
-    Open(kModeParabolaThreePoints, [](TForm2& graph) {
+    Open(kModeParabolaThreePoints, [](GraphWindow& graph) {
         ASSERT_NE(Form347, nullptr);
         ASSERT_NE(Form80, nullptr);
         EXPECT_EQ(PointCount, 3);
@@ -209,7 +209,7 @@ TEST_F(FigureTopicsRoad, ParabolaThroughThreePointsHandsItsCoefficientsToTheCalc
 }
 
 TEST_F(FigureTopicsRoad, NormalDistributionWritesItsParametersAndAddsTheDistribution) {
-    Open(kModeNormalDistribution, [](TForm2&) {
+    Open(kModeNormalDistribution, [](GraphWindow&) {
         ASSERT_NE(Form288, nullptr);
         EXPECT_EQ(Form288->Label1->Caption(), QStringLiteral("0.00"));
         EXPECT_EQ(Form288->Label2->Caption(), QStringLiteral("4.00"));

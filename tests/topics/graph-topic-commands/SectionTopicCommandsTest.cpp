@@ -4,7 +4,7 @@
 #include "app/MainWindowFixture.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"
 
@@ -38,7 +38,7 @@ TEST_F(SectionTopicCommands, OpenTheGraphWindowWithTheCuttingLineAndClearTheirSw
             test::ModalScript modal;
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
                 opened = true;
-                auto& graph = static_cast<TForm2&>(form);
+                auto& graph = static_cast<GraphWindow&>(form);
                 EXPECT_EQ(*c.flag, 1);
                 EXPECT_EQ(graph.Caption(), QString::fromLatin1(c.caption));
                 EXPECT_EQ(Panel(1), QString::fromLatin1(c.status));
@@ -60,7 +60,7 @@ TEST_F(SectionTopicCommands, OpenTheGraphWindowWithTheCuttingLineAndClearTheirSw
             test::Trigger(*Form106, c.item);
             test::ProcessDeferredDeletes();
             EXPECT_TRUE(opened);
-            EXPECT_EQ(Form2, nullptr);
+            EXPECT_EQ(gGraphWindow, nullptr);
             EXPECT_EQ(*c.flag, 0);
             EXPECT_EQ(GraphItemList, nullptr);
             EXPECT_EQ(Panel(1), QString());

@@ -16,7 +16,7 @@
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
@@ -54,7 +54,7 @@ protected:
 };
 
 // The pixel of a world point on the pairs' own rows (5 below the origin row).
-TColor PairPixel(TForm2& graph, double x, double y) {
+TColor PairPixel(GraphWindow& graph, double x, double y) {
     return graph.PaintBox2Canvas().Pixel(WorldToPlotX(x),
                                          static_cast<int>(std::lround(ViewOriginY - y / ViewScaleY)) + 5);
 }
@@ -110,7 +110,7 @@ TEST_F(DefinedPairsWindow, PairsOneAndThreeGiveKeysOneAndThree) {
             EXPECT_EQ(DefinedPairsY, (QStringList{"2.000", "4.500"}));
             EXPECT_DOUBLE_EQ(DefinedPairsMean, 3.25);
             EXPECT_EQ(form.Caption(), QStringLiteral("Defined pairs - Points"));
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             EXPECT_EQ(PairPixel(graph, 1, 2), FillColours[31]);
             EXPECT_EQ(PairPixel(graph, -3, 4.5), FillColours[31]);
             form.Close();
@@ -125,7 +125,7 @@ TEST_F(DefinedPairsWindow, ExamplesDrawTheirDisplays) {
     WithWindow([&](TForm129& w) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             EXPECT_EQ(form.Caption(), QStringLiteral("Defined pairs - Points connected"));
             EXPECT_DOUBLE_EQ(DefinedPairsMean, (4 + 8 + 9.5 - 5 + 4) / 5.0);
             // The first point's disc, right of its centre, where no line runs.
@@ -149,7 +149,7 @@ TEST_F(DefinedPairsWindow, ExamplesDrawTheirDisplays) {
             form.Close();
         });
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             EXPECT_EQ(form.Caption(), QStringLiteral("Defined pairs - Position vectors"));
             // Position vectors from the origin: a point of the arrow to (12, 4).
             EXPECT_EQ(graph.PaintBox2Canvas().Pixel(WorldToPlotX(4.5), WorldToPlotY(1.5)), GraphStyles[40].Colors[1])
@@ -165,7 +165,7 @@ TEST_F(DefinedPairsWindow, ExamplesDrawTheirDisplays) {
             form.Close();
         });
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             EXPECT_EQ(form.Caption(), QStringLiteral("Defined pairs - Bars"));
             // The bar at x = 1 from 0 up to 4, 4 pixels wide.
             EXPECT_EQ(PairPixel(graph, 1, 2), FillColours[32]);
@@ -215,7 +215,7 @@ TEST_F(DefinedPairsWindow, MeanLineAndColumnsToTheMean) {
         w.Chb_Mittel->SetChecked(true);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             EXPECT_EQ(PairPixel(graph, 1, 3), FillColours[32]);   // 2 .. 4
             EXPECT_NE(PairPixel(graph, 1, 1), FillColours[32]);
             EXPECT_EQ(PairPixel(graph, 3, 5), FillColours[32]);   // 4 .. 6

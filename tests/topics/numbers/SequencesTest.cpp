@@ -383,7 +383,7 @@ TEST_F(SequencesFromTheMenu, TheGraphDrawsTheTermsAsPointsAndTheStrip) {
         EXPECT_EQ(RecursiveSequenceMode, 0);
         test::Trigger(w, "M_Bsp1_Num");
         ASSERT_EQ(w.Lbl_Lim->Caption(), QStringLiteral("1.00"));
-        ProbeGraph(w, "Btn_Graph", [&](TForm2& graph) {
+        ProbeGraph(w, "Btn_Graph", [&](GraphWindow& graph) {
             EXPECT_EQ(graph.Caption(), QStringLiteral("Sequences of numbers     a(K) = K/(K+1)"));
             const Canvas& canvas = graph.PaintBox2Canvas();
             const TColor fill = GraphStyles[kStyleSequences].Colors[0];

@@ -403,7 +403,7 @@ TEST_F(ArithmeticGeometricSeriesWindow, TheGraphDrawsTheTermsAsPointsAndTheLegen
         w.Ed_N_Geom->SetText(QStringLiteral("5"));
         test::Click(w, "Btn_Ebene_Berechnen");
         ASSERT_EQ(w.Lbl_Gleichung->Caption(), QStringLiteral("1*2^(K-1)"));
-        ProbeGraph(w, "Btn_Graph", [&](TForm2& graph) {
+        ProbeGraph(w, "Btn_Graph", [&](GraphWindow& graph) {
             EXPECT_EQ(graph.Caption(), QStringLiteral("Geometric series    a(K) = 1*2^(K-1)"));
             EXPECT_TRUE(Messages().empty());
             const Canvas& canvas = graph.PaintBox2Canvas();

@@ -17,7 +17,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Color.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/NumberText.h"
@@ -130,7 +130,7 @@ TEST_F(ContinuousWindow, TheMaxwellPageShowsTheMaxwellDensity) {
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                auto& graph = static_cast<TForm2&>(form);
+                auto& graph = static_cast<GraphWindow&>(form);
                 graph.Repaint();
                 const Canvas& canvas = graph.PaintBox2Canvas();
                 const TColor pen = GraphStyles[kStyleContinuousDistributions].Colors[0];
@@ -198,7 +198,7 @@ TEST_F(ContinuousWindow, TheExponentialGraphStaysRightOfTheYAxis) {
             },
             [&](test::ModalScript& modal) {
                 modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                    auto& graph = static_cast<TForm2&>(form);
+                    auto& graph = static_cast<GraphWindow&>(form);
                     graph.Repaint();
                     const Canvas& canvas = graph.PaintBox2Canvas();
                     const TColor pen = GraphStyles[kStyleContinuousDistributions].Colors[0];
@@ -293,7 +293,7 @@ TEST_F(ContinuousWindow, TheGraphLayoutsShowTheFirstExampleInTheirLook) {
         [&](test::ModalScript& modal) {
             for (const char* item : items)
                 modal.Expect(QStringLiteral("Form2"), [&, item](Form& form) {
-                    auto& graph = static_cast<TForm2&>(form);
+                    auto& graph = static_cast<GraphWindow&>(form);
                     graph.Repaint();
                     seen.push_back({style.Colors[0], style.KoordCol, GraphShowValues, LayoutLinearScaling});
                     captions.push_back(graph.Caption());

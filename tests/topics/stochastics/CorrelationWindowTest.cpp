@@ -13,7 +13,7 @@
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -339,7 +339,7 @@ TEST_F(CorrelationWindow, TheGraphShowsTheDefinedPairsJoined) {
         style.Colors[0] = clGreen;
         style.Styles[0] = 0;
         style.Bold[0] = 0;
-        ProbeGraph(w, "Btn_Graph", [&](TForm2& graph) {
+        ProbeGraph(w, "Btn_Graph", [&](GraphWindow& graph) {
             EXPECT_EQ(graph.Caption(), QStringLiteral("Statistical analysis of measured values"));
             EXPECT_EQ(*CorrelationResult, (QStringList{"1", "0", "1", "1"}));
             const Canvas& canvas = graph.PaintBox2Canvas();

@@ -10,7 +10,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Rounding.h"
@@ -75,7 +75,7 @@ protected:
     // The row of the topmost pixel in the fill colour in a column of the bar
     // of k clear of the contour and its marks, above the axis; -1 when there
     // is none.
-    static int BarTop(TForm2& graph, int k, TColor fill) {
+    static int BarTop(GraphWindow& graph, int k, TColor fill) {
         const Canvas& canvas = graph.PaintBox2Canvas();
         const int x = WorldToPlotX(k + 0.35);
         const int axis = static_cast<int>(Round(ViewOriginY)) + GraphTopOffset;
@@ -231,7 +231,7 @@ TEST_F(DistributionWindows, GraphExamplesDrawTheirBarsAndLegends) {
                    },
                    [&](test::ModalScript& modal) {
                        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                           auto& graph = static_cast<TForm2&>(form);
+                           auto& graph = static_cast<GraphWindow&>(form);
                            density = ShowDensity;
                            graph.Repaint();
                            for (std::size_t k = 0; k < c.values.size(); ++k) {
@@ -305,7 +305,7 @@ TEST_F(DistributionWindows, GraphLayoutsShowTheExampleInTheirLookAndRestoreTheSt
                    [&](test::ModalScript& modal) {
                        for (const char* item : items) {
                            modal.Expect(QStringLiteral("Form2"), [&, item](Form& form) {
-                               auto& graph = static_cast<TForm2&>(form);
+                               auto& graph = static_cast<GraphWindow&>(form);
                                graph.Repaint();
                                seen.push_back({style.KoordCol, style.Colors[0], style.Bold[0], GraphShowValues});
                                density.push_back(ShowDensity);

@@ -14,7 +14,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/Menus.h"
@@ -217,7 +217,7 @@ TEST_F(HypothesisTestWindow, TheErrorOfTheSecondKindIsDrawnOnceWhereItsValuesLie
         [&](TForm220& w) { test::Trigger(w, "Beispiel5"); },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                auto& graph = static_cast<TForm2&>(form);
+                auto& graph = static_cast<GraphWindow&>(form);
                 const Canvas& plot = graph.PaintBox2Canvas();
                 for (const Probe& probe : probes) {
                     const int x = WorldToPlotX(probe.P), y = WorldToPlotY(probe.Percent);
@@ -316,7 +316,7 @@ TEST_F(HypothesisTestWindow, TheGraphLayoutsShowTheLeftSidedTestInTheirLook) {
         [&](test::ModalScript& modal) {
             for (const char* item : items)
                 modal.Expect(QStringLiteral("Form2"), [&, item](Form& form) {
-                    auto& graph = static_cast<TForm2&>(form);
+                    auto& graph = static_cast<GraphWindow&>(form);
                     graph.Repaint();
                     seen.push_back({style.Colors[0], style.KoordCol, style.Bold[0], GraphShowValues, LayoutLinearScaling});
                     graphs.push_back(HypothesisTestGraph);

@@ -21,7 +21,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TextFiles.h"
 #include "support/DialogScript.h"
@@ -309,7 +309,7 @@ TEST_F(MeasuredValuesWindow, HistogramBarsHaveTheClassFrequencies) {
         w.Chb_Normalverteil->SetChecked(false);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             EXPECT_EQ(MeasuredValuesGraph, 1);
             EXPECT_EQ(graph.Caption(), QStringLiteral("Statistical analysis of measured values"));
             struct Probe {
@@ -382,7 +382,7 @@ TEST_F(MeasuredValuesWindow, TheNormalCurveStandsAtTheScaleOfTheBars) {
         bool atScale = false, atDensity = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             graph.Repaint();
             const Canvas& canvas = graph.PaintBox2Canvas();
             const TColor pen = GraphStyles[33].Colors[0];
@@ -477,7 +477,7 @@ TEST_F(MeasuredValuesWindow, TheClassWidthPanelRecountsAndRedrawsTheBars) {
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
             QCoreApplication::processEvents();
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             ASSERT_NE(Form292, nullptr);
             TForm292& panel = *Form292;
             EXPECT_TRUE(panel.isVisible());

@@ -15,7 +15,7 @@
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
@@ -252,7 +252,7 @@ TEST_F(NormalDistributionWindow, AKeyStopsALongTable) {
 
 // The row at the first pixel column whose colour is `colour` within `rows`
 // rows of the world point (x, y), or -1.
-int ColourNear(TForm2& graph, double x, double y, TColor colour, int rows = 4) {
+int ColourNear(GraphWindow& graph, double x, double y, TColor colour, int rows = 4) {
     const int px = WorldToPlotX(x), py = WorldToPlotY(y);
     for (int dy = -rows; dy <= rows; ++dy)
         if (graph.PaintBox2Canvas().Pixel(px, py + dy) == colour) return py + dy;
@@ -272,7 +272,7 @@ TEST_F(NormalDistributionWindow, TheGraphDrawsDensityAndDistribution) {
         }
         GraphStyles[kStyleNormalDistribution].Colors[0] = clRed;
         GraphStyles[kStyleNormalDistribution].Colors[1] = clLime;
-        ProbeGraph(w, "Btn_Graph_Verteil", [&](TForm2& graph) {
+        ProbeGraph(w, "Btn_Graph_Verteil", [&](GraphWindow& graph) {
             EXPECT_EQ(graph.Caption(), QStringLiteral("Normal distribution - Density / Distribution"));
             EXPECT_EQ(NormalDistValues[0], 4.0);
             EXPECT_EQ(NormalDistValues[1], 2.0);

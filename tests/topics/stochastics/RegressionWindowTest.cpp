@@ -12,7 +12,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "topics/stochastics/RegressionLegend.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
@@ -229,7 +229,7 @@ TEST_F(RegressionWindow, TheGraphShowsThePointsUnderTheFittedLine) {
     double coefA = 0, coefB = 0;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         coefA = RegressionCoefA;
         coefB = RegressionCoefB;
         EXPECT_EQ(RegressionGraph, 1);

@@ -14,7 +14,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TextFiles.h"
@@ -337,7 +337,7 @@ TEST_F(SeriesWindow, TheGraphShowsBothSeriesAsPoints) {
         Add(w, 1, "2", "3");
         Add(w, 2, "-2", "-1");
         Add(w, 2, "-3", "2");
-        ProbeGraph(w, "Btn_Graph", [&](TForm2& graph) {
+        ProbeGraph(w, "Btn_Graph", [&](GraphWindow& graph) {
             EXPECT_EQ(graph.Caption(), QStringLiteral("Series of measurements"));
             ASSERT_NE(GraphItemList, nullptr);
             EXPECT_EQ(*GraphItemList, QStringList{QStringLiteral("0")});

@@ -20,7 +20,7 @@
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/ChoiceControls.h"
@@ -217,7 +217,7 @@ TEST_F(StochasticsLayout, TheErrorOfTheSecondKindNamesItsAxes) {
         "M_Hypothesentest", "Form220", Form220, [&](TForm220& w) { test::Trigger(w, "Beispiel5"); },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-                auto& graph = static_cast<TForm2&>(form);
+                auto& graph = static_cast<GraphWindow&>(form);
                 const Canvas& area = graph.PaintBox1Canvas();
                 const int axis = graph.Pb_PaintBox2->y() - graph.Pb_PaintBox1->y() + WorldToPlotY(0);
                 const int shown = graph.Scb_ScrollBar_Hor->y() - graph.Pb_PaintBox1->y();

@@ -14,7 +14,7 @@
 #include "../../app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ListLines.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -82,10 +82,10 @@ protected:
     // Clicks the graph button `button` of the window: the graph window opens
     // once and `probe` looks at it once it has painted; afterwards the graph's
     // item list is freed.
-    static void ProbeGraph(Window& w, const char* button, const std::function<void(TForm2&)>& probe) {
+    static void ProbeGraph(Window& w, const char* button, const std::function<void(GraphWindow&)>& probe) {
         ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
-            auto& graph = static_cast<TForm2&>(form);
+            auto& graph = static_cast<GraphWindow&>(form);
             QApplication::processEvents();
             probe(graph);
             Snapshot(graph, QStringLiteral("graph"));

@@ -11,7 +11,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/ChoiceControls.h"
 #include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "topics/geometry/graph-topics/SectionFigures.h"
@@ -75,13 +75,13 @@ void ConeSectionBrushChosen(const StyleTopics&, bool, std::int32_t colour) {
 // The graph window's "Fill" switch of the section.
 void ReadConeSectionStyles(StyleTopics& topics) {
     topics.Topics.Put<ConeSectionFill>(kConeSectionTopic).Filled =
-        Form2 && Form2->Chb_Fuell && Form2->Chb_Fuell->Checked();
+        gGraphWindow && gGraphWindow->Chb_Fuell && gGraphWindow->Chb_Fuell->Checked();
 }
 
 // The cone and its section are drawn instead of the curves.
 FigureStep ConeSectionFigure(FigureCanvas& canvas, const CurveTopics&, int) {
     if (!ConicSectionMode) return FigureStep::Continue;
-    if (Form2) DrawConicSection(canvas, *Form2);
+    if (gGraphWindow) DrawConicSection(canvas, *gGraphWindow);
     return FigureStep::Finish;
 }
 

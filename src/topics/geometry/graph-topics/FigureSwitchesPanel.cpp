@@ -1,6 +1,6 @@
 #include "topics/geometry/graph-topics/FigureSwitchesPanel.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -22,7 +22,7 @@ FigureSwitchesPanel::FigureSwitchesPanel(QWidget* parent, const FigureSwitchesDe
 }
 
 void FigureSwitchesPanel::Chb_PunkteClick(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 AxisQuadrilateralOptions FigureSwitchesPanel::Options() const {

@@ -1,6 +1,6 @@
 #include "topics/geometry/graph-topics/LineFormPanels.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/geometry/graph-topics/LineFormsMath.h"
 
@@ -22,7 +22,7 @@ TForm274::TForm274(QWidget* parent) : PointsParameterForm(parent, kPointSlopeFor
 }
 
 void TForm274::Scr_SteigungChange(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     Label1->SetCaption(SlopeLabelText(Scr_Steigung->Position()));
 }
 

@@ -11,7 +11,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/EscapeKey.h"
 #include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "topics/geometry/graph-topics/LineSlopeFigure.h"
@@ -45,9 +45,9 @@ constexpr GraphTopicParameterForm kLineSlopeForms[] = {
 // the point's scroll bar as the control, and ends the paint.
 FigureStep LineSlopePass(FigureCanvas&, const CurveTopics&, int) {
     if (!LineSlopeMode) return FigureStep::Continue;
-    if (Form2) {
-        QObject* sender = Form247 ? static_cast<QObject*>(Form247->Scr_Schieb) : Form2;
-        Form2->Scr_Faktor_SChange(sender);
+    if (gGraphWindow) {
+        QObject* sender = Form247 ? static_cast<QObject*>(Form247->Scr_Schieb) : gGraphWindow;
+        gGraphWindow->Scr_Faktor_SChange(sender);
     }
     SetScreenCursor(CursorShape::Default);
     CaptureGraphToBuffer();

@@ -11,7 +11,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/ChoiceControls.h"
 #include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "topics/geometry/graph-topics/SectionFigures.h"
@@ -73,13 +73,13 @@ void PyramidSectionBrushChosen(const StyleTopics&, bool, std::int32_t colour) {
 // The graph window's "Fill" switch of the section.
 void ReadPyramidSectionStyles(StyleTopics& topics) {
     topics.Topics.Put<PyramidSectionFill>(kPyramidSectionTopic).Filled =
-        Form2 && Form2->Chb_Fuell && Form2->Chb_Fuell->Checked();
+        gGraphWindow && gGraphWindow->Chb_Fuell && gGraphWindow->Chb_Fuell->Checked();
 }
 
 // The pyramid and its section are drawn instead of the curves.
 FigureStep PyramidSectionFigure(FigureCanvas& canvas, const CurveTopics&, int) {
     if (!PyramidSectionMode) return FigureStep::Continue;
-    if (Form2) DrawPyramidSection(canvas, *Form2);
+    if (gGraphWindow) DrawPyramidSection(canvas, *gGraphWindow);
     return FigureStep::Finish;
 }
 

@@ -14,7 +14,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/SectionLines.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
@@ -82,7 +82,7 @@ double Distance(double x1, double y1, double x2, double y2) {
 // moves and lines.
 class FigurePen {
 public:
-    FigurePen(FigureCanvas& canvas, TForm2& form, int styleIndex)
+    FigurePen(FigureCanvas& canvas, GraphWindow& form, int styleIndex)
         : canvas_(canvas), form_(form), style_(GraphStyles[static_cast<std::size_t>(styleIndex)]) {}
     Canvas& C() { return canvas_.Curves(); }
     void Pen(int entry) {
@@ -113,11 +113,11 @@ public:
         C().Arc(R(cx + r / ViewScaleX), R(cy - r / ViewScaleY), R(cx - r / ViewScaleX), R(cy + r / ViewScaleY),
                 from.x(), from.y(), to.x(), to.y());
     }
-    TForm2& Form() { return form_; }
+    GraphWindow& Form() { return form_; }
 
 private:
     FigureCanvas& canvas_;
-    TForm2& form_;
+    GraphWindow& form_;
     const TopicGraphStyle& style_;
 };
 
@@ -125,7 +125,7 @@ void SetLabel(Label* label, const QString& text) {
     if (label) label->SetCaption(text);
 }
 
-bool FillChecked(const TForm2& form) {
+bool FillChecked(const GraphWindow& form) {
     return form.Chb_Fuell && form.Chb_Fuell->Checked();
 }
 
@@ -181,7 +181,7 @@ void QuadrilateralView(FigurePen& p, double xa, double wa, double xb, double wb)
 
 }  // namespace
 
-void DrawPyramidSection(FigureCanvas& canvas, TForm2& form) {
+void DrawPyramidSection(FigureCanvas& canvas, GraphWindow& form) {
     FigurePen p(canvas, form, 26);
     const QString none = QStringLiteral("None section");
     SetLabel(form.Lbl_Art, none);
@@ -399,7 +399,7 @@ void FoldLine(FigurePen& p, double d) {
 }
 
 void DrawConeFigure(FigurePen& p) {
-    TForm2& form = p.Form();
+    GraphWindow& form = p.Form();
     // The cone: side view and the base circle in plan.
     p.Pen(0);
     p.MoveW(-1, 0.5);
@@ -573,7 +573,7 @@ void DrawConeFigure(FigurePen& p) {
 
 }  // namespace
 
-void DrawConicSection(FigureCanvas& canvas, TForm2& form) {
+void DrawConicSection(FigureCanvas& canvas, GraphWindow& form) {
     FigurePen p(canvas, form, 25);
     const QString none = QStringLiteral("None section");
     SetLabel(form.Lbl_Art, none);

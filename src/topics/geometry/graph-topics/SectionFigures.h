@@ -9,14 +9,14 @@
 namespace kv {
 
 class FigureCanvas;
-class TForm2;
+class GraphWindow;
 
 // The pyramid in front and top view, the section points on its edges, the
 // section in the top view, the folding arcs and the true shape of the section.
-void DrawPyramidSection(FigureCanvas& canvas, TForm2& window);
+void DrawPyramidSection(FigureCanvas& canvas, GraphWindow& window);
 
 // The cone in side view and plan, the section points, the plan view and the
 // true shape of the section curve (ellipse, ellipse segment or hyperbola).
-void DrawConicSection(FigureCanvas& canvas, TForm2& window);
+void DrawConicSection(FigureCanvas& canvas, GraphWindow& window);
 
 }  // namespace kv

@@ -5,7 +5,7 @@
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/EscapeKey.h"
 #include "topics/geometry/graph-topics/SineCosineConstruction.h"
 

@@ -9,7 +9,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/EscapeKey.h"
 #include "topics/graph-topic-frame/GraphTopicHelpers.h"
@@ -43,9 +43,9 @@ constexpr GraphTopicParameterForm kTangentCotangentForms[] = {
 // ends the paint (without axis arrows and without the topic redraw).
 FigureStep TangentCotangentPass(FigureCanvas&, const CurveTopics&, int) {
     if (!TangentCotangentMode) return FigureStep::Continue;
-    if (Form2) {
-        QObject* sender = Form244 ? static_cast<QObject*>(Form244->Scr_Tangens) : Form2;
-        Form2->Scr_Faktor_SChange(sender);
+    if (gGraphWindow) {
+        QObject* sender = Form244 ? static_cast<QObject*>(Form244->Scr_Tangens) : gGraphWindow;
+        gGraphWindow->Scr_Faktor_SChange(sender);
     }
     SetScreenCursor(CursorShape::Default);
     CaptureGraphToBuffer();

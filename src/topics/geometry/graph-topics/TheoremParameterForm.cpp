@@ -5,7 +5,7 @@
 #include "core/formula/FormulaEngine.h"
 #include "topics/graph-topic-frame/Unit325.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -70,7 +70,7 @@ void TheoremParameterForm::FormCreate() {
 }
 
 void TheoremParameterForm::Scr_RadiusChange(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     Label2->SetCaption(SizeText());
 }
 

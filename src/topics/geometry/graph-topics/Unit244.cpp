@@ -1,6 +1,6 @@
 #include "topics/geometry/graph-topics/Unit244.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -29,7 +29,7 @@ TForm244::TForm244(QWidget* parent)
 }
 
 void TForm244::Chb_CotanClick(QObject* Sender) {
-    if (Form2) Form2->Scr_Faktor_SChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_Faktor_SChange(Sender);
 }
 
 TangentCotangentSettings TForm244::Settings() const {
@@ -37,7 +37,7 @@ TangentCotangentSettings TForm244::Settings() const {
     s.Alpha = Scr_Tangens->Position();
     s.Cotangent = Chb_Cotan->Checked();
     s.Radians = Rb_Bogen->Checked();
-    if (Form2) s.PaintBox2Top = Form2->Pb_PaintBox2->Top();
+    if (gGraphWindow) s.PaintBox2Top = gGraphWindow->Pb_PaintBox2->Top();
     return s;
 }
 

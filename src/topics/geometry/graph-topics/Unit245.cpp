@@ -6,7 +6,7 @@
 #include "core/forms/StylePreviews.h"
 #include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/geometry/graph-topics/MouseTriangleFigure.h"
 #include "topics/geometry/graph-topics/Unit93.h"
@@ -90,9 +90,9 @@ void TForm245::Chb_SHClick(QObject* Sender) {
         Chb_HL->SetVisible(Chb_Ankreise->Checked());
         if (!Chb_Ankreise->Checked()) Chb_HL->SetChecked(false);
     }
-    if (Sender == Chb_Werte && Form2) {
+    if (Sender == Chb_Werte && gGraphWindow) {
         if (Chb_Werte->Checked()) GraphShowText = 0;
-        Form2->Btn_Text->SetEnabled(!Chb_Werte->Checked());
+        gGraphWindow->Btn_Text->SetEnabled(!Chb_Werte->Checked());
     }
     QStringList items{QStringLiteral("0")};
     const std::pair<CheckBox*, const char*> keyed[] = {{Chb_SH, "1"},     {Chb_WH, "2"},     {Chb_Kreise, "3"},
@@ -101,14 +101,14 @@ void TForm245::Chb_SHClick(QObject* Sender) {
         if (box->Checked()) items << QString::fromLatin1(item);
     if (GraphItemList) *GraphItemList = items;
     else GraphItemList = std::make_unique<QStringList>(items);
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 void TForm245::Btn_PunkteClick(QObject* Sender) {
     DialogCancelled = 0;
     CreateFormIfNeeded(Form93);
     ShowFormModal(Form93, 1);
-    if (DialogCancelled == 0 && Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (DialogCancelled == 0 && gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 }  // namespace kv

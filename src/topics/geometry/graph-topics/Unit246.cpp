@@ -6,7 +6,7 @@
 #include "core/forms/StylePreviews.h"
 #include "graph2d/scaling/ScalingSettingsForm.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/geometry/graph-topics/MouseQuadrilateralFigure.h"
 #include "topics/geometry/graph-topics/Unit93.h"
@@ -62,22 +62,22 @@ MouseQuadrilateralOptions TForm246::Options() const {
 }
 
 void TForm246::Chb_DiagClick(QObject* Sender) {
-    if (Sender == Chb_Werte && Form2) {
+    if (Sender == Chb_Werte && gGraphWindow) {
         if (Chb_Werte->Checked()) GraphShowText = 0;
-        Form2->Btn_Text->SetEnabled(!Chb_Werte->Checked());
+        gGraphWindow->Btn_Text->SetEnabled(!Chb_Werte->Checked());
     }
     QStringList items{QStringLiteral("0")};
     if (Chb_Diag->Checked()) items << QStringLiteral("1");
     if (GraphItemList) *GraphItemList = items;
     else GraphItemList = std::make_unique<QStringList>(items);
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 void TForm246::Btn_PunkteClick(QObject* Sender) {
     DialogCancelled = 0;
     CreateFormIfNeeded(Form93);
     ShowFormModal(Form93, 1);
-    if (DialogCancelled == 0 && Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (DialogCancelled == 0 && gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 }  // namespace kv

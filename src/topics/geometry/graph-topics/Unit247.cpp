@@ -1,6 +1,6 @@
 #include "topics/geometry/graph-topics/Unit247.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -41,12 +41,12 @@ TForm247::TForm247(QWidget* parent)
 }
 
 void TForm247::Scr_SchiebChange(QObject* Sender) {
-    if (Form2) Form2->Scr_Faktor_SChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_Faktor_SChange(Sender);
 }
 
 void TForm247::Chb_PktClick(QObject* Sender) {
     (void)Sender;
-    if (Form2) Form2->Chb_PktClick(Scr_Steig, Scr_Abschn, Label92, Chb_Pkt);
+    if (gGraphWindow) gGraphWindow->Chb_PktClick(Scr_Steig, Scr_Abschn, Label92, Chb_Pkt);
 }
 
 void TForm247::SpeedButton2Click(QObject* Sender) {
@@ -54,7 +54,7 @@ void TForm247::SpeedButton2Click(QObject* Sender) {
     Scr_Steig->SetPosition(10);
     Scr_Abschn->SetPosition(10);
     Scr_Schieb->SetPosition(0);
-    if (Form2) Form2->Scr_Faktor_SChange(Scr_Steig);
+    if (gGraphWindow) gGraphWindow->Scr_Faktor_SChange(Scr_Steig);
 }
 
 LineSlopeSettings TForm247::Settings() const {

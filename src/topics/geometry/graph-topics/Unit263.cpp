@@ -1,6 +1,6 @@
 #include "topics/geometry/graph-topics/Unit263.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-topic-frame/TopicFormSteps.h"
 
@@ -51,7 +51,7 @@ ParallelAngles TForm263::ShownAngles() const {
 }
 
 void TForm263::RadioButton1Click(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 void TForm263::SpeedButton1Click(QObject*) { HideTopicForm(*this); }

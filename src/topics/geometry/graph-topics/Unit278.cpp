@@ -1,6 +1,6 @@
 #include "topics/geometry/graph-topics/Unit278.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 
@@ -21,7 +21,7 @@ TForm278::TForm278(QWidget* parent) : PointsParameterForm(parent, kShearing) {
 QString TForm278::StripsText() const { return IntToStr(Scr_Rechteck->Position()); }
 
 void TForm278::Scr_RechteckChange(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     Label1->SetCaption(StripsText());
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/formula/FormulaEngine.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 
@@ -55,7 +55,7 @@ void TForm279::ShowValues() {
 }
 
 void TForm279::Scr_EckenChange(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     ShowValues();
 }
 

@@ -1,6 +1,6 @@
 #include "topics/geometry/graph-topics/Unit280.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -25,7 +25,7 @@ TForm280::TForm280(QWidget* parent)
 }
 
 void TForm280::Chb_PunkteClick(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 EllipseFigureOptions CurrentEllipseFigureOptions() {

@@ -1,6 +1,6 @@
 #include "topics/geometry/graph-topics/Unit283.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -23,7 +23,7 @@ TForm283::TForm283(QWidget* parent)
 }
 
 void TForm283::Chb_PunkteClick(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 AxisQuadrilateralOptions CurrentDeltoidOptions() {

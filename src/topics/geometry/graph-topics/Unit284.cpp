@@ -1,6 +1,6 @@
 #include "topics/geometry/graph-topics/Unit284.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -24,7 +24,7 @@ TForm284::TForm284(QWidget* parent)
 }
 
 void TForm284::Chb_PunkteClick(QObject* Sender) {
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
 AxisQuadrilateralOptions CurrentRectangleOptions() {

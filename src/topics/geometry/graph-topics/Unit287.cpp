@@ -1,6 +1,6 @@
 #include "topics/geometry/graph-topics/Unit287.h"
 
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -85,7 +85,7 @@ void TForm287::NarrowRanges() {
 
 void TForm287::Scr_Rad_WinkelkreisChange(QObject* Sender) {
     if (narrowing_) return;
-    if (Form2) Form2->Scr_ZyklBewegungChangeChange(Sender);
+    if (gGraphWindow) gGraphWindow->Scr_ZyklBewegungChangeChange(Sender);
 }
 
 CircleAngleSettings CurrentCircleAngleSettings() {

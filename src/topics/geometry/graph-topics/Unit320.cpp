@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-topic-frame/PointPanelRules.h"
 #include "topics/geometry/graph-topics/Unit327.h"
@@ -208,7 +208,7 @@ void TForm320::UpdateMotionPanel(QObject* Sender) {
                         Sender == Rb_Parallelstreckung;
     if (preset) PresetPoints();
     RecomputePointPickers();
-    if (Form2) Form2->MausOperation(Form2->Pb_PaintBox2);
+    if (gGraphWindow) gGraphWindow->MausOperation(gGraphWindow->Pb_PaintBox2);
 }
 
 void TForm320::MotionClick(QObject* Sender) {

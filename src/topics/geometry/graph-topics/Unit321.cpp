@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "graph2d/state/TopicPoints.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-topic-frame/PointPanelRules.h"
@@ -124,7 +124,7 @@ void TForm321::ScrollBar1Change(QObject* Sender) {
     PointCount = static_cast<std::uint8_t>(Spin_Anzahl->Value());
     if (Sender == Spin_Anzahl) SetAffineDemoPolygon(Spin_Anzahl->Value());
     RecomputePointPickers();
-    if (Form2) Form2->MausOperation(Form2->Pb_PaintBox2);
+    if (gGraphWindow) gGraphWindow->MausOperation(gGraphWindow->Pb_PaintBox2);
 }
 
 }  // namespace kv

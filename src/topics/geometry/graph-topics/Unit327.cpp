@@ -5,7 +5,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -138,7 +138,7 @@ void TForm327::BtnOKClick(QObject* Sender) {
         PointY[row + 1] = ys[row];
     }
     RecomputePointPickers();
-    if (Form2) Form2->MausOperation(Sender);
+    if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     SetModalResult(mrOk);
 }
 

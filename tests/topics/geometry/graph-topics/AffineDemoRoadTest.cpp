@@ -16,7 +16,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/Unit321.h"
 #include "topics/geometry/graph-topics/Unit327.h"
@@ -75,7 +75,7 @@ protected:
         return values;
     }
     // Point k dragged by the mouse to the world point.
-    static void Drag(TForm2& graph, int k, Point to) {
+    static void Drag(GraphWindow& graph, int k, Point to) {
         const QPoint grip = PointPickers[static_cast<std::size_t>(k)];
         const QPoint from(grip.x() + 45, grip.y());
         const QPoint target(WorldToPlotX(to.x) + 45, WorldToPlotY(to.y));
@@ -97,7 +97,7 @@ TEST_F(AffineDemoRoad, SliderAndDragStepsMoveTheImagesWhereTheHandWorkSays) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        auto& graph = static_cast<TForm2&>(form);
+        auto& graph = static_cast<GraphWindow&>(form);
         ASSERT_NE(Form321, nullptr);
         EXPECT_TRUE(Form321->isVisible());
         EXPECT_EQ(Form321->Caption(), QStringLiteral("Affine maps"));
@@ -157,7 +157,7 @@ TEST_F(AffineDemoRoad, SliderAndDragStepsMoveTheImagesWhereTheHandWorkSays) {
     test::Trigger(*Form106, "M_AffinMaus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Form321, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());

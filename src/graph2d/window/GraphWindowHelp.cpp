@@ -4,7 +4,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/HelpSystem.h"
 
 namespace kv {
@@ -18,18 +18,18 @@ std::vector<int> GraphHelpContexts() {
     return pages;
 }
 
-void TForm2::Hilfe1Click(QObject* Sender) {
+void GraphWindow::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     ShowHelp();
 }
 
-void TForm2::ShowHelp() {
+void GraphWindow::ShowHelp() {
     const std::vector<int> pages = GraphHelpContexts();
     if (pages.empty()) return Form::ShowHelp();
     for (int page : pages) HelpSystem::ShowContext(page);
 }
 
-void TForm2::Btn_TextClick(QObject* Sender) {
+void GraphWindow::Btn_TextClick(QObject* Sender) {
     // The window's switch and the topic's stored switch are toggled each on
     // its own: they need not agree.
     GraphShowText = !GraphShowText;

@@ -7,7 +7,7 @@
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectStore.h"
 
@@ -27,7 +27,7 @@ MenuItem* Separator(QObject* parent, const char* name) {
 
 // One creation command of the menus "Objects I" (menu 1) and "Objects II" (menu 2).
 struct CreationItem {
-    MenuItem* TForm2::* item;
+    MenuItem* GraphWindow::* item;
     const char* name;
     const char16_t* caption;
     QKeyCombination key;
@@ -36,50 +36,50 @@ struct CreationItem {
     const char* separatorBefore;   // a separator ends the previous group
     const char* kind;              // the kind code of the objects it creates
     bool topicForms;               // hides the topic parameter forms around the dialog
-    void (TForm2::*handler)(QObject*);
+    void (GraphWindow::*handler)(QObject*);
 };
 
 constexpr QKeyCombination kNoKey{};
 constexpr QKeyCombination Alt(Qt::Key key) { return Qt::ALT | key; }
 
 const CreationItem kCreationItems[] = {
-    {&TForm2::M1, "M1", u"Straight line in two-point-form", Alt(Qt::Key_P), true, 1, nullptr, "GPE", true, &TForm2::M1Click},
-    {&TForm2::M2, "M2", u"Straight line in Slope-Form", kNoKey, false, 1, nullptr, "GTE", false, &TForm2::M2Click},
-    {&TForm2::M3, "M3", u"Horizontal line", kNoKey, true, 1, nullptr, "GHE", true, &TForm2::M3Click},
-    {&TForm2::M4, "M4", u"Vertical line", kNoKey, true, 1, nullptr, "GVE", true, &TForm2::M4Click},
-    {&TForm2::M6, "M6", u"&Line", Alt(Qt::Key_L), true, 1, "N_Objekte1", "GSE", true, &TForm2::M6Click},
-    {&TForm2::M7, "M7", u"Line segment", Alt(Qt::Key_S), true, 1, nullptr, "STR", true, &TForm2::M7Click},
-    {&TForm2::M9, "M9", u"Rectangle", Alt(Qt::Key_R), true, 1, "N_Objekte2", "REC", true, &TForm2::M9Click},
-    {&TForm2::M10, "M10", u"Triangle", Alt(Qt::Key_D), true, 1, nullptr, "DRE", true, &TForm2::M10Click},
-    {&TForm2::Regularpolygon1, "Regularpolygon1", u"Regular polygon", kNoKey, false, 1, nullptr, "VIE", false, &TForm2::Regularpolygon1Click},
-    {&TForm2::M15, "M15", u"Circle with centre and radius", Alt(Qt::Key_K), true, 1, "N_Objekte3", "KRE", true, &TForm2::M15Click},
-    {&TForm2::M13, "M13", u"Circle in vector form", kNoKey, true, 1, nullptr, "KRV", true, &TForm2::M13Click},
-    {&TForm2::M14, "M14", u"Circle in three-point form", kNoKey, false, 1, nullptr, "KDP", true, &TForm2::M14Click},
-    {&TForm2::N561, "N561", u"Circle in coordinate form", kNoKey, true, 1, nullptr, "KKO", false, &TForm2::N561Click},
-    {&TForm2::M19, "M19", u"Circle segment", kNoKey, true, 1, "N_Objekte4", "KRS", true, &TForm2::M19Click},
-    {&TForm2::M20, "M20", u"Circlular arc", Alt(Qt::Key_B), true, 1, nullptr, "KRB", true, &TForm2::M20Click},
-    {&TForm2::x1, "x1", u"Circular section", kNoKey, false, 1, nullptr, "KRA", false, &TForm2::x1Click},
-    {&TForm2::M22, "M22", u"&Ellipse", Alt(Qt::Key_E), true, 1, "N_Objekte5", "ELL", true, &TForm2::M22Click},
-    {&TForm2::M23, "M23", u"Point", kNoKey, true, 1, nullptr, "PKT", true, &TForm2::M23Click},
+    {&GraphWindow::M1, "M1", u"Straight line in two-point-form", Alt(Qt::Key_P), true, 1, nullptr, "GPE", true, &GraphWindow::M1Click},
+    {&GraphWindow::M2, "M2", u"Straight line in Slope-Form", kNoKey, false, 1, nullptr, "GTE", false, &GraphWindow::M2Click},
+    {&GraphWindow::M3, "M3", u"Horizontal line", kNoKey, true, 1, nullptr, "GHE", true, &GraphWindow::M3Click},
+    {&GraphWindow::M4, "M4", u"Vertical line", kNoKey, true, 1, nullptr, "GVE", true, &GraphWindow::M4Click},
+    {&GraphWindow::M6, "M6", u"&Line", Alt(Qt::Key_L), true, 1, "N_Objekte1", "GSE", true, &GraphWindow::M6Click},
+    {&GraphWindow::M7, "M7", u"Line segment", Alt(Qt::Key_S), true, 1, nullptr, "STR", true, &GraphWindow::M7Click},
+    {&GraphWindow::M9, "M9", u"Rectangle", Alt(Qt::Key_R), true, 1, "N_Objekte2", "REC", true, &GraphWindow::M9Click},
+    {&GraphWindow::M10, "M10", u"Triangle", Alt(Qt::Key_D), true, 1, nullptr, "DRE", true, &GraphWindow::M10Click},
+    {&GraphWindow::Regularpolygon1, "Regularpolygon1", u"Regular polygon", kNoKey, false, 1, nullptr, "VIE", false, &GraphWindow::Regularpolygon1Click},
+    {&GraphWindow::M15, "M15", u"Circle with centre and radius", Alt(Qt::Key_K), true, 1, "N_Objekte3", "KRE", true, &GraphWindow::M15Click},
+    {&GraphWindow::M13, "M13", u"Circle in vector form", kNoKey, true, 1, nullptr, "KRV", true, &GraphWindow::M13Click},
+    {&GraphWindow::M14, "M14", u"Circle in three-point form", kNoKey, false, 1, nullptr, "KDP", true, &GraphWindow::M14Click},
+    {&GraphWindow::N561, "N561", u"Circle in coordinate form", kNoKey, true, 1, nullptr, "KKO", false, &GraphWindow::N561Click},
+    {&GraphWindow::M19, "M19", u"Circle segment", kNoKey, true, 1, "N_Objekte4", "KRS", true, &GraphWindow::M19Click},
+    {&GraphWindow::M20, "M20", u"Circlular arc", Alt(Qt::Key_B), true, 1, nullptr, "KRB", true, &GraphWindow::M20Click},
+    {&GraphWindow::x1, "x1", u"Circular section", kNoKey, false, 1, nullptr, "KRA", false, &GraphWindow::x1Click},
+    {&GraphWindow::M22, "M22", u"&Ellipse", Alt(Qt::Key_E), true, 1, "N_Objekte5", "ELL", true, &GraphWindow::M22Click},
+    {&GraphWindow::M23, "M23", u"Point", kNoKey, true, 1, nullptr, "PKT", true, &GraphWindow::M23Click},
     // Alt+P is the straight line's, the first item that carried it: the
     // arrow has no shortcut of its own, so that the key runs one item.
-    {&TForm2::M25, "M25", u"Arrow", kNoKey, true, 1, "N_Objekte6", "PFE", true, &TForm2::M25Click},
-    {&TForm2::M26, "M26", u"Double arrow", kNoKey, true, 1, nullptr, "PFD", true, &TForm2::M26Click},
-    {&TForm2::M_Textzeile, "M_Textzeile", u"Text line", kNoKey, false, 1, "N_Objekte7", "TEE", true, &TForm2::Textzeile2Click},
-    {&TForm2::Polylinie2, "Polylinie2", u"&Polyline", Alt(Qt::Key_O), true, 2, nullptr, "POL", true, &TForm2::Polylinie2Click},
-    {&TForm2::Polygon3, "Polygon3", u"P&olygon", Alt(Qt::Key_Y), true, 2, nullptr, "PLY", true, &TForm2::Polygon3Click},
-    {&TForm2::Linienfolge1, "Linienfolge1", u"Serie of lines", kNoKey, true, 2, "N_Objekte21", "LFO", true, &TForm2::Linienfolge1Click},
-    {&TForm2::Serieofpoints1, "Serieofpoints1", u"Serie of points", kNoKey, false, 2, nullptr, "PUF", true, &TForm2::Serieofpoints1Click},
-    {&TForm2::M_Pfeilfolge, "M_Pfeilfolge", u"Serie of arrows", kNoKey, false, 2, nullptr, "PFO", true, &TForm2::M_PfeilfolgeClick},
-    {&TForm2::HorizontalRange1, "HorizontalRange1", u"Horizontal range", kNoKey, true, 2, "N_Objekte22", "BHO", false, &TForm2::HorizontalRange1Click},
-    {&TForm2::Verticalrange1, "Verticalrange1", u"Vertical range", kNoKey, true, 2, nullptr, "BVE", false, &TForm2::Verticalrange1Click},
-    {&TForm2::Textzeile2, "Textzeile2", u"Text line", Alt(Qt::Key_T), true, 2, "N_Objekte23", "TEE", true, &TForm2::Textzeile2Click},
-    {&TForm2::Textfeld2, "Textfeld2", u"Te&xt field", Alt(Qt::Key_F), true, 2, nullptr, "TME", true, &TForm2::Textfeld2Click},
+    {&GraphWindow::M25, "M25", u"Arrow", kNoKey, true, 1, "N_Objekte6", "PFE", true, &GraphWindow::M25Click},
+    {&GraphWindow::M26, "M26", u"Double arrow", kNoKey, true, 1, nullptr, "PFD", true, &GraphWindow::M26Click},
+    {&GraphWindow::M_Textzeile, "M_Textzeile", u"Text line", kNoKey, false, 1, "N_Objekte7", "TEE", true, &GraphWindow::Textzeile2Click},
+    {&GraphWindow::Polylinie2, "Polylinie2", u"&Polyline", Alt(Qt::Key_O), true, 2, nullptr, "POL", true, &GraphWindow::Polylinie2Click},
+    {&GraphWindow::Polygon3, "Polygon3", u"P&olygon", Alt(Qt::Key_Y), true, 2, nullptr, "PLY", true, &GraphWindow::Polygon3Click},
+    {&GraphWindow::Linienfolge1, "Linienfolge1", u"Serie of lines", kNoKey, true, 2, "N_Objekte21", "LFO", true, &GraphWindow::Linienfolge1Click},
+    {&GraphWindow::Serieofpoints1, "Serieofpoints1", u"Serie of points", kNoKey, false, 2, nullptr, "PUF", true, &GraphWindow::Serieofpoints1Click},
+    {&GraphWindow::M_Pfeilfolge, "M_Pfeilfolge", u"Serie of arrows", kNoKey, false, 2, nullptr, "PFO", true, &GraphWindow::M_PfeilfolgeClick},
+    {&GraphWindow::HorizontalRange1, "HorizontalRange1", u"Horizontal range", kNoKey, true, 2, "N_Objekte22", "BHO", false, &GraphWindow::HorizontalRange1Click},
+    {&GraphWindow::Verticalrange1, "Verticalrange1", u"Vertical range", kNoKey, true, 2, nullptr, "BVE", false, &GraphWindow::Verticalrange1Click},
+    {&GraphWindow::Textzeile2, "Textzeile2", u"Text line", Alt(Qt::Key_T), true, 2, "N_Objekte23", "TEE", true, &GraphWindow::Textzeile2Click},
+    {&GraphWindow::Textfeld2, "Textfeld2", u"Te&xt field", Alt(Qt::Key_F), true, 2, nullptr, "TME", true, &GraphWindow::Textfeld2Click},
 };
 
 }  // namespace
 
-void TForm2::BuildObjectMenus() {
+void GraphWindow::BuildObjectMenus() {
     M_Objekte = Item(M_Menue, "M_Objekte", QStringLiteral("&Objects I"));
     M_Objekte2 = Item(M_Menue, "M_Objekte2", QStringLiteral("Obje&cts II"));
     for (const CreationItem& row : kCreationItems) {
@@ -129,30 +129,30 @@ void TForm2::BuildObjectMenus() {
     M_Beschrift = Item(M_Hilfslinienzeigen, "M_Beschrift", QStringLiteral("Show signification"), Qt::CTRL | Qt::Key_N);
 }
 
-void TForm2::BuildObjectButtons(int& x) {
+void GraphWindow::BuildObjectButtons(int& x) {
     struct ButtonRow {
-        SpeedButton* TForm2::* button;
+        SpeedButton* GraphWindow::* button;
         const char* name;
         const char16_t* hint;
         GraphGlyph glyph;
     };
     static const ButtonRow kButtons[] = {
-        {&TForm2::Btn_Loesch_Best, "Btn_Loesch_Best", u"Hide certain object", GraphGlyph::HideOne},
-        {&TForm2::Btn_Loesch_Zuletzt, "Btn_Loesch_Zuletzt", u"Hide last created object", GraphGlyph::HideLast},
-        {&TForm2::Btn_Loesch_Alle_Art, "Btn_Loesch_Alle_Art", u"Hide all objects of a group", GraphGlyph::HideGroup},
-        {&TForm2::Btn_Loesch_Alle, "Btn_Loesch_Alle", u"Hide all objects", GraphGlyph::HideAll},
-        {&TForm2::Btn_Holen_Best, "Btn_Holen_Best", u"Show certain object", GraphGlyph::ShowOne},
-        {&TForm2::Btn_Holen_Zuletzt, "Btn_Holen_Zuletzt", u"Show last hidden object", GraphGlyph::ShowLast},
-        {&TForm2::Btn_Holen_Alle_Art, "Btn_Holen_Alle_Art", u"Show all objects of a group", GraphGlyph::ShowGroup},
-        {&TForm2::Btn_Holen_Alle, "Btn_Holen_Alle", u"Show all objects", GraphGlyph::ShowAll},
-        {&TForm2::Btn_Nr_Loeschen, "Btn_Nr_Loeschen", u"Delete object group", GraphGlyph::DeleteGroup},
-        {&TForm2::Btn_Loesch_Endguelt, "Btn_Loesch_Endguelt", u"Delete all objects", GraphGlyph::DeleteAll},
-        {&TForm2::Btn_Eigenschaft_Best, "Btn_Eigenschaft_Best", u"Properties of an object", GraphGlyph::PropertiesOne},
-        {&TForm2::Btn_Eigenschaft_Zuletzt, "Btn_Eigenschaft_Zuletzt", u"Properties of last created object",
+        {&GraphWindow::Btn_Loesch_Best, "Btn_Loesch_Best", u"Hide certain object", GraphGlyph::HideOne},
+        {&GraphWindow::Btn_Loesch_Zuletzt, "Btn_Loesch_Zuletzt", u"Hide last created object", GraphGlyph::HideLast},
+        {&GraphWindow::Btn_Loesch_Alle_Art, "Btn_Loesch_Alle_Art", u"Hide all objects of a group", GraphGlyph::HideGroup},
+        {&GraphWindow::Btn_Loesch_Alle, "Btn_Loesch_Alle", u"Hide all objects", GraphGlyph::HideAll},
+        {&GraphWindow::Btn_Holen_Best, "Btn_Holen_Best", u"Show certain object", GraphGlyph::ShowOne},
+        {&GraphWindow::Btn_Holen_Zuletzt, "Btn_Holen_Zuletzt", u"Show last hidden object", GraphGlyph::ShowLast},
+        {&GraphWindow::Btn_Holen_Alle_Art, "Btn_Holen_Alle_Art", u"Show all objects of a group", GraphGlyph::ShowGroup},
+        {&GraphWindow::Btn_Holen_Alle, "Btn_Holen_Alle", u"Show all objects", GraphGlyph::ShowAll},
+        {&GraphWindow::Btn_Nr_Loeschen, "Btn_Nr_Loeschen", u"Delete object group", GraphGlyph::DeleteGroup},
+        {&GraphWindow::Btn_Loesch_Endguelt, "Btn_Loesch_Endguelt", u"Delete all objects", GraphGlyph::DeleteAll},
+        {&GraphWindow::Btn_Eigenschaft_Best, "Btn_Eigenschaft_Best", u"Properties of an object", GraphGlyph::PropertiesOne},
+        {&GraphWindow::Btn_Eigenschaft_Zuletzt, "Btn_Eigenschaft_Zuletzt", u"Properties of last created object",
          GraphGlyph::PropertiesLast},
-        {&TForm2::Btn_Grupp_Eigen, "Btn_Grupp_Eigen", u"Change group properties", GraphGlyph::GroupProperties},
-        {&TForm2::Btn_Operationen, "Btn_Operationen", u"Select operation for objects", GraphGlyph::Operations},
-        {&TForm2::Btn_Analyse, "Btn_Analyse", u"Properties analysis", GraphGlyph::Analysis},
+        {&GraphWindow::Btn_Grupp_Eigen, "Btn_Grupp_Eigen", u"Change group properties", GraphGlyph::GroupProperties},
+        {&GraphWindow::Btn_Operationen, "Btn_Operationen", u"Select operation for objects", GraphGlyph::Operations},
+        {&GraphWindow::Btn_Analyse, "Btn_Analyse", u"Properties analysis", GraphGlyph::Analysis},
     };
     for (const ButtonRow& row : kButtons) {
         auto* b = Make<SpeedButton>(pan_buttons, row.name, {x, 3, 25, 25});
@@ -164,7 +164,7 @@ void TForm2::BuildObjectButtons(int& x) {
     }
 }
 
-void TForm2::RunCreationCommand(QStringView kind, bool topicForms) {
+void GraphWindow::RunCreationCommand(QStringView kind, bool topicForms) {
     const bool hidden = topicForms && ToggleTopicForm(false) == 1;
     ObjectDialogCancelled = 0;
     ShowObjectDialog(kind);
@@ -177,7 +177,7 @@ void TForm2::RunCreationCommand(QStringView kind, bool topicForms) {
 
 // The creation commands, one per kind (the text line has two menu items).
 #define KV_CREATION_COMMAND(handler, code, topicForms) \
-    void TForm2::handler(QObject* Sender) {             \
+    void GraphWindow::handler(QObject* Sender) {             \
         (void)Sender;                                   \
         RunCreationCommand(u"" code, topicForms);       \
     }
@@ -212,13 +212,13 @@ KV_CREATION_COMMAND(Verticalrange1Click, "BVE", false)
 KV_CREATION_COMMAND(Textfeld2Click, "TME", true)
 #undef KV_CREATION_COMMAND
 
-void TForm2::ObjektHolenDeaktivieren() {
+void GraphWindow::ObjektHolenDeaktivieren() {
     CommitUndoMarks();
     Btn_letzte_OP->SetEnabled(false);
     M_Letzte_OP->SetEnabled(false);
 }
 
-void TForm2::DisableObjectCommands() {
+void GraphWindow::DisableObjectCommands() {
     for (SpeedButton* b : {Btn_Loesch_Best, Btn_Loesch_Zuletzt, Btn_Loesch_Alle_Art, Btn_Loesch_Alle, Btn_Holen_Best,
                            Btn_Holen_Zuletzt, Btn_Holen_Alle_Art, Btn_Holen_Alle, Btn_Eigenschaft_Best,
                            Btn_Eigenschaft_Zuletzt, Btn_Operationen, Btn_Loesch_Endguelt, Btn_Hilfslinien,
@@ -237,7 +237,7 @@ void TForm2::DisableObjectCommands() {
     }
 }
 
-void TForm2::DisableObjectCommandsNotBuilt() {
+void GraphWindow::DisableObjectCommandsNotBuilt() {
     // The dialogs of several kinds are not part of the program yet: their
     // commands stay disabled.
     for (const CreationItem& row : kCreationItems)

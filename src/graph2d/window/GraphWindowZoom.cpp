@@ -15,7 +15,7 @@
 #include "graph2d/window/GraphSettingsKeys.h"
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/LayoutMath.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/ZoomView.h"
 #include "platform/gfx/Screen.h"
@@ -31,12 +31,12 @@ struct SavedRange {
 
 }  // namespace
 
-void TForm2::RepaintGraph() {
+void GraphWindow::RepaintGraph() {
     if (ParametricCurveMode) PaintCurveGraph(Pb_PaintBox1);
     else PaintGraph(Pb_PaintBox1);
 }
 
-void TForm2::Sp_Btn_Zoom_GroesserClick(QObject* Sender) {
+void GraphWindow::Sp_Btn_Zoom_GroesserClick(QObject* Sender) {
     Sp_Btn_Zoom_Ursprung->SetEnabled(true);
     M_Zoom_Ursprung->SetEnabled(true);
     Sp_Btn_Zoom_Kleiner->SetEnabled(true);
@@ -54,7 +54,7 @@ void TForm2::Sp_Btn_Zoom_GroesserClick(QObject* Sender) {
     if (outcome.changed) RepaintGraph();
 }
 
-void TForm2::Sp_Btn_Zoom_KleinerClick(QObject* Sender) {
+void GraphWindow::Sp_Btn_Zoom_KleinerClick(QObject* Sender) {
     if (ScaleTooSmallForZoom()) {
         GrabbedPoint = 0;
         ZoomRectState = 0;
@@ -72,7 +72,7 @@ void TForm2::Sp_Btn_Zoom_KleinerClick(QObject* Sender) {
     RepaintGraph();
 }
 
-void TForm2::Sp_Btn_Zoom_UrsprungClick(QObject* Sender) {
+void GraphWindow::Sp_Btn_Zoom_UrsprungClick(QObject* Sender) {
     (void)Sender;
     Sp_Btn_Zoom_Ursprung->SetEnabled(false);
     M_Zoom_Ursprung->SetEnabled(false);
@@ -100,7 +100,7 @@ void TForm2::Sp_Btn_Zoom_UrsprungClick(QObject* Sender) {
     if (before.Differs()) RepaintGraph();
 }
 
-void TForm2::UpdateResetViewState() {
+void GraphWindow::UpdateResetViewState() {
     if (CurrentTopicView().ResetViewStays) return;
     const DefaultRangeKeys keys = ReadDefaultRangeKeys();
     // Compared with the non-linear keys in every scaling: in linear scaling the
@@ -111,7 +111,7 @@ void TForm2::UpdateResetViewState() {
     M_Zoom_Ursprung->SetEnabled(!atDefault);
 }
 
-void TForm2::Scb_ScrollBar_HorChange(QObject* Sender) {
+void GraphWindow::Scb_ScrollBar_HorChange(QObject* Sender) {
     (void)Sender;
     if (ScrollingBlocked()) {
         Scb_ScrollBar_Hor->SetPosition(0);
@@ -123,7 +123,7 @@ void TForm2::Scb_ScrollBar_HorChange(QObject* Sender) {
     UpdateResetViewState();
 }
 
-void TForm2::Scb_ScrollBar_VerChange(QObject* Sender) {
+void GraphWindow::Scb_ScrollBar_VerChange(QObject* Sender) {
     (void)Sender;
     if (ScrollingBlocked()) {
         Scb_ScrollBar_Ver->SetPosition(0);
@@ -135,7 +135,7 @@ void TForm2::Scb_ScrollBar_VerChange(QObject* Sender) {
     UpdateResetViewState();
 }
 
-void TForm2::wheelEvent(QWheelEvent* event) {
+void GraphWindow::wheelEvent(QWheelEvent* event) {
     QPoint turn = wheelRest_ + event->angleDelta();
     if (event->modifiers() & Qt::ShiftModifier) turn = QPoint(turn.x() + turn.y(), 0);
     constexpr int kNotch = 120;
@@ -155,7 +155,7 @@ void TForm2::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void TForm2::M_AufloesClick(QObject* Sender) {
+void GraphWindow::M_AufloesClick(QObject* Sender) {
     if (LinearScaling && GraphObjects().Count() > 0)
         ShowCatalogueMessage(184, {}, MsgDlgType::Information);
     LinearScaling = LinearScaling ? 0 : 1;
@@ -174,7 +174,7 @@ void TForm2::M_AufloesClick(QObject* Sender) {
     Sp_Btn_Zoom_UrsprungClick(Sender);
 }
 
-void TForm2::M_MausZoomClick(QObject* Sender) {
+void GraphWindow::M_MausZoomClick(QObject* Sender) {
     (void)Sender;
     M_MausZoom->SetChecked(!M_MausZoom->Checked());
     IniWriteBool(GlobalIni, QStringLiteral("Graph"), QStringLiteral("Zoomexakt"), M_MausZoom->Checked());

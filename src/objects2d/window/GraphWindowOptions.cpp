@@ -2,13 +2,13 @@
 // options of the construction's auxiliary lines, reflection lines and
 // reference points and redraws the objects with them.
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/Unit175.h"
 
 namespace kv {
 
-void TForm2::Button3Click(QObject* Sender) {
+void GraphWindow::Button3Click(QObject* Sender) {
     (void)Sender;
     const bool hidden = ToggleTopicForm(false) == 1;
     ObjectDialogCancelled = 0;

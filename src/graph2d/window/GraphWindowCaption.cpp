@@ -3,13 +3,13 @@
 // independent rules, one per topic record (GraphTopics.cpp), in a fixed
 // order; the last rule that holds decides.
 #include "graph2d/window/GraphTopics.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 
 namespace kv {
 
-void TForm2::UpdateGraphCaption() {
+void GraphWindow::UpdateGraphCaption() {
     QString caption = Caption();
     try {
         for (const GraphTopicRecord* topic : CaptionTopics()) {

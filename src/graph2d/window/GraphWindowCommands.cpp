@@ -7,7 +7,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/GraphObjects.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "graph2d/state/CalculusGraphState.h"
@@ -38,7 +38,7 @@ std::int32_t ReadSnapRange() {
 
 }  // namespace
 
-void TForm2::ApplyCommandVisibility() {
+void GraphWindow::ApplyCommandVisibility() {
     if (SectionTopic()) M_AlleAnfasser->SetVisible(false);
     if (LinearScaling) {
         M_Messen->SetVisible(!SectionTopic());
@@ -114,7 +114,7 @@ void TForm2::ApplyCommandVisibility() {
     }
 }
 
-void TForm2::ApplyFurtherCommandRules() {
+void GraphWindow::ApplyFurtherCommandRules() {
     const WindowTopics topics = CurrentWindowTopics();
     if (GraphStyleIndex == kStyleObjectConstruction || GraphStyleIndex == kStyleAuxConstruction ||
         GraphStyleIndex == kStyleMeasurementSeries || topics.NoTextCommand || TangentCotangentMode || LineSlopeMode ||
@@ -191,7 +191,7 @@ void TForm2::ApplyFurtherCommandRules() {
     DisableCommandsNotBuilt();
 }
 
-void TForm2::M_MenueChange(QObject* Sender) {
+void GraphWindow::M_MenueChange(QObject* Sender) {
     (void)Sender;
     if (GraphObjects().Count() <= 0) {
         for (MenuItem* m : {M_Objektfang2, M_Objektfangbereich, N_Objektfang, M_OptionenAnfasser, N_OptionenAnfasser,
@@ -210,13 +210,13 @@ void TForm2::M_MenueChange(QObject* Sender) {
     Btn_Fang->SetEnabled(true);
 }
 
-void TForm2::bsSkinMainMenuBar1MouseEnter(QObject* Sender) {
+void GraphWindow::bsSkinMainMenuBar1MouseEnter(QObject* Sender) {
     (void)Sender;
     // The item always offers the other scaling.
     M_Aufloes->SetCaption(LinearScaling ? QStringLiteral("Non-linear scaling") : QStringLiteral("Linear scaling"));
 }
 
-void TForm2::bsSkinMainMenuBar1MouseLeave(QObject* Sender) {
+void GraphWindow::bsSkinMainMenuBar1MouseLeave(QObject* Sender) {
     (void)Sender;
     M_Menue->update();
 }

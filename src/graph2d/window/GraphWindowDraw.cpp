@@ -13,37 +13,37 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/Rounding.h"
 
 namespace kv {
 
-Canvas& TForm2::OverlayCanvas() {
+Canvas& GraphWindow::OverlayCanvas() {
     if (TopicFormOpen && GraphComposite) return Composite()->Canvas();
     return PaintBox2Canvas();
 }
 
-void TForm2::MovetoLn(long double X, long double Y) {
+void GraphWindow::MovetoLn(long double X, long double Y) {
     ClampedMoveTo(OverlayCanvas(), X, Y);
 }
 
-void TForm2::LinetoLn(long double X, long double Y) {
+void GraphWindow::LinetoLn(long double X, long double Y) {
     ClampedLineTo(OverlayCanvas(), X, Y);
 }
 
-void TForm2::EllipseZeichnen(Canvas& canvas, long double X1, long double Y1, long double X2, long double Y2) {
+void GraphWindow::EllipseZeichnen(Canvas& canvas, long double X1, long double Y1, long double X2, long double Y2) {
     kv::EllipseZeichnen(canvas, X1, Y1, X2, Y2);
 }
 
-void TForm2::Pfeil(std::uint8_t TwoHeads, std::uint8_t EndBars, Canvas& canvas, double X1, double X2, double Y1,
+void GraphWindow::Pfeil(std::uint8_t TwoHeads, std::uint8_t EndBars, Canvas& canvas, double X1, double X2, double Y1,
                    double Y2, std::uint8_t HeadWidth, std::uint8_t HeadLength, TColor FillColour, TColor PenColour,
                    std::uint8_t PenWidth, std::uint8_t Fill, std::uint8_t Outline, std::uint8_t PenStyleNo) {
     kv::Pfeil(TwoHeads, EndBars, canvas, X1, X2, Y1, Y2, HeadWidth, HeadLength, FillColour, PenColour, PenWidth, Fill,
               Outline, PenStyleNo);
 }
 
-void TForm2::Pfeil2(std::uint8_t TwoHeads, std::uint8_t EndBars, Canvas& canvas, double X1, double X2, double Y1,
+void GraphWindow::Pfeil2(std::uint8_t TwoHeads, std::uint8_t EndBars, Canvas& canvas, double X1, double X2, double Y1,
                     double Y2, std::uint8_t HeadWidth, std::uint8_t HeadLength, TColor FillColour, TColor PenColour,
                     std::uint8_t PenWidth, std::uint8_t Fill, std::uint8_t Outline, std::uint8_t PenStyleNo) {
     kv::Pfeil2(TwoHeads, EndBars, canvas, X1, X2, Y1, Y2, HeadWidth, HeadLength, FillColour, PenColour, PenWidth,
@@ -51,8 +51,8 @@ void TForm2::Pfeil2(std::uint8_t TwoHeads, std::uint8_t EndBars, Canvas& canvas,
 }
 
 void CaptureGraphToBuffer() {
-    if (!Form2 || !GraphPicture) return;
-    TForm2& form = *Form2;
+    if (!gGraphWindow || !GraphPicture) return;
+    GraphWindow& form = *gGraphWindow;
     PaintBox* box1 = form.Pb_PaintBox1;
     PaintBox* box2 = form.Pb_PaintBox2;
     const int w = box1->Width(), h = box1->Height();

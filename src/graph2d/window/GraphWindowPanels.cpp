@@ -9,43 +9,43 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/TopicModeState.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 
 namespace kv {
 
-void TForm2::Chb_FuellClick(QObject* Sender) {
+void GraphWindow::Chb_FuellClick(QObject* Sender) {
     (void)Sender;
     PaintGraph(Pb_PaintBox1);
 }
 
-void TForm2::Scr_Faktor_SChange(QObject* Sender) {
+void GraphWindow::Scr_Faktor_SChange(QObject* Sender) {
     PaintPanelTopic(*this, Sender);
 }
 
-void TForm2::Scr_Faktor_RChange(QObject* Sender) {
+void GraphWindow::Scr_Faktor_RChange(QObject* Sender) {
     Scr_Faktor_SChange(Sender);
 }
 
-void TForm2::Chb_PktClick(QObject* slopeBar, QObject* interceptBar, Label* pointCaption, const CheckBox* showPoint) {
+void GraphWindow::Chb_PktClick(QObject* slopeBar, QObject* interceptBar, Label* pointCaption, const CheckBox* showPoint) {
     Scr_Faktor_SChange(slopeBar);
     Scr_Faktor_SChange(interceptBar);
     if (pointCaption) pointCaption->SetVisible(showPoint && showPoint->Checked());
 }
 
-void TForm2::ScrollBar100Change(QObject* Sender) {
+void GraphWindow::ScrollBar100Change(QObject* Sender) {
     (void)Sender;
     Lbl_Ereignis->SetCaption(IntToStr(ScrollBar100->Position()));
     PaintGraph(Pb_PaintBox1);
 }
 
-void TForm2::ScrollBar200Change(QObject* Sender) {
+void GraphWindow::ScrollBar200Change(QObject* Sender) {
     (void)Sender;
     Lbl_SW->SetCaption(IntToStr(ScrollBar200->Position()));
     PaintGraph(Pb_PaintBox1);
 }
 
-void TForm2::Btn_EinblendClick(QObject* Sender) {
+void GraphWindow::Btn_EinblendClick(QObject* Sender) {
     if (Sender == Btn_Einblend) {
         Pan_Trigon->Hide();
         Btn_Einblenden->Show();
@@ -56,7 +56,7 @@ void TForm2::Btn_EinblendClick(QObject* Sender) {
     if (!ConicSectionMode && !PyramidSectionMode) Scroll_1Change(Sender);
 }
 
-void TForm2::Scroll_1Change(QObject* Sender) {
+void GraphWindow::Scroll_1Change(QObject* Sender) {
     (void)Sender;
     const int alpha = Scroll_1->Position();
     const TrigonometryReadouts r = TrigonometryReadoutsOf(alpha);
@@ -82,7 +82,7 @@ void TForm2::Scroll_1Change(QObject* Sender) {
     EndPaintBoxCanvases();
 }
 
-void TForm2::Btn_EinblendenClick(QObject* Sender) {
+void GraphWindow::Btn_EinblendenClick(QObject* Sender) {
     (void)Sender;
     if (LargeNumbersMode) {
         Pan_Bedien->Show();

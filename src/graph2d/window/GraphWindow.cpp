@@ -1,5 +1,5 @@
 // Graph window: creation, showing, activation, painting, keys and closing.
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 
 #include <cmath>
 #include <numbers>
@@ -106,7 +106,7 @@ void ResetWorkingState() {
 
 }  // namespace
 
-void TForm2::FormCreate() {
+void GraphWindow::FormCreate() {
     M_MausZoom->SetChecked(MouseZoomExact);
     Shape1->SetBounds(0, 20, 25, 40);
     Shape1->SetColor(clWhite);
@@ -219,7 +219,7 @@ void TForm2::FormCreate() {
     M_Menue->update();
 }
 
-void TForm2::FormShow() {
+void GraphWindow::FormShow() {
     OpenTopicsAtGraphShow();
     if (!TopicFormOpen) return;
     CreateTopicParameterForms();
@@ -231,7 +231,7 @@ void TForm2::FormShow() {
     }
 }
 
-void TForm2::FormActivate() {
+void GraphWindow::FormActivate() {
     ClipboardImagePasted = 0;
     // The unit-circle construction is moved to the slider's angle. Its state
     // is not cleared here: the window has mostly painted (and drawn the
@@ -241,7 +241,7 @@ void TForm2::FormActivate() {
     if (SineCosineMode) Scroll_1Change(this);
 }
 
-void TForm2::FormPaint() {
+void GraphWindow::FormPaint() {
     if (!GraphPicture) return;
     Canvas& canvas = PaintBox1Canvas();
     BitBlt(canvas, 0, Pb_PaintBox1->Top() - PaintBoxReserve - 20, Pb_PaintBox1->Width(), Pb_PaintBox1->Height(),
@@ -249,7 +249,7 @@ void TForm2::FormPaint() {
     EndPaintBoxCanvases();
 }
 
-void TForm2::FormCanResize(int& newWidth, int& newHeight, bool& resize) {
+void GraphWindow::FormCanResize(int& newWidth, int& newHeight, bool& resize) {
     (void)newWidth, (void)newHeight;
     resize = true;
     if (ResizePending) {
@@ -258,7 +258,7 @@ void TForm2::FormCanResize(int& newWidth, int& newHeight, bool& resize) {
     }
 }
 
-void TForm2::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void GraphWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     switch (key) {
     case VK_ESCAPE: Close(); return;
@@ -272,12 +272,12 @@ void TForm2::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     UpdateResetViewState();
 }
 
-void TForm2::Sp_Btn_SchliessenClick(QObject* Sender) {
+void GraphWindow::Sp_Btn_SchliessenClick(QObject* Sender) {
     (void)Sender;
     Close();
 }
 
-void TForm2::FormClose(CloseAction& action) {
+void GraphWindow::FormClose(CloseAction& action) {
     TangentNormalGraph = TopicFormOpen = GraphMode = TopicRedrawByMausOperation = 0;
     if (GraphObjects().Count() > 0 && GraphObjects().Modified() &&
         AskCatalogueMessage(225, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
@@ -298,7 +298,7 @@ void TForm2::FormClose(CloseAction& action) {
     ResetLinearScalingAfterGraph();
     EndPaintBoxCanvases();
     action = CloseAction::Free;
-    if (Form2 == this) Form2 = nullptr;
+    if (gGraphWindow == this) gGraphWindow = nullptr;
 }
 
 }  // namespace kv

@@ -20,7 +20,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/window/Unit24.h"
 #include "graph2d/window/Unit4.h"
 #include "graph2d/window/WindowTopics.h"
@@ -69,7 +69,7 @@ bool OverwriteConfirmed(const QString& path) {
 
 }  // namespace
 
-void TForm2::BuildPictureMenu() {
+void GraphWindow::BuildPictureMenu() {
     M_Bildspeichern = Item(Speichern1, "M_Bildspeichern", QStringLiteral("Save image"));
     M_Ges_Bmp = Item(M_Bildspeichern, "M_Ges_Bmp", QStringLiteral("Complete"));
     M_Darst_BMP = Item(M_Bildspeichern, "M_Darst_BMP", QStringLiteral("Graphic"));
@@ -101,13 +101,13 @@ void TForm2::BuildPictureMenu() {
     OpenDialog5->Filter = QStringLiteral("WMF file *.wmf|*.wmf");
 }
 
-void TForm2::BuildPrintMenu() {
+void GraphWindow::BuildPrintMenu() {
     DruckenmitVorschau1 = Item(M_Drucken, "DruckenmitVorschau1", QStringLiteral("Print with preview"));
     DruckenmitVorschau1->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_D));
     Drucken1 = Item(M_Drucken, "Drucken1", QStringLiteral("Print"));
 }
 
-void TForm2::BindPictureAndHelpCommands() {
+void GraphWindow::BindPictureAndHelpCommands() {
     for (MenuItem* m : {M_Ges_Bmp, M_Darst_BMP}) m->OnClick = [this](QObject* s) { M_Ges_BmpClick(s); };
     for (MenuItem* m : {M_kopieren_Ges, M_kopieren_Darst})
         m->OnClick = [this](QObject* s) { M_BildkopierenClick(s); };
@@ -130,11 +130,11 @@ void TForm2::BindPictureAndHelpCommands() {
     DisableCommandsNotBuilt();
 }
 
-void TForm2::DisableCommandsNotBuilt() {
+void GraphWindow::DisableCommandsNotBuilt() {
     DisableObjectCommandsNotBuilt();
 }
 
-void TForm2::M_Ges_BmpClick(QObject* Sender) {
+void GraphWindow::M_Ges_BmpClick(QObject* Sender) {
     const int W = Pb_PaintBox1->Width(), H = Pb_PaintBox1->Height(), T = Pb_PaintBox1->Top();
     const int R = PaintBoxReserve;
     Bitmap picture;
@@ -168,7 +168,7 @@ void TForm2::M_Ges_BmpClick(QObject* Sender) {
     }
 }
 
-void TForm2::M_BildkopierenClick(QObject* Sender) {
+void GraphWindow::M_BildkopierenClick(QObject* Sender) {
     try {
         const int W = Pb_PaintBox1->Width(), H = Pb_PaintBox1->Height(), T = Pb_PaintBox1->Top();
         const int R = PaintBoxReserve;
@@ -187,7 +187,7 @@ void TForm2::M_BildkopierenClick(QObject* Sender) {
     }
 }
 
-void TForm2::M_Bmp_VollClick(QObject* Sender) {
+void GraphWindow::M_Bmp_VollClick(QObject* Sender) {
     // Without a picture on the clipboard there is nothing to put in.
     if (!ClipboardHasImage()) return;
     const int W = Pb_PaintBox1->Width(), H = Pb_PaintBox1->Height(), T = Pb_PaintBox1->Top();
@@ -199,7 +199,7 @@ void TForm2::M_Bmp_VollClick(QObject* Sender) {
     ClipboardImagePasted = 1;
 }
 
-void TForm2::Bmp1Click(QObject* Sender) {
+void GraphWindow::Bmp1Click(QObject* Sender) {
     (void)Sender;
     const int W = Pb_PaintBox1->Width(), H = Pb_PaintBox1->Height(), T = Pb_PaintBox1->Top();
     const int R = PaintBoxReserve;
@@ -231,7 +231,7 @@ void TForm2::Bmp1Click(QObject* Sender) {
     ClipboardImagePasted = 1;
 }
 
-void TForm2::WMFClick(QObject* Sender) {
+void GraphWindow::WMFClick(QObject* Sender) {
     (void)Sender;
     const int W = Pb_PaintBox1->Width(), H = Pb_PaintBox1->Height(), T = Pb_PaintBox1->Top();
     const int R = PaintBoxReserve;
@@ -262,7 +262,7 @@ void TForm2::WMFClick(QObject* Sender) {
     ClipboardImagePasted = 1;
 }
 
-void TForm2::DruckenmitVorschau1Click(QObject* Sender) {
+void GraphWindow::DruckenmitVorschau1Click(QObject* Sender) {
     (void)Sender;
     const int W = Pb_PaintBox1->Width(), H = Pb_PaintBox1->Height(), T = Pb_PaintBox1->Top();
     const int R = PaintBoxReserve, R2 = PaintBoxReserve2;
@@ -322,7 +322,7 @@ void TForm2::DruckenmitVorschau1Click(QObject* Sender) {
     }
 }
 
-void TForm2::Drucken1Click(QObject* Sender) {
+void GraphWindow::Drucken1Click(QObject* Sender) {
     (void)Sender;
     HiddenParameterForms hidden;
     PrintWindow(*this);

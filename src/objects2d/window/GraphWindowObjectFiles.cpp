@@ -11,7 +11,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectCommandState.h"
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectList.h"
@@ -41,7 +41,7 @@ private:
 
 }  // namespace
 
-void TForm2::BuildObjectFileDialogs() {
+void GraphWindow::BuildObjectFileDialogs() {
     OpenDialog2 = new OpenDialog(this);
     OpenDialog2->setObjectName(QStringLiteral("OpenDialog2"));
     OpenDialog2->Title = QStringLiteral("Open object file");
@@ -52,7 +52,7 @@ void TForm2::BuildObjectFileDialogs() {
     M_Objektdateispeichernunter->OnClick = [this](QObject* s) { M_ObjektdateispeichernunterClick(s); };
 }
 
-void TForm2::UpdateObjectCommands(int LastListIndex) {
+void GraphWindow::UpdateObjectCommands(int LastListIndex) {
     MeasureWithMouse = 0;
     if (auto* measure = findChild<MenuItem*>(QStringLiteral("M_MessenmitMaus")))
         measure->SetCaption(QStringLiteral("Activate measuring with mouse"));
@@ -78,7 +78,7 @@ void TForm2::UpdateObjectCommands(int LastListIndex) {
     }
 }
 
-bool TForm2::LoadObjectFile(const QString& FileName) {
+bool GraphWindow::LoadObjectFile(const QString& FileName) {
     ObjectFileSwitches switches;
     if (!ReadObjectFile(FileName, switches)) return false;
     // The file replaces the construction: nothing of it is changed yet, so
@@ -95,7 +95,7 @@ bool TForm2::LoadObjectFile(const QString& FileName) {
     return true;
 }
 
-bool TForm2::SaveObjectFile(const QString& FileName) {
+bool GraphWindow::SaveObjectFile(const QString& FileName) {
     ObjectFileSwitches switches;
     switches.ReferencePoints = Btn_Referenz->Enabled() ? 1 : 0;
     switches.ObjectLabels = AuxObjectsMode && Btn_Beschrift->Enabled() ? 1 : 0;
@@ -103,14 +103,14 @@ bool TForm2::SaveObjectFile(const QString& FileName) {
     return WriteObjectFile(FileName, switches);
 }
 
-void TForm2::ShowBlockMenu() {
+void GraphWindow::ShowBlockMenu() {
     M_Optionen->SetVisible(true);
     M_Optionen->SetCaption(QStringLiteral("&Block"));
     M_Hilfslinien_Option->SetVisible(false);
     for (MenuItem* m : {M_Blockloesen, M_BlockOperation, M_Blockloeschen, N_Block}) m->SetVisible(true);
 }
 
-bool TForm2::OpenObjectFile() {
+bool GraphWindow::OpenObjectFile() {
     const QString fileName = OpenDialog2->FileName;
     if (!LoadObjectFile(fileName)) {
         ShowCatalogueMessage(187, {QStringLiteral(" Load "), QStringLiteral(" loaded ")}, MsgDlgType::Error);
@@ -131,7 +131,7 @@ bool TForm2::OpenObjectFile() {
     return true;
 }
 
-void TForm2::LoadConstructionExample() {
+void GraphWindow::LoadConstructionExample() {
     if (ConstructionExample == 0) return;
     static constexpr const char16_t* kFiles[] = {u"", u"/Graphics/Example1.obo", u"/Graphics/Example2.obo",
                                                  u"/Graphics/Example3.obo", u"/Graphics/Example1.obm",
@@ -183,7 +183,7 @@ void TForm2::LoadConstructionExample() {
     }
 }
 
-void TForm2::M_ObjekteladenClick(QObject* Sender) {
+void GraphWindow::M_ObjekteladenClick(QObject* Sender) {
     {
         TopicFormsHidden hidden;
         if (AuxObjectsMode) {
@@ -236,7 +236,7 @@ void TForm2::M_ObjekteladenClick(QObject* Sender) {
     M_Menue->update();
 }
 
-void TForm2::M_ObjektdateispeichernunterClick(QObject* Sender) {
+void GraphWindow::M_ObjektdateispeichernunterClick(QObject* Sender) {
     (void)Sender;
     {
         TopicFormsHidden hidden;

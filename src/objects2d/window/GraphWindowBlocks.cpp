@@ -8,7 +8,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/BlockFile.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -59,7 +59,7 @@ void TellSaveFailure(const QString& fileName, const QString& reason) {
 
 // After a block or drawing file was appended: the object commands for the
 // grown construction; a file that could not be read is reported.
-void AfterAppendingFile(TForm2& form, bool loaded) {
+void AfterAppendingFile(GraphWindow& form, bool loaded) {
     if (!loaded) {
         ShowLoadFailure();
         return;
@@ -73,7 +73,7 @@ void AfterAppendingFile(TForm2& form, bool loaded) {
 
 }  // namespace
 
-void TForm2::BuildBlockCommands() {
+void GraphWindow::BuildBlockCommands() {
     OpenDialog3 = new OpenDialog(this);
     OpenDialog3->setObjectName(QStringLiteral("OpenDialog3"));
     OpenDialog3->Title = QStringLiteral("Open file");
@@ -105,22 +105,22 @@ void TForm2::BuildBlockCommands() {
     M_Zeichnungspeichern->SetEnabled(false);
 }
 
-bool TForm2::SaveBlockFile(const QString& FileName, QString* Reason) { return kv::SaveBlockFile(FileName, Reason); }
+bool GraphWindow::SaveBlockFile(const QString& FileName, QString* Reason) { return kv::SaveBlockFile(FileName, Reason); }
 
-bool TForm2::LoadBlockFile(const QString& FileName) { return kv::LoadBlockFile(FileName); }
+bool GraphWindow::LoadBlockFile(const QString& FileName) { return kv::LoadBlockFile(FileName); }
 
-bool TForm2::ZeichnungSpeichern(const QString& FileName, QString* Reason) { return SaveDrawingFile(FileName, Reason); }
+bool GraphWindow::ZeichnungSpeichern(const QString& FileName, QString* Reason) { return SaveDrawingFile(FileName, Reason); }
 
-bool TForm2::ZeichnungLaden(const QString& FileName) { return kv::LoadBlockFile(FileName); }
+bool GraphWindow::ZeichnungLaden(const QString& FileName) { return kv::LoadBlockFile(FileName); }
 
-void TForm2::OpenBlockFile() {
+void GraphWindow::OpenBlockFile() {
     AfterAppendingFile(*this, LoadBlockFile(OpenDialog3->FileName));
     if (!ObjectNames->isEmpty()) SetControlsEnabled({Btn_Analyse}, {M_Analyse}, true);
     UpdatePickerPositions();
     MausOperation(M_Blockladen);
 }
 
-void TForm2::M_BlockladenClick(QObject* Sender) {
+void GraphWindow::M_BlockladenClick(QObject* Sender) {
     (void)Sender;
     const bool hidden = ToggleTopicForm(false) == 1;
     OpenDialog3->InitialDir = GraphicsFolder();
@@ -143,7 +143,7 @@ void TForm2::M_BlockladenClick(QObject* Sender) {
     if (hidden) ToggleTopicForm(true);
 }
 
-void TForm2::M_BlockspeichernClick(QObject* Sender) {
+void GraphWindow::M_BlockspeichernClick(QObject* Sender) {
     (void)Sender;
     SaveDialog3->InitialDir = GraphicsFolder();
     bool confirmed = SaveDialog3->Execute();
@@ -172,13 +172,13 @@ void TForm2::M_BlockspeichernClick(QObject* Sender) {
     M_Menue->update();
 }
 
-void TForm2::AfterBlockForm() {
+void GraphWindow::AfterBlockForm() {
     UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
     ObjektHolenDeaktivieren();
     if (!AuxObjectsMode && !AnyObjectInBlock()) M_Optionen->SetEnabled(false);
 }
 
-void TForm2::M_BlockloesenClick(QObject* Sender) {
+void GraphWindow::M_BlockloesenClick(QObject* Sender) {
     (void)Sender;
     BlockExtractMode = 1;
     CreateFormIfNeeded(Form54);
@@ -187,7 +187,7 @@ void TForm2::M_BlockloesenClick(QObject* Sender) {
     BlockExtractMode = 0;
 }
 
-void TForm2::M_BlockloeschenClick(QObject* Sender) {
+void GraphWindow::M_BlockloeschenClick(QObject* Sender) {
     (void)Sender;
     BlockExtractMode = 0;
     CreateFormIfNeeded(Form54);
@@ -206,19 +206,19 @@ void TForm2::M_BlockloeschenClick(QObject* Sender) {
     M_Menue->update();
 }
 
-void TForm2::M_BlockOperationClick(QObject* Sender) {
+void GraphWindow::M_BlockOperationClick(QObject* Sender) {
     (void)Sender;
     CreateFormIfNeeded(Form219);
     ShowFormModal(Form219, 1);
     RepaintGraph();
 }
 
-void TForm2::OpenDrawingFile() {
+void GraphWindow::OpenDrawingFile() {
     AfterAppendingFile(*this, ZeichnungLaden(OpenDialog4->FileName));
     RepaintGraph();
 }
 
-void TForm2::M_ZeichnungladenClick(QObject* Sender) {
+void GraphWindow::M_ZeichnungladenClick(QObject* Sender) {
     (void)Sender;
     OpenDialog4->InitialDir = GraphicsFolder();
     if (!OpenDialog4->Execute()) return;
@@ -226,7 +226,7 @@ void TForm2::M_ZeichnungladenClick(QObject* Sender) {
     else ShowCatalogueMessage(156, {}, MsgDlgType::Error);
 }
 
-void TForm2::M_ZeichnungspeichernClick(QObject* Sender) {
+void GraphWindow::M_ZeichnungspeichernClick(QObject* Sender) {
     (void)Sender;
     SaveDialog4->InitialDir = GraphicsFolder();
     if (!SaveDialog4->Execute()) return;

@@ -3,7 +3,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/RangeControls.h"
 
 namespace kv {
@@ -21,7 +21,7 @@ int ToggleTopicForm(bool Show) {
     return any ? 1 : 0;
 }
 
-void TForm2::Btn_OperationsformularClick(QObject* Sender) {
+void GraphWindow::Btn_OperationsformularClick(QObject* Sender) {
     (void)Sender;
     // The construction with objects shows its palette at the lower right
     // corner of the plot.

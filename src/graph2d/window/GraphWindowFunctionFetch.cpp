@@ -4,7 +4,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/FunctionPicker.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 
 namespace kv {
 
@@ -18,7 +18,7 @@ bool HidesParameterForm() {
 
 }  // namespace
 
-void TForm2::M_FunktionholenClick(QObject* Sender) {
+void GraphWindow::M_FunktionholenClick(QObject* Sender) {
     (void)Sender;
     if (!FunctionPickerOpener) return;
     const bool hidden = HidesParameterForm() && ToggleTopicForm(false) == 1;

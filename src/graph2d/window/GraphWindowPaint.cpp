@@ -20,7 +20,7 @@
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/SectionLines.h"
 #include "graph2d/window/TopicPresets.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
@@ -29,7 +29,7 @@
 
 namespace kv {
 
-void TForm2::PaintGraph(PaintBox* box) {
+void GraphWindow::PaintGraph(PaintBox* box) {
     PaintFunctionGraph(*this, box);
     // A repaint takes the unit-circle construction away: it is drawn anew
     // over the new picture.
@@ -39,7 +39,7 @@ void TForm2::PaintGraph(PaintBox* box) {
     }
 }
 
-void TForm2::PaintCurveGraph(PaintBox* box) {
+void GraphWindow::PaintCurveGraph(PaintBox* box) {
     // The Esc polling of a paint lets pending window events run, among them a
     // resize that asks for a repaint: it is served once the running paint is
     // done, so two paints never draw into the same layers at once.
@@ -48,7 +48,7 @@ void TForm2::PaintCurveGraph(PaintBox* box) {
         requested = true;
         return;
     }
-    const QPointer<TForm2> alive(this);
+    const QPointer<GraphWindow> alive(this);
     // A refill of the graph area still due (after a resize or a control
     // shown) is done first: run from the Esc polling, it would wipe the axes
     // drawn so far. So is one after the area moved or changed its size.
@@ -68,7 +68,7 @@ void TForm2::PaintCurveGraph(PaintBox* box) {
     painting = false;
 }
 
-void TForm2::Btn_Vekt_DarstClick(QObject* Sender) {
+void GraphWindow::Btn_Vekt_DarstClick(QObject* Sender) {
     {
         // The panel's slider moves below paint nothing.
         VectorDisplayBusy = 1;
@@ -83,7 +83,7 @@ void TForm2::Btn_Vekt_DarstClick(QObject* Sender) {
     Scr_Faktor_SChange(Sender);
 }
 
-void TForm2::ResetTopicPoints() {
+void GraphWindow::ResetTopicPoints() {
     PaintBox2Canvas().Pen.Mode = PenMode::Copy;
     if (ConicSectionMode || PyramidSectionMode) {
         PresetSectionLinePickers();

@@ -4,14 +4,14 @@
 // hint, and redraws the object layer.
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/DisplaySwitches.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectPickers.h"
 
 namespace kv {
 
-void TForm2::BindDisplaySwitches() {
+void GraphWindow::BindDisplaySwitches() {
     Btn_Hilfslinien->OnClick = [this](QObject* s) { Btn_HilfslinienClick(s); };
     M_Hilfslinien->OnClick = [this](QObject* s) { Btn_HilfslinienClick(s); };
     Btn_Beschrift->OnClick = [this](QObject* s) { Btn_BeschriftClick(s); };
@@ -20,7 +20,7 @@ void TForm2::BindDisplaySwitches() {
     M_Referenz->OnClick = [this](QObject* s) { Btn_ReferenzClick(s); };
 }
 
-void TForm2::ShowDisplaySwitchActions() {
+void GraphWindow::ShowDisplaySwitchActions() {
     const QString labels = ShowObjectLabels ? QStringLiteral("Hide object label") : QStringLiteral("Show object label");
     M_Beschrift->SetCaption(labels);
     Btn_Beschrift->SetHint(labels);
@@ -35,7 +35,7 @@ void TForm2::ShowDisplaySwitchActions() {
     }
 }
 
-void TForm2::Btn_HilfslinienClick(QObject* Sender) {
+void GraphWindow::Btn_HilfslinienClick(QObject* Sender) {
     QString text;
     if (AuxObjectsMode) {
         // The called method redraws.
@@ -62,17 +62,17 @@ void TForm2::Btn_HilfslinienClick(QObject* Sender) {
     MausOperation(Sender);
 }
 
-void TForm2::BitBtn1Click(QObject* Sender) {
+void GraphWindow::BitBtn1Click(QObject* Sender) {
     HideAllAuxLines();
     if (ObjectNames && !ObjectNames->isEmpty()) MausOperation(Sender);
 }
 
-void TForm2::BitBtn2Click(QObject* Sender) {
+void GraphWindow::BitBtn2Click(QObject* Sender) {
     ShowAllAuxLines();
     if (ObjectNames && !ObjectNames->isEmpty()) MausOperation(Sender);
 }
 
-void TForm2::Btn_BeschriftClick(QObject* Sender) {
+void GraphWindow::Btn_BeschriftClick(QObject* Sender) {
     QString text;
     if (ShowObjectLabels == 1) {
         ShowObjectLabels = 0;
@@ -88,7 +88,7 @@ void TForm2::Btn_BeschriftClick(QObject* Sender) {
     M_Menue->update();
 }
 
-void TForm2::Btn_ReferenzClick(QObject* Sender) {
+void GraphWindow::Btn_ReferenzClick(QObject* Sender) {
     QString text;
     if (ReferencePointsHidden == 1) {
         Button103Click(Sender);
@@ -104,12 +104,12 @@ void TForm2::Btn_ReferenzClick(QObject* Sender) {
     M_Menue->update();
 }
 
-void TForm2::Button103Click(QObject* Sender) {
+void GraphWindow::Button103Click(QObject* Sender) {
     (void)Sender;
     ShowAllReferencePoints();
 }
 
-void TForm2::Button105Click(QObject* Sender) {
+void GraphWindow::Button105Click(QObject* Sender) {
     (void)Sender;
     HideAllReferencePoints();
 }

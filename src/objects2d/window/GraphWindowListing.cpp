@@ -5,7 +5,7 @@
 // hide or show objects directly, "Delete all objects", and "Properties of
 // last created object".
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -24,7 +24,7 @@ namespace {
 // After a deletion through a listing: the undo marks follow the new last
 // indices (the last operation can no longer be undone), and the commands
 // follow what is left.
-void AfterObjectsDeleted(TForm2& form) {
+void AfterObjectsDeleted(GraphWindow& form) {
     form.ObjektHolenDeaktivieren();
     if (ObjectNames->isEmpty()) {
         form.DisableObjectCommands();
@@ -47,7 +47,7 @@ void OpenListing(bool hideTopicForms) {
 
 }  // namespace
 
-void TForm2::BindListingCommands() {
+void GraphWindow::BindListingCommands() {
     M_Best_Objekt_Loeschen->OnClick = [this](QObject* s) { Button1Click(s); };
     Btn_Gruppe_Loeschen->OnClick = [this](QObject* s) { Button1Click(s); };
     M_Loesch_Best->OnClick = [this](QObject* s) { Button8Click(s); };
@@ -58,16 +58,16 @@ void TForm2::BindListingCommands() {
     Btn_Eigenschaft_Best->OnClick = [this](QObject* s) { Button17Click(s); };
     M_Eigenschaft_Zuletzt->OnClick = [this](QObject* s) { Button19Click(s); };
     Btn_Eigenschaft_Zuletzt->OnClick = [this](QObject* s) { Button19Click(s); };
-    const std::pair<std::pair<MenuItem*, SpeedButton*>, void (TForm2::*)(QObject*)> commands[] = {
-        {{M_Loesch_Zuletzt, Btn_Loesch_Zuletzt}, &TForm2::Button9Click},
-        {{M_Loesch_Alle_Art, Btn_Loesch_Alle_Art}, &TForm2::Button12Click},
-        {{M_Loesch_Alle, Btn_Loesch_Alle}, &TForm2::Button10Click},
-        {{M_Holen_Zuletzt, Btn_Holen_Zuletzt}, &TForm2::Button14Click},
-        {{M_Holen_Alle_Art, Btn_Holen_Alle_Art}, &TForm2::Button16Click},
-        {{M_Holen_Alle, Btn_Holen_Alle}, &TForm2::Button15Click},
-        {{M_Gruppe_Loeschen, Btn_Nr_Loeschen}, &TForm2::Button2Click},
-        {{M_Grupp_Eigen, Btn_Grupp_Eigen}, &TForm2::M_Grupp_EigenClick},
-        {{M_Loesch_Endguelt, Btn_Loesch_Endguelt}, &TForm2::Button11Click},
+    const std::pair<std::pair<MenuItem*, SpeedButton*>, void (GraphWindow::*)(QObject*)> commands[] = {
+        {{M_Loesch_Zuletzt, Btn_Loesch_Zuletzt}, &GraphWindow::Button9Click},
+        {{M_Loesch_Alle_Art, Btn_Loesch_Alle_Art}, &GraphWindow::Button12Click},
+        {{M_Loesch_Alle, Btn_Loesch_Alle}, &GraphWindow::Button10Click},
+        {{M_Holen_Zuletzt, Btn_Holen_Zuletzt}, &GraphWindow::Button14Click},
+        {{M_Holen_Alle_Art, Btn_Holen_Alle_Art}, &GraphWindow::Button16Click},
+        {{M_Holen_Alle, Btn_Holen_Alle}, &GraphWindow::Button15Click},
+        {{M_Gruppe_Loeschen, Btn_Nr_Loeschen}, &GraphWindow::Button2Click},
+        {{M_Grupp_Eigen, Btn_Grupp_Eigen}, &GraphWindow::M_Grupp_EigenClick},
+        {{M_Loesch_Endguelt, Btn_Loesch_Endguelt}, &GraphWindow::Button11Click},
     };
     for (const auto& command : commands) {
         const auto handler = command.second;
@@ -89,31 +89,31 @@ void OpenGroupListing(bool hideTopicForms) {
 
 }  // namespace
 
-void TForm2::Button9Click(QObject* Sender) {
+void GraphWindow::Button9Click(QObject* Sender) {
     (void)Sender;
     HideLastCreatedObject();
     UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
 }
 
-void TForm2::Button10Click(QObject* Sender) {
+void GraphWindow::Button10Click(QObject* Sender) {
     (void)Sender;
     HideAllObjects();
     UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
 }
 
-void TForm2::Button14Click(QObject* Sender) {
+void GraphWindow::Button14Click(QObject* Sender) {
     (void)Sender;
     ShowFirstHiddenObject();
     UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
 }
 
-void TForm2::Button15Click(QObject* Sender) {
+void GraphWindow::Button15Click(QObject* Sender) {
     (void)Sender;
     ShowAllObjects();
     UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
 }
 
-void TForm2::Button12Click(QObject* Sender) {
+void GraphWindow::Button12Click(QObject* Sender) {
     (void)Sender;
     ChooseForHide = 1;
     ObjectDialogCancelled = 0;
@@ -122,7 +122,7 @@ void TForm2::Button12Click(QObject* Sender) {
     ChooseForHide = 0;
 }
 
-void TForm2::Button16Click(QObject* Sender) {
+void GraphWindow::Button16Click(QObject* Sender) {
     (void)Sender;
     ChooseForHide = 0;
     ObjectDialogCancelled = 0;
@@ -130,7 +130,7 @@ void TForm2::Button16Click(QObject* Sender) {
     if (ObjectDialogCancelled == 0) UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
 }
 
-void TForm2::Button2Click(QObject* Sender) {
+void GraphWindow::Button2Click(QObject* Sender) {
     (void)Sender;
     const bool hidden = ToggleTopicForm(false) == 1;
     ChooseGroupForDelete = 1;
@@ -142,7 +142,7 @@ void TForm2::Button2Click(QObject* Sender) {
     if (hidden) ToggleTopicForm(true);
 }
 
-void TForm2::M_Grupp_EigenClick(QObject* Sender) {
+void GraphWindow::M_Grupp_EigenClick(QObject* Sender) {
     (void)Sender;
     const bool hidden = ToggleTopicForm(false) == 1;
     ChooseGroupForProperties = 1;
@@ -157,7 +157,7 @@ void TForm2::M_Grupp_EigenClick(QObject* Sender) {
     if (hidden) ToggleTopicForm(true);
 }
 
-void TForm2::Button11Click(QObject* Sender) {
+void GraphWindow::Button11Click(QObject* Sender) {
     (void)Sender;
     // The message keeps its two blanks after "delete".
     if (AskCatalogueMessage(200, {QStringLiteral("objects definitely")}, MsgDlgType::Confirmation, mbYes | mbNo) ==
@@ -165,7 +165,7 @@ void TForm2::Button11Click(QObject* Sender) {
         ClearAllObjects(true);
 }
 
-void TForm2::Button1Click(QObject* Sender) {
+void GraphWindow::Button1Click(QObject* Sender) {
     (void)Sender;
     const bool hidden = ToggleTopicForm(false) == 1;
     ChooseForDelete = 1;
@@ -177,7 +177,7 @@ void TForm2::Button1Click(QObject* Sender) {
     if (hidden) ToggleTopicForm(true);
 }
 
-void TForm2::Button8Click(QObject* Sender) {
+void GraphWindow::Button8Click(QObject* Sender) {
     (void)Sender;
     ChooseForHide = 1;
     ObjectDialogCancelled = 0;
@@ -186,7 +186,7 @@ void TForm2::Button8Click(QObject* Sender) {
     ChooseForHide = 0;
 }
 
-void TForm2::Button13Click(QObject* Sender) {
+void GraphWindow::Button13Click(QObject* Sender) {
     (void)Sender;
     ChooseForHide = 0;
     ChooseForShow = 1;
@@ -196,7 +196,7 @@ void TForm2::Button13Click(QObject* Sender) {
     ChooseForShow = 0;
 }
 
-void TForm2::Button17Click(QObject* Sender) {
+void GraphWindow::Button17Click(QObject* Sender) {
     (void)Sender;
     ObjectDataChanged = 0;
     ChooseForProperties = 1;
@@ -214,7 +214,7 @@ void TForm2::Button17Click(QObject* Sender) {
     ChooseForProperties = 0;
 }
 
-void TForm2::Button19Click(QObject* Sender) {
+void GraphWindow::Button19Click(QObject* Sender) {
     (void)Sender;
     // Disabled while there is no object; a call with none does nothing.
     if (!ObjectNames || ObjectNames->isEmpty()) return;

@@ -21,10 +21,10 @@ class SaveDialog;
 struct ViewPresetForms;
 struct RunningPointStep;
 
-class TForm2 : public Form {
+class GraphWindow : public Form {
 public:
-    explicit TForm2(QWidget* parent = nullptr);
-    ~TForm2() override;
+    explicit GraphWindow(QWidget* parent = nullptr);
+    ~GraphWindow() override;
 
     // --- menu -------------------------------------------------------------------
     MainMenu* M_Menue = nullptr;
@@ -59,7 +59,7 @@ public:
     SpeedButton *Btn_Anfasser = nullptr, *Btn_Fang = nullptr, *Btn_Beschrift = nullptr, *Btn_Referenz = nullptr,
                 *Btn_Hilfslinien = nullptr, *Btn_letzte_OP = nullptr, *Btn_Gruppe_Loeschen = nullptr;
 
-    // --- object commands (objects2d/window/Unit2Objects.cpp) ------------------------
+    // --- object commands (objects2d/window/GraphWindowObjects.cpp) ------------------------
     MenuItem *M_Objekteladen = nullptr, *M_Zeichnungspeichern = nullptr;
     MenuItem *M_Blockladen = nullptr, *M_Zeichnungladen = nullptr, *N20 = nullptr;
     MenuItem *M_Loesch_Best = nullptr, *M_Loesch_Zuletzt = nullptr, *M_Loesch_Alle_Art = nullptr,
@@ -120,7 +120,7 @@ public:
     // visibility; LastListIndex is the index of the last entry of ObjectNames.
     void UpdateObjectCommands(int LastListIndex);
 
-    // --- object files (objects2d/window/Unit2ObjectFiles.cpp) -------------------------
+    // --- object files (objects2d/window/GraphWindowObjectFiles.cpp) -------------------------
     OpenDialog* OpenDialog2 = nullptr;
     SaveDialog* SaveDialog2 = nullptr;
     // Replaces the construction by the file's and sets the three display
@@ -131,7 +131,7 @@ public:
     void M_ObjektdateispeichernunterClick(QObject* Sender);    // "Save object file"
     void ShowBlockMenu();                                      // the block items of "Optio&n"
 
-    // --- block and drawing files, the block forms (objects2d/window/Unit2Blocks.cpp) -----
+    // --- block and drawing files, the block forms (objects2d/window/GraphWindowBlocks.cpp) -----
     OpenDialog *OpenDialog3 = nullptr, *OpenDialog4 = nullptr;
     SaveDialog *SaveDialog3 = nullptr, *SaveDialog4 = nullptr;
     // Makes every object a member of the block named after the file and
@@ -154,7 +154,7 @@ public:
     void M_ZeichnungladenClick(QObject* Sender);      // loading a drawing
     void M_ZeichnungspeichernClick(QObject* Sender);  // saving a drawing
 
-    // --- the operations hub (objects2d/window/Unit2Operations.cpp) ---------------------
+    // --- the operations hub (objects2d/window/GraphWindowOperations.cpp) ---------------------
     // "Select operation for objects": opens the operations hub and, after an
     // operation that was not cancelled, repaints the construction.
     void M_OperationenClick(QObject* Sender);
@@ -162,14 +162,14 @@ public:
     // for the last operation, the added objects gone, the commands updated.
     void Btn_letzte_OPClick(QObject* Sender);
 
-    // --- the property analysis (objects2d/window/Unit2Analysis.cpp) ---------------------
+    // --- the property analysis (objects2d/window/GraphWindowAnalysis.cpp) ---------------------
     // "Property analysis": opens the property analysis window modally and,
     // unless it was cancelled, brings the object commands up to date.
     void M_AnalyseClick(QObject* Sender);
     void Button3Click(QObject* Sender);
     void M_FunktionholenClick(QObject* Sender);   // "Get function": the chooser "Functions"   // "Auxiliary lines": the options of the construction's auxiliary graphics
 
-    // --- the display switches (objects2d/window/Unit2Switches.cpp) ---------------------
+    // --- the display switches (objects2d/window/GraphWindowSwitches.cpp) ---------------------
     // Auxiliary lines, object labels and reference points: each click flips
     // its flag, names the next click's action in caption and hint, redraws.
     void BindDisplaySwitches();
@@ -184,7 +184,7 @@ public:
     // what the next click of each switch does.
     void ShowDisplaySwitchActions();
 
-    // --- the listing of visible objects (objects2d/window/Unit2Listing.cpp) ------------
+    // --- the listing of visible objects (objects2d/window/GraphWindowListing.cpp) ------------
     // "Hide selected object", "Show selected object", "Delete selected
     // object" and "Object properties": open the listing in its mode and,
     // unless it was cancelled, update the object commands or redraw the
@@ -198,13 +198,13 @@ public:
     void Button19Click(QObject* Sender);
 
     // --- hiding, showing and deleting without the listing of visible objects
-    // (objects2d/window/Unit2Listing.cpp): "Hide last created object", "Hide
+    // (objects2d/window/GraphWindowListing.cpp): "Hide last created object", "Hide
     // all objects", "Show last hidden object", "Show all objects", "Delete
     // all objects" and the three commands that open the listing of object
     // groups (hide, show, delete a group).
     void Button2Click(QObject* Sender);
     // "Change group properties": the listing of object groups in its
-    // properties mode (objects2d/window/Unit2Listing.cpp).
+    // properties mode (objects2d/window/GraphWindowListing.cpp).
     void M_Grupp_EigenClick(QObject* Sender);
     void Button9Click(QObject* Sender);
     void Button10Click(QObject* Sender);
@@ -261,7 +261,7 @@ public:
     void Btn_OperationsformularClick(QObject* Sender);   // "Show operation form": the hidden parameter form
     void Chb_FuellClick(QObject* Sender);        // "Fill cone" / "Fill pyramid": redraw
 
-    // --- picture files, clipboard, printing, help and text (Unit2Export.cpp, Unit2Help.cpp)
+    // --- picture files, clipboard, printing, help and text (GraphWindowExport.cpp, GraphWindowHelp.cpp)
     MenuItem *M_Bildspeichern = nullptr, *M_Ges_Bmp = nullptr, *M_Darst_BMP = nullptr, *M_Bildkopieren = nullptr,
              *M_kopieren_Ges = nullptr, *M_kopieren_Darst = nullptr, *M_Bmp_Voll = nullptr, *M_Bmp_Trans = nullptr,
              *M_Bildladen = nullptr, *Bmp1 = nullptr, *WMF = nullptr, *DruckenmitVorschau1 = nullptr,
@@ -402,7 +402,7 @@ private:
     QPoint wheelRest_;   // wheel turn not yet a whole notch
 };
 
-inline constinit TForm2* Form2 = nullptr;
+inline constinit GraphWindow* gGraphWindow = nullptr;
 
 // Copies or composes the finished picture into the back-buffer bitmaps, so
 // that later partial redraws start from it.

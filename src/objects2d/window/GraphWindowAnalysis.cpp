@@ -3,7 +3,7 @@
 #include <QKeySequence>
 
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/analysis/Unit176.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -11,14 +11,14 @@
 
 namespace kv {
 
-void TForm2::BindAnalysisCommand() {
+void GraphWindow::BindAnalysisCommand() {
     Btn_Analyse->OnClick = [this](QObject* s) { M_AnalyseClick(s); };
     M_Analyse->OnClick = [this](QObject* s) { M_AnalyseClick(s); };
     M_Hilfslinien_Option->OnClick = [this](QObject* s) { Button3Click(s); };
     M_Hilfslinien_Option->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_F1));
 }
 
-void TForm2::M_AnalyseClick(QObject* Sender) {
+void GraphWindow::M_AnalyseClick(QObject* Sender) {
     (void)Sender;
     const bool hidden = ToggleTopicForm(false) == 1;
     ObjectDialogCancelled = 0;

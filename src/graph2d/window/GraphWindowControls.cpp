@@ -9,7 +9,7 @@
 #include "graph2d/window/GraphGlyphs.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphObjects.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 
 namespace kv {
 
@@ -25,7 +25,7 @@ MenuItem* Separator(QObject* parent, const char* name) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : Form(parent) {
+GraphWindow::GraphWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form2"));
     SetCaption(QStringLiteral("Graph"));
     KeyPreview = true;
@@ -45,17 +45,17 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     SetWindowState(WindowState::Maximized);
 }
 
-TForm2::~TForm2() {
+GraphWindow::~GraphWindow() {
     EndPaintBoxCanvases();
-    if (Form2 == this) Form2 = nullptr;
+    if (gGraphWindow == this) gGraphWindow = nullptr;
 }
 
-void TForm2::EndPaintBoxCanvases() {
+void GraphWindow::EndPaintBoxCanvases() {
     box1Canvas_.End();
     box2Canvas_.End();
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
     // The client surface resizes and refills its pixels in these events; no
     // painter of ours may be open on them then.
     if (watched == Client() && (event->type() == QEvent::Paint || event->type() == QEvent::Resize))
@@ -71,7 +71,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     return Form::eventFilter(watched, event);
 }
 
-void TForm2::BuildMenu() {
+void GraphWindow::BuildMenu() {
     M_Menue = Make<MainMenu>(this, "M_Menue");
     M_Menue->installEventFilter(this);
 
@@ -163,7 +163,7 @@ void TForm2::BuildMenu() {
     M_Menue->OnChange = [this](QObject* s) { M_MenueChange(s); };
 }
 
-void TForm2::BuildToolBar() {
+void GraphWindow::BuildToolBar() {
     pan_buttons = Make<Panel>(this, "pan_buttons", {0, 0, 800, 30});
     pan_buttons->SetAlign(Align::Top);
     int x = 4;
@@ -227,7 +227,7 @@ void TForm2::BuildToolBar() {
     Btn_Fang->SetGlyph(GraphGlyphIcon(GraphGlyph::ObjectSnap));
 }
 
-void TForm2::BuildPictureControls() {
+void GraphWindow::BuildPictureControls() {
     Pan_Koordinaten = Make<Panel>(this, "Pan_Koordinaten", {0, 580, 800, 20});
     Pan_Koordinaten->SetAlign(Align::Bottom);
     Scb_ScrollBar_Hor = Make<ScrollBar>(this, "Scb_ScrollBar_Hor", {0, 561, 783, 19});
@@ -261,7 +261,7 @@ void TForm2::BuildPictureControls() {
     Shape1->Hide();
 }
 
-void TForm2::BuildTopicPanels() {
+void GraphWindow::BuildTopicPanels() {
     Pan_Trigon = Make<Panel>(this, "Pan_Trigon", {45, 400, 700, 80});
     Pan_Trigon->Hide();
     Scroll_1 = Make<ScrollBar>(Pan_Trigon, "Scroll_1", {8, 8, 200, 17});

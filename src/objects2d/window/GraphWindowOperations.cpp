@@ -1,7 +1,7 @@
 // Graph window: "Select operation for objects", which opens the operations
 // hub, and "Undo last executed operation", which takes its last operation back.
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/editing/ObjectCommandState.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -13,7 +13,7 @@
 
 namespace kv {
 
-void TForm2::BindOperationCommands() {
+void GraphWindow::BindOperationCommands() {
     Btn_Operationen->OnClick = [this](QObject* s) { M_OperationenClick(s); };
     M_Operation_Ausfuehren->OnClick = [this](QObject* s) { M_OperationenClick(s); };
     BindPickerButtons(*this);   // the picker and snap switches on the tool bar
@@ -25,7 +25,7 @@ void TForm2::BindOperationCommands() {
     M_Letzte_OP->SetEnabled(false);
 }
 
-void TForm2::M_OperationenClick(QObject* Sender) {
+void GraphWindow::M_OperationenClick(QObject* Sender) {
     (void)Sender;
     const bool hidden = ToggleTopicForm(false) == 1;
     ObjectDialogCancelled = 0;
@@ -51,7 +51,7 @@ void TForm2::M_OperationenClick(QObject* Sender) {
     if (hidden) ToggleTopicForm(true);
 }
 
-void TForm2::Btn_letzte_OPClick(QObject* Sender) {
+void GraphWindow::Btn_letzte_OPClick(QObject* Sender) {
     (void)Sender;
     UndoOperationInStore();
     UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);

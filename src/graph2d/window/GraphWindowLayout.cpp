@@ -15,7 +15,7 @@
 #include "graph2d/window/GraphTopics.h"
 #include "graph2d/window/LayoutMath.h"
 #include "graph2d/window/ParameterForms.h"
-#include "graph2d/window/Unit2.h"
+#include "graph2d/window/GraphWindow.h"
 #include "graph2d/window/ViewPresetForms.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -52,9 +52,9 @@ void ClearLayer(Bitmap* layer, int width, int height) {
 
 }  // namespace
 
-void TForm2::FormResize() {
+void GraphWindow::FormResize() {
     QObject* Sender = this;
-    if (Form2) {
+    if (gGraphWindow) {
         const int screenWidth = ScreenWidth(), screenHeight = ScreenHeight();
         EndPaintBoxCanvases();
         LayoutFrame();
@@ -89,11 +89,11 @@ void TForm2::FormResize() {
     }
 }
 
-int TForm2::ShownPaintBoxWidth() const {
+int GraphWindow::ShownPaintBoxWidth() const {
     return ClientWidth() - 17 - std::max(0, Pb_PaintBox1->Left());
 }
 
-void TForm2::LayoutFrame() {
+void GraphWindow::LayoutFrame() {
     const int hBarHeight = Scb_ScrollBar_Hor->Height();
     Scb_ScrollBar_Hor->SetTop(Pan_Koordinaten->Top() - hBarHeight);
     // The horizontal bar spans the client area left of the vertical one;
@@ -112,7 +112,7 @@ void TForm2::LayoutFrame() {
     Pb_PaintBox1->SetBounds(Pb_PaintBox1->Left(), Pb_PaintBox1->Top(), PaintBoxWidth, PaintBoxHeight);
 }
 
-void TForm2::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, int screenHeight) {
+void GraphWindow::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, int screenHeight) {
     if (RunningPointMode || TangentNormalGraph) ProvisionalScaleY();
     if (ConicSectionMode || PyramidSectionMode) {
         SetViewRange(-7, 7, -9.8, 4.2);
@@ -166,7 +166,7 @@ void TForm2::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, in
     }
 }
 
-void TForm2::PlaceParameterForms() {
+void GraphWindow::PlaceParameterForms() {
     // The top of the plot, counted from the top of the window's frame.
     const int plotTop = Pb_PaintBox1->mapTo(this, QPoint(0, 0)).y() + geometry().y() - frameGeometry().y();
     for (Form* form : ParameterFormsInLayoutOrder()) {
@@ -177,7 +177,7 @@ void TForm2::PlaceParameterForms() {
     }
 }
 
-void TForm2::ResizeLayers() {
+void GraphWindow::ResizeLayers() {
     // The layers take the screen's size, which holds the whole graph area of
     // a window on that screen. A window on a larger second monitor is bigger
     // than that screen, and layers of the screen's size would cut off the
