@@ -10,8 +10,8 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
-#include "graph2d/scaling/Unit122.h"
-#include "graph2d/scaling/Unit123.h"
+#include "graph2d/scaling/LinearScalingDialog.h"
+#include "graph2d/scaling/NonLinearScalingDialog.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
 #include "graph2d/styles/GraphOptionsStore.h"
@@ -358,8 +358,8 @@ void ScalingSettingsForm::FormKeyDown(std::uint16_t& key, ShiftState shift) {
 void ScalingSettingsForm::FormClose(CloseAction& action) {
     // Every opening creates the dialog anew.
     action = CloseAction::Free;
-    if (Form122 == this) Form122 = nullptr;
-    if (Form123 == this) Form123 = nullptr;
+    if (gLinearScalingDialog == this) gLinearScalingDialog = nullptr;
+    if (gNonLinearScalingDialog == this) gNonLinearScalingDialog = nullptr;
 }
 
 void ScalingSettingsForm::Hilfe1Click(QObject* Sender) {
@@ -437,11 +437,11 @@ void OpenScalingSettings() {
     DialogCancelled = 0;
     const bool linear = AxisResolutionMode == 1 || AxisResolutionMode == 2 || LinearScaling;
     if (linear) {
-        CreateFormIfNeeded(Form122);
-        ShowFormModal(Form122, 1);
+        CreateFormIfNeeded(gLinearScalingDialog);
+        ShowFormModal(gLinearScalingDialog, 1);
     } else {
-        CreateFormIfNeeded(Form123);
-        ShowFormModal(Form123, 1);
+        CreateFormIfNeeded(gNonLinearScalingDialog);
+        ShowFormModal(gNonLinearScalingDialog, 1);
     }
     if (!DialogCancelled && gGraphWindow) {
         if (ParametricCurveMode)

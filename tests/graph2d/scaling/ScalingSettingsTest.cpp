@@ -11,8 +11,8 @@
 #include "../window/GraphWindowFixture.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/scaling/Unit122.h"
-#include "graph2d/scaling/Unit123.h"
+#include "graph2d/scaling/LinearScalingDialog.h"
+#include "graph2d/scaling/NonLinearScalingDialog.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/PainterState.h"
@@ -60,8 +60,8 @@ protected:
         for (std::size_t i = 0; i < FillColours.size(); ++i) FillColours[i] = 0x00FFFFFF;
     }
     void TearDown() override {
-        if (Form122) Form122->Free();
-        if (Form123) Form123->Free();
+        if (gLinearScalingDialog) gLinearScalingDialog->Free();
+        if (gNonLinearScalingDialog) gNonLinearScalingDialog->Free();
         test::ProcessDeferredDeletes();
         DialogCancelled = 0;
         GraphWindowTest::TearDown();
@@ -70,11 +70,11 @@ protected:
     ScalingSettingsForm& Open(bool linear) {
         ScalingSettingsForm* form = nullptr;
         if (linear) {
-            CreateFormIfNeeded(Form122);
-            form = Form122;
+            CreateFormIfNeeded(gLinearScalingDialog);
+            form = gLinearScalingDialog;
         } else {
-            CreateFormIfNeeded(Form123);
-            form = Form123;
+            CreateFormIfNeeded(gNonLinearScalingDialog);
+            form = gNonLinearScalingDialog;
         }
         form->Show();
         QCoreApplication::processEvents();
@@ -496,7 +496,7 @@ TEST_F(ScalingDialogTest, EscMenuCancelAndHelp) {
         d.Ed_Li->setFocus();
         QTest::keyClick(d.Ed_Li, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form122, nullptr);
+        EXPECT_EQ(gLinearScalingDialog, nullptr);
         EXPECT_EQ(DialogCancelled, 1);
     }
     DialogCancelled = 0;
@@ -504,7 +504,7 @@ TEST_F(ScalingDialogTest, EscMenuCancelAndHelp) {
         ScalingSettingsForm& d = Open(false);
         test::Trigger(d, "Beenden1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form123, nullptr);
+        EXPECT_EQ(gNonLinearScalingDialog, nullptr);
         EXPECT_EQ(DialogCancelled, 1);
     }
     for (bool linear : {true, false}) {

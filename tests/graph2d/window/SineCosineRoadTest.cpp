@@ -14,8 +14,8 @@
 
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/scaling/Unit122.h"
-#include "graph2d/scaling/Unit123.h"
+#include "graph2d/scaling/LinearScalingDialog.h"
+#include "graph2d/scaling/NonLinearScalingDialog.h"
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -192,14 +192,14 @@ TEST_F(SineCosineRoad, TheLineListOfTheLinearScalingNamesTheChosenCurves) {
             SCOPED_TRACE(c.button->Caption().toStdString());
             QTest::mouseClick(c.button, Qt::LeftButton);
             // The dialogs are modal: each opening reads the panel as it is then.
-            CreateFormIfNeeded(Form122);
-            CreateFormIfNeeded(Form123);
-            EXPECT_EQ(Form122->LineCaptions(0, 0), c.item0);
-            EXPECT_EQ(Form122->LineCaptions(1, 1), c.item1);
+            CreateFormIfNeeded(gLinearScalingDialog);
+            CreateFormIfNeeded(gNonLinearScalingDialog);
+            EXPECT_EQ(gLinearScalingDialog->LineCaptions(0, 0), c.item0);
+            EXPECT_EQ(gLinearScalingDialog->LineCaptions(1, 1), c.item1);
             // The non-linear dialog has no rule for the topic.
-            EXPECT_TRUE(Form123->LineCaptions(0, 0).isEmpty());
-            Form122->Free();
-            Form123->Free();
+            EXPECT_TRUE(gNonLinearScalingDialog->LineCaptions(0, 0).isEmpty());
+            gLinearScalingDialog->Free();
+            gNonLinearScalingDialog->Free();
         }
         form.Close();
     });

@@ -10,8 +10,8 @@
 #include "../../graph2d/window/GraphWindowFixture.h"
 #include "core/forms/FormHelpers.h"
 #include "core/settings/GraphStyles.h"
-#include "graph2d/scaling/Unit122.h"
-#include "graph2d/scaling/Unit123.h"
+#include "graph2d/scaling/LinearScalingDialog.h"
+#include "graph2d/scaling/NonLinearScalingDialog.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Containers.h"
@@ -32,8 +32,8 @@ protected:
         GraphItemList = std::make_unique<QStringList>(QStringList{"0", "1", "2"});
     }
     void TearDown() override {
-        if (Form122) Form122->Free();
-        if (Form123) Form123->Free();
+        if (gLinearScalingDialog) gLinearScalingDialog->Free();
+        if (gNonLinearScalingDialog) gNonLinearScalingDialog->Free();
         if (Form74) Form74->Free();
         if (Form76) Form76->Free();
         test::ProcessDeferredDeletes();
@@ -44,11 +44,11 @@ protected:
     static ScalingSettingsForm& Open(bool linear) {
         ScalingSettingsForm* form = nullptr;
         if (linear) {
-            CreateFormIfNeeded(Form122);
-            form = Form122;
+            CreateFormIfNeeded(gLinearScalingDialog);
+            form = gLinearScalingDialog;
         } else {
-            CreateFormIfNeeded(Form123);
-            form = Form123;
+            CreateFormIfNeeded(gNonLinearScalingDialog);
+            form = gNonLinearScalingDialog;
         }
         form->Show();
         QCoreApplication::processEvents();

@@ -5,7 +5,7 @@
 
 namespace kv {
 
-using TForm123 = ScalingSettingsDialog<false>;
-inline constinit TForm123* Form123 = nullptr;
+using NonLinearScalingDialog = ScalingSettingsDialog<false>;
+inline constinit NonLinearScalingDialog* gNonLinearScalingDialog = nullptr;
 
 }  // namespace kv

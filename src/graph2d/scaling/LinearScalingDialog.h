@@ -5,7 +5,7 @@
 
 namespace kv {
 
-using TForm122 = ScalingSettingsDialog<true>;
-inline constinit TForm122* Form122 = nullptr;
+using LinearScalingDialog = ScalingSettingsDialog<true>;
+inline constinit LinearScalingDialog* gLinearScalingDialog = nullptr;
 
 }  // namespace kv
