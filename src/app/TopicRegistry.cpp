@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "construction3d/Construction3DEntry.h"
-#include "graph2d/styles/Unit121.h"
+#include "graph2d/styles/GlobalGraphSettingsDialog.h"
 #include "topics/algebra/Unit107.h"
 #include "topics/algebra/Unit114.h"
 #include "topics/algebra/Unit116.h"
@@ -249,7 +249,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {118, &OpenTopic<TForm118, Form118>},
     {119, &OpenTopic<TForm119, Form119>},
     {120, &OpenTopic<TForm120, Form120>},
-    {121, &OpenTopic<TForm121, Form121>},
+    {121, &OpenTopic<GlobalGraphSettingsDialog, gGlobalGraphSettingsDialog>},
     {124, &OpenTopic<TForm124, Form124>},
     {125, &OpenTopic<TForm125, Form125>},
     {129, &OpenTopic<TForm129, Form129>},

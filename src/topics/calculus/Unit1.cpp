@@ -15,7 +15,7 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphOptionsState.h"
 #include "graph2d/styles/GraphLayouts.h"
-#include "graph2d/styles/Unit13.h"
+#include "graph2d/styles/PointLabelsDialog.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/calculus/Unit14.h"
@@ -209,8 +209,8 @@ void TForm1::BindHandlers() {
     M_Formel->OnClick = [this](QObject* Sender) { M_FormelClick(Sender); };
     // The texts beside the marked points P1 and P2.
     BitBtn1->OnClick = [](QObject*) {
-        CreateFormIfNeeded(Form13);
-        ShowFormModal(Form13, 1);
+        CreateFormIfNeeded(gPointLabelsDialog);
+        ShowFormModal(gPointLabelsDialog, 1);
     };
     M_AlleFormeln->OnClick = [](QObject*) {
         // The listing of every saved formula; it brings this window's list up to date itself.

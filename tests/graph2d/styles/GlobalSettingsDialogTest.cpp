@@ -21,8 +21,8 @@
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/styles/InstallationState.h"
-#include "graph2d/styles/Unit121.h"
-#include "graph2d/styles/Unit8.h"
+#include "graph2d/styles/GlobalGraphSettingsDialog.h"
+#include "graph2d/styles/PenStyleDialog.h"
 #include "platform/base/Strings.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Buttons.h"
@@ -63,20 +63,20 @@ protected:
         Start(false);
     }
     // Opens the dialog from the menu; `drive` works it and leaves it.
-    void Open(const std::function<void(TForm121&)>& drive) {
+    void Open(const std::function<void(GlobalGraphSettingsDialog&)>& drive) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form121"), [&](Form& form) {
             shown = true;
             QCoreApplication::processEvents();
-            drive(static_cast<TForm121&>(form));
+            drive(static_cast<GlobalGraphSettingsDialog&>(form));
         });
         test::Trigger(*Form106, "M_Einstellungen");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
-        EXPECT_EQ(Form121, nullptr);
+        EXPECT_EQ(gGlobalGraphSettingsDialog, nullptr);
     }
-    static int VisiblePenPicture(TForm121& dialog) {
+    static int VisiblePenPicture(GlobalGraphSettingsDialog& dialog) {
         int shown = -1;
         for (int k = 0; k < 4; ++k)
             if (dialog.PenPanels[static_cast<std::size_t>(k)]->Visible()) shown = shown < 0 ? k : 9;
@@ -87,7 +87,7 @@ protected:
 TEST_F(GlobalSettingsDialog, OpensFromTheFileMenuWithTheStoredSettingsAndTheRangeGroupCollapsed) {
     EXPECT_TRUE(Form106->Item("M_Einstellungen")->Enabled());
     test::HelpRecorder help;
-    Open([&](TForm121& dialog) {
+    Open([&](GlobalGraphSettingsDialog& dialog) {
         EXPECT_EQ(dialog.Caption(), QStringLiteral("Global settings 2D graph"));
         EXPECT_EQ(dialog.GroupBox1->Height(), 0);
         EXPECT_EQ(dialog.GroupBox2->Caption(), QStringLiteral("Global settings 2D graph"));
@@ -136,7 +136,7 @@ TEST_F(GlobalSettingsDialog, TheChosenLookIsStoredAndReadBackAtTheNextStart) {
     dialogs.Color(clRed).Color(clYellow).Accept();
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form121"), [&](Form& form) {
-        auto& dialog = static_cast<TForm121&>(form);
+        auto& dialog = static_cast<GlobalGraphSettingsDialog&>(form);
         test::Click(dialog, "SpeedButton2");
         EXPECT_EQ(dialog.PanSchraff->Color(), clRed);
         QTest::mouseClick(dialog.PanHintFarbe, Qt::LeftButton);
@@ -157,7 +157,7 @@ TEST_F(GlobalSettingsDialog, TheChosenLookIsStoredAndReadBackAtTheNextStart) {
         EXPECT_EQ(dialog.ModalResult(), mrOk);
     });
     modal.Expect(QStringLiteral("Form8"), [](Form& form) {
-        auto& pen = static_cast<TForm8&>(form);
+        auto& pen = static_cast<PenStyleDialog&>(form);
         EXPECT_EQ(pen.Rg->ItemIndex(), 1);   // dotted: row "2"
         pen.Rg->SetItemIndex(2);              // row "3": dashed
         test::Click(pen, "BtnOK");
@@ -166,8 +166,8 @@ TEST_F(GlobalSettingsDialog, TheChosenLookIsStoredAndReadBackAtTheNextStart) {
     });
     test::Trigger(*Form106, "M_Einstellungen");
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form121, nullptr);
-    EXPECT_EQ(Form8, nullptr);
+    EXPECT_EQ(gGlobalGraphSettingsDialog, nullptr);
+    EXPECT_EQ(gPenStyleDialog, nullptr);
     ASSERT_EQ(dialogs.ShownDialogs().size(), 3u);
     EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Colours"));
     EXPECT_EQ(dialogs.ShownDialogs()[2].Title, QStringLiteral("Font"));
@@ -198,7 +198,7 @@ TEST_F(GlobalSettingsDialog, TheChosenLookIsStoredAndReadBackAtTheNextStart) {
     EXPECT_EQ(GraphXAxisText, caption.left(20));
     EXPECT_EQ(GraphYAxisText, QStringLiteral("Way"));
     // And the dialog shows it again.
-    Open([&](TForm121& dialog) {
+    Open([&](GlobalGraphSettingsDialog& dialog) {
         EXPECT_EQ(dialog.PanSchraff->Color(), clRed);
         EXPECT_EQ(dialog.PanHintFarbe->Color(), clYellow);
         EXPECT_EQ(dialog.Ed_X->Text(), caption);
@@ -222,7 +222,7 @@ TEST_F(GlobalSettingsDialog, CancelPutsTheLookBackEscAndTheMenuKeepItUnwritten) 
         GraphPenStyle = 2;
         test::DialogScript dialogs;
         dialogs.Color(clLime);
-        Open([&](TForm121& dialog) {
+        Open([&](GlobalGraphSettingsDialog& dialog) {
             test::Click(dialog, "SpeedButton2");
             const QString way = QString::fromLatin1(c.way);
             if (way == QStringLiteral("Esc"))
@@ -260,7 +260,7 @@ TEST_F(GlobalSettingsDialog, ARangeWhoseLowerLimitIsNotBelowItsUpperOneIsRefused
         GlobalIni->WriteString(QStringLiteral("Graph"), QString::fromLatin1(c.lowKey), QString::fromLatin1(c.value));
         GlobalIni->WriteString(QStringLiteral("Graph"), QString::fromLatin1(c.highKey), QString::fromLatin1(c.value));
         const std::size_t told = boxes.Shown().size();
-        Open([&](TForm121& dialog) {
+        Open([&](GlobalGraphSettingsDialog& dialog) {
             dialog.Ed_X->SetText(QStringLiteral("u"));
             test::Click(dialog, "BtnOK");
             EXPECT_EQ(dialog.ModalResult(), mrNone);
@@ -306,7 +306,7 @@ TEST_F(GlobalSettingsDialog, EachResolutionWritesItsKeysAndItsScaling) {
         GlobalIni->WriteString(QStringLiteral("Aufloesung"), QStringLiteral("Typ"), QString::fromLatin1(c.type));
         GlobalIni->WriteString(QStringLiteral("Graph"), QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
         GlobalIni->WriteString(QStringLiteral("Graph"), QStringLiteral("SW"), QString::fromLatin1(c.stepBefore));
-        Open([](TForm121& dialog) {
+        Open([](GlobalGraphSettingsDialog& dialog) {
             test::Click(dialog, "BtnOK");
             EXPECT_EQ(dialog.ModalResult(), mrOk);
         });
@@ -326,7 +326,7 @@ TEST_F(GlobalSettingsDialog, OriginalStateResetsTheFilesOnYesAndNothingOnNo) {
     test::DialogScript dialogs;
     dialogs.Color(clLime).Color(clLime);
     // Changed and stored first.
-    Open([](TForm121& dialog) {
+    Open([](GlobalGraphSettingsDialog& dialog) {
         test::Click(dialog, "SpeedButton2");
         dialog.Ed_X->SetText(QStringLiteral("x-axis"));
         test::Click(dialog, "BtnOK");
@@ -336,7 +336,7 @@ TEST_F(GlobalSettingsDialog, OriginalStateResetsTheFilesOnYesAndNothingOnNo) {
 
     // No: nothing on disk; the colour chosen meanwhile stays in memory.
     boxes.Answer(mrNo);
-    Open([](TForm121& dialog) {
+    Open([](GlobalGraphSettingsDialog& dialog) {
         test::Click(dialog, "SpeedButton2");
         test::Click(dialog, "Btn_Urzustand");
     });
@@ -352,7 +352,7 @@ TEST_F(GlobalSettingsDialog, OriginalStateResetsTheFilesOnYesAndNothingOnNo) {
 
     // Yes: the bytes of a reset of the installed files.
     boxes.Answer(mrYes);
-    Open([](TForm121& dialog) { test::Click(dialog, "Btn_Urzustand"); });
+    Open([](GlobalGraphSettingsDialog& dialog) { test::Click(dialog, "Btn_Urzustand"); });
     EXPECT_EQ(GraphPenColor, 8421504);
     const QByteArray resetGlobal = Bytes(globalPath), resetColours = Bytes(colourPath);
     QFile::remove(globalPath);
@@ -372,7 +372,7 @@ TEST_F(GlobalSettingsDialog, OriginalStateWithAColourFileThatCannotBeReadTellsAn
     GlobalIni->WriteString(QStringLiteral("Graph"), QStringLiteral("Pencolor"), QStringLiteral("255"));
     const std::size_t told = boxes.Shown().size();
     boxes.Answer(mrYes);
-    Open([](TForm121& dialog) { test::Click(dialog, "Btn_Urzustand"); });
+    Open([](GlobalGraphSettingsDialog& dialog) { test::Click(dialog, "Btn_Urzustand"); });
     EXPECT_EQ(Bytes(colourPath), before);
     EXPECT_EQ(Graph("Pencolor"), QStringLiteral("8421504"));
     ASSERT_EQ(boxes.Shown().size(), told + 2);   // the question and the failure
@@ -390,7 +390,7 @@ TEST_F(GlobalSettingsDialog, OriginalStateWithAReadOnlyGlobalIniTellsItOnce) {
     {
         test::ScopedReadOnlyFolder readOnly(QFileInfo(path).path());
         boxes.Answer(mrYes);
-        Open([](TForm121& dialog) { test::Click(dialog, "Btn_Urzustand"); });
+        Open([](GlobalGraphSettingsDialog& dialog) { test::Click(dialog, "Btn_Urzustand"); });
     }
     EXPECT_EQ(Bytes(path), before);
     ASSERT_EQ(boxes.Shown().size(), told + 2);   // the question and the failure
@@ -407,7 +407,7 @@ TEST_F(GlobalSettingsDialog, AGlobalIniThatCannotBeReadIsToldAndKeptOnOk) {
     MakeTooLargeToRead(path);
     const QByteArray before = Bytes(path);
     const std::size_t told = boxes.Shown().size();
-    Open([](TForm121& dialog) {
+    Open([](GlobalGraphSettingsDialog& dialog) {
         EXPECT_EQ(dialog.Ed_X->Text(), QString());
         for (RadioButton* b : {dialog.Rb_1, dialog.Rb_2, dialog.Rb_3, dialog.Rb_4}) EXPECT_FALSE(b->Checked());
         EXPECT_EQ(dialog.Sp_Schrittweite->Value(), 3);

@@ -9,8 +9,8 @@
 #include "../../topics/calculus/FunctionsIFixture.h"
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/state/GraphAppearance.h"
-#include "graph2d/styles/Unit13.h"
-#include "graph2d/styles/Unit8.h"
+#include "graph2d/styles/PointLabelsDialog.h"
+#include "graph2d/styles/PenStyleDialog.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/TextControls.h"
@@ -20,16 +20,16 @@
 namespace kv {
 namespace {
 
-TForm8& OpenPenStyle() {
-    CreateFormIfNeeded(Form8);
-    Form8->Show();
-    return *Form8;
+PenStyleDialog& OpenPenStyle() {
+    CreateFormIfNeeded(gPenStyleDialog);
+    gPenStyleDialog->Show();
+    return *gPenStyleDialog;
 }
 
-TForm13& OpenInscription() {
-    CreateFormIfNeeded(Form13);
-    Form13->Show();
-    return *Form13;
+PointLabelsDialog& OpenInscription() {
+    CreateFormIfNeeded(gPointLabelsDialog);
+    gPointLabelsDialog->Show();
+    return *gPointLabelsDialog;
 }
 
 void CloseAndRelease(Form& form) {
@@ -48,23 +48,23 @@ TEST(PenStyleDialog, EachRowStandsForItsStyleBothWays) {
     for (const Case c : kRows) {
         SCOPED_TRACE(c.row);
         GraphPenStyle = c.style;
-        TForm8& opened = OpenPenStyle();
+        PenStyleDialog& opened = OpenPenStyle();
         EXPECT_EQ(opened.Rg->ItemIndex(), c.row);
         CloseAndRelease(opened);
         GraphPenStyle = static_cast<std::uint8_t>((c.style + 1) % 4);
-        TForm8& dialog = OpenPenStyle();
+        PenStyleDialog& dialog = OpenPenStyle();
         dialog.Rg->SetItemIndex(c.row);
         test::Click(dialog, "BtnOK");
         EXPECT_EQ(GraphPenStyle, c.style);
         EXPECT_TRUE(dialog.isVisible());   // "&Use" leaves the window open
         CloseAndRelease(dialog);
     }
-    EXPECT_EQ(Form8, nullptr);
+    EXPECT_EQ(gPenStyleDialog, nullptr);
 }
 
 TEST(PenStyleDialog, AnUnknownStyleSelectsNoRowAndUseThenChangesNothing) {
     GraphPenStyle = 7;
-    TForm8& dialog = OpenPenStyle();
+    PenStyleDialog& dialog = OpenPenStyle();
     EXPECT_EQ(dialog.Rg->ItemIndex(), -1);
     test::Click(dialog, "BtnOK");
     EXPECT_EQ(GraphPenStyle, 7);
@@ -73,11 +73,11 @@ TEST(PenStyleDialog, AnUnknownStyleSelectsNoRowAndUseThenChangesNothing) {
     test::Click(dialog, "BtnOK");
     QTest::keyClick(&dialog, Qt::Key_Escape);
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form8, nullptr);
+    EXPECT_EQ(gPenStyleDialog, nullptr);
     EXPECT_EQ(GraphPenStyle, 1);
     test::Trigger(OpenPenStyle(), "Abbrechen1");
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form8, nullptr);
+    EXPECT_EQ(gPenStyleDialog, nullptr);
 }
 
 TEST(PointInscriptionDialog, OkTakesBothTextsCutToTwentyCharactersOtherWaysKeepThem) {
@@ -99,7 +99,7 @@ TEST(PointInscriptionDialog, OkTakesBothTextsCutToTwentyCharactersOtherWaysKeepT
         SCOPED_TRACE(c.way);
         PointLabel1 = QStringLiteral("P1");
         PointLabel2 = QStringLiteral("P2");
-        TForm13& dialog = OpenInscription();
+        PointLabelsDialog& dialog = OpenInscription();
         EXPECT_EQ(dialog.Caption(), QStringLiteral("Point  inscription"));
         EXPECT_EQ(dialog.Edit1->Text(), QStringLiteral("P1"));
         dialog.Edit1->SetText(QString::fromLatin1(c.typed1));
@@ -111,10 +111,10 @@ TEST(PointInscriptionDialog, OkTakesBothTextsCutToTwentyCharactersOtherWaysKeepT
             test::Trigger(dialog, "Beenden1");
         else {
             test::Click(dialog, c.way);
-            if (Form13) Form13->Close();
+            if (gPointLabelsDialog) gPointLabelsDialog->Close();
         }
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form13, nullptr);
+        EXPECT_EQ(gPointLabelsDialog, nullptr);
         EXPECT_EQ(PointLabel1, QString::fromLatin1(c.label1));
         EXPECT_EQ(PointLabel2, QString::fromLatin1(c.label2));
     }
@@ -128,7 +128,7 @@ TEST_F(PointInscriptionFromFunctionsI, TheTextButtonOpensTheDialogOnTheWindowsTe
     ASSERT_TRUE(window.BitBtn1->Enabled());
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form13"), [](Form& form) {
-        auto& dialog = static_cast<TForm13&>(form);
+        auto& dialog = static_cast<PointLabelsDialog&>(form);
         EXPECT_EQ(dialog.Edit1->Text(), QStringLiteral("P1"));
         EXPECT_EQ(dialog.Edit2->Text(), QStringLiteral("P2"));
         dialog.Edit2->SetText(QStringLiteral("Q"));

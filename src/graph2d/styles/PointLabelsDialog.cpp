@@ -1,4 +1,4 @@
-#include "graph2d/styles/Unit13.h"
+#include "graph2d/styles/PointLabelsDialog.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "graph2d/state/FunctionMarkers.h"
@@ -9,7 +9,7 @@
 
 namespace kv {
 
-TForm13::TForm13(QWidget* parent)
+PointLabelsDialog::PointLabelsDialog(QWidget* parent)
     : GraphDialogForm(parent, "Form13", QStringLiteral("Point  inscription"), 292, 148, "Beenden1") {
     Beenden1 = CloseItem();
     Label1 = Make<Label>(this, "Label1", {12, 15, 100, 16}, QStringLiteral("Text point 1:"));
@@ -26,14 +26,14 @@ TForm13::TForm13(QWidget* parent)
     Btn_Ok->OnClick = [this](QObject* s) { Btn_OkClick(s); };
 }
 
-void TForm13::FormCreate() {
+void PointLabelsDialog::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Label1"), QStringLiteral("Label2")});
     Edit1->SetText(PointLabel1);
     Edit2->SetText(PointLabel2);
 }
 
-void TForm13::Btn_OkClick(QObject* Sender) {
+void PointLabelsDialog::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     PointLabel1 = Edit1->Text().left(20);
     PointLabel2 = Edit2->Text().left(20);

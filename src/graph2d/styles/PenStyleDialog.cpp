@@ -1,4 +1,4 @@
-#include "graph2d/styles/Unit8.h"
+#include "graph2d/styles/PenStyleDialog.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "graph2d/state/GraphAppearance.h"
@@ -11,7 +11,7 @@
 
 namespace kv {
 
-TForm8::TForm8(QWidget* parent)
+PenStyleDialog::PenStyleDialog(QWidget* parent)
     : GraphDialogForm(parent, "Form8", QStringLiteral("Pen style"), 232, 216, "Abbrechen1") {
     Abbrechen1 = CloseItem();
     Rg = Make<RadioGroup>(this, "Rg", {8, 4, 82, 134}, QStringLiteral("Pen style"));
@@ -25,14 +25,14 @@ TForm8::TForm8(QWidget* parent)
     BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };
 }
 
-void TForm8::FormCreate() {
+void PenStyleDialog::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Rg"), QStringLiteral("Panel1"), QStringLiteral("Panel2"),
                                      QStringLiteral("Panel3"), QStringLiteral("Panel4")});
     // Row k shows picture k: rows "1" .. "4" stand for solid, dotted, dashed, dash-dot.
     Rg->SetItemIndex(PenPictureOfStyle(GraphPenStyle));
 }
 
-void TForm8::BtnOKClick(QObject* Sender) {
+void PenStyleDialog::BtnOKClick(QObject* Sender) {
     (void)Sender;
     const int row = Rg->ItemIndex();
     if (row >= 0 && row < 4) GraphPenStyle = kPenPictureStyles[static_cast<std::size_t>(row)];

@@ -1,4 +1,4 @@
-#include "graph2d/styles/Unit121.h"
+#include "graph2d/styles/GlobalGraphSettingsDialog.h"
 
 #include <QLineEdit>
 
@@ -14,7 +14,7 @@
 #include "graph2d/styles/GlobalGraphSettings.h"
 #include "graph2d/styles/InstallationState.h"
 #include "graph2d/styles/PenStylePictures.h"
-#include "graph2d/styles/Unit8.h"
+#include "graph2d/styles/PenStyleDialog.h"
 #include "platform/base/Error.h"
 #include "platform/base/FileSave.h"
 #include "platform/base/MessageBox.h"
@@ -47,7 +47,7 @@ void SetSwatch(Panel* swatch, TColor colour) {
 
 }  // namespace
 
-TForm121::TForm121(QWidget* parent) : Form(parent) {
+GlobalGraphSettingsDialog::GlobalGraphSettingsDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form121"));
     SetCaption(QStringLiteral("Global settings 2D graph"));
     SetUpTopicWindow(*this, kHelpContext);
@@ -79,7 +79,7 @@ TForm121::TForm121(QWidget* parent) : Form(parent) {
     BindHandlers();
 }
 
-void TForm121::BuildResolutionGroup() {
+void GlobalGraphSettingsDialog::BuildResolutionGroup() {
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 504, kResolutionHeight},
                                QString::fromUtf16(u"Aufl\u00f6sung"));
     Rb_1 = Make<RadioButton>(GroupBox1, "Rb_1", {12, 18, 300, 19}, QString::fromUtf16(u"Nichtlineare Aufl\u00f6sung"));
@@ -112,7 +112,7 @@ void TForm121::BuildResolutionGroup() {
     if (auto* text = Sp_Schrittweite->findChild<QLineEdit*>()) text->setReadOnly(true);
 }
 
-void TForm121::BuildLookGroup() {
+void GlobalGraphSettingsDialog::BuildLookGroup() {
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 8 + kResolutionHeight + 8, 504, 150},
                                QStringLiteral("Sonstige"));
     GroupBox* colours = Make<GroupBox>(GroupBox2, "GroupBox3", {8, 20, 160, 122}, QStringLiteral("Colours:"));
@@ -139,7 +139,7 @@ void TForm121::BuildLookGroup() {
     Ed_Y = Make<Edit>(axes, "Ed_Y", {10, 84, 122, 22});
 }
 
-void TForm121::BindHandlers() {
+void GlobalGraphSettingsDialog::BindHandlers() {
     SpeedButton2->OnClick = [this](QObject* s) { Button3Click(s); };
     PanSchraff->OnClick = [this](QObject* s) { Button3Click(s); };
     bsSkinSpeedButton1->OnClick = [this](QObject* s) { Button4Click(s); };
@@ -163,7 +163,7 @@ void TForm121::BindHandlers() {
     Sp_Schrittweite->OnEnter = [this](QObject*) { Pan_Oben->setFocus(); };
 }
 
-void TForm121::FormCreate() {
+void GlobalGraphSettingsDialog::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("GroupBox2")});
     // The resolution group is collapsed: the stored range only passes through.
     GroupBox1->SetHeight(0);
@@ -194,20 +194,20 @@ void TForm121::FormCreate() {
     AlignMaskEditNumbers(edits);
 }
 
-void TForm121::FormActivate() {
+void GlobalGraphSettingsDialog::FormActivate() {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm121::FormPaint() {
+void GlobalGraphSettingsDialog::FormPaint() {
     ShowTopicStatus(QStringLiteral(" Options 2D-Graph"));
 }
 
-void TForm121::ShowPenPicture() {
+void GlobalGraphSettingsDialog::ShowPenPicture() {
     const int shown = PenPictureOfStyle(GraphPenStyle);
     for (int k = 0; k < 4; ++k) PenPanels[static_cast<std::size_t>(k)]->SetVisible(k == shown);
 }
 
-GlobalGraphEntries TForm121::Entries() const {
+GlobalGraphEntries GlobalGraphSettingsDialog::Entries() const {
     GlobalGraphEntries entries;
     for (std::size_t k = 0; k < 10; ++k) entries.ranges[k] = Ed_Auf[k]->Text();
     const RadioButton* buttons[] = {Rb_1, Rb_2, Rb_3, Rb_4};
@@ -221,28 +221,28 @@ GlobalGraphEntries TForm121::Entries() const {
     return entries;
 }
 
-void TForm121::Button3Click(QObject* Sender) {
+void GlobalGraphSettingsDialog::Button3Click(QObject* Sender) {
     (void)Sender;
     if (!ColorDialog1->Execute()) return;
     GraphPenColor = ColorDialog1->Color;
     SetSwatch(PanSchraff, GraphPenColor);
 }
 
-void TForm121::Button4Click(QObject* Sender) {
+void GlobalGraphSettingsDialog::Button4Click(QObject* Sender) {
     (void)Sender;
     if (!ColorDialog1->Execute()) return;
     GraphMainColor = ColorDialog1->Color;
     SetSwatch(PanHintFarbe, GraphMainColor);
 }
 
-void TForm121::Button2Click(QObject* Sender) {
+void GlobalGraphSettingsDialog::Button2Click(QObject* Sender) {
     (void)Sender;
     if (!ColorDialog1->Execute()) return;
     GraphAxisColor = ColorDialog1->Color;
     SetSwatch(PanHauptfarbe, GraphAxisColor);
 }
 
-void TForm121::Button1Click(QObject* Sender) {
+void GlobalGraphSettingsDialog::Button1Click(QObject* Sender) {
     (void)Sender;
     if (!FontDialog1->Execute()) return;
     // Face, size and colour are taken; the style of the chosen font is not.
@@ -251,14 +251,14 @@ void TForm121::Button1Click(QObject* Sender) {
     GraphFontName = FontDialog1->Font.family();
 }
 
-void TForm121::Button5Click(QObject* Sender) {
+void GlobalGraphSettingsDialog::Button5Click(QObject* Sender) {
     (void)Sender;
-    CreateFormIfNeeded(Form8);
-    ShowFormModal(Form8, 1);
+    CreateFormIfNeeded(gPenStyleDialog);
+    ShowFormModal(gPenStyleDialog, 1);
     ShowPenPicture();
 }
 
-void TForm121::BtnOKClick(QObject* Sender) {
+void GlobalGraphSettingsDialog::BtnOKClick(QObject* Sender) {
     (void)Sender;
     const std::optional<RangeRefusal> refused = StoreGlobalGraphEntries(Entries(), GlobalIni.get(), DecimalComma);
     if (refused) {
@@ -268,7 +268,7 @@ void TForm121::BtnOKClick(QObject* Sender) {
     SetModalResult(mrOk);
 }
 
-void TForm121::Btn_AbbruchClick(QObject* Sender) {
+void GlobalGraphSettingsDialog::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     GraphFontSize = saved_.fontSize;
     GraphFontName = saved_.fontName;
@@ -280,7 +280,7 @@ void TForm121::Btn_AbbruchClick(QObject* Sender) {
     GraphTextBold = saved_.bold;
 }
 
-void TForm121::Btn_UrzustandClick(QObject* Sender) {
+void GlobalGraphSettingsDialog::Btn_UrzustandClick(QObject* Sender) {
     (void)Sender;
     if (AskCatalogueMessage(kQuestionReset, {QString()}, MsgDlgType::Warning, mbYes | mbNo) != mrYes) return;
     try {
@@ -299,20 +299,20 @@ void TForm121::Btn_UrzustandClick(QObject* Sender) {
     }
 }
 
-void TForm121::Hilfe1Click(QObject* Sender) {
+void GlobalGraphSettingsDialog::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     HelpSystem::ShowContext(kHelpContext);
 }
 
-void TForm121::Ed_Auf_1Click(QObject* Sender) {
+void GlobalGraphSettingsDialog::Ed_Auf_1Click(QObject* Sender) {
     SelectAllMaskEdit(Sender);
 }
 
-void TForm121::Ed_Auf_1Exit(QObject* Sender) {
+void GlobalGraphSettingsDialog::Ed_Auf_1Exit(QObject* Sender) {
     if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
 }
 
-void TForm121::Ed_Auf_1KeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+void GlobalGraphSettingsDialog::Ed_Auf_1KeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
     (void)Shift;
     if (Key != VK_RETURN) return;
     if (Sender == Ed_Auf[9])
@@ -322,12 +322,12 @@ void TForm121::Ed_Auf_1KeyDown(QObject* Sender, std::uint16_t& Key, ShiftState S
     Key = 0;
 }
 
-void TForm121::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void GlobalGraphSettingsDialog::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key == VK_ESCAPE) Close();
 }
 
-void TForm121::FormClose(CloseAction& action) {
+void GlobalGraphSettingsDialog::FormClose(CloseAction& action) {
     action = CloseAction::Free;
 }
 

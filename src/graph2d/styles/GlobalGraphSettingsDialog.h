@@ -30,9 +30,9 @@ class SpeedButton;
 class SpinEdit;
 struct GlobalGraphEntries;
 
-class TForm121 : public Form {
+class GlobalGraphSettingsDialog : public Form {
 public:
-    explicit TForm121(QWidget* parent = nullptr);
+    explicit GlobalGraphSettingsDialog(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
@@ -90,6 +90,6 @@ private:
     } saved_;
 };
 
-inline constinit TForm121* Form121 = nullptr;
+inline constinit GlobalGraphSettingsDialog* gGlobalGraphSettingsDialog = nullptr;
 
 }  // namespace kv

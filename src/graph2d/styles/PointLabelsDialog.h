@@ -10,9 +10,9 @@ class Button;
 class Edit;
 class Label;
 
-class TForm13 : public GraphDialogForm {
+class PointLabelsDialog : public GraphDialogForm {
 public:
-    explicit TForm13(QWidget* parent = nullptr);
+    explicit PointLabelsDialog(QWidget* parent = nullptr);
 
     MenuItem* Beenden1 = nullptr;
     Label *Label1 = nullptr, *Label2 = nullptr;
@@ -25,6 +25,6 @@ protected:
     void FormCreate() override;
 };
 
-inline constinit TForm13* Form13 = nullptr;
+inline constinit PointLabelsDialog* gPointLabelsDialog = nullptr;
 
 }  // namespace kv

@@ -10,9 +10,9 @@ class Button;
 class Label;
 class RadioGroup;
 
-class TForm8 : public GraphDialogForm {
+class PenStyleDialog : public GraphDialogForm {
 public:
-    explicit TForm8(QWidget* parent = nullptr);
+    explicit PenStyleDialog(QWidget* parent = nullptr);
 
     MenuItem* Abbrechen1 = nullptr;
     RadioGroup* Rg = nullptr;
@@ -25,6 +25,6 @@ protected:
     void FormCreate() override;
 };
 
-inline constinit TForm8* Form8 = nullptr;
+inline constinit PenStyleDialog* gPenStyleDialog = nullptr;
 
 }  // namespace kv
