@@ -14,7 +14,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/GraphWindow.h"
-#include "graph2d/window/Unit329.h"
+#include "graph2d/window/MeasurePointsDialog.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Bitmap.h"
@@ -146,8 +146,8 @@ namespace kv {
 
 void M_MessenmitEingabenClick(GraphWindow& form) {
     const bool hidden = ToggleTopicForm(false) == 1;
-    CreateFormIfNeeded(Form329);
-    ShowFormModal(Form329, 1);
+    CreateFormIfNeeded(gMeasurePointsDialog);
+    ShowFormModal(gMeasurePointsDialog, 1);
     // The form's OK clears the flag for two different points; its Cancel
     // and closing leave it set.
     if (!MeasureInputFormOpen && GraphObjectLayer) {

@@ -21,8 +21,8 @@
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/GraphWindow.h"
-#include "graph2d/window/Unit24.h"
-#include "graph2d/window/Unit4.h"
+#include "graph2d/window/GraphPrintPage.h"
+#include "graph2d/window/PickRangeDialog.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -274,8 +274,8 @@ void GraphWindow::DruckenmitVorschau1Click(QObject* Sender) {
     PrintBitmap = std::make_unique<Bitmap>(W, H);
     Copy(PrintBitmap->Canvas(), 0, T - R - 24, W, H - R, PaintBox1Canvas());
 
-    CreateReportForm(Form24, 0);
-    ReportImage* image = Form24->QRImage1;
+    CreateReportForm(gGraphPrintPage, 0);
+    ReportImage* image = gGraphPrintPage->QRImage1;
     image->Left = 20;
     image->Top = 60;
     image->Width = 1080;
@@ -312,7 +312,7 @@ void GraphWindow::DruckenmitVorschau1Click(QObject* Sender) {
     }
     image->Picture().AdoptImage(std::move(picture));
     image->Stretch = true;
-    PreviewReport(Form24, Form24->Rep);
+    PreviewReport(gGraphPrintPage, gGraphPrintPage->Rep);
 
     // The preview may have covered the window: the picture comes back unchanged.
     if (PrintBitmap) Copy(PaintBox1Canvas(), 0, T - R - 24, W, H - R, PrintBitmap->Canvas());

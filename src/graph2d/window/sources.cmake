@@ -2,14 +2,14 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   GraphHandOff.cpp GraphMouse.cpp GraphMouseSection.cpp PaintBoxCanvas.cpp ParameterForms.cpp
-  GraphWindow.cpp Unit24.cpp GraphWindowCaption.cpp GraphWindowCommands.cpp GraphWindowControls.cpp
+  GraphWindow.cpp GraphPrintPage.cpp GraphWindowCaption.cpp GraphWindowCommands.cpp GraphWindowControls.cpp
   GraphWindowDraw.cpp GraphWindowExport.cpp GraphWindowHelp.cpp GraphWindowLayout.cpp GraphWindowPaint.cpp GraphWindowPanels.cpp
   GraphWindowTopicForms.cpp GraphWindowZoom.cpp
 )
 # The topic redraw, the section topics' cutting line and the typed measuring
 # points.
-kv_widgets(SectionLines.cpp TopicRedraw.cpp Unit329.cpp)
+kv_widgets(SectionLines.cpp TopicRedraw.cpp MeasurePointsDialog.cpp)
 # The pick range form of the mouse.
-kv_widgets(Unit4.cpp)
+kv_widgets(PickRangeDialog.cpp)
 # "Get function" of the calculation topics.
 kv_widgets(GraphWindowFunctionFetch.cpp)

@@ -13,7 +13,7 @@
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
 #include "graph2d/window/GraphGlyphs.h"
-#include "graph2d/window/Unit24.h"
+#include "graph2d/window/GraphPrintPage.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Buttons.h"
@@ -327,8 +327,8 @@ void TForm131::M_DruckenClick(QObject*) {
     RestoreOnPaint = true;
     SavedPicture->Assign(Picture->Image());
     const int W = PaintBox1->Width(), H = PaintBox1->Height();
-    CreateReportForm(Form24, 0);
-    ReportImage* image = Form24->QRImage1;
+    CreateReportForm(gGraphPrintPage, 0);
+    ReportImage* image = gGraphPrintPage->QRImage1;
     image->Left = 20;
     image->Top = 60;
     image->Width = 1080;
@@ -341,7 +341,7 @@ void TForm131::M_DruckenClick(QObject*) {
         painter.drawImage(QRectF(0, 5, 1075, 600), Picture->Image(), QRectF(0, 5, W - 5, H - 15));
     }
     image->Picture().AdoptImage(std::move(page));
-    PreviewReport(Form24, Form24->Rep);
+    PreviewReport(gGraphPrintPage, gGraphPrintPage->Rep);
     RestoreOnPaint = false;
     ShowPicture();
 }

@@ -16,7 +16,7 @@
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/ViewMapping.h"
-#include "graph2d/window/Unit329.h"
+#include "graph2d/window/MeasurePointsDialog.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/FormatSettings.h"
@@ -300,7 +300,7 @@ TEST_F(MeasuringWindow, TypedPointsDrawTheMeasurementAndCancelDrawsNothing) {
         ModalScript modal;
         modal.Expect(QStringLiteral("Form329"), [](Form& f) { test::Click(f, "Btn_Abbruch"); });
         modal.Expect(QStringLiteral("Form329"), [](Form& f) {
-            auto& points = static_cast<TForm329&>(f);
+            auto& points = static_cast<MeasurePointsDialog&>(f);
             points.Ed_P1X->SetText(QStringLiteral("0"));
             points.Ed_P1Y->SetText(QStringLiteral("0"));
             points.Ed_P2X->SetText(QStringLiteral("3"));

@@ -20,7 +20,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphHelp.h"
-#include "graph2d/window/Unit24.h"
+#include "graph2d/window/GraphPrintPage.h"
 #include "platform/gfx/Clipboard.h"
 #include "platform/gfx/Screen.h"
 #include "platform/gfx/WmfReader.h"
@@ -352,8 +352,8 @@ TEST_F(GraphExportTest, ThePreviewPageHoldsTheGraphAndTheBoxComesBackUnchanged) 
     QImage box;
     const ReportPreviewHook previous = SetReportPreviewHook([&](Report& report, const ReportDocument& document) {
         ++previews;
-        ASSERT_NE(Form24, nullptr);
-        EXPECT_EQ(&report, &Form24->Rep);
+        ASSERT_NE(gGraphPrintPage, nullptr);
+        EXPECT_EQ(&report, &gGraphPrintPage->Rep);
         ASSERT_EQ(document.PageCount(), 1);
         document.SaveAsPdf(pdf);
         // The caption is cleared before the page is printed.
@@ -380,14 +380,14 @@ TEST_F(GraphExportTest, ThePreviewPageHoldsTheGraphAndTheBoxComesBackUnchanged) 
         box = BoxPixels(graph, graph.Pb_PaintBox1);
         test::Click(graph, "Sp_Btn_Drucken");
         EXPECT_EQ(previews, 1);
-        EXPECT_EQ(Form24, nullptr);   // the page is released when the preview closes
+        EXPECT_EQ(gGraphPrintPage, nullptr);   // the page is released when the preview closes
         EXPECT_EQ(BoxPixels(graph, graph.Pb_PaintBox1), box);
         ASSERT_NE(PrintBitmap, nullptr);
         EXPECT_EQ(PrintBitmap->Width(), box.width());
         EXPECT_EQ(PrintBitmap->Height(), box.height());
         graph.DruckenmitVorschau1->Click();   // a fresh page again
         EXPECT_EQ(previews, 2);
-        EXPECT_EQ(Form24, nullptr);
+        EXPECT_EQ(gGraphPrintPage, nullptr);
     });
     SetReportPreviewHook(previous);
     EXPECT_EQ(test::PdfPageCount(pdf), 1);

@@ -5,7 +5,7 @@
 #include "../GraphTestState.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/MouseState.h"
-#include "graph2d/window/Unit329.h"
+#include "graph2d/window/MeasurePointsDialog.h"
 #include "platform/base/NumberText.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
@@ -19,20 +19,20 @@ protected:
         GraphStateTest::SetUp();
         BuildMessageCatalogue();
         MeasureInputFormOpen = 0;
-        CreateFormIfNeeded(Form329);
-        Form329->Show();
+        CreateFormIfNeeded(gMeasurePointsDialog);
+        gMeasurePointsDialog->Show();
     }
     void TearDown() override {
-        if (Form329) Form329->Free();
+        if (gMeasurePointsDialog) gMeasurePointsDialog->Free();
         test::ProcessDeferredDeletes();
         MessageCatalogue.reset();
         GraphStateTest::TearDown();
     }
     static void Type(const char* p1x, const char* p1y, const char* p2x, const char* p2y) {
-        Form329->Ed_P1X->SetText(QString::fromLatin1(p1x));
-        Form329->Ed_P1Y->SetText(QString::fromLatin1(p1y));
-        Form329->Ed_P2X->SetText(QString::fromLatin1(p2x));
-        Form329->Ed_P2Y->SetText(QString::fromLatin1(p2y));
+        gMeasurePointsDialog->Ed_P1X->SetText(QString::fromLatin1(p1x));
+        gMeasurePointsDialog->Ed_P1Y->SetText(QString::fromLatin1(p1y));
+        gMeasurePointsDialog->Ed_P2X->SetText(QString::fromLatin1(p2x));
+        gMeasurePointsDialog->Ed_P2Y->SetText(QString::fromLatin1(p2y));
     }
     test::MessageBoxScript boxes;
 };
@@ -52,12 +52,12 @@ TEST_F(MeasurePointsForm, TwoDifferentPointsAreAcceptedTheSamePointIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p1x << "/" << c.p1y << " " << c.p2x << "/" << c.p2y);
         MeasureInputFormOpen = 1;
-        Form329->SetModalResult(mrNone);
+        gMeasurePointsDialog->SetModalResult(mrNone);
         const std::size_t before = boxes.Shown().size();
         Type(c.p1x, c.p1y, c.p2x, c.p2y);
-        test::Click(*Form329, "BtnOK");
+        test::Click(*gMeasurePointsDialog, "BtnOK");
         EXPECT_EQ(MeasureInputFormOpen, c.accepted ? 0 : 1);
-        EXPECT_EQ(Form329->ModalResult(), c.accepted ? mrOk : mrNone);
+        EXPECT_EQ(gMeasurePointsDialog->ModalResult(), c.accepted ? mrOk : mrNone);
         ASSERT_EQ(boxes.Shown().size(), before + (c.accepted ? 0 : 1));
         if (!c.accepted) {
             EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 228);
@@ -70,9 +70,9 @@ TEST_F(MeasurePointsForm, TwoDifferentPointsAreAcceptedTheSamePointIsRefused) {
 
 TEST_F(MeasurePointsForm, CancelLeavesNothingToMeasure) {
     Type("1", "2", "3", "4");
-    test::Click(*Form329, "Btn_Abbruch");
+    test::Click(*gMeasurePointsDialog, "Btn_Abbruch");
     EXPECT_EQ(MeasureInputFormOpen, 1);
-    EXPECT_EQ(Form329->ModalResult(), mrCancel);
+    EXPECT_EQ(gMeasurePointsDialog->ModalResult(), mrCancel);
 }
 
 }  // namespace

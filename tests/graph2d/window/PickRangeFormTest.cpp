@@ -11,7 +11,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "graph2d/window/Unit4.h"
+#include "graph2d/window/PickRangeDialog.h"
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
@@ -30,13 +30,13 @@ protected:
         return IniReadString(GlobalIni, QStringLiteral("Graph"), QString::fromLatin1(key));
     }
     // Shows the form modally and runs `action` in it; the form is gone after.
-    static void WithForm(const std::function<void(TForm4&)>& action) {
+    static void WithForm(const std::function<void(PickRangeDialog&)>& action) {
         test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form4"), [&action](Form& form) { action(static_cast<TForm4&>(form)); });
-        CreateFormIfNeeded(Form4);
-        ShowFormModal(Form4, 1);
+        modal.Expect(QStringLiteral("Form4"), [&action](Form& form) { action(static_cast<PickRangeDialog&>(form)); });
+        CreateFormIfNeeded(gPickRangeDialog);
+        ShowFormModal(gPickRangeDialog, 1);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form4, nullptr);
+        EXPECT_EQ(gPickRangeDialog, nullptr);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(PickRangeForm, EachItemWritesItsRangeToItsVariantsKey) {
         SetGraphKey(QStringLiteral("FangDreieck"), QStringLiteral("7"));
         TriangleGraph = c.triangle ? 1 : 0;
         SnapRange = 0;
-        WithForm([&c](TForm4& f) {
+        WithForm([&c](PickRangeDialog& f) {
             EXPECT_EQ(f.Caption(), QStringLiteral("Mouse - Pick range"));
             RadioGroup* shown = c.triangle ? f.Rg_Fang : f.Rg_Fang_Schnitt;
             RadioGroup* hidden = c.triangle ? f.Rg_Fang_Schnitt : f.Rg_Fang;
@@ -86,7 +86,7 @@ TEST_F(PickRangeForm, AStoredValueTheVariantLacksSelectsNothing) {
         SCOPED_TRACE(stored);
         SetGraphKey(QStringLiteral("FangSchnitt"), QString::fromLatin1(stored));
         SnapRange = 9;
-        WithForm([](TForm4& f) {
+        WithForm([](PickRangeDialog& f) {
             EXPECT_EQ(f.Rg_Fang_Schnitt->ItemIndex(), -1);
             test::Click(f, "BtnOK");
         });
@@ -100,7 +100,7 @@ TEST_F(PickRangeForm, CancelAndEscChangeNothing) {
     SnapRange = 8;
     for (const char* how : {"Btn_Abbruch", "Beenden1", "Esc"}) {
         SCOPED_TRACE(how);
-        WithForm([how](TForm4& f) {
+        WithForm([how](PickRangeDialog& f) {
             f.Rg_Fang_Schnitt->SetItemIndex(2);
             if (std::string_view(how) == "Esc") {
                 QTest::keyClick(&f, Qt::Key_Escape);
@@ -119,7 +119,7 @@ TEST_F(PickRangeForm, HelpOnlyInTheTriangleVariant) {
     test::HelpRecorder help;
     for (int triangle : {0, 1}) {
         TriangleGraph = static_cast<std::uint8_t>(triangle);
-        WithForm([](TForm4& f) {
+        WithForm([](PickRangeDialog& f) {
             f.Hilfe1->Click();
             f.Close();
         });
@@ -142,7 +142,7 @@ TEST_F(PickRangeForm, TheGraphWindowsCommandOpensTheForm) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form4"), [&opened](Form& form) {
             opened = true;
-            auto& f = static_cast<TForm4&>(form);
+            auto& f = static_cast<PickRangeDialog&>(form);
             test::Snapshot(f, QStringLiteral("pick-range"));
             // This variant has no page of its own: its Help menu and F1 open
             // the page of the section on show in the graph window.

@@ -1,4 +1,4 @@
-#include "graph2d/window/Unit329.h"
+#include "graph2d/window/MeasurePointsDialog.h"
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
@@ -9,7 +9,7 @@
 
 namespace kv {
 
-TForm329::TForm329(QWidget* parent) : Form(parent) {
+MeasurePointsDialog::MeasurePointsDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form329"));
     SetCaption(QStringLiteral("Coordinate values - Measure points"));
     SetBorderStyle(BorderStyle::Dialog);
@@ -35,13 +35,13 @@ TForm329::TForm329(QWidget* parent) : Form(parent) {
     }
 }
 
-void TForm329::FormCreate() {
+void MeasurePointsDialog::FormCreate() {
     MeasureInputFormOpen = 1;
     SetEditMasks(Edits(), QStringLiteral("#9999,999;1; "));
     AlignMaskEditNumbers(Edits());
 }
 
-void TForm329::BtnOKClick(QObject* Sender) {
+void MeasurePointsDialog::BtnOKClick(QObject* Sender) {
     (void)Sender;
     QString texts[4];
     for (int i = 0; i < 4; ++i) texts[i] = StripBlanks(Edits()[static_cast<std::size_t>(i)]->Text());
@@ -56,20 +56,20 @@ void TForm329::BtnOKClick(QObject* Sender) {
     ShowCatalogueMessage(228, {}, MsgDlgType::Error);
 }
 
-void TForm329::Btn_AbbruchClick(QObject* Sender) {
+void MeasurePointsDialog::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     MeasureInputFormOpen = 1;
 }
 
-void TForm329::Ed_P1XClick(QObject* Sender) {
+void MeasurePointsDialog::Ed_P1XClick(QObject* Sender) {
     SelectAllMaskEdit(Sender);
 }
 
-void TForm329::Ed_P1XExit(QObject* Sender) {
+void MeasurePointsDialog::Ed_P1XExit(QObject* Sender) {
     if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
 }
 
-void TForm329::Ed_P1XKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+void MeasurePointsDialog::Ed_P1XKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
     (void)Shift;
     if (Key != VK_RETURN) return;
     SelectNext(qobject_cast<QWidget*>(Sender));
@@ -77,12 +77,12 @@ void TForm329::Ed_P1XKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shi
     Key = 0;
 }
 
-void TForm329::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void MeasurePointsDialog::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key == VK_ESCAPE) Close();
 }
 
-void TForm329::FormClose(CloseAction& action) {
+void MeasurePointsDialog::FormClose(CloseAction& action) {
     action = CloseAction::Free;
 }
 

@@ -1,8 +1,8 @@
-#include "graph2d/window/Unit24.h"
+#include "graph2d/window/GraphPrintPage.h"
 
 namespace kv {
 
-TForm24::TForm24(QWidget* parent) : Form(parent), Rep(QStringLiteral("Rep"), this) {
+GraphPrintPage::GraphPrintPage(QWidget* parent) : Form(parent), Rep(QStringLiteral("Rep"), this) {
     setObjectName(QStringLiteral("Form24"));
     SetCaption(QStringLiteral("Form24"));
     Rep.Orientation = PrinterOrientation::Landscape;
@@ -20,17 +20,17 @@ TForm24::TForm24(QWidget* parent) : Form(parent), Rep(QStringLiteral("Rep"), thi
     Rep.AfterPreview = [this](QObject* Sender) { RepAfterPreview(Sender); };
 }
 
-TForm24::~TForm24() {
-    if (Form24 == this) Form24 = nullptr;
+GraphPrintPage::~GraphPrintPage() {
+    if (gGraphPrintPage == this) gGraphPrintPage = nullptr;
 }
 
-void TForm24::RepBeforePrint(QObject*, bool&) {
+void GraphPrintPage::RepBeforePrint(QObject*, bool&) {
     QRLbl_Graph->Caption = QString();
 }
 
-void TForm24::RepAfterPreview(QObject*) {
+void GraphPrintPage::RepAfterPreview(QObject*) {
     Release();
-    Form24 = nullptr;
+    gGraphPrintPage = nullptr;
 }
 
 }  // namespace kv

@@ -8,9 +8,9 @@
 
 namespace kv {
 
-class TForm329 : public Form {
+class MeasurePointsDialog : public Form {
 public:
-    explicit TForm329(QWidget* parent = nullptr);
+    explicit MeasurePointsDialog(QWidget* parent = nullptr);
 
     Label *Lbl_A = nullptr, *Lbl_B = nullptr, *Label3 = nullptr, *Lbl_Sep3 = nullptr;
     MaskEdit *Ed_P1X = nullptr, *Ed_P1Y = nullptr, *Ed_P2X = nullptr, *Ed_P2Y = nullptr;
@@ -31,6 +31,6 @@ private:
     std::vector<MaskEdit*> Edits() const { return {Ed_P1X, Ed_P1Y, Ed_P2X, Ed_P2Y}; }
 };
 
-inline constinit TForm329* Form329 = nullptr;
+inline constinit MeasurePointsDialog* gMeasurePointsDialog = nullptr;
 
 }  // namespace kv

@@ -18,9 +18,9 @@ namespace kv {
 inline constexpr std::array<std::int32_t, 4> kTrianglePickRanges{4, 7, 10, 15};
 inline constexpr std::array<std::int32_t, 3> kGeneralPickRanges{5, 8, 10};
 
-class TForm4 : public Form {
+class PickRangeDialog : public Form {
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit PickRangeDialog(QWidget* parent = nullptr);
 
     RadioGroup *Rg_Fang = nullptr, *Rg_Fang_Schnitt = nullptr;
     Label *Stat_1 = nullptr, *Stat_2 = nullptr;
@@ -41,7 +41,7 @@ private:
     bool triangle_ = false;   // the variant chosen when the form was made
 };
 
-inline constinit TForm4* Form4 = nullptr;
+inline constinit PickRangeDialog* gPickRangeDialog = nullptr;
 
 // The graph window's "&Mouse - Pick range": hides the parameter forms, shows
 // the form modally, repaints the graph and shows the forms again.

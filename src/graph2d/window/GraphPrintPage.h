@@ -7,10 +7,10 @@
 
 namespace kv {
 
-class TForm24 : public Form {
+class GraphPrintPage : public Form {
 public:
-    explicit TForm24(QWidget* parent = nullptr);
-    ~TForm24() override;
+    explicit GraphPrintPage(QWidget* parent = nullptr);
+    ~GraphPrintPage() override;
 
     Report Rep;
     Band* QRBand1 = nullptr;
@@ -21,6 +21,6 @@ public:
     void RepAfterPreview(QObject* Sender);
 };
 
-inline constinit TForm24* Form24 = nullptr;
+inline constinit GraphPrintPage* gGraphPrintPage = nullptr;
 
 }  // namespace kv

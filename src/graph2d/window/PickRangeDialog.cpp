@@ -1,5 +1,5 @@
 // "Mouse - Pick range": the two variants, OK, Cancel, help and Esc.
-#include "graph2d/window/Unit4.h"
+#include "graph2d/window/PickRangeDialog.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ int StoredItem(const std::array<std::int32_t, N>& values, const QString& stored)
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : Form(parent) {
+PickRangeDialog::PickRangeDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form4"));
     SetCaption(QStringLiteral("Mouse - Pick range"));
     SetBorderStyle(BorderStyle::Single);
@@ -66,7 +66,7 @@ TForm4::TForm4(QWidget* parent) : Form(parent) {
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 
-void TForm4::FormCreate() {
+void PickRangeDialog::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Rg_Fang_Schnitt"), QStringLiteral("Rg_Fang"), QStringLiteral("Stat_1"),
                      QStringLiteral("Stat_2")});
@@ -85,7 +85,7 @@ void TForm4::FormCreate() {
 }
 
 // Without a chosen item SnapRange stays; its value is written all the same.
-void TForm4::Btn_OkClick(QObject* Sender) {
+void PickRangeDialog::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     const int item = triangle_ ? Rg_Fang->ItemIndex() : Rg_Fang_Schnitt->ItemIndex();
     if (triangle_ && item >= 0 && item < static_cast<int>(kTrianglePickRanges.size()))
@@ -96,32 +96,32 @@ void TForm4::Btn_OkClick(QObject* Sender) {
     SetModalResult(mrOk);
 }
 
-void TForm4::Beenden1Click(QObject* Sender) {
+void PickRangeDialog::Beenden1Click(QObject* Sender) {
     (void)Sender;
     Close();
 }
 
-void TForm4::Hilfe1Click(QObject* Sender) {
+void PickRangeDialog::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     // The triangle's variant has a page of its own; the other opens the page
     // of the graph it was opened from, as F1 does.
     ShowHelp();
 }
 
-void TForm4::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void PickRangeDialog::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key == kKeyEscape) Close();
 }
 
-void TForm4::FormClose(CloseAction& action) {
+void PickRangeDialog::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form4 == this) Form4 = nullptr;
+    if (gPickRangeDialog == this) gPickRangeDialog = nullptr;
 }
 
 void OpenPickRangeForm() {
     const int hidden = ToggleTopicForm(false);
-    CreateFormIfNeeded(Form4);
-    ShowFormModal(Form4, 1);
+    CreateFormIfNeeded(gPickRangeDialog);
+    ShowFormModal(gPickRangeDialog, 1);
     if (gGraphWindow) gGraphWindow->PaintGraph(gGraphWindow->Pb_PaintBox1);
     if (hidden) ToggleTopicForm(true);
 }
