@@ -29,8 +29,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ void SetUpLattice() {
     SurfaceGrid = 3;
     SurfaceRange = AxisLabelRange = 5;
     SceneKind = 101;
-    CreateFormIfNeeded(Form42);
-    Form42->Show();
+    CreateFormIfNeeded(gView3DWindow);
+    gView3DWindow->Show();
     SceneBackBitmap = std::make_unique<Bitmap>(kWidth, kHeight);
     QCoreApplication::processEvents();
     LoopRunning3D = 0;
@@ -116,7 +116,7 @@ void FilledFrame() {
     kv::Form349->Timer1Timer(nullptr);
     kv::Form349->Plot3D1->Render(*gFrame);
 }
-void LatticeFrame() { kv::Form42->RotationPass(); }
+void LatticeFrame() { kv::gView3DWindow->RotationPass(); }
 
 void BM_FilledSurfaceFrame50x50(benchmark::State& state) {
     for (auto _ : state) FilledFrame();

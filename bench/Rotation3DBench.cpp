@@ -27,8 +27,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ void SetUpScene() {
     SurfaceGrid = 3;
     SurfaceRange = AxisLabelRange = 5;
     SceneKind = 101;
-    CreateFormIfNeeded(Form42);
-    Form42->Show();
+    CreateFormIfNeeded(gView3DWindow);
+    gView3DWindow->Show();
     SceneBackBitmap = std::make_unique<Bitmap>(kWidth, kHeight);
     QCoreApplication::processEvents();
     LoopRunning3D = 0;   // the benchmark runs the passes itself
@@ -124,14 +124,14 @@ void BM_ProjectFrame(benchmark::State& state) {
 }
 
 void BM_PaintFrame(benchmark::State& state) {
-    for (auto _ : state) kv::Form42->PaintLoopFrame();
+    for (auto _ : state) kv::gView3DWindow->PaintLoopFrame();
 }
 
 void BM_RotationFrame(benchmark::State& state) {
-    for (auto _ : state) kv::Form42->RotationPass();
+    for (auto _ : state) kv::gView3DWindow->RotationPass();
     state.counters["width"] = kv::SceneBackBitmap->Width();
     state.counters["height"] = kv::SceneBackBitmap->Height();
-    state.counters["picture"] = kv::Form41->Width() * 10000.0 + kv::Form41->Height();
+    state.counters["picture"] = kv::gView3DPictureWindow->Width() * 10000.0 + kv::gView3DPictureWindow->Height();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -146,9 +146,9 @@ void PrintPictureChecksum() {
             hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
     };
     add(SceneBackBitmap->Image());
-    hash.addData(Form41->Caption().toUtf8());
+    hash.addData(gView3DPictureWindow->Caption().toUtf8());
     if (!qEnvironmentVariableIsEmpty("KV_BENCH_PICTURE")) SceneBackBitmap->Image().save(qEnvironmentVariable("KV_BENCH_PICTURE"));
-    for (int k = 0; k < 5; ++k) Form42->RotationPass();
+    for (int k = 0; k < 5; ++k) gView3DWindow->RotationPass();
     add(SceneBackBitmap->Image());
     std::puts((QByteArrayLiteral("picture checksum ") + hash.result().toHex()).constData());
 }

@@ -142,7 +142,7 @@
 #include "topics/trainers/Unit355.h"
 #include "topics/trainers/Unit356.h"
 #include "topics/trainers/Unit357.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -179,7 +179,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {37, &OpenTopic<TForm37, Form37>},
     {38, &OpenTopic<TForm38, Form38>},
     {39, &OpenTopic<TForm39, Form39>},
-    {42, &OpenTopic<TForm42, Form42>},   // the 3D window of the rotation paraboloid
+    {42, &OpenTopic<View3DWindow, gView3DWindow>},   // the 3D window of the rotation paraboloid
     {44, &OpenTopic<TForm44, Form44>},
     {46, &OpenTopic<TForm46, Form46>},
     {43, &OpenTopic<TForm43, Form43>},

@@ -21,7 +21,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kScene3DWindow = 42;   // the 3D window, TForm42
+constexpr int kScene3DWindow = 42;   // the 3D window, View3DWindow
 
 bool OpensTopicWindow(CommandKind kind) {
     return kind == CommandKind::W || kind == CommandKind::Wc || kind == CommandKind::P ||

@@ -5,7 +5,7 @@
 #include "platform/ui/Form.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -28,8 +28,8 @@ void OpenConstruction3D() {
     SceneScale = 1.0;
     AxisExtent = 2.0;
     SceneKind = kSceneObjects;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
 }
 
 }  // namespace kv

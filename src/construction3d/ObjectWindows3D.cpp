@@ -28,15 +28,15 @@
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/state/Scene3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
 void BuildObjectsScene() {
-    if (!Form41) return;
-    const ObjectsSceneOutcome outcome = BuildObjectsSceneFor(Form41->Picture());
-    if (outcome.CaptionSet) Form41->SetCaption(outcome.Caption);
+    if (!gView3DPictureWindow) return;
+    const ObjectsSceneOutcome outcome = BuildObjectsSceneFor(gView3DPictureWindow->Picture());
+    if (outcome.CaptionSet) gView3DPictureWindow->SetCaption(outcome.Caption);
 }
 
 void RebuildAndRedrawObjects3D() {
@@ -45,7 +45,7 @@ void RebuildAndRedrawObjects3D() {
     } catch (const std::exception&) {
         // A damaged name stops the build; the redraw shows what was built.
     }
-    if (Form42) Form42->Button1Click(Form42->Button1);
+    if (gView3DWindow) gView3DWindow->Button1Click(gView3DWindow->Button1);
 }
 
 void UseDialogFont3D(Form& form) {

@@ -22,8 +22,8 @@
 #include "platform/ui/HelpSystem.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -164,11 +164,11 @@ void TForm186::FormCreate() {
     HelpContext = kHelpContext;
     ObjectFileName3D.clear();
     ObjectListChangeMode3D = 0;
-    if (Form42) {
-        Form42->Btn_Tool->hide();
-        Form42->SetHeight(kPanel3DHeightWithTools);
+    if (gView3DWindow) {
+        gView3DWindow->Btn_Tool->hide();
+        gView3DWindow->SetHeight(kPanel3DHeightWithTools);
     }
-    if (Form41) SetBounds(Form41->Left(), Form41->Top(), Form41->Width(), Height());
+    if (gView3DPictureWindow) SetBounds(gView3DPictureWindow->Left(), gView3DPictureWindow->Top(), gView3DPictureWindow->Width(), Height());
     ToolsFromGraph3D = 0;
 }
 
@@ -376,16 +376,16 @@ void TForm186::FormKeyDown(std::uint16_t& key, ShiftState shift) {
 void TForm186::FormClose(CloseAction& action) {
     if (!ReleasedBy3DWindow) {
         SelfbuildExample3D = 0;
-        if (Form42) {
-            Form42->Btn_Tool->show();
-            Form42->SetHeight(kPanel3DHeight);
+        if (gView3DWindow) {
+            gView3DWindow->Btn_Tool->show();
+            gView3DWindow->SetHeight(kPanel3DHeight);
         }
     }
     action = CloseAction::Free;
 }
 
 void SetObjectsSceneCaption() {
-    if (Form41) Form41->SetCaption(ObjectsSceneCaption());
+    if (gView3DPictureWindow) gView3DPictureWindow->SetCaption(ObjectsSceneCaption());
 }
 
 }  // namespace kv

@@ -12,7 +12,7 @@
 #include "platform/ui/HelpSystem.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -46,7 +46,7 @@ void DisableToolCommands() {
 }
 
 void RedrawAfterDelete() {
-    if (Form42) Form42->Button1Click(Form42->Button1);
+    if (gView3DWindow) gView3DWindow->Button1Click(gView3DWindow->Button1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/ui/HelpSystem.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -37,7 +37,7 @@ void DisableBlockTools() {
 }
 
 void Redraw3D() {
-    if (Form42) Form42->Button1Click(Form42->Button1);
+    if (gView3DWindow) gView3DWindow->Button1Click(gView3DWindow->Button1);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@
 #include "support/SmallFileSystem.h"
 #include "topics/trainers/Unit340.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -161,7 +161,7 @@ std::vector<ReadingCommand> Commands() {
                            IntToStr(ClipboardImagePasted)};
     };
     const auto sceneObjects = [](Form&) { return ObjectNames3D; };
-    const auto closeConstruction = [](Form& form) { static_cast<TForm42&>(form).BitBtn14Click(nullptr); };
+    const auto closeConstruction = [](Form& form) { static_cast<View3DWindow&>(form).BitBtn14Click(nullptr); };
     const auto inTools = [](const char* button) {
         return [button](Form&) {
             ASSERT_NE(Form186, nullptr);

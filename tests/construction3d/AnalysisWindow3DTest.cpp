@@ -163,7 +163,7 @@ class AnalysisWindow3D : public test::ConstructionTest, public testing::WithPara
 TEST_P(AnalysisWindow3D, ListsEveryKindWithItsMeasures) {
     const QChar separator(GetParam());
     test::ScopedDecimalSeparator sep(separator);
-    Run([&](TForm42&) {
+    Run([&](View3DWindow&) {
         // Nothing to analyse yet.
         EXPECT_FALSE(Form186->Btn_Analyse->isEnabled());
         EnterObjects();
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Separators, AnalysisWindow3D, testing::Values(u'.', u',
 class AnalysisWindow3DCommands : public test::ConstructionTest {};
 
 TEST_F(AnalysisWindow3DCommands, OpensOnceForAnObjectAndRefusesTexts) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         EnterObjects();
         OpenAnalysisList();
         // A text has nothing to analyse.
@@ -250,7 +250,7 @@ TEST_F(AnalysisWindow3DCommands, OpensOnceForAnObjectAndRefusesTexts) {
 // The tools window reopened by "Show tools" offers the analysis for the
 // objects present.
 TEST_F(AnalysisWindow3DCommands, ShowToolsOffersTheAnalysisForExistingObjects) {
-    Run([](TForm42& panel) {
+    Run([](View3DWindow& panel) {
         test::Click(*Form186, "BitBtn4");
         Enter(*Form192, {{"Ed_Radius", "1"}});
         test::Click(*Form186, "BitBtn13");
@@ -270,7 +270,7 @@ TEST_F(AnalysisWindow3DCommands, PrintPreviewListsTheLinesUnderTheTitle) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     test::FixedPrintTime time;
     QTemporaryDir dir;
-    Run([&](TForm42&) {
+    Run([&](View3DWindow&) {
         EnterObjects();
         OpenAnalysisList();
         Characteristics("QUA-0");
@@ -314,7 +314,7 @@ TEST_F(AnalysisWindow3DCommands, AnEmptyListPrintsNoPage) {
 // "Copy to clipboard" puts the window's picture there; "Print window" prints
 // it on one page.
 TEST_F(AnalysisWindow3DCommands, CopiesAndPrintsItsPicture) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         test::Click(*Form186, "BitBtn6");
         Enter(*Form196, {{"Ed_Radius", "1"}});
         OpenAnalysisList();

@@ -26,7 +26,7 @@
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -92,7 +92,7 @@ void RestoreBlocks(const QByteArray& scene) { ASSERT_TRUE(LoadSceneBytes3D(scene
 class BlockWindows : public test::ConstructionTest {};
 
 TEST_F(BlockWindows, DeleteBlocksRemovesTheirObjectsAndRenumbersTheRest) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         Construct({{"ELL", "A", 0}, {"KUG", "A", 1}, {"ELL", "B", 2}, {"KUG", "B", 3}, {"ELL", "", 4}});
         EXPECT_EQ(ToolStates(), QStringLiteral("1111 111 100"));   // free objects and blocks
 
@@ -186,7 +186,7 @@ TEST_F(BlockWindows, DeleteBlocksRemovesTheirObjectsAndRenumbersTheRest) {
 }
 
 TEST_F(BlockWindows, DeletingEveryObjectEmptiesTheScene) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         Construct({{"STR", "Haus", 0}, {"QUA", "HAUS", 1}, {"PKT", "haus", 2}, {"KUG", "Dach", 3}});
         EXPECT_EQ(ToolStates(), QStringLiteral("0000 111 100"));
         EXPECT_FALSE(SolidsSceneSegments.empty());
@@ -244,7 +244,7 @@ TEST_F(BlockWindows, DeletingEveryObjectEmptiesTheScene) {
 }
 
 TEST_F(BlockWindows, ExtractingKeepsTheObjectsAsFreeObjects) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         Construct({{"STR", "Tisch", 0}, {"ZYL", "TISCH", 1}, {"KUG", "Stuhl", 2}});
         EXPECT_EQ(ToolStates(), QStringLiteral("0000 111 100"));
         Tool("Btn_Blockloesen");
@@ -280,7 +280,7 @@ TEST_F(BlockWindows, ExtractingKeepsTheObjectsAsFreeObjects) {
 }
 
 TEST_F(BlockWindows, BlockOperationsChangeTheMembersInPlace) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         Construct({{"ELL", "A", 0}, {"ELL", "A", 1}, {"KUG", "B", 2}, {"STR", "Tisch", 3}, {"STR", "Tisch", 4},
                    {"TXT", "TISCH", 5}, {"PKT", "", 6}});
         const QByteArray before = SerializeScene3D();

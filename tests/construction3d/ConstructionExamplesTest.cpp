@@ -12,7 +12,7 @@
 #include "support/DialogScript.h"
 #include "support/TestHooks.h"
 #include "view3d/engine/SceneArrays.h"
-#include "view3d/window/Unit41.h"
+#include "view3d/window/View3DPictureWindow.h"
 
 namespace kv {
 namespace {
@@ -35,15 +35,15 @@ TEST_F(ConstructionExamples, EachExampleSceneOpensWithTheConstruction) {
         const QString file = QStringLiteral("Beispiel%1.ddo").arg(c.example);
         ASSERT_TRUE(folder.CopyData(QStringLiteral("Graph3D/") + file));
         SelfbuildExample3D = static_cast<std::uint8_t>(c.example);
-        Run([&](TForm42&) {
+        Run([&](View3DWindow&) {
             ASSERT_TRUE(test::WaitFor([] { return SelfbuildExample3D == 100; }));
             EXPECT_EQ(ObjectNames3D.size(), c.objects);
             EXPECT_EQ(ObjectFileName3D, QLatin1Char('[') + file + QLatin1Char(']'));
             EXPECT_EQ(ListedBlocks3D(), c.blocks);
             EXPECT_FALSE(SolidsSceneSegments.empty());
-            EXPECT_TRUE(Form41->Caption().contains(file));
+            EXPECT_TRUE(gView3DPictureWindow->Caption().contains(file));
             EXPECT_EQ(Form186->Btn_BlockOP->isEnabled(), !c.blocks.isEmpty());
-            test::Snapshot(*Form41, file);
+            test::Snapshot(*gView3DPictureWindow, file);
         });
     }
 }
@@ -51,7 +51,7 @@ TEST_F(ConstructionExamples, EachExampleSceneOpensWithTheConstruction) {
 TEST_F(ConstructionExamples, EachExampleBlockIsLoadedAsOneBlock) {
     const char* const blocks[] = {"Stuhl1", "Stuhl2", "Tisch", "Haus", "Bett", "Lampe"};
     for (const char* b : blocks) ASSERT_TRUE(folder.CopyData(QStringLiteral("Graph3D/%1.blo").arg(QLatin1String(b))));
-    Run([&](TForm42&) {
+    Run([&](View3DWindow&) {
         QStringList expected;
         for (const char* b : blocks) {
             SCOPED_TRACE(b);
@@ -66,7 +66,7 @@ TEST_F(ConstructionExamples, EachExampleBlockIsLoadedAsOneBlock) {
             EXPECT_EQ(ListedBlocks3D(), expected);
         }
         EXPECT_TRUE(Form186->Btn_BlockLoeschen->isEnabled());
-        test::Snapshot(*Form41, QStringLiteral("all-blocks"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("all-blocks"));
     });
 }
 
@@ -74,7 +74,7 @@ TEST_F(ConstructionExamples, ADamagedExampleIsRefusedWithItsMessage) {
     folder.WriteFile(QStringLiteral("Graph3D/Beispiel2.ddo"), QByteArray("\x02\x00\x00\x00\x05KUG-0", 10));
     SelfbuildExample3D = 2;
     test::MessageBoxScript boxes;
-    Run([&](TForm42&) {
+    Run([&](View3DWindow&) {
         ASSERT_TRUE(test::WaitFor([] { return SelfbuildExample3D == 100; }));
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 187);
@@ -94,7 +94,7 @@ TEST_F(ConstructionExamples, TheMenuOpensEachExample) {
             shown = true;
             ASSERT_TRUE(test::WaitFor([] { return SelfbuildExample3D == 100; }));
             EXPECT_EQ(ObjectFileName3D, QLatin1Char('[') + file + QLatin1Char(']'));
-            static_cast<TForm42&>(form).BitBtn14Click(nullptr);
+            static_cast<View3DWindow&>(form).BitBtn14Click(nullptr);
         });
         test::Trigger(*Form106, QByteArray("M_3DKonstrBsp" + QByteArray::number(example)).constData());
         test::ProcessDeferredDeletes();

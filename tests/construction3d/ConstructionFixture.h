@@ -15,7 +15,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv::test {
 
@@ -39,16 +39,16 @@ protected:
         Start(false);
     }
     // Opens the construction from the menu and runs `work` in it.
-    void Run(const std::function<void(TForm42&)>& work) {
+    void Run(const std::function<void(View3DWindow&)>& work) {
         ModalScript modal;
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
             ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-            work(static_cast<TForm42&>(form));
-            static_cast<TForm42&>(form).BitBtn14Click(nullptr);
+            work(static_cast<View3DWindow&>(form));
+            static_cast<View3DWindow&>(form).BitBtn14Click(nullptr);
         });
         Trigger(*Form106, "M_3DKonstruktion");
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form42, nullptr);
+        EXPECT_EQ(gView3DWindow, nullptr);
         EXPECT_EQ(Form186, nullptr);
         EXPECT_TRUE(ObjectNames3D.isEmpty());
     }

@@ -26,8 +26,8 @@
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -37,7 +37,7 @@ using test::Enter;
 class ConstructionWindows : public test::ConstructionTest {};
 
 TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
-    Run([](TForm42& panel) {
+    Run([](View3DWindow& panel) {
         EXPECT_EQ(SceneKind, 305);
         ASSERT_NE(Form186, nullptr);
         EXPECT_FALSE(Form186->Btn_Op->isEnabled());
@@ -106,7 +106,7 @@ TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
                                "ZYL-0", "HOH-0", "KEG-0"}));
         EXPECT_EQ(RecordTextValue(Objects3DPKT[1].Text), QStringLiteral("Apex"));
         EXPECT_EQ(Objects3DVIE[0].Alpha, 30);
-        EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D - Objects in space")));
+        EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D - Objects in space")));
         // A line whose end points coincide is refused; a proper one is stored.
         Tool("BitBtn1");
         ASSERT_NE(Form189, nullptr);
@@ -125,7 +125,7 @@ TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
         EXPECT_EQ(Objects3DSTR[0].BX, 3);
         EXPECT_EQ(Objects3DSTR[0].BZ, 1);
         panel.Button1Click(panel.Button1);
-        test::Snapshot(*Form41, QStringLiteral("every-kind"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("every-kind"));
         test::Snapshot(*Form186, QStringLiteral("tools"));
     });
 }
@@ -159,7 +159,7 @@ TEST_F(ConstructionWindows, TheTriangleDialogRefusesPointsOnOneLine) {
         test::Click(*Form194, "Btn_Ok");
         test::ProcessDeferredDeletes();
     };
-    Run([&](TForm42&) {
+    Run([&](View3DWindow&) {
         Tool("BitBtn10");
         ASSERT_NE(Form194, nullptr);
         for (const Case& c : refused) {
@@ -181,7 +181,7 @@ TEST_F(ConstructionWindows, TheTriangleDialogRefusesPointsOnOneLine) {
 }
 
 TEST_F(ConstructionWindows, TheLineStyleBoxShowsTheChosenStyleInTheChosenColour) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         Tool("BitBtn4");
         ASSERT_NE(Form192, nullptr);
         ComboBox* box = Form192->Combo1;
@@ -211,7 +211,7 @@ TEST_F(ConstructionWindows, TheLineStyleBoxShowsTheChosenStyleInTheChosenColour)
 }
 
 TEST_F(ConstructionWindows, ObjectsAreDeletedAndChangedThroughTheList) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         for (int i = 0; i < 3; ++i) {
             Tool("BitBtn4");
             Enter(*Form192, {{"Ed_Radius", QByteArray::number(i + 1).constData()}});
@@ -267,7 +267,7 @@ TEST_F(ConstructionWindows, ObjectsAreDeletedAndChangedThroughTheList) {
 }
 
 TEST_F(ConstructionWindows, OperationsTransformAndCancelRestores) {
-    Run([](TForm42& panel) {
+    Run([](View3DWindow& panel) {
         Tool("BitBtn4");
         Enter(*Form192, {{"Ed_x", "1"}, {"Ed_y", "2"}, {"Ed_z", "3"}, {"Ed_Radius", "1"}});
         Tool("BitBtn6");
@@ -317,12 +317,12 @@ TEST_F(ConstructionWindows, OperationsTransformAndCancelRestores) {
         EXPECT_NEAR(Objects3DKUG[0].Y, 1, 1e-9);
         EXPECT_EQ(ObjectNames3D.size(), 2);
         panel.Button1Click(panel.Button1);
-        test::Snapshot(*Form41, QStringLiteral("after-rotation"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("after-rotation"));
     });
 }
 
 TEST_F(ConstructionWindows, SceneFilesAreSavedAndLoaded) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         Tool("BitBtn9");
         Enter(*Form197, {{"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
         const QString path = QDir::currentPath() + QStringLiteral("/cone.ddo");
@@ -333,7 +333,7 @@ TEST_F(ConstructionWindows, SceneFilesAreSavedAndLoaded) {
             EXPECT_EQ(dialogs.ShownDialogs().at(0).Title, QStringLiteral("Save 3D-Object file"));
         }
         EXPECT_EQ(ObjectFileName3D, QStringLiteral("[cone.ddo]"));
-        EXPECT_TRUE(Form41->Caption().contains(QStringLiteral("[cone.ddo]")));
+        EXPECT_TRUE(gView3DPictureWindow->Caption().contains(QStringLiteral("[cone.ddo]")));
         Tool("BitBtn5");
         Enter(*Form193, {});
         {
@@ -367,11 +367,11 @@ TEST_F(ConstructionWindows, SceneFilesAreSavedAndLoaded) {
         Tool("BitBtn13");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form186, nullptr);
-        EXPECT_FALSE(Form42->Btn_Tool->isHidden());
-        test::Click(*Form42, "Btn_Tool");
+        EXPECT_FALSE(gView3DWindow->Btn_Tool->isHidden());
+        test::Click(*gView3DWindow, "Btn_Tool");
         ASSERT_NE(Form186, nullptr);
         EXPECT_TRUE(Form186->Btn_Loeschen->isEnabled());
-        EXPECT_TRUE(Form42->Btn_Tool->isHidden());
+        EXPECT_TRUE(gView3DWindow->Btn_Tool->isHidden());
     });
 }
 
@@ -379,7 +379,7 @@ TEST_F(ConstructionWindows, SceneFilesAreSavedAndLoaded) {
 // operations window and its dialog, each followed by the redraw (the
 // screenshots are for people to look at).
 TEST_F(ConstructionWindows, EachTransformationIsShown) {
-    Run([](TForm42& panel) {
+    Run([](View3DWindow& panel) {
         Tool("BitBtn4");
         Enter(*Form192, {{"Ed_x", "1"}, {"Ed_y", "1"}, {"Ed_Radius", "1"}});
         Tool("BitBtn10");
@@ -389,7 +389,7 @@ TEST_F(ConstructionWindows, EachTransformationIsShown) {
         Tool("BitBtn9");
         Enter(*Form197, {{"Ed_y", "-2"}, {"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
         panel.Button1Click(panel.Button1);
-        test::Snapshot(*Form41, QStringLiteral("0-before"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("0-before"));
 
         struct Step {
             const char* button;
@@ -423,7 +423,7 @@ TEST_F(ConstructionWindows, EachTransformationIsShown) {
             test::ProcessDeferredDeletes();
             EXPECT_EQ(Form211, nullptr);
             EXPECT_EQ(ObjectNames3D.size(), before + step.objects);   // copies beside the origins
-            test::Snapshot(*Form41, QString::fromLatin1(step.shot));
+            test::Snapshot(*gView3DPictureWindow, QString::fromLatin1(step.shot));
         }
         // The copy of the sphere moved by (-3, 0, 1).
         EXPECT_EQ(test::Copied(Objects3DKUG[1].X), -2);
@@ -435,7 +435,7 @@ TEST_F(ConstructionWindows, EachTransformationIsShown) {
 // button, its menu's "&Cancel" and Esc each leave the store as it was before
 // the window opened, byte for byte.
 TEST_F(ConstructionWindows, CancellingTheOperationsWindowRestoresTheStore) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         Tool("BitBtn4");
         Enter(*Form192, {{"Ed_x", "1"}, {"Ed_Radius", "1"}});
         const QByteArray before = SerializeScene3D();

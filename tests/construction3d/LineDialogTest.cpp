@@ -25,7 +25,7 @@ using test::Enter;
 class LineDialog : public test::ConstructionTest {};
 
 TEST_F(LineDialog, EntersLinesWithTheirPens) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         Tool("BitBtn1");
         ASSERT_NE(Form189, nullptr);
         EXPECT_EQ(Form189->Caption(), QStringLiteral("Line"));
@@ -115,7 +115,7 @@ TEST_F(LineDialog, EntersLinesWithTheirPens) {
 }
 
 TEST_F(LineDialog, AChangedLineKeepsItsNameAndLeavesItsBlock) {
-    Run([](TForm42&) {
+    Run([](View3DWindow&) {
         for (int i = 0; i < 3; ++i) {
             Tool("BitBtn1");
             Enter(*Form189, {{"Ed_Ax", "1"}, {"Ed_By", "2"}});

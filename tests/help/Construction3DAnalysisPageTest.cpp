@@ -41,7 +41,7 @@ TEST_F(AnalysisPage3D, TheSphereOfTheExampleShowsTheNumbersThePageGives) {
     const QStringList expected = QuotedExampleLines(QStringLiteral("11130.html"));
     ASSERT_GE(expected.size(), 3) << "the page's example quotes the window's lines";
     QStringList shown;
-    Run([&](TForm42&) {
+    Run([&](View3DWindow&) {
         Tool("BitBtn4");   // "Sp&here"
         test::Enter(*Form192, {{"Ed_x", "1"}, {"Ed_y", "2"}, {"Ed_z", "2"}, {"Ed_Radius", "3"}});
         Tool("Btn_Analyse");

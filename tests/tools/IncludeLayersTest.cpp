@@ -40,8 +40,8 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
         // up the layers
         {"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h", true},
         {"graph2d/window/GraphWindow.cpp", "objects2d/editing/ObjectStore.h", true},
-        {"view3d/window/Unit42.cpp", "topics/forms3d/Unit110.h", true},
-        {"view3d/window/Unit42.cpp", "construction3d/ObjectStore.h", true},
+        {"view3d/window/View3DWindow.cpp", "topics/forms3d/Unit110.h", true},
+        {"view3d/window/View3DWindow.cpp", "construction3d/ObjectStore.h", true},
         {"reports/CramerRuleLists.cpp", "topics/algebra/Unit94.h", true},
         {"core/formula/FormulaCheck.cpp", "core/forms/NumberFieldText.h", true},
         {"platform/base/Strings.cpp", "platform/gfx/Canvas.h", true},
@@ -115,12 +115,12 @@ TEST(IncludeLayers, ReadsTheAllowList) {
           "# upward includes\n"
           "\n"
           "graph2d/painters/CurveSources.h -> topics/calculus/Unit10.h\n"
-          "  view3d/window/Unit42.cpp  ->  topics/forms3d/Unit110.h  \n"
+          "  view3d/window/View3DWindow.cpp  ->  topics/forms3d/Unit110.h  \n"
           "graph2d/window/GraphWindow.cpp topics/algebra/Unit94.h\n");
     std::vector<std::string> malformed;
     const std::set<Include> entries = ReadAllowList(list, malformed);
     const std::set<Include> expected{{"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h"},
-                                     {"view3d/window/Unit42.cpp", "topics/forms3d/Unit110.h"}};
+                                     {"view3d/window/View3DWindow.cpp", "topics/forms3d/Unit110.h"}};
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(malformed, std::vector<std::string>{"graph2d/window/GraphWindow.cpp topics/algebra/Unit94.h"});
 }

@@ -17,7 +17,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -275,8 +275,8 @@ bool HandOverTo3DWindow(std::uint8_t layoutVariant, const std::function<void()>&
     AxisLabelRange = axisRange;
     SceneKind = sceneKind;
     if (!open) return true;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
     return true;
 }
 

@@ -17,7 +17,7 @@
 #include "topics/forms3d/Unit118.h"
 #include "topics/forms3d/Unit90.h"
 #include "view3d/state/Graph3DSettings.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -46,7 +46,7 @@ QString KAsX(QString formula) { return formula.replace(u'K', u'X'); }
 QString XAsK(QString formula) { return formula.replace(u'X', u'K'); }
 
 void RedrawScene() {
-    if (Form42) Form42->Button1Click(Form42->Button1);
+    if (gView3DWindow) gView3DWindow->Button1Click(gView3DWindow->Button1);
 }
 
 }  // namespace

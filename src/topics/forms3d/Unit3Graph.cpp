@@ -19,7 +19,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -167,8 +167,8 @@ void TForm3::ShowDirect() {
     Graph3DShowCoordAxes = 1;
     Graph3DFrameStyle = 3;
     HandOverScene(*this);
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
 }
 
 void TForm3::RunExample(SelfbuildExample example) {

@@ -24,7 +24,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -213,8 +213,8 @@ void TForm90::Btn_GraphClick(QObject* Sender) {
     if (ForceScaling) Graph3DShowScaling = 1;
     Graph3DFill = Chb_Fuellen->Checked() ? 1 : 0;
     SceneKind = kSceneIntegrals;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
 }
 
 }  // namespace kv

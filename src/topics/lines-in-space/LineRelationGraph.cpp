@@ -28,7 +28,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -132,8 +132,8 @@ void LineRelationDialog::Btn_GraphClick(QObject* Sender) {
     }
     // The sheet, unseen, holds this dialog's line texts for the picture.
     CreateFormIfNeeded(Form180);
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
     ReleaseLineDetails();
 }
 

@@ -18,7 +18,7 @@
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -60,8 +60,8 @@ void TForm45::Btn_GraphClick(QObject* Sender) {
             ShowErrorMessage(error.Message());
             return;
         }
-        CreateFormIfNeeded(Form42);
-        ShowFormModal(Form42, 1);
+        CreateFormIfNeeded(gView3DWindow);
+        ShowFormModal(gView3DWindow, 1);
         return;
     }
     const bool pointDirection = RelationCase == 2;
@@ -96,8 +96,8 @@ void TForm45::Btn_GraphClick(QObject* Sender) {
         ShowErrorMessage(error.Message());
         return;
     }
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
 }
 
 }  // namespace kv

@@ -16,7 +16,7 @@
 #include "topics/lines-in-space/Unit180.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -126,8 +126,8 @@ void TForm50::Btn_GraphClick(QObject* Sender) {
     const std::array<double, 3> foot = LineIntersectionPoint;
     CreateFormIfNeeded(Form180);
     LineIntersectionPoint = foot;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
     ReleaseLineDetails();
 }
 

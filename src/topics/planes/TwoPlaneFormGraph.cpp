@@ -22,7 +22,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -192,8 +192,8 @@ void TwoPlaneForm::Btn_GraphClick(QObject* Sender) {
         return;
     }
     AxisLabelRange = SceneExtent;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
     ReleasePlaneDetails();
     ReleasePlaneResultBox();
 }

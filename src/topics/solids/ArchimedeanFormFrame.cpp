@@ -15,7 +15,7 @@
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/SceneKinds.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -146,8 +146,8 @@ void PolyhedronListForm::Btn_GraphClick(QObject* Sender) {
         }
     }
     SceneKind = kSceneSpecialPolyhedra;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
 }
 
 void PolyhedronListForm::ExampleClick(QObject* Sender) {

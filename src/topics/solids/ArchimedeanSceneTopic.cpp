@@ -10,7 +10,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/window/SceneTopicRecord.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -79,7 +79,7 @@ extern const SceneTopicRecord kPolyhedraScene{
     .Name = "Archimedean solids and special polyhedrons (Form314, Form315)",
     .Kinds = kKinds,
     .QuietWhileOpening = [](int) { return true; },
-    .WindowShown = [] { Form42->ScrollBar1->SetPosition(kStretchAtOpening); },
+    .WindowShown = [] { gView3DWindow->ScrollBar1->SetPosition(kStretchAtOpening); },
     .Build = BuildPolyhedron,
     .Draw = DrawPolyhedron,
     .AddArrays = AddPolyhedronArrays,

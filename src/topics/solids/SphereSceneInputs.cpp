@@ -8,7 +8,7 @@
 #include "topics/solids/SphereInputGroup.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/state/Scene3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -40,8 +40,8 @@ void SetSceneExtentFrom(long double extent) {
 
 void ShowSpaceScene() {
     AxisLabelRange = AxisExtent;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
 }
 
 }  // namespace kv

@@ -15,7 +15,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 

@@ -16,7 +16,7 @@
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/SceneKinds.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -88,8 +88,8 @@ void TForm57::Btn_GraphClick(QObject* Sender) {
         }
     }
     AxisLabelRange = AxisExtent;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 

@@ -17,7 +17,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -146,8 +146,8 @@ void TForm72::Btn_GraphClick(QObject* Sender) {
                              .Corners = Sp_Ecken->Value(),
                              .Filled = Chb_Fuellen->Checked()};
     SceneKind = kSceneCurvedSolids;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
 }
 
 void TForm72::BeispielKugelgraphisch1Click(QObject* Sender) {

@@ -19,7 +19,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -264,8 +264,8 @@ void TForm77::Btn_GraphClick(QObject* Sender) {
     for (std::size_t k = 0; k < boxes.size(); ++k) scene.Shown[k] = boxes[k]->Checked();
     RegularPolyhedraSceneInput = scene;
     SceneKind = kSceneRegularPolyhedra;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
 }
 
 void TForm77::Beispiell11Click(QObject* Sender) {

@@ -18,7 +18,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -154,8 +154,8 @@ void TForm98::Btn_GraphClick(QObject* Sender) {
                   .Names = Chb_Beschrift->Checked(),
                   .Diagonals = Chb_Diag->Checked()};
     SpaceFigureSceneInput = scene;
-    CreateFormIfNeeded(Form42);
-    ShowFormModal(Form42, 1);
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
 }
 
 void TForm98::GraphicExampleClick(QObject* Sender) {

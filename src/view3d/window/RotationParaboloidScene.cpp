@@ -12,7 +12,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/window/SceneTopicRecord.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 #include "platform/ui/Controls.h"
 
 namespace kv {
@@ -30,7 +30,7 @@ bool WriteParaboloidFigures(SceneLegendPage& page) {
     canvas.Brush.SetStyle(BrushStyle::Clear);
     canvas.Font.Color = 0xFFFFFF;
     canvas.Font.Style |= fsBold;
-    const std::array<QString, 5> lines = ParaboloidFigureLines(Form42 ? Form42->ScrollBar2->Position() : 0);
+    const std::array<QString, 5> lines = ParaboloidFigureLines(gView3DWindow ? gView3DWindow->ScrollBar2->Position() : 0);
     for (std::size_t k = 0; k < lines.size(); ++k) canvas.TextOut(20, 20 + 20 * static_cast<int>(k), lines[k]);
     return true;
 }

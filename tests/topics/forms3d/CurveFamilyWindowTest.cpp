@@ -33,8 +33,8 @@
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -49,7 +49,7 @@ protected:
     QString Store() const { return ProgramFolder + QStringLiteral("/Formulas/fornorm.fxx"); }
     void FromMenu(const std::function<void(TForm221&)>& body) {
         test::OpenFrom3DMenu(modal, *Form106, "Form221", "M_3DKurvenscharen", Form221, body, true);
-        EXPECT_EQ(Form42, nullptr);
+        EXPECT_EQ(gView3DWindow, nullptr);
         EXPECT_EQ(CurveFamilyOpen, 0);
     }
     test::ModalScript modal;
@@ -149,21 +149,21 @@ TEST_F(CurveFamilyWindow, AnExampleShowsEveryMemberAndItsFormulas) {
     std::vector<int> f1;
     FromMenu([&](TForm221& t) {
         bool shown = false;
-        test::Expect3DWindow(modal, [&](TForm42& panel) {
+        test::Expect3DWindow(modal, [&](View3DWindow& panel) {
             shown = true;
-            test::Snapshot(*Form41, QStringLiteral("curve-family"));
+            test::Snapshot(*gView3DPictureWindow, QStringLiteral("curve-family"));
             {
                 // The 3D window has no page of its own: F1 in its panel and
                 // in its picture opens the page of the curve families.
                 test::HelpRecorder help;
                 QTest::keyClick(panel.focusWidget() ? panel.focusWidget() : &panel, Qt::Key_F1);
-                QTest::keyClick(Form41->focusWidget() ? Form41->focusWidget() : Form41, Qt::Key_F1);
+                QTest::keyClick(gView3DPictureWindow->focusWidget() ? gView3DPictureWindow->focusWidget() : gView3DPictureWindow, Qt::Key_F1);
                 for (const HelpRequest& r : help.Requests()) f1.push_back(r.Context);
             }
             EXPECT_EQ(SceneKind, kSceneParametricCurves);
             EXPECT_EQ(panel.Caption(), QStringLiteral("3D-Curve families of parametric curves"));
-            EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D-Curve families - parametric form")))
-                << Form41->Caption().toStdString();
+            EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D-Curve families - parametric form")))
+                << gView3DPictureWindow->Caption().toStdString();
             EXPECT_TRUE(panel.Chb_Auswahl->Visible());
             EXPECT_EQ(Resolution3D, 1);
             // The range 3 and half as much again around it.
@@ -221,11 +221,11 @@ TEST_F(CurveFamilyWindow, ExamplesLayoutsAndSimulationOpenTheWindow) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.item);
             bool shown = false;
-            test::Expect3DWindow(modal, [&](TForm42&) {
+            test::Expect3DWindow(modal, [&](View3DWindow&) {
                 shown = true;
                 EXPECT_EQ(Resolution3D, c.resolution);
                 EXPECT_GT(ParamCurveArrayOfResolution().size(), c.members);
-                test::Snapshot(*Form41, QString::fromLatin1(c.item));
+                test::Snapshot(*gView3DPictureWindow, QString::fromLatin1(c.item));
             });
             test::Trigger(t, c.item);
             test::ProcessDeferredDeletes();
@@ -248,7 +248,7 @@ TEST_F(CurveFamilyWindow, TheExamplesStayInsideTheFrameBelowItsNumbers) {
         for (const char* item : {"Beispiel1", "Beispiel3", "Beispiel2", "Beispiel4"}) {
             SCOPED_TRACE(item);
             bool shown = false;
-            test::Expect3DWindow(modal, [&](TForm42& panel) {
+            test::Expect3DWindow(modal, [&](View3DWindow& panel) {
                 shown = true;
                 Graph3DObjectColor1 = kCurve;
                 panel.Button1Click(panel.Button1);
@@ -274,7 +274,7 @@ TEST_F(CurveFamilyWindow, TheExamplesStayInsideTheFrameBelowItsNumbers) {
                 ASSERT_GE(row.size(), 5u);
                 for (std::size_t k = 1; k < row.size(); ++k)
                     EXPECT_GE(row[k].left() - row[k - 1].right() - 1, canvas.TextWidth(QStringLiteral("0"))) << k;
-                test::Snapshot(*Form41, QString::fromLatin1(item));
+                test::Snapshot(*gView3DPictureWindow, QString::fromLatin1(item));
             });
             test::Trigger(t, item);
             test::ProcessDeferredDeletes();
@@ -309,8 +309,8 @@ TEST_F(CurveFamilyWindow, SavedFormulasByKind) {
 TEST_F(CurveFamilyWindow, TheTitleGivesTheRangeTheFrameIsNumberedTo) {
     FromMenu([&](TForm221& t) {
         QString caption;
-        test::Expect3DWindow(modal, [&](TForm42&) {
-            caption = Form41->Caption();
+        test::Expect3DWindow(modal, [&](View3DWindow&) {
+            caption = gView3DPictureWindow->Caption();
             EXPECT_EQ(AxisLabelRange, 1.5);
         });
         test::Trigger(t, "Beispiel1");

@@ -24,8 +24,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -59,7 +59,7 @@ protected:
 
     // Opens the window from the menu, lets `topic` fill it and press Graph,
     // and runs `view` in the 3D window once its loop has drawn the scene.
-    void Road(const std::function<void(TForm110&)>& topic, const std::function<void(TForm42&)>& view) {
+    void Road(const std::function<void(TForm110&)>& topic, const std::function<void(View3DWindow&)>& view) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form110"), [&](Form& form) {
             auto& surfaces = static_cast<TForm110&>(form);
@@ -71,13 +71,13 @@ protected:
             ASSERT_TRUE(test::WaitForScene());
             // The panel is the active window, as it is for the user (keys go to it).
             QApplication::setActiveWindow(&form);
-            view(static_cast<TForm42&>(form));
+            view(static_cast<View3DWindow&>(form));
         });
         test::Trigger(*Form106, "M_3DGitter");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form110, nullptr);
-        EXPECT_EQ(Form42, nullptr);
-        EXPECT_EQ(Form41, nullptr);
+        EXPECT_EQ(gView3DWindow, nullptr);
+        EXPECT_EQ(gView3DPictureWindow, nullptr);
     }
 };
 
@@ -88,17 +88,17 @@ TEST_F(ExplicitSurfaceRoad, SurfaceIsShownTurnedAndClosedWithEsc) {
             test::SetText(topic, "Ed_Formel", QStringLiteral("X^2/8-Y^2/8"));
             test::Snapshot(topic, QStringLiteral("topic"));
         },
-        [&](TForm42& panel) {
+        [&](View3DWindow& panel) {
             test::Snapshot(panel, QStringLiteral("panel"));
             EXPECT_EQ(panel.Caption(), QStringLiteral("3D-Surfaces in explicit form"));
-            ASSERT_NE(Form41, nullptr);
-            EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D-Surfaces in explicit form")));
+            ASSERT_NE(gView3DPictureWindow, nullptr);
+            EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D-Surfaces in explicit form")));
             EXPECT_EQ(SceneKind, 101);
             EXPECT_EQ(SurfaceGrid, 2);
             EXPECT_GT(SurfaceMediumSegments.size(), 1000u);
             EXPECT_GT(PixelsOf(Graph3DObjectColor1), 500);
             // the kept picture is the whole picture window, whatever size the window took
-            EXPECT_EQ(SceneBackBitmap->Image().size(), QSize(Form41->Width(), Form41->Height()));
+            EXPECT_EQ(SceneBackBitmap->Image().size(), QSize(gView3DPictureWindow->Width(), gView3DPictureWindow->Height()));
             before = SceneBackBitmap->Image().copy();
             // Holding "+" of the Z row turns the scene about the vertical axis.
             QTest::mousePress(panel.BitBtn3, Qt::LeftButton);
@@ -126,7 +126,7 @@ TEST_F(ExplicitSurfaceRoad, ThePanelStandsWhollyOnTheScreenAtItsLowerRightCorner
     SetScreenOverride(std::nullopt);   // the screen the windows are shown on
     QRect frame, screen;
     Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
-         [&](TForm42& panel) {
+         [&](View3DWindow& panel) {
              frame = panel.frameGeometry();
              screen = panel.screen()->availableGeometry();
              panel.Close();
@@ -152,15 +152,15 @@ TEST_F(ExplicitSurfaceRoad, EachGridFillsItsArray) {
                 test::SetText(topic, "Ed_Formel", QStringLiteral("(5*SIN((X^2+Y^2)/2)/(X^2+Y^2))+SIN(X)+Y/2"));
                 test::Click(topic, g.button);
             },
-            [&](TForm42& panel) {
+            [&](View3DWindow& panel) {
                 EXPECT_EQ(SurfaceGrid, g.grid);
                 size = g.array->size();
-                test::Snapshot(*Form41, QStringLiteral("grid-") + QString::number(g.grid));
+                test::Snapshot(*gView3DPictureWindow, QStringLiteral("grid-") + QString::number(g.grid));
                 if (g.grid == 2) {
                     QTest::mousePress(panel.BitBtn5, Qt::LeftButton);
                     QTest::qWait(120);
                     QTest::mouseRelease(panel.BitBtn5, Qt::LeftButton);
-                    test::Snapshot(*Form41, QStringLiteral("mid-rotation"));
+                    test::Snapshot(*gView3DPictureWindow, QStringLiteral("mid-rotation"));
                 }
                 panel.Close();
             });
@@ -172,7 +172,7 @@ TEST_F(ExplicitSurfaceRoad, EachGridFillsItsArray) {
 
 TEST_F(ExplicitSurfaceRoad, KeysMoveZoomAndStopOnRelease) {
     Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X*Y/10")); },
-         [&](TForm42& panel) {
+         [&](View3DWindow& panel) {
              const struct {
                  Qt::Key key;
                  Qt::KeyboardModifiers mods;
@@ -197,12 +197,12 @@ TEST_F(ExplicitSurfaceRoad, CoordinatesBarStretchesTheRange) {
     double range = 0;
     QString caption, zoom;
     Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X*Y/10")); },
-         [&](TForm42& panel) {
+         [&](View3DWindow& panel) {
              EXPECT_EQ(test::Caption(panel, "Label3"), QStringLiteral("Coordinates:"));
              EXPECT_EQ(panel.ScrollBar1->minimum(), 10);
              panel.ScrollBar1->SetPosition(200);   // k = 2
              range = AxisLabelRange;
-             caption = Form41->Caption();
+             caption = gView3DPictureWindow->Caption();
              zoom = panel.Ed_X_Zoom->Text();
              panel.Close();
          });
@@ -213,7 +213,7 @@ TEST_F(ExplicitSurfaceRoad, CoordinatesBarStretchesTheRange) {
 
 TEST_F(ExplicitSurfaceRoad, SimulationTurnsUntilStopped) {
     Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("SIN(X)*COS(Y)")); },
-         [&](TForm42& panel) {
+         [&](View3DWindow& panel) {
              test::Click(panel, "Btn_Sim");
              EXPECT_EQ(panel.Btn_Sim->text(), QStringLiteral("Simul. stop"));
              EXPECT_EQ(test::Caption(panel, "Lbl_Stat"), QStringLiteral("ready"));
@@ -242,7 +242,7 @@ TEST_F(ExplicitSurfaceRoad, ParameterBarChangesP) {
             topic.RadioButton2->SetChecked(true);
             test::SetText(topic, "Ed_Formel", QStringLiteral("P*COS(X)-Y^2"));
         },
-        [&](TForm42& panel) {
+        [&](View3DWindow& panel) {
             max = panel.ScrollBar2->maximum();
             termAtStart = GraphFunctionTerm;
             const QImage start = SceneBackBitmap->Image().copy();
@@ -269,11 +269,11 @@ TEST_F(ExplicitSurfaceRoad, SurfaceUndefinedEverywhereClosesThe3DWindowAndSaysSo
         const std::size_t first = boxes.Shown().size();
         const MessageBoxHandler recorder = SetMessageBoxHandler(nullptr);
         SetMessageBoxHandler([&](const MessageBoxRequest& request) {
-            windowsShownWithTheBox = (Form42 && Form42->isVisible()) + (Form41 && Form41->isVisible());
+            windowsShownWithTheBox = (gView3DWindow && gView3DWindow->isVisible()) + (gView3DPictureWindow && gView3DPictureWindow->isVisible());
             return recorder(request);
         });
         Road([f](TForm110& topic) { test::SetText(topic, "Ed_Formel", QString::fromLatin1(f)); },
-             [&](TForm42& panel) {
+             [&](View3DWindow& panel) {
                  test::WaitUntil([&] { return boxes.Shown().size() > first; }, 1000);
                  surfacePixels = PixelsOf(Graph3DObjectColor1);
                  EXPECT_LE(SurfaceMediumSegments.size(), 1u);
@@ -298,7 +298,7 @@ TEST_F(ExplicitSurfaceRoad, SavesAndCopiesThePicture) {
                    {4, "s.wmf", QByteArray("\xD7\xCD\xC6\x9A", 4)}};
     QSize pictureSize;
     Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
-         [&](TForm42& panel) {
+         [&](View3DWindow& panel) {
              pictureSize = SceneBackBitmap->Image().size();
              for (const auto& f : formats) {
                  SCOPED_TRACE(f.name);
@@ -340,7 +340,7 @@ TEST_F(ExplicitSurfaceRoad, SaveGraphicAddsTheKindsExtensionAndReportsAFailure) 
                  // a name with an extension of its own keeps it
                  {1, "mine.picture", "mine.picture", "BM"}};
     Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
-         [&](TForm42& panel) {
+         [&](View3DWindow& panel) {
              for (const auto& c : cases) {
                  SCOPED_TRACE(c.typed);
                  test::DialogScript dialogs;

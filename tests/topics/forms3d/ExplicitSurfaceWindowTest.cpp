@@ -22,7 +22,7 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -42,7 +42,7 @@ protected:
     TForm110& topic() { return *Form110; }
 
     // Runs `command` and, in the 3D window it opens, `view` once the scene is drawn.
-    void InWindow(const std::function<void()>& command, const std::function<void(TForm42&)>& view) {
+    void InWindow(const std::function<void()>& command, const std::function<void(View3DWindow&)>& view) {
         test::ModalScript modal;
         test::Expect3DWindow(modal, view);
         command();
@@ -99,7 +99,7 @@ TEST_F(ExplicitSurfaceWindow, RefusedInputOpensNoWindow) {
         EXPECT_EQ(boxes.Shown()[seen].CatalogueIndex, c.message);
         ++seen;
     }
-    EXPECT_EQ(Form42, nullptr);
+    EXPECT_EQ(gView3DWindow, nullptr);
 }
 
 TEST_F(ExplicitSurfaceWindow, FormulaListSavesOnceAndDeletes) {
@@ -207,7 +207,7 @@ TEST_F(ExplicitSurfaceWindow, ExampleUsesTheFixedColoursAndLayoutsIgnoreTheSecti
     std::uint8_t frameStyle = 0, axes = 9;
     TColor object1 = 0, back1 = 0;
     InWindow([&] { test::Trigger(t, "Beispiel1"); },
-             [&](TForm42&) {
+             [&](View3DWindow&) {
                  frameStyle = Graph3DFrameStyle;
                  axes = Graph3DShowCoordAxes;
                  object1 = Graph3DObjectColor1;
@@ -224,7 +224,7 @@ TEST_F(ExplicitSurfaceWindow, ExampleUsesTheFixedColoursAndLayoutsIgnoreTheSecti
     GraphIni->WriteString(QStringLiteral("Flaech"), QStringLiteral("Rahmenart"), QStringLiteral("1"));
     GraphIni->WriteString(QStringLiteral("Flaech"), QStringLiteral("HintergrundColor1"), QStringLiteral("255"));
     InWindow([&] { test::Trigger(t, "GraphLayout61"); },
-             [&](TForm42&) {
+             [&](View3DWindow&) {
                  frameStyle = Graph3DFrameStyle;
                  back1 = Graph3DBackColor1;
              });
@@ -237,7 +237,7 @@ TEST_F(ExplicitSurfaceWindow, ExampleUsesTheFixedColoursAndLayoutsIgnoreTheSecti
 TEST_F(ExplicitSurfaceWindow, SimulationAndRelativeRotationStartTurning) {
     TForm110& t = topic();
     InWindow([&] { test::Trigger(t, "Simulation1"); },
-             [&](TForm42& panel) {
+             [&](View3DWindow& panel) {
                  EXPECT_EQ(panel.Scr_Winkel->Position(), 5);
                  EXPECT_EQ(SimulationActive3D, 1);
                  EXPECT_EQ(RotationCommand3D, 3);
@@ -247,7 +247,7 @@ TEST_F(ExplicitSurfaceWindow, SimulationAndRelativeRotationStartTurning) {
              });
     EXPECT_EQ(Graph3DStartSimulation, 0);
     InWindow([&] { test::Trigger(t, "RelRotation1"); },
-             [&](TForm42& panel) {
+             [&](View3DWindow& panel) {
                  EXPECT_TRUE(panel.Chb_Auswahl->Checked());
                  EXPECT_EQ(RelRotationCommand3D, 5);
                  EXPECT_EQ(RotationCommand3D, 0);

@@ -74,7 +74,7 @@ TEST_F(Forms3DLayout, TheFunctionButtonOfThe3DPanelStandsBesideTheSpeedRow) {
         modal, *Form106, "Form110", "M_3DGitter", Form110,
         [&](TForm110& t) {
             test::SetText(t, "Ed_Formel", QStringLiteral("X^2-Y^2"));
-            test::Expect3DWindow(modal, [&](TForm42& panel) {
+            test::Expect3DWindow(modal, [&](View3DWindow& panel) {
                 seen = true;
                 test::Snapshot(panel, QStringLiteral("panel-with-function-button"));
                 ASSERT_TRUE(panel.Btn_Funktion->isVisible());

@@ -76,7 +76,7 @@ protected:
     static QString CurveStore() { return ProgramFolder + QStringLiteral("/Formulas/fornorm.fxx"); }
 
     // Clicks "f" in the open panel and returns the picker.
-    static TForm324& OpenPicker(TForm42& panel) {
+    static TForm324& OpenPicker(View3DWindow& panel) {
         EXPECT_TRUE(panel.Btn_Funktion->Visible());
         EXPECT_EQ(panel.Bevel5->Width(), 160);
         test::Click(panel, "Btn_Funktion");
@@ -106,7 +106,7 @@ TEST_F(FunctionPicker, SpaceCurvesTakeTheFormulaIntoTheCheckedEditAndCancelBring
             test::SetText(t, "Ed_X", QStringLiteral("2*COS(K)"));
             test::SetText(t, "Ed_Y", QStringLiteral("2*SIN(K)"));
             test::SetText(t, "Ed_z", QStringLiteral("K/3"));
-            test::Expect3DWindow(modal, [&](TForm42& panel) {
+            test::Expect3DWindow(modal, [&](View3DWindow& panel) {
                 TForm324& picker = OpenPicker(panel);
                 EXPECT_EQ(picker.Caption(), QStringLiteral("Functions"));
                 EXPECT_EQ(picker.Lb_Formeln->Items().ToStringList(), (QStringList{"2*COS(K)", "K/2"}));
@@ -161,7 +161,7 @@ TEST_F(FunctionPicker, ParametricIntegralsKeepTheFormulaInXAndShowItInK) {
     TForm90& w = *Form90;
     w.Ed_Oben->SetText(QStringLiteral("K"));
     w.Ed_Unten->SetText(QStringLiteral("K^2/4+1"));
-    test::Expect3DWindow(modal, [&](TForm42& panel) {
+    test::Expect3DWindow(modal, [&](View3DWindow& panel) {
         EXPECT_EQ(IntegralFormula1, QStringLiteral("X"));
         TForm324& picker = OpenPicker(panel);
         EXPECT_EQ(picker.Lb_Formeln->Items().ToStringList(), (QStringList{"K^2", "2*COS(K)"}));
@@ -191,7 +191,7 @@ TEST_F(FunctionPicker, SurfacesOfferTheirFormulasOnlyWithOneSurfaceAndOkKeepsThe
         modal, *Form106, "Form110", "M_3DGitter", Form110,
         [&](TForm110& t) {
             test::SetText(t, "Ed_Formel", QStringLiteral("X^2-Y^2"));
-            test::Expect3DWindow(modal, [&](TForm42& panel) {
+            test::Expect3DWindow(modal, [&](View3DWindow& panel) {
                 TForm324& picker = OpenPicker(panel);
                 EXPECT_FALSE(picker.RadioButton1->Visible());
                 EXPECT_EQ(picker.Lb_Formeln->Items().ToStringList(), (QStringList{"X*Y", "SIN(X)+COS(Y)"}));
@@ -208,7 +208,7 @@ TEST_F(FunctionPicker, SurfacesOfferTheirFormulasOnlyWithOneSurfaceAndOkKeepsThe
             // "Show 2 surfaces": no "f"
             t.Chb_ZweiEb->SetChecked(true);
             test::SetText(t, "Ed_Formel2", QStringLiteral("X+Y"));
-            test::Expect3DWindow(modal, [&](TForm42& panel) { EXPECT_FALSE(panel.Btn_Funktion->Visible()); });
+            test::Expect3DWindow(modal, [&](View3DWindow& panel) { EXPECT_FALSE(panel.Btn_Funktion->Visible()); });
             test::Click(t, "Btn_Graph");
             test::ProcessDeferredDeletes();
         },

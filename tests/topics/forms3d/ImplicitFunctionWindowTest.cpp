@@ -30,8 +30,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -59,7 +59,7 @@ protected:
     Seen InWindow(const std::function<void()>& command) {
         Seen seen;
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
-            auto& panel = static_cast<TForm42&>(form);
+            auto& panel = static_cast<View3DWindow&>(form);
             test::Record3DWindow(panel, seen);
             seen.length = Lattice().size();
             if (!Lattice().empty()) seen.opened = Lattice().front();
@@ -99,7 +99,7 @@ TEST_F(ImplicitFunctionWindow, RefusedFormulasOpenNoWindow) {
         t.RangeEditExit(t.Ed_1);
         EXPECT_EQ(StripBlanks(t.Ed_1->Text()), QStringLiteral("1.000"));
     });
-    EXPECT_EQ(Form42, nullptr);
+    EXPECT_EQ(gView3DWindow, nullptr);
 }
 
 // The sphere x^2 + y^2 + z^2 = 4 has real points over the disc

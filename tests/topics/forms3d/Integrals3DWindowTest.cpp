@@ -33,8 +33,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -82,15 +82,15 @@ protected:
         w.Ed_Bis->SetText(QString::fromLatin1(to));
     }
     // Clicks Graph; in the 3D window it opens, `view` runs once the scene is drawn.
-    void InWindow(TForm90& w, const std::function<void(TForm42&)>& view) { InWindow(w, nullptr, view); }
+    void InWindow(TForm90& w, const std::function<void(View3DWindow&)>& view) { InWindow(w, nullptr, view); }
     // The same for a menu command of the window.
-    void InWindow(TForm90& w, const char* command, const std::function<void(TForm42&)>& view) {
+    void InWindow(TForm90& w, const char* command, const std::function<void(View3DWindow&)>& view) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
             shown = true;
             ASSERT_TRUE(test::WaitForScene());
-            view(static_cast<TForm42&>(form));
+            view(static_cast<View3DWindow&>(form));
             form.Close();
         });
         if (command) test::Trigger(w, command);
@@ -324,7 +324,7 @@ TEST_F(Integrals3DWindow, GraphHandsTheCylinderToThe3DWindow) {
     test::Click(w, "Rb_Grob");
     w.Chb_Fuellen->SetChecked(false);
     IntegralSecondFunction = 1;
-    InWindow(w, [](TForm42&) {
+    InWindow(w, [](View3DWindow&) {
         EXPECT_EQ(SceneKind, 100);
         EXPECT_EQ(IntegralFormula1, QStringLiteral("1"));
         EXPECT_EQ(IntegralFormula2, QStringLiteral("X"));
@@ -339,14 +339,14 @@ TEST_F(Integrals3DWindow, GraphHandsTheCylinderToThe3DWindow) {
         for (const TSegment3D& s : solid) drawn += (s.X1 != 0 || s.Y1 != 0 || s.Z1 != 0 || s.X2 != 0 || s.Y2 != 0 ||
                                                      s.Z2 != 0);
         EXPECT_EQ(drawn, 24 + 12 * 48);
-        if (Form41) test::Snapshot(*Form41, QStringLiteral("cylinder"));
+        if (gView3DPictureWindow) test::Snapshot(*gView3DPictureWindow, QStringLiteral("cylinder"));
     });
     // "Functions f1(x) and f2(x)" leaves the colour choice as it was.
     test::Click(w, "Rb_3");
     IntegralSecondFunction = 1;
     w.Ed_Unten->SetText(QStringLiteral("2+SIN(X)/2"));
-    InWindow(w, [](TForm42&) {
-        if (Form41) test::Snapshot(*Form41, QStringLiteral("both"));
+    InWindow(w, [](View3DWindow&) {
+        if (gView3DPictureWindow) test::Snapshot(*gView3DPictureWindow, QStringLiteral("both"));
         EXPECT_EQ(IntegralBothFunctions, 1);
         EXPECT_EQ(IntegralSecondFunction, 1);
     });
@@ -463,7 +463,7 @@ TEST_F(Integrals3DWindow, GraphicExamplesBringTheirPresetAndKeepTheFillColours) 
     Graph3DFillLineColor = 0x654321;
     w.Chb_Intervall->SetChecked(true);
     // "Example 4 graphically": f1 = 1 on -3..3, a cylinder of radius 1.
-    InWindow(w, "BeispielGrafik4", [&](TForm42&) {
+    InWindow(w, "BeispielGrafik4", [&](View3DWindow&) {
         EXPECT_EQ(Graph3DFillColor, 0x00FFFF);
         EXPECT_EQ(Graph3DShowScaling, 1);   // forced for the run
         EXPECT_EQ(Graph3DShowCoordAxes, 1);
@@ -478,7 +478,7 @@ TEST_F(Integrals3DWindow, GraphicExamplesBringTheirPresetAndKeepTheFillColours) 
     EXPECT_EQ(w.ForceScaling, 0);
 
     // "Example 2 graphically": both functions.
-    InWindow(w, "BeispielGrafik2", [&](TForm42&) {
+    InWindow(w, "BeispielGrafik2", [&](View3DWindow&) {
         EXPECT_EQ(IntegralBothFunctions, 1);
         EXPECT_EQ(IntegralFormula2, QStringLiteral("1.5*SQRT(2^SIN(X))"));
     });
@@ -487,14 +487,14 @@ TEST_F(Integrals3DWindow, GraphicExamplesBringTheirPresetAndKeepTheFillColours) 
 
     // "Graph - Layout &4" leaves the display interval as it was.
     w.Chb_Intervall->SetChecked(true);
-    InWindow(w, "GraphLayout4", [&](TForm42&) { EXPECT_EQ(Graph3DObjectColor1, 0xFFFFFF); });
+    InWindow(w, "GraphLayout4", [&](View3DWindow&) { EXPECT_EQ(Graph3DObjectColor1, 0xFFFFFF); });
     EXPECT_TRUE(w.Chb_Intervall->Checked());
     EXPECT_TRUE(boxes_.Shown().empty());
 }
 
 TEST_F(Integrals3DWindow, ParametricPresetsRunOnlyGraph) {
     TForm90& w = Open(2);
-    InWindow(w, "BeispielGrafik5", [&](TForm42&) {   // preset 10: about the y-axis
+    InWindow(w, "BeispielGrafik5", [&](View3DWindow&) {   // preset 10: about the y-axis
         EXPECT_EQ(IntegralFormula1, QStringLiteral("1+COS(X)"));
         EXPECT_EQ(IntegralFormula2, QStringLiteral("3*(1-SIN(1-X/3))-1"));
     });
@@ -516,10 +516,10 @@ TEST_F(Integrals3DWindow, F1InThe3DWindowOpensThePageOfTheIntegralsWindow) {
         SCOPED_TRACE(c.example);
         TForm90& w = Open(c.kind);
         test::HelpRecorder help;
-        InWindow(w, c.example, [](TForm42& panel) {
+        InWindow(w, c.example, [](View3DWindow& panel) {
             QTest::keyClick(panel.focusWidget() ? panel.focusWidget() : &panel, Qt::Key_F1);
-            ASSERT_NE(Form41, nullptr);
-            QTest::keyClick(Form41->focusWidget() ? Form41->focusWidget() : Form41, Qt::Key_F1);
+            ASSERT_NE(gView3DPictureWindow, nullptr);
+            QTest::keyClick(gView3DPictureWindow->focusWidget() ? gView3DPictureWindow->focusWidget() : gView3DPictureWindow, Qt::Key_F1);
         });
         std::vector<int> pages;
         for (const HelpRequest& r : help.Requests()) pages.push_back(r.Context);

@@ -27,8 +27,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -46,16 +46,16 @@ protected:
     // `body` may queue the modal windows its commands open.
     void FromMenu(const std::function<void(TForm118&)>& body) {
         test::OpenFrom3DMenu(modal_, *Form106, "Form118", "M_3DParamKurven", Form118, body, false);
-        EXPECT_EQ(Form42, nullptr);
+        EXPECT_EQ(gView3DWindow, nullptr);
     }
 
     // Runs `command` and, in the 3D window it opens, `view` once the scene is drawn.
-    void InWindow(const std::function<void()>& command, const std::function<void(TForm42&)>& view) {
+    void InWindow(const std::function<void()>& command, const std::function<void(View3DWindow&)>& view) {
         test::Expect3DWindow(modal_, view);
         command();
         // the closed window goes before the next command opens one
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form42, nullptr);
+        EXPECT_EQ(gView3DWindow, nullptr);
     }
 
     test::ModalScript modal_;
@@ -180,13 +180,13 @@ TEST_F(ParamCurveWindow, GraphShowsTheCurveWithItsRange) {
         test::SetText(t, "Ed_z", QStringLiteral("K/3"));
         test::SetText(t, "Ed_Faktor", QStringLiteral("5"));
         InWindow([&] { test::Click(t, "Btn_Graph"); },
-                 [&](TForm42& panel) {
+                 [&](View3DWindow& panel) {
                      test::Snapshot(panel, QStringLiteral("panel"));
                      EXPECT_EQ(SceneKind, 102);
                      EXPECT_EQ(panel.Caption(), QStringLiteral("3D-Parametric curves"));
-                     ASSERT_NE(Form41, nullptr);
-                     EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D - Parametric curves   -5.000 <= X, Y, Z <= 5.000")))
-                         << Form41->Caption().toStdString();
+                     ASSERT_NE(gView3DPictureWindow, nullptr);
+                     EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D - Parametric curves   -5.000 <= X, Y, Z <= 5.000")))
+                         << gView3DPictureWindow->Caption().toStdString();
                      EXPECT_EQ(panel.HelpContext, 1042);
                      EXPECT_EQ(test::Caption(panel, "Label3"), QStringLiteral("Coordinates:"));
                      EXPECT_FALSE(panel.ScrollBar2->Visible());
@@ -204,11 +204,11 @@ TEST_F(ParamCurveWindow, GraphShowsTheCurveWithItsRange) {
                      // the coordinates bar at 200 doubles the cube
                      panel.ScrollBar1->SetPosition(200);
                      EXPECT_DOUBLE_EQ(AxisLabelRange, 10);
-                     EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D - Parametric curves   -10.000")));
+                     EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D - Parametric curves   -10.000")));
                  });
         EXPECT_TRUE(ParamCurveSegments[1].empty());   // the window's close empties the arrays
         test::SetText(t, "Ed_Faktor", QStringLiteral("0"));
-        InWindow([&] { test::Click(t, "Btn_Graph"); }, [](TForm42&) { EXPECT_DOUBLE_EQ(AxisLabelRange, 2); });
+        InWindow([&] { test::Click(t, "Btn_Graph"); }, [](View3DWindow&) { EXPECT_DOUBLE_EQ(AxisLabelRange, 2); });
         EXPECT_EQ(StripBlanks(t.Ed_Faktor->Text()), QStringLiteral("2.000"));
     });
     EXPECT_TRUE(boxes.Shown().empty());
@@ -218,7 +218,7 @@ TEST_F(ParamCurveWindow, GraphShowsTheCurveWithItsRange) {
 TEST_F(ParamCurveWindow, TheParameterBarMovesP) {
     FromMenu([&](TForm118& t) {
         InWindow([&] { test::Trigger(t, "Beispiel_Par2"); },
-                 [&](TForm42& panel) {
+                 [&](View3DWindow& panel) {
                      EXPECT_TRUE(t.RadioButton2->Checked());
                      EXPECT_TRUE(panel.ScrollBar2->Visible());
                      EXPECT_EQ(panel.ScrollBar2->Max(), 20);
@@ -238,7 +238,7 @@ TEST_F(ParamCurveWindow, TheParameterBarMovesP) {
 TEST_F(ParamCurveWindow, ExamplesUseTheFixedColoursAndLayoutsIgnoreTheSection) {
     FromMenu([&](TForm118& t) {
         InWindow([&] { test::Trigger(t, "Beispiel1"); },
-                 [&](TForm42&) {
+                 [&](View3DWindow&) {
                      EXPECT_EQ(Graph3DFrameStyle, 3);
                      EXPECT_EQ(Graph3DShowCoordAxes, 1);
                      EXPECT_EQ(Graph3DShowScaling, 1);
@@ -253,7 +253,7 @@ TEST_F(ParamCurveWindow, ExamplesUseTheFixedColoursAndLayoutsIgnoreTheSection) {
         GraphIni->WriteString(QStringLiteral("Param"), QStringLiteral("Rahmenart"), QStringLiteral("1"));
         GraphIni->WriteString(QStringLiteral("Param"), QStringLiteral("RahmenColor"), QStringLiteral("255"));
         InWindow([&] { test::Trigger(t, "GraphLayout81"); },
-                 [&](TForm42&) {
+                 [&](View3DWindow&) {
                      EXPECT_EQ(Graph3DFrameStyle, 2);
                      EXPECT_EQ(Graph3DFrameColor, 0xFFFFFF);
                      EXPECT_EQ(Graph3DShowFunctionTerm, 1);
@@ -265,7 +265,7 @@ TEST_F(ParamCurveWindow, ExamplesUseTheFixedColoursAndLayoutsIgnoreTheSection) {
 
         // The plain Graph command reads the section.
         InWindow([&] { test::Click(t, "Btn_Graph"); },
-                 [&](TForm42&) {
+                 [&](View3DWindow&) {
                      EXPECT_EQ(Graph3DFrameStyle, 1);
                      EXPECT_EQ(Graph3DFrameColor, 255);
                  });
@@ -275,7 +275,7 @@ TEST_F(ParamCurveWindow, ExamplesUseTheFixedColoursAndLayoutsIgnoreTheSection) {
 TEST_F(ParamCurveWindow, SimulationAndRelativeRotationStartTurning) {
     FromMenu([&](TForm118& t) {
         InWindow([&] { test::Trigger(t, "Simulation1"); },
-                 [&](TForm42& panel) {
+                 [&](View3DWindow& panel) {
                      EXPECT_EQ(panel.Scr_Winkel->Position(), 5);
                      EXPECT_EQ(SimulationActive3D, 1);
                      EXPECT_EQ(RotationCommand3D, 3);
@@ -283,7 +283,7 @@ TEST_F(ParamCurveWindow, SimulationAndRelativeRotationStartTurning) {
         EXPECT_EQ(t.Ed_X->Text(), QStringLiteral("SIN(K*3)*3"));
         EXPECT_EQ(Graph3DStartSimulation, 0);
         InWindow([&] { test::Trigger(t, "RelRotation1"); },
-                 [&](TForm42& panel) {
+                 [&](View3DWindow& panel) {
                      EXPECT_TRUE(panel.Chb_Auswahl->Checked());
                      EXPECT_EQ(RelRotationCommand3D, 5);
                      EXPECT_EQ(RotationCommand3D, 0);

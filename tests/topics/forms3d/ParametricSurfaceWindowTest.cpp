@@ -33,8 +33,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -65,7 +65,7 @@ protected:
     Seen InWindow(const std::function<void()>& command) {
         Seen seen;
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
-            auto& panel = static_cast<TForm42&>(form);
+            auto& panel = static_cast<View3DWindow&>(form);
             test::Record3DWindow(panel, seen);
             seen.segments = ParamSurfaceSegments.size();
             form.Close();
@@ -116,7 +116,7 @@ TEST_F(ParametricSurfaceWindow, RefusedInputOpensNoWindow) {
             ++seen;
         }
     });
-    EXPECT_EQ(Form42, nullptr);
+    EXPECT_EQ(gView3DWindow, nullptr);
 }
 
 TEST_F(ParametricSurfaceWindow, GraphShowsTheLatticeInThe3DWindow) {
@@ -348,7 +348,7 @@ const std::vector<StretchRow>& StretchRows() {
 
 // Opens the 3D window of each row from its topic window and runs `look` in
 // it once its scene is drawn.
-void InEachStretchRowWindow(test::ModalScript& modal, const std::function<void(const StretchRow&, TForm42&)>& look) {
+void InEachStretchRowWindow(test::ModalScript& modal, const std::function<void(const StretchRow&, View3DWindow&)>& look) {
     for (const StretchRow& row : StretchRows()) {
         SCOPED_TRACE(row.name);
         bool opened = false;
@@ -358,7 +358,7 @@ void InEachStretchRowWindow(test::ModalScript& modal, const std::function<void(c
             QTest::keyClick(&window, Qt::Key_Escape);
         });
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
-            auto& panel = static_cast<TForm42&>(form);
+            auto& panel = static_cast<View3DWindow&>(form);
             EXPECT_TRUE(test::WaitForScene());
             opened = true;
             look(row, panel);
@@ -373,7 +373,7 @@ void InEachStretchRowWindow(test::ModalScript& modal, const std::function<void(c
 // The stretch bars of the 3D window, moved by the user, change the picture
 // wherever they are shown.
 TEST_F(ParametricSurfaceWindow, EveryStretchBarShownChangesThePicture) {
-    InEachStretchRowWindow(modal, [&](const StretchRow& row, TForm42& panel) {
+    InEachStretchRowWindow(modal, [&](const StretchRow& row, View3DWindow& panel) {
         test::Snapshot(panel, QString::fromLatin1(row.form));
         EXPECT_EQ(test::ExpectEveryShownStretchBarChangesThePicture(panel), row.shown);
     });
@@ -383,7 +383,7 @@ TEST_F(ParametricSurfaceWindow, EveryStretchBarShownChangesThePicture) {
 // bars ends below its last control with the margin it has above its first:
 // no empty frame is left where the bars would be.
 TEST_F(ParametricSurfaceWindow, APanelWithoutStretchBarsEndsBelowItsLastControl) {
-    InEachStretchRowWindow(modal, [&](const StretchRow& row, TForm42& panel) {
+    InEachStretchRowWindow(modal, [&](const StretchRow& row, View3DWindow& panel) {
         std::vector<QRect> controls, frames;
         int top = panel.ClientHeight(), bottom = 0;
         for (QWidget* w : panel.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -16,8 +16,8 @@
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -58,9 +58,9 @@ protected:
 TEST_F(RotationParaboloidRoad, TheBarsBuildTheCylindersAndThePictureShowsTheirFigures) {
     ASSERT_TRUE(Form106->Item("M_Rotationsparaboloid")->Enabled());
     bool shown = false;
-    test::Expect3DWindow(modal, [&](TForm42& panel) {
+    test::Expect3DWindow(modal, [&](View3DWindow& panel) {
         shown = true;
-        test::Snapshot(*Form41, QStringLiteral("paraboloid"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("paraboloid"));
         test::Snapshot(panel, QStringLiteral("panel"));
         EXPECT_EQ(SceneKind, kSceneRotationParaboloid);
         EXPECT_EQ(panel.Label3->Caption(), QStringLiteral("Height:"));
@@ -98,7 +98,7 @@ TEST_F(RotationParaboloidRoad, TheBarsBuildTheCylindersAndThePictureShowsTheirFi
         panel.ScrollBar1->SetPosition(100);
         ASSERT_TRUE(test::WaitForScene());
         EXPECT_NEAR(ParaboloidCylinderHeight, 0.1, 1e-12);
-        test::Snapshot(*Form41, QStringLiteral("paraboloid-ten"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("paraboloid-ten"));
     });
     test::Trigger(*Form106, "M_Rotationsparaboloid");
     test::ProcessDeferredDeletes();

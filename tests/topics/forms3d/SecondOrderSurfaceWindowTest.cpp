@@ -23,8 +23,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -61,7 +61,7 @@ protected:
     Seen InWindow(const std::function<void()>& command, const std::function<double(double, double, double)>& equation) {
         Seen seen;
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
-            test::Record3DWindow(static_cast<TForm42&>(form), seen);
+            test::Record3DWindow(static_cast<View3DWindow&>(form), seen);
             const SegmentSpan a = QuadricArray(QuadricSceneInput.Fine);
             seen.segments = ProcessedCount(a);
             const double k = SceneScale * 80, r = AxisLabelRange;
@@ -185,7 +185,7 @@ TEST_F(SecondOrderSurfaceWindow, BadInputGivesTheConversionErrorAndNothingElse) 
         EXPECT_EQ(boxes.Shown().back().Text.trimmed(), QStringLiteral("This surface is not representable !"));
         EXPECT_EQ(t.Lbl_Typ->Caption(), QStringLiteral("Imaginary ellipsoid"));
     });
-    EXPECT_EQ(Form42, nullptr);
+    EXPECT_EQ(gView3DWindow, nullptr);
 
     // A huge integer that is a double is a number: the surface is drawn, no
     // value is lost to infinity.

@@ -31,8 +31,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -51,11 +51,11 @@ protected:
         EXPECT_EQ(SelfbuildX1, nullptr);   // the lists go with the window
     }
 
-    void InWindow(const std::function<void()>& command, const std::function<void(TForm42&)>& view) {
+    void InWindow(const std::function<void()>& command, const std::function<void(View3DWindow&)>& view) {
         test::Expect3DWindow(modal_, view);
         command();
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form42, nullptr);
+        EXPECT_EQ(gView3DWindow, nullptr);
     }
 
     // The values go into the coordinate edits through their masks.
@@ -246,7 +246,7 @@ TEST_F(SelfbuildWindow, GraphHandsTheRangeToTheWindow) {
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 139);
         Add(t, {"0", "0", "0"});
         InWindow([&] { test::Click(t, "Btn_Graph"); },
-                 [&](TForm42& panel) {
+                 [&](View3DWindow& panel) {
                      EXPECT_EQ(SceneKind, 107);
                      EXPECT_DOUBLE_EQ(SceneExtent, 0);
                      EXPECT_DOUBLE_EQ(SceneScale, 2);
@@ -262,14 +262,14 @@ TEST_F(SelfbuildWindow, GraphHandsTheRangeToTheWindow) {
         test::Click(t, "Chb_Koord_Selbstdef");
         t.Ed_Koordmax->SetText(QStringLiteral("1"));
         InWindow([&] { test::Click(t, "Btn_Graph"); },
-                 [&](TForm42& panel) {
+                 [&](View3DWindow& panel) {
                      test::Snapshot(panel, QStringLiteral("panel"));
                      EXPECT_DOUBLE_EQ(AxisExtent, 2.51);
                      EXPECT_DOUBLE_EQ(AxisLabelRange, 2.51);
                      EXPECT_DOUBLE_EQ(SceneScale, 2 / 2.51);
-                     ASSERT_NE(Form41, nullptr);
-                     EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D-Selfbuild   -2.510 <= X, Y, Z <= 2.510")))
-                         << Form41->Caption().toStdString();
+                     ASSERT_NE(gView3DPictureWindow, nullptr);
+                     EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D-Selfbuild   -2.510 <= X, Y, Z <= 2.510")))
+                         << gView3DPictureWindow->Caption().toStdString();
                      // the point (0, 0, 2.5) lies at engine (0, 2.5, 0) times the scale and the world factor
                      EXPECT_NEAR(SelfbuildSegments[0].Y1, 2.5 * 2 / 2.51 * 80, 1e-9);
                      // the range bar at its end shows ten times the range
@@ -285,7 +285,7 @@ TEST_F(SelfbuildWindow, GraphHandsTheRangeToTheWindow) {
 TEST_F(SelfbuildWindow, ExamplesHandTheirScenesOver) {
     FromMenu(false, [&](TForm3& t) {
         InWindow([&] { test::Trigger(t, "Beispiel31"); },
-                 [&](TForm42&) {
+                 [&](View3DWindow&) {
                      EXPECT_EQ(SceneKind, 108);
                      EXPECT_DOUBLE_EQ(SceneExtent, 1.1);
                      EXPECT_EQ(SelfbuildSegments.size(), 289u);
@@ -298,7 +298,7 @@ TEST_F(SelfbuildWindow, ExamplesHandTheirScenesOver) {
         EXPECT_TRUE(t.Chb_Koord_Selbstdef->Checked());
 
         InWindow([&] { test::Trigger(t, "Beispiel11"); },
-                 [&](TForm42&) {
+                 [&](View3DWindow&) {
                      EXPECT_EQ(SceneKind, 107);
                      EXPECT_DOUBLE_EQ(AxisExtent, 1.1);
                      EXPECT_EQ(Graph3DFrameFillColor, 0xC08000);
@@ -309,7 +309,7 @@ TEST_F(SelfbuildWindow, ExamplesHandTheirScenesOver) {
     });
     FromMenu(true, [&](TForm3& t) {
         InWindow([&] { test::Trigger(t, "Beispiel51"); },
-                 [&](TForm42&) {
+                 [&](View3DWindow&) {
                      EXPECT_EQ(SceneKind, 108);
                      EXPECT_EQ(SelfbuildSegments.size(), 25u);
                      EXPECT_TRUE(t.Chb_Text->Checked());
@@ -327,7 +327,7 @@ TEST_F(SelfbuildWindow, LayoutsAndTheSimulationShowTheHouse) {
     FromMenu(false, [&](TForm3& t) {
         GraphIni->WriteString(QStringLiteral("Self"), QStringLiteral("Rahmenart"), QStringLiteral("1"));
         InWindow([&] { test::Trigger(t, "GraphLayout81"); },
-                 [&](TForm42&) {
+                 [&](View3DWindow&) {
                      EXPECT_EQ(Graph3DFrameStyle, 2);
                      EXPECT_EQ(Graph3DFrameColor, 0xFFFFFF);
                      EXPECT_EQ(SceneKind, 107);
@@ -335,7 +335,7 @@ TEST_F(SelfbuildWindow, LayoutsAndTheSimulationShowTheHouse) {
         EXPECT_EQ(Listed(t).size(), 24);
         EXPECT_EQ(t.LayoutVariant, 0);
         InWindow([&] { test::Trigger(t, "GraphLayout51"); },
-                 [&](TForm42&) {
+                 [&](View3DWindow&) {
                      EXPECT_EQ(Graph3DBackColor1, 0);
                      EXPECT_EQ(Graph3DBackColor2, 0);
                      EXPECT_EQ(Graph3DShowCoordAxes, 0);
@@ -343,7 +343,7 @@ TEST_F(SelfbuildWindow, LayoutsAndTheSimulationShowTheHouse) {
                  });
         EXPECT_EQ(t.BlackBackground, 0);
         InWindow([&] { test::Trigger(t, "GraphAutosimulation1"); },
-                 [&](TForm42& panel) {
+                 [&](View3DWindow& panel) {
                      EXPECT_EQ(panel.Scr_Winkel->Position(), 5);
                      EXPECT_EQ(SimulationActive3D, 1);
                  });
@@ -459,7 +459,7 @@ TEST_F(SelfbuildWindow, AValueThatIsNoNumberStopsGraph) {
         test::Click(t, "Btn_Graph");   // a 3D window would fail as an unexpected modal window
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
-        EXPECT_EQ(Form42, nullptr);
+        EXPECT_EQ(gView3DWindow, nullptr);
     });
 }
 
@@ -473,7 +473,7 @@ TEST_F(SelfbuildWindow, CommaLocaleEntriesAndFiles) {
         dialogs.Save(path);
         test::Trigger(t, "Speichern1");
         EXPECT_EQ(ReadTextLines(path), QStringList{" 1,500 -2,000 0,000 "});
-        InWindow([&] { test::Click(t, "Btn_Graph"); }, [](TForm42&) { EXPECT_DOUBLE_EQ(SceneExtent, 2); });
+        InWindow([&] { test::Click(t, "Btn_Graph"); }, [](View3DWindow&) { EXPECT_DOUBLE_EQ(SceneExtent, 2); });
         dialogs.Open(path);
         test::Trigger(t, "Oeffnen1");
         EXPECT_EQ(*SelfbuildX1, QStringList{"1,500"});

@@ -20,8 +20,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv::test {
 
@@ -37,10 +37,10 @@ inline bool WaitForScene() { return WaitUntil([] { return RotationLoopStarted ==
 
 // Queues the 3D window in `modal`: once its scene is drawn `view` runs in it,
 // then the window is closed.
-inline void Expect3DWindow(ModalScript& modal, std::function<void(TForm42&)> view) {
+inline void Expect3DWindow(ModalScript& modal, std::function<void(View3DWindow&)> view) {
     modal.Expect(QStringLiteral("Form42"), [view = std::move(view)](Form& form) {
         ASSERT_TRUE(WaitForScene());
-        view(static_cast<TForm42&>(form));
+        view(static_cast<View3DWindow&>(form));
         form.Close();
     });
 }
@@ -58,12 +58,12 @@ struct Seen3D {
 
 // Waits for the scene of the open 3D window `panel`, keeps a picture of it
 // and records what it shows.
-inline void Record3DWindow(TForm42& panel, Seen3D& seen) {
+inline void Record3DWindow(View3DWindow& panel, Seen3D& seen) {
     EXPECT_TRUE(WaitForScene());
-    Snapshot(*Form41, QStringLiteral("picture"));
+    Snapshot(*gView3DPictureWindow, QStringLiteral("picture"));
     seen.kind = SceneKind;
     seen.panelCaption = panel.Caption();
-    seen.pictureCaption = Form41->Caption();
+    seen.pictureCaption = gView3DPictureWindow->Caption();
     seen.helpContext = panel.HelpContext;
     seen.relativeShown = panel.Chb_Auswahl->Visible();
     seen.frameStyle = Graph3DFrameStyle;
@@ -81,7 +81,7 @@ inline void Record3DWindow(TForm42& panel, Seen3D& seen) {
 // Moves each stretch bar of the open 3D window that the user can see and
 // checks that the picture changes with it: a bar that is shown and changes
 // nothing would pass for one that works. Returns how many bars were shown.
-inline int ExpectEveryShownStretchBarChangesThePicture(TForm42& panel) {
+inline int ExpectEveryShownStretchBarChangesThePicture(View3DWindow& panel) {
     int shown = 0;
     for (ScrollBar* bar : {panel.ScrollBar1, panel.ScrollBar2}) {
         if (!bar->isVisible()) continue;

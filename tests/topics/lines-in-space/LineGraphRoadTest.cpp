@@ -25,8 +25,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -130,7 +130,7 @@ TEST_F(LineGraphRoad, NoLineGetsMessage60AndNoSheetOrPicture) {
             SetEdits(form, c.edits);
             test::Click(form, c.button);
             EXPECT_EQ(Form180, nullptr);
-            EXPECT_EQ(Form42, nullptr);
+            EXPECT_EQ(gView3DWindow, nullptr);
             form.Close();
         });
         test::Trigger(*Form106, c.item);
@@ -223,7 +223,7 @@ TEST_F(LineGraphRoad, GraphExampleOfEachWindow) {
                 EXPECT_NEAR(b[k], c.out[k], 1e-9);
             }
             EXPECT_EQ(StraightLineSegments.size(), 20u);   // the line with its vectors
-            test::Snapshot(*Form41, QStringLiteral("line-graph-example-") + QString::fromLatin1(c.window));
+            test::Snapshot(*gView3DPictureWindow, QStringLiteral("line-graph-example-") + QString::fromLatin1(c.window));
             panel.Close();
         });
         test::Trigger(*Form106, c.item);
@@ -231,7 +231,7 @@ TEST_F(LineGraphRoad, GraphExampleOfEachWindow) {
         EXPECT_EQ(checkedValues, c.values);
         EXPECT_TRUE(checkedVectors);
         EXPECT_EQ(Form180, nullptr);
-        EXPECT_EQ(Form42, nullptr);
+        EXPECT_EQ(gView3DWindow, nullptr);
         EXPECT_EQ(Graph3DFixedColors, 0);   // reset by the 3D window
     }
 }

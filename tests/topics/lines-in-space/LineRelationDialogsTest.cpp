@@ -39,9 +39,9 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
+#include "view3d/window/View3DPictureWindow.h"
 #include "view3d/window/SceneTopics.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -212,7 +212,7 @@ TEST_F(LineRelationDialogs, LineExamplesOfEveryPlaneWindowShowSceneAndResults) {
             EXPECT_EQ(Graph3DFrameStyle, 3);
             for (int k = 0; k < 4; ++k)
                 EXPECT_FALSE(ClippedPlaneX[k] == 0 && ClippedPlaneY[k] == 0 && ClippedPlaneZ[k] == 0) << k;
-            test::Snapshot(*Form41, QString::fromLatin1(c.form) + QString::fromLatin1(c.example));
+            test::Snapshot(*gView3DPictureWindow, QString::fromLatin1(c.form) + QString::fromLatin1(c.example));
             panel.Close();
         });
         modal.Expect(QString::fromLatin1(c.dialog), [&](Form& dialog) {
@@ -333,7 +333,7 @@ TEST_F(LineRelationDialogs, SceneShowsPlaneLineAndIntersectionPoint) {
         EXPECT_TRUE(ColourNear(PixelOf(1, 1, -2), 0x00FFFF));     // the line below the plane
         EXPECT_TRUE(ColourNear(PixelOf(3, 0, 2), 0xFF00FF));      // an edge of the plane z = 2
         EXPECT_FALSE(ColourNear(PixelOf(0, 0, -2.5), 0xFF00FF));
-        test::Snapshot(*Form41, QStringLiteral("line-plane-point"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("line-plane-point"));
         // The range bar doubles the cube: line and plane are cut anew.
         panel.findChild<ScrollBar*>(QStringLiteral("ScrollBar4"))->SetPosition(20);
         EXPECT_EQ(SceneExtent, 6);

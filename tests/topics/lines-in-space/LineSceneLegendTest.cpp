@@ -37,7 +37,7 @@
 #include "topics/planes/Unit64.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
-#include "view3d/window/Unit41.h"
+#include "view3d/window/View3DPictureWindow.h"
 
 namespace kv {
 namespace {
@@ -199,7 +199,7 @@ TEST_F(LineSceneLegend, LineWindowWithThePointDialog) {
                                 c.LineTo(42, 295);
                                 c.TextOut(10, 310, QStringLiteral("P(2/3/-1)"));
                             });
-        test::Snapshot(*Form41, QStringLiteral("line-point-description"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("line-point-description"));
         panel.Close();
     });
     OpenTopic<TForm44, Form44>();
@@ -245,7 +245,7 @@ TEST_F(LineSceneLegend, LineWindowWithASecondLineInPointDirectionForm) {
                                 WriteLineBlock(page, *Form180, QStringLiteral("Straight line 2:"), 82,
                                                QStringLiteral("s2: "), 300);
                             });
-        test::Snapshot(*Form41, QStringLiteral("second-line-description"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("second-line-description"));
         panel.Close();
     });
     OpenTopic<TForm44, Form44>();
@@ -336,7 +336,7 @@ TEST_F(LineSceneLegend, PlaneWindowWithALineThatPiercesThePlane) {
                                                QStringLiteral("s: "), 345);
                             },
                             &planeAlone);
-        test::Snapshot(*Form41, QStringLiteral("plane-line-description"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("plane-line-description"));
         panel.Close();
     });
     test::Trigger(*Form106, "M_EbeneKoord");

@@ -30,8 +30,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -286,7 +286,7 @@ TEST_F(PointDistance, ExamplePointShowsTheSceneAndThenTheResult) {
             EXPECT_TRUE(ColourNear(PixelOf(SceneLine[3], SceneLine[4], SceneLine[5]), kMagenta));
             // without "Auxiliary line" no perpendicular is drawn
             EXPECT_EQ(PointLinePerpendicularSegments.size(), 1u);
-            test::Snapshot(*Form41, two ? QStringLiteral("point-line-two-points") : QStringLiteral("point-line"));
+            test::Snapshot(*gView3DPictureWindow, two ? QStringLiteral("point-line-two-points") : QStringLiteral("point-line"));
             panel.Close();
         });
         modal.Expect(QStringLiteral("Form45"), [&](Form& dialog) {
@@ -328,7 +328,7 @@ TEST_F(PointDistance, AuxiliaryLineDrawsThePerpendicularToTheFoot) {
         ExpectEnginePoint(s.X2, s.Y2, s.Z2, {1.0 / 3, 13.0 / 30, 8.0 / 15});
         const QPoint mid = PixelOf((0.3 + 1.0 / 3) / 2, (0.4 + 13.0 / 30) / 2, (0.6 + 8.0 / 15) / 2);
         EXPECT_TRUE(ColourNear(mid, kYellow, 1));
-        test::Snapshot(*Form41, QStringLiteral("point-line-auxiliary"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("point-line-auxiliary"));
         panel.Close();
     });
     Open(false);

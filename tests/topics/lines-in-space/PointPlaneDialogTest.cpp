@@ -38,8 +38,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -306,7 +306,7 @@ TEST_F(PointPlaneDialog, ExamplePointShowsTheSceneAndThenTheResult) {
             }
             // The point in the second colour.
             EXPECT_TRUE(ColourNear(PixelOf(c.P[0], c.P[1], c.P[2]), kYellow));
-            test::Snapshot(*Form41, QStringLiteral("point-plane-") + QString::fromLatin1(kNames[c.w]));
+            test::Snapshot(*gView3DPictureWindow, QStringLiteral("point-plane-") + QString::fromLatin1(kNames[c.w]));
             panel.Close();
         });
         modal.Expect(QStringLiteral("Form45"), [&](Form& dialog) {
@@ -348,7 +348,7 @@ TEST_F(PointPlaneDialog, AuxiliaryLineDrawsThePerpendicularToTheFoot) {
         int drawn = 0;
         for (int k = 11; k <= 24; ++k) drawn += ColourNear(PixelOf(0.5, 0.5, k / 10.0), kYellow, 1);
         EXPECT_GE(drawn, 8);
-        test::Snapshot(*Form41, QStringLiteral("point-plane-auxiliary"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("point-plane-auxiliary"));
         panel.Close();
     });
     Open(F56);
@@ -380,7 +380,7 @@ TEST_F(PointPlaneDialog, TheDescriptionShowsThePlaneThePointAndTheDistance) {
         EXPECT_EQ(Graph3DShowFunctionTerm, 1);
         DrawSceneLegend(b);
         image = b.Image();
-        test::Snapshot(*Form41, QStringLiteral("point-plane-description"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("point-plane-description"));
         panel.Close();
     });
     Open(F47);

@@ -30,8 +30,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -169,14 +169,14 @@ TEST_F(PlaneWindowsRoad, CoordinateFormPlaneIsProbedInThePicture) {
         EXPECT_EQ(SceneExtent, 6);
         EXPECT_NE(Form65, nullptr);   // the sheet holds the legend's values while the picture shows
         EXPECT_EQ(PlaneCoordForm, (std::array<double, 4>{3, 0, 1, 0}));
-        EXPECT_TRUE(Form41->Caption().startsWith(QStringLiteral("3D-Vector graphics -  Plane in space   -6.000")))
-            << Form41->Caption().toStdString();
+        EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D-Vector graphics -  Plane in space   -6.000")))
+            << gView3DPictureWindow->Caption().toStdString();
         EXPECT_EQ(test::Caption(panel, "Label3"), QStringLiteral("Range:"));
         // the edges of the plane y = 3 in the cube of half edge 6
         for (const auto& p : {PixelOf(0, 3, 6), PixelOf(6, 3, 0), PixelOf(0, 3, -6), PixelOf(-6, 3, 0)})
             EXPECT_TRUE(ColourNear(p, kMagenta)) << p.x() << "," << p.y();
         EXPECT_FALSE(ColourNear(PixelOf(0, 0, 3), kMagenta));   // the plane y = 3 does not pass the z axis
-        test::Snapshot(*Form41, QStringLiteral("plane-y-3"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("plane-y-3"));
         // The range bar doubles the cube: the plane's edges move to half the distance.
         panel.findChild<ScrollBar*>(QStringLiteral("ScrollBar4"))->SetPosition(20);
         EXPECT_EQ(SceneExtent, 12);
@@ -278,7 +278,7 @@ TEST_F(PlaneWindowsRoad, TwoPlanesAndTheirLineAreProbedInThePicture) {
         // a corner of each plane's cut with the cube
         EXPECT_TRUE(ColourNear(PixelOf(ClippedPlaneX[0], ClippedPlaneY[0], ClippedPlaneZ[0]), kMagenta));
         EXPECT_TRUE(ColourNear(PixelOf(ClippedSecondPlaneX[1], ClippedSecondPlaneY[1], ClippedSecondPlaneZ[1]), kYellow));
-        test::Snapshot(*Form41, QStringLiteral("two-planes"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("two-planes"));
         panel.Close();
     });
     CreateFormIfNeeded(Form58);
@@ -321,7 +321,7 @@ TEST_F(PlaneWindowsRoad, GraphExampleOfEachOnePlaneWindow) {
                                            Graph3DObjectColor1, 3))
                         << k;
             }
-            test::Snapshot(*Form41, QString::fromLatin1(c.form));
+            test::Snapshot(*gView3DPictureWindow, QString::fromLatin1(c.form));
             panel.Close();
         });
         test::Trigger(*Form106, c.item);
@@ -383,7 +383,7 @@ TEST_F(PlaneWindowsRoad, GraphicalExampleShowsTheValuesInTheFixedColours) {
                                       (ClippedSecondPlaneY[0] + ClippedSecondPlaneY[2]) / 2,
                                       (ClippedSecondPlaneZ[0] + ClippedSecondPlaneZ[2]) / 2);
         EXPECT_TRUE(ColourNear(centre, 0xC0C0C0, 6));
-        test::Snapshot(*Form41, QStringLiteral("example-1-graphically"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("example-1-graphically"));
         panel.Close();
     });
     CreateFormIfNeeded(Form58);

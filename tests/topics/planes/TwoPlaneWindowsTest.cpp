@@ -32,8 +32,8 @@
 #include "view3d/builders/LineScene.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -178,7 +178,7 @@ TEST_F(TwoPlaneWindows, GraphicalExamplesHandTheSceneOver) {
             // the hidden sheet describes both planes for the picture's description
             ASSERT_NE(Form65, nullptr);
             EXPECT_NE(Form65->LabelText(QStringLiteral("Lbl_FormelGraph2")), QStringLiteral("Lbl_FormelGraph2"));
-            test::Snapshot(*Form41, Name(c.unit) + QStringLiteral("-graph"));
+            test::Snapshot(*gView3DPictureWindow, Name(c.unit) + QStringLiteral("-graph"));
             panel.Close();
         });
         OpenMember(c.unit);

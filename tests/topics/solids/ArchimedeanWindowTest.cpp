@@ -43,7 +43,7 @@ protected:
 
     // Opens the window from the menu, runs `topic` in it and closes it with
     // Esc; `view` runs in the 3D window the topic opens, once its scene is drawn.
-    void Open(const std::function<void(TForm314&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+    void Open(const std::function<void(TForm314&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form314"), [&](Form& window) {
             topic(static_cast<TForm314&>(window));
@@ -166,14 +166,14 @@ TEST_F(ArchimedeanWindow, DisplaySwitchesShowEachOther) {
 
 TEST_F(ArchimedeanWindow, ExampleTwoShowsTheTruncatedIcosahedronBlackAndWhite) {
     Open([](TForm314& w) { test::Trigger(w, "Beispiel21"); },
-         [](TForm42& panel) {
+         [](View3DWindow& panel) {
              EXPECT_EQ(SceneKind, 112);
              EXPECT_EQ(SolidIndex, 11);
              EXPECT_EQ(Graph3DObjectColor3, 0x000000);
              EXPECT_EQ(Graph3DObjectColor4, 0xFFFFFF);
              EXPECT_EQ(panel.ScrollBar1->Position(), 160);
              ASSERT_EQ(PolyhedronSegments.size(), 61u);
-             test::Snapshot(*Form41, QStringLiteral("truncated-icosahedron"));
+             test::Snapshot(*gView3DPictureWindow, QStringLiteral("truncated-icosahedron"));
              // the solid covers the middle (the axes run over it): black pentagons,
              // white hexagons, black outlines, nothing else on a row off the axis
              int white = 0, black = 0;
@@ -191,10 +191,10 @@ TEST_F(ArchimedeanWindow, ExampleTwoShowsTheTruncatedIcosahedronBlackAndWhite) {
 
 TEST_F(ArchimedeanWindow, LatticeModelWithPointsMarksTheVertices) {
     Open([](TForm314& w) { test::Trigger(w, "BeispielGitter3"); },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(SolidIndex, 12);
              ASSERT_EQ(PolyhedronSegments.size(), 121u);
-             test::Snapshot(*Form41, QStringLiteral("lattice-points"));
+             test::Snapshot(*gView3DPictureWindow, QStringLiteral("lattice-points"));
              // every vertex has its screen position and a white mark (those off the axes looked at)
              int looked = 0;
              for (std::size_t k = 0; k + 1 < PolyhedronSegments.size(); ++k) {
@@ -212,7 +212,7 @@ TEST_F(ArchimedeanWindow, ALayoutLeavesTheSectionToTheNextGraph) {
              test::Trigger(w, "GraphLayout11");
              EXPECT_EQ(w.LayoutVariant, 0);
          },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(Graph3DShowScaling, 1);      // during the layout's run
              EXPECT_EQ(Graph3DObjectColor2, 0x800000);
          });
@@ -321,10 +321,10 @@ TEST_F(SpecialPolyhedraWindow, GraphOfTheFurtherListTakesItsIndex) {
     w.ListBox2->SetItemIndex(11);
     w.ListBox2Click(w.ListBox2);
     test::ModalScript modal;
-    test::Expect3DWindow(modal, [](TForm42&) {
+    test::Expect3DWindow(modal, [](View3DWindow&) {
         EXPECT_EQ(SolidIndex, 11);
         ASSERT_EQ(PolyhedronSegments.size(), 9u);   // the triakis tetrahedron
-        test::Snapshot(*Form41, QStringLiteral("triakis-tetrahedron"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("triakis-tetrahedron"));
     });
     w.Btn_GraphClick(w.Buttons.Btn_Graph);
 }
@@ -336,11 +336,11 @@ TEST_F(SpecialPolyhedraWindow, ExampleThreeShowsJohnsonSixtyNineFilled) {
     w.ListBox2->SetItemIndex(4);
     w.ListBox2Click(w.ListBox2);
     test::ModalScript modal;
-    test::Expect3DWindow(modal, [](TForm42&) {
+    test::Expect3DWindow(modal, [](View3DWindow&) {
         EXPECT_EQ(SolidIndex, 68);
         ASSERT_EQ(PolyhedronSegments.size(), 71u);
         EXPECT_EQ(PolyhedronSegments[0].X2, 0);   // the origin as second end point, moved with the scene
-        test::Snapshot(*Form41, QStringLiteral("johnson-69"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("johnson-69"));
         // the faces cover the middle in the fixed colours: triangles, squares, pentagons, decagons
         int faces = 0;
         for (int x = ScreenCentreX - 60; x < ScreenCentreX + 60; ++x) {

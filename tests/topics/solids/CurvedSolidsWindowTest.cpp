@@ -31,8 +31,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -74,7 +74,7 @@ protected:
         Start(false);
     }
 
-    void Open(const std::function<void(TForm72&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+    void Open(const std::function<void(TForm72&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form72"), [&](Form& form) {
             topic(static_cast<TForm72&>(form));
@@ -83,7 +83,7 @@ protected:
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
                 ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-                view(static_cast<TForm42&>(form));
+                view(static_cast<View3DWindow&>(form));
                 form.Close();
             });
         }
@@ -370,23 +370,23 @@ TEST_F(CurvedSolidsWindow, GraphShowsTheSolidFilledOrAsLines) {
             TypeSolid(w, CurvedSolid::Cone, {"5", "12"});
             test::Click(w, "Btn_Graph");
         },
-        [](TForm42& view) {
+        [](View3DWindow& view) {
             EXPECT_EQ(SceneKind, kSceneCurvedSolids);
             EXPECT_EQ(SceneScale, 2.0);
             EXPECT_EQ(view.Caption(), QStringLiteral("Curve faced solids"));
-            ASSERT_NE(Form41, nullptr);
-            EXPECT_EQ(Form41->Caption(), QStringLiteral("3D - Curve faced solids - Cone"));
+            ASSERT_NE(gView3DPictureWindow, nullptr);
+            EXPECT_EQ(gView3DPictureWindow->Caption(), QStringLiteral("3D - Curve faced solids - Cone"));
             EXPECT_EQ(view.ScrollBar1->Position(), 160);
             EXPECT_EQ(view.Label3->Caption(), QStringLiteral("Stretching:"));
             EXPECT_FALSE(view.ScrollBar2->isVisibleTo(&view));
             EXPECT_EQ(SolidsSceneSegments.size(), 1200u);
             // the cone stands on the picture's centre: its side rises above it
             int filled = 0;
-            const int cx = Form41->ClientWidth() / 2, cy = Form41->ClientHeight() / 2;
+            const int cx = gView3DPictureWindow->ClientWidth() / 2, cy = gView3DPictureWindow->ClientHeight() / 2;
             for (int dy = -60; dy < -10; dy += 3)
                 for (int dx = -15; dx <= 15; dx += 3) filled += PictureAt(cx + dx, cy + dy) == Graph3DFillColor ? 1 : 0;
             EXPECT_GT(filled, 40);
-            test::Snapshot(*Form41, QStringLiteral("curved-cone-filled"));
+            test::Snapshot(*gView3DPictureWindow, QStringLiteral("curved-cone-filled"));
             // the stretching bar builds the solid anew in its size: half the position, half the size
             const auto norm = [] {
                 const TSegment3D& s = SolidsSceneSegments[0];
@@ -403,23 +403,23 @@ TEST_F(CurvedSolidsWindow, GraphShowsTheSolidFilledOrAsLines) {
             w.Rg_Extra->SetItemIndex(static_cast<int>(VolumeBody::RegularPrism));
             test::Click(w, "Btn_Graph");
         },
-        [](TForm42& view) {
+        [](View3DWindow& view) {
             EXPECT_EQ(view.Caption(), QStringLiteral("Calculations with volumes"));
-            EXPECT_EQ(Form41->Caption(), QStringLiteral("3D - Volumes - Prism"));
+            EXPECT_EQ(gView3DPictureWindow->Caption(), QStringLiteral("3D - Volumes - Prism"));
             EXPECT_EQ(Graph3DFill, 0);
             int lines = 0;
-            const int cx = Form41->ClientWidth() / 2, cy = Form41->ClientHeight() / 2;
+            const int cx = gView3DPictureWindow->ClientWidth() / 2, cy = gView3DPictureWindow->ClientHeight() / 2;
             for (int dy = -110; dy <= 110; ++dy)
                 for (int dx = -110; dx <= 110; ++dx) lines += PictureAt(cx + dx, cy + dy) == Graph3DObjectColor1 ? 1 : 0;
             EXPECT_GT(lines, 100);
-            test::Snapshot(*Form41, QStringLiteral("curved-prism-lines"));
+            test::Snapshot(*gView3DPictureWindow, QStringLiteral("curved-prism-lines"));
         });
     Open(
         [](TForm72& w) {
             w.Rg_Koerper->SetItemIndex(static_cast<int>(CurvedSolid::EllipticalCylinder));
             test::Click(w, "Btn_Graph");
         },
-        [](TForm42&) {
+        [](View3DWindow&) {
             EXPECT_NEAR(SceneScale, 4.0 / 3.0, 1e-15);
             EXPECT_EQ(SceneExtent, 1.5);
         });
@@ -450,7 +450,7 @@ TEST_F(CurvedSolidsWindow, GraphicalExamplesAndLayoutsShowTheirSolids) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         Open([&](TForm72& w) { test::Trigger(w, c.item); },
-             [&](TForm42&) {
+             [&](View3DWindow&) {
                  EXPECT_EQ(CurvedSolidSceneInput.VolumesPage, c.volumes);
                  EXPECT_EQ(CurvedSolidSceneInput.Item, c.solid);
                  EXPECT_EQ(CurvedSolidSceneInput.Filled, c.filled);
@@ -469,18 +469,18 @@ TEST_F(CurvedSolidsWindow, LayoutItemsAndTheRelativeRotation) {
     Graph3DFillLineColor = 0x654321;
     // Layout 7: the prism in its fill colours
     Open([](TForm72& w) { test::Trigger(w, "GraphLayout91"); },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(Graph3DFillColor, 0x800000u);
              EXPECT_EQ(Form72->LayoutChoice, 5);
              EXPECT_TRUE(CurvedSolidSceneInput.VolumesPage);
              EXPECT_EQ(CurvedSolidSceneInput.Corners, 9);
-             test::Snapshot(*Form41, QStringLiteral("curved-layout7"));
+             test::Snapshot(*gView3DPictureWindow, QStringLiteral("curved-layout7"));
          });
     EXPECT_EQ(Graph3DFillColor, 0x123456u);
     EXPECT_EQ(Graph3DFillLineColor, 0x654321u);
     // Layout 3: the torus as lines on black
     Open([](TForm72& w) { test::Trigger(w, "GraphLayout51"); },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(CurvedSolidSceneInput.Item, static_cast<int>(CurvedSolid::Torus));
              EXPECT_FALSE(CurvedSolidSceneInput.Filled);
              EXPECT_EQ(Graph3DBackColor1, 0u);
@@ -493,7 +493,7 @@ TEST_F(CurvedSolidsWindow, LayoutItemsAndTheRelativeRotation) {
             EXPECT_EQ(Graph3DRelRotation, 0);
             EXPECT_TRUE(w.Chb_Fuellen->Checked());
         },
-        [](TForm42& view) {
+        [](View3DWindow& view) {
             EXPECT_TRUE(view.Chb_Auswahl->Checked());
             EXPECT_TRUE(CurvedSolidSceneInput.Filled);
             EXPECT_EQ(Graph3DShowFunctionTerm, 1);

@@ -22,8 +22,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -48,7 +48,7 @@ protected:
 
     // Opens the window from the menu and runs `topic` in it; `view` runs in
     // each 3D window the topic opens, once its scene is drawn.
-    void Open(const std::function<void(TForm77&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+    void Open(const std::function<void(TForm77&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form77"), [&](Form& form) {
             topic(static_cast<TForm77&>(form));
@@ -57,7 +57,7 @@ protected:
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
                 ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-                view(static_cast<TForm42&>(form));
+                view(static_cast<View3DWindow&>(form));
                 form.Close();
             });
         }
@@ -139,11 +139,11 @@ TEST_F(RegularPolyhedraWindow, FilledCubeInTheThreeDWindow) {
             Graph3DFixedColors = 1;   // the fixed colour set: no axes over the face
             test::Click(w, "Btn_Graph");
         },
-        [](TForm42&) {
+        [](View3DWindow&) {
             EXPECT_EQ(SceneKind, 106);
             EXPECT_EQ(SceneScale, 1.0);
             ASSERT_EQ(RegularSolidSegments[2].size(), 13u);
-            test::Snapshot(*Form41, QStringLiteral("cube"));
+            test::Snapshot(*gView3DPictureWindow, QStringLiteral("cube"));
             // the front face z = -80 reaches 87 pixels from the centre; it is yellow
             EXPECT_EQ(PictureAt(ScreenCentreX + 40, ScreenCentreY - 40), 0x00FFFF);
             EXPECT_EQ(PictureAt(ScreenCentreX - 60, ScreenCentreY + 70), 0x00FFFF);
@@ -160,7 +160,7 @@ TEST_F(RegularPolyhedraWindow, AxesLieOverTheFilledCubeInTheRedrawAndInTheLoopFr
             w.Rg_Auswahl->SetItemIndex(2);
             test::Click(w, "Btn_Graph");
         },
-        [](TForm42& panel) {
+        [](View3DWindow& panel) {
             constexpr TColor kAxes = 0x00FF00, kFrame = 0x0000FF;
             Graph3DShowCoordAxes = 1;
             Graph3DScaleColor = kAxes;
@@ -187,7 +187,7 @@ TEST_F(RegularPolyhedraWindow, AxesLieOverTheFilledCubeInTheRedrawAndInTheLoopFr
                     EXPECT_EQ(Graph3DFillSuppressed, 0);
                 }
             }
-            test::Snapshot(*Form41, QStringLiteral("cube-covered"));
+            test::Snapshot(*gView3DPictureWindow, QStringLiteral("cube-covered"));
         });
 }
 
@@ -204,7 +204,7 @@ TEST_F(RegularPolyhedraWindow, APictureSaveThatFailsIsReportedAndKeepsTheWindow)
             w.Rg_Auswahl->SetItemIndex(2);
             test::Click(w, "Btn_Graph");
         },
-        [&](TForm42& view) {
+        [&](View3DWindow& view) {
             for (int filter = 1; filter <= 4; ++filter) {
                 SCOPED_TRACE(filter);
                 test::DialogScript dialogs;
@@ -234,9 +234,9 @@ TEST_F(RegularPolyhedraWindow, EachSolidFilled) {
                 Graph3DFixedColors = 1;
                 test::Click(w, "Btn_Graph");
             },
-            [item](TForm42&) {
-                ASSERT_NE(Form41, nullptr);
-                test::Snapshot(*Form41, QStringLiteral("solid") + QString::number(item));
+            [item](View3DWindow&) {
+                ASSERT_NE(gView3DPictureWindow, nullptr);
+                test::Snapshot(*gView3DPictureWindow, QStringLiteral("solid") + QString::number(item));
                 const std::size_t edges[5] = {6, 12, 12, 30, 30};
                 EXPECT_EQ(RegularSolidSegments[static_cast<std::size_t>(item)].size(), edges[item] + 1);
                 // the middle of the picture is covered by a face, not the background of its row
@@ -248,7 +248,7 @@ TEST_F(RegularPolyhedraWindow, EachSolidFilled) {
 TEST_F(RegularPolyhedraWindow, SeveralSolidsAsEdges) {
     Open(
         [](TForm77& w) { test::Trigger(w, "BeispielGraph"); },
-        [](TForm42&) {
+        [](View3DWindow&) {
             EXPECT_EQ(RegularSolidSegments[1].size(), 13u);
             EXPECT_EQ(RegularSolidSegments[3].size(), 31u);
             EXPECT_EQ(RegularSolidSegments[4].size(), 31u);
@@ -271,7 +271,7 @@ TEST_F(RegularPolyhedraWindow, SimulationStartsRotatingAndResetsItsSwitches) {
             EXPECT_EQ(Graph3DStartSimulation, 0);
             EXPECT_EQ(Graph3DKeepLayout, 0);
         },
-        [](TForm42&) {
+        [](View3DWindow&) {
             EXPECT_EQ(Graph3DStartSimulation, 1);
             EXPECT_EQ(Graph3DShowCoordAxes, 1);
             EXPECT_EQ(Graph3DFrameStyle, 3);
@@ -290,11 +290,11 @@ TEST_F(RegularPolyhedraWindow, LayoutItemShowsTheDodecahedronAndResetsItself) {
             EXPECT_EQ(w.LayoutChoice, 0);
             EXPECT_EQ(Graph3DShowScaling, 0);
         },
-        [](TForm42&) {
+        [](View3DWindow&) {
             EXPECT_EQ(Form77->Rg_Auswahl->ItemIndex(), 4);
             EXPECT_EQ(Graph3DObjectColor1, 0xFFFFFF);
             EXPECT_EQ(Graph3DFrameStyle, 3);
-            test::Snapshot(*Form41, QStringLiteral("dodecahedron"));
+            test::Snapshot(*gView3DPictureWindow, QStringLiteral("dodecahedron"));
             // the dodecahedron's middle is filled: it differs from the background of its row
             EXPECT_NE(PictureAt(ScreenCentreX + 10, ScreenCentreY + 10), PictureAt(3, ScreenCentreY + 10));
         });

@@ -22,8 +22,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -50,7 +50,7 @@ protected:
         Start(false);
     }
 
-    void Open(const std::function<void(TForm98&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+    void Open(const std::function<void(TForm98&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form98"), [&](Form& form) {
             topic(static_cast<TForm98&>(form));
@@ -59,7 +59,7 @@ protected:
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
                 ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-                view(static_cast<TForm42&>(form));
+                view(static_cast<View3DWindow&>(form));
                 form.Close();
             });
         }
@@ -282,11 +282,11 @@ TEST_F(SpaceFigureWindow, BadInputAndDegenerateFiguresAreRefused) {
 TEST_F(SpaceFigureWindow, PyramidExampleInTheThreeDWindow) {
     test::HelpRecorder help;
     Open([](TForm98& w) { test::Trigger(w, "Beispiel4"); },
-         [](TForm42& panel) {
+         [](View3DWindow& panel) {
              // The 3D window has no page of its own: F1 in its panel and in
              // its picture opens the page of this window.
              QTest::keyClick(panel.focusWidget() ? panel.focusWidget() : &panel, Qt::Key_F1);
-             if (Form41) QTest::keyClick(Form41->focusWidget() ? Form41->focusWidget() : Form41, Qt::Key_F1);
+             if (gView3DPictureWindow) QTest::keyClick(gView3DPictureWindow->focusWidget() ? gView3DPictureWindow->focusWidget() : gView3DPictureWindow, Qt::Key_F1);
              EXPECT_EQ(SceneKind, kScenePyramid);
              EXPECT_EQ(SceneExtent, 5);
              EXPECT_EQ(AxisLabelRangeCopy, 5);
@@ -294,8 +294,8 @@ TEST_F(SpaceFigureWindow, PyramidExampleInTheThreeDWindow) {
              EXPECT_EQ(Graph3DShowFunctionTerm, 0);
              EXPECT_EQ(Graph3DShowScaling, 1);   // a graphical example shows the scaling
              EXPECT_FALSE(PyramidSegments.empty());
-             ASSERT_NE(Form41, nullptr);
-             test::Snapshot(*Form41, QStringLiteral("space-pyramid"));
+             ASSERT_NE(gView3DPictureWindow, nullptr);
+             test::Snapshot(*gView3DPictureWindow, QStringLiteral("space-pyramid"));
          });
     std::vector<int> pages;
     for (const HelpRequest& r : help.Requests()) pages.push_back(r.Context);
@@ -307,12 +307,12 @@ TEST_F(SpaceFigureWindow, LayoutItemsShowTheirFigureAndPutTheFillColoursBack) {
     Graph3DFillLineColor = 0x654321;
     // Layout 7: the parallelepiped example, extent b / 2 + |My| = 3, in its fill colour
     Open([](TForm98& w) { test::Trigger(w, "GraphLayout91"); },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(SceneKind, kSceneParallelepiped);
              EXPECT_EQ(SceneExtent, 3);
              EXPECT_EQ(Graph3DFillColor, 0x800000u);
              EXPECT_EQ(Form98->LayoutChoice, 5);
-             test::Snapshot(*Form41, QStringLiteral("space-parallelepiped"));
+             test::Snapshot(*gView3DPictureWindow, QStringLiteral("space-parallelepiped"));
          });
     EXPECT_EQ(Graph3DFillColor, 0x123456u);
     EXPECT_EQ(Graph3DFillLineColor, 0x654321u);
@@ -323,14 +323,14 @@ TEST_F(SpaceFigureWindow, LayoutItemsShowTheirFigureAndPutTheFillColoursBack) {
             EXPECT_EQ(w.BlackBackground, 0);
             EXPECT_EQ(w.LayoutChoice, 0);
         },
-        [](TForm42&) {
+        [](View3DWindow&) {
             EXPECT_EQ(SceneKind, kScenePyramid);
             EXPECT_TRUE(Form98->Chb_Werte->Checked());
             EXPECT_EQ(Graph3DShowFunctionTerm, 1);
             EXPECT_EQ(Graph3DShowScaling, 1);
             EXPECT_EQ(Graph3DBackColor1, 0u);
             EXPECT_EQ(Form98->SpaceFigureLegend.size(), 42);
-            test::Snapshot(*Form41, QStringLiteral("space-pyramid-values"));
+            test::Snapshot(*gView3DPictureWindow, QStringLiteral("space-pyramid-values"));
         });
     EXPECT_EQ(Graph3DShowFunctionTerm, 0);   // the window's close puts it back
 }

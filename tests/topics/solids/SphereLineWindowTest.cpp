@@ -25,8 +25,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -51,7 +51,7 @@ protected:
         Start(false);
     }
 
-    void Open(const std::function<void(TForm119&)>& topic, const std::function<void(TForm42&)>& view = {},
+    void Open(const std::function<void(TForm119&)>& topic, const std::function<void(View3DWindow&)>& view = {},
               const std::function<void(Form&)>& sheet = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form119"), [&](Form& form) {
@@ -61,7 +61,7 @@ protected:
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
                 ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-                view(static_cast<TForm42&>(form));
+                view(static_cast<View3DWindow&>(form));
                 form.Close();
             });
         }
@@ -282,7 +282,7 @@ TEST_F(SphereLineWindow, DetailsOpenTheLineSheet) {
 TEST_F(SphereLineWindow, SphereLineAndPointsInTheThreeDWindow) {
     static constexpr TColor kWhite = 0xFFFFFF;
     Open([](TForm119& w) { test::Trigger(w, "Beispiel1graphisch1"); },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_NE(Form180, nullptr);   // the line details, unseen, for the description
              EXPECT_EQ(SceneKind, 104);
              // |5.5| + sqrt(811/36) = 10.246: whole part plus one
@@ -296,15 +296,15 @@ TEST_F(SphereLineWindow, SphereLineAndPointsInTheThreeDWindow) {
              EXPECT_EQ(SphereLineCutFound, 1);
              EXPECT_EQ(Graph3DShowFunctionTerm, 1);   // the item itself checks "Show values"
              EXPECT_EQ(Graph3DShowScaling, 1);
-             ASSERT_NE(Form41, nullptr);
-             test::Snapshot(*Form41, QStringLiteral("sphere-line"));
+             ASSERT_NE(gView3DPictureWindow, nullptr);
+             test::Snapshot(*gView3DPictureWindow, QStringLiteral("sphere-line"));
              // the description: "Sphere:" underlined at 25 + 270, "Intersection points:" at 25 + 449
              EXPECT_EQ(PictureAt(30, 295), kWhite);
              EXPECT_EQ(PictureAt(60, 474), kWhite);
          });
     EXPECT_EQ(Form180, nullptr);
     Open([](TForm119& w) { test::Trigger(w, "Beispiel2graphisch1"); },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(SceneKind, 104);
              // |-3| + sqrt 5 = 5.24 and the points up to 2: whole part plus one
              EXPECT_EQ(SceneExtent, 6);

@@ -24,8 +24,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -294,8 +294,8 @@ TEST_F(SpherePlaneWindow, SceneInTheThreeDWindow) {
                EXPECT_EQ(SpherePlanePoint[2], 2);
                EXPECT_EQ(Graph3DShowScaling, 1);
                EXPECT_EQ(Graph3DShowFunctionTerm, 1);
-               ASSERT_NE(Form41, nullptr);
-               test::Snapshot(*Form41, QStringLiteral("sphere-plane"));
+               ASSERT_NE(gView3DPictureWindow, nullptr);
+               test::Snapshot(*gView3DPictureWindow, QStringLiteral("sphere-plane"));
                EXPECT_EQ(PictureAt(30, 335), kWhite);   // "Sphere:" underlined at 20 + 315
            }}});
     EXPECT_EQ(Form65, nullptr);

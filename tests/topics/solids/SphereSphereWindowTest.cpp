@@ -26,8 +26,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -58,7 +58,7 @@ protected:
         Start(false);
     }
 
-    void Open(const std::function<void(TForm120&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+    void Open(const std::function<void(TForm120&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form120"), [&](Form& form) {
             topic(static_cast<TForm120&>(form));
@@ -67,7 +67,7 @@ protected:
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
                 ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-                view(static_cast<TForm42&>(form));
+                view(static_cast<View3DWindow&>(form));
                 form.Close();
             });
         }
@@ -185,7 +185,7 @@ TEST_F(SphereSphereWindow, UndefinedSpheresAreReported) {
 
 TEST_F(SphereSphereWindow, BothSpheresInTheThreeDWindow) {
     Open([](TForm120& w) { test::Trigger(w, "Beispiel1graphisch1"); },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_NE(Form65, nullptr);   // the details sheet, unseen, while the 3D window is open
              EXPECT_EQ(SceneKind, 105);
              EXPECT_EQ(SceneExtent, 6);   // 2.5 + sqrt 8.75 = 5.46, whole part plus one
@@ -194,8 +194,8 @@ TEST_F(SphereSphereWindow, BothSpheresInTheThreeDWindow) {
              EXPECT_EQ(SphereSphereFirst.NegX, -0.5);
              EXPECT_EQ(Graph3DObjectColor1, 0xC0C0C0);
              EXPECT_EQ(Graph3DObjectColor2, 0xFFFFFF);
-             ASSERT_NE(Form41, nullptr);
-             test::Snapshot(*Form41, QStringLiteral("spheres"));
+             ASSERT_NE(gView3DPictureWindow, nullptr);
+             test::Snapshot(*gView3DPictureWindow, QStringLiteral("spheres"));
              // the top of each sphere: engine (Y, Z + r, -X) / 3 * 80, in perspective
              const auto pixel = [](double x, double y, double z, double r, int& px, int& py) {
                  const double s = 80.0 / 3;
@@ -225,9 +225,9 @@ TEST_F(SphereSphereWindow, ShowValuesWritesTheDetailsColumn) {
              w.Chb_Werte->SetChecked(true);
              test::Click(w, "Btn_Graph");
          },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(Graph3DShowFunctionTerm, 1);
-             test::Snapshot(*Form41, QStringLiteral("values-cut"));
+             test::Snapshot(*gView3DPictureWindow, QStringLiteral("values-cut"));
              EXPECT_EQ(PictureAt(60, 20), kWhite);    // "Intersection plane:" underline
              EXPECT_EQ(PictureAt(40, 335), kWhite);   // "Sphere 1:" underline
              EXPECT_EQ(PictureAt(40, 410), kWhite);   // "Sphere 2:" underline
@@ -241,8 +241,8 @@ TEST_F(SphereSphereWindow, ShowValuesWritesTheDetailsColumn) {
              w.Chb_Werte->SetChecked(true);
              test::Click(w, "Btn_Graph");
          },
-         [](TForm42&) {
-             test::Snapshot(*Form41, QStringLiteral("values-apart"));
+         [](View3DWindow&) {
+             test::Snapshot(*gView3DPictureWindow, QStringLiteral("values-apart"));
              EXPECT_EQ(PictureAt(40, 20), kWhite);     // "Sphere 1:" at the top
              EXPECT_NE(PictureAt(60, 20) == kWhite && PictureAt(75, 20) == kWhite, true);   // no plane header
              EXPECT_EQ(PictureAt(40, 95), kWhite);     // "Sphere 2:"
@@ -259,7 +259,7 @@ TEST_F(SphereSphereWindow, PlainGraphReadsItsSectionAndLayoutsPutTheirColoursBac
              test::Trigger(w, "Beispiell11");
              test::Click(w, "Btn_Graph");
          },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(Graph3DObjectColor1, 255);
              EXPECT_EQ(Graph3DFillColor2, 65280);
          });
@@ -269,7 +269,7 @@ TEST_F(SphereSphereWindow, PlainGraphReadsItsSectionAndLayoutsPutTheirColoursBac
              EXPECT_EQ(Graph3DShowScaling, 0);
              EXPECT_EQ(Graph3DFillColor2, 65280);   // put back
          },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(Graph3DFillColor2, 0xFF0000);
              EXPECT_EQ(Graph3DFrameFillColor, 0x808080);
              EXPECT_EQ(Graph3DShowScaling, 1);

@@ -26,8 +26,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -51,7 +51,7 @@ protected:
         Start(false);
     }
 
-    void Open(const std::function<void(TForm57&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+    void Open(const std::function<void(TForm57&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form57"), [&](Form& form) {
             topic(static_cast<TForm57&>(form));
@@ -60,7 +60,7 @@ protected:
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
                 ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-                view(static_cast<TForm42&>(form));
+                view(static_cast<View3DWindow&>(form));
                 form.Close();
             });
         }
@@ -217,7 +217,7 @@ TEST_F(GraphicalVectorAdditionWindow, BadInputInEveryFieldStoresNothing) {
 
 TEST_F(GraphicalVectorAdditionWindow, ChainInTheThreeDWindow) {
     Open([](TForm57& w) { test::Trigger(w, "Beispiel2"); },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(SceneKind, 1);
              EXPECT_DOUBLE_EQ(SceneExtent, 10);
              EXPECT_DOUBLE_EQ(SceneScale, 0.2);
@@ -229,8 +229,8 @@ TEST_F(GraphicalVectorAdditionWindow, ChainInTheThreeDWindow) {
              // the four entries of the chain: five arrows of four elements and the spare one; a box per vector
              EXPECT_EQ(VectorChainSegments.size(), 21u);
              EXPECT_EQ(VectorHelperSegments.size(), 48u);
-             ASSERT_NE(Form41, nullptr);
-             test::Snapshot(*Form41, QStringLiteral("chain"));
+             ASSERT_NE(gView3DPictureWindow, nullptr);
+             test::Snapshot(*gView3DPictureWindow, QStringLiteral("chain"));
          });
     // without the auxiliary lines, and a plain Graph reads the window's section
     ASSERT_NE(GraphIni, nullptr);
@@ -241,7 +241,7 @@ TEST_F(GraphicalVectorAdditionWindow, ChainInTheThreeDWindow) {
              w.Chb_Rahmen->SetChecked(false);
              test::Click(w, "Btn_Graph");
          },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_FALSE(VectorAdditionSceneInput.HelperLines);
              EXPECT_EQ(Graph3DObjectColor1, 255);
              EXPECT_DOUBLE_EQ(SceneExtent, 10);   // |z| of (0, -3, -10)
@@ -252,7 +252,7 @@ TEST_F(GraphicalVectorAdditionWindow, ChainInTheThreeDWindow) {
              EXPECT_EQ(w.LayoutChoice, 0);
              EXPECT_EQ(Graph3DShowScaling, 0);
          },
-         [](TForm42&) {
+         [](View3DWindow&) {
              EXPECT_EQ(Graph3DShowScaling, 1);
              EXPECT_EQ(Graph3DFrameFillColor, 0x808080);
              EXPECT_EQ(Graph3DObjectColor1, 0xFFFFFF);

@@ -22,8 +22,8 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 namespace {
@@ -43,7 +43,7 @@ protected:
 
     // Opens the window from the menu and runs `topic` in it; `view` runs in
     // each 3D window the topic opens, once its scene is drawn.
-    void Open(const std::function<void(TForm318&)>& topic, const std::function<void(TForm42&)>& view = {}) {
+    void Open(const std::function<void(TForm318&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form318"), [&](Form& form) {
             topic(static_cast<TForm318&>(form));
@@ -52,7 +52,7 @@ protected:
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
                 ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
-                view(static_cast<TForm42&>(form));
+                view(static_cast<View3DWindow&>(form));
                 form.Close();
             });
         }
@@ -82,7 +82,7 @@ TEST_F(SpaceGridWindow, OpensWithTheHexagonalPointsAndListsTheTypeClicked) {
 TEST_F(SpaceGridWindow, SecondExampleDrawsThePrimitiveTetragonalCellWhileTheListKeepsItsType) {
     Open(
         [](TForm318& w) { test::Trigger(w, "Beispiel21"); },
-        [](TForm42& panel) {
+        [](View3DWindow& panel) {
             EXPECT_EQ(SceneKind, 113);
             EXPECT_EQ(SolidIndex, 12);
             ASSERT_EQ(SpaceGridSegments.size(), 9u);
@@ -90,7 +90,7 @@ TEST_F(SpaceGridWindow, SecondExampleDrawsThePrimitiveTetragonalCellWhileTheList
             EXPECT_EQ(panel.Label3->Caption(), QStringLiteral("Stretching:"));
             EXPECT_EQ(panel.ScrollBar1->Position(), 160);
             EXPECT_FALSE(panel.ScrollBar2->isVisibleTo(&panel));
-            test::Snapshot(*Form41, QStringLiteral("space-grid-tetragonal"));
+            test::Snapshot(*gView3DPictureWindow, QStringLiteral("space-grid-tetragonal"));
         });
 }
 
@@ -99,7 +99,7 @@ TEST_F(SpaceGridWindow, LayoutDrawsWithoutTheSectionAndGraphStopsAtADamagedOne) 
     test::MessageBoxScript boxes;
     Open(
         [](TForm318& w) { w.GraphLayouts[7]->Click(); },
-        [](TForm42&) {
+        [](View3DWindow&) {
             EXPECT_EQ(SolidIndex, 1);   // "Face centered cubic"
             EXPECT_EQ(Graph3DFrameOn, 0);
             EXPECT_EQ(Graph3DShowCoordAxes, 0);
@@ -109,7 +109,7 @@ TEST_F(SpaceGridWindow, LayoutDrawsWithoutTheSectionAndGraphStopsAtADamagedOne) 
     // The Graph command reads the section: the message, and no 3D window.
     Open([](TForm318& w) {
         test::Click(w, "Btn_Graph");
-        EXPECT_EQ(Form42, nullptr);
+        EXPECT_EQ(gView3DWindow, nullptr);
     });
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("'lines'")));

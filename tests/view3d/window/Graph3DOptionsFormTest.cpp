@@ -18,9 +18,9 @@
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
-#include "view3d/window/Unit6.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
+#include "view3d/window/View3DOptionsWindow.h"
 
 namespace kv {
 namespace {
@@ -40,7 +40,7 @@ protected:
 
     // Shows the tetrahedron, hexahedron, icosahedron and dodecahedron and
     // runs `view` with the options open in the 3D window.
-    void WithOptions(const std::function<void(TForm6&)>& view) {
+    void WithOptions(const std::function<void(View3DOptionsWindow&)>& view) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form77"), [&](Form& form) {
             auto& w = static_cast<TForm77&>(form);
@@ -53,13 +53,13 @@ protected:
             ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
             ASSERT_TRUE(test::FindControl(form, "Btn_Option")->isEnabled());
             test::Click(form, "Btn_Option");
-            ASSERT_NE(Form6, nullptr);
-            TForm6* first = Form6;
+            ASSERT_NE(gView3DOptionsWindow, nullptr);
+            View3DOptionsWindow* first = gView3DOptionsWindow;
             test::Click(form, "Btn_Option");   // a second click while open does nothing
-            EXPECT_EQ(Form6, first);
-            view(*Form6);
+            EXPECT_EQ(gView3DOptionsWindow, first);
+            view(*gView3DOptionsWindow);
             test::ProcessDeferredDeletes();
-            EXPECT_EQ(Form6, nullptr);
+            EXPECT_EQ(gView3DOptionsWindow, nullptr);
             form.Close();
         });
         test::Trigger(*Form106, "M_Polyeder");
@@ -68,11 +68,11 @@ protected:
 };
 
 TEST_F(Graph3DOptionsForm, ButtonsFollowThePolyhedraShownAndCancelPutsTheColoursBack) {
-    WithOptions([](TForm6& options) {
+    WithOptions([](View3DOptionsWindow& options) {
         EXPECT_EQ(options.Caption(), QStringLiteral("3D-Graph Options"));
         test::Snapshot(options, QStringLiteral("options-four-polyhedra"));
         QTest::qWait(500);
-        test::Snapshot(*Form41, QStringLiteral("picture-behind-options"));
+        test::Snapshot(*gView3DPictureWindow, QStringLiteral("picture-behind-options"));
         EXPECT_EQ(options.GB_Objekt->width(), 265);
         const char* names[] = {"Tetrahedron", "Hexahedron", "Icosahedron", "Dodecahedron"};
         for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(options.Btn_Objekt[i]->Caption(), QString::fromLatin1(names[i]));
@@ -91,7 +91,7 @@ TEST_F(Graph3DOptionsForm, ButtonsFollowThePolyhedraShownAndCancelPutsTheColours
 }
 
 TEST_F(Graph3DOptionsForm, SaveWritesTheSectionOfTheScene) {
-    WithOptions([](TForm6& options) {
+    WithOptions([](View3DOptionsWindow& options) {
         test::DialogScript dialogs;
         dialogs.Color(0x00AA00);
         test::Click(options, "Btn_Objekt4");   // "Dodecahedron"
@@ -105,7 +105,7 @@ TEST_F(Graph3DOptionsForm, SaveWritesTheSectionOfTheScene) {
 }
 
 TEST_F(Graph3DOptionsForm, GlobalResetAnsweredNoWritesNothingButReloadsTheSection) {
-    WithOptions([](TForm6& options) {
+    WithOptions([](View3DOptionsWindow& options) {
         const QByteArray before = GraphIni->Text();
         const TColor stored = Graph3DObjectColor1;
         Graph3DObjectColor1 = 77;   // an unsaved change
@@ -119,7 +119,7 @@ TEST_F(Graph3DOptionsForm, GlobalResetAnsweredNoWritesNothingButReloadsTheSectio
 }
 
 TEST_F(Graph3DOptionsForm, FrameWithBackgroundOffersFillingAndValuesWithTheScaling) {
-    WithOptions([](TForm6& options) {
+    WithOptions([](View3DOptionsWindow& options) {
         // The polyhedra's section opens with style 3: "Values" follows the scaling.
         EXPECT_EQ(options.Btn_Text->isVisibleTo(&options), Graph3DShowScaling != 0);
         options.Rb_1->SetChecked(true);
@@ -156,11 +156,11 @@ TEST(Graph3DOptionsUse, FilledIntegralsKeepTheirFillColours) {
     Graph3DFillColor = 4242;
     Graph3DFillLineColor = 17;
     Graph3DObjectColor1 = 99;
-    CreateFormIfNeeded(Form6);
-    ASSERT_NE(Form6, nullptr);
-    Form6->Button1Click();
+    CreateFormIfNeeded(gView3DOptionsWindow);
+    ASSERT_NE(gView3DOptionsWindow, nullptr);
+    gView3DOptionsWindow->Button1Click();
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form6, nullptr);
+    EXPECT_EQ(gView3DOptionsWindow, nullptr);
     EXPECT_EQ(GraphIni->ReadString(QStringLiteral("Integ"), QStringLiteral("FillColor"), {}), QStringLiteral("4242"));
     EXPECT_EQ(GraphIni->ReadString(QStringLiteral("Integ"), QStringLiteral("FillColorLinie"), {}), QStringLiteral("17"));
     EXPECT_FALSE(GraphIni->ValueExists(QStringLiteral("Integ"), QStringLiteral("ObjektColor1")));

@@ -1,5 +1,5 @@
 // 3D window: the control panel, its set-up per scene kind and its closing.
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,8 +16,8 @@
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/SceneTopics.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit6.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DOptionsWindow.h"
 #include "view3d/window/ViewControls.h"
 
 namespace kv {
@@ -39,7 +39,7 @@ BitBtn* ViewButton(QWidget* parent, const char* name, QRect bounds, const QStrin
 
 }  // namespace
 
-TForm42::TForm42(QWidget* parent) : Form(parent) {
+View3DWindow::View3DWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form42"));
     SetCaption(QStringLiteral(" Vector-Graph"));
     SetBorderStyle(BorderStyle::Single);
@@ -60,9 +60,9 @@ TForm42::TForm42(QWidget* parent) : Form(parent) {
     qApp->installEventFilter(this);
 }
 
-TForm42::~TForm42() { qApp->removeEventFilter(this); }
+View3DWindow::~View3DWindow() { qApp->removeEventFilter(this); }
 
-void TForm42::BuildControls() {
+void View3DWindow::BuildControls() {
     QWidget* c = Client();
     Bevel1 = Make<Bevel>(c, "Bevel1", {2, 2, 98, 110});
     Bevel2 = Make<Bevel>(c, "Bevel2", {102, 2, 99, 110});
@@ -134,7 +134,7 @@ void TForm42::BuildControls() {
     Lbl_Stat->setFont(bold);
 }
 
-void TForm42::BuildLowerControls() {
+void View3DWindow::BuildLowerControls() {
     QWidget* c = Client();
     Bevel6 = Make<Bevel>(c, "Bevel6", {2, 218, 199, 44});
     Label3 = Make<Label>(c, "Label3", {6, 222, 80, 16}, QStringLiteral("Stretching y :"));
@@ -179,7 +179,7 @@ void TForm42::BuildLowerControls() {
     detail::AttachPopupMenu(Client(), PopupMenu1);
 }
 
-void TForm42::BindHandlers() {
+void View3DWindow::BindHandlers() {
     for (BitBtn* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10,
                       BitBtn11, BitBtn12, BitBtn15, BitBtn16, BitBtn17, BitBtn18, BitBtn19, BitBtn20, BitBtn21,
                       BitBtn22}) {
@@ -206,9 +206,9 @@ void TForm42::BindHandlers() {
     Btn_Funktion->OnClick = [this](QObject* Sender) { Button2Click(Sender); };
     // The options open once; a second click while they are open does nothing.
     Btn_Option->OnClick = [](QObject*) {
-        if (IsFormAssigned(Form6)) return;
-        CreateFormIfNeeded(Form6);
-        ShowFormModal(Form6, 0);
+        if (IsFormAssigned(gView3DOptionsWindow)) return;
+        CreateFormIfNeeded(gView3DOptionsWindow);
+        ShowFormModal(gView3DOptionsWindow, 0);
     };
     Btn_Tool->OnClick = [](QObject*) {
         const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
@@ -216,7 +216,7 @@ void TForm42::BindHandlers() {
     };
 }
 
-void TForm42::FormCreate() {
+void View3DWindow::FormCreate() {
     InitialSceneExtent = SceneExtent;
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     if (scene && scene->WindowCreated) scene->WindowCreated();
@@ -231,12 +231,12 @@ void TForm42::FormCreate() {
     RebuildScene3D = 1;
     RotationLoopStarted = 0;
     SimulationActive3D = 0;
-    CreateFormIfNeeded(Form41);
-    ShowFormModal(Form41, 0);
+    CreateFormIfNeeded(gView3DPictureWindow);
+    ShowFormModal(gView3DPictureWindow, 0);
     // At the screen's lower right corner, its whole frame on the screen.
     PlaceFrameOnScreen(*this, QPoint(ScreenWidth() - Width(), ScreenHeight() - Height()),
-                       Form41 ? static_cast<const QWidget&>(*Form41) : *this);
-    SceneBackBitmap = std::make_unique<Bitmap>(Form41->Width(), Form41->Height());
+                       gView3DPictureWindow ? static_cast<const QWidget&>(*gView3DPictureWindow) : *this);
+    SceneBackBitmap = std::make_unique<Bitmap>(gView3DPictureWindow->Width(), gView3DPictureWindow->Height());
     Lbl_1->SetCaption(QStringLiteral("X"));
     Lbl_2->SetCaption(QStringLiteral("Y"));
     Lbl_3->SetCaption(QStringLiteral("Z"));
@@ -254,12 +254,12 @@ void TForm42::FormCreate() {
     UpdateGraph3DCaptions();
 }
 
-void TForm42::Button2Click(QObject* Sender) {
+void View3DWindow::Button2Click(QObject* Sender) {
     (void)Sender;
     if (const SceneFunctionPicker* picker = SceneTopicFunctionPicker(); picker && picker->Open) picker->Open();
 }
 
-void TForm42::CoordinatesLayout() {
+void View3DWindow::CoordinatesLayout() {
     ScrollBar1->SetTop(ScrollBar1->Top() + 12);
     Label3->SetTop(Label3->Top() + 12);
     ScrollBar1->Show();
@@ -271,7 +271,7 @@ void TForm42::CoordinatesLayout() {
     SetClientHeight(350);
 }
 
-void TForm42::ApplyLayout() {
+void View3DWindow::ApplyLayout() {
     // The scene's height first; then the lower panel each open topic asks
     // for, in the order of the records: a later request may change what an
     // earlier one set.
@@ -305,7 +305,7 @@ void TForm42::ApplyLayout() {
 }
 
 // The coordinates bar and the parameter bar of p.
-void TForm42::ParameterLayout(const ScenePanelRequest& request) {
+void View3DWindow::ParameterLayout(const ScenePanelRequest& request) {
     for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4}) w->show();
     Label3->SetCaption(QStringLiteral("Coordinates:"));
     Label4->SetCaption(QStringLiteral("p = ") + request.ParameterText);
@@ -318,7 +318,7 @@ void TForm42::ParameterLayout(const ScenePanelRequest& request) {
 // third bar below the two others, the three 20 pixels narrower and further
 // right. Setting the positions fires the bars' handlers, which leave the
 // scene alone while the window opens.
-void TForm42::CylindersLayout() {
+void View3DWindow::CylindersLayout() {
     for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, ScrollBar3, Label3, Label4, Label5})
         w->show();
     for (ScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) bar->setGeometry(108, bar->y(), 90, bar->height());
@@ -337,13 +337,13 @@ void TForm42::CylindersLayout() {
 // A scene that no stretch bar changes shows none: a bar that moved and did
 // nothing would pass for one that works. Their frame goes with them, and the
 // panel ends below the simulation state with the margin it has at the top.
-void TForm42::HideStretchBars() {
+void View3DWindow::HideStretchBars() {
     for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, Label3, Label4, Bevel6}) w->hide();
     SetClientHeight(Bevel3->Top() + Bevel3->Height() + Bevel1->Top());
 }
 
 // The size bar of the solid scenes alone.
-void TForm42::StretchingLayout() {
+void View3DWindow::StretchingLayout() {
     ScrollBar1->SetTop(ScrollBar1->Top() + 2);
     Label3->SetTop(Label3->Top() + 2);
     ScrollBar1->Show();
@@ -357,7 +357,7 @@ void TForm42::StretchingLayout() {
 }
 
 // The range bar of the space-geometry topics in place of the stretch bars.
-void TForm42::RangeLayout() {
+void View3DWindow::RangeLayout() {
     ScrollBar4->SetTop(ScrollBar1->Top() + 2);
     ScrollBar4->Show();
     Label3->SetTop(Label3->Top() + 2);
@@ -371,19 +371,19 @@ void TForm42::RangeLayout() {
     SetClientHeight(330);
 }
 
-void TForm42::FormShow() {
+void View3DWindow::FormShow() {
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     if (scene && scene->WindowShown) scene->WindowShown();
 }
 
-void TForm42::FormActivate() {
+void View3DWindow::FormActivate() {
     PanelSavedLeft = Left();
     PanelSavedTop = Top();
     Chb_Text->SetVisible(Graph3DFrameStyle == 3);
     Chb_Text->SetChecked(Graph3DShowScaling != 0);
 }
 
-void TForm42::UpdateGraph3DCaptions() {
+void View3DWindow::UpdateGraph3DCaptions() {
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     const QString own = scene && scene->PanelCaption ? scene->PanelCaption() : QString();
     SetCaption(own.isEmpty() ? PanelCaption(SceneKind) : own);
@@ -391,13 +391,13 @@ void TForm42::UpdateGraph3DCaptions() {
     const int width = Width();
     WidenToItsTitle(*this);
     if (Width() > width) move(x() - (Width() - width), y());
-    if (!Form41) return;
+    if (!gView3DPictureWindow) return;
     const double range = CaptionRangeIsAxisExtent(SceneKind) ? AxisExtent : AxisLabelRange;
     const QString caption = PictureCaption(SceneKind, range, Graph3DShowCoordAxes != 0, Graph3DFrameStyle != 0);
-    if (!caption.isEmpty()) Form41->SetCaption(caption);
+    if (!caption.isEmpty()) gView3DPictureWindow->SetCaption(caption);
 }
 
-void TForm42::BitBtn14Click(QObject* Sender) {
+void View3DWindow::BitBtn14Click(QObject* Sender) {
     (void)Sender;
     CloseSceneTopicFunctionPickers();
     LoopRunning3D = 0;
@@ -405,10 +405,10 @@ void TForm42::BitBtn14Click(QObject* Sender) {
     else Close();
 }
 
-void TForm42::FormClose(CloseAction& action) {
+void View3DWindow::FormClose(CloseAction& action) {
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     if (scene && scene->WindowClosing) scene->WindowClosing();
-    if (IsFormAssigned(Form6)) Form6->Close();
+    if (IsFormAssigned(gView3DOptionsWindow)) gView3DOptionsWindow->Close();
     Graph3DFixedColors = 0;
     Graph3DRelRotation = 0;
     Graph3DSimulationRunning = 0;
@@ -428,11 +428,11 @@ void TForm42::FormClose(CloseAction& action) {
     action = CloseAction::Free;
 }
 
-void TForm42::FormDestroy() {
+void View3DWindow::FormDestroy() {
     qApp->removeEventFilter(this);
-    if (Form41) {
-        Form41->Free();
-        Form41 = nullptr;
+    if (gView3DPictureWindow) {
+        gView3DPictureWindow->Free();
+        gView3DPictureWindow = nullptr;
     }
 }
 

@@ -1,6 +1,6 @@
 // 3D options: controls, opening, the colour buttons and switches, "Use",
 // "Cancel", "Save" and the two resets.
-#include "view3d/window/Unit6.h"
+#include "view3d/window/View3DOptionsWindow.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
@@ -20,8 +20,8 @@
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/SceneTopics.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -49,7 +49,7 @@ SceneOptionsTopic OpenTopicOptions() {
 
 }  // namespace
 
-TForm6::TForm6(QWidget* parent) : Form(parent) {
+View3DOptionsWindow::View3DOptionsWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form6"));
     SetCaption(QStringLiteral("3D-Graph Options"));
     SetBorderStyle(BorderStyle::Single);
@@ -61,9 +61,9 @@ TForm6::TForm6(QWidget* parent) : Form(parent) {
     BindHandlers();
 }
 
-TForm6::~TForm6() = default;
+View3DOptionsWindow::~View3DOptionsWindow() = default;
 
-void TForm6::BuildControls() {
+void View3DOptionsWindow::BuildControls() {
     QFont font = this->font();
     font.setFamily(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -148,7 +148,7 @@ void TForm6::BuildControls() {
     ColorDialog1->Title = QStringLiteral("Colours");
 }
 
-void TForm6::BindHandlers() {
+void View3DOptionsWindow::BindHandlers() {
     const auto onClick = [](auto* control, std::function<void()> run) {
         control->OnClick = [run](QObject*) { run(); };
     };
@@ -189,7 +189,7 @@ void TForm6::BindHandlers() {
     });
     onClick(Chb_text, [this] {
         Graph3DShowScaling = Chb_text->Checked() ? 1 : 0;
-        if (Form42 && Form42->Chb_Text->Checked() != Chb_text->Checked()) Form42->Chb_Text->SetChecked(Chb_text->Checked());
+        if (gView3DWindow && gView3DWindow->Chb_Text->Checked() != Chb_text->Checked()) gView3DWindow->Chb_Text->SetChecked(Chb_text->Checked());
         Btn_Text->SetVisible(Chb_text->Checked());
         Pan_ColText->SetVisible(Chb_text->Checked());
         Repaint3D();
@@ -216,7 +216,7 @@ void TForm6::BindHandlers() {
     onClick(Image3, [] { HelpSystem::ShowContext(kHelpContext); });
 }
 
-void TForm6::FormCreate() {
+void View3DOptionsWindow::FormCreate() {
     // One background colour on a display of few colours.
     if (!HighColourDisplay) {
         Btn_Hintergrund3->Show();
@@ -285,7 +285,7 @@ void TForm6::FormCreate() {
     LayOutObjectColours();
 }
 
-void TForm6::LayOutObjectColours() {
+void View3DOptionsWindow::LayOutObjectColours() {
     GB_Objekt->SetVisible(group_.Visible);
     GB_Objekt->SetWidth(group_.Width);
     Rb_EbeneMit->SetVisible(group_.Hatch);
@@ -306,19 +306,19 @@ void TForm6::LayOutObjectColours() {
     }
 }
 
-bool TForm6::PickColour(TColor& colour) {
+bool View3DOptionsWindow::PickColour(TColor& colour) {
     if (!ColorDialog1->Execute()) return false;
     colour = ColorDialog1->Color;
     return true;
 }
 
-void TForm6::PickMainColour(TColor& colour, Panel* swatch) {
+void View3DOptionsWindow::PickMainColour(TColor& colour, Panel* swatch) {
     if (!PickColour(colour)) return;
     SetSwatch(swatch, colour);
     Repaint3D();
 }
 
-void TForm6::ObjectColourClick(int button) {
+void View3DOptionsWindow::ObjectColourClick(int button) {
     const auto i = static_cast<std::size_t>(button);
     // The polyhedra's buttons follow their captions, which the layout set.
     TColor* colour = group_.Buttons[i].Colour;
@@ -329,7 +329,7 @@ void TForm6::ObjectColourClick(int button) {
     Repaint3D();
 }
 
-void TForm6::ShowFrameButtons(RadioButton* sender) {
+void View3DOptionsWindow::ShowFrameButtons(RadioButton* sender) {
     const bool background = sender == Rb_3;
     BtnRahmenLinie->SetVisible(!background && sender != Rb_0);
     PanColRahmen->SetVisible(!background && sender != Rb_0);
@@ -342,7 +342,7 @@ void TForm6::ShowFrameButtons(RadioButton* sender) {
 
 namespace {
 
-std::uint8_t FrameStyleOf(const TForm6& form) {
+std::uint8_t FrameStyleOf(const View3DOptionsWindow& form) {
     if (form.Rb_0->Checked()) return 0;
     if (form.Rb_1->Checked()) return 1;
     if (form.Rb_3->Checked()) return 3;
@@ -351,26 +351,26 @@ std::uint8_t FrameStyleOf(const TForm6& form) {
 
 }  // namespace
 
-void TForm6::FrameClick(RadioButton* sender) {
+void View3DOptionsWindow::FrameClick(RadioButton* sender) {
     ShowFrameButtons(sender);
     Graph3DFrameStyle = FrameStyleOf(*this);
     Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
     Repaint3D();
 }
 
-void TForm6::Repaint3D() {
-    if (!Form42) return;
+void View3DOptionsWindow::Repaint3D() {
+    if (!gView3DWindow) return;
     RebuildScene3D = 0;
-    Form42->Button1Click(this);
+    gView3DWindow->Button1Click(this);
     RebuildScene3D = 1;
 }
 
-void TForm6::PutPictureBack() {
-    if (!OptionsPictureSnapshot || !Form41) return;
-    Form41->ShowPicture(*OptionsPictureSnapshot);
+void View3DOptionsWindow::PutPictureBack() {
+    if (!OptionsPictureSnapshot || !gView3DPictureWindow) return;
+    gView3DPictureWindow->ShowPicture(*OptionsPictureSnapshot);
 }
 
-void TForm6::Button1Click() {
+void View3DOptionsWindow::Button1Click() {
     Graph3DFrameStyle = FrameStyleOf(*this);
     Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
     Graph3DShowMainAxes = Chb_Haupt->Checked() ? 1 : 0;
@@ -383,17 +383,17 @@ void TForm6::Button1Click() {
                        IntToStr(Graph3DFillLineColor));
     }
     Graph3DPlaneHatched = Rb_EbeneMit->Checked() ? 1 : 0;
-    if (Form42) Form42->UpdateGraph3DCaptions();
+    if (gView3DWindow) gView3DWindow->UpdateGraph3DCaptions();
     Close();
 }
 
-void TForm6::Btn_AbbruchClick() {
+void View3DOptionsWindow::Btn_AbbruchClick() {
     RestoreGraph3DOptionsCopy(copy_, SceneKind, topic_);
     PutPictureBack();
     Close();
 }
 
-void TForm6::Btn_SpeichernClick() {
+void View3DOptionsWindow::Btn_SpeichernClick() {
     if (Graph3DFixedColors) ShowCatalogueMessage(kMsgExampleLayout, {}, MsgDlgType::Information);
     Graph3DOptionsBoxes boxes;
     boxes.MainAxes = Chb_Haupt->Checked();
@@ -406,19 +406,19 @@ void TForm6::Btn_SpeichernClick() {
     Close();
 }
 
-void TForm6::Reload(const QString& section, bool global) {
+void View3DOptionsWindow::Reload(const QString& section, bool global) {
     const QString damaged = ReloadGraph3DSection(section, global);
     if (!damaged.isEmpty()) ShowErrorMessage(damaged);
 }
 
-void TForm6::GlobaleEinstellungenClick() {
+void View3DOptionsWindow::GlobaleEinstellungenClick() {
     if (AskCatalogueMessage(kMsgResetAll, {}, MsgDlgType::Confirmation, mbYes | mbNo) == mrYes)
         WriteGlobalGraph3DReset();
     Reload(Graph3DOptionsSection(SceneKind), true);
     Close();
 }
 
-void TForm6::LokaleEinstellungenClick() {
+void View3DOptionsWindow::LokaleEinstellungenClick() {
     const QString section = Graph3DOptionsSection(SceneKind);
     WriteLocalGraph3DReset(section, topic_);
     Reload(section, false);
@@ -426,18 +426,18 @@ void TForm6::LokaleEinstellungenClick() {
     Close();
 }
 
-void TForm6::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void View3DOptionsWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key == VK_ESCAPE) {
         key = 0;
         Btn_AbbruchClick();
-    } else if (key == VK_INSERT && Form42 && Form42->Left() == kFadedOutLeft) {
-        Form42->SetLeft(PanelSavedLeft);
-        Form42->SetTop(PanelSavedTop);
+    } else if (key == VK_INSERT && gView3DWindow && gView3DWindow->Left() == kFadedOutLeft) {
+        gView3DWindow->SetLeft(PanelSavedLeft);
+        gView3DWindow->SetTop(PanelSavedTop);
     }
 }
 
-void TForm6::FormClose(CloseAction& action) {
+void View3DOptionsWindow::FormClose(CloseAction& action) {
     OptionsPictureSnapshot.reset();
     action = CloseAction::Free;
 }

@@ -24,10 +24,10 @@ class Timer;
 class Bitmap;
 struct ScenePanelRequest;
 
-class TForm42 : public Form {
+class View3DWindow : public Form {
 public:
-    explicit TForm42(QWidget* parent = nullptr);
-    ~TForm42() override;
+    explicit View3DWindow(QWidget* parent = nullptr);
+    ~View3DWindow() override;
 
     // --- controls ------------------------------------------------------------------------
     BitBtn *BitBtn1 = nullptr, *BitBtn2 = nullptr;                         // enlarge, shrink
@@ -124,6 +124,6 @@ private:
     bool loopActive_ = false;
 };
 
-inline constinit TForm42* Form42 = nullptr;
+inline constinit View3DWindow* gView3DWindow = nullptr;
 
 }  // namespace kv

@@ -17,8 +17,8 @@
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
 #include "view3d/window/SceneTopics.h"
-#include "view3d/window/Unit41.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DPictureWindow.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
@@ -38,9 +38,9 @@ void KeepPicture(const Bitmap& picture) {
 }  // namespace
 
 void DrawMainAxesCross(Bitmap& picture) {
-    if (!Graph3DShowMainAxes || !Form41) return;
-    const int w = Form41->PaintBox1->Width();
-    const int h = Form41->PaintBox1->Height();
+    if (!Graph3DShowMainAxes || !gView3DPictureWindow) return;
+    const int w = gView3DPictureWindow->PaintBox1->Width();
+    const int h = gView3DPictureWindow->PaintBox1->Height();
     const auto cx = static_cast<int>(Round(w / 2.0L));
     const auto cy = static_cast<int>(Round(h / 2.0L));
     Canvas& c = picture.Canvas();
@@ -135,8 +135,8 @@ void PaintCoverPass(Bitmap& picture) {
     Graph3DFillSuppressed = 0;
 }
 
-void TForm42::BuildScene() {
-    const ScenePicture picture = Form41->Picture();
+void View3DWindow::BuildScene() {
+    const ScenePicture picture = gView3DPictureWindow->Picture();
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     BuildScaleFrame(picture);
     BuildFrameBox(picture);
@@ -144,23 +144,23 @@ void TForm42::BuildScene() {
     else BuildCoordinateAxes(picture);
     if (!scene || !scene->Build) return;
     const SceneBuildOutcome outcome = scene->Build(picture, {ScrollBar1->Position(), ScrollBar2->Position(), ScrollBar3->Position()});
-    if (!outcome.Caption.isEmpty()) Form41->SetCaption(outcome.Caption);
+    if (!outcome.Caption.isEmpty()) gView3DPictureWindow->SetCaption(outcome.Caption);
     // A scene that gives no point to draw is no picture: once the paint
     // that built it is over, the 3D window closes, and the message says why
     // over the topic window, with no empty picture left behind it.
     if (Graph3DOpening && outcome.NotRepresentable) {
         QTimer::singleShot(0, this, [this] {
             BitBtn14Click(BitBtn14);
-            if (Form41) Form41->hide();
+            if (gView3DPictureWindow) gView3DPictureWindow->hide();
             hide();
             ShowCatalogueMessage(kMsgNotRepresentable, {}, MsgDlgType::Error);
         });
     }
 }
 
-void TForm42::ApplyStartView() { ApplySceneTopicStartViews(); }
+void View3DWindow::ApplyStartView() { ApplySceneTopicStartViews(); }
 
-void TForm42::PaintScene(Bitmap& picture) {
+void View3DWindow::PaintScene(Bitmap& picture) {
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     const bool turnsOpening = scene && scene->OpeningTurn;
     const bool beneathAxes = scene && scene->DrawnBeneathAxes;
@@ -184,7 +184,7 @@ void TForm42::PaintScene(Bitmap& picture) {
     DrawMainAxesCross(picture);
 }
 
-void TForm42::Button1Click(QObject* Sender) {
+void View3DWindow::Button1Click(QObject* Sender) {
     WorldFactor = 80.0;
     ZoomSteps = 0;
     const bool full = Sender == Button1;
@@ -195,24 +195,24 @@ void TForm42::Button1Click(QObject* Sender) {
     TranslateTotalX = TranslateTotalY = TranslateTotalZ = 0;
     if (SimulationActive3D && full) StopSimulation();
     if (!SimulationActive3D) Chb_Auswahl->SetEnabled(true);
-    if (!Form41) return;
+    if (!gView3DPictureWindow) return;
     if (SceneBuilt3D == 0) {
         SceneBuilt3D = 1;
         LoopRunning3D = 1;
         BuildScene();
     }
-    Bitmap picture(Form41->Width(), Form41->Height());
+    Bitmap picture(gView3DPictureWindow->Width(), gView3DPictureWindow->Height());
     picture.Canvas().Brush.SetColor(clWhite);
     picture.Canvas().FillRect(0, 0, picture.Width(), picture.Height());
     FillVerticalGradient(picture, Graph3DBackColor1, Graph3DBackColor2);
     PaintScene(picture);
-    Form41->ShowPicture(picture);
+    gView3DPictureWindow->ShowPicture(picture);
     KeepPicture(picture);
 }
 
-void TForm42::PaintLoopFrame() {
-    if (!Form41) return;
-    Bitmap frame(Form41->Width(), Form41->Height());
+void View3DWindow::PaintLoopFrame() {
+    if (!gView3DPictureWindow) return;
+    Bitmap frame(gView3DPictureWindow->Width(), gView3DPictureWindow->Height());
     FillVerticalGradient(frame, Graph3DBackColor1, Graph3DBackColor2);
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     const bool filled = SceneFilledNow(scene);
@@ -225,7 +225,7 @@ void TForm42::PaintLoopFrame() {
     DrawKindScene(frame);
     if (filled) PaintCoverPass(frame);
     DrawMainAxesCross(frame);
-    Form41->ShowPicture(frame);
+    gView3DPictureWindow->ShowPicture(frame);
     KeepPicture(frame);
 }
 

@@ -20,7 +20,7 @@
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/PictureFile.h"
 #include "view3d/window/SceneTopics.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 #include "view3d/window/ViewControls.h"
 
 namespace kv {
@@ -34,15 +34,15 @@ constexpr int kFadedLeft = 5000;
 
 }  // namespace
 
-void TForm42::ViewButtonMouseDown(QObject* Sender) {
-    struct Code { BitBtn* TForm42::* button; std::int32_t code; };
+void View3DWindow::ViewButtonMouseDown(QObject* Sender) {
+    struct Code { BitBtn* View3DWindow::* button; std::int32_t code; };
     static constexpr Code kAbsolute[] = {
-        {&TForm42::BitBtn1, 1},   {&TForm42::BitBtn2, 2},   {&TForm42::BitBtn3, 3},   {&TForm42::BitBtn4, 4},
-        {&TForm42::BitBtn5, 5},   {&TForm42::BitBtn6, 6},   {&TForm42::BitBtn7, 7},   {&TForm42::BitBtn8, 8},
-        {&TForm42::BitBtn9, 9},   {&TForm42::BitBtn10, 10}, {&TForm42::BitBtn11, 11}, {&TForm42::BitBtn12, 12},
-        {&TForm42::BitBtn15, 13}, {&TForm42::BitBtn16, 14}};
-    static constexpr Code kRelative[] = {{&TForm42::BitBtn17, 1}, {&TForm42::BitBtn18, 2}, {&TForm42::BitBtn19, 3},
-                                         {&TForm42::BitBtn20, 4}, {&TForm42::BitBtn21, 5}, {&TForm42::BitBtn22, 6}};
+        {&View3DWindow::BitBtn1, 1},   {&View3DWindow::BitBtn2, 2},   {&View3DWindow::BitBtn3, 3},   {&View3DWindow::BitBtn4, 4},
+        {&View3DWindow::BitBtn5, 5},   {&View3DWindow::BitBtn6, 6},   {&View3DWindow::BitBtn7, 7},   {&View3DWindow::BitBtn8, 8},
+        {&View3DWindow::BitBtn9, 9},   {&View3DWindow::BitBtn10, 10}, {&View3DWindow::BitBtn11, 11}, {&View3DWindow::BitBtn12, 12},
+        {&View3DWindow::BitBtn15, 13}, {&View3DWindow::BitBtn16, 14}};
+    static constexpr Code kRelative[] = {{&View3DWindow::BitBtn17, 1}, {&View3DWindow::BitBtn18, 2}, {&View3DWindow::BitBtn19, 3},
+                                         {&View3DWindow::BitBtn20, 4}, {&View3DWindow::BitBtn21, 5}, {&View3DWindow::BitBtn22, 6}};
     for (const Code& c : kAbsolute) {
         if (Sender == this->*c.button) RotationCommand3D = c.code;
     }
@@ -52,7 +52,7 @@ void TForm42::ViewButtonMouseDown(QObject* Sender) {
     WakeLoop();
 }
 
-void TForm42::ViewButtonMouseUp(QObject* Sender) {
+void View3DWindow::ViewButtonMouseUp(QObject* Sender) {
     if (Sender == BitBtn17 || Sender == BitBtn18 || Sender == BitBtn19 || Sender == BitBtn20 ||
         Sender == BitBtn21 || Sender == BitBtn22)
         RelRotationCommand3D = 0;
@@ -60,12 +60,12 @@ void TForm42::ViewButtonMouseUp(QObject* Sender) {
         RotationCommand3D = 0;
 }
 
-void TForm42::MoveButtonClick(QObject* Sender) {
+void View3DWindow::MoveButtonClick(QObject* Sender) {
     (void)Sender;
     Lbl_Stat->SetCaption(RebuildScene3D ? QStringLiteral("inactive") : QStringLiteral("ready"));
 }
 
-void TForm42::RotateButtonClick(QObject* Sender) {
+void View3DWindow::RotateButtonClick(QObject* Sender) {
     Lbl_Stat->SetCaption(SimulationActive3D ? QStringLiteral("active") : QStringLiteral("inactive"));
     if (SimulationActive3D) {
         RebuildScene3D = 0;
@@ -73,7 +73,7 @@ void TForm42::RotateButtonClick(QObject* Sender) {
     }
 }
 
-void TForm42::Chb_AuswahlClick(QObject* Sender) {
+void View3DWindow::Chb_AuswahlClick(QObject* Sender) {
     (void)Sender;
     const bool checked = Chb_Auswahl->Checked();
     Graph3DSimulationRunning = checked ? 1 : 0;
@@ -83,11 +83,11 @@ void TForm42::Chb_AuswahlClick(QObject* Sender) {
     Button1Click(Button1);
 }
 
-void TForm42::ShowSimulationState(bool active) {
+void View3DWindow::ShowSimulationState(bool active) {
     Btn_Sim->SetCaption(active ? QStringLiteral("Simul. stop") : QStringLiteral("Simul. start"));
 }
 
-void TForm42::StopSimulation() {
+void View3DWindow::StopSimulation() {
     SimulationActive3D = 0;
     RebuildScene3D = 1;
     ShowSimulationState(false);
@@ -96,7 +96,7 @@ void TForm42::StopSimulation() {
     RelRotationCommand3D = 0;
 }
 
-void TForm42::Btn_SimClick(QObject* Sender) {
+void View3DWindow::Btn_SimClick(QObject* Sender) {
     (void)Sender;
     if (SimulationActive3D) {
         StopSimulation();
@@ -109,7 +109,7 @@ void TForm42::Btn_SimClick(QObject* Sender) {
     }
 }
 
-void TForm42::Chb_TextClick(QObject* Sender) {
+void View3DWindow::Chb_TextClick(QObject* Sender) {
     if (Graph3DOpening) return;
     Graph3DShowScaling = Chb_Text->Checked() ? 1 : 0;
     RebuildScene3D = 0;
@@ -117,7 +117,7 @@ void TForm42::Chb_TextClick(QObject* Sender) {
     RebuildScene3D = 1;
 }
 
-void TForm42::StretchChange(ScrollBar* bar, Edit* zoomEdit, double& scale) {
+void View3DWindow::StretchChange(ScrollBar* bar, Edit* zoomEdit, double& scale) {
     const double factor = StretchFactor(bar->Position());
     zoomEdit->SetText(FloatToStr(factor));
     scale = factor;
@@ -138,13 +138,13 @@ bool QuietWhileOpening(int bar) {
 
 }  // namespace
 
-void TForm42::ScrollBar1Change(QObject* Sender) {
+void View3DWindow::ScrollBar1Change(QObject* Sender) {
     (void)Sender;
     if (QuietWhileOpening(1)) return;
     StretchChange(ScrollBar1, Ed_X_Zoom, IntegralScaleX);
 }
 
-void TForm42::ScrollBar2Change(QObject* Sender) {
+void View3DWindow::ScrollBar2Change(QObject* Sender) {
     (void)Sender;
     if (QuietWhileOpening(2)) return;
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
@@ -155,7 +155,7 @@ void TForm42::ScrollBar2Change(QObject* Sender) {
     StretchChange(ScrollBar2, Ed_Y_Zoom, IntegralScaleY);
 }
 
-void TForm42::ScrollBar4Change(QObject* Sender) {
+void View3DWindow::ScrollBar4Change(QObject* Sender) {
     (void)Sender;
     // The range grows from the topic's own up to ten times it; the planes of
     // the open topic are cut anew against the larger cube.
@@ -171,7 +171,7 @@ void TForm42::ScrollBar4Change(QObject* Sender) {
     Button1Click(Button1);
 }
 
-void TForm42::SetUpParameterBar(const ScenePanelRequest& request) {
+void View3DWindow::SetUpParameterBar(const ScenePanelRequest& request) {
     SurfaceParamStep = request.ParameterStep;
     SurfaceParamStart = request.ParameterFrom;
     const int count = ParameterStepCount(SurfaceParamStart, request.ParameterTo, SurfaceParamStep);
@@ -180,12 +180,12 @@ void TForm42::SetUpParameterBar(const ScenePanelRequest& request) {
     ScrollBar2->SetMax(count);
 }
 
-void TForm42::Kopieren1Click(QObject* Sender) {
+void View3DWindow::Kopieren1Click(QObject* Sender) {
     (void)Sender;
     if (SceneBackBitmap) SetClipboardImage(SceneBackBitmap->Image());
 }
 
-void TForm42::Speichern1Click(QObject* Sender) {
+void View3DWindow::Speichern1Click(QObject* Sender) {
     (void)Sender;
     if (!SceneBackBitmap) return;
     SaveDialog1->Title = QStringLiteral("Save 3D bitmap files");
@@ -194,7 +194,7 @@ void TForm42::Speichern1Click(QObject* Sender) {
     SavePictureFile(SceneBackBitmap->Image(), SaveDialog1->FilterIndex, SaveDialog1->FileName);
 }
 
-void TForm42::Ausblenden1Click(QObject* Sender) {
+void View3DWindow::Ausblenden1Click(QObject* Sender) {
     (void)Sender;
     if (Left() != kFadedLeft) {
         PanelSavedLeft = Left();
@@ -203,7 +203,7 @@ void TForm42::Ausblenden1Click(QObject* Sender) {
     SetLeft(kFadedLeft);
 }
 
-void TForm42::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void View3DWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     switch (key) {
     case kKeyEscape:
         key = 0;
@@ -233,7 +233,7 @@ void TForm42::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     WakeLoop();
 }
 
-void TForm42::FormKeyUp(std::uint16_t& key, ShiftState shift) {
+void View3DWindow::FormKeyUp(std::uint16_t& key, ShiftState shift) {
     (void)key, (void)shift;
     const std::int32_t c = RotationCommand3D;
     if (SimulationActive3D && c != 1 && c != 2 && c != 9 && c != 10 && c != 11 && c != 12) return;
@@ -241,7 +241,7 @@ void TForm42::FormKeyUp(std::uint16_t& key, ShiftState shift) {
     RelRotationCommand3D = 0;
 }
 
-bool TForm42::eventFilter(QObject* watched, QEvent* event) {
+bool View3DWindow::eventFilter(QObject* watched, QEvent* event) {
     // Key releases of the panel's controls reach the panel's key-up handler;
     // key presses come through the key preview.
     if (event->type() == QEvent::KeyRelease) {

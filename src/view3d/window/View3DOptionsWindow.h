@@ -22,10 +22,10 @@ class MenuItem;
 class Panel;
 class RadioButton;
 
-class TForm6 : public Form {
+class View3DOptionsWindow : public Form {
 public:
-    explicit TForm6(QWidget* parent = nullptr);
-    ~TForm6() override;
+    explicit View3DOptionsWindow(QWidget* parent = nullptr);
+    ~View3DOptionsWindow() override;
 
     // --- controls ------------------------------------------------------------------------
     Panel *Panel1 = nullptr, *Panel2 = nullptr;
@@ -80,6 +80,6 @@ private:
     std::unique_ptr<Bitmap> OptionsPictureSnapshot;
 };
 
-inline constinit TForm6* Form6 = nullptr;
+inline constinit View3DOptionsWindow* gView3DOptionsWindow = nullptr;
 
 }  // namespace kv

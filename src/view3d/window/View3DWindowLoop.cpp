@@ -9,7 +9,7 @@
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/SceneArraysOfKind.h"
 #include "view3d/window/SceneTopics.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 #include "view3d/window/ViewControls.h"
 
 namespace kv {
@@ -39,7 +39,7 @@ std::vector<SegmentSpan> SceneArraysOfKind() {
     return arrays;
 }
 
-void TForm42::BitBtn13Click(QObject* Sender) {
+void View3DWindow::BitBtn13Click(QObject* Sender) {
     LoopRunning3D = 1;
     if (!Graph3DRelRotation) {
         if (!Graph3DOpening) {
@@ -70,14 +70,14 @@ void TForm42::BitBtn13Click(QObject* Sender) {
     WakeLoop();
 }
 
-void TForm42::WakeLoop() {
+void View3DWindow::WakeLoop() {
     if (!loopActive_) return;
     const bool busy = RotationCommand3D != 0 || RelRotationCommand3D != 0;
     LoopTimer->SetInterval(busy ? kBusyInterval : kIdleInterval);
     LoopTimer->SetEnabled(true);
 }
 
-void TForm42::RotationPass() {
+void View3DWindow::RotationPass() {
     if (!LoopRunning3D) {
         LoopTimer->SetEnabled(false);
         loopActive_ = false;

@@ -1,5 +1,5 @@
 // 3D picture window.
-#include "view3d/window/Unit41.h"
+#include "view3d/window/View3DPictureWindow.h"
 
 #include "core/forms/WindowCapture.h"
 #include "platform/gfx/Bitmap.h"
@@ -9,11 +9,11 @@
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/Unit42.h"
+#include "view3d/window/View3DWindow.h"
 
 namespace kv {
 
-TForm41::TForm41(QWidget* parent) : Form(parent) {
+View3DPictureWindow::View3DPictureWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form41"));
     SetCaption(QStringLiteral("3D-Vektorgraphik"));
     SetBorderStyle(BorderStyle::Single);
@@ -26,52 +26,52 @@ TForm41::TForm41(QWidget* parent) : Form(parent) {
     SetWindowState(WindowState::Maximized);
 }
 
-TForm41::~TForm41() = default;
+View3DPictureWindow::~View3DPictureWindow() = default;
 
-void TForm41::ShowHelp() {
-    if (Form42) return Form42->ShowHelp();
+void View3DPictureWindow::ShowHelp() {
+    if (gView3DWindow) return gView3DWindow->ShowHelp();
     Form::ShowHelp();
 }
 
-void TForm41::FormCreate() {
+void View3DPictureWindow::FormCreate() {
     SetColor(Graph3DBackColor1);
     FirstPaintPending = 1;
     PictureBackBitmap = std::make_unique<Bitmap>(ScreenWidth(), ScreenHeight());
     FillVerticalGradient(*PictureBackBitmap, Graph3DBackColor1, Graph3DBackColor2);
 }
 
-ScenePicture TForm41::Picture() const {
+ScenePicture View3DPictureWindow::Picture() const {
     return ScenePicture{PaintBox1->Width(), PaintBox1->Height(), &PaintBox1->Canvas()};
 }
 
-void TForm41::ShowPicture(const Bitmap& picture) {
+void View3DPictureWindow::ShowPicture(const Bitmap& picture) {
     FormCanvas().Draw(0, 0, picture);
     ClientSurface()->PixelsChanged();
 }
 
-void TForm41::FormPaint() {
+void View3DPictureWindow::FormPaint() {
     if (FirstPaintPending == 1 && PictureBackBitmap) {
         FormCanvas().Draw(0, 0, *PictureBackBitmap);
         PaintBox1->Canvas().Draw(0, 0, *PictureBackBitmap);
     }
     FirstPaintPending = 0;
-    if (!Form42) return;
+    if (!gView3DWindow) return;
     if (RotationLoopStarted == 0) {
-        Form42->BitBtn13Click(this);
+        gView3DWindow->BitBtn13Click(this);
     } else {
         RebuildScene3D = 0;
-        Form42->Button1Click(this);
+        gView3DWindow->Button1Click(this);
         RebuildScene3D = 1;
     }
 }
 
-void TForm41::FormClose(CloseAction& action) {
+void View3DPictureWindow::FormClose(CloseAction& action) {
     PictureBackBitmap.reset();
     // The two windows live and die together: closing the picture closes the
     // panel, whose release frees this window.
-    if (Form42) {
+    if (gView3DWindow) {
         action = CloseAction::None;
-        Form42->BitBtn14Click(this);
+        gView3DWindow->BitBtn14Click(this);
     }
 }
 

@@ -13,10 +13,10 @@ class Bitmap;
 class PaintBox;
 struct ScenePicture;
 
-class TForm41 : public Form {
+class View3DPictureWindow : public Form {
 public:
-    explicit TForm41(QWidget* parent = nullptr);
-    ~TForm41() override;
+    explicit View3DPictureWindow(QWidget* parent = nullptr);
+    ~View3DPictureWindow() override;
 
     PaintBox* PaintBox1 = nullptr;
 
@@ -37,6 +37,6 @@ private:
     std::uint8_t FirstPaintPending = 0;
 };
 
-inline constinit TForm41* Form41 = nullptr;
+inline constinit View3DPictureWindow* gView3DPictureWindow = nullptr;
 
 }  // namespace kv
