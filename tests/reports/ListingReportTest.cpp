@@ -12,7 +12,7 @@
 #include "ListingReportFixture.h"
 #include "reports/ReportBands.h"
 #include "construction3d/Unit188.h"
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "platform/base/NumberText.h"
 #include "topics/algebra/PrintColumns.h"
 #include "topics/algebra/Unit15.h"
@@ -345,7 +345,7 @@ const ColumnCase kColumnCases[] = {
     {"plane object values: one column, its own title over any open window", 72,
      [](ListingWindows& w) {
          w.Open(Form34);
-         TForm177& f = w.Open(Form177);
+         ObjectAnalysisWindow& f = w.Open(gObjectAnalysisWindow);
          QStringList items;
          for (int r = 1; r <= 12; ++r) items << QStringLiteral("c1r%1").arg(r);
          f.Lb_Objekte->Items().Assign(items);

@@ -1,6 +1,6 @@
 // The column report of the plane object analysis: the window's object
 // values, one a row, in the first column only.
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "platform/ui/Controls.h"
 #include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
@@ -9,7 +9,7 @@ namespace kv {
 
 namespace {
 
-Strings& ObjectValues() { return ListingItems(OpenedWindow(Form177, "Form177").Lb_Objekte, "Lb_Objekte"); }
+Strings& ObjectValues() { return ListingItems(OpenedWindow(gObjectAnalysisWindow, "Form177").Lb_Objekte, "Lb_Objekte"); }
 
 const ReportRegistration kObjectValues{ListingReportKind{
     .Name = "Plane object analysis (Form177)",

@@ -1,9 +1,9 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  Unit177.cpp
+  ObjectAnalysisWindow.cpp
   ListingPrintMenu.cpp
   ObjectValuesListing.cpp
 )
 # The property analysis window.
-kv_widgets(Unit176.cpp)
+kv_widgets(PropertyAnalysisWindow.cpp)

@@ -7,7 +7,7 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/GraphWindow.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectCommandState.h"
@@ -163,8 +163,8 @@ void AnalyseObject(GraphWindow& form, const QString& Kind, std::int32_t Index) {
     AnalysisDetailed = 1;
     AnalysisObjectKind = Kind;
     AnalysisObjectIndex = Index;
-    CreateFormIfNeeded(Form177);
-    ShowFormModal(Form177, 1);
+    CreateFormIfNeeded(gObjectAnalysisWindow);
+    ShowFormModal(gObjectAnalysisWindow, 1);
 }
 
 void CreateObjectOfKind(GraphWindow& form, const QString& Kind) {

@@ -8,7 +8,7 @@
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
-#include "objects2d/analysis/Unit176.h"
+#include "objects2d/analysis/PropertyAnalysisWindow.h"
 #include "objects2d/dialogs/ObjectStyleBoxes.h"
 #include "objects2d/editing/ConstructionState.h"
 #include "objects2d/management/GroupProperties.h"
@@ -97,7 +97,7 @@ void TForm178::FormCreate() {
     Combo1->SetItemIndex(0);
     CbBoxBer->SetItemIndex(0);
     if (Form159) AdaptToKind(GroupKind);
-    else if (Form176) AdaptToKind(AnalysisObjectKind);
+    else if (gPropertyAnalysisWindow) AdaptToKind(AnalysisObjectKind);
 }
 
 void TForm178::AdaptToKind(const QString& kind) {

@@ -4,7 +4,7 @@
 
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/GraphWindow.h"
-#include "objects2d/analysis/Unit176.h"
+#include "objects2d/analysis/PropertyAnalysisWindow.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/ui/Controls.h"
@@ -22,8 +22,8 @@ void GraphWindow::M_AnalyseClick(QObject* Sender) {
     (void)Sender;
     const bool hidden = ToggleTopicForm(false) == 1;
     ObjectDialogCancelled = 0;
-    CreateFormIfNeeded(Form176);
-    ShowFormModal(Form176, 1);
+    CreateFormIfNeeded(gPropertyAnalysisWindow);
+    ShowFormModal(gPropertyAnalysisWindow, 1);
     if (ObjectDialogCancelled == 0) UpdateObjectCommands(static_cast<int>(ObjectNames->size()) - 1);
     if (hidden) ToggleTopicForm(true);
 }

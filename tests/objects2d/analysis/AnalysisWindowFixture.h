@@ -6,8 +6,8 @@
 
 #include "../../graph2d/window/GraphWindowFixture.h"
 #include "graph2d/state/GraphState.h"
-#include "objects2d/analysis/Unit176.h"
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/PropertyAnalysisWindow.h"
+#include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/Unit178.h"
 #include "platform/ui/ChoiceControls.h"
@@ -19,8 +19,8 @@ class AnalysisWindowTest : public GraphWindowTest {
 protected:
     void TearDown() override {
         if (Form178) Form178->Free();
-        if (Form177) Form177->Free();
-        if (Form176) Form176->Free();
+        if (gObjectAnalysisWindow) gObjectAnalysisWindow->Free();
+        if (gPropertyAnalysisWindow) gPropertyAnalysisWindow->Free();
         ProcessDeferredDeletes();
         AuxObjectsMode = 0;
         ClearObjectStore();
@@ -35,11 +35,11 @@ protected:
         if constexpr (requires { r.PenWidth; }) r.PenWidth = 1;
         return r;
     }
-    static TForm176& Open() {
-        CreateFormIfNeeded(Form176);
-        return *Form176;
+    static PropertyAnalysisWindow& Open() {
+        CreateFormIfNeeded(gPropertyAnalysisWindow);
+        return *gPropertyAnalysisWindow;
     }
-    static void Select(TForm176& f, int row) {
+    static void Select(PropertyAnalysisWindow& f, int row) {
         f.Lb_Objekte->SetItemIndex(row);
         f.Lb_ObjekteClick(f.Lb_Objekte);
     }

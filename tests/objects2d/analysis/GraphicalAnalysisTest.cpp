@@ -8,7 +8,7 @@
 #include "AnalysisWindowFixture.h"
 #include "objects2d/analysis/DerivationChain.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
-#include "objects2d/analysis/Unit176.h"
+#include "objects2d/analysis/PropertyAnalysisWindow.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -55,19 +55,19 @@ protected:
         }
         New(kKindTEE, ObjectsTEE).Color = 0xFF;
     }
-    static TForm176& Shown() {
-        TForm176& f = Open();
+    static PropertyAnalysisWindow& Shown() {
+        PropertyAnalysisWindow& f = Open();
         f.Show();
         return f;
     }
-    static int RowOf(const TForm176& f, const char* name) {
+    static int RowOf(const PropertyAnalysisWindow& f, const char* name) {
         for (int i = 0; i < f.Lb_Ident->count(); ++i)
             if (f.Lb_Ident->item(i)->text() == QLatin1String(name)) return i;
         return -1;
     }
     // Graphical analysis of the named entry with a dashed red line and a
     // blue fill of horizontal lines chosen in the group properties dialog.
-    static void Analyse(TForm176& f, const char* name, bool cancel = false) {
+    static void Analyse(PropertyAnalysisWindow& f, const char* name, bool cancel = false) {
         Select(f, RowOf(f, name));
         DialogScript dialogs;
         if (!cancel) dialogs.Color(0x0000FF).Color(0xFF0000);
@@ -123,7 +123,7 @@ TEST_F(GraphicalAnalysisTest, TheChainRunsFromTheObjectToTheObjectItsDialogMade)
 }
 
 TEST_F(GraphicalAnalysisTest, TheChainTakesTheChosenPropertiesAndOkShowsItAlone) {
-    TForm176& f = Shown();
+    PropertyAnalysisWindow& f = Shown();
     ASSERT_TRUE(f.Btn_Herkunft->isEnabled());
     Analyse(f, "DRE-3");
     EXPECT_EQ(AnalysisObjectKind, QStringLiteral("DRE"));
@@ -182,7 +182,7 @@ TEST_F(GraphicalAnalysisTest, AnObjectMadeByItsDialogIsShownAloneWithoutAuxiliar
     for (const Case c : {Case{"DRE-4", kKindDRE, 4}, Case{"PUF-1", kKindPUF, 1}}) {
         SCOPED_TRACE(c.name);
         MakeConstruction();
-        TForm176& f = Shown();
+        PropertyAnalysisWindow& f = Shown();
         Analyse(f, c.name);
         Click(f, "Btn_Ok");   // "Hide all other objects" is ticked from the start
         ProcessDeferredDeletes();
@@ -211,7 +211,7 @@ TEST_F(GraphicalAnalysisTest, CancelBringsBackTheConstructionOfTheOpeningByteFor
     // (which also undoes the earlier analysis), then Cancel.
     for (bool cancelGroups : {false, true}) {
         SCOPED_TRACE(cancelGroups);
-        TForm176& f = Shown();
+        PropertyAnalysisWindow& f = Shown();
         Analyse(f, "DRE-3");
         Analyse(f, "KRE-0");
         ASSERT_NE(ObjectFileBytes({}), opening);
@@ -222,14 +222,14 @@ TEST_F(GraphicalAnalysisTest, CancelBringsBackTheConstructionOfTheOpeningByteFor
         }
         Click(f, "Btn_Abbruch");
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form176, nullptr);
+        EXPECT_EQ(gPropertyAnalysisWindow, nullptr);
         EXPECT_EQ(ObjectDialogCancelled, 1);
         EXPECT_EQ(ObjectFileBytes({}), opening);
     }
 }
 
 TEST_F(GraphicalAnalysisTest, TheGroupDialogShowsTheControlsOfTheAnalysedKind) {
-    TForm176& f = Shown();
+    PropertyAnalysisWindow& f = Shown();
     Select(f, RowOf(f, "PUF-1"));
     bool patternShown = true, diameterShown = false;
     ModalScript modal;

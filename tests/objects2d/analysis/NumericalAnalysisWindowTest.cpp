@@ -8,7 +8,7 @@
 
 #include "graph2d/state/GraphState.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/ImageObjects.h"
@@ -41,35 +41,35 @@ protected:
     }
     void TearDown() override {
         AuxObjectsMode = 0;
-        if (Form177) Form177->Free();
+        if (gObjectAnalysisWindow) gObjectAnalysisWindow->Free();
         test::ProcessDeferredDeletes();
         ClearObjectStore();
     }
-    static QStringList Items(const TForm177& f) {
+    static QStringList Items(const ObjectAnalysisWindow& f) {
         QStringList items;
         for (int i = 0; i < f.Lb_Objekte->count(); ++i) items << f.Lb_Objekte->item(i)->text();
         return items;
     }
-    static TForm177& Open(const char* kind, std::uint8_t detailed, std::int32_t index = 0) {
+    static ObjectAnalysisWindow& Open(const char* kind, std::uint8_t detailed, std::int32_t index = 0) {
         AnalysisObjectKind = QString::fromLatin1(kind);
         AnalysisObjectIndex = index;
         AnalysisDetailed = detailed;
-        CreateFormIfNeeded(Form177);
-        return *Form177;
+        CreateFormIfNeeded(gObjectAnalysisWindow);
+        return *gObjectAnalysisWindow;
     }
 };
 
 TEST_F(NumericalAnalysisWindow, ListsTheHandedObjectAsTheAnalysisWritesIt) {
     for (std::uint8_t detailed : {0, 1}) {
         SCOPED_TRACE(detailed);
-        TForm177& f = Open("REC", detailed);
+        ObjectAnalysisWindow& f = Open("REC", detailed);
         EXPECT_EQ(f.Caption(), QStringLiteral("Numerical analysis of object characters"));
         EXPECT_EQ(f.Lb_Objekte->HorizontalExtent(), 1500);
         EXPECT_EQ(Items(f), AnalysisLines(QStringLiteral("REC"), 0, detailed != 0, false));
         EXPECT_EQ(Items(f).filter(QStringLiteral("Sides")).size(), detailed);
         f.Free();
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form177, nullptr);
+        EXPECT_EQ(gObjectAnalysisWindow, nullptr);
     }
     // A kind the analysis does not cover leaves the list empty.
     EXPECT_EQ(Items(Open("GPE", 1)).size(), 0);
@@ -88,7 +88,7 @@ TEST_F(NumericalAnalysisWindow, ALongDerivationScrollsBothWays) {
         WriteProvenance(kKindDRE, image, parent, TranslationProvenance(1, 2));
     }
     AuxObjectsMode = 1;
-    TForm177& g = Open("DRE", 1, 2);
+    ObjectAnalysisWindow& g = Open("DRE", 1, 2);
     g.Show();
     QCoreApplication::processEvents();
     EXPECT_EQ(Items(g).filter(QStringLiteral("Object :  Triangle")).size(), 3);
@@ -100,7 +100,7 @@ TEST_F(NumericalAnalysisWindow, ALongDerivationScrollsBothWays) {
 }
 
 TEST_F(NumericalAnalysisWindow, PrintPreviewReportsEveryLineInListOrder) {
-    TForm177& f = Open("PKT", 1);
+    ObjectAnalysisWindow& f = Open("PKT", 1);
     std::vector<ReportDocument> documents;
     ReportPreviewHook previous = SetReportPreviewHook(
         [&documents](Report&, const ReportDocument& document) { documents.push_back(document); });
@@ -115,7 +115,7 @@ TEST_F(NumericalAnalysisWindow, PrintPreviewReportsEveryLineInListOrder) {
 }
 
 TEST_F(NumericalAnalysisWindow, CopiesAndPrintsItsImageAndClosesOnEscAndClose) {
-    TForm177& f = Open("PKT", 0);
+    ObjectAnalysisWindow& f = Open("PKT", 0);
     f.Show();
     test::Trigger(f, "InZwischenablagekopieren1");
     EXPECT_EQ(ClipboardImage().size(), QSize(f.ClientWidth(), f.ClientHeight()));
@@ -127,12 +127,12 @@ TEST_F(NumericalAnalysisWindow, CopiesAndPrintsItsImageAndClosesOnEscAndClose) {
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
     QTest::keyClick(&f, Qt::Key_Escape);
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form177, nullptr);
-    TForm177& g = Open("PKT", 0);
+    EXPECT_EQ(gObjectAnalysisWindow, nullptr);
+    ObjectAnalysisWindow& g = Open("PKT", 0);
     g.Show();
     test::Trigger(g, "Beenden1");
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form177, nullptr);
+    EXPECT_EQ(gObjectAnalysisWindow, nullptr);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
-#include "objects2d/analysis/Unit176.h"
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/PropertyAnalysisWindow.h"
+#include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/ObjectListEntries.h"
@@ -53,7 +53,7 @@ protected:
         TGerade& g = New(kKindGPE, ObjectsGPE);
         g.X1 = 0, g.Y1 = 0, g.X2 = 1, g.Y2 = 1;
     }
-    static QStringList Idents(const TForm176& f) {
+    static QStringList Idents(const PropertyAnalysisWindow& f) {
         QStringList names;
         for (int i = 0; i < f.Lb_Ident->count(); ++i) names << f.Lb_Ident->item(i)->text();
         return names;
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(PropertyAnalysisWindowTest, ListsEveryObjectWithItsEntry) {
-    TForm176& f = Open();
+    PropertyAnalysisWindow& f = Open();
     EXPECT_EQ(f.Caption(), QStringLiteral("Property analysis"));
     EXPECT_EQ(f.ClientHeight(), 379 + 20);   // the layout pass grows the window
     EXPECT_EQ(f.Lb_Objekte->Top(), 28);
@@ -148,7 +148,7 @@ TEST_F(PropertyAnalysisWindowTest, WithAuxiliaryLinesTheOptionsShowAndOriginObje
     AuxObjectsMode = 1;
     ObjectsKRE[0].IsOriginObject = 1;   // made by its dialog
     ObjectsDRE[0].IsOriginObject = 0;   // made by an operation
-    TForm176& f = Open();
+    PropertyAnalysisWindow& f = Open();
     f.Show();
     QCoreApplication::processEvents();
     for (QWidget* w : {static_cast<QWidget*>(f.Btn_Herkunft), static_cast<QWidget*>(f.Chb_Zurueck),
@@ -166,7 +166,7 @@ TEST_F(PropertyAnalysisWindowTest, WithAuxiliaryLinesTheOptionsShowAndOriginObje
 }
 
 TEST_F(PropertyAnalysisWindowTest, TheAnalysesAreOfferedForAnalysableKindsOnly) {
-    TForm176& f = Open();
+    PropertyAnalysisWindow& f = Open();
     const bool expected[] = {true, true, true, false};
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
@@ -206,7 +206,7 @@ TEST_F(PropertyAnalysisWindowTest, NumericalAnalysisOfTheChosenObjectShowsItsVal
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        TForm176& f = Open();
+        PropertyAnalysisWindow& f = Open();
         f.Show();
         // the window becomes the active one, as it does on the screen
         QApplication::setActiveWindow(&f);
@@ -246,7 +246,7 @@ TEST_F(PropertyAnalysisWindowTest, CancelPutsTheConstructionBackAndOkChangesNoth
     for (const char* how : {"Btn_Abbruch", "Beenden1", "Esc"}) {
         SCOPED_TRACE(how);
         ObjectDialogCancelled = 0;
-        TForm176& f = Open();
+        PropertyAnalysisWindow& f = Open();
         f.Show();
         ObjectsKRE[0].Radius = 7;
         ObjectsKRE[0].Hidden = 1;
@@ -255,7 +255,7 @@ TEST_F(PropertyAnalysisWindowTest, CancelPutsTheConstructionBackAndOkChangesNoth
         else if (QByteArray(how) == "Beenden1") Trigger(f, "Beenden1");
         else Click(f, "Btn_Abbruch");
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form176, nullptr);
+        EXPECT_EQ(gPropertyAnalysisWindow, nullptr);
         EXPECT_EQ(ObjectDialogCancelled, 1);
         EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 3.0);
         EXPECT_EQ(test::Copied(ObjectsKRE[0].Hidden), 0);
@@ -264,17 +264,17 @@ TEST_F(PropertyAnalysisWindowTest, CancelPutsTheConstructionBackAndOkChangesNoth
     }
     // OK without a graphical analysis: nothing for the graph window to update.
     ObjectDialogCancelled = 0;
-    TForm176& f = Open();
+    PropertyAnalysisWindow& f = Open();
     f.Show();
     Click(f, "Btn_Ok");
     ProcessDeferredDeletes();
-    EXPECT_EQ(Form176, nullptr);
+    EXPECT_EQ(gPropertyAnalysisWindow, nullptr);
     EXPECT_EQ(ObjectDialogCancelled, 1);
     EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 3.0);
 }
 
 TEST_F(PropertyAnalysisWindowTest, PrintsItsImageAsOnePage) {
-    TForm176& f = Open();
+    PropertyAnalysisWindow& f = Open();
     f.Show();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
@@ -295,12 +295,12 @@ TEST_F(PropertyAnalysisWindowTest, TheGraphWindowOpensItFromMenuAndButton) {
         QStringList listed;
         ModalScript modal;
         modal.Expect(QStringLiteral("Form176"), [&listed](Form& f) {
-            listed = Idents(static_cast<TForm176&>(f));
+            listed = Idents(static_cast<PropertyAnalysisWindow&>(f));
             ObjectsDRE[0].Color = 255;   // undone by the Cancel
             Click(f, "Btn_Abbruch");
         });
         modal.Expect(QStringLiteral("Form176"), [](Form& f) {
-            Select(static_cast<TForm176&>(f), 2);
+            Select(static_cast<PropertyAnalysisWindow&>(f), 2);
             Click(f, "Btn_Ok");
         });
         Trigger(graph, "M_Analyse");
@@ -311,7 +311,7 @@ TEST_F(PropertyAnalysisWindowTest, TheGraphWindowOpensItFromMenuAndButton) {
         Click(graph, "Btn_Analyse");
         ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown().size(), 2u);
-        EXPECT_EQ(Form176, nullptr);
+        EXPECT_EQ(gPropertyAnalysisWindow, nullptr);
         EXPECT_TRUE(graph.M_Analyse->Enabled());
     });
 }

@@ -17,7 +17,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectContextMenu.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -593,7 +593,7 @@ TEST_F(ObjectDragWindow, CharacteristicsAnalysisListsThePickedObjectInDetail) {
             ModalScript modal;
             modal.Expect(QStringLiteral("Form177"), [&listed](Form& f) {
                 EXPECT_EQ(f.Caption(), QStringLiteral("Numerical analysis of object characters"));
-                const ListBox* list = static_cast<TForm177&>(f).Lb_Objekte;
+                const ListBox* list = static_cast<ObjectAnalysisWindow&>(f).Lb_Objekte;
                 for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
                 Snapshot(f, QStringLiteral("object-analysis"));
                 Click(f, "Btn_Ok");
@@ -609,7 +609,7 @@ TEST_F(ObjectDragWindow, CharacteristicsAnalysisListsThePickedObjectInDetail) {
                                        QString()}));
         EXPECT_EQ(AnalysisObjectKind, QStringLiteral("KRE"));
         EXPECT_EQ(AnalysisDetailed, 1);
-        EXPECT_EQ(Form177, nullptr);
+        EXPECT_EQ(gObjectAnalysisWindow, nullptr);
         EXPECT_EQ(GrabbedObjectKind(), -1);
         EXPECT_EQ(ObjectNames->size(), 2);
     });

@@ -15,9 +15,9 @@ namespace kv {
 
 inline constexpr int kPropertyAnalysisHelpContext = 1964;
 
-class TForm176 : public Form {
+class PropertyAnalysisWindow : public Form {
 public:
-    explicit TForm176(QWidget* parent = nullptr);
+    explicit PropertyAnalysisWindow(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
@@ -57,6 +57,6 @@ private:
     bool SelectedObject(int& kind, std::int32_t& index) const;
 };
 
-inline constinit TForm176* Form176 = nullptr;
+inline constinit PropertyAnalysisWindow* gPropertyAnalysisWindow = nullptr;
 
 }  // namespace kv

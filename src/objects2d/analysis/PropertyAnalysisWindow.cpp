@@ -1,12 +1,12 @@
 // "Property analysis".
-#include "objects2d/analysis/Unit176.h"
+#include "objects2d/analysis/PropertyAnalysisWindow.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
 #include "graph2d/state/GraphState.h"
 #include "objects2d/analysis/DerivationChain.h"
 #include "objects2d/analysis/ObjectAnalysis.h"
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/GroupProperties.h"
@@ -18,7 +18,7 @@
 
 namespace kv {
 
-TForm176::TForm176(QWidget* parent) : Form(parent) {
+PropertyAnalysisWindow::PropertyAnalysisWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form176"));
     SetCaption(QStringLiteral("Property analysis"));
     SetUpTopicWindow(*this, kPropertyAnalysisHelpContext);
@@ -65,7 +65,7 @@ TForm176::TForm176(QWidget* parent) : Form(parent) {
     Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
 }
 
-void TForm176::FormCreate() {
+void PropertyAnalysisWindow::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Lb_Objekte"), QStringLiteral("Groupbox2")});
     Lb_Ident->SetTop(Lb_Objekte->Top());
     Lb_Objekte->SetHorizontalExtent(1500);   // the entries scroll sideways up to 1500 pixels
@@ -81,7 +81,7 @@ void TForm176::FormCreate() {
     UpdateButtons();
 }
 
-void TForm176::FillObjectList() {
+void PropertyAnalysisWindow::FillObjectList() {
     Lb_Ident->Clear();
     Lb_Objekte->Clear();
     if (ObjectNames) {
@@ -97,7 +97,7 @@ void TForm176::FillObjectList() {
     }
 }
 
-void TForm176::UpdateButtons() {
+void PropertyAnalysisWindow::UpdateButtons() {
     const int row = Lb_Ident->ItemIndex();
     const bool analysable = row >= 0 && row < Lb_Ident->Items().Count() &&
                             IsAnalysableKind(ObjectKindOfCode(QStringView(Lb_Ident->Items()[row]).left(3)));
@@ -106,18 +106,18 @@ void TForm176::UpdateButtons() {
     Btn_Herkunft->SetEnabled(analysable);
 }
 
-bool TForm176::SelectedObject(int& kind, std::int32_t& index) const {
+bool PropertyAnalysisWindow::SelectedObject(int& kind, std::int32_t& index) const {
     const int row = Lb_Ident->ItemIndex();
     return row >= 0 && row < Lb_Ident->Items().Count() && ParseObjectEntry(Lb_Ident->Items()[row], kind, index);
 }
 
-void TForm176::Lb_ObjekteClick(QObject* Sender) {
+void PropertyAnalysisWindow::Lb_ObjekteClick(QObject* Sender) {
     (void)Sender;
     Lb_Ident->SetItemIndex(Lb_Objekte->ItemIndex());
     UpdateButtons();
 }
 
-void TForm176::Btn_EigenschaftClick(QObject* Sender) {
+void PropertyAnalysisWindow::Btn_EigenschaftClick(QObject* Sender) {
     (void)Sender;
     if (!Btn_Herkunft->Enabled() && !Btn_Eigenschaft->Enabled()) return;
     int kind = -1;
@@ -126,11 +126,11 @@ void TForm176::Btn_EigenschaftClick(QObject* Sender) {
     AnalysisDetailed = Chb_Detail->Checked() ? 1 : 0;
     AnalysisObjectKind = QString::fromLatin1(kObjectKinds[kind].Code);
     AnalysisObjectIndex = index;
-    CreateFormIfNeeded(Form177);
-    ShowFormModal(Form177, 1);
+    CreateFormIfNeeded(gObjectAnalysisWindow);
+    ShowFormModal(gObjectAnalysisWindow, 1);
 }
 
-void TForm176::Btn_HerkunftClick(QObject* Sender) {
+void PropertyAnalysisWindow::Btn_HerkunftClick(QObject* Sender) {
     (void)Sender;
     int kind = -1;
     std::int32_t index = 0;
@@ -162,7 +162,7 @@ void TForm176::Btn_HerkunftClick(QObject* Sender) {
     UpdateButtons();
 }
 
-void TForm176::Btn_OkClick(QObject* Sender) {
+void PropertyAnalysisWindow::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     // Without a graphical analysis since the opening nothing was changed:
     // the graph window has nothing to bring up to date.
@@ -183,7 +183,7 @@ void TForm176::Btn_OkClick(QObject* Sender) {
     else Close();
 }
 
-void TForm176::Btn_AbbruchClick(QObject* Sender) {
+void PropertyAnalysisWindow::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     RestoreObjectState(Snapshot);
     ObjectDialogCancelled = 1;
@@ -191,21 +191,21 @@ void TForm176::Btn_AbbruchClick(QObject* Sender) {
     else Close();
 }
 
-void TForm176::Hilfe1Click(QObject* Sender) {
+void PropertyAnalysisWindow::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     HelpSystem::ShowContext(kPropertyAnalysisHelpContext);
 }
 
-void TForm176::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void PropertyAnalysisWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     key = 0;
     Btn_AbbruchClick(this);
 }
 
-void TForm176::FormClose(CloseAction& action) {
+void PropertyAnalysisWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form176 == this) Form176 = nullptr;
+    if (gPropertyAnalysisWindow == this) gPropertyAnalysisWindow = nullptr;
 }
 
 }  // namespace kv

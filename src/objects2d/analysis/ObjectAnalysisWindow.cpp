@@ -1,4 +1,4 @@
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/ObjectAnalysisWindow.h"
 
 #include <QScrollBar>
 
@@ -10,7 +10,7 @@
 
 namespace kv {
 
-TForm177::TForm177(QWidget* parent) : Form(parent) {
+ObjectAnalysisWindow::ObjectAnalysisWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form177"));
     SetCaption(QStringLiteral("Numerical analysis of object characters"));
     SetBorderStyle(BorderStyle::Single);
@@ -42,7 +42,7 @@ TForm177::TForm177(QWidget* parent) : Form(parent) {
     };
 }
 
-void TForm177::FormCreate() {
+void ObjectAnalysisWindow::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Lb_Objekte")});
     Lb_Objekte->SetHorizontalExtent(1500);
     Lb_Objekte->Clear();
@@ -50,19 +50,19 @@ void TForm177::FormCreate() {
         AnalysisLines(AnalysisObjectKind, AnalysisObjectIndex, AnalysisDetailed != 0, AuxObjectsMode != 0));
 }
 
-void TForm177::FormClose(CloseAction& action) {
+void ObjectAnalysisWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form177 == this) Form177 = nullptr;
+    if (gObjectAnalysisWindow == this) gObjectAnalysisWindow = nullptr;
 }
 
-void TForm177::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void ObjectAnalysisWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     key = 0;
     Close();
 }
 
-void TForm177::Beenden1Click(QObject* Sender) {
+void ObjectAnalysisWindow::Beenden1Click(QObject* Sender) {
     (void)Sender;
     Close();
 }

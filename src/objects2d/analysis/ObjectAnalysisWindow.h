@@ -13,9 +13,9 @@
 
 namespace kv {
 
-class TForm177 : public Form {
+class ObjectAnalysisWindow : public Form {
 public:
-    explicit TForm177(QWidget* parent = nullptr);
+    explicit ObjectAnalysisWindow(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *Ausdrucken1 = nullptr, *N1 = nullptr,
@@ -31,6 +31,6 @@ protected:
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
-inline constinit TForm177* Form177 = nullptr;
+inline constinit ObjectAnalysisWindow* gObjectAnalysisWindow = nullptr;
 
 }  // namespace kv
