@@ -1,6 +1,6 @@
 // The dialogs of the objects defined by a start and an end point, all stored
-// in a TPfeil: the arrow (TForm154), the double arrow (TForm163) and the line
-// segment (TForm161). One design; the arrows add "Fill" and the brush colour
+// in a TPfeil: the arrow (ArrowDialog), the double arrow (DoubleArrowDialog) and the line
+// segment (SegmentDialog). One design; the arrows add "Fill" and the brush colour
 // of their heads, the segment has neither.
 #pragma once
 #include <cstdint>
@@ -30,15 +30,15 @@ private:
     ArrowDialogKind kind_;
 };
 
-#define KV_ARROW_DIALOG(N, KIND)                                                                  \
-    class TForm##N : public TArrowDialog {                                                        \
+#define KV_ARROW_DIALOG(NAME, KIND)                                                                  \
+    class NAME : public TArrowDialog {                                                        \
     public:                                                                                       \
-        explicit TForm##N(QWidget* parent = nullptr) : TArrowDialog(parent, ArrowDialogKind::KIND) {} \
+        explicit NAME(QWidget* parent = nullptr) : TArrowDialog(parent, ArrowDialogKind::KIND) {} \
     };                                                                                            \
-    inline constinit TForm##N* Form##N = nullptr;
-KV_ARROW_DIALOG(154, Arrow)
-KV_ARROW_DIALOG(163, DoubleArrow)
-KV_ARROW_DIALOG(161, Segment)
+    inline constinit NAME* g##NAME = nullptr;
+KV_ARROW_DIALOG(ArrowDialog, Arrow)
+KV_ARROW_DIALOG(DoubleArrowDialog, DoubleArrow)
+KV_ARROW_DIALOG(SegmentDialog, Segment)
 #undef KV_ARROW_DIALOG
 
 }  // namespace kv

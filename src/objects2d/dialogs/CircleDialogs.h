@@ -1,6 +1,6 @@
 // The four circle dialogs of the plane construction: centre and radius
-// (TForm152), vector form (TForm146), three points (TForm151) and
-// coordinate form (TForm153). All store a TKreis drawn from its centre and
+// (CentreRadiusCircleDialog), vector form (VectorCircleDialog), three points (ThreePointCircleDialog) and
+// coordinate form (CoordinateCircleDialog). All store a TKreis drawn from its centre and
 // radius; they differ in how the user defines the circle.
 #pragma once
 #include <cstdint>
@@ -33,16 +33,16 @@ private:
     CircleDialogKind kind_;
 };
 
-#define KV_CIRCLE_DIALOG(N, KIND)                                                                \
-    class TForm##N : public TCircleDialog {                                                      \
+#define KV_CIRCLE_DIALOG(NAME, KIND)                                                                \
+    class NAME : public TCircleDialog {                                                      \
     public:                                                                                      \
-        explicit TForm##N(QWidget* parent = nullptr) : TCircleDialog(parent, CircleDialogKind::KIND) {} \
+        explicit NAME(QWidget* parent = nullptr) : TCircleDialog(parent, CircleDialogKind::KIND) {} \
     };                                                                                           \
-    inline constinit TForm##N* Form##N = nullptr;
-KV_CIRCLE_DIALOG(152, CentreRadius)
-KV_CIRCLE_DIALOG(146, VectorForm)
-KV_CIRCLE_DIALOG(151, ThreePoints)
-KV_CIRCLE_DIALOG(153, CoordinateForm)
+    inline constinit NAME* g##NAME = nullptr;
+KV_CIRCLE_DIALOG(CentreRadiusCircleDialog, CentreRadius)
+KV_CIRCLE_DIALOG(VectorCircleDialog, VectorForm)
+KV_CIRCLE_DIALOG(ThreePointCircleDialog, ThreePoints)
+KV_CIRCLE_DIALOG(CoordinateCircleDialog, CoordinateForm)
 #undef KV_CIRCLE_DIALOG
 
 }  // namespace kv

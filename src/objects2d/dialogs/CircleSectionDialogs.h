@@ -1,5 +1,5 @@
-// The circle section dialog (TForm150, kind KRA) and the circular arc dialog
-// (TForm165, kind KRB): twins that define the figure by its centre, radius,
+// The circle section dialog (CircleSectionObjectDialog, kind KRA) and the circular arc dialog
+// (CircularArcObjectDialog, kind KRB): twins that define the figure by its centre, radius,
 // angle and self-rotation and store it in a TKreisAusschnitt with the arc's
 // two end points. Only the section has fill controls.
 #pragma once
@@ -28,16 +28,16 @@ private:
     CircleSectionDialogKind kind_;
 };
 
-class TForm150 : public TCircleSectionDialog {
+class CircleSectionObjectDialog : public TCircleSectionDialog {
 public:
-    explicit TForm150(QWidget* parent = nullptr) : TCircleSectionDialog(parent, CircleSectionDialogKind::Section) {}
+    explicit CircleSectionObjectDialog(QWidget* parent = nullptr) : TCircleSectionDialog(parent, CircleSectionDialogKind::Section) {}
 };
-inline constinit TForm150* Form150 = nullptr;
+inline constinit CircleSectionObjectDialog* gCircleSectionObjectDialog = nullptr;
 
-class TForm165 : public TCircleSectionDialog {
+class CircularArcObjectDialog : public TCircleSectionDialog {
 public:
-    explicit TForm165(QWidget* parent = nullptr) : TCircleSectionDialog(parent, CircleSectionDialogKind::Arc) {}
+    explicit CircularArcObjectDialog(QWidget* parent = nullptr) : TCircleSectionDialog(parent, CircleSectionDialogKind::Arc) {}
 };
-inline constinit TForm165* Form165 = nullptr;
+inline constinit CircularArcObjectDialog* gCircularArcObjectDialog = nullptr;
 
 }  // namespace kv

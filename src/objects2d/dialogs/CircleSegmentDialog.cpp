@@ -31,7 +31,7 @@ void Notice(int index) { ShowCatalogueMessage(index, {}, MsgDlgType::Warning); }
 
 }  // namespace
 
-TForm155::TForm155(QWidget* parent)
+CircleSegmentObjectDialog::CircleSegmentObjectDialog(QWidget* parent)
     : TObjectDialogOf<TKreisAbschnitt>(parent, "Form155", QStringLiteral("Circle segment"), QStringLiteral("KRS"),
                                        QStringLiteral("CG-"), QStringLiteral("Quantity of circle segments:"),
                                        SegmentOptions()) {
@@ -69,11 +69,11 @@ TForm155::TForm155(QWidget* parent)
     };
 }
 
-void TForm155::InitialiseRecord() {
+void CircleSegmentObjectDialog::InitialiseRecord() {
     InitialiseRoundFigureStyle(Record());
 }
 
-void TForm155::ShowRecord() {
+void CircleSegmentObjectDialog::ShowRecord() {
     const TKreisAbschnitt& k = Record();
     ShowNumber(Ed_A, k.CentreX, 4);
     ShowNumber(Ed_B, k.CentreY, 4);
@@ -84,7 +84,7 @@ void TForm155::ShowRecord() {
     Chb_Mittellinien->SetChecked(k.CentreLines == 1);
 }
 
-bool TForm155::StoreInput() {
+bool CircleSegmentObjectDialog::StoreInput() {
     const QString noSegment = QStringLiteral("no circle segment");
     const double alpha = EditNumber(Ed_Dreh);
     if (alpha > 360) {

@@ -1,4 +1,4 @@
-// Circle segment dialog (TForm155, kind KRS): the part of a disc cut off by a
+// Circle segment dialog (CircleSegmentObjectDialog, kind KRS): the part of a disc cut off by a
 // chord, given by its centre, radius, either its height or its angle, and its
 // self-rotation, stored in a TKreisAbschnitt with the chord's end points.
 #pragma once
@@ -9,9 +9,9 @@ namespace kv {
 
 class RadioButton;
 
-class TForm155 : public TObjectDialogOf<TKreisAbschnitt> {
+class CircleSegmentObjectDialog : public TObjectDialogOf<TKreisAbschnitt> {
 public:
-    explicit TForm155(QWidget* parent = nullptr);
+    explicit CircleSegmentObjectDialog(QWidget* parent = nullptr);
 
     // Centre x and y, radius, height, angle and self-rotation, in tab order
     // Ed_A, Ed_B, Ed_D, Ed_E, Ed_C, Ed_Dreh.
@@ -26,6 +26,6 @@ protected:
     bool StoreInput() override;
 };
 
-inline constinit TForm155* Form155 = nullptr;
+inline constinit CircleSegmentObjectDialog* gCircleSegmentObjectDialog = nullptr;
 
 }  // namespace kv

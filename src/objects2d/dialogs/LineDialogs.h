@@ -1,6 +1,6 @@
 // The five straight line dialogs of the plane construction: two-point form
-// (TForm135), horizontal (TForm136), vertical (TForm137), line through
-// points (TForm138) and slope form (TForm139). All store a TGerade.
+// (TwoPointLineDialog), horizontal (HorizontalLineDialog), vertical (VerticalLineDialog), line through
+// points (PointsLineDialog) and slope form (SlopeLineDialog). All store a TGerade.
 #pragma once
 #include <cstdint>
 
@@ -35,17 +35,17 @@ private:
     LineDialogKind kind_;
 };
 
-#define KV_LINE_DIALOG(N, KIND)                                                              \
-    class TForm##N : public TLineDialog {                                                    \
+#define KV_LINE_DIALOG(NAME, KIND)                                                              \
+    class NAME : public TLineDialog {                                                    \
     public:                                                                                  \
-        explicit TForm##N(QWidget* parent = nullptr) : TLineDialog(parent, LineDialogKind::KIND) {} \
+        explicit NAME(QWidget* parent = nullptr) : TLineDialog(parent, LineDialogKind::KIND) {} \
     };                                                                                       \
-    inline constinit TForm##N* Form##N = nullptr;
-KV_LINE_DIALOG(135, TwoPoint)
-KV_LINE_DIALOG(136, Horizontal)
-KV_LINE_DIALOG(137, Vertical)
-KV_LINE_DIALOG(138, ThroughPoints)
-KV_LINE_DIALOG(139, SlopeForm)
+    inline constinit NAME* g##NAME = nullptr;
+KV_LINE_DIALOG(TwoPointLineDialog, TwoPoint)
+KV_LINE_DIALOG(HorizontalLineDialog, Horizontal)
+KV_LINE_DIALOG(VerticalLineDialog, Vertical)
+KV_LINE_DIALOG(PointsLineDialog, ThroughPoints)
+KV_LINE_DIALOG(SlopeLineDialog, SlopeForm)
 #undef KV_LINE_DIALOG
 
 }  // namespace kv

@@ -9,12 +9,12 @@
 #include "objects2d/dialogs/LineDialogs.h"
 #include "objects2d/dialogs/RangeDialogs.h"
 #include "objects2d/dialogs/TextDialogs.h"
-#include "objects2d/dialogs/Unit141.h"
-#include "objects2d/dialogs/Unit142.h"
-#include "objects2d/dialogs/Unit143.h"
-#include "objects2d/dialogs/Unit147.h"
+#include "objects2d/dialogs/RectangleObjectDialog.h"
+#include "objects2d/dialogs/TriangleObjectDialog.h"
+#include "objects2d/dialogs/RegularPolygonObjectDialog.h"
+#include "objects2d/dialogs/EllipseObjectDialog.h"
 #include "objects2d/dialogs/SeriesDialogs.h"
-#include "objects2d/dialogs/Unit148.h"
+#include "objects2d/dialogs/PointObjectDialog.h"
 
 namespace kv {
 
@@ -28,59 +28,59 @@ void OpenModal(F*& form) {
 
 }  // namespace
 
-void ShowPointDialog() { OpenModal(Form148); }
+void ShowPointDialog() { OpenModal(gPointObjectDialog); }
 
 void ShowLineDialog(QStringView kind) {
-    if (kind == u"GPE") OpenModal(Form135);
-    else if (kind == u"GHE") OpenModal(Form136);
-    else if (kind == u"GVE") OpenModal(Form137);
-    else if (kind == u"GSE") OpenModal(Form138);
-    else if (kind == u"GTE") OpenModal(Form139);
+    if (kind == u"GPE") OpenModal(gTwoPointLineDialog);
+    else if (kind == u"GHE") OpenModal(gHorizontalLineDialog);
+    else if (kind == u"GVE") OpenModal(gVerticalLineDialog);
+    else if (kind == u"GSE") OpenModal(gPointsLineDialog);
+    else if (kind == u"GTE") OpenModal(gSlopeLineDialog);
 }
 
 void ShowCircleDialog(QStringView kind) {
-    if (kind == u"KRE") OpenModal(Form152);
-    else if (kind == u"KRV") OpenModal(Form146);
-    else if (kind == u"KDP") OpenModal(Form151);
-    else if (kind == u"KKO") OpenModal(Form153);
+    if (kind == u"KRE") OpenModal(gCentreRadiusCircleDialog);
+    else if (kind == u"KRV") OpenModal(gVectorCircleDialog);
+    else if (kind == u"KDP") OpenModal(gThreePointCircleDialog);
+    else if (kind == u"KKO") OpenModal(gCoordinateCircleDialog);
 }
 
 void ShowCirclePartDialog(QStringView kind) {
-    if (kind == u"KRA") OpenModal(Form150);
-    else if (kind == u"KRB") OpenModal(Form165);
-    else if (kind == u"KRS") OpenModal(Form155);
+    if (kind == u"KRA") OpenModal(gCircleSectionObjectDialog);
+    else if (kind == u"KRB") OpenModal(gCircularArcObjectDialog);
+    else if (kind == u"KRS") OpenModal(gCircleSegmentObjectDialog);
 }
 
-void ShowRectangleDialog() { OpenModal(Form141); }
+void ShowRectangleDialog() { OpenModal(gRectangleObjectDialog); }
 
-void ShowTriangleDialog() { OpenModal(Form142); }
+void ShowTriangleDialog() { OpenModal(gTriangleObjectDialog); }
 
-void ShowEllipseDialog() { OpenModal(Form147); }
+void ShowEllipseDialog() { OpenModal(gEllipseObjectDialog); }
 
-void ShowRegularPolygonDialog() { OpenModal(Form143); }
+void ShowRegularPolygonDialog() { OpenModal(gRegularPolygonObjectDialog); }
 
 void ShowArrowDialog(QStringView kind) {
-    if (kind == u"PFE") OpenModal(Form154);
-    else if (kind == u"PFD") OpenModal(Form163);
-    else if (kind == u"STR") OpenModal(Form161);
+    if (kind == u"PFE") OpenModal(gArrowDialog);
+    else if (kind == u"PFD") OpenModal(gDoubleArrowDialog);
+    else if (kind == u"STR") OpenModal(gSegmentDialog);
 }
 
 void ShowRangeDialog(QStringView kind) {
-    if (kind == u"BHO") OpenModal(Form140);
-    else if (kind == u"BVE") OpenModal(Form160);
+    if (kind == u"BHO") OpenModal(gHorizontalRangeDialog);
+    else if (kind == u"BVE") OpenModal(gVerticalRangeDialog);
 }
 
 void ShowTextDialog(QStringView kind) {
-    if (kind == u"TEE") OpenModal(Form149);
-    else if (kind == u"TME") OpenModal(Form156);
+    if (kind == u"TEE") OpenModal(gTextObjectDialog);
+    else if (kind == u"TME") OpenModal(gTextFieldObjectDialog);
 }
 
 void ShowSeriesDialog(QStringView kind) {
-    if (kind == u"LFO") OpenModal(Form144);
-    else if (kind == u"PFO") OpenModal(Form162);
-    else if (kind == u"POL") OpenModal(Form145);
-    else if (kind == u"PLY") OpenModal(Form164);
-    else if (kind == u"PUF") OpenModal(Form158);
+    if (kind == u"LFO") OpenModal(gLineSeriesDialog);
+    else if (kind == u"PFO") OpenModal(gArrowSeriesDialog);
+    else if (kind == u"POL") OpenModal(gPolylineDialog);
+    else if (kind == u"PLY") OpenModal(gPolygonObjectDialog);
+    else if (kind == u"PUF") OpenModal(gPointSeriesDialog);
 }
 
 bool HasObjectDialog(QStringView kind) {

@@ -1,5 +1,5 @@
 // The range dialogs: a strip of the plane between two horizontal lines
-// (TForm140) or two vertical lines (TForm160), both stored in a TBereich,
+// (HorizontalRangeDialog) or two vertical lines (VerticalRangeDialog), both stored in a TBereich,
 // with the pen of the border lines and an optional fill of the band.
 #pragma once
 #include <cstdint>
@@ -29,14 +29,14 @@ private:
     RangeDialogKind kind_;
 };
 
-#define KV_RANGE_DIALOG(N, KIND)                                                                  \
-    class TForm##N : public TRangeDialog {                                                        \
+#define KV_RANGE_DIALOG(NAME, KIND)                                                                  \
+    class NAME : public TRangeDialog {                                                        \
     public:                                                                                       \
-        explicit TForm##N(QWidget* parent = nullptr) : TRangeDialog(parent, RangeDialogKind::KIND) {} \
+        explicit NAME(QWidget* parent = nullptr) : TRangeDialog(parent, RangeDialogKind::KIND) {} \
     };                                                                                            \
-    inline constinit TForm##N* Form##N = nullptr;
-KV_RANGE_DIALOG(140, Horizontal)
-KV_RANGE_DIALOG(160, Vertical)
+    inline constinit NAME* g##NAME = nullptr;
+KV_RANGE_DIALOG(HorizontalRangeDialog, Horizontal)
+KV_RANGE_DIALOG(VerticalRangeDialog, Vertical)
 #undef KV_RANGE_DIALOG
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // The five dialogs of the objects made of a list of points or of segments:
-// series of lines (TForm144), series of arrows (TForm162), polyline
-// (TForm145), polygon (TForm164) and series of points (TForm158).
+// series of lines (LineSeriesDialog), series of arrows (ArrowSeriesDialog), polyline
+// (PolylineDialog), polygon (PolygonObjectDialog) and series of points (PointSeriesDialog).
 //
 // Each keeps the list as text while it is open: one string list per
 // coordinate column (start x, start y, end x, end y for segments; x, y for
@@ -97,17 +97,17 @@ extern template class TSeriesDialog<TPoly>;
 extern template class TSeriesDialog<TPolygon>;
 extern template class TSeriesDialog<TPunktFolge>;
 
-#define KV_SERIES_DIALOG(N, RECORD, MEMBER)                                                           \
-    class TForm##N : public TSeriesDialog<RECORD> {                                                   \
+#define KV_SERIES_DIALOG(NAME, RECORD, MEMBER)                                                           \
+    class NAME : public TSeriesDialog<RECORD> {                                                   \
     public:                                                                                           \
-        explicit TForm##N(QWidget* parent = nullptr) : TSeriesDialog<RECORD>(parent, SeriesMember::MEMBER) {} \
+        explicit NAME(QWidget* parent = nullptr) : TSeriesDialog<RECORD>(parent, SeriesMember::MEMBER) {} \
     };                                                                                                \
-    inline constinit TForm##N* Form##N = nullptr;
-KV_SERIES_DIALOG(144, TLinienfolge, Lines)
-KV_SERIES_DIALOG(162, TPfeilfolge, Arrows)
-KV_SERIES_DIALOG(145, TPoly, Polyline)
-KV_SERIES_DIALOG(164, TPolygon, Polygon)
-KV_SERIES_DIALOG(158, TPunktFolge, Points)
+    inline constinit NAME* g##NAME = nullptr;
+KV_SERIES_DIALOG(LineSeriesDialog, TLinienfolge, Lines)
+KV_SERIES_DIALOG(ArrowSeriesDialog, TPfeilfolge, Arrows)
+KV_SERIES_DIALOG(PolylineDialog, TPoly, Polyline)
+KV_SERIES_DIALOG(PolygonObjectDialog, TPolygon, Polygon)
+KV_SERIES_DIALOG(PointSeriesDialog, TPunktFolge, Points)
 #undef KV_SERIES_DIALOG
 
 }  // namespace kv

@@ -131,7 +131,7 @@ template class TTextDialogOf<TTextfeld>;
 
 // --- the text --------------------------------------------------------------------------------
 
-TForm149::TForm149(QWidget* parent)
+TextObjectDialog::TextObjectDialog(QWidget* parent)
     : TTextDialogOf<TTextzeile>(parent, "Form149", QStringLiteral("Text"), QStringLiteral("TEE"),
                                 QStringLiteral("TE-"), QStringLiteral("Quantity of texts:")) {
     BindKind(ObjectsTEE, LastIndexTEE, kKindTEE);
@@ -151,9 +151,9 @@ TForm149::TForm149(QWidget* parent)
     Ed_Text->OnKeyDown = [this](QObject* s, std::uint16_t& key, ShiftState) { EnterKeyDown(s, key); };
 }
 
-QWidget* TForm149::TextControl() { return Ed_Text; }
+QWidget* TextObjectDialog::TextControl() { return Ed_Text; }
 
-void TForm149::EnterKeyDown(QObject* Sender, std::uint16_t& Key) {
+void TextObjectDialog::EnterKeyDown(QObject* Sender, std::uint16_t& Key) {
     if (Key != kKeyEnter) return;
     QWidget* const order[] = {Ed_A, Ed_B, Ed_Text, Ed_Dreh};
     const auto it = std::find(std::begin(order), std::end(order), Sender);
@@ -163,13 +163,13 @@ void TForm149::EnterKeyDown(QObject* Sender, std::uint16_t& Key) {
     next->setFocus(Qt::TabFocusReason);
 }
 
-void TForm149::InitialiseRecord() {
+void TextObjectDialog::InitialiseRecord() {
     TTextzeile& r = Record();
     InitialiseTextRecord(r);
     r.Angle = 0;
 }
 
-void TForm149::ShowRecord() {
+void TextObjectDialog::ShowRecord() {
     const TTextzeile& r = Record();
     ShowRecordFont();
     ShowNumber(Ed_A, r.X, 4);
@@ -178,7 +178,7 @@ void TForm149::ShowRecord() {
     Ed_Text->SetText(r.Text.Value());
 }
 
-bool TForm149::StoreInput() {
+bool TextObjectDialog::StoreInput() {
     const QString text = Trim(Ed_Text->Text());
     if (text.isEmpty()) {
         Refuse(kMsgNoText, QString());
@@ -203,7 +203,7 @@ bool TForm149::StoreInput() {
 
 // --- the text field --------------------------------------------------------------------------
 
-TForm156::TForm156(QWidget* parent)
+TextFieldObjectDialog::TextFieldObjectDialog(QWidget* parent)
     : TTextDialogOf<TTextfeld>(parent, "Form156", QStringLiteral("Text field"), QStringLiteral("TME"),
                                QStringLiteral("TF-"), QStringLiteral("Quantity of text fileds:")) {
     BindKind(ObjectsTME, LastIndexTME, kKindTME);
@@ -220,21 +220,21 @@ TForm156::TForm156(QWidget* parent)
     QWidget::setTabOrder(Memo_Text, Ed_A);
 }
 
-QWidget* TForm156::TextControl() { return Memo_Text; }
+QWidget* TextFieldObjectDialog::TextControl() { return Memo_Text; }
 
-void TForm156::FormCreate() {
+void TextFieldObjectDialog::FormCreate() {
     TTextDialogOf<TTextfeld>::FormCreate();
     Memo_Text->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm156::Btn_LoeschenClick(QObject* Sender) {
+void TextFieldObjectDialog::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     Memo_Text->Clear();
 }
 
-void TForm156::InitialiseRecord() { InitialiseTextRecord(Record()); }
+void TextFieldObjectDialog::InitialiseRecord() { InitialiseTextRecord(Record()); }
 
-void TForm156::ShowRecord() {
+void TextFieldObjectDialog::ShowRecord() {
     const TTextfeld& r = Record();
     ShowRecordFont();
     ShowNumber(Ed_A, r.X, 4);
@@ -244,7 +244,7 @@ void TForm156::ShowRecord() {
     Memo_Text->SetText(lines.join(u'\n'));
 }
 
-bool TForm156::StoreInput() {
+bool TextFieldObjectDialog::StoreInput() {
     // Lines past the memo's end count as empty; lines after the 21st are not kept.
     const QStringList memo = Memo_Text->Text().split(u'\n');
     auto line = [&](int j) { return j < memo.size() ? memo.at(j) : QString(); };

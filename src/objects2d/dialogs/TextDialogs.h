@@ -1,6 +1,6 @@
 // The text dialogs: one line of text at a position, turned by its own angle
-// (TForm149, record TTextzeile), and a text field of up to 21 lines
-// (TForm156, record TTextfeld). In place of colour buttons they have a font
+// (TextObjectDialog, record TTextzeile), and a text field of up to 21 lines
+// (TextFieldObjectDialog, record TTextfeld). In place of colour buttons they have a font
 // button whose dialog sets the colour, face, size and style of the text.
 #pragma once
 #include <cstdint>
@@ -56,9 +56,9 @@ private:
     R copy_{};
 };
 
-class TForm149 : public TTextDialogOf<TTextzeile> {
+class TextObjectDialog : public TTextDialogOf<TTextzeile> {
 public:
-    explicit TForm149(QWidget* parent = nullptr);
+    explicit TextObjectDialog(QWidget* parent = nullptr);
     // Position x ; y and the self-rotation angle.
     MaskEdit *Ed_A = nullptr, *Ed_B = nullptr, *Ed_Dreh = nullptr;
     Edit* Ed_Text = nullptr;
@@ -74,11 +74,11 @@ private:
     // Enter moves on through Ed_A, Ed_B, Ed_Text and Ed_Dreh, and back to Ed_A.
     void EnterKeyDown(QObject* Sender, std::uint16_t& Key);
 };
-inline constinit TForm149* Form149 = nullptr;
+inline constinit TextObjectDialog* gTextObjectDialog = nullptr;
 
-class TForm156 : public TTextDialogOf<TTextfeld> {
+class TextFieldObjectDialog : public TTextDialogOf<TTextfeld> {
 public:
-    explicit TForm156(QWidget* parent = nullptr);
+    explicit TextFieldObjectDialog(QWidget* parent = nullptr);
     MaskEdit *Ed_A = nullptr, *Ed_B = nullptr;
     Memo* Memo_Text = nullptr;
     Button* Btn_Loeschen = nullptr;   // "&Delete": empties the memo
@@ -92,6 +92,6 @@ protected:
     void ShowRecord() override;
     bool StoreInput() override;
 };
-inline constinit TForm156* Form156 = nullptr;
+inline constinit TextFieldObjectDialog* gTextFieldObjectDialog = nullptr;
 
 }  // namespace kv

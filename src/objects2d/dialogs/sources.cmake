@@ -3,6 +3,6 @@
 kv_widgets(
   ArrowDialogs.cpp CircleDialogs.cpp CircleSectionDialogs.cpp CircleSegmentDialog.cpp LineDialogs.cpp
   ObjectDialogFrame.cpp ObjectDialogRecords.cpp ObjectDialogs.cpp ObjectStyleBoxes.cpp RangeDialogs.cpp
-  SeriesDialogs.cpp TextDialogs.cpp Unit141.cpp Unit142.cpp Unit143.cpp Unit147.cpp Unit148.cpp
-  Unit249.cpp
+  SeriesDialogs.cpp TextDialogs.cpp RectangleObjectDialog.cpp TriangleObjectDialog.cpp RegularPolygonObjectDialog.cpp EllipseObjectDialog.cpp PointObjectDialog.cpp
+  ObjectPaletteWindow.cpp
 )

@@ -3,7 +3,7 @@
 // or drag to the objects, builds their context menu, places their palette
 // and asks whether there are any.
 #include "graph2d/window/GraphObjects.h"
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/dialogs/ObjectPaletteWindow.h"
 #include "objects2d/drawing/ConstructionPass.h"
 #include "objects2d/editing/ObjectContextMenu.h"
 #include "objects2d/editing/ObjectList.h"
@@ -20,9 +20,9 @@ int ObjectCount() {
 }
 
 void ReleasePalette() {
-    if (!Form249) return;
-    TForm249* released = Form249;
-    Form249 = nullptr;
+    if (!gObjectPaletteWindow) return;
+    ObjectPaletteWindow* released = gObjectPaletteWindow;
+    gObjectPaletteWindow = nullptr;
     released->Release();
 }
 
@@ -36,8 +36,8 @@ constexpr GraphObjectHooks kGraphObjectHooks{
     .Count = ObjectCount,
     .Modified = [] { return ObjectsModified != 0; },
     .ClearAll = ClearAllObjects,
-    .Palette = [] { return static_cast<Form*>(Form249); },
-    .CreatePalette = [] { CreateFormIfNeeded(Form249); },
+    .Palette = [] { return static_cast<Form*>(gObjectPaletteWindow); },
+    .CreatePalette = [] { CreateFormIfNeeded(gObjectPaletteWindow); },
     .ReleasePalette = ReleasePalette,
     .BuildContextMenu = BuildObjectContextMenu,
     .ShowContextItems = ShowObjectMenuItems,

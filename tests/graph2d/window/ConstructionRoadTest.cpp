@@ -22,7 +22,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/window/GraphWindow.h"
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/dialogs/ObjectPaletteWindow.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -70,7 +70,7 @@ TEST_F(ConstructionRoad, ACircleIsMadeSavedAndGoneAfterClosing) {
         QCoreApplication::processEvents();
         EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects"));
         EXPECT_EQ(GraphStyleIndex, kStyleObjectConstruction);
-        EXPECT_NE(Form249, nullptr);   // the object palette
+        EXPECT_NE(gObjectPaletteWindow, nullptr);   // the object palette
         EXPECT_FALSE(graph.M_Objektdateispeichernunter->Enabled());
         {
             test::ModalScript dialog;

@@ -13,7 +13,7 @@
 #include "graph2d/state/TopicModeState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/ParameterForms.h"
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/dialogs/ObjectPaletteWindow.h"
 #include "objects2d/editing/ObjectList.h"
 #include "platform/gfx/Screen.h"
 #include "support/BaseScripts.h"
@@ -390,14 +390,14 @@ TEST_F(GraphWindowTest, TheConstructionTopicGetsOnlyTheObjectPalette) {
     ObjectConstructionMode = 1;
     TopicFormOpen = 1;
     RunGraphWindow([](GraphWindow& graph) {
-        ASSERT_NE(Form249, nullptr);
-        EXPECT_TRUE(Form249->isVisible());
+        ASSERT_NE(gObjectPaletteWindow, nullptr);
+        EXPECT_TRUE(gObjectPaletteWindow->isVisible());
         EXPECT_EQ(ParameterFormsInLayoutOrder().size(), 1u);
         EXPECT_TRUE(graph.Btn_Operationsformular->isVisibleTo(&graph));
         EXPECT_EQ(graph.Caption(), QStringLiteral("Construction with objects"));
     });
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form249, nullptr);
+    EXPECT_EQ(gObjectPaletteWindow, nullptr);
 }
 
 TEST_F(GraphWindowTest, ClosingTheSumsPanelHandsItsIntervalCountBack) {

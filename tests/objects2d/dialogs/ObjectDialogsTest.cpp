@@ -19,7 +19,7 @@
 #include "objects2d/dialogs/LineDialogs.h"
 #include "objects2d/dialogs/ObjectDialogState.h"
 #include "objects2d/dialogs/ObjectDialogs.h"
-#include "objects2d/dialogs/Unit148.h"
+#include "objects2d/dialogs/PointObjectDialog.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/base/Strings.h"
@@ -91,7 +91,7 @@ TEST_F(ObjectDialogs, FirstPointIsCreatedWithItsDefaults) {
     EXPECT_EQ(ObjectDialogCancelled, 0);
     EXPECT_EQ(ObjectsModified, 1);
     EXPECT_EQ(ObjectDataChanged, 1);
-    EXPECT_EQ(Form148, nullptr);
+    EXPECT_EQ(gPointObjectDialog, nullptr);
 }
 
 TEST_F(ObjectDialogs, SecondPointCountsTheFirst) {
@@ -132,7 +132,7 @@ TEST_F(ObjectDialogs, EveryWayOfCancellingACreationDropsTheRecord) {
         EXPECT_EQ(ObjectsPKTSaved.size(), 2u);
         EXPECT_EQ(*ObjectNames, QStringList{"PKT-0"});
         EXPECT_EQ(Copied(ObjectsPKT[0].X), 4);
-        EXPECT_EQ(Form148, nullptr);
+        EXPECT_EQ(gPointObjectDialog, nullptr);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/dialogs/ObjectPaletteWindow.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "support/RecordValues.h"
@@ -101,13 +101,13 @@ TEST_F(GraphObjectHooksTest, ThePaletteIsCreatedOnceAndReleased) {
     const GraphObjectHooks& objects = GraphObjects();
     ASSERT_EQ(objects.Palette(), nullptr);
     objects.CreatePalette();
-    ASSERT_NE(Form249, nullptr);
+    ASSERT_NE(gObjectPaletteWindow, nullptr);
     Form* palette = objects.Palette();
-    EXPECT_EQ(palette, Form249);
+    EXPECT_EQ(palette, gObjectPaletteWindow);
     objects.CreatePalette();
     EXPECT_EQ(objects.Palette(), palette);
     objects.ReleasePalette();
-    EXPECT_EQ(Form249, nullptr);
+    EXPECT_EQ(gObjectPaletteWindow, nullptr);
     EXPECT_EQ(objects.Palette(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -12,7 +12,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/dialogs/ObjectPaletteWindow.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/RangeControls.h"
@@ -40,23 +40,23 @@ protected:
     static void ShowPalette(GraphWindow& graph) {
         ASSERT_TRUE(graph.Btn_Operationsformular->isEnabled());
         Click(graph, "Btn_Operationsformular");
-        ASSERT_NE(Form249, nullptr);
-        ASSERT_TRUE(Form249->isVisible());
+        ASSERT_NE(gObjectPaletteWindow, nullptr);
+        ASSERT_TRUE(gObjectPaletteWindow->isVisible());
     }
 };
 
 TEST_F(ObjectPaletteTest, ShowOperationFormPlacesThePaletteAtTheLowerRight) {
     MessageBoxScript boxes;
     RunGraphWindow([](GraphWindow& graph) {
-        ASSERT_NE(Form249, nullptr);   // made with the window, hidden
-        EXPECT_FALSE(Form249->isVisible());
-        EXPECT_EQ(Form249->Caption(), QStringLiteral("Objects"));
-        EXPECT_EQ(Form249->ClientWidth(), 497);
-        EXPECT_EQ(Form249->ClientHeight(), 117);
+        ASSERT_NE(gObjectPaletteWindow, nullptr);   // made with the window, hidden
+        EXPECT_FALSE(gObjectPaletteWindow->isVisible());
+        EXPECT_EQ(gObjectPaletteWindow->Caption(), QStringLiteral("Objects"));
+        EXPECT_EQ(gObjectPaletteWindow->ClientWidth(), 497);
+        EXPECT_EQ(gObjectPaletteWindow->ClientHeight(), 117);
         const char* const captions[] = {"Line", "Arrow", "D-Arrow", "Text", "Circle", "Triangle", "Rectangle", "Polygon"};
         for (int i = 0; i < 8; ++i) {
             const QString name = QStringLiteral("SpeedButton%1").arg(i + 1);
-            auto* b = Form249->findChild<SpeedButton*>(name);
+            auto* b = gObjectPaletteWindow->findChild<SpeedButton*>(name);
             ASSERT_NE(b, nullptr) << name.toStdString();
             EXPECT_EQ(b->Caption(), QString::fromLatin1(captions[i]));
         }
@@ -67,17 +67,17 @@ TEST_F(ObjectPaletteTest, ShowOperationFormPlacesThePaletteAtTheLowerRight) {
         // palette height + 70) from the graph window's frame, as far as the
         // screen lets it (a window manager may move it by its frame's width).
         const QPoint wanted = graph.frameGeometry().topLeft() +
-                              QPoint(graph.ClientWidth() - Form249->width() + 10,
-                                     graph.Scb_ScrollBar_Hor->Top() - Form249->height() + 70);
+                              QPoint(graph.ClientWidth() - gObjectPaletteWindow->width() + 10,
+                                     graph.Scb_ScrollBar_Hor->Top() - gObjectPaletteWindow->height() + 70);
         const QRect screen = graph.screen()->availableGeometry();
-        EXPECT_NEAR(Form249->frameGeometry().left(),
-                    std::min(wanted.x(), screen.right() + 1 - Form249->frameGeometry().width()), 20);
-        EXPECT_NEAR(Form249->frameGeometry().top(),
-                    std::min(wanted.y(), screen.bottom() + 1 - Form249->frameGeometry().height()), 20);
-        Snapshot(*Form249, QStringLiteral("objects-palette"));
+        EXPECT_NEAR(gObjectPaletteWindow->frameGeometry().left(),
+                    std::min(wanted.x(), screen.right() + 1 - gObjectPaletteWindow->frameGeometry().width()), 20);
+        EXPECT_NEAR(gObjectPaletteWindow->frameGeometry().top(),
+                    std::min(wanted.y(), screen.bottom() + 1 - gObjectPaletteWindow->frameGeometry().height()), 20);
+        Snapshot(*gObjectPaletteWindow, QStringLiteral("objects-palette"));
         // "&Hide": the palette goes, "Show operation form" is offered again.
-        Click(*Form249, "bsSkinSpeedButton2");
-        EXPECT_FALSE(Form249->isVisible());
+        Click(*gObjectPaletteWindow, "bsSkinSpeedButton2");
+        EXPECT_FALSE(gObjectPaletteWindow->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->isEnabled());
         ShowPalette(graph);
     });
@@ -102,14 +102,14 @@ TEST_F(ObjectPaletteTest, EachButtonRunsItsKindsCreationCommand) {
             bool hiddenMeanwhile = false;
             ModalScript modal;
             modal.Expect(QString::fromLatin1(c.dialog), [&](Form& f) {
-                hiddenMeanwhile = !Form249->isVisible();
+                hiddenMeanwhile = !gObjectPaletteWindow->isVisible();
                 Click(f, "Btn_Abbruch");
             });
-            Click(*Form249, c.button);
+            Click(*gObjectPaletteWindow, c.button);
             ProcessDeferredDeletes();
             EXPECT_EQ(modal.Shown().size(), 1u);
             EXPECT_TRUE(hiddenMeanwhile);
-            EXPECT_TRUE(Form249->isVisible());
+            EXPECT_TRUE(gObjectPaletteWindow->isVisible());
             EXPECT_TRUE(ObjectNames->isEmpty());
         }
         // A confirmed circle is in the construction, the palette back.
@@ -120,11 +120,11 @@ TEST_F(ObjectPaletteTest, EachButtonRunsItsKindsCreationCommand) {
             SetText(f, "Ed_C", QStringLiteral("3"));
             Click(f, "Btn_Ok");
         });
-        Click(*Form249, "SpeedButton5");
+        Click(*gObjectPaletteWindow, "SpeedButton5");
         ProcessDeferredDeletes();
         EXPECT_EQ(*ObjectNames, QStringList{QStringLiteral("KRE-0")});
         EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 3.0);
-        EXPECT_TRUE(Form249->isVisible());
+        EXPECT_TRUE(gObjectPaletteWindow->isVisible());
         EXPECT_TRUE(graph.M_Eigenschaft->Enabled());
     });
 }
@@ -133,12 +133,12 @@ TEST_F(ObjectPaletteTest, AHiddenPaletteStaysHiddenAfterAMenuDialog) {
     MessageBoxScript boxes;
     RunGraphWindow([](GraphWindow& graph) {
         ShowPalette(graph);
-        Click(*Form249, "bsSkinSpeedButton2");
+        Click(*gObjectPaletteWindow, "bsSkinSpeedButton2");
         ModalScript modal;
         modal.Expect(QStringLiteral("Form152"), [](Form& f) { Click(f, "Btn_Abbruch"); });
         Trigger(graph, "M15");
         ProcessDeferredDeletes();
-        EXPECT_FALSE(Form249->isVisible());
+        EXPECT_FALSE(gObjectPaletteWindow->isVisible());
     });
 }
 
@@ -149,8 +149,8 @@ TEST_F(ObjectPaletteTest, EscInThePaletteClosesTheGraphWindow) {
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
         Click(graph, "Btn_Operationsformular");
-        ASSERT_NE(Form249, nullptr);
-        QTest::keyClick(Form249, Qt::Key_Escape);
+        ASSERT_NE(gObjectPaletteWindow, nullptr);
+        QTest::keyClick(gObjectPaletteWindow, Qt::Key_Escape);
         QCoreApplication::processEvents();
         if (gGraphWindow && gGraphWindow->isVisible()) form.Close();   // keeps a failing run from hanging
     });
@@ -159,7 +159,7 @@ TEST_F(ObjectPaletteTest, EscInThePaletteClosesTheGraphWindow) {
     ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown().size(), 1u);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form249, nullptr);   // released with the window
+    EXPECT_EQ(gObjectPaletteWindow, nullptr);   // released with the window
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/dialogs/ObjectPaletteWindow.h"
 #include "topics/graph-topic-frame/GraphTopicHelpers.h"
 
 namespace kv {
@@ -41,7 +41,7 @@ void ObjectConstructionShown() {
 // The object window, which the construction opens itself, is placed and
 // released with the parameter forms.
 constexpr GraphTopicParameterForm kObjectConstructionForms[] = {
-    OwnParameterForm<TForm249, Form249>(10, "Form249", kModeNone),
+    OwnParameterForm<ObjectPaletteWindow, gObjectPaletteWindow>(10, "Form249", kModeNone),
 };
 
 }  // namespace

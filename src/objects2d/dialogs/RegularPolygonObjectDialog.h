@@ -7,9 +7,9 @@
 
 namespace kv {
 
-class TForm143 : public TObjectDialogOf<TVieleck> {
+class RegularPolygonObjectDialog : public TObjectDialogOf<TVieleck> {
 public:
-    explicit TForm143(QWidget* parent = nullptr);
+    explicit RegularPolygonObjectDialog(QWidget* parent = nullptr);
 
     // Centre x and y, corner count n, circumradius r, self-rotation angle.
     MaskEdit *Ed_A = nullptr, *Ed_B = nullptr, *Ed_C = nullptr, *Ed_D = nullptr, *Ed_Dreh = nullptr;
@@ -20,6 +20,6 @@ protected:
     bool StoreInput() override;
 };
 
-inline constinit TForm143* Form143 = nullptr;
+inline constinit RegularPolygonObjectDialog* gRegularPolygonObjectDialog = nullptr;
 
 }  // namespace kv

@@ -6,9 +6,9 @@
 
 namespace kv {
 
-class TForm142 : public TObjectDialogOf<TDreieck> {
+class TriangleObjectDialog : public TObjectDialogOf<TDreieck> {
 public:
-    explicit TForm142(QWidget* parent = nullptr);
+    explicit TriangleObjectDialog(QWidget* parent = nullptr);
 
     // P1, P2 and P3, each as x ; y.
     MaskEdit *Ed_A = nullptr, *Ed_B = nullptr, *Ed_C = nullptr, *Ed_D = nullptr, *Ed_E = nullptr, *Ed_F = nullptr;
@@ -19,6 +19,6 @@ protected:
     bool StoreInput() override;
 };
 
-inline constinit TForm142* Form142 = nullptr;
+inline constinit TriangleObjectDialog* gTriangleObjectDialog = nullptr;
 
 }  // namespace kv

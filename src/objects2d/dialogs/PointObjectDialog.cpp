@@ -1,5 +1,5 @@
 // Point dialog: the coordinates, the diameter, the pen and fill colours.
-#include "objects2d/dialogs/Unit148.h"
+#include "objects2d/dialogs/PointObjectDialog.h"
 
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -12,7 +12,7 @@ namespace {
 const QString kCoordinateMask = QStringLiteral("#99999,999;1; ");
 }
 
-TForm148::TForm148(QWidget* parent)
+PointObjectDialog::PointObjectDialog(QWidget* parent)
     : TObjectDialogOf<TPunkt>(parent, "Form148", QStringLiteral("Point"), QStringLiteral("PKT"),
                               QStringLiteral("P-"), QStringLiteral("Quantity of points:"),
                               {.BrushControls = true, .Diameter = true}) {
@@ -24,7 +24,7 @@ TForm148::TForm148(QWidget* parent)
     FinishLayout(230, 58);
 }
 
-void TForm148::InitialiseRecord() {
+void PointObjectDialog::InitialiseRecord() {
     TPunkt& p = Record();
     p.Color = 0;
     p.PenStyle = 0;
@@ -35,14 +35,14 @@ void TForm148::InitialiseRecord() {
     p.Hidden = 0;
 }
 
-void TForm148::ShowRecord() {
+void PointObjectDialog::ShowRecord() {
     const TPunkt& p = Record();
     ShowNumber(Ed_A, p.X, 4);
     ShowNumber(Ed_B, p.Y, 4);
     Sp_DM->SetValue(static_cast<int>(Round(p.Radius)));
 }
 
-bool TForm148::StoreInput() {
+bool PointObjectDialog::StoreInput() {
     const double x = EditNumber(Ed_A), y = EditNumber(Ed_B);
     TPunkt& p = Record();
     p.FillStyle = 0;   // the point dialog offers no styles

@@ -5,9 +5,9 @@
 
 namespace kv {
 
-class TForm148 : public TObjectDialogOf<TPunkt> {
+class PointObjectDialog : public TObjectDialogOf<TPunkt> {
 public:
-    explicit TForm148(QWidget* parent = nullptr);
+    explicit PointObjectDialog(QWidget* parent = nullptr);
 
     MaskEdit *Ed_A = nullptr, *Ed_B = nullptr;
 
@@ -17,6 +17,6 @@ protected:
     bool StoreInput() override;
 };
 
-inline constinit TForm148* Form148 = nullptr;
+inline constinit PointObjectDialog* gPointObjectDialog = nullptr;
 
 }  // namespace kv

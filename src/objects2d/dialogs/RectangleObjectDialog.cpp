@@ -1,7 +1,7 @@
 // Rectangle dialog: the diagonal P1 P2 as typed and the self-rotation angle
 // α. The other diagonal is turned by 2α about the centre, which inclines
 // every side by α while P1 and P2 stay where the user put them.
-#include "objects2d/dialogs/Unit141.h"
+#include "objects2d/dialogs/RectangleObjectDialog.h"
 
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
@@ -22,7 +22,7 @@ constexpr int kSelfRotationParam = 2;   // the self-rotation among the operation
 
 }  // namespace
 
-TForm141::TForm141(QWidget* parent)
+RectangleObjectDialog::RectangleObjectDialog(QWidget* parent)
     : TObjectDialogOf<TRechteck>(parent, "Form141", QStringLiteral("Rectangle"), QStringLiteral("REC"),
                                  QStringLiteral("R-"), QStringLiteral("Quantity of rectangles:"),
                                  {.PenStyleBox = true, .BrushControls = true, .CentreLines = true}) {
@@ -41,7 +41,7 @@ TForm141::TForm141(QWidget* parent)
     FinishLayout(240, 116);
 }
 
-void TForm141::InitialiseRecord() {
+void RectangleObjectDialog::InitialiseRecord() {
     TRechteck& r = Record();
     r.Color = 0;
     r.PenStyle = 0;
@@ -53,7 +53,7 @@ void TForm141::InitialiseRecord() {
     r.CentreLines = 0;
 }
 
-void TForm141::ShowRecord() {
+void RectangleObjectDialog::ShowRecord() {
     const TRechteck& r = Record();
     ShowNumber(Ed_A, r.X1, 4);
     ShowNumber(Ed_B, r.Y1, 4);
@@ -63,7 +63,7 @@ void TForm141::ShowRecord() {
     Chb_Mittellinien->SetChecked(r.CentreLines != 0);
 }
 
-bool TForm141::StoreInput() {
+bool RectangleObjectDialog::StoreInput() {
     const double x1 = EditNumber(Ed_A), y1 = EditNumber(Ed_B), x2 = EditNumber(Ed_C), y2 = EditNumber(Ed_D);
     if (x1 == x2 || y1 == y2) {
         Refuse(kMsgTwoDifferentValues, QStringLiteral("rectangle"));

@@ -13,9 +13,9 @@ namespace kv {
 
 class GraphWindow;
 
-class TForm249 : public Form {
+class ObjectPaletteWindow : public Form {
 public:
-    explicit TForm249(QWidget* parent = nullptr);
+    explicit ObjectPaletteWindow(QWidget* parent = nullptr);
 
     Panel* Panel1 = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
@@ -42,6 +42,6 @@ private:
     void RunGraphCommand(void (GraphWindow::*command)(QObject*), QObject* Sender);
 };
 
-inline constinit TForm249* Form249 = nullptr;
+inline constinit ObjectPaletteWindow* gObjectPaletteWindow = nullptr;
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // Regular polygon dialog: the centre, the corner count, the circumradius, the
 // self-rotation angle, and on OK the picker and the four radius grips.
-#include "objects2d/dialogs/Unit143.h"
+#include "objects2d/dialogs/RegularPolygonObjectDialog.h"
 
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/editing/ObjectList.h"
@@ -20,7 +20,7 @@ const QString kAngleMask = QStringLiteral("#999,999;1; ");
 constexpr int kMsgAngleRange = 182, kMsgTooFewCorners = 102, kMsgZeroRadius = 166;
 }  // namespace
 
-TForm143::TForm143(QWidget* parent)
+RegularPolygonObjectDialog::RegularPolygonObjectDialog(QWidget* parent)
     : TObjectDialogOf<TVieleck>(parent, "Form143", QStringLiteral("Regular polygon"), QStringLiteral("VIE"),
                                 QStringLiteral("PG-"), QStringLiteral("Quantity of polygons:"),
                                 {.PenStyleBox = true, .BrushControls = true, .CentreLines = true}) {
@@ -43,7 +43,7 @@ TForm143::TForm143(QWidget* parent)
     FinishLayout(330, 146);
 }
 
-void TForm143::InitialiseRecord() {
+void RegularPolygonObjectDialog::InitialiseRecord() {
     TVieleck& p = Record();
     p.Color = 0;
     p.PenStyle = 0;
@@ -55,7 +55,7 @@ void TForm143::InitialiseRecord() {
     p.CentreLines = 0;
 }
 
-void TForm143::ShowRecord() {
+void RegularPolygonObjectDialog::ShowRecord() {
     const TVieleck& p = Record();
     ShowNumber(Ed_A, p.CentreX, 4);
     ShowNumber(Ed_B, p.CentreY, 4);
@@ -65,7 +65,7 @@ void TForm143::ShowRecord() {
     Chb_Mittellinien->SetChecked(p.CentreLines == 1);
 }
 
-bool TForm143::StoreInput() {
+bool RegularPolygonObjectDialog::StoreInput() {
     const double alpha = EditNumber(Ed_Dreh);
     if (alpha > 360) {
         ShowCatalogueMessage(kMsgAngleRange, {}, MsgDlgType::Information);

@@ -1,6 +1,6 @@
 // Triangle dialog: the three vertices, the pen and fill; OK stores the
 // vertices with their incentre (the triangle's grip) and a copy of them.
-#include "objects2d/dialogs/Unit142.h"
+#include "objects2d/dialogs/TriangleObjectDialog.h"
 
 #include <cmath>
 #include <optional>
@@ -47,7 +47,7 @@ std::optional<WorldPoint> IncentreOf(const Vertices& v) {
 
 }  // namespace
 
-TForm142::TForm142(QWidget* parent)
+TriangleObjectDialog::TriangleObjectDialog(QWidget* parent)
     : TObjectDialogOf<TDreieck>(parent, "Form142", QStringLiteral("Triangle"), QStringLiteral("DRE"),
                                 QStringLiteral("T-"), QStringLiteral("Quantity of triangles:"),
                                 {.PenStyleBox = true, .BrushControls = true}) {
@@ -65,7 +65,7 @@ TForm142::TForm142(QWidget* parent)
     FinishLayout(240, 116);
 }
 
-void TForm142::InitialiseRecord() {
+void TriangleObjectDialog::InitialiseRecord() {
     TDreieck& t = Record();
     t.Color = 0;
     t.PenStyle = 0;
@@ -76,13 +76,13 @@ void TForm142::InitialiseRecord() {
     t.Filled = 0;
 }
 
-void TForm142::ShowRecord() {
+void TriangleObjectDialog::ShowRecord() {
     const TDreieck& t = Record();
     const double values[6] = {t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3};
     for (int i = 0; i < 6; ++i) ShowNumber(Edits[static_cast<std::size_t>(i)], values[i], 4);
 }
 
-bool TForm142::StoreInput() {
+bool TriangleObjectDialog::StoreInput() {
     Vertices v{};
     std::optional<WorldPoint> incentre;
     try {

@@ -6,9 +6,9 @@
 
 namespace kv {
 
-class TForm141 : public TObjectDialogOf<TRechteck> {
+class RectangleObjectDialog : public TObjectDialogOf<TRechteck> {
 public:
-    explicit TForm141(QWidget* parent = nullptr);
+    explicit RectangleObjectDialog(QWidget* parent = nullptr);
 
     // P1 and P2 as x ; y, and the self-rotation angle in degrees.
     MaskEdit *Ed_A = nullptr, *Ed_B = nullptr, *Ed_C = nullptr, *Ed_D = nullptr, *Ed_Dreh = nullptr;
@@ -19,6 +19,6 @@ protected:
     bool StoreInput() override;
 };
 
-inline constinit TForm141* Form141 = nullptr;
+inline constinit RectangleObjectDialog* gRectangleObjectDialog = nullptr;
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // "Objects": the palette of the construction with objects.
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/dialogs/ObjectPaletteWindow.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -61,7 +61,7 @@ QIcon PictogramIcon(Pictogram kind) {
 
 }  // namespace
 
-TForm249::TForm249(QWidget* parent) : Form(parent) {
+ObjectPaletteWindow::ObjectPaletteWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form249"));
     SetCaption(QStringLiteral("Objects"));
     SetBorderStyle(BorderStyle::ToolWindow);
@@ -75,21 +75,21 @@ TForm249::TForm249(QWidget* parent) : Form(parent) {
     GroupBox1 = Make<GroupBox>(Panel1, "GroupBox1", {6, 2, 378, 110});
     GroupBox2 = Make<GroupBox>(Panel1, "GroupBox2", {390, 2, 100, 110});
     struct ButtonRow {
-        SpeedButton* TForm249::* button;
+        SpeedButton* ObjectPaletteWindow::* button;
         const char* name;
         const char16_t* caption;
         Pictogram picture;
-        void (TForm249::*handler)(QObject*);
+        void (ObjectPaletteWindow::*handler)(QObject*);
     };
     static const ButtonRow kButtons[] = {
-        {&TForm249::SpeedButton1, "SpeedButton1", u"Line", Pictogram::Line, &TForm249::SpeedButton1Click},
-        {&TForm249::SpeedButton2, "SpeedButton2", u"Arrow", Pictogram::Arrow, &TForm249::SpeedButton2Click},
-        {&TForm249::SpeedButton3, "SpeedButton3", u"D-Arrow", Pictogram::DoubleArrow, &TForm249::SpeedButton3Click},
-        {&TForm249::SpeedButton4, "SpeedButton4", u"Text", Pictogram::Text, &TForm249::SpeedButton4Click},
-        {&TForm249::SpeedButton5, "SpeedButton5", u"Circle", Pictogram::Circle, &TForm249::SpeedButton5Click},
-        {&TForm249::SpeedButton6, "SpeedButton6", u"Triangle", Pictogram::Triangle, &TForm249::SpeedButton6Click},
-        {&TForm249::SpeedButton7, "SpeedButton7", u"Rectangle", Pictogram::Rectangle, &TForm249::SpeedButton7Click},
-        {&TForm249::SpeedButton8, "SpeedButton8", u"Polygon", Pictogram::Polygon, &TForm249::SpeedButton8Click},
+        {&ObjectPaletteWindow::SpeedButton1, "SpeedButton1", u"Line", Pictogram::Line, &ObjectPaletteWindow::SpeedButton1Click},
+        {&ObjectPaletteWindow::SpeedButton2, "SpeedButton2", u"Arrow", Pictogram::Arrow, &ObjectPaletteWindow::SpeedButton2Click},
+        {&ObjectPaletteWindow::SpeedButton3, "SpeedButton3", u"D-Arrow", Pictogram::DoubleArrow, &ObjectPaletteWindow::SpeedButton3Click},
+        {&ObjectPaletteWindow::SpeedButton4, "SpeedButton4", u"Text", Pictogram::Text, &ObjectPaletteWindow::SpeedButton4Click},
+        {&ObjectPaletteWindow::SpeedButton5, "SpeedButton5", u"Circle", Pictogram::Circle, &ObjectPaletteWindow::SpeedButton5Click},
+        {&ObjectPaletteWindow::SpeedButton6, "SpeedButton6", u"Triangle", Pictogram::Triangle, &ObjectPaletteWindow::SpeedButton6Click},
+        {&ObjectPaletteWindow::SpeedButton7, "SpeedButton7", u"Rectangle", Pictogram::Rectangle, &ObjectPaletteWindow::SpeedButton7Click},
+        {&ObjectPaletteWindow::SpeedButton8, "SpeedButton8", u"Polygon", Pictogram::Polygon, &ObjectPaletteWindow::SpeedButton8Click},
     };
     int i = 0;
     for (const ButtonRow& row : kButtons) {
@@ -112,26 +112,26 @@ TForm249::TForm249(QWidget* parent) : Form(parent) {
     Hide();
 }
 
-void TForm249::RunGraphCommand(void (GraphWindow::*command)(QObject*), QObject* Sender) {
+void ObjectPaletteWindow::RunGraphCommand(void (GraphWindow::*command)(QObject*), QObject* Sender) {
     if (gGraphWindow) (gGraphWindow->*command)(Sender);
 }
 
-void TForm249::SpeedButton1Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M6Click, Sender); }
-void TForm249::SpeedButton2Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M25Click, Sender); }
-void TForm249::SpeedButton3Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M26Click, Sender); }
-void TForm249::SpeedButton4Click(QObject* Sender) { RunGraphCommand(&GraphWindow::Textzeile2Click, Sender); }
-void TForm249::SpeedButton5Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M15Click, Sender); }
-void TForm249::SpeedButton6Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M10Click, Sender); }
-void TForm249::SpeedButton7Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M9Click, Sender); }
-void TForm249::SpeedButton8Click(QObject* Sender) { RunGraphCommand(&GraphWindow::Polygon3Click, Sender); }
+void ObjectPaletteWindow::SpeedButton1Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M6Click, Sender); }
+void ObjectPaletteWindow::SpeedButton2Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M25Click, Sender); }
+void ObjectPaletteWindow::SpeedButton3Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M26Click, Sender); }
+void ObjectPaletteWindow::SpeedButton4Click(QObject* Sender) { RunGraphCommand(&GraphWindow::Textzeile2Click, Sender); }
+void ObjectPaletteWindow::SpeedButton5Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M15Click, Sender); }
+void ObjectPaletteWindow::SpeedButton6Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M10Click, Sender); }
+void ObjectPaletteWindow::SpeedButton7Click(QObject* Sender) { RunGraphCommand(&GraphWindow::M9Click, Sender); }
+void ObjectPaletteWindow::SpeedButton8Click(QObject* Sender) { RunGraphCommand(&GraphWindow::Polygon3Click, Sender); }
 
-void TForm249::SpeedButton9Click(QObject* Sender) {
+void ObjectPaletteWindow::SpeedButton9Click(QObject* Sender) {
     (void)Sender;
     if (gGraphWindow) gGraphWindow->Btn_Operationsformular->SetEnabled(true);
     Hide();
 }
 
-void TForm249::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void ObjectPaletteWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     key = 0;
@@ -139,9 +139,9 @@ void TForm249::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     if (gGraphWindow) gGraphWindow->Close();
 }
 
-void TForm249::FormClose(CloseAction& action) {
+void ObjectPaletteWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form249 == this) Form249 = nullptr;
+    if (gObjectPaletteWindow == this) gObjectPaletteWindow = nullptr;
 }
 
 }  // namespace kv

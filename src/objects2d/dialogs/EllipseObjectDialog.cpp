@@ -1,6 +1,6 @@
 // Ellipse dialog: the centre, the half axes, the self-rotation angle, and on
 // OK the turned axis ends and the five pickers of the mouse.
-#include "objects2d/dialogs/Unit147.h"
+#include "objects2d/dialogs/EllipseObjectDialog.h"
 
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
@@ -18,7 +18,7 @@ const QString kAngleMask = QStringLiteral("#999,999;1; ");
 constexpr int kMsgAngleRange = 182, kMsgUndefined = 170;
 }  // namespace
 
-TForm147::TForm147(QWidget* parent)
+EllipseObjectDialog::EllipseObjectDialog(QWidget* parent)
     : TObjectDialogOf<TEllipse>(parent, "Form147", QStringLiteral("Ellipse"), QStringLiteral("ELL"),
                                 QStringLiteral("E-"), QStringLiteral("Quantity of ellipses:"),
                                 {.PenStyleBox = true,
@@ -42,7 +42,7 @@ TForm147::TForm147(QWidget* parent)
     FinishLayout(330, 146);
 }
 
-void TForm147::InitialiseRecord() {
+void EllipseObjectDialog::InitialiseRecord() {
     TEllipse& e = Record();
     e.Color = 0;
     e.PenStyle = 0;
@@ -54,7 +54,7 @@ void TForm147::InitialiseRecord() {
     e.CentreLines = 0;
 }
 
-void TForm147::ShowRecord() {
+void EllipseObjectDialog::ShowRecord() {
     const TEllipse& e = Record();
     Chb_Mittellinien->SetChecked(e.CentreLines == 1);
     ShowNumber(Ed_A, e.CentreX, 4);
@@ -64,7 +64,7 @@ void TForm147::ShowRecord() {
     ShowNumber(Ed_Dreh, e.RotationAngle, 4);
 }
 
-bool TForm147::StoreInput() {
+bool EllipseObjectDialog::StoreInput() {
     const double alpha = EditNumber(Ed_Dreh);
     if (alpha > 360) {
         ShowCatalogueMessage(kMsgAngleRange, {}, MsgDlgType::Information);

@@ -6,9 +6,9 @@
 
 namespace kv {
 
-class TForm147 : public TObjectDialogOf<TEllipse> {
+class EllipseObjectDialog : public TObjectDialogOf<TEllipse> {
 public:
-    explicit TForm147(QWidget* parent = nullptr);
+    explicit EllipseObjectDialog(QWidget* parent = nullptr);
 
     // Centre x and y, half axes a and b, the self-rotation angle in degrees.
     MaskEdit *Ed_A = nullptr, *Ed_B = nullptr, *Ed_C = nullptr, *Ed_D = nullptr, *Ed_Dreh = nullptr;
@@ -19,6 +19,6 @@ protected:
     bool StoreInput() override;
 };
 
-inline constinit TForm147* Form147 = nullptr;
+inline constinit EllipseObjectDialog* gEllipseObjectDialog = nullptr;
 
 }  // namespace kv
