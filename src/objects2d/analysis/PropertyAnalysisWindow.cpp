@@ -11,7 +11,7 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/GroupProperties.h"
 #include "objects2d/management/ObjectListView.h"
-#include "objects2d/management/Unit178.h"
+#include "objects2d/management/GroupPropertiesDialog.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
@@ -138,8 +138,8 @@ void PropertyAnalysisWindow::Btn_HerkunftClick(QObject* Sender) {
     AnalysisObjectKind = QString::fromLatin1(kObjectKinds[kind].Code);
     AnalysisObjectIndex = index;
     GroupPropsCancelled = 0;
-    CreateFormIfNeeded(Form178);
-    ShowFormModal(Form178, 1);
+    CreateFormIfNeeded(gGroupPropertiesDialog);
+    ShowFormModal(gGroupPropertiesDialog, 1);
     // A cancelled choice undoes everything since the opening, earlier
     // analyses included.
     if (GroupPropsCancelled) {

@@ -12,8 +12,8 @@
 #include "objects2d/dialogs/ObjectDialogMath.h"
 #include "objects2d/dialogs/ObjectStyleBoxes.h"
 #include "objects2d/editing/ObjectStore.h"
-#include "objects2d/management/Unit168.h"
-#include "objects2d/management/Unit219.h"
+#include "objects2d/management/ObjectOperationsWindow.h"
+#include "objects2d/management/BlockOperationsWindow.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
@@ -178,7 +178,7 @@ void TTransformDialog::FormCreate() {
     // Under the block operations the objects are transformed in place (their
     // images kept only in the construction with auxiliary lines): neither
     // option group is offered.
-    if (Form219) {
+    if (gBlockOperationsWindow) {
         GroupBox2->SetVisible(false);
         GroupBox3->SetVisible(false);
         SetClientSize(ClientWidth(), startHeight - optionsHeight - styleHeight - variant_.BlockCut);

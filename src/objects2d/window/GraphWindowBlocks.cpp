@@ -13,8 +13,8 @@
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/BlockRules.h"
-#include "objects2d/management/Unit219.h"
-#include "objects2d/management/Unit54.h"
+#include "objects2d/management/BlockOperationsWindow.h"
+#include "objects2d/management/DeleteBlocksDialog.h"
 #include "objects2d/mouse/BlockExtraction.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "platform/base/FileSave.h"
@@ -181,8 +181,8 @@ void GraphWindow::AfterBlockForm() {
 void GraphWindow::M_BlockloesenClick(QObject* Sender) {
     (void)Sender;
     BlockExtractMode = 1;
-    CreateFormIfNeeded(Form54);
-    ShowFormModal(Form54, 1);
+    CreateFormIfNeeded(gDeleteBlocksDialog);
+    ShowFormModal(gDeleteBlocksDialog, 1);
     AfterBlockForm();
     BlockExtractMode = 0;
 }
@@ -190,8 +190,8 @@ void GraphWindow::M_BlockloesenClick(QObject* Sender) {
 void GraphWindow::M_BlockloeschenClick(QObject* Sender) {
     (void)Sender;
     BlockExtractMode = 0;
-    CreateFormIfNeeded(Form54);
-    ShowFormModal(Form54, 1);
+    CreateFormIfNeeded(gDeleteBlocksDialog);
+    ShowFormModal(gDeleteBlocksDialog, 1);
     AfterBlockForm();
     if (!ObjectNames->isEmpty()) return;
     SetControlsEnabled({Btn_Loesch_Best, Btn_Loesch_Zuletzt, Btn_Loesch_Alle_Art, Btn_Loesch_Alle, Btn_Holen_Best,
@@ -208,8 +208,8 @@ void GraphWindow::M_BlockloeschenClick(QObject* Sender) {
 
 void GraphWindow::M_BlockOperationClick(QObject* Sender) {
     (void)Sender;
-    CreateFormIfNeeded(Form219);
-    ShowFormModal(Form219, 1);
+    CreateFormIfNeeded(gBlockOperationsWindow);
+    ShowFormModal(gBlockOperationsWindow, 1);
     RepaintGraph();
 }
 

@@ -10,8 +10,8 @@
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/SingleObjectCommands.h"
-#include "objects2d/management/Unit157.h"
-#include "objects2d/management/Unit159.h"
+#include "objects2d/management/VisibleObjectsChooser.h"
+#include "objects2d/management/ObjectGroupsChooser.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/MessageBox.h"
 #include "objects2d/editing/ObjectList.h"
@@ -40,8 +40,8 @@ void AfterObjectsDeleted(GraphWindow& form) {
 // it when hideTopicForms is set.
 void OpenListing(bool hideTopicForms) {
     const bool hidden = hideTopicForms && ToggleTopicForm(false) == 1;
-    CreateFormIfNeeded(Form157);
-    ShowFormModal(Form157, 1);
+    CreateFormIfNeeded(gVisibleObjectsChooser);
+    ShowFormModal(gVisibleObjectsChooser, 1);
     if (hidden) ToggleTopicForm(true);
 }
 
@@ -82,8 +82,8 @@ namespace {
 // forms hidden around it when hideTopicForms is set.
 void OpenGroupListing(bool hideTopicForms) {
     const bool hidden = hideTopicForms && ToggleTopicForm(false) == 1;
-    CreateFormIfNeeded(Form159);
-    ShowFormModal(Form159, 1);
+    CreateFormIfNeeded(gObjectGroupsChooser);
+    ShowFormModal(gObjectGroupsChooser, 1);
     if (hidden) ToggleTopicForm(true);
 }
 
@@ -135,8 +135,8 @@ void GraphWindow::Button2Click(QObject* Sender) {
     const bool hidden = ToggleTopicForm(false) == 1;
     ChooseGroupForDelete = 1;
     ObjectDialogCancelled = 0;
-    CreateFormIfNeeded(Form159);
-    ShowFormModal(Form159, 1);
+    CreateFormIfNeeded(gObjectGroupsChooser);
+    ShowFormModal(gObjectGroupsChooser, 1);
     if (ObjectDialogCancelled == 0) AfterObjectsDeleted(*this);
     ChooseGroupForDelete = 0;
     if (hidden) ToggleTopicForm(true);
@@ -147,8 +147,8 @@ void GraphWindow::M_Grupp_EigenClick(QObject* Sender) {
     const bool hidden = ToggleTopicForm(false) == 1;
     ChooseGroupForProperties = 1;
     ObjectDialogCancelled = 0;
-    CreateFormIfNeeded(Form159);
-    ShowFormModal(Form159, 1);
+    CreateFormIfNeeded(gObjectGroupsChooser);
+    ShowFormModal(gObjectGroupsChooser, 1);
     if (ObjectDialogCancelled == 0) {
         UpdatePickerPositions();
         MausOperation(Pb_PaintBox1);
@@ -170,8 +170,8 @@ void GraphWindow::Button1Click(QObject* Sender) {
     const bool hidden = ToggleTopicForm(false) == 1;
     ChooseForDelete = 1;
     ObjectDialogCancelled = 0;
-    CreateFormIfNeeded(Form157);
-    ShowFormModal(Form157, 1);
+    CreateFormIfNeeded(gVisibleObjectsChooser);
+    ShowFormModal(gVisibleObjectsChooser, 1);
     if (ObjectDialogCancelled == 0) AfterObjectsDeleted(*this);
     ChooseForDelete = 0;
     if (hidden) ToggleTopicForm(true);

@@ -7,7 +7,7 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/PickerOptions.h"
 #include "objects2d/editing/OperationUndo.h"
-#include "objects2d/management/Unit168.h"
+#include "objects2d/management/ObjectOperationsWindow.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "objects2d/transform/TransformSelection.h"
 
@@ -32,8 +32,8 @@ void GraphWindow::M_OperationenClick(QObject* Sender) {
     OperationMenuOpen = 1;
     ChooseForProperties = 1;
     TransformDone = 0;
-    CreateFormIfNeeded(Form168);
-    ShowFormModal(Form168, 1);
+    CreateFormIfNeeded(gObjectOperationsWindow);
+    ShowFormModal(gObjectOperationsWindow, 1);
     if (ObjectDialogCancelled == 0 && TransformDone == 1) {
         // The operation can be taken back until the next change of the objects.
         Btn_letzte_OP->SetEnabled(true);

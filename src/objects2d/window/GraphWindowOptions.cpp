@@ -4,7 +4,7 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/GraphWindow.h"
 #include "objects2d/editing/ObjectStore.h"
-#include "objects2d/management/Unit175.h"
+#include "objects2d/management/ConstructionOptionsDialog.h"
 
 namespace kv {
 
@@ -12,8 +12,8 @@ void GraphWindow::Button3Click(QObject* Sender) {
     (void)Sender;
     const bool hidden = ToggleTopicForm(false) == 1;
     ObjectDialogCancelled = 0;
-    CreateFormIfNeeded(Form175);
-    ShowFormModal(Form175, 1);
+    CreateFormIfNeeded(gConstructionOptionsDialog);
+    ShowFormModal(gConstructionOptionsDialog, 1);
     if (ObjectDialogCancelled != 1) MausOperation(Pb_PaintBox1);
     if (hidden) ToggleTopicForm(true);
 }

@@ -9,7 +9,7 @@
 #include "objects2d/analysis/PropertyAnalysisWindow.h"
 #include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "objects2d/editing/ObjectStore.h"
-#include "objects2d/management/Unit178.h"
+#include "objects2d/management/GroupPropertiesDialog.h"
 #include "platform/ui/ChoiceControls.h"
 #include "support/FormDriver.h"
 
@@ -18,7 +18,7 @@ namespace kv::test {
 class AnalysisWindowTest : public GraphWindowTest {
 protected:
     void TearDown() override {
-        if (Form178) Form178->Free();
+        if (gGroupPropertiesDialog) gGroupPropertiesDialog->Free();
         if (gObjectAnalysisWindow) gObjectAnalysisWindow->Free();
         if (gPropertyAnalysisWindow) gPropertyAnalysisWindow->Free();
         ProcessDeferredDeletes();

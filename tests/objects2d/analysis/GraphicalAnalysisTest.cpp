@@ -13,7 +13,7 @@
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/GroupProperties.h"
-#include "objects2d/management/Unit178.h"
+#include "objects2d/management/GroupPropertiesDialog.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"
@@ -73,7 +73,7 @@ protected:
         if (!cancel) dialogs.Color(0x0000FF).Color(0xFF0000);
         ModalScript modal;
         modal.Expect(QStringLiteral("Form178"), [cancel](Form& g) {
-            auto& group = static_cast<TForm178&>(g);
+            auto& group = static_cast<GroupPropertiesDialog&>(g);
             if (cancel) {
                 Click(g, "Btn_Abbruch");
                 return;
@@ -234,7 +234,7 @@ TEST_F(GraphicalAnalysisTest, TheGroupDialogShowsTheControlsOfTheAnalysedKind) {
     bool patternShown = true, diameterShown = false;
     ModalScript modal;
     modal.Expect(QStringLiteral("Form178"), [&](Form& g) {
-        auto& group = static_cast<TForm178&>(g);
+        auto& group = static_cast<GroupPropertiesDialog&>(g);
         patternShown = group.CbBoxBer->isVisibleTo(&g);
         diameterShown = group.Sp_DM->isVisibleTo(&g);
         Click(g, "Btn_Abbruch");

@@ -19,7 +19,7 @@
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/ConstructionOptions.h"
-#include "objects2d/management/Unit175.h"
+#include "objects2d/management/ConstructionOptionsDialog.h"
 #include "platform/print/PdfPages.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/ChoiceControls.h"
@@ -82,15 +82,15 @@ protected:
         GraphStyleIndex = kStyleAuxConstruction;
     }
     void TearDown() override {
-        if (Form175) Form175->Free();
+        if (gConstructionOptionsDialog) gConstructionOptionsDialog->Free();
         ProcessDeferredDeletes();
         ClearObjectStore();
         GraphWindowTest::TearDown();
     }
-    static TForm175& Open() {
-        CreateFormIfNeeded(Form175);
-        Form175->Show();
-        return *Form175;
+    static ConstructionOptionsDialog& Open() {
+        CreateFormIfNeeded(gConstructionOptionsDialog);
+        gConstructionOptionsDialog->Show();
+        return *gConstructionOptionsDialog;
     }
     QString Key(const char* key) const {
         return IniReadString(GlobalIni.get(), QStringLiteral("Objekt"), QString::fromLatin1(key));
@@ -99,7 +99,7 @@ protected:
         QFile file(folder_->Path() + QStringLiteral("/IniFiles/Global.ini"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    static void Choose(ComboBox* box, int entry, TForm175& f) {
+    static void Choose(ComboBox* box, int entry, ConstructionOptionsDialog& f) {
         box->SetItemIndex(entry);
         if (box == f.Combo1) f.Combo1Exit(box);
         else f.Combo2Exit(box);
@@ -111,7 +111,7 @@ TEST_F(ConstructionOptionsWindow, OpensWithTheCurrentOptions) {
     HelplineWidth = 2;   // a thick dashed line, possible from Global.ini
     MirrorLinePenStyle = kDot;
     ReferencePointsOption = 0;
-    TForm175& f = Open();
+    ConstructionOptionsDialog& f = Open();
     EXPECT_EQ(f.Caption(), QStringLiteral("Options"));
     EXPECT_EQ(f.Combo1->count(), 5);
     EXPECT_EQ(f.Combo1->ItemIndex(), 1);
@@ -127,7 +127,7 @@ TEST_F(ConstructionOptionsWindow, OpensWithTheCurrentOptions) {
     f.Chb_Speichern->SetChecked(true);
     Click(f, "Btn_Ok");
     ProcessDeferredDeletes();
-    EXPECT_EQ(Form175, nullptr);
+    EXPECT_EQ(gConstructionOptionsDialog, nullptr);
     EXPECT_EQ(HelplinePenStyle, kDash);
     EXPECT_EQ(HelplineWidth, 2);
     EXPECT_EQ(Key("HelplineStyle"), QStringLiteral("1"));
@@ -136,7 +136,7 @@ TEST_F(ConstructionOptionsWindow, OpensWithTheCurrentOptions) {
     EXPECT_EQ(Key("Refpkt"), QStringLiteral("0"));
     EXPECT_EQ(ObjectDialogCancelled, 0);
     // Leaving the list once makes the line thin.
-    TForm175& g = Open();
+    ConstructionOptionsDialog& g = Open();
     g.Combo1Exit(g.Combo1);
     Click(g, "Btn_Ok");
     EXPECT_EQ(HelplinePenStyle, kDash);
@@ -158,7 +158,7 @@ TEST_F(ConstructionOptionsWindow, OkSavesTheChosenPensAndColours) {
         SCOPED_TRACE(c.entry1);
         DialogScript dialogs;
         dialogs.Color(0x0000FF).Color(0x00FFFF).Color(0x123456);
-        TForm175& f = Open();
+        ConstructionOptionsDialog& f = Open();
         Choose(f.Combo1, c.entry1, f);
         Choose(f.Combo2, c.entry2, f);
         Click(f, "BitBtn1");
@@ -195,7 +195,7 @@ TEST_F(ConstructionOptionsWindow, WithoutSavingOkChangesTheDrawingOnly) {
     const QByteArray before = GlobalIniBytes();
     DialogScript dialogs;
     dialogs.Cancel();   // a cancelled colour dialog changes nothing
-    TForm175& f = Open();
+    ConstructionOptionsDialog& f = Open();
     Click(f, "BitBtn1");
     EXPECT_EQ(f.Pan_Col->Color(), 0);
     Choose(f.Combo1, 3, f);
@@ -209,7 +209,7 @@ TEST_F(ConstructionOptionsWindow, OutsideTheConstructionsOnlyTheReferencePointCo
     GraphStyleIndex = 0;
     HelplinePenStyle = kDot;
     ReferencePointsOption = 0;
-    TForm175& f = Open();
+    ConstructionOptionsDialog& f = Open();
     for (QWidget* w : std::initializer_list<QWidget*>{f.Combo1, f.Combo2, f.BitBtn1, f.BitBtn2, f.Pan_Col,
                                                       f.Pan_Col_Spiegel, f.Lbl_Hilfslinie, f.Lbl_Spiegel, f.Chb_Refpkt})
         EXPECT_FALSE(w->isVisibleTo(&f)) << w->objectName().toStdString();
@@ -240,10 +240,10 @@ TEST_F(ConstructionOptionsWindow, OriginStateWritesAndAppliesTheFactoryValues) {
     MirrorLineWidth = 2;
     ReferencePointColor = 0;
     ReferencePointsOption = 0;
-    TForm175& f = Open();
+    ConstructionOptionsDialog& f = Open();
     Click(f, "Btn_Urzustand");
     ProcessDeferredDeletes();
-    EXPECT_EQ(Form175, nullptr);
+    EXPECT_EQ(gConstructionOptionsDialog, nullptr);
     const char* const keys[][2] = {{"HelplineCol", "0"},        {"HelplineStyle", "2"}, {"HelplineBold", "0"},
                                    {"HelpMirrCol", "16711680"}, {"HelpMirrStyle", "0"}, {"HelpMirrBold", "0"},
                                    {"Refpkt", "1"},             {"RefpktCol", "32768"}};
@@ -271,7 +271,7 @@ TEST_F(ConstructionOptionsWindow, CancelChangesNeitherOptionsNorFilesNorObjects)
         ObjectDialogCancelled = 0;
         DialogScript dialogs;
         dialogs.Color(0x0000FF);
-        TForm175& f = Open();
+        ConstructionOptionsDialog& f = Open();
         Choose(f.Combo1, 4, f);
         Click(f, "BitBtn1");
         f.Chb_Refpkt->SetChecked(false);
@@ -280,7 +280,7 @@ TEST_F(ConstructionOptionsWindow, CancelChangesNeitherOptionsNorFilesNorObjects)
         else if (QByteArray(how) == "Beenden1") Trigger(f, "Beenden1");
         else Click(f, "Btn_Abbruch");
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form175, nullptr);
+        EXPECT_EQ(gConstructionOptionsDialog, nullptr);
         // The menu's Cancel only closes: the graph is still redrawn.
         EXPECT_EQ(ObjectDialogCancelled, QByteArray(how) == "Beenden1" ? 0 : 1);
         EXPECT_EQ(HelplinePenStyle, kDashDot);
@@ -293,7 +293,7 @@ TEST_F(ConstructionOptionsWindow, CancelChangesNeitherOptionsNorFilesNorObjects)
 }
 
 TEST_F(ConstructionOptionsWindow, PrintsItsImageAsOnePage) {
-    TForm175& f = Open();
+    ConstructionOptionsDialog& f = Open();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("options.pdf"));
     PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
@@ -313,7 +313,7 @@ TEST_F(ConstructionOptionsWindow, TheGraphWindowOpensItFromItsOptionMenu) {
         EXPECT_EQ(graph.M_Hilfslinien_Option->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
         ModalScript modal;
         modal.Expect(QStringLiteral("Form175"), [](Form& f) {
-            auto& options = static_cast<TForm175&>(f);
+            auto& options = static_cast<ConstructionOptionsDialog&>(f);
             options.Combo1->SetItemIndex(3);
             options.Combo1Exit(options.Combo1);
             Click(f, "Btn_Ok");
@@ -327,7 +327,7 @@ TEST_F(ConstructionOptionsWindow, TheGraphWindowOpensItFromItsOptionMenu) {
         ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown().size(), 2u);
         EXPECT_EQ(ObjectDialogCancelled, 1);
-        EXPECT_EQ(Form175, nullptr);
+        EXPECT_EQ(gConstructionOptionsDialog, nullptr);
     });
     AuxConstructionMode = AuxObjectsMode = ObjectConstructionMode = 0;
 }

@@ -17,8 +17,8 @@
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/BlockRules.h"
-#include "objects2d/management/Unit219.h"
-#include "objects2d/management/Unit54.h"
+#include "objects2d/management/BlockOperationsWindow.h"
+#include "objects2d/management/DeleteBlocksDialog.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
@@ -381,7 +381,7 @@ TEST_F(GraphBlocksTest, ABlockOperationTranslatesTheWholeBlockAndCancelPutsItBac
             ProcessDeferredDeletes();
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 207);
-            EXPECT_EQ(Form219, nullptr);
+            EXPECT_EQ(gBlockOperationsWindow, nullptr);
         }
         // After OK both moves stay: the block moved by (2.5, -1) in place, the free circle did not.
         EXPECT_EQ(*ObjectNames, (QStringList{"KRE-0", "STR-0", "KRE-1"}));

@@ -16,7 +16,7 @@
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/SingleObjectCommands.h"
-#include "objects2d/management/Unit157.h"
+#include "objects2d/management/VisibleObjectsChooser.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
 #include "support/BaseScripts.h"
@@ -131,7 +131,7 @@ TEST_F(GraphDeletionTest, DeleteRemovesTheTickedObjectsAtOnceAndOkKeepsThem) {
             Snapshot(f, QStringLiteral("delete"));
             // Two circles and a point in one press.
             DeleteNamed(f, L({"KRE-0", "PKT-0", "KRE-2"}));
-            EXPECT_EQ(Form157, &f);
+            EXPECT_EQ(gVisibleObjectsChooser, &f);
             EXPECT_EQ(*ObjectNames, L({"KRE-0", "PKT-0"}));
             EXPECT_EQ(Listed(f), *ObjectNames);
             EXPECT_EQ(Ticks(f).Items().Count(), 2);
@@ -149,7 +149,7 @@ TEST_F(GraphDeletionTest, DeleteRemovesTheTickedObjectsAtOnceAndOkKeepsThem) {
         });
         Trigger(graph, "M_Best_Objekt_Loeschen");
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form157, nullptr);
+        EXPECT_EQ(gVisibleObjectsChooser, nullptr);
         EXPECT_EQ(ObjectDialogCancelled, 0);
         EXPECT_EQ(ChooseForDelete, 0);
         EXPECT_EQ(*ObjectNames, L({"KRE-0", "PKT-0"}));
@@ -178,7 +178,7 @@ TEST_F(GraphDeletionTest, NothingTickedIsRefusedAndDeletingEverythingLeavesNoObj
             ASSERT_EQ(boxes.Shown().size(), before + 1);
             EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 180);
             EXPECT_EQ(boxes.Shown().back().Text.trimmed(), QStringLiteral("To delete an object it must be selected !"));
-            EXPECT_EQ(Form157, &f);
+            EXPECT_EQ(gVisibleObjectsChooser, &f);
             EXPECT_EQ(ObjectNames->size(), 5);
             // Hidden objects are offered too.
             ObjectsPKT[1].Hidden = 1;
@@ -235,7 +235,7 @@ TEST_F(GraphDeletionTest, CancelPutsBackTheWholeConstructionAndEscKeepsTheDeleti
             });
             Trigger(graph, "M_Best_Objekt_Loeschen");
             ProcessDeferredDeletes();
-            EXPECT_EQ(Form157, nullptr);
+            EXPECT_EQ(gVisibleObjectsChooser, nullptr);
             EXPECT_EQ(ObjectDialogCancelled, 1);
             EXPECT_EQ(ChooseForDelete, 0);
             ASSERT_FALSE(afterDeletes.isEmpty());

@@ -16,8 +16,8 @@
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/GroupProperties.h"
-#include "objects2d/management/Unit159.h"
-#include "objects2d/management/Unit178.h"
+#include "objects2d/management/ObjectGroupsChooser.h"
+#include "objects2d/management/GroupPropertiesDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "support/BaseScripts.h"
@@ -119,7 +119,7 @@ TEST_F(GraphGroupProperties, TheChosenGroupTakesTheValuesAndTheFileReadsBack) {
             Choose(listing, "PKT");
             Click(listing, "Btn_Eigenschaft");
             // Applied while the listing is still open.
-            EXPECT_EQ(Form159, &listing);
+            EXPECT_EQ(gObjectGroupsChooser, &listing);
             EXPECT_EQ(test::Copied(ObjectsPKT[0].Color), kRed);
             Click(listing, "Btn_Ok");
         });
@@ -138,11 +138,11 @@ TEST_F(GraphGroupProperties, TheChosenGroupTakesTheValuesAndTheFileReadsBack) {
             EXPECT_EQ(GroupFillColor, kGreen);
             auto* pens = static_cast<ComboBox*>(FindControl(f, "Combo1"));
             pens->SetItemIndex(4);   // thick
-            static_cast<TForm178&>(f).Combo1Exit(pens);
+            static_cast<GroupPropertiesDialog&>(f).Combo1Exit(pens);
             EXPECT_EQ(GroupLineStyle, 0);
             EXPECT_EQ(GroupLineWidth, 2);
             pens->SetItemIndex(3);   // dotted
-            static_cast<TForm178&>(f).Combo1Exit(pens);
+            static_cast<GroupPropertiesDialog&>(f).Combo1Exit(pens);
             EXPECT_EQ(GroupLineStyle, 2);
             EXPECT_EQ(GroupLineWidth, 1);
             static_cast<CheckBox*>(FindControl(f, "Chb_Fuell"))->SetChecked(true);
@@ -274,7 +274,7 @@ TEST_F(GraphGroupProperties, EveryCancelChangesNothing) {
             });
             Trigger(graph, "M_Grupp_Eigen");
             ProcessDeferredDeletes();
-            EXPECT_EQ(Form178, nullptr);
+            EXPECT_EQ(gGroupPropertiesDialog, nullptr);
             EXPECT_EQ(ObjectsModified, 0);
             EXPECT_EQ(ObjectFileBytes(ObjectFileSwitches()), atOpening);
         }

@@ -19,7 +19,7 @@
 #include "objects2d/editing/ObjectFile.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/editing/SingleObjectCommands.h"
-#include "objects2d/management/Unit159.h"
+#include "objects2d/management/ObjectGroupsChooser.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
@@ -276,14 +276,14 @@ TEST_F(GraphHideShow, GroupsAreHiddenAndShownThroughTheGroupListing) {
                 ASSERT_EQ(boxes.Shown().size(), 1u);
                 EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 181);
                 EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("To hide a group she must be selected !"));
-                EXPECT_EQ(Form159, &f);
+                EXPECT_EQ(gObjectGroupsChooser, &f);
                 Tick(f, "KRE");
                 Click(f, "Btn_Ok");
             });
             Trigger(graph, "M_Loesch_Alle_Art");
             ProcessDeferredDeletes();
         }
-        EXPECT_EQ(Form159, nullptr);
+        EXPECT_EQ(gObjectGroupsChooser, nullptr);
         EXPECT_EQ(ChooseForHide, 0);
         for (const auto& k : Circles()) {
             EXPECT_EQ(test::Copied(k.Hidden), 1);
@@ -353,7 +353,7 @@ TEST_F(GraphHideShow, DeletingAGroupKeepsTheOtherNamesAndTheSavedFileReadsBack) 
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 200);
             EXPECT_EQ(boxes.Shown()[0].Text.trimmed(),
                       QStringLiteral("Do you really want to delete  all objects of the choosened groups ?"));
-            EXPECT_EQ(Form159, &f);
+            EXPECT_EQ(gObjectGroupsChooser, &f);
             EXPECT_EQ(LastIndexKRE, 1);
             Snapshot(f, QStringLiteral("group-delete"));
             Click(f, "Btn_Ok");
@@ -431,7 +431,7 @@ TEST_F(GraphHideShow, EveryWayOutOfTheGroupListingButOkChangesNothing) {
             });
             Trigger(graph, "M_Gruppe_Loeschen");
             ProcessDeferredDeletes();
-            EXPECT_EQ(Form159, nullptr);
+            EXPECT_EQ(gObjectGroupsChooser, nullptr);
             EXPECT_EQ(ObjectDialogCancelled, 1);
             EXPECT_EQ(ChooseGroupForDelete, 0);
             EXPECT_EQ(ObjectFileBytes(ObjectFileSwitches()), atOpening);

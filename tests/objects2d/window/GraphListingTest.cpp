@@ -17,7 +17,7 @@
 #include "objects2d/dialogs/ObjectDialogs.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectStore.h"
-#include "objects2d/management/Unit157.h"
+#include "objects2d/management/VisibleObjectsChooser.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
 #include "support/BaseScripts.h"
@@ -97,7 +97,7 @@ TEST_F(GraphListingTest, HideAndShowTheTickedObjects) {
         });
         Trigger(graph, "M_Loesch_Best");
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form157, nullptr);
+        EXPECT_EQ(gVisibleObjectsChooser, nullptr);
         EXPECT_EQ(ObjectsKRE[0].Hidden, 1);
         EXPECT_EQ(ObjectsPKT[0].Hidden, 0);
         EXPECT_EQ(ObjectsGHE[0].Hidden, 1);
@@ -145,7 +145,7 @@ TEST_F(GraphListingTest, NothingTickedIsRefusedAndTheListingStaysOpen) {
                 EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 180);
                 EXPECT_EQ(boxes.Shown().back().Text.trimmed(),
                           QStringLiteral("To %1 an object it must be selected !").arg(QLatin1String(c.verb)));
-                EXPECT_EQ(Form157, &f);
+                EXPECT_EQ(gVisibleObjectsChooser, &f);
                 Trigger(f, "Hilfe1");
                 // F1 asks for the page of the mode, as the Help menu does.
                 QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F1);
@@ -153,7 +153,7 @@ TEST_F(GraphListingTest, NothingTickedIsRefusedAndTheListingStaysOpen) {
             });
             Trigger(graph, c.item);
             ProcessDeferredDeletes();
-            EXPECT_EQ(Form157, nullptr);
+            EXPECT_EQ(gVisibleObjectsChooser, nullptr);
             EXPECT_EQ(ObjectDialogCancelled, 1);
         }
         EXPECT_EQ(ObjectsKRE[0].Hidden, 0);
@@ -256,7 +256,7 @@ TEST_F(GraphListingTest, CancelPutsBackAnEditAndEscSkipsTheRedraw) {
         modal.Expect(QStringLiteral("Form152"), Answer({{"Ed_C", "1"}}));
         Trigger(graph, "M_Eigenschaft_Best");
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form157, nullptr);
+        EXPECT_EQ(gVisibleObjectsChooser, nullptr);
         EXPECT_EQ(test::Copied(ObjectsKRE[0].Radius), 1.0);
         EXPECT_EQ(ObjectDialogCancelled, 1);
         EXPECT_TRUE(InkNear(3.0, 0.5));   // still drawn as before the edit

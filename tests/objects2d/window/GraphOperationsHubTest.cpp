@@ -14,7 +14,7 @@
 #include "graph2d/state/GraphState.h"
 #include "objects2d/drawing/ObjectPaintFrame.h"
 #include "objects2d/editing/ObjectStore.h"
-#include "objects2d/management/Unit168.h"
+#include "objects2d/management/ObjectOperationsWindow.h"
 #include "objects2d/transform/TransformSelection.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
@@ -301,7 +301,7 @@ TEST_F(GraphOperationsHubTest, EscKeepsTheOperationsButTellsTheWindowItWasCancel
         modal.Expect(QStringLiteral("Form166"), TranslateBy("1", "1", true));
         Trigger(graph, "M_Operation_Ausfuehren");
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form168, nullptr);
+        EXPECT_EQ(gObjectOperationsWindow, nullptr);
         EXPECT_EQ(LastIndexPKT, 1);
         EXPECT_EQ(test::Copied(ObjectsPKT[1].X), 2.0);
         EXPECT_EQ(ObjectDialogCancelled, 1);
@@ -322,7 +322,7 @@ TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubSta
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 179);
             EXPECT_EQ(boxes.Shown()[0].Text.trimmed(),
                       QStringLiteral("For execution of translation at least 1 object must be selected !"));
-            EXPECT_EQ(Form168, &hub);
+            EXPECT_EQ(gObjectOperationsWindow, &hub);
             // The first entry is a point: every operation but the shearings suits it; the menu offers all eight.
             for (const char* name : {"Btn_ScherX", "Btn_ScherY"}) EXPECT_FALSE(FindControl(hub, name)->isEnabled()) << name;
             for (const char* name : {"Verschiebung1", "Drehung1", "Punktspiegelung1", "Geradenspiegelung1", "Streckung1",
@@ -336,7 +336,7 @@ TEST_F(GraphOperationsHubTest, NothingTickedShowsTheSelectionMessageAndTheHubSta
         });
         Trigger(graph, "M_Operation_Ausfuehren");
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form168, nullptr);
+        EXPECT_EQ(gObjectOperationsWindow, nullptr);
         EXPECT_EQ(TransformDone, 0);
     });
     ASSERT_EQ(help.Requests().size(), 1u);

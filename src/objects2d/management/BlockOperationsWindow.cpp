@@ -1,5 +1,5 @@
 // "Operations with blocks".
-#include "objects2d/management/Unit219.h"
+#include "objects2d/management/BlockOperationsWindow.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -45,7 +45,7 @@ void ShowTransformation(F*& form) {
 
 }  // namespace
 
-TForm219::TForm219(QWidget* parent) : Form(parent) {
+BlockOperationsWindow::BlockOperationsWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form219"));
     SetCaption(QStringLiteral("Operations with blocks"));
     SetUpTopicWindow(*this, kBlockOperationsHelpContext);
@@ -88,12 +88,12 @@ TForm219::TForm219(QWidget* parent) : Form(parent) {
     Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
 }
 
-std::array<SpeedButton*, kBlockOperationCount> TForm219::Buttons() const {
+std::array<SpeedButton*, kBlockOperationCount> BlockOperationsWindow::Buttons() const {
     return {Btn_Verschieb, Btn_Drehung, Btn_PunktSpiegel, Btn_Ger_Spiegel,
             Btn_Streck,    Btn_DrehStreck, Btn_ScherX,    Btn_ScherY};
 }
 
-void TForm219::FormCreate() {
+void BlockOperationsWindow::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2")});
     // The lists lie over the first group and move with it.
     for (ListBox* list : {static_cast<ListBox*>(ChLb_Objekte), Lb_Pruef, Lb_Ident}) list->SetTop(GroupBox1->Top() + 20);
@@ -102,24 +102,24 @@ void TForm219::FormCreate() {
     for (SpeedButton* b : Buttons()) b->SetEnabled(true);
 }
 
-void TForm219::SaveBlockOperationState() { kv::SaveBlockOperationState(Snapshot); }
+void BlockOperationsWindow::SaveBlockOperationState() { kv::SaveBlockOperationState(Snapshot); }
 
-void TForm219::RestoreBlockOperationState() { kv::RestoreBlockOperationState(Snapshot); }
+void BlockOperationsWindow::RestoreBlockOperationState() { kv::RestoreBlockOperationState(Snapshot); }
 
-void TForm219::PresetNewObjectIndex() {
+void BlockOperationsWindow::PresetNewObjectIndex() {
     const int kind = ObjectKindOfCode(SelectedObjectKind);
     if (kind < 0) return;
     NewObjectIndex = WithObjectKind(kind, [](auto store) { return store.LastIndex; });
 }
 
-QStringList TForm219::TickedBlocks() const {
+QStringList BlockOperationsWindow::TickedBlocks() const {
     QStringList ticked;
     for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i)
         if (ChLb_Objekte->Checked(i)) ticked.append(ChLb_Objekte->Items()[i]);
     return ticked;
 }
 
-void TForm219::ChLb_ObjekteClick(QObject* Sender) {
+void BlockOperationsWindow::ChLb_ObjekteClick(QObject* Sender) {
     (void)Sender;
     const BlockOperations ops = OperationsForBlocks(TickedBlocks());
     Btn_Verschieb->SetEnabled(ops.Translation);
@@ -132,13 +132,13 @@ void TForm219::ChLb_ObjekteClick(QObject* Sender) {
     Btn_ScherY->SetEnabled(ops.Shearing);
 }
 
-void TForm219::Btn_VerschiebClick(QObject* Sender) {
+void BlockOperationsWindow::Btn_VerschiebClick(QObject* Sender) {
     const auto buttons = Buttons();
     for (int i = 0; i < kBlockOperationCount; ++i)
         if (Sender == buttons[static_cast<std::size_t>(i)]) RunOperation(i);
 }
 
-void TForm219::RunOperation(int operation) {
+void BlockOperationsWindow::RunOperation(int operation) {
     Lb_Pruef->Clear();
     Lb_Ident->Clear();
     const QStringList ticked = TickedBlocks();
@@ -178,30 +178,30 @@ void TForm219::RunOperation(int operation) {
     ObjectSelectionIndices.clear();
 }
 
-void TForm219::Btn_OkClick(QObject* Sender) {
+void BlockOperationsWindow::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     if (Modal()) SetModalResult(mrOk);
     else Close();
 }
 
-void TForm219::Btn_AbbruchClick(QObject* Sender) {
+void BlockOperationsWindow::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     RestoreBlockOperationState();
     if (Modal()) SetModalResult(mrCancel);
     else Close();
 }
 
-void TForm219::Abbrechen1Click(QObject* Sender) {
+void BlockOperationsWindow::Abbrechen1Click(QObject* Sender) {
     (void)Sender;
     Close();
 }
 
-void TForm219::FormClose(CloseAction& action) {
+void BlockOperationsWindow::FormClose(CloseAction& action) {
     Snapshot.Names.clear();
     action = CloseAction::Free;
 }
 
-void TForm219::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void BlockOperationsWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     key = 0;

@@ -1,5 +1,5 @@
 // "Listing of all created object groups".
-#include "objects2d/management/Unit159.h"
+#include "objects2d/management/ObjectGroupsChooser.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
@@ -7,7 +7,7 @@
 #include "objects2d/management/GroupListEntries.h"
 #include "objects2d/management/GroupProperties.h"
 #include "objects2d/management/ObjectListView.h"
-#include "objects2d/management/Unit178.h"
+#include "objects2d/management/GroupPropertiesDialog.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Containers.h"
@@ -22,7 +22,7 @@ constexpr int kItemHeight = 20;
 
 }  // namespace
 
-TForm159::TForm159(QWidget* parent)
+ObjectGroupsChooser::ObjectGroupsChooser(QWidget* parent)
     : ObjectChooserForm(parent, QStringLiteral("Form159"), QStringLiteral("Listing of all created object groups"),
                         kGroupListingHelpContext) {
     QWidget* c = Client();
@@ -57,7 +57,7 @@ TForm159::TForm159(QWidget* parent)
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 
-void TForm159::FormCreate() {
+void ObjectGroupsChooser::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("ChLB_Art"), QStringLiteral("Lb_Art")});
     Mode = CurrentGroupMode();
     switch (Mode) {
@@ -94,7 +94,7 @@ void TForm159::FormCreate() {
     }
 }
 
-void TForm159::FillGroupLists(const QStringList& codes, bool singleChoice) {
+void ObjectGroupsChooser::FillGroupLists(const QStringList& codes, bool singleChoice) {
     ListBox* list = singleChoice ? Lb_Art : static_cast<ListBox*>(ChLB_Art);
     for (const QString& code : codes) {
         list->Items().Add(QString());
@@ -104,33 +104,33 @@ void TForm159::FillGroupLists(const QStringList& codes, bool singleChoice) {
         if (l->Items().Count() > 0) l->SetItemIndex(0);
 }
 
-void TForm159::Lb_ArtClick(QObject* Sender) {
+void ObjectGroupsChooser::Lb_ArtClick(QObject* Sender) {
     (void)Sender;
     Lb_Index->SetItemIndex(Lb_Art->ItemIndex());
 }
 
-void TForm159::Lb_ArtDblClick(QObject* Sender) {
+void ObjectGroupsChooser::Lb_ArtDblClick(QObject* Sender) {
     if (Mode == GroupMode::Properties) Btn_EigenschaftClick(Sender);
 }
 
-void TForm159::Btn_EigenschaftClick(QObject* Sender) {
+void ObjectGroupsChooser::Btn_EigenschaftClick(QObject* Sender) {
     (void)Sender;
     if (Mode != GroupMode::Properties) return;
     const int row = Lb_Index->ItemIndex();
     if (row < 0 || row >= Lb_Index->Items().Count()) return;
     GroupPropsCancelled = 0;
     GroupKind = Lb_Index->Items()[row].left(3);
-    CreateFormIfNeeded(Form178);
-    ShowFormModal(Form178, 1);
+    CreateFormIfNeeded(gGroupPropertiesDialog);
+    ShowFormModal(gGroupPropertiesDialog, 1);
     if (GroupPropsCancelled == 0) ApplyGroupProperties(GroupKind);
 }
 
-void TForm159::ChLB_ArtClick(QObject* Sender) {
+void ObjectGroupsChooser::ChLB_ArtClick(QObject* Sender) {
     (void)Sender;
     Lb_Index->SetItemIndex(ChLB_Art->ItemIndex());
 }
 
-void TForm159::Btn_OkClick(QObject* Sender) {
+void ObjectGroupsChooser::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     if (Mode != GroupMode::Properties) {
         const QStringList codes = TickedEntries(*ChLB_Art, *Lb_Index);
@@ -159,25 +159,25 @@ void TForm159::Btn_OkClick(QObject* Sender) {
     Finish(mrOk);
 }
 
-void TForm159::Btn_AbbruchClick(QObject* Sender) {
+void ObjectGroupsChooser::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     ObjectDialogCancelled = 1;
     if (Mode == GroupMode::Delete || Mode == GroupMode::Properties) RestoreObjectState(Snapshot);
     Finish(mrAbort);
 }
 
-void TForm159::Beenden1Click(QObject* Sender) {
+void ObjectGroupsChooser::Beenden1Click(QObject* Sender) {
     (void)Sender;
     ObjectDialogCancelled = 1;
     if (Mode == GroupMode::Delete || Mode == GroupMode::Properties) RestoreObjectState(Snapshot);
     Close();
 }
 
-void TForm159::Hilfe1Click(QObject* Sender) {
+void ObjectGroupsChooser::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     ShowHelp();
 }
 
-void TForm159::ShowHelp() { HelpSystem::ShowContext(GroupHelpContext(Mode)); }
+void ObjectGroupsChooser::ShowHelp() { HelpSystem::ShowContext(GroupHelpContext(Mode)); }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // Operations hub "Operations with objects".
-#include "objects2d/management/Unit168.h"
+#include "objects2d/management/ObjectOperationsWindow.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -54,7 +54,7 @@ int KindOfName(const QString& name) {
 
 }  // namespace
 
-TForm168::TForm168(QWidget* parent) : Form(parent) {
+ObjectOperationsWindow::ObjectOperationsWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form168"));
     SetCaption(QStringLiteral("Operations with objects"));
     SetUpTopicWindow(*this, kOperationsHubHelpContext);
@@ -111,12 +111,12 @@ TForm168::TForm168(QWidget* parent) : Form(parent) {
     Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
 }
 
-std::array<SpeedButton*, kHubOperationCount> TForm168::Buttons() const {
+std::array<SpeedButton*, kHubOperationCount> ObjectOperationsWindow::Buttons() const {
     return {Btn_Verschieb, Btn_Drehung, Btn_PunktSpiegel, Btn_Ger_Spiegel,
             Btn_Streck,    Btn_DrehStreck, Btn_ScherX,    Btn_ScherY};
 }
 
-void TForm168::FormCreate() {
+void ObjectOperationsWindow::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Lb_Objekte"),
                      QStringLiteral("CheckLb_Objekte")});
@@ -131,7 +131,7 @@ void TForm168::FormCreate() {
     Lb_ObjekteClick(this);
 }
 
-void TForm168::RefillObjectList() {
+void ObjectOperationsWindow::RefillObjectList() {
     CheckLb_Objekte->Clear();
     Lb_Objekte->Clear();
     Lb_Ident->Clear();
@@ -145,13 +145,13 @@ void TForm168::RefillObjectList() {
     if (Lb_Ident->Items().Count() > 0) Lb_Ident->SetItemIndex(0);
 }
 
-void TForm168::SetButtons(const HubButtons& buttons) {
+void ObjectOperationsWindow::SetButtons(const HubButtons& buttons) {
     const auto controls = Buttons();
     for (int i = 0; i < kHubOperationCount; ++i)
         controls[static_cast<std::size_t>(i)]->SetEnabled(buttons[static_cast<std::size_t>(i)] && kOperations[i].Built);
 }
 
-void TForm168::Lb_ObjekteClick(QObject* Sender) {
+void ObjectOperationsWindow::Lb_ObjekteClick(QObject* Sender) {
     (void)Sender;
     for (int i = 0; i < CheckLb_Objekte->Items().Count(); ++i)
         if (CheckLb_Objekte->Checked(i)) return;
@@ -161,7 +161,7 @@ void TForm168::Lb_ObjekteClick(QObject* Sender) {
     SetButtons(ButtonsOfGroup(OperationGroupOf(KindOfName(Lb_Ident->Items()[row]))));
 }
 
-void TForm168::CheckLb_ObjekteClickCheck(QObject* Sender) {
+void ObjectOperationsWindow::CheckLb_ObjekteClickCheck(QObject* Sender) {
     (void)Sender;
     std::vector<int> kinds;
     HubButtons current{};
@@ -173,12 +173,12 @@ void TForm168::CheckLb_ObjekteClickCheck(QObject* Sender) {
     SetButtons(NarrowButtons(current, kinds));
 }
 
-void TForm168::Btn_VerschiebClick(QObject* Sender) {
+void ObjectOperationsWindow::Btn_VerschiebClick(QObject* Sender) {
     (void)Sender;
     RunOperation(kOpTranslation);
 }
 
-void TForm168::RunOperation(HubOperation operation) {
+void ObjectOperationsWindow::RunOperation(HubOperation operation) {
     if (!kOperations[operation].Built) return;   // its button and item are disabled
     std::vector<int> ticked;
     for (int i = 0; i < CheckLb_Objekte->Items().Count(); ++i)
@@ -248,7 +248,7 @@ void TForm168::RunOperation(HubOperation operation) {
         if (row < CheckLb_Objekte->Items().Count()) CheckLb_Objekte->SetChecked(row, true);
 }
 
-void TForm168::Btn_OkClick(QObject* Sender) {
+void ObjectOperationsWindow::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     CommitOperationResults();
     ObjectsModified = 1;
@@ -256,7 +256,7 @@ void TForm168::Btn_OkClick(QObject* Sender) {
     else Close();
 }
 
-void TForm168::Btn_AbbruchClick(QObject* Sender) {
+void ObjectOperationsWindow::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     RestoreOperationSnapshot(SnapshotNames);
     ObjectDialogCancelled = 1;
@@ -264,22 +264,22 @@ void TForm168::Btn_AbbruchClick(QObject* Sender) {
     else Close();
 }
 
-void TForm168::BitBtn1Click(QObject* Sender) {
+void ObjectOperationsWindow::BitBtn1Click(QObject* Sender) {
     (void)Sender;
     for (int i = 0; i < CheckLb_Objekte->Items().Count(); ++i) CheckLb_Objekte->SetChecked(i, true);
 }
 
-void TForm168::Beenden1Click(QObject* Sender) {
+void ObjectOperationsWindow::Beenden1Click(QObject* Sender) {
     (void)Sender;
     Close();
 }
 
-void TForm168::FormClose(CloseAction& action) {
+void ObjectOperationsWindow::FormClose(CloseAction& action) {
     SnapshotNames.clear();
     action = CloseAction::Free;
 }
 
-void TForm168::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void ObjectOperationsWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     // Esc keeps what the operations did but tells the graph window to skip its follow-up.
@@ -289,10 +289,10 @@ void TForm168::FormKeyDown(std::uint16_t& key, ShiftState shift) {
 }
 
 void AddImageToOperationsHub(const QString& name) {
-    if (!Form168) return;
-    Form168->Lb_Ident->Items().Add(name);
-    Form168->Lb_Objekte->Items().Add(QString());
-    Form168->CheckLb_Objekte->Items().Add(QString());
+    if (!gObjectOperationsWindow) return;
+    gObjectOperationsWindow->Lb_Ident->Items().Add(name);
+    gObjectOperationsWindow->Lb_Objekte->Items().Add(QString());
+    gObjectOperationsWindow->CheckLb_Objekte->Items().Add(QString());
 }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // "Listing of all visible objects".
-#include "objects2d/management/Unit157.h"
+#include "objects2d/management/VisibleObjectsChooser.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ constexpr int kGroupHeight = 42;   // the lists grow by it where the group box i
 
 }  // namespace
 
-TForm157::TForm157(QWidget* parent)
+VisibleObjectsChooser::VisibleObjectsChooser(QWidget* parent)
     : ObjectChooserForm(parent, QStringLiteral("Form157"), QStringLiteral("Listing of all visible objects"),
                         kListingHelpContext) {
     QWidget* c = Client();
@@ -55,7 +55,7 @@ TForm157::TForm157(QWidget* parent)
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 
-void TForm157::FormCreate() {
+void VisibleObjectsChooser::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Groupbox2"), QStringLiteral("ChLb_Objekte"), QStringLiteral("Lb_Objekte")});
     Lb_Ident->SetTop(Lb_Objekte->Top());
@@ -92,7 +92,7 @@ void TForm157::FormCreate() {
     UpdatePropertiesButton();
 }
 
-void TForm157::PrepareDeleteMode() {
+void VisibleObjectsChooser::PrepareDeleteMode() {
     // The key of the marks stays: hidden objects carry " a" here. Outside
     // the construction with auxiliary lines there is no origin mark, so its
     // explanation gives its place to that of the hidden mark.
@@ -113,7 +113,7 @@ void TForm157::PrepareDeleteMode() {
     else ListAllObjects();
 }
 
-void TForm157::ListAllObjects() {
+void VisibleObjectsChooser::ListAllObjects() {
     ChLb_Objekte->Clear();
     Lb_Ident->Clear();
     if (ObjectNames) {
@@ -126,7 +126,7 @@ void TForm157::ListAllObjects() {
     if (ChLb_Objekte->Items().Count() > 0) ChLb_Objekte->SetItemIndex(0);
 }
 
-void TForm157::ListNewestObjects() {
+void VisibleObjectsChooser::ListNewestObjects() {
     for (const QString& name : NewestObjectEntries()) {
         Lb_Ident->Items().Add(name);
         Lb_Objekte->Items().Add(QString());
@@ -134,7 +134,7 @@ void TForm157::ListNewestObjects() {
     }
 }
 
-void TForm157::Btn_LoeschenClick(QObject* Sender) {
+void VisibleObjectsChooser::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     const QStringList ticked = TickedEntries(*ChLb_Objekte, *Lb_Ident);
     if (ticked.isEmpty()) {
@@ -152,25 +152,25 @@ void TForm157::Btn_LoeschenClick(QObject* Sender) {
     }
 }
 
-void TForm157::UpdatePropertiesButton() {
+void VisibleObjectsChooser::UpdatePropertiesButton() {
     const int row = Lb_Ident->ItemIndex();
     const bool editable = row >= 0 && row < Lb_Ident->Items().Count() &&
                           HasObjectDialog(QStringView(Lb_Ident->Items()[row]).left(3));
     Btn_Eigenschaft->SetEnabled(editable);
 }
 
-void TForm157::Lb_ObjekteClick(QObject* Sender) {
+void VisibleObjectsChooser::Lb_ObjekteClick(QObject* Sender) {
     (void)Sender;
     Lb_Ident->SetItemIndex(Lb_Objekte->ItemIndex());
     UpdatePropertiesButton();
 }
 
-void TForm157::ChLb_ObjekteClick(QObject* Sender) {
+void VisibleObjectsChooser::ChLb_ObjekteClick(QObject* Sender) {
     (void)Sender;
     Lb_Ident->SetItemIndex(ChLb_Objekte->ItemIndex());
 }
 
-void TForm157::Btn_OkClick(QObject* Sender) {
+void VisibleObjectsChooser::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     SizeBackupArrays();
     if (Mode == ListingMode::Hide || Mode == ListingMode::Show) {
@@ -189,14 +189,14 @@ void TForm157::Btn_OkClick(QObject* Sender) {
     Finish(mrOk);
 }
 
-void TForm157::Btn_AbbruchClick(QObject* Sender) {
+void VisibleObjectsChooser::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     ObjectDialogCancelled = 1;
     RestoreObjectState(Snapshot);
     Finish(mrCancel);
 }
 
-void TForm157::Btn_EigenschaftClick(QObject* Sender) {
+void VisibleObjectsChooser::Btn_EigenschaftClick(QObject* Sender) {
     (void)Sender;
     if (Mode != ListingMode::Properties) return;
     const int row = Lb_Ident->ItemIndex();
@@ -224,18 +224,18 @@ void TForm157::Btn_EigenschaftClick(QObject* Sender) {
     Lb_Objekte->viewport()->update();
 }
 
-void TForm157::Beenden1Click(QObject* Sender) {
+void VisibleObjectsChooser::Beenden1Click(QObject* Sender) {
     (void)Sender;
     ObjectDialogCancelled = 1;
     RestoreObjectState(Snapshot);
     Close();
 }
 
-void TForm157::Hilfe1Click(QObject* Sender) {
+void VisibleObjectsChooser::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     ShowHelp();
 }
 
-void TForm157::ShowHelp() { HelpSystem::ShowContext(ListingHelpContext(Mode)); }
+void VisibleObjectsChooser::ShowHelp() { HelpSystem::ShowContext(ListingHelpContext(Mode)); }
 
 }  // namespace kv

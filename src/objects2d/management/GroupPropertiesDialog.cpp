@@ -1,5 +1,5 @@
 // "Properties of groups".
-#include "objects2d/management/Unit178.h"
+#include "objects2d/management/GroupPropertiesDialog.h"
 
 #include <QFont>
 #include <QLineEdit>
@@ -12,7 +12,7 @@
 #include "objects2d/dialogs/ObjectStyleBoxes.h"
 #include "objects2d/editing/ConstructionState.h"
 #include "objects2d/management/GroupProperties.h"
-#include "objects2d/management/Unit159.h"
+#include "objects2d/management/ObjectGroupsChooser.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/Controls.h"
@@ -28,7 +28,7 @@ constexpr int kFillRowHeight = 43;
 
 }  // namespace
 
-TForm178::TForm178(QWidget* parent) : Form(parent) {
+GroupPropertiesDialog::GroupPropertiesDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form178"));
     SetCaption(QStringLiteral("Properties of groups"));
     SetUpTopicWindow(*this, kGroupPropertiesHelpContext);
@@ -87,7 +87,7 @@ TForm178::TForm178(QWidget* parent) : Form(parent) {
     CbBoxBer->OnExit = [this](QObject* s) { CbBoxBerExit(s); };
 }
 
-void TForm178::FormCreate() {
+void GroupPropertiesDialog::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("GroupBox3")});
     Pan_Col->SetColor(clBlack);
     Pan_ColFuell->SetColor(static_cast<TColor>(0xFF0000));
@@ -96,11 +96,11 @@ void TForm178::FormCreate() {
     MakeBrushStyleBox(CbBoxBer, [] { return static_cast<TColor>(GroupFillColor); });
     Combo1->SetItemIndex(0);
     CbBoxBer->SetItemIndex(0);
-    if (Form159) AdaptToKind(GroupKind);
+    if (gObjectGroupsChooser) AdaptToKind(GroupKind);
     else if (gPropertyAnalysisWindow) AdaptToKind(AnalysisObjectKind);
 }
 
-void TForm178::AdaptToKind(const QString& kind) {
+void GroupPropertiesDialog::AdaptToKind(const QString& kind) {
     const GroupControls shown = GroupControlsOf(kind);
     for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Art, Combo1, BitBtn1, Pan_Col})
         if (!shown.Line) w->setVisible(false);
@@ -120,19 +120,19 @@ void TForm178::AdaptToKind(const QString& kind) {
     }
 }
 
-void TForm178::Combo1Exit(QObject* Sender) {
+void GroupPropertiesDialog::Combo1Exit(QObject* Sender) {
     (void)Sender;
     const PenChoice pen = PenChoiceOfEntry(Combo1->ItemIndex());
     GroupLineStyle = pen.Style;
     GroupLineWidth = pen.Width;
 }
 
-void TForm178::CbBoxBerExit(QObject* Sender) {
+void GroupPropertiesDialog::CbBoxBerExit(QObject* Sender) {
     (void)Sender;
     GroupFillPattern = FillPatternOfEntry(CbBoxBer->ItemIndex());
 }
 
-void TForm178::BitBtn1Click(QObject* Sender) {
+void GroupPropertiesDialog::BitBtn1Click(QObject* Sender) {
     (void)Sender;
     if (!ColorDialog1->Execute()) return;
     GroupLineColor = static_cast<std::int32_t>(ColorDialog1->Color);
@@ -140,7 +140,7 @@ void TForm178::BitBtn1Click(QObject* Sender) {
     Combo1->update();
 }
 
-void TForm178::Btn_FuellClick(QObject* Sender) {
+void GroupPropertiesDialog::Btn_FuellClick(QObject* Sender) {
     (void)Sender;
     if (!ColorDialog1->Execute()) return;
     GroupFillColor = static_cast<std::int32_t>(ColorDialog1->Color);
@@ -148,7 +148,7 @@ void TForm178::Btn_FuellClick(QObject* Sender) {
     CbBoxBer->update();
 }
 
-void TForm178::Btn_Col1Click(QObject* Sender) {
+void GroupPropertiesDialog::Btn_Col1Click(QObject* Sender) {
     (void)Sender;
     if (!FontDialog1->Execute()) return;
     const QFont& chosen = FontDialog1->Font;
@@ -160,7 +160,7 @@ void TForm178::Btn_Col1Click(QObject* Sender) {
                                                (chosen.strikeOut() ? fsStrikeOut : 0));
 }
 
-void TForm178::Btn_OkClick(QObject* Sender) {
+void GroupPropertiesDialog::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     // The boxes keep their choice when left; OK takes it in any case.
     Combo1Exit(Combo1);
@@ -172,27 +172,27 @@ void TForm178::Btn_OkClick(QObject* Sender) {
     else Close();
 }
 
-void TForm178::Btn_AbbruchClick(QObject* Sender) {
+void GroupPropertiesDialog::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     GroupPropsCancelled = 1;
     if (Modal()) SetModalResult(mrAbort);
     else Close();
 }
 
-void TForm178::Beenden1Click(QObject* Sender) {
+void GroupPropertiesDialog::Beenden1Click(QObject* Sender) {
     (void)Sender;
     GroupPropsCancelled = 1;
     Close();
 }
 
-void TForm178::FormClose(CloseAction& action) {
+void GroupPropertiesDialog::FormClose(CloseAction& action) {
     action = CloseAction::Free;
     // The next opening makes a new form, with its defaults, even before
     // this one is gone.
-    if (Form178 == this) Form178 = nullptr;
+    if (gGroupPropertiesDialog == this) gGroupPropertiesDialog = nullptr;
 }
 
-void TForm178::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void GroupPropertiesDialog::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     key = 0;

@@ -13,9 +13,9 @@ namespace kv {
 
 inline constexpr int kConstructionOptionsHelpContext = 1972;
 
-class TForm175 : public Form {
+class ConstructionOptionsDialog : public Form {
 public:
-    explicit TForm175(QWidget* parent = nullptr);
+    explicit ConstructionOptionsDialog(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
@@ -54,6 +54,6 @@ private:
     std::uint8_t NewHelplinePenStyle = 0, NewHelplineWidth = 1, NewMirrorLinePenStyle = 0, NewMirrorLineWidth = 1;
 };
 
-inline constinit TForm175* Form175 = nullptr;
+inline constinit ConstructionOptionsDialog* gConstructionOptionsDialog = nullptr;
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // "Delete blocks" / "Extract blocks".
-#include "objects2d/management/Unit54.h"
+#include "objects2d/management/DeleteBlocksDialog.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -10,7 +10,7 @@
 
 namespace kv {
 
-TForm54::TForm54(QWidget* parent) : Form(parent) {
+DeleteBlocksDialog::DeleteBlocksDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form54"));
     SetCaption(QStringLiteral("Delete blocks"));
     SetUpTopicWindow(*this, kDeleteBlocksHelpContext);
@@ -43,7 +43,7 @@ TForm54::TForm54(QWidget* parent) : Form(parent) {
     Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
 }
 
-void TForm54::FormCreate() {
+void DeleteBlocksDialog::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("GroupBox1"), QStringLiteral("ChLb_Objekte"), QStringLiteral("ChLb_ObjekteBlock")});
     for (const QString& name : BlockListNames()) ChLb_Objekte->Items().Add(name);
@@ -56,7 +56,7 @@ void TForm54::FormCreate() {
     }
 }
 
-bool TForm54::ActOnCheckedBlocks() {
+bool DeleteBlocksDialog::ActOnCheckedBlocks() {
     QStringList checked;
     for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i)
         if (ChLb_Objekte->Checked(i)) checked.append(ChLb_Objekte->Items()[i]);
@@ -78,16 +78,16 @@ bool TForm54::ActOnCheckedBlocks() {
     return true;
 }
 
-void TForm54::CheckAllBlocks() {
+void DeleteBlocksDialog::CheckAllBlocks() {
     for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i) ChLb_Objekte->SetChecked(i, true);
 }
 
-void TForm54::Finish(int result) {
+void DeleteBlocksDialog::Finish(int result) {
     if (Modal()) SetModalResult(result);
     else Close();
 }
 
-void TForm54::Btn_LoeschenClick(QObject* Sender) {
+void DeleteBlocksDialog::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     if (!ActOnCheckedBlocks()) {
         if (Modal()) SetModalResult(mrNone);
@@ -96,7 +96,7 @@ void TForm54::Btn_LoeschenClick(QObject* Sender) {
     Finish(mrOk);
 }
 
-void TForm54::Btn_AlleLoeschenClick(QObject* Sender) {
+void DeleteBlocksDialog::Btn_AlleLoeschenClick(QObject* Sender) {
     (void)Sender;
     if (AskCatalogueMessage(200, {QStringLiteral("blocks")}, MsgDlgType::Warning, mbYes | mbNo) != mrYes) {
         if (Modal()) SetModalResult(mrNone);
@@ -107,30 +107,30 @@ void TForm54::Btn_AlleLoeschenClick(QObject* Sender) {
     Finish(mrOk);
 }
 
-void TForm54::Btn_AlleLoesenClick(QObject* Sender) {
+void DeleteBlocksDialog::Btn_AlleLoesenClick(QObject* Sender) {
     (void)Sender;
     if (BlockExtractMode != 1) return;
     CheckAllBlocks();
     Btn_LoeschenClick(Sender);
 }
 
-void TForm54::Btn_AbbruchClick(QObject* Sender) {
+void DeleteBlocksDialog::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     Finish(mrCancel);
 }
 
-void TForm54::Hilfe1Click(QObject* Sender) {
+void DeleteBlocksDialog::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     ShowHelp();
 }
 
-void TForm54::ShowHelp() {
+void DeleteBlocksDialog::ShowHelp() {
     HelpSystem::ShowContext(BlockExtractMode == 1 ? kExtractBlocksHelpContext : kDeleteBlocksHelpContext);
 }
 
-void TForm54::FormClose(CloseAction& action) { action = CloseAction::Free; }
+void DeleteBlocksDialog::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-void TForm54::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void DeleteBlocksDialog::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     key = 0;

@@ -17,9 +17,9 @@ namespace kv {
 
 inline constexpr int kGroupListingHelpContext = 1985;
 
-class TForm159 : public ObjectChooserForm {
+class ObjectGroupsChooser : public ObjectChooserForm {
 public:
-    explicit TForm159(QWidget* parent = nullptr);
+    explicit ObjectGroupsChooser(QWidget* parent = nullptr);
 
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
     ListBox *Lb_Art = nullptr, *Lb_Index = nullptr;
@@ -50,6 +50,6 @@ private:
     void FillGroupLists(const QStringList& codes, bool singleChoice);
 };
 
-inline constinit TForm159* Form159 = nullptr;
+inline constinit ObjectGroupsChooser* gObjectGroupsChooser = nullptr;
 
 }  // namespace kv

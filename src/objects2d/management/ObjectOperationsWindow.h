@@ -15,9 +15,9 @@ namespace kv {
 
 inline constexpr int kOperationsHubHelpContext = 4240;
 
-class TForm168 : public Form {
+class ObjectOperationsWindow : public Form {
 public:
-    explicit TForm168(QWidget* parent = nullptr);
+    explicit ObjectOperationsWindow(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *Operationen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
@@ -57,7 +57,7 @@ private:
     void RunOperation(HubOperation operation);
 };
 
-inline constinit TForm168* Form168 = nullptr;
+inline constinit ObjectOperationsWindow* gObjectOperationsWindow = nullptr;
 
 // A transformation made the image `name` while the hub is open: its name
 // joins the hub's name list and an empty line each of its two lists.

@@ -1,5 +1,5 @@
 // "Options" of the construction's auxiliary graphics.
-#include "objects2d/management/Unit175.h"
+#include "objects2d/management/ConstructionOptionsDialog.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -23,7 +23,7 @@ constexpr int kLineRowsHeight = 135;
 
 }  // namespace
 
-TForm175::TForm175(QWidget* parent) : Form(parent) {
+ConstructionOptionsDialog::ConstructionOptionsDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form175"));
     SetCaption(QStringLiteral("Options"));
     SetUpTopicWindow(*this, kConstructionOptionsHelpContext);
@@ -83,7 +83,7 @@ TForm175::TForm175(QWidget* parent) : Form(parent) {
     Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
 }
 
-void TForm175::FormCreate() {
+void ConstructionOptionsDialog::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3")});
     if (!IsConstructionStyle(GraphStyleIndex)) {
         for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, BitBtn1, BitBtn2, Pan_Col, Pan_Col_Spiegel,
@@ -114,44 +114,44 @@ void TForm175::FormCreate() {
     Chb_Speichern->SetChecked(false);
 }
 
-void TForm175::Combo1Exit(QObject* Sender) {
+void ConstructionOptionsDialog::Combo1Exit(QObject* Sender) {
     (void)Sender;
     TakeOptionStyleEntry(Combo1->ItemIndex(), NewHelplinePenStyle, NewHelplineWidth);
 }
 
-void TForm175::Combo2Exit(QObject* Sender) {
+void ConstructionOptionsDialog::Combo2Exit(QObject* Sender) {
     (void)Sender;
     TakeOptionStyleEntry(Combo2->ItemIndex(), NewMirrorLinePenStyle, NewMirrorLineWidth);
 }
 
-bool TForm175::ChooseColour(TColor& colour) {
+bool ConstructionOptionsDialog::ChooseColour(TColor& colour) {
     // The dialog starts from the colour last chosen in it.
     if (!ColorDialog1->Execute()) return false;
     colour = ColorDialog1->Color;
     return true;
 }
 
-void TForm175::BitBtn1Click(QObject* Sender) {
+void ConstructionOptionsDialog::BitBtn1Click(QObject* Sender) {
     (void)Sender;
     if (!ChooseColour(NewHelplineColor)) return;
     Pan_Col->SetColor(NewHelplineColor);
     Combo1->update();
 }
 
-void TForm175::BitBtn2Click(QObject* Sender) {
+void ConstructionOptionsDialog::BitBtn2Click(QObject* Sender) {
     (void)Sender;
     if (!ChooseColour(NewMirrorLineColor)) return;
     Pan_Col_Spiegel->SetColor(NewMirrorLineColor);
     Combo2->update();
 }
 
-void TForm175::BitBtn3Click(QObject* Sender) {
+void ConstructionOptionsDialog::BitBtn3Click(QObject* Sender) {
     (void)Sender;
     if (!ChooseColour(NewReferencePointColor)) return;
     Pan_Hilfspkt->SetColor(NewReferencePointColor);
 }
 
-void TForm175::Btn_OkClick(QObject* Sender) {
+void ConstructionOptionsDialog::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     const ConstructionOptionValues chosen{NewHelplineColor,   NewHelplinePenStyle,   NewHelplineWidth,
                                           NewMirrorLineColor, NewMirrorLinePenStyle, NewMirrorLineWidth,
@@ -161,38 +161,38 @@ void TForm175::Btn_OkClick(QObject* Sender) {
     CloseWith(mrOk);
 }
 
-void TForm175::Btn_UrzustandClick(QObject* Sender) {
+void ConstructionOptionsDialog::Btn_UrzustandClick(QObject* Sender) {
     (void)Sender;
     RestoreFactoryConstructionOptions();
     CloseWith(mrOk);
 }
 
-void TForm175::Btn_AbbruchClick(QObject* Sender) {
+void ConstructionOptionsDialog::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     ObjectDialogCancelled = 1;
     CloseWith(mrCancel);
 }
 
-void TForm175::Beenden1Click(QObject* Sender) {
+void ConstructionOptionsDialog::Beenden1Click(QObject* Sender) {
     (void)Sender;
     Close();
 }
 
-void TForm175::CloseWith(int result) {
+void ConstructionOptionsDialog::CloseWith(int result) {
     if (Modal()) SetModalResult(result);
     else Close();
 }
 
-void TForm175::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void ConstructionOptionsDialog::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     key = 0;
     Btn_AbbruchClick(this);
 }
 
-void TForm175::FormClose(CloseAction& action) {
+void ConstructionOptionsDialog::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form175 == this) Form175 = nullptr;
+    if (gConstructionOptionsDialog == this) gConstructionOptionsDialog = nullptr;
 }
 
 }  // namespace kv

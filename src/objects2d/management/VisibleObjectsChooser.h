@@ -15,9 +15,9 @@ namespace kv {
 
 inline constexpr int kListingHelpContext = 1980;
 
-class TForm157 : public ObjectChooserForm {
+class VisibleObjectsChooser : public ObjectChooserForm {
 public:
-    explicit TForm157(QWidget* parent = nullptr);
+    explicit VisibleObjectsChooser(QWidget* parent = nullptr);
 
     ListBox *Lb_Objekte = nullptr, *Lb_Ident = nullptr;
     CheckListBox* ChLb_Objekte = nullptr;
@@ -55,6 +55,6 @@ private:
     void UpdatePropertiesButton();
 };
 
-inline constinit TForm157* Form157 = nullptr;
+inline constinit VisibleObjectsChooser* gVisibleObjectsChooser = nullptr;
 
 }  // namespace kv

@@ -12,9 +12,9 @@ namespace kv {
 inline constexpr int kExtractBlocksHelpContext = 11170;
 inline constexpr int kDeleteBlocksHelpContext = 11180;
 
-class TForm54 : public Form {
+class DeleteBlocksDialog : public Form {
 public:
-    explicit TForm54(QWidget* parent = nullptr);
+    explicit DeleteBlocksDialog(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
@@ -44,6 +44,6 @@ private:
     void Finish(int result);
 };
 
-inline constinit TForm54* Form54 = nullptr;
+inline constinit DeleteBlocksDialog* gDeleteBlocksDialog = nullptr;
 
 }  // namespace kv

@@ -11,9 +11,9 @@ namespace kv {
 
 inline constexpr int kGroupPropertiesHelpContext = 1968;
 
-class TForm178 : public Form {
+class GroupPropertiesDialog : public Form {
 public:
-    explicit TForm178(QWidget* parent = nullptr);
+    explicit GroupPropertiesDialog(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
@@ -47,6 +47,6 @@ private:
     void AdaptToKind(const QString& kind);
 };
 
-inline constinit TForm178* Form178 = nullptr;
+inline constinit GroupPropertiesDialog* gGroupPropertiesDialog = nullptr;
 
 }  // namespace kv

@@ -22,9 +22,9 @@ enum BlockOperation : int {
 };
 inline constexpr int kBlockOperationCount = 8;
 
-class TForm219 : public Form {
+class BlockOperationsWindow : public Form {
 public:
-    explicit TForm219(QWidget* parent = nullptr);
+    explicit BlockOperationsWindow(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *InZwischenablagekopieren1 = nullptr,
@@ -66,6 +66,6 @@ private:
     void RunOperation(int operation);
 };
 
-inline constinit TForm219* Form219 = nullptr;
+inline constinit BlockOperationsWindow* gBlockOperationsWindow = nullptr;
 
 }  // namespace kv
