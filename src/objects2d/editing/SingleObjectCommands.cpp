@@ -15,14 +15,14 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "objects2d/transform/TransformSelection.h"
-#include "objects2d/transform/Unit166.h"
-#include "objects2d/transform/Unit167.h"
-#include "objects2d/transform/Unit169.h"
-#include "objects2d/transform/Unit170.h"
-#include "objects2d/transform/Unit171.h"
-#include "objects2d/transform/Unit172.h"
-#include "objects2d/transform/Unit173.h"
-#include "objects2d/transform/Unit174.h"
+#include "objects2d/transform/TranslationDialog.h"
+#include "objects2d/transform/RotationDialog.h"
+#include "objects2d/transform/PointReflectionDialog.h"
+#include "objects2d/transform/LineReflectionDialog.h"
+#include "objects2d/transform/StretchingDialog.h"
+#include "objects2d/transform/SimilarityDialog.h"
+#include "objects2d/transform/ShearXDialog.h"
+#include "objects2d/transform/ShearYDialog.h"
 
 namespace kv {
 
@@ -182,36 +182,36 @@ void TransformObject(GraphWindow& form, const QString& Kind, std::int32_t Index,
     ObjectSelectionIndices.append(QString::number(Index));
     const bool ready = InitNewObjectIndex();
     if (ready && Operation == kTransformTranslation) {
-        CreateFormIfNeeded(Form166);
-        ShowFormModal(Form166, 1);
+        CreateFormIfNeeded(gTranslationDialog);
+        ShowFormModal(gTranslationDialog, 1);
     }
     if (ready && Operation == kTransformRotation) {
-        CreateFormIfNeeded(Form167);
-        ShowFormModal(Form167, 1);
+        CreateFormIfNeeded(gRotationDialog);
+        ShowFormModal(gRotationDialog, 1);
     }
     if (ready && Operation == kTransformPointReflection) {
-        CreateFormIfNeeded(Form169);
-        ShowFormModal(Form169, 1);
+        CreateFormIfNeeded(gPointReflectionDialog);
+        ShowFormModal(gPointReflectionDialog, 1);
     }
     if (ready && Operation == kTransformLineReflection) {
-        CreateFormIfNeeded(Form170);
-        ShowFormModal(Form170, 1);
+        CreateFormIfNeeded(gLineReflectionDialog);
+        ShowFormModal(gLineReflectionDialog, 1);
     }
     if (ready && Operation == kTransformStretching) {
-        CreateFormIfNeeded(Form171);
-        ShowFormModal(Form171, 1);
+        CreateFormIfNeeded(gStretchingDialog);
+        ShowFormModal(gStretchingDialog, 1);
     }
     if (ready && Operation == kTransformSimilarity) {
-        CreateFormIfNeeded(Form172);
-        ShowFormModal(Form172, 1);
+        CreateFormIfNeeded(gSimilarityDialog);
+        ShowFormModal(gSimilarityDialog, 1);
     }
     if (ready && Operation == kTransformShearingX) {
-        CreateFormIfNeeded(Form173);
-        ShowFormModal(Form173, 1);
+        CreateFormIfNeeded(gShearXDialog);
+        ShowFormModal(gShearXDialog, 1);
     }
     if (ready && Operation == kTransformShearingY) {
-        CreateFormIfNeeded(Form174);
-        ShowFormModal(Form174, 1);
+        CreateFormIfNeeded(gShearYDialog);
+        ShowFormModal(gShearYDialog, 1);
     }
     ObjectSelectionKinds.clear();
     ObjectSelectionIndices.clear();

@@ -6,14 +6,14 @@
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/TransformSelection.h"
-#include "objects2d/transform/Unit166.h"
-#include "objects2d/transform/Unit167.h"
-#include "objects2d/transform/Unit169.h"
-#include "objects2d/transform/Unit170.h"
-#include "objects2d/transform/Unit171.h"
-#include "objects2d/transform/Unit172.h"
-#include "objects2d/transform/Unit173.h"
-#include "objects2d/transform/Unit174.h"
+#include "objects2d/transform/TranslationDialog.h"
+#include "objects2d/transform/RotationDialog.h"
+#include "objects2d/transform/PointReflectionDialog.h"
+#include "objects2d/transform/LineReflectionDialog.h"
+#include "objects2d/transform/StretchingDialog.h"
+#include "objects2d/transform/SimilarityDialog.h"
+#include "objects2d/transform/ShearXDialog.h"
+#include "objects2d/transform/ShearYDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 
@@ -165,14 +165,14 @@ void BlockOperationsWindow::RunOperation(int operation) {
     }
     PresetNewObjectIndex();
     switch (operation) {
-    case kBlockRotation: ShowTransformation(Form167); break;
-    case kBlockPointReflection: ShowTransformation(Form169); break;
-    case kBlockLineReflection: ShowTransformation(Form170); break;
-    case kBlockStretching: ShowTransformation(Form171); break;
-    case kBlockSimilarity: ShowTransformation(Form172); break;
-    case kBlockShearingX: ShowTransformation(Form173); break;
-    case kBlockShearingY: ShowTransformation(Form174); break;
-    default: ShowTransformation(Form166); break;
+    case kBlockRotation: ShowTransformation(gRotationDialog); break;
+    case kBlockPointReflection: ShowTransformation(gPointReflectionDialog); break;
+    case kBlockLineReflection: ShowTransformation(gLineReflectionDialog); break;
+    case kBlockStretching: ShowTransformation(gStretchingDialog); break;
+    case kBlockSimilarity: ShowTransformation(gSimilarityDialog); break;
+    case kBlockShearingX: ShowTransformation(gShearXDialog); break;
+    case kBlockShearingY: ShowTransformation(gShearYDialog); break;
+    default: ShowTransformation(gTranslationDialog); break;
     }
     ObjectSelectionKinds.clear();
     ObjectSelectionIndices.clear();

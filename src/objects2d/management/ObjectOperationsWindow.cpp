@@ -9,14 +9,14 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/management/ObjectListView.h"
 #include "objects2d/transform/TransformSelection.h"
-#include "objects2d/transform/Unit166.h"
-#include "objects2d/transform/Unit167.h"
-#include "objects2d/transform/Unit169.h"
-#include "objects2d/transform/Unit170.h"
-#include "objects2d/transform/Unit171.h"
-#include "objects2d/transform/Unit172.h"
-#include "objects2d/transform/Unit173.h"
-#include "objects2d/transform/Unit174.h"
+#include "objects2d/transform/TranslationDialog.h"
+#include "objects2d/transform/RotationDialog.h"
+#include "objects2d/transform/PointReflectionDialog.h"
+#include "objects2d/transform/LineReflectionDialog.h"
+#include "objects2d/transform/StretchingDialog.h"
+#include "objects2d/transform/SimilarityDialog.h"
+#include "objects2d/transform/ShearXDialog.h"
+#include "objects2d/transform/ShearYDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
 
@@ -208,36 +208,36 @@ void ObjectOperationsWindow::RunOperation(HubOperation operation) {
     if (InitNewObjectIndex()) {
         switch (operation) {
         case kOpPointReflection:
-            CreateFormIfNeeded(Form169);
-            ShowFormModal(Form169, 1);
+            CreateFormIfNeeded(gPointReflectionDialog);
+            ShowFormModal(gPointReflectionDialog, 1);
             break;
         case kOpRotation:
-            CreateFormIfNeeded(Form167);
-            ShowFormModal(Form167, 1);
+            CreateFormIfNeeded(gRotationDialog);
+            ShowFormModal(gRotationDialog, 1);
             break;
         case kOpLineReflection:
-            CreateFormIfNeeded(Form170);
-            ShowFormModal(Form170, 1);
+            CreateFormIfNeeded(gLineReflectionDialog);
+            ShowFormModal(gLineReflectionDialog, 1);
             break;
         case kOpStretching:
-            CreateFormIfNeeded(Form171);
-            ShowFormModal(Form171, 1);
+            CreateFormIfNeeded(gStretchingDialog);
+            ShowFormModal(gStretchingDialog, 1);
             break;
         case kOpSimilarity:
-            CreateFormIfNeeded(Form172);
-            ShowFormModal(Form172, 1);
+            CreateFormIfNeeded(gSimilarityDialog);
+            ShowFormModal(gSimilarityDialog, 1);
             break;
         case kOpShearingX:
-            CreateFormIfNeeded(Form173);
-            ShowFormModal(Form173, 1);
+            CreateFormIfNeeded(gShearXDialog);
+            ShowFormModal(gShearXDialog, 1);
             break;
         case kOpShearingY:
-            CreateFormIfNeeded(Form174);
-            ShowFormModal(Form174, 1);
+            CreateFormIfNeeded(gShearYDialog);
+            ShowFormModal(gShearYDialog, 1);
             break;
         default:
-            CreateFormIfNeeded(Form166);
-            ShowFormModal(Form166, 1);
+            CreateFormIfNeeded(gTranslationDialog);
+            ShowFormModal(gTranslationDialog, 1);
             break;
         }
     }

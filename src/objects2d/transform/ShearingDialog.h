@@ -1,5 +1,5 @@
-// The two shearing dialogs, "Shearing x-axis" (TForm173) and "Shearing
-// y-axis" (TForm174): they shear the selected objects of the plane
+// The two shearing dialogs, "Shearing x-axis" (ShearXDialog) and "Shearing
+// y-axis" (ShearYDialog): they shear the selected objects of the plane
 // construction along their axis (x' = x + m*y, or y' = y + m*x) by the
 // factor m typed into them, in place or into new image objects.
 #pragma once
@@ -24,16 +24,16 @@ private:
     AffineOperation operation_;
 };
 
-class TForm173 : public TShearingDialog {
+class ShearXDialog : public TShearingDialog {
 public:
-    explicit TForm173(QWidget* parent = nullptr);   // in Unit173.cpp
+    explicit ShearXDialog(QWidget* parent = nullptr);   // in ShearXDialog.cpp
 };
-class TForm174 : public TShearingDialog {
+class ShearYDialog : public TShearingDialog {
 public:
-    explicit TForm174(QWidget* parent = nullptr);   // in Unit174.cpp
+    explicit ShearYDialog(QWidget* parent = nullptr);   // in ShearYDialog.cpp
 };
 
-inline constinit TForm173* Form173 = nullptr;
-inline constinit TForm174* Form174 = nullptr;
+inline constinit ShearXDialog* gShearXDialog = nullptr;
+inline constinit ShearYDialog* gShearYDialog = nullptr;
 
 }  // namespace kv

@@ -24,7 +24,7 @@
 #include "objects2d/editing/SingleObjectCommands.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "objects2d/transform/TransformSelection.h"
-#include "objects2d/transform/Unit166.h"
+#include "objects2d/transform/TranslationDialog.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -524,7 +524,7 @@ TEST_F(ObjectDragWindow, ChosenMenuItemsActOnThePickedObject) {
         {
             ModalScript modal;
             modal.Expect(QStringLiteral("Form166"), [](Form& f) {
-                static_cast<TForm166&>(f).Chb_Objekt_Neu->SetChecked(true);
+                static_cast<TranslationDialog&>(f).Chb_Objekt_Neu->SetChecked(true);
                 SetText(f, "Ed_A", QStringLiteral("3"));
                 SetText(f, "Ed_B", QStringLiteral("-2"));
                 Click(f, "Btn_Ok");

@@ -19,10 +19,10 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/AffineImages.h"
 #include "objects2d/transform/TransformSelection.h"
-#include "objects2d/transform/Unit171.h"
-#include "objects2d/transform/Unit172.h"
-#include "objects2d/transform/Unit173.h"
-#include "objects2d/transform/Unit174.h"
+#include "objects2d/transform/StretchingDialog.h"
+#include "objects2d/transform/SimilarityDialog.h"
+#include "objects2d/transform/ShearXDialog.h"
+#include "objects2d/transform/ShearYDialog.h"
 #include "platform/ui/Controls.h"
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
@@ -75,10 +75,10 @@ class AffineDialogTest : public test::TransformDialogFixture {
 protected:
     static void Open(Dialog d, std::initializer_list<const char*> names, const std::function<void(Form&)>& action) {
         switch (d) {
-        case Dialog::Stretching: OpenDialog(Form171, "Form171", names, action); break;
-        case Dialog::Similarity: OpenDialog(Form172, "Form172", names, action); break;
-        case Dialog::ShearingX: OpenDialog(Form173, "Form173", names, action); break;
-        case Dialog::ShearingY: OpenDialog(Form174, "Form174", names, action); break;
+        case Dialog::Stretching: OpenDialog(gStretchingDialog, "Form171", names, action); break;
+        case Dialog::Similarity: OpenDialog(gSimilarityDialog, "Form172", names, action); break;
+        case Dialog::ShearingX: OpenDialog(gShearXDialog, "Form173", names, action); break;
+        case Dialog::ShearingY: OpenDialog(gShearYDialog, "Form174", names, action); break;
         }
     }
     static void Keep(Form& f, bool keep) {
@@ -234,7 +234,7 @@ TEST_F(AffineDialogTest, OneImageTakesTheDialogsStyleAndFillFlag) {
     Open(Dialog::ShearingX, {"PFE-0"}, [](Form& f) {
         EXPECT_TRUE(Visible(f, "Chb_Fuell"));
         EXPECT_FALSE(Visible(f, "CbBoxBer"));
-        auto& d = static_cast<TForm173&>(f);
+        auto& d = static_cast<ShearXDialog&>(f);
         EXPECT_EQ(d.Pan_ColFuell->Color(), clBlue);
         d.Chb_Fuell->SetChecked(true);
         Keep(f, true);
@@ -267,7 +267,7 @@ TEST_F(AffineDialogTest, OneImageTakesTheDialogsStyleAndFillFlag) {
     Open(Dialog::Stretching, {"PKT-0"}, [](Form& f) {
         EXPECT_FALSE(Visible(f, "Combo1"));
         EXPECT_EQ(test::Caption(f, "Lbl_Art"), QStringLiteral("Line color:"));
-        auto& d = static_cast<TForm171&>(f);
+        auto& d = static_cast<StretchingDialog&>(f);
         EXPECT_EQ(d.Pan_ColFuell->Color(), 0x00FF00);
         EXPECT_FALSE(d.Chb_Fuell->Checked());
         Keep(f, true);
@@ -867,7 +867,7 @@ TEST_F(AffineLineImagesTest, OneRangeTakesTheFillCheckBoxAndATextTheDialogsFont)
     h.Y1 = h.PickerY[0] = 1, h.Y2 = h.PickerY[1] = 3, h.Filled = 0, h.FillColor = 0x00FF00;
     Open(Dialog::Stretching, {"BHO-0"}, [](Form& f) {
         EXPECT_TRUE(Visible(f, "Chb_Fuell"));
-        auto& d = static_cast<TForm171&>(f);
+        auto& d = static_cast<StretchingDialog&>(f);
         EXPECT_FALSE(d.Chb_Fuell->Checked());
         d.Chb_Fuell->SetChecked(true);
         Keep(f, true);
@@ -1214,7 +1214,7 @@ TEST_F(AffineSeriesImagesTest, OneSeriesTakesTheFillCheckBox) {
     FillPoints(p, 2);
     p.Filled = 1;
     Open(Dialog::ShearingY, {"PUF-0"}, [](Form& f) {
-        auto& d = static_cast<TForm174&>(f);
+        auto& d = static_cast<ShearYDialog&>(f);
         EXPECT_TRUE(d.Chb_Fuell->Checked());
         d.Chb_Fuell->SetChecked(false);
         Keep(f, true);

@@ -16,10 +16,10 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/TransformDialogFixture.h"
 #include "objects2d/transform/TransformSelection.h"
-#include "objects2d/transform/Unit171.h"
-#include "objects2d/transform/Unit172.h"
-#include "objects2d/transform/Unit173.h"
-#include "objects2d/transform/Unit174.h"
+#include "objects2d/transform/StretchingDialog.h"
+#include "objects2d/transform/SimilarityDialog.h"
+#include "objects2d/transform/ShearXDialog.h"
+#include "objects2d/transform/ShearYDialog.h"
 #include "platform/ui/Controls.h"
 #include "support/FormDriver.h"
 #include "support/RecordValues.h"
@@ -84,10 +84,10 @@ class AffineShapeImagesTest : public test::TransformDialogFixture {
 protected:
     static void Open(Dialog d, std::initializer_list<const char*> names, const std::function<void(Form&)>& action) {
         switch (d) {
-        case Dialog::Stretching: OpenDialog(Form171, "Form171", names, action); break;
-        case Dialog::Similarity: OpenDialog(Form172, "Form172", names, action); break;
-        case Dialog::ShearingX: OpenDialog(Form173, "Form173", names, action); break;
-        case Dialog::ShearingY: OpenDialog(Form174, "Form174", names, action); break;
+        case Dialog::Stretching: OpenDialog(gStretchingDialog, "Form171", names, action); break;
+        case Dialog::Similarity: OpenDialog(gSimilarityDialog, "Form172", names, action); break;
+        case Dialog::ShearingX: OpenDialog(gShearXDialog, "Form173", names, action); break;
+        case Dialog::ShearingY: OpenDialog(gShearYDialog, "Form174", names, action); break;
         }
     }
     // Runs the dialog on the named objects with the edits; keep: "Keep original object".
@@ -786,7 +786,7 @@ TEST_F(AffineShapeImagesTest, OneObjectTakesTheDialogsStyleAndFillAndAHiddenSour
     Open(Dialog::Stretching, {"KRE-0"}, [](Form& f) {
         EXPECT_TRUE(Visible(f, "GroupBox3"));
         test::Snapshot(f, QStringLiteral("stretching-circle"));
-        auto& d = static_cast<TForm171&>(f);
+        auto& d = static_cast<StretchingDialog&>(f);
         d.Image.Color = 0x0000FF;
         d.Chb_Fuell->SetChecked(true);
         d.Chb_Objekt_Neu->SetChecked(true);

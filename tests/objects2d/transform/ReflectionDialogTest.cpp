@@ -12,8 +12,8 @@
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/TransformSelection.h"
-#include "objects2d/transform/Unit169.h"
-#include "objects2d/transform/Unit170.h"
+#include "objects2d/transform/PointReflectionDialog.h"
+#include "objects2d/transform/LineReflectionDialog.h"
 #include "platform/ui/Controls.h"
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
@@ -29,8 +29,8 @@ enum class Dialog { Point, Line };
 class ReflectionDialogTest : public test::TransformDialogFixture {
 protected:
     static void Open(Dialog dialog, std::initializer_list<const char*> names, const std::function<void(Form&)>& action) {
-        if (dialog == Dialog::Point) OpenDialog(Form169, "Form169", names, action);
-        else OpenDialog(Form170, "Form170", names, action);
+        if (dialog == Dialog::Point) OpenDialog(gPointReflectionDialog, "Form169", names, action);
+        else OpenDialog(gLineReflectionDialog, "Form170", names, action);
     }
 };
 
@@ -164,7 +164,7 @@ TEST_F(ReflectionDialogTest, KeptImagesTakeTheStyleOfTheDialogOrOfTheirOwnSource
     rect.Color = 0x123456, rect.X2 = 2, rect.Y2 = 1;
     rect.OperationParams[0] = 7;   // a field the translation alone writes stays
     Open(Dialog::Point, {"KRE-0"}, [](Form& f) {
-        auto& form = static_cast<TForm169&>(f);
+        auto& form = static_cast<PointReflectionDialog&>(f);
         EXPECT_TRUE(form.Chb_Fuell->Checked());
         EXPECT_EQ(form.Combo1->ItemIndex(), 1);     // dashed
         EXPECT_EQ(form.CbBoxBer->ItemIndex(), 1);   // horizontal hatch
@@ -188,7 +188,7 @@ TEST_F(ReflectionDialogTest, KeptImagesTakeTheStyleOfTheDialogOrOfTheirOwnSource
     Open(Dialog::Line, {"KRE-0", "REC-0"}, [](Form& f) {
         EXPECT_FALSE(Visible(f, "GroupBox3"));
         EXPECT_EQ(test::Caption(f, "Chb_Objekt_Neu"), QStringLiteral("Keep original objects"));
-        static_cast<TForm170&>(f).Chb_Objekt_Neu->SetChecked(true);
+        static_cast<LineReflectionDialog&>(f).Chb_Objekt_Neu->SetChecked(true);
         test::SetText(f, "Ed_B", QStringLiteral("1"));
         test::SetText(f, "Ed_C", QStringLiteral("1"));
         test::SetText(f, "Ed_D", QStringLiteral("1"));

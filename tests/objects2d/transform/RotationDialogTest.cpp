@@ -11,7 +11,7 @@
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/TransformSelection.h"
-#include "objects2d/transform/Unit167.h"
+#include "objects2d/transform/RotationDialog.h"
 #include "platform/ui/Controls.h"
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
@@ -27,7 +27,7 @@ using test::Copied;
 class RotationDialogTest : public test::TransformDialogFixture {
 protected:
     static void Open(std::initializer_list<const char*> names, const std::function<void(Form&)>& action) {
-        OpenDialog(Form167, "Form167", names, action);
+        OpenDialog(gRotationDialog, "Form167", names, action);
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(RotationDialogTest, FullTurnOfSeveralObjectsBringsTheImagesBackWithTheirO
     line.Color = 0xFF0000, line.X1 = 3, line.Y1 = 4, line.X2 = 5, line.Y2 = 6;
     Open({"KRA-0", "PKT-0", "GPE-0"}, [](Form& f) {
         EXPECT_FALSE(Visible(f, "GroupBox3"));
-        auto& form = static_cast<TForm167&>(f);
+        auto& form = static_cast<RotationDialog&>(f);
         EXPECT_EQ(Copied(form.Chb_Objekt_Neu)->Caption(), QStringLiteral("Keep original objects"));
         form.Chb_Objekt_Neu->SetChecked(true);
         test::SetText(f, "Ed_C", QStringLiteral("360"));
@@ -170,7 +170,7 @@ TEST_F(RotationDialogTest, WindowLosesTheUnusedOptionRowsTheFillRowAndInTheAuxil
         Open({c.name}, [&c](Form& f) {
             EXPECT_EQ(f.ClientHeight(), c.height);
             EXPECT_EQ(Visible(f, "GroupBox2"), c.options);
-            EXPECT_EQ(static_cast<TForm167&>(f).Chb_Objekt_Neu->Checked(), !c.options);
+            EXPECT_EQ(static_cast<RotationDialog&>(f).Chb_Objekt_Neu->Checked(), !c.options);
             test::Click(f, "Btn_Abbruch");
         });
     }

@@ -12,7 +12,7 @@
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/TransformSelection.h"
-#include "objects2d/transform/Unit166.h"
+#include "objects2d/transform/TranslationDialog.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "support/BaseScripts.h"
@@ -29,7 +29,7 @@ using test::Copied;
 class TranslationDialogTest : public test::TransformDialogFixture {
 protected:
     static void Open(std::initializer_list<const char*> names, const std::function<void(Form&)>& action) {
-        OpenDialog(Form166, "Form166", names, action);
+        OpenDialog(gTranslationDialog, "Form166", names, action);
     }
 };
 
@@ -72,7 +72,7 @@ TEST_F(TranslationDialogTest, FilledCircleShowsItsStyleAndTheImageKeepsIt) {
     c.Color = 0x0000FF, c.PenStyle = 3, c.FillColor = 0x00FF00, c.FillStyle = 5, c.Filled = 1;
     Open({"KRE-0"}, [](Form& f) {
         test::Snapshot(f, QStringLiteral("translation-circle"));
-        auto& form = static_cast<TForm166&>(f);
+        auto& form = static_cast<TranslationDialog&>(f);
         EXPECT_TRUE(Copied(form.Chb_Fuell)->Checked());
         EXPECT_EQ(Copied(form.Combo1)->ItemIndex(), 2);    // dash-dot
         EXPECT_EQ(Copied(form.CbBoxBer)->ItemIndex(), 3);  // backward diagonal
@@ -114,7 +114,7 @@ TEST_F(TranslationDialogTest, StyleGroupFollowsTheKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open({c.name}, [&c](Form& f) {
-            auto& form = static_cast<TForm166&>(f);
+            auto& form = static_cast<TranslationDialog&>(f);
             EXPECT_EQ(Visible(f, "Ed_A"), c.xEdit);
             EXPECT_EQ(Visible(f, "Lbl_X"), c.xEdit);
             EXPECT_EQ(Visible(f, "Ed_B"), c.yEdit);
@@ -127,8 +127,8 @@ TEST_F(TranslationDialogTest, StyleGroupFollowsTheKind) {
         });
     }
     // An unfilled source shows the fill panel blue; a point shows its stored brush colour.
-    Open({"REC-0"}, [](Form& f) { EXPECT_EQ(static_cast<TForm166&>(f).Pan_ColFuell->Color(), clBlue); });
-    Open({"PKT-0"}, [](Form& f) { EXPECT_EQ(static_cast<TForm166&>(f).Pan_ColFuell->Color(), 0x808000); });
+    Open({"REC-0"}, [](Form& f) { EXPECT_EQ(static_cast<TranslationDialog&>(f).Pan_ColFuell->Color(), clBlue); });
+    Open({"PKT-0"}, [](Form& f) { EXPECT_EQ(static_cast<TranslationDialog&>(f).Pan_ColFuell->Color(), 0x808000); });
     // Two objects: no style group, the plural caption.
     Open({"REC-0", "KRE-0"}, [](Form& f) {
         EXPECT_FALSE(Visible(f, "GroupBox3"));
@@ -144,7 +144,7 @@ TEST_F(TranslationDialogTest, AuxiliaryConstructionAlwaysMakesNewImages) {
     New(kKindKRE, ObjectsKRE);
     Open({"KRE-0"}, [](Form& f) {
         EXPECT_FALSE(Visible(f, "GroupBox2"));
-        EXPECT_TRUE(static_cast<TForm166&>(f).Chb_Objekt_Neu->Checked());
+        EXPECT_TRUE(static_cast<TranslationDialog&>(f).Chb_Objekt_Neu->Checked());
         test::SetText(f, "Ed_A", QStringLiteral("1"));
         test::Click(f, "Btn_Ok");
     });

@@ -21,7 +21,7 @@
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/mouse/ObjectPickers.h"
 #include "objects2d/transform/TransformSelection.h"
-#include "objects2d/transform/Unit171.h"
+#include "objects2d/transform/StretchingDialog.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -118,7 +118,7 @@ TEST_F(GraphAffineMapsTest, TheHubsButtonAndMenuStretchAndShearTheTickedObjects)
         });
         modal.Expect(QStringLiteral("Form171"), [](Form& f) {
             Snapshot(f, QStringLiteral("stretching-several"));
-            static_cast<TForm171&>(f).Chb_Objekt_Neu->SetChecked(true);
+            static_cast<StretchingDialog&>(f).Chb_Objekt_Neu->SetChecked(true);
             SetText(f, "Ed_A", QStringLiteral("1"));
             SetText(f, "Ed_B", QStringLiteral("0"));
             SetText(f, "Ed_C", QStringLiteral("0.5"));
@@ -242,7 +242,7 @@ TEST_F(GraphAffineMapsTest, TheHubStretchesALineThroughPointsAndAPolygonAndShear
             Click(hub, "Btn_Ok");
         });
         modal.Expect(QStringLiteral("Form171"), [](Form& f) {
-            static_cast<TForm171&>(f).Chb_Objekt_Neu->SetChecked(true);
+            static_cast<StretchingDialog&>(f).Chb_Objekt_Neu->SetChecked(true);
             SetText(f, "Ed_A", QStringLiteral("0"));
             SetText(f, "Ed_B", QStringLiteral("0"));
             SetText(f, "Ed_C", QStringLiteral("-1"));

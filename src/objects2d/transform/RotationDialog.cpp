@@ -1,5 +1,5 @@
 // Rotation dialog "Rotation around point".
-#include "objects2d/transform/Unit167.h"
+#include "objects2d/transform/RotationDialog.h"
 
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/transform/Rotation.h"
@@ -18,7 +18,7 @@ const TransformDialogVariant kRotation = {
 
 }  // namespace
 
-TForm167::TForm167(QWidget* parent) : TTransformDialog(parent, kRotation) {
+RotationDialog::RotationDialog(QWidget* parent) : TTransformDialog(parent, kRotation) {
     // The edits enter the list as A, B, C: Enter in the angle (the last)
     // returns to the point's x, the first.
     AddPointRow(100, QStringLiteral("Rotation point P"), *this);
@@ -35,7 +35,7 @@ TForm167::TForm167(QWidget* parent) : TTransformDialog(parent, kRotation) {
     SetParameterTabOrder({Ed_C, Ed_A, Ed_B});
 }
 
-void TForm167::Btn_OkClick(QObject* Sender) {
+void RotationDialog::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     RotationParameters p;
     try {

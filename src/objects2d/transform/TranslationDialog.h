@@ -5,9 +5,9 @@
 
 namespace kv {
 
-class TForm166 : public TTransformDialog {
+class TranslationDialog : public TTransformDialog {
 public:
-    explicit TForm166(QWidget* parent = nullptr);
+    explicit TranslationDialog(QWidget* parent = nullptr);
 
     MaskEdit *Ed_A = nullptr, *Ed_B = nullptr;   // the offsets in x and in y
     Label *Lbl_Deltax = nullptr, *Lbl_X = nullptr, *Lbl_DeltaY = nullptr, *Lbl_Y = nullptr;
@@ -21,6 +21,6 @@ protected:
     void HideEditsForKind() override;
 };
 
-inline constinit TForm166* Form166 = nullptr;
+inline constinit TranslationDialog* gTranslationDialog = nullptr;
 
 }  // namespace kv

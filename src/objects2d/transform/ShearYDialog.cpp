@@ -1,5 +1,5 @@
 // Shearing dialog "Shearing y-axis".
-#include "objects2d/transform/Unit174.h"
+#include "objects2d/transform/ShearYDialog.h"
 
 namespace kv {
 
@@ -12,7 +12,7 @@ const TransformDialogVariant kShearingY = {
 
 }  // namespace
 
-TForm174::TForm174(QWidget* parent)
+ShearYDialog::ShearYDialog(QWidget* parent)
     : TShearingDialog(parent, kShearingY, AffineOperation::ShearingY, QStringLiteral("Factor")) {}
 
 }  // namespace kv

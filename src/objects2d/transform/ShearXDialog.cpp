@@ -1,5 +1,5 @@
 // Shearing dialog "Shearing x-axis".
-#include "objects2d/transform/Unit173.h"
+#include "objects2d/transform/ShearXDialog.h"
 
 namespace kv {
 
@@ -12,7 +12,7 @@ const TransformDialogVariant kShearingX = {
 
 }  // namespace
 
-TForm173::TForm173(QWidget* parent)
+ShearXDialog::ShearXDialog(QWidget* parent)
     : TShearingDialog(parent, kShearingX, AffineOperation::ShearingX, QStringLiteral("Factor:")) {}
 
 }  // namespace kv

@@ -8,9 +8,9 @@ namespace kv {
 
 class Edit;
 
-class TForm170 : public TTransformDialog {
+class LineReflectionDialog : public TTransformDialog {
 public:
-    explicit TForm170(QWidget* parent = nullptr);
+    explicit LineReflectionDialog(QWidget* parent = nullptr);
 
     // P1 = (Ed_A ; Ed_B) and P2 = (Ed_C ; Ed_D).
     MaskEdit *Ed_A = nullptr, *Ed_B = nullptr, *Ed_C = nullptr, *Ed_D = nullptr;
@@ -27,6 +27,6 @@ public:
     void Btn_OkClick(QObject* Sender);
 };
 
-inline constinit TForm170* Form170 = nullptr;
+inline constinit LineReflectionDialog* gLineReflectionDialog = nullptr;
 
 }  // namespace kv

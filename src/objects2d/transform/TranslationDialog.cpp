@@ -1,5 +1,5 @@
 // Translation dialog "Translation".
-#include "objects2d/transform/Unit166.h"
+#include "objects2d/transform/TranslationDialog.h"
 
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/editing/ObjectStore.h"
@@ -20,7 +20,7 @@ const TransformDialogVariant kTranslation = {
 
 }  // namespace
 
-TForm166::TForm166(QWidget* parent) : TTransformDialog(parent, kTranslation) {
+TranslationDialog::TranslationDialog(QWidget* parent) : TTransformDialog(parent, kTranslation) {
     // Delta x and delta y, the Greek capital delta written out.
     Lbl_Deltax = AddText("Lbl_Deltax", {24, 29, 12, 16}, QStringLiteral("\u0394"));
     Lbl_X = AddText("Lbl_X", {36, 29, 24, 16}, QStringLiteral("x ="));
@@ -34,7 +34,7 @@ TForm166::TForm166(QWidget* parent) : TTransformDialog(parent, kTranslation) {
     QWidget::setTabOrder(Ed_A, Ed_B);
 }
 
-void TForm166::HideEditsForKind() {
+void TranslationDialog::HideEditsForKind() {
     const int kind = ObjectKindOfCode(SelectedObjectKind);
     if (kind == kKindGHE || kind == kKindBHO)
         for (QWidget* w : std::initializer_list<QWidget*>{Ed_A, Lbl_Deltax, Lbl_X}) w->setVisible(false);
@@ -42,7 +42,7 @@ void TForm166::HideEditsForKind() {
         for (QWidget* w : std::initializer_list<QWidget*>{Ed_B, Lbl_DeltaY, Lbl_Y}) w->setVisible(false);
 }
 
-void TForm166::Btn_OkClick(QObject* Sender) {
+void TranslationDialog::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     double dx = 0, dy = 0;
     try {

@@ -6,9 +6,9 @@
 
 namespace kv {
 
-class TForm171 : public TAffineDialog, public PointParameterControls {
+class StretchingDialog : public TAffineDialog, public PointParameterControls {
 public:
-    explicit TForm171(QWidget* parent = nullptr);
+    explicit StretchingDialog(QWidget* parent = nullptr);
 
     // The point P is the centre.
     MaskEdit* Ed_C = nullptr;   // the stretch factor
@@ -19,6 +19,6 @@ public:
     void Btn_OkClick(QObject* Sender);
 };
 
-inline constinit TForm171* Form171 = nullptr;
+inline constinit StretchingDialog* gStretchingDialog = nullptr;
 
 }  // namespace kv

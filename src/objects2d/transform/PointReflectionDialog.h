@@ -8,9 +8,9 @@ namespace kv {
 
 class Edit;
 
-class TForm169 : public TTransformDialog {
+class PointReflectionDialog : public TTransformDialog {
 public:
-    explicit TForm169(QWidget* parent = nullptr);
+    explicit PointReflectionDialog(QWidget* parent = nullptr);
 
     MaskEdit *Ed_A = nullptr, *Ed_B = nullptr;   // the reflection point's x and y
     Label *Lbl_Punkt = nullptr, *Lbl_Semikolon = nullptr;
@@ -24,6 +24,6 @@ public:
     void Btn_OkClick(QObject* Sender);
 };
 
-inline constinit TForm169* Form169 = nullptr;
+inline constinit PointReflectionDialog* gPointReflectionDialog = nullptr;
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // Similarity dialog "Similarity transformation".
-#include "objects2d/transform/Unit172.h"
+#include "objects2d/transform/SimilarityDialog.h"
 
 #include "platform/ui/Controls.h"
 
@@ -14,7 +14,7 @@ const TransformDialogVariant kSimilarity = {
 
 }  // namespace
 
-TForm172::TForm172(QWidget* parent) : TAffineDialog(parent, kSimilarity) {
+SimilarityDialog::SimilarityDialog(QWidget* parent) : TAffineDialog(parent, kSimilarity) {
     // The edits enter the list as A, B, C, D: Enter in the factor (the last)
     // returns to the centre's x, the first.
     AddPointRow(104, QStringLiteral("Rotation point P"), *this);
@@ -34,7 +34,7 @@ TForm172::TForm172(QWidget* parent) : TAffineDialog(parent, kSimilarity) {
     SetParameterTabOrder({Ed_C, Ed_A, Ed_B, Ed_D});
 }
 
-void TForm172::Btn_OkClick(QObject* Sender) {
+void SimilarityDialog::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     RunAffineOk([this] {
         AffineMap map;

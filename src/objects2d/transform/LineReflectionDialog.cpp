@@ -1,5 +1,5 @@
 // Line reflection dialog "Line reflection".
-#include "objects2d/transform/Unit170.h"
+#include "objects2d/transform/LineReflectionDialog.h"
 
 #include "core/messages/MessageCatalogue.h"
 #include "objects2d/transform/LineReflection.h"
@@ -21,7 +21,7 @@ const TransformDialogVariant kLineReflection = {
 
 }  // namespace
 
-TForm170::TForm170(QWidget* parent) : TTransformDialog(parent, kLineReflection) {
+LineReflectionDialog::LineReflectionDialog(QWidget* parent) : TTransformDialog(parent, kLineReflection) {
     Lbl_Punkte = AddText("Lbl_Punkte", {16, 20, 120, 16}, QStringLiteral("Points on line:"));
     Lbl_P1 = AddText("Lbl_P1", {40, 44, 20, 16}, QStringLiteral("P1"));
     Lbl_P2 = AddText("Lbl_P2", {40, 72, 20, 16}, QStringLiteral("P2"));
@@ -47,7 +47,7 @@ TForm170::TForm170(QWidget* parent) : TTransformDialog(parent, kLineReflection) 
     QWidget::setTabOrder(Ed_B, Ed_D);
 }
 
-void TForm170::Btn_OkClick(QObject* Sender) {
+void LineReflectionDialog::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     MirrorLine line;
     try {

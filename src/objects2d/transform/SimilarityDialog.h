@@ -6,9 +6,9 @@
 
 namespace kv {
 
-class TForm172 : public TAffineDialog, public PointParameterControls, public AngleRowControls {
+class SimilarityDialog : public TAffineDialog, public PointParameterControls, public AngleRowControls {
 public:
-    explicit TForm172(QWidget* parent = nullptr);
+    explicit SimilarityDialog(QWidget* parent = nullptr);
 
     // The point P is the centre.
     MaskEdit* Ed_D = nullptr;   // the stretching factor
@@ -19,6 +19,6 @@ public:
     void Btn_OkClick(QObject* Sender);
 };
 
-inline constinit TForm172* Form172 = nullptr;
+inline constinit SimilarityDialog* gSimilarityDialog = nullptr;
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // Stretching dialog "Stretching".
-#include "objects2d/transform/Unit171.h"
+#include "objects2d/transform/StretchingDialog.h"
 
 #include "platform/ui/Controls.h"
 
@@ -14,7 +14,7 @@ const TransformDialogVariant kStretching = {
 
 }  // namespace
 
-TForm171::TForm171(QWidget* parent) : TAffineDialog(parent, kStretching) {
+StretchingDialog::StretchingDialog(QWidget* parent) : TAffineDialog(parent, kStretching) {
     // The edits enter the list as A, B, C: Enter in the factor (the last)
     // returns to the centre's x, the first.
     AddPointRow(104, QStringLiteral("Stretch at point P"), *this);
@@ -33,7 +33,7 @@ TForm171::TForm171(QWidget* parent) : TAffineDialog(parent, kStretching) {
     SetParameterTabOrder({Ed_C, Ed_A, Ed_B});
 }
 
-void TForm171::Btn_OkClick(QObject* Sender) {
+void StretchingDialog::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     RunAffineOk([this] {
         AffineMap map;

@@ -1,5 +1,5 @@
 // Point reflection dialog "Point reflection".
-#include "objects2d/transform/Unit169.h"
+#include "objects2d/transform/PointReflectionDialog.h"
 
 #include "objects2d/transform/PointReflection.h"
 #include "platform/base/Error.h"
@@ -19,7 +19,7 @@ const TransformDialogVariant kPointReflection = {
 
 }  // namespace
 
-TForm169::TForm169(QWidget* parent) : TTransformDialog(parent, kPointReflection) {
+PointReflectionDialog::PointReflectionDialog(QWidget* parent) : TTransformDialog(parent, kPointReflection) {
     Lbl_Punkt = AddText("Lbl_Punkt", {16, 29, 110, 16}, QStringLiteral("Reflection point P"));
     Ed_A = AddEdit("Ed_A", {130, 25, 110, 21});
     Lbl_Semikolon = AddText("Lbl_Semikolon", {246, 29, 8, 16}, QStringLiteral(";"));
@@ -35,7 +35,7 @@ TForm169::TForm169(QWidget* parent) : TTransformDialog(parent, kPointReflection)
     QWidget::setTabOrder(Ed_A, Ed_B);
 }
 
-void TForm169::Btn_OkClick(QObject* Sender) {
+void PointReflectionDialog::Btn_OkClick(QObject* Sender) {
     (void)Sender;
     double px = 0, py = 0;
     try {

@@ -6,9 +6,9 @@
 
 namespace kv {
 
-class TForm167 : public TTransformDialog, public PointParameterControls, public AngleRowControls {
+class RotationDialog : public TTransformDialog, public PointParameterControls, public AngleRowControls {
 public:
-    explicit TForm167(QWidget* parent = nullptr);
+    explicit RotationDialog(QWidget* parent = nullptr);
 
     // The point P is the rotation point.
     CheckBox* Chb_Drehpkt = nullptr;   // mark of the rotation point: never shown, read into the images
@@ -17,6 +17,6 @@ public:
     void Btn_OkClick(QObject* Sender);
 };
 
-inline constinit TForm167* Form167 = nullptr;
+inline constinit RotationDialog* gRotationDialog = nullptr;
 
 }  // namespace kv
