@@ -7,7 +7,7 @@
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
-#include "construction3d/Unit186.h"
+#include "construction3d/SpaceToolsWindow.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
@@ -202,13 +202,13 @@ void TObjectDialog3D::Btn_OkClick(QObject* Sender) {
     std::int32_t index = LastIndexOf3D(KindCode());
     if (EditMode3D != 1) index = CreateObject3D(KindCode());
     StoreRecord(index);
-    if (Form186) {
-        Form186->Btn_Aendern->SetEnabled(true);
-        Form186->Btn_Analyse->SetEnabled(true);
-        Form186->Btn_Loeschen->SetEnabled(true);
-        if (EnablesOperation()) Form186->Btn_Op->SetEnabled(true);
-        Form186->SpeedButton2->SetEnabled(true);
-        Form186->SpeedButton4->SetEnabled(true);
+    if (gSpaceToolsWindow) {
+        gSpaceToolsWindow->Btn_Aendern->SetEnabled(true);
+        gSpaceToolsWindow->Btn_Analyse->SetEnabled(true);
+        gSpaceToolsWindow->Btn_Loeschen->SetEnabled(true);
+        if (EnablesOperation()) gSpaceToolsWindow->Btn_Op->SetEnabled(true);
+        gSpaceToolsWindow->SpeedButton2->SetEnabled(true);
+        gSpaceToolsWindow->SpeedButton4->SetEnabled(true);
     }
     RebuildAndRedrawObjects3D();
     if (Modal()) SetModalResult(mrOk);

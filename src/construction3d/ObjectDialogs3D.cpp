@@ -126,21 +126,21 @@ void TObjectDialog3D::StorePlacement(R& r) {
 
 // --- ellipse ---------------------------------------------------------------------------------
 
-TForm190::TForm190(QWidget* parent) : TObjectDialog3D(parent, kEllipse) {}
+Ellipse3DDialog::Ellipse3DDialog(QWidget* parent) : TObjectDialog3D(parent, kEllipse) {}
 
-void TForm190::LoadRecord() {
+void Ellipse3DDialog::LoadRecord() {
     const TObject3DELL& r = RecordAt(Objects3DELL, LastIndex3DELL);
     LoadPlacement(r);
     SetValue("Ed_A", r.A), SetValue("Ed_B", r.B);
 }
 
-bool TForm190::CheckInput() {
+bool Ellipse3DDialog::CheckInput() {
     if (!AnglesAccepted()) return false;
     if (Value("Ed_A") == 0 || Value("Ed_B") == 0) return Refuse("no ellipse");
     return true;
 }
 
-void TForm190::StoreRecord(std::int32_t index) {
+void Ellipse3DDialog::StoreRecord(std::int32_t index) {
     TObject3DELL& r = RecordAt(Objects3DELL, index);
     r.A = Value("Ed_A"), r.B = Value("Ed_B");
     StorePlacement(r);
@@ -148,18 +148,18 @@ void TForm190::StoreRecord(std::int32_t index) {
 
 // --- sphere ----------------------------------------------------------------------------------
 
-TForm192::TForm192(QWidget* parent) : TObjectDialog3D(parent, kSphere) {}
+Sphere3DDialog::Sphere3DDialog(QWidget* parent) : TObjectDialog3D(parent, kSphere) {}
 
-void TForm192::LoadRecord() {
+void Sphere3DDialog::LoadRecord() {
     const TObject3DKUG& r = RecordAt(Objects3DKUG, LastIndex3DKUG);
     SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z), SetValue("Ed_Radius", r.Radius);
     ChosenColor = r.Color;
     LoadPen(r.PenStyle, r.PenWidth);
 }
 
-bool TForm192::CheckInput() { return Value("Ed_Radius") == 0 ? Refuse("no sphere") : true; }
+bool Sphere3DDialog::CheckInput() { return Value("Ed_Radius") == 0 ? Refuse("no sphere") : true; }
 
-void TForm192::StoreRecord(std::int32_t index) {
+void Sphere3DDialog::StoreRecord(std::int32_t index) {
     TObject3DKUG& r = RecordAt(Objects3DKUG, index);
     r.Radius = Value("Ed_Radius"), r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
     r.Color = ChosenColor;
@@ -169,17 +169,17 @@ void TForm192::StoreRecord(std::int32_t index) {
 
 // --- point -----------------------------------------------------------------------------------
 
-TForm193::TForm193(QWidget* parent) : TObjectDialog3D(parent, kPoint) {}
+Point3DDialog::Point3DDialog(QWidget* parent) : TObjectDialog3D(parent, kPoint) {}
 
-void TForm193::LoadRecord() {
+void Point3DDialog::LoadRecord() {
     const TObject3DPKT& r = RecordAt(Objects3DPKT, LastIndex3DPKT);
     SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
     ChosenColor = r.Color;
 }
 
-bool TForm193::CheckInput() { return true; }
+bool Point3DDialog::CheckInput() { return true; }
 
-void TForm193::StoreRecord(std::int32_t index) {
+void Point3DDialog::StoreRecord(std::int32_t index) {
     TObject3DPKT& r = RecordAt(Objects3DPKT, index);
     r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
     r.Color = ChosenColor;
@@ -192,9 +192,9 @@ void TForm193::StoreRecord(std::int32_t index) {
 
 // --- triangle --------------------------------------------------------------------------------
 
-TForm194::TForm194(QWidget* parent) : TObjectDialog3D(parent, kTriangle) {}
+Triangle3DDialog::Triangle3DDialog(QWidget* parent) : TObjectDialog3D(parent, kTriangle) {}
 
-void TForm194::LoadRecord() {
+void Triangle3DDialog::LoadRecord() {
     const TObject3DDRE& r = RecordAt(Objects3DDRE, LastIndex3DDRE);
     SetValue("Ed_AX", r.AX), SetValue("Ed_AY", r.AY), SetValue("Ed_AZ", r.AZ);
     SetValue("Ed_BX", r.BX), SetValue("Ed_BY", r.BY), SetValue("Ed_BZ", r.BZ);
@@ -203,7 +203,7 @@ void TForm194::LoadRecord() {
     LoadPen(r.PenStyle, r.PenWidth);
 }
 
-bool TForm194::CheckInput() {
+bool Triangle3DDialog::CheckInput() {
     auto same = [this](const char* p, const char* q) {
         const QByteArray a(p), b(q);
         return Value((a + "X").constData()) == Value((b + "X").constData()) &&
@@ -219,7 +219,7 @@ bool TForm194::CheckInput() {
     return true;
 }
 
-void TForm194::StoreRecord(std::int32_t index) {
+void Triangle3DDialog::StoreRecord(std::int32_t index) {
     TObject3DDRE& r = RecordAt(Objects3DDRE, index);
     r.AX = Value("Ed_AX"), r.AY = Value("Ed_AY"), r.AZ = Value("Ed_AZ");
     r.BX = Value("Ed_BX"), r.BY = Value("Ed_BY"), r.BZ = Value("Ed_BZ");
@@ -231,7 +231,7 @@ void TForm194::StoreRecord(std::int32_t index) {
 
 // --- line segment ----------------------------------------------------------------------------
 
-TForm189::TForm189(QWidget* parent) : TObjectDialog3D(parent, kLine) {
+LineSegment3DDialog::LineSegment3DDialog(QWidget* parent) : TObjectDialog3D(parent, kLine) {
     // The line dialog names its boxes the other way round: the coordinates
     // are GroupBox2, the colour and pen box GroupBox1.
     std::swap(GroupBox1, GroupBox2);
@@ -242,7 +242,7 @@ TForm189::TForm189(QWidget* parent) : TObjectDialog3D(parent, kLine) {
     Lbl_Sichttyp->hide();
 }
 
-void TForm189::LoadRecord() {
+void LineSegment3DDialog::LoadRecord() {
     const TObject3DSTR& r = RecordAt(Objects3DSTR, LastIndex3DSTR);
     SetValue("Ed_Ax", r.AX), SetValue("Ed_Ay", r.AY), SetValue("Ed_Az", r.AZ);
     SetValue("Ed_Bx", r.BX), SetValue("Ed_By", r.BY), SetValue("Ed_Bz", r.BZ);
@@ -250,13 +250,13 @@ void TForm189::LoadRecord() {
     LoadPen(r.PenStyle, r.PenWidth);
 }
 
-bool TForm189::CheckInput() {
+bool LineSegment3DDialog::CheckInput() {
     const bool same = Value("Ed_Ax") == Value("Ed_Bx") && Value("Ed_Ay") == Value("Ed_By") &&
                       Value("Ed_Az") == Value("Ed_Bz");
     return same ? Refuse("no straight line") : true;
 }
 
-void TForm189::StoreRecord(std::int32_t index) {
+void LineSegment3DDialog::StoreRecord(std::int32_t index) {
     TObject3DSTR& r = RecordAt(Objects3DSTR, index);
     r.AX = Value("Ed_Ax"), r.AY = Value("Ed_Ay"), r.AZ = Value("Ed_Az");
     r.BX = Value("Ed_Bx"), r.BY = Value("Ed_By"), r.BZ = Value("Ed_Bz");
@@ -267,9 +267,9 @@ void TForm189::StoreRecord(std::int32_t index) {
 
 // --- circle ----------------------------------------------------------------------------------
 
-TForm196::TForm196(QWidget* parent) : TObjectDialog3D(parent, kCircle) {}
+Circle3DDialog::Circle3DDialog(QWidget* parent) : TObjectDialog3D(parent, kCircle) {}
 
-void TForm196::LoadRecord() {
+void Circle3DDialog::LoadRecord() {
     const TObject3DKRE& r = RecordAt(Objects3DKRE, LastIndex3DKRE);
     SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z), SetValue("Ed_Radius", r.Radius);
     SetValue("Ed_Alpha", r.Alpha), SetValue("Ed_Beta", r.Beta), SetValue("Ed_Gamma", r.Gamma);
@@ -277,12 +277,12 @@ void TForm196::LoadRecord() {
     LoadPen(r.PenStyle, r.PenWidth);
 }
 
-bool TForm196::CheckInput() {
+bool Circle3DDialog::CheckInput() {
     if (!AnglesAccepted()) return false;
     return Value("Ed_Radius") == 0 ? Refuse("no circle") : true;
 }
 
-void TForm196::StoreRecord(std::int32_t index) {
+void Circle3DDialog::StoreRecord(std::int32_t index) {
     TObject3DKRE& r = RecordAt(Objects3DKRE, index);
     r.Radius = Value("Ed_Radius");
     StorePlacement(r);
@@ -290,20 +290,20 @@ void TForm196::StoreRecord(std::int32_t index) {
 
 // --- cone ------------------------------------------------------------------------------------
 
-TForm197::TForm197(QWidget* parent) : TObjectDialog3D(parent, kCone) {}
+Cone3DDialog::Cone3DDialog(QWidget* parent) : TObjectDialog3D(parent, kCone) {}
 
-void TForm197::LoadRecord() {
+void Cone3DDialog::LoadRecord() {
     const TObject3DKEG& r = RecordAt(Objects3DKEG, LastIndex3DKEG);
     LoadPlacement(r);
     SetValue("Ed_Radius", r.Radius), SetValue("Ed_Hoehe", r.Height);
 }
 
-bool TForm197::CheckInput() {
+bool Cone3DDialog::CheckInput() {
     if (!AnglesAccepted()) return false;
     return Value("Ed_Radius") == 0 || Value("Ed_Hoehe") == 0 ? Refuse("no cone") : true;
 }
 
-void TForm197::StoreRecord(std::int32_t index) {
+void Cone3DDialog::StoreRecord(std::int32_t index) {
     TObject3DKEG& r = RecordAt(Objects3DKEG, index);
     r.Radius = Value("Ed_Radius"), r.Height = Value("Ed_Hoehe");
     StorePlacement(r);
@@ -311,22 +311,22 @@ void TForm197::StoreRecord(std::int32_t index) {
 
 // --- parallelepiped --------------------------------------------------------------------------
 
-TForm198::TForm198(QWidget* parent) : TObjectDialog3D(parent, kParallelepiped) {}
+Parallelepiped3DDialog::Parallelepiped3DDialog(QWidget* parent) : TObjectDialog3D(parent, kParallelepiped) {}
 
-void TForm198::LoadRecord() {
+void Parallelepiped3DDialog::LoadRecord() {
     const TObject3DQUA& r = RecordAt(Objects3DQUA, LastIndex3DQUA);
     LoadPlacement(r);
     SetValue("Ed_Deltax", r.DeltaX), SetValue("Ed_Deltay", r.DeltaY), SetValue("Ed_Deltaz", r.DeltaZ);
 }
 
-bool TForm198::CheckInput() {
+bool Parallelepiped3DDialog::CheckInput() {
     if (!AnglesAccepted()) return false;
     if (Value("Ed_Deltax") == 0 || Value("Ed_Deltay") == 0 || Value("Ed_Deltaz") == 0)
         return Refuse("no parallelepiped");
     return true;
 }
 
-void TForm198::StoreRecord(std::int32_t index) {
+void Parallelepiped3DDialog::StoreRecord(std::int32_t index) {
     TObject3DQUA& r = RecordAt(Objects3DQUA, index);
     r.DeltaX = Value("Ed_Deltax"), r.DeltaY = Value("Ed_Deltay"), r.DeltaZ = Value("Ed_Deltaz");
     StorePlacement(r);
@@ -334,21 +334,21 @@ void TForm198::StoreRecord(std::int32_t index) {
 
 // --- pyramid ---------------------------------------------------------------------------------
 
-TForm199::TForm199(QWidget* parent) : TObjectDialog3D(parent, kPyramid) {}
+Pyramid3DDialog::Pyramid3DDialog(QWidget* parent) : TObjectDialog3D(parent, kPyramid) {}
 
-void TForm199::LoadRecord() {
+void Pyramid3DDialog::LoadRecord() {
     const TObject3DPYR& r = RecordAt(Objects3DPYR, LastIndex3DPYR);
     LoadPlacement(r);
     SetValue("Ed_a", r.A), SetValue("Ed_b", r.B), SetValue("Ed_Hoehe", r.Height);
 }
 
-bool TForm199::CheckInput() {
+bool Pyramid3DDialog::CheckInput() {
     if (!AnglesAccepted()) return false;
     if (Value("Ed_a") == 0 || Value("Ed_b") == 0 || Value("Ed_Hoehe") == 0) return Refuse("no pyramid");
     return true;
 }
 
-void TForm199::StoreRecord(std::int32_t index) {
+void Pyramid3DDialog::StoreRecord(std::int32_t index) {
     TObject3DPYR& r = RecordAt(Objects3DPYR, index);
     r.A = Value("Ed_a"), r.B = Value("Ed_b"), r.Height = Value("Ed_Hoehe");
     StorePlacement(r);
@@ -356,20 +356,20 @@ void TForm199::StoreRecord(std::int32_t index) {
 
 // --- rectangle -------------------------------------------------------------------------------
 
-TForm187::TForm187(QWidget* parent) : TObjectDialog3D(parent, kRectangle) {}
+Rectangle3DDialog::Rectangle3DDialog(QWidget* parent) : TObjectDialog3D(parent, kRectangle) {}
 
-void TForm187::LoadRecord() {
+void Rectangle3DDialog::LoadRecord() {
     const TObject3DVIE& r = RecordAt(Objects3DVIE, LastIndex3DVIE);
     LoadPlacement(r);
     SetValue("Ed_A", r.A), SetValue("Ed_B", r.B);
 }
 
-bool TForm187::CheckInput() {
+bool Rectangle3DDialog::CheckInput() {
     if (!AnglesAccepted()) return false;
     return Value("Ed_A") == 0 || Value("Ed_B") == 0 ? Refuse("no rectangle") : true;
 }
 
-void TForm187::StoreRecord(std::int32_t index) {
+void Rectangle3DDialog::StoreRecord(std::int32_t index) {
     TObject3DVIE& r = RecordAt(Objects3DVIE, index);
     r.A = Value("Ed_A"), r.B = Value("Ed_B");
     StorePlacement(r);
@@ -377,17 +377,17 @@ void TForm187::StoreRecord(std::int32_t index) {
 
 // --- cylinder and hollow cylinder --------------------------------------------------------------
 
-TForm195::TForm195(QWidget* parent) : TObjectDialog3D(parent, kCylinder) {
+Cylinder3DDialog::Cylinder3DDialog(QWidget* parent) : TObjectDialog3D(parent, kCylinder) {
     Chb_Hohl = Make<CheckBox>(GroupBox2, "Chb_Hohl", {10, 98, 130, 18}, QStringLiteral("Hollow cylinder"));
     Chb_Hohl->SetChecked(true);
     Chb_Hohl->OnClick = [this](QObject* s) { Chb_HohlClick(s); };
 }
 
-QString TForm195::KindCode() const {
+QString Cylinder3DDialog::KindCode() const {
     return CylinderDialogHollow3D ? QStringLiteral("HOH") : QStringLiteral("ZYL");
 }
 
-void TForm195::FormCreate() {
+void Cylinder3DDialog::FormCreate() {
     if (EditMode3D != 1) CylinderDialogHollow3D = Chb_Hohl->Checked() ? 1 : 0;
     TObjectDialog3D::FormCreate();
     Label14->SetCaption(CylinderDialogHollow3D ? QStringLiteral("Count of hollow cylinders:")
@@ -400,7 +400,7 @@ void TForm195::FormCreate() {
     }
 }
 
-void TForm195::Chb_HohlClick(QObject* Sender) {
+void Cylinder3DDialog::Chb_HohlClick(QObject* Sender) {
     (void)Sender;
     CylinderDialogHollow3D = Chb_Hohl->Checked() ? 1 : 0;
     ShowCounts();
@@ -411,7 +411,7 @@ void TForm195::Chb_HohlClick(QObject* Sender) {
     GroupBox1->SetCaption(caption);
 }
 
-void TForm195::Combo1Exit(QObject* Sender) {
+void Cylinder3DDialog::Combo1Exit(QObject* Sender) {
     (void)Sender;
     std::uint8_t style = 0, width = 1;
     if (Combo1->ItemIndex() >= 0) PenOfItem(Combo1->ItemIndex(), style, width);
@@ -420,7 +420,7 @@ void TForm195::Combo1Exit(QObject* Sender) {
     else ChosenPenStyle = style, ChosenPenWidth = width;
 }
 
-void TForm195::LoadRecord() {
+void Cylinder3DDialog::LoadRecord() {
     const TObject3DZYL& r = CylinderDialogHollow3D ? RecordAt(Objects3DHOH, LastIndex3DHOH)
                                                    : RecordAt(Objects3DZYL, LastIndex3DZYL);
     SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
@@ -432,7 +432,7 @@ void TForm195::LoadRecord() {
     else ChosenPenStyle = r.PenStyle, ChosenPenWidth = r.PenWidth;
 }
 
-bool TForm195::CheckInput() {
+bool Cylinder3DDialog::CheckInput() {
     if (!AnglesAccepted()) return false;
     const char* what = CylinderDialogHollow3D ? "no hollow cylinder" : "no cylinder";
     if (Value("Ed_Radius") == 0) return Refuse(what);
@@ -440,7 +440,7 @@ bool TForm195::CheckInput() {
     return true;
 }
 
-void TForm195::StoreRecord(std::int32_t index) {
+void Cylinder3DDialog::StoreRecord(std::int32_t index) {
     TObject3DZYL& r = CylinderDialogHollow3D ? RecordAt(Objects3DHOH, index) : RecordAt(Objects3DZYL, index);
     r.Radius = Value("Ed_Radius"), r.Height = Value("Ed_Hoehe");
     r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
@@ -453,7 +453,7 @@ void TForm195::StoreRecord(std::int32_t index) {
 
 // --- text ------------------------------------------------------------------------------------
 
-TForm200::TForm200(QWidget* parent) : TObjectDialog3D(parent, kText) {
+Text3DDialog::Text3DDialog(QWidget* parent) : TObjectDialog3D(parent, kText) {
     Make<Label>(GroupBox1, "Label_Text", {8, 57, 100, 16}, QStringLiteral("Text:"));
     Ed_Text = Make<Edit>(GroupBox1, "Ed_Text", {108, 54, 254, 22});
     SpeedButton2->SetCaption(QStringLiteral("Optio&ns"));
@@ -467,7 +467,7 @@ TForm200::TForm200(QWidget* parent) : TObjectDialog3D(parent, kText) {
     };
 }
 
-void TForm200::BitBtn1Click(QObject* Sender) {
+void Text3DDialog::BitBtn1Click(QObject* Sender) {
     (void)Sender;
     QFont font(ChosenFontName);
     font.setPointSize(std::max<int>(1, ChosenFontSize));
@@ -492,7 +492,7 @@ void TForm200::BitBtn1Click(QObject* Sender) {
     ShowColour();
 }
 
-void TForm200::LoadRecord() {
+void Text3DDialog::LoadRecord() {
     const TObject3DPKT& r = RecordAt(Objects3DPKT, LastIndex3DPKT);
     SetValue("Ed_x", r.X), SetValue("Ed_y", r.Y), SetValue("Ed_z", r.Z);
     ChosenColor = r.Color;
@@ -502,14 +502,14 @@ void TForm200::LoadRecord() {
     Ed_Text->SetText(RecordTextValue(r.Text));
 }
 
-bool TForm200::CheckInput() {
+bool Text3DDialog::CheckInput() {
     if (!Ed_Text->Text().trimmed().isEmpty()) return true;
     ShowCatalogueMessage(204, {QString()}, MsgDlgType::Error);
     if (Ed_Text->isEnabled() && Ed_Text->isVisible()) Ed_Text->setFocus();
     return false;
 }
 
-void TForm200::StoreRecord(std::int32_t index) {
+void Text3DDialog::StoreRecord(std::int32_t index) {
     TObject3DPKT& r = RecordAt(Objects3DPKT, index);
     r.X = Value("Ed_x"), r.Y = Value("Ed_y"), r.Z = Value("Ed_z");
     r.Color = ChosenColor;

@@ -98,33 +98,33 @@ protected:
     const DialogLayout& layout_;
 };
 
-#define KV_OBJECT_DIALOG_3D(N)                                                      \
-    class TForm##N : public TObjectDialog3D {                                       \
+#define KV_OBJECT_DIALOG_3D(NAME)                                                      \
+    class NAME : public TObjectDialog3D {                                       \
     public:                                                                         \
-        explicit TForm##N(QWidget* parent = nullptr);                               \
+        explicit NAME(QWidget* parent = nullptr);                               \
                                                                                     \
     protected:                                                                      \
         void LoadRecord() override;                                                 \
         bool CheckInput() override;                                                 \
         void StoreRecord(std::int32_t index) override;                              \
     };                                                                              \
-    inline constinit TForm##N* Form##N = nullptr;
+    inline constinit NAME* g##NAME = nullptr;
 
-KV_OBJECT_DIALOG_3D(187)   // rectangle
-KV_OBJECT_DIALOG_3D(190)   // ellipse
-KV_OBJECT_DIALOG_3D(192)   // sphere
-KV_OBJECT_DIALOG_3D(193)   // point
-KV_OBJECT_DIALOG_3D(194)   // triangle
-KV_OBJECT_DIALOG_3D(196)   // circle
-KV_OBJECT_DIALOG_3D(197)   // cone
-KV_OBJECT_DIALOG_3D(198)   // parallelepiped
-KV_OBJECT_DIALOG_3D(199)   // pyramid
+KV_OBJECT_DIALOG_3D(Rectangle3DDialog)   // rectangle
+KV_OBJECT_DIALOG_3D(Ellipse3DDialog)   // ellipse
+KV_OBJECT_DIALOG_3D(Sphere3DDialog)   // sphere
+KV_OBJECT_DIALOG_3D(Point3DDialog)   // point
+KV_OBJECT_DIALOG_3D(Triangle3DDialog)   // triangle
+KV_OBJECT_DIALOG_3D(Circle3DDialog)   // circle
+KV_OBJECT_DIALOG_3D(Cone3DDialog)   // cone
+KV_OBJECT_DIALOG_3D(Parallelepiped3DDialog)   // parallelepiped
+KV_OBJECT_DIALOG_3D(Pyramid3DDialog)   // pyramid
 #undef KV_OBJECT_DIALOG_3D
 
 // Line segment from A to B.
-class TForm189 : public TObjectDialog3D {
+class LineSegment3DDialog : public TObjectDialog3D {
 public:
-    explicit TForm189(QWidget* parent = nullptr);
+    explicit LineSegment3DDialog(QWidget* parent = nullptr);
     Label* Lbl_Sichttyp = nullptr;   // kept hidden
 
 protected:
@@ -132,12 +132,12 @@ protected:
     bool CheckInput() override;
     void StoreRecord(std::int32_t index) override;
 };
-inline constinit TForm189* Form189 = nullptr;
+inline constinit LineSegment3DDialog* gLineSegment3DDialog = nullptr;
 
 // Cylinder or hollow cylinder, chosen by CylinderDialogHollow3D.
-class TForm195 : public TObjectDialog3D {
+class Cylinder3DDialog : public TObjectDialog3D {
 public:
-    explicit TForm195(QWidget* parent = nullptr);
+    explicit Cylinder3DDialog(QWidget* parent = nullptr);
     CheckBox* Chb_Hohl = nullptr;
     std::uint8_t ChosenHollowPenStyle = 0;
     std::uint8_t ChosenHollowPenWidth = 1;
@@ -151,12 +151,12 @@ protected:
     bool CheckInput() override;
     void StoreRecord(std::int32_t index) override;
 };
-inline constinit TForm195* Form195 = nullptr;
+inline constinit Cylinder3DDialog* gCylinder3DDialog = nullptr;
 
 // Text: a plain edit, the font dialog, no line style.
-class TForm200 : public TObjectDialog3D {
+class Text3DDialog : public TObjectDialog3D {
 public:
-    explicit TForm200(QWidget* parent = nullptr);
+    explicit Text3DDialog(QWidget* parent = nullptr);
     Edit* Ed_Text = nullptr;
     FontDialog* FontDialog1 = nullptr;
     QString ChosenFontName = QStringLiteral("MS Sans Serif");
@@ -171,6 +171,6 @@ protected:
     void StoreRecord(std::int32_t index) override;
     bool EnablesOperation() const override { return false; }
 };
-inline constinit TForm200* Form200 = nullptr;
+inline constinit Text3DDialog* gText3DDialog = nullptr;
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // The listing of the 3D object analysis: the properties of the object, one a
 // row.
-#include "construction3d/Unit188.h"
+#include "construction3d/SpaceObjectAnalysisWindow.h"
 #include "platform/ui/Controls.h"
 #include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
@@ -9,7 +9,7 @@ namespace kv {
 
 namespace {
 
-Strings& ObjectProperties() { return ListingItems(OpenedWindow(Form188, "Form188").Lb_Objekte, "Lb_Objekte"); }
+Strings& ObjectProperties() { return ListingItems(OpenedWindow(gSpaceObjectAnalysisWindow, "Form188").Lb_Objekte, "Lb_Objekte"); }
 
 QString PropertyCell(int row) { return ListingCellText(ObjectProperties()[row - 1], row); }
 

@@ -13,12 +13,12 @@
 #include "construction3d/ObjectTransforms.h"
 #include "construction3d/ObjectsScene.h"
 #include "construction3d/TransformDialogs3D.h"
-#include "construction3d/Unit186.h"
-#include "construction3d/Unit188.h"
-#include "construction3d/Unit191.h"
-#include "construction3d/Unit211.h"
-#include "construction3d/Unit217.h"
-#include "construction3d/Unit218.h"
+#include "construction3d/SpaceToolsWindow.h"
+#include "construction3d/SpaceObjectAnalysisWindow.h"
+#include "construction3d/SpaceDeleteObjectsDialog.h"
+#include "construction3d/SpaceObjectOperationsWindow.h"
+#include "construction3d/SpaceDeleteBlocksDialog.h"
+#include "construction3d/SpaceBlockOperationsWindow.h"
 #include "core/forms/StylePreviews.h"
 #include "core/forms/WindowCapture.h"
 #include "platform/gfx/Bitmap.h"
@@ -69,8 +69,8 @@ void BuildDialogMenu3D(Form& form, DialogMenu3D& menu) {
 }
 
 bool DialogOffen() {
-    return Form187 || Form188 || Form189 || Form190 || Form191 || Form192 || Form193 || Form194 || Form195 ||
-           Form196 || Form197 || Form198 || Form199 || Form200;
+    return gRectangle3DDialog || gSpaceObjectAnalysisWindow || gLineSegment3DDialog || gEllipse3DDialog || gSpaceDeleteObjectsDialog || gSphere3DDialog || gPoint3DDialog || gTriangle3DDialog || gCylinder3DDialog ||
+           gCircle3DDialog || gCone3DDialog || gParallelepiped3DDialog || gPyramid3DDialog || gText3DDialog;
 }
 
 void ConstructionWindowCreated3D() {
@@ -82,8 +82,8 @@ void ConstructionWindowCreated3D() {
 }
 
 void ShowConstructionTools3D() {
-    CreateFormIfNeeded(Form186);
-    ShowFormModal(Form186, 0);
+    CreateFormIfNeeded(gSpaceToolsWindow);
+    ShowFormModal(gSpaceToolsWindow, 0);
 }
 
 namespace {
@@ -96,18 +96,18 @@ void CloseIfOpen(F*& form) {
 }  // namespace
 
 void CloseConstructionWindows3D() {
-    if (Form186) {
-        CloseIfOpen(Form212), CloseIfOpen(Form213), CloseIfOpen(Form214), CloseIfOpen(Form215),
-            CloseIfOpen(Form216);
-        CloseIfOpen(Form187), CloseIfOpen(Form189), CloseIfOpen(Form190), CloseIfOpen(Form192), CloseIfOpen(Form193);
-        CloseIfOpen(Form194), CloseIfOpen(Form195), CloseIfOpen(Form196), CloseIfOpen(Form197);
-        CloseIfOpen(Form198), CloseIfOpen(Form199), CloseIfOpen(Form200), CloseIfOpen(Form191);
-        CloseIfOpen(Form188);
-        CloseIfOpen(Form211);
-        CloseIfOpen(Form217);
-        CloseIfOpen(Form218);
-        Form186->ReleasedBy3DWindow = true;
-        Form186->Close();
+    if (gSpaceToolsWindow) {
+        CloseIfOpen(gTranslation3DDialog), CloseIfOpen(gRotation3DDialog), CloseIfOpen(gPointReflection3DDialog), CloseIfOpen(gStretching3DDialog),
+            CloseIfOpen(gSimilarity3DDialog);
+        CloseIfOpen(gRectangle3DDialog), CloseIfOpen(gLineSegment3DDialog), CloseIfOpen(gEllipse3DDialog), CloseIfOpen(gSphere3DDialog), CloseIfOpen(gPoint3DDialog);
+        CloseIfOpen(gTriangle3DDialog), CloseIfOpen(gCylinder3DDialog), CloseIfOpen(gCircle3DDialog), CloseIfOpen(gCone3DDialog);
+        CloseIfOpen(gParallelepiped3DDialog), CloseIfOpen(gPyramid3DDialog), CloseIfOpen(gText3DDialog), CloseIfOpen(gSpaceDeleteObjectsDialog);
+        CloseIfOpen(gSpaceObjectAnalysisWindow);
+        CloseIfOpen(gSpaceObjectOperationsWindow);
+        CloseIfOpen(gSpaceDeleteBlocksDialog);
+        CloseIfOpen(gSpaceBlockOperationsWindow);
+        gSpaceToolsWindow->ReleasedBy3DWindow = true;
+        gSpaceToolsWindow->Close();
     }
     ReleaseObjectStore3D();
     SolidsSceneSegments.clear();

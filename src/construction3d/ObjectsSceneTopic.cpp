@@ -5,7 +5,7 @@
 
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
-#include "construction3d/Unit186.h"
+#include "construction3d/SpaceToolsWindow.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/window/SceneTopicRecord.h"
@@ -20,10 +20,10 @@ bool ObjectsScene() { return SceneKind == kSceneObjects; }
 
 SceneBuildOutcome BuildObjects(const ScenePicture&, const ScenePanelValues&) {
     // The first picture of a construction example loads its scene file.
-    if (SelfbuildExample3D >= 1 && SelfbuildExample3D <= 3 && Form186) {
+    if (SelfbuildExample3D >= 1 && SelfbuildExample3D <= 3 && gSpaceToolsWindow) {
         const int example = SelfbuildExample3D;
         SelfbuildExample3D = 100;
-        Form186->LoadConstructionExample(example);
+        gSpaceToolsWindow->LoadConstructionExample(example);
     }
     try {
         BuildObjectsScene();

@@ -50,11 +50,11 @@ void TOperationWindow3D::OfferOperations(const QStringList& codes) {
 
 void TOperationWindow3D::RunOperation(QObject* Sender) {
     InitNewObjectIndex3D();
-    if (Sender == Btn_Verschieb) OpenTransformation(Form212);
-    else if (Sender == Btn_Drehung) OpenTransformation(Form213);
-    else if (Sender == Btn_PunktSpiegel) OpenTransformation(Form214);
-    else if (Sender == Btn_Streck) OpenTransformation(Form215);
-    else if (Sender == Btn_DrehStreck) OpenTransformation(Form216);
+    if (Sender == Btn_Verschieb) OpenTransformation(gTranslation3DDialog);
+    else if (Sender == Btn_Drehung) OpenTransformation(gRotation3DDialog);
+    else if (Sender == Btn_PunktSpiegel) OpenTransformation(gPointReflection3DDialog);
+    else if (Sender == Btn_Streck) OpenTransformation(gStretching3DDialog);
+    else if (Sender == Btn_DrehStreck) OpenTransformation(gSimilarity3DDialog);
     ObjectSelectionKinds.clear();
     ObjectSelectionIndices.clear();
 }

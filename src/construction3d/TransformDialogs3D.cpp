@@ -6,8 +6,8 @@
 #include "construction3d/DialogInput3D.h"
 #include "construction3d/ObjectTransforms.h"
 #include "construction3d/ObjectWindows3D.h"
-#include "construction3d/Unit211.h"
-#include "construction3d/Unit218.h"
+#include "construction3d/SpaceObjectOperationsWindow.h"
+#include "construction3d/SpaceBlockOperationsWindow.h"
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
@@ -81,7 +81,7 @@ void TTransformDialog3D::FormCreate() {
     Pan_Oben->SetHeight(Pan_Oben->Height() + 20);
     Panel2->SetTop(Panel2->Top() + 20);
     AlignMaskEditNumbers(Edits);
-    if (Form218) {
+    if (gSpaceBlockOperationsWindow) {
         // A block is always changed in place: no copies, no option.
         Chb_Objekt_Neu->SetChecked(false);
         Chb_Objekt_Neu->hide();
@@ -105,7 +105,7 @@ void TTransformDialog3D::Btn_OkClick(QObject* Sender) {
     RunTransformationLoop(
         Chb_Objekt_Neu->Checked(), NewObjectColor, [this](const QString& code, std::int32_t index) { Transform(code, index); },
         [](const QString& name) {
-            if (Form211) Form211->AddListedObject(name);
+            if (gSpaceObjectOperationsWindow) gSpaceObjectOperationsWindow->AddListedObject(name);
         });
     if (Modal()) SetModalResult(mrOk);
     else Close();
@@ -128,11 +128,11 @@ void TTransformDialog3D::FormKeyDown(std::uint16_t& key, ShiftState shift) {
 
 // --- translation ----------------------------------------------------------------------------
 
-TForm212::TForm212(QWidget* parent)
+Translation3DDialog::Translation3DDialog(QWidget* parent)
     : TTransformDialog3D(parent, "Form212", "Translation", "Translation", 12001, "#99999,999;1; ",
                          {{{"Ed_A", "\u0394x ="}, {"Ed_B", "\u0394y ="}, {"Ed_C", "\u0394z ="}}}) {}
 
-void TForm212::FormCreate() {
+void Translation3DDialog::FormCreate() {
     TTransformDialog3D::FormCreate();
     Edits[0]->OnKeyDown = [this](QObject*, std::uint16_t& key, ShiftState) {
         if (key != kKeyEnter) return;
@@ -141,22 +141,22 @@ void TForm212::FormCreate() {
     };
 }
 
-bool TForm212::Accepted() {
+bool Translation3DDialog::Accepted() {
     a_ = Value(0), b_ = Value(1), c_ = Value(2);
     if (TranslationAccepted(a_, b_, c_)) return true;
     ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("no translation")}, MsgDlgType::Error);
     return false;
 }
 
-void TForm212::Transform(const QString& code, std::int32_t index) { TranslateObject3D(code, index, a_, b_, c_); }
+void Translation3DDialog::Transform(const QString& code, std::int32_t index) { TranslateObject3D(code, index, a_, b_, c_); }
 
 // --- rotation -------------------------------------------------------------------------------
 
-TForm213::TForm213(QWidget* parent)
+Rotation3DDialog::Rotation3DDialog(QWidget* parent)
     : TTransformDialog3D(parent, "Form213", "Rotation", "Rotation around origin", 12002, "#9999,999;1; ",
                          {{{"Ed_Alpha", "Rotation angle  \u03b1:"}, {"Ed_Beta", "\u03b2:"}, {"Ed_Gamma", "\u03b3:"}}}) {}
 
-void TForm213::FormCreate() {
+void Rotation3DDialog::FormCreate() {
     TTransformDialog3D::FormCreate();
     Edits[0]->OnKeyDown = [this](QObject*, std::uint16_t& key, ShiftState) {
         if (key != kKeyEnter) return;
@@ -165,22 +165,22 @@ void TForm213::FormCreate() {
     };
 }
 
-bool TForm213::Accepted() {
+bool Rotation3DDialog::Accepted() {
     a_ = Value(0), b_ = Value(1), c_ = Value(2);
     if (RotationAngleCounts(a_, b_, c_)) return true;
     ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("no absolute rotation angle")}, MsgDlgType::Error);
     return false;
 }
 
-void TForm213::Transform(const QString& code, std::int32_t index) { RotateObject3D(code, index, a_, b_, c_); }
+void Rotation3DDialog::Transform(const QString& code, std::int32_t index) { RotateObject3D(code, index, a_, b_, c_); }
 
 // --- point reflection -----------------------------------------------------------------------
 
-TForm214::TForm214(QWidget* parent)
+PointReflection3DDialog::PointReflection3DDialog(QWidget* parent)
     : TTransformDialog3D(parent, "Form214", "Point reflection", "Point reflection", 12004, "#9999,999;1; ",
                          {{{"Ed_A", "Reflection point P"}, {"Ed_B", ";"}, {"Ed_C", ";"}}}) {}
 
-void TForm214::FormCreate() {
+void PointReflection3DDialog::FormCreate() {
     TTransformDialog3D::FormCreate();
     Pan_Col->show();
     Edits[0]->OnKeyDown = [this](QObject*, std::uint16_t& key, ShiftState) {
@@ -190,18 +190,18 @@ void TForm214::FormCreate() {
     };
 }
 
-bool TForm214::Accepted() {
+bool PointReflection3DDialog::Accepted() {
     a_ = Value(0), b_ = Value(1), c_ = Value(2);
     return true;
 }
 
-void TForm214::Transform(const QString& code, std::int32_t index) {
+void PointReflection3DDialog::Transform(const QString& code, std::int32_t index) {
     ReflectObject3D(code, index, Point3D{a_, b_, c_});
 }
 
 // --- stretching -----------------------------------------------------------------------------
 
-TForm215::TForm215(QWidget* parent)
+Stretching3DDialog::Stretching3DDialog(QWidget* parent)
     : TTransformDialog3D(parent, "Form215", "Stretching", "Stretching", 12005, "#9999,999;1; ",
                          {{{"Ed_A", "Stretching point P:"}, {"Ed_B", ";"}, {"Ed_C", ";"}},
                           {{"Ed_D", "Stretching factor:"}}}) {
@@ -209,7 +209,7 @@ TForm215::TForm215(QWidget* parent)
     Edits[3]->SetText(QStringLiteral("0"));
 }
 
-void TForm215::FormCreate() {
+void Stretching3DDialog::FormCreate() {
     TTransformDialog3D::FormCreate();
     Edits[0]->OnKeyDown = [this](QObject*, std::uint16_t& key, ShiftState) {
         if (key != kKeyEnter) return;
@@ -218,7 +218,7 @@ void TForm215::FormCreate() {
     };
 }
 
-bool TForm215::Accepted() {
+bool Stretching3DDialog::Accepted() {
     d_ = Value(3);
     if (d_ == 0) {
         ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("no shearing factor")}, MsgDlgType::Error);
@@ -228,19 +228,19 @@ bool TForm215::Accepted() {
     return true;
 }
 
-void TForm215::Transform(const QString& code, std::int32_t index) {
+void Stretching3DDialog::Transform(const QString& code, std::int32_t index) {
     StretchObject3D(code, index, Point3D{a_, b_, c_}, d_);
 }
 
 // --- similarity -----------------------------------------------------------------------------
 
-TForm216::TForm216(QWidget* parent)
+Similarity3DDialog::Similarity3DDialog(QWidget* parent)
     : TTransformDialog3D(parent, "Form216", "Similitary transformation", "Similitary transformation around origin",
                          12003, "#9999,999;1; ",
                          {{{"Ed_Alpha", "Rotation angle  \u03b1:"}, {"Ed_Beta", "\u03b2:"}, {"Ed_Gamma", "\u03b3:"}},
                           {{"Ed_D", "Stretching factor:"}}}) {}
 
-void TForm216::FormCreate() {
+void Similarity3DDialog::FormCreate() {
     TTransformDialog3D::FormCreate();
     Edits[3]->OnKeyDown = [this](QObject*, std::uint16_t& key, ShiftState) {
         if (key != kKeyEnter) return;
@@ -249,7 +249,7 @@ void TForm216::FormCreate() {
     };
 }
 
-bool TForm216::Accepted() {
+bool Similarity3DDialog::Accepted() {
     d_ = Value(3);
     a_ = Value(0), b_ = Value(1), c_ = Value(2);
     if (!RotationAngleCounts(a_, b_, c_)) {
@@ -263,7 +263,7 @@ bool TForm216::Accepted() {
     return true;
 }
 
-void TForm216::Transform(const QString& code, std::int32_t index) {
+void Similarity3DDialog::Transform(const QString& code, std::int32_t index) {
     SimilarityObject3D(code, index, a_, b_, c_, d_);
 }
 

@@ -47,10 +47,10 @@ protected:
     int helpContext_;
 };
 
-#define KV_TRANSFORM_DIALOG_3D(N)                                               \
-    class TForm##N : public TTransformDialog3D {                                \
+#define KV_TRANSFORM_DIALOG_3D(NAME)                                               \
+    class NAME : public TTransformDialog3D {                                \
     public:                                                                     \
-        explicit TForm##N(QWidget* parent = nullptr);                           \
+        explicit NAME(QWidget* parent = nullptr);                           \
                                                                                 \
     protected:                                                                  \
         void FormCreate() override;                                             \
@@ -58,13 +58,13 @@ protected:
         void Transform(const QString& code, std::int32_t index) override;       \
         double a_ = 0, b_ = 0, c_ = 0, d_ = 0;                                  \
     };                                                                          \
-    inline constinit TForm##N* Form##N = nullptr;
+    inline constinit NAME* g##NAME = nullptr;
 
-KV_TRANSFORM_DIALOG_3D(212)   // translation
-KV_TRANSFORM_DIALOG_3D(213)   // rotation about the origin
-KV_TRANSFORM_DIALOG_3D(214)   // point reflection
-KV_TRANSFORM_DIALOG_3D(215)   // stretching
-KV_TRANSFORM_DIALOG_3D(216)   // similarity transformation
+KV_TRANSFORM_DIALOG_3D(Translation3DDialog)   // translation
+KV_TRANSFORM_DIALOG_3D(Rotation3DDialog)   // rotation about the origin
+KV_TRANSFORM_DIALOG_3D(PointReflection3DDialog)   // point reflection
+KV_TRANSFORM_DIALOG_3D(Stretching3DDialog)   // stretching
+KV_TRANSFORM_DIALOG_3D(Similarity3DDialog)   // similarity transformation
 #undef KV_TRANSFORM_DIALOG_3D
 
 }  // namespace kv

@@ -2,6 +2,6 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   Construction3DEntry.cpp ObjectDialog3D.cpp ObjectDialogs3D.cpp ObjectPropertiesListing.cpp
-  ObjectWindows3D.cpp ObjectsSceneTopic.cpp OperationWindow3D.cpp TransformDialogs3D.cpp Unit186.cpp Unit188.cpp Unit191.cpp
-  Unit211.cpp Unit217.cpp Unit218.cpp
+  ObjectWindows3D.cpp ObjectsSceneTopic.cpp OperationWindow3D.cpp TransformDialogs3D.cpp SpaceToolsWindow.cpp SpaceObjectAnalysisWindow.cpp SpaceDeleteObjectsDialog.cpp
+  SpaceObjectOperationsWindow.cpp SpaceDeleteBlocksDialog.cpp SpaceBlockOperationsWindow.cpp
 )

@@ -24,7 +24,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "construction3d/ObjectStore.h"
-#include "construction3d/Unit186.h"
+#include "construction3d/SpaceToolsWindow.h"
 #include "core/files/LineScrambler.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphWindow.h"
@@ -164,8 +164,8 @@ std::vector<ReadingCommand> Commands() {
     const auto closeConstruction = [](Form& form) { static_cast<View3DWindow&>(form).BitBtn14Click(nullptr); };
     const auto inTools = [](const char* button) {
         return [button](Form&) {
-            ASSERT_NE(Form186, nullptr);
-            test::Click(*Form186, button);
+            ASSERT_NE(gSpaceToolsWindow, nullptr);
+            test::Click(*gSpaceToolsWindow, button);
         };
     };
     const auto tangram = [](Form& form) {

@@ -16,9 +16,9 @@
 #include "DecimalText.h"
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
-#include "construction3d/Unit186.h"
-#include "construction3d/Unit188.h"
-#include "construction3d/Unit191.h"
+#include "construction3d/SpaceToolsWindow.h"
+#include "construction3d/SpaceObjectAnalysisWindow.h"
+#include "construction3d/SpaceDeleteObjectsDialog.h"
 #include "platform/gfx/Clipboard.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Controls.h"
@@ -33,39 +33,39 @@ using test::Enter;
 // The construction every test enters, one object of each kind the window
 // analyses (and a text, which it does not), in this order.
 void EnterObjects() {
-    auto tool = [](const char* button) { test::Click(*Form186, button); };
+    auto tool = [](const char* button) { test::Click(*gSpaceToolsWindow, button); };
     tool("BitBtn6");
-    Enter(*Form196, {{"Ed_x", "1"}, {"Ed_y", "-2"}, {"Ed_z", "3"}, {"Ed_Radius", "1"}, {"Ed_Alpha", "30"},
+    Enter(*gCircle3DDialog, {{"Ed_x", "1"}, {"Ed_y", "-2"}, {"Ed_z", "3"}, {"Ed_Radius", "1"}, {"Ed_Alpha", "30"},
                      {"Ed_Gamma", "-45"}});
     tool("BitBtn2");
-    Enter(*Form190, {{"Ed_A", "4"}, {"Ed_B", "2"}, {"Ed_Gamma", "90"}});
+    Enter(*gEllipse3DDialog, {{"Ed_A", "4"}, {"Ed_B", "2"}, {"Ed_Gamma", "90"}});
     tool("BitBtn1");
-    Enter(*Form189, {{"Ed_Ax", "1"}, {"Ed_Ay", "2"}, {"Ed_Az", "3"}, {"Ed_Bx", "4"}, {"Ed_By", "6"}, {"Ed_Bz", "3"}});
+    Enter(*gLineSegment3DDialog, {{"Ed_Ax", "1"}, {"Ed_Ay", "2"}, {"Ed_Az", "3"}, {"Ed_Bx", "4"}, {"Ed_By", "6"}, {"Ed_Bz", "3"}});
     tool("BitBtn4");
-    Enter(*Form192, {{"Ed_x", "1"}, {"Ed_y", "1"}, {"Ed_z", "1"}, {"Ed_Radius", "2"}});
+    Enter(*gSphere3DDialog, {{"Ed_x", "1"}, {"Ed_y", "1"}, {"Ed_z", "1"}, {"Ed_Radius", "2"}});
     tool("BitBtn5");
-    Enter(*Form193, {{"Ed_x", "-2"}, {"Ed_y", "2"}, {"Ed_z", "2"}});
+    Enter(*gPoint3DDialog, {{"Ed_x", "-2"}, {"Ed_y", "2"}, {"Ed_z", "2"}});
     tool("BitBtn3");
-    test::SetText(*Form200, "Ed_Text", QStringLiteral("Apex"));
-    Enter(*Form200, {{"Ed_z", "3"}});
+    test::SetText(*gText3DDialog, "Ed_Text", QStringLiteral("Apex"));
+    Enter(*gText3DDialog, {{"Ed_z", "3"}});
     tool("BitBtn7");
-    test::Click(*Form195, "Chb_Hohl");   // a plain cylinder
-    Enter(*Form195, {{"Ed_x", "2"}, {"Ed_y", "2"}, {"Ed_Radius", "2"}, {"Ed_Hoehe", "3"}, {"Ed_Beta", "90"}});
+    test::Click(*gCylinder3DDialog, "Chb_Hohl");   // a plain cylinder
+    Enter(*gCylinder3DDialog, {{"Ed_x", "2"}, {"Ed_y", "2"}, {"Ed_Radius", "2"}, {"Ed_Hoehe", "3"}, {"Ed_Beta", "90"}});
     tool("BitBtn7");
-    Enter(*Form195, {{"Ed_x", "2"}, {"Ed_y", "-2"}, {"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
+    Enter(*gCylinder3DDialog, {{"Ed_x", "2"}, {"Ed_y", "-2"}, {"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
     tool("BitBtn9");
-    Enter(*Form197, {{"Ed_z", "-2"}, {"Ed_Radius", "3"}, {"Ed_Hoehe", "4"}});
+    Enter(*gCone3DDialog, {{"Ed_z", "-2"}, {"Ed_Radius", "3"}, {"Ed_Hoehe", "4"}});
     tool("bsSkinSpeedButton1");
-    Enter(*Form198, {{"Ed_x", "1"}, {"Ed_y", "2"}, {"Ed_z", "3"}, {"Ed_Deltax", "2"}, {"Ed_Deltay", "4"},
+    Enter(*gParallelepiped3DDialog, {{"Ed_x", "1"}, {"Ed_y", "2"}, {"Ed_z", "3"}, {"Ed_Deltax", "2"}, {"Ed_Deltay", "4"},
                      {"Ed_Deltaz", "6"}});
     tool("BitBtn10");
-    Enter(*Form194, {{"Ed_BX", "3"}, {"Ed_CY", "4"}});
+    Enter(*gTriangle3DDialog, {{"Ed_BX", "3"}, {"Ed_CY", "4"}});
     tool("BitBtn10");
-    Enter(*Form194, {{"Ed_BX", "2"}, {"Ed_BY", "1"}, {"Ed_CX", "4"}});   // obtuse at B
+    Enter(*gTriangle3DDialog, {{"Ed_BX", "2"}, {"Ed_BY", "1"}, {"Ed_CX", "4"}});   // obtuse at B
     tool("BitBtn11");
-    Enter(*Form199, {{"Ed_x", "-2"}, {"Ed_a", "2"}, {"Ed_b", "3"}, {"Ed_Hoehe", "4"}});
+    Enter(*gPyramid3DDialog, {{"Ed_x", "-2"}, {"Ed_a", "2"}, {"Ed_b", "3"}, {"Ed_Hoehe", "4"}});
     tool("BitBtn12");
-    Enter(*Form187, {{"Ed_z", "1"}, {"Ed_A", "4"}, {"Ed_B", "2"}, {"Ed_Alpha", "90"}});
+    Enter(*gRectangle3DDialog, {{"Ed_z", "1"}, {"Ed_A", "4"}, {"Ed_B", "2"}, {"Ed_Alpha", "90"}});
 }
 
 struct AnalysedObject {
@@ -145,17 +145,17 @@ QStringList Items(const ListBox& list) {
 
 // Picks the named entry of the open object list and presses "&Characteristics".
 void Characteristics(const char* name) {
-    const int row = static_cast<int>(Items(*Form191->Lb_Objekte).indexOf(QString::fromLatin1(name)));
+    const int row = static_cast<int>(Items(*gSpaceDeleteObjectsDialog->Lb_Objekte).indexOf(QString::fromLatin1(name)));
     ASSERT_GE(row, 0) << name;
-    Form191->Lb_Objekte->SetItemIndex(row);
-    test::Click(*Form191, "Btn_Eigenschaft");
+    gSpaceDeleteObjectsDialog->Lb_Objekte->SetItemIndex(row);
+    test::Click(*gSpaceDeleteObjectsDialog, "Btn_Eigenschaft");
 }
 
 // Opens the object list for analysis from the tools window.
 void OpenAnalysisList() {
-    test::Click(*Form186, "Btn_Analyse");
-    ASSERT_NE(Form191, nullptr);
-    EXPECT_EQ(Form191->Caption(), QStringLiteral("Property analysis"));
+    test::Click(*gSpaceToolsWindow, "Btn_Analyse");
+    ASSERT_NE(gSpaceDeleteObjectsDialog, nullptr);
+    EXPECT_EQ(gSpaceDeleteObjectsDialog->Caption(), QStringLiteral("Property analysis"));
 }
 
 class AnalysisWindow3D : public test::ConstructionTest, public testing::WithParamInterface<char16_t> {};
@@ -165,24 +165,24 @@ TEST_P(AnalysisWindow3D, ListsEveryKindWithItsMeasures) {
     test::ScopedDecimalSeparator sep(separator);
     Run([&](View3DWindow&) {
         // Nothing to analyse yet.
-        EXPECT_FALSE(Form186->Btn_Analyse->isEnabled());
+        EXPECT_FALSE(gSpaceToolsWindow->Btn_Analyse->isEnabled());
         EnterObjects();
-        EXPECT_TRUE(Form186->Btn_Analyse->isEnabled());
+        EXPECT_TRUE(gSpaceToolsWindow->Btn_Analyse->isEnabled());
         OpenAnalysisList();
         for (const AnalysedObject& object : kAnalysed) {
             SCOPED_TRACE(object.Name);
             Characteristics(object.Name);
-            ASSERT_NE(Form188, nullptr);
-            EXPECT_TRUE(Form188->isVisible());
-            EXPECT_FALSE(Form188->Modal());
-            EXPECT_EQ(Items(*Form188->Lb_Objekte), test::WithDecimalSeparator(object.Lines, separator));
-            if (std::string(object.Name) == "QUA-0") test::Snapshot(*Form188, QStringLiteral("parallelepiped"));
-            test::Click(*Form188, "Btn_Ok");
+            ASSERT_NE(gSpaceObjectAnalysisWindow, nullptr);
+            EXPECT_TRUE(gSpaceObjectAnalysisWindow->isVisible());
+            EXPECT_FALSE(gSpaceObjectAnalysisWindow->Modal());
+            EXPECT_EQ(Items(*gSpaceObjectAnalysisWindow->Lb_Objekte), test::WithDecimalSeparator(object.Lines, separator));
+            if (std::string(object.Name) == "QUA-0") test::Snapshot(*gSpaceObjectAnalysisWindow, QStringLiteral("parallelepiped"));
+            test::Click(*gSpaceObjectAnalysisWindow, "Btn_Ok");
             test::ProcessDeferredDeletes();
-            EXPECT_EQ(Form188, nullptr);
+            EXPECT_EQ(gSpaceObjectAnalysisWindow, nullptr);
         }
         // The list stays open for the next object.
-        EXPECT_NE(Form191, nullptr);
+        EXPECT_NE(gSpaceDeleteObjectsDialog, nullptr);
     });
 }
 
@@ -197,15 +197,15 @@ TEST_F(AnalysisWindow3DCommands, OpensOnceForAnObjectAndRefusesTexts) {
         OpenAnalysisList();
         // A text has nothing to analyse.
         Characteristics("TXT-1");
-        EXPECT_EQ(Form188, nullptr);
+        EXPECT_EQ(gSpaceObjectAnalysisWindow, nullptr);
         EXPECT_EQ(AnalysisObjectKind3D, QStringLiteral("TXT"));
         // A double click opens the analysis as the button does.
-        const int row = static_cast<int>(Items(*Form191->Lb_Objekte).indexOf(QStringLiteral("KUG-0")));
-        QListWidgetItem* item = Form191->Lb_Objekte->item(row);
-        QTest::mouseDClick(Form191->Lb_Objekte->viewport(), Qt::LeftButton, {},
-                           Form191->Lb_Objekte->visualItemRect(item).center());
-        ASSERT_NE(Form188, nullptr);
-        TForm188* window = Form188;
+        const int row = static_cast<int>(Items(*gSpaceDeleteObjectsDialog->Lb_Objekte).indexOf(QStringLiteral("KUG-0")));
+        QListWidgetItem* item = gSpaceDeleteObjectsDialog->Lb_Objekte->item(row);
+        QTest::mouseDClick(gSpaceDeleteObjectsDialog->Lb_Objekte->viewport(), Qt::LeftButton, {},
+                           gSpaceDeleteObjectsDialog->Lb_Objekte->visualItemRect(item).center());
+        ASSERT_NE(gSpaceObjectAnalysisWindow, nullptr);
+        SpaceObjectAnalysisWindow* window = gSpaceObjectAnalysisWindow;
         EXPECT_EQ(Items(*window->Lb_Objekte).value(0), QStringLiteral("Object :  Sphere No. 0   (SPH-0)"));
         {
             // No page of its own: F1 opens the page of the 3D construction.
@@ -217,49 +217,49 @@ TEST_F(AnalysisWindow3DCommands, OpensOnceForAnObjectAndRefusesTexts) {
         // A second request only brings the open window forward, still with
         // the sphere.
         Characteristics("KEG-0");
-        EXPECT_EQ(Form188, window);
+        EXPECT_EQ(gSpaceObjectAnalysisWindow, window);
         EXPECT_EQ(Items(*window->Lb_Objekte).size(), 9);
         EXPECT_EQ(Items(*window->Lb_Objekte).value(0), QStringLiteral("Object :  Sphere No. 0   (SPH-0)"));
         // The list closes; while the analysis window is open the tools window
         // refuses its object commands.
-        test::Click(*Form191, "Btn_Abbruch");
+        test::Click(*gSpaceDeleteObjectsDialog, "Btn_Abbruch");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form191, nullptr);
-        test::Click(*Form186, "BitBtn4");
-        EXPECT_EQ(Form192, nullptr);
-        test::Click(*Form186, "Btn_Analyse");
-        EXPECT_EQ(Form191, nullptr);
+        EXPECT_EQ(gSpaceDeleteObjectsDialog, nullptr);
+        test::Click(*gSpaceToolsWindow, "BitBtn4");
+        EXPECT_EQ(gSphere3DDialog, nullptr);
+        test::Click(*gSpaceToolsWindow, "Btn_Analyse");
+        EXPECT_EQ(gSpaceDeleteObjectsDialog, nullptr);
         // "&Cancel" closes it; then the commands work again.
         test::Trigger(*window, "Abbrechen1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form188, nullptr);
+        EXPECT_EQ(gSpaceObjectAnalysisWindow, nullptr);
         OpenAnalysisList();
         Characteristics("PKT-0");
-        ASSERT_NE(Form188, nullptr);
-        Form188->Close();   // the window's own close
+        ASSERT_NE(gSpaceObjectAnalysisWindow, nullptr);
+        gSpaceObjectAnalysisWindow->Close();   // the window's own close
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form188, nullptr);
+        EXPECT_EQ(gSpaceObjectAnalysisWindow, nullptr);
         // Closing the 3D window closes an open analysis window with it.
         Characteristics("PKT-0");
-        ASSERT_NE(Form188, nullptr);
+        ASSERT_NE(gSpaceObjectAnalysisWindow, nullptr);
     });
-    EXPECT_EQ(Form188, nullptr);
-    EXPECT_EQ(Form191, nullptr);
+    EXPECT_EQ(gSpaceObjectAnalysisWindow, nullptr);
+    EXPECT_EQ(gSpaceDeleteObjectsDialog, nullptr);
 }
 
 // The tools window reopened by "Show tools" offers the analysis for the
 // objects present.
 TEST_F(AnalysisWindow3DCommands, ShowToolsOffersTheAnalysisForExistingObjects) {
     Run([](View3DWindow& panel) {
-        test::Click(*Form186, "BitBtn4");
-        Enter(*Form192, {{"Ed_Radius", "1"}});
-        test::Click(*Form186, "BitBtn13");
+        test::Click(*gSpaceToolsWindow, "BitBtn4");
+        Enter(*gSphere3DDialog, {{"Ed_Radius", "1"}});
+        test::Click(*gSpaceToolsWindow, "BitBtn13");
         test::ProcessDeferredDeletes();
-        ASSERT_EQ(Form186, nullptr);
+        ASSERT_EQ(gSpaceToolsWindow, nullptr);
         test::Click(panel, "Btn_Tool");
-        ASSERT_NE(Form186, nullptr);
-        EXPECT_TRUE(Form186->Btn_Analyse->isEnabled());
-        EXPECT_FALSE(Form186->Btn_BlockOP->isEnabled());
+        ASSERT_NE(gSpaceToolsWindow, nullptr);
+        EXPECT_TRUE(gSpaceToolsWindow->Btn_Analyse->isEnabled());
+        EXPECT_FALSE(gSpaceToolsWindow->Btn_BlockOP->isEnabled());
     });
 }
 
@@ -274,10 +274,10 @@ TEST_F(AnalysisWindow3DCommands, PrintPreviewListsTheLinesUnderTheTitle) {
         EnterObjects();
         OpenAnalysisList();
         Characteristics("QUA-0");
-        ASSERT_NE(Form188, nullptr);
+        ASSERT_NE(gSpaceObjectAnalysisWindow, nullptr);
         const QString path = dir.filePath(QStringLiteral("cuboid.pdf"));
         const test::PreviewShown shown = test::PrintPreviewToPdf(
-            [] { test::Trigger(*Form188, "Ausdrucken1"); }, path, QStringLiteral("preview-analysis"));
+            [] { test::Trigger(*gSpaceObjectAnalysisWindow, "Ausdrucken1"); }, path, QStringLiteral("preview-analysis"));
         EXPECT_EQ(shown.Windows, 1);
         EXPECT_EQ(shown.Pages, 1);
         ASSERT_EQ(test::PdfPageCount(path), 1);
@@ -289,7 +289,7 @@ TEST_F(AnalysisWindow3DCommands, PrintPreviewListsTheLinesUnderTheTitle) {
         expected << QStringLiteral("Seite : 1");
         EXPECT_EQ(test::PdfPageLines(path, 1), expected);
         EXPECT_EQ(gListingReportForm, nullptr);
-        EXPECT_NE(Form188, nullptr);   // the window stays open
+        EXPECT_NE(gSpaceObjectAnalysisWindow, nullptr);   // the window stays open
     });
 }
 
@@ -299,15 +299,15 @@ TEST_F(AnalysisWindow3DCommands, AnEmptyListPrintsNoPage) {
     ResetObjectStore3D();
     AnalysisObjectKind3D = QStringLiteral("TXT");
     AnalysisObjectIndex3D = 0;
-    CreateFormIfNeeded(Form188);
-    ASSERT_NE(Form188, nullptr);
-    EXPECT_EQ(Form188->Lb_Objekte->count(), 0);
+    CreateFormIfNeeded(gSpaceObjectAnalysisWindow);
+    ASSERT_NE(gSpaceObjectAnalysisWindow, nullptr);
+    EXPECT_EQ(gSpaceObjectAnalysisWindow->Lb_Objekte->count(), 0);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("empty.pdf"));
-    EXPECT_EQ(test::PrintPreviewToPdf([] { test::Trigger(*Form188, "Ausdrucken1"); }, path).Windows, 0);
+    EXPECT_EQ(test::PrintPreviewToPdf([] { test::Trigger(*gSpaceObjectAnalysisWindow, "Ausdrucken1"); }, path).Windows, 0);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(gListingReportForm, nullptr);
-    Form188->Free();
+    gSpaceObjectAnalysisWindow->Free();
     test::ProcessDeferredDeletes();
 }
 
@@ -315,12 +315,12 @@ TEST_F(AnalysisWindow3DCommands, AnEmptyListPrintsNoPage) {
 // it on one page.
 TEST_F(AnalysisWindow3DCommands, CopiesAndPrintsItsPicture) {
     Run([](View3DWindow&) {
-        test::Click(*Form186, "BitBtn6");
-        Enter(*Form196, {{"Ed_Radius", "1"}});
+        test::Click(*gSpaceToolsWindow, "BitBtn6");
+        Enter(*gCircle3DDialog, {{"Ed_Radius", "1"}});
         OpenAnalysisList();
         Characteristics("KRE-0");
-        ASSERT_NE(Form188, nullptr);
-        TForm188& window = *Form188;
+        ASSERT_NE(gSpaceObjectAnalysisWindow, nullptr);
+        SpaceObjectAnalysisWindow& window = *gSpaceObjectAnalysisWindow;
         SetClipboardImage(QImage());
         test::Trigger(window, "InZwischenablagekopieren1");
         const QImage copied = ClipboardImage();
@@ -333,7 +333,7 @@ TEST_F(AnalysisWindow3DCommands, CopiesAndPrintsItsPicture) {
         test::Trigger(window, "Fensterausdrucken1");
         SetPrintOutputHook(previous);
         EXPECT_EQ(test::PdfPageCount(pdf), 1);
-        EXPECT_NE(Form188, nullptr);
+        EXPECT_NE(gSpaceObjectAnalysisWindow, nullptr);
     });
 }
 

@@ -7,7 +7,7 @@
 #include "ConstructionFixture.h"
 #include "construction3d/BlockStore3D.h"
 #include "construction3d/ObjectStore.h"
-#include "construction3d/Unit186.h"
+#include "construction3d/SpaceToolsWindow.h"
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"
 #include "support/TestHooks.h"
@@ -42,7 +42,7 @@ TEST_F(ConstructionExamples, EachExampleSceneOpensWithTheConstruction) {
             EXPECT_EQ(ListedBlocks3D(), c.blocks);
             EXPECT_FALSE(SolidsSceneSegments.empty());
             EXPECT_TRUE(gView3DPictureWindow->Caption().contains(file));
-            EXPECT_EQ(Form186->Btn_BlockOP->isEnabled(), !c.blocks.isEmpty());
+            EXPECT_EQ(gSpaceToolsWindow->Btn_BlockOP->isEnabled(), !c.blocks.isEmpty());
             test::Snapshot(*gView3DPictureWindow, file);
         });
     }
@@ -65,7 +65,7 @@ TEST_F(ConstructionExamples, EachExampleBlockIsLoadedAsOneBlock) {
             expected.append(QString::fromLatin1(b));
             EXPECT_EQ(ListedBlocks3D(), expected);
         }
-        EXPECT_TRUE(Form186->Btn_BlockLoeschen->isEnabled());
+        EXPECT_TRUE(gSpaceToolsWindow->Btn_BlockLoeschen->isEnabled());
         test::Snapshot(*gView3DPictureWindow, QStringLiteral("all-blocks"));
     });
 }
@@ -99,7 +99,7 @@ TEST_F(ConstructionExamples, TheMenuOpensEachExample) {
         test::Trigger(*Form106, QByteArray("M_3DKonstrBsp" + QByteArray::number(example)).constData());
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
-        EXPECT_EQ(Form186, nullptr);
+        EXPECT_EQ(gSpaceToolsWindow, nullptr);
     }
 }
 

@@ -11,7 +11,7 @@
 
 #include "../app/MainWindowFixture.h"
 #include "construction3d/ObjectStore.h"
-#include "construction3d/Unit186.h"
+#include "construction3d/SpaceToolsWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "view3d/state/Window3DState.h"
@@ -49,11 +49,11 @@ protected:
         Trigger(*Form106, "M_3DKonstruktion");
         ProcessDeferredDeletes();
         EXPECT_EQ(gView3DWindow, nullptr);
-        EXPECT_EQ(Form186, nullptr);
+        EXPECT_EQ(gSpaceToolsWindow, nullptr);
         EXPECT_TRUE(ObjectNames3D.isEmpty());
     }
     // Presses a button of the tools window.
-    static void Tool(const char* button) { Click(*Form186, button); }
+    static void Tool(const char* button) { Click(*gSpaceToolsWindow, button); }
 };
 
 }  // namespace kv::test

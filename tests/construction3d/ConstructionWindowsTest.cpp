@@ -15,9 +15,9 @@
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/SceneFiles.h"
 #include "construction3d/TransformDialogs3D.h"
-#include "construction3d/Unit186.h"
-#include "construction3d/Unit191.h"
-#include "construction3d/Unit211.h"
+#include "construction3d/SpaceToolsWindow.h"
+#include "construction3d/SpaceDeleteObjectsDialog.h"
+#include "construction3d/SpaceObjectOperationsWindow.h"
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
@@ -39,68 +39,68 @@ class ConstructionWindows : public test::ConstructionTest {};
 TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
     Run([](View3DWindow& panel) {
         EXPECT_EQ(SceneKind, 305);
-        ASSERT_NE(Form186, nullptr);
-        EXPECT_FALSE(Form186->Btn_Op->isEnabled());
-        EXPECT_TRUE(Form186->BitBtn1->isEnabled());
+        ASSERT_NE(gSpaceToolsWindow, nullptr);
+        EXPECT_FALSE(gSpaceToolsWindow->Btn_Op->isEnabled());
+        EXPECT_TRUE(gSpaceToolsWindow->BitBtn1->isEnabled());
         EXPECT_TRUE(panel.Btn_Tool->isHidden());
 
         // One dialog at a time, one instance each, modeless.
         Tool("BitBtn4");
-        ASSERT_NE(Form192, nullptr);
-        TForm192* sphere = Form192;
+        ASSERT_NE(gSphere3DDialog, nullptr);
+        Sphere3DDialog* sphere = gSphere3DDialog;
         EXPECT_FALSE(sphere->Modal());
         Tool("BitBtn4");
         Tool("BitBtn2");
-        EXPECT_EQ(Form192, sphere);
-        EXPECT_EQ(Form190, nullptr);
+        EXPECT_EQ(gSphere3DDialog, sphere);
+        EXPECT_EQ(gEllipse3DDialog, nullptr);
         {
             test::MessageBoxScript boxes;
-            Enter(*Form192, {{"Ed_Radius", "0"}});
+            Enter(*gSphere3DDialog, {{"Ed_Radius", "0"}});
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 189);
-            EXPECT_NE(Form192, nullptr);
+            EXPECT_NE(gSphere3DDialog, nullptr);
         }
-        Enter(*Form192, {{"Ed_x", "1"}, {"Ed_Radius", "1.5"}});
-        EXPECT_EQ(Form192, nullptr);
+        Enter(*gSphere3DDialog, {{"Ed_x", "1"}, {"Ed_Radius", "1.5"}});
+        EXPECT_EQ(gSphere3DDialog, nullptr);
         EXPECT_EQ(ObjectNames3D, QStringList{QStringLiteral("KUG-0")});
         EXPECT_EQ(Objects3DKUG[0].Radius, 1.5);
         EXPECT_EQ(SolidsSceneSegments.size(), 313u);
-        EXPECT_TRUE(Form186->Btn_Op->isEnabled());
+        EXPECT_TRUE(gSpaceToolsWindow->Btn_Op->isEnabled());
 
         Tool("BitBtn5");
-        Enter(*Form193, {{"Ed_x", "-2"}, {"Ed_y", "2"}, {"Ed_z", "2"}});
+        Enter(*gPoint3DDialog, {{"Ed_x", "-2"}, {"Ed_y", "2"}, {"Ed_z", "2"}});
         Tool("BitBtn3");
-        test::SetText(*Form200, "Ed_Text", QStringLiteral("Apex"));
-        Enter(*Form200, {{"Ed_z", "3"}});
+        test::SetText(*gText3DDialog, "Ed_Text", QStringLiteral("Apex"));
+        Enter(*gText3DDialog, {{"Ed_z", "3"}});
         Tool("BitBtn10");
-        Enter(*Form194, {{"Ed_AX", "2"}, {"Ed_BY", "2"}, {"Ed_CZ", "2"}});
+        Enter(*gTriangle3DDialog, {{"Ed_AX", "2"}, {"Ed_BY", "2"}, {"Ed_CZ", "2"}});
         Tool("BitBtn11");
-        Enter(*Form199, {{"Ed_x", "-2"}, {"Ed_a", "1"}, {"Ed_b", "1"}, {"Ed_Hoehe", "2"}});
+        Enter(*gPyramid3DDialog, {{"Ed_x", "-2"}, {"Ed_a", "1"}, {"Ed_b", "1"}, {"Ed_Hoehe", "2"}});
         Tool("bsSkinSpeedButton1");
-        Enter(*Form198, {{"Ed_y", "-2"}, {"Ed_Deltax", "1"}, {"Ed_Deltay", "1"}, {"Ed_Deltaz", "1"}});
+        Enter(*gParallelepiped3DDialog, {{"Ed_y", "-2"}, {"Ed_Deltax", "1"}, {"Ed_Deltay", "1"}, {"Ed_Deltaz", "1"}});
         Tool("BitBtn12");
-        Enter(*Form187, {{"Ed_z", "-2"}, {"Ed_A", "2"}, {"Ed_B", "1"}, {"Ed_Alpha", "30"}});
+        Enter(*gRectangle3DDialog, {{"Ed_z", "-2"}, {"Ed_A", "2"}, {"Ed_B", "1"}, {"Ed_Alpha", "30"}});
         Tool("BitBtn2");
         {
             test::MessageBoxScript boxes;
-            Enter(*Form190, {{"Ed_A", "1"}, {"Ed_B", "2"}, {"Ed_Gamma", "361"}});
+            Enter(*gEllipse3DDialog, {{"Ed_A", "1"}, {"Ed_B", "2"}, {"Ed_Gamma", "361"}});
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 190);
         }
-        test::Snapshot(*Form190, QStringLiteral("ellipse-dialog"));
-        Enter(*Form190, {{"Ed_Gamma", "90"}, {"Ed_y", "2"}});
+        test::Snapshot(*gEllipse3DDialog, QStringLiteral("ellipse-dialog"));
+        Enter(*gEllipse3DDialog, {{"Ed_Gamma", "90"}, {"Ed_y", "2"}});
         Tool("BitBtn6");
-        Enter(*Form196, {{"Ed_Radius", "1"}, {"Ed_Beta", "90"}, {"Ed_z", "1"}});
+        Enter(*gCircle3DDialog, {{"Ed_Radius", "1"}, {"Ed_Beta", "90"}, {"Ed_z", "1"}});
         Tool("BitBtn7");
-        ASSERT_NE(Form195, nullptr);
+        ASSERT_NE(gCylinder3DDialog, nullptr);
         EXPECT_EQ(CylinderDialogHollow3D, 1);
-        test::Click(*Form195, "Chb_Hohl");   // a plain cylinder
-        test::Snapshot(*Form195, QStringLiteral("cylinder-dialog"));
-        Enter(*Form195, {{"Ed_x", "2"}, {"Ed_y", "2"}, {"Ed_Radius", "0.5"}, {"Ed_Hoehe", "1"}});
+        test::Click(*gCylinder3DDialog, "Chb_Hohl");   // a plain cylinder
+        test::Snapshot(*gCylinder3DDialog, QStringLiteral("cylinder-dialog"));
+        Enter(*gCylinder3DDialog, {{"Ed_x", "2"}, {"Ed_y", "2"}, {"Ed_Radius", "0.5"}, {"Ed_Hoehe", "1"}});
         Tool("BitBtn7");
-        Enter(*Form195, {{"Ed_x", "2"}, {"Ed_y", "-2"}, {"Ed_Radius", "0.5"}, {"Ed_Hoehe", "1"}});
+        Enter(*gCylinder3DDialog, {{"Ed_x", "2"}, {"Ed_y", "-2"}, {"Ed_Radius", "0.5"}, {"Ed_Hoehe", "1"}});
         Tool("BitBtn9");
-        Enter(*Form197, {{"Ed_y", "2"}, {"Ed_z", "-2"}, {"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
+        Enter(*gCone3DDialog, {{"Ed_y", "2"}, {"Ed_z", "-2"}, {"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
         EXPECT_EQ(ObjectNames3D,
                   (QStringList{"KUG-0", "PKT-0", "TXT-1", "DRE-0", "PYR-0", "QUA-0", "VIE-0", "ELL-0", "KRE-0",
                                "ZYL-0", "HOH-0", "KEG-0"}));
@@ -109,24 +109,24 @@ TEST_F(ConstructionWindows, EveryKindIsEnteredInItsDialogAndShown) {
         EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D - Objects in space")));
         // A line whose end points coincide is refused; a proper one is stored.
         Tool("BitBtn1");
-        ASSERT_NE(Form189, nullptr);
+        ASSERT_NE(gLineSegment3DDialog, nullptr);
         {
             test::MessageBoxScript boxes;
-            Enter(*Form189, {{"Ed_Ax", "1"}, {"Ed_Bx", "1"}});
+            Enter(*gLineSegment3DDialog, {{"Ed_Ax", "1"}, {"Ed_Bx", "1"}});
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 189);
-            EXPECT_NE(Form189, nullptr);
+            EXPECT_NE(gLineSegment3DDialog, nullptr);
         }
-        test::Snapshot(*Form189, QStringLiteral("line-dialog"));
-        Enter(*Form189, {{"Ed_Ax", "-3"}, {"Ed_Bx", "3"}, {"Ed_Bz", "1"}});
-        EXPECT_EQ(Form189, nullptr);
+        test::Snapshot(*gLineSegment3DDialog, QStringLiteral("line-dialog"));
+        Enter(*gLineSegment3DDialog, {{"Ed_Ax", "-3"}, {"Ed_Bx", "3"}, {"Ed_Bz", "1"}});
+        EXPECT_EQ(gLineSegment3DDialog, nullptr);
         EXPECT_EQ(ObjectNames3D.last(), QStringLiteral("STR-0"));
         EXPECT_EQ(Objects3DSTR[0].AX, -3);
         EXPECT_EQ(Objects3DSTR[0].BX, 3);
         EXPECT_EQ(Objects3DSTR[0].BZ, 1);
         panel.Button1Click(panel.Button1);
         test::Snapshot(*gView3DPictureWindow, QStringLiteral("every-kind"));
-        test::Snapshot(*Form186, QStringLiteral("tools"));
+        test::Snapshot(*gSpaceToolsWindow, QStringLiteral("tools"));
     });
 }
 
@@ -152,29 +152,29 @@ TEST_F(ConstructionWindows, TheTriangleDialogRefusesPointsOnOneLine) {
     auto fill = [](const Case& c) {
         const char* const axes[] = {"X", "Y", "Z"};
         for (int k = 0; k < 3; ++k) {
-            test::SetText(*Form194, (QByteArray("Ed_A") + axes[k]).constData(), QString::fromLatin1(c.a[k]));
-            test::SetText(*Form194, (QByteArray("Ed_B") + axes[k]).constData(), QString::fromLatin1(c.b[k]));
-            test::SetText(*Form194, (QByteArray("Ed_C") + axes[k]).constData(), QString::fromLatin1(c.c[k]));
+            test::SetText(*gTriangle3DDialog, (QByteArray("Ed_A") + axes[k]).constData(), QString::fromLatin1(c.a[k]));
+            test::SetText(*gTriangle3DDialog, (QByteArray("Ed_B") + axes[k]).constData(), QString::fromLatin1(c.b[k]));
+            test::SetText(*gTriangle3DDialog, (QByteArray("Ed_C") + axes[k]).constData(), QString::fromLatin1(c.c[k]));
         }
-        test::Click(*Form194, "Btn_Ok");
+        test::Click(*gTriangle3DDialog, "Btn_Ok");
         test::ProcessDeferredDeletes();
     };
     Run([&](View3DWindow&) {
         Tool("BitBtn10");
-        ASSERT_NE(Form194, nullptr);
+        ASSERT_NE(gTriangle3DDialog, nullptr);
         for (const Case& c : refused) {
             SCOPED_TRACE(c.name);
             test::MessageBoxScript boxes;
             fill(c);
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("With these input values no triangle is defined !"));
-            ASSERT_NE(Form194, nullptr);
+            ASSERT_NE(gTriangle3DDialog, nullptr);
             EXPECT_TRUE(ObjectNames3D.isEmpty());
         }
-        test::Snapshot(*Form194, QStringLiteral("triangle-refused"));
+        test::Snapshot(*gTriangle3DDialog, QStringLiteral("triangle-refused"));
         // One coordinate off the line: a triangle.
         fill({"off the line", {"0.1", "0.2", "0"}, {"0.3", "0.6", "0"}, {"0.5", "1.001", "0"}});
-        EXPECT_EQ(Form194, nullptr);
+        EXPECT_EQ(gTriangle3DDialog, nullptr);
         EXPECT_EQ(ObjectNames3D, QStringList{QStringLiteral("DRE-0")});
         EXPECT_EQ(Objects3DDRE[0].CY, 1.001);
     });
@@ -183,8 +183,8 @@ TEST_F(ConstructionWindows, TheTriangleDialogRefusesPointsOnOneLine) {
 TEST_F(ConstructionWindows, TheLineStyleBoxShowsTheChosenStyleInTheChosenColour) {
     Run([](View3DWindow&) {
         Tool("BitBtn4");
-        ASSERT_NE(Form192, nullptr);
-        ComboBox* box = Form192->Combo1;
+        ASSERT_NE(gSphere3DDialog, nullptr);
+        ComboBox* box = gSphere3DDialog->Combo1;
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->isEditable());
         EXPECT_EQ(box->lineEdit(), nullptr);
@@ -192,9 +192,9 @@ TEST_F(ConstructionWindows, TheLineStyleBoxShowsTheChosenStyleInTheChosenColour)
         {
             test::DialogScript dialogs;
             dialogs.Color(clRed);
-            test::Click(*Form192, "SpeedButton2");
+            test::Click(*gSphere3DDialog, "SpeedButton2");
         }
-        EXPECT_EQ(Form192->ChosenColor, clRed);
+        EXPECT_EQ(gSphere3DDialog->ChosenColor, clRed);
         // The preview line runs across the box's text field: a row with red
         // over most of the field's width.
         const QImage shown = box->grab().toImage();
@@ -205,7 +205,7 @@ TEST_F(ConstructionWindows, TheLineStyleBoxShowsTheChosenStyleInTheChosenColour)
             longestRed = std::max(longestRed, red);
         }
         EXPECT_GT(longestRed, box->width() / 2);
-        test::Click(*Form192, "Btn_Abbruch");
+        test::Click(*gSphere3DDialog, "Btn_Abbruch");
         test::ProcessDeferredDeletes();
     });
 }
@@ -214,76 +214,76 @@ TEST_F(ConstructionWindows, ObjectsAreDeletedAndChangedThroughTheList) {
     Run([](View3DWindow&) {
         for (int i = 0; i < 3; ++i) {
             Tool("BitBtn4");
-            Enter(*Form192, {{"Ed_Radius", QByteArray::number(i + 1).constData()}});
+            Enter(*gSphere3DDialog, {{"Ed_Radius", QByteArray::number(i + 1).constData()}});
         }
         Tool("Btn_Loeschen");
-        ASSERT_NE(Form191, nullptr);
-        EXPECT_EQ(Form191->ChLb_Objekte->Items().Count(), 3);
+        ASSERT_NE(gSpaceDeleteObjectsDialog, nullptr);
+        EXPECT_EQ(gSpaceDeleteObjectsDialog->ChLb_Objekte->Items().Count(), 3);
         Tool("BitBtn4");
-        EXPECT_EQ(Form192, nullptr);   // no object dialog while the list is open
-        test::Snapshot(*Form191, QStringLiteral("delete-list"));
+        EXPECT_EQ(gSphere3DDialog, nullptr);   // no object dialog while the list is open
+        test::Snapshot(*gSpaceDeleteObjectsDialog, QStringLiteral("delete-list"));
         {
             test::MessageBoxScript boxes;
-            test::Click(*Form191, "Btn_Loeschen");
+            test::Click(*gSpaceDeleteObjectsDialog, "Btn_Loeschen");
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 180);
         }
-        Form191->ChLb_Objekte->SetChecked(1, true);
-        test::Click(*Form191, "Btn_Loeschen");
+        gSpaceDeleteObjectsDialog->ChLb_Objekte->SetChecked(1, true);
+        test::Click(*gSpaceDeleteObjectsDialog, "Btn_Loeschen");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form191, nullptr);
+        EXPECT_EQ(gSpaceDeleteObjectsDialog, nullptr);
         EXPECT_EQ(ObjectNames3D, (QStringList{"KUG-0", "KUG-1"}));
         EXPECT_EQ(test::Copied(Objects3DKUG[1].Radius), 3);
 
         // Change KUG-1 in its dialog, modally, in place.
         Tool("Btn_Aendern");
-        ASSERT_NE(Form191, nullptr);
-        EXPECT_EQ(Form191->Caption(), QStringLiteral("Changing properties of objects"));
-        Form191->Lb_Objekte->SetItemIndex(1);
+        ASSERT_NE(gSpaceDeleteObjectsDialog, nullptr);
+        EXPECT_EQ(gSpaceDeleteObjectsDialog->Caption(), QStringLiteral("Changing properties of objects"));
+        gSpaceDeleteObjectsDialog->Lb_Objekte->SetItemIndex(1);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form192"), [](Form& form) {
             EXPECT_EQ(test::Caption(form, "Lbl_Nr"), QStringLiteral("SPH-1"));
             EXPECT_EQ(test::Caption(form, "Lbl_Anz"), QStringLiteral("2"));
             Enter(form, {{"Ed_Radius", "5"}});
         });
-        test::Click(*Form191, "Btn_Eigenschaft");
+        test::Click(*gSpaceDeleteObjectsDialog, "Btn_Eigenschaft");
         EXPECT_EQ(test::Copied(Objects3DKUG[1].Radius), 5);
         EXPECT_EQ(LastIndex3DKUG, 1);
         EXPECT_EQ(EditMode3D, 0);
         EXPECT_EQ(ObjectNames3D.size(), 2);
-        test::Click(*Form191, "Btn_Abbruch");
+        test::Click(*gSpaceDeleteObjectsDialog, "Btn_Abbruch");
         test::ProcessDeferredDeletes();
 
         Tool("Btn_Loeschen");
         test::MessageBoxScript boxes;
         boxes.Answer(mrYes);
-        test::Click(*Form191, "Btn_AlleLoeschen");
+        test::Click(*gSpaceDeleteObjectsDialog, "Btn_AlleLoeschen");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(boxes.Shown().at(0).CatalogueIndex, 200);
         EXPECT_TRUE(ObjectNames3D.isEmpty());
         EXPECT_TRUE(SolidsSceneSegments.empty());
-        EXPECT_FALSE(Form186->Btn_Loeschen->isEnabled());
+        EXPECT_FALSE(gSpaceToolsWindow->Btn_Loeschen->isEnabled());
     });
 }
 
 TEST_F(ConstructionWindows, OperationsTransformAndCancelRestores) {
     Run([](View3DWindow& panel) {
         Tool("BitBtn4");
-        Enter(*Form192, {{"Ed_x", "1"}, {"Ed_y", "2"}, {"Ed_z", "3"}, {"Ed_Radius", "1"}});
+        Enter(*gSphere3DDialog, {{"Ed_x", "1"}, {"Ed_y", "2"}, {"Ed_z", "3"}, {"Ed_Radius", "1"}});
         Tool("BitBtn6");
-        Enter(*Form196, {{"Ed_Radius", "1"}});
+        Enter(*gCircle3DDialog, {{"Ed_Radius", "1"}});
         Tool("Btn_Op");
-        ASSERT_NE(Form211, nullptr);
-        EXPECT_FALSE(Form211->Modal());
-        test::Snapshot(*Form211, QStringLiteral("operations"));
+        ASSERT_NE(gSpaceObjectOperationsWindow, nullptr);
+        EXPECT_FALSE(gSpaceObjectOperationsWindow->Modal());
+        test::Snapshot(*gSpaceObjectOperationsWindow, QStringLiteral("operations"));
         {
             test::MessageBoxScript boxes;
-            test::Click(*Form211, "Btn_Verschieb");
+            test::Click(*gSpaceObjectOperationsWindow, "Btn_Verschieb");
             EXPECT_EQ(boxes.Shown().at(0).CatalogueIndex, 179);
         }
-        test::Click(*Form211, "BitBtn1");   // all objects: a circle allows translation and stretching only
-        EXPECT_TRUE(Form211->Btn_Streck->isEnabled());
-        EXPECT_FALSE(Form211->Btn_Drehung->isEnabled());
+        test::Click(*gSpaceObjectOperationsWindow, "BitBtn1");   // all objects: a circle allows translation and stretching only
+        EXPECT_TRUE(gSpaceObjectOperationsWindow->Btn_Streck->isEnabled());
+        EXPECT_FALSE(gSpaceObjectOperationsWindow->Btn_Drehung->isEnabled());
 
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form212"), [](Form& form) {
@@ -292,26 +292,26 @@ TEST_F(ConstructionWindows, OperationsTransformAndCancelRestores) {
             EXPECT_EQ(boxes.Shown().at(0).CatalogueIndex, 176);
             Enter(form, {{"Ed_A", "-4"}});
         });
-        test::Click(*Form211, "Btn_Verschieb");
+        test::Click(*gSpaceObjectOperationsWindow, "Btn_Verschieb");
         EXPECT_EQ(ObjectNames3D, (QStringList{"KUG-0", "KRE-0", "KUG-1", "KRE-1"}));
         EXPECT_EQ(test::Copied(Objects3DKUG[1].X), -3);
-        EXPECT_EQ(Form211->ChLb_Objekte->Items().Count(), 4);
-        test::Click(*Form211, "Btn_Abbruch");
+        EXPECT_EQ(gSpaceObjectOperationsWindow->ChLb_Objekte->Items().Count(), 4);
+        test::Click(*gSpaceObjectOperationsWindow, "Btn_Abbruch");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(ObjectNames3D, (QStringList{"KUG-0", "KRE-0"}));
         EXPECT_EQ(LastIndex3DKUG, 0);
 
         // A sphere alone may be rotated; OK keeps it and redraws.
         Tool("Btn_Op");
-        Form211->ChLb_Objekte->SetChecked(0, true);
-        Form211->ChLb_ObjekteClickCheck(nullptr);
-        EXPECT_TRUE(Form211->Btn_Drehung->isEnabled());
+        gSpaceObjectOperationsWindow->ChLb_Objekte->SetChecked(0, true);
+        gSpaceObjectOperationsWindow->ChLb_ObjekteClickCheck(nullptr);
+        EXPECT_TRUE(gSpaceObjectOperationsWindow->Btn_Drehung->isEnabled());
         modal.Expect(QStringLiteral("Form213"), [](Form& form) {
             test::Click(form, "Chb_Objekt_Neu");   // change the sphere itself
             Enter(form, {{"Ed_Alpha", "90"}});
         });
-        test::Click(*Form211, "Btn_Drehung");
-        test::Click(*Form211, "Btn_Ok");
+        test::Click(*gSpaceObjectOperationsWindow, "Btn_Drehung");
+        test::Click(*gSpaceObjectOperationsWindow, "Btn_Ok");
         test::ProcessDeferredDeletes();
         EXPECT_NEAR(Objects3DKUG[0].X, -2, 1e-9);
         EXPECT_NEAR(Objects3DKUG[0].Y, 1, 1e-9);
@@ -324,7 +324,7 @@ TEST_F(ConstructionWindows, OperationsTransformAndCancelRestores) {
 TEST_F(ConstructionWindows, SceneFilesAreSavedAndLoaded) {
     Run([](View3DWindow&) {
         Tool("BitBtn9");
-        Enter(*Form197, {{"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
+        Enter(*gCone3DDialog, {{"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
         const QString path = QDir::currentPath() + QStringLiteral("/cone.ddo");
         {
             test::DialogScript dialogs;
@@ -335,7 +335,7 @@ TEST_F(ConstructionWindows, SceneFilesAreSavedAndLoaded) {
         EXPECT_EQ(ObjectFileName3D, QStringLiteral("[cone.ddo]"));
         EXPECT_TRUE(gView3DPictureWindow->Caption().contains(QStringLiteral("[cone.ddo]")));
         Tool("BitBtn5");
-        Enter(*Form193, {});
+        Enter(*gPoint3DDialog, {});
         {
             test::DialogScript dialogs;
             dialogs.Open(path);
@@ -366,11 +366,11 @@ TEST_F(ConstructionWindows, SceneFilesAreSavedAndLoaded) {
         // commands the objects present allow.
         Tool("BitBtn13");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form186, nullptr);
+        EXPECT_EQ(gSpaceToolsWindow, nullptr);
         EXPECT_FALSE(gView3DWindow->Btn_Tool->isHidden());
         test::Click(*gView3DWindow, "Btn_Tool");
-        ASSERT_NE(Form186, nullptr);
-        EXPECT_TRUE(Form186->Btn_Loeschen->isEnabled());
+        ASSERT_NE(gSpaceToolsWindow, nullptr);
+        EXPECT_TRUE(gSpaceToolsWindow->Btn_Loeschen->isEnabled());
         EXPECT_TRUE(gView3DWindow->Btn_Tool->isHidden());
     });
 }
@@ -381,13 +381,13 @@ TEST_F(ConstructionWindows, SceneFilesAreSavedAndLoaded) {
 TEST_F(ConstructionWindows, EachTransformationIsShown) {
     Run([](View3DWindow& panel) {
         Tool("BitBtn4");
-        Enter(*Form192, {{"Ed_x", "1"}, {"Ed_y", "1"}, {"Ed_Radius", "1"}});
+        Enter(*gSphere3DDialog, {{"Ed_x", "1"}, {"Ed_y", "1"}, {"Ed_Radius", "1"}});
         Tool("BitBtn10");
-        Enter(*Form194, {{"Ed_AX", "2"}, {"Ed_BY", "2"}, {"Ed_CZ", "2"}});
+        Enter(*gTriangle3DDialog, {{"Ed_AX", "2"}, {"Ed_BY", "2"}, {"Ed_CZ", "2"}});
         Tool("BitBtn5");
-        Enter(*Form193, {{"Ed_z", "2"}});
+        Enter(*gPoint3DDialog, {{"Ed_z", "2"}});
         Tool("BitBtn9");
-        Enter(*Form197, {{"Ed_y", "-2"}, {"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
+        Enter(*gCone3DDialog, {{"Ed_y", "-2"}, {"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
         panel.Button1Click(panel.Button1);
         test::Snapshot(*gView3DPictureWindow, QStringLiteral("0-before"));
 
@@ -409,19 +409,19 @@ TEST_F(ConstructionWindows, EachTransformationIsShown) {
             SCOPED_TRACE(step.form);
             const qsizetype before = ObjectNames3D.size();
             Tool("Btn_Op");
-            ASSERT_NE(Form211, nullptr);
-            for (int i = 0; i < step.objects; ++i) Form211->ChLb_Objekte->SetChecked(i, true);
-            Form211->ChLb_ObjekteClickCheck(nullptr);
+            ASSERT_NE(gSpaceObjectOperationsWindow, nullptr);
+            for (int i = 0; i < step.objects; ++i) gSpaceObjectOperationsWindow->ChLb_Objekte->SetChecked(i, true);
+            gSpaceObjectOperationsWindow->ChLb_ObjekteClickCheck(nullptr);
             test::ModalScript modal;
             modal.Expect(QString::fromLatin1(step.form), [&](Form& form) {
                 for (const auto& [name, text] : step.inputs) test::SetText(form, name, QString::fromLatin1(text));
                 test::Snapshot(form, QString::fromLatin1(step.form));
                 test::Click(form, "Btn_Ok");
             });
-            test::Click(*Form211, step.button);
-            test::Click(*Form211, "Btn_Ok");
+            test::Click(*gSpaceObjectOperationsWindow, step.button);
+            test::Click(*gSpaceObjectOperationsWindow, "Btn_Ok");
             test::ProcessDeferredDeletes();
-            EXPECT_EQ(Form211, nullptr);
+            EXPECT_EQ(gSpaceObjectOperationsWindow, nullptr);
             EXPECT_EQ(ObjectNames3D.size(), before + step.objects);   // copies beside the origins
             test::Snapshot(*gView3DPictureWindow, QString::fromLatin1(step.shot));
         }
@@ -437,26 +437,26 @@ TEST_F(ConstructionWindows, EachTransformationIsShown) {
 TEST_F(ConstructionWindows, CancellingTheOperationsWindowRestoresTheStore) {
     Run([](View3DWindow&) {
         Tool("BitBtn4");
-        Enter(*Form192, {{"Ed_x", "1"}, {"Ed_Radius", "1"}});
+        Enter(*gSphere3DDialog, {{"Ed_x", "1"}, {"Ed_Radius", "1"}});
         const QByteArray before = SerializeScene3D();
         for (int way = 0; way < 3; ++way) {
             SCOPED_TRACE(way);
             Tool("Btn_Op");
-            ASSERT_NE(Form211, nullptr);
-            Form211->ChLb_Objekte->SetChecked(0, true);
-            Form211->ChLb_ObjekteClickCheck(nullptr);
+            ASSERT_NE(gSpaceObjectOperationsWindow, nullptr);
+            gSpaceObjectOperationsWindow->ChLb_Objekte->SetChecked(0, true);
+            gSpaceObjectOperationsWindow->ChLb_ObjekteClickCheck(nullptr);
             test::ModalScript modal;
             modal.Expect(QStringLiteral("Form212"), [](Form& form) {
                 test::SetText(form, "Ed_A", QStringLiteral("2"));
                 test::Click(form, "Btn_Ok");
             });
-            test::Click(*Form211, "Btn_Verschieb");
+            test::Click(*gSpaceObjectOperationsWindow, "Btn_Verschieb");
             EXPECT_EQ(ObjectNames3D.size(), 2);   // the copy beside the origin
-            if (way == 0) test::Click(*Form211, "Btn_Abbruch");
-            else if (way == 1) test::Trigger(*Form211, "Abbrechen1");
-            else QTest::keyClick(Form211, Qt::Key_Escape);
+            if (way == 0) test::Click(*gSpaceObjectOperationsWindow, "Btn_Abbruch");
+            else if (way == 1) test::Trigger(*gSpaceObjectOperationsWindow, "Abbrechen1");
+            else QTest::keyClick(gSpaceObjectOperationsWindow, Qt::Key_Escape);
             test::ProcessDeferredDeletes();
-            EXPECT_EQ(Form211, nullptr);
+            EXPECT_EQ(gSpaceObjectOperationsWindow, nullptr);
             EXPECT_EQ(SerializeScene3D(), before);
         }
     });

@@ -12,7 +12,7 @@
 #include "FuzzProgram.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/SceneFiles.h"
-#include "construction3d/Unit186.h"
+#include "construction3d/SpaceToolsWindow.h"
 
 namespace kv::fuzz {
 
@@ -26,11 +26,11 @@ inline void CheckConstruction3D() {
 }
 
 // `tools` runs in the tools window while the construction is open.
-inline void RunConstruction3D(const std::function<void(TForm186&)>& tools) {
+inline void RunConstruction3D(const std::function<void(SpaceToolsWindow&)>& tools) {
     AnswerQuestions(mrYes);   // "the loaded file replaces the construction": yes
     RunInWindow("M_3DKonstruktion", QStringLiteral("Form42"), [&tools](Form& window) {
-        if (!Form186) SetupFailed("no tools window");
-        tools(*Form186);
+        if (!gSpaceToolsWindow) SetupFailed("no tools window");
+        tools(*gSpaceToolsWindow);
         CheckConstruction3D();
         (void)window.grab();
         Click(window, "BitBtn14");

@@ -10,8 +10,8 @@
 
 #include "Construction3DRun.h"
 #include "construction3d/BlockStore3D.h"
-#include "construction3d/Unit217.h"
-#include "construction3d/Unit218.h"
+#include "construction3d/SpaceDeleteBlocksDialog.h"
+#include "construction3d/SpaceBlockOperationsWindow.h"
 #include "platform/ui/Controls.h"
 
 namespace {
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::fuzz::StartProgram();
     const QString base = BaseScene();
     const QString block = kv::fuzz::WriteProgramFile(QStringLiteral("Graph3D/input.blo"), kv::fuzz::InputBytes(data, size));
-    kv::fuzz::RunConstruction3D([&](kv::TForm186& tools) {
+    kv::fuzz::RunConstruction3D([&](kv::SpaceToolsWindow& tools) {
         kv::fuzz::ChooseInOpenDialogs(base);
         kv::fuzz::Click(tools, "SpeedButton1");
         if (kv::ObjectNames3D != kBefore) kv::fuzz::SetupFailed("the base construction did not load");
@@ -47,29 +47,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (kv::ObjectNames3D.mid(0, kBefore.size()) != kBefore) __builtin_trap();
         const QByteArray loaded = kv::SerializeScene3D();
         kv::fuzz::Click(tools, "Btn_BlockOP");
-        if (kv::Form218 && kv::Form218->Lb_Pruef->Items().Count() > 0) {
+        if (kv::gSpaceBlockOperationsWindow && kv::gSpaceBlockOperationsWindow->Lb_Pruef->Items().Count() > 0) {
             kv::fuzz::WhenShown(QStringLiteral("Form212"), [](kv::Form& dialog) {
                 kv::fuzz::Click(dialog, "Btn_Ok");   // the proposed translation is none: refused, then closed
                 dialog.Close();
             });
-            kv::fuzz::Click(*kv::Form218, "Btn_Verschieb");
+            kv::fuzz::Click(*kv::gSpaceBlockOperationsWindow, "Btn_Verschieb");
         }
-        if (kv::Form218) {
-            kv::fuzz::Click(*kv::Form218, "Btn_Abbruch");
+        if (kv::gSpaceBlockOperationsWindow) {
+            kv::fuzz::Click(*kv::gSpaceBlockOperationsWindow, "Btn_Abbruch");
             kv::fuzz::ProcessEvents();
             if (kv::SerializeScene3D() != loaded) __builtin_trap();
         }
         if ((size >> 1) & 1) {   // half the inputs dissolve the blocks first, the others delete them at once
             kv::fuzz::Click(tools, "Btn_Blockloesen");
-            if (kv::Form217) kv::fuzz::Click(*kv::Form217, "Btn_AlleLoesen");
+            if (kv::gSpaceDeleteBlocksDialog) kv::fuzz::Click(*kv::gSpaceDeleteBlocksDialog, "Btn_AlleLoesen");
             kv::fuzz::ProcessEvents();
             kv::fuzz::CheckConstruction3D();
             if (!kv::ListedBlocks3D().isEmpty()) __builtin_trap();
-            if (kv::Form217) kv::fuzz::Click(*kv::Form217, "Btn_Abbruch");
+            if (kv::gSpaceDeleteBlocksDialog) kv::fuzz::Click(*kv::gSpaceDeleteBlocksDialog, "Btn_Abbruch");
             kv::fuzz::ProcessEvents();
         }
         kv::fuzz::Click(tools, "Btn_BlockLoeschen");
-        if (kv::Form217) kv::fuzz::Click(*kv::Form217, "Btn_AlleLoeschen");
+        if (kv::gSpaceDeleteBlocksDialog) kv::fuzz::Click(*kv::gSpaceDeleteBlocksDialog, "Btn_AlleLoeschen");
         kv::fuzz::ProcessEvents();
         if (kv::ObjectNames3D.mid(0, kBefore.size()) != kBefore) __builtin_trap();
         if (!kv::ListedBlocks3D().isEmpty()) __builtin_trap();

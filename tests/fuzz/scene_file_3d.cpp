@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::fuzz::StartProgram();
     kv::fuzz::ChooseInOpenDialogs(
         kv::fuzz::WriteProgramFile(QStringLiteral("Graph3D/input.ddo"), kv::fuzz::InputBytes(data, size)));
-    kv::fuzz::RunConstruction3D([](kv::TForm186& tools) { kv::fuzz::Click(tools, "SpeedButton1"); });
+    kv::fuzz::RunConstruction3D([](kv::SpaceToolsWindow& tools) { kv::fuzz::Click(tools, "SpeedButton1"); });
     return 0;
 }

@@ -12,9 +12,9 @@
 
 #include "../construction3d/ConstructionFixture.h"
 #include "construction3d/ObjectDialogs3D.h"
-#include "construction3d/Unit186.h"
-#include "construction3d/Unit188.h"
-#include "construction3d/Unit191.h"
+#include "construction3d/SpaceToolsWindow.h"
+#include "construction3d/SpaceObjectAnalysisWindow.h"
+#include "construction3d/SpaceDeleteObjectsDialog.h"
 #include "platform/ui/Controls.h"
 #include "support/TestHooks.h"
 
@@ -43,16 +43,16 @@ TEST_F(AnalysisPage3D, TheSphereOfTheExampleShowsTheNumbersThePageGives) {
     QStringList shown;
     Run([&](View3DWindow&) {
         Tool("BitBtn4");   // "Sp&here"
-        test::Enter(*Form192, {{"Ed_x", "1"}, {"Ed_y", "2"}, {"Ed_z", "2"}, {"Ed_Radius", "3"}});
+        test::Enter(*gSphere3DDialog, {{"Ed_x", "1"}, {"Ed_y", "2"}, {"Ed_z", "2"}, {"Ed_Radius", "3"}});
         Tool("Btn_Analyse");
-        ASSERT_NE(Form191, nullptr);
-        Form191->Lb_Objekte->SetItemIndex(0);
-        test::Click(*Form191, "Btn_Eigenschaft");
-        ASSERT_NE(Form188, nullptr);
-        for (int k = 0; k < Form188->Lb_Objekte->Items().Count(); ++k)
-            shown << Form188->Lb_Objekte->Items()[k].simplified();
-        Form188->Close();
-        Form191->Close();
+        ASSERT_NE(gSpaceDeleteObjectsDialog, nullptr);
+        gSpaceDeleteObjectsDialog->Lb_Objekte->SetItemIndex(0);
+        test::Click(*gSpaceDeleteObjectsDialog, "Btn_Eigenschaft");
+        ASSERT_NE(gSpaceObjectAnalysisWindow, nullptr);
+        for (int k = 0; k < gSpaceObjectAnalysisWindow->Lb_Objekte->Items().Count(); ++k)
+            shown << gSpaceObjectAnalysisWindow->Lb_Objekte->Items()[k].simplified();
+        gSpaceObjectAnalysisWindow->Close();
+        gSpaceDeleteObjectsDialog->Close();
         test::ProcessDeferredDeletes();
     });
     for (const QString& line : expected)

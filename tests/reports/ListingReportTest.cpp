@@ -11,7 +11,7 @@
 
 #include "ListingReportFixture.h"
 #include "reports/ReportBands.h"
-#include "construction3d/Unit188.h"
+#include "construction3d/SpaceObjectAnalysisWindow.h"
 #include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "platform/base/NumberText.h"
 #include "topics/algebra/PrintColumns.h"
@@ -170,7 +170,7 @@ const ListingCase kListingCases[] = {
      {}},
     {"3D object properties", 88,
      [](ListingWindows& w) {
-         TForm188& f = w.Open(Form188);
+         SpaceObjectAnalysisWindow& f = w.Open(gSpaceObjectAnalysisWindow);
          f.Lb_Objekte->Items().Assign({"Volume: 8", "Surface: 24"});
      },
      {{"QRLabel1", {"Object properties 3D-Object"}}, {"QRLabel2", {" Volume: 8", " Surface: 24"}}},

@@ -54,7 +54,7 @@ TEST(TopicIndex, RowsOfBuiltWindows) {
     ASSERT_NE(construction, nullptr);
     EXPECT_EQ(construction->Window, "TForm186");
     ASSERT_FALSE(construction->Files.empty());
-    EXPECT_EQ(construction->Files.front(), "construction3d/Unit186.h");
+    EXPECT_EQ(construction->Files.front(), "construction3d/SpaceToolsWindow.h");
     EXPECT_EQ(construction->Files.back(), "construction3d/Construction3DEntry.cpp");
 
     // An interactive graph topic: the graph window and the file of its command.

@@ -1,7 +1,7 @@
 // "Operations with objects" window of the spatial construction.
 #include <algorithm>
 #include <cmath>
-#include "construction3d/Unit211.h"
+#include "construction3d/SpaceObjectOperationsWindow.h"
 
 #include "construction3d/ObjectTransforms.h"
 #include "construction3d/ObjectWindows3D.h"
@@ -20,7 +20,7 @@ constexpr int kMsgNothingChecked = 179;
 
 }  // namespace
 
-TForm211::TForm211(QWidget* parent) : TOperationWindow3D(parent) {
+SpaceObjectOperationsWindow::SpaceObjectOperationsWindow(QWidget* parent) : TOperationWindow3D(parent) {
     setObjectName(QStringLiteral("Form211"));
     SetCaption(QStringLiteral("Operations with objects"));
     SetUpTopicWindow(*this, kHelpContext);
@@ -52,7 +52,7 @@ TForm211::TForm211(QWidget* parent) : TOperationWindow3D(parent) {
     Hilfe1->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
 }
 
-void TForm211::FormCreate() {
+void SpaceObjectOperationsWindow::FormCreate() {
     LayoutTopicForm(this, 0, 0, 0, {});
     TakeCopy();
     for (const QString& name : ObjectNames3D) {
@@ -69,12 +69,12 @@ void TForm211::FormCreate() {
     ChLb_ObjekteClickCheck(this);
 }
 
-void TForm211::AddListedObject(const QString& name) {
+void SpaceObjectOperationsWindow::AddListedObject(const QString& name) {
     Lb_Ident->Items().Add(name);
     ChLb_Objekte->Items().Add(name);
 }
 
-void TForm211::ChLb_ObjekteClickCheck(QObject* Sender) {
+void SpaceObjectOperationsWindow::ChLb_ObjekteClickCheck(QObject* Sender) {
     (void)Sender;
     QStringList codes;
     for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i)
@@ -82,14 +82,14 @@ void TForm211::ChLb_ObjekteClickCheck(QObject* Sender) {
     OfferOperations(codes);
 }
 
-void TForm211::BitBtn1Click(QObject* Sender) {
+void SpaceObjectOperationsWindow::BitBtn1Click(QObject* Sender) {
     (void)Sender;
     for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i) ChLb_Objekte->SetChecked(i, true);
     if (Lb_Ident->Items().Count() > 0) Lb_Ident->SetItemIndex(0);
     ChLb_ObjekteClickCheck(this);
 }
 
-void TForm211::Btn_VerschiebClick(QObject* Sender) {
+void SpaceObjectOperationsWindow::Btn_VerschiebClick(QObject* Sender) {
     std::vector<int> checked;
     for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i)
         if (ChLb_Objekte->Checked(i)) checked.push_back(i);
@@ -118,7 +118,7 @@ void TForm211::Btn_VerschiebClick(QObject* Sender) {
         SelectedObjectIndex = ObjectSelectionIndices.front().toInt();
     }
     RunOperation(Sender);
-    if (!Form211) return;   // the 3D window closed meanwhile
+    if (!gSpaceObjectOperationsWindow) return;   // the 3D window closed meanwhile
     for (int i : checked)
         if (i < ChLb_Objekte->Items().Count()) ChLb_Objekte->SetChecked(i, true);
     ChLb_Objekte->viewport()->update();

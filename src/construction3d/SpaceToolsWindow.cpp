@@ -1,5 +1,5 @@
 // "Tools" window of the spatial construction.
-#include "construction3d/Unit186.h"
+#include "construction3d/SpaceToolsWindow.h"
 
 #include <QFileInfo>
 #include <QScreen>
@@ -9,10 +9,10 @@
 #include "construction3d/ObjectWindows3D.h"
 #include "construction3d/ObjectsScene.h"
 #include "construction3d/SceneFiles.h"
-#include "construction3d/Unit191.h"
-#include "construction3d/Unit211.h"
-#include "construction3d/Unit217.h"
-#include "construction3d/Unit218.h"
+#include "construction3d/SpaceDeleteObjectsDialog.h"
+#include "construction3d/SpaceObjectOperationsWindow.h"
+#include "construction3d/SpaceDeleteBlocksDialog.h"
+#include "construction3d/SpaceBlockOperationsWindow.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
@@ -63,7 +63,7 @@ void OpenDialog3D(F*& form) {
 
 }  // namespace
 
-TForm186::TForm186(QWidget* parent) : Form(parent) {
+SpaceToolsWindow::SpaceToolsWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form186"));
     SetCaption(QStringLiteral("Tools"));
     SetBorderStyle(BorderStyle::ToolWindow);
@@ -158,7 +158,7 @@ TForm186::TForm186(QWidget* parent) : Form(parent) {
     Sp_Btn_Hilfe->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
 }
 
-void TForm186::FormCreate() {
+void SpaceToolsWindow::FormCreate() {
     LayoutTopicForm(this, 0, 0, 0, {});
     if (ToolsFromGraph3D) Aktivieren();
     HelpContext = kHelpContext;
@@ -172,7 +172,7 @@ void TForm186::FormCreate() {
     ToolsFromGraph3D = 0;
 }
 
-void TForm186::FormShow() {
+void SpaceToolsWindow::FormShow() {
     // As wide as the 3D picture window, which fills the screen: its frame
     // then runs past the screen's right edge, so the window gives up that
     // much of its width.
@@ -183,7 +183,7 @@ void TForm186::FormShow() {
     if (width() > room) SetWidth(room);
 }
 
-void TForm186::Aktivieren() {
+void SpaceToolsWindow::Aktivieren() {
     const ObjectCounts3D counts = CountObjects3D();
     for (SpeedButton* b : {Btn_Aendern, Btn_Loeschen, Btn_Analyse, Btn_Op, Btn_Blockloesen, Btn_BlockLoeschen,
                            Btn_BlockOP})
@@ -194,80 +194,80 @@ void TForm186::Aktivieren() {
         for (SpeedButton* b : {Btn_Blockloesen, Btn_BlockLoeschen, Btn_BlockOP}) b->SetEnabled(true);
 }
 
-void TForm186::ObjectButtonClick(QObject* Sender) {
+void SpaceToolsWindow::ObjectButtonClick(QObject* Sender) {
     if (DialogOffen()) return;
-    if (Sender == BitBtn5) OpenDialog3D(Form193);
-    else if (Sender == BitBtn1) OpenDialog3D(Form189);
+    if (Sender == BitBtn5) OpenDialog3D(gPoint3DDialog);
+    else if (Sender == BitBtn1) OpenDialog3D(gLineSegment3DDialog);
     else if (Sender == BitBtn7) {
         EditMode3D = 0;
-        OpenDialog3D(Form195);
-    } else if (Sender == BitBtn6) OpenDialog3D(Form196);
-    else if (Sender == BitBtn2) OpenDialog3D(Form190);
-    else if (Sender == BitBtn4) OpenDialog3D(Form192);
-    else if (Sender == BitBtn9) OpenDialog3D(Form197);
-    else if (Sender == BitBtn12) OpenDialog3D(Form187);
-    else if (Sender == BitBtn11) OpenDialog3D(Form199);
-    else if (Sender == bsSkinSpeedButton1) OpenDialog3D(Form198);
-    else if (Sender == BitBtn10) OpenDialog3D(Form194);
-    else if (Sender == BitBtn3) OpenDialog3D(Form200);
+        OpenDialog3D(gCylinder3DDialog);
+    } else if (Sender == BitBtn6) OpenDialog3D(gCircle3DDialog);
+    else if (Sender == BitBtn2) OpenDialog3D(gEllipse3DDialog);
+    else if (Sender == BitBtn4) OpenDialog3D(gSphere3DDialog);
+    else if (Sender == BitBtn9) OpenDialog3D(gCone3DDialog);
+    else if (Sender == BitBtn12) OpenDialog3D(gRectangle3DDialog);
+    else if (Sender == BitBtn11) OpenDialog3D(gPyramid3DDialog);
+    else if (Sender == bsSkinSpeedButton1) OpenDialog3D(gParallelepiped3DDialog);
+    else if (Sender == BitBtn10) OpenDialog3D(gTriangle3DDialog);
+    else if (Sender == BitBtn3) OpenDialog3D(gText3DDialog);
 }
 
-void TForm186::Btn_AnalyseClick(QObject* Sender) {
+void SpaceToolsWindow::Btn_AnalyseClick(QObject* Sender) {
     (void)Sender;
     if (DialogOffen()) return;
     ObjectListChangeMode3D = 1;
     ObjectAnalysisMode3D = 1;
-    CreateFormIfNeeded(Form191);
-    ShowFormModal(Form191, 0);
+    CreateFormIfNeeded(gSpaceDeleteObjectsDialog);
+    ShowFormModal(gSpaceDeleteObjectsDialog, 0);
 }
 
-void TForm186::Btn_LoeschenClick(QObject* Sender) {
+void SpaceToolsWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     if (DialogOffen()) return;
     ObjectListChangeMode3D = 0;
-    CreateFormIfNeeded(Form191);
-    ShowFormModal(Form191, 0);
+    CreateFormIfNeeded(gSpaceDeleteObjectsDialog);
+    ShowFormModal(gSpaceDeleteObjectsDialog, 0);
 }
 
-void TForm186::Btn_AendernClick(QObject* Sender) {
+void SpaceToolsWindow::Btn_AendernClick(QObject* Sender) {
     (void)Sender;
     if (DialogOffen()) return;
     ObjectListChangeMode3D = 1;
-    CreateFormIfNeeded(Form191);
-    ShowFormModal(Form191, 0);
+    CreateFormIfNeeded(gSpaceDeleteObjectsDialog);
+    ShowFormModal(gSpaceDeleteObjectsDialog, 0);
 }
 
-void TForm186::Btn_OpClick(QObject* Sender) {
+void SpaceToolsWindow::Btn_OpClick(QObject* Sender) {
     (void)Sender;
     if (DialogOffen()) return;
-    CreateFormIfNeeded(Form211);
-    ShowFormModal(Form211, 0);
+    CreateFormIfNeeded(gSpaceObjectOperationsWindow);
+    ShowFormModal(gSpaceObjectOperationsWindow, 0);
 }
 
-void TForm186::Btn_BlockloesenClick(QObject* Sender) {
+void SpaceToolsWindow::Btn_BlockloesenClick(QObject* Sender) {
     (void)Sender;
     if (DialogOffen()) return;
     ObjectListChangeMode3D = 1;
-    CreateFormIfNeeded(Form217);
-    ShowFormModal(Form217, 0);
+    CreateFormIfNeeded(gSpaceDeleteBlocksDialog);
+    ShowFormModal(gSpaceDeleteBlocksDialog, 0);
 }
 
-void TForm186::Btn_BlockLoeschenClick(QObject* Sender) {
+void SpaceToolsWindow::Btn_BlockLoeschenClick(QObject* Sender) {
     (void)Sender;
     if (DialogOffen()) return;
     ObjectListChangeMode3D = 0;
-    CreateFormIfNeeded(Form217);
-    ShowFormModal(Form217, 0);
+    CreateFormIfNeeded(gSpaceDeleteBlocksDialog);
+    ShowFormModal(gSpaceDeleteBlocksDialog, 0);
 }
 
-void TForm186::Btn_BlockOPClick(QObject* Sender) {
+void SpaceToolsWindow::Btn_BlockOPClick(QObject* Sender) {
     (void)Sender;
     if (DialogOffen()) return;
-    CreateFormIfNeeded(Form218);
-    ShowFormModal(Form218, 0);
+    CreateFormIfNeeded(gSpaceBlockOperationsWindow);
+    ShowFormModal(gSpaceBlockOperationsWindow, 0);
 }
 
-void TForm186::SpeedButton1Click(QObject* Sender) {
+void SpaceToolsWindow::SpeedButton1Click(QObject* Sender) {
     (void)Sender;
     OpenDialog1->InitialDir = Graph3DFolder();
     if (!OpenDialog1->Execute()) return;
@@ -289,7 +289,7 @@ void TForm186::SpeedButton1Click(QObject* Sender) {
     }
 }
 
-void TForm186::SpeedButton2Click(QObject* Sender) {
+void SpaceToolsWindow::SpeedButton2Click(QObject* Sender) {
     (void)Sender;
     SaveDialog1->Title = QStringLiteral("Save 3D-Object file");
     SaveDialog1->InitialDir = Graph3DFolder();
@@ -306,7 +306,7 @@ void TForm186::SpeedButton2Click(QObject* Sender) {
     }
 }
 
-void TForm186::SpeedButton4Click(QObject* Sender) {
+void SpaceToolsWindow::SpeedButton4Click(QObject* Sender) {
     (void)Sender;
     SaveDialog2->Title = QStringLiteral("Save 3D-Object block file");
     SaveDialog2->InitialDir = Graph3DFolder();
@@ -323,7 +323,7 @@ void TForm186::SpeedButton4Click(QObject* Sender) {
     Aktivieren();
 }
 
-void TForm186::SpeedButton3Click(QObject* Sender) {
+void SpaceToolsWindow::SpeedButton3Click(QObject* Sender) {
     (void)Sender;
     OpenDialog2->InitialDir = Graph3DFolder();
     if (OpenDialog2->Execute()) {
@@ -348,7 +348,7 @@ void TForm186::SpeedButton3Click(QObject* Sender) {
     SpeedButton4->SetEnabled(true);
 }
 
-void TForm186::LoadConstructionExample(int n) {
+void SpaceToolsWindow::LoadConstructionExample(int n) {
     const QString name = QStringLiteral("Beispiel%1.ddo").arg(n);
     const QString path = ExistingPath(Graph3DFolder() + QLatin1Char('/') + name);
     if (!QFileInfo::exists(path)) return;
@@ -360,20 +360,20 @@ void TForm186::LoadConstructionExample(int n) {
     Aktivieren();
 }
 
-void TForm186::BitBtn13Click(QObject* Sender) {
+void SpaceToolsWindow::BitBtn13Click(QObject* Sender) {
     (void)Sender;
     if (DialogOffen()) return;
     Close();
 }
 
-void TForm186::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void SpaceToolsWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     key = 0;
     Close();
 }
 
-void TForm186::FormClose(CloseAction& action) {
+void SpaceToolsWindow::FormClose(CloseAction& action) {
     if (!ReleasedBy3DWindow) {
         SelfbuildExample3D = 0;
         if (gView3DWindow) {

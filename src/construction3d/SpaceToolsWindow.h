@@ -7,9 +7,9 @@
 
 namespace kv {
 
-class TForm186 : public Form {
+class SpaceToolsWindow : public Form {
 public:
-    explicit TForm186(QWidget* parent = nullptr);
+    explicit SpaceToolsWindow(QWidget* parent = nullptr);
 
     Panel *Panel1 = nullptr, *Panel2 = nullptr;
     SpeedButton *BitBtn5 = nullptr, *BitBtn1 = nullptr, *BitBtn7 = nullptr, *BitBtn6 = nullptr, *BitBtn2 = nullptr,
@@ -54,7 +54,7 @@ protected:
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
-inline constinit TForm186* Form186 = nullptr;
+inline constinit SpaceToolsWindow* gSpaceToolsWindow = nullptr;
 
 // The caption of the 3D picture window for the objects scene.
 void SetObjectsSceneCaption();

@@ -1,5 +1,5 @@
 // "Numerical analysis of object characters" window of the spatial construction.
-#include "construction3d/Unit188.h"
+#include "construction3d/SpaceObjectAnalysisWindow.h"
 
 #include "construction3d/ObjectCharacters3D.h"
 #include "construction3d/ObjectStore.h"
@@ -10,7 +10,7 @@
 
 namespace kv {
 
-TForm188::TForm188(QWidget* parent) : Form(parent) {
+SpaceObjectAnalysisWindow::SpaceObjectAnalysisWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form188"));
     SetCaption(QStringLiteral("Numerical analysis of object characters"));
     UseDialogFont3D(*this);
@@ -48,27 +48,27 @@ TForm188::TForm188(QWidget* parent) : Form(parent) {
     Btn_Ok->OnClick = [this](QObject* s) { Btn_LoeschenClick(s); };
 }
 
-void TForm188::FormCreate() {
+void SpaceObjectAnalysisWindow::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Groupbox1"), QStringLiteral("Lb_Objekte")});
     Lb_Objekte->Items().Assign(ObjectCharacterLines3D(AnalysisObjectKind3D, AnalysisObjectIndex3D));
 }
 
-void TForm188::FormClose(CloseAction& action) {
+void SpaceObjectAnalysisWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form188 == this) Form188 = nullptr;
+    if (gSpaceObjectAnalysisWindow == this) gSpaceObjectAnalysisWindow = nullptr;
 }
 
-void TForm188::Btn_LoeschenClick(QObject* Sender) {
+void SpaceObjectAnalysisWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     Close();
 }
 
-void TForm188::Btn_AbbruchClick(QObject* Sender) {
+void SpaceObjectAnalysisWindow::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     Close();
 }
 
-void TForm188::bsSkinMainMenuBar1MouseLeave(QObject* Sender) {
+void SpaceObjectAnalysisWindow::bsSkinMainMenuBar1MouseLeave(QObject* Sender) {
     (void)Sender;
     // Qt's menu bar drops its highlight itself; repaint it as the skin did.
     MainMenu1->update();

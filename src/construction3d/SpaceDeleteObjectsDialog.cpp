@@ -1,11 +1,11 @@
 // "Delete objects" window of the spatial construction.
-#include "construction3d/Unit191.h"
+#include "construction3d/SpaceDeleteObjectsDialog.h"
 
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
-#include "construction3d/Unit186.h"
-#include "construction3d/Unit188.h"
+#include "construction3d/SpaceToolsWindow.h"
+#include "construction3d/SpaceObjectAnalysisWindow.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/ui/Controls.h"
@@ -37,11 +37,11 @@ void EditInDialog(F*& form, const QString& code, std::int32_t n) {
 }
 
 void DisableToolCommands() {
-    if (!Form186) return;
-    for (QWidget* b : std::initializer_list<QWidget*>{Form186->Btn_Analyse, Form186->Btn_Aendern,
-                                                      Form186->Btn_Loeschen, Form186->Btn_Op,
-                                                      Form186->Btn_Blockloesen, Form186->Btn_BlockLoeschen,
-                                                      Form186->Btn_BlockOP})
+    if (!gSpaceToolsWindow) return;
+    for (QWidget* b : std::initializer_list<QWidget*>{gSpaceToolsWindow->Btn_Analyse, gSpaceToolsWindow->Btn_Aendern,
+                                                      gSpaceToolsWindow->Btn_Loeschen, gSpaceToolsWindow->Btn_Op,
+                                                      gSpaceToolsWindow->Btn_Blockloesen, gSpaceToolsWindow->Btn_BlockLoeschen,
+                                                      gSpaceToolsWindow->Btn_BlockOP})
         b->setEnabled(false);
 }
 
@@ -51,7 +51,7 @@ void RedrawAfterDelete() {
 
 }  // namespace
 
-TForm191::TForm191(QWidget* parent) : Form(parent) {
+SpaceDeleteObjectsDialog::SpaceDeleteObjectsDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form191"));
     SetCaption(QStringLiteral("Delete objects"));
     SetUpTopicWindow(*this, 11110);
@@ -88,7 +88,7 @@ TForm191::TForm191(QWidget* parent) : Form(parent) {
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 
-void TForm191::FormCreate() {
+void SpaceDeleteObjectsDialog::FormCreate() {
     // The lists lie inside the group box and move with it.
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Groupbox1")});
     Panel1->SetHeight(Panel1->Height() + 20);
@@ -116,12 +116,12 @@ void TForm191::FormCreate() {
     }
 }
 
-void TForm191::Btn_LoeschenClick(QObject* Sender) {
+void SpaceDeleteObjectsDialog::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     if (ChangeMode()) {
-        if (Form186) {
-            Form186->Btn_Aendern->SetEnabled(true);
-            Form186->Btn_Loeschen->SetEnabled(true);
+        if (gSpaceToolsWindow) {
+            gSpaceToolsWindow->Btn_Aendern->SetEnabled(true);
+            gSpaceToolsWindow->Btn_Loeschen->SetEnabled(true);
         }
         Close();
         return;
@@ -143,7 +143,7 @@ void TForm191::Btn_LoeschenClick(QObject* Sender) {
     Close();
 }
 
-void TForm191::Btn_AlleLoeschenClick(QObject* Sender) {
+void SpaceDeleteObjectsDialog::Btn_AlleLoeschenClick(QObject* Sender) {
     (void)Sender;
     if (AskCatalogueMessage(kMsgDeleteAll, {QStringLiteral("objects")}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
         return;
@@ -155,7 +155,7 @@ void TForm191::Btn_AlleLoeschenClick(QObject* Sender) {
     Close();
 }
 
-void TForm191::Btn_EigenschaftClick(QObject* Sender) {
+void SpaceDeleteObjectsDialog::Btn_EigenschaftClick(QObject* Sender) {
     (void)Sender;
     if (!ChangeMode()) return;
     const int row = Lb_Objekte->ItemIndex();
@@ -167,8 +167,8 @@ void TForm191::Btn_EigenschaftClick(QObject* Sender) {
         // A text has no characters to analyse. An open analysis window keeps
         // the object it was made for and only comes to the front.
         if (parsed.Code == QLatin1String("TXT")) return;
-        CreateFormIfNeeded(Form188);
-        ShowFormModal(Form188, 0);
+        CreateFormIfNeeded(gSpaceObjectAnalysisWindow);
+        ShowFormModal(gSpaceObjectAnalysisWindow, 0);
         return;
     }
     if (!parsed.Valid || !ObjectExists3D(parsed.Code, parsed.Index)) return;
@@ -176,33 +176,33 @@ void TForm191::Btn_EigenschaftClick(QObject* Sender) {
     const std::int32_t n = parsed.Index;
     EditMode3D = 1;
     CylinderDialogHollow3D = code == QLatin1String("HOH") ? 1 : 0;
-    if (code == QLatin1String("ELL")) EditInDialog(Form190, code, n);
-    else if (code == QLatin1String("STR")) EditInDialog(Form189, code, n);
-    else if (code == QLatin1String("KUG")) EditInDialog(Form192, code, n);
-    else if (code == QLatin1String("PKT")) EditInDialog(Form193, code, n);
-    else if (code == QLatin1String("TXT")) EditInDialog(Form200, code, n);
-    else if (code == QLatin1String("ZYL") || code == QLatin1String("HOH")) EditInDialog(Form195, code, n);
-    else if (code == QLatin1String("KRE")) EditInDialog(Form196, code, n);
-    else if (code == QLatin1String("KEG")) EditInDialog(Form197, code, n);
-    else if (code == QLatin1String("QUA")) EditInDialog(Form198, code, n);
-    else if (code == QLatin1String("DRE")) EditInDialog(Form194, code, n);
-    else if (code == QLatin1String("PYR")) EditInDialog(Form199, code, n);
-    else if (code == QLatin1String("VIE")) EditInDialog(Form187, code, n);
+    if (code == QLatin1String("ELL")) EditInDialog(gEllipse3DDialog, code, n);
+    else if (code == QLatin1String("STR")) EditInDialog(gLineSegment3DDialog, code, n);
+    else if (code == QLatin1String("KUG")) EditInDialog(gSphere3DDialog, code, n);
+    else if (code == QLatin1String("PKT")) EditInDialog(gPoint3DDialog, code, n);
+    else if (code == QLatin1String("TXT")) EditInDialog(gText3DDialog, code, n);
+    else if (code == QLatin1String("ZYL") || code == QLatin1String("HOH")) EditInDialog(gCylinder3DDialog, code, n);
+    else if (code == QLatin1String("KRE")) EditInDialog(gCircle3DDialog, code, n);
+    else if (code == QLatin1String("KEG")) EditInDialog(gCone3DDialog, code, n);
+    else if (code == QLatin1String("QUA")) EditInDialog(gParallelepiped3DDialog, code, n);
+    else if (code == QLatin1String("DRE")) EditInDialog(gTriangle3DDialog, code, n);
+    else if (code == QLatin1String("PYR")) EditInDialog(gPyramid3DDialog, code, n);
+    else if (code == QLatin1String("VIE")) EditInDialog(gRectangle3DDialog, code, n);
     EditMode3D = 0;
     Lb_Objekte->viewport()->update();
 }
 
-void TForm191::Btn_AbbruchClick(QObject* Sender) {
+void SpaceDeleteObjectsDialog::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     Close();
 }
 
-void TForm191::Hilfe1Click(QObject* Sender) {
+void SpaceDeleteObjectsDialog::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     HelpSystem::ShowContext(!ChangeMode() ? 11110 : ObjectAnalysisMode3D ? 11130 : 11120);
 }
 
-void TForm191::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void SpaceDeleteObjectsDialog::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key == kKeyEscape) {
         key = 0;
@@ -213,7 +213,7 @@ void TForm191::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     }
 }
 
-void TForm191::FormClose(CloseAction& action) {
+void SpaceDeleteObjectsDialog::FormClose(CloseAction& action) {
     ObjectAnalysisMode3D = 0;
     action = CloseAction::Free;
 }

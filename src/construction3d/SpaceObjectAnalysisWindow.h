@@ -10,9 +10,9 @@
 
 namespace kv {
 
-class TForm188 : public Form {
+class SpaceObjectAnalysisWindow : public Form {
 public:
-    explicit TForm188(QWidget* parent = nullptr);
+    explicit SpaceObjectAnalysisWindow(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *Ausdrucken1 = nullptr, *N1 = nullptr,
@@ -30,6 +30,6 @@ protected:
     void FormClose(CloseAction& action) override;
 };
 
-inline constinit TForm188* Form188 = nullptr;
+inline constinit SpaceObjectAnalysisWindow* gSpaceObjectAnalysisWindow = nullptr;
 
 }  // namespace kv

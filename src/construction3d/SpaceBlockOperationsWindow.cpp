@@ -1,5 +1,5 @@
 // "Operations with blocks" window of the spatial construction.
-#include "construction3d/Unit218.h"
+#include "construction3d/SpaceBlockOperationsWindow.h"
 
 #include <QFont>
 #include <QListWidgetItem>
@@ -20,7 +20,7 @@ constexpr int kHelpContext = 11160;
 
 }  // namespace
 
-TForm218::TForm218(QWidget* parent) : TOperationWindow3D(parent) {
+SpaceBlockOperationsWindow::SpaceBlockOperationsWindow(QWidget* parent) : TOperationWindow3D(parent) {
     setObjectName(QStringLiteral("Form218"));
     SetCaption(QStringLiteral("Operations with blocks"));
     SetUpTopicWindow(*this, kHelpContext);
@@ -53,7 +53,7 @@ TForm218::TForm218(QWidget* parent) : TOperationWindow3D(parent) {
     Hilfe1->OnClick = [](QObject*) { HelpSystem::ShowContext(kHelpContext); };
 }
 
-void TForm218::FormCreate() {
+void SpaceBlockOperationsWindow::FormCreate() {
     // The window grows by the menu bar's height and its boxes move below it.
     LayoutTopicForm(this, 0, 20, 0, {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2")});
     Panel1->SetTop(Panel1->Top() + 20);
@@ -71,7 +71,7 @@ void TForm218::FormCreate() {
     ChLb_ObjekteClick(this);
 }
 
-void TForm218::ChLb_ObjekteClick(QObject* Sender) {
+void SpaceBlockOperationsWindow::ChLb_ObjekteClick(QObject* Sender) {
     ListBox* source = qobject_cast<ListBox*>(Sender);
     const int row = source ? source->ItemIndex() : ChLb_Objekte->ItemIndex();
     if (row >= 0 && row < Lb_Ident->Items().Count()) Lb_Ident->SetItemIndex(row);
@@ -92,7 +92,7 @@ void TForm218::ChLb_ObjekteClick(QObject* Sender) {
     OfferOperations(codes);
 }
 
-void TForm218::Btn_VerschiebClick(QObject* Sender) {
+void SpaceBlockOperationsWindow::Btn_VerschiebClick(QObject* Sender) {
     const int row = Lb_Ident->ItemIndex();
     if (row < 0 || Lb_Pruef->Items().Count() == 0) return;
     ObjectSelectionKinds.clear();

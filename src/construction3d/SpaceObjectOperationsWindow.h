@@ -8,9 +8,9 @@
 
 namespace kv {
 
-class TForm211 : public TOperationWindow3D {
+class SpaceObjectOperationsWindow : public TOperationWindow3D {
 public:
-    explicit TForm211(QWidget* parent = nullptr);
+    explicit SpaceObjectOperationsWindow(QWidget* parent = nullptr);
 
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
     CheckListBox* ChLb_Objekte = nullptr;
@@ -31,6 +31,6 @@ protected:
     void OperationClick(QObject* Sender) override { Btn_VerschiebClick(Sender); }
 };
 
-inline constinit TForm211* Form211 = nullptr;
+inline constinit SpaceObjectOperationsWindow* gSpaceObjectOperationsWindow = nullptr;
 
 }  // namespace kv

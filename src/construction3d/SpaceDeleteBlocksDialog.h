@@ -8,9 +8,9 @@
 
 namespace kv {
 
-class TForm217 : public Form, public DialogMenu3D {
+class SpaceDeleteBlocksDialog : public Form, public DialogMenu3D {
 public:
-    explicit TForm217(QWidget* parent = nullptr);
+    explicit SpaceDeleteBlocksDialog(QWidget* parent = nullptr);
 
     Panel *Panel1 = nullptr, *Panel2 = nullptr;
     GroupBox* GroupBox1 = nullptr;
@@ -37,6 +37,6 @@ private:
     bool closing_ = false;
 };
 
-inline constinit TForm217* Form217 = nullptr;
+inline constinit SpaceDeleteBlocksDialog* gSpaceDeleteBlocksDialog = nullptr;
 
 }  // namespace kv

@@ -8,9 +8,9 @@
 
 namespace kv {
 
-class TForm191 : public Form, public DialogMenu3D {
+class SpaceDeleteObjectsDialog : public Form, public DialogMenu3D {
 public:
-    explicit TForm191(QWidget* parent = nullptr);
+    explicit SpaceDeleteObjectsDialog(QWidget* parent = nullptr);
 
     Panel *Panel1 = nullptr, *Panel2 = nullptr;
     GroupBox* GroupBox1 = nullptr;
@@ -31,6 +31,6 @@ protected:
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
-inline constinit TForm191* Form191 = nullptr;
+inline constinit SpaceDeleteObjectsDialog* gSpaceDeleteObjectsDialog = nullptr;
 
 }  // namespace kv

@@ -10,9 +10,9 @@
 
 namespace kv {
 
-class TForm218 : public TOperationWindow3D, public DialogMenu3D {
+class SpaceBlockOperationsWindow : public TOperationWindow3D, public DialogMenu3D {
 public:
-    explicit TForm218(QWidget* parent = nullptr);
+    explicit SpaceBlockOperationsWindow(QWidget* parent = nullptr);
 
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
     ListBox* ChLb_Objekte = nullptr;   // the block names
@@ -29,6 +29,6 @@ protected:
     void OperationClick(QObject* Sender) override { Btn_VerschiebClick(Sender); }
 };
 
-inline constinit TForm218* Form218 = nullptr;
+inline constinit SpaceBlockOperationsWindow* gSpaceBlockOperationsWindow = nullptr;
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // "Delete blocks" window of the spatial construction.
-#include "construction3d/Unit217.h"
+#include "construction3d/SpaceDeleteBlocksDialog.h"
 
 #include <QFont>
 #include <QListWidgetItem>
@@ -7,7 +7,7 @@
 #include "construction3d/BlockStore3D.h"
 #include "construction3d/ObjectStore.h"
 #include "construction3d/ObjectWindows3D.h"
-#include "construction3d/Unit186.h"
+#include "construction3d/SpaceToolsWindow.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "platform/ui/Controls.h"
@@ -27,13 +27,13 @@ bool ExtractMode() { return ObjectListChangeMode3D != 0; }
 
 // The tools window may have been closed while this window stayed open: its
 // buttons are then left alone.
-void EnableTools(std::initializer_list<SpeedButton* TForm186::*> buttons, bool enabled) {
-    if (!Form186) return;
-    for (SpeedButton* TForm186::*b : buttons) (Form186->*b)->SetEnabled(enabled);
+void EnableTools(std::initializer_list<SpeedButton* SpaceToolsWindow::*> buttons, bool enabled) {
+    if (!gSpaceToolsWindow) return;
+    for (SpeedButton* SpaceToolsWindow::*b : buttons) (gSpaceToolsWindow->*b)->SetEnabled(enabled);
 }
 
 void DisableBlockTools() {
-    EnableTools({&TForm186::Btn_Blockloesen, &TForm186::Btn_BlockLoeschen, &TForm186::Btn_BlockOP}, false);
+    EnableTools({&SpaceToolsWindow::Btn_Blockloesen, &SpaceToolsWindow::Btn_BlockLoeschen, &SpaceToolsWindow::Btn_BlockOP}, false);
 }
 
 void Redraw3D() {
@@ -42,7 +42,7 @@ void Redraw3D() {
 
 }  // namespace
 
-TForm217::TForm217(QWidget* parent) : Form(parent) {
+SpaceDeleteBlocksDialog::SpaceDeleteBlocksDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form217"));
     SetCaption(QStringLiteral("Delete blocks"));
     SetUpTopicWindow(*this, kHelpDelete);
@@ -77,7 +77,7 @@ TForm217::TForm217(QWidget* parent) : Form(parent) {
     Hilfe1->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 
-void TForm217::FormCreate() {
+void SpaceDeleteBlocksDialog::FormCreate() {
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Groupbox1"), QStringLiteral("ChLb_Objekte"), QStringLiteral("ChLb_ObjekteRaum")});
     Panel1->SetHeight(Panel1->Height() + 20);
@@ -95,7 +95,7 @@ void TForm217::FormCreate() {
     }
 }
 
-void TForm217::Btn_LoeschenClick(QObject* Sender) {
+void SpaceDeleteBlocksDialog::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     QStringList ticked;
     for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i)
@@ -108,10 +108,10 @@ void TForm217::Btn_LoeschenClick(QObject* Sender) {
     }
     if (ExtractMode()) {
         ExtractBlocks3D(ticked);
-        EnableTools({&TForm186::Btn_Analyse, &TForm186::Btn_Aendern, &TForm186::Btn_Loeschen, &TForm186::Btn_Op},
+        EnableTools({&SpaceToolsWindow::Btn_Analyse, &SpaceToolsWindow::Btn_Aendern, &SpaceToolsWindow::Btn_Loeschen, &SpaceToolsWindow::Btn_Op},
                     true);
         if (NoObjectInBlock3D()) DisableBlockTools();
-        EnableTools({&TForm186::SpeedButton2, &TForm186::SpeedButton4}, true);
+        EnableTools({&SpaceToolsWindow::SpeedButton2, &SpaceToolsWindow::SpeedButton4}, true);
     } else {
         ChLb_ObjekteRaum->Items().Clear();
         for (const QString& block : ticked)
@@ -121,7 +121,7 @@ void TForm217::Btn_LoeschenClick(QObject* Sender) {
         if (ObjectNames3D.isEmpty()) {
             SolidsSceneSegments.clear();
             ObjectSegmentStyles3D.clear();
-            EnableTools({&TForm186::Btn_Analyse, &TForm186::Btn_Aendern, &TForm186::Btn_Loeschen, &TForm186::Btn_Op},
+            EnableTools({&SpaceToolsWindow::Btn_Analyse, &SpaceToolsWindow::Btn_Aendern, &SpaceToolsWindow::Btn_Loeschen, &SpaceToolsWindow::Btn_Op},
                         false);
             DisableBlockTools();
         }
@@ -131,54 +131,54 @@ void TForm217::Btn_LoeschenClick(QObject* Sender) {
     CloseOnce();
 }
 
-bool TForm217::TickAllAndRun() {
+bool SpaceDeleteBlocksDialog::TickAllAndRun() {
     for (int i = 0; i < ChLb_Objekte->Items().Count(); ++i) ChLb_Objekte->SetChecked(i, true);
     const bool any = ChLb_Objekte->Items().Count() > 0;
     Btn_LoeschenClick(this);
     return any;
 }
 
-void TForm217::Btn_AlleLoeschenClick(QObject* Sender) {
+void SpaceDeleteBlocksDialog::Btn_AlleLoeschenClick(QObject* Sender) {
     (void)Sender;
     if (AskCatalogueMessage(kMsgDeleteAll, {QStringLiteral("blocks")}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
         return;
     TickAllAndRun();
     DisableBlockTools();
-    EnableTools({&TForm186::SpeedButton1, &TForm186::SpeedButton2}, true);
+    EnableTools({&SpaceToolsWindow::SpeedButton1, &SpaceToolsWindow::SpeedButton2}, true);
     Redraw3D();
     CloseOnce();
 }
 
-void TForm217::Btn_AlleLoesenClick(QObject* Sender) {
+void SpaceDeleteBlocksDialog::Btn_AlleLoesenClick(QObject* Sender) {
     (void)Sender;
     if (ExtractMode()) TickAllAndRun();
-    EnableTools({&TForm186::SpeedButton2, &TForm186::SpeedButton4}, true);
+    EnableTools({&SpaceToolsWindow::SpeedButton2, &SpaceToolsWindow::SpeedButton4}, true);
 }
 
-void TForm217::Btn_AbbruchClick(QObject* Sender) {
+void SpaceDeleteBlocksDialog::Btn_AbbruchClick(QObject* Sender) {
     (void)Sender;
     CloseOnce();
 }
 
-void TForm217::Hilfe1Click(QObject* Sender) {
+void SpaceDeleteBlocksDialog::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     HelpSystem::ShowContext(ExtractMode() ? kHelpExtract : kHelpDelete);
 }
 
-void TForm217::CloseOnce() {
+void SpaceDeleteBlocksDialog::CloseOnce() {
     if (closing_) return;
     closing_ = true;
     Close();
 }
 
-void TForm217::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void SpaceDeleteBlocksDialog::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != VK_ESCAPE) return;
     key = 0;
     CloseOnce();
 }
 
-void TForm217::FormClose(CloseAction& action) {
+void SpaceDeleteBlocksDialog::FormClose(CloseAction& action) {
     ObjectAnalysisMode3D = 0;
     action = CloseAction::Free;
 }
