@@ -32,9 +32,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
-#include "topics/algebra/Unit15.h"
-#include "topics/algebra/Unit33.h"
-#include "topics/algebra/Unit82.h"
+#include "topics/algebra/LinearSystemWindow.h"
+#include "topics/algebra/MatricesWindow.h"
+#include "topics/algebra/DeterminantsWindow.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit304.h"
@@ -144,11 +144,11 @@ int RunChild(const QString& reader, const QString& path) {
         } else if (reader == QLatin1String("correlation")) {
             read = [f = OpenWindow(kv::Form304)] { Trigger(*f, "ffnen1"); };
         } else if (reader == QLatin1String("lma")) {
-            read = [f = OpenWindow(kv::Form33)] { Trigger(*f, "MatrixAladen1"); };
+            read = [f = OpenWindow(kv::gMatricesWindow)] { Trigger(*f, "MatrixAladen1"); };
         } else if (reader == QLatin1String("ldt")) {
-            read = [f = OpenWindow(kv::Form82)] { Trigger(*f, "Laden1"); };
+            read = [f = OpenWindow(kv::gDeterminantsWindow)] { Trigger(*f, "Laden1"); };
         } else if (reader == QLatin1String("lga")) {
-            read = [f = OpenWindow(kv::Form15)] { Trigger(*f, "Laden1"); };
+            read = [f = OpenWindow(kv::gLinearSystemWindow)] { Trigger(*f, "Laden1"); };
         }
     }
     if (!read) return 1;

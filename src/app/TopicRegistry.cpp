@@ -5,26 +5,26 @@
 
 #include "construction3d/Construction3DEntry.h"
 #include "graph2d/styles/GlobalGraphSettingsDialog.h"
-#include "topics/algebra/Unit107.h"
-#include "topics/algebra/Unit114.h"
-#include "topics/algebra/Unit116.h"
-#include "topics/algebra/Unit132.h"
-#include "topics/algebra/Unit133.h"
-#include "topics/algebra/Unit15.h"
-#include "topics/algebra/Unit17.h"
-#include "topics/algebra/Unit202.h"
-#include "topics/algebra/Unit232.h"
-#include "topics/algebra/Unit22.h"
-#include "topics/algebra/Unit224.h"
-#include "topics/algebra/Unit86.h"
-#include "topics/algebra/Unit234.h"
-#include "topics/algebra/Unit297.h"
-#include "topics/algebra/Unit33.h"
-#include "topics/algebra/Unit78.h"
-#include "topics/algebra/Unit80.h"
-#include "topics/algebra/Unit87.h"
-#include "topics/algebra/Unit82.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/PolynomialEquationsWindow.h"
+#include "topics/algebra/SpecialEquationsWindow.h"
+#include "topics/algebra/FirstOrderOdeWindow.h"
+#include "topics/algebra/SecondOrderOdeWindow.h"
+#include "topics/algebra/OdeSystemWindow.h"
+#include "topics/algebra/LinearSystemWindow.h"
+#include "topics/algebra/VectorAdditionWindow.h"
+#include "topics/algebra/ComplexSystemWindow.h"
+#include "topics/algebra/OverdeterminedSystemWindow.h"
+#include "topics/algebra/RationalFunctionsWindow.h"
+#include "topics/algebra/DirectionFieldsWindow.h"
+#include "topics/algebra/NewtonInterpolationWindow.h"
+#include "topics/algebra/GaussianAlgorithmWindow.h"
+#include "topics/algebra/PolynomialsIWindow.h"
+#include "topics/algebra/MatricesWindow.h"
+#include "topics/algebra/FractionsWindow.h"
+#include "topics/algebra/ParabolaLineWindow.h"
+#include "topics/algebra/PolynomialFunctionsWindow.h"
+#include "topics/algebra/DeterminantsWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 #include "topics/calculus/Unit1.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
@@ -162,9 +162,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {10, &OpenTopic<TForm10, Form10>},
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
-    {15, &OpenTopic<TForm15, Form15>},
-    {17, &OpenTopic<TForm17, Form17>},
-    {22, &OpenTopic<TForm22, Form22>},
+    {15, &OpenTopic<LinearSystemWindow, gLinearSystemWindow>},
+    {17, &OpenTopic<VectorAdditionWindow, gVectorAdditionWindow>},
+    {22, &OpenTopic<RationalFunctionsWindow, gRationalFunctionsWindow>},
     {18, &OpenTopic<TForm18, Form18>},
     {19, &OpenTopic<TForm19, Form19>},
     {20, &OpenTopic<TForm20, Form20>},
@@ -174,7 +174,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {29, &OpenTopic<TForm29, Form29>},
     {30, &OpenTopic<TForm30, Form30>},
     {32, &OpenTopic<TForm32, Form32>},
-    {33, &OpenTopic<TForm33, Form33>},
+    {33, &OpenTopic<MatricesWindow, gMatricesWindow>},
     {36, &OpenTopic<TForm36, Form36>},
     {37, &OpenTopic<TForm37, Form37>},
     {38, &OpenTopic<TForm38, Form38>},
@@ -208,19 +208,19 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {77, &OpenTopic<TForm77, Form77>},
     {314, &OpenTopic<TForm314, Form314>},
     {315, &OpenTopic<TForm315, Form315>},
-    {78, &OpenTopic<TForm78, Form78>},
+    {78, &OpenTopic<FractionsWindow, gFractionsWindow>},
     {79, &OpenTopic<TForm79, Form79>},
-    {80, &OpenTopic<TForm80, Form80>},
-    {82, &OpenTopic<TForm82, Form82>},
+    {80, &OpenTopic<ParabolaLineWindow, gParabolaLineWindow>},
+    {82, &OpenTopic<DeterminantsWindow, gDeterminantsWindow>},
     {83, &OpenTopic<TForm83, Form83>},
     {85, &OpenTopic<TForm85, Form85>},
     {89, &OpenTopic<TForm89, Form89>},
-    {86, &OpenTopic<TForm86, Form86>},
-    {87, &OpenTopic<TForm87, Form87>},
+    {86, &OpenTopic<NewtonInterpolationWindow, gNewtonInterpolationWindow>},
+    {87, &OpenTopic<PolynomialFunctionsWindow, gPolynomialFunctionsWindow>},
     {90, &OpenTopic<TForm90, Form90>},
     {91, &OpenTopic<TForm91, Form91>},
     {92, &OpenTopic<TForm92, Form92>},
-    {94, &OpenTopic<TForm94, Form94>},
+    {94, &OpenTopic<CramersRuleWindow, gCramersRuleWindow>},
     {95, &OpenTopic<TForm95, Form95>},
     {97, &OpenTopic<TForm97, Form97>},
     {185, &OpenTopic<TForm185, Form185>},
@@ -228,7 +228,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {105, &OpenTopic<TForm105, Form105>},
     {98, &OpenTopic<TForm98, Form98>},
     {101, &OpenTopic<TForm101, Form101>},
-    {107, &OpenTopic<TForm107, Form107>},
+    {107, &OpenTopic<PolynomialEquationsWindow, gPolynomialEquationsWindow>},
     {108, &OpenTopic<TForm108, Form108>},
     {109, &OpenTopic<TForm109, Form109>},
     {231, &OpenTopic<TForm231, Form231>},
@@ -237,12 +237,12 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {110, &OpenTopic<TForm110, Form110>},
     {111, &OpenTopic<TForm111, Form111>},
     {112, &OpenTopic<TForm112, Form112>},
-    {114, &OpenTopic<TForm114, Form114>},
+    {114, &OpenTopic<SpecialEquationsWindow, gSpecialEquationsWindow>},
     {115, &OpenTopic<TForm115, Form115>},
-    {116, &OpenTopic<TForm116, Form116>},
-    {132, &OpenTopic<TForm132, Form132>},
-    {133, &OpenTopic<TForm133, Form133>},
-    {224, &OpenTopic<TForm224, Form224>},
+    {116, &OpenTopic<FirstOrderOdeWindow, gFirstOrderOdeWindow>},
+    {132, &OpenTopic<SecondOrderOdeWindow, gSecondOrderOdeWindow>},
+    {133, &OpenTopic<OdeSystemWindow, gOdeSystemWindow>},
+    {224, &OpenTopic<DirectionFieldsWindow, gDirectionFieldsWindow>},
     {240, &OpenTopic<TForm240, Form240>},
     {241, &OpenTopic<TForm241, Form241>},
     {117, &OpenTopic<TForm117, Form117>},
@@ -257,7 +257,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {201, &OpenTopic<TForm201, Form201>},
-    {202, &OpenTopic<TForm202, Form202>},
+    {202, &OpenTopic<ComplexSystemWindow, gComplexSystemWindow>},
     {221, &OpenTopic<TForm221, Form221>},
     {222, &OpenTopic<TForm222, Form222>},
     {223, &OpenTopic<TForm223, Form223>},
@@ -265,7 +265,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {220, &OpenTopic<TForm220, Form220>},
     {227, &OpenTopic<TForm227, Form227>},
     {228, &OpenTopic<TForm228, Form228>},
-    {232, &OpenTopic<TForm232, Form232>},
+    {232, &OpenTopic<OverdeterminedSystemWindow, gOverdeterminedSystemWindow>},
     {229, &OpenTopic<TForm229, Form229>},
     {230, &OpenTopic<TForm230, Form230>},
     {331, &OpenTopic<TForm331, Form331>},
@@ -273,11 +273,11 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {130, &OpenTopic<TForm130, Form130>},
     {333, &OpenTopic<TForm333, Form333>},
     {336, &OpenTopic<TForm336, Form336>},
-    {234, &OpenTopic<TForm234, Form234>},
+    {234, &OpenTopic<GaussianAlgorithmWindow, gGaussianAlgorithmWindow>},
     {237, &OpenTopic<TForm237, Form237>},
     {238, &OpenTopic<TForm238, Form238>},
     {242, &OpenTopic<TForm242, Form242>},
-    {297, &OpenTopic<TForm297, Form297>},
+    {297, &OpenTopic<PolynomialsIWindow, gPolynomialsIWindow>},
     {304, &OpenTopic<TForm304, Form304>},
     {337, &OpenTopic<TForm337, Form337>},
     {338, &OpenTopic<TForm338, Form338>},

@@ -13,7 +13,7 @@
 #include "core/forms/FormHelpers.h"
 #include "help/PageExamples.h"
 #include "platform/ui/Controls.h"
-#include "topics/algebra/Unit233.h"
+#include "topics/algebra/NonLinearSystemWindow.h"
 
 namespace kv {
 namespace {
@@ -26,8 +26,8 @@ struct UnlistedWindow {
 
 const UnlistedWindow kWindows[] = {
     {"4550.html", "Form233", [] {
-         CreateFormIfNeeded(Form233);
-         ShowFormModal(Form233, 1);
+         CreateFormIfNeeded(gNonLinearSystemWindow);
+         ShowFormModal(gNonLinearSystemWindow, 1);
      }},
 };
 

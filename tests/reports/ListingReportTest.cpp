@@ -15,8 +15,8 @@
 #include "objects2d/analysis/ObjectAnalysisWindow.h"
 #include "platform/base/NumberText.h"
 #include "topics/algebra/PrintColumns.h"
-#include "topics/algebra/Unit15.h"
-#include "topics/algebra/Unit34.h"
+#include "topics/algebra/LinearSystemWindow.h"
+#include "topics/algebra/MatrixResultWindow.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit184.h"
 #include "topics/forms3d/Unit3.h"
@@ -319,7 +319,7 @@ void FillColumns(std::unique_ptr<PrintColumns10>& set, ListingWindows& w) {
 const ColumnCase kColumnCases[] = {
     {"matrices leave out the last line", 85,
      [](ListingWindows& w) {
-         w.Open(Form34);
+         w.Open(gMatrixResultWindow);
          FillColumns(MatrixPrintColumns, w);
      },
      "Matrices", 11, 35},
@@ -329,8 +329,8 @@ const ColumnCase kColumnCases[] = {
      [](ListingWindows& w) { FillColumns(LinSysPrintColumns, w); }, "Matrizen", 12, 35},
     {"linear system under its equations window", 87,
      [](ListingWindows& w) {
-         w.Open(Form34);
-         w.Open(Form15);
+         w.Open(gMatrixResultWindow);
+         w.Open(gLinearSystemWindow);
          FillColumns(LinSysPrintColumns, w);
      },
      "Linear set of equations", 12, 35},
@@ -344,7 +344,7 @@ const ColumnCase kColumnCases[] = {
      "Gaussian algorithm", 12, 34},
     {"plane object values: one column, its own title over any open window", 72,
      [](ListingWindows& w) {
-         w.Open(Form34);
+         w.Open(gMatrixResultWindow);
          ObjectAnalysisWindow& f = w.Open(gObjectAnalysisWindow);
          QStringList items;
          for (int r = 1; r <= 12; ++r) items << QStringLiteral("c1r%1").arg(r);

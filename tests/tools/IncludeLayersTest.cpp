@@ -21,7 +21,7 @@ TEST(IncludeLayers, LayersOfFolders) {
         {"platform/print/report/Band.h", 2}, {"platform/richtext/Rtf.h", 2}, {"core/formula/FormulaEngine.h", 3},
         {"core/symbolic/Giac.h", 3},     {"core/forms/TopicFormLayout.h", 4}, {"reports/ResultsReportForm.h", 5},
         {"graph2d/state/GraphState.h", 6}, {"view3d/engine/Projection.h", 6}, {"objects2d/editing/ObjectStore.h", 7},
-        {"construction3d/ObjectStore.h", 7}, {"topics/algebra/Unit107.h", 8}, {"app/Unit106.h", 9},
+        {"construction3d/ObjectStore.h", 7}, {"topics/algebra/PolynomialEquationsWindow.h", 8}, {"app/Unit106.h", 9},
         {"platform/Other.h", -1},        {"coreutils/X.h", -1},            {"GraphWindow.h", -1},
     };
     for (const Case& c : kCases) {
@@ -42,21 +42,21 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
         {"graph2d/window/GraphWindow.cpp", "objects2d/editing/ObjectStore.h", true},
         {"view3d/window/View3DWindow.cpp", "topics/forms3d/Unit110.h", true},
         {"view3d/window/View3DWindow.cpp", "construction3d/ObjectStore.h", true},
-        {"reports/CramerRuleLists.cpp", "topics/algebra/Unit94.h", true},
+        {"reports/CramerRuleLists.cpp", "topics/algebra/CramersRuleWindow.h", true},
         {"core/formula/FormulaCheck.cpp", "core/forms/NumberFieldText.h", true},
         {"platform/base/Strings.cpp", "platform/gfx/Canvas.h", true},
-        {"topics/algebra/Unit94.cpp", "app/Unit106.h", true},
+        {"topics/algebra/CramersRuleWindow.cpp", "app/Unit106.h", true},
         // the engines apart
         {"view3d/builders/ExplicitSurface.cpp", "graph2d/state/GraphState.h", true},
         {"graph2d/draw/Arrows.cpp", "view3d/engine/Projection.h", true},
         // down the layers, or within one
         {"topics/calculus/Unit10.cpp", "graph2d/state/GraphState.h", false},
-        {"topics/algebra/Unit94.cpp", "reports/ResultsReportForm.h", false},
+        {"topics/algebra/CramersRuleWindow.cpp", "reports/ResultsReportForm.h", false},
         {"core/forms/TopicFormLayout.cpp", "platform/ui/Form.h", false},
         {"platform/ui/Form.cpp", "platform/print/Printer.h", false},
         {"objects2d/transform/PointReflection.cpp", "construction3d/ObjectTransforms.h", false},
         {"graph2d/painters/GraphPainter.cpp", "graph2d/window/GraphWindow.h", false},
-        {"app/TopicRegistry.cpp", "topics/algebra/Unit107.h", false},
+        {"app/TopicRegistry.cpp", "topics/algebra/PolynomialEquationsWindow.h", false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.file) + " -> " + c.included);
@@ -68,7 +68,7 @@ TEST(IncludeLayers, MissingAndStaleEntriesFailTheCheck) {
     const Include allowedUp{"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h"};
     const Include newUp{"view3d/builders/LineScene.cpp", "topics/planes/Unit47.h"};
     const Include down{"topics/calculus/Unit10.cpp", "graph2d/state/GraphState.h"};
-    const Include gone{"reports/CramerRuleLists.cpp", "topics/algebra/Unit94.h"};
+    const Include gone{"reports/CramerRuleLists.cpp", "topics/algebra/CramersRuleWindow.h"};
     const Verdict v = Check({allowedUp, newUp, down}, {allowedUp, gone, down});
     EXPECT_FALSE(v.Passed());
     EXPECT_EQ(v.Breaking, 2u);
@@ -99,7 +99,7 @@ TEST(IncludeLayers, ReadsTheQuotedIncludesOfHeadersAndSources) {
           "  #  include \"topics/calculus/Unit10.h\"\n"
           "// #include is written in comments too\n");
     Write(src / "graph2d/painters/Figure.h", "#pragma once\n#include \"platform/gfx/Canvas.h\"\n");
-    Write(src / "graph2d/painters/Notes.txt", "#include \"topics/algebra/Unit94.h\"\n");
+    Write(src / "graph2d/painters/Notes.txt", "#include \"topics/algebra/CramersRuleWindow.h\"\n");
     const std::vector<Include> expected{
         {"graph2d/painters/Figure.cpp", "graph2d/painters/Figure.h"},
         {"graph2d/painters/Figure.cpp", "topics/calculus/Unit10.h"},
@@ -116,13 +116,13 @@ TEST(IncludeLayers, ReadsTheAllowList) {
           "\n"
           "graph2d/painters/CurveSources.h -> topics/calculus/Unit10.h\n"
           "  view3d/window/View3DWindow.cpp  ->  topics/forms3d/Unit110.h  \n"
-          "graph2d/window/GraphWindow.cpp topics/algebra/Unit94.h\n");
+          "graph2d/window/GraphWindow.cpp topics/algebra/CramersRuleWindow.h\n");
     std::vector<std::string> malformed;
     const std::set<Include> entries = ReadAllowList(list, malformed);
     const std::set<Include> expected{{"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h"},
                                      {"view3d/window/View3DWindow.cpp", "topics/forms3d/Unit110.h"}};
     EXPECT_EQ(entries, expected);
-    EXPECT_EQ(malformed, std::vector<std::string>{"graph2d/window/GraphWindow.cpp topics/algebra/Unit94.h"});
+    EXPECT_EQ(malformed, std::vector<std::string>{"graph2d/window/GraphWindow.cpp topics/algebra/CramersRuleWindow.h"});
 }
 
 TEST(IncludeLayers, AReportWindowsHeaderStaysInTheReportEngine) {

@@ -42,7 +42,7 @@ TEST(TopicIndex, RowsOfBuiltWindows) {
     ASSERT_NE(equations, nullptr);
     EXPECT_EQ(equations->Window, "TForm107");
     EXPECT_TRUE(equations->Built);
-    EXPECT_EQ(equations->Files, (std::vector<std::string>{"topics/algebra/Unit107.h", "topics/algebra/Unit107.cpp"}));
+    EXPECT_EQ(equations->Files, (std::vector<std::string>{"topics/algebra/PolynomialEquationsWindow.h", "topics/algebra/PolynomialEquationsWindow.cpp"}));
 
     const TopicRow* triangle = Find(rows, "Geometry / Triangle", "Right-angled triangle");
     ASSERT_NE(triangle, nullptr);

@@ -4,11 +4,11 @@
 #include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
 #include "topics/algebra/PrintColumns.h"
-#include "topics/algebra/Unit15.h"
-#include "topics/algebra/Unit202.h"
-#include "topics/algebra/Unit232.h"
-#include "topics/algebra/Unit34.h"
-#include "topics/algebra/Unit82.h"
+#include "topics/algebra/LinearSystemWindow.h"
+#include "topics/algebra/ComplexSystemWindow.h"
+#include "topics/algebra/OverdeterminedSystemWindow.h"
+#include "topics/algebra/MatrixResultWindow.h"
+#include "topics/algebra/DeterminantsWindow.h"
 
 namespace kv {
 
@@ -68,17 +68,17 @@ const ReportRegistration kGaussTitle{ColumnReportTitleRow{
     "Gaussian algorithm (Form235)", 10, [](TReportKind kind) { return kind == kListingGauss; },
     u"Gaussian algorithm"}};
 const ReportRegistration kMatricesTitle{ColumnReportTitleRow{
-    "Matrices (Form34)", 20, [](TReportKind) { return IsFormAssigned(Form34); }, u"Matrices"}};
+    "Matrices (Form34)", 20, [](TReportKind) { return IsFormAssigned(gMatrixResultWindow); }, u"Matrices"}};
 const ReportRegistration kDeterminantsTitle{ColumnReportTitleRow{
-    "Determinants (Form82)", 30, [](TReportKind) { return IsFormAssigned(Form82); }, u"Determinants"}};
+    "Determinants (Form82)", 30, [](TReportKind) { return IsFormAssigned(gDeterminantsWindow); }, u"Determinants"}};
 const ReportRegistration kLinearSystemTitle{ColumnReportTitleRow{
-    "Linear set of equations (Form15)", 40, [](TReportKind) { return IsFormAssigned(Form15); },
+    "Linear set of equations (Form15)", 40, [](TReportKind) { return IsFormAssigned(gLinearSystemWindow); },
     u"Linear set of equations"}};
 const ReportRegistration kComplexSystemTitle{ColumnReportTitleRow{
-    "Complex set of equations (Form202)", 50, [](TReportKind) { return IsFormAssigned(Form202); },
+    "Complex set of equations (Form202)", 50, [](TReportKind) { return IsFormAssigned(gComplexSystemWindow); },
     u"Complex set of equations"}};
 const ReportRegistration kOverdeterminedTitle{ColumnReportTitleRow{
-    "Overdetermined linear set of equations (Form232)", 60, [](TReportKind) { return IsFormAssigned(Form232); },
+    "Overdetermined linear set of equations (Form232)", 60, [](TReportKind) { return IsFormAssigned(gOverdeterminedSystemWindow); },
     u"Overdetermined linear set of equations"}};
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Linear systems (Form94).
+// What the 2D graph window asks of the topic Linear systems (gCramersRuleWindow).
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
@@ -13,7 +13,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/CramerLegend.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
 
@@ -24,7 +24,7 @@ extern const GraphTopicRecord kCramerTopic;
 namespace {
 
 void CramerCaption(QString& caption) {
-    if (!Form94) return;
+    if (!gCramersRuleWindow) return;
     const QString single = QStringLiteral("Representation of function f(x) = ");
     if (CramerSecondNonzero && !CramerFirstNonzero) caption = single + Line(1);
     if (CramerFirstNonzero && !CramerSecondNonzero) caption = single + Line(0);
@@ -35,18 +35,18 @@ void CramerCaption(QString& caption) {
 }
 
 void ReadCramerCurves(CurveTopics& topics) {
-    if (!Form94) return;
+    if (!gCramersRuleWindow) return;
     topics.Topics.SetOpen(kCramerTopic);
     CramerMarks& marks = topics.Topics.Put<CramerMarks>(kCramerTopic);
-    marks.Mark = Checked(Form94->Chb_Punkt);
-    marks.SolutionShown = Form94->Lbl_Loesung && Form94->Lbl_Loesung->Visible();
-    marks.Solution = Form94->Lbl_Loesung ? Form94->Lbl_Loesung->Caption() : QString();
+    marks.Mark = Checked(gCramersRuleWindow->Chb_Punkt);
+    marks.SolutionShown = gCramersRuleWindow->Lbl_Loesung && gCramersRuleWindow->Lbl_Loesung->Visible();
+    marks.Solution = gCramersRuleWindow->Lbl_Loesung ? gCramersRuleWindow->Lbl_Loesung->Caption() : QString();
     marks.X = CramerValues[0];
     marks.Y = CramerValues[1];
 }
 
 void CramerPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form94) PenFromStyle(canvas, 31, CurveItem(j));
+    if (gCramersRuleWindow) PenFromStyle(canvas, 31, CurveItem(j));
 }
 
 // The second line for the further curves; curve 0 the line that exists.
@@ -67,7 +67,7 @@ CurveValueSource CramerCurveValues(const CurveTopics& topics, bool formulaList) 
 }
 
 void ReadCramerLegend(LegendTopics& topics) {
-    if (Form94) topics.Topics.SetOpen(kCramerTopic);
+    if (gCramersRuleWindow) topics.Topics.SetOpen(kCramerTopic);
 }
 
 void AddCramerLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -81,12 +81,12 @@ void CramerLegendPainting(const LegendTopics& topics) {
 }
 
 void RedrawCramerSwatches() {
-    if (!Form94) return;
-    DrawPenPreview(*Form94->Image7, 1);
-    DrawPenPreview(*Form94->Image8, 2);
+    if (!gCramersRuleWindow) return;
+    DrawPenPreview(*gCramersRuleWindow->Image7, 1);
+    DrawPenPreview(*gCramersRuleWindow->Image8, 2);
 }
 
-int CramerHelp() { return Form94 ? 1018 : 0; }
+int CramerHelp() { return gCramersRuleWindow ? 1018 : 0; }
 
 void CramerSolutionMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
     const CramerMarks* marks = topics.Topics.Find<CramerMarks>(kCramerTopic);
@@ -100,7 +100,7 @@ extern const GraphTopicRecord kCramerTopic;
 namespace {
 
 void ReadCramerStyles(StyleTopics& topics) {
-    if (Form94) topics.Topics.SetOpen(kCramerTopic);
+    if (gCramersRuleWindow) topics.Topics.SetOpen(kCramerTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -114,8 +114,8 @@ void CramerLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kCramerLayout{
-    &FrameLayoutItems<Form94>,
-    &RunExampleWithSender<Form94, &TForm94::Beispiel2Click>, 31, u"U94", 2, {}, TopicLayoutRow(36)};
+    &FrameLayoutItems<gCramersRuleWindow>,
+    &RunExampleWithSender<gCramersRuleWindow, &CramersRuleWindow::Beispiel2Click>, 31, u"U94", 2, {}, TopicLayoutRow(36)};
 extern const GraphTopicRecord kCramerTopic{
     .Name = "Linear systems (Form94)",
     .Places = {.Readers = 190, .Caption = 280, .CurvePen = 170, .CurveValues = 100, .Help = 180, .Layout = 250,
@@ -129,7 +129,7 @@ extern const GraphTopicRecord kCramerTopic{
     .ReadStyleTopics = ReadCramerStyles,
     .RedrawStyleSwatches = RedrawCramerSwatches,
     .Layout = &kCramerLayout,
-    .IsColourExample = &IsOpenTopicItem<Form94, &TForm94::Beispiel2, &TForm94::Beispiel4>,
+    .IsColourExample = &IsOpenTopicItem<gCramersRuleWindow, &CramersRuleWindow::Beispiel2, &CramersRuleWindow::Beispiel4>,
     .HelpContext = CramerHelp,
     .ExampleStyleRecord = 31,
     .StyleSection = {.Place = 410, .Section = "U94", .SlotCount = 2},

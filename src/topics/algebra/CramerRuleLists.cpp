@@ -5,7 +5,7 @@
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
 
@@ -33,7 +33,7 @@ QString SchemeRow(const Label* left, const Label* right) {
 
 bool CramerRuleLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kCreationBandHeight);
-    const TForm94& w = *Form94;
+    const CramersRuleWindow& w = *gCramersRuleWindow;
     QStringList& lines = *ReportList1;
     // The equations go in front of what earlier windows put into the list.
     lines.insert(0, QStringLiteral("Equation 1 : ") + Equation(w.Ed_A_1, w.Ed_B_1, w.Ed_C_1));
@@ -63,7 +63,7 @@ namespace {
 
 constexpr const char* kTopic = "Cramer's rule (Form94)";
 
-bool WindowOpen() { return IsFormAssigned(Form94); }
+bool WindowOpen() { return IsFormAssigned(gCramersRuleWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 140, &WindowOpen, &CramerRuleLines}};
 const ReportRegistration kKind{

@@ -7,12 +7,12 @@
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/algebra/Unit116.h"
-#include "topics/algebra/Unit132.h"
-#include "topics/algebra/Unit133.h"
-#include "topics/algebra/Unit233.h"
-#include "topics/algebra/Unit23.h"
-#include "topics/algebra/Unit236.h"
+#include "topics/algebra/FirstOrderOdeWindow.h"
+#include "topics/algebra/SecondOrderOdeWindow.h"
+#include "topics/algebra/OdeSystemWindow.h"
+#include "topics/algebra/NonLinearSystemWindow.h"
+#include "topics/algebra/OdeFormulaPicker.h"
+#include "topics/algebra/NonLinearFormulaPicker.h"
 
 namespace kv {
 
@@ -63,7 +63,7 @@ QStringList SplitStepLine(const QString& line, int count) {
 }
 
 bool FirstOrderEquationLines(ReportSurface&) {
-    SplitIntoColumns(Form116->Lb_Ausgabe, {ReportList2.get(), ReportList3.get()});
+    SplitIntoColumns(gFirstOrderOdeWindow->Lb_Ausgabe, {ReportList2.get(), ReportList3.get()});
     return true;
 }
 
@@ -73,8 +73,8 @@ void FirstOrderEquationHeader(ReportSurface& page) {
     constexpr int kEquation = 157, kStart = 31;
     Place(page, kEquation, kLineLeft, kFirstLineTop);
     page.SetLabelTop(kStart, kSecondLineTop);
-    if (Form116) {
-        const TForm116& w = *Form116;
+    if (gFirstOrderOdeWindow) {
+        const FirstOrderOdeWindow& w = *gFirstOrderOdeWindow;
         page.SetLabelText(kEquation, QStringLiteral("dy = ") + Trim(w.Ed_Formel->Text()));
         page.SetLabelText(kStart, QStringLiteral("Initial value:  y(") + Trim(w.Ed_Von_Anz->Text()) +
                                       QStringLiteral(") = ") + Trim(w.Ed_Start->Text()));
@@ -87,7 +87,7 @@ void FirstOrderEquationHeader(ReportSurface& page) {
 }
 
 bool SecondOrderEquationLines(ReportSurface&) {
-    SplitIntoColumns(Form132->Lb_Ausgabe, {ReportList2.get(), ReportList3.get(), ReportList4.get()});
+    SplitIntoColumns(gSecondOrderOdeWindow->Lb_Ausgabe, {ReportList2.get(), ReportList3.get(), ReportList4.get()});
     return true;
 }
 
@@ -97,8 +97,8 @@ void SecondOrderEquationHeader(ReportSurface& page) {
     constexpr int kEquation = 157, kStarts = 31;
     Place(page, kEquation, kLineLeft, kFirstLineTop);
     page.SetLabelTop(kStarts, kSecondLineTop);
-    if (Form132) {
-        const TForm132& w = *Form132;
+    if (gSecondOrderOdeWindow) {
+        const SecondOrderOdeWindow& w = *gSecondOrderOdeWindow;
         const QString from = Trim(w.Ed_Von_Anz->Text());
         page.SetLabelText(kEquation, QStringLiteral("y\u00B4\u00B4 = ") + Trim(w.Ed_Formel1->Text()));
         page.SetLabelText(kStarts, QStringLiteral("Initial value:  y(") + from + QStringLiteral(") = ") +
@@ -116,7 +116,7 @@ void SecondOrderEquationHeader(ReportSurface& page) {
 }
 
 bool DifferentialSystemLines(ReportSurface&) {
-    SplitIntoColumns(Form133->Lb_Ausgabe,
+    SplitIntoColumns(gOdeSystemWindow->Lb_Ausgabe,
                      {ReportList2.get(), ReportList3.get(), ReportList4.get(), ReportList5.get()});
     return true;
 }
@@ -131,8 +131,8 @@ void DifferentialSystemHeader(ReportSurface& page) {
     Place(page, kEquations[2], page.LabelPosition(kEquations[1]).x(), kThirdLineTop);
     for (int n : {kEquations[1], kEquations[2]}) page.SetLabelFontSize(n, kSystemLineSize);
     for (int i = 0; i < 3; ++i) Place(page, kStarts[i], kStartLeft, page.LabelPosition(kEquations[i]).y());
-    if (Form133) {
-        const TForm133& w = *Form133;
+    if (gOdeSystemWindow) {
+        const OdeSystemWindow& w = *gOdeSystemWindow;
         const QString from = Trim(w.Ed_Von_Anz->Text());
         const Edit* formulas[] = {w.Ed_Formel1, w.Ed_Formel2, w.Ed_Formel3};
         const MaskEdit* starts[] = {w.Ed_Start1, w.Ed_Start2, w.Ed_Start3};
@@ -155,7 +155,7 @@ void DifferentialSystemHeader(ReportSurface& page) {
 }
 
 bool EquationSystemLines(ReportSurface&) {
-    SplitIntoColumns(Form233->Lb_Ausgabe, {ReportList2.get(), ReportList3.get(), ReportList4.get()});
+    SplitIntoColumns(gNonLinearSystemWindow->Lb_Ausgabe, {ReportList2.get(), ReportList3.get(), ReportList4.get()});
     return true;
 }
 
@@ -167,8 +167,8 @@ void EquationSystemHeader(ReportSurface& page) {
     page.SetLabelTop(kSecond, kSecondLineTop);
     Place(page, kThird, page.LabelPosition(kSecond).x(), kThirdLineTop);
     for (int n : {kThird, kSecond}) page.SetLabelFontSize(n, kSystemLineSize);
-    if (Form233) {
-        const TForm233& w = *Form233;
+    if (gNonLinearSystemWindow) {
+        const NonLinearSystemWindow& w = *gNonLinearSystemWindow;
         const QString zero = QStringLiteral(" = 0");
         page.SetLabelText(kFirst, Trim(w.Ed_Formel1->Text()) + zero);
         page.SetLabelText(kSecond, Trim(w.Ed_Formel2->Text()) + zero);
@@ -193,10 +193,10 @@ constexpr const char* kSecondOrder = "Differential equation 2nd order (Form132)"
 constexpr const char* kDifferentialSystem = "Differential equation system (Form133)";
 
 // While the formula picker of a window is open, its listing prints instead.
-bool FirstOrderOpen() { return IsFormAssigned(Form116) && !IsFormAssigned(Form23); }
-bool SecondOrderOpen() { return IsFormAssigned(Form132) && !IsFormAssigned(Form23); }
-bool DifferentialSystemOpen() { return IsFormAssigned(Form133) && !IsFormAssigned(Form23); }
-bool SystemOpen() { return IsFormAssigned(Form233) && !IsFormAssigned(Form236); }
+bool FirstOrderOpen() { return IsFormAssigned(gFirstOrderOdeWindow) && !IsFormAssigned(gOdeFormulaPicker); }
+bool SecondOrderOpen() { return IsFormAssigned(gSecondOrderOdeWindow) && !IsFormAssigned(gOdeFormulaPicker); }
+bool DifferentialSystemOpen() { return IsFormAssigned(gOdeSystemWindow) && !IsFormAssigned(gOdeFormulaPicker); }
+bool SystemOpen() { return IsFormAssigned(gNonLinearSystemWindow) && !IsFormAssigned(gNonLinearFormulaPicker); }
 
 const ReportRegistration kFirstOrderBlock{ContentBlock{kFirstOrder, 120, &FirstOrderOpen, &FirstOrderEquationLines}};
 const ReportRegistration kFirstOrderKind{ResultsReportKind{kReportFirstOrderEquation, RowSource::WorkList2, nullptr,

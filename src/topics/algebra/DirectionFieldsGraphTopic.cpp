@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Direction fields (Form224).
+// What the 2D graph window asks of the topic Direction fields (gDirectionFieldsWindow).
 #include "core/forms/StylePreviews.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/painters/CurveSources.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Menus.h"
 #include "topics/algebra/DirectionField.h"
-#include "topics/algebra/Unit224.h"
+#include "topics/algebra/DirectionFieldsWindow.h"
 
 namespace kv {
 
@@ -22,15 +22,15 @@ using namespace captions;
 namespace {
 
 void DirectionFieldsCaption(QString& caption) {
-    if (Form224)
-        caption = QStringLiteral("Direction fields of differential equations  f(x,y) = ") + T(Form224->Ed_Formel);
+    if (gDirectionFieldsWindow)
+        caption = QStringLiteral("Direction fields of differential equations  f(x,y) = ") + T(gDirectionFieldsWindow->Ed_Formel);
 }
 
 void ReadDirectionFieldsWindow(WindowTopics& topics) {
-    if (Form224) topics.NoObjectCommands = true;
+    if (gDirectionFieldsWindow) topics.NoObjectCommands = true;
 }
 
-int DirectionFieldsHelp() { return Form224 ? 1083 : 0; }
+int DirectionFieldsHelp() { return gDirectionFieldsWindow ? 1083 : 0; }
 
 }  // namespace
 
@@ -40,14 +40,14 @@ namespace {
 
 // The window's inputs, read once a paint.
 void ReadDirectionFieldsCurves(CurveTopics& topics) {
-    if (!Form224) return;
+    if (!gDirectionFieldsWindow) return;
     DirectionFieldInput field;
-    if (Form224->FieldInput(field)) topics.Topics.Put<DirectionFieldInput>(kDirectionFieldsTopic) = field;
+    if (gDirectionFieldsWindow->FieldInput(field)) topics.Topics.Put<DirectionFieldInput>(kDirectionFieldsTopic) = field;
 }
 
 // The field is the whole picture: it ends the paint once drawn.
 FigureStep DirectionFieldsFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
-    if (!Form224) return FigureStep::Continue;
+    if (!gDirectionFieldsWindow) return FigureStep::Continue;
     if (const DirectionFieldInput* field = topics.Topics.Find<DirectionFieldInput>(kDirectionFieldsTopic))
         PaintDirectionField(canvas.Curves(), *field, [] { return EscapeKeyDown(); });
     canvas.EndPaintBoxCanvases();
@@ -55,7 +55,7 @@ FigureStep DirectionFieldsFigure(FigureCanvas& canvas, const CurveTopics& topics
 }
 
 void RedrawDirectionFieldsSwatches() {
-    if (Form224 && Form224->Image1) DrawPenPreview(*Form224->Image1, 1);
+    if (gDirectionFieldsWindow && gDirectionFieldsWindow->Image1) DrawPenPreview(*gDirectionFieldsWindow->Image1, 1);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void RedrawDirectionFieldsSwatches() {
 namespace {
 
 void ReadDirectionFieldsStyles(StyleTopics& topics) {
-    if (Form224) topics.Topics.SetOpen(kDirectionFieldsTopic);
+    if (gDirectionFieldsWindow) topics.Topics.SetOpen(kDirectionFieldsTopic);
 }
 
 // The field takes the object brush row, then folds it: its arrows have a
@@ -88,7 +88,7 @@ void DirectionFieldsLineCaptions(const StyleTopics& t, bool, int, int item, QStr
 // whatever the layout), its style record and Col.ini section, and the values
 // of the four layouts.
 constexpr GraphLayoutTopic kDirectionFieldsLayout{
-    &FrameLayoutItems<Form224>, &RunExampleWithItem<Form224, &TForm224::M_Beispiel1Click, &TForm224::M_Beispiel1>,
+    &FrameLayoutItems<gDirectionFieldsWindow>, &RunExampleWithItem<gDirectionFieldsWindow, &DirectionFieldsWindow::M_Beispiel1Click, &DirectionFieldsWindow::M_Beispiel1>,
     50, u"U224", 1, {}, TopicLayoutRow(40)};
 extern const GraphTopicRecord kDirectionFieldsTopic{
     .Name = "Direction fields (Form224)",
@@ -99,7 +99,7 @@ extern const GraphTopicRecord kDirectionFieldsTopic{
     .ReadStyleTopics = ReadDirectionFieldsStyles,
     .RedrawStyleSwatches = RedrawDirectionFieldsSwatches,
     .Layout = &kDirectionFieldsLayout,
-    .IsColourExample = &IsOpenTopicItem<Form224, &TForm224::M_Beispiel1, &TForm224::M_Beispiel2>,
+    .IsColourExample = &IsOpenTopicItem<gDirectionFieldsWindow, &DirectionFieldsWindow::M_Beispiel1, &DirectionFieldsWindow::M_Beispiel2>,
     .HelpContext = DirectionFieldsHelp,
     .ExampleStyleRecord = 50,
     .StyleSection = {.Place = 270, .Section = "U224", .SlotCount = 1},

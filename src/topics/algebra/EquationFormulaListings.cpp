@@ -5,22 +5,22 @@
 
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
-#include "topics/algebra/Unit23.h"
-#include "topics/algebra/Unit236.h"
+#include "topics/algebra/OdeFormulaPicker.h"
+#include "topics/algebra/NonLinearFormulaPicker.h"
 
 namespace kv {
 
-ListBox* DifferentialEquationFormulas() { return Form23 ? Form23->Lb_Formeln : nullptr; }
+ListBox* DifferentialEquationFormulas() { return gOdeFormulaPicker ? gOdeFormulaPicker->Lb_Formeln : nullptr; }
 
-QString DifferentialEquationFormula(int index) { return Form23->Lb_Formeln->Items()[index]; }
+QString DifferentialEquationFormula(int index) { return gOdeFormulaPicker->Lb_Formeln->Items()[index]; }
 
 void DifferentialEquationFormulasHeader(ReportSurface& page) {
     SavedFormulasHeader(page, QStringLiteral("Saved differential equations"));
 }
 
-ListBox* EquationSystemFormulas() { return Form236 ? Form236->Lb_Formeln : nullptr; }
+ListBox* EquationSystemFormulas() { return gNonLinearFormulaPicker ? gNonLinearFormulaPicker->Lb_Formeln : nullptr; }
 
-QString EquationSystemFormula(int index) { return Form236->Lb_Formeln->Items()[index]; }
+QString EquationSystemFormula(int index) { return gNonLinearFormulaPicker->Lb_Formeln->Items()[index]; }
 
 void EquationSystemFormulasHeader(ReportSurface& page) { SavedFormulasHeader(page, QStringLiteral("Saved formulae")); }
 
@@ -34,10 +34,10 @@ const ReportRegistration kEquationSystemKind{ResultsReportKind{kReportEquationSy
                                                                nullptr}};
 const ReportRegistration kDifferentialEquationColumn1{
     CellRow{"Formulae for differential equations (Form23)", DetailColumn::Column1, 150,
-            [] { return IsFormAssigned(Form23); }, &DifferentialEquationFormula}};
+            [] { return IsFormAssigned(gOdeFormulaPicker); }, &DifferentialEquationFormula}};
 const ReportRegistration kEquationSystemColumn1{
     CellRow{"Formulae for non-linear equation systems (Form236)", DetailColumn::Column1, 160,
-            [] { return IsFormAssigned(Form236); }, &EquationSystemFormula}};
+            [] { return IsFormAssigned(gNonLinearFormulaPicker); }, &EquationSystemFormula}};
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/algebra/PolynomialRoots.h"
-#include "topics/algebra/Unit107.h"
+#include "topics/algebra/PolynomialEquationsWindow.h"
 
 namespace kv {
 
@@ -18,7 +18,7 @@ constexpr int kEquationBandHeight = 80;
 }  // namespace
 
 bool EquationRootLines(ReportSurface&) {
-    const ListBox* list = Form107->Lb_Gleichung;
+    const ListBox* list = gPolynomialEquationsWindow->Lb_Gleichung;
     Strings& items = const_cast<ListBox*>(list)->Items();
     for (int i = 0; i < items.Count(); ++i) *ReportList1 << items[i];
     return true;
@@ -28,8 +28,8 @@ void EquationRootsHeader(ReportSurface& page) {
     page.CentreLabel(1);
     page.SetLabelText(1, QStringLiteral("Equations of 2. to 4. degree"));
     page.SetPageHeaderHeight(kEquationBandHeight);
-    if (Form107) {
-        const TForm107& w = *Form107;
+    if (gPolynomialEquationsWindow) {
+        const PolynomialEquationsWindow& w = *gPolynomialEquationsWindow;
         const QString equation =
             EquationPolynomialText({Trim(w.Ed_4->Text()), Trim(w.Ed_3->Text()), Trim(w.Ed_2->Text()),
                                     Trim(w.Ed_1->Text()), Trim(w.Ed_0->Text())}) +
@@ -44,7 +44,7 @@ namespace {
 
 constexpr const char* kTopic = "Equations of 2nd to 4th degree (Form107)";
 
-bool WindowOpen() { return IsFormAssigned(Form107); }
+bool WindowOpen() { return IsFormAssigned(gPolynomialEquationsWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 40, &WindowOpen, &EquationRootLines}};
 const ReportRegistration kKind{

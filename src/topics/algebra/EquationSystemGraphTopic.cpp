@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Differential equation system (Form133).
+// What the 2D graph window asks of the topic Differential equation system (gOdeSystemWindow).
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -17,33 +17,33 @@ extern const GraphTopicRecord kEquationSystemTopic;
 namespace {
 
 void EquationSystemCaption(QString& caption) {
-    if (Form133) caption = QStringLiteral("Representation of the results of a differential equation system (1. order)");
+    if (gOdeSystemWindow) caption = QStringLiteral("Representation of the results of a differential equation system (1. order)");
 }
 
 void ReadEquationSystemLegend(LegendTopics& topics) {
-    if (!Form133) return;
+    if (!gOdeSystemWindow) return;
     topics.Topics.SetOpen(kEquationSystemTopic);
     OdeLegendValues& v = topics.Topics.Put<OdeLegendValues>(kEquationSystemTopic);
     v.Open = true;
-    v.Formulas = {TextOf(Form133->Ed_Formel1), TextOf(Form133->Ed_Formel2), TextOf(Form133->Ed_Formel3)};
-    v.Starts = {TextOf(Form133->Ed_Start1), TextOf(Form133->Ed_Start2), TextOf(Form133->Ed_Start3)};
-    v.From = TextOf(Form133->Ed_Von_Anz);
-    v.To = TextOf(Form133->Ed_Bis_Anz);
-    v.Steps = TextOf(Form133->Ed_Anz);
+    v.Formulas = {TextOf(gOdeSystemWindow->Ed_Formel1), TextOf(gOdeSystemWindow->Ed_Formel2), TextOf(gOdeSystemWindow->Ed_Formel3)};
+    v.Starts = {TextOf(gOdeSystemWindow->Ed_Start1), TextOf(gOdeSystemWindow->Ed_Start2), TextOf(gOdeSystemWindow->Ed_Start3)};
+    v.From = TextOf(gOdeSystemWindow->Ed_Von_Anz);
+    v.To = TextOf(gOdeSystemWindow->Ed_Bis_Anz);
+    v.Steps = TextOf(gOdeSystemWindow->Ed_Anz);
 }
 
 void AddEquationSystemLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
     AddOdeSystemLegend(items, topics.Topics.Get<OdeLegendValues>(kEquationSystemTopic));
 }
 
-int EquationSystemHelp() { return Form133 ? 1064 : 0; }
+int EquationSystemHelp() { return gOdeSystemWindow ? 1064 : 0; }
 
 // The points of each equation the system has, with pens 0, 1, 2 of its record.
 void ReadEquationSystemCurves(CurveTopics& topics) {
-    if (!Form133) return;
+    if (!gOdeSystemWindow) return;
     OdeSystemFigure& figure = topics.Topics.Put<OdeSystemFigure>(kEquationSystemTopic);
     figure.Shown = true;
-    figure.MarkRange = Checked(Form133->Chb_Bereich);
+    figure.MarkRange = Checked(gOdeSystemWindow->Chb_Bereich);
     figure.RangeStart = MarkerX1;
     figure.RangeEnd = MarkerX2;
     if (OdeSystemLists[0]) figure.X = *OdeSystemLists[0];
@@ -68,10 +68,10 @@ FigureStep EquationSystemSolution(FigureCanvas& canvas, const CurveTopics& topic
 }
 
 void RedrawEquationSystemSwatches() {
-    if (!Form133) return;
-    if (Form133->Image1) DrawPenPreview(*Form133->Image1, 1);
-    if (Form133->Image2) DrawPenPreview(*Form133->Image2, 2);
-    if (Form133->Image3) DrawPenPreview(*Form133->Image3, 3);
+    if (!gOdeSystemWindow) return;
+    if (gOdeSystemWindow->Image1) DrawPenPreview(*gOdeSystemWindow->Image1, 1);
+    if (gOdeSystemWindow->Image2) DrawPenPreview(*gOdeSystemWindow->Image2, 2);
+    if (gOdeSystemWindow->Image3) DrawPenPreview(*gOdeSystemWindow->Image3, 3);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ extern const GraphTopicRecord kEquationSystemTopic;
 namespace {
 
 void ReadEquationSystemStyles(StyleTopics& topics) {
-    if (Form133) topics.Topics.SetOpen(kEquationSystemTopic);
+    if (gOdeSystemWindow) topics.Topics.SetOpen(kEquationSystemTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -95,8 +95,8 @@ void EquationSystemLineCaptions(const StyleTopics& t, bool, int, int item, QStri
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kEquationSystemLayout{
-    &FrameLayoutItems<Form133>,
-    &RunExampleWithItem<Form133, &TForm133::Beispiel2graphisch1Click, &TForm133::Beispiel2graphisch1>, 46, u"U133", 3,
+    &FrameLayoutItems<gOdeSystemWindow>,
+    &RunExampleWithItem<gOdeSystemWindow, &OdeSystemWindow::Beispiel2graphisch1Click, &OdeSystemWindow::Beispiel2graphisch1>, 46, u"U133", 3,
     {}, TopicLayoutRow(39)};
 extern const GraphTopicRecord kEquationSystemTopic{
     .Name = "Differential equation system (Form133)",
@@ -108,7 +108,7 @@ extern const GraphTopicRecord kEquationSystemTopic{
     .ReadStyleTopics = ReadEquationSystemStyles,
     .RedrawStyleSwatches = RedrawEquationSystemSwatches,
     .Layout = &kEquationSystemLayout,
-    .IsColourExample = &IsOpenTopicItem<Form133, &TForm133::Beispiel1graphisch1, &TForm133::Beispiel2graphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gOdeSystemWindow, &OdeSystemWindow::Beispiel1graphisch1, &OdeSystemWindow::Beispiel2graphisch1>,
     .HelpContext = EquationSystemHelp,
     .ExampleStyleRecord = 46,
     .StyleSection = {.Place = 440, .Section = "U133", .SlotCount = 3},

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Equations of 2nd to 4th degree (Form107).
+// What the 2D graph window asks of the topic Equations of 2nd to 4th degree (gPolynomialEquationsWindow).
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -13,8 +13,8 @@
 #include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/PolynomialRoots.h"
-#include "topics/algebra/Unit107.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/PolynomialEquationsWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
 
@@ -26,26 +26,26 @@ namespace {
 
 // The polynomial of the equation form from its coefficient edits; an edit
 // that holds no number throws.
-QString EquationPolynomial(const TForm107& form) {
+QString EquationPolynomial(const PolynomialEquationsWindow& form) {
     return EquationPolynomialText({T(form.Ed_4), T(form.Ed_3), T(form.Ed_2), T(form.Ed_1), T(form.Ed_0)});
 }
 
 void EquationsCaption(QString& caption) {
-    if (Form107) caption = QStringLiteral("Representation of function f(x) = ") + EquationPolynomial(*Form107);
+    if (gPolynomialEquationsWindow) caption = QStringLiteral("Representation of function f(x) = ") + EquationPolynomial(*gPolynomialEquationsWindow);
 }
 
 void ReadEquationsCurves(CurveTopics& topics) {
-    if (!Form107) return;
+    if (!gPolynomialEquationsWindow) return;
     topics.Topics.SetOpen(kEquationsTopic);
     EquationRootMarks& marks = topics.Topics.Put<EquationRootMarks>(kEquationsTopic);
-    marks.Mark = Checked(Form107->Chb_Punkte);
-    marks.Text = Checked(Form107->Chb_Pkt);
+    marks.Mark = Checked(gPolynomialEquationsWindow->Chb_Punkte);
+    marks.Text = Checked(gPolynomialEquationsWindow->Chb_Pkt);
     if (EquationRoots) marks.Roots = *EquationRoots;
     if (EquationRootsY) marks.Rows = *EquationRootsY;
 }
 
 void EquationsPen(Canvas& canvas, int, std::uint8_t&) {
-    if (Form107) PenFromStyle(canvas, 29, 0);
+    if (gPolynomialEquationsWindow) PenFromStyle(canvas, 29, 0);
 }
 
 // The curve values of the algebra topics: closed forms of the numbers the
@@ -63,16 +63,16 @@ CurveValueSource EquationsValues(const CurveTopics& topics, bool formulaList) {
 }
 
 void ReadEquationsLegend(LegendTopics& topics) {
-    if (!Form107) return;
+    if (!gPolynomialEquationsWindow) return;
     topics.Topics.SetOpen(kEquationsTopic);
     EquationLegendValues& v = topics.Topics.Put<EquationLegendValues>(kEquationsTopic);
     v.Open = true;
     try {
-        v.Polynomial = EquationPolynomial(*Form107);
+        v.Polynomial = EquationPolynomial(*gPolynomialEquationsWindow);
     } catch (const ConvertError&) {
         // A coefficient that is no number leaves the line with "f(x) = " alone.
     }
-    v.ShowValues = Checked(Form107->Chb_Werte);
+    v.ShowValues = Checked(gPolynomialEquationsWindow->Chb_Werte);
     if (EquationRoots) v.Roots = *EquationRoots;
     if (EquationRootsY) v.Rows = *EquationRootsY;
 }
@@ -81,7 +81,7 @@ void AddEquationsLegend(std::vector<LegendItem>& items, const LegendTopics& topi
     AddEquationLegend(items, topics.Topics.Get<EquationLegendValues>(kEquationsTopic));
 }
 
-int EquationsHelp() { return Form107 ? 1061 : 0; }
+int EquationsHelp() { return gPolynomialEquationsWindow ? 1061 : 0; }
 
 void EquationRootsMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
     const EquationRootMarks* marks = topics.Topics.Find<EquationRootMarks>(kEquationsTopic);
@@ -95,7 +95,7 @@ extern const GraphTopicRecord kEquationsTopic;
 namespace {
 
 void ReadEquationsStyles(StyleTopics& topics) {
-    if (Form107) topics.Topics.SetOpen(kEquationsTopic);
+    if (gPolynomialEquationsWindow) topics.Topics.SetOpen(kEquationsTopic);
 }
 
 // The caption of every line of the topic.
@@ -108,8 +108,8 @@ void EquationsLineCaptions(const StyleTopics& t, bool, int, int, QStringList& ca
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kEquationsLayout{
-    &FrameLayoutItems<Form107>,
-    &RunExampleWithSender<Form107, &TForm107::Beispiel1mitGraph1Click>, 29, u"U107", 1, {}, TopicLayoutRow(35)};
+    &FrameLayoutItems<gPolynomialEquationsWindow>,
+    &RunExampleWithSender<gPolynomialEquationsWindow, &PolynomialEquationsWindow::Beispiel1mitGraph1Click>, 29, u"U107", 1, {}, TopicLayoutRow(35)};
 extern const GraphTopicRecord kEquationsTopic{
     .Name = "Equations of 2nd to 4th degree (Form107)",
     .Places = {.Readers = 220, .Caption = 530, .CurvePen = 50, .CurveValues = 10, .Help = 420, .Layout = 240,
@@ -122,7 +122,7 @@ extern const GraphTopicRecord kEquationsTopic{
     .Legend = {.Place = 100, .Add = AddEquationsLegend},
     .ReadStyleTopics = ReadEquationsStyles,
     .Layout = &kEquationsLayout,
-    .IsColourExample = &IsOpenTopicItem<Form107, &TForm107::Beispiel31, &TForm107::Beispiel1mitGraph1, &TForm107::Beispiel51>,
+    .IsColourExample = &IsOpenTopicItem<gPolynomialEquationsWindow, &PolynomialEquationsWindow::Beispiel31, &PolynomialEquationsWindow::Beispiel1mitGraph1, &PolynomialEquationsWindow::Beispiel51>,
     .HelpContext = EquationsHelp,
     .ExampleStyleRecord = 29,
     .StyleSection = {.Place = 380, .Section = "U107", .SlotCount = 1},

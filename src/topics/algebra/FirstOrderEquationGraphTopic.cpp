@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Differential equation (Form116).
+// What the 2D graph window asks of the topic Differential equation (gFirstOrderOdeWindow).
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -16,17 +16,17 @@ extern const GraphTopicRecord kFirstOrderEquationTopic;
 namespace {
 
 void FirstOrderEquationCaption(QString& caption) {
-    if (Form116)
+    if (gFirstOrderOdeWindow)
         caption =
-            QStringLiteral("Representation of the results of differential equation dy = ") + T(Form116->Ed_Formel);
+            QStringLiteral("Representation of the results of differential equation dy = ") + T(gFirstOrderOdeWindow->Ed_Formel);
 }
 
 // The solution's points and pen while the window shows them.
 void ReadFirstOrderEquationCurves(CurveTopics& topics) {
-    if (!Form116 || !DiffEquationGraph) return;
+    if (!gFirstOrderOdeWindow || !DiffEquationGraph) return;
     OdeSolutionFigure& figure = topics.Topics.Put<OdeSolutionFigure>(kFirstOrderEquationTopic);
     figure.Shown = true;
-    figure.MarkRange = Checked(Form116->Chb_Bereich);
+    figure.MarkRange = Checked(gFirstOrderOdeWindow->Chb_Bereich);
     figure.RangeStart = MarkerX1;
     figure.RangeEnd = MarkerX2;
     if (OdeFirstOrderLists[0]) figure.X = *OdeFirstOrderLists[0];
@@ -38,15 +38,15 @@ void ReadFirstOrderEquationCurves(CurveTopics& topics) {
 }
 
 void ReadFirstOrderEquationLegend(LegendTopics& topics) {
-    if (!Form116) return;
+    if (!gFirstOrderOdeWindow) return;
     topics.Topics.SetOpen(kFirstOrderEquationTopic);
     OdeLegendValues& v = topics.Topics.Put<OdeLegendValues>(kFirstOrderEquationTopic);
     v.Open = true;
-    v.Formulas[0] = TextOf(Form116->Ed_Formel);
-    v.Starts[0] = TextOf(Form116->Ed_Start);
-    v.From = TextOf(Form116->Ed_Von_Anz);
-    v.To = TextOf(Form116->Ed_Bis_Anz);
-    v.Steps = TextOf(Form116->Ed_Anz);
+    v.Formulas[0] = TextOf(gFirstOrderOdeWindow->Ed_Formel);
+    v.Starts[0] = TextOf(gFirstOrderOdeWindow->Ed_Start);
+    v.From = TextOf(gFirstOrderOdeWindow->Ed_Von_Anz);
+    v.To = TextOf(gFirstOrderOdeWindow->Ed_Bis_Anz);
+    v.Steps = TextOf(gFirstOrderOdeWindow->Ed_Anz);
 }
 
 void AddFirstOrderEquationLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -54,10 +54,10 @@ void AddFirstOrderEquationLegend(std::vector<LegendItem>& items, const LegendTop
 }
 
 void RedrawFirstOrderEquationSwatches() {
-    if (Form116 && Form116->Image1) DrawPenPreview(*Form116->Image1, 1);
+    if (gFirstOrderOdeWindow && gFirstOrderOdeWindow->Image1) DrawPenPreview(*gFirstOrderOdeWindow->Image1, 1);
 }
 
-int FirstOrderEquationHelp() { return Form116 ? 1062 : 0; }
+int FirstOrderEquationHelp() { return gFirstOrderOdeWindow ? 1062 : 0; }
 
 // The differential equation's solution ends the paint without the axis
 // arrows drawn again over it.
@@ -77,7 +77,7 @@ extern const GraphTopicRecord kFirstOrderEquationTopic;
 namespace {
 
 void ReadFirstOrderEquationStyles(StyleTopics& topics) {
-    if (Form116) topics.Topics.SetOpen(kFirstOrderEquationTopic);
+    if (gFirstOrderOdeWindow) topics.Topics.SetOpen(kFirstOrderEquationTopic);
 }
 
 // The caption of every line of the topic.
@@ -90,8 +90,8 @@ void FirstOrderEquationLineCaptions(const StyleTopics& t, bool, int, int, QStrin
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kFirstOrderEquationLayout{
-    &FrameLayoutItems<Form116>,
-    &RunExampleWithSender<Form116, &TForm116::Beispiel2graphisch1Click>, 32, u"U116", 1, {}, TopicLayoutRow(37)};
+    &FrameLayoutItems<gFirstOrderOdeWindow>,
+    &RunExampleWithSender<gFirstOrderOdeWindow, &FirstOrderOdeWindow::Beispiel2graphisch1Click>, 32, u"U116", 1, {}, TopicLayoutRow(37)};
 extern const GraphTopicRecord kFirstOrderEquationTopic{
     .Name = "Differential equation (Form116)",
     .Places = {.Readers = 230, .Caption = 320, .Help = 430, .Layout = 260, .Example = 170},
@@ -102,7 +102,7 @@ extern const GraphTopicRecord kFirstOrderEquationTopic{
     .ReadStyleTopics = ReadFirstOrderEquationStyles,
     .RedrawStyleSwatches = RedrawFirstOrderEquationSwatches,
     .Layout = &kFirstOrderEquationLayout,
-    .IsColourExample = &IsOpenTopicItem<Form116, &TForm116::Beispiel1graphisch1, &TForm116::Beispiel2graphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gFirstOrderOdeWindow, &FirstOrderOdeWindow::Beispiel1graphisch1, &FirstOrderOdeWindow::Beispiel2graphisch1>,
     .HelpContext = FirstOrderEquationHelp,
     .ExampleStyleRecord = 32,
     .StyleSection = {.Place = 420, .Section = "U116", .SlotCount = 1},

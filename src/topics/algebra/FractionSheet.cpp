@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/algebra/Unit78.h"
+#include "topics/algebra/FractionsWindow.h"
 
 namespace kv {
 
@@ -14,8 +14,8 @@ void FractionSheet(ReportSurface& page) {
     page.CentreLabel(21);
     page.SetLabelText(21, QStringLiteral("Calculation with fractions"));
     page.SetLabelsEnabled({21}, true);
-    if (!Form78) return;
-    const TForm78& w = *Form78;
+    if (!gFractionsWindow) return;
+    const FractionsWindow& w = *gFractionsWindow;
     const QString a1 = Trim(w.Ed_Zaehl_Li->Text()), b1 = Trim(w.Ed_Nenn_Li->Text()), a2 = Trim(w.Ed_Zaehl_Re->Text()),
                   b2 = Trim(w.Ed_Nenn_Re->Text());
     if (a1.isEmpty() || b1.isEmpty() || a2.isEmpty() || b2.isEmpty()) return;

@@ -10,10 +10,10 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
-#include "topics/algebra/Unit116.h"
-#include "topics/algebra/Unit132.h"
-#include "topics/algebra/Unit133.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/FirstOrderOdeWindow.h"
+#include "topics/algebra/SecondOrderOdeWindow.h"
+#include "topics/algebra/OdeSystemWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
 

@@ -12,10 +12,10 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "platform/gfx/Canvas.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/algebra/LinePointMath.h"
-#include "topics/algebra/Unit298.h"
+#include "topics/algebra/LinePointPanel.h"
 
 namespace kv {
 
@@ -30,14 +30,14 @@ void Line(Canvas& c, int x1, int y1, int x2, int y2) {
 
 IllustrationEnd LinePointBlock(Canvas& layer) {
     LinePointInput in;
-    in.twoPoint = !Form298 || Form298->Rb_Gerade_2P->Checked();
+    in.twoPoint = !gLinePointPanel || gLinePointPanel->Rb_Gerade_2P->Checked();
     in.x1 = PointX[1];
     in.y1 = PointY[1];
     in.x2 = PointX[2];
     in.y2 = PointY[2];
     in.x3 = PointX[3];
     in.y3 = PointY[3];
-    const int position = Form298 ? Form298->Scr_Parab_Streck->Position() : 10;
+    const int position = gLinePointPanel ? gLinePointPanel->Scr_Parab_Streck->Position() : 10;
     in.slope = position / 100.0L;
     PointCount = in.twoPoint ? 3 : 2;
     layer.Brush.SetStyle(BrushStyle::Clear);
@@ -49,10 +49,10 @@ IllustrationEnd LinePointBlock(Canvas& layer) {
         if (GraphShowText != 0) DrawFigureTexts(layer, figure.texts);
         return IllustrationEnd::EndCall;
     }
-    if (Form298) Form298->Label1->SetCaption(GeneralText(in.slope));
-    if (Form80) {
-        Form80->Rb_1->SetChecked(true);
-        Form80->Rb_4->SetChecked(true);
+    if (gLinePointPanel) gLinePointPanel->Label1->SetCaption(GeneralText(in.slope));
+    if (gParabolaLineWindow) {
+        gParabolaLineWindow->Rb_1->SetChecked(true);
+        gParabolaLineWindow->Rb_4->SetChecked(true);
     }
     Quadratic1A = 0;
     Quadratic1B = static_cast<double>(figure.m);
@@ -65,7 +65,7 @@ IllustrationEnd LinePointBlock(Canvas& layer) {
     DrawClippedLine(layer, clBlack, 0, 1, figure.m, figure.c, in.x1, in.y1);
     layer.Pen.Color = clBlack;
     layer.Pen.Width = 1;
-    if (!Form298 || Form298->Chb_Hilfslinie->Checked()) {
+    if (!gLinePointPanel || gLinePointPanel->Chb_Hilfslinie->Checked()) {
         layer.Pen.Style = PenStyle::Dash;
         Line(layer, FigurePixelX(figure.footX), FigurePixelY(figure.footY), FigurePixelX(figure.qx),
              FigurePixelY(figure.qy));
@@ -77,8 +77,8 @@ IllustrationEnd LinePointBlock(Canvas& layer) {
     layer.Ellipse(qx + 4, qy + 4, qx - 4, qy - 4);
     layer.Brush.SetStyle(BrushStyle::Clear);
 
-    if (Form298 && Form298->Chb_Punkte->Checked()) {
-        const bool coordinates = Form298->Chb_Koord->Checked();
+    if (gLinePointPanel && gLinePointPanel->Chb_Punkte->Checked()) {
+        const bool coordinates = gLinePointPanel->Chb_Koord->Checked();
         std::vector<FigureLabel> labels;
         for (int k = 1; k <= PointCount; ++k) {
             QString text = QStringLiteral("P") + QChar(u'0' + k);
@@ -96,7 +96,7 @@ IllustrationEnd LinePointBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kLinePointForms[] = {
-    OwnParameterForm<TForm298, Form298>(580, "Form298", kModeLinePoint),
+    OwnParameterForm<LinePointPanel, gLinePointPanel>(580, "Form298", kModeLinePoint),
 };
 
 }  // namespace

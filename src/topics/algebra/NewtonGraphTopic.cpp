@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Newton interpolation (Form86).
+// What the 2D graph window asks of the topic Newton interpolation (gNewtonInterpolationWindow).
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -14,8 +14,8 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/TextControls.h"
 #include "topics/algebra/NewtonInterpolationGraph.h"
-#include "topics/algebra/Unit86.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/NewtonInterpolationWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
 
@@ -26,12 +26,12 @@ extern const GraphTopicRecord kNewtonTopic;
 namespace {
 
 void NewtonCaption(QString& caption) {
-    if (Form86) caption = QStringLiteral("Representation of the function f(x) = ") + NewtonPolynomialText;
+    if (gNewtonInterpolationWindow) caption = QStringLiteral("Representation of the function f(x) = ") + NewtonPolynomialText;
 }
 
 QStringList ListOf(const std::unique_ptr<QStringList>& list) { return list ? *list : QStringList(); }
 
-NewtonMarks NewtonMarksOf(const TForm86& form) {
+NewtonMarks NewtonMarksOf(const NewtonInterpolationWindow& form) {
     NewtonMarks marks;
     AnalysisPoints& p = marks.Points;
     p.Points = Checked(form.Chb_Extrema);
@@ -50,10 +50,10 @@ NewtonMarks NewtonMarksOf(const TForm86& form) {
 }
 
 void ReadNewtonCurves(CurveTopics& topics) {
-    if (!Form86) return;
+    if (!gNewtonInterpolationWindow) return;
     topics.Topics.SetOpen(kNewtonTopic);
     topics.VerticalMarkerLines = true;
-    topics.Topics.Put<NewtonMarks>(kNewtonTopic) = NewtonMarksOf(*Form86);
+    topics.Topics.Put<NewtonMarks>(kNewtonTopic) = NewtonMarksOf(*gNewtonInterpolationWindow);
 }
 
 void NewtonPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) {
@@ -61,8 +61,8 @@ void NewtonPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&
 }
 
 void ReadNewtonLegend(LegendTopics& topics) {
-    if (!Form86) return;
-    const TForm86& form = *Form86;
+    if (!gNewtonInterpolationWindow) return;
+    const NewtonInterpolationWindow& form = *gNewtonInterpolationWindow;
     topics.Topics.SetOpen(kNewtonTopic);
     NewtonLegendValues& v = topics.Topics.Put<NewtonLegendValues>(kNewtonTopic);
     v.From = TrimTrailingZeros(T(form.Ed_Von));
@@ -80,7 +80,7 @@ void AddNewtonLegendBlock(std::vector<LegendItem>& items, const LegendTopics& to
 }
 
 void NewtonPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form86) PenFromStyle(canvas, 9, CurveItem(j));
+    if (gNewtonInterpolationWindow) PenFromStyle(canvas, 9, CurveItem(j));
 }
 
 void NewtonValue(const void*, int, long double x, long double& y) {
@@ -96,7 +96,7 @@ CurveValueSource NewtonCurveValues(const CurveTopics& topics, bool formulaList) 
     return {.Value = NewtonValue, .HidesFormula = true};
 }
 
-int NewtonHelp() { return Form86 ? 1047 : 0; }
+int NewtonHelp() { return gNewtonInterpolationWindow ? 1047 : 0; }
 
 }  // namespace
 
@@ -105,7 +105,7 @@ extern const GraphTopicRecord kNewtonTopic;
 namespace {
 
 void ReadNewtonStyles(StyleTopics& topics) {
-    if (Form86) topics.Topics.SetOpen(kNewtonTopic);
+    if (gNewtonInterpolationWindow) topics.Topics.SetOpen(kNewtonTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -117,8 +117,8 @@ void NewtonLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& 
 }  // namespace
 
 // Its graph layouts run "Example 1 graphically".
-constexpr GraphLayoutTopic kNewtonLayout{&FrameLayoutItems<Form86>,
-                                         &RunExampleWithItem<Form86, &TForm86::GraphicExampleClick, &TForm86::Beispiel2>,
+constexpr GraphLayoutTopic kNewtonLayout{&FrameLayoutItems<gNewtonInterpolationWindow>,
+                                         &RunExampleWithItem<gNewtonInterpolationWindow, &NewtonInterpolationWindow::GraphicExampleClick, &NewtonInterpolationWindow::Beispiel2>,
                                          9, u"U86", 1, {}, TopicLayoutRow(13)};
 
 extern const GraphTopicRecord kNewtonTopic{
@@ -133,7 +133,7 @@ extern const GraphTopicRecord kNewtonTopic{
     .Legend = {.Place = 247, .Add = AddNewtonLegendBlock},
     .ReadStyleTopics = ReadNewtonStyles,
     .Layout = &kNewtonLayout,
-    .IsColourExample = &IsOpenTopicItem<Form86, &TForm86::Beispiel2, &TForm86::Beispiel4>,
+    .IsColourExample = &IsOpenTopicItem<gNewtonInterpolationWindow, &NewtonInterpolationWindow::Beispiel2, &NewtonInterpolationWindow::Beispiel4>,
     .HelpContext = NewtonHelp,
     .ExampleStyleRecord = 9,
     .StyleSection = {.Place = 120, .Section = "U86", .SlotCount = 1},

@@ -10,7 +10,7 @@
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/algebra/Unit86.h"
+#include "topics/algebra/NewtonInterpolationWindow.h"
 
 namespace kv {
 
@@ -21,7 +21,7 @@ constexpr int kAnalysisBandHeight = 220;
 constexpr int kHeadingTop = 190;   // the headings' designed top 88, moved down by 102
 constexpr int kFunctionLineTops[] = {80, 104, 130, 155};
 
-QStringList MemoLines(const TForm86& w) {
+QStringList MemoLines(const NewtonInterpolationWindow& w) {
     QStringList lines;
     if (!w.Memo1) return lines;
     Strings& memo = w.Memo1->Lines();
@@ -29,10 +29,10 @@ QStringList MemoLines(const TForm86& w) {
     return lines;
 }
 
-int PairCountShown(const TForm86& w) { return std::clamp(w.Sp_Anz ? w.Sp_Anz->Value() : 0, 1, 6); }
+int PairCountShown(const NewtonInterpolationWindow& w) { return std::clamp(w.Sp_Anz ? w.Sp_Anz->Value() : 0, 1, 6); }
 
 bool InterpolationLines(ReportSurface&) {
-    const TForm86& w = *Form86;
+    const NewtonInterpolationWindow& w = *gNewtonInterpolationWindow;
     const int n = PairCountShown(w);
     for (int k = 0; k < n; ++k) {
         ReportList2->append(Trim(w.Ed_X[static_cast<std::size_t>(k)]->Text()));
@@ -68,7 +68,7 @@ void AppendTrimmed(QStringList& list, ListBox* box) {
 }
 
 bool AnalysisLines(ReportSurface&) {
-    const TForm86& w = *Form86;
+    const NewtonInterpolationWindow& w = *gNewtonInterpolationWindow;
     AppendTrimmed(*ReportList2, w.Lb_Nullstellen);
     AppendTrimmed(*ReportList3, w.Lb_Hochpunkte);
     AppendTrimmed(*ReportList4, w.Lb_Wendepunkte);
@@ -93,7 +93,7 @@ void AnalysisHeader(ReportSurface& page) {
         }
     }
     for (int n : {31, 32, 33, 34}) page.SetLabelFontSize(n, kFunctionLineSize);
-    if (const TForm86* w = Form86) {
+    if (const NewtonInterpolationWindow* w = gNewtonInterpolationWindow) {
         const QStringList lines = MemoLines(*w);
         const auto line = [&lines](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
         page.SetLabelText(31, QStringLiteral("f(x) = ") + line(0));
@@ -108,8 +108,8 @@ void AnalysisHeader(ReportSurface& page) {
 constexpr const char* kInterpolationTopic = "Newton interpolation (Form86)";
 constexpr const char* kAnalysisTopic = "Newton interpolation analysis (Form86)";
 
-bool InterpolationPrinted() { return IsFormAssigned(Form86) && ReportTopic == kReportNewtonInterpolation; }
-bool AnalysisPrinted() { return IsFormAssigned(Form86) && ReportTopic == kReportNewtonAnalysis; }
+bool InterpolationPrinted() { return IsFormAssigned(gNewtonInterpolationWindow) && ReportTopic == kReportNewtonInterpolation; }
+bool AnalysisPrinted() { return IsFormAssigned(gNewtonInterpolationWindow) && ReportTopic == kReportNewtonAnalysis; }
 
 const ReportRegistration kInterpolationBlock{
     ContentBlock{kInterpolationTopic, 320, &InterpolationPrinted, &InterpolationLines}};

@@ -6,7 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
-#include "topics/algebra/Unit23.h"
+#include "topics/algebra/OdeFormulaPicker.h"
 
 namespace kv {
 
@@ -54,8 +54,8 @@ QStringList ListBoxLines(ListBox& list) {
 }
 
 void OpenDifferentialEquationFormulas() {
-    CreateFormIfNeeded(Form23);
-    ShowFormModal(Form23, 1);
+    CreateFormIfNeeded(gOdeFormulaPicker);
+    ShowFormModal(gOdeFormulaPicker, 1);
 }
 
 FormulaMenuItems AddFormulaMenu(MainMenu* bar) {

@@ -8,7 +8,7 @@
 #include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/ParabolaLineLegend.h"
 #include "topics/algebra/ParabolaLineResults.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 
 namespace kv {
 
@@ -21,7 +21,7 @@ QStringList ListOf(const std::unique_ptr<QStringList>& list) { return list ? *li
 }  // namespace
 
 void ParabolaLineCaption(QString& caption) {
-    if (!Form80) return;
+    if (!gParabolaLineWindow) return;
     QString first, second;
     FormatFirstQuadratic(first);
     FormatSecondQuadratic(second);
@@ -35,18 +35,18 @@ void ParabolaLineCaption(QString& caption) {
 }
 
 void ReadParabolaLineMarks(CurveTopics& topics) {
-    if (!Form80) return;
+    if (!gParabolaLineWindow) return;
     ParabolaLinePoints& points = topics.Topics.Put<ParabolaLinePoints>(kParabolaLineTopic);
-    points.MarkZeros = Form80->Chb_NP->Checked();
-    points.MarkIntersections = Form80->Chb_SP->Checked();
-    points.Labels = Form80->Chb_Pkt->Checked();
+    points.MarkZeros = gParabolaLineWindow->Chb_NP->Checked();
+    points.MarkIntersections = gParabolaLineWindow->Chb_SP->Checked();
+    points.Labels = gParabolaLineWindow->Chb_Pkt->Checked();
     points.IntersectionX = ListOf(ParabolaLineMarks[0]);
     points.IntersectionY = ListOf(ParabolaLineMarks[1]);
     points.ZerosX = ListOf(ParabolaLineMarks[2]);
 }
 
 void ReadParabolaLineLegend(LegendTopics& topics) {
-    if (!Form80) return;
+    if (!gParabolaLineWindow) return;
     topics.Topics.SetOpen(kParabolaLineTopic);
     ParabolaLineLegendValues& v = topics.Topics.Put<ParabolaLineLegendValues>(kParabolaLineTopic);
     v.Open = true;
@@ -56,7 +56,7 @@ void ReadParabolaLineLegend(LegendTopics& topics) {
     } catch (const ConvertError&) {
         // An edit that holds no number leaves its line with "f1(x) = " alone.
     }
-    v.ShowValues = Form80->Chb_Werte->Checked();
+    v.ShowValues = gParabolaLineWindow->Chb_Werte->Checked();
     v.Intersections = ListOf(ParabolaLineLegend1);
     v.FirstLines = ListOf(ParabolaLineLegend2);
     v.SecondLines = ListOf(ParabolaLineLegend3);
@@ -67,7 +67,7 @@ void AddParabolaLineLegendBlock(std::vector<LegendItem>& items, const LegendTopi
 }
 
 void RedrawParabolaLineSwatches() {
-    if (Form80) Form80->DrawPenPreviews();
+    if (gParabolaLineWindow) gParabolaLineWindow->DrawPenPreviews();
 }
 
 }  // namespace kv

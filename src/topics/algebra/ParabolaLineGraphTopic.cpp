@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Parabola - Straight line (Form80).
+// What the 2D graph window asks of the topic Parabola - Straight line (gParabolaLineWindow).
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/GraphMarks.h"
@@ -12,8 +12,8 @@
 #include "platform/ui/Menus.h"
 #include "topics/algebra/AlgebraGraphMarks.h"
 #include "topics/algebra/ParabolaLineGraph.h"
-#include "topics/algebra/Unit80.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/ParabolaLineWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
 
@@ -24,12 +24,12 @@ extern const GraphTopicRecord kParabolaLineTopic;
 namespace {
 
 void ReadParabolaLineCurves(CurveTopics& topics) {
-    if (Form80) topics.Topics.SetOpen(kParabolaLineTopic);
+    if (gParabolaLineWindow) topics.Topics.SetOpen(kParabolaLineTopic);
     ReadParabolaLineMarks(topics);
 }
 
 void ParabolaLinePen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form80) PenFromStyle(canvas, 6, CurveItem(j));
+    if (gParabolaLineWindow) PenFromStyle(canvas, 6, CurveItem(j));
 }
 
 // The parabola for the further curves; curve 0 by its marker word.
@@ -49,7 +49,7 @@ CurveValueSource ParabolaLineCurveValues(const CurveTopics& topics, bool formula
     return {.Value = ParabolaLineValue, .HidesFormula = true};
 }
 
-int ParabolaLineHelp() { return Form80 ? (GraphMode != kModeNone ? 30000 : 1006) : 0; }
+int ParabolaLineHelp() { return gParabolaLineWindow ? (GraphMode != kModeNone ? 30000 : 1006) : 0; }
 
 // The zeros and intersection points, in the plain graph mode.
 void ParabolaLineMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {
@@ -64,7 +64,7 @@ extern const GraphTopicRecord kParabolaLineTopic;
 namespace {
 
 void ReadParabolaLineStyles(StyleTopics& topics) {
-    if (Form80) topics.Topics.SetOpen(kParabolaLineTopic);
+    if (gParabolaLineWindow) topics.Topics.SetOpen(kParabolaLineTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -78,8 +78,8 @@ void ParabolaLineLineCaptions(const StyleTopics& t, bool, int, int item, QString
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kParabolaLineLayout{
-    &FrameLayoutItems<Form80>,
-    &RunExampleWithSender<Form80, &TForm80::Beispiel4Click>, 6, u"U80", 2, {}, TopicLayoutRow(10)};
+    &FrameLayoutItems<gParabolaLineWindow>,
+    &RunExampleWithSender<gParabolaLineWindow, &ParabolaLineWindow::Beispiel4Click>, 6, u"U80", 2, {}, TopicLayoutRow(10)};
 extern const GraphTopicRecord kParabolaLineTopic{
     .Name = "Parabola - Straight line (Form80)",
     .Places = {.Readers = 250, .Caption = 240, .CurvePen = 150, .CurveValues = 120, .Help = 60, .Layout = 80,
@@ -93,8 +93,8 @@ extern const GraphTopicRecord kParabolaLineTopic{
     .ReadStyleTopics = ReadParabolaLineStyles,
     .RedrawStyleSwatches = RedrawParabolaLineSwatches,
     .Layout = &kParabolaLineLayout,
-    .IsColourExample = &IsOpenTopicItem<Form80, &TForm80::Beispiel2, &TForm80::Beispiel4,
-                                        &TForm80::Beispiel3graphisch1, &TForm80::Beispiel4graphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gParabolaLineWindow, &ParabolaLineWindow::Beispiel2, &ParabolaLineWindow::Beispiel4,
+                                        &ParabolaLineWindow::Beispiel3graphisch1, &ParabolaLineWindow::Beispiel4graphisch1>,
     .HelpContext = ParabolaLineHelp,
     .ExampleStyleRecord = 6,
     .StyleSection = {.Place = 90, .Section = "U80", .SlotCount = 2},

@@ -4,7 +4,7 @@
 
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 
 namespace kv {
 
@@ -15,7 +15,7 @@ constexpr int kParabolaLineBandHeight = 60;
 }  // namespace
 
 bool ParabolaLineLines(ReportSurface& page) {
-    Strings& lines = Form80->Memo1->Lines();
+    Strings& lines = gParabolaLineWindow->Memo1->Lines();
     for (int i = 0; i < lines.Count(); ++i) *ReportList1 << lines[i];
     page.SetPageHeaderHeight(kParabolaLineBandHeight);
     QString first, second;
@@ -38,7 +38,7 @@ namespace {
 
 constexpr const char* kTopic = "Parabola - Straight line (Form80)";
 
-bool WindowOpen() { return IsFormAssigned(Form80); }
+bool WindowOpen() { return IsFormAssigned(gParabolaLineWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 150, &WindowOpen, &ParabolaLineLines}};
 const ReportRegistration kKind{

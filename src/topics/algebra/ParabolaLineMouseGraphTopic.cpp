@@ -16,10 +16,10 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/algebra/ParabolaLineResults.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/graph-topic-frame/ColumnSampledCurve.h"
-#include "topics/algebra/Unit295.h"
+#include "topics/algebra/ParabolaLinePanel.h"
 
 namespace kv {
 
@@ -76,8 +76,8 @@ void DrawMarks(Canvas& c) {
 }
 
 void DrawPointLabels(Canvas& c) {
-    if (!Form295->Chb_Punkte->Checked()) return;
-    const bool coordinates = Form295->Chb_Koord->Checked();
+    if (!gParabolaLinePanel->Chb_Punkte->Checked()) return;
+    const bool coordinates = gParabolaLinePanel->Chb_Koord->Checked();
     std::vector<FigureLabel> labels;
     for (int k = 1; k <= PointCount; ++k) {
         QString text = QStringLiteral("P") + IntToStr(k);
@@ -122,26 +122,26 @@ void WriteResultBlock(Canvas& layer, const ParabolaLineInput& in, const Parabola
 }
 
 IllustrationEnd ParabolaLineMouseBlock(Canvas& layer) {
-    if (!Form295) return IllustrationEnd::Continue;
+    if (!gParabolaLinePanel) return IllustrationEnd::Continue;
     try {
         ParabolaLineInput in;
-        in.variant = Form295->Variant();
+        in.variant = gParabolaLinePanel->Variant();
         for (int k = 1; k <= 4; ++k) {
             in.x[k] = PointX[k];
             in.y[k] = PointY[k];
         }
-        in.position1 = Form295->Scr_Parab_Streck->Position();
-        in.position2 = Form295->Scr_Parab_Streck2->Position();
+        in.position1 = gParabolaLinePanel->Scr_Parab_Streck->Position();
+        in.position2 = gParabolaLinePanel->Scr_Parab_Streck2->Position();
         const ParabolaLineFunctions f = ParabolaLineFunctionsOf(in);
         PointCount = f.points;
-        Form295->Label1->SetCaption(GeneralText(in.position1 / 100.0L));
-        Form295->Label3->SetCaption(GeneralText(in.position2 / 100.0L));
-        if (Form80) {
-            Form80->Rb_1->SetChecked(true);
-            Form80->Rb_4->SetChecked(true);
+        gParabolaLinePanel->Label1->SetCaption(GeneralText(in.position1 / 100.0L));
+        gParabolaLinePanel->Label3->SetCaption(GeneralText(in.position2 / 100.0L));
+        if (gParabolaLineWindow) {
+            gParabolaLineWindow->Rb_1->SetChecked(true);
+            gParabolaLineWindow->Rb_4->SetChecked(true);
         }
         SetQuadratics(f);
-        if (Form80) Form80->Btn_BerechnenClick(nullptr);
+        if (gParabolaLineWindow) gParabolaLineWindow->Btn_BerechnenClick(nullptr);
         layer.Brush.SetStyle(BrushStyle::Clear);
         if (GraphShowText != 0) WriteResultBlock(layer, in, f);
 
@@ -163,7 +163,7 @@ IllustrationEnd ParabolaLineMouseBlock(Canvas& layer) {
             if (parabola) DrawColumnSampledCurve(layer, [&q](long double x) { return q.At(x); });
             layer.Pen.Width = 1;
             layer.Pen.Color = clBlack;
-            if (Form295->Chb_Bez->Checked()) DrawMarks(layer);
+            if (gParabolaLinePanel->Chb_Bez->Checked()) DrawMarks(layer);
             DrawPointLabels(layer);
             layer.Pen.Color = clBlack;
             layer.Pen.Width = 1;
@@ -175,7 +175,7 @@ IllustrationEnd ParabolaLineMouseBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kParabolaLineForms[] = {
-    OwnParameterForm<TForm295, Form295>(560, "Form295", kModeParabolaLine),
+    OwnParameterForm<ParabolaLinePanel, gParabolaLinePanel>(560, "Form295", kModeParabolaLine),
 };
 
 }  // namespace

@@ -20,11 +20,11 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/algebra/ParabolaLineResults.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/algebra/ParabolaThreePointsMath.h"
 #include "topics/graph-topic-frame/ColumnSampledCurve.h"
-#include "topics/algebra/Unit347.h"
+#include "topics/algebra/ThreePointParabolaPanel.h"
 
 namespace kv {
 
@@ -59,7 +59,7 @@ void WriteResults(Canvas& c, const Quadratic& parabola, ThreePointsLine line) {
     FormatQuadraticB(analysis.secondQuadratic);
     const bool vertical = FixedText(PointX[4], 12, 3) == FixedText(PointX[5], 12, 3);
     const ThreePointsBlock block =
-        ParabolaThreePointsTexts(parabola, Form347->Scr_Parab_Streck->Position(), line, vertical, analysis);
+        ParabolaThreePointsTexts(parabola, gThreePointParabolaPanel->Scr_Parab_Streck->Position(), line, vertical, analysis);
     KeyLine(c, 1, 25);
     if (block.secondKeyY != 0) KeyLine(c, 2, block.secondKeyY);
     const TopicGraphStyle& record = GraphStyles[kStyleRecord];
@@ -105,8 +105,8 @@ void MarkZerosAndIntersections(Canvas& c) {
 }
 
 void LabelPoints(Canvas& c) {
-    if (!Form347->Chb_Punkte->Checked()) return;
-    const bool coordinates = Form347->Chb_Koord->Checked();
+    if (!gThreePointParabolaPanel->Chb_Punkte->Checked()) return;
+    const bool coordinates = gThreePointParabolaPanel->Chb_Koord->Checked();
     std::vector<FigureLabel> labels;
     for (int k = 1; k <= PointCount && k <= kTopicPointCount; ++k) {
         const long double x = PointX[static_cast<std::size_t>(k)], y = PointY[static_cast<std::size_t>(k)];
@@ -125,28 +125,28 @@ void HandToCalculation(const Quadratic& parabola, const Quadratic& line) {
     Quadratic2A = 0;
     Quadratic2B = static_cast<double>(line.b);
     Quadratic2C = static_cast<double>(line.c);
-    if (!Form80) return;
-    Form80->Rb_1->SetChecked(true);
-    Form80->Rb_4->SetChecked(true);
-    Form80->Btn_BerechnenClick(nullptr);
+    if (!gParabolaLineWindow) return;
+    gParabolaLineWindow->Rb_1->SetChecked(true);
+    gParabolaLineWindow->Rb_4->SetChecked(true);
+    gParabolaLineWindow->Btn_BerechnenClick(nullptr);
 }
 
 bool IsParabolaThreePointsMode() { return GraphMode == kModeParabolaThreePoints; }
 
 IllustrationEnd ParabolaThreePointsBlock(Canvas& c) {
-    if (!Form347) return IllustrationEnd::Continue;
+    if (!gThreePointParabolaPanel) return IllustrationEnd::Continue;
     c.Brush.SetStyle(BrushStyle::Clear);
     c.Pen.Width = 1;
     c.Pen.Color = clBlue;
     const long double xs[3] = {PointX[1], PointX[2], PointX[3]}, ys[3] = {PointY[1], PointY[2], PointY[3]};
     const std::optional<Quadratic> parabola = ParabolaThroughPoints(xs, ys);
     if (!parabola) return IllustrationEnd::EndCall;
-    const ThreePointsLine line = Form347->Rb_Par_Ger->Checked()      ? ThreePointsLine::Slope
-                            : Form347->Rb_Par_Ger_2P->Checked() ? ThreePointsLine::TwoPoint
+    const ThreePointsLine line = gThreePointParabolaPanel->Rb_Par_Ger->Checked()      ? ThreePointsLine::Slope
+                            : gThreePointParabolaPanel->Rb_Par_Ger_2P->Checked() ? ThreePointsLine::TwoPoint
                                                                 : ThreePointsLine::None;
     PointCount = line == ThreePointsLine::None ? 3 : line == ThreePointsLine::Slope ? 4 : 5;
-    const int position = Form347->Scr_Parab_Streck->Position();
-    Form347->Label1->SetCaption(FloatToStr(position / 100.0L));
+    const int position = gThreePointParabolaPanel->Scr_Parab_Streck->Position();
+    gThreePointParabolaPanel->Label1->SetCaption(FloatToStr(position / 100.0L));
     Quadratic straight{};
     if (line == ThreePointsLine::Slope) straight = SlopeLineThrough(PointX[4], PointY[4], position / 100.0L);
     if (line == ThreePointsLine::TwoPoint) straight = TwoPointLineThrough(PointX[4], PointY[4], PointX[5], PointY[5]);
@@ -165,7 +165,7 @@ IllustrationEnd ParabolaThreePointsBlock(Canvas& c) {
     if (GraphShowText) WriteResults(c, *parabola, line);
     c.Pen.Width = 1;
     c.Pen.Color = clBlack;
-    if (Form347->Chb_Bez->Checked()) MarkZerosAndIntersections(c);
+    if (gThreePointParabolaPanel->Chb_Bez->Checked()) MarkZerosAndIntersections(c);
     LabelPoints(c);
     c.Pen.Color = clBlack;
     c.Pen.Width = 1;
@@ -173,7 +173,7 @@ IllustrationEnd ParabolaThreePointsBlock(Canvas& c) {
 }
 
 constexpr GraphTopicParameterForm kParabolaThreePointsForms[] = {
-    OwnParameterForm<TForm347, Form347>(780, "Form347", kModeParabolaThreePoints),
+    OwnParameterForm<ThreePointParabolaPanel, gThreePointParabolaPanel>(780, "Form347", kModeParabolaThreePoints),
 };
 
 }  // namespace

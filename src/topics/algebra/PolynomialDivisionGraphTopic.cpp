@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Polynomial division (Form87).
+// What the 2D graph window asks of the topic Polynomial division (gPolynomialFunctionsWindow).
 #include "graph2d/legends/ItemLines.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
@@ -12,8 +12,8 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/ViewPresetForms.h"
-#include "topics/algebra/Unit87.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/PolynomialFunctionsWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
 
@@ -24,11 +24,11 @@ extern const GraphTopicRecord kPolynomialDivisionTopic;
 namespace {
 
 void PolynomialDivisionCaption(QString& caption) {
-    if (Form87) caption = QStringLiteral("Representation of the separate functions of polynomial division and results");
+    if (gPolynomialFunctionsWindow) caption = QStringLiteral("Representation of the separate functions of polynomial division and results");
 }
 
 void ReadPolynomialDivisionForms(ViewPresetForms& forms) {
-    if (Form87) forms.Topics.SetOpen(kPolynomialDivisionTopic);
+    if (gPolynomialFunctionsWindow) forms.Topics.SetOpen(kPolynomialDivisionTopic);
 }
 
 void PolynomialDivisionView(ViewPresetStage stage, const ViewPresetForms& forms) {
@@ -39,11 +39,11 @@ void PolynomialDivisionView(ViewPresetStage stage, const ViewPresetForms& forms)
 }
 
 void ReadPolynomialDivisionCurves(CurveTopics& topics) {
-    if (Form87) topics.Topics.SetOpen(kPolynomialDivisionTopic);
+    if (gPolynomialFunctionsWindow) topics.Topics.SetOpen(kPolynomialDivisionTopic);
 }
 
 void PolynomialDivisionPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form87) PenFromStyle(canvas, 8, CurveItem(j));
+    if (gPolynomialFunctionsWindow) PenFromStyle(canvas, 8, CurveItem(j));
 }
 
 template <std::size_t N>
@@ -83,9 +83,9 @@ struct PolynomialFunctionsLegend {
 };
 
 void ReadPolynomialFunctionsLegend(LegendTopics& topics) {
-    if (!Form87) return;
+    if (!gPolynomialFunctionsWindow) return;
     topics.Topics.SetOpen(kPolynomialDivisionTopic);
-    const TForm87& w = *Form87;
+    const PolynomialFunctionsWindow& w = *gPolynomialFunctionsWindow;
     topics.Topics.Put<PolynomialFunctionsLegend>(kPolynomialDivisionTopic).Texts = {
         w.LegendPoly1Text, w.LegendPoly2Text, w.LegendProductText, w.LegendQuotientText, w.LegendRemainderText,
         w.LegendSumText};
@@ -102,7 +102,7 @@ void AddPolynomialFunctionsLegend(std::vector<LegendItem>& items, const LegendTo
     });
 }
 
-int PolynomialDivisionHelp() { return Form87 ? 1007 : 0; }
+int PolynomialDivisionHelp() { return gPolynomialFunctionsWindow ? 1007 : 0; }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ extern const GraphTopicRecord kPolynomialDivisionTopic;
 namespace {
 
 void ReadPolynomialDivisionStyles(StyleTopics& topics) {
-    if (Form87) topics.Topics.SetOpen(kPolynomialDivisionTopic);
+    if (gPolynomialFunctionsWindow) topics.Topics.SetOpen(kPolynomialDivisionTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -126,7 +126,7 @@ void PolynomialDivisionLineCaptions(const StyleTopics& t, bool, int, int item, Q
 
 // Its graph layouts run "Example 2 graphically" with the layout item as sender.
 constexpr GraphLayoutTopic kPolynomialFunctionsLayout{
-    &FrameLayoutItems<Form87>, &RunExampleWithSender<Form87, &TForm87::Beispiel4Click>, 8, u"U87", 6, {},
+    &FrameLayoutItems<gPolynomialFunctionsWindow>, &RunExampleWithSender<gPolynomialFunctionsWindow, &PolynomialFunctionsWindow::Beispiel4Click>, 8, u"U87", 6, {},
     TopicLayoutRow(12)};
 
 extern const GraphTopicRecord kPolynomialDivisionTopic{
@@ -143,7 +143,7 @@ extern const GraphTopicRecord kPolynomialDivisionTopic{
     .Legend = {.Place = 132, .Add = AddPolynomialFunctionsLegend},
     .ReadStyleTopics = ReadPolynomialDivisionStyles,
     .Layout = &kPolynomialFunctionsLayout,
-    .IsColourExample = &IsOpenTopicItem<Form87, &TForm87::Beispiel2, &TForm87::Beispiel4>,
+    .IsColourExample = &IsOpenTopicItem<gPolynomialFunctionsWindow, &PolynomialFunctionsWindow::Beispiel2, &PolynomialFunctionsWindow::Beispiel4>,
     .HelpContext = PolynomialDivisionHelp,
     .ExampleStyleRecord = 8,
     .StyleSection = {.Place = 110, .Section = "U87", .SlotCount = 6},

@@ -6,7 +6,7 @@
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/algebra/Unit87.h"
+#include "topics/algebra/PolynomialFunctionsWindow.h"
 
 namespace kv {
 
@@ -27,8 +27,8 @@ void PolynomialSheet(ReportSurface& page) {
     page.CentreLabel(21);
     page.SetLabelText(21, QStringLiteral("Polynomials"));
     page.SetLabelsEnabled({21}, true);
-    if (!Form87) return;
-    const TForm87& w = *Form87;
+    if (!gPolynomialFunctionsWindow) return;
+    const PolynomialFunctionsWindow& w = *gPolynomialFunctionsWindow;
     page.PlaceLabel(108, 24, 96, QStringLiteral("Polynomials:"));
     const QString a = SheetPolynomial(w.Ed_A), b = SheetPolynomial(w.Ed_B);
     page.PlaceLabel(75, 24, 175, a);

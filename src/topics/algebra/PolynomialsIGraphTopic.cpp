@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Polynomials I (Form297).
+// What the 2D graph window asks of the topic Polynomials I (gPolynomialsIWindow).
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
@@ -14,7 +14,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/algebra/EquationLegends.h"
 #include "topics/algebra/PolynomialsIGraph.h"
-#include "topics/algebra/Unit297.h"
+#include "topics/algebra/PolynomialsIWindow.h"
 
 namespace kv {
 
@@ -25,7 +25,7 @@ extern const GraphTopicRecord kPolynomialsITopic;
 namespace {
 
 void PolynomialsICaption(QString& caption) {
-    if (Form297) caption = QStringLiteral("Polynomials I");
+    if (gPolynomialsIWindow) caption = QStringLiteral("Polynomials I");
 }
 
 QStringList ListOf(PolyList list) {
@@ -35,7 +35,7 @@ QStringList ListOf(PolyList list) {
 
 QString Typed(const MaskEdit* edit) { return edit ? StripBlanks(edit->Text()) : QStringLiteral("0"); }
 
-PolynomialsIMarks PolynomialsIMarksOf(const TForm297& form) {
+PolynomialsIMarks PolynomialsIMarksOf(const PolynomialsIWindow& form) {
     PolynomialsIMarks marks;
     marks.MarkRange = Checked(form.Chb_Mark);
     marks.BrushRange = Checked(form.Chb_0);
@@ -65,12 +65,12 @@ PolynomialsIMarks PolynomialsIMarksOf(const TForm297& form) {
 
 // The degree chooses how many coefficients make the polynomial.
 void ReadPolynomialsICurves(CurveTopics& topics) {
-    if (!Form297) return;
+    if (!gPolynomialsIWindow) return;
     topics.Topics.SetOpen(kPolynomialsITopic);
     topics.DerivativeStepShift = true;
     PolynomialsICurves& curves = topics.Topics.Put<PolynomialsICurves>(kPolynomialsITopic);
-    if (Form297->Spin_Grad) curves.Degree = Form297->Spin_Grad->Value();
-    topics.Topics.Put<PolynomialsIMarks>(kPolynomialsITopic) = PolynomialsIMarksOf(*Form297);
+    if (gPolynomialsIWindow->Spin_Grad) curves.Degree = gPolynomialsIWindow->Spin_Grad->Value();
+    topics.Topics.Put<PolynomialsIMarks>(kPolynomialsITopic) = PolynomialsIMarksOf(*gPolynomialsIWindow);
 }
 
 void PolynomialsIPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) {
@@ -79,7 +79,7 @@ void PolynomialsIPointMarks(Canvas& canvas, const CurveTopics& topics, const Mar
 }
 
 void PolynomialsIPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form297) PenFromStyle(canvas, 117, CurveItem(j));
+    if (gPolynomialsIWindow) PenFromStyle(canvas, 117, CurveItem(j));
 }
 
 // Curve 0 is the polynomial; a further curve is its derivative by the kind
@@ -104,8 +104,8 @@ CurveValueSource PolynomialsICurveValues(const CurveTopics& topics, bool formula
 }
 
 void ReadPolynomialsILegend(LegendTopics& topics) {
-    if (!Form297) return;
-    const TForm297& form = *Form297;
+    if (!gPolynomialsIWindow) return;
+    const PolynomialsIWindow& form = *gPolynomialsIWindow;
     topics.Topics.SetOpen(kPolynomialsITopic);
     PolynomialsLegendValues& v = topics.Topics.Put<PolynomialsLegendValues>(kPolynomialsITopic);
     v.Open = true;
@@ -128,7 +128,7 @@ void AddPolynomialsILegend(std::vector<LegendItem>& items, const LegendTopics& t
     AddPolynomialsLegend(items, topics.Topics.Get<PolynomialsLegendValues>(kPolynomialsITopic));
 }
 
-int PolynomialsIHelp() { return Form297 ? 30063 : 0; }
+int PolynomialsIHelp() { return gPolynomialsIWindow ? 30063 : 0; }
 
 }  // namespace
 
@@ -137,7 +137,7 @@ extern const GraphTopicRecord kPolynomialsITopic;
 namespace {
 
 void ReadPolynomialsIStyles(StyleTopics& topics) {
-    if (Form297) topics.Topics.SetOpen(kPolynomialsITopic);
+    if (gPolynomialsIWindow) topics.Topics.SetOpen(kPolynomialsITopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -150,7 +150,7 @@ void PolynomialsILineCaptions(const StyleTopics& t, bool, int, int item, QString
 
 // Its graph layouts run "Example 2 graphically" with the layout item as sender.
 constexpr GraphLayoutTopic kPolynomialsILayout{
-    &FrameLayoutItems<Form297>, &RunExampleWithSender<Form297, &TForm297::Beispiel4Click>, 117, u"U297", 3, {},
+    &FrameLayoutItems<gPolynomialsIWindow>, &RunExampleWithSender<gPolynomialsIWindow, &PolynomialsIWindow::Beispiel4Click>, 117, u"U297", 3, {},
     TopicLayoutRow(8)};
 
 extern const GraphTopicRecord kPolynomialsITopic{
@@ -165,7 +165,7 @@ extern const GraphTopicRecord kPolynomialsITopic{
     .Legend = {.Place = 90, .Add = AddPolynomialsILegend},
     .ReadStyleTopics = ReadPolynomialsIStyles,
     .Layout = &kPolynomialsILayout,
-    .IsColourExample = &IsOpenTopicItem<Form297, &TForm297::Beispiel2, &TForm297::Beispiel4>,
+    .IsColourExample = &IsOpenTopicItem<gPolynomialsIWindow, &PolynomialsIWindow::Beispiel2, &PolynomialsIWindow::Beispiel4>,
     .HelpContext = PolynomialsIHelp,
     .ExampleStyleRecord = 117,
     .StyleSection = {.Place = 70, .Section = "U297", .SlotCount = 3},

@@ -4,7 +4,7 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/algebra/Unit297.h"
+#include "topics/algebra/PolynomialsIWindow.h"
 
 namespace kv {
 
@@ -13,7 +13,7 @@ namespace {
 QString Fixed(long double v) { return FloatToStrF(v, ffFixed, 12, 3); }
 
 bool PolynomialsLines(ReportSurface&) {
-    const TForm297& w = *Form297;
+    const PolynomialsIWindow& w = *gPolynomialsIWindow;
     for (int k = 0; k < 6; ++k) {
         // Conditions beyond the order stand in hidden rows.
         if (k >= 2 && w.RadioButtons[static_cast<std::size_t>(4 * k)]->isHidden()) continue;
@@ -37,14 +37,14 @@ void PolynomialsHeader(ReportSurface& page) {
     page.CentreLabel(1);
     page.SetLabelText(1, QStringLiteral("Polynomials"));
     page.SetLabelText(6, QStringLiteral("Conditions: "));
-    if (const TForm297* w = Form297) page.SetLabelText(31, w->Label30->Caption() + w->Lbl_Funktion->Caption());
+    if (const PolynomialsIWindow* w = gPolynomialsIWindow) page.SetLabelText(31, w->Label30->Caption() + w->Lbl_Funktion->Caption());
     page.SetLabelsEnabled({6, 2, 31}, true);
     page.SetLabelsEnabled({34, 5, 8, 4, 7, 9, 10, 32, 33, 35}, false);
 }
 
 constexpr const char* kTopic = "Polynomials I (Form297)";
 
-bool Printed() { return IsFormAssigned(Form297) && ReportTopic == kReportPolynomialsI; }
+bool Printed() { return IsFormAssigned(gPolynomialsIWindow) && ReportTopic == kReportPolynomialsI; }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 5, &Printed, &PolynomialsLines}};
 const ReportRegistration kKind{

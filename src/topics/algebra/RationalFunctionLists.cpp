@@ -10,7 +10,7 @@
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/algebra/Unit22.h"
+#include "topics/algebra/RationalFunctionsWindow.h"
 
 namespace kv {
 
@@ -30,7 +30,7 @@ void AppendTrimmed(QStringList& list, ListBox* box) {
 }
 
 bool RationalLines(ReportSurface&) {
-    TForm22& w = *Form22;
+    RationalFunctionsWindow& w = *gRationalFunctionsWindow;
     AppendTrimmed(*ReportList2, w.Lb_Nullstellen);
     AppendTrimmed(*ReportList3, w.Lb_Hochpunkte);
     AppendTrimmed(*ReportList4, w.Lb_Wendepunkte);
@@ -44,7 +44,7 @@ bool RationalLines(ReportSurface&) {
 
 // The function as the coefficient edits spell it; a coefficient that is no
 // number is printed as typed.
-QString FunctionText(const TForm22& w) {
+QString FunctionText(const RationalFunctionsWindow& w) {
     try {
         return QStringLiteral("(") + FormatRationalNumerator(w) + QStringLiteral(") / (") + FormatRationalDenominator(w) +
                QStringLiteral(")");
@@ -67,7 +67,7 @@ void RationalHeader(ReportSurface& page) {
     page.CentreLabel(124);
     page.SetLabelText(124, QStringLiteral("Rational functions"));
     page.SetLabelFontSize(129, kFunctionLineSize);
-    if (const TForm22* w = Form22) {
+    if (const RationalFunctionsWindow* w = gRationalFunctionsWindow) {
         page.SetLabelText(129, QStringLiteral("f(x) = ") + FunctionText(*w));
         page.SetLabelText(125, QStringLiteral("Analysis range from x = ") + Trim(w->Ed_Von->Text()) +
                                    QStringLiteral(" to x = ") + Trim(w->Ed_Bis->Text()));
@@ -87,7 +87,7 @@ void RationalHeader(ReportSurface& page) {
 
 constexpr const char* kTopic = "Rational functions (Form22)";
 
-bool Printed() { return IsFormAssigned(Form22) && ReportTopic == kReportRationalFunctions; }
+bool Printed() { return IsFormAssigned(gRationalFunctionsWindow) && ReportTopic == kReportRationalFunctions; }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 290, &Printed, &RationalLines}};
 const ReportRegistration kKind{

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Rational functions (Form22).
+// What the 2D graph window asks of the topic Rational functions (gRationalFunctionsWindow).
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/ItemLines.h"
 #include "graph2d/legends/LegendTopics.h"
@@ -17,8 +17,8 @@
 #include "platform/base/Strings.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/RationalFunctionsGraph.h"
-#include "topics/algebra/Unit22.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/RationalFunctionsWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 #include "topics/calculus/CalculusGraphMarks.h"
 
 namespace kv {
@@ -29,7 +29,7 @@ extern const GraphTopicRecord kRationalFunctionsTopic;
 
 namespace {
 
-QString RationalCaption(const TForm22& form) {
+QString RationalCaption(const RationalFunctionsWindow& form) {
     const QString term =
         QStringLiteral("(") + FormatRationalNumerator(form) + QStringLiteral(")/(") + FormatRationalDenominator(form) +
         QStringLiteral(")");
@@ -55,7 +55,7 @@ QString RationalCaption(const TForm22& form) {
 
 QStringList ListOf(const std::unique_ptr<QStringList>& list) { return list ? *list : QStringList(); }
 
-RationalMarks RationalMarksOf(const TForm22& form) {
+RationalMarks RationalMarksOf(const RationalFunctionsWindow& form) {
     RationalMarks marks;
     AnalysisPoints& p = marks.Points;
     p.Points = Checked(form.Chb_Punkte);
@@ -77,18 +77,18 @@ RationalMarks RationalMarksOf(const TForm22& form) {
     return marks;
 }
 
-RationalLegendValues RationalLegendValuesOf(const TForm22& form) {
+RationalLegendValues RationalLegendValuesOf(const RationalFunctionsWindow& form) {
     return {TrimTrailingZeros(T(form.Ed_Von)), TrimTrailingZeros(T(form.Ed_Bis)), FormatRationalFunction(form),
             FormatRationalNumerator(form), FormatRationalDenominator(form),
             form.Lbl_Asymp ? form.Lbl_Asymp->Caption() : QString()};
 }
 
 void RationalFunctionsCaption(QString& caption) {
-    if (Form22) caption = RationalCaption(*Form22);   // the term is read first: a bad coefficient stops here
+    if (gRationalFunctionsWindow) caption = RationalCaption(*gRationalFunctionsWindow);   // the term is read first: a bad coefficient stops here
 }
 
 void ReadRationalFunctionsForms(ViewPresetForms& forms) {
-    if (Form22) forms.Topics.SetOpen(kRationalFunctionsTopic);
+    if (gRationalFunctionsWindow) forms.Topics.SetOpen(kRationalFunctionsTopic);
 }
 
 void RationalFunctionsView(ViewPresetStage stage, const ViewPresetForms& forms) {
@@ -97,11 +97,11 @@ void RationalFunctionsView(ViewPresetStage stage, const ViewPresetForms& forms) 
 }
 
 void ReadRationalCurves(CurveTopics& topics) {
-    if (!Form22) return;
+    if (!gRationalFunctionsWindow) return;
     topics.VerticalMarkerLines = true;
     topics.Topics.SetOpen(kRationalFunctionsTopic);
     topics.DerivativeStepShift = true;
-    topics.Topics.Put<RationalMarks>(kRationalFunctionsTopic) = RationalMarksOf(*Form22);
+    topics.Topics.Put<RationalMarks>(kRationalFunctionsTopic) = RationalMarksOf(*gRationalFunctionsWindow);
 }
 
 void RationalPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea& area, int j) {
@@ -110,9 +110,9 @@ void RationalPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkAre
 }
 
 void ReadRationalLegend(LegendTopics& topics) {
-    if (!Form22) return;
+    if (!gRationalFunctionsWindow) return;
     topics.Topics.SetOpen(kRationalFunctionsTopic);
-    topics.Topics.Put<RationalLegendValues>(kRationalFunctionsTopic) = RationalLegendValuesOf(*Form22);
+    topics.Topics.Put<RationalLegendValues>(kRationalFunctionsTopic) = RationalLegendValuesOf(*gRationalFunctionsWindow);
 }
 
 void AddRationalFunctionsLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -121,7 +121,7 @@ void AddRationalFunctionsLegend(std::vector<LegendItem>& items, const LegendTopi
 }
 
 void RationalPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form22) PenFromStyle(canvas, 7, CurveItem(j));
+    if (gRationalFunctionsWindow) PenFromStyle(canvas, 7, CurveItem(j));
 }
 
 long double RationalPart(long double x, int first) {
@@ -155,7 +155,7 @@ CurveValueSource RationalCurveValues(const CurveTopics& topics, bool formulaList
     return {.Value = RationalCurveValue, .HidesFormula = true};
 }
 
-int RationalFunctionsHelp() { return Form22 ? 1046 : 0; }
+int RationalFunctionsHelp() { return gRationalFunctionsWindow ? 1046 : 0; }
 
 }  // namespace
 
@@ -164,7 +164,7 @@ extern const GraphTopicRecord kRationalFunctionsTopic;
 namespace {
 
 void ReadRationalFunctionsStyles(StyleTopics& topics) {
-    if (Form22) topics.Topics.SetOpen(kRationalFunctionsTopic);
+    if (gRationalFunctionsWindow) topics.Topics.SetOpen(kRationalFunctionsTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -179,7 +179,7 @@ void RationalFunctionsLineCaptions(const StyleTopics& t, bool, int, int item, QS
 
 // Its graph layouts run "Example 2 graphically" with the layout item as sender.
 constexpr GraphLayoutTopic kRationalFunctionsLayout{
-    &FrameLayoutItems<Form22>, &RunExampleWithSender<Form22, &TForm22::GraphicExampleClick>, 7, u"U22", 7, {},
+    &FrameLayoutItems<gRationalFunctionsWindow>, &RunExampleWithSender<gRationalFunctionsWindow, &RationalFunctionsWindow::GraphicExampleClick>, 7, u"U22", 7, {},
     TopicLayoutRow(11)};
 
 extern const GraphTopicRecord kRationalFunctionsTopic{
@@ -196,8 +196,8 @@ extern const GraphTopicRecord kRationalFunctionsTopic{
     .Legend = {.Place = 135, .Add = AddRationalFunctionsLegend},
     .ReadStyleTopics = ReadRationalFunctionsStyles,
     .Layout = &kRationalFunctionsLayout,
-    .IsColourExample = &IsOpenTopicItem<Form22, &TForm22::Beispiel1graphisch1, &TForm22::Beispiel2graphisch1,
-                                        &TForm22::Beispiel3graphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gRationalFunctionsWindow, &RationalFunctionsWindow::Beispiel1graphisch1, &RationalFunctionsWindow::Beispiel2graphisch1,
+                                        &RationalFunctionsWindow::Beispiel3graphisch1>,
     .HelpContext = RationalFunctionsHelp,
     .ExampleStyleRecord = 7,
     .StyleSection = {.Place = 100, .Section = "U22", .SlotCount = 7},

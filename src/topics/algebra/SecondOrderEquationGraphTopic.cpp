@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Differential equation 2nd order (Form132).
+// What the 2D graph window asks of the topic Differential equation 2nd order (gSecondOrderOdeWindow).
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -16,36 +16,36 @@ extern const GraphTopicRecord kSecondOrderEquationTopic;
 namespace {
 
 void SecondOrderEquationCaption(QString& caption) {
-    if (Form132)
+    if (gSecondOrderOdeWindow)
         caption = QStringLiteral("Representation of the results of differential equation y") +
-                  QString(2, QChar(0x00B4)) + QStringLiteral(" = ") + T(Form132->Ed_Formel1);
+                  QString(2, QChar(0x00B4)) + QStringLiteral(" = ") + T(gSecondOrderOdeWindow->Ed_Formel1);
 }
 
 void ReadSecondOrderEquationLegend(LegendTopics& topics) {
-    if (!Form132) return;
+    if (!gSecondOrderOdeWindow) return;
     topics.Topics.SetOpen(kSecondOrderEquationTopic);
     OdeLegendValues& v = topics.Topics.Put<OdeLegendValues>(kSecondOrderEquationTopic);
     v.Open = true;
-    v.Formulas[0] = TextOf(Form132->Ed_Formel1);
-    v.Starts = {TextOf(Form132->Ed_Start1), TextOf(Form132->Ed_Start2), QString()};
-    v.From = TextOf(Form132->Ed_Von_Anz);
-    v.To = TextOf(Form132->Ed_Bis_Anz);
-    v.Steps = TextOf(Form132->Ed_Anz);
+    v.Formulas[0] = TextOf(gSecondOrderOdeWindow->Ed_Formel1);
+    v.Starts = {TextOf(gSecondOrderOdeWindow->Ed_Start1), TextOf(gSecondOrderOdeWindow->Ed_Start2), QString()};
+    v.From = TextOf(gSecondOrderOdeWindow->Ed_Von_Anz);
+    v.To = TextOf(gSecondOrderOdeWindow->Ed_Bis_Anz);
+    v.Steps = TextOf(gSecondOrderOdeWindow->Ed_Anz);
 }
 
 void AddSecondOrderEquationLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
     AddSecondOrderOdeLegend(items, topics.Topics.Get<OdeLegendValues>(kSecondOrderEquationTopic));
 }
 
-int SecondOrderEquationHelp() { return Form132 ? 1063 : 0; }
+int SecondOrderEquationHelp() { return gSecondOrderOdeWindow ? 1063 : 0; }
 
 // The points of y and the pen while the window is open: the graph window
 // knows the topic by its window alone.
 void ReadSecondOrderEquationCurves(CurveTopics& topics) {
-    if (!Form132) return;
+    if (!gSecondOrderOdeWindow) return;
     OdeSolutionFigure& figure = topics.Topics.Put<OdeSolutionFigure>(kSecondOrderEquationTopic);
     figure.Shown = true;
-    figure.MarkRange = Checked(Form132->Chb_Bereich);
+    figure.MarkRange = Checked(gSecondOrderOdeWindow->Chb_Bereich);
     figure.RangeStart = MarkerX1;
     figure.RangeEnd = MarkerX2;
     if (OdeSecondOrderLists[0]) figure.X = *OdeSecondOrderLists[0];
@@ -66,7 +66,7 @@ FigureStep SecondOrderSolution(FigureCanvas& canvas, const CurveTopics& topics, 
 }
 
 void RedrawSecondOrderEquationSwatches() {
-    if (Form132 && Form132->Image1) DrawPenPreview(*Form132->Image1, 1);
+    if (gSecondOrderOdeWindow && gSecondOrderOdeWindow->Image1) DrawPenPreview(*gSecondOrderOdeWindow->Image1, 1);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ extern const GraphTopicRecord kSecondOrderEquationTopic;
 namespace {
 
 void ReadSecondOrderEquationStyles(StyleTopics& topics) {
-    if (Form132) topics.Topics.SetOpen(kSecondOrderEquationTopic);
+    if (gSecondOrderOdeWindow) topics.Topics.SetOpen(kSecondOrderEquationTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -90,8 +90,8 @@ void SecondOrderEquationLineCaptions(const StyleTopics& t, bool, int, int item, 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kSecondOrderEquationLayout{
-    &FrameLayoutItems<Form132>,
-    &RunExampleWithItem<Form132, &TForm132::Beispiel1graphisch1Click, &TForm132::Beispiel2graphisch1>, 45, u"U132", 2,
+    &FrameLayoutItems<gSecondOrderOdeWindow>,
+    &RunExampleWithItem<gSecondOrderOdeWindow, &SecondOrderOdeWindow::Beispiel1graphisch1Click, &SecondOrderOdeWindow::Beispiel2graphisch1>, 45, u"U132", 2,
     {}, TopicLayoutRow(38)};
 extern const GraphTopicRecord kSecondOrderEquationTopic{
     .Name = "Differential equation 2nd order (Form132)",
@@ -103,7 +103,7 @@ extern const GraphTopicRecord kSecondOrderEquationTopic{
     .ReadStyleTopics = ReadSecondOrderEquationStyles,
     .RedrawStyleSwatches = RedrawSecondOrderEquationSwatches,
     .Layout = &kSecondOrderEquationLayout,
-    .IsColourExample = &IsOpenTopicItem<Form132, &TForm132::Beispiel1graphisch1, &TForm132::Beispiel2graphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gSecondOrderOdeWindow, &SecondOrderOdeWindow::Beispiel1graphisch1, &SecondOrderOdeWindow::Beispiel2graphisch1>,
     .HelpContext = SecondOrderEquationHelp,
     .ExampleStyleRecord = 45,
     .StyleSection = {.Place = 430, .Section = "U132", .SlotCount = 2},

@@ -14,10 +14,10 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/algebra/ParabolaLineResults.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/algebra/TwoLinesMath.h"
-#include "topics/algebra/Unit253.h"
+#include "topics/algebra/LineIntersectionPanel.h"
 
 namespace kv {
 
@@ -66,8 +66,8 @@ void DrawMarks(Canvas& c, const TwoLines& lines) {
 }
 
 void DrawPointLabels(Canvas& c) {
-    if (!Form253->Chb_Punkte->Checked()) return;
-    const bool coordinates = Form253->Chb_Koord->Checked();
+    if (!gLineIntersectionPanel->Chb_Punkte->Checked()) return;
+    const bool coordinates = gLineIntersectionPanel->Chb_Koord->Checked();
     std::vector<FigureLabel> labels;
     for (int k = 1; k <= PointCount; ++k) {
         QString text = QStringLiteral("P") + IntToStr(k);
@@ -81,25 +81,25 @@ void DrawPointLabels(Canvas& c) {
 }
 
 IllustrationEnd TwoLinesBlock(Canvas& layer) {
-    if (!Form253) return IllustrationEnd::Continue;
+    if (!gLineIntersectionPanel) return IllustrationEnd::Continue;
     TwoLinesInput in;
-    in.variant = Form253->Variant();
+    in.variant = gLineIntersectionPanel->Variant();
     for (int k = 1; k <= 4; ++k) {
         in.x[k] = PointX[k];
         in.y[k] = PointY[k];
     }
-    in.slope1 = Form253->Scr_Parab_Streck->Position() / 100.0L;
-    in.slope2 = Form253->Scr_Parab_Streck2->Position() / 100.0L;
+    in.slope1 = gLineIntersectionPanel->Scr_Parab_Streck->Position() / 100.0L;
+    in.slope2 = gLineIntersectionPanel->Scr_Parab_Streck2->Position() / 100.0L;
     const TwoLines lines = TwoLinesOf(in);
     PointCount = lines.points;
     layer.Brush.SetStyle(BrushStyle::Clear);
     layer.Font.Color = clBlack;
     try {
-        Form253->Label1->SetCaption(GeneralText(in.slope1));
-        Form253->Label3->SetCaption(GeneralText(in.slope2));
-        if (Form80) {
-            Form80->Rb_1->SetChecked(true);
-            Form80->Rb_4->SetChecked(true);
+        gLineIntersectionPanel->Label1->SetCaption(GeneralText(in.slope1));
+        gLineIntersectionPanel->Label3->SetCaption(GeneralText(in.slope2));
+        if (gParabolaLineWindow) {
+            gParabolaLineWindow->Rb_1->SetChecked(true);
+            gParabolaLineWindow->Rb_4->SetChecked(true);
         }
         if (lines.undefined) {
             if (GraphShowText != 0) DrawFigureTexts(layer, lines.messages);
@@ -115,7 +115,7 @@ IllustrationEnd TwoLinesBlock(Canvas& layer) {
         Quadratic2A = 0;
         Quadratic2B = static_cast<double>(second[0]);
         Quadratic2C = static_cast<double>(second[1]);
-        if (Form80) Form80->Btn_BerechnenClick(nullptr);
+        if (gParabolaLineWindow) gParabolaLineWindow->Btn_BerechnenClick(nullptr);
         if (GraphShowText != 0) {
             TwoLinesAnalysis analysis{ParabolaLineLegend1.get(), ParabolaLineLegend2.get(), ParabolaLineLegend3.get(),
                                       {}, {}};
@@ -133,7 +133,7 @@ IllustrationEnd TwoLinesBlock(Canvas& layer) {
         layer.Pen.Color = clBlack;
         layer.Pen.Width = 1;
         for (std::size_t k = 1; k <= 4; ++k) PointPickers[k] = {WorldToPlotX(PointX[k]), WorldToPlotY(PointY[k])};
-        if (Form253->Chb_Bez->Checked()) DrawMarks(layer, lines);
+        if (gLineIntersectionPanel->Chb_Bez->Checked()) DrawMarks(layer, lines);
     } catch (...) {
         // A failure of the analysis ends the figure; the point labels follow.
     }
@@ -145,7 +145,7 @@ IllustrationEnd TwoLinesBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kTwoLinesForms[] = {
-    OwnParameterForm<TForm253, Form253>(570, "Form253", kModeLineIntersection),
+    OwnParameterForm<LineIntersectionPanel, gLineIntersectionPanel>(570, "Form253", kModeLineIntersection),
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/algebra/Unit17.h"
+#include "topics/algebra/VectorAdditionWindow.h"
 
 namespace kv {
 
@@ -20,8 +20,8 @@ void VectorAdditionSheet(ReportSurface& page) {
     page.CentreLabel(21);
     page.SetLabelText(21, QStringLiteral("Numerical vector addition"));
     page.SetLabelsEnabled({21}, true);
-    if (!Form17) return;
-    const TForm17& w = *Form17;
+    if (!gVectorAdditionWindow) return;
+    const VectorAdditionWindow& w = *gVectorAdditionWindow;
     const auto text = [&page](int number, int left, int top, const QString& caption) {
         page.PlaceLabel(number, left, top, caption);
     };

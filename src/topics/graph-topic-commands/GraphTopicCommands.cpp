@@ -14,7 +14,7 @@
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphWindow.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
 #include "topics/conics/Unit97.h"
@@ -506,13 +506,13 @@ void RunAffineMapsMouseGraph(TForm106&) {
 namespace {
 
 void CreateForm80Hidden() {
-    CreateFormIfNeeded(Form80);
+    CreateFormIfNeeded(gParabolaLineWindow);
 }
 
 void ReleaseForm80() {
-    if (!Form80) return;
-    TForm80* form = Form80;
-    Form80 = nullptr;
+    if (!gParabolaLineWindow) return;
+    ParabolaLineWindow* form = gParabolaLineWindow;
+    gParabolaLineWindow = nullptr;
     form->Release();
 }
 

@@ -21,8 +21,8 @@
 #include "graph2d/window/GraphTopics.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/Unit22.h"
-#include "topics/algebra/Unit86.h"
+#include "topics/algebra/RationalFunctionsWindow.h"
+#include "topics/algebra/NewtonInterpolationWindow.h"
 #include "topics/calculus/PiecewiseState.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
@@ -202,8 +202,8 @@ TEST_F(CurveTopicWindows, TheOpenWindowsAskForTheirMarkerLines) {
          false, false, false, false},
         {"intersection of functions", [](CurveTopicWindows& t) { t.Open(Form75); }, true, false, false, false},
         {"zeros", [](CurveTopicWindows& t) { t.Open(Form39); }, true, false, false, false},
-        {"rational functions", [](CurveTopicWindows& t) { t.Open(Form22); }, true, false, false, false},
-        {"newton interpolation", [](CurveTopicWindows& t) { t.Open(Form86); }, true, false, false, false},
+        {"rational functions", [](CurveTopicWindows& t) { t.Open(gRationalFunctionsWindow); }, true, false, false, false},
+        {"newton interpolation", [](CurveTopicWindows& t) { t.Open(gNewtonInterpolationWindow); }, true, false, false, false},
         {"fourier synthesis",
          [](CurveTopicWindows& t) {
              auto& f = t.Open(Form115);

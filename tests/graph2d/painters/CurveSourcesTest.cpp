@@ -7,7 +7,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/base/Error.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/CramersRuleWindow.h"
 #include "topics/stochastics/DistributionGraphValues.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/StochasticsCurveTopics.h"

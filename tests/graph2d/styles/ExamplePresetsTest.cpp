@@ -8,7 +8,7 @@
 #include "graph2d/state/GraphState.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/algebra/Unit107.h"
+#include "topics/algebra/PolynomialEquationsWindow.h"
 #include "topics/calculus/Unit111.h"
 #include "topics/calculus/Unit32.h"
 #include "topics/calculus/Unit55.h"
@@ -197,10 +197,10 @@ TEST_F(ExamplePresets, TheGraphicExamplesOfEachWindowWriteItsRecord) {
          &Release<TForm32, Form32>, {clBlue, clGreen, clRed}},
         {"Equations of 2nd - 4th degree", 29,
          [] {
-             return Created<TForm107, Form107>(
-                 {&TForm107::Beispiel31, &TForm107::Beispiel1mitGraph1, &TForm107::Beispiel51});
+             return Created<PolynomialEquationsWindow, gPolynomialEquationsWindow>(
+                 {&PolynomialEquationsWindow::Beispiel31, &PolynomialEquationsWindow::Beispiel1mitGraph1, &PolynomialEquationsWindow::Beispiel51});
          },
-         &Release<TForm107, Form107>, {clBlue}},
+         &Release<PolynomialEquationsWindow, gPolynomialEquationsWindow>, {clBlue}},
         {"Equations", 30,
          [] {
              return Created<TForm75, Form75>(

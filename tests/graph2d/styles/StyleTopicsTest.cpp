@@ -20,17 +20,17 @@
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
-#include "topics/algebra/Unit107.h"
-#include "topics/algebra/Unit116.h"
-#include "topics/algebra/Unit132.h"
-#include "topics/algebra/Unit133.h"
-#include "topics/algebra/Unit22.h"
-#include "topics/algebra/Unit224.h"
-#include "topics/algebra/Unit297.h"
-#include "topics/algebra/Unit80.h"
-#include "topics/algebra/Unit86.h"
-#include "topics/algebra/Unit87.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/PolynomialEquationsWindow.h"
+#include "topics/algebra/FirstOrderOdeWindow.h"
+#include "topics/algebra/SecondOrderOdeWindow.h"
+#include "topics/algebra/OdeSystemWindow.h"
+#include "topics/algebra/RationalFunctionsWindow.h"
+#include "topics/algebra/DirectionFieldsWindow.h"
+#include "topics/algebra/PolynomialsIWindow.h"
+#include "topics/algebra/ParabolaLineWindow.h"
+#include "topics/algebra/NewtonInterpolationWindow.h"
+#include "topics/algebra/PolynomialFunctionsWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 #include "topics/calculus/IntegralStyleSwitches.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
@@ -128,17 +128,17 @@ const GraphTopicRecord& Record(const char* name) {
 TEST_F(StyleTopicWindows, EachOpenWindowSetsOnlyItsOwnFlag) {
     const std::vector<OpenFlagCase> cases = {
         {"functions I", Opens(Form1), "Functions I (Form1)"},
-        {"polynomials I", Opens(Form297), "Polynomials I (Form297)"},
-        {"newton", Opens(Form86), "Newton interpolation (Form86)"},
-        {"polynomial division", Opens(Form87), "Polynomial division (Form87)"},
-        {"linear systems", Opens(Form94), "Linear systems (Form94)"},
-        {"differential equation", Opens(Form116), "Differential equation (Form116)"},
-        {"second order", Opens(Form132), "Differential equation 2nd order (Form132)"},
-        {"equation system", Opens(Form133), "Differential equation system (Form133)"},
-        {"rational functions", Opens(Form22), "Rational functions (Form22)"},
-        {"direction fields", Opens(Form224), "Direction fields (Form224)"},
-        {"equations", Opens(Form107), "Equations of 2nd to 4th degree (Form107)"},
-        {"parabola and line", Opens(Form80), "Parabola - Straight line (Form80)"},
+        {"polynomials I", Opens(gPolynomialsIWindow), "Polynomials I (Form297)"},
+        {"newton", Opens(gNewtonInterpolationWindow), "Newton interpolation (Form86)"},
+        {"polynomial division", Opens(gPolynomialFunctionsWindow), "Polynomial division (Form87)"},
+        {"linear systems", Opens(gCramersRuleWindow), "Linear systems (Form94)"},
+        {"differential equation", Opens(gFirstOrderOdeWindow), "Differential equation (Form116)"},
+        {"second order", Opens(gSecondOrderOdeWindow), "Differential equation 2nd order (Form132)"},
+        {"equation system", Opens(gOdeSystemWindow), "Differential equation system (Form133)"},
+        {"rational functions", Opens(gRationalFunctionsWindow), "Rational functions (Form22)"},
+        {"direction fields", Opens(gDirectionFieldsWindow), "Direction fields (Form224)"},
+        {"equations", Opens(gPolynomialEquationsWindow), "Equations of 2nd to 4th degree (Form107)"},
+        {"parabola and line", Opens(gParabolaLineWindow), "Parabola - Straight line (Form80)"},
         {"functions II", Opens(Form10), "Functions II (Form10)"},
         {"parametric", Opens(Form20), "Parametric and polar functions (Form20)"},
         {"derivatives", Opens(Form111), "Derivatives (Form111)"},
@@ -367,7 +367,7 @@ TEST_F(StyleTopicWindows, EachLayoutRowFindsTheItemsOfItsOwnWindow) {
         {u"U37", Opens(Form37), [] { return Form37->GraphLayouts[0]; }},
         {u"U91", Opens(Form91), [] { return Form91->GraphLayouts[0]; }},
         {u"U220", Opens(Form220), [] { return Form220->GraphLayouts[0]; }},
-        {u"U107", Opens(Form107), [] { return Form107->GraphLayouts[0]; }},
+        {u"U107", Opens(gPolynomialEquationsWindow), [] { return gPolynomialEquationsWindow->GraphLayouts[0]; }},
     };
     for (const GraphLayoutTopic& row : GraphLayoutTopics()) EXPECT_EQ(row.items()[0], nullptr);
     for (const auto& c : cases) {

@@ -12,10 +12,10 @@
 #include "graph2d/state/ViewMapping.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/FormDriver.h"
-#include "topics/algebra/Unit107.h"
-#include "topics/algebra/Unit132.h"
-#include "topics/algebra/Unit22.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/PolynomialEquationsWindow.h"
+#include "topics/algebra/SecondOrderOdeWindow.h"
+#include "topics/algebra/RationalFunctionsWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
 #include "topics/calculus/Unit111.h"
@@ -96,7 +96,7 @@ RadioButton* Chosen(Form& form, const char* name, const QString& caption = QStri
 
 // Types the coefficients of the equations window and leaves the edits, which
 // aligns their numbers.
-void EnterCoefficients(TForm107& form, std::array<const char*, 5> texts) {
+void EnterCoefficients(PolynomialEquationsWindow& form, std::array<const char*, 5> texts) {
     MaskEdit* edits[] = {form.Ed_4, form.Ed_3, form.Ed_2, form.Ed_1, form.Ed_0};
     for (int i = 0; i < 5; ++i) edits[i]->SetText(QString::fromLatin1(texts[static_cast<std::size_t>(i)]));
     AlignMaskEditNumbers({form.Ed_4, form.Ed_3, form.Ed_2, form.Ed_1, form.Ed_0});
@@ -235,10 +235,10 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
              Formulas({"(X)", "(2)"});
          },
          "Representation of the functions f1(x) = (X)  and  f2(x) = (2)"},
-        {"Cramer without a non-zero function", [](GraphCaption& t) { t.Open(Form94); }, "Graph"},
+        {"Cramer without a non-zero function", [](GraphCaption& t) { t.Open(gCramersRuleWindow); }, "Graph"},
         {"differential equation of second order",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form132);
+             auto& f = t.Open(gSecondOrderOdeWindow);
              f.Ed_Formel1 = Add<Edit>(f, "Ed_Formel1", "-Y");
          },
          "Representation of the results of differential equation y\u00B4\u00B4 = -Y"},
@@ -257,7 +257,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Conic sections - Ellipse with midpoint formula (parametric form)"},
         {"equation polynomial",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form107);
+             auto& f = t.Open(gPolynomialEquationsWindow);
              EnterCoefficients(f, {"0", "0", "1", "-3", "2"});
          },
          "Representation of function f(x) = 1*X^2-3*X+2"},
@@ -310,7 +310,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Representation of the integral of function r = f(w) = 1+W"},
         {"rational function",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form22);
+             auto& f = t.Open(gRationalFunctionsWindow);
              const char* numerator[] = {"", " ", "", "1", "", "-4"};
              const char* denominator[] = {"", "", "", "", "1", "2.50"};
              MaskEdit** a[] = {&f.Ed_A_1, &f.Ed_A_2, &f.Ed_A_3, &f.Ed_A_4, &f.Ed_A_5, &f.Ed_A_6};
@@ -324,14 +324,14 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Representation of function f(x) = (1*X^2-4)/(1*X+2.5)"},
         {"rational function with two boxes checked",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form22);
+             auto& f = t.Open(gRationalFunctionsWindow);
              f.Chb_Funktion = Checked(f, "Chb_Funktion");
              f.Chb_Pol = Checked(f, "Chb_Pol");
          },
          "Rational functions"},
         {"equation polynomial with trailing zeros",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form107);
+             auto& f = t.Open(gPolynomialEquationsWindow);
              EnterCoefficients(f, {"0.000", "2.500", "0", "-1.000", "0.250"});
          },
          "Representation of function f(x) = 2.5*X^3-1*X+0.25"},
@@ -348,7 +348,7 @@ TEST_F(GraphCaption, ACoefficientThatIsNoNumberEndsTheCascadeWithAMessage) {
     test::MessageBoxScript boxes;
     const QString caption = CaptionAfter([](GraphCaption& t) {
         t.Open(Form304);
-        auto& f = t.Open(Form107);
+        auto& f = t.Open(gPolynomialEquationsWindow);
         EnterCoefficients(f, {"1", "1", "1", "1", "1"});
         f.Ed_2->SetText(QString());
     });

@@ -31,9 +31,9 @@
 #include "support/BaseScripts.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
-#include "topics/algebra/Unit133.h"
-#include "topics/algebra/Unit297.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/OdeSystemWindow.h"
+#include "topics/algebra/PolynomialsIWindow.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit117.h"
 #include "topics/calculus/Unit240.h"
@@ -548,8 +548,8 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
         {"general triangle after functions II", [&] { open(Form69); open(Form10); }, {1002, 1009}},
         {"triangle graph without its windows", [] { TriangleGraph = 1; }, {1013}},
         {"triangle graph of the right triangle", [&] { TriangleGraph = 1; open(Form68); }, {1052}},
-        {"parabola window in a graph mode", [&] { open(Form80); GraphMode = kModeCycloids; }, {30000, 30001}},
-        {"parabola window alone", [&] { open(Form80); }, {1006}},
+        {"parabola window in a graph mode", [&] { open(gParabolaLineWindow); GraphMode = kModeCycloids; }, {30000, 30001}},
+        {"parabola window alone", [&] { open(gParabolaLineWindow); }, {1006}},
         {"recursive sequences", [&] { open(Form124); RecursiveSequenceMode = 1; }, {30005}},
         {"conics, first variant", [&] { open(Form104); }, {1059}},
         {"conics, second variant", [&] { open(Form104); ConicSectionVariant = 1; }, {1058}},
@@ -561,7 +561,7 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
          {30040, 30053}},
         {"polynomials and Taylor after a last mode", [&] {
              open(Form240);
-             open(Form297);
+             open(gPolynomialsIWindow);
              GraphMode = kModeInterest;
          },
          {26100, 30063, 1087}},
@@ -573,7 +573,7 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
          {1023, 1037, 1044}},
         {"windows and switches of the middle rows", [&] {
              open(Form91);
-             open(Form133);
+             open(gOdeSystemWindow);
              open(Form55);
              LinearCombinationMode = LargeNumbersMode = LinesAndVectorsMode = 1;
          },

@@ -31,17 +31,17 @@
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/PolynomialsIGraph.h"
-#include "topics/algebra/Unit107.h"
-#include "topics/algebra/Unit116.h"
-#include "topics/algebra/Unit132.h"
-#include "topics/algebra/Unit133.h"
-#include "topics/algebra/Unit22.h"
-#include "topics/algebra/Unit224.h"
-#include "topics/algebra/Unit297.h"
-#include "topics/algebra/Unit80.h"
-#include "topics/algebra/Unit86.h"
-#include "topics/algebra/Unit87.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/PolynomialEquationsWindow.h"
+#include "topics/algebra/FirstOrderOdeWindow.h"
+#include "topics/algebra/SecondOrderOdeWindow.h"
+#include "topics/algebra/OdeSystemWindow.h"
+#include "topics/algebra/RationalFunctionsWindow.h"
+#include "topics/algebra/DirectionFieldsWindow.h"
+#include "topics/algebra/PolynomialsIWindow.h"
+#include "topics/algebra/ParabolaLineWindow.h"
+#include "topics/algebra/NewtonInterpolationWindow.h"
+#include "topics/algebra/PolynomialFunctionsWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 #include "topics/calculus/Unit1.h"
 #include "topics/calculus/Unit10.h"
 #include "topics/calculus/Unit108.h"
@@ -870,14 +870,14 @@ struct ViewFormCase {
 TEST_F(TopicWindows, TheViewPresetSnapshotNamesEachOpenWindow) {
     const std::vector<ViewFormCase> cases = {
         {"measured values", [](TopicWindows& t) { t.Open(Form11); }, "Measured values (Form11)"},
-        {"rational functions", [](TopicWindows& t) { t.Open(Form22); }, "Rational functions (Form22)"},
+        {"rational functions", [](TopicWindows& t) { t.Open(gRationalFunctionsWindow); }, "Rational functions (Form22)"},
         {"binomial", [](TopicWindows& t) { t.Open(Form26); }, "Binomial distribution (Form26)"},
         {"poisson", [](TopicWindows& t) { t.Open(Form28); }, "Poisson distribution (Form28)"},
         {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, "Hypergeometric distribution (Form29)"},
         {"normal distribution", [](TopicWindows& t) { t.Open(Form30); }, "Normal distribution (Form30)"},
         {"sums", [](TopicWindows& t) { t.Open(Form32); }, "Upper and lower sums (Form32)"},
         {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); }, "Angles and triangles in a circle (Form71)"},
-        {"polynomial division", [](TopicWindows& t) { t.Open(Form87); }, "Polynomial division (Form87)"},
+        {"polynomial division", [](TopicWindows& t) { t.Open(gPolynomialFunctionsWindow); }, "Polynomial division (Form87)"},
         {"affine maps", [](TopicWindows& t) { t.Open(Form99); }, "Affine maps (Form99)"},
         {"integral", [](TopicWindows& t) { t.Open(Form108); }, "Integral (Form108)"},
         {"fourier", [](TopicWindows& t) { t.Open(Form115); }, "Fourier series (Form115)"},
@@ -1022,7 +1022,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
         {"binomial", [](TopicWindows& t) { t.Open(Form26); }, DistributionWindow},
         {"poisson", [](TopicWindows& t) { t.Open(Form28); }, DistributionWindow},
         {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, DistributionWindow},
-        {"direction fields", [](TopicWindows& t) { t.Open(Form224); },
+        {"direction fields", [](TopicWindows& t) { t.Open(gDirectionFieldsWindow); },
          [](WindowTopics& w) { w.NoObjectCommands = true; }},
         {"conics with midpoint formula", [](TopicWindows& t) { t.Open(Form104); }, ConicsWindow},
         {"axis-parallel conics", [](TopicWindows& t) { t.Open(Form185); }, ConicsWindow},
@@ -1157,10 +1157,10 @@ TEST_F(TopicWindows, TheCurveSnapshotCarriesTheLoopsShiftsPiecesAndOwnCurves) {
     const std::vector<LoopCase> cases = {
         {"no topic", [](TopicWindows&) {}, false, false, false, false},
         {"functions II", [](TopicWindows& t) { t.Open(Form10); }, true, true, false, false},
-        {"rational functions", [](TopicWindows& t) { t.Open(Form22); }, true, false, false, false},
+        {"rational functions", [](TopicWindows& t) { t.Open(gRationalFunctionsWindow); }, true, false, false, false},
         {"tangent and normal", [](TopicWindows& t) { t.Open(Form55); }, true, false, false, false},
         {"derivatives", [](TopicWindows& t) { t.Open(Form111); }, true, false, false, false},
-        {"polynomials I", [](TopicWindows& t) { t.Open(Form297); }, true, false, false, false},
+        {"polynomials I", [](TopicWindows& t) { t.Open(gPolynomialsIWindow); }, true, false, false, false},
         {"measured values", [](TopicWindows& t) { t.Open(Form11); }, false, false, false, false},
         {"piecewise functions of their own", [](TopicWindows& t) { t.Open(Form117); }, false, false, true, false},
         {"piecewise functions mode",
@@ -1259,7 +1259,7 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
          }},
         {"polynomials I: the degree picks the coefficients of the list's first curve",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form297);
+             auto& f = t.Open(gPolynomialsIWindow);
              f.Spin_Grad = Make<SpinEdit>(&f, "Spin_Grad");
              f.Spin_Grad->SetMinValue(1);
              f.Spin_Grad->SetMaxValue(5);

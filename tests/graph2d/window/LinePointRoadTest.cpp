@@ -24,8 +24,8 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/algebra/Unit80.h"
-#include "topics/algebra/Unit298.h"
+#include "topics/algebra/ParabolaLineWindow.h"
+#include "topics/algebra/LinePointPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -119,18 +119,18 @@ TEST_F(LinePointRoad, TheLineThePointAndItsPerpendicularAtThreePositions) {
         EXPECT_EQ(GraphStyleIndex, kGraphRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Straight line - Point"));
         // The calculation window is there but not shown; both general forms.
-        ASSERT_NE(Form80, nullptr);
-        EXPECT_FALSE(Form80->isVisible());
-        EXPECT_TRUE(Form80->Rb_1->Checked());
-        EXPECT_TRUE(Form80->Rb_4->Checked());
-        ASSERT_NE(Form298, nullptr);
-        EXPECT_TRUE(Form298->isVisible());
-        EXPECT_EQ(Form298->Caption(), QStringLiteral("Straight line - Point"));
-        EXPECT_TRUE(Form298->Rb_Gerade_2P->Checked());
-        EXPECT_FALSE(Form298->Scr_Parab_Streck->Visible());
-        EXPECT_FALSE(Form298->Chb_Punkte->Checked());
-        EXPECT_EQ(Form298->Chb_Punkte->Caption(), QStringLiteral("Point"));
-        EXPECT_TRUE(Form298->Chb_Hilfslinie->Checked());
+        ASSERT_NE(gParabolaLineWindow, nullptr);
+        EXPECT_FALSE(gParabolaLineWindow->isVisible());
+        EXPECT_TRUE(gParabolaLineWindow->Rb_1->Checked());
+        EXPECT_TRUE(gParabolaLineWindow->Rb_4->Checked());
+        ASSERT_NE(gLinePointPanel, nullptr);
+        EXPECT_TRUE(gLinePointPanel->isVisible());
+        EXPECT_EQ(gLinePointPanel->Caption(), QStringLiteral("Straight line - Point"));
+        EXPECT_TRUE(gLinePointPanel->Rb_Gerade_2P->Checked());
+        EXPECT_FALSE(gLinePointPanel->Scr_Parab_Streck->Visible());
+        EXPECT_FALSE(gLinePointPanel->Chb_Punkte->Checked());
+        EXPECT_EQ(gLinePointPanel->Chb_Punkte->Caption(), QStringLiteral("Point"));
+        EXPECT_TRUE(gLinePointPanel->Chb_Hilfslinie->Checked());
         EXPECT_EQ(PointCount, 3);
         EXPECT_TRUE(BlackIn(20, 20, 200, 34));   // the distance row
         test::Snapshot(graph, QStringLiteral("line-point-start"));
@@ -150,40 +150,40 @@ TEST_F(LinePointRoad, TheLineThePointAndItsPerpendicularAtThreePositions) {
         EXPECT_FALSE(Near({-4, 4}, clRed));
         EXPECT_GT(DashPixels(q, {(q.x + q.y) / 2, (q.x + q.y) / 2}), 20);
         // Without the auxiliary line the perpendicular is gone.
-        QTest::mouseClick(Form298->Chb_Hilfslinie, Qt::LeftButton);
+        QTest::mouseClick(gLinePointPanel->Chb_Hilfslinie, Qt::LeftButton);
         EXPECT_EQ(DashPixels(q, {(q.x + q.y) / 2, (q.x + q.y) / 2}), 0);
 
         // The slope line through P1 with the slider's 0.1; the point is P2 (2, 2).
-        QTest::mouseClick(Form298->Rb_Geraden, Qt::LeftButton);
-        ASSERT_TRUE(Form298->Rb_Geraden->Checked());
-        EXPECT_TRUE(Form298->Scr_Parab_Streck->Visible());
-        EXPECT_EQ(Form298->Label118->Caption(), QStringLiteral("Slope"));
-        EXPECT_EQ(Form298->Label1->Caption(), QStringLiteral("0.1"));
+        QTest::mouseClick(gLinePointPanel->Rb_Geraden, Qt::LeftButton);
+        ASSERT_TRUE(gLinePointPanel->Rb_Geraden->Checked());
+        EXPECT_TRUE(gLinePointPanel->Scr_Parab_Streck->Visible());
+        EXPECT_EQ(gLinePointPanel->Label118->Caption(), QStringLiteral("Slope"));
+        EXPECT_EQ(gLinePointPanel->Label1->Caption(), QStringLiteral("0.1"));
         EXPECT_EQ(PointCount, 2);
         ExpectLine(0.1L, 0, {-5, 2, 6});
         EXPECT_TRUE(Near({2, 2}, clRed));
-        Form298->Scr_Parab_Streck->SetPosition(-150);
-        EXPECT_EQ(Form298->Label1->Caption(), QStringLiteral("-1.5"));
+        gLinePointPanel->Scr_Parab_Streck->SetPosition(-150);
+        EXPECT_EQ(gLinePointPanel->Label1->Caption(), QStringLiteral("-1.5"));
         ExpectLine(-1.5L, 0, {-2, 1, 2.5L});
         test::Snapshot(graph, QStringLiteral("line-point-slope"));
         ScreenShot(QStringLiteral("slope-screen"));
 
         // Back to two points, labels with coordinates.
-        QTest::mouseClick(Form298->Rb_Gerade_2P, Qt::LeftButton);
-        EXPECT_FALSE(Form298->Scr_Parab_Streck->Visible());
-        EXPECT_FALSE(Form298->Label1->Visible());
-        QTest::mouseClick(Form298->Chb_Punkte, Qt::LeftButton);
+        QTest::mouseClick(gLinePointPanel->Rb_Gerade_2P, Qt::LeftButton);
+        EXPECT_FALSE(gLinePointPanel->Scr_Parab_Streck->Visible());
+        EXPECT_FALSE(gLinePointPanel->Label1->Visible());
+        QTest::mouseClick(gLinePointPanel->Chb_Punkte, Qt::LeftButton);
         const int px = WorldToPlotX(PointX[1]), py = WorldToPlotY(PointY[1]);
         EXPECT_TRUE(BlackIn(px + 15, py - 5, px + 40, py + 8));
     });
-    EXPECT_EQ(Form80, nullptr);   // released with the graph window
-    EXPECT_EQ(Form298, nullptr);
+    EXPECT_EQ(gParabolaLineWindow, nullptr);   // released with the graph window
+    EXPECT_EQ(gLinePointPanel, nullptr);
 }
 
 TEST_F(LinePointRoad, CoincidentPointsShowOnlyTheirTexts) {
     RunGraphCommand("M_GeradePunkt", [&](Form& form) {
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form298, nullptr);
+        ASSERT_NE(gLinePointPanel, nullptr);
         Drag(graph, 2, {0, 0});
         ASSERT_LT(std::fabs(PointX[2] - PointX[1]), 0.001L);
         ASSERT_LT(std::fabs(PointY[2] - PointY[1]), 0.001L);
@@ -199,34 +199,34 @@ TEST_F(LinePointRoad, CoincidentPointsShowOnlyTheirTexts) {
 TEST_F(LinePointRoad, HidingAndEscapeOfTheParameterForm) {
     RunGraphCommand("M_GeradePunkt", [&](Form& form) {
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form298, nullptr);
-        test::Click(*Form298, "bsSkinSpeedButton2");
-        EXPECT_FALSE(Form298->isVisible());
+        ASSERT_NE(gLinePointPanel, nullptr);
+        test::Click(*gLinePointPanel, "bsSkinSpeedButton2");
+        EXPECT_FALSE(gLinePointPanel->isVisible());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form298->isVisible());
-        QTest::keyClick(Form298, Qt::Key_Escape);
+        EXPECT_TRUE(gLinePointPanel->isVisible());
+        QTest::keyClick(gLinePointPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form298, nullptr);
+        EXPECT_EQ(gLinePointPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(gGraphWindow, &graph);
     });
-    EXPECT_EQ(Form80, nullptr);
+    EXPECT_EQ(gParabolaLineWindow, nullptr);
 }
 
 TEST_F(LinePointRoad, TypedPointsByTheChosenLine) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form298, nullptr);
+        ASSERT_NE(gLinePointPanel, nullptr);
         GraphShowText = 0;
-        test::Click(*Form298, "bsSkinSpeedButton1");
+        test::Click(*gLinePointPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form325, nullptr);
         // P1 (1, 3), P2 (3, 7): y = 2 x + 1; the point (-2, 5).
         ExpectLine(2, 1, {-4, 0.5L, 4});
         EXPECT_TRUE(Near({-2, 5}, clRed));
-        QTest::mouseClick(Form298->Rb_Geraden, Qt::LeftButton);
-        test::Click(*Form298, "bsSkinSpeedButton1");
+        QTest::mouseClick(gLinePointPanel->Rb_Geraden, Qt::LeftButton);
+        test::Click(*gLinePointPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         // Slope 0.1 through P1 (1, 3); the point is P2 (4, -2).
         ExpectLine(0.1L, 2.9L, {-5, 2, 6});

@@ -19,8 +19,8 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/algebra/Unit80.h"
-#include "topics/algebra/Unit295.h"
+#include "topics/algebra/ParabolaLineWindow.h"
+#include "topics/algebra/ParabolaLinePanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(ParabolaLineMouseRoad, TheCurvesAndTheirIntersectionsAtThreeSettings) {
-    CreateFormIfNeeded(Form80);   // one that exists before is gone afterwards as well
+    CreateFormIfNeeded(gParabolaLineWindow);   // one that exists before is gone afterwards as well
     RunGraphCommand("M_ParabelGeradeMaus", [&](Form& form) {
         auto& graph = static_cast<GraphWindow&>(form);
         EXPECT_EQ(GraphMode, kModeParabolaLine);
@@ -84,17 +84,17 @@ TEST_F(ParabolaLineMouseRoad, TheCurvesAndTheirIntersectionsAtThreeSettings) {
         EXPECT_EQ(Panel(1), QStringLiteral(" Parabola - Straight line"));
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
-        ASSERT_NE(Form80, nullptr);
-        EXPECT_FALSE(Form80->isVisible());
-        ASSERT_NE(Form295, nullptr);
-        EXPECT_TRUE(Form295->isVisible());
-        EXPECT_EQ(Form295->Caption(), QStringLiteral("Parabola - Straight line"));
-        EXPECT_TRUE(Form295->Rb_Parabeln->Checked());
+        ASSERT_NE(gParabolaLineWindow, nullptr);
+        EXPECT_FALSE(gParabolaLineWindow->isVisible());
+        ASSERT_NE(gParabolaLinePanel, nullptr);
+        EXPECT_TRUE(gParabolaLinePanel->isVisible());
+        EXPECT_EQ(gParabolaLinePanel->Caption(), QStringLiteral("Parabola - Straight line"));
+        EXPECT_TRUE(gParabolaLinePanel->Rb_Parabeln->Checked());
         // The first captions stay until a pair is chosen.
-        EXPECT_EQ(Form295->Label118->Caption(), QStringLiteral("Stetching 1:"));
-        EXPECT_EQ(Form295->Label2->Caption(), QStringLiteral("Stetching 2:"));
-        EXPECT_EQ(Form295->Label1->Caption(), QStringLiteral("0.1"));
-        EXPECT_EQ(Form295->Label3->Caption(), QStringLiteral("-0.2"));
+        EXPECT_EQ(gParabolaLinePanel->Label118->Caption(), QStringLiteral("Stetching 1:"));
+        EXPECT_EQ(gParabolaLinePanel->Label2->Caption(), QStringLiteral("Stetching 2:"));
+        EXPECT_EQ(gParabolaLinePanel->Label1->Caption(), QStringLiteral("0.1"));
+        EXPECT_EQ(gParabolaLinePanel->Label3->Caption(), QStringLiteral("-0.2"));
         EXPECT_EQ(PointCount, 2);
 
         // Two parabolas: 0.1 x^2 + 2 and -0.2 (x - 2)^2 + 5, crossing where
@@ -106,20 +106,20 @@ TEST_F(ParabolaLineMouseRoad, TheCurvesAndTheirIntersectionsAtThreeSettings) {
         test::Snapshot(graph, QStringLiteral("two-parabolas"));
 
         // A parabola and the line through P2 with -0.2: 0.1 x^2 + 0.2 x - 3.4 = 0.
-        QTest::mouseClick(Form295->Rb_Par_Ger, Qt::LeftButton);
-        ASSERT_TRUE(Form295->Rb_Par_Ger->Checked());
-        EXPECT_EQ(Form295->Label118->Caption(), QStringLiteral("Stretching:"));
-        EXPECT_EQ(Form295->Label2->Caption(), QStringLiteral("Slope:"));
+        QTest::mouseClick(gParabolaLinePanel->Rb_Par_Ger, Qt::LeftButton);
+        ASSERT_TRUE(gParabolaLinePanel->Rb_Par_Ger->Checked());
+        EXPECT_EQ(gParabolaLinePanel->Label118->Caption(), QStringLiteral("Stretching:"));
+        EXPECT_EQ(gParabolaLinePanel->Label2->Caption(), QStringLiteral("Slope:"));
         ExpectCurve(0.1, 0, 2, kFirst, {-6, 1, 3});
         ExpectCurve(0, -0.2, 5.4, kSecond, {-6, 1, 3});
         ExpectMark(-6.916079783099615, -0.2 * -6.916079783099615 + 5.4, clRed);
         ExpectMark(4.916079783099616, -0.2 * 4.916079783099616 + 5.4, clRed);
 
         // Two two-point lines, 1.5 x + 2 and -7 x - 24, crossing at -26/8.5.
-        QTest::mouseClick(Form295->Rb_Gerade_2P, Qt::LeftButton);
-        EXPECT_FALSE(Form295->Scr_Parab_Streck->Visible());
-        EXPECT_FALSE(Form295->Scr_Parab_Streck2->Visible());
-        EXPECT_EQ(Form295->Label118->Caption(), QString());
+        QTest::mouseClick(gParabolaLinePanel->Rb_Gerade_2P, Qt::LeftButton);
+        EXPECT_FALSE(gParabolaLinePanel->Scr_Parab_Streck->Visible());
+        EXPECT_FALSE(gParabolaLinePanel->Scr_Parab_Streck2->Visible());
+        EXPECT_EQ(gParabolaLinePanel->Label118->Caption(), QString());
         EXPECT_EQ(PointCount, 4);
         ExpectCurve(0, 1.5, 2, kFirst, {-4, -1, 2});
         ExpectCurve(0, -7, -24, kSecond, {-3.8, -3.4, -2.8});
@@ -127,23 +127,23 @@ TEST_F(ParabolaLineMouseRoad, TheCurvesAndTheirIntersectionsAtThreeSettings) {
         test::Snapshot(graph, QStringLiteral("two-point-lines"));
 
         // Parabola and a two-point line: one slider left.
-        QTest::mouseClick(Form295->Rb_Par_Ger_2P, Qt::LeftButton);
-        EXPECT_TRUE(Form295->Scr_Parab_Streck->Visible());
-        EXPECT_FALSE(Form295->Scr_Parab_Streck2->Visible());
+        QTest::mouseClick(gParabolaLinePanel->Rb_Par_Ger_2P, Qt::LeftButton);
+        EXPECT_TRUE(gParabolaLinePanel->Scr_Parab_Streck->Visible());
+        EXPECT_FALSE(gParabolaLinePanel->Scr_Parab_Streck2->Visible());
         EXPECT_EQ(PointCount, 3);
-        QTest::mouseClick(Form295->Rb_Parabeln, Qt::LeftButton);
-        EXPECT_EQ(Form295->Label118->Caption(), QStringLiteral("Stretching 1:"));
-        EXPECT_TRUE(Form295->Scr_Parab_Streck2->Visible());
-        EXPECT_EQ(Form295->Scr_Parab_Streck2->Position(), -20);
+        QTest::mouseClick(gParabolaLinePanel->Rb_Parabeln, Qt::LeftButton);
+        EXPECT_EQ(gParabolaLinePanel->Label118->Caption(), QStringLiteral("Stretching 1:"));
+        EXPECT_TRUE(gParabolaLinePanel->Scr_Parab_Streck2->Visible());
+        EXPECT_EQ(gParabolaLinePanel->Scr_Parab_Streck2->Position(), -20);
 
-        QTest::keyClick(Form295, Qt::Key_Escape);
+        QTest::keyClick(gParabolaLinePanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form295, nullptr);
+        EXPECT_EQ(gParabolaLinePanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(gGraphWindow, &graph);
     });
-    EXPECT_EQ(Form80, nullptr);
-    EXPECT_EQ(Form295, nullptr);
+    EXPECT_EQ(gParabolaLineWindow, nullptr);
+    EXPECT_EQ(gParabolaLinePanel, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
 
@@ -153,14 +153,14 @@ TEST_F(ParabolaLineMouseRoad, TypedPointsByTheChosenPair) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form295, nullptr);
-        test::Click(*Form295, "bsSkinSpeedButton1");
+        ASSERT_NE(gParabolaLinePanel, nullptr);
+        test::Click(*gParabolaLinePanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         // The vertex typed at (1, -3): 0.1 (x - 1)^2 - 3.
         ExpectCurve(0.1, -0.2, -2.9, kFirst, {-6, 2, 6});
         for (const char* pair : {"Rb_Par_Ger_2P", "Rb_Gerade_2P"}) {
-            QTest::mouseClick(Form295->findChild<RadioButton*>(QString::fromLatin1(pair)), Qt::LeftButton);
-            test::Click(*Form295, "bsSkinSpeedButton1");
+            QTest::mouseClick(gParabolaLinePanel->findChild<RadioButton*>(QString::fromLatin1(pair)), Qt::LeftButton);
+            test::Click(*gParabolaLinePanel, "bsSkinSpeedButton1");
             test::ProcessDeferredDeletes();
         }
         form.Close();

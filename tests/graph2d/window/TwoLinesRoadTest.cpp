@@ -21,8 +21,8 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/algebra/Unit80.h"
-#include "topics/algebra/Unit253.h"
+#include "topics/algebra/ParabolaLineWindow.h"
+#include "topics/algebra/LineIntersectionPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -86,24 +86,24 @@ TEST_F(TwoLinesRoad, TheLinesAndTheirIntersectionFollowTheSlopesAndThePoints) {
         EXPECT_EQ(GraphMode, kModeLineIntersection);
         EXPECT_EQ(GraphStyleIndex, kGraphRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Straight line - Intersection of two straight lines"));
-        ASSERT_NE(Form80, nullptr);
-        EXPECT_FALSE(Form80->isVisible());
-        EXPECT_TRUE(Form80->Rb_1->Checked());
-        EXPECT_TRUE(Form80->Rb_4->Checked());
-        ASSERT_NE(Form253, nullptr);
-        EXPECT_TRUE(Form253->isVisible());
-        EXPECT_EQ(Form253->Caption(), QStringLiteral("Intersection of two straight lines"));
+        ASSERT_NE(gParabolaLineWindow, nullptr);
+        EXPECT_FALSE(gParabolaLineWindow->isVisible());
+        EXPECT_TRUE(gParabolaLineWindow->Rb_1->Checked());
+        EXPECT_TRUE(gParabolaLineWindow->Rb_4->Checked());
+        ASSERT_NE(gLineIntersectionPanel, nullptr);
+        EXPECT_TRUE(gLineIntersectionPanel->isVisible());
+        EXPECT_EQ(gLineIntersectionPanel->Caption(), QStringLiteral("Intersection of two straight lines"));
         // It opens in the slope layout, both sliders with their captions.
-        EXPECT_TRUE(Form253->Rb_Geraden->Checked());
-        EXPECT_TRUE(Form253->Scr_Parab_Streck->Visible());
-        EXPECT_TRUE(Form253->Scr_Parab_Streck2->Visible());
-        EXPECT_TRUE(Form253->Label118->Visible());
-        EXPECT_EQ(Form253->Label118->Caption(), QStringLiteral("Slope 1:"));
-        EXPECT_EQ(Form253->Label2->Caption(), QStringLiteral("Slope 2:"));
-        EXPECT_EQ(Form253->Label1->Caption(), QStringLiteral("0.1"));
-        EXPECT_EQ(Form253->Label3->Caption(), QStringLiteral("-0.2"));
-        EXPECT_EQ(Form253->Chb_Bez->Caption(), QStringLiteral("Text"));
-        EXPECT_TRUE(Form253->Chb_Bez->Checked());
+        EXPECT_TRUE(gLineIntersectionPanel->Rb_Geraden->Checked());
+        EXPECT_TRUE(gLineIntersectionPanel->Scr_Parab_Streck->Visible());
+        EXPECT_TRUE(gLineIntersectionPanel->Scr_Parab_Streck2->Visible());
+        EXPECT_TRUE(gLineIntersectionPanel->Label118->Visible());
+        EXPECT_EQ(gLineIntersectionPanel->Label118->Caption(), QStringLiteral("Slope 1:"));
+        EXPECT_EQ(gLineIntersectionPanel->Label2->Caption(), QStringLiteral("Slope 2:"));
+        EXPECT_EQ(gLineIntersectionPanel->Label1->Caption(), QStringLiteral("0.1"));
+        EXPECT_EQ(gLineIntersectionPanel->Label3->Caption(), QStringLiteral("-0.2"));
+        EXPECT_EQ(gLineIntersectionPanel->Chb_Bez->Caption(), QStringLiteral("Text"));
+        EXPECT_TRUE(gLineIntersectionPanel->Chb_Bez->Checked());
         EXPECT_EQ(PointCount, 2);
 
         // Start: y = 0.1 x through P1 (0, 0), y = -0.2 x + 2.4 through P2 (2, 2),
@@ -115,32 +115,32 @@ TEST_F(TwoLinesRoad, TheLinesAndTheirIntersectionFollowTheSlopesAndThePoints) {
         test::Snapshot(graph, QStringLiteral("two-lines-slopes"));
 
         // Slope 1 to 0.5: crossing at (24/7, 12/7).
-        Form253->Scr_Parab_Streck->SetPosition(50);
-        EXPECT_EQ(Form253->Label1->Caption(), QStringLiteral("0.5"));
+        gLineIntersectionPanel->Scr_Parab_Streck->SetPosition(50);
+        EXPECT_EQ(gLineIntersectionPanel->Label1->Caption(), QStringLiteral("0.5"));
         ExpectLine(0.5L, 0, clBlack, {-4, 1, 5});
         ExpectIntersection(0.5L, 0, -0.2L, 2.4L);
         // Equal slopes: parallel, no intersection mark.
-        Form253->Scr_Parab_Streck2->SetPosition(50);
+        gLineIntersectionPanel->Scr_Parab_Streck2->SetPosition(50);
         ExpectLine(0.5L, 1, clBlue, {-4, 1, 5});
         EXPECT_EQ(Count(clRed), 0);
 
         // A slope line and a two-point line through P2 (2, 2), P3 (-4, 4):
         // y = -x/3 + 8/3.
-        QTest::mouseClick(Form253->Rb_ZweiPunkt_Steig, Qt::LeftButton);
-        ASSERT_TRUE(Form253->Rb_ZweiPunkt_Steig->Checked());
-        EXPECT_EQ(Form253->Label118->Caption(), QStringLiteral("Slope:"));
-        EXPECT_TRUE(Form253->Scr_Parab_Streck->Visible());
-        EXPECT_FALSE(Form253->Scr_Parab_Streck2->Visible());
+        QTest::mouseClick(gLineIntersectionPanel->Rb_ZweiPunkt_Steig, Qt::LeftButton);
+        ASSERT_TRUE(gLineIntersectionPanel->Rb_ZweiPunkt_Steig->Checked());
+        EXPECT_EQ(gLineIntersectionPanel->Label118->Caption(), QStringLiteral("Slope:"));
+        EXPECT_TRUE(gLineIntersectionPanel->Scr_Parab_Streck->Visible());
+        EXPECT_FALSE(gLineIntersectionPanel->Scr_Parab_Streck2->Visible());
         EXPECT_EQ(PointCount, 3);
         ExpectLine(-1.0L / 3, 8.0L / 3, clBlue, {-5, 0, 5});
         ExpectIntersection(0.5L, 0, -1.0L / 3, 8.0L / 3);
 
         // Two two-point lines: y = x and, through (-4, 4) and (-3, -3),
         // y = -7 x - 24; they cross at P4 (-3, -3).
-        QTest::mouseClick(Form253->Rb_Gerade_2P, Qt::LeftButton);
-        EXPECT_FALSE(Form253->Scr_Parab_Streck->Visible());
-        EXPECT_FALSE(Form253->Scr_Parab_Streck2->Visible());
-        EXPECT_FALSE(Form253->Label1->Visible());
+        QTest::mouseClick(gLineIntersectionPanel->Rb_Gerade_2P, Qt::LeftButton);
+        EXPECT_FALSE(gLineIntersectionPanel->Scr_Parab_Streck->Visible());
+        EXPECT_FALSE(gLineIntersectionPanel->Scr_Parab_Streck2->Visible());
+        EXPECT_FALSE(gLineIntersectionPanel->Label1->Visible());
         EXPECT_EQ(PointCount, 4);
         ExpectLine(1, 0, clBlack, {-2, 1, 4});
         ExpectLine(-7, -24, clBlue, {-3.8L, -3.4L, -2.6L});
@@ -156,19 +156,19 @@ TEST_F(TwoLinesRoad, TheLinesAndTheirIntersectionFollowTheSlopesAndThePoints) {
         PointY[2] = 2;
 
         // Back to the slopes: both sliders where they were.
-        QTest::mouseClick(Form253->Rb_Geraden, Qt::LeftButton);
-        EXPECT_TRUE(Form253->Scr_Parab_Streck2->Visible());
-        EXPECT_EQ(Form253->Scr_Parab_Streck->Position(), 50);
-        EXPECT_EQ(Form253->Scr_Parab_Streck2->Position(), 50);
+        QTest::mouseClick(gLineIntersectionPanel->Rb_Geraden, Qt::LeftButton);
+        EXPECT_TRUE(gLineIntersectionPanel->Scr_Parab_Streck2->Visible());
+        EXPECT_EQ(gLineIntersectionPanel->Scr_Parab_Streck->Position(), 50);
+        EXPECT_EQ(gLineIntersectionPanel->Scr_Parab_Streck2->Position(), 50);
 
-        QTest::keyClick(Form253, Qt::Key_Escape);
+        QTest::keyClick(gLineIntersectionPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form253, nullptr);
+        EXPECT_EQ(gLineIntersectionPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(gGraphWindow, &graph);
     });
-    EXPECT_EQ(Form80, nullptr);   // released with the graph window
-    EXPECT_EQ(Form253, nullptr);
+    EXPECT_EQ(gParabolaLineWindow, nullptr);   // released with the graph window
+    EXPECT_EQ(gLineIntersectionPanel, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
 
@@ -179,15 +179,15 @@ TEST_F(TwoLinesRoad, TypedPointsByTheChosenPair) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form253, nullptr);
+        ASSERT_NE(gLineIntersectionPanel, nullptr);
         GraphShowText = 0;
-        test::Click(*Form253, "bsSkinSpeedButton1");
+        test::Click(*gLineIntersectionPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
-        QTest::mouseClick(Form253->Rb_ZweiPunkt_Steig, Qt::LeftButton);
-        test::Click(*Form253, "bsSkinSpeedButton1");
+        QTest::mouseClick(gLineIntersectionPanel->Rb_ZweiPunkt_Steig, Qt::LeftButton);
+        test::Click(*gLineIntersectionPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
-        QTest::mouseClick(Form253->Rb_Gerade_2P, Qt::LeftButton);
-        test::Click(*Form253, "bsSkinSpeedButton1");
+        QTest::mouseClick(gLineIntersectionPanel->Rb_Gerade_2P, Qt::LeftButton);
+        test::Click(*gLineIntersectionPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         // y = x / 2 + 1 through (0, 1), (2, 2); y = -x + 4 through (1, 3), (4, 0):
         // crossing at (2, 2).

@@ -12,9 +12,9 @@
 #include "platform/ui/MaskEdit.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/Unit107.h"
-#include "topics/algebra/Unit114.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/PolynomialEquationsWindow.h"
+#include "topics/algebra/SpecialEquationsWindow.h"
+#include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
 namespace {
@@ -32,9 +32,9 @@ protected:
         test::Trigger(*Form106, item);
         test::ProcessDeferredDeletes();
     }
-    void InCramer(const std::function<void(TForm94&)>& steps) { InWindow<TForm94>("M_Cramer", "Form94", steps); }
-    void InSpecial(const std::function<void(TForm114&)>& steps) {
-        InWindow<TForm114>("M_SpezGleichungen", "Form114", steps);
+    void InCramer(const std::function<void(CramersRuleWindow&)>& steps) { InWindow<CramersRuleWindow>("M_Cramer", "Form94", steps); }
+    void InSpecial(const std::function<void(SpecialEquationsWindow&)>& steps) {
+        InWindow<SpecialEquationsWindow>("M_SpezGleichungen", "Form114", steps);
     }
     // The rows of the single column, without the cell's leading blank.
     static QStringList Rows(const ReportDocument& doc) {
@@ -63,7 +63,7 @@ QStringList CramerRows(const QStringList& equations, const QStringList& schemes,
 TEST_F(AlgebraEquationReports, CramerPrintsTheWindowsTextsUnderTheDecimalComma) {
     test::ScopedDecimalSeparator comma(u',');
     test::PreviewCapture capture;
-    InCramer([](TForm94& w) {
+    InCramer([](CramersRuleWindow& w) {
         test::Trigger(w, "Beispiel1");
         w.Ed_B_1->SetText(QStringLiteral("-3"));   // typed after the calculation: printed as it stands
         AlignMaskEditNumbers({w.Ed_B_1});
@@ -88,7 +88,7 @@ TEST_F(AlgebraEquationReports, CramerPrintsTheWindowsTextsUnderTheDecimalComma) 
 // Before a calculation the labels are empty: the rows stand without values.
 TEST_F(AlgebraEquationReports, CramerBeforeACalculationPrintsTheFrameOfItsRows) {
     test::PreviewCapture capture;
-    InCramer([](TForm94& w) { test::Trigger(w, "Drucken11"); });
+    InCramer([](CramersRuleWindow& w) { test::Trigger(w, "Drucken11"); });
     ASSERT_EQ(capture.documents.size(), 1u);
     const QString empty = QStringLiteral("|    |");
     EXPECT_EQ(Rows(capture.documents[0]),
@@ -99,17 +99,17 @@ TEST_F(AlgebraEquationReports, CramerBeforeACalculationPrintsTheFrameOfItsRows) 
 // With the equations window open as well, its rows come first in the list;
 // the two equations and the empty row after them go in front of them.
 TEST_F(AlgebraEquationReports, CramerPutsItsEquationsInFrontOfAnEarlierWindowsRows) {
-    CreateFormIfNeeded(Form107);
-    MaskEdit* edits[] = {Form107->Ed_4, Form107->Ed_3, Form107->Ed_2, Form107->Ed_1, Form107->Ed_0};
+    CreateFormIfNeeded(gPolynomialEquationsWindow);
+    MaskEdit* edits[] = {gPolynomialEquationsWindow->Ed_4, gPolynomialEquationsWindow->Ed_3, gPolynomialEquationsWindow->Ed_2, gPolynomialEquationsWindow->Ed_1, gPolynomialEquationsWindow->Ed_0};
     const char* coefficients[] = {"0", "1", "0", "-4", "0"};
     for (int i = 0; i < 5; ++i) edits[i]->SetText(QString::fromLatin1(coefficients[i]));
-    Form107->Btn_BerechnenClick(nullptr);
+    gPolynomialEquationsWindow->Btn_BerechnenClick(nullptr);
     test::PreviewCapture capture;
-    InCramer([](TForm94& w) {
+    InCramer([](CramersRuleWindow& w) {
         test::Trigger(w, "Beispiel3");
         test::Trigger(w, "Drucken11");
     });
-    Form107->Free();
+    gPolynomialEquationsWindow->Free();
     ASSERT_EQ(capture.documents.size(), 1u);
     const QStringList rows = Rows(capture.documents[0]);
     ASSERT_EQ(rows.size(), 27 + 3);
@@ -125,7 +125,7 @@ TEST_F(AlgebraEquationReports, CramerPrintedToPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("cramer.pdf"));
     test::PreviewShown shown;
-    InCramer([&](TForm94& w) {
+    InCramer([&](CramersRuleWindow& w) {
         test::Trigger(w, "Beispiel3");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken11"); }, pdf, QStringLiteral("cramer"));
     });
@@ -148,7 +148,7 @@ TEST_F(AlgebraEquationReports, CramerPrintedToPdf) {
 TEST_F(AlgebraEquationReports, SpecialEquationsPrintTheExpansionUnderItsHeading) {
     test::ScopedDecimalSeparator comma(u',');
     test::PreviewCapture capture;
-    InSpecial([](TForm114& w) {
+    InSpecial([](SpecialEquationsWindow& w) {
         test::Trigger(w, "Beispiel1");
         test::Trigger(w, "Beispiel3");   // the Diophantine result is not printed
         test::Trigger(w, "Drucken11");
@@ -166,7 +166,7 @@ TEST_F(AlgebraEquationReports, SpecialEquationsPrintTheExpansionUnderItsHeading)
 // Without an expansion the list is empty: no page, and no preview window.
 TEST_F(AlgebraEquationReports, SpecialEquationsWithoutAnExpansionHaveNoPage) {
     test::PreviewCapture capture;
-    InSpecial([](TForm114& w) {
+    InSpecial([](SpecialEquationsWindow& w) {
         test::Trigger(w, "Drucken11");
         test::Trigger(w, "Beispiel4");
         test::Trigger(w, "Drucken11");
@@ -178,7 +178,7 @@ TEST_F(AlgebraEquationReports, SpecialEquationsWithoutAnExpansionHaveNoPage) {
     test::PreviewShown shown;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
-    InSpecial([&](TForm114& w) {
+    InSpecial([&](SpecialEquationsWindow& w) {
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken11"); }, pdf);
     });
     EXPECT_EQ(shown.Windows, 0);
@@ -192,7 +192,7 @@ TEST_F(AlgebraEquationReports, SpecialEquationsPrintedToPdfOverTwoPages) {
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("example2.pdf"));
     const QString longer = dir.filePath(QStringLiteral("degree60.pdf"));
-    InSpecial([&](TForm114& w) {
+    InSpecial([&](SpecialEquationsWindow& w) {
         test::Trigger(w, "Beispiel2");
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken11"); }, first, QStringLiteral("example2"));
         w.Ed_A->SetText(QStringLiteral("1"));

@@ -26,8 +26,8 @@
 #include "support/TestHooks.h"
 #include "topics/algebra/ComplexSystem.h"
 #include "topics/algebra/LinearSystemText.h"
-#include "topics/algebra/Unit16.h"
-#include "topics/algebra/Unit202.h"
+#include "topics/algebra/LinearSystemResultsWindow.h"
+#include "topics/algebra/ComplexSystemWindow.h"
 
 namespace kv {
 namespace {
@@ -44,17 +44,17 @@ struct Equation {
     Parts b;
 };
 
-class ComplexSystemWindow : public test::MainWindowTest {
+class ComplexSystemWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm202&)>& steps) {
+    void WithWindow(const std::function<void(ComplexSystemWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form202"), [&](Form& form) {
-            steps(static_cast<TForm202&>(form));
-            if (Form202) test::Click(*Form202, "Btn_Fertig");
+            steps(static_cast<ComplexSystemWindow&>(form));
+            if (gComplexSystemWindow) test::Click(*gComplexSystemWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_KomplexLGS");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form202")});
@@ -64,7 +64,7 @@ protected:
         QStringList lines;
         test::ModalScript results;
         results.Expect(QStringLiteral("Form16"), [&](Form& form) {
-            auto& window = static_cast<TForm16&>(form);
+            auto& window = static_cast<LinearSystemResultsWindow&>(form);
             for (int k = 0; k < window.Lb_Varwerte->Items().Count(); ++k) lines << window.Lb_Varwerte->Items()[k];
             if (caption) *caption = window.Caption();
             test::Snapshot(window, "complex-results");
@@ -74,7 +74,7 @@ protected:
         EXPECT_EQ(results.Shown().size(), 1u);
         return lines;
     }
-    static void EnterSystem(TForm202& w, const std::vector<Equation>& system) {
+    static void EnterSystem(ComplexSystemWindow& w, const std::vector<Equation>& system) {
         const int n = static_cast<int>(system.size());
         w.Sp_Anz_Unbekannt->SetValue(n);
         for (int i = 1; i <= n; ++i) {
@@ -89,9 +89,9 @@ protected:
     }
 };
 
-TEST_F(ComplexSystemWindow, OpensWithThreeEquationsInTwoRowsEach) {
+TEST_F(ComplexSystemWindowTest, OpensWithThreeEquationsInTwoRowsEach) {
     QString status;
-    WithWindow([&](TForm202& w) {
+    WithWindow([&](ComplexSystemWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Complex set of equations"));
         EXPECT_EQ(w.StGd_Links->RowCount(), 7);
@@ -130,7 +130,7 @@ TEST_F(ComplexSystemWindow, OpensWithThreeEquationsInTwoRowsEach) {
 
 // The expected values: the examples' own, and numpy.linalg.solve of the
 // complex systems with the determinant |det A|^2 of the real system.
-TEST_F(ComplexSystemWindow, TheExamplesShowTheirUnknownsAndTheDeterminant) {
+TEST_F(ComplexSystemWindowTest, TheExamplesShowTheirUnknownsAndTheDeterminant) {
     struct Case {
         const char* item;
         QStringList lines;
@@ -142,7 +142,7 @@ TEST_F(ComplexSystemWindow, TheExamplesShowTheirUnknownsAndTheDeterminant) {
          {" ", "z 1 = 0.056580 +0.976111 i", " ", "z 2 = 5.231769 -0.108969 i", " ", "z 3 = -2.359179 +3.307209 i",
           " ", "z 4 = -2.158843 +1.544845 i", " ", "DET = 4772"}},
     };
-    WithWindow([&](TForm202& w) {
+    WithWindow([&](ComplexSystemWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.item);
             QString caption;
@@ -158,7 +158,7 @@ TEST_F(ComplexSystemWindow, TheExamplesShowTheirUnknownsAndTheDeterminant) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(ComplexSystemWindow, TypedSystemsGiveTheSolutionsComputedApart) {
+TEST_F(ComplexSystemWindowTest, TypedSystemsGiveTheSolutionsComputedApart) {
     struct Case {
         const char* name;
         std::vector<Equation> system;
@@ -174,7 +174,7 @@ TEST_F(ComplexSystemWindow, TypedSystemsGiveTheSolutionsComputedApart) {
         {"zero imaginary part", {{{{1, 0}, {1, 0}}, {1, 1}}, {{{1, 0}, {-1, 0}}, {1, -1}}},
          {" ", "z 1 = 1.000000 +0.000000 i", " ", "z 2 = 0.000000 +1.000000 i", " ", "DET = 4"}},
     };
-    WithWindow([&](TForm202& w) {
+    WithWindow([&](ComplexSystemWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             EnterSystem(w, c.system);
@@ -211,10 +211,10 @@ long double ComplexDeterminantSquared(const std::vector<std::vector<std::complex
 
 // Integer systems of every order with an integer solution z: b = A z worked
 // out exactly here, so every result line is known.
-TEST_F(ComplexSystemWindow, SystemsOfTwoToTenUnknownsGiveTheirKnownSolutions) {
+TEST_F(ComplexSystemWindowTest, SystemsOfTwoToTenUnknownsGiveTheirKnownSolutions) {
     std::mt19937 random(20261228);
     std::uniform_int_distribution<int> part(-9, 9);
-    WithWindow([&](TForm202& w) {
+    WithWindow([&](ComplexSystemWindow& w) {
         for (int n = 2; n <= 10; ++n) {
             SCOPED_TRACE(n);
             using Z = std::complex<long long>;
@@ -263,7 +263,7 @@ TEST_F(ComplexSystemWindow, SystemsOfTwoToTenUnknownsGiveTheirKnownSolutions) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(ComplexSystemWindow, SystemsWithoutOneSolutionGiveMessageSeventySeven) {
+TEST_F(ComplexSystemWindowTest, SystemsWithoutOneSolutionGiveMessageSeventySeven) {
     struct Case {
         const char* name;
         std::vector<Equation> system;
@@ -275,7 +275,7 @@ TEST_F(ComplexSystemWindow, SystemsWithoutOneSolutionGiveMessageSeventySeven) {
         // regular, but the real determinant 1e-24 is below the absolute bound
         {"small coefficients", {{{{0.000001, 0}, {0, 0}}, {0, 0}}, {{{0, 0}, {0.000001, 0}}, {0, 0}}}},
     };
-    WithWindow([&](TForm202& w) {
+    WithWindow([&](ComplexSystemWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             const std::size_t before = boxes.Shown().size();
@@ -293,8 +293,8 @@ TEST_F(ComplexSystemWindow, SystemsWithoutOneSolutionGiveMessageSeventySeven) {
 
 // Cells that are no number read as 0, without a message: letters, a number
 // beyond range, a lone sign, an empty cell. The system is then solved with those zeros.
-TEST_F(ComplexSystemWindow, CellsThatAreNoNumberReadAsZero) {
-    WithWindow([&](TForm202& w) {
+TEST_F(ComplexSystemWindowTest, CellsThatAreNoNumberReadAsZero) {
+    WithWindow([&](ComplexSystemWindow& w) {
         w.Sp_Anz_Unbekannt->SetValue(2);
         // z1 = 2, z2 = 3i from the diagonal; the odd cells count as 0.
         w.StGd_Links->SetCells(1, 1, ExampleCellText(1));
@@ -317,9 +317,9 @@ TEST_F(ComplexSystemWindow, CellsThatAreNoNumberReadAsZero) {
 // Typed into a cell, letters, a second separator and an eighth integer digit
 // are refused: a cell takes only what a number of the cell layout can hold.
 // With z1 = b1 and z2 = 1 the typed constant comes back as z1.
-TEST_F(ComplexSystemWindow, TypedCellsTakeOnlyWhatANumberCanHold) {
+TEST_F(ComplexSystemWindowTest, TypedCellsTakeOnlyWhatANumberCanHold) {
     const test::ScopedDecimalSeparator point(u'.');
-    WithWindow([&](TForm202& w) {
+    WithWindow([&](ComplexSystemWindow& w) {
         EnterSystem(w, {{{{1, 0}, {0, 0}}, {0, 0}}, {{{0, 0}, {1, 0}}, {1, 0}}});
         const struct {
             const char* typed;
@@ -354,8 +354,8 @@ TEST_F(ComplexSystemWindow, TypedCellsTakeOnlyWhatANumberCanHold) {
 
 // A constant far beyond the grid's places is still a number: the unknown
 // takes it, written in exponent form, never as an infinite value.
-TEST_F(ComplexSystemWindow, AHugeConstantGivesAnUnknownInExponentForm) {
-    WithWindow([&](TForm202& w) {
+TEST_F(ComplexSystemWindowTest, AHugeConstantGivesAnUnknownInExponentForm) {
+    WithWindow([&](ComplexSystemWindow& w) {
         EnterSystem(w, {{{{1, 0}, {0, 0}}, {0, 0}}, {{{0, 0}, {1, 0}}, {1, 0}}});
         w.StdG_Rechts->SetCells(0, 1, QStringLiteral("100000000000000000000"));
         const QStringList lines = ResultsOf([&] { test::Click(w, "Btn_Berechnen"); });
@@ -367,9 +367,9 @@ TEST_F(ComplexSystemWindow, AHugeConstantGivesAnUnknownInExponentForm) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(ComplexSystemWindow, SavedSystemsLoadBackAtTheirOrder) {
+TEST_F(ComplexSystemWindowTest, SavedSystemsLoadBackAtTheirOrder) {
     const QString path = folder.Path() + QStringLiteral("/three.lkm");
-    WithWindow([&](TForm202& w) {
+    WithWindow([&](ComplexSystemWindow& w) {
         ResultsOf([&] { test::Trigger(w, "Beispiell11"); });
         {
             test::DialogScript dialogs;
@@ -416,7 +416,7 @@ TEST_F(ComplexSystemWindow, SavedSystemsLoadBackAtTheirOrder) {
 }
 
 // A damaged file is refused with its message; the system on screen stays.
-TEST_F(ComplexSystemWindow, ADamagedFileLeavesTheSystemAsItWas) {
+TEST_F(ComplexSystemWindowTest, ADamagedFileLeavesTheSystemAsItWas) {
     const QString files = folder.Path() + QStringLiteral("/");
     QByteArray whole = "2\r\n2\r\n";
     for (int k = 0; k < 12; ++k) whole += "1.5\r\n";
@@ -436,7 +436,7 @@ TEST_F(ComplexSystemWindow, ADamagedFileLeavesTheSystemAsItWas) {
         {"cut.lkm", defect("cut.lkm")},
         {"empty.lkm", defect("empty.lkm")},
     };
-    WithWindow([&](TForm202& w) {
+    WithWindow([&](ComplexSystemWindow& w) {
         w.Sp_Anz_Unbekannt->SetValue(4);
         w.StGd_Links->SetCells(2, 7, QStringLiteral("      7.500000"));
         w.StdG_Rechts->SetCells(0, 8, QStringLiteral("     -1.250000"));
@@ -464,8 +464,8 @@ TEST_F(ComplexSystemWindow, ADamagedFileLeavesTheSystemAsItWas) {
 
 // The printout: the size row, an empty row, the title, the two grid rows of
 // each equation, "RESULTS", the result lines and the determinant.
-TEST_F(ComplexSystemWindow, TheResultsPrintToThePreviewAndToPdf) {
-    WithWindow([&](TForm202& w) {
+TEST_F(ComplexSystemWindowTest, TheResultsPrintToThePreviewAndToPdf) {
+    WithWindow([&](ComplexSystemWindow& w) {
         std::vector<QStringList> printed;
         QString title;
         const ReportPreviewHook previous = SetReportPreviewHook([&](Report&, const ReportDocument& document) {
@@ -478,7 +478,7 @@ TEST_F(ComplexSystemWindow, TheResultsPrintToThePreviewAndToPdf) {
         });
         test::ModalScript results;
         results.Expect(QStringLiteral("Form16"), [&](Form& form) {
-            EXPECT_TRUE(static_cast<TForm16&>(form).Drucken12->Enabled());
+            EXPECT_TRUE(static_cast<LinearSystemResultsWindow&>(form).Drucken12->Enabled());
             test::Trigger(form, "Ausdrucken1");
             test::Click(form, "Btn_Ok");
         });
@@ -529,7 +529,7 @@ TEST_F(ComplexSystemWindow, TheResultsPrintToThePreviewAndToPdf) {
         for (int i = 1; i <= 9; ++i) w.StGd_Links->SetCells(i, 2 * i - 1, ExampleCellText(1));
         test::ModalScript nine;
         nine.Expect(QStringLiteral("Form16"), [&](Form& form) {
-            EXPECT_FALSE(static_cast<TForm16&>(form).Drucken12->Enabled());
+            EXPECT_FALSE(static_cast<LinearSystemResultsWindow&>(form).Drucken12->Enabled());
             test::Click(form, "Btn_Ok");
         });
         test::Click(w, "Btn_Berechnen");

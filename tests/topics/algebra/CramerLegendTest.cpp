@@ -7,7 +7,7 @@
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/CramerLegend.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
 
@@ -18,7 +18,7 @@ namespace {
 class CramerLegendTest : public test::PainterStateTest {
 protected:
     void TearDown() override {
-        if (Form94) Form94->Free();
+        if (gCramersRuleWindow) gCramersRuleWindow->Free();
         CramerFirstNonzero = CramerSecondNonzero = 0;
         PainterStateTest::TearDown();
     }
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(CramerLegendTest, CramerLinesThatExist) {
-    CreateFormIfNeeded(Form94);
+    CreateFormIfNeeded(gCramersRuleWindow);
     GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("2*X+1"), QStringLiteral("-X+4")});
     Items({"0", "1"});
     EXPECT_TRUE(CramerLegendWithoutLines());
@@ -47,7 +47,7 @@ TEST_F(CramerLegendTest, CramerLinesThatExist) {
 // window; with a line it leaves the caption alone.
 TEST_F(CramerLegendTest, CramerWithoutLinesRenamesTheGraphWindow) {
     test::TempProgramFolder folder;
-    CreateFormIfNeeded(Form94);
+    CreateFormIfNeeded(gCramersRuleWindow);
     CreateFormIfNeeded(gGraphWindow);
     Items({"0"});
     Bitmap layer(200, 40);

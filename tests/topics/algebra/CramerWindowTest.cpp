@@ -21,7 +21,7 @@
 #include "support/TestHooks.h"
 #include "support/RecordValues.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/algebra/Unit94.h"
+#include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
 namespace {
@@ -37,23 +37,23 @@ protected:
 
     // Opens the window from the main menu, runs `action` on it and closes it
     // with Esc; `more` adds the modal windows `action` opens.
-    void WithWindow(const std::function<void(TForm94&)>& action,
+    void WithWindow(const std::function<void(CramersRuleWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form94"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
-            action(static_cast<TForm94&>(form));
-            if (Form94) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<CramersRuleWindow&>(form));
+            if (gCramersRuleWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_Cramer");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form94, nullptr);
+        EXPECT_EQ(gCramersRuleWindow, nullptr);
     }
 
     // Types a1, b1, c1, a2, b2, c2 as a user does and presses the button.
-    static void Enter(TForm94& w, std::array<const char*, 6> values, const char* button = "Btn_Berechnen") {
+    static void Enter(CramersRuleWindow& w, std::array<const char*, 6> values, const char* button = "Btn_Berechnen") {
         MaskEdit* edits[] = {w.Ed_A_1, w.Ed_B_1, w.Ed_C_1, w.Ed_A_2, w.Ed_B_2, w.Ed_C_2};
         for (std::size_t i = 0; i < 6; ++i) edits[i]->SetText(QString::fromLatin1(values[i]));
         test::Click(w, button);
@@ -108,7 +108,7 @@ TEST_F(CramerWindow, ExamplesShowTheDeterminantsUnderBothSeparators) {
         SCOPED_TRACE(std::string(c.item) + " " + QString(c.separator).toStdString());
         test::ScopedDecimalSeparator separator(c.separator);
         QString status, hiddenBefore;
-        WithWindow([&](TForm94& w) {
+        WithWindow([&](CramersRuleWindow& w) {
             status = Panel(1);
             EXPECT_EQ(w.Caption(), QStringLiteral("Cramers Rule"));
             EXPECT_FALSE(w.Lbl_Loesung->Visible());
@@ -150,7 +150,7 @@ TEST_F(CramerWindow, SystemsWithoutASingleSolutionNameTheirCase) {
          "Y = -0.50 *X+ 0.50 "},
         {"two vertical lines", {"1", "0", "1", "2", "0", "3"}, "No solution", "-------", "-------"},
     };
-    WithWindow([&](TForm94& w) {
+    WithWindow([&](CramersRuleWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             CramerValues[0] = CramerValues[1] = 7;   // left from an earlier system
@@ -167,7 +167,7 @@ TEST_F(CramerWindow, SystemsWithoutASingleSolutionNameTheirCase) {
 }
 
 TEST_F(CramerWindow, EnterMovesThroughTheSixInputsAndBackToTheFirst) {
-    WithWindow([](TForm94& w) {
+    WithWindow([](CramersRuleWindow& w) {
         MaskEdit* order[] = {w.Ed_A_1, w.Ed_B_1, w.Ed_C_1, w.Ed_A_2, w.Ed_B_2, w.Ed_C_2, w.Ed_A_1};
         order[0]->SetFocus();
         for (int i = 0; i < 6; ++i) {
@@ -188,7 +188,7 @@ TEST_F(CramerWindow, TheSecondGraphicExampleDrawsBothLinesAndMarksTheirIntersect
     const auto savedStyles = GraphStyles;
     QString caption;
     int atSolution = -1, elsewhere = -1, line1 = -1, line2 = -1;
-    WithWindow([](TForm94& w) { test::Trigger(w, "Beispiel4"); },
+    WithWindow([](CramersRuleWindow& w) { test::Trigger(w, "Beispiel4"); },
                [&](test::ModalScript& modal) {
                    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
                        auto& graph = static_cast<GraphWindow&>(form);
@@ -253,7 +253,7 @@ TEST_F(CramerWindow, GraphMarksOnlyASingleSolutionAndLeavesOutVerticalLines) {
         int marks = -1;
         std::uint8_t first = 9, second = 9;
         WithWindow(
-            [&](TForm94& w) {
+            [&](CramersRuleWindow& w) {
                 w.Chb_Punkt->SetChecked(c.mark);
                 Enter(w, c.values, "Btn_Graph");
             },
@@ -278,7 +278,7 @@ TEST_F(CramerWindow, AGraphLayoutShowsTheFirstExampleAndTheHelpHasItsPage) {
     std::array<double, 6> values{};
     test::HelpRecorder help;
     WithWindow(
-        [](TForm94& w) {
+        [](CramersRuleWindow& w) {
             EXPECT_TRUE(w.GraphLayout11->Enabled());
             test::Trigger(w, "GraphLayout21");
             test::Trigger(w, "Hilfe1");
@@ -308,7 +308,7 @@ TEST_F(CramerWindow, PenPreviewsFollowTheTopicStyle) {
             for (int y = 0; y < picture.height(); ++y) n += picture.pixel(x, y) == ToQColor(colour).rgb();
         return n;
     };
-    WithWindow([&](TForm94& w) {
+    WithWindow([&](CramersRuleWindow& w) {
         EXPECT_EQ(GraphStyleIndex, 31);
         GraphStyles[31].Colors[0] = clRed;
         GraphStyles[31].Colors[1] = clFuchsia;

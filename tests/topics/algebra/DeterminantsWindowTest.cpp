@@ -19,7 +19,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/PrintColumns.h"
-#include "topics/algebra/Unit82.h"
+#include "topics/algebra/DeterminantsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -30,31 +30,31 @@ using Rows = std::vector<std::vector<double>>;
 
 const QString kZero = QStringLiteral("      0.000000");
 
-class DeterminantsWindow : public test::MainWindowTest {
+class DeterminantsWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm82&)>& steps) {
+    void WithWindow(const std::function<void(DeterminantsWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form82"), [&](Form& form) {
-            steps(static_cast<TForm82&>(form));
-            if (Form82) test::Click(*Form82, "Btn_Fertig");
+            steps(static_cast<DeterminantsWindow&>(form));
+            if (gDeterminantsWindow) test::Click(*gDeterminantsWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_Determinanten");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form82")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form82, nullptr);
+        EXPECT_EQ(gDeterminantsWindow, nullptr);
     }
-    static void Enter(TForm82& w, const Rows& rows) {
+    static void Enter(DeterminantsWindow& w, const Rows& rows) {
         const int n = static_cast<int>(rows.size());
         w.Sp_Anz_Unbekannt->SetValue(n);
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
                 w.StGd_Det->SetCells(j, i, QString::number(rows[std::size_t(i - 1)][std::size_t(j - 1)], 'g', 10));
     }
-    static bool ResultShown(const TForm82& w) {
+    static bool ResultShown(const DeterminantsWindow& w) {
         return w.Lbl_Det_Text->isVisibleTo(&w) && w.Lbl_Det_Text_2->isVisibleTo(&w) && w.Lbl_Wert->isVisibleTo(&w);
     }
     QString Path(const char* name) const { return folder.Path() + QStringLiteral("/Files/") + QLatin1String(name); }
@@ -63,7 +63,7 @@ protected:
         EXPECT_TRUE(LoadListFileQuiet(path, lines)) << path.toStdString();
         return lines;
     }
-    static void Load(TForm82& w, const QString& path) {
+    static void Load(DeterminantsWindow& w, const QString& path) {
         test::DialogScript dialogs;
         if (path.isEmpty()) dialogs.Cancel();
         else dialogs.Open(path);
@@ -71,9 +71,9 @@ protected:
     }
 };
 
-TEST_F(DeterminantsWindow, OpensWithAThreeByThreeGridOfZerosAndNoResult) {
+TEST_F(DeterminantsWindowTest, OpensWithAThreeByThreeGridOfZerosAndNoResult) {
     QString status;
-    WithWindow([&](TForm82& w) {
+    WithWindow([&](DeterminantsWindow& w) {
         w.Repaint();
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Determinants"));
@@ -106,8 +106,8 @@ TEST_F(DeterminantsWindow, OpensWithAThreeByThreeGridOfZerosAndNoResult) {
     EXPECT_EQ(status, QStringLiteral(" Determinants"));
 }
 
-TEST_F(DeterminantsWindow, TheExamplesShowTheirValues) {
-    WithWindow([&](TForm82& w) {
+TEST_F(DeterminantsWindowTest, TheExamplesShowTheirValues) {
+    WithWindow([&](DeterminantsWindow& w) {
         w.Sp_Anz_Unbekannt->SetValue(5);
         test::Trigger(w, "Beispiell11");
         EXPECT_EQ(w.Sp_Anz_Unbekannt->Value(), 3);
@@ -124,7 +124,7 @@ TEST_F(DeterminantsWindow, TheExamplesShowTheirValues) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(DeterminantsWindow, ValuesOfOrdersTwoToTenAgainstHandCalculations) {
+TEST_F(DeterminantsWindowTest, ValuesOfOrdersTwoToTenAgainstHandCalculations) {
     auto tridiagonal = [](int n) {
         Rows rows(std::size_t(n), std::vector<double>(std::size_t(n), 0.0));
         for (int i = 0; i < n; ++i) {
@@ -158,7 +158,7 @@ TEST_F(DeterminantsWindow, ValuesOfOrdersTwoToTenAgainstHandCalculations) {
         {"order 10 tridiagonal", tridiagonal(10), "11"},
         {"order 10 shifted", shifted(10), "-3628800"},
     };
-    WithWindow([&](TForm82& w) {
+    WithWindow([&](DeterminantsWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             Enter(w, c.rows);
@@ -169,8 +169,8 @@ TEST_F(DeterminantsWindow, ValuesOfOrdersTwoToTenAgainstHandCalculations) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(DeterminantsWindow, ACellThatIsNoNumberGivesTheConversionError) {
-    WithWindow([&](TForm82& w) {
+TEST_F(DeterminantsWindowTest, ACellThatIsNoNumberGivesTheConversionError) {
+    WithWindow([&](DeterminantsWindow& w) {
         test::Trigger(w, "Beispiel21");
         w.StGd_Det->SetCells(2, 1, QStringLiteral("?"));
         test::Click(w, "Btn_Berechnen");
@@ -188,8 +188,8 @@ TEST_F(DeterminantsWindow, ACellThatIsNoNumberGivesTheConversionError) {
     EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
 }
 
-TEST_F(DeterminantsWindow, SavedDeterminantsLoadBackAndCancelPutsTheLastFileBack) {
-    WithWindow([&](TForm82& w) {
+TEST_F(DeterminantsWindowTest, SavedDeterminantsLoadBackAndCancelPutsTheLastFileBack) {
+    WithWindow([&](DeterminantsWindow& w) {
         test::Trigger(w, "Beispiell11");
         {
             test::DialogScript dialogs;
@@ -251,7 +251,7 @@ TEST_F(DeterminantsWindow, SavedDeterminantsLoadBackAndCancelPutsTheLastFileBack
 // A file with a fault is refused with its message and leaves the window
 // showing example 2 as it was: a header that is no order, a value that is
 // no number, a file cut short, an empty file.
-TEST_F(DeterminantsWindow, DamagedFilesAreRefused) {
+TEST_F(DeterminantsWindowTest, DamagedFilesAreRefused) {
     const QString path = Path("damaged.ldt");
     const QString defect = "File " + path.toUpper() + " is missed oder defect !";
     struct Case {
@@ -266,7 +266,7 @@ TEST_F(DeterminantsWindow, DamagedFilesAreRefused) {
         {"a file cut short", {"3", "3", "7", "8"}, defect},
         {"an empty file", {}, defect},
     };
-    WithWindow([&](TForm82& w) {
+    WithWindow([&](DeterminantsWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             test::Trigger(w, "Beispiel21");
@@ -285,10 +285,10 @@ TEST_F(DeterminantsWindow, DamagedFilesAreRefused) {
     });
 }
 
-TEST_F(DeterminantsWindow, TheCommaLocaleReadsWritesAndCalculatesWithTheComma) {
+TEST_F(DeterminantsWindowTest, TheCommaLocaleReadsWritesAndCalculatesWithTheComma) {
     test::ScopedDecimalSeparator comma(u',');
     SaveListFile(Path("comma.ldt"), {"2", "2", "-0.5", "12.25", "2", "4"});
-    WithWindow([&](TForm82& w) {
+    WithWindow([&](DeterminantsWindow& w) {
         EXPECT_EQ(w.StGd_Det->Cells(1, 1), QStringLiteral("      0,000000"));
         Load(w, Path("comma.ldt"));
         EXPECT_EQ(w.StGd_Det->Cells(1, 1), QStringLiteral("     -0,5"));
@@ -303,14 +303,14 @@ TEST_F(DeterminantsWindow, TheCommaLocaleReadsWritesAndCalculatesWithTheComma) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(DeterminantsWindow, ThePrintoutListsOrderValueAndCellsWithoutTheLastRow) {
+TEST_F(DeterminantsWindowTest, ThePrintoutListsOrderValueAndCellsWithoutTheLastRow) {
     std::vector<ReportDocument> documents;
     const ReportPreviewHook previous = SetReportPreviewHook([&](Report& report, const ReportDocument& document) {
         EXPECT_EQ(report.objectName(), QStringLiteral("Rep2"));
         EXPECT_NE(DeterminantPrintColumns, nullptr);
         documents.push_back(document);
     });
-    WithWindow([&](TForm82& w) {
+    WithWindow([&](DeterminantsWindow& w) {
         test::Trigger(w, "Beispiel21");
         test::Trigger(w, "Drucken1");
         EXPECT_EQ(DeterminantPrintColumns, nullptr);
@@ -327,12 +327,12 @@ TEST_F(DeterminantsWindow, ThePrintoutListsOrderValueAndCellsWithoutTheLastRow) 
     EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel35")), QStringList(6, " "));
 }
 
-TEST_F(DeterminantsWindow, AnOrderTenDeterminantPrintsOnOnePage) {
+TEST_F(DeterminantsWindowTest, AnOrderTenDeterminantPrintsOnOnePage) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("determinant.pdf"));
     test::PreviewShown shown;
-    WithWindow([&](TForm82& w) {
+    WithWindow([&](DeterminantsWindow& w) {
         w.Sp_Anz_Unbekannt->SetValue(10);
         for (int i = 1; i <= 10; ++i) w.StGd_Det->SetCells(i, i, QStringLiteral("      %1.500000").arg(i - 1));
         test::Click(w, "Btn_Berechnen");

@@ -18,10 +18,10 @@
 #include "core/forms/PrintReport.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/Unit116.h"
-#include "topics/algebra/Unit233.h"
-#include "topics/algebra/Unit23.h"
-#include "topics/algebra/Unit236.h"
+#include "topics/algebra/FirstOrderOdeWindow.h"
+#include "topics/algebra/NonLinearSystemWindow.h"
+#include "topics/algebra/OdeFormulaPicker.h"
+#include "topics/algebra/NonLinearFormulaPicker.h"
 
 namespace kv {
 namespace {
@@ -48,23 +48,23 @@ TEST(StepLineColumns, SplitAtTheTabsAsThePrintedColumns) {
 
 class DifferentialEquationReport : public test::TopicReportTest {
 protected:
-    void InFirstOrder(const std::function<void(TForm116&)>& steps,
+    void InFirstOrder(const std::function<void(FirstOrderOdeWindow&)>& steps,
                       const std::function<void(test::ModalScript&)>& more = {}) {
-        InMenuWindow("M_Dgl1", "Form116", Form116, steps, more);
+        InMenuWindow("M_Dgl1", "Form116", gFirstOrderOdeWindow, steps, more);
     }
-    void InSystem(const std::function<void(TForm233&)>& steps,
+    void InSystem(const std::function<void(NonLinearSystemWindow&)>& steps,
                   const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form233"), [&](Form& f) {
-            steps(static_cast<TForm233&>(f));
-            if (Form233) Form233->Close();
+            steps(static_cast<NonLinearSystemWindow&>(f));
+            if (gNonLinearSystemWindow) gNonLinearSystemWindow->Close();
         });
         if (more) more(modal);
-        CreateFormIfNeeded(Form233);
-        ShowFormModal(Form233, 1);
+        CreateFormIfNeeded(gNonLinearSystemWindow);
+        ShowFormModal(gNonLinearSystemWindow, 1);
         test::ProcessDeferredDeletes();
     }
-    static void Enter(TForm116& w, const char* formula, const char* start, const char* from, const char* to,
+    static void Enter(FirstOrderOdeWindow& w, const char* formula, const char* start, const char* from, const char* to,
                       const char* steps) {
         w.Ed_Formel->SetText(QString::fromLatin1(formula));
         w.Ed_Start->SetText(QString::fromLatin1(start));
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(DifferentialEquationReport, FirstOrderPagesHoldTheEquationAndBothColumns) {
     test::PreviewCapture capture;
-    InFirstOrder([&](TForm116& w) {
+    InFirstOrder([&](FirstOrderOdeWindow& w) {
         Enter(w, "Y", "1", "0", "0.5", "5");
         test::Click(w, "Btn_Berechnen");
         test::Trigger(w, "Ausdrucken1");
@@ -116,7 +116,7 @@ TEST_F(DifferentialEquationReport, ALongFirstOrderTableRunsOverPagesInPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("first-order.pdf"));
     test::PreviewShown shown;
-    InFirstOrder([&](TForm116& w) {
+    InFirstOrder([&](FirstOrderOdeWindow& w) {
         Enter(w, "1", "0", "0", "100", "100");
         test::Click(w, "Btn_Berechnen");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("first-order"));
@@ -145,11 +145,11 @@ TEST_F(DifferentialEquationReport, NothingSolvedYetGivesNoPage) {
     int windows = -1, pages = -1;
     {
         test::PreviewCapture capture;
-        InFirstOrder([&](TForm116& w) { test::Trigger(w, "Ausdrucken1"); });
+        InFirstOrder([&](FirstOrderOdeWindow& w) { test::Trigger(w, "Ausdrucken1"); });
         ASSERT_EQ(capture.documents.size(), 1u);
         pages = capture.documents[0].PageCount();
     }
-    InSystem([&](TForm233& w) {
+    InSystem([&](NonLinearSystemWindow& w) {
         windows = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf).Windows;
     });
     EXPECT_EQ(pages, 0);
@@ -164,7 +164,7 @@ TEST_F(DifferentialEquationReport, NothingSolvedYetGivesNoPage) {
 // is printed in the last column, as the rows are split.
 TEST_F(DifferentialEquationReport, SystemPagesHoldTheEquationsAndTheColumns) {
     test::PreviewCapture capture;
-    InSystem([&](TForm233& w) {
+    InSystem([&](NonLinearSystemWindow& w) {
         w.Ed_Formel1->SetText(QStringLiteral("U+V-3"));
         w.Ed_Formel2->SetText(QStringLiteral("U-V-1"));
         test::Click(w, "Btn_Berechnen");
@@ -194,7 +194,7 @@ TEST_F(DifferentialEquationReport, SystemPrintedToPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("system.pdf"));
     QStringList rows;
-    InSystem([&](TForm233& w) {
+    InSystem([&](NonLinearSystemWindow& w) {
         test::Trigger(w, "Beispiel2");
         for (int i = 0; i < w.Lb_Ausgabe->Items().Count(); ++i) rows << w.Lb_Ausgabe->Items()[i];
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("system"))
@@ -240,13 +240,13 @@ TEST_F(DifferentialEquationReport, PickerListingsRunOverPagesInPdf) {
             });
         };
         if (c.system) {
-            InSystem([&](TForm233& w) {
+            InSystem([&](NonLinearSystemWindow& w) {
                 test::Trigger(w, "Beispiel1");
                 test::Trigger(w, "Formelholen1");
             },
                      inPicker);
         } else {
-            InFirstOrder([&](TForm116& w) {
+            InFirstOrder([&](FirstOrderOdeWindow& w) {
                 test::Trigger(w, "Beispiel1numerisch1");
                 test::Trigger(w, "Formelholen1");
             },
@@ -287,8 +287,8 @@ TEST_F(DifferentialEquationReport, AnEmptyPickerListGivesNoPage) {
                 form.Close();
             });
         };
-        if (c.system) InSystem([&](TForm233& w) { test::Trigger(w, "Formelholen1"); }, inPicker);
-        else InFirstOrder([&](TForm116& w) { test::Trigger(w, "Formelholen1"); }, inPicker);
+        if (c.system) InSystem([&](NonLinearSystemWindow& w) { test::Trigger(w, "Formelholen1"); }, inPicker);
+        else InFirstOrder([&](FirstOrderOdeWindow& w) { test::Trigger(w, "Formelholen1"); }, inPicker);
         EXPECT_FALSE(enabled);
         ASSERT_EQ(capture.documents.size(), 1u);
         EXPECT_EQ(capture.documents[0].PageCount(), 0);

@@ -14,10 +14,10 @@
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/EquationLegends.h"
-#include "topics/algebra/Unit116.h"
-#include "topics/algebra/Unit132.h"
-#include "topics/algebra/Unit133.h"
-#include "topics/algebra/Unit297.h"
+#include "topics/algebra/FirstOrderOdeWindow.h"
+#include "topics/algebra/SecondOrderOdeWindow.h"
+#include "topics/algebra/OdeSystemWindow.h"
+#include "topics/algebra/PolynomialsIWindow.h"
 
 namespace kv {
 
@@ -96,10 +96,10 @@ void DropForm(F*& global) {
 class AlgebraTopicLegendsTest : public test::PainterStateTest {
 protected:
     void TearDown() override {
-        DropForm(Form297);
-        DropForm(Form116);
-        DropForm(Form132);
-        DropForm(Form133);
+        DropForm(gPolynomialsIWindow);
+        DropForm(gFirstOrderOdeWindow);
+        DropForm(gSecondOrderOdeWindow);
+        DropForm(gOdeSystemWindow);
         GraphStyles = saved_;
         PolyConditionX = {};
         PolyConditionValue = {};
@@ -150,7 +150,7 @@ TEST_F(AlgebraTopicLegendsTest, PolynomialsRestateFunctionAndConditions) {
           B(7, "f`(0.000) = -1.000")}},
     };
     for (const Case& c : cases) {
-        TForm297* form = NewForm(Form297);
+        PolynomialsIWindow* form = NewForm(gPolynomialsIWindow);
         form->Spin_Grad = Make<SpinEdit>(form, "Spin_Grad");
         form->Spin_Grad->SetMaxValue(5);
         form->Spin_Grad->SetValue(c.degree);
@@ -172,7 +172,7 @@ TEST_F(AlgebraTopicLegendsTest, PolynomialsRestateFunctionAndConditions) {
         std::vector<LegendItem> items;
         AddPolynomialsLegend(items, ReadLegend<PolynomialsLegendValues>(kPolynomialsITopic));
         EXPECT_EQ(Rows(items), c.expected) << "degree " << c.degree;
-        DropForm(Form297);
+        DropForm(gPolynomialsIWindow);
     }
     std::vector<LegendItem> items;
     AddPolynomialsLegend(items, ReadLegend<PolynomialsLegendValues>(kPolynomialsITopic));
@@ -200,13 +200,13 @@ TEST_F(AlgebraTopicLegendsTest, FirstAndSecondOrderRestateTheProblem) {
           B(2, "Initial value: y\u00B4() = "), B(3, "Range :  <= x <= "), B(4, "Count of steps : ")}},
     };
     for (const Case& c : cases) {
-        TForm116* one = NewForm(Form116);
+        FirstOrderOdeWindow* one = NewForm(gFirstOrderOdeWindow);
         one->Ed_Formel = E(one, "Ed_Formel", c.formula);
         one->Ed_Von_Anz = E<MaskEdit>(one, "Ed_Von_Anz", c.x0);
         one->Ed_Bis_Anz = E<MaskEdit>(one, "Ed_Bis_Anz", c.x1);
         one->Ed_Start = E<MaskEdit>(one, "Ed_Start", c.start);
         one->Ed_Anz = E<MaskEdit>(one, "Ed_Anz", c.steps);
-        TForm132* two = NewForm(Form132);
+        SecondOrderOdeWindow* two = NewForm(gSecondOrderOdeWindow);
         two->Ed_Formel1 = E(two, "Ed_Formel1", c.formula);
         two->Ed_Von_Anz = E<MaskEdit>(two, "Ed_Von_Anz", c.x0);
         two->Ed_Bis_Anz = E<MaskEdit>(two, "Ed_Bis_Anz", c.x1);
@@ -218,8 +218,8 @@ TEST_F(AlgebraTopicLegendsTest, FirstAndSecondOrderRestateTheProblem) {
         AddSecondOrderOdeLegend(second, ReadLegend<OdeLegendValues>(kSecondOrderEquationTopic));
         EXPECT_EQ(Rows(first), c.first);
         EXPECT_EQ(Rows(second), c.second);
-        DropForm(Form116);
-        DropForm(Form132);
+        DropForm(gFirstOrderOdeWindow);
+        DropForm(gSecondOrderOdeWindow);
     }
     std::vector<LegendItem> none;
     AddFirstOrderOdeLegend(none, ReadLegend<OdeLegendValues>(kFirstOrderEquationTopic));
@@ -247,7 +247,7 @@ TEST_F(AlgebraTopicLegendsTest, SetOfEquationsByCountAndBoldText) {
          {head, B(1, "dy = -y1", 198), B(2, "dy = y1*y3", 198), y1, B(4, "Initial value: y2(0) = 0"),
           B(5, "Initial value: y3(0) = -0.5"), range, steps}},
     };
-    TForm133* form = NewForm(Form133);
+    OdeSystemWindow* form = NewForm(gOdeSystemWindow);
     form->Ed_Formel1 = E(form, "Ed_Formel1", "y2 ");
     form->Ed_Formel2 = E(form, "Ed_Formel2", " -y1");
     form->Ed_Formel3 = E(form, "Ed_Formel3", "y1*y3");
@@ -268,9 +268,9 @@ TEST_F(AlgebraTopicLegendsTest, SetOfEquationsByCountAndBoldText) {
 
 TEST_F(AlgebraTopicLegendsTest, BlocksRunInTheOrderOfTheTopics) {
     // Polynomials before the equations, the differential equations after them.
-    NewForm(Form297);
-    NewForm(Form116);
-    NewForm(Form133);
+    NewForm(gPolynomialsIWindow);
+    NewForm(gFirstOrderOdeWindow);
+    NewForm(gOdeSystemWindow);
     OdeSystemCount = 1;
     const std::vector<LegendItem> items = CollectLegendItems();
     QStringList heads;

@@ -10,7 +10,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/Unit107.h"
+#include "topics/algebra/PolynomialEquationsWindow.h"
 
 namespace kv {
 namespace {
@@ -21,16 +21,16 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void InWindow(const std::function<void(TForm107&)>& steps) {
+    void InWindow(const std::function<void(PolynomialEquationsWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form107"), [&](Form& f) {
-            steps(static_cast<TForm107&>(f));
-            if (Form107) Form107->Close();
+            steps(static_cast<PolynomialEquationsWindow&>(f));
+            if (gPolynomialEquationsWindow) gPolynomialEquationsWindow->Close();
         });
         test::Trigger(*Form106, "M_Gleichungen24");
         test::ProcessDeferredDeletes();
     }
-    static void Enter(TForm107& w, std::array<const char*, 5> coefficients) {
+    static void Enter(PolynomialEquationsWindow& w, std::array<const char*, 5> coefficients) {
         MaskEdit* edits[] = {w.Ed_4, w.Ed_3, w.Ed_2, w.Ed_1, w.Ed_0};
         for (int i = 0; i < 5; ++i) edits[i]->SetText(QString::fromLatin1(coefficients[static_cast<std::size_t>(i)]));
     }
@@ -39,7 +39,7 @@ protected:
 TEST_F(EquationReport, PagesHoldTheEquationAndTheRowsOfTheList) {
     test::PreviewCapture capture;
     QStringList listed;
-    InWindow([&](TForm107& w) {
+    InWindow([&](PolynomialEquationsWindow& w) {
         Enter(w, {"0", "1", "0", "-4", "0"});
         test::Click(w, "Btn_Berechnen");
         for (int i = 0; i < w.Lb_Gleichung->Items().Count(); ++i) listed << w.Lb_Gleichung->Items()[i];
@@ -63,7 +63,7 @@ TEST_F(EquationReport, PrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("equations.pdf"));
-    InWindow([&](TForm107& w) {
+    InWindow([&](PolynomialEquationsWindow& w) {
         test::Trigger(w, "Beispiel21");   // example 2, a quartic with two real roots
         const test::PreviewShown shown =
             test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken11"); }, pdf, QStringLiteral("preview"));
@@ -79,7 +79,7 @@ TEST_F(EquationReport, PrintedToPdf) {
 
 TEST_F(EquationReport, ACoefficientThatIsNoNumberShowsNoReport) {
     test::PreviewCapture capture;
-    InWindow([&](TForm107& w) {
+    InWindow([&](PolynomialEquationsWindow& w) {
         Enter(w, {"0", "0", "1", "0", "-4"});
         test::Click(w, "Btn_Berechnen");
         w.Ed_3->SetText(QString());

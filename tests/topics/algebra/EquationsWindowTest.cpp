@@ -19,7 +19,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/algebra/Unit107.h"
+#include "topics/algebra/PolynomialEquationsWindow.h"
 
 namespace kv {
 
@@ -45,22 +45,22 @@ protected:
 
     // Opens the window from the main menu, runs `action` on it and closes it
     // with Esc.
-    void WithWindow(const std::function<void(TForm107&)>& action,
+    void WithWindow(const std::function<void(PolynomialEquationsWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form107"), [&action](Form& form) {
-            action(static_cast<TForm107&>(form));
-            if (Form107) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<PolynomialEquationsWindow&>(form));
+            if (gPolynomialEquationsWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_Gleichungen24");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form107, nullptr);
+        EXPECT_EQ(gPolynomialEquationsWindow, nullptr);
         EXPECT_EQ(EquationRoots, nullptr);
     }
 
     // Types a .. e as a user does and presses Calculate.
-    static void Calculate(TForm107& w, std::array<const char*, 5> coefficients) {
+    static void Calculate(PolynomialEquationsWindow& w, std::array<const char*, 5> coefficients) {
         MaskEdit* edits[] = {w.Ed_4, w.Ed_3, w.Ed_2, w.Ed_1, w.Ed_0};
         for (int i = 0; i < 5; ++i) edits[i]->SetText(QString::fromLatin1(coefficients[static_cast<std::size_t>(i)]));
         test::Click(w, "Btn_Berechnen");
@@ -88,7 +88,7 @@ TEST_F(EquationsWindow, ListsRealAndComplexRootsAndHandsTheRealOnesOn) {
          {"X1 :=  2", "X2 :=  1", "X3 :=  0  + j 1", "X4 :=  0  - j 1"}, "0.5*X^4-1.5*X^3+1.5*X^2-1.5*X+1 = 0 :",
          {"2", "1"}, {"1", "2"}},
     };
-    WithWindow([&](TForm107& w) {
+    WithWindow([&](PolynomialEquationsWindow& w) {
         EXPECT_FALSE(w.Lbl_Gleichung->isVisibleTo(&w));
         EXPECT_TRUE(w.Chb_Punkte->Checked());
         for (const Case& c : cases) {
@@ -109,7 +109,7 @@ TEST_F(EquationsWindow, ListsRealAndComplexRootsAndHandsTheRealOnesOn) {
 }
 
 TEST_F(EquationsWindow, BelowTheSecondDegreeNothingIsListedAndNoGraphOpens) {
-    WithWindow([&](TForm107& w) {
+    WithWindow([&](PolynomialEquationsWindow& w) {
         Calculate(w, {"0", "0", "1", "0", "-4"});
         ASSERT_EQ(w.Lb_Gleichung->Items().Count(), 2);
         Calculate(w, {"0", "0", "0", "3", "1"});
@@ -134,7 +134,7 @@ TEST_F(EquationsWindow, BelowTheSecondDegreeNothingIsListedAndNoGraphOpens) {
 }
 
 TEST_F(EquationsWindow, MarkBoxesGoTogether) {
-    WithWindow([](TForm107& w) {
+    WithWindow([](PolynomialEquationsWindow& w) {
         w.Chb_Punkte->SetChecked(false);
         w.Chb_Pkt->SetChecked(true);
         EXPECT_TRUE(w.Chb_Punkte->Checked());
@@ -150,7 +150,7 @@ TEST_F(EquationsWindow, GraphCrossesTheAxisAtTheMarkedRoots) {
     const auto savedStyles = GraphStyles;
     bool shown = false;
     WithWindow(
-        [&](TForm107& w) {
+        [&](PolynomialEquationsWindow& w) {
             GraphStyles[29].Colors[0] = curve;
             Calculate(w, {"0", "0.02", "-0.04", "-0.22", "0.24"});
             test::Click(w, "Btn_Graph");
@@ -194,7 +194,7 @@ TEST_F(EquationsWindow, ExamplesFillTheWindowAndTheSecondShowsTheRootsInTheLegen
     std::vector<LegendItem> legend;
     QStringList rows;
     WithWindow(
-        [&](TForm107& w) {
+        [&](PolynomialEquationsWindow& w) {
             test::Trigger(w, "Beispiel41");   // example 3: a = 0 gives a cubic
             EXPECT_EQ(Lines(w.Lb_Gleichung),
                       (QStringList{"X1 :=  3.29342", "X2 :=  -0.81338  + j 1.16733", "X3 :=  -0.81338  - j 1.16733"}));
@@ -222,7 +222,7 @@ TEST_F(EquationsWindow, ExamplesFillTheWindowAndTheSecondShowsTheRootsInTheLegen
 
 TEST_F(EquationsWindow, AGraphLayoutShowsTheSecondExample) {
     QString polynomial;
-    WithWindow([&](TForm107& w) { test::Trigger(w, "GraphLayout11"); },
+    WithWindow([&](PolynomialEquationsWindow& w) { test::Trigger(w, "GraphLayout11"); },
                [&](test::ModalScript& modal) {
                    modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
                        const std::vector<LegendItem> legend = CollectLegendItems();

@@ -29,8 +29,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/algebra/Unit116.h"
-#include "topics/algebra/Unit23.h"
+#include "topics/algebra/FirstOrderOdeWindow.h"
+#include "topics/algebra/OdeFormulaPicker.h"
 
 namespace kv {
 namespace {
@@ -52,25 +52,25 @@ protected:
 
     // Opens the window from the main menu, runs `action` on it and closes it
     // with Esc when it is still open.
-    void WithWindow(const std::function<void(TForm116&)>& action,
+    void WithWindow(const std::function<void(FirstOrderOdeWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form116"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
-            action(static_cast<TForm116&>(form));
-            if (Form116) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<FirstOrderOdeWindow&>(form));
+            if (gFirstOrderOdeWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_Dgl1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form116, nullptr);
+        EXPECT_EQ(gFirstOrderOdeWindow, nullptr);
         EXPECT_EQ(OdeFirstOrderLists[0], nullptr);
         EXPECT_EQ(OdeFirstOrderLists[1], nullptr);
     }
 
     // Types the inputs as a user does and presses Calculate.
-    static void Calculate(TForm116& w, const char* formula, const char* start, const char* from, const char* to,
+    static void Calculate(FirstOrderOdeWindow& w, const char* formula, const char* start, const char* from, const char* to,
                           const char* steps) {
         w.Ed_Formel->SetText(QString::fromLatin1(formula));
         w.Ed_Start->SetText(QString::fromLatin1(start));
@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(FirstOrderEquationWindow, OpensWithItsDefaults) {
-    WithWindow([&](TForm116& w) {
+    WithWindow([&](FirstOrderOdeWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Differential equations first order"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Differential equations first order"));
         EXPECT_TRUE(w.Ed_Formel->Text().isEmpty());
@@ -124,7 +124,7 @@ TEST_F(FirstOrderEquationWindow, YPrimeEqualsYListsTheExponential) {
         SCOPED_TRACE(std::string(1, static_cast<char>(c.separator)));
         test::ScopedDecimalSeparator separator(c.separator);
         QStringList rows, xs, ys;
-        WithWindow([&](TForm116& w) {
+        WithWindow([&](FirstOrderOdeWindow& w) {
             Calculate(w, "Y", c.start, c.from, c.to, "10");
             rows = Lines(w.Lb_Ausgabe);
             xs = *OdeFirstOrderLists[0];
@@ -153,7 +153,7 @@ TEST_F(FirstOrderEquationWindow, YPrimeEqualsYListsTheExponential) {
 // x in steps of 0.45.
 TEST_F(FirstOrderEquationWindow, TheFirstExampleFollowsItsClosedForm) {
     QStringList rows;
-    WithWindow([&](TForm116& w) {
+    WithWindow([&](FirstOrderOdeWindow& w) {
         test::Trigger(w, "Beispiel1numerisch1");
         rows = Lines(w.Lb_Ausgabe);
         EXPECT_EQ(w.Ed_Formel->Text(), QStringLiteral("-0.4*X^2+0.4*Y"));
@@ -197,7 +197,7 @@ TEST_F(FirstOrderEquationWindow, RowsOfTheEdgeCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
         QStringList rows, ys;
-        WithWindow([&](TForm116& w) {
+        WithWindow([&](FirstOrderOdeWindow& w) {
             // The masks would refuse the exponent: the start is set past them.
             w.Ed_Start->SetEditMask(QString());
             Calculate(w, c.formula, c.start, c.from, c.to, c.steps);
@@ -230,7 +230,7 @@ TEST_F(FirstOrderEquationWindow, RefusalsKeepTheLastResults) {
         SCOPED_TRACE(c.formula);
         test::MessageBoxScript shown;
         QStringList before, after;
-        WithWindow([&](TForm116& w) {
+        WithWindow([&](FirstOrderOdeWindow& w) {
             Calculate(w, "Y", "1", "0", "1", "2");
             before = Lines(w.Lb_Ausgabe);
             Calculate(w, c.formula, "1", c.from, c.to, c.steps);
@@ -248,7 +248,7 @@ TEST_F(FirstOrderEquationWindow, RefusalsKeepTheLastResults) {
 }
 
 TEST_F(FirstOrderEquationWindow, NoStepsOnLeavingTheEditBecomeTen) {
-    WithWindow([&](TForm116& w) {
+    WithWindow([&](FirstOrderOdeWindow& w) {
         for (const char* typed : {"0", "", "0000"}) {
             w.Ed_Anz->SetFocus();
             w.Ed_Anz->SetText(QString::fromLatin1(typed));
@@ -281,7 +281,7 @@ TEST_F(FirstOrderEquationWindow, ALongRunStopsAtAKeyOrACloseCommand) {
         SCOPED_TRACE(c.name);
         QStringList rows;
         bool busy = false, open = false, helpIdle = false;
-        WithWindow([&](TForm116& w) {
+        WithWindow([&](FirstOrderOdeWindow& w) {
             test::HelpRecorder help;
             QTimer watch;
             watch.setInterval(0);
@@ -319,7 +319,7 @@ TEST_F(FirstOrderEquationWindow, ALongRunStopsAtAKeyOrACloseCommand) {
 
 TEST_F(FirstOrderEquationWindow, SaveFormulaAppendsOnceAndRefusesBadFormulas) {
     WriteTextLines(FormulaFile(), {QStringLiteral("X*Y")});
-    WithWindow([&](TForm116& w) {
+    WithWindow([&](FirstOrderOdeWindow& w) {
         w.Ed_Formel->SetText(QStringLiteral("  SIN(X)+Y "));   // stored trimmed
         test::Trigger(w, "Formelspeichern1");
         w.Ed_Formel->SetText(QStringLiteral("SIN(X)+Y"));
@@ -342,7 +342,7 @@ TEST_F(FirstOrderEquationWindow, SaveFormulaAppendsOnceAndRefusesBadFormulas) {
 // Without its file the window says so and stores nothing; no file appears.
 TEST_F(FirstOrderEquationWindow, SaveFormulaWithoutTheFileStoresNothing) {
     ASSERT_TRUE(QFile::remove(FormulaFile()));
-    WithWindow([&](TForm116& w) {
+    WithWindow([&](FirstOrderOdeWindow& w) {
         w.Ed_Formel->SetText(QStringLiteral("X+Y"));
         test::Trigger(w, "Formelspeichern1");
     });
@@ -361,23 +361,23 @@ TEST_F(FirstOrderEquationWindow, GetFormulaUsesAndDeletesFileLines) {
     QStringList listed, afterDelete;
     QString used;
     WithWindow(
-        [&](TForm116& w) {
+        [&](FirstOrderOdeWindow& w) {
             w.Ed_Formel->SetText(QStringLiteral("Y^2"));
             test::Trigger(w, "Formelspeichern1");   // saved, then offered
             test::Trigger(w, "Formelholen1");
             used = w.Ed_Formel->Text();
-            EXPECT_EQ(Form23, nullptr);
+            EXPECT_EQ(gOdeFormulaPicker, nullptr);
             test::Trigger(w, "Getformula1");
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form23"), [&](Form& form) {
-                auto& p = static_cast<TForm23&>(form);
+                auto& p = static_cast<OdeFormulaPicker&>(form);
                 listed = Lines(p.Lb_Formeln);
                 p.Lb_Formeln->SetSelected(1, true);
                 test::Click(p, "Btn_Uebernehmen");
             });
             modal.Expect(QStringLiteral("Form23"), [&](Form& form) {
-                auto& p = static_cast<TForm23&>(form);
+                auto& p = static_cast<OdeFormulaPicker&>(form);
                 boxes.Answer(mrYes);
                 p.Lb_Formeln->SetSelected(0, true);
                 test::Click(p, "Btn_Form_Loeschen");
@@ -406,7 +406,7 @@ TEST_F(FirstOrderEquationWindow, TheGraphDrawsTheSolutionThroughItsPoints) {
         bool shown = false;
         QStringList legend;
         WithWindow(
-            [&](TForm116& w) {
+            [&](FirstOrderOdeWindow& w) {
                 GraphStyles[32].Colors[0] = clRed;
                 GraphStyles[32].Styles[0] = 0;
                 GraphStyles[32].Bold[0] = 0;
@@ -479,7 +479,7 @@ TEST_F(FirstOrderEquationWindow, TheGraphDrawsTheSolutionThroughItsPoints) {
 TEST_F(FirstOrderEquationWindow, AnAbortedRunIsDrawnAsFarAsItGot) {
     qsizetype points = 0;
     WithWindow(
-        [&](TForm116& w) {
+        [&](FirstOrderOdeWindow& w) {
             QTimer watch;
             watch.setInterval(0);
             QObject::connect(&watch, &QTimer::timeout, &w, [&] {
@@ -527,14 +527,14 @@ TEST_F(FirstOrderEquationWindow, GraphicExamplesAndLayouts) {
         std::uint8_t running = 0, text = 0;
         qsizetype points = 0;
         TColor pen = 0;
-        WithWindow([&](TForm116& w) {
+        WithWindow([&](FirstOrderOdeWindow& w) {
             test::Trigger(w, c.item);
             EXPECT_EQ(ExampleRunning, 0);
         },
                    [&](test::ModalScript& modal) {
                        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
                            caption = form.Caption();
-                           mark = Form116->Chb_Bereich->Checked();
+                           mark = gFirstOrderOdeWindow->Chb_Bereich->Checked();
                            running = ExampleRunning;
                            text = GraphShowText;
                            points = OdeFirstOrderLists[0]->size();
@@ -557,7 +557,7 @@ TEST_F(FirstOrderEquationWindow, NumericExamplesWithTheDecimalComma) {
     test::ScopedDecimalSeparator comma(u',');
     QStringList first, second;
     QString formula1, formula2;
-    WithWindow([&](TForm116& w) {
+    WithWindow([&](FirstOrderOdeWindow& w) {
         test::Trigger(w, "Beispiel1numerisch1");
         first = Lines(w.Lb_Ausgabe);
         formula1 = w.Ed_Formel->Text();

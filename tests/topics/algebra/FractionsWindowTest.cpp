@@ -13,30 +13,30 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/Unit78.h"
+#include "topics/algebra/FractionsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
 
-class FractionsWindow : public test::TopicReportTest {
+class FractionsWindowTest : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm78&)>& steps) { InMenuWindow("M_Brueche", "Form78", Form78, steps); }
-    static void Enter(TForm78& w, const char* a1, const char* b1, const char* a2, const char* b2) {
+    void InWindow(const std::function<void(FractionsWindow&)>& steps) { InMenuWindow("M_Brueche", "Form78", gFractionsWindow, steps); }
+    static void Enter(FractionsWindow& w, const char* a1, const char* b1, const char* a2, const char* b2) {
         w.Ed_Zaehl_Li->SetText(QString::fromLatin1(a1));
         w.Ed_Nenn_Li->SetText(QString::fromLatin1(b1));
         w.Ed_Zaehl_Re->SetText(QString::fromLatin1(a2));
         w.Ed_Nenn_Re->SetText(QString::fromLatin1(b2));
     }
-    static QString Shortened(const TForm78& w) {
+    static QString Shortened(const FractionsWindow& w) {
         return w.Lbl_Erg_Zaehler->Caption() + u'/' + w.Lbl_Erg_Nenner->Caption();
     }
 };
 
-TEST_F(FractionsWindow, ResultsAreShortenedCompletely) {
+TEST_F(FractionsWindowTest, ResultsAreShortenedCompletely) {
     // Python fractions: 1/3 + 7/6 = 3/2, 4/1 / 6/1 = 2/3, 1/-10 + 1/2 = 2/5.
-    InWindow([&](TForm78& w) {
+    InWindow([&](FractionsWindow& w) {
         Enter(w, "1", "3", "7", "6");
         test::Click(w, "Btn_Addi");
         EXPECT_EQ(Shortened(w), QStringLiteral("3/2"));
@@ -74,8 +74,8 @@ TEST_F(FractionsWindow, ResultsAreShortenedCompletely) {
 // number over its denominator; the "=" between them and the one before the
 // decimal value stand on the height of the bars; the shortened result
 // stands in the row of the unreduced one, behind it and its "=".
-TEST_F(FractionsWindow, TheResultsStandAsFractionsInOneRow) {
-    InWindow([&](TForm78& w) {
+TEST_F(FractionsWindowTest, TheResultsStandAsFractionsInOneRow) {
+    InWindow([&](FractionsWindow& w) {
         test::Trigger(w, "Beispiel1");   // 213/126 shortened to 71/42
         ASSERT_EQ(w.Lbl_Erg_Zaehler_un->Caption(), QStringLiteral("213"));
         ASSERT_EQ(Shortened(w), QStringLiteral("71/42"));
@@ -140,11 +140,11 @@ TEST_F(FractionsWindow, TheResultsStandAsFractionsInOneRow) {
     });
 }
 
-TEST_F(FractionsWindow, TheSheetPrintsToPdf) {
+TEST_F(FractionsWindowTest, TheSheetPrintsToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("fractions.pdf"));
-    InWindow([&](TForm78& w) {
+    InWindow([&](FractionsWindow& w) {
         test::Trigger(w, "Beispiel3");   // 5/14 * 12/9 = 10/21
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("preview-fractions"));
     });

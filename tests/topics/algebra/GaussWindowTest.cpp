@@ -12,10 +12,10 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/Unit15.h"
-#include "topics/algebra/Unit16.h"
-#include "topics/algebra/Unit234.h"
-#include "topics/algebra/Unit235.h"
+#include "topics/algebra/LinearSystemWindow.h"
+#include "topics/algebra/LinearSystemResultsWindow.h"
+#include "topics/algebra/GaussianAlgorithmWindow.h"
+#include "topics/algebra/GaussianStepsWindow.h"
 
 namespace kv {
 namespace {
@@ -26,11 +26,11 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm234&)>& steps) {
+    void WithWindow(const std::function<void(GaussianAlgorithmWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form234"), [&](Form& form) {
-            steps(static_cast<TForm234&>(form));
-            if (Form234) test::Click(*Form234, "Btn_Fertig");
+            steps(static_cast<GaussianAlgorithmWindow&>(form));
+            if (gGaussianAlgorithmWindow) test::Click(*gGaussianAlgorithmWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_Gauss");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form234")});
@@ -46,7 +46,7 @@ protected:
         Steps shown;
         test::ModalScript steps;
         steps.Expect(QStringLiteral("Form235"), [&](Form& form) {
-            auto& window = static_cast<TForm235&>(form);
+            auto& window = static_cast<GaussianStepsWindow&>(form);
             EXPECT_EQ(window.Caption(), QStringLiteral("Gaussian algorithm"));
             for (int k = 0; k < window.ListBox1->Items().Count(); ++k) shown.items << window.ListBox1->Items()[k];
             for (Label* label : window.UnknownLabels()) shown.labelsVisible.push_back(label->isVisibleTo(&window));
@@ -68,7 +68,7 @@ TEST_F(GaussWindow, ExamplesListEveryStepUnderTheirUnknowns) {
         int scrollExtent;
     } const cases[] = {{"Beispiell11", 3, 0}, {"Beispiel21", 5, 0}, {"dsafdsgfd1", 8, 750}};
     QString status;
-    WithWindow([&](TForm234& w) {
+    WithWindow([&](GaussianAlgorithmWindow& w) {
         w.Repaint();
         status = Panel(1);
         for (const Case& c : cases) {
@@ -108,7 +108,7 @@ TEST_F(GaussWindow, ExamplesListEveryStepUnderTheirUnknowns) {
 }
 
 TEST_F(GaussWindow, ASystemWithoutOneSolutionGivesMessageSeventySevenAndNoSteps) {
-    WithWindow([&](TForm234& w) {
+    WithWindow([&](GaussianAlgorithmWindow& w) {
         test::Click(w, "Btn_Berechnen");   // all zeros
         w.Sp_Anz_Unbekannt->SetValue(2);
         w.StGd_Links->SetCells(1, 1, QStringLiteral("1"));
@@ -123,7 +123,7 @@ TEST_F(GaussWindow, ASystemWithoutOneSolutionGivesMessageSeventySevenAndNoSteps)
 }
 
 TEST_F(GaussWindow, TheStepsPrintInNineColumns) {
-    WithWindow([&](TForm234& w) {
+    WithWindow([&](GaussianAlgorithmWindow& w) {
         std::vector<QStringList> printed;
         const ReportPreviewHook previous = SetReportPreviewHook([&](Report& report, const ReportDocument& document) {
             EXPECT_EQ(report.objectName(), QStringLiteral("Rep2"));
@@ -150,7 +150,7 @@ TEST_F(GaussWindow, TheStepsPrintInNineColumns) {
 
 TEST_F(GaussWindow, ItsFilesAreTheLinearSystemFiles) {
     const QString path = folder.Path() + QStringLiteral("/gauss.lga");
-    WithWindow([&](TForm234& w) {
+    WithWindow([&](GaussianAlgorithmWindow& w) {
         StepsOf([&] { test::Trigger(w, "Beispiell11"); });
         {
             test::DialogScript dialogs;
@@ -180,7 +180,7 @@ TEST_F(GaussWindow, ItsFilesAreTheLinearSystemFiles) {
         test::Trigger(form, "Laden1");
         test::ModalScript shown;
         shown.Expect(QStringLiteral("Form16"), [&](Form& r) {
-            auto& window = static_cast<TForm16&>(r);
+            auto& window = static_cast<LinearSystemResultsWindow&>(r);
             for (int k = 0; k < window.Lb_Varwerte->Items().Count(); ++k) results << window.Lb_Varwerte->Items()[k];
             r.Close();
         });

@@ -20,8 +20,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/LinearSystemText.h"
-#include "topics/algebra/Unit15.h"
-#include "topics/algebra/Unit16.h"
+#include "topics/algebra/LinearSystemWindow.h"
+#include "topics/algebra/LinearSystemResultsWindow.h"
 
 namespace kv {
 namespace {
@@ -29,18 +29,18 @@ namespace {
 // The zero text every cell starts with, aligned.
 const QString kZero = QStringLiteral("      0.000000");
 
-class LinearSystemWindow : public test::MainWindowTest {
+class LinearSystemWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
     // Opens the window from the Linear Algebra menu, runs `steps` on it and closes it.
-    void WithWindow(const std::function<void(TForm15&)>& steps) {
+    void WithWindow(const std::function<void(LinearSystemWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form15"), [&](Form& form) {
-            steps(static_cast<TForm15&>(form));
-            if (Form15) test::Click(*Form15, "Btn_Fertig");
+            steps(static_cast<LinearSystemWindow&>(form));
+            if (gLinearSystemWindow) test::Click(*gLinearSystemWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_LGS");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form15")});
@@ -51,7 +51,7 @@ protected:
         QStringList lines;
         test::ModalScript results;
         results.Expect(QStringLiteral("Form16"), [&](Form& form) {
-            auto& window = static_cast<TForm16&>(form);
+            auto& window = static_cast<LinearSystemResultsWindow&>(form);
             for (int k = 0; k < window.Lb_Varwerte->Items().Count(); ++k) lines << window.Lb_Varwerte->Items()[k];
             test::Snapshot(window, "results");
             test::Click(window, "Btn_Ok");
@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(results.Shown().size(), 1u);
         return lines;
     }
-    static void EnterSystem(TForm15& w, const std::vector<std::vector<long long>>& a, const std::vector<long long>& b) {
+    static void EnterSystem(LinearSystemWindow& w, const std::vector<std::vector<long long>>& a, const std::vector<long long>& b) {
         const int n = static_cast<int>(b.size());
         w.Sp_Anz_Unbekannt->SetValue(n);
         for (int i = 1; i <= n; ++i) {
@@ -71,9 +71,9 @@ protected:
     }
 };
 
-TEST_F(LinearSystemWindow, OpensWithAThreeByThreeSystemOfZeros) {
+TEST_F(LinearSystemWindowTest, OpensWithAThreeByThreeSystemOfZeros) {
     QString status;
-    WithWindow([&](TForm15& w) {
+    WithWindow([&](LinearSystemWindow& w) {
         w.Repaint();
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Linear set of equations"));
@@ -98,7 +98,7 @@ TEST_F(LinearSystemWindow, OpensWithAThreeByThreeSystemOfZeros) {
     EXPECT_EQ(status, QStringLiteral(" Linear set of equations"));
 }
 
-TEST_F(LinearSystemWindow, TheExamplesShowTheirSolutionsInTheResultsWindow) {
+TEST_F(LinearSystemWindowTest, TheExamplesShowTheirSolutionsInTheResultsWindow) {
     struct Case {
         const char* item;
         QStringList lines;
@@ -106,7 +106,7 @@ TEST_F(LinearSystemWindow, TheExamplesShowTheirSolutionsInTheResultsWindow) {
         {"Beispiell11", {" X 1  =  -8.250000", " ", " X 2  =  5.750000", " ", " X 3  =  3.750000"}},
         {"Beispiel21", {" X 1  =  -2.000000", " ", " X 2  =  1.500000"}},
     };
-    WithWindow([&](TForm15& w) {
+    WithWindow([&](LinearSystemWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.item);
             EXPECT_EQ(ResultsOf([&] { test::Trigger(w, c.item); }), c.lines);
@@ -119,7 +119,7 @@ TEST_F(LinearSystemWindow, TheExamplesShowTheirSolutionsInTheResultsWindow) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(LinearSystemWindow, SingularAndInconsistentSystemsGiveMessageSeventySeven) {
+TEST_F(LinearSystemWindowTest, SingularAndInconsistentSystemsGiveMessageSeventySeven) {
     struct Case {
         const char* name;
         std::vector<std::vector<long long>> a;
@@ -129,7 +129,7 @@ TEST_F(LinearSystemWindow, SingularAndInconsistentSystemsGiveMessageSeventySeven
         {"dependent rows", {{1, 2}, {2, 4}}, {3, 6}},
         {"inconsistent", {{1, 1, 1}, {1, 1, 1}, {0, 1, 2}}, {1, 2, 3}},
     };
-    WithWindow([&](TForm15& w) {
+    WithWindow([&](LinearSystemWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             const std::size_t before = boxes.Shown().size();
@@ -143,10 +143,10 @@ TEST_F(LinearSystemWindow, SingularAndInconsistentSystemsGiveMessageSeventySeven
     });
 }
 
-TEST_F(LinearSystemWindow, SystemsOfTwoToTwentyUnknownsGiveTheirKnownSolutions) {
+TEST_F(LinearSystemWindowTest, SystemsOfTwoToTwentyUnknownsGiveTheirKnownSolutions) {
     std::mt19937 random(20261218);
     std::uniform_int_distribution<int> coefficient(-9, 9);
-    WithWindow([&](TForm15& w) {
+    WithWindow([&](LinearSystemWindow& w) {
         for (int n = 2; n <= 20; ++n) {
             SCOPED_TRACE(n);
             // A diagonally dominant integer matrix and an integer solution: b = A x exactly.
@@ -193,10 +193,10 @@ TEST(LinearSystemSolver, HilbertSystemsAreSolvedWithinTheirConditioning) {
     }
 }
 
-TEST_F(LinearSystemWindow, SavedSystemsLoadBackAtTheirOrder) {
+TEST_F(LinearSystemWindowTest, SavedSystemsLoadBackAtTheirOrder) {
     const QString small = folder.Path() + QStringLiteral("/three.lga");
     const QString large = folder.Path() + QStringLiteral("/twenty.lga");
-    WithWindow([&](TForm15& w) {
+    WithWindow([&](LinearSystemWindow& w) {
         ResultsOf([&] { test::Trigger(w, "Beispiell11"); });
         {
             test::DialogScript dialogs;
@@ -259,10 +259,10 @@ TEST_F(LinearSystemWindow, SavedSystemsLoadBackAtTheirOrder) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(LinearSystemWindow, OverwritingAFileAsksFirst) {
+TEST_F(LinearSystemWindowTest, OverwritingAFileAsksFirst) {
     const QString path = folder.Path() + QStringLiteral("/kept.lga");
     SaveListFile(path, {QStringLiteral("old")});
-    WithWindow([&](TForm15& w) {
+    WithWindow([&](LinearSystemWindow& w) {
         boxes.Answer(mrNo);
         test::DialogScript dialogs;
         dialogs.Save(path);
@@ -278,7 +278,7 @@ TEST_F(LinearSystemWindow, OverwritingAFileAsksFirst) {
 // A file with a fault is refused with its message and leaves the system on
 // screen as it was: a value that is no number, a file cut to 1 or to 100
 // bytes, an empty file, a folder, and a file longer than any system.
-TEST_F(LinearSystemWindow, ADamagedFileLeavesTheSystemAsItWas) {
+TEST_F(LinearSystemWindowTest, ADamagedFileLeavesTheSystemAsItWas) {
     const QString files = folder.Path() + QStringLiteral("/");
     const QByteArray saved = "3\r\n3\r\n-3.000000\r\n-1.000000\r\n-4.000000\r\n3.000000\r\n3.000000\r\n"
                              "2.000000\r\n4.000000\r\n3.000000\r\n5.000000\r\n-3.000000\r\n1.000000\r\n2.000000\r\n";
@@ -303,7 +303,7 @@ TEST_F(LinearSystemWindow, ADamagedFileLeavesTheSystemAsItWas) {
         {"folder.lga", defect("folder.lga")},
         {"longer.lga", defect("longer.lga")},
     };
-    WithWindow([&](TForm15& w) {
+    WithWindow([&](LinearSystemWindow& w) {
         w.Sp_Anz_Unbekannt->SetValue(2);
         w.StGd_Links->SetCells(1, 1, QStringLiteral("      7.500000"));
         w.StdG_Rechts->SetCells(0, 2, QStringLiteral("     -1.250000"));
@@ -329,8 +329,8 @@ TEST_F(LinearSystemWindow, ADamagedFileLeavesTheSystemAsItWas) {
     });
 }
 
-TEST_F(LinearSystemWindow, TheResultsPrintUpToOrderEight) {
-    WithWindow([&](TForm15& w) {
+TEST_F(LinearSystemWindowTest, TheResultsPrintUpToOrderEight) {
+    WithWindow([&](LinearSystemWindow& w) {
         std::vector<QStringList> printed;
         const ReportPreviewHook previous = SetReportPreviewHook([&](Report& report, const ReportDocument& document) {
             EXPECT_EQ(report.objectName(), QStringLiteral("Rep2"));
@@ -362,7 +362,7 @@ TEST_F(LinearSystemWindow, TheResultsPrintUpToOrderEight) {
         for (int i = 1; i <= 9; ++i) w.StGd_Links->SetCells(i, i, ExampleCellText(1));
         test::ModalScript nine;
         nine.Expect(QStringLiteral("Form16"), [&](Form& form) {
-            EXPECT_FALSE(static_cast<TForm16&>(form).Drucken12->Enabled());
+            EXPECT_FALSE(static_cast<LinearSystemResultsWindow&>(form).Drucken12->Enabled());
             test::Click(form, "Btn_Ok");
         });
         test::Click(w, "Btn_Berechnen");

@@ -30,12 +30,12 @@ protected:
         return lines;
     }
     void Write(const char* name, const QStringList& lines) const { SaveListFile(Path(name), lines); }
-    static void Save(TForm33& w, const char* item, const QString& path) {
+    static void Save(MatricesWindow& w, const char* item, const QString& path) {
         test::DialogScript dialogs;
         dialogs.Save(path);
         test::Trigger(w, item);
     }
-    static void Load(TForm33& w, const char* item, const QString& path) {
+    static void Load(MatricesWindow& w, const char* item, const QString& path) {
         test::DialogScript dialogs;
         dialogs.Open(path);
         test::Trigger(w, item);
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(MatrixFileWindow, SaveEitherMatrixAndLoadItBackIntoEither) {
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         test::Trigger(w, "Beispiell11");
         {
             test::DialogScript dialogs;
@@ -93,7 +93,7 @@ TEST_F(MatrixFileWindow, SaveEitherMatrixAndLoadItBackIntoEither) {
 
 TEST_F(MatrixFileWindow, AnExistingFileIsReplacedOnlyAfterYes) {
     Write("old.lma", {"1", "1", "7"});
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         test::Trigger(w, "Beispiell11");
         boxes.Answer(mrNo);
         Save(w, "MatrixAspeichern1", Path("old.lma"));
@@ -131,7 +131,7 @@ TEST_F(MatrixFileWindow, DamagedFilesAreRefused) {
         {"a file cut short", {"2", "2", "1.5", "2", "3"}, defect("damaged.lma")},
         {"an empty file", {}, defect("damaged.lma")},
     };
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         test::Trigger(w, "Beispiell11");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
@@ -155,7 +155,7 @@ TEST_F(MatrixFileWindow, DamagedFilesAreRefused) {
 TEST_F(MatrixFileWindow, TheLocaleSeparatorInTheGridsAndThePointInTheFiles) {
     test::ScopedDecimalSeparator comma(u',');
     Write("comma.lma", {"2", "2", "-0.5", "12.25", "3", "-100.125"});
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         Load(w, "MatrixBladen1", Path("comma.lma"));
         EXPECT_EQ(w.StGd_Unten->Cells(1, 1), QStringLiteral("     -0,5"));
         EXPECT_EQ(w.StGd_Unten->Cells(2, 1), QStringLiteral("     12,25"));
@@ -179,9 +179,9 @@ TEST_F(MatrixPrintout, ListsAAndBTheOperationTheStepsAndCLeavingOutTheLastRow) {
         EXPECT_NE(MatrixPrintColumns, nullptr);
         documents.push_back(document);
     });
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         test::Trigger(w, "Beispiell11");
-        InResultWindow([&] { test::Trigger(w, "Matrizenmultiplizieren1"); }, [&](TForm34& r) {
+        InResultWindow([&] { test::Trigger(w, "Matrizenmultiplizieren1"); }, [&](MatrixResultWindow& r) {
             test::Click(r, "Btn_Trans");
             test::Click(r, "Btn_Trans");
             test::Trigger(r, "Drucken1");
@@ -223,7 +223,7 @@ TEST_F(MatrixPrintout, ALongPrintoutRunsOverTwoPages) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("matrices.pdf"));
     test::PreviewShown shown;
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         // A is the identity with 2 above the diagonal in its last column; its
         // inverse has -2 there instead.
         MatrixRows a(10, std::vector<double>(10, 0)), b = a;
@@ -235,7 +235,7 @@ TEST_F(MatrixPrintout, ALongPrintoutRunsOverTwoPages) {
         Enter(w, w.StGd_Oben, a);
         Enter(w, w.StGd_Unten, b);
         w.Cb_Operation->SetItemIndex(2);
-        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) {
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](MatrixResultWindow& r) {
             test::Click(r, "Btn_Invers_Res");
             shown = test::PrintPreviewToPdf([&] { test::Trigger(r, "Drucken1"); }, pdf,
                                             QStringLiteral("preview-matrices"));

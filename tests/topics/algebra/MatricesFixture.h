@@ -13,8 +13,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/LinearSystemText.h"
-#include "topics/algebra/Unit33.h"
-#include "topics/algebra/Unit34.h"
+#include "topics/algebra/MatricesWindow.h"
+#include "topics/algebra/MatrixResultWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -30,31 +30,31 @@ protected:
     }
 
     // Opens the window from the Linear Algebra menu, runs `steps` on it and closes it.
-    void WithWindow(const std::function<void(TForm33&)>& steps) {
+    void WithWindow(const std::function<void(MatricesWindow&)>& steps) {
         ModalScript modal;
         modal.Expect(QStringLiteral("Form33"), [&](Form& form) {
-            steps(static_cast<TForm33&>(form));
-            if (Form33) Click(*Form33, "Btn_Fertig");
+            steps(static_cast<MatricesWindow&>(form));
+            if (gMatricesWindow) Click(*gMatricesWindow, "Btn_Fertig");
         });
         Trigger(*Form106, "M_Matrizen");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form33")});
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form33, nullptr);
+        EXPECT_EQ(gMatricesWindow, nullptr);
     }
 
     // Runs `command`, which opens the result window, and `drive` on that
     // window (which then closes it; when it leaves it open, "C&ancel").
-    static void InResultWindow(const std::function<void()>& command, const std::function<void(TForm34&)>& drive) {
+    static void InResultWindow(const std::function<void()>& command, const std::function<void(MatrixResultWindow&)>& drive) {
         ModalScript result;
         result.Expect(QStringLiteral("Form34"), [&](Form& form) {
-            auto& window = static_cast<TForm34&>(form);
+            auto& window = static_cast<MatrixResultWindow&>(form);
             drive(window);
             if (window.isVisible() && window.ModalResult() == mrNone) Click(window, "Btn_Fertig");
         });
         command();
         EXPECT_EQ(result.Shown(), std::vector<QString>{QStringLiteral("Form34")});
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form34, nullptr);
+        EXPECT_EQ(gMatrixResultWindow, nullptr);
     }
 
     // The values of the n x n cells of a grid, row by row, as the grids read them.
@@ -74,7 +74,7 @@ protected:
     }
 
     // Types the rows into a grid as plain numbers, the order set first.
-    static void Enter(TForm33& w, StringGrid* grid, const MatrixRows& rows) {
+    static void Enter(MatricesWindow& w, StringGrid* grid, const MatrixRows& rows) {
         const int n = static_cast<int>(rows.size());
         if (w.Sp_Anz_Unbekannt->Value() != n) w.Sp_Anz_Unbekannt->SetValue(n);
         for (int i = 1; i <= n; ++i)

@@ -17,11 +17,11 @@ const QString kZero = QStringLiteral("      0.000000");
 const MatrixRows kA0{{-3, -1, -4}, {3, 3, 2}, {4, 3, 5}};
 const MatrixRows kB0{{1, 5, 2}, {0, 3, 2}, {2, 3, 2}};
 
-class MatricesWindow : public test::MatricesWindowTest {};
+class MatricesWindowFixture : public test::MatricesWindowTest {};
 
-TEST_F(MatricesWindow, OpensWithTwoZeroMatricesOfOrderThree) {
+TEST_F(MatricesWindowFixture, OpensWithTwoZeroMatricesOfOrderThree) {
     QString status;
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         w.Repaint();
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Matrices"));
@@ -65,8 +65,8 @@ TEST_F(MatricesWindow, OpensWithTwoZeroMatricesOfOrderThree) {
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 87);
 }
 
-TEST_F(MatricesWindow, TheExampleItemsFollowWhetherTheExampleMatricesAreThere) {
-    WithWindow([&](TForm33& w) {
+TEST_F(MatricesWindowFixture, TheExampleItemsFollowWhetherTheExampleMatricesAreThere) {
+    WithWindow([&](MatricesWindow& w) {
         auto offered = [&w] {
             w.Beispiele1->Click();   // opening the menu
             return std::vector<bool>{w.Beispiell11->Enabled(), w.Beispiel21->Enabled(), w.Beispiel31->Enabled(),
@@ -91,20 +91,20 @@ TEST_F(MatricesWindow, TheExampleItemsFollowWhetherTheExampleMatricesAreThere) {
     });
 }
 
-TEST_F(MatricesWindow, SumsDifferencesAndProductsShowInTheResultWindow) {
+TEST_F(MatricesWindowFixture, SumsDifferencesAndProductsShowInTheResultWindow) {
     struct Case {
         const char* name;
-        std::function<void(TForm33&)> command;
+        std::function<void(MatricesWindow&)> command;
         MatrixRows c;
         QString det;
         QString firstCell;
     } const cases[] = {
-        {"Example Multiply matrices", [](TForm33& w) { test::Trigger(w, "Matrizenmultiplizieren1"); },
+        {"Example Multiply matrices", [](MatricesWindow& w) { test::Trigger(w, "Matrizenmultiplizieren1"); },
          {{-11, -30, -16}, {7, 30, 16}, {14, 44, 24}}, "-64", "     -11.000000"},
-        {"Example Add matrices", [](TForm33& w) { test::Trigger(w, "Matrizenaddieren1"); },
+        {"Example Add matrices", [](MatricesWindow& w) { test::Trigger(w, "Matrizenaddieren1"); },
          {{-2, 4, -2}, {3, 6, 4}, {6, 6, 7}}, "12", "     -2.000000"},
         {"2*A - 3*B",
-         [](TForm33& w) {
+         [](MatricesWindow& w) {
              w.Ed_Faktor1->SetText(QStringLiteral("2"));
              w.Ed_Faktor2->SetText(QStringLiteral("3"));
              w.Cb_Operation->SetItemIndex(1);
@@ -112,7 +112,7 @@ TEST_F(MatricesWindow, SumsDifferencesAndProductsShowInTheResultWindow) {
          },
          {{-9, -17, -14}, {6, -3, -2}, {2, -3, 4}}, "806", "     -9.000000"},
         {"0.5*A * 4*B",
-         [](TForm33& w) {
+         [](MatricesWindow& w) {
              w.Ed_Faktor1->SetText(QStringLiteral("      0.500"));
              w.Ed_Faktor2->SetText(QStringLiteral("4"));
              w.Cb_Operation->SetItemIndex(2);
@@ -120,7 +120,7 @@ TEST_F(MatricesWindow, SumsDifferencesAndProductsShowInTheResultWindow) {
          },
          {{-22, -60, -32}, {14, 60, 32}, {28, 88, 48}}, "-512", "     -22.000000"},
         {"a zero factor gives zero entries",
-         [](TForm33& w) {
+         [](MatricesWindow& w) {
              w.Ed_Faktor1->SetText(QStringLiteral("0"));
              w.Ed_Faktor2->SetText(QStringLiteral("0"));
              w.Cb_Operation->SetItemIndex(0);
@@ -128,11 +128,11 @@ TEST_F(MatricesWindow, SumsDifferencesAndProductsShowInTheResultWindow) {
          },
          {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, "0", "      0.000"},
     };
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         test::Trigger(w, "Beispiell11");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            InResultWindow([&] { c.command(w); }, [&](TForm34& r) {
+            InResultWindow([&] { c.command(w); }, [&](MatrixResultWindow& r) {
                 EXPECT_EQ(r.Caption(), QStringLiteral("Matrices"));
                 EXPECT_EQ(r.StGd_Ergebnis->RowCount(), 4);
                 EXPECT_EQ(r.StGd_Ergebnis->Cells(2, 0), QStringLiteral("2"));
@@ -148,11 +148,11 @@ TEST_F(MatricesWindow, SumsDifferencesAndProductsShowInTheResultWindow) {
             ExpectValues(w.StGd_Unten, kB0);
         }
         // Nor do Esc and "&Close".
-        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [](TForm34& r) {
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [](MatrixResultWindow& r) {
             QTest::keyClick(&r, Qt::Key_Escape);
             EXPECT_EQ(r.ModalResult(), mrCancel);
         });
-        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [](TForm34& r) {
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [](MatrixResultWindow& r) {
             test::Trigger(r, "Beenden1");
             EXPECT_EQ(r.ModalResult(), mrCancel);
         });
@@ -162,14 +162,14 @@ TEST_F(MatricesWindow, SumsDifferencesAndProductsShowInTheResultWindow) {
         w.Ed_Faktor2->SetEditMask(QString());
         w.Ed_Faktor2->SetText(QStringLiteral("x"));
         test::Click(w, "Btn_Berechnen");
-        EXPECT_EQ(Form34, nullptr);
+        EXPECT_EQ(gMatrixResultWindow, nullptr);
     });
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("'x' is not a valid floating point value"));
 }
 
-TEST_F(MatricesWindow, TransposingTwiceRestoresTheMatrix) {
-    WithWindow([&](TForm33& w) {
+TEST_F(MatricesWindowFixture, TransposingTwiceRestoresTheMatrix) {
+    WithWindow([&](MatricesWindow& w) {
         test::Trigger(w, "Beispiell11");
         test::Trigger(w, "Beispiel21");   // "Example Transpose matrix"
         ExpectValues(w.StGd_Oben, {{-3, 3, 4}, {-1, 3, 3}, {-4, 2, 5}});
@@ -193,8 +193,8 @@ TEST_F(MatricesWindow, TransposingTwiceRestoresTheMatrix) {
     });
 }
 
-TEST_F(MatricesWindow, InvertsInPlaceAndRefusesSingularMatrices) {
-    WithWindow([&](TForm33& w) {
+TEST_F(MatricesWindowFixture, InvertsInPlaceAndRefusesSingularMatrices) {
+    WithWindow([&](MatricesWindow& w) {
         test::Trigger(w, "Beispiell11");
         test::Trigger(w, "Beispiel31");   // "Example Invert matrix"
         ExpectValues(w.StGd_Oben, {{-1.125, 0.875, -1.25}, {0.875, -0.125, 0.75}, {0.375, -0.625, 0.75}});
@@ -255,7 +255,7 @@ TEST_F(MatricesWindow, InvertsInPlaceAndRefusesSingularMatrices) {
     });
 }
 
-TEST_F(MatricesWindow, DeterminantsOfOrdersTwoToTen) {
+TEST_F(MatricesWindowFixture, DeterminantsOfOrdersTwoToTen) {
     auto tridiagonal = [](int n) {
         MatrixRows rows(std::size_t(n), std::vector<double>(std::size_t(n), 0));
         for (int i = 0; i < n; ++i) {
@@ -281,7 +281,7 @@ TEST_F(MatricesWindow, DeterminantsOfOrdersTwoToTen) {
                                    {0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 0}, {0, 0, 0, 0, 0, 1, 0, 0},
                                    {0, 0, 0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 0, 0, 0, -0.25}}, "-0.375"},
     };
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             Enter(w, w.StGd_Oben, c.rows);
@@ -303,8 +303,8 @@ TEST_F(MatricesWindow, DeterminantsOfOrdersTwoToTen) {
 // the determinant of its matrix at once, without a further click.
 // By hand: rows (1, 2, 0), (3, 4, 0), (0, 0, 1) give 4 - 6 = -2; with -9 in
 // the last cell the determinant is -2 * -9 = 18.
-TEST_F(MatricesWindow, TheDeterminantFollowsACellCommittedWithEnter) {
-    WithWindow([&](TForm33& w) {
+TEST_F(MatricesWindowFixture, TheDeterminantFollowsACellCommittedWithEnter) {
+    WithWindow([&](MatricesWindow& w) {
         struct Side {
             StringGrid* grid;
             Label* det;
@@ -335,10 +335,10 @@ TEST_F(MatricesWindow, TheDeterminantFollowsACellCommittedWithEnter) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(MatricesWindow, TheResultWindowTransposesAndInvertsC) {
-    WithWindow([&](TForm33& w) {
+TEST_F(MatricesWindowFixture, TheResultWindowTransposesAndInvertsC) {
+    WithWindow([&](MatricesWindow& w) {
         test::Trigger(w, "Beispiell11");
-        InResultWindow([&] { test::Trigger(w, "Matrizenaddieren1"); }, [&](TForm34& r) {
+        InResultWindow([&] { test::Trigger(w, "Matrizenaddieren1"); }, [&](MatrixResultWindow& r) {
             test::Click(r, "Btn_Trans");
             EXPECT_EQ(r.Btn_Trans->Caption(), QStringLiteral("Restore"));
             ExpectValues(r.StGd_Ergebnis, {{-2, 3, 6}, {4, 6, 6}, {-2, 4, 7}});
@@ -361,7 +361,7 @@ TEST_F(MatricesWindow, TheResultWindowTransposesAndInvertsC) {
         // A singular C (A - A): message 87, C kept, and the step still listed.
         Enter(w, w.StGd_Unten, kA0);
         w.Cb_Operation->SetItemIndex(1);
-        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) {
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](MatrixResultWindow& r) {
             test::Click(r, "Btn_Invers_Res");
             ExpectValues(r.StGd_Ergebnis, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
             EXPECT_EQ(r.Lbl_Det_1->Caption(), QStringLiteral("0"));
@@ -371,7 +371,7 @@ TEST_F(MatricesWindow, TheResultWindowTransposesAndInvertsC) {
         // Order 1: no transposing, "det C" is C's single entry, 3 + 0.
         w.Sp_Anz_Unbekannt->SetValue(1);
         w.StGd_Oben->SetCells(1, 1, QStringLiteral("3"));
-        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) {
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](MatrixResultWindow& r) {
             EXPECT_EQ(r.StGd_Ergebnis->RowCount(), 2);
             EXPECT_FALSE(r.Btn_Trans->isEnabled());
             EXPECT_EQ(r.Lbl_Det_1->Caption(), QStringLiteral("3"));
@@ -381,8 +381,8 @@ TEST_F(MatricesWindow, TheResultWindowTransposesAndInvertsC) {
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 87);
 }
 
-TEST_F(MatricesWindow, UseMakesCTheNewMatrixAAndBTheZeroMatrix) {
-    WithWindow([&](TForm33& w) {
+TEST_F(MatricesWindowFixture, UseMakesCTheNewMatrixAAndBTheZeroMatrix) {
+    WithWindow([&](MatricesWindow& w) {
         Enter(w, w.StGd_Oben, {{1.5, -20}, {300, 0}});
         Enter(w, w.StGd_Unten, {{0, 0}, {0, 0}});
         test::Click(w, "Btn_Trans1");
@@ -390,7 +390,7 @@ TEST_F(MatricesWindow, UseMakesCTheNewMatrixAAndBTheZeroMatrix) {
         test::Click(w, "Btn_Trans2");
         EXPECT_EQ(w.Btn_Trans2->Caption(), QStringLiteral("Restore"));
         Enter(w, w.StGd_Unten, {{1, 1}, {1, 1}});
-        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) {
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](MatrixResultWindow& r) {
             test::Click(r, "Btn_Uebernehmen");
             EXPECT_EQ(r.ModalResult(), mrOk);
         });
@@ -407,7 +407,7 @@ TEST_F(MatricesWindow, UseMakesCTheNewMatrixAAndBTheZeroMatrix) {
         // The layout of the taken-over entries, zero included.
         Enter(w, w.StGd_Oben, {{1.5, -20}, {300, 0}});
         InResultWindow([&] { test::Click(w, "Btn_Berechnen"); },
-                       [&](TForm34& r) { test::Click(r, "Btn_Uebernehmen"); });
+                       [&](MatrixResultWindow& r) { test::Click(r, "Btn_Uebernehmen"); });
         EXPECT_EQ(w.StGd_Oben->Cells(1, 1), QStringLiteral("      1.500000"));
         EXPECT_EQ(w.StGd_Oben->Cells(2, 1), QStringLiteral("    -20.000000"));
         EXPECT_EQ(w.StGd_Oben->Cells(1, 2), QStringLiteral("    300.000000"));
@@ -416,7 +416,7 @@ TEST_F(MatricesWindow, UseMakesCTheNewMatrixAAndBTheZeroMatrix) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(MatricesWindow, UseRefusesEntriesOutOfRangeWithMessageFortySix) {
+TEST_F(MatricesWindowFixture, UseRefusesEntriesOutOfRangeWithMessageFortySix) {
     struct Case {
         const char* name;
         MatrixRows a;
@@ -428,14 +428,14 @@ TEST_F(MatricesWindow, UseRefusesEntriesOutOfRangeWithMessageFortySix) {
         // The columns are checked first: column 1 before column 2.
         {"columns first", {{1, 99999999}, {-99999999, 4}}, "1", "Result in cell [1/2] too small for far operations !"},
     };
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             Enter(w, w.StGd_Oben, c.a);
             Enter(w, w.StGd_Unten, {{1, 1}, {1, 1}});
             w.Ed_Faktor1->SetText(c.factor);
             const std::size_t before = boxes.Shown().size();
-            InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) {
+            InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](MatrixResultWindow& r) {
                 test::Click(r, "Btn_Uebernehmen");
                 EXPECT_EQ(r.ModalResult(), mrAbort);
             });
@@ -448,9 +448,9 @@ TEST_F(MatricesWindow, UseRefusesEntriesOutOfRangeWithMessageFortySix) {
     });
 }
 
-TEST_F(MatricesWindow, TheDecimalCommaRunsThroughCellsFactorsAndLabels) {
+TEST_F(MatricesWindowFixture, TheDecimalCommaRunsThroughCellsFactorsAndLabels) {
     test::ScopedDecimalSeparator comma(u',');
-    WithWindow([&](TForm33& w) {
+    WithWindow([&](MatricesWindow& w) {
         EXPECT_EQ(w.StGd_Oben->Cells(1, 1), QStringLiteral("      0,000000"));
         EXPECT_EQ(w.Ed_Faktor1->Text(), QStringLiteral("      1,000"));
         test::Trigger(w, "Beispiell11");
@@ -461,7 +461,7 @@ TEST_F(MatricesWindow, TheDecimalCommaRunsThroughCellsFactorsAndLabels) {
         test::Click(w, "Btn_Invers_1");
         w.Ed_Faktor1->SetText(QStringLiteral("      0,500"));
         w.Ed_Faktor2->SetText(QStringLiteral("      0,000"));
-        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) {
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](MatrixResultWindow& r) {
             EXPECT_EQ(r.StGd_Ergebnis->Cells(1, 1), QStringLiteral("     -1,500000"));
             EXPECT_EQ(r.StGd_Ergebnis->Cells(2, 1), QStringLiteral("     -0,500000"));
             EXPECT_EQ(r.Lbl_Det_1->Caption(), QStringLiteral("-1"));
@@ -477,8 +477,8 @@ TEST_F(MatricesWindow, TheDecimalCommaRunsThroughCellsFactorsAndLabels) {
 
 // A matrix of order 1 is its single entry, and so is its determinant: the
 // labels of A, B and C show it (by hand: C = A * B = 4 * -2.5 = -10).
-TEST_F(MatricesWindow, TheDeterminantOfOrderOneIsTheEntry) {
-    WithWindow([&](TForm33& w) {
+TEST_F(MatricesWindowFixture, TheDeterminantOfOrderOneIsTheEntry) {
+    WithWindow([&](MatricesWindow& w) {
         w.Sp_Anz_Unbekannt->SetValue(1);
         struct Case {
             StringGrid* grid;
@@ -499,7 +499,7 @@ TEST_F(MatricesWindow, TheDeterminantOfOrderOneIsTheEntry) {
         }
         w.Cb_Operation->SetItemIndex(2);   // "*"
         test::Snapshot(w, "order-one");
-        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](TForm34& r) {
+        InResultWindow([&] { test::Click(w, "Btn_Berechnen"); }, [&](MatrixResultWindow& r) {
             EXPECT_EQ(r.Lbl_Det_1->Caption(), QStringLiteral("-10"));
             test::Snapshot(r, "order-one-result");
         });
@@ -512,7 +512,7 @@ TEST_F(MatricesWindow, TheDeterminantOfOrderOneIsTheEntry) {
 // A cell that is no number is not taken as 0: Calculate and Inverse Matrix
 // report the cell and change nothing (no result window opens, the matrix
 // keeps its cells), as the determinant does.
-TEST_F(MatricesWindow, ACellThatIsNoNumberStopsTheCommand) {
+TEST_F(MatricesWindowFixture, ACellThatIsNoNumberStopsTheCommand) {
     struct Case {
         const char* name;
         bool inA;             // the bad cell lies in A (else in B)
@@ -526,7 +526,7 @@ TEST_F(MatricesWindow, ACellThatIsNoNumberStopsTheCommand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::MessageBoxScript shown;
-        WithWindow([&](TForm33& w) {
+        WithWindow([&](MatricesWindow& w) {
             Enter(w, w.StGd_Oben, {{2, 0}, {0, 4}});
             Enter(w, w.StGd_Unten, {{1, 0}, {0, 1}});
             StringGrid* bad = c.inA ? w.StGd_Oben : w.StGd_Unten;

@@ -21,27 +21,27 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/algebra/Unit86.h"
+#include "topics/algebra/NewtonInterpolationWindow.h"
 
 namespace kv {
 namespace {
 
-class NewtonInterpolationWindow : public test::MainWindowTest {
+class NewtonInterpolationWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm86&)>& steps) {
+    void WithWindow(const std::function<void(NewtonInterpolationWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form86"), [&](Form& form) {
-            steps(static_cast<TForm86&>(form));
-            if (Form86) test::Click(*Form86, "Btn_Fertig");
+            steps(static_cast<NewtonInterpolationWindow&>(form));
+            if (gNewtonInterpolationWindow) test::Click(*gNewtonInterpolationWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_Newton");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form86")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form86, nullptr);
+        EXPECT_EQ(gNewtonInterpolationWindow, nullptr);
         EXPECT_FALSE(NewtonPointsX);
         EXPECT_FALSE(NewtonLists[0]);
     }
@@ -55,7 +55,7 @@ protected:
         for (int i = 0; i < memo->Lines().Count(); ++i) lines.append(memo->Lines()[i]);
         return lines;
     }
-    static void Pairs(TForm86& w, std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    static void Pairs(NewtonInterpolationWindow& w, std::initializer_list<std::pair<const char*, const char*>> pairs) {
         w.Sp_Anz->SetValue(static_cast<int>(pairs.size()));
         std::size_t k = 0;
         for (const auto& [x, y] : pairs) {
@@ -66,8 +66,8 @@ protected:
     }
 };
 
-TEST_F(NewtonInterpolationWindow, TheSecondExampleShowsThePolynomialAndItsAnalysis) {
-    WithWindow([&](TForm86& w) {
+TEST_F(NewtonInterpolationWindowTest, TheSecondExampleShowsThePolynomialAndItsAnalysis) {
+    WithWindow([&](NewtonInterpolationWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Newton interpolation"));
         EXPECT_FALSE(w.Btn_Graph->Enabled());
         EXPECT_EQ(w.PairCount, 3);
@@ -110,8 +110,8 @@ TEST_F(NewtonInterpolationWindow, TheSecondExampleShowsThePolynomialAndItsAnalys
     });
 }
 
-TEST_F(NewtonInterpolationWindow, TheCountOfPairsEnablesTheirEdits) {
-    WithWindow([&](TForm86& w) {
+TEST_F(NewtonInterpolationWindowTest, TheCountOfPairsEnablesTheirEdits) {
+    WithWindow([&](NewtonInterpolationWindow& w) {
         EXPECT_TRUE(w.Ed_X[2]->Enabled());
         EXPECT_FALSE(w.Ed_X[3]->Enabled());
         w.Sp_Anz->SetValue(4);
@@ -132,7 +132,7 @@ TEST_F(NewtonInterpolationWindow, TheCountOfPairsEnablesTheirEdits) {
     });
 }
 
-TEST_F(NewtonInterpolationWindow, PairsWithoutAPolynomialGiveNoGraph) {
+TEST_F(NewtonInterpolationWindowTest, PairsWithoutAPolynomialGiveNoGraph) {
     const struct {
         const char* name;
         std::vector<std::pair<const char*, const char*>> pairs;
@@ -142,7 +142,7 @@ TEST_F(NewtonInterpolationWindow, PairsWithoutAPolynomialGiveNoGraph) {
         {"two pairs on the x axis", {{"1", "0"}, {"3", "0"}}, -1},
         {"three pairs on the x axis", {{"1", "0"}, {"3", "0"}, {"-2", "0"}}, -1},
     };
-    WithWindow([&](TForm86& w) {
+    WithWindow([&](NewtonInterpolationWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             test::Trigger(w, "Beispiel3");   // a graph is possible before
@@ -171,7 +171,7 @@ TEST_F(NewtonInterpolationWindow, PairsWithoutAPolynomialGiveNoGraph) {
     });
 }
 
-TEST_F(NewtonInterpolationWindow, RefusesPairsAndRangesThatAreNoNumbers) {
+TEST_F(NewtonInterpolationWindowTest, RefusesPairsAndRangesThatAreNoNumbers) {
     const struct {
         const char* name;
         const char* x1;
@@ -184,7 +184,7 @@ TEST_F(NewtonInterpolationWindow, RefusesPairsAndRangesThatAreNoNumbers) {
         {"a range start of letters", "2", "x"},
         {"a range start beyond the edit", "2", "-99999999"},
     };
-    WithWindow([&](TForm86& w) {
+    WithWindow([&](NewtonInterpolationWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             test::Trigger(w, "Beispiel3");
@@ -208,8 +208,8 @@ TEST_F(NewtonInterpolationWindow, RefusesPairsAndRangesThatAreNoNumbers) {
 }
 
 // The widest range the edits hold, very fine, is a long scan: a key stops it.
-TEST_F(NewtonInterpolationWindow, AKeyStopsALongScan) {
-    WithWindow([&](TForm86& w) {
+TEST_F(NewtonInterpolationWindowTest, AKeyStopsALongScan) {
+    WithWindow([&](NewtonInterpolationWindow& w) {
         test::Trigger(w, "Beispiel3");
         w.Ed_Von->SetText(QStringLiteral("-9999"));
         w.Ed_Bis->SetText(QStringLiteral("9999"));
@@ -222,12 +222,12 @@ TEST_F(NewtonInterpolationWindow, AKeyStopsALongScan) {
         EXPECT_FALSE(w.InterpolationValid);
         EXPECT_FALSE(w.Busy);
         EXPECT_TRUE(Lines(w.Lb_Nullstellen).isEmpty());
-        EXPECT_NE(Form86, nullptr);
+        EXPECT_NE(gNewtonInterpolationWindow, nullptr);
     });
 }
 
-TEST_F(NewtonInterpolationWindow, TheGraphShowsThePolynomialPairsAndRange) {
-    WithWindow([&](TForm86& w) {
+TEST_F(NewtonInterpolationWindowTest, TheGraphShowsThePolynomialPairsAndRange) {
+    WithWindow([&](NewtonInterpolationWindow& w) {
         QString caption;
         QStringList items;
         std::uint8_t running = 0, text = 0;
@@ -271,12 +271,12 @@ TEST_F(NewtonInterpolationWindow, TheGraphShowsThePolynomialPairsAndRange) {
     });
 }
 
-TEST_F(NewtonInterpolationWindow, PrintsThePairsWithThePolynomialAndTheAnalysis) {
+TEST_F(NewtonInterpolationWindowTest, PrintsThePairsWithThePolynomialAndTheAnalysis) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pairs = dir.filePath(QStringLiteral("pairs.pdf"));
     const QString analysis = dir.filePath(QStringLiteral("analysis.pdf"));
-    WithWindow([&](TForm86& w) {
+    WithWindow([&](NewtonInterpolationWindow& w) {
         test::Trigger(w, "Beispiel1");
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Interpolation1"); }, pairs).Windows, 1);
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Funtionsanalyse1"); }, analysis).Windows, 1);

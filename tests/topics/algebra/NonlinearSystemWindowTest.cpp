@@ -16,7 +16,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/Unit233.h"
+#include "topics/algebra/NonLinearSystemWindow.h"
 
 namespace kv {
 namespace {
@@ -33,23 +33,23 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm233&)>& action,
+    void WithWindow(const std::function<void(NonLinearSystemWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form233"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
-            action(static_cast<TForm233&>(form));
-            if (Form233) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<NonLinearSystemWindow&>(form));
+            if (gNonLinearSystemWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        CreateFormIfNeeded(Form233);
-        ShowFormModal(Form233, 1);
+        CreateFormIfNeeded(gNonLinearSystemWindow);
+        ShowFormModal(gNonLinearSystemWindow, 1);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown().size(), more ? 2u : 1u);
-        EXPECT_EQ(Form233, nullptr);
+        EXPECT_EQ(gNonLinearSystemWindow, nullptr);
     }
-    static QStringList Solve(TForm233& w, const char* f1, const char* f2, const char* f3) {
+    static QStringList Solve(NonLinearSystemWindow& w, const char* f1, const char* f2, const char* f3) {
         w.Ed_Formel1->SetText(QString::fromLatin1(f1));
         w.Ed_Formel2->SetText(QString::fromLatin1(f2));
         w.Ed_Formel3->SetText(QString::fromLatin1(f3));
@@ -65,7 +65,7 @@ TEST_F(NonlinearSystemWindow, NoMenuCommandOpensIt) {
 }
 
 TEST_F(NonlinearSystemWindow, ItsFrameAndTheEquationMarkers) {
-    WithWindow([&](TForm233& w) {
+    WithWindow([&](NonLinearSystemWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Non-linear equation system"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Non-linear equation system"));
         EXPECT_EQ(w.HelpContext, 4550);
@@ -93,7 +93,7 @@ TEST_F(NonlinearSystemWindow, ItsFrameAndTheEquationMarkers) {
 TEST_F(NonlinearSystemWindow, TheExamplesListSolutionsOfTheirEquations) {
     QStringList one, two;
     QStringList typed;
-    WithWindow([&](TForm233& w) {
+    WithWindow([&](NonLinearSystemWindow& w) {
         test::Trigger(w, "Beispiel1");
         one = Lines(w.Lb_Ausgabe);
         test::Snapshot(w, QStringLiteral("example1"));
@@ -136,7 +136,7 @@ TEST_F(NonlinearSystemWindow, RowsAtAMultipleRootAreExactToTheirDecimals) {
         {"(U-1)^3", "", "", {"1.0000"}},
         {"(U-V)^2", "U+V-2", "", {"1.0000\t1.0000"}},
     };
-    WithWindow([&](TForm233& w) {
+    WithWindow([&](NonLinearSystemWindow& w) {
         test::Trigger(w, "Beispiel1");
         one = Lines(w.Lb_Ausgabe);
         for (const auto& c : cases) {
@@ -177,7 +177,7 @@ TEST_F(NonlinearSystemWindow, RowsAndRefusals) {
         SCOPED_TRACE(std::string(c.f1) + " / " + c.f2 + " / " + c.f3);
         test::MessageBoxScript shown;
         QStringList rows;
-        WithWindow([&](TForm233& w) {
+        WithWindow([&](NonLinearSystemWindow& w) {
             w.Lb_Ausgabe->Items().Add(QStringLiteral("before"));
             rows = Solve(w, c.f1, c.f2, c.f3);
         });
@@ -202,13 +202,13 @@ TEST_F(NonlinearSystemWindow, RowsAndRefusals) {
 TEST_F(NonlinearSystemWindow, RowsWithTheDecimalComma) {
     test::ScopedDecimalSeparator comma(u',');
     QStringList rows;
-    WithWindow([&](TForm233& w) { rows = Solve(w, "2*U-1", "", ""); });
+    WithWindow([&](NonLinearSystemWindow& w) { rows = Solve(w, "2*U-1", "", ""); });
     EXPECT_EQ(rows, QStringList{QStringLiteral("0,5000")});
 }
 
 TEST_F(NonlinearSystemWindow, SaveFormulaStoresTheMarkedEquationOnce) {
     WriteTextLines(EquationFile(), {QStringLiteral("U-1")});
-    WithWindow([&](TForm233& w) {
+    WithWindow([&](NonLinearSystemWindow& w) {
         w.Ed_Formel1->SetText(QStringLiteral("U+V"));
         w.Ed_Formel2->SetText(QStringLiteral(" W^2-V "));
         w.Ed_Formel2->SetFocus();
@@ -243,7 +243,7 @@ TEST_F(NonlinearSystemWindow, ASavedEquationIsOfferedByGetFormula) {
         });
     };
     WithWindow(
-        [&](TForm233& w) {
+        [&](NonLinearSystemWindow& w) {
             w.Ed_Formel1->SetText(QStringLiteral("U*V-2"));
             w.Ed_Formel1->SetFocus();
             test::Trigger(w, "Saveformula1");

@@ -22,25 +22,25 @@
 #include "support/TestHooks.h"
 #include "topics/algebra/LinearSystemText.h"
 #include "topics/algebra/OverdeterminedSystem.h"
-#include "topics/algebra/Unit16.h"
-#include "topics/algebra/Unit232.h"
+#include "topics/algebra/LinearSystemResultsWindow.h"
+#include "topics/algebra/OverdeterminedSystemWindow.h"
 
 namespace kv {
 namespace {
 
 const QString kZero = QStringLiteral("      0.000000");
 
-class OverdeterminedSystemWindow : public test::MainWindowTest {
+class OverdeterminedSystemWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm232&)>& steps) {
+    void WithWindow(const std::function<void(OverdeterminedSystemWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form232"), [&](Form& form) {
-            steps(static_cast<TForm232&>(form));
-            if (Form232) test::Click(*Form232, "Btn_Fertig");
+            steps(static_cast<OverdeterminedSystemWindow&>(form));
+            if (gOverdeterminedSystemWindow) test::Click(*gOverdeterminedSystemWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_UeberbestLGS");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form232")});
@@ -50,7 +50,7 @@ protected:
         QStringList lines;
         test::ModalScript results;
         results.Expect(QStringLiteral("Form16"), [&](Form& form) {
-            auto& window = static_cast<TForm16&>(form);
+            auto& window = static_cast<LinearSystemResultsWindow&>(form);
             for (int k = 0; k < window.Lb_Varwerte->Items().Count(); ++k) lines << window.Lb_Varwerte->Items()[k];
             if (caption) *caption = window.Caption();
             test::Snapshot(window, "overdetermined-results");
@@ -61,7 +61,7 @@ protected:
         return lines;
     }
     // Rows of coefficients, each followed by its constant.
-    static void EnterSystem(TForm232& w, const std::vector<std::vector<double>>& rows) {
+    static void EnterSystem(OverdeterminedSystemWindow& w, const std::vector<std::vector<double>>& rows) {
         const int m = static_cast<int>(rows.size());
         const int k = static_cast<int>(rows[0].size()) - 1;
         w.SetCounts(k, m);
@@ -72,9 +72,9 @@ protected:
     }
 };
 
-TEST_F(OverdeterminedSystemWindow, OpensWithTwoUnknownsInThreeEquations) {
+TEST_F(OverdeterminedSystemWindowTest, OpensWithTwoUnknownsInThreeEquations) {
     QString status;
-    WithWindow([&](TForm232& w) {
+    WithWindow([&](OverdeterminedSystemWindow& w) {
         w.Repaint();
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Overdetermined linear set of equations"));
@@ -105,7 +105,7 @@ TEST_F(OverdeterminedSystemWindow, OpensWithTwoUnknownsInThreeEquations) {
 
 // The number of unknowns never exceeds the number of equations; every
 // effective change sizes the grids anew and discards the cells.
-TEST_F(OverdeterminedSystemWindow, TheCountsKeepNoMoreUnknownsThanEquations) {
+TEST_F(OverdeterminedSystemWindowTest, TheCountsKeepNoMoreUnknownsThanEquations) {
     struct Step {
         const char* control;   // "k" or "m"
         int value;
@@ -119,7 +119,7 @@ TEST_F(OverdeterminedSystemWindow, TheCountsKeepNoMoreUnknownsThanEquations) {
         {"m", 20, 5, 20},
         {"k", 2, 2, 20},
     };
-    WithWindow([&](TForm232& w) {
+    WithWindow([&](OverdeterminedSystemWindow& w) {
         for (const Step& s : steps) {
             SCOPED_TRACE(std::string(s.control) + " := " + std::to_string(s.value));
             w.StGd_Links->SetCells(1, 1, QStringLiteral("      5.000000"));
@@ -138,7 +138,7 @@ TEST_F(OverdeterminedSystemWindow, TheCountsKeepNoMoreUnknownsThanEquations) {
 }
 
 // The expected values: the examples' own, and numpy.linalg.lstsq.
-TEST_F(OverdeterminedSystemWindow, TheExamplesShowTheirLeastSquaresSolutions) {
+TEST_F(OverdeterminedSystemWindowTest, TheExamplesShowTheirLeastSquaresSolutions) {
     struct Case {
         const char* item;
         int k, m;
@@ -148,7 +148,7 @@ TEST_F(OverdeterminedSystemWindow, TheExamplesShowTheirLeastSquaresSolutions) {
         {"Beispiel21", 3, 6, {" X 1  ~  0.733460", " ", " X 2  ~  0.103204", " ", " X 3  ~  0.172423"}},
         {"Beispiell11", 2, 3, {" X 1  ~  1.300000", " ", " X 2  ~  -1.700000"}},
     };
-    WithWindow([&](TForm232& w) {
+    WithWindow([&](OverdeterminedSystemWindow& w) {
         // Example 2 reaches 3 and 6 from any state, here 5 and 5.
         w.SetCounts(5, 5);
         for (const Case& c : cases) {
@@ -166,7 +166,7 @@ TEST_F(OverdeterminedSystemWindow, TheExamplesShowTheirLeastSquaresSolutions) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(OverdeterminedSystemWindow, TypedSystemsGiveTheLeastSquaresSolutionsComputedApart) {
+TEST_F(OverdeterminedSystemWindowTest, TypedSystemsGiveTheLeastSquaresSolutionsComputedApart) {
     struct Case {
         const char* name;
         std::vector<std::vector<double>> rows;
@@ -183,7 +183,7 @@ TEST_F(OverdeterminedSystemWindow, TypedSystemsGiveTheLeastSquaresSolutionsCompu
         {"square system", {{2, 1, 0, 3}, {1, 3, 1, 5}, {0, 1, 4, 5}},
          {" X 1  ~  1.000000", " ", " X 2  ~  1.000000", " ", " X 3  ~  1.000000"}},
     };
-    WithWindow([&](TForm232& w) {
+    WithWindow([&](OverdeterminedSystemWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             EnterSystem(w, c.rows);
@@ -193,7 +193,7 @@ TEST_F(OverdeterminedSystemWindow, TypedSystemsGiveTheLeastSquaresSolutionsCompu
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(OverdeterminedSystemWindow, SingularNormalEquationsGiveMessageSeventySeven) {
+TEST_F(OverdeterminedSystemWindowTest, SingularNormalEquationsGiveMessageSeventySeven) {
     struct Case {
         const char* name;
         std::vector<std::vector<double>> rows;
@@ -202,7 +202,7 @@ TEST_F(OverdeterminedSystemWindow, SingularNormalEquationsGiveMessageSeventySeve
         {"a zero column", {{1, 0, 2}, {2, 0, 1}, {3, 0, 4}, {1, 0, 1}}},
         {"proportional columns", {{1, 2, 1}, {2, 4, 0}, {-1, -2, 3}}},
     };
-    WithWindow([&](TForm232& w) {
+    WithWindow([&](OverdeterminedSystemWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             const std::size_t before = boxes.Shown().size();
@@ -221,9 +221,9 @@ TEST_F(OverdeterminedSystemWindow, SingularNormalEquationsGiveMessageSeventySeve
 // (1e200 x1 - 1)^2 + (x2 - 1)^2 + (x1 + x2 - 1)^2. A whole row of them
 // leaves no pivot, and two constants of 1e308 make A^T b overflow: message
 // 77 both times, never an infinite or undefined value shown.
-TEST_F(OverdeterminedSystemWindow, NumbersWhoseProductsOverflowNeverShowAnUndefinedValue) {
+TEST_F(OverdeterminedSystemWindowTest, NumbersWhoseProductsOverflowNeverShowAnUndefinedValue) {
     const QString huge = QStringLiteral("1") + QString(200, u'0');
-    WithWindow([&](TForm232& w) {
+    WithWindow([&](OverdeterminedSystemWindow& w) {
         EnterSystem(w, {{1, 0, 1}, {0, 1, 1}, {1, 1, 1}});
         w.StGd_Links->SetCells(1, 1, huge);
         EXPECT_EQ(ResultsOf([&] { test::Click(w, "Btn_Berechnen"); }),
@@ -247,9 +247,9 @@ TEST_F(OverdeterminedSystemWindow, NumbersWhoseProductsOverflowNeverShowAnUndefi
     });
 }
 
-TEST_F(OverdeterminedSystemWindow, SavedSystemsRestoreBothCounts) {
+TEST_F(OverdeterminedSystemWindowTest, SavedSystemsRestoreBothCounts) {
     const QString path = folder.Path() + QStringLiteral("/three-five.lue");
-    WithWindow([&](TForm232& w) {
+    WithWindow([&](OverdeterminedSystemWindow& w) {
         EnterSystem(w, {{1, 0, 0, 1}, {0, 1, 0, 2}, {0, 0, 1, 3}, {1, 1, 0, 3}, {0, -0.5, 2.25, 5}});
         {
             test::DialogScript dialogs;
@@ -281,7 +281,7 @@ TEST_F(OverdeterminedSystemWindow, SavedSystemsRestoreBothCounts) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(OverdeterminedSystemWindow, ADamagedFileLeavesTheSystemAsItWas) {
+TEST_F(OverdeterminedSystemWindowTest, ADamagedFileLeavesTheSystemAsItWas) {
     const QString files = folder.Path() + QStringLiteral("/");
     folder.WriteFile(QStringLiteral("value.lue"), "2\r\n3\r\n1\r\n2\r\nabc\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
     folder.WriteFile(QStringLiteral("counts.lue"), "4\r\n3\r\n1\r\n");
@@ -303,7 +303,7 @@ TEST_F(OverdeterminedSystemWindow, ADamagedFileLeavesTheSystemAsItWas) {
         {"one.lue", defect("one.lue")},
         {"empty.lue", defect("empty.lue")},
     };
-    WithWindow([&](TForm232& w) {
+    WithWindow([&](OverdeterminedSystemWindow& w) {
         w.SetCounts(2, 4);
         w.StGd_Links->SetCells(2, 4, QStringLiteral("      7.500000"));
         const auto cells = [&w] {
@@ -328,8 +328,8 @@ TEST_F(OverdeterminedSystemWindow, ADamagedFileLeavesTheSystemAsItWas) {
     });
 }
 
-TEST_F(OverdeterminedSystemWindow, TheResultsPrintToThePreviewAndToPdf) {
-    WithWindow([&](TForm232& w) {
+TEST_F(OverdeterminedSystemWindowTest, TheResultsPrintToThePreviewAndToPdf) {
+    WithWindow([&](OverdeterminedSystemWindow& w) {
         std::vector<QStringList> printed;
         QString title;
         const ReportPreviewHook previous = SetReportPreviewHook([&](Report&, const ReportDocument& document) {
@@ -387,7 +387,7 @@ TEST_F(OverdeterminedSystemWindow, TheResultsPrintToThePreviewAndToPdf) {
         QStringList nineLines;
         test::ModalScript nine;
         nine.Expect(QStringLiteral("Form16"), [&](Form& form) {
-            auto& results9 = static_cast<TForm16&>(form);
+            auto& results9 = static_cast<LinearSystemResultsWindow&>(form);
             EXPECT_FALSE(results9.Drucken12->Enabled());
             for (int k = 0; k < results9.Lb_Varwerte->Items().Count(); ++k) nineLines << results9.Lb_Varwerte->Items()[k];
             test::Click(form, "Btn_Ok");

@@ -10,15 +10,15 @@
 #include "platform/ui/MaskEdit.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 
 namespace kv {
 namespace {
 
 class ParabolaLineReport : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm80&)>& steps) {
-        InMenuWindow("M_ParabelGerade1", "Form80", Form80, steps);
+    void InWindow(const std::function<void(ParabolaLineWindow&)>& steps) {
+        InMenuWindow("M_ParabelGerade1", "Form80", gParabolaLineWindow, steps);
     }
 };
 
@@ -32,7 +32,7 @@ QStringList Rows(const QStringList& lines) {
 TEST_F(ParabolaLineReport, RowsHoldTheFunctionsAndTheAnalysisInTheWindowsOrder) {
     test::PreviewCapture capture;
     QStringList memo;
-    InWindow([&](TForm80& w) {
+    InWindow([&](ParabolaLineWindow& w) {
         test::Trigger(w, "Beispiel3");   // example 2: two parabolas
         memo = w.Memo1->Text().split(u'\n');
         test::Trigger(w, "Drucken11");
@@ -57,7 +57,7 @@ TEST_F(ParabolaLineReport, RowsHoldTheFunctionsAndTheAnalysisInTheWindowsOrder) 
 
 TEST_F(ParabolaLineReport, BeforeAnyCalculationOnlyTheFunctionsLineAndABlankLine) {
     test::PreviewCapture capture;
-    InWindow([&](TForm80& w) {
+    InWindow([&](ParabolaLineWindow& w) {
         test::Click(w, "Rb_6");   // the vertex form of function 2 has a term even at d = e = 0
         test::Trigger(w, "Drucken11");
     });
@@ -74,7 +74,7 @@ TEST_F(ParabolaLineReport, PrintedToPdfWithADecimalComma) {
     test::ScopedDecimalSeparator comma(u',');
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("parabola.pdf"));
-    InWindow([&](TForm80& w) {
+    InWindow([&](ParabolaLineWindow& w) {
         test::Trigger(w, "Beispiel1");   // example 1: a line and a parabola
         const test::PreviewShown shown =
             test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken11"); }, pdf, QStringLiteral("preview"));

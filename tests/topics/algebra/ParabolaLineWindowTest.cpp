@@ -31,7 +31,7 @@
 #include "support/RecordValues.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/ParabolaLineResults.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 
 namespace kv {
 
@@ -39,9 +39,9 @@ void PrintTo(const LegendItem& item, std::ostream* os);
 
 namespace {
 
-QStringList MemoLines(TForm80& w) { return w.Memo1->Text().split(u'\n'); }
+QStringList MemoLines(ParabolaLineWindow& w) { return w.Memo1->Text().split(u'\n'); }
 
-class ParabolaLineWindow : public test::MainWindowTest {
+class ParabolaLineWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -50,34 +50,34 @@ protected:
 
     // Opens the window from the main menu, runs `action` in it and closes it
     // with Esc; `more` adds the modal windows `action` opens.
-    void WithWindow(const std::function<void(TForm80&)>& action,
+    void WithWindow(const std::function<void(ParabolaLineWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form80"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
-            action(static_cast<TForm80&>(form));
-            if (Form80) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<ParabolaLineWindow&>(form));
+            if (gParabolaLineWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_ParabelGerade1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form80, nullptr);
+        EXPECT_EQ(gParabolaLineWindow, nullptr);
         EXPECT_EQ(ParabolaLineLegend1, nullptr);
         EXPECT_EQ(ParabolaLineMarks[0], nullptr);
     }
 
     // Types the six values as a user does and presses Calculate.
-    static void Calculate(TForm80& w, std::array<const char*, 6> values) {
+    static void Calculate(ParabolaLineWindow& w, std::array<const char*, 6> values) {
         MaskEdit* edits[] = {w.Ed_A_1, w.Ed_B_1, w.Ed_C_1, w.Ed_A_2, w.Ed_B_2, w.Ed_C_2};
         for (std::size_t i = 0; i < 6; ++i) edits[i]->SetText(QString::fromLatin1(values[i]));
         test::Click(w, "Btn_Berechnen");
     }
 };
 
-TEST_F(ParabolaLineWindow, OpensWithItsDefaultsAndClosesWithEsc) {
+TEST_F(ParabolaLineWindowTest, OpensWithItsDefaultsAndClosesWithEsc) {
     QString status;
-    WithWindow([&](TForm80& w) {
+    WithWindow([&](ParabolaLineWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Parabola - Straight line"));
         EXPECT_TRUE(w.Rb_1->Checked());
@@ -102,30 +102,30 @@ TEST_F(ParabolaLineWindow, OpensWithItsDefaultsAndClosesWithEsc) {
     EXPECT_EQ(status, QStringLiteral(" Parabola - Straight line"));
 }
 
-TEST_F(ParabolaLineWindow, TheThreeInputFormsOfBothFunctions) {
+TEST_F(ParabolaLineWindowTest, TheThreeInputFormsOfBothFunctions) {
     const struct {
         const char* name;
-        RadioButton* TForm80::*first;
-        RadioButton* TForm80::*second;
+        RadioButton* ParabolaLineWindow::*first;
+        RadioButton* ParabolaLineWindow::*second;
         std::array<const char*, 6> values;
         std::array<long double, 6> coefficients;
         const char* equation1;   // the equation lines of the memo
         const char* equation2;
         const char* vertex1;     // the first line after the equation of function 1
     } cases[] = {
-        {"general forms", &TForm80::Rb_1, &TForm80::Rb_4, {"1", "4", "0", "0.2", "1", "-2"}, {1, 4, 0, 0.2L, 1, -2},
+        {"general forms", &ParabolaLineWindow::Rb_1, &ParabolaLineWindow::Rb_4, {"1", "4", "0", "0.2", "1", "-2"}, {1, 4, 0, 0.2L, 1, -2},
          " Equation: Y  =  X^2+4*X", " Equation: Y  = 0.2*X^2+1*X-2", " Vertex point: V(-2 / -4)"},
         // Normal form: the a edits are not read, p and q come from the b and c edits.
-        {"normal forms", &TForm80::Rb_2, &TForm80::Rb_5, {"9", "4", "0", "9", "-2", "1"}, {1, 4, 0, 1, -2, 1},
+        {"normal forms", &ParabolaLineWindow::Rb_2, &ParabolaLineWindow::Rb_5, {"9", "4", "0", "9", "-2", "1"}, {1, 4, 0, 1, -2, 1},
          " Equation: Y  =  X^2+4*X", " Equation: Y  = X^2-2*X+1", " Vertex point: V(-2 / -4)"},
         // Vertex form: (X + 2)^2 - 1 = X^2 + 4X + 3 with its vertex at (-2, -1).
-        {"vertex forms", &TForm80::Rb_3, &TForm80::Rb_6, {"9", "2", "-1", "9", "0", "0"}, {1, 4, 3, 1, 0, 0},
+        {"vertex forms", &ParabolaLineWindow::Rb_3, &ParabolaLineWindow::Rb_6, {"9", "2", "-1", "9", "0", "0"}, {1, 4, 3, 1, 0, 0},
          " Equation: Y  =  (X+2)^2-1", " Equation: Y  = (X+0)^2", " Vertex point: V(-2 / -1)"},
         // Function 2 in normal form beside function 1 in general form.
-        {"mixed forms", &TForm80::Rb_1, &TForm80::Rb_5, {"0", "-0.4", "1", "7", "-3", "2"}, {0, -0.4L, 1, 1, -3, 2},
+        {"mixed forms", &ParabolaLineWindow::Rb_1, &ParabolaLineWindow::Rb_5, {"0", "-0.4", "1", "7", "-3", "2"}, {0, -0.4L, 1, 1, -3, 2},
          " Equation: Y  = -0.4*X+1", " Equation: Y  = X^2-3*X+2", " Zero: Z1(2.5 / 0)"},
     };
-    WithWindow([&](TForm80& w) {
+    WithWindow([&](ParabolaLineWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             (w.*c.first)->SetChecked(true);
@@ -143,8 +143,8 @@ TEST_F(ParabolaLineWindow, TheThreeInputFormsOfBothFunctions) {
     });
 }
 
-TEST_F(ParabolaLineWindow, TheFormButtonsShowTheLabelsOfTheirFunctionOnly) {
-    WithWindow([&](TForm80& w) {
+TEST_F(ParabolaLineWindowTest, TheFormButtonsShowTheLabelsOfTheirFunctionOnly) {
+    WithWindow([&](ParabolaLineWindow& w) {
         const auto shown = [&w](const char* name) { return !test::FindControl(w, name)->isHidden(); };
         test::Click(w, "Rb_5");
         EXPECT_FALSE(shown("Ed_A_2"));
@@ -175,10 +175,10 @@ TEST_F(ParabolaLineWindow, TheFormButtonsShowTheLabelsOfTheirFunctionOnly) {
     });
 }
 
-TEST_F(ParabolaLineWindow, WithoutCoefficientsTheMessageAndStillTheGraphOfYEqualsZero) {
+TEST_F(ParabolaLineWindowTest, WithoutCoefficientsTheMessageAndStillTheGraphOfYEqualsZero) {
     bool graphShown = false;
     WithWindow(
-        [&](TForm80& w) {
+        [&](ParabolaLineWindow& w) {
             // The graph command at once: the message, then the graph window.
             test::Click(w, "Btn_Graph");
             ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -213,8 +213,8 @@ TEST_F(ParabolaLineWindow, WithoutCoefficientsTheMessageAndStillTheGraphOfYEqual
     EXPECT_EQ(GraphFormulaList, nullptr);
 }
 
-TEST_F(ParabolaLineWindow, EnterMovesOnAndTheMarkBoxesGoTogether) {
-    WithWindow([&](TForm80& w) {
+TEST_F(ParabolaLineWindowTest, EnterMovesOnAndTheMarkBoxesGoTogether) {
+    WithWindow([&](ParabolaLineWindow& w) {
         w.Ed_A_1->setFocus();
         QTest::keyClick(w.Ed_A_1, Qt::Key_Return);
         EXPECT_TRUE(w.Ed_B_1->hasFocus());
@@ -234,7 +234,7 @@ TEST_F(ParabolaLineWindow, EnterMovesOnAndTheMarkBoxesGoTogether) {
     });
 }
 
-TEST_F(ParabolaLineWindow, NumericExamplesInBothSeparators) {
+TEST_F(ParabolaLineWindowTest, NumericExamplesInBothSeparators) {
     const struct {
         const char* item;
         QStringList edits;   // a1 .. c2 without their blanks
@@ -253,7 +253,7 @@ TEST_F(ParabolaLineWindow, NumericExamplesInBothSeparators) {
         test::ScopedDecimalSeparator sep(separator);
         SCOPED_TRACE(QString(separator).toStdString());
         const auto local = [separator](QString s) { return s.replace(u'.', separator); };
-        WithWindow([&](TForm80& w) {
+        WithWindow([&](ParabolaLineWindow& w) {
             for (const auto& c : cases) {
                 SCOPED_TRACE(c.item);
                 test::Trigger(w, c.item);
@@ -281,12 +281,12 @@ int Count(Canvas& canvas, double x, double y, int r, TColor colour) {
     return n;
 }
 
-TEST_F(ParabolaLineWindow, SecondExampleGraphicallyDrawsBothCurvesWithTheirPoints) {
+TEST_F(ParabolaLineWindowTest, SecondExampleGraphicallyDrawsBothCurvesWithTheirPoints) {
     QString caption;
     std::vector<LegendItem> legend;
     bool shown = false;
     WithWindow(
-        [&](TForm80& w) {
+        [&](ParabolaLineWindow& w) {
             test::Trigger(w, "Beispiel4");
             EXPECT_TRUE(w.Chb_Werte->Checked());
             EXPECT_TRUE(w.Chb_NP->Checked());
@@ -355,7 +355,7 @@ TEST_F(ParabolaLineWindow, SecondExampleGraphicallyDrawsBothCurvesWithTheirPoint
     EXPECT_EQ(legend, expected);
 }
 
-TEST_F(ParabolaLineWindow, MarksFollowTheirBoxesAndTheLabelsNameThePoints) {
+TEST_F(ParabolaLineWindowTest, MarksFollowTheirBoxesAndTheLabelsNameThePoints) {
     // y = x^2 - 4 and the line y = 2x - 1 meet at x = 1 +- 2 (-1 | -3) and (3 | 5);
     // the parabola's zeros are -2 and 2, the line's 0.5.
     const struct {
@@ -374,7 +374,7 @@ TEST_F(ParabolaLineWindow, MarksFollowTheirBoxesAndTheLabelsNameThePoints) {
         SCOPED_TRACE(c.name);
         std::vector<int> reds, greens;
         WithWindow(
-            [&](TForm80& w) {
+            [&](ParabolaLineWindow& w) {
                 w.Chb_Pkt->SetChecked(c.labels);
                 w.Chb_SP->SetChecked(c.intersections);
                 w.Chb_NP->SetChecked(c.zeros);
@@ -404,12 +404,12 @@ TEST_F(ParabolaLineWindow, MarksFollowTheirBoxesAndTheLabelsNameThePoints) {
     GraphStyles[6] = saved;
 }
 
-TEST_F(ParabolaLineWindow, ThirdExampleGraphicallyHandsOverTheLineAlone) {
+TEST_F(ParabolaLineWindowTest, ThirdExampleGraphicallyHandsOverTheLineAlone) {
     QStringList items, formulas, memo;
     QString caption;
     std::vector<LegendItem> legend;
     WithWindow(
-        [&](TForm80& w) {
+        [&](ParabolaLineWindow& w) {
             test::Trigger(w, "Beispiel3graphisch1");
             memo = MemoLines(w);
         },
@@ -432,10 +432,10 @@ TEST_F(ParabolaLineWindow, ThirdExampleGraphicallyHandsOverTheLineAlone) {
     EXPECT_EQ(legend[1].Line, 1);
 }
 
-TEST_F(ParabolaLineWindow, AGraphLayoutShowsTheSecondExampleAndRestoresTheStyle) {
+TEST_F(ParabolaLineWindowTest, AGraphLayoutShowsTheSecondExampleAndRestoresTheStyle) {
     const TopicGraphStyle before = GraphStyles[6];
     QString caption;
-    WithWindow([&](TForm80& w) { test::Trigger(w, "GraphLayout31"); },
+    WithWindow([&](ParabolaLineWindow& w) { test::Trigger(w, "GraphLayout31"); },
                [&](test::ModalScript& modal) {
                    modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
                        caption = graph.Caption();
@@ -453,8 +453,8 @@ TEST(ParabolaLineHiddenWindow, InAGraphTopicModeTheCalculationTakesTheDraggedCur
     test::MessageBoxScript boxes;
     GraphMode = kModeParabolaLine;
     GraphStyleIndex = 23;
-    CreateFormIfNeeded(Form80);
-    TForm80& w = *Form80;
+    CreateFormIfNeeded(gParabolaLineWindow);
+    ParabolaLineWindow& w = *gParabolaLineWindow;
     EXPECT_EQ(GraphStyleIndex, 23);   // the mode keeps its style record
     // The edits say 0, 0, 0 twice; the curves x^2 - 1 and x + 1 meet at
     // x = (1 +- 3) / 2, at (2 | 3) and (-1 | 0).
@@ -477,7 +477,7 @@ TEST(ParabolaLineHiddenWindow, InAGraphTopicModeTheCalculationTakesTheDraggedCur
     EXPECT_TRUE(w.Btn_Graph->Enabled());
     w.Free();
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form80, nullptr);
+    EXPECT_EQ(gParabolaLineWindow, nullptr);
     EXPECT_EQ(ParabolaLineLegend1, nullptr);
     GraphMode = kModeNone;
     GraphStyleIndex = 0;

@@ -21,7 +21,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/algebra/Unit87.h"
+#include "topics/algebra/PolynomialFunctionsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -31,22 +31,22 @@ extern const GraphTopicRecord kPolynomialDivisionTopic;
 
 namespace {
 
-class PolynomialFunctionsWindow : public test::MainWindowTest {
+class PolynomialFunctionsWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm87&)>& steps) {
+    void WithWindow(const std::function<void(PolynomialFunctionsWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form87"), [&](Form& form) {
-            steps(static_cast<TForm87&>(form));
-            if (Form87) test::Click(*Form87, "Btn_Fertig");
+            steps(static_cast<PolynomialFunctionsWindow&>(form));
+            if (gPolynomialFunctionsWindow) test::Click(*gPolynomialFunctionsWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_PolyFunk");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form87")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form87, nullptr);
+        EXPECT_EQ(gPolynomialFunctionsWindow, nullptr);
     }
     static QString Joined(const Memo* memo) { return memo->Text().split(u'\n').join(QString()); }
     static void Type(MaskEdit* edit, const char* text) {
@@ -55,8 +55,8 @@ protected:
     }
 };
 
-TEST_F(PolynomialFunctionsWindow, TheFirstExampleShowsItsResults) {
-    WithWindow([&](TForm87& w) {
+TEST_F(PolynomialFunctionsWindowTest, TheFirstExampleShowsItsResults) {
+    WithWindow([&](PolynomialFunctionsWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Polynomial functions"));
         EXPECT_FALSE(w.Btn_Graph->isEnabled());
         test::Trigger(w, "Beispiel1");
@@ -85,9 +85,9 @@ TEST_F(PolynomialFunctionsWindow, TheFirstExampleShowsItsResults) {
     });
 }
 
-TEST_F(PolynomialFunctionsWindow, RefusesCoefficientsItCannotRead) {
+TEST_F(PolynomialFunctionsWindowTest, RefusesCoefficientsItCannotRead) {
     const char* typed[] = {"abc", "1E4000", "123456789012345678901", "-99999"};
-    WithWindow([&](TForm87& w) {
+    WithWindow([&](PolynomialFunctionsWindow& w) {
         for (const char* text : typed) {
             SCOPED_TRACE(text);
             test::Trigger(w, "Beispiel1");
@@ -110,8 +110,8 @@ TEST_F(PolynomialFunctionsWindow, RefusesCoefficientsItCannotRead) {
 // beside the field names the number as typed (key by key every digit typed
 // so far, pasted the whole pasted text), the field keeps what it held, and
 // the keys typed after the refused ones go into the field.
-TEST_F(PolynomialFunctionsWindow, ANumberTooLongForItsFieldIsNamedAsTypedAndNoKeyIsLost) {
-    WithWindow([&](TForm87& w) {
+TEST_F(PolynomialFunctionsWindowTest, ANumberTooLongForItsFieldIsNamedAsTypedAndNoKeyIsLost) {
+    WithWindow([&](PolynomialFunctionsWindow& w) {
         MaskEdit* a8 = w.Ed_A[0];
         ASSERT_EQ(a8->objectName(), QStringLiteral("Ed_A_8"));
         const std::size_t before = boxes.Shown().size();
@@ -139,8 +139,8 @@ TEST_F(PolynomialFunctionsWindow, ANumberTooLongForItsFieldIsNamedAsTypedAndNoKe
     });
 }
 
-TEST_F(PolynomialFunctionsWindow, GraphHandsOverTheCheckedResults) {
-    WithWindow([&](TForm87& w) {
+TEST_F(PolynomialFunctionsWindowTest, GraphHandsOverTheCheckedResults) {
+    WithWindow([&](PolynomialFunctionsWindow& w) {
         test::Trigger(w, "Beispiel1");
         w.Chb_Summe->SetChecked(true);
         w.Chb_Quotient->SetChecked(true);
@@ -211,10 +211,10 @@ TEST_F(PolynomialFunctionsWindow, GraphHandsOverTheCheckedResults) {
     });
 }
 
-TEST_F(PolynomialFunctionsWindow, SavesAndOpensCoefficientFiles) {
+TEST_F(PolynomialFunctionsWindowTest, SavesAndOpensCoefficientFiles) {
     const QString file = folder.Path() + QStringLiteral("/example.pnm");
     const QString damaged = folder.Path() + QStringLiteral("/damaged.pnm");
-    WithWindow([&](TForm87& w) {
+    WithWindow([&](PolynomialFunctionsWindow& w) {
         test::Trigger(w, "Beispiel3");
         {
             test::DialogScript dialogs;
@@ -251,11 +251,11 @@ TEST_F(PolynomialFunctionsWindow, SavesAndOpensCoefficientFiles) {
     });
 }
 
-TEST_F(PolynomialFunctionsWindow, PrintsTheSheet) {
+TEST_F(PolynomialFunctionsWindowTest, PrintsTheSheet) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("polynomials.pdf"));
-    WithWindow([&](TForm87& w) {
+    WithWindow([&](PolynomialFunctionsWindow& w) {
         test::Trigger(w, "Beispiel1");
         const test::PreviewShown shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken11"); }, pdf);
         EXPECT_EQ(shown.Windows, 1);
@@ -263,7 +263,7 @@ TEST_F(PolynomialFunctionsWindow, PrintsTheSheet) {
     const QString text = test::PdfPageLines(pdf, 1).join(u'\n');
     EXPECT_TRUE(text.startsWith(QStringLiteral("Polynomials"))) << text.toStdString();
     // A product of six lines or more does not fit the sheet: message 159, no preview.
-    WithWindow([&](TForm87& w) {
+    WithWindow([&](PolynomialFunctionsWindow& w) {
         for (std::size_t i = 0; i < 9; ++i) {
             Type(w.Ed_A[i], "1111.111");
             Type(w.Ed_B[i], "-2222.222");

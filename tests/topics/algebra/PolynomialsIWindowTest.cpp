@@ -14,29 +14,29 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/algebra/Unit297.h"
+#include "topics/algebra/PolynomialsIWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
 
-class PolynomialsIWindow : public test::MainWindowTest {
+class PolynomialsIWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm297&)>& steps) {
+    void WithWindow(const std::function<void(PolynomialsIWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form297"), [&](Form& form) {
-            steps(static_cast<TForm297&>(form));
-            if (Form297) test::Click(*Form297, "Btn_Fertig");
+            steps(static_cast<PolynomialsIWindow&>(form));
+            if (gPolynomialsIWindow) test::Click(*gPolynomialsIWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_Polynome1");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form297")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form297, nullptr);
+        EXPECT_EQ(gPolynomialsIWindow, nullptr);
         EXPECT_FALSE(PolyResultLists[kPolyZerosX]);
     }
     static QStringList Lines(ListBox* box) {
@@ -44,8 +44,8 @@ protected:
         for (int i = 0; i < box->Items().Count(); ++i) lines.append(box->Items()[i]);
         return lines;
     }
-    static bool RowShown(const TForm297& w, int row) { return !w.RadioButtons[static_cast<std::size_t>(4 * row)]->isHidden(); }
-    static QStringList Coefficients(const TForm297& w) {
+    static bool RowShown(const PolynomialsIWindow& w, int row) { return !w.RadioButtons[static_cast<std::size_t>(4 * row)]->isHidden(); }
+    static QStringList Coefficients(const PolynomialsIWindow& w) {
         QStringList lines;
         for (Label* label : w.Lbl_Koeff)
             if (!label->isHidden()) lines << label->Caption();
@@ -53,8 +53,8 @@ protected:
     }
 };
 
-TEST_F(PolynomialsIWindow, TheOrderShowsItsRowsAndACoefficientConditionNamesItsCoefficient) {
-    WithWindow([&](TForm297& w) {
+TEST_F(PolynomialsIWindowTest, TheOrderShowsItsRowsAndACoefficientConditionNamesItsCoefficient) {
+    WithWindow([&](PolynomialsIWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Polynomials I"));
         EXPECT_EQ(w.Spin_Grad->Value(), 3);
         for (int k = 0; k < 6; ++k) EXPECT_EQ(RowShown(w, k), k < 4) << k;
@@ -81,8 +81,8 @@ TEST_F(PolynomialsIWindow, TheOrderShowsItsRowsAndACoefficientConditionNamesItsC
     });
 }
 
-TEST_F(PolynomialsIWindow, TheExamplesFindTheirPolynomialAndItsPoints) {
-    WithWindow([&](TForm297& w) {
+TEST_F(PolynomialsIWindowTest, TheExamplesFindTheirPolynomialAndItsPoints) {
+    WithWindow([&](PolynomialsIWindow& w) {
         test::Trigger(w, "Beispiel1");
         // 1/2, -17/6, 13/3, 0 by exact elimination; the points from the roots
         // of f, f' and f''.
@@ -116,7 +116,7 @@ TEST_F(PolynomialsIWindow, TheExamplesFindTheirPolynomialAndItsPoints) {
     });
 }
 
-TEST_F(PolynomialsIWindow, RefusesConditionsThatMakeNoPolynomialAndInputItCannotRead) {
+TEST_F(PolynomialsIWindowTest, RefusesConditionsThatMakeNoPolynomialAndInputItCannotRead) {
     const struct {
         const char* name;
         const char* x2;      // the position of condition 2
@@ -129,7 +129,7 @@ TEST_F(PolynomialsIWindow, RefusesConditionsThatMakeNoPolynomialAndInputItCannot
         {"a huge integer", "123456789012345678901", "-5", -1},
         {"a range start beyond the edits", "4", "-99999999", -1},
     };
-    WithWindow([&](TForm297& w) {
+    WithWindow([&](PolynomialsIWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             test::Trigger(w, "Beispiel1");
@@ -160,7 +160,7 @@ TEST_F(PolynomialsIWindow, RefusesConditionsThatMakeNoPolynomialAndInputItCannot
     });
 }
 
-TEST_F(PolynomialsIWindow, GraphHandsOverThePolynomialAndTheChosenDerivatives) {
+TEST_F(PolynomialsIWindowTest, GraphHandsOverThePolynomialAndTheChosenDerivatives) {
     const struct {
         const char* name;
         bool first, second;
@@ -170,7 +170,7 @@ TEST_F(PolynomialsIWindow, GraphHandsOverThePolynomialAndTheChosenDerivatives) {
         {"the first derivative", true, false, {"1", "2"}, {"0", "1"}, {"0", "1"}},
         {"both derivatives", true, true, {"1", "2", "3"}, {"0", "1", "2"}, {"0", "1", "2"}},
     };
-    WithWindow([&](TForm297& w) {
+    WithWindow([&](PolynomialsIWindow& w) {
         test::Trigger(w, "Beispiel1");
         w.Chb_Pkt->SetChecked(true);
         w.Chb_Mark->SetChecked(true);
@@ -224,11 +224,11 @@ TEST_F(PolynomialsIWindow, GraphHandsOverThePolynomialAndTheChosenDerivatives) {
     });
 }
 
-TEST_F(PolynomialsIWindow, PrintsTheFunctionAndItsConditions) {
+TEST_F(PolynomialsIWindowTest, PrintsTheFunctionAndItsConditions) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("polynomials.pdf"));
-    WithWindow([&](TForm297& w) {
+    WithWindow([&](PolynomialsIWindow& w) {
         test::Trigger(w, "Beispiel3");
         const test::PreviewShown shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken11"); }, pdf);
         EXPECT_EQ(shown.Windows, 1);
@@ -248,7 +248,7 @@ TEST_F(PolynomialsIWindow, PrintsTheFunctionAndItsConditions) {
 
     // Order 2 with a coefficient in row 2: three rows, the second named by its label.
     const QString second = dir.filePath(QStringLiteral("second.pdf"));
-    WithWindow([&](TForm297& w) {
+    WithWindow([&](PolynomialsIWindow& w) {
         w.Spin_Grad->SetValue(2);
         w.RadioButtons[4 * 1 + 3]->SetChecked(true);
         for (int k : {1, 3, 4}) w.Ed[static_cast<std::size_t>(k)]->SetEditMask(QString());

@@ -19,28 +19,28 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
-#include "topics/algebra/Unit22.h"
+#include "topics/algebra/RationalFunctionsWindow.h"
 #include "topics/calculus/Unit184.h"
 
 namespace kv {
 namespace {
 
-class RationalFunctionsWindow : public test::MainWindowTest {
+class RationalFunctionsWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm22&)>& steps) {
+    void WithWindow(const std::function<void(RationalFunctionsWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form22"), [&](Form& form) {
-            steps(static_cast<TForm22&>(form));
-            if (Form22) test::Click(*Form22, "Btn_Fertig");
+            steps(static_cast<RationalFunctionsWindow&>(form));
+            if (gRationalFunctionsWindow) test::Click(*gRationalFunctionsWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_GebrRat");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form22")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form22, nullptr);
+        EXPECT_EQ(gRationalFunctionsWindow, nullptr);
         EXPECT_FALSE(RationalPoles);
     }
     static QStringList Lines(ListBox* box) {
@@ -48,7 +48,7 @@ protected:
         for (int i = 0; i < box->Items().Count(); ++i) lines.append(box->Items()[i]);
         return lines;
     }
-    static void Enter(TForm22& w, const std::array<const char*, 12>& texts) {
+    static void Enter(RationalFunctionsWindow& w, const std::array<const char*, 12>& texts) {
         const std::array<MaskEdit*, 12> edits = w.Coefficients();
         for (std::size_t i = 0; i < 12; ++i) {
             edits[i]->SetEditMask(QString());
@@ -57,8 +57,8 @@ protected:
     }
 };
 
-TEST_F(RationalFunctionsWindow, TheFirstExampleListsItsAnalysis) {
-    WithWindow([&](TForm22& w) {
+TEST_F(RationalFunctionsWindowTest, TheFirstExampleListsItsAnalysis) {
+    WithWindow([&](RationalFunctionsWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Rational functions"));
         EXPECT_FALSE(w.Lbl_Asymp->Visible());
         test::Trigger(w, "Beispiell11");
@@ -82,7 +82,7 @@ TEST_F(RationalFunctionsWindow, TheFirstExampleListsItsAnalysis) {
     });
 }
 
-TEST_F(RationalFunctionsWindow, RefusesInputItCannotAnalyse) {
+TEST_F(RationalFunctionsWindowTest, RefusesInputItCannotAnalyse) {
     const struct {
         const char* name;
         std::array<const char*, 12> coefficients;
@@ -99,7 +99,7 @@ TEST_F(RationalFunctionsWindow, RefusesInputItCannotAnalyse) {
         {"a range start out of range", {"", "", "", "", "1", "", "", "", "", "", "", "1"}, "-99999999", -1, ""},
         {"a range start of letters", {"", "", "", "", "1", "", "", "", "", "", "", "1"}, "x", -1, ""},
     };
-    WithWindow([&](TForm22& w) {
+    WithWindow([&](RationalFunctionsWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             Enter(w, c.coefficients);
@@ -125,8 +125,8 @@ TEST_F(RationalFunctionsWindow, RefusesInputItCannotAnalyse) {
 }
 
 // The widest range the edits hold, very fine, is a long scan: a key stops it.
-TEST_F(RationalFunctionsWindow, AKeyStopsALongScan) {
-    WithWindow([&](TForm22& w) {
+TEST_F(RationalFunctionsWindowTest, AKeyStopsALongScan) {
+    WithWindow([&](RationalFunctionsWindow& w) {
         test::Trigger(w, "Beispiell11");
         w.Ed_Von->SetText(QStringLiteral("-999999"));
         w.Ed_Bis->SetText(QStringLiteral("999999"));
@@ -139,11 +139,11 @@ TEST_F(RationalFunctionsWindow, AKeyStopsALongScan) {
         EXPECT_FALSE(w.FunctionDefined);
         EXPECT_FALSE(w.Busy);
         EXPECT_TRUE(Lines(w.Lb_Nullstellen).isEmpty());
-        EXPECT_NE(Form22, nullptr);
+        EXPECT_NE(gRationalFunctionsWindow, nullptr);
     });
 }
 
-TEST_F(RationalFunctionsWindow, GraphHandsOverItsItems) {
+TEST_F(RationalFunctionsWindowTest, GraphHandsOverItsItems) {
     const struct {
         const char* name;
         bool function, first, second, asymptote, poles, numerator, denominator;
@@ -157,7 +157,7 @@ TEST_F(RationalFunctionsWindow, GraphHandsOverItsItems) {
          {"0", "1", "2", "3", "4", "5", "6"}, true},
         {"the asymptote alone", false, false, false, true, false, false, false, {"X4"}, {"3"}, false},
     };
-    WithWindow([&](TForm22& w) {
+    WithWindow([&](RationalFunctionsWindow& w) {
         test::Trigger(w, "Beispiel21");   // two poles
         ASSERT_EQ(Lines(w.Lb_Pol).size(), 2);
         w.Chb_Mark->SetChecked(true);
@@ -200,7 +200,7 @@ TEST_F(RationalFunctionsWindow, GraphHandsOverItsItems) {
     });
 }
 
-TEST_F(RationalFunctionsWindow, TheGraphicExamplesAndLayoutsShowTheirCurves) {
+TEST_F(RationalFunctionsWindowTest, TheGraphicExamplesAndLayoutsShowTheirCurves) {
     const struct {
         const char* item;
         QStringList words;
@@ -211,7 +211,7 @@ TEST_F(RationalFunctionsWindow, TheGraphicExamplesAndLayoutsShowTheirCurves) {
         // Every layout shows the second example.
         {"GraphLayout11", {"X1", "X4", "X5"}, 1},
     };
-    WithWindow([&](TForm22& w) {
+    WithWindow([&](RationalFunctionsWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.item);
             GraphShowText = 0;
@@ -238,8 +238,8 @@ TEST_F(RationalFunctionsWindow, TheGraphicExamplesAndLayoutsShowTheirCurves) {
     });
 }
 
-TEST_F(RationalFunctionsWindow, DerivativesOpenTheSymbolicWindowAtOnce) {
-    WithWindow([&](TForm22& w) {
+TEST_F(RationalFunctionsWindowTest, DerivativesOpenTheSymbolicWindowAtOnce) {
+    WithWindow([&](RationalFunctionsWindow& w) {
         QString handed, first;
         bool calculateShown = true;
         test::ModalScript modal;
@@ -258,10 +258,10 @@ TEST_F(RationalFunctionsWindow, DerivativesOpenTheSymbolicWindowAtOnce) {
     });
 }
 
-TEST_F(RationalFunctionsWindow, SavesAndOpensCoefficientFiles) {
+TEST_F(RationalFunctionsWindowTest, SavesAndOpensCoefficientFiles) {
     const QString file = folder.Path() + QStringLiteral("/example.gbr");
     const QString damaged = folder.Path() + QStringLiteral("/damaged.gbr");
-    WithWindow([&](TForm22& w) {
+    WithWindow([&](RationalFunctionsWindow& w) {
         test::Trigger(w, "Beispiell11");
         {
             test::DialogScript dialogs;
@@ -306,11 +306,11 @@ TEST_F(RationalFunctionsWindow, SavesAndOpensCoefficientFiles) {
     });
 }
 
-TEST_F(RationalFunctionsWindow, PrintsTheFunctionPolesAndTable) {
+TEST_F(RationalFunctionsWindowTest, PrintsTheFunctionPolesAndTable) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("rational.pdf"));
-    WithWindow([&](TForm22& w) {
+    WithWindow([&](RationalFunctionsWindow& w) {
         test::Trigger(w, "Beispiel21");
         const test::PreviewShown shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf);
         EXPECT_EQ(shown.Windows, 1);
@@ -328,7 +328,7 @@ TEST_F(RationalFunctionsWindow, PrintsTheFunctionPolesAndTable) {
 
     // The third example has no inflection point: its none-line prints whole.
     const QString third = dir.filePath(QStringLiteral("third.pdf"));
-    WithWindow([&](TForm22& w) {
+    WithWindow([&](RationalFunctionsWindow& w) {
         test::Trigger(w, "Beispiel31");
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, third);
     });

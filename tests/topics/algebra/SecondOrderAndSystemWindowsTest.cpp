@@ -24,26 +24,26 @@
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/OdeIntegrators.h"
 #include "topics/algebra/OdeWindowSupport.h"
-#include "topics/algebra/Unit132.h"
-#include "topics/algebra/Unit133.h"
-#include "topics/algebra/Unit23.h"
+#include "topics/algebra/SecondOrderOdeWindow.h"
+#include "topics/algebra/OdeSystemWindow.h"
+#include "topics/algebra/OdeFormulaPicker.h"
 
 namespace kv {
 namespace {
 
 class OdeWindows : public test::TopicReportTest {
 protected:
-    void InSecondOrder(const std::function<void(TForm132&)>& steps,
+    void InSecondOrder(const std::function<void(SecondOrderOdeWindow&)>& steps,
                        const std::function<void(test::ModalScript&)>& more = {}) {
-        InMenuWindow("M_Dgl2", "Form132", Form132, steps, more);
+        InMenuWindow("M_Dgl2", "Form132", gSecondOrderOdeWindow, steps, more);
         EXPECT_EQ(OdeSecondOrderLists[0], nullptr);
     }
-    void InSystem(const std::function<void(TForm133&)>& steps,
+    void InSystem(const std::function<void(OdeSystemWindow&)>& steps,
                   const std::function<void(test::ModalScript&)>& more = {}) {
-        InMenuWindow("M_DglSysteme", "Form133", Form133, steps, more);
-        EXPECT_EQ(Form133, nullptr);
+        InMenuWindow("M_DglSysteme", "Form133", gOdeSystemWindow, steps, more);
+        EXPECT_EQ(gOdeSystemWindow, nullptr);
     }
-    static void Enter(TForm132& w, const char* formula, const char* y0, const char* y10, const char* from,
+    static void Enter(SecondOrderOdeWindow& w, const char* formula, const char* y0, const char* y10, const char* from,
                       const char* to, const char* n) {
         w.Ed_Formel1->SetText(QString::fromLatin1(formula));
         w.Ed_Start1->SetText(QString::fromLatin1(y0));
@@ -60,7 +60,7 @@ TEST_F(OdeWindows, SecondOrderListsSineAndCosineAndPrintsThemToPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("second-order.pdf"));
     QStringList rows, xs, ys;
-    InSecondOrder([&](TForm132& w) {
+    InSecondOrder([&](SecondOrderOdeWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Differential equations second order"));
         Enter(w, "-Y+0*Y1", "0", "1", "0", "2", "5");
         test::Click(w, "Btn_Berechnen");
@@ -116,7 +116,7 @@ TEST_F(OdeWindows, SecondOrderRefusalsAndEdgeCases) {
         SCOPED_TRACE(c.formula);
         test::MessageBoxScript shown;
         QStringList rows;
-        InSecondOrder([&](TForm132& w) {
+        InSecondOrder([&](SecondOrderOdeWindow& w) {
             Enter(w, c.formula, "1", "0", c.from, c.to, c.n);
             test::Click(w, "Btn_Berechnen");
             rows = ListBoxLines(*w.Lb_Ausgabe);
@@ -134,7 +134,7 @@ TEST_F(OdeWindows, SecondOrderRefusalsAndEdgeCases) {
 TEST_F(OdeWindows, ALongSecondOrderRunStopsAtAKey) {
     QStringList rows;
     bool busy = false;
-    InSecondOrder([&](TForm132& w) {
+    InSecondOrder([&](SecondOrderOdeWindow& w) {
         // activated first: activation clears the busy state
         w.activateWindow();
         (void)QTest::qWaitForWindowActive(&w, 2000);
@@ -162,7 +162,7 @@ TEST_F(OdeWindows, GetAndSaveFormulaUseTheSecondOrderFile) {
     WriteTextLines(folder.Path() + QStringLiteral("/Files/fordgl2.fdd"), {QStringLiteral("Y1*COS(Y-Y1)")});
     QString formula;
     InSecondOrder(
-        [&](TForm132& w) {
+        [&](SecondOrderOdeWindow& w) {
             test::Trigger(w, "Formelholen1");
             formula = w.Ed_Formel1->Text();
             test::Trigger(w, "Formelspeichern1");   // already there
@@ -183,7 +183,7 @@ TEST_F(OdeWindows, GetAndSaveFormulaUseTheSecondOrderFile) {
 
 TEST_F(OdeWindows, SystemListsLotkaVolterraAndRefusesBadSets) {
     QStringList rows;
-    InSystem([&](TForm133& w) {
+    InSystem([&](OdeSystemWindow& w) {
         w.Ed_Formel1->SetText(QStringLiteral("Y1-Y1*Y2"));
         w.Ed_Formel2->SetText(QStringLiteral("Y1*Y2-Y2"));
         w.Ed_Start1->SetText(QStringLiteral("2"));
@@ -210,7 +210,7 @@ TEST_F(OdeWindows, SystemListsLotkaVolterraAndRefusesBadSets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         test::MessageBoxScript shown;
-        InSystem([&](TForm133& w) {
+        InSystem([&](OdeSystemWindow& w) {
             w.Ed_Formel1->SetText(QString::fromLatin1(c.formulas[0]));
             w.Ed_Formel2->SetText(QString::fromLatin1(c.formulas[1]));
             w.Ed_Formel3->SetText(QString::fromLatin1(c.formulas[2]));
@@ -224,7 +224,7 @@ TEST_F(OdeWindows, SystemListsLotkaVolterraAndRefusesBadSets) {
     for (const char* n : {"2049", "9999"}) {
         SCOPED_TRACE(n);
         test::MessageBoxScript shown;
-        InSystem([&](TForm133& w) {
+        InSystem([&](OdeSystemWindow& w) {
             w.Ed_Formel1->SetText(QStringLiteral("Y1"));
             w.Ed_Anz->SetText(QString::fromLatin1(n));
             test::Click(w, "Btn_Berechnen");
@@ -240,7 +240,7 @@ TEST_F(OdeWindows, SystemPickerFillsTheEditEnteredLast) {
     WriteTextLines(folder.Path() + QStringLiteral("/Files/fordgl3.fdd"), {QStringLiteral("-Y2")});
     QString second, first;
     InSystem(
-        [&](TForm133& w) {
+        [&](OdeSystemWindow& w) {
             w.activateWindow();
             (void)QTest::qWaitForWindowActive(&w, 2000);
             w.Ed_Formel2->SetFocus();
@@ -272,7 +272,7 @@ TEST_F(OdeWindows, SystemTablePrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("system.pdf"));
-    InSystem([&](TForm133& w) {
+    InSystem([&](OdeSystemWindow& w) {
         test::Trigger(w, "Beispiel1numerisch1");
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("system"))
                       .Windows,
@@ -320,7 +320,7 @@ TEST_F(OdeWindows, ExampleRowsAreThoseOfTheSlopesPutInAsTexts) {
     for (const auto& c : secondOrder) {
         SCOPED_TRACE(c.item);
         QStringList shown;
-        InSecondOrder([&](TForm132& w) {
+        InSecondOrder([&](SecondOrderOdeWindow& w) {
             test::Trigger(w, c.item);
             shown = ListBoxLines(*w.Lb_Ausgabe);
         });
@@ -355,7 +355,7 @@ TEST_F(OdeWindows, ExampleRowsAreThoseOfTheSlopesPutInAsTexts) {
     for (const auto& c : systems) {
         SCOPED_TRACE(c.item);
         QStringList shown;
-        InSystem([&](TForm133& w) {
+        InSystem([&](OdeSystemWindow& w) {
             test::Trigger(w, c.item);
             shown = ListBoxLines(*w.Lb_Ausgabe);
         });
@@ -422,14 +422,14 @@ void ExpectResultColumns(ListBox& list, const GroupBox& group, const QWidget& di
 }
 
 TEST_F(OdeWindows, ResultHeadingsStandOverTheirColumnsInsideTheirGroup) {
-    InSecondOrder([&](TForm132& w) {
+    InSecondOrder([&](SecondOrderOdeWindow& w) {
         test::Trigger(w, "Beispiel2numerisch1");
         test::Snapshot(w, QStringLiteral("second-order-results"));
         ASSERT_EQ(w.Lb_Ausgabe->Items().Count(), 20);
         ExpectResultColumns(*w.Lb_Ausgabe, *w.Groupbox4, *w.Groupbox5,
                             {{"Label7", "Position X"}, {"Label8", "Y"}, {"Label10", "Y1"}});
     });
-    InSystem([&](TForm133& w) {
+    InSystem([&](OdeSystemWindow& w) {
         test::Trigger(w, "Beispiel2numerisch1");
         test::Snapshot(w, QStringLiteral("system-results"));
         ASSERT_EQ(w.Lb_Ausgabe->Items().Count(), 30);

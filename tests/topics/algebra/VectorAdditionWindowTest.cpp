@@ -13,36 +13,36 @@
 #include "platform/ui/Controls.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/Unit17.h"
+#include "topics/algebra/VectorAdditionWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
 
-class VectorAdditionWindow : public test::TopicReportTest {
+class VectorAdditionWindowTest : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm17&)>& steps) {
-        InMenuWindow("M_VektorAdditionNum", "Form17", Form17, steps);
+    void InWindow(const std::function<void(VectorAdditionWindow&)>& steps) {
+        InMenuWindow("M_VektorAdditionNum", "Form17", gVectorAdditionWindow, steps);
     }
-    static QString C(const TForm17& w) {
+    static QString C(const VectorAdditionWindow& w) {
         return w.Lbl_X->Caption() + u'|' + w.Lbl_Y->Caption() + u'|' + w.Lbl_Z->Caption();
     }
-    static QString Lengths(const TForm17& w) {
+    static QString Lengths(const VectorAdditionWindow& w) {
         return w.Lbl_Betrag1->Caption() + u'|' + w.Lbl_Betrag2->Caption() + u'|' + w.Lbl_BetragGes->Caption();
     }
-    static QString A(const TForm17& w) {
+    static QString A(const VectorAdditionWindow& w) {
         return Trim(w.Ed_1->Text()) + u'|' + Trim(w.Ed_2->Text()) + u'|' + Trim(w.Ed_3->Text());
     }
     // The user steps the operation box to item `index` with the arrow keys.
-    static void ChooseOperation(TForm17& w, int index) {
+    static void ChooseOperation(VectorAdditionWindow& w, int index) {
         w.Cb_Addi->setFocus();
         while (w.Cb_Addi->ItemIndex() != index)
             QTest::keyClick(w.Cb_Addi, w.Cb_Addi->ItemIndex() < index ? Qt::Key_Down : Qt::Key_Up);
     }
     // The equation row of the printed sheet: the factor of b with its
     // operator and the three components of c, as the preview shows them.
-    static QString PrintedEquation(TForm17& w) {
+    static QString PrintedEquation(VectorAdditionWindow& w) {
         test::PreviewCapture capture;
         test::Trigger(w, "Ausdrucken1");
         if (capture.documents.size() != 1 || capture.documents[0].Pages.empty()) return QStringLiteral("no page");
@@ -57,8 +57,8 @@ protected:
 // so neither a stale c can be taken over nor the printed sheet put the result
 // of the old operation behind the new operator; the focus moves on to
 // "&Calculate", and the next calculation uses the new operation.
-TEST_F(VectorAdditionWindow, ChoosingAnotherOperationDropsTheOldResult) {
-    InWindow([&](TForm17& w) {
+TEST_F(VectorAdditionWindowTest, ChoosingAnotherOperationDropsTheOldResult) {
+    InWindow([&](VectorAdditionWindow& w) {
         QApplication::setActiveWindow(&w);
         test::Trigger(w, "Beispiel21");    // 5 (5, -1, 6) + 1 (3, 2, -6)
         test::Click(w, "Btn_Berechnen");
@@ -87,8 +87,8 @@ TEST_F(VectorAdditionWindow, ChoosingAnotherOperationDropsTheOldResult) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(VectorAdditionWindow, ExamplesAndTakingTheResultOver) {
-    InWindow([&](TForm17& w) {
+TEST_F(VectorAdditionWindowTest, ExamplesAndTakingTheResultOver) {
+    InWindow([&](VectorAdditionWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Numerical vector addition"));
         EXPECT_EQ(w.Lbl_Betrag1->Caption(), QStringLiteral("Lbl_Betrag1"));
         EXPECT_FALSE(w.Lbl_Betrag1->isVisibleTo(&w));
@@ -139,11 +139,11 @@ TEST_F(VectorAdditionWindow, ExamplesAndTakingTheResultOver) {
     EXPECT_TRUE(boxes.Shown()[2].Text.endsWith(QStringLiteral("Result to low for far operations ! ")));
 }
 
-TEST_F(VectorAdditionWindow, TheSheetPrintsToPdf) {
+TEST_F(VectorAdditionWindowTest, TheSheetPrintsToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("vectors.pdf"));
-    InWindow([&](TForm17& w) {
+    InWindow([&](VectorAdditionWindow& w) {
         test::Trigger(w, "Beispiel21");
         w.Cb_Addi->SetItemIndex(1);
         test::Click(w, "Btn_Berechnen");

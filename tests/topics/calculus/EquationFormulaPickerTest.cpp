@@ -17,10 +17,10 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/Unit116.h"
-#include "topics/algebra/Unit233.h"
-#include "topics/algebra/Unit23.h"
-#include "topics/algebra/Unit236.h"
+#include "topics/algebra/FirstOrderOdeWindow.h"
+#include "topics/algebra/NonLinearSystemWindow.h"
+#include "topics/algebra/OdeFormulaPicker.h"
+#include "topics/algebra/NonLinearFormulaPicker.h"
 
 namespace kv {
 namespace {
@@ -59,7 +59,7 @@ protected:
         DecimalComma = 0;
     }
     void TearDown() override {
-        for (Form* form : std::initializer_list<Form*>{Form23, Form236, Form116, Form233})
+        for (Form* form : std::initializer_list<Form*>{gOdeFormulaPicker, gNonLinearFormulaPicker, gFirstOrderOdeWindow, gNonLinearSystemWindow})
             if (form) form->Free();
         test::ProcessDeferredDeletes();
     }
@@ -72,11 +72,11 @@ protected:
              const std::function<void(Form& caller)>& before = {}) {
         Form* caller = nullptr;
         if (ForSystem()) {
-            CreateFormIfNeeded(Form233);
-            caller = Form233;
+            CreateFormIfNeeded(gNonLinearSystemWindow);
+            caller = gNonLinearSystemWindow;
         } else {
-            CreateFormIfNeeded(Form116);
-            caller = Form116;
+            CreateFormIfNeeded(gFirstOrderOdeWindow);
+            caller = gFirstOrderOdeWindow;
         }
         caller->Show();
         caller->activateWindow();
@@ -92,17 +92,17 @@ protected:
         });
         test::Trigger(*caller, "Formelholen1");
         EXPECT_EQ(modal.Shown().size(), 1u);
-        EXPECT_EQ(Form23, nullptr);
-        EXPECT_EQ(Form236, nullptr);
+        EXPECT_EQ(gOdeFormulaPicker, nullptr);
+        EXPECT_EQ(gNonLinearFormulaPicker, nullptr);
     }
     // The edit "&Use" writes: the first-order formula, or the system's
     // second equation, entered last.
-    Edit* Target() const { return ForSystem() ? Form233->Ed_Formel2 : Form116->Ed_Formel; }
+    Edit* Target() const { return ForSystem() ? gNonLinearSystemWindow->Ed_Formel2 : gFirstOrderOdeWindow->Ed_Formel; }
     std::function<void(Form&)> EnterTarget() const {
         return [this](Form&) {
             if (ForSystem()) {
-                Form233->Ed_Formel3->SetFocus();
-                Form233->Ed_Formel2->SetFocus();
+                gNonLinearSystemWindow->Ed_Formel3->SetFocus();
+                gNonLinearSystemWindow->Ed_Formel2->SetFocus();
             }
         };
     }
@@ -169,8 +169,8 @@ TEST_P(EquationFormulaPicker, UseWritesTheMarkedLineIntoTheCallersEdit) {
         EXPECT_TRUE(closed);
         EXPECT_EQ(Target()->Text(), QStringLiteral("V*W+1"));
         if (ForSystem()) {
-            EXPECT_TRUE(Form233->Ed_Formel1->Text().isEmpty());
-            EXPECT_TRUE(Form233->Ed_Formel3->Text().isEmpty());
+            EXPECT_TRUE(gNonLinearSystemWindow->Ed_Formel1->Text().isEmpty());
+            EXPECT_TRUE(gNonLinearSystemWindow->Ed_Formel3->Text().isEmpty());
         }
         Target()->SetText(QString());
     }

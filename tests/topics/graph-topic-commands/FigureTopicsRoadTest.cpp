@@ -21,13 +21,13 @@
 #include "platform/gfx/Bitmap.h"
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
-#include "topics/algebra/Unit80.h"
+#include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/calculus/Unit323.h"
 #include "topics/graph-topic-frame/Unit325.h"
 #include "topics/numbers/Unit303.h"
 #include "topics/calculus/Unit312.h"
 #include "topics/vectors/Unit330.h"
-#include "topics/algebra/Unit347.h"
+#include "topics/algebra/ThreePointParabolaPanel.h"
 #include "topics/stochastics/Unit288.h"
 
 namespace kv {
@@ -180,16 +180,16 @@ TEST_F(FigureTopicsRoad, ComplexFormatsDrawTheVectorAndSkipAnEmptyInput) {
 
 TEST_F(FigureTopicsRoad, ParabolaThroughThreePointsHandsItsCoefficientsToTheCalculation) {
     Open(kModeParabolaThreePoints, [](GraphWindow& graph) {
-        ASSERT_NE(Form347, nullptr);
-        ASSERT_NE(Form80, nullptr);
+        ASSERT_NE(gThreePointParabolaPanel, nullptr);
+        ASSERT_NE(gParabolaLineWindow, nullptr);
         EXPECT_EQ(PointCount, 3);
         // Through (6/6), (-6/2), (9/2): y = -x^2/9 + x/3 + 8 (python3 fractions).
         EXPECT_NEAR(Quadratic1A, -1.0 / 9, 1e-12);
         EXPECT_NEAR(Quadratic1B, 1.0 / 3, 1e-12);
         EXPECT_NEAR(Quadratic1C, 8, 1e-12);
-        QTest::mouseClick(Form347->Rb_Par_Ger, Qt::LeftButton);
+        QTest::mouseClick(gThreePointParabolaPanel->Rb_Par_Ger, Qt::LeftButton);
         EXPECT_EQ(PointCount, 4);
-        EXPECT_TRUE(Form347->Scr_Parab_Streck->isVisible());
+        EXPECT_TRUE(gThreePointParabolaPanel->Scr_Parab_Streck->isVisible());
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(GraphItemList->size(), 2);
         // The line through P4 (1/5) with slope 0.1.
@@ -205,7 +205,7 @@ TEST_F(FigureTopicsRoad, ParabolaThroughThreePointsHandsItsCoefficientsToTheCalc
         EXPECT_EQ(Pixels(clGreen), 0);
         EXPECT_NEAR(Quadratic1A, -1.0 / 9, 1e-12);
     });
-    EXPECT_EQ(Form80, nullptr);
+    EXPECT_EQ(gParabolaLineWindow, nullptr);
 }
 
 TEST_F(FigureTopicsRoad, NormalDistributionWritesItsParametersAndAddsTheDistribution) {
