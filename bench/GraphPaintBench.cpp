@@ -29,7 +29,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/gfx/Bitmap.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ void SetUpGraph() {
     GraphFormulaList = std::make_unique<QStringList>(kFormulas);
     GraphItemList = std::make_unique<QStringList>(QStringList{"0", "1", "2", "3", "4", "5", "6", "7"});
 
-    CreateFormIfNeeded(Form1);
-    for (int n = 0; n < 8; ++n) Form1->FormulaEdit(n)->SetText(kFormulas[n]);
+    CreateFormIfNeeded(gFunctionsIWindow);
+    for (int n = 0; n < 8; ++n) gFunctionsIWindow->FormulaEdit(n)->SetText(kFormulas[n]);
     CreateFormIfNeeded(gGraphWindow);
     // A curve point at every pixel column; the graph window takes its step
     // from the settings when it is made, so the step is set after that.

@@ -25,22 +25,22 @@
 #include "topics/algebra/PolynomialFunctionsWindow.h"
 #include "topics/algebra/DeterminantsWindow.h"
 #include "topics/algebra/CramersRuleWindow.h"
-#include "topics/calculus/Unit1.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit115.h"
-#include "topics/calculus/Unit240.h"
-#include "topics/calculus/Unit241.h"
-#include "topics/calculus/Unit117.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit25.h"
-#include "topics/calculus/Unit223.h"
-#include "topics/calculus/Unit32.h"
-#include "topics/calculus/Unit39.h"
-#include "topics/calculus/Unit55.h"
-#include "topics/calculus/Unit67.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/FunctionsIWindow.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/FourierSeriesWindow.h"
+#include "topics/calculus/TaylorSeriesWindow.h"
+#include "topics/calculus/HarmonicSynthesisWindow.h"
+#include "topics/calculus/PiecewiseFunctionsWindow.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
+#include "topics/calculus/CurveFamiliesWindow.h"
+#include "topics/calculus/IntegrationMethodsWindow.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
+#include "topics/calculus/TangentNormalWindow.h"
+#include "topics/calculus/ValueTablesWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit105.h"
 #include "topics/conics/Unit185.h"
@@ -156,10 +156,10 @@ struct BuiltTopic {
 // Topic windows the menu can open, by number.
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
-    {1, &OpenTopic<TForm1, Form1>},
+    {1, &OpenTopic<FunctionsIWindow, gFunctionsIWindow>},
     {3, &OpenTopic<TForm3, Form3>},
     {5, &OpenTopic<TForm5, Form5>},
-    {10, &OpenTopic<TForm10, Form10>},
+    {10, &OpenTopic<FunctionsIIWindow, gFunctionsIIWindow>},
     {11, &OpenTopic<TForm11, Form11>},
     {12, &OpenTopic<TForm12, Form12>},
     {15, &OpenTopic<LinearSystemWindow, gLinearSystemWindow>},
@@ -167,18 +167,18 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {22, &OpenTopic<RationalFunctionsWindow, gRationalFunctionsWindow>},
     {18, &OpenTopic<TForm18, Form18>},
     {19, &OpenTopic<TForm19, Form19>},
-    {20, &OpenTopic<TForm20, Form20>},
-    {25, &OpenTopic<TForm25, Form25>},
+    {20, &OpenTopic<ParametricFunctionsWindow, gParametricFunctionsWindow>},
+    {25, &OpenTopic<CurveFamiliesWindow, gCurveFamiliesWindow>},
     {26, &OpenTopic<TForm26, Form26>},
     {28, &OpenTopic<TForm28, Form28>},
     {29, &OpenTopic<TForm29, Form29>},
     {30, &OpenTopic<TForm30, Form30>},
-    {32, &OpenTopic<TForm32, Form32>},
+    {32, &OpenTopic<UpperLowerSumsWindow, gUpperLowerSumsWindow>},
     {33, &OpenTopic<MatricesWindow, gMatricesWindow>},
     {36, &OpenTopic<TForm36, Form36>},
     {37, &OpenTopic<TForm37, Form37>},
     {38, &OpenTopic<TForm38, Form38>},
-    {39, &OpenTopic<TForm39, Form39>},
+    {39, &OpenTopic<RootFindingWindow, gRootFindingWindow>},
     {42, &OpenTopic<View3DWindow, gView3DWindow>},   // the 3D window of the rotation paraboloid
     {44, &OpenTopic<TForm44, Form44>},
     {46, &OpenTopic<TForm46, Form46>},
@@ -188,11 +188,11 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {47, &OpenTopic<TForm47, Form47>},
     {48, &OpenTopic<TForm48, Form48>},
     {53, &OpenTopic<TForm53, Form53>},
-    {55, &OpenTopic<TForm55, Form55>},
+    {55, &OpenTopic<TangentNormalWindow, gTangentNormalWindow>},
     {56, &OpenTopic<TForm56, Form56>},
     {57, &OpenTopic<TForm57, Form57>},
     {64, &OpenTopic<TForm64, Form64>},
-    {67, &OpenTopic<TForm67, Form67>},
+    {67, &OpenTopic<ValueTablesWindow, gValueTablesWindow>},
     {68, &OpenTopic<TForm68, Form68>},
     {69, &OpenTopic<TForm69, Form69>},
     {70, &OpenTopic<TForm70, Form70>},
@@ -203,7 +203,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {88, &OpenTopic<TForm88, Form88>},
     {96, &OpenTopic<TForm96, Form96>},
     {73, &OpenTopic<TForm73, Form73>},
-    {75, &OpenTopic<TForm75, Form75>},
+    {75, &OpenTopic<EquationsWindow, gEquationsWindow>},
     {72, &OpenTopic<TForm72, Form72>},
     {77, &OpenTopic<TForm77, Form77>},
     {314, &OpenTopic<TForm314, Form314>},
@@ -229,23 +229,23 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {98, &OpenTopic<TForm98, Form98>},
     {101, &OpenTopic<TForm101, Form101>},
     {107, &OpenTopic<PolynomialEquationsWindow, gPolynomialEquationsWindow>},
-    {108, &OpenTopic<TForm108, Form108>},
+    {108, &OpenTopic<IntegralsWindow, gIntegralsWindow>},
     {109, &OpenTopic<TForm109, Form109>},
     {231, &OpenTopic<TForm231, Form231>},
     {81, &OpenTopic<TForm81, Form81>},
     {84, &OpenTopic<TForm84, Form84>},
     {110, &OpenTopic<TForm110, Form110>},
-    {111, &OpenTopic<TForm111, Form111>},
+    {111, &OpenTopic<DifferentiationWindow, gDifferentiationWindow>},
     {112, &OpenTopic<TForm112, Form112>},
     {114, &OpenTopic<SpecialEquationsWindow, gSpecialEquationsWindow>},
-    {115, &OpenTopic<TForm115, Form115>},
+    {115, &OpenTopic<FourierSeriesWindow, gFourierSeriesWindow>},
     {116, &OpenTopic<FirstOrderOdeWindow, gFirstOrderOdeWindow>},
     {132, &OpenTopic<SecondOrderOdeWindow, gSecondOrderOdeWindow>},
     {133, &OpenTopic<OdeSystemWindow, gOdeSystemWindow>},
     {224, &OpenTopic<DirectionFieldsWindow, gDirectionFieldsWindow>},
-    {240, &OpenTopic<TForm240, Form240>},
-    {241, &OpenTopic<TForm241, Form241>},
-    {117, &OpenTopic<TForm117, Form117>},
+    {240, &OpenTopic<TaylorSeriesWindow, gTaylorSeriesWindow>},
+    {241, &OpenTopic<HarmonicSynthesisWindow, gHarmonicSynthesisWindow>},
+    {117, &OpenTopic<PiecewiseFunctionsWindow, gPiecewiseFunctionsWindow>},
     {118, &OpenTopic<TForm118, Form118>},
     {119, &OpenTopic<TForm119, Form119>},
     {120, &OpenTopic<TForm120, Form120>},
@@ -260,7 +260,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {202, &OpenTopic<ComplexSystemWindow, gComplexSystemWindow>},
     {221, &OpenTopic<TForm221, Form221>},
     {222, &OpenTopic<TForm222, Form222>},
-    {223, &OpenTopic<TForm223, Form223>},
+    {223, &OpenTopic<IntegrationMethodsWindow, gIntegrationMethodsWindow>},
     {225, &OpenTopic<TForm225, Form225>},
     {220, &OpenTopic<TForm220, Form220>},
     {227, &OpenTopic<TForm227, Form227>},

@@ -7,7 +7,7 @@
 #include "MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
@@ -51,14 +51,14 @@ TEST_F(FunctionsIRoad, FromTheMenuToTheGraphAndBack) {
     bool graphShown = false;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form1"), [](Form& form) {
-        auto& topic = static_cast<TForm1&>(form);
+        auto& topic = static_cast<FunctionsIWindow&>(form);
         EXPECT_EQ(topic.Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X^2-1")});
         // A bad formula is named by its field and keeps the texts as typed.
         test::SetText(topic, "Ed_1", QStringLiteral("X/2"));
         test::SetText(topic, "Ed_2", QStringLiteral("SIN(X"));
         test::Click(topic, "Btn_Graph");
         EXPECT_EQ(topic.Ed_2->Text(), QStringLiteral("SIN(X"));
-        EXPECT_NE(Form1, nullptr);
+        EXPECT_NE(gFunctionsIWindow, nullptr);
         test::SetText(topic, "Ed_2", QStringLiteral("1/X"));
         test::Click(topic, "Btn_Graph");
         test::Click(topic, "Btn_Abbruch");
@@ -85,7 +85,7 @@ TEST_F(FunctionsIRoad, FromTheMenuToTheGraphAndBack) {
     EXPECT_TRUE(graphShown);
     EXPECT_EQ(modal.Shown(), (std::vector<QString>{QStringLiteral("Form1"), QStringLiteral("Form2")}));
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(gFunctionsIWindow, nullptr);
     EXPECT_EQ(gGraphWindow, nullptr);
     ASSERT_EQ(boxes.Shown().size(), 1u);                 // the bad formula, and nothing else
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 74);

@@ -17,8 +17,8 @@
 #include "topics/algebra/PrintColumns.h"
 #include "topics/algebra/LinearSystemWindow.h"
 #include "topics/algebra/MatrixResultWindow.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit184.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/SymbolicDerivativeWindow.h"
 #include "topics/forms3d/Unit3.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
@@ -55,7 +55,7 @@ void Selfbuild(ListingWindows& w, bool lines, const QStringList& first, const QS
 }
 
 void SymbolicDerivatives(ListingWindows& w, const QString& function, const QStringList& lines) {
-    TForm184& window = w.Open(Form184);
+    SymbolicDerivativeWindow& window = w.Open(gSymbolicDerivativeWindow);
     window.Ed_Formel = ListingWindows::Add<Edit>(window, "Ed_Formel");
     window.Ed_Formel->SetText(function);
     window.Memo_Druck = ListingWindows::Add<Memo>(window, "Memo_Druck", lines);
@@ -163,7 +163,7 @@ const ListingCase kListingCases[] = {
      {"QRLabel4", "QRLabel7"}},
     {"primitive while the integrals window is open", 82,
      [](ListingWindows& w) {
-         w.Open(Form108);
+         w.Open(gIntegralsWindow);
          SymbolicDerivatives(w, "COS(X)", {"F(x) = SIN(X)"});
      },
      {{"QRLabel1", {"Function and primitive"}}, {"QRLabel6", {"f(x) = COS(X)"}}, {"QRLabel2", {" F(x) = SIN(X)"}}},

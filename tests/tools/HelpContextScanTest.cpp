@@ -118,13 +118,13 @@ TEST(HelpContextScan, FollowsRecordsAndParametersAcrossFiles) {
 TEST(HelpContextTable, NamesEachMismatchWithTheSources) {
     const std::vector<ContextSite> sites{
         {1800, "src/app/Unit106Programs.cpp", 13, "assignment"},
-        {1500, "src/topics/calculus/Unit113.cpp", 22, "assignment"},
-        {1500, "src/topics/calculus/Unit14.cpp", 28, "assignment"},
+        {1500, "src/topics/calculus/FormulaLibraryWindow.cpp", 22, "assignment"},
+        {1500, "src/topics/calculus/FormulaListingWindow.cpp", 28, "assignment"},
     };
     const std::string header = "context\tkind\twindow\tfiles\tcaption\tmenu\tnote\n";
     const std::string main = "1800\twindow\tTForm106\tsrc/app/Unit106Programs.cpp\tKalvoria\tHelp / Contents\t\n";
     const std::string library =
-        "1500\twindow\tTForm113; TForm14\tsrc/topics/calculus/Unit14.cpp; src/topics/calculus/Unit113.cpp\tFormula library\t\t\n";
+        "1500\twindow\tTForm113; TForm14\tsrc/topics/calculus/FormulaListingWindow.cpp; src/topics/calculus/FormulaLibraryWindow.cpp\tFormula library\t\t\n";
     struct Case {
         const char* what;
         std::string table;
@@ -132,11 +132,11 @@ TEST(HelpContextTable, NamesEachMismatchWithTheSources) {
     };
     const Case kCases[] = {
         {"current", header + main + library, {}},
-        {"a context without a row", header + main, {"context 1500 (in src/topics/calculus/Unit113.cpp; src/topics/calculus/Unit14.cpp) has no row"}},
+        {"a context without a row", header + main, {"context 1500 (in src/topics/calculus/FormulaLibraryWindow.cpp; src/topics/calculus/FormulaListingWindow.cpp) has no row"}},
         {"a row no window asks for", header + main + library + "1234\tdialog\tTForm9\tsrc/x.cpp\t\t\t\n",
          {"line 4, context 1234: no window asks for this context in the sources"}},
-        {"a file missing", header + main + "1500\twindow\tTForm113\tsrc/topics/calculus/Unit113.cpp\t\t\t\n",
-         {"line 3, context 1500: the files cell should read \"src/topics/calculus/Unit113.cpp; src/topics/calculus/Unit14.cpp\""}},
+        {"a file missing", header + main + "1500\twindow\tTForm113\tsrc/topics/calculus/FormulaLibraryWindow.cpp\t\t\t\n",
+         {"line 3, context 1500: the files cell should read \"src/topics/calculus/FormulaLibraryWindow.cpp; src/topics/calculus/FormulaListingWindow.cpp\""}},
         {"a row twice and an unknown kind", header + main + library + "1800\tform\tTForm106\tsrc/app/Unit106Programs.cpp\t\t\t\n",
          {"line 4, context 1800: a second row", "line 4, context 1800: kind \"form\" is none of the known kinds"}},
         {"a short line", header + main + library + "1900\twindow\n", {"line 4: 2 cells, not the 7 of context, kind, window, files, caption, menu, note"}},

@@ -38,7 +38,7 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
     };
     constexpr Case kCases[] = {
         // up the layers
-        {"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h", true},
+        {"graph2d/painters/CurveSources.h", "topics/calculus/FunctionsIIWindow.h", true},
         {"graph2d/window/GraphWindow.cpp", "objects2d/editing/ObjectStore.h", true},
         {"view3d/window/View3DWindow.cpp", "topics/forms3d/Unit110.h", true},
         {"view3d/window/View3DWindow.cpp", "construction3d/ObjectStore.h", true},
@@ -50,7 +50,7 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
         {"view3d/builders/ExplicitSurface.cpp", "graph2d/state/GraphState.h", true},
         {"graph2d/draw/Arrows.cpp", "view3d/engine/Projection.h", true},
         // down the layers, or within one
-        {"topics/calculus/Unit10.cpp", "graph2d/state/GraphState.h", false},
+        {"topics/calculus/FunctionsIIWindow.cpp", "graph2d/state/GraphState.h", false},
         {"topics/algebra/CramersRuleWindow.cpp", "reports/ResultsReportForm.h", false},
         {"core/forms/TopicFormLayout.cpp", "platform/ui/Form.h", false},
         {"platform/ui/Form.cpp", "platform/print/Printer.h", false},
@@ -65,9 +65,9 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
 }
 
 TEST(IncludeLayers, MissingAndStaleEntriesFailTheCheck) {
-    const Include allowedUp{"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h"};
+    const Include allowedUp{"graph2d/painters/CurveSources.h", "topics/calculus/FunctionsIIWindow.h"};
     const Include newUp{"view3d/builders/LineScene.cpp", "topics/planes/Unit47.h"};
-    const Include down{"topics/calculus/Unit10.cpp", "graph2d/state/GraphState.h"};
+    const Include down{"topics/calculus/FunctionsIIWindow.cpp", "graph2d/state/GraphState.h"};
     const Include gone{"reports/CramerRuleLists.cpp", "topics/algebra/CramersRuleWindow.h"};
     const Verdict v = Check({allowedUp, newUp, down}, {allowedUp, gone, down});
     EXPECT_FALSE(v.Passed());
@@ -96,13 +96,13 @@ TEST(IncludeLayers, ReadsTheQuotedIncludesOfHeadersAndSources) {
           "#include \"graph2d/painters/Figure.h\"\n"
           "\n"
           "#include <QString>\n"
-          "  #  include \"topics/calculus/Unit10.h\"\n"
+          "  #  include \"topics/calculus/FunctionsIIWindow.h\"\n"
           "// #include is written in comments too\n");
     Write(src / "graph2d/painters/Figure.h", "#pragma once\n#include \"platform/gfx/Canvas.h\"\n");
     Write(src / "graph2d/painters/Notes.txt", "#include \"topics/algebra/CramersRuleWindow.h\"\n");
     const std::vector<Include> expected{
         {"graph2d/painters/Figure.cpp", "graph2d/painters/Figure.h"},
-        {"graph2d/painters/Figure.cpp", "topics/calculus/Unit10.h"},
+        {"graph2d/painters/Figure.cpp", "topics/calculus/FunctionsIIWindow.h"},
         {"graph2d/painters/Figure.h", "platform/gfx/Canvas.h"},
     };
     EXPECT_EQ(ReadIncludes(src), expected);
@@ -114,12 +114,12 @@ TEST(IncludeLayers, ReadsTheAllowList) {
     Write(list,
           "# upward includes\n"
           "\n"
-          "graph2d/painters/CurveSources.h -> topics/calculus/Unit10.h\n"
+          "graph2d/painters/CurveSources.h -> topics/calculus/FunctionsIIWindow.h\n"
           "  view3d/window/View3DWindow.cpp  ->  topics/forms3d/Unit110.h  \n"
           "graph2d/window/GraphWindow.cpp topics/algebra/CramersRuleWindow.h\n");
     std::vector<std::string> malformed;
     const std::set<Include> entries = ReadAllowList(list, malformed);
-    const std::set<Include> expected{{"graph2d/painters/CurveSources.h", "topics/calculus/Unit10.h"},
+    const std::set<Include> expected{{"graph2d/painters/CurveSources.h", "topics/calculus/FunctionsIIWindow.h"},
                                      {"view3d/window/View3DWindow.cpp", "topics/forms3d/Unit110.h"}};
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(malformed, std::vector<std::string>{"graph2d/window/GraphWindow.cpp topics/algebra/CramersRuleWindow.h"});

@@ -80,12 +80,12 @@ TEST(TopicIndex, OnlyCommandsThatOpenTopicWindows) {
 
 TEST(TopicIndex, TheTableHasOneLinePerRow) {
     const std::vector<TopicRow> rows = {
-        {"Algebra", "Equations", "TForm75", true, {"topics/calculus/Unit75.h", "topics/calculus/Unit75.cpp"}},
+        {"Algebra", "Equations", "TForm75", true, {"topics/calculus/EquationsWindow.h", "topics/calculus/EquationsWindow.cpp"}},
         {"Analysis / Cycloids", "Cycloid", "TForm2 (graph window)", false, {}},
     };
     const std::string text = IndexText(rows);
     EXPECT_NE(text.find("\n| Menu | Command | Window | Files |\n|---|---|---|---|\n"
-                        "| Algebra | Equations | TForm75 | `topics/calculus/Unit75.h`, `topics/calculus/Unit75.cpp` |\n"
+                        "| Algebra | Equations | TForm75 | `topics/calculus/EquationsWindow.h`, `topics/calculus/EquationsWindow.cpp` |\n"
                         "| Analysis / Cycloids | Cycloid | TForm2 (graph window) | not built yet |\n"),
               std::string::npos);
     EXPECT_TRUE(text.ends_with("| not built yet |\n"));

@@ -21,7 +21,7 @@
 #include "support/ModalScript.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit67.h"
+#include "topics/calculus/ValueTablesWindow.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit3.h"
 #include "topics/numbers/Unit225.h"
@@ -84,7 +84,7 @@ const std::vector<SaveCommand>& SaveCommands() {
         {"IntegrationMethods", "M_IntMethoden", "Form223", [](Form&) {}, "Speichern1", "integrals.txt"},
         {"ValueTables", "M_Wertetabellen", "Form67",
          [](Form& form) {
-             auto& w = static_cast<TForm67&>(form);
+             auto& w = static_cast<ValueTablesWindow&>(form);
              test::SetText(w, "Ed_Formel", QStringLiteral("2*X"));
              w.Ed_Von->SetText(QStringLiteral("0"));
              w.Ed_Bis->SetText(QStringLiteral("1"));

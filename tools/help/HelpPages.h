@@ -98,7 +98,7 @@ std::string AddLinks(const std::string& html, const std::vector<std::string>& ta
 
 // The screenshots a page's picture can be made from, best first: the window
 // tests' shots of the windows of the page's context as the main-menu command
-// opens them ("M_Integrale Form108 " for TForm108 opened by M_Integrale);
+// opens them ("M_Integrale Form108 " for IntegralsWindow opened by M_Integrale);
 // none for a context no command of the main menu opens directly.
 std::vector<std::string> PictureShots(const help_contexts::ContextRow& row, const std::vector<MenuEntry>& menu);
 

@@ -28,7 +28,7 @@
 #include "platform/ui/Make.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/LinearSystemGrids.h"
-#include "topics/calculus/Unit184.h"
+#include "topics/calculus/SymbolicDerivativeWindow.h"
 
 namespace kv {
 
@@ -118,7 +118,7 @@ QString FormatRationalNumerator(const RationalFunctionsWindow& Form) { return Ra
 QString FormatRationalDenominator(const RationalFunctionsWindow& Form) { return RationalPolynomialText(Typed(Form.Denominator())); }
 
 QString FormatRationalFunction(const RationalFunctionsWindow& Form) {
-    const QString joint = Form184 ? QStringLiteral(")/(") : QStringLiteral(") / (");
+    const QString joint = gSymbolicDerivativeWindow ? QStringLiteral(")/(") : QStringLiteral(") / (");
     return u'(' + FormatRationalNumerator(Form) + joint + FormatRationalDenominator(Form) + u')';
 }
 
@@ -471,8 +471,8 @@ void RationalFunctionsWindow::Ableitungen1Click(QObject* Sender) {
         Btn_BerechnenClick(Sender);
     }
     if (gRationalFunctionsWindow != this || !FunctionDefined) return;
-    CreateFormIfNeeded(Form184);
-    if (Form184) ShowFormModal(Form184, 1);
+    CreateFormIfNeeded(gSymbolicDerivativeWindow);
+    if (gSymbolicDerivativeWindow) ShowFormModal(gSymbolicDerivativeWindow, 1);
 }
 
 void RationalFunctionsWindow::Speichern1Click(QObject* Sender) {

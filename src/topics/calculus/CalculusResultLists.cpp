@@ -9,9 +9,9 @@
 #include "platform/ui/MaskEdit.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit14.h"
-#include "topics/calculus/Unit39.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/FormulaListingWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
 
 namespace kv {
 
@@ -33,7 +33,7 @@ QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString()
 }  // namespace
 
 bool IntegralsLines(ReportSurface&) {
-    const TForm108& w = *Form108;
+    const IntegralsWindow& w = *gIntegralsWindow;
     QStringList& lines = *ReportList1;
     const bool polarPage = w.PageControl1 && w.PageControl1->currentIndex() == 1;
     if (!polarPage) {
@@ -71,7 +71,7 @@ void PlaceRangeLineOnFirstPage(ReportSurface& page, int bandHeight, int rangeSiz
 }
 
 bool ZerosLines(ReportSurface&) {
-    const TForm39& w = *Form39;
+    const RootFindingWindow& w = *gRootFindingWindow;
     if (ReportTopic == kReportZerosMethod1) AppendItems(*ReportList1, w.Lb_Links);
     if (ReportTopic == kReportZerosMethod2) AppendItems(*ReportList1, w.Lb_Rechts);
     SplitWorkList1AtFirstTab();
@@ -82,7 +82,7 @@ void ZerosHeader(ReportSurface& page) {
     page.CentreLabel(1);
     page.SetLabelText(1, QStringLiteral("Zeros"));
     page.SetLabelFontSize(31, kFunctionLineSize);
-    if (Form39) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(Form39->Ed_Formel));
+    if (gRootFindingWindow) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(gRootFindingWindow->Ed_Formel));
     if (page.ListPageNumber() <= 1) {
         PlaceRangeLineOnFirstPage(page, kZerosBandHeight, kRangeLineSize);
         page.SetLabelLeft(5, 376 - 70);
@@ -92,11 +92,11 @@ void ZerosHeader(ReportSurface& page) {
     page.SetLabelText(6, QStringLiteral("No."));
     page.SetLabelText(7, QStringLiteral("X-value"));
     page.SetLabelText(8, QStringLiteral("Y-value"));
-    if (Form39) {
-        const ComboBox* method = ReportTopic == kReportZerosMethod2 ? Form39->Cbb_Rechts : Form39->Cbb_Links;
+    if (gRootFindingWindow) {
+        const ComboBox* method = ReportTopic == kReportZerosMethod2 ? gRootFindingWindow->Cbb_Rechts : gRootFindingWindow->Cbb_Links;
         page.SetLabelText(34, QStringLiteral("Method : ") + (method ? method->Text() : QString()));
-        page.SetLabelText(157, QStringLiteral("Range from x = ") + Trimmed(Form39->Ed_Von) +
-                                   QStringLiteral("  to x =  ") + Trimmed(Form39->Ed_Bis));
+        page.SetLabelText(157, QStringLiteral("Range from x = ") + Trimmed(gRootFindingWindow->Ed_Von) +
+                                   QStringLiteral("  to x =  ") + Trimmed(gRootFindingWindow->Ed_Bis));
     }
     page.SetLabelsEnabled({9, 10, 4, 32, 35, 33}, false);
     page.SetLabelsEnabled({5, 7, 8, 31, 34, 157}, true);
@@ -107,16 +107,16 @@ namespace {
 constexpr const char* kIntegrals = "Integrals (Form108)";
 constexpr const char* kZeros = "Calculation of zeros (Form39)";
 
-bool ZerosOpen() { return IsFormAssigned(Form39); }
+bool ZerosOpen() { return IsFormAssigned(gRootFindingWindow); }
 
 const ReportRegistration kIntegralsBlock{
-    ContentBlock{kIntegrals, 170, [] { return IsFormAssigned(Form108); }, &IntegralsLines}};
+    ContentBlock{kIntegrals, 170, [] { return IsFormAssigned(gIntegralsWindow); }, &IntegralsLines}};
 const ReportRegistration kIntegralsKind{
     ResultsReportKind{kReportIntegrals, RowSource::WorkList1, nullptr, &IntegralsHeader, nullptr}};
 // While the listing of all saved formulae is open, it prints instead.
 const ReportRegistration kIntegralsColumn1{
     CellRow{kIntegrals, DetailColumn::Column1, 260,
-            [] { return IsFormAssigned(Form108) && !IsFormAssigned(Form14); }, &WorkList1WithoutTab}};
+            [] { return IsFormAssigned(gIntegralsWindow) && !IsFormAssigned(gFormulaListingWindow); }, &WorkList1WithoutTab}};
 
 const ReportRegistration kZerosBlock{ContentBlock{kZeros, 210, &ZerosOpen, &ZerosLines}};
 const ReportRegistration kZerosKind1{

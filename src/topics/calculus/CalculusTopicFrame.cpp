@@ -16,8 +16,8 @@
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
-#include "topics/calculus/Unit113.h"
-#include "topics/calculus/Unit14.h"
+#include "topics/calculus/FormulaLibraryWindow.h"
+#include "topics/calculus/FormulaListingWindow.h"
 #include "topics/calculus/CapitalFormulaEdits.h"
 
 namespace kv {
@@ -206,15 +206,15 @@ void CalculusTopicForm::RunExample(QObject* Sender, bool graphic, const std::fun
 void CalculusTopicForm::Formelholen1Click(QObject* Sender) {
     (void)Sender;
     if (Busy) return;
-    CreateFormIfNeeded(Form113);
-    ShowFormModal(Form113, 1);
+    CreateFormIfNeeded(gFormulaLibraryWindow);
+    ShowFormModal(gFormulaLibraryWindow, 1);
 }
 
 void CalculusTopicForm::AlleFormeln1Click(QObject* Sender) {
     (void)Sender;
     if (Busy) return;
-    CreateFormIfNeeded(Form14);
-    ShowFormModal(Form14, 1);
+    CreateFormIfNeeded(gFormulaListingWindow);
+    ShowFormModal(gFormulaListingWindow, 1);
 }
 
 void CalculusTopicForm::Btn_Form_SpeichernClick(QObject* Sender) {

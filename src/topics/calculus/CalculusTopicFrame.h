@@ -14,9 +14,9 @@
 //       u"&Formula", true, true, SaveRule::Single, "Ed_Formel", nullptr, u"Function f(x)", nullptr, u"X", nullptr};
 //   const CalculusWindowRegistration kValues39Registration{kValues39};
 //
-//   class TForm39 : public CalculusTopicForm {
+//   class RootFindingWindow : public CalculusTopicForm {
 //   public:
-//       explicit TForm39(QWidget* parent) : CalculusTopicForm(parent, kValues39) {
+//       explicit RootFindingWindow(QWidget* parent) : CalculusTopicForm(parent, kValues39) {
 //           setObjectName("Form39");               // the caption comes from the values
 //           StandardMenuOptions menu;
 //           menu.AddExamples = [this](MenuItem* examples1, MenuItem* examples2) { ... };

@@ -1,10 +1,10 @@
-// What the 2D graph window asks of the topic Curve discussion (Form67).
+// What the 2D graph window asks of the topic Curve discussion (gValueTablesWindow).
 #include <algorithm>
 
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
-#include "topics/calculus/Unit67.h"
+#include "topics/calculus/ValueTablesWindow.h"
 
 namespace kv {
 
@@ -13,11 +13,11 @@ using namespace captions;
 namespace {
 
 void CurveDiscussionCaption(QString& caption) {
-    if (Form67) caption = QStringLiteral("Representation of function f(x) = ") + Line(0);
+    if (gValueTablesWindow) caption = QStringLiteral("Representation of function f(x) = ") + Line(0);
 }
 
 void ReadCurveDiscussionWindow(WindowTopics& topics) {
-    if (Form67) topics.NoMeasuringCommand = true;
+    if (gValueTablesWindow) topics.NoMeasuringCommand = true;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Curve family (Form25).
+// What the 2D graph window asks of the topic Curve family (gCurveFamiliesWindow).
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -28,8 +28,8 @@
 #include "topics/calculus/GraphTopicHelpers.h"
 #include "topics/calculus/CurvePointJoin.h"
 #include "topics/calculus/ParameterCurves.h"
-#include "topics/calculus/Unit25.h"
-#include "topics/calculus/Unit319.h"
+#include "topics/calculus/CurveFamiliesWindow.h"
+#include "topics/calculus/FunctionParametersPanel.h"
 
 namespace kv {
 
@@ -53,15 +53,15 @@ struct CurveFamilyCurves {
 };
 
 void CurveFamilyCaption(QString& caption) {
-    if (!(Form25 && (GraphMode == kModeNone || GraphMode == kModeFunctionParameters))) return;
+    if (!(gCurveFamiliesWindow && (GraphMode == kModeNone || GraphMode == kModeFunctionParameters))) return;
     const QString what = GraphMode == kModeNone ? QStringLiteral("the curve family") : QStringLiteral("the functions");
-    if (Checked(Form25->Rb_Normal))
-        caption = QStringLiteral("Representation of ") + what + QStringLiteral(" f(x,p) = ") + T(Form25->Ed_Formel);
-    if (Checked(Form25->Rb_Param))
-        caption = QStringLiteral("Representation of ") + what + QStringLiteral(" x = f(k,p) = ") + T(Form25->Ed_X) +
-                  QStringLiteral("  and  y = f(k,p) = ") + T(Form25->Ed_Y);
-    if (Checked(Form25->Rb_Polar))
-        caption = QStringLiteral("Representation of ") + what + QStringLiteral(" r = f(w,p) = ") + T(Form25->Ed_Polar);
+    if (Checked(gCurveFamiliesWindow->Rb_Normal))
+        caption = QStringLiteral("Representation of ") + what + QStringLiteral(" f(x,p) = ") + T(gCurveFamiliesWindow->Ed_Formel);
+    if (Checked(gCurveFamiliesWindow->Rb_Param))
+        caption = QStringLiteral("Representation of ") + what + QStringLiteral(" x = f(k,p) = ") + T(gCurveFamiliesWindow->Ed_X) +
+                  QStringLiteral("  and  y = f(k,p) = ") + T(gCurveFamiliesWindow->Ed_Y);
+    if (Checked(gCurveFamiliesWindow->Rb_Polar))
+        caption = QStringLiteral("Representation of ") + what + QStringLiteral(" r = f(w,p) = ") + T(gCurveFamiliesWindow->Ed_Polar);
 }
 
 }  // namespace
@@ -71,41 +71,41 @@ extern const GraphTopicRecord kCurveFamilyTopic;
 namespace {
 
 void ReadCurveFamilyCurves(CurveTopics& topics) {
-    if (!Form25) return;
+    if (!gCurveFamiliesWindow) return;
     topics.SgnLineCurves = true;
     topics.Topics.Put<CurveFamilyCurves>(kCurveFamilyTopic) = CurveFamilyCurves{
-        Checked(Form25->Rb_Param), Checked(Form25->Rb_Polar), Checked(Form25->Chb_Farbig)};
+        Checked(gCurveFamiliesWindow->Rb_Param), Checked(gCurveFamiliesWindow->Rb_Polar), Checked(gCurveFamiliesWindow->Chb_Farbig)};
 }
 
 // Curve j of an explicit family: with "Multi-coloured" the colour of its
 // entry, the style and width of the family's slot; else the slot's pen.
 void CurveFamilyPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (!Form25) return;
+    if (!gCurveFamiliesWindow) return;
     PenFromStyle(canvas, kFamilyRecord, CurveItem(0));
-    if (Checked(Form25->Chb_Farbig)) canvas.Pen.Color = kCurveFamilyColours[static_cast<std::size_t>(j % 15)];
+    if (Checked(gCurveFamiliesWindow->Chb_Farbig)) canvas.Pen.Color = kCurveFamilyColours[static_cast<std::size_t>(j % 15)];
 }
 
 void ReadCurveFamilyWindow(WindowTopics& topics) {
-    if (Form25) topics.ParametricWithoutDerivative = true;
+    if (gCurveFamiliesWindow) topics.ParametricWithoutDerivative = true;
 }
 
-int CurveFamilyHelp() { return Form25 ? 1045 : 0; }
+int CurveFamilyHelp() { return gCurveFamiliesWindow ? 1045 : 0; }
 
 void ReadCurveFamilyLegend(LegendTopics& topics) {
-    if (!Form25) return;
+    if (!gCurveFamiliesWindow) return;
     using Form = CurveFamilyLegendValues::Form;
     CurveFamilyLegendValues v;
-    v.Shape = Checked(Form25->Rb_Param) ? Form::Parametric : Checked(Form25->Rb_Polar) ? Form::Polar : Form::Explicit;
-    v.MultiColoured = Checked(Form25->Chb_Farbig);
-    v.From = NumberText(Form25->Ed_Von_Norm);
-    v.To = NumberText(Form25->Ed_Bis_Norm);
-    v.Step = NumberText(Form25->Ed_SW_Norm);
-    v.KFrom = NumberText(Form25->Ed_K_Von);
-    v.KTo = NumberText(Form25->Ed_K_Bis);
-    v.Formula = T(Form25->Ed_Formel);
-    v.X = T(Form25->Ed_X);
-    v.Y = T(Form25->Ed_Y);
-    v.R = T(Form25->Ed_Polar);
+    v.Shape = Checked(gCurveFamiliesWindow->Rb_Param) ? Form::Parametric : Checked(gCurveFamiliesWindow->Rb_Polar) ? Form::Polar : Form::Explicit;
+    v.MultiColoured = Checked(gCurveFamiliesWindow->Chb_Farbig);
+    v.From = NumberText(gCurveFamiliesWindow->Ed_Von_Norm);
+    v.To = NumberText(gCurveFamiliesWindow->Ed_Bis_Norm);
+    v.Step = NumberText(gCurveFamiliesWindow->Ed_SW_Norm);
+    v.KFrom = NumberText(gCurveFamiliesWindow->Ed_K_Von);
+    v.KTo = NumberText(gCurveFamiliesWindow->Ed_K_Bis);
+    v.Formula = T(gCurveFamiliesWindow->Ed_Formel);
+    v.X = T(gCurveFamiliesWindow->Ed_X);
+    v.Y = T(gCurveFamiliesWindow->Ed_Y);
+    v.R = T(gCurveFamiliesWindow->Ed_Polar);
     topics.Topics.Put<CurveFamilyLegendValues>(kCurveFamilyTopic) = v;
 }
 
@@ -116,7 +116,7 @@ void AddCurveFamilyLegendBlock(std::vector<LegendItem>& items, const LegendTopic
 }
 
 void RedrawCurveFamilySwatches() {
-    if (Form25) PaintPenSwatch(Form25->Image1, 1);
+    if (gCurveFamiliesWindow) PaintPenSwatch(gCurveFamiliesWindow->Image1, 1);
 }
 
 // Curve i of a parametric or polar family; false when Esc ended it.
@@ -177,7 +177,7 @@ FigureStep CurveFamilyCurvesStep(FigureCanvas& canvas, const CurveTopics& topics
 
 // --- the functions with a parameter: the one curve of the panel's p ---------------------------
 
-bool IsFunctionParametersMode() { return GraphMode == kModeFunctionParameters && Form25 != nullptr; }
+bool IsFunctionParametersMode() { return GraphMode == kModeFunctionParameters && gCurveFamiliesWindow != nullptr; }
 
 // Every P of the text becomes "(" + number + ")".
 QString WithParameter(const QString& formula, const QString& number) {
@@ -242,19 +242,19 @@ void FunctionColumns(Canvas& canvas, const QString& formula) {
 QString PanelNumber(const MaskEdit* edit) { return edit ? TrimTrailingZeros(Trim(edit->Text())) : QString(); }
 
 IllustrationEnd FunctionParametersBlock(Canvas& canvas) {
-    if (!Form25) return IllustrationEnd::Continue;
+    if (!gCurveFamiliesWindow) return IllustrationEnd::Continue;
     PenFromStyle(canvas, kFamilyRecord, CurveItem(0));
     canvas.Brush.SetStyle(BrushStyle::Clear);
-    const bool parametric = Checked(Form25->Rb_Param), polar = Checked(Form25->Rb_Polar);
-    const int position = Form319 ? Form319->ScrollBar1->Position() : 0;
+    const bool parametric = Checked(gCurveFamiliesWindow->Rb_Param), polar = Checked(gCurveFamiliesWindow->Rb_Polar);
+    const int position = gFunctionParametersPanel ? gFunctionParametersPanel->ScrollBar1->Position() : 0;
     long double p = position * static_cast<long double>(FunctionParamScale) + FunctionParamOffset;
     const QString shown = FixedText(p, 12, 3);
-    if (Form319) Form319->Label1->SetCaption(shown);
+    if (gFunctionParametersPanel) gFunctionParametersPanel->Label1->SetCaption(shown);
     if (FloatToStr(p).contains(u'E')) p = 0;
     QString x, y, r, f;
     if (parametric) {
-        x = WithParameter(WithPiValue(u'(' + T(Form25->Ed_X) + u')'), FloatToStr(p));
-        y = WithParameter(WithPiValue(u'(' + T(Form25->Ed_Y) + u')'), FloatToStr(p));
+        x = WithParameter(WithPiValue(u'(' + T(gCurveFamiliesWindow->Ed_X) + u')'), FloatToStr(p));
+        y = WithParameter(WithPiValue(u'(' + T(gCurveFamiliesWindow->Ed_Y) + u')'), FloatToStr(p));
         if (GraphFormulaList) *GraphFormulaList = {x};
         if (CurveFamilyFormulas1) *CurveFamilyFormulas1 = {x};
         if (CurveFamilyFormulas2) *CurveFamilyFormulas2 = {y};
@@ -262,13 +262,13 @@ IllustrationEnd FunctionParametersBlock(Canvas& canvas) {
         GraphTopOffset = 1;
         ParameterCurveChords(canvas, x, y);
     } else if (polar) {
-        r = WithParameter(WithPiValue(u'(' + T(Form25->Ed_Polar) + u')'), FormatResultNumber(true, p));
+        r = WithParameter(WithPiValue(u'(' + T(gCurveFamiliesWindow->Ed_Polar) + u')'), FormatResultNumber(true, p));
         if (GraphFormulaList) *GraphFormulaList = {r};
         ParametricCurveMode = 1;
         GraphTopOffset = 1;
         ParameterCurveChords(canvas, r + QStringLiteral("*COS(X)"), r + QStringLiteral("*SIN(X)"));
     } else {
-        f = WithParameter(WithPiValue(T(Form25->Ed_Formel)), FormatResultNumber(true, p));
+        f = WithParameter(WithPiValue(T(gCurveFamiliesWindow->Ed_Formel)), FormatResultNumber(true, p));
         if (GraphFormulaList) *GraphFormulaList = {f};
         FunctionColumns(canvas, f);
     }
@@ -278,8 +278,8 @@ IllustrationEnd FunctionParametersBlock(Canvas& canvas) {
         canvas.Brush.SetStyle(BrushStyle::Clear);
         const QString range = FixedText(-std::numbers::pi_v<long double>, 12, 5) + QStringLiteral(" <= ");
         const QString end = QStringLiteral(" <= ") + FixedText(std::numbers::pi_v<long double>, 12, 5);
-        canvas.TextOut(20, 20, QStringLiteral("Parameter range : ") + PanelNumber(Form319 ? Form319->Ed_Von : nullptr) +
-                                   QStringLiteral(" <= p <= ") + PanelNumber(Form319 ? Form319->Ed_Bis : nullptr));
+        canvas.TextOut(20, 20, QStringLiteral("Parameter range : ") + PanelNumber(gFunctionParametersPanel ? gFunctionParametersPanel->Ed_Von : nullptr) +
+                                   QStringLiteral(" <= p <= ") + PanelNumber(gFunctionParametersPanel ? gFunctionParametersPanel->Ed_Bis : nullptr));
         canvas.TextOut(20, 40, QStringLiteral("p = ") + shown);
         if (parametric) {
             canvas.TextOut(20, 60, range + u'k' + end);
@@ -299,11 +299,11 @@ IllustrationEnd FunctionParametersBlock(Canvas& canvas) {
 }
 
 constexpr GraphTopicParameterForm kCurveFamilyForms[] = {
-    OwnParameterForm<TForm319, Form319>(700, "Form319", kModeFunctionParameters),
+    OwnParameterForm<FunctionParametersPanel, gFunctionParametersPanel>(700, "Form319", kModeFunctionParameters),
 };
 
 void ReadCurveFamilyStyles(StyleTopics& topics) {
-    if (Form25) topics.Topics.SetOpen(kCurveFamilyTopic);
+    if (gCurveFamiliesWindow) topics.Topics.SetOpen(kCurveFamilyTopic);
 }
 
 // The colour list stays for the family's curve ("Multi-coloured" counts as
@@ -319,8 +319,8 @@ void CurveFamilyListLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bo
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kCurveFamilyLayout{
-    &FrameLayoutItems<Form25>,
-    &RunExampleWithSender<Form25, &TForm25::Beispiell11Click>, 4, u"U25", 1, {}, TopicLayoutRow(5)};
+    &FrameLayoutItems<gCurveFamiliesWindow>,
+    &RunExampleWithSender<gCurveFamiliesWindow, &CurveFamiliesWindow::Beispiell11Click>, 4, u"U25", 1, {}, TopicLayoutRow(5)};
 extern const GraphTopicRecord kCurveFamilyTopic{
     .Name = "Curve family (Form25)",
     .Places = {.Readers = 310, .Caption = 640, .CurvePen = 40, .Help = 270, .Layout = 45, .Example = 45},
@@ -333,9 +333,9 @@ extern const GraphTopicRecord kCurveFamilyTopic{
     .ReadStyleTopics = ReadCurveFamilyStyles,
     .RedrawStyleSwatches = RedrawCurveFamilySwatches,
     .Layout = &kCurveFamilyLayout,
-    .IsColourExample = &IsOpenTopicItem<Form25, &TForm25::Beispiell11, &TForm25::Beispiel21, &TForm25::Beispiel31,
-                                        &TForm25::Beispiel2Parameterform1, &TForm25::Beispiel1Parameterform2,
-                                        &TForm25::Beispiel2Polarform1>,
+    .IsColourExample = &IsOpenTopicItem<gCurveFamiliesWindow, &CurveFamiliesWindow::Beispiell11, &CurveFamiliesWindow::Beispiel21, &CurveFamiliesWindow::Beispiel31,
+                                        &CurveFamiliesWindow::Beispiel2Parameterform1, &CurveFamiliesWindow::Beispiel1Parameterform2,
+                                        &CurveFamiliesWindow::Beispiel2Polarform1>,
     .HelpContext = CurveFamilyHelp,
     .ExampleStyleRecord = 4,
     .Illustration = {.Place = 65, .Runs = IsFunctionParametersMode, .Paint = FunctionParametersBlock},

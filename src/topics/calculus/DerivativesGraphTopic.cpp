@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Derivatives (Form111).
+// What the 2D graph window asks of the topic Derivatives (gDifferentiationWindow).
 #include <algorithm>
 
 #include "graph2d/legends/LegendTopics.h"
@@ -15,7 +15,7 @@
 #include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/DifferentiationState.h"
 #include "topics/calculus/FormulaListLegends.h"
-#include "topics/calculus/Unit111.h"
+#include "topics/calculus/DifferentiationWindow.h"
 
 namespace kv {
 
@@ -26,21 +26,21 @@ extern const GraphTopicRecord kDerivativesTopic;
 namespace {
 
 void DerivativesCaption(QString& caption) {
-    if (!Form111) return;
-    caption = DerivativeCaption(Checked(Form111->Chb_2), Checked(Form111->Chb_3), Checked(Form111->Chb_4)) +
-              T(Form111->Ed_Formel);
+    if (!gDifferentiationWindow) return;
+    caption = DerivativeCaption(Checked(gDifferentiationWindow->Chb_2), Checked(gDifferentiationWindow->Chb_3), Checked(gDifferentiationWindow->Chb_4)) +
+              T(gDifferentiationWindow->Ed_Formel);
 }
 
 void ReadDerivativesCurves(CurveTopics& topics) {
-    if (!Form111) return;
+    if (!gDifferentiationWindow) return;
     topics.VerticalMarkerLines = true;
     topics.Topics.SetOpen(kDerivativesTopic);
     topics.Derived.DerivativeKinds = true;
     topics.SgnTermCurve = topics.DerivativeStepShift = true;
     AnalysisPoints& points = topics.Topics.Put<AnalysisPoints>(kDerivativesTopic);
-    points.Points = Checked(Form111->Chb_1);
-    points.Labels = Checked(Form111->Chb_Pkt);
-    points.Poles = Checked(Form111->Chb_Pole);
+    points.Points = Checked(gDifferentiationWindow->Chb_1);
+    points.Labels = Checked(gDifferentiationWindow->Chb_Pkt);
+    points.Poles = Checked(gDifferentiationWindow->Chb_Pole);
     // Lists 2 to 12 of the curve discussion: zeros, extrema and inflection
     // points (x, then y), poles, maxima and minima (x and y).
     auto list = [](int k) { return DerivativeLists[k] ? *DerivativeLists[k] : QStringList(); };
@@ -51,10 +51,10 @@ void ReadDerivativesCurves(CurveTopics& topics) {
 }
 
 void ReadDerivativesLegend(LegendTopics& topics) {
-    if (!Form111) return;
+    if (!gDifferentiationWindow) return;
     topics.Topics.SetOpen(kDerivativesTopic);
     topics.Topics.Put<DerivativesLegendValues>(kDerivativesTopic) = DerivativesLegendValues{
-        TrimTrailingZeros(T(Form111->Ed_Von)), TrimTrailingZeros(T(Form111->Ed_Bis)), T(Form111->Ed_Formel)};
+        TrimTrailingZeros(T(gDifferentiationWindow->Ed_Von)), TrimTrailingZeros(T(gDifferentiationWindow->Ed_Bis)), T(gDifferentiationWindow->Ed_Formel)};
 }
 
 void AddDerivativesLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -63,7 +63,7 @@ void AddDerivativesLegendBlock(std::vector<LegendItem>& items, const LegendTopic
 }
 
 void DerivativesPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form111) PenFromStyle(canvas, 5, CurveItem(j));
+    if (gDifferentiationWindow) PenFromStyle(canvas, 5, CurveItem(j));
 }
 
 CurveValueSource DerivativesCurveValues(const CurveTopics& topics, bool formulaList) {
@@ -71,7 +71,7 @@ CurveValueSource DerivativesCurveValues(const CurveTopics& topics, bool formulaL
     return {.HidesFormula = true};
 }
 
-int DerivativesHelp() { return Form111 ? 1005 : 0; }
+int DerivativesHelp() { return gDifferentiationWindow ? 1005 : 0; }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ extern const GraphTopicRecord kDerivativesTopic;
 namespace {
 
 void ReadDerivativesStyles(StyleTopics& topics) {
-    if (Form111) topics.Topics.SetOpen(kDerivativesTopic);
+    if (gDifferentiationWindow) topics.Topics.SetOpen(kDerivativesTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -101,8 +101,8 @@ void AnalysisPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkAre
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kDerivativesLayout{
-    &FrameLayoutItems<Form111>,
-    &RunExampleWithSender<Form111, &TForm111::GraphicExampleClick>, 5, u"UKD", 5, {}, TopicLayoutRow(7)};
+    &FrameLayoutItems<gDifferentiationWindow>,
+    &RunExampleWithSender<gDifferentiationWindow, &DifferentiationWindow::GraphicExampleClick>, 5, u"UKD", 5, {}, TopicLayoutRow(7)};
 extern const GraphTopicRecord kDerivativesTopic{
     .Name = "Derivatives (Form111)",
     .Places = {.Readers = 320, .Caption = 180, .CurvePen = 80, .CurveValues = 150, .Help = 50, .Layout = 70,
@@ -115,7 +115,7 @@ extern const GraphTopicRecord kDerivativesTopic{
     .Legend = {.Place = 155, .Add = AddDerivativesLegendBlock},
     .ReadStyleTopics = ReadDerivativesStyles,
     .Layout = &kDerivativesLayout,
-    .IsColourExample = &IsOpenTopicItem<Form111, &TForm111::Beispiel4, &TForm111::Beispiel5, &TForm111::Beispiel6>,
+    .IsColourExample = &IsOpenTopicItem<gDifferentiationWindow, &DifferentiationWindow::Beispiel4, &DifferentiationWindow::Beispiel5, &DifferentiationWindow::Beispiel6>,
     .HelpContext = DerivativesHelp,
     .ExampleStyleRecord = 5,
     .StyleSection = {.Place = 60, .Section = "UKD", .SlotCount = 5},

@@ -5,15 +5,15 @@
 #include "platform/ui/TextControls.h"
 #include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit184.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/SymbolicDerivativeWindow.h"
 
 namespace kv {
 
 namespace {
 
 Strings& DerivativeLines() {
-    Memo* memo = OpenedWindow(Form184, "Form184").Memo_Druck;
+    Memo* memo = OpenedWindow(gSymbolicDerivativeWindow, "Form184").Memo_Druck;
     if (!memo) ListingSourceMissing("Memo_Druck");
     return memo->Lines();
 }
@@ -25,10 +25,10 @@ QString DerivativeCell(int row) { return ListingCellText(DerivativeLines()[row -
 void DerivativesHeader(ListingSurface& page) {
     PlainListingHeader(page);
     page.SetLabelsEnabled({6}, true);
-    page.SetLabelText(1, IsFormAssigned(Form108) ? QStringLiteral("Function and primitive")
+    page.SetLabelText(1, IsFormAssigned(gIntegralsWindow) ? QStringLiteral("Function and primitive")
                                                  : QStringLiteral("Function and derivatives"));
     page.RemoveLabelFontStyle(6, fsUnderline);
-    const Edit* formula = OpenedWindow(Form184, "Form184").Ed_Formel;
+    const Edit* formula = OpenedWindow(gSymbolicDerivativeWindow, "Form184").Ed_Formel;
     if (!formula) ListingSourceMissing("Ed_Formel");
     page.SetLabelText(6, QStringLiteral("f(x) = ") + Trim(formula->Text()));
 }

@@ -9,7 +9,7 @@
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/calculus/Unit111.h"
+#include "topics/calculus/DifferentiationWindow.h"
 
 namespace kv {
 
@@ -31,7 +31,7 @@ QString CaptionOf(const Label* label) { return label ? label->Caption() : QStrin
 }  // namespace
 
 bool DifferentiationValueLines(ReportSurface&) {
-    TForm111& w = *Form111;
+    DifferentiationWindow& w = *gDifferentiationWindow;
     AppendTrimmed(*ReportList2, w.Lb_Nullstellen);
     AppendTrimmed(*ReportList3, w.Lb_Hochpunkte);
     AppendTrimmed(*ReportList4, w.Lb_Wendepunkte);
@@ -45,10 +45,10 @@ bool DifferentiationValueLines(ReportSurface&) {
 void DifferentiationValuesHeader(ReportSurface& page) {
     FunctionAnalysisHeadings(page, QStringLiteral("Differentiation"));
     page.SetLabelFontSize(31, kFunctionLineSize);
-    if (Form111) {
-        page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(Form111->Ed_Formel));
-        page.SetLabelText(34, QStringLiteral("Analysed range : ") + Trimmed(Form111->Ed_Von) +
-                                  QStringLiteral(" <= x <= ") + Trimmed(Form111->Ed_Bis));
+    if (gDifferentiationWindow) {
+        page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(gDifferentiationWindow->Ed_Formel));
+        page.SetLabelText(34, QStringLiteral("Analysed range : ") + Trimmed(gDifferentiationWindow->Ed_Von) +
+                                  QStringLiteral(" <= x <= ") + Trimmed(gDifferentiationWindow->Ed_Bis));
     }
     page.SetLabelsEnabled({32, 33, 35, 9, 10}, false);
     page.SetLabelsEnabled({31, 4, 5, 7, 8, 2, 34, 6}, true);
@@ -59,7 +59,7 @@ void IndividualValueAnalysisHeader(ReportSurface& page) {
     page.SetLabelText(124, QStringLiteral("Differentiation - Individual value analysis"));
     page.SetLabelFontSize(129, kFunctionLineSize);
     page.SetLabelLeft(133, kCoordinatesLeft);
-    if (const TForm111* w = Form111) {
+    if (const DifferentiationWindow* w = gDifferentiationWindow) {
         page.SetLabelText(129, QStringLiteral("f(x) = ") + Trimmed(w->Ed_Formel));
         const struct {
             int label;
@@ -84,7 +84,7 @@ namespace {
 
 constexpr const char* kTopic = "Differentiation values (Form111)";
 
-bool ValuesPrinted() { return IsFormAssigned(Form111) && ReportTopic == kReportDifferentiationValues; }
+bool ValuesPrinted() { return IsFormAssigned(gDifferentiationWindow) && ReportTopic == kReportDifferentiationValues; }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 250, &ValuesPrinted, &DifferentiationValueLines}};
 const ReportRegistration kValuesKind{ResultsReportKind{kReportDifferentiationValues, RowSource::WorkList2, nullptr,

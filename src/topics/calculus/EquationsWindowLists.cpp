@@ -7,7 +7,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 
@@ -22,7 +22,7 @@ constexpr int kOneLineEquation = 49;
 
 bool EquationsWindowLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kCreationBandHeight);
-    const TForm75& w = *Form75;
+    const EquationsWindow& w = *gEquationsWindow;
     const QString left = Trim(w.Ed_Gl_Links->Text());
     const QString right = Trim(w.Ed_Gl_Rechts->Text());
     if (left.isEmpty() || right.isEmpty()) return false;
@@ -54,7 +54,7 @@ namespace {
 
 constexpr const char* kTopic = "Equations (Form75)";
 
-bool WindowOpen() { return IsFormAssigned(Form75); }
+bool WindowOpen() { return IsFormAssigned(gEquationsWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 160, &WindowOpen, &EquationsWindowLines}};
 const ReportRegistration kKind{

@@ -2,15 +2,15 @@
 // tests them, with the field each one offers and the formulas that fit it.
 #include <QTabWidget>
 
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit113.h"
-#include "topics/calculus/Unit117.h"
-#include "topics/calculus/Unit241.h"
-#include "topics/calculus/Unit39.h"
-#include "topics/calculus/Unit55.h"
-#include "topics/calculus/Unit67.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/FormulaLibraryWindow.h"
+#include "topics/calculus/PiecewiseFunctionsWindow.h"
+#include "topics/calculus/HarmonicSynthesisWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
+#include "topics/calculus/TangentNormalWindow.h"
+#include "topics/calculus/ValueTablesWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 
@@ -18,47 +18,47 @@ namespace {
 
 // The integrals window shows its polar page.
 bool IntegralsOnPolarPage() {
-    if (!Form108 || !Form108->PageControl1) return false;
-    QTabWidget* pages = Form108->PageControl1;
+    if (!gIntegralsWindow || !gIntegralsWindow->PageControl1) return false;
+    QTabWidget* pages = gIntegralsWindow->PageControl1;
     const QWidget* page = pages->currentWidget();
     return (page && page->objectName() == QStringLiteral("TabSheet2")) ||
            pages->tabText(pages->currentIndex()).remove(u'&') == QStringLiteral("Functions in polar form");
 }
 
 // The piecewise window lists the formulas with the parameter P in its parameter mode.
-bool PiecewiseWithParameter() { return Form117 && Form117->Rb_Variabel->Checked(); }
+bool PiecewiseWithParameter() { return gPiecewiseFunctionsWindow && gPiecewiseFunctionsWindow->Rb_Variabel->Checked(); }
 
 constexpr LibraryCaller kCallers[] = {
-    {[] { return Form117 != nullptr && !PiecewiseWithParameter(); }, LibraryLayout::OneRow, nullptr, nullptr,
-     [] { return Form117->ChosenFormula(); }, [] { return static_cast<Edit*>(nullptr); }, true,
+    {[] { return gPiecewiseFunctionsWindow != nullptr && !PiecewiseWithParameter(); }, LibraryLayout::OneRow, nullptr, nullptr,
+     [] { return gPiecewiseFunctionsWindow->ChosenFormula(); }, [] { return static_cast<Edit*>(nullptr); }, true,
      FormulaLineClass::Explicit, FormulaLineClass::Explicit},
     {[] { return PiecewiseWithParameter(); }, LibraryLayout::OneRow, nullptr, nullptr,
-     [] { return Form117->ChosenFormula(); }, [] { return static_cast<Edit*>(nullptr); }, true,
+     [] { return gPiecewiseFunctionsWindow->ChosenFormula(); }, [] { return static_cast<Edit*>(nullptr); }, true,
      FormulaLineClass::ExplicitFamily, FormulaLineClass::ExplicitFamily},
-    {[] { return Form108 != nullptr && IntegralsOnPolarPage(); }, LibraryLayout::OneRow, nullptr, nullptr,
-     [] { return Form108->Ed_Polar; }, [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Polar,
+    {[] { return gIntegralsWindow != nullptr && IntegralsOnPolarPage(); }, LibraryLayout::OneRow, nullptr, nullptr,
+     [] { return gIntegralsWindow->Ed_Polar; }, [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Polar,
      FormulaLineClass::Explicit},
-    {[] { return Form108 != nullptr && !IntegralsOnPolarPage(); }, LibraryLayout::Pair, u"Function f1(x)",
-     u"Function f2(x)", [] { return Form108->Ed_Oben; }, [] { return Form108->Ed_Unten; }, true,
+    {[] { return gIntegralsWindow != nullptr && !IntegralsOnPolarPage(); }, LibraryLayout::Pair, u"Function f1(x)",
+     u"Function f2(x)", [] { return gIntegralsWindow->Ed_Oben; }, [] { return gIntegralsWindow->Ed_Unten; }, true,
      FormulaLineClass::Explicit, FormulaLineClass::Explicit},
-    {[] { return Form75 != nullptr; }, LibraryLayout::Equation, nullptr, nullptr, [] { return Form75->Ed_Gl_Links; },
-     [] { return Form75->Ed_Gl_Rechts; }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
-    {[] { return Form67 != nullptr && Form67->ActivePage() == TForm67::kPageFunction; }, LibraryLayout::OneRow,
-     nullptr, nullptr, [] { return Form67->Ed_Formel; }, [] { return static_cast<Edit*>(nullptr); }, true,
+    {[] { return gEquationsWindow != nullptr; }, LibraryLayout::Equation, nullptr, nullptr, [] { return gEquationsWindow->Ed_Gl_Links; },
+     [] { return gEquationsWindow->Ed_Gl_Rechts; }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
+    {[] { return gValueTablesWindow != nullptr && gValueTablesWindow->ActivePage() == ValueTablesWindow::kPageFunction; }, LibraryLayout::OneRow,
+     nullptr, nullptr, [] { return gValueTablesWindow->Ed_Formel; }, [] { return static_cast<Edit*>(nullptr); }, true,
      FormulaLineClass::Explicit, FormulaLineClass::Explicit},
-    {[] { return Form67 != nullptr && Form67->ActivePage() == TForm67::kPagePolar; }, LibraryLayout::OneRow, nullptr,
-     nullptr, [] { return Form67->Ed_Formel_Polar; }, [] { return static_cast<Edit*>(nullptr); }, false,
+    {[] { return gValueTablesWindow != nullptr && gValueTablesWindow->ActivePage() == ValueTablesWindow::kPagePolar; }, LibraryLayout::OneRow, nullptr,
+     nullptr, [] { return gValueTablesWindow->Ed_Formel_Polar; }, [] { return static_cast<Edit*>(nullptr); }, false,
      FormulaLineClass::Polar, FormulaLineClass::Explicit},
-    {[] { return Form67 != nullptr && Form67->ActivePage() == TForm67::kPageParametric; }, LibraryLayout::Pair,
-     u"Function f(k) = x", u"Function f(k) = y", [] { return Form67->Ed_Formel_X; },
-     [] { return Form67->Ed_Formel_Y; }, false, FormulaLineClass::Parametric, FormulaLineClass::Explicit},
-    {[] { return Form55 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form55->Ed_Formel; },
+    {[] { return gValueTablesWindow != nullptr && gValueTablesWindow->ActivePage() == ValueTablesWindow::kPageParametric; }, LibraryLayout::Pair,
+     u"Function f(k) = x", u"Function f(k) = y", [] { return gValueTablesWindow->Ed_Formel_X; },
+     [] { return gValueTablesWindow->Ed_Formel_Y; }, false, FormulaLineClass::Parametric, FormulaLineClass::Explicit},
+    {[] { return gTangentNormalWindow != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return gTangentNormalWindow->Ed_Formel; },
      [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
-    {[] { return Form111 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form111->Ed_Formel; },
+    {[] { return gDifferentiationWindow != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return gDifferentiationWindow->Ed_Formel; },
      [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
-    {[] { return Form39 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form39->Ed_Formel; },
+    {[] { return gRootFindingWindow != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return gRootFindingWindow->Ed_Formel; },
      [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
-    {[] { return Form241 != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return Form241->Ed_Formel; },
+    {[] { return gHarmonicSynthesisWindow != nullptr; }, LibraryLayout::OneRow, nullptr, nullptr, [] { return gHarmonicSynthesisWindow->Ed_Formel; },
      [] { return static_cast<Edit*>(nullptr); }, true, FormulaLineClass::Explicit, FormulaLineClass::Explicit},
 };
 

@@ -2,51 +2,51 @@
 // one column of formulas, taken straight from the window's list box.
 #include "topics/calculus/FormulaListings.h"
 
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "reports/ReportRegistry.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit113.h"
-#include "topics/calculus/Unit14.h"
-#include "topics/calculus/Unit20.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/FormulaLibraryWindow.h"
+#include "topics/calculus/FormulaListingWindow.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
 
 namespace kv {
 
-ListBox* FunctionsIFormulas() { return Form1 ? Form1->Lb_Formeln : nullptr; }
+ListBox* FunctionsIFormulas() { return gFunctionsIWindow ? gFunctionsIWindow->Lb_Formeln : nullptr; }
 
-QString FunctionsIFormula(int index) { return Form1->Lb_Formeln->Items()[index]; }
+QString FunctionsIFormula(int index) { return gFunctionsIWindow->Lb_Formeln->Items()[index]; }
 
 void FunctionsIListingHeader(ReportSurface& page) {
     SavedFormulasHeader(page, QStringLiteral("Saved formulae in explicit form"));
 }
 
-ListBox* FunctionsIIFormulas() { return Form10 ? Form10->Lb_Formeln : nullptr; }
+ListBox* FunctionsIIFormulas() { return gFunctionsIIWindow ? gFunctionsIIWindow->Lb_Formeln : nullptr; }
 
-QString FunctionsIIFormula(int index) { return Form10->Lb_Formeln->Items()[index]; }
+QString FunctionsIIFormula(int index) { return gFunctionsIIWindow->Lb_Formeln->Items()[index]; }
 
 void FunctionsIIListingHeader(ReportSurface& page) {
     SavedFormulasHeader(page, QStringLiteral("Saved formulae in explicit form"));
 }
 
-ListBox* ParametricFormulas() { return Form20 ? Form20->Lb_Formeln : nullptr; }
+ListBox* ParametricFormulas() { return gParametricFunctionsWindow ? gParametricFunctionsWindow->Lb_Formeln : nullptr; }
 
-QString ParametricFormula(int index) { return Form20->Lb_Formeln->Items()[index]; }
+QString ParametricFormula(int index) { return gParametricFunctionsWindow->Lb_Formeln->Items()[index]; }
 
 void ParametricListingHeader(ReportSurface& page) {
     QString title;
-    if (Form20 && Form20->Rb_Param->Checked()) title = QStringLiteral("Saved formulae in parametric form");
-    if (Form20 && Form20->Rb_Polar->Checked()) title = QStringLiteral("Saved formulae in polar form");
+    if (gParametricFunctionsWindow && gParametricFunctionsWindow->Rb_Param->Checked()) title = QStringLiteral("Saved formulae in parametric form");
+    if (gParametricFunctionsWindow && gParametricFunctionsWindow->Rb_Polar->Checked()) title = QStringLiteral("Saved formulae in polar form");
     SavedFormulasHeader(page, title);
 }
 
-ListBox* AllSavedFormulas() { return Form14 ? Form14->Lb_Formeln : nullptr; }
+ListBox* AllSavedFormulas() { return gFormulaListingWindow ? gFormulaListingWindow->Lb_Formeln : nullptr; }
 
-QString AllSavedFormula(int index) { return Form14->Lb_Formeln->Items()[index]; }
+QString AllSavedFormula(int index) { return gFormulaListingWindow->Lb_Formeln->Items()[index]; }
 
 void AllSavedFormulasHeader(ReportSurface& page) { SavedFormulasHeader(page, QStringLiteral("Saved formulae")); }
 
 bool FormulaLibraryLines(ReportSurface& page) {
     (void)page;
-    ReportList1->append(Form113->Lb_Formeln->Items().ToStringList());
+    ReportList1->append(gFormulaLibraryWindow->Lb_Formeln->Items().ToStringList());
     return true;
 }
 
@@ -56,7 +56,7 @@ namespace {
 
 // While the listing of all saved formulae is open, its formulas print in
 // place of those of the other listing windows.
-bool AllSavedClosed() { return !IsFormAssigned(Form14); }
+bool AllSavedClosed() { return !IsFormAssigned(gFormulaListingWindow); }
 
 const ReportRegistration kFunctionsIIKind{ResultsReportKind{kReportFunctionsIIFormulas, RowSource::FormulaList,
                                                             &FunctionsIIFormulas, &FunctionsIIListingHeader, nullptr}};
@@ -70,21 +70,21 @@ const ReportRegistration kLibraryKind{
     ResultsReportKind{kReportFormulaLibrary, RowSource::WorkList1, nullptr, &FormulaLibraryHeader, nullptr}};
 
 const ReportRegistration kLibraryBlock{ContentBlock{"Formula library (Form113)", 50,
-                                                    [] { return IsFormAssigned(Form113); }, &FormulaLibraryLines}};
+                                                    [] { return IsFormAssigned(gFormulaLibraryWindow); }, &FormulaLibraryLines}};
 
 const ReportRegistration kFunctionsIIColumn1{
     CellRow{"Mathematical functions II (Form10)", DetailColumn::Column1, 170,
-            [] { return IsFormAssigned(Form10) && AllSavedClosed(); }, &FunctionsIIFormula}};
+            [] { return IsFormAssigned(gFunctionsIIWindow) && AllSavedClosed(); }, &FunctionsIIFormula}};
 const ReportRegistration kAllSavedColumn1{CellRow{"Listing of all saved formulae (Form14)", DetailColumn::Column1,
-                                                  180, [] { return IsFormAssigned(Form14); }, &AllSavedFormula}};
+                                                  180, [] { return IsFormAssigned(gFormulaListingWindow); }, &AllSavedFormula}};
 const ReportRegistration kFunctionsIColumn1{
     CellRow{"Mathematical functions I (Form1)", DetailColumn::Column1, 190,
-            [] { return IsFormAssigned(Form1) && AllSavedClosed(); }, &FunctionsIFormula}};
+            [] { return IsFormAssigned(gFunctionsIWindow) && AllSavedClosed(); }, &FunctionsIFormula}};
 const ReportRegistration kParametricColumn1{
     CellRow{"Functions in parametric and polar form (Form20)", DetailColumn::Column1, 250,
-            [] { return IsFormAssigned(Form20) && AllSavedClosed(); }, &ParametricFormula}};
+            [] { return IsFormAssigned(gParametricFunctionsWindow) && AllSavedClosed(); }, &ParametricFormula}};
 const ReportRegistration kLibraryColumn1{CellRow{"Formula library (Form113)", DetailColumn::Column1, 360,
-                                                 [] { return IsFormAssigned(Form113); }, &WorkList<&ReportList1>}};
+                                                 [] { return IsFormAssigned(gFormulaLibraryWindow); }, &WorkList<&ReportList1>}};
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Fourier series (Form115).
+// What the 2D graph window asks of the topic Fourier series (gFourierSeriesWindow).
 #include <algorithm>
 
 #include "core/formula/FormulaEvaluator.h"
@@ -19,7 +19,7 @@
 #include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/FourierSeries.h"
 #include "topics/calculus/FourierViewValues.h"
-#include "topics/calculus/Unit115.h"
+#include "topics/calculus/FourierSeriesWindow.h"
 
 namespace kv {
 
@@ -30,14 +30,14 @@ extern const GraphTopicRecord kFourierTopic;
 namespace {
 
 void FourierCaption(QString& caption) {
-    if (Form115) caption = QStringLiteral("Representation of the Fourier serie of f(x) = ") + T(Form115->Ed_Analyse);
+    if (gFourierSeriesWindow) caption = QStringLiteral("Representation of the Fourier serie of f(x) = ") + T(gFourierSeriesWindow->Ed_Analyse);
 }
 
 void ReadFourierForms(ViewPresetForms& forms) {
-    if (!Form115) return;
+    if (!gFourierSeriesWindow) return;
     forms.Topics.SetOpen(kFourierTopic);
     FourierViewValues& values = forms.Topics.Put<FourierViewValues>(kFourierTopic);
-    if (Form115->Ed_Analyse) values.Analyse = Trim(Form115->Ed_Analyse->Text());
+    if (gFourierSeriesWindow->Ed_Analyse) values.Analyse = Trim(gFourierSeriesWindow->Ed_Analyse->Text());
 }
 
 // The example of a frequency-modulated wave gets a range that shows it.
@@ -54,11 +54,11 @@ struct FourierCurveValues {
 };
 
 void ReadFourierCurves(CurveTopics& topics) {
-    if (!Form115) return;
+    if (!gFourierSeriesWindow) return;
     topics.Topics.SetOpen(kFourierTopic);
     FourierCurveValues& v = topics.Topics.Put<FourierCurveValues>(kFourierTopic);
-    v.Analysis = Checked(Form115->Rb_Analyse);
-    v.Section = Checked(Form115->Chb_Bereich);
+    v.Analysis = Checked(gFourierSeriesWindow->Rb_Analyse);
+    v.Section = Checked(gFourierSeriesWindow->Chb_Bereich);
     if (v.Analysis) topics.VerticalMarkerLines = true;
 }
 
@@ -88,19 +88,19 @@ CurveValueSource FourierCurveSource(const CurveTopics& topics, bool formulaList)
 
 // The pens of the partial sum and the function, while the analysis is on.
 void FourierPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form115 && Checked(Form115->Rb_Analyse)) PenFromStyle(canvas, 11, CurveItem(j));
+    if (gFourierSeriesWindow && Checked(gFourierSeriesWindow->Rb_Analyse)) PenFromStyle(canvas, 11, CurveItem(j));
 }
 
-int FourierHelp() { return Form115 ? 1049 : 0; }
+int FourierHelp() { return gFourierSeriesWindow ? 1049 : 0; }
 
 // What the legends take from the windows.
 void ReadFourierLegend(LegendTopics& topics) {
-    if (!Form115) return;
+    if (!gFourierSeriesWindow) return;
     topics.Topics.SetOpen(kFourierTopic);
     FourierLegendValues& v = topics.Topics.Put<FourierLegendValues>(kFourierTopic);
-    v.Analysis = Checked(Form115->Rb_Analyse);
-    v.Formula = T(Form115->Ed_Analyse);
-    v.Abscissas = T(Form115->Ed_Absziss);
+    v.Analysis = Checked(gFourierSeriesWindow->Rb_Analyse);
+    v.Formula = T(gFourierSeriesWindow->Ed_Analyse);
+    v.Abscissas = T(gFourierSeriesWindow->Ed_Absziss);
 }
 
 void AddFourierLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -116,7 +116,7 @@ extern const GraphTopicRecord kTaylorTopic;
 namespace {
 
 void ReadFourierStyles(StyleTopics& topics) {
-    if (Form115) topics.Topics.SetOpen(kFourierTopic);
+    if (gFourierSeriesWindow) topics.Topics.SetOpen(kFourierTopic);
 }
 
 // Beside the Taylor series window the dialog has no lines to style.
@@ -135,8 +135,8 @@ void FourierLineCaptions(const StyleTopics& t, bool, int, int item, QStringList&
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kFourierLayout{
-    &FrameLayoutItems<Form115>,
-    &RunExampleWithSender<Form115, &TForm115::ExampleClick>, 11, u"U115", 2, {}, TopicLayoutRow(20)};
+    &FrameLayoutItems<gFourierSeriesWindow>,
+    &RunExampleWithSender<gFourierSeriesWindow, &FourierSeriesWindow::ExampleClick>, 11, u"U115", 2, {}, TopicLayoutRow(20)};
 
 extern const GraphTopicRecord kFourierTopic{
     .Name = "Fourier series (Form115)",
@@ -152,7 +152,7 @@ extern const GraphTopicRecord kFourierTopic{
     .Legend = {.Place = 210, .Add = AddFourierLegend},
     .ReadStyleTopics = ReadFourierStyles,
     .Layout = &kFourierLayout,
-    .IsColourExample = &IsOpenTopicItem<Form115, &TForm115::Beispiel21, &TForm115::Beispiel3HarmonischeAnalysegraphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gFourierSeriesWindow, &FourierSeriesWindow::Beispiel21, &FourierSeriesWindow::Beispiel3HarmonischeAnalysegraphisch1>,
     .HelpContext = FourierHelp,
     .ExampleStyleRecord = 11,
     .StyleSection = {.Place = 140, .Section = "U115", .SlotCount = 2},

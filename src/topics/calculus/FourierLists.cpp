@@ -6,7 +6,7 @@
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/calculus/Unit115.h"
+#include "topics/calculus/FourierSeriesWindow.h"
 
 namespace kv {
 
@@ -17,7 +17,7 @@ constexpr int kFunctionLineSize = 12;
 // Each list line split at its tabs into index, a[i] and b[i]; a line with
 // one tab gives no a[i] and the rest as b[i], one without tabs only b[i].
 bool FourierCoefficientLines(ReportSurface&) {
-    const Strings& items = Form115->Lb_Ausgabe->Items();
+    const Strings& items = gFourierSeriesWindow->Lb_Ausgabe->Items();
     for (int i = 0; i < items.Count(); ++i) ReportList1->append(items[i]);
     for (const QString& entry : *ReportList1) {
         const qsizetype first = entry.indexOf(u'\t');
@@ -40,7 +40,7 @@ void FourierHeader(ReportSurface& page) {
     page.CentreLabel(1);
     page.SetLabelText(1, QStringLiteral("Harmonic Analysis"));
     page.SetLabelFontSize(31, kFunctionLineSize);
-    if (Form115) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trim(Form115->Ed_Analyse->Text()));
+    if (gFourierSeriesWindow) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trim(gFourierSeriesWindow->Ed_Analyse->Text()));
     page.SetLabelText(6, QStringLiteral("Index No."));
     page.SetLabelText(7, QStringLiteral("A[I]"));
     page.SetLabelText(8, QStringLiteral("B[I]"));
@@ -50,7 +50,7 @@ void FourierHeader(ReportSurface& page) {
 
 constexpr const char* kTopic = "Fourier series (Form115)";
 
-bool WindowOpen() { return IsFormAssigned(Form115); }
+bool WindowOpen() { return IsFormAssigned(gFourierSeriesWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 135, &WindowOpen, &FourierCoefficientLines}};
 const ReportRegistration kKind{

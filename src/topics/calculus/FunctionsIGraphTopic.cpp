@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Functions I (Form1).
+// What the 2D graph window asks of the topic Functions I (gFunctionsIWindow).
 #include <QFileInfo>
 #include <cmath>
 #include <span>
@@ -8,7 +8,7 @@
 #include "topics/calculus/FunctionsILegend.h"
 #include "graph2d/window/TopicPresets.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
@@ -31,21 +31,21 @@ extern const GraphTopicRecord kFunctionsITopic;
 namespace {
 
 void FunctionsICaption(QString& caption) {
-    if (Form1)
+    if (gFunctionsIWindow)
         caption = LineCount() == 1 ? QStringLiteral("Representation of functions f(x) = ") + Line(0)
                                    : QStringLiteral("Representation of different functions");
 }
 
 void ReadFunctionsICurves(CurveTopics& topics) {
-    if (!Form1) return;
+    if (!gFunctionsIWindow) return;
     topics.SgnLineCurves = true;
     topics.VerticalMarkerLines = topics.HorizontalMarkerLines = true;
-    topics.NamedPointP1 = Form1->Chb_P1 && Form1->Chb_P1->Checked();
-    topics.NamedPointP2 = Form1->Chb_P2 && Form1->Chb_P2->Checked();
+    topics.NamedPointP1 = gFunctionsIWindow->Chb_P1 && gFunctionsIWindow->Chb_P1->Checked();
+    topics.NamedPointP2 = gFunctionsIWindow->Chb_P2 && gFunctionsIWindow->Chb_P2->Checked();
 }
 
 void FunctionsIPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form1) PenFromStyle(canvas, 0, CurveItem(j));
+    if (gFunctionsIWindow) PenFromStyle(canvas, 0, CurveItem(j));
 }
 
 // The point on the function graph whose values are shown; the example
@@ -58,13 +58,13 @@ void FunctionValuesStartingPoints() {
 }
 
 void ReadFunctionsIWindow(WindowTopics& topics) {
-    if (Form1) topics.OffersFunctionTakeOver = true;
+    if (gFunctionsIWindow) topics.OffersFunctionTakeOver = true;
 }
 
 void ReadFunctionsILegend(LegendTopics& topics) {
-    if (!Form1) return;
+    if (!gFunctionsIWindow) return;
     topics.Topics.SetOpen(kFunctionsITopic);
-    topics.Topics.Put<FunctionTexts>(kFunctionsITopic) = Form1->FormulaTexts();
+    topics.Topics.Put<FunctionTexts>(kFunctionsITopic) = gFunctionsIWindow->FormulaTexts();
 }
 
 void AddFunctionsILegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -72,13 +72,13 @@ void AddFunctionsILegendBlock(std::vector<LegendItem>& items, const LegendTopics
         AddFunctionsILegend(items, *formulas);
 }
 
-int FunctionsIHelp() { return Form1 ? 1001 : 0; }
+int FunctionsIHelp() { return gFunctionsIWindow ? 1001 : 0; }
 
 // The pen swatches of the window's eight functions.
 void RedrawFunctionsISwatches() {
-    if (!Form1) return;
-    Image* images[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4,
-                       Form1->Image5, Form1->Image6, Form1->Image7, Form1->Image8};
+    if (!gFunctionsIWindow) return;
+    Image* images[] = {gFunctionsIWindow->Image1, gFunctionsIWindow->Image2, gFunctionsIWindow->Image3, gFunctionsIWindow->Image4,
+                       gFunctionsIWindow->Image5, gFunctionsIWindow->Image6, gFunctionsIWindow->Image7, gFunctionsIWindow->Image8};
     for (std::uint8_t slot = 1; slot <= 8; ++slot) PaintPenSwatch(images[slot - 1], slot);
 }
 
@@ -89,7 +89,7 @@ extern const GraphTopicRecord kFunctionsITopic;
 namespace {
 
 void ReadFunctionsIStyles(StyleTopics& topics) {
-    if (Form1) topics.Topics.SetOpen(kFunctionsITopic);
+    if (gFunctionsIWindow) topics.Topics.SetOpen(kFunctionsITopic);
 }
 
 // Every line is one of the window's functions f1 .. f8.
@@ -102,8 +102,8 @@ void FunctionsILineCaptions(const StyleTopics& t, bool, int, int item, QStringLi
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kFunctionsILayout{
-    &OpenTopicItems<4, Form1, &TForm1::M_Layout1, &TForm1::M_Layout2, &TForm1::M_Layout3, &TForm1::M_Layout4>,
-    &RunExampleWithSender<Form1, &TForm1::Beispiel51Click>, 0, u"U1", 8, {}, TopicLayoutRow(1)};
+    &OpenTopicItems<4, gFunctionsIWindow, &FunctionsIWindow::M_Layout1, &FunctionsIWindow::M_Layout2, &FunctionsIWindow::M_Layout3, &FunctionsIWindow::M_Layout4>,
+    &RunExampleWithSender<gFunctionsIWindow, &FunctionsIWindow::Beispiel51Click>, 0, u"U1", 8, {}, TopicLayoutRow(1)};
 namespace {
 
 constexpr std::uint8_t kFunctionValuesModes[] = {kModeFunctionValues};
@@ -127,8 +127,8 @@ extern const GraphTopicRecord kFunctionsITopic{
     .ReadStyleTopics = ReadFunctionsIStyles,
     .RedrawStyleSwatches = RedrawFunctionsISwatches,
     .Layout = &kFunctionsILayout,
-    .IsColourExample = &IsOpenTopicItem<Form1, &TForm1::Beispiell11, &TForm1::Beispiel21, &TForm1::Beispiel31,
-                                      &TForm1::Beispiel41, &TForm1::Beispiel51, &TForm1::Beispiel61>,
+    .IsColourExample = &IsOpenTopicItem<gFunctionsIWindow, &FunctionsIWindow::Beispiell11, &FunctionsIWindow::Beispiel21, &FunctionsIWindow::Beispiel31,
+                                      &FunctionsIWindow::Beispiel41, &FunctionsIWindow::Beispiel51, &FunctionsIWindow::Beispiel61>,
     .HelpContext = FunctionsIHelp,
     .ExampleStyleRecord = 0,
     .StyleSection = {.Place = 10, .Section = "U1", .SlotCount = 8},

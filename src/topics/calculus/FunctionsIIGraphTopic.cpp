@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Functions II (Form10).
+// What the 2D graph window asks of the topic Functions II (gFunctionsIIWindow).
 #include <algorithm>
 
 #include "graph2d/legends/LegendTopics.h"
@@ -15,8 +15,8 @@
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "topics/calculus/FormulaListLegends.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 
@@ -27,10 +27,10 @@ extern const GraphTopicRecord kFunctionsIITopic;
 namespace {
 
 void FunctionsIICaption(QString& caption) {
-    if (!Form10) return;
+    if (!gFunctionsIIWindow) return;
     if (LineCount() == 1) {
-        const CheckBox* boxes[] = {Form10->Chb_1, Form10->Chb_2, Form10->Chb_3, Form10->Chb_4, Form10->Chb_5,
-                                   Form10->Chb_6, Form10->Chb_7, Form10->Chb_8, Form10->Chb_9};
+        const CheckBox* boxes[] = {gFunctionsIIWindow->Chb_1, gFunctionsIIWindow->Chb_2, gFunctionsIIWindow->Chb_3, gFunctionsIIWindow->Chb_4, gFunctionsIIWindow->Chb_5,
+                                   gFunctionsIIWindow->Chb_6, gFunctionsIIWindow->Chb_7, gFunctionsIIWindow->Chb_8, gFunctionsIIWindow->Chb_9};
         const QString kind = ItemKind();
         bool ok = false;
         const int k = kind.toInt(&ok);
@@ -43,17 +43,17 @@ void FunctionsIICaption(QString& caption) {
 }
 
 void ReadFunctionsIICurves(CurveTopics& topics) {
-    if (!Form10) return;
+    if (!gFunctionsIIWindow) return;
     topics.VerticalMarkerLines = topics.HorizontalMarkerLines = true;
     topics.Topics.SetOpen(kFunctionsIITopic);
     topics.SgnLineCurves = topics.DerivativeStepShift = topics.ItemKindAbscissa = true;
     topics.Derived.ItemKinds = true;
-    topics.Derived.InverseF = Checked(Form10->Chb_4);
-    topics.Derived.InverseG = Checked(Form10->Chb_4_2);
+    topics.Derived.InverseF = Checked(gFunctionsIIWindow->Chb_4);
+    topics.Derived.InverseG = Checked(gFunctionsIIWindow->Chb_4_2);
 }
 
 void FunctionsIIPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form10) PenFromStyle(canvas, 1, CurveItem(j));
+    if (gFunctionsIIWindow) PenFromStyle(canvas, 1, CurveItem(j));
 }
 
 // The curve values of the calculus topics.
@@ -64,16 +64,16 @@ CurveValueSource FunctionsIICurveValues(const CurveTopics& topics, bool formulaL
 }
 
 void ReadFunctionsIIWindow(WindowTopics& topics) {
-    if (Form10 && OnlyFunctionF) topics.OffersFunctionTakeOver = true;
+    if (gFunctionsIIWindow && OnlyFunctionF) topics.OffersFunctionTakeOver = true;
 }
 
-int FunctionsIIHelp() { return Form10 ? 1002 : 0; }
+int FunctionsIIHelp() { return gFunctionsIIWindow ? 1002 : 0; }
 
 void ReadFunctionsIILegend(LegendTopics& topics) {
-    if (!Form10) return;
+    if (!gFunctionsIIWindow) return;
     topics.Topics.SetOpen(kFunctionsIITopic);
     topics.Topics.Put<FunctionsIILegendValues>(kFunctionsIITopic) =
-        FunctionsIILegendValues{T(Form10->Ed_1), T(Form10->Ed_2)};
+        FunctionsIILegendValues{T(gFunctionsIIWindow->Ed_1), T(gFunctionsIIWindow->Ed_2)};
 }
 
 void AddFunctionsIILegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -82,9 +82,9 @@ void AddFunctionsIILegendBlock(std::vector<LegendItem>& items, const LegendTopic
 }
 
 void RedrawFunctionsIISwatches() {
-    if (!Form10) return;
+    if (!gFunctionsIIWindow) return;
     for (std::uint8_t slot = 1; slot <= kFunctionsIICurveCount; ++slot)
-        PaintPenSwatch(Form10->Images[static_cast<std::size_t>(slot - 1)], slot);
+        PaintPenSwatch(gFunctionsIIWindow->Images[static_cast<std::size_t>(slot - 1)], slot);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ extern const GraphTopicRecord kFunctionsIITopic;
 namespace {
 
 void ReadFunctionsIIStyles(StyleTopics& topics) {
-    if (Form10) topics.Topics.SetOpen(kFunctionsIITopic);
+    if (gFunctionsIIWindow) topics.Topics.SetOpen(kFunctionsIITopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -116,8 +116,8 @@ void FunctionsIILineCaptions(const StyleTopics& t, bool, int, int item, QStringL
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kFunctionsIILayout{
-    &FrameLayoutItems<Form10>,
-    &RunExampleWithSender<Form10, &TForm10::Beispiel51Click>, 1, u"U10", 24, {}, TopicLayoutRow(2)};
+    &FrameLayoutItems<gFunctionsIIWindow>,
+    &RunExampleWithSender<gFunctionsIIWindow, &FunctionsIIWindow::Beispiel51Click>, 1, u"U10", 24, {}, TopicLayoutRow(2)};
 extern const GraphTopicRecord kFunctionsIITopic{
     .Name = "Functions II (Form10)",
     .Places = {.Readers = 340, .Caption = 160, .CurvePen = 110, .CurveValues = 140, .Help = 20, .Layout = 20,
@@ -132,8 +132,8 @@ extern const GraphTopicRecord kFunctionsIITopic{
     .ReadStyleTopics = ReadFunctionsIIStyles,
     .RedrawStyleSwatches = RedrawFunctionsIISwatches,
     .Layout = &kFunctionsIILayout,
-    .IsColourExample = &IsOpenTopicItem<Form10, &TForm10::Beispiell11, &TForm10::Beispiel21, &TForm10::Beispiel31,
-                                        &TForm10::Beispiel41, &TForm10::Beispiel51, &TForm10::Beispiel61>,
+    .IsColourExample = &IsOpenTopicItem<gFunctionsIIWindow, &FunctionsIIWindow::Beispiell11, &FunctionsIIWindow::Beispiel21, &FunctionsIIWindow::Beispiel31,
+                                        &FunctionsIIWindow::Beispiel41, &FunctionsIIWindow::Beispiel51, &FunctionsIIWindow::Beispiel61>,
     .HelpContext = FunctionsIIHelp,
     .ExampleStyleRecord = 1,
     .StyleSection = {.Place = 20, .Section = "U10", .SlotCount = 24},

@@ -20,12 +20,12 @@
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
 #include "topics/calculus/IntegrationMethodsGraph.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit223.h"
-#include "topics/calculus/Unit39.h"
-#include "topics/calculus/Unit55.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
+#include "topics/calculus/IntegrationMethodsWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
+#include "topics/calculus/TangentNormalWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Harmonic synthesis (Form241).
+// What the 2D graph window asks of the topic Harmonic synthesis (gHarmonicSynthesisWindow).
 #include <algorithm>
 
 #include "core/formula/FormulaEvaluator.h"
@@ -13,7 +13,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/CalculusMethodLegends.h"
-#include "topics/calculus/Unit241.h"
+#include "topics/calculus/HarmonicSynthesisWindow.h"
 
 namespace kv {
 
@@ -24,11 +24,11 @@ extern const GraphTopicRecord kHarmonicSynthesisTopic;
 namespace {
 
 void HarmonicSynthesisCaption(QString& caption) {
-    if (Form241) caption = QStringLiteral("Harmonic synthesis with f(x,k) =  ") + T(Form241->Ed_Formel);
+    if (gHarmonicSynthesisWindow) caption = QStringLiteral("Harmonic synthesis with f(x,k) =  ") + T(gHarmonicSynthesisWindow->Ed_Formel);
 }
 
 void ReadHarmonicSynthesisCurves(CurveTopics& topics) {
-    if (Form241) topics.Topics.SetOpen(kHarmonicSynthesisTopic);
+    if (gHarmonicSynthesisWindow) topics.Topics.SetOpen(kHarmonicSynthesisTopic);
 }
 
 // A sum of up to 101 terms has far more tokens than the ordinary evaluator
@@ -42,15 +42,15 @@ CurveValueSource HarmonicSumSource(const CurveTopics& topics, bool formulaList) 
 }
 
 void ReadHarmonicSynthesisLegend(LegendTopics& topics) {
-    if (!Form241) return;
+    if (!gHarmonicSynthesisWindow) return;
     topics.Topics.SetOpen(kHarmonicSynthesisTopic);
     HarmonicLegendValues& v = topics.Topics.Put<HarmonicLegendValues>(kHarmonicSynthesisTopic);
-    v.Formula = T(Form241->Ed_Formel);
-    v.From = T(Form241->Ed_Von);
-    v.To = T(Form241->Ed_Bis);
-    v.Display = Checked(Form241->Rb_Gesamt) ? 1 : Checked(Form241->Rb_Einzel) ? 2
-                : Checked(Form241->Rb_Auswahl) ? 3 : 0;
-    v.Count = Form241->Sp_Anz ? Form241->Sp_Anz->Value() : 0;
+    v.Formula = T(gHarmonicSynthesisWindow->Ed_Formel);
+    v.From = T(gHarmonicSynthesisWindow->Ed_Von);
+    v.To = T(gHarmonicSynthesisWindow->Ed_Bis);
+    v.Display = Checked(gHarmonicSynthesisWindow->Rb_Gesamt) ? 1 : Checked(gHarmonicSynthesisWindow->Rb_Einzel) ? 2
+                : Checked(gHarmonicSynthesisWindow->Rb_Auswahl) ? 3 : 0;
+    v.Count = gHarmonicSynthesisWindow->Sp_Anz ? gHarmonicSynthesisWindow->Sp_Anz->Value() : 0;
     if (HarmonicLegend) v.Steps = *HarmonicLegend;
 }
 
@@ -66,7 +66,7 @@ extern const GraphTopicRecord kHarmonicSynthesisTopic;
 namespace {
 
 void ReadHarmonicSynthesisStyles(StyleTopics& topics) {
-    if (Form241) topics.Topics.SetOpen(kHarmonicSynthesisTopic);
+    if (gHarmonicSynthesisWindow) topics.Topics.SetOpen(kHarmonicSynthesisTopic);
 }
 
 // The synthesis has no lines of its own to style.
@@ -78,8 +78,8 @@ void HarmonicSynthesisLayout(ScalingDialogLayout& dialog, const StyleTopics& t, 
 
 // Its graph layouts show "Example &1".
 constexpr GraphLayoutTopic kHarmonicSynthesisLayout{
-    &FrameLayoutItems<Form241>,
-    &RunExampleWithSender<Form241, &TForm241::Beispiel31Click>, 52, u"U241", 1, {}, TopicLayoutRow(22)};
+    &FrameLayoutItems<gHarmonicSynthesisWindow>,
+    &RunExampleWithSender<gHarmonicSynthesisWindow, &HarmonicSynthesisWindow::Beispiel31Click>, 52, u"U241", 1, {}, TopicLayoutRow(22)};
 
 extern const GraphTopicRecord kHarmonicSynthesisTopic{
     .Name = "Harmonic synthesis (Form241)",
@@ -92,7 +92,7 @@ extern const GraphTopicRecord kHarmonicSynthesisTopic{
     .ReadStyleTopics = ReadHarmonicSynthesisStyles,
     .Layout = &kHarmonicSynthesisLayout,
     .IsColourExample =
-        &IsOpenTopicItem<Form241, &TForm241::Beispiel31, &TForm241::Beispiel1HarmonischeSynthese1>,
+        &IsOpenTopicItem<gHarmonicSynthesisWindow, &HarmonicSynthesisWindow::Beispiel31, &HarmonicSynthesisWindow::Beispiel1HarmonischeSynthese1>,
     .ExampleStyleRecord = 52,
     .StyleSection = {.Place = 160, .Section = "U241", .SlotCount = 1},
     .Scaling = {.Layout = {40, HarmonicSynthesisLayout}},

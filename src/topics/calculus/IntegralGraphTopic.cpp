@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Integral (Form108).
+// What the 2D graph window asks of the topic Integral (gIntegralsWindow).
 #include <algorithm>
 
 #include "graph2d/state/TopicPoints.h"
@@ -24,20 +24,20 @@ extern const GraphTopicRecord kIntegralTopic;
 namespace {
 
 void IntegralCaption(QString& caption) {
-    if (!Form108) return;
-    const QString page = ActivePage(Form108->PageControl1);
+    if (!gIntegralsWindow) return;
+    const QString page = ActivePage(gIntegralsWindow->PageControl1);
     if (page == QStringLiteral("TabSheet1")) {
         const QString prefix = QStringLiteral("Representation of the integral of function f(x) = ");
         if (!GraphFormulaListMode) {
-            if (!S(Form108->Ed_Oben).isEmpty()) caption = prefix + S(Form108->Ed_Oben);
-            if (!S(Form108->Ed_Unten).isEmpty()) caption = prefix + S(Form108->Ed_Unten);
+            if (!S(gIntegralsWindow->Ed_Oben).isEmpty()) caption = prefix + S(gIntegralsWindow->Ed_Oben);
+            if (!S(gIntegralsWindow->Ed_Unten).isEmpty()) caption = prefix + S(gIntegralsWindow->Ed_Unten);
         } else {
             caption = QStringLiteral("Representation of the integral of functions f1(x) = ") + Line(0) +
                       QStringLiteral("  and  f2(x) = ") + Line(1);
         }
     }
     if (page == QStringLiteral("TabSheet2"))
-        caption = QStringLiteral("Representation of the integral of function r = f(w) = ") + S(Form108->Ed_Polar);
+        caption = QStringLiteral("Representation of the integral of function r = f(w) = ") + S(gIntegralsWindow->Ed_Polar);
 }
 
 // The number in a display-interval edit, or the message of the conversion
@@ -52,11 +52,11 @@ void ReadBound(const Edit* edit, double& value, QString& error) {
 }
 
 void ReadIntegralForms(ViewPresetForms& forms) {
-    if (Form108) forms.Topics.SetOpen(kIntegralTopic);
-    if (Form108 && Form108->Ed_Darst_Von && Form108->Ed_Darst_Bis) {
+    if (gIntegralsWindow) forms.Topics.SetOpen(kIntegralTopic);
+    if (gIntegralsWindow && gIntegralsWindow->Ed_Darst_Von && gIntegralsWindow->Ed_Darst_Bis) {
         ViewInterval& interval = forms.XInterval.emplace();
-        ReadBound(Form108->Ed_Darst_Von, interval.From, interval.FromError);
-        ReadBound(Form108->Ed_Darst_Bis, interval.To, interval.ToError);
+        ReadBound(gIntegralsWindow->Ed_Darst_Von, interval.From, interval.FromError);
+        ReadBound(gIntegralsWindow->Ed_Darst_Bis, interval.To, interval.ToError);
     }
 }
 
@@ -72,11 +72,11 @@ void IntegralView(ViewPresetStage stage, const ViewPresetForms& forms) {
 // The integration mode draws its curves itself.
 void ReadIntegralCurves(CurveTopics& topics) {
     if (GraphMode == kModeIntegration) topics.TopicDrawsCurves = true;
-    if (!Form108) return;
+    if (!gIntegralsWindow) return;
     if (GraphMode == kModeNone) topics.VerticalMarkerLines = true;
     topics.Integral.Open = true;
-    topics.Integral.UpperFilled = Form108->Ed_Oben && !Trim(Form108->Ed_Oben->Text()).isEmpty();
-    topics.Integral.LowerFilled = Form108->Ed_Unten && !Trim(Form108->Ed_Unten->Text()).isEmpty();
+    topics.Integral.UpperFilled = gIntegralsWindow->Ed_Oben && !Trim(gIntegralsWindow->Ed_Oben->Text()).isEmpty();
+    topics.Integral.LowerFilled = gIntegralsWindow->Ed_Unten && !Trim(gIntegralsWindow->Ed_Unten->Text()).isEmpty();
 }
 
 bool ContainsSgn(const QString& text) {
@@ -90,7 +90,7 @@ void IntegralPen(Canvas& canvas, int, std::uint8_t& dotMode) {
         PlotStep = 1.0;
         PenFromStyle(canvas, 41, 0);
     }
-    if (Form108) {
+    if (gIntegralsWindow) {
         bool sgn = false;
         if (GraphFormulaListMode) {
             const QString line0 = GraphFormulaList && !GraphFormulaList->isEmpty() ? GraphFormulaList->at(0) : QString();
@@ -116,26 +116,26 @@ void IntegrationStartingPoints() {
 
 // The integral window offers its function from its first page.
 void ReadIntegralWindow(WindowTopics& topics) {
-    if (!Form108 || !Form108->PageControl1) return;
-    const QWidget* page = Form108->PageControl1->currentWidget();
+    if (!gIntegralsWindow || !gIntegralsWindow->PageControl1) return;
+    const QWidget* page = gIntegralsWindow->PageControl1->currentWidget();
     if (page && page->objectName() == QStringLiteral("TabSheet1")) topics.OffersFunctionTakeOver = true;
 }
 
-int IntegralHelp() { return Form108 ? 1004 : 0; }
+int IntegralHelp() { return gIntegralsWindow ? 1004 : 0; }
 
 void ReadIntegralLegend(LegendTopics& topics) {
-    if (!Form108) return;
+    if (!gIntegralsWindow) return;
     topics.Topics.SetOpen(kIntegralTopic);
     IntegralsLegendValues& v = topics.Topics.Put<IntegralsLegendValues>(kIntegralTopic);
-    const QString page = ActivePage(Form108->PageControl1);
+    const QString page = ActivePage(gIntegralsWindow->PageControl1);
     v.Page = page == QStringLiteral("TabSheet1") ? 1 : page == QStringLiteral("TabSheet2") ? 2 : 0;
-    v.From = NumberText(Form108->Ed_Von);
-    v.To = NumberText(Form108->Ed_Bis);
-    v.Upper = T(Form108->Ed_Oben);
-    v.Lower = T(Form108->Ed_Unten);
-    v.PolarFrom = NumberText(Form108->Ed_Von_Polar);
-    v.PolarTo = NumberText(Form108->Ed_Bis_Polar);
-    v.Polar = T(Form108->Ed_Polar);
+    v.From = NumberText(gIntegralsWindow->Ed_Von);
+    v.To = NumberText(gIntegralsWindow->Ed_Bis);
+    v.Upper = T(gIntegralsWindow->Ed_Oben);
+    v.Lower = T(gIntegralsWindow->Ed_Unten);
+    v.PolarFrom = NumberText(gIntegralsWindow->Ed_Von_Polar);
+    v.PolarTo = NumberText(gIntegralsWindow->Ed_Bis_Polar);
+    v.Polar = T(gIntegralsWindow->Ed_Polar);
 }
 
 void AddIntegralLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -147,20 +147,20 @@ void AddIntegralLegend(std::vector<LegendItem>& items, const LegendTopics& topic
 // with the integration range marked.
 void RunIntegralLayoutExample(int layout, QObject* Sender) {
     (void)Sender;
-    if (!Form108) return;
+    if (!gIntegralsWindow) return;
     if (layout == 4)
-        Form108->RunIntegralExample3(Form108->Beispiel3numerisch1);
+        gIntegralsWindow->RunIntegralExample3(gIntegralsWindow->Beispiel3numerisch1);
     else
-        Form108->ExplicitExampleClick(Form108->Beispiel2graphisch1);
+        gIntegralsWindow->ExplicitExampleClick(gIntegralsWindow->Beispiel2graphisch1);
 }
 
 // The graphical examples of both pages.
 bool IsIntegralColourExample(const QObject* item) {
-    return IsOpenTopicItem<Form108, &TForm108::Beispiel1graphisch1, &TForm108::Beispiel2graphisch1,
-                           &TForm108::Beispiel3graphisch1, &TForm108::Beispiel1variabel1,
-                           &TForm108::Beispiel2variabel1, &TForm108::Beispiel1Polarnumerisch1,
-                           &TForm108::Beispiel2Polarnumerisch1, &TForm108::Beispiel1Polargraphisch1,
-                           &TForm108::Beispiel2Polargraphisch1>(item);
+    return IsOpenTopicItem<gIntegralsWindow, &IntegralsWindow::Beispiel1graphisch1, &IntegralsWindow::Beispiel2graphisch1,
+                           &IntegralsWindow::Beispiel3graphisch1, &IntegralsWindow::Beispiel1variabel1,
+                           &IntegralsWindow::Beispiel2variabel1, &IntegralsWindow::Beispiel1Polarnumerisch1,
+                           &IntegralsWindow::Beispiel2Polarnumerisch1, &IntegralsWindow::Beispiel1Polargraphisch1,
+                           &IntegralsWindow::Beispiel2Polargraphisch1>(item);
 }
 
 }  // namespace
@@ -172,10 +172,10 @@ namespace {
 // The window is open, and whether it shows its first page ("Functions in
 // explicit form").
 void ReadIntegralStyles(StyleTopics& topics) {
-    if (!Form108) return;
+    if (!gIntegralsWindow) return;
     topics.Topics.SetOpen(kIntegralTopic);
     topics.Topics.Put<IntegralStyleSwitches>(kIntegralTopic).ExplicitPage =
-        Form108->PageControl1 && Form108->PageControl1->currentIndex() == 0;
+        gIntegralsWindow->PageControl1 && gIntegralsWindow->PageControl1->currentIndex() == 0;
 }
 
 constexpr StyleFillKey kIntegralFills[] = {{"Fill", 46}};
@@ -211,7 +211,7 @@ void IntegralLineCaptions(const StyleTopics& t, bool, int, int item, QStringList
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kIntegralLayout{
-    &FrameLayoutItems<Form108>,
+    &FrameLayoutItems<gIntegralsWindow>,
     RunIntegralLayoutExample, 41, u"U108", 2, {{{u"Fill", 46}}}, TopicLayoutRow(6)};
 namespace {
 

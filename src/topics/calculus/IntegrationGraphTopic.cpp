@@ -10,9 +10,9 @@
 #include "graph2d/window/GraphWindow.h"
 #include "platform/base/Strings.h"
 #include "topics/calculus/IntegralFigure.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit115.h"
-#include "topics/calculus/Unit323.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/FourierSeriesWindow.h"
+#include "topics/calculus/IntegrationPanel.h"
 
 namespace kv {
 
@@ -23,7 +23,7 @@ bool IsIntegrationMode() { return GraphMode == kModeIntegration; }
 QString EditText(const Edit* edit) { return edit ? Trim(edit->Text()) : QString(); }
 
 IllustrationEnd IntegrationBlock(Canvas& layer) {
-    if (!Form323) return IllustrationEnd::Continue;
+    if (!gIntegrationPanel) return IllustrationEnd::Continue;
     IntegralFigureInput in;
     in.twoFunctions = GraphFormulaListMode != 0;
     if (in.twoFunctions) {
@@ -32,20 +32,20 @@ IllustrationEnd IntegrationBlock(Canvas& layer) {
     } else {
         in.first = in.second = GraphFunctionTerm;
     }
-    if (Form108) {
-        in.upper = EditText(Form108->Ed_Oben);
-        in.lower = EditText(Form108->Ed_Unten);
+    if (gIntegralsWindow) {
+        in.upper = EditText(gIntegralsWindow->Ed_Oben);
+        in.lower = EditText(gIntegralsWindow->Ed_Unten);
     }
     in.singlePen = StripBlanks(in.lower).isEmpty() ? 1 : 2;
     in.from = PointX[1];
     in.to = PointX[2];
-    in.markRange = Form323->Chb_Bereich->Checked();
-    in.onlyRange = Form323->Chb_NurIntBereich->Checked();
-    in.step = Form323->Spin_Aufloes->Value();
+    in.markRange = gIntegrationPanel->Chb_Bereich->Checked();
+    in.onlyRange = gIntegrationPanel->Chb_NurIntBereich->Checked();
+    in.step = gIntegrationPanel->Spin_Aufloes->Value();
     in.area = FillColours[46];
-    in.keepsValues = Form115 && Form115->Rb_Analyse && Form115->Rb_Analyse->Checked();
-    in.points = Form323->Chb_Punkte->Checked();
-    in.coordinates = Form323->Chb_Koord->Checked();
+    in.keepsValues = gFourierSeriesWindow && gFourierSeriesWindow->Rb_Analyse && gFourierSeriesWindow->Rb_Analyse->Checked();
+    in.points = gIntegrationPanel->Chb_Punkte->Checked();
+    in.coordinates = gIntegrationPanel->Chb_Koord->Checked();
     if (gGraphWindow && gGraphWindow->Pb_PaintBox2) {
         in.paintTop = gGraphWindow->Pb_PaintBox2->y();
         in.paintHeight = gGraphWindow->Pb_PaintBox2->height();
@@ -55,7 +55,7 @@ IllustrationEnd IntegrationBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kIntegrationForms[] = {
-    OwnParameterForm<TForm323, Form323>(720, "Form323", kModeIntegration),
+    OwnParameterForm<IntegrationPanel, gIntegrationPanel>(720, "Form323", kModeIntegration),
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/calculus/CalculusResultLists.h"
-#include "topics/calculus/Unit223.h"
+#include "topics/calculus/IntegrationMethodsWindow.h"
 
 namespace kv {
 
@@ -22,7 +22,7 @@ QString Trimmed(const Edit* edit) { return edit ? Trim(edit->Text()) : QString()
 }  // namespace
 
 bool IntegrationMethodLines(ReportSurface&) {
-    const TForm223& w = *Form223;
+    const IntegrationMethodsWindow& w = *gIntegrationMethodsWindow;
     const ListBox* table = ReportTopic == kReportIntegrationMethod1   ? w.Lb_Links
                            : ReportTopic == kReportIntegrationMethod2 ? w.Lb_Rechts
                                                                       : nullptr;
@@ -38,7 +38,7 @@ void IntegrationMethodHeader(ReportSurface& page) {
     page.CentreLabel(1);
     page.SetLabelText(1, QStringLiteral("Integration methods"));
     page.SetLabelFontSize(31, kFunctionLineSize);
-    if (Form223) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(Form223->Ed_Verfahren));
+    if (gIntegrationMethodsWindow) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(gIntegrationMethodsWindow->Ed_Verfahren));
     if (page.ListPageNumber() <= 1) {
         PlaceRangeLineOnFirstPage(page, kBandHeight, kRangeLineSize);
         page.SetLabelLeft(8, 384 - 70);
@@ -50,11 +50,11 @@ void IntegrationMethodHeader(ReportSurface& page) {
     page.SetLabelLeft(34, 400);
     page.SetLabelLeft(7, 215);
     page.SetLabelLeft(5, 200);
-    if (Form223) {
-        const ComboBox* method = ReportTopic == kReportIntegrationMethod2 ? Form223->Cbb_Rechts : Form223->Cbb_Links;
+    if (gIntegrationMethodsWindow) {
+        const ComboBox* method = ReportTopic == kReportIntegrationMethod2 ? gIntegrationMethodsWindow->Cbb_Rechts : gIntegrationMethodsWindow->Cbb_Links;
         page.SetLabelText(34, QStringLiteral("Method : ") + (method ? method->Text() : QString()));
-        page.SetLabelText(157, QStringLiteral("Range from x = ") + Trimmed(Form223->Ed_Verfahren_Von) +
-                                   QStringLiteral("  to x =  ") + Trimmed(Form223->Ed_Verfahren_Bis));
+        page.SetLabelText(157, QStringLiteral("Range from x = ") + Trimmed(gIntegrationMethodsWindow->Ed_Verfahren_Von) +
+                                   QStringLiteral("  to x =  ") + Trimmed(gIntegrationMethodsWindow->Ed_Verfahren_Bis));
     }
     page.SetLabelsEnabled({9, 10, 4, 32, 35, 33, 8}, false);
     page.SetLabelsEnabled({5, 7, 31, 34, 157}, true);
@@ -64,7 +64,7 @@ namespace {
 
 constexpr const char* kTopic = "Integration methods (Form223)";
 
-bool WindowOpen() { return IsFormAssigned(Form223); }
+bool WindowOpen() { return IsFormAssigned(gIntegrationMethodsWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 220, &WindowOpen, &IntegrationMethodLines}};
 const ReportRegistration kKind1{

@@ -5,7 +5,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/IntegrationStrips.h"
-#include "topics/calculus/Unit223.h"
+#include "topics/calculus/IntegrationMethodsWindow.h"
 
 namespace kv {
 
@@ -15,18 +15,18 @@ namespace {
 
 IntegrationStripsOptions ReadIntegrationStrips() {
     IntegrationStripsOptions strips;
-    if (!Form223) return strips;
+    if (!gIntegrationMethodsWindow) return strips;
     strips.WindowOpen = true;
-    strips.FirstPage = Form223->OnFirstPage();
-    strips.Checking = Form223->Chb_Kontrolle->Checked();
-    strips.Rule = Form223->Rb_Rechteck->Checked()  ? IntegrationRule::Rectangles
-                  : Form223->Rb_Trapez->Checked()  ? IntegrationRule::Trapezoids
-                  : Form223->Rb_Simpson->Checked() ? IntegrationRule::Simpson
+    strips.FirstPage = gIntegrationMethodsWindow->OnFirstPage();
+    strips.Checking = gIntegrationMethodsWindow->Chb_Kontrolle->Checked();
+    strips.Rule = gIntegrationMethodsWindow->Rb_Rechteck->Checked()  ? IntegrationRule::Rectangles
+                  : gIntegrationMethodsWindow->Rb_Trapez->Checked()  ? IntegrationRule::Trapezoids
+                  : gIntegrationMethodsWindow->Rb_Simpson->Checked() ? IntegrationRule::Simpson
                                                    : IntegrationRule::None;
-    strips.FromText = Form223->Ed_Darst_Von->Text();
-    strips.ToText = Form223->Ed_Darst_Bis->Text();
-    strips.Formula = Form223->Ed_Oben->Text();
-    strips.Steps = Form223->Scr_Stellen->Position();
+    strips.FromText = gIntegrationMethodsWindow->Ed_Darst_Von->Text();
+    strips.ToText = gIntegrationMethodsWindow->Ed_Darst_Bis->Text();
+    strips.Formula = gIntegrationMethodsWindow->Ed_Oben->Text();
+    strips.Steps = gIntegrationMethodsWindow->Scr_Stellen->Position();
     return strips;
 }
 
@@ -36,28 +36,28 @@ const bool kStripsReaderRegistered = (RegisterIntegrationStripsReader(ReadIntegr
 }  // namespace
 
 void ReadIntegrationMethodsCurves(CurveTopics& topics) {
-    if (Form223) topics.Topics.Put<IntegrationStripsOptions>(kIntegrationMethodsTopic) = ReadIntegrationStrips();
+    if (gIntegrationMethodsWindow) topics.Topics.Put<IntegrationStripsOptions>(kIntegrationMethodsTopic) = ReadIntegrationStrips();
 }
 
 std::array<const QObject*, 4> IntegrationMethodsLayoutItems() {
-    if (!Form223) return {};
-    return {Form223->GraphLayout11, Form223->GraphLayout21, Form223->GraphLayout31, Form223->GraphLayout41};
+    if (!gIntegrationMethodsWindow) return {};
+    return {gIntegrationMethodsWindow->GraphLayout11, gIntegrationMethodsWindow->GraphLayout21, gIntegrationMethodsWindow->GraphLayout31, gIntegrationMethodsWindow->GraphLayout41};
 }
 
 void RunIntegrationMethodsLayoutExample(int layout, QObject* Sender) {
     (void)layout;
     (void)Sender;
-    if (Form223) Form223->M_Beispiel3_GraphClick(Form223->M_Beispiel3_Graph);
+    if (gIntegrationMethodsWindow) gIntegrationMethodsWindow->M_Beispiel3_GraphClick(gIntegrationMethodsWindow->M_Beispiel3_Graph);
 }
 
 void RedrawIntegrationMethodsSwatches() {
-    if (Form223) Form223->DrawStyleSwatches();
+    if (gIntegrationMethodsWindow) gIntegrationMethodsWindow->DrawStyleSwatches();
 }
 
 bool IsIntegrationMethodsColourExample(const QObject* item) {
-    if (!Form223 || !item) return false;
-    return item == Form223->M_Beispiel1_Graph || item == Form223->M_Beispiel2_Graph ||
-           item == Form223->M_Beispiel3_Graph;
+    if (!gIntegrationMethodsWindow || !item) return false;
+    return item == gIntegrationMethodsWindow->M_Beispiel1_Graph || item == gIntegrationMethodsWindow->M_Beispiel2_Graph ||
+           item == gIntegrationMethodsWindow->M_Beispiel3_Graph;
 }
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Integration methods (Form223).
+// What the 2D graph window asks of the topic Integration methods (gIntegrationMethodsWindow).
 #include <algorithm>
 
 #include "core/settings/GraphStyles.h"
@@ -10,7 +10,7 @@
 #include "topics/calculus/CalculusMethodLegends.h"
 #include "topics/calculus/GraphTopicHelpers.h"
 #include "topics/calculus/IntegrationStrips.h"
-#include "topics/calculus/Unit294.h"
+#include "topics/calculus/IntegrationMethodsPanel.h"
 
 namespace kv {
 
@@ -21,39 +21,39 @@ extern const GraphTopicRecord kIntegrationMethodsTopic;
 namespace {
 
 void IntegrationMethodsCaption(QString& caption) {
-    if (!Form223) return;
-    const QString page = ActivePage(Form223->Pagecontrol1);
+    if (!gIntegrationMethodsWindow) return;
+    const QString page = ActivePage(gIntegrationMethodsWindow->Pagecontrol1);
     if (page == QStringLiteral("TabSheet1")) {
-        const QString f = T(Form223->Ed_Oben);
-        if (Checked(Form223->Chb_Kontrolle)) {
+        const QString f = T(gIntegrationMethodsWindow->Ed_Oben);
+        if (Checked(gIntegrationMethodsWindow->Chb_Kontrolle)) {
             caption = QStringLiteral("Integration methods f(x) = ") + f;
         } else {
-            if (Checked(Form223->Rb_Rechteck))
+            if (Checked(gIntegrationMethodsWindow->Rb_Rechteck))
                 caption = QStringLiteral("Integration methods - Rectangular method f(x) = ") + f;
-            if (Checked(Form223->Rb_Trapez))
+            if (Checked(gIntegrationMethodsWindow->Rb_Trapez))
                 caption = QStringLiteral("Integration methods - Trapezoidal method f(x) = ") + f;
-            if (Checked(Form223->Rb_Simpson))
+            if (Checked(gIntegrationMethodsWindow->Rb_Simpson))
                 caption = QStringLiteral("Integration methods - Simpson method f(x) = ") + f;
         }
     }
     if (page == QStringLiteral("TabSheet2"))
-        caption = QStringLiteral("Integration methods f(x) = ") + T(Form223->Ed_Verfahren);
+        caption = QStringLiteral("Integration methods f(x) = ") + T(gIntegrationMethodsWindow->Ed_Verfahren);
 }
 
-int IntegrationMethodsHelp() { return Form223 ? 1084 : 0; }
+int IntegrationMethodsHelp() { return gIntegrationMethodsWindow ? 1084 : 0; }
 
 // Integration methods show their legend from their first page.
 void ReadIntegrationMethodsLegend(LegendTopics& topics) {
-    if (Form223) topics.Topics.SetOpen(kIntegrationMethodsTopic);
-    if (!(Form223 && ActivePage(Form223->Pagecontrol1) == QStringLiteral("TabSheet1"))) return;
+    if (gIntegrationMethodsWindow) topics.Topics.SetOpen(kIntegrationMethodsTopic);
+    if (!(gIntegrationMethodsWindow && ActivePage(gIntegrationMethodsWindow->Pagecontrol1) == QStringLiteral("TabSheet1"))) return;
     auto& v = topics.Topics.Put<IntegrationMethodsLegendValues>(kIntegrationMethodsTopic);
-    v.Checking = Checked(Form223->Chb_Kontrolle);
-    v.Method = Checked(Form223->Rb_Rechteck) ? 0 : Checked(Form223->Rb_Trapez) ? 1
-               : Checked(Form223->Rb_Simpson) ? 2 : -1;
-    v.Formula = T(Form223->Ed_Oben);
-    v.From = NumberText(Form223->Ed_Darst_Von);
-    v.To = NumberText(Form223->Ed_Darst_Bis);
-    v.Steps = Form223->Scr_Stellen ? Form223->Scr_Stellen->Position() : 0;
+    v.Checking = Checked(gIntegrationMethodsWindow->Chb_Kontrolle);
+    v.Method = Checked(gIntegrationMethodsWindow->Rb_Rechteck) ? 0 : Checked(gIntegrationMethodsWindow->Rb_Trapez) ? 1
+               : Checked(gIntegrationMethodsWindow->Rb_Simpson) ? 2 : -1;
+    v.Formula = T(gIntegrationMethodsWindow->Ed_Oben);
+    v.From = NumberText(gIntegrationMethodsWindow->Ed_Darst_Von);
+    v.To = NumberText(gIntegrationMethodsWindow->Ed_Darst_Bis);
+    v.Steps = gIntegrationMethodsWindow->Scr_Stellen ? gIntegrationMethodsWindow->Scr_Stellen->Position() : 0;
 }
 
 void AddIntegrationMethodsLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -80,7 +80,7 @@ extern const GraphTopicRecord kIntegralTopic;
 namespace {
 
 void ReadIntegrationMethodsStyles(StyleTopics& topics) {
-    if (Form223) topics.Topics.SetOpen(kIntegrationMethodsTopic);
+    if (gIntegrationMethodsWindow) topics.Topics.SetOpen(kIntegrationMethodsTopic);
 }
 
 constexpr StyleFillKey kIntegrationMethodsFills[] = {{"Fill", 35}};
@@ -113,7 +113,7 @@ IllustrationEnd IntegrationMethodsBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kIntegrationMethodsForms[] = {
-    OwnParameterForm<TForm294, Form294>(550, "Form294", kModeIntegrationMethods),
+    OwnParameterForm<IntegrationMethodsPanel, gIntegrationMethodsPanel>(550, "Form294", kModeIntegrationMethods),
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Intersection of functions (Form75).
+// What the 2D graph window asks of the topic Intersection of functions (gEquationsWindow).
 #include <algorithm>
 
 #include "graph2d/legends/LegendTopics.h"
@@ -13,7 +13,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/calculus/CalculusGraphMarks.h"
 #include "topics/calculus/FormulaListLegends.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 
@@ -24,8 +24,8 @@ extern const GraphTopicRecord kIntersectionTopic;
 namespace {
 
 void IntersectionCaption(QString& caption) {
-    if (!Form75) return;
-    const int checked = int(Checked(Form75->Chb_Li)) + int(Checked(Form75->Chb_Re)) + int(Checked(Form75->Chb_Beide));
+    if (!gEquationsWindow) return;
+    const int checked = int(Checked(gEquationsWindow->Chb_Li)) + int(Checked(gEquationsWindow->Chb_Re)) + int(Checked(gEquationsWindow->Chb_Beide));
     if (checked == 2)
         caption = QStringLiteral("Representation of the functions f1(x) = ") + Line(0) +
                   QStringLiteral("  and  f2(x) = ") + Line(1);
@@ -35,21 +35,21 @@ void IntersectionCaption(QString& caption) {
 }
 
 void ReadIntersectionCurves(CurveTopics& topics) {
-    if (!Form75) return;
+    if (!gEquationsWindow) return;
     topics.SgnLineCurves = topics.VerticalMarkerLines = true;
     EquationMarks& marks = topics.Topics.Put<EquationMarks>(kIntersectionTopic);
-    marks.Mark = Checked(Form75->Chb_SP);
-    marks.Number = Checked(Form75->Chb_Pkt);
+    marks.Mark = Checked(gEquationsWindow->Chb_SP);
+    marks.Number = Checked(gEquationsWindow->Chb_Pkt);
     if (EquationsResultLists[0]) marks.X = *EquationsResultLists[0];
     if (EquationsResultLists[1]) marks.Y = *EquationsResultLists[1];
 }
 
 void ReadIntersectionLegend(LegendTopics& topics) {
-    if (!Form75) return;
+    if (!gEquationsWindow) return;
     topics.Topics.SetOpen(kIntersectionTopic);
     topics.Topics.Put<EquationsWindowLegendValues>(kIntersectionTopic) =
-        EquationsWindowLegendValues{TrimTrailingZeros(T(Form75->Ed_Von)), TrimTrailingZeros(T(Form75->Ed_Bis)),
-                                    T(Form75->Ed_Gl_Links), T(Form75->Ed_Gl_Rechts)};
+        EquationsWindowLegendValues{TrimTrailingZeros(T(gEquationsWindow->Ed_Von)), TrimTrailingZeros(T(gEquationsWindow->Ed_Bis)),
+                                    T(gEquationsWindow->Ed_Gl_Links), T(gEquationsWindow->Ed_Gl_Rechts)};
 }
 
 void AddIntersectionLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -58,10 +58,10 @@ void AddIntersectionLegend(std::vector<LegendItem>& items, const LegendTopics& t
 }
 
 void IntersectionPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form75) PenFromStyle(canvas, 30, CurveItem(j));
+    if (gEquationsWindow) PenFromStyle(canvas, 30, CurveItem(j));
 }
 
-int IntersectionHelp() { return Form75 ? 1017 : 0; }
+int IntersectionHelp() { return gEquationsWindow ? 1017 : 0; }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ extern const GraphTopicRecord kIntersectionTopic;
 namespace {
 
 void ReadIntersectionStyles(StyleTopics& topics) {
-    if (Form75) topics.Topics.SetOpen(kIntersectionTopic);
+    if (gEquationsWindow) topics.Topics.SetOpen(kIntersectionTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -89,9 +89,9 @@ void EquationResultMarks(Canvas& canvas, const CurveTopics& topics, const MarkAr
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kIntersectionLayout{
-    &OpenTopicItems<4, Form75, &TForm75::GraphLayout11, &TForm75::GraphLayout21, &TForm75::GraphLayout31,
-                    &TForm75::GraphLayout41>,
-    &RunExampleWithSender<Form75, &TForm75::Beispiel3graphisch1Click>, 30, u"U75", 3, {}, TopicLayoutRow(34)};
+    &OpenTopicItems<4, gEquationsWindow, &EquationsWindow::GraphLayout11, &EquationsWindow::GraphLayout21, &EquationsWindow::GraphLayout31,
+                    &EquationsWindow::GraphLayout41>,
+    &RunExampleWithSender<gEquationsWindow, &EquationsWindow::Beispiel3graphisch1Click>, 30, u"U75", 3, {}, TopicLayoutRow(34)};
 extern const GraphTopicRecord kIntersectionTopic{
     .Name = "Intersection of functions (Form75)",
     .Places = {.Readers = 380, .Caption = 230, .CurvePen = 20, .Help = 170, .Layout = 230, .Example = 150},
@@ -102,8 +102,8 @@ extern const GraphTopicRecord kIntersectionTopic{
     .Legend = {.Place = 170, .Add = AddIntersectionLegend},
     .ReadStyleTopics = ReadIntersectionStyles,
     .Layout = &kIntersectionLayout,
-    .IsColourExample = &IsOpenTopicItem<Form75, &TForm75::Beispiel1graphisch1, &TForm75::Beispiel2graphisch1,
-                                        &TForm75::Beispiel3graphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gEquationsWindow, &EquationsWindow::Beispiel1graphisch1, &EquationsWindow::Beispiel2graphisch1,
+                                        &EquationsWindow::Beispiel3graphisch1>,
     .HelpContext = IntersectionHelp,
     .ExampleStyleRecord = 30,
     .StyleSection = {.Place = 400, .Section = "U75", .SlotCount = 3},

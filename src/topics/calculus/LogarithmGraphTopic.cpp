@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/LogarithmCurve.h"
-#include "topics/calculus/Unit272.h"
+#include "topics/calculus/LogarithmPanel.h"
 
 namespace kv {
 
@@ -14,14 +14,14 @@ bool IsLogarithmMode() { return GraphMode == kModeLogarithmicFunction; }
 
 // The curve the panel's scroll bars set, whose value labels follow them.
 IllustrationEnd LogarithmBlock(Canvas& layer) {
-    if (!Form272) return IllustrationEnd::Continue;
-    Form272->ShowValues();
-    PaintLogarithmCurve(layer, Form272->Settings());
+    if (!gLogarithmPanel) return IllustrationEnd::Continue;
+    gLogarithmPanel->ShowValues();
+    PaintLogarithmCurve(layer, gLogarithmPanel->Settings());
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kLogarithmForms[] = {
-    OwnParameterForm<TForm272, Form272>(330, "Form272", kModeLogarithmicFunction),
+    OwnParameterForm<LogarithmPanel, gLogarithmPanel>(330, "Form272", kModeLogarithmicFunction),
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/LogisticFigure.h"
-#include "topics/calculus/Unit312.h"
+#include "topics/calculus/LogisticPanel.h"
 
 namespace kv {
 
@@ -19,24 +19,24 @@ bool IsLogisticIMode() { return GraphMode == kModeLogisticEquationI; }
 bool IsLogisticIIMode() { return GraphMode == kModeLogisticEquationII; }
 
 IllustrationEnd LogisticCobwebBlock(Canvas& layer) {
-    if (!Form312) return IllustrationEnd::Continue;
-    Form312->Label1->SetCaption(FixedText(Form312->Scr_Param_R->Position(), 12, 0));
-    PaintLogisticCobweb(layer, {PointY[1], Form312->Scr_Param_R->Position(), Form312->Chb_Punkte->Checked()});
+    if (!gLogisticPanel) return IllustrationEnd::Continue;
+    gLogisticPanel->Label1->SetCaption(FixedText(gLogisticPanel->Scr_Param_R->Position(), 12, 0));
+    PaintLogisticCobweb(layer, {PointY[1], gLogisticPanel->Scr_Param_R->Position(), gLogisticPanel->Chb_Punkte->Checked()});
     return IllustrationEnd::Continue;
 }
 
 IllustrationEnd LogisticSequenceBlock(Canvas& layer) {
-    if (!Form313) return IllustrationEnd::Continue;
-    Form313->ShowValues();
-    PaintLogisticSequence(layer, {Form313->Scr_Param_R->Position(), Form313->Scr_Startwert->Position()});
+    if (!gLogisticIIPanel) return IllustrationEnd::Continue;
+    gLogisticIIPanel->ShowValues();
+    PaintLogisticSequence(layer, {gLogisticIIPanel->Scr_Param_R->Position(), gLogisticIIPanel->Scr_Startwert->Position()});
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kLogisticIForms[] = {
-    OwnParameterForm<TForm312, Form312>(270, "Form312", kModeLogisticEquationI),
+    OwnParameterForm<LogisticPanel, gLogisticPanel>(270, "Form312", kModeLogisticEquationI),
 };
 constexpr GraphTopicParameterForm kLogisticIIForms[] = {
-    OwnParameterForm<TForm313, Form313>(280, "Form313", kModeLogisticEquationII),
+    OwnParameterForm<LogisticIIPanel, gLogisticIIPanel>(280, "Form313", kModeLogisticEquationII),
 };
 
 constexpr std::uint8_t kLogisticIModes[] = {kModeLogisticEquationI};

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Parametric and polar functions (Form20).
+// What the 2D graph window asks of the topic Parametric and polar functions (gParametricFunctionsWindow).
 #include <algorithm>
 
 #include "graph2d/painters/FigureCanvas.h"
@@ -20,55 +20,55 @@ extern const GraphTopicRecord kParametricTopic;
 namespace {
 
 void ParametricCaption(QString& caption) {
-    if (!Form20) return;
-    const bool derivative = Checked(Form20->Chb_Ableit);
-    if (Checked(Form20->Rb_Param)) {
+    if (!gParametricFunctionsWindow) return;
+    const bool derivative = Checked(gParametricFunctionsWindow->Chb_Ableit);
+    if (Checked(gParametricFunctionsWindow->Rb_Param)) {
         caption = derivative ? QStringLiteral("Representation of 1st derivative of parametric functions X(k) = ") +
-                                   T(Form20->Ed_X) + QStringLiteral(" ; Y(k) = ") + T(Form20->Ed_Y)
-                             : QStringLiteral("Representation of parametric functions X(k) = ") + T(Form20->Ed_X) +
-                                   QStringLiteral("  and  Y(k) = ") + T(Form20->Ed_Y);
+                                   T(gParametricFunctionsWindow->Ed_X) + QStringLiteral(" ; Y(k) = ") + T(gParametricFunctionsWindow->Ed_Y)
+                             : QStringLiteral("Representation of parametric functions X(k) = ") + T(gParametricFunctionsWindow->Ed_X) +
+                                   QStringLiteral("  and  Y(k) = ") + T(gParametricFunctionsWindow->Ed_Y);
     }
-    if (Checked(Form20->Rb_Polar)) {
+    if (Checked(gParametricFunctionsWindow->Rb_Polar)) {
         caption = (derivative ? QStringLiteral("Representation of 1st derivative of polar function r = f(w) = ")
                               : QStringLiteral("Representation of polar function r = f(w) = ")) +
-                  T(Form20->Ed_Polar);
+                  T(gParametricFunctionsWindow->Ed_Polar);
     }
 }
 
 void ReadParametricCurves(CurveTopics& topics) {
-    if (!Form20) return;
+    if (!gParametricFunctionsWindow) return;
     ParameterCurveOptions& curves = topics.Topics.Put<ParameterCurveOptions>(kParametricTopic);
     curves.Open = true;
-    curves.Polar = Checked(Form20->Rb_Polar);
-    curves.Function = Checked(Form20->Chb_Funktion);
-    curves.Derivative = Checked(Form20->Chb_Ableit);
-    curves.Resolution = Checked(Form20->Rb_Grob)       ? 180
-                        : Checked(Form20->Rb_Fein)     ? 1440
-                        : Checked(Form20->Rb_Sehrfein) ? 2880
+    curves.Polar = Checked(gParametricFunctionsWindow->Rb_Polar);
+    curves.Function = Checked(gParametricFunctionsWindow->Chb_Funktion);
+    curves.Derivative = Checked(gParametricFunctionsWindow->Chb_Ableit);
+    curves.Resolution = Checked(gParametricFunctionsWindow->Rb_Grob)       ? 180
+                        : Checked(gParametricFunctionsWindow->Rb_Fein)     ? 1440
+                        : Checked(gParametricFunctionsWindow->Rb_Sehrfein) ? 2880
                                                        : 360;
-    curves.PiLabels = Checked(Form20->Chb_Beschrift);
-    curves.PiDivisor = Checked(Form20->Rb_1) ? 12 : Checked(Form20->Rb_3) ? 4 : 6;
-    curves.SingleMark = Checked(Form20->Chb_Einzel);
-    if (Form20->Ed_Einzel) curves.SingleMarkText = Form20->Ed_Einzel->Text();
+    curves.PiLabels = Checked(gParametricFunctionsWindow->Chb_Beschrift);
+    curves.PiDivisor = Checked(gParametricFunctionsWindow->Rb_1) ? 12 : Checked(gParametricFunctionsWindow->Rb_3) ? 4 : 6;
+    curves.SingleMark = Checked(gParametricFunctionsWindow->Chb_Einzel);
+    if (gParametricFunctionsWindow->Ed_Einzel) curves.SingleMarkText = gParametricFunctionsWindow->Ed_Einzel->Text();
 }
 
 void ReadParametricWindow(WindowTopics& topics) {
-    if (!Form20) return;
+    if (!gParametricFunctionsWindow) return;
     topics.NoPickerCommands = true;
     topics.MeasureMarksShifted = true;
     topics.CaptureShiftsCurveLayer = true;
-    if (Form20->Chb_Ableit) topics.ParametricDerivativeOrder = Form20->Chb_Ableit->Checked() ? 1 : 0;
+    if (gParametricFunctionsWindow->Chb_Ableit) topics.ParametricDerivativeOrder = gParametricFunctionsWindow->Chb_Ableit->Checked() ? 1 : 0;
 }
 
-int ParametricHelp() { return Form20 ? 1003 : 0; }
+int ParametricHelp() { return gParametricFunctionsWindow ? 1003 : 0; }
 
 void ReadParametricLegend(LegendTopics& topics) {
-    if (!Form20) return;
+    if (!gParametricFunctionsWindow) return;
     topics.Topics.SetOpen(kParametricTopic);
     topics.Topics.Put<ParametricLegendValues>(kParametricTopic) =
-        ParametricLegendValues{Checked(Form20->Rb_Polar), Checked(Form20->Chb_Funktion), Checked(Form20->Chb_Ableit),
-                               NumberText(Form20->Ed_Von),    NumberText(Form20->Ed_Bis),   T(Form20->Ed_X),
-                               T(Form20->Ed_Y),               T(Form20->Ed_Polar)};
+        ParametricLegendValues{Checked(gParametricFunctionsWindow->Rb_Polar), Checked(gParametricFunctionsWindow->Chb_Funktion), Checked(gParametricFunctionsWindow->Chb_Ableit),
+                               NumberText(gParametricFunctionsWindow->Ed_Von),    NumberText(gParametricFunctionsWindow->Ed_Bis),   T(gParametricFunctionsWindow->Ed_X),
+                               T(gParametricFunctionsWindow->Ed_Y),               T(gParametricFunctionsWindow->Ed_Polar)};
 }
 
 void AddParametricLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -77,20 +77,20 @@ void AddParametricLegendBlock(std::vector<LegendItem>& items, const LegendTopics
 }
 
 void RedrawParametricSwatches() {
-    if (!Form20) return;
-    PaintPenSwatch(Form20->Image1, 1);
-    PaintPenSwatch(Form20->Image2, 2);
+    if (!gParametricFunctionsWindow) return;
+    PaintPenSwatch(gParametricFunctionsWindow->Image1, 1);
+    PaintPenSwatch(gParametricFunctionsWindow->Image2, 2);
 }
 
 // The captions of a frame of the running point along the curve.
 void ParametricRunningPointFrame(Canvas& layer, const RunningPointStep& step) {
-    if (!Form20) return;
+    if (!gParametricFunctionsWindow) return;
     layer.Brush.SetStyle(BrushStyle::Clear);
     const FontStyles style = layer.Font.Style;
     layer.Font.Style = static_cast<FontStyles>(style | fsBold);
     layer.Font.Color = clBlack;
-    for (const FrameText& text : RunningCurveTexts(Checked(Form20->Rb_Polar), T(Form20->Ed_X), T(Form20->Ed_Y),
-                                                   T(Form20->Ed_Polar), step.T, step.X, step.Y))
+    for (const FrameText& text : RunningCurveTexts(Checked(gParametricFunctionsWindow->Rb_Polar), T(gParametricFunctionsWindow->Ed_X), T(gParametricFunctionsWindow->Ed_Y),
+                                                   T(gParametricFunctionsWindow->Ed_Polar), step.T, step.X, step.Y))
         layer.TextOut(text.X, text.Y, text.Text);
     layer.Font.Style = style;
 }
@@ -108,7 +108,7 @@ extern const GraphTopicRecord kParametricTopic;
 namespace {
 
 void ReadParametricStyles(StyleTopics& topics) {
-    if (Form20) topics.Topics.SetOpen(kParametricTopic);
+    if (gParametricFunctionsWindow) topics.Topics.SetOpen(kParametricTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -122,8 +122,8 @@ void ParametricLineCaptions(const StyleTopics& t, bool, int, int item, QStringLi
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kParametricLayout{
-    &FrameLayoutItems<Form20>,
-    &RunExampleWithSender<Form20, &TForm20::Beispiel2Polarform1Click>, 2, u"U20", 2, {}, TopicLayoutRow(3)};
+    &FrameLayoutItems<gParametricFunctionsWindow>,
+    &RunExampleWithSender<gParametricFunctionsWindow, &ParametricFunctionsWindow::Beispiel2Polarform1Click>, 2, u"U20", 2, {}, TopicLayoutRow(3)};
 extern const GraphTopicRecord kParametricTopic{
     .Name = "Parametric and polar functions (Form20)",
     .Places = {.Readers = 390, .Caption = 170, .Help = 30, .Simulation = 30, .Layout = 30, .Example = 30},
@@ -135,10 +135,10 @@ extern const GraphTopicRecord kParametricTopic{
     .ReadStyleTopics = ReadParametricStyles,
     .RedrawStyleSwatches = RedrawParametricSwatches,
     .Layout = &kParametricLayout,
-    .IsColourExample = &IsOpenTopicItem<Form20, &TForm20::Beispiell11, &TForm20::Beispiel21,
-                                        &TForm20::Beispiel3Parameterform1, &TForm20::Beispiel31,
-                                        &TForm20::Beispiel2Polarform1, &TForm20::Beispiel2Polarform2,
-                                        &TForm20::BeispielFunktionsverlauf1>,
+    .IsColourExample = &IsOpenTopicItem<gParametricFunctionsWindow, &ParametricFunctionsWindow::Beispiell11, &ParametricFunctionsWindow::Beispiel21,
+                                        &ParametricFunctionsWindow::Beispiel3Parameterform1, &ParametricFunctionsWindow::Beispiel31,
+                                        &ParametricFunctionsWindow::Beispiel2Polarform1, &ParametricFunctionsWindow::Beispiel2Polarform2,
+                                        &ParametricFunctionsWindow::BeispielFunktionsverlauf1>,
     .HelpContext = ParametricHelp,
     .RunningPointFrame = ParametricRunningPointFrame,
     .ExampleStyleRecord = 2,

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Piecewise defined functions (Form117).
+// What the 2D graph window asks of the topic Piecewise defined functions (gPiecewiseFunctionsWindow).
 #include <algorithm>
 
 #include "graph2d/mouse/PickerGrid.h"
@@ -20,9 +20,9 @@
 #include "topics/calculus/FormulaListLegends.h"
 #include "topics/calculus/PiecewiseFigure.h"
 #include "topics/calculus/PiecewiseState.h"
-#include "topics/calculus/Unit117.h"
-#include "topics/calculus/Unit322.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/PiecewiseFunctionsWindow.h"
+#include "topics/calculus/PiecewisePanel.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 
@@ -33,28 +33,28 @@ extern const GraphTopicRecord kPiecewiseTopic;
 namespace {
 
 void PiecewiseCaption(QString& caption) {
-    if (Form117) caption = QStringLiteral("Piecewise defined functions");
+    if (gPiecewiseFunctionsWindow) caption = QStringLiteral("Piecewise defined functions");
 }
 
 // Every pixel is plotted; the curves of the piecewise functions themselves
 // (without a topic mode) plot a line with SGN( point by point.
 void ReadPiecewiseCurves(CurveTopics& topics) {
-    if (Form117) topics.Topics.SetOpen(kPiecewiseTopic);
-    if (Form117) topics.PixelPlotStep = true;
-    if (Form117 && GraphMode == kModeNone) {
+    if (gPiecewiseFunctionsWindow) topics.Topics.SetOpen(kPiecewiseTopic);
+    if (gPiecewiseFunctionsWindow) topics.PixelPlotStep = true;
+    if (gPiecewiseFunctionsWindow && GraphMode == kModeNone) {
         topics.SgnLineCurves = topics.PiecewisePieces = true;
         if (PiecewiseLeftBounds) topics.PieceLeftBounds = *PiecewiseLeftBounds;
         if (PiecewiseRightBounds) topics.PieceRightBounds = *PiecewiseRightBounds;
     }
     // The topic mode draws the pieces itself.
     if (GraphMode == kModePiecewiseFunctions) topics.TopicDrawsCurves = true;
-    if (!Form117) return;
+    if (!gPiecewiseFunctionsWindow) return;
     PiecewiseMarks& marks = topics.Topics.Put<PiecewiseMarks>(kPiecewiseTopic);
-    marks.Mark = Checked(Form117->Chb_Markier);
-    const Edit* formulas[] = {Form117->Ed_Formel_1, Form117->Ed_Formel_2, Form117->Ed_Formel_3, Form117->Ed_Formel_4,
-                              Form117->Ed_Formel_5};
-    const Edit* left[] = {Form117->Ed_1_Li, Form117->Ed_2_Li, Form117->Ed_3_Li, Form117->Ed_4_Li, Form117->Ed_5_Li};
-    const Edit* right[] = {Form117->Ed_1_Re, Form117->Ed_2_Re, Form117->Ed_3_Re, Form117->Ed_4_Re, Form117->Ed_5_Re};
+    marks.Mark = Checked(gPiecewiseFunctionsWindow->Chb_Markier);
+    const Edit* formulas[] = {gPiecewiseFunctionsWindow->Ed_Formel_1, gPiecewiseFunctionsWindow->Ed_Formel_2, gPiecewiseFunctionsWindow->Ed_Formel_3, gPiecewiseFunctionsWindow->Ed_Formel_4,
+                              gPiecewiseFunctionsWindow->Ed_Formel_5};
+    const Edit* left[] = {gPiecewiseFunctionsWindow->Ed_1_Li, gPiecewiseFunctionsWindow->Ed_2_Li, gPiecewiseFunctionsWindow->Ed_3_Li, gPiecewiseFunctionsWindow->Ed_4_Li, gPiecewiseFunctionsWindow->Ed_5_Li};
+    const Edit* right[] = {gPiecewiseFunctionsWindow->Ed_1_Re, gPiecewiseFunctionsWindow->Ed_2_Re, gPiecewiseFunctionsWindow->Ed_3_Re, gPiecewiseFunctionsWindow->Ed_4_Re, gPiecewiseFunctionsWindow->Ed_5_Re};
     for (int r = 0; r < 5; ++r) {
         marks.Formulas[r] = T(formulas[r]);
         marks.Left[r] = T(left[r]);
@@ -63,7 +63,7 @@ void ReadPiecewiseCurves(CurveTopics& topics) {
 }
 
 void PiecewisePen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form117 && GraphMode == kModeNone) PenFromStyle(canvas, 3, CurveItem(j));
+    if (gPiecewiseFunctionsWindow && GraphMode == kModeNone) PenFromStyle(canvas, 3, CurveItem(j));
 }
 
 // Two points per piece of the piecewise function; the point arrays hold 20,
@@ -77,10 +77,10 @@ void PiecewiseStartingPoints() {
     PointCount = static_cast<std::uint8_t>(std::min<qsizetype>(2 * lines, kTopicPointCount));
 }
 
-int PiecewiseHelp() { return Form117 ? 1044 : 0; }
+int PiecewiseHelp() { return gPiecewiseFunctionsWindow ? 1044 : 0; }
 
 void ReadPiecewiseLegend(LegendTopics& topics) {
-    if (Form117) topics.Topics.SetOpen(kPiecewiseTopic);
+    if (gPiecewiseFunctionsWindow) topics.Topics.SetOpen(kPiecewiseTopic);
 }
 
 // Only the calculation topic writes this block.
@@ -101,7 +101,7 @@ extern const GraphTopicRecord kPiecewiseTopic;
 namespace {
 
 void ReadPiecewiseStyles(StyleTopics& topics) {
-    if (Form117) topics.Topics.SetOpen(kPiecewiseTopic);
+    if (gPiecewiseFunctionsWindow) topics.Topics.SetOpen(kPiecewiseTopic);
 }
 
 // The interactive piecewise functions have lines of their own to style.
@@ -117,12 +117,12 @@ void PiecewiseLineCaptions(const StyleTopics& t, bool, int, int item, QStringLis
 // the panel's label then shows.
 IllustrationEnd PiecewiseFunctionsBlock(Canvas& layer) {
     const QString parameter = PaintPiecewiseFunctions(layer, CurrentPiecewiseFigureOptions());
-    if (Form322 && !parameter.isNull()) Form322->Label1->SetCaption(parameter);
+    if (gPiecewisePanel && !parameter.isNull()) gPiecewisePanel->Label1->SetCaption(parameter);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kPiecewiseForms[] = {
-    OwnParameterForm<TForm322, Form322>(710, "Form322", kModePiecewiseFunctions),
+    OwnParameterForm<PiecewisePanel, gPiecewisePanel>(710, "Form322", kModePiecewiseFunctions),
 };
 
 }  // namespace
@@ -130,9 +130,9 @@ constexpr GraphTopicParameterForm kPiecewiseForms[] = {
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kPiecewiseLayout{
-    &OpenTopicItems<4, Form117, &TForm117::GraphLayout11, &TForm117::GraphLayout21, &TForm117::GraphLayout31,
-                    &TForm117::GraphLayout41>,
-    &RunExampleWithSender<Form117, &TForm117::Beispiell11Click>, 3, u"U117", 5, {}, TopicLayoutRow(4)};
+    &OpenTopicItems<4, gPiecewiseFunctionsWindow, &PiecewiseFunctionsWindow::GraphLayout11, &PiecewiseFunctionsWindow::GraphLayout21, &PiecewiseFunctionsWindow::GraphLayout31,
+                    &PiecewiseFunctionsWindow::GraphLayout41>,
+    &RunExampleWithSender<gPiecewiseFunctionsWindow, &PiecewiseFunctionsWindow::Beispiell11Click>, 3, u"U117", 5, {}, TopicLayoutRow(4)};
 namespace {
 
 constexpr std::uint8_t kPiecewiseModes[] = {kModePiecewiseFunctions};
@@ -164,8 +164,8 @@ extern const GraphTopicRecord kPiecewiseTopic{
     .Legend = {.Place = 150, .Add = AddPiecewiseLegendBlock},
     .ReadStyleTopics = ReadPiecewiseStyles,
     .Layout = &kPiecewiseLayout,
-    .IsColourExample = &IsOpenTopicItem<Form117, &TForm117::Beispiell11, &TForm117::Beispiel21,
-                                        &TForm117::Beispiel31, &TForm117::Beispiel41>,
+    .IsColourExample = &IsOpenTopicItem<gPiecewiseFunctionsWindow, &PiecewiseFunctionsWindow::Beispiell11, &PiecewiseFunctionsWindow::Beispiel21,
+                                        &PiecewiseFunctionsWindow::Beispiel31, &PiecewiseFunctionsWindow::Beispiel41>,
     .HelpContext = PiecewiseHelp,
     .ExampleStyleRecord = 3,
     .Illustration = {.Place = 60, .Runs = IsPiecewiseFunctionsMode, .Paint = PiecewiseFunctionsBlock},

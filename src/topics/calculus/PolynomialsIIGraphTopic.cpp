@@ -3,7 +3,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/PolynomialsIIFigure.h"
-#include "topics/calculus/Unit307.h"
+#include "topics/calculus/PolynomialsIIPanel.h"
 
 namespace kv {
 
@@ -16,7 +16,7 @@ IllustrationEnd PolynomialsIIBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kPolynomialsIIForms[] = {
-    OwnParameterForm<TForm307, Form307>(660, "Form307", kModePolynomialsII),
+    OwnParameterForm<PolynomialsIIPanel, gPolynomialsIIPanel>(660, "Form307", kModePolynomialsII),
 };
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/calculus/Unit266.h"
-#include "topics/calculus/Unit267.h"
-#include "topics/calculus/Unit268.h"
-#include "topics/calculus/Unit316.h"
+#include "topics/calculus/CycloidPanel.h"
+#include "topics/calculus/HypocycloidPanel.h"
+#include "topics/calculus/EpicycloidPanel.h"
+#include "topics/calculus/StarCurvesPanel.h"
 
 namespace kv {
 
@@ -17,9 +17,9 @@ namespace {
 // The panel of the present mode, none outside the three rolling curves.
 RollingCurvePanel* RollingPanel() {
     switch (GraphMode) {
-        case kModeCycloids: return Form266;
-        case kModeHypocycloid: return Form267;
-        case kModeEpicycloid: return Form268;
+        case kModeCycloids: return gCycloidPanel;
+        case kModeHypocycloid: return gHypocycloidPanel;
+        case kModeEpicycloid: return gEpicycloidPanel;
         default: return nullptr;
     }
 }
@@ -40,18 +40,18 @@ IllustrationEnd RollingCurveBlock(Canvas& layer) {
 bool IsStarCurveMode() { return GraphMode == kModeStarCurves; }
 
 IllustrationEnd StarCurveBlock(Canvas& layer) {
-    if (Form316) PaintStarCurve(layer, Form316->Settings());
+    if (gStarCurvesPanel) PaintStarCurve(layer, gStarCurvesPanel->Settings());
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kRollingCurveForms[] = {
-    OwnParameterForm<TForm266, Form266>(220, "Form266", kModeCycloids),
-    OwnParameterForm<TForm267, Form267>(230, "Form267", kModeHypocycloid),
-    OwnParameterForm<TForm268, Form268>(240, "Form268", kModeEpicycloid),
+    OwnParameterForm<CycloidPanel, gCycloidPanel>(220, "Form266", kModeCycloids),
+    OwnParameterForm<HypocycloidPanel, gHypocycloidPanel>(230, "Form267", kModeHypocycloid),
+    OwnParameterForm<EpicycloidPanel, gEpicycloidPanel>(240, "Form268", kModeEpicycloid),
 };
 
 constexpr GraphTopicParameterForm kStarCurveForms[] = {
-    OwnParameterForm<TForm316, Form316>(290, "Form316", kModeStarCurves),
+    OwnParameterForm<StarCurvesPanel, gStarCurvesPanel>(290, "Form316", kModeStarCurves),
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Running point (Form250).
+// What the 2D graph window asks of the topic Running point (gRunningPointPanel).
 #include <QFileInfo>
 #include <cmath>
 #include <span>
@@ -7,9 +7,9 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/state/CalculusGraphState.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit55.h"
-#include "topics/calculus/Unit250.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
+#include "topics/calculus/TangentNormalWindow.h"
+#include "topics/calculus/RunningPointPanel.h"
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
@@ -20,32 +20,32 @@ using namespace captions;
 namespace {
 
 bool RunningPointControlOpen() {
-    return Form250 != nullptr;
+    return gRunningPointPanel != nullptr;
 }
 
 // The example starts the point at once: it can be paused and terminated.
 // At the end of a pass the point can be started again or terminated.
 void ShowRunningPointSimulation(SimulationStage stage) {
-    if (!Form250) return;
+    if (!gRunningPointPanel) return;
     if (stage == SimulationStage::ExampleRuns) {
-        Form250->Btn_SimuStop->SetEnabled(true);
-        Form250->Btn_SimEnde->SetEnabled(true);
+        gRunningPointPanel->Btn_SimuStop->SetEnabled(true);
+        gRunningPointPanel->Btn_SimEnde->SetEnabled(true);
         return;
     }
-    Form250->Btn_NeuStart->SetEnabled(true);
-    Form250->Btn_SimEnde->SetEnabled(true);
-    Form250->Btn_SimuStart->SetEnabled(false);
-    Form250->Btn_SimuStop->SetEnabled(false);
+    gRunningPointPanel->Btn_NeuStart->SetEnabled(true);
+    gRunningPointPanel->Btn_SimEnde->SetEnabled(true);
+    gRunningPointPanel->Btn_SimuStart->SetEnabled(false);
+    gRunningPointPanel->Btn_SimuStop->SetEnabled(false);
 }
 
-int RunningPointDelay() { return Form250 ? Form250->Scr_Sleep->Position() : 50; }
+int RunningPointDelay() { return gRunningPointPanel ? gRunningPointPanel->Scr_Sleep->Position() : 50; }
 
 // The simulation control opens while the tangent or the parametric window
 // runs its point.
-bool RunningPointFormOpens() { return (Form55 || Form20) && RunningPointMode; }
+bool RunningPointFormOpens() { return (gTangentNormalWindow || gParametricFunctionsWindow) && RunningPointMode; }
 
 constexpr GraphTopicParameterForm kRunningPointForms[] = {
-    OwnParameterForm<TForm250, Form250>(70, "Form250", kModeNone, RunningPointFormOpens),
+    OwnParameterForm<RunningPointPanel, gRunningPointPanel>(70, "Form250", kModeNone, RunningPointFormOpens),
 };
 
 }  // namespace

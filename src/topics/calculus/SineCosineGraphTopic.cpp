@@ -9,7 +9,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/calculus/SineCosineCurves.h"
-#include "topics/calculus/Unit271.h"
+#include "topics/calculus/SineCosinePanel.h"
 
 namespace kv {
 
@@ -27,14 +27,14 @@ bool IsSineCosineMode() { return GraphMode == kModeSineCosineParameters; }
 
 // The curves the panel's scroll bars set, whose value labels follow them.
 IllustrationEnd SineCosineBlock(Canvas& layer) {
-    if (!Form271) return IllustrationEnd::Continue;
-    Form271->ShowValues();
-    PaintSineCosineCurves(layer, Form271->Settings());
+    if (!gSineCosinePanel) return IllustrationEnd::Continue;
+    gSineCosinePanel->ShowValues();
+    PaintSineCosineCurves(layer, gSineCosinePanel->Settings());
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kSineCosineForms[] = {
-    OwnParameterForm<TForm271, Form271>(320, "Form271", kModeSineCosineParameters),
+    OwnParameterForm<SineCosinePanel, gSineCosinePanel>(320, "Form271", kModeSineCosineParameters),
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // What the two step count panels of the graph window share, the upper and
-// lower sums' (TForm293) and the integration methods' (TForm294): on the
+// lower sums' (UpperLowerSumsPanel) and the integration methods' (IntegrationMethodsPanel): on the
 // side panel, "Step count:" with the count beside it and its scroll bar
 // below, then three radio buttons, one a row. Either panel ends its topic
 // when it closes.

@@ -1,8 +1,8 @@
-// What the 2D graph window asks of the topic Upper and lower sums (Form32).
+// What the 2D graph window asks of the topic Upper and lower sums (gUpperLowerSumsWindow).
 #include <algorithm>
 
 #include "graph2d/state/TopicModeState.h"
-#include "topics/calculus/Unit293.h"
+#include "topics/calculus/UpperLowerSumsPanel.h"
 #include "graph2d/painters/CurvePens.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/FigureCanvas.h"
@@ -18,8 +18,8 @@
 #include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "platform/base/NumberText.h"
-#include "topics/calculus/Unit32.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 
@@ -30,14 +30,14 @@ extern const GraphTopicRecord kSumsTopic;
 namespace {
 
 void SumsCaption(QString& caption) {
-    if (!Form32) return;
-    if (Checked(Form32->Rb_Oben)) caption = QStringLiteral("Upper sums f(x) = ") + T(Form32->Ed_Oben);
-    if (Checked(Form32->Rb_Unten)) caption = QStringLiteral("Lower sums f(x) = ") + T(Form32->Ed_Oben);
-    if (Checked(Form32->Rb_Beide)) caption = QStringLiteral("Upper and lower sums f(x) = ") + T(Form32->Ed_Oben);
+    if (!gUpperLowerSumsWindow) return;
+    if (Checked(gUpperLowerSumsWindow->Rb_Oben)) caption = QStringLiteral("Upper sums f(x) = ") + T(gUpperLowerSumsWindow->Ed_Oben);
+    if (Checked(gUpperLowerSumsWindow->Rb_Unten)) caption = QStringLiteral("Lower sums f(x) = ") + T(gUpperLowerSumsWindow->Ed_Oben);
+    if (Checked(gUpperLowerSumsWindow->Rb_Beide)) caption = QStringLiteral("Upper and lower sums f(x) = ") + T(gUpperLowerSumsWindow->Ed_Oben);
 }
 
 void ReadSumsForms(ViewPresetForms& forms) {
-    if (Form32) forms.Topics.SetOpen(kSumsTopic);
+    if (gUpperLowerSumsWindow) forms.Topics.SetOpen(kSumsTopic);
 }
 
 void SumsView(ViewPresetStage stage, const ViewPresetForms& forms) {
@@ -46,31 +46,31 @@ void SumsView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadSumsCurves(CurveTopics& topics) {
-    if (!Form32) return;
+    if (!gUpperLowerSumsWindow) return;
     topics.SgnTermCurve = true;
     // In the plain graph mode the function painter shades the rectangles.
     if (GraphMode != kModeNone) return;
-    const int count = StrToIntDef(StripBlanks(Form32->Ed_Anzahl->Text()), 0);
-    topics.Topics.Put<SumRectangles>(kSumsTopic) = SumRectanglesOf(*Form32, count, DisplayedSumKind(*Form32), true);
+    const int count = StrToIntDef(StripBlanks(gUpperLowerSumsWindow->Ed_Anzahl->Text()), 0);
+    topics.Topics.Put<SumRectangles>(kSumsTopic) = SumRectanglesOf(*gUpperLowerSumsWindow, count, DisplayedSumKind(*gUpperLowerSumsWindow), true);
 }
 
 void SumsPen(Canvas& canvas, int, std::uint8_t&) {
-    if (Form32) PenFromStyle(canvas, 13, CurveItem(0));
+    if (gUpperLowerSumsWindow) PenFromStyle(canvas, 13, CurveItem(0));
 }
 
 void ReadSumsWindow(WindowTopics& topics) {
-    if (Form32) topics.OffersFunctionTakeOver = true;
+    if (gUpperLowerSumsWindow) topics.OffersFunctionTakeOver = true;
 }
 
 // The sums panel's interval count goes back into the sums window.
 void SumsGraphClosed(std::span<const std::uint8_t> releasedFormModes) {
     if (std::ranges::find(releasedFormModes, kModeUpperLowerSums) == releasedFormModes.end()) return;
-    if (!Form32 || !Form32->Ed_Anzahl) return;
-    Form32->Ed_Anzahl->SetText(IntToStr(SumIntervals));
-    Form32->Btn_BerechnenClick(Form32);
+    if (!gUpperLowerSumsWindow || !gUpperLowerSumsWindow->Ed_Anzahl) return;
+    gUpperLowerSumsWindow->Ed_Anzahl->SetText(IntToStr(SumIntervals));
+    gUpperLowerSumsWindow->Btn_BerechnenClick(gUpperLowerSumsWindow);
 }
 
-int SumsHelp() { return Form32 ? 1050 : 0; }
+int SumsHelp() { return gUpperLowerSumsWindow ? 1050 : 0; }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ extern const GraphTopicRecord kSumsTopic;
 namespace {
 
 void ReadSumsStyles(StyleTopics& topics) {
-    if (Form32) topics.Topics.SetOpen(kSumsTopic);
+    if (gUpperLowerSumsWindow) topics.Topics.SetOpen(kSumsTopic);
 }
 
 // The sums are drawn without line types.
@@ -99,13 +99,13 @@ void SumsLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& ca
 // label follows it.
 IllustrationEnd UpperLowerSumsBlock(Canvas& layer) {
     const SumsFigureOptions options = CurrentSumsFigureOptions();
-    if (Form293) Form293->Label1->SetCaption(IntToStr(options.Rectangles.Count));
+    if (gUpperLowerSumsPanel) gUpperLowerSumsPanel->Label1->SetCaption(IntToStr(options.Rectangles.Count));
     PaintSumsFigure(layer, options);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kSumsForms[] = {
-    OwnParameterForm<TForm293, Form293>(540, "Form293", kModeUpperLowerSums),
+    OwnParameterForm<UpperLowerSumsPanel, gUpperLowerSumsPanel>(540, "Form293", kModeUpperLowerSums),
 };
 
 // The rectangles of the upper and lower sums lie under the curve; the loop
@@ -121,8 +121,8 @@ FigureStep SumRectangleFigure(FigureCanvas& canvas, const CurveTopics& topics, i
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kSumsLayout{
-    &FrameLayoutItems<Form32>,
-    &RunExampleWithSender<Form32, &TForm32::ExampleClick>, 13, u"U32", 3, {}, TopicLayoutRow(18)};
+    &FrameLayoutItems<gUpperLowerSumsWindow>,
+    &RunExampleWithSender<gUpperLowerSumsWindow, &UpperLowerSumsWindow::ExampleClick>, 13, u"U32", 3, {}, TopicLayoutRow(18)};
 extern const GraphTopicRecord kSumsTopic{
     .Name = "Upper and lower sums (Form32)",
     .Places = {.Readers = 410, .Caption = 540, .CreationView = 130, .CurvePen = 120, .Help = 320, .Layout = 50,
@@ -136,7 +136,7 @@ extern const GraphTopicRecord kSumsTopic{
     .GraphClosed = SumsGraphClosed,
     .ReadStyleTopics = ReadSumsStyles,
     .Layout = &kSumsLayout,
-    .IsColourExample = &IsOpenTopicItem<Form32, &TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide>,
+    .IsColourExample = &IsOpenTopicItem<gUpperLowerSumsWindow, &UpperLowerSumsWindow::Bsp_Ober, &UpperLowerSumsWindow::Bsp_Unter, &UpperLowerSumsWindow::Bsp_Beide>,
     .HelpContext = SumsHelp,
     .ExampleStyleRecord = 13,
     .Illustration = {.Place = 40, .Runs = IsUpperLowerSumsMode, .Paint = UpperLowerSumsBlock},

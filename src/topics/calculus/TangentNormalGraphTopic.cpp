@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Tangent and normal (Form55).
+// What the 2D graph window asks of the topic Tangent and normal (gTangentNormalWindow).
 #include <algorithm>
 
 #include "graph2d/painters/GraphMarks.h"
@@ -20,8 +20,8 @@
 #include "topics/calculus/TangentNormalLegend.h"
 #include "topics/calculus/TangentSecantFigure.h"
 #include "topics/calculus/TangentTopicState.h"
-#include "topics/calculus/Unit252.h"
-#include "topics/calculus/Unit55.h"
+#include "topics/calculus/TangentSecantPanel.h"
+#include "topics/calculus/TangentNormalWindow.h"
 
 namespace kv {
 
@@ -32,7 +32,7 @@ extern const GraphTopicRecord kTangentNormalTopic;
 namespace {
 
 void TangentNormalCaption(QString& caption) {
-    if (!Form55) return;
+    if (!gTangentNormalWindow) return;
     caption = QStringLiteral("Tangent and normal of the function f(x) = ") +
               (GraphFormulaList ? Line(0) : GraphFunctionTerm);
     if (TangentNormalGraph) caption = QStringLiteral("Tangent - Secant  f(x) = ") + GraphFunctionTerm;
@@ -48,15 +48,15 @@ void TangentNormalView(ViewPresetStage stage, const ViewPresetForms&) {
 }
 
 void ReadTangentNormalCurves(CurveTopics& topics) {
-    if (!Form55) return;
+    if (!gTangentNormalWindow) return;
     topics.Topics.SetOpen(kTangentNormalTopic);
     topics.SgnLineCurves = topics.DerivativeStepShift = true;
-    topics.Topics.Put<TangentMarks>(kTangentNormalTopic) = {Checked(Form55->Chb_Stelle_X), Checked(Form55->Chb_Pkt),
-                                                          T(Form55->Ed_X), T(Form55->Ed_Formel)};
+    topics.Topics.Put<TangentMarks>(kTangentNormalTopic) = {Checked(gTangentNormalWindow->Chb_Stelle_X), Checked(gTangentNormalWindow->Chb_Pkt),
+                                                          T(gTangentNormalWindow->Ed_X), T(gTangentNormalWindow->Ed_Formel)};
 }
 
 void TangentNormalPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form55) PenFromStyle(canvas, 10, CurveItem(j));
+    if (gTangentNormalWindow) PenFromStyle(canvas, 10, CurveItem(j));
 }
 
 // Curve 0 is the function; further curves by their kind: "1" the tangent,
@@ -86,20 +86,20 @@ CurveValueSource TangentNormalCurveValues(const CurveTopics& topics, bool formul
 }
 
 void ReadTangentNormalWindow(WindowTopics& topics) {
-    if (Form55 && !RunningPointMode) topics.OffersFunctionTakeOver = true;
+    if (gTangentNormalWindow && !RunningPointMode) topics.OffersFunctionTakeOver = true;
 }
 
-int TangentNormalHelp() { return Form55 ? 1048 : 0; }
+int TangentNormalHelp() { return gTangentNormalWindow ? 1048 : 0; }
 
 // The legend of the function with its tangent and normal (not of the secant).
 void ReadTangentNormalLegend(LegendTopics& topics) {
-    if (Form55) topics.Topics.SetOpen(kTangentNormalTopic);
-    if (!Form55 || TangentNormalGraph || Checked(Form55->Chb_PunktLauf)) return;
+    if (gTangentNormalWindow) topics.Topics.SetOpen(kTangentNormalTopic);
+    if (!gTangentNormalWindow || TangentNormalGraph || Checked(gTangentNormalWindow->Chb_PunktLauf)) return;
     TangentNormalLegendValues& v = topics.Topics.Put<TangentNormalLegendValues>(kTangentNormalTopic);
     v.Shown = true;
-    v.Position = NumberText(Form55->Ed_X);
-    v.Formula = Form55->Ed_Formel ? Form55->Ed_Formel->Text() : QString();
-    v.Values = Checked(Form55->Chb_Werte);
+    v.Position = NumberText(gTangentNormalWindow->Ed_X);
+    v.Formula = gTangentNormalWindow->Ed_Formel ? gTangentNormalWindow->Ed_Formel->Text() : QString();
+    v.Values = Checked(gTangentNormalWindow->Chb_Werte);
     if (TangentLegend) v.Results = *TangentLegend;
 }
 
@@ -119,7 +119,7 @@ extern const GraphTopicRecord kTangentNormalTopic;
 namespace {
 
 void ReadTangentNormalStyles(StyleTopics& topics) {
-    if (Form55) topics.Topics.SetOpen(kTangentNormalTopic);
+    if (gTangentNormalWindow) topics.Topics.SetOpen(kTangentNormalTopic);
 }
 
 // While its graph is shown, the range the linear dialog sets relative to the
@@ -138,13 +138,13 @@ void TangentNormalLineCaptions(const StyleTopics& t, bool, int, int item, QStrin
 // request, the tangent at P.
 IllustrationEnd TangentSecantBlock(Canvas& layer) {
     TangentSecantOptions options = CurrentTangentSecantOptions();
-    if (Form55 && Form55->Ed_Formel) options.Function = Form55->Ed_Formel->Text();
+    if (gTangentNormalWindow && gTangentNormalWindow->Ed_Formel) options.Function = gTangentNormalWindow->Ed_Formel->Text();
     PaintTangentSecant(layer, options);
     return IllustrationEnd::Continue;
 }
 
 // The tangent - secant panel opens while the window analyses its function.
-bool TangentSecantFormOpens() { return Form55 && Checked(Form55->Rb_Analyse); }
+bool TangentSecantFormOpens() { return gTangentNormalWindow && Checked(gTangentNormalWindow->Rb_Analyse); }
 
 constexpr int kTangentStyleRecord = 10;
 
@@ -152,8 +152,8 @@ constexpr int kTangentStyleRecord = 10;
 // at the point, whose coefficients the topic's curves read, and the block of
 // the values.
 void TangentRunningPointFrame(Canvas& layer, const RunningPointStep& step) {
-    if (!Form55 || !Form55->Ed_Formel) return;
-    const QString formula = Trim(Form55->Ed_Formel->Text());
+    if (!gTangentNormalWindow || !gTangentNormalWindow->Ed_Formel) return;
+    const QString formula = Trim(gTangentNormalWindow->Ed_Formel->Text());
     const RunningTangent tangent = ComputeRunningTangent(formula, step.X);
     TangentValues[0] = tangent.Slope;
     TangentValues[2] = tangent.TangentSlope;
@@ -195,7 +195,7 @@ void TangentRunningPointFrame(Canvas& layer, const RunningPointStep& step) {
 }
 
 constexpr GraphTopicParameterForm kTangentNormalForms[] = {
-    OwnParameterForm<TForm252, Form252>(90, "Form252", kModeNone, TangentSecantFormOpens),
+    OwnParameterForm<TangentSecantPanel, gTangentSecantPanel>(90, "Form252", kModeNone, TangentSecantFormOpens),
 };
 
 }  // namespace
@@ -203,8 +203,8 @@ constexpr GraphTopicParameterForm kTangentNormalForms[] = {
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kTangentNormalLayout{
-    &FrameLayoutItems<Form55>,
-    &RunExampleWithSender<Form55, &TForm55::GraphicExampleClick>, 10, u"U55", 4, {}, TopicLayoutRow(16)};
+    &FrameLayoutItems<gTangentNormalWindow>,
+    &RunExampleWithSender<gTangentNormalWindow, &TangentNormalWindow::GraphicExampleClick>, 10, u"U55", 4, {}, TopicLayoutRow(16)};
 extern const GraphTopicRecord kTangentNormalTopic{
     .Name = "Tangent and normal (Form55)",
     .Places = {.Readers = 420, .Caption = 220, .CreationView = 180, .ResetView = 100, .CurvePen = 30,
@@ -219,7 +219,7 @@ extern const GraphTopicRecord kTangentNormalTopic{
     .Legend = {.Place = 270, .Add = AddTangentNormalLegendBlock},
     .ReadStyleTopics = ReadTangentNormalStyles,
     .Layout = &kTangentNormalLayout,
-    .IsColourExample = &IsOpenTopicItem<Form55, &TForm55::Beispiel2, &TForm55::Beispiel4, &TForm55::M_Verlauf>,
+    .IsColourExample = &IsOpenTopicItem<gTangentNormalWindow, &TangentNormalWindow::Beispiel2, &TangentNormalWindow::Beispiel4, &TangentNormalWindow::M_Verlauf>,
     .HelpContext = TangentNormalHelp,
     .RunningPointFrame = TangentRunningPointFrame,
     .ExampleStyleRecord = 10,

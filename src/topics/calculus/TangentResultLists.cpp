@@ -4,7 +4,7 @@
 
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/calculus/Unit55.h"
+#include "topics/calculus/TangentNormalWindow.h"
 
 namespace kv {
 
@@ -16,7 +16,7 @@ constexpr int kResultsBandHeight = 50;
 
 bool TangentLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kResultsBandHeight);
-    const TForm55& w = *Form55;
+    const TangentNormalWindow& w = *gTangentNormalWindow;
     QStringList& lines = *ReportList1;
     if (w.Memo) lines << w.Memo->Lines().ToStringList();
     // The function text keeps the blanks the user typed around it.
@@ -35,7 +35,7 @@ namespace {
 
 constexpr const char* kTopic = "Tangent - Normal - Secant (Form55)";
 
-bool WindowOpen() { return IsFormAssigned(Form55); }
+bool WindowOpen() { return IsFormAssigned(gTangentNormalWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 200, &WindowOpen, &TangentLines}};
 const ReportRegistration kKind{

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Taylor series (Form240).
+// What the 2D graph window asks of the topic Taylor series (gTaylorSeriesWindow).
 #include <algorithm>
 
 #include "graph2d/legends/LegendTopics.h"
@@ -12,7 +12,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/CalculusMethodLegends.h"
-#include "topics/calculus/Unit240.h"
+#include "topics/calculus/TaylorSeriesWindow.h"
 
 namespace kv {
 
@@ -23,22 +23,22 @@ extern const GraphTopicRecord kTaylorTopic;
 namespace {
 
 void TaylorCaption(QString& caption) {
-    if (Form240) caption = QStringLiteral("Taylor series f(x) = ") + T(Form240->Ed_Formel);
+    if (gTaylorSeriesWindow) caption = QStringLiteral("Taylor series f(x) = ") + T(gTaylorSeriesWindow->Ed_Formel);
 }
 
 void ReadTaylorCurves(CurveTopics& topics) {
-    if (Form240) topics.MaroonExtraCurves = true;
+    if (gTaylorSeriesWindow) topics.MaroonExtraCurves = true;
 }
 
-int TaylorHelp() { return Form240 ? 1087 : 0; }
+int TaylorHelp() { return gTaylorSeriesWindow ? 1087 : 0; }
 
 void ReadTaylorLegend(LegendTopics& topics) {
-    if (!Form240) return;
+    if (!gTaylorSeriesWindow) return;
     topics.Topics.SetOpen(kTaylorTopic);
     TaylorLegendValues& v = topics.Topics.Put<TaylorLegendValues>(kTaylorTopic);
-    v.Start = T(Form240->Ed_Start);
-    v.Formula = T(Form240->Ed_Formel);
-    if (Form240->Memo1) v.Polynomials = Form240->Memo1->Lines().ToStringList();
+    v.Start = T(gTaylorSeriesWindow->Ed_Start);
+    v.Formula = T(gTaylorSeriesWindow->Ed_Formel);
+    if (gTaylorSeriesWindow->Memo1) v.Polynomials = gTaylorSeriesWindow->Memo1->Lines().ToStringList();
 }
 
 void AddTaylorLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -53,7 +53,7 @@ extern const GraphTopicRecord kTaylorTopic;
 namespace {
 
 void ReadTaylorStyles(StyleTopics& topics) {
-    if (Form240) topics.Topics.SetOpen(kTaylorTopic);
+    if (gTaylorSeriesWindow) topics.Topics.SetOpen(kTaylorTopic);
 }
 
 // The series has no lines of its own to style.
@@ -65,8 +65,8 @@ void TaylorLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
 
 // Its graph layouts show the example of the window's layout command.
 constexpr GraphLayoutTopic kTaylorLayout{
-    &FrameLayoutItems<Form240>,
-    &RunExampleWithSender<Form240, &TForm240::RunTaylorExample>, 51, u"U240", 1, {}, TopicLayoutRow(21)};
+    &FrameLayoutItems<gTaylorSeriesWindow>,
+    &RunExampleWithSender<gTaylorSeriesWindow, &TaylorSeriesWindow::RunTaylorExample>, 51, u"U240", 1, {}, TopicLayoutRow(21)};
 
 extern const GraphTopicRecord kTaylorTopic{
     .Name = "Taylor series (Form240)",
@@ -77,7 +77,7 @@ extern const GraphTopicRecord kTaylorTopic{
     .Legend = {.Place = 230, .Add = AddTaylorLegend},
     .ReadStyleTopics = ReadTaylorStyles,
     .Layout = &kTaylorLayout,
-    .IsColourExample = &IsOpenTopicItem<Form240, &TForm240::Beispiel1graphisch1, &TForm240::Beispiel2graphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gTaylorSeriesWindow, &TaylorSeriesWindow::Beispiel1graphisch1, &TaylorSeriesWindow::Beispiel2graphisch1>,
     .HelpContext = TaylorHelp,
     .ExampleStyleRecord = 51,
     .StyleSection = {.Place = 150, .Section = "U240", .SlotCount = 1},

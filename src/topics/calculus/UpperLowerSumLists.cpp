@@ -7,8 +7,8 @@
 #include "platform/ui/MaskEdit.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/calculus/Unit14.h"
-#include "topics/calculus/Unit32.h"
+#include "topics/calculus/FormulaListingWindow.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
 
 namespace kv {
 
@@ -23,7 +23,7 @@ void AppendItems(QStringList& lines, ListBox* box) {
 }  // namespace
 
 bool UpperLowerSumLines(ReportSurface&) {
-    TForm32& w = *Form32;
+    UpperLowerSumsWindow& w = *gUpperLowerSumsWindow;
     QStringList& lines = *ReportList1;
     lines << QStringLiteral("Integration from x1 = ") + Trim(w.Ed_Darst_Von->Text()) + QStringLiteral(" to x2 = ") +
                  Trim(w.Ed_Darst_Bis->Text())
@@ -48,12 +48,12 @@ namespace {
 
 constexpr const char* kTopic = "Upper and lower sums (Form32)";
 
-const ReportRegistration kBlock{ContentBlock{kTopic, 190, [] { return IsFormAssigned(Form32); }, &UpperLowerSumLines}};
+const ReportRegistration kBlock{ContentBlock{kTopic, 190, [] { return IsFormAssigned(gUpperLowerSumsWindow); }, &UpperLowerSumLines}};
 const ReportRegistration kKind{
     ResultsReportKind{kReportUpperLowerSums, RowSource::WorkList1, nullptr, &UpperLowerSumHeader, nullptr}};
 // While the listing of all saved formulae is open, it prints instead.
 const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 270,
-                                          [] { return IsFormAssigned(Form32) && !IsFormAssigned(Form14); },
+                                          [] { return IsFormAssigned(gUpperLowerSumsWindow) && !IsFormAssigned(gFormulaListingWindow); },
                                           &WorkList1WithoutTab}};
 
 }  // namespace

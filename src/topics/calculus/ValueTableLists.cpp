@@ -9,7 +9,7 @@
 #include "platform/ui/MoreControls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/calculus/Unit67.h"
+#include "topics/calculus/ValueTablesWindow.h"
 #include "topics/calculus/ValueTablesCalc.h"
 
 namespace kv {
@@ -44,10 +44,10 @@ void ValueTableHeader(ReportSurface& page) {
     page.SetLabelText(1, QStringLiteral("Table of function values"));
     page.SetLabelFontSize(31, kFunctionLineSize);
     const bool firstPage = page.ListPageNumber() <= 1;
-    const TForm67* w = Form67;
-    const int tab = w && w->PageControl1 ? w->PageControl1->ActivePageIndex() : TForm67::kPageFunction;
+    const ValueTablesWindow* w = gValueTablesWindow;
+    const int tab = w && w->PageControl1 ? w->PageControl1->ActivePageIndex() : ValueTablesWindow::kPageFunction;
     switch (tab) {
-    case TForm67::kPageFunction:
+    case ValueTablesWindow::kPageFunction:
         if (w) page.SetLabelText(31, QStringLiteral("f(x) = ") + Trimmed(w->Ed_Formel));
         if (firstPage) {
             // Placed, not shifted: a second generation puts them in the same place.
@@ -59,7 +59,7 @@ void ValueTableHeader(ReportSurface& page) {
         page.SetLabelText(
             8, ValueTableDerivative && !ValueTableDerivative->isEmpty() ? QStringLiteral("f´(x)") : QString());
         break;
-    case TForm67::kPageParametric:
+    case ValueTablesWindow::kPageParametric:
         if (w)
             page.SetLabelText(31, QStringLiteral("f(k) = x = ") + Trimmed(w->Ed_Formel_X) +
                                       QStringLiteral("     f(k) = y = ") + Trimmed(w->Ed_Formel_Y));
@@ -71,7 +71,7 @@ void ValueTableHeader(ReportSurface& page) {
         page.SetLabelText(7, QStringLiteral("f(k) = x"));
         page.SetLabelText(8, QStringLiteral("f(k) = y"));
         break;
-    case TForm67::kPagePolar:
+    case ValueTablesWindow::kPagePolar:
         if (w) page.SetLabelText(31, QStringLiteral("f(w) = ") + Trimmed(w->Ed_Formel_Polar));
         page.SetLabelText(6, QStringLiteral("k"));
         page.SetLabelText(7, QStringLiteral("x-value "));
@@ -92,7 +92,7 @@ namespace {
 
 constexpr const char* kTopic = "Table of function values (Form67)";
 
-bool WindowOpen() { return IsFormAssigned(Form67); }
+bool WindowOpen() { return IsFormAssigned(gValueTablesWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 230, &WindowOpen, &ValueTableLines}};
 const ReportRegistration kKind{

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Zero analysis (Form39).
+// What the 2D graph window asks of the topic Zero analysis (gRootFindingWindow).
 #include <algorithm>
 
 #include "graph2d/painters/GraphMarks.h"
@@ -19,40 +19,40 @@ extern const GraphTopicRecord kZerosTopic;
 namespace {
 
 void ZerosCaption(QString& caption) {
-    if (Form39) caption = QStringLiteral("Zero analysis of function f(x) = ") + T(Form39->Ed_Formel);
+    if (gRootFindingWindow) caption = QStringLiteral("Zero analysis of function f(x) = ") + T(gRootFindingWindow->Ed_Formel);
 }
 
 void ReadZerosCurves(CurveTopics& topics) {
-    if (!Form39) return;
+    if (!gRootFindingWindow) return;
     topics.SgnTermCurve = topics.VerticalMarkerLines = true;
     ZeroSearchMarks& marks = topics.Topics.Put<ZeroSearchMarks>(kZerosTopic);
-    marks.LeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
-    marks.RightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
-    marks.ShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
-    marks.ShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
-    marks.TextLeft = Checked(Form39->Chb_Pkt_Text1);
-    marks.TextRight = Checked(Form39->Chb_Pkt_Text2);
+    marks.LeftMethod = gRootFindingWindow->Cbb_Links ? gRootFindingWindow->Cbb_Links->ItemIndex() : -1;
+    marks.RightMethod = gRootFindingWindow->Cbb_Rechts ? gRootFindingWindow->Cbb_Rechts->ItemIndex() : -1;
+    marks.ShowLeft = Checked(gRootFindingWindow->Chb_Pkt_Zeigen1);
+    marks.ShowRight = Checked(gRootFindingWindow->Chb_Pkt_Zeigen2);
+    marks.TextLeft = Checked(gRootFindingWindow->Chb_Pkt_Text1);
+    marks.TextRight = Checked(gRootFindingWindow->Chb_Pkt_Text2);
     for (std::size_t k = 0; k < marks.Lists.size() && k < ZeroSearchLists.size(); ++k)
         if (ZeroSearchLists[k]) marks.Lists[k] = *ZeroSearchLists[k];
 }
 
 void ZerosPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form39) PenFromStyle(canvas, 14, CurveItem(j));
+    if (gRootFindingWindow) PenFromStyle(canvas, 14, CurveItem(j));
 }
 
-int ZerosHelp() { return Form39 ? 1051 : 0; }
+int ZerosHelp() { return gRootFindingWindow ? 1051 : 0; }
 
 void ReadZerosLegend(LegendTopics& topics) {
-    if (!Form39) return;
+    if (!gRootFindingWindow) return;
     topics.Topics.SetOpen(kZerosTopic);
     ZerosLegendValues& v = topics.Topics.Put<ZerosLegendValues>(kZerosTopic);
-    v.From = NumberText(Form39->Ed_Von);
-    v.To = NumberText(Form39->Ed_Bis);
-    v.Formula = T(Form39->Ed_Formel);
-    v.ShowLeft = Checked(Form39->Chb_Pkt_Zeigen1);
-    v.ShowRight = Checked(Form39->Chb_Pkt_Zeigen2);
-    v.LeftMethod = Form39->Cbb_Links ? Form39->Cbb_Links->ItemIndex() : -1;
-    v.RightMethod = Form39->Cbb_Rechts ? Form39->Cbb_Rechts->ItemIndex() : -1;
+    v.From = NumberText(gRootFindingWindow->Ed_Von);
+    v.To = NumberText(gRootFindingWindow->Ed_Bis);
+    v.Formula = T(gRootFindingWindow->Ed_Formel);
+    v.ShowLeft = Checked(gRootFindingWindow->Chb_Pkt_Zeigen1);
+    v.ShowRight = Checked(gRootFindingWindow->Chb_Pkt_Zeigen2);
+    v.LeftMethod = gRootFindingWindow->Cbb_Links ? gRootFindingWindow->Cbb_Links->ItemIndex() : -1;
+    v.RightMethod = gRootFindingWindow->Cbb_Rechts ? gRootFindingWindow->Cbb_Rechts->ItemIndex() : -1;
 }
 
 void AddZerosLegend(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -67,7 +67,7 @@ extern const GraphTopicRecord kZerosTopic;
 namespace {
 
 void ReadZerosStyles(StyleTopics& topics) {
-    if (Form39) topics.Topics.SetOpen(kZerosTopic);
+    if (gRootFindingWindow) topics.Topics.SetOpen(kZerosTopic);
 }
 
 // The caption of every line of the topic.
@@ -85,9 +85,9 @@ void ZeroSearchPointMarks(Canvas& canvas, const CurveTopics& topics, const MarkA
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kZerosLayout{
-    &OpenTopicItems<4, Form39, &TForm39::GraphLayout11, &TForm39::GraphLayout21, &TForm39::GraphLayout31,
-                    &TForm39::GraphLayout41>,
-    &RunExampleWithSender<Form39, &TForm39::Bsp2_GraphClick>, 14, u"U39", 1, {}, TopicLayoutRow(19)};
+    &OpenTopicItems<4, gRootFindingWindow, &RootFindingWindow::GraphLayout11, &RootFindingWindow::GraphLayout21, &RootFindingWindow::GraphLayout31,
+                    &RootFindingWindow::GraphLayout41>,
+    &RunExampleWithSender<gRootFindingWindow, &RootFindingWindow::Bsp2_GraphClick>, 14, u"U39", 1, {}, TopicLayoutRow(19)};
 extern const GraphTopicRecord kZerosTopic{
     .Name = "Zero analysis (Form39)",
     .Places = {.Readers = 440, .Caption = 250, .CurvePen = 160, .Help = 330, .Layout = 60, .Example = 90},
@@ -98,7 +98,7 @@ extern const GraphTopicRecord kZerosTopic{
     .Legend = {.Place = 240, .Add = AddZerosLegend},
     .ReadStyleTopics = ReadZerosStyles,
     .Layout = &kZerosLayout,
-    .IsColourExample = &IsOpenTopicItem<Form39, &TForm39::Bsp1_Graph, &TForm39::Bsp2_Graph, &TForm39::Bsp3_Graph>,
+    .IsColourExample = &IsOpenTopicItem<gRootFindingWindow, &RootFindingWindow::Bsp1_Graph, &RootFindingWindow::Bsp2_Graph, &RootFindingWindow::Bsp3_Graph>,
     .HelpContext = ZerosHelp,
     .ExampleStyleRecord = 14,
     .StyleSection = {.Place = 200, .Section = "U39", .SlotCount = 1},

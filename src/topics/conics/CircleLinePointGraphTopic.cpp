@@ -1,7 +1,7 @@
 // What the 2D graph window asks of the topic Circle - Straight line - Point (Form97).
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
-#include "topics/calculus/Unit296.h"
+#include "topics/calculus/CircleLinePointPanel.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/FigureCanvas.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
@@ -112,9 +112,9 @@ void ReadCircleLinePointStyles(StyleTopics& topics) {
     if (!Form97) return;
     topics.Topics.SetOpen(kCircleLinePointTopic);
     CirclePanelSwitches& v = topics.Topics.Put<CirclePanelSwitches>(kCircleLinePointTopic);
-    if (!Form296) return;
-    v.CirclesFilled = Form296->Chb_Fuellen->Checked();
-    v.TwoCirclesChosen = Form296->Rb_Kreis_Kreis->Checked();
+    if (!gCircleLinePointPanel) return;
+    v.CirclesFilled = gCircleLinePointPanel->Chb_Fuellen->Checked();
+    v.TwoCirclesChosen = gCircleLinePointPanel->Rb_Kreis_Kreis->Checked();
 }
 
 bool CircleLinePointObjectBrush(const StyleTopics& t, bool) { return t.Topics.Open(kCircleLinePointTopic); }

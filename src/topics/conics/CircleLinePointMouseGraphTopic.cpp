@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/conics/CircleMouseFigure.h"
-#include "topics/calculus/Unit296.h"
+#include "topics/calculus/CircleLinePointPanel.h"
 
 namespace kv {
 
@@ -18,7 +18,7 @@ IllustrationEnd CircleLinePointBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kCircleLinePointForms[] = {
-    OwnParameterForm<TForm296, Form296>(730, "Form296", kModeCircleLinePoint),
+    OwnParameterForm<CircleLinePointPanel, gCircleLinePointPanel>(730, "Form296", kModeCircleLinePoint),
 };
 
 }  // namespace

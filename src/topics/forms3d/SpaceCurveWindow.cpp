@@ -6,7 +6,7 @@
 #include "core/forms/NumberFields.h"
 #include "platform/ui/Controls.h"
 #include "topics/calculus/FormulaStore.h"
-#include "topics/calculus/Unit14.h"
+#include "topics/calculus/FormulaListingWindow.h"
 #include "topics/forms3d/SurfaceTopicRules.h"
 
 namespace kv {
@@ -145,8 +145,8 @@ void SpaceCurveWindow::FormelLoeschen1Click(QObject* Sender) {
 
 void SpaceCurveWindow::AlleFormeln1Click(QObject* Sender) {
     (void)Sender;
-    CreateFormIfNeeded(Form14);
-    ShowFormModal(Form14, 1);
+    CreateFormIfNeeded(gFormulaListingWindow);
+    ShowFormModal(gFormulaListingWindow, 1);
 }
 
 void SpaceCurveWindow::BibliothekSpeichern1Click(QObject* Sender) {

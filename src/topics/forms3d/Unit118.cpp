@@ -15,7 +15,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "topics/calculus/FormulaStore.h"
-#include "topics/calculus/Unit14.h"
+#include "topics/calculus/FormulaListingWindow.h"
 #include "topics/forms3d/CurveLegend.h"
 #include "topics/forms3d/Unit183.h"
 

@@ -13,7 +13,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "topics/calculus/FormulaStore.h"
-#include "topics/calculus/Unit14.h"
+#include "topics/calculus/FormulaListingWindow.h"
 #include "topics/forms3d/CurveFamilyLegend.h"
 #include "view3d/builders/ParamCurveState.h"
 

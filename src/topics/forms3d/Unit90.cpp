@@ -19,7 +19,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/calculus/FormulaStore.h"
-#include "topics/calculus/Unit14.h"
+#include "topics/calculus/FormulaListingWindow.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/Unit181.h"
@@ -642,8 +642,8 @@ void TForm90::ValueExampleClick(QObject* Sender) {
 void TForm90::AlleFormeln1Click(QObject* Sender) {
     (void)Sender;
     if (Busy) return;
-    CreateFormIfNeeded(Form14);
-    ShowFormModal(Form14, 1);
+    CreateFormIfNeeded(gFormulaListingWindow);
+    ShowFormModal(gFormulaListingWindow, 1);
 }
 
 }  // namespace kv

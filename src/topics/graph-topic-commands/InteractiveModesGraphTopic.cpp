@@ -7,8 +7,8 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
-#include "topics/calculus/Unit271.h"
-#include "topics/calculus/Unit296.h"
+#include "topics/calculus/SineCosinePanel.h"
+#include "topics/calculus/CircleLinePointPanel.h"
 #include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "graph2d/window/GraphTopicRecord.h"
 
@@ -312,11 +312,11 @@ void CircleLinePointModeFillEntries(const StyleTopics&, bool linear, std::vector
 // The curves chosen on the sine - cosine side panel, which name the lines of
 // the linear scaling dialog.
 void ReadSidePanelStyles(StyleTopics& topics) {
-    if (!Form271) return;
+    if (!gSineCosinePanel) return;
     SineCosineChoice& v = topics.Topics.Put<SineCosineChoice>(kInteractiveModesTopic);
-    v.Sine = Form271->Rb_Sinus->Checked();
-    v.Cosine = Form271->Rb_CoSinus->Checked();
-    v.Both = Form271->Rb_Beide->Checked();
+    v.Sine = gSineCosinePanel->Rb_Sinus->Checked();
+    v.Cosine = gSineCosinePanel->Rb_CoSinus->Checked();
+    v.Both = gSineCosinePanel->Rb_Beide->Checked();
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit20.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
 #include "topics/stochastics/Unit26.h"
@@ -68,7 +68,7 @@ TEST_F(MeasureFigureTest, TheParametricAndConicsWindowsShiftTheMarks) {
         Form* (*open)();
         bool shifted;
     } cases[] = {
-        {"parametric", [] { return CreateFormIfNeeded(Form20), static_cast<Form*>(Form20); }, true},
+        {"parametric", [] { return CreateFormIfNeeded(gParametricFunctionsWindow), static_cast<Form*>(gParametricFunctionsWindow); }, true},
         {"conics with midpoint", [] { return CreateFormIfNeeded(Form104), static_cast<Form*>(Form104); }, true},
         {"axis-parallel conics", [] { return CreateFormIfNeeded(Form185), static_cast<Form*>(Form185); }, true},
         {"binomial", [] { return CreateFormIfNeeded(Form26), static_cast<Form*>(Form26); }, false},

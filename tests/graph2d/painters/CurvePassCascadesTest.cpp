@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../GraphTestState.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "graph2d/painters/CurvePainter.h"
 #include "graph2d/painters/CurveSources.h"
 #include "graph2d/painters/FigureCanvas.h"
@@ -24,13 +24,13 @@
 #include "topics/algebra/RationalFunctionsWindow.h"
 #include "topics/algebra/NewtonInterpolationWindow.h"
 #include "topics/calculus/PiecewiseState.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit115.h"
-#include "topics/calculus/Unit117.h"
-#include "topics/calculus/Unit39.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/FourierSeriesWindow.h"
+#include "topics/calculus/PiecewiseFunctionsWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 #include "graph2d/state/StochasticsGraphState.h"
 
 namespace kv {
@@ -186,34 +186,34 @@ TEST_F(CurveTopicWindows, TheOpenWindowsAskForTheirMarkerLines) {
         {"no topic", [](CurveTopicWindows&) {}, false, false, false, false},
         {"functions I with point P2",
          [](CurveTopicWindows& t) {
-             auto& f = t.Open(Form1);
+             auto& f = t.Open(gFunctionsIWindow);
              f.Chb_P1->SetChecked(false);
              f.Chb_P2->SetChecked(true);
          },
          true, true, false, true},
-        {"functions II", [](CurveTopicWindows& t) { t.Open(Form10); }, true, true, false, false},
-        {"derivatives", [](CurveTopicWindows& t) { t.Open(Form111); }, true, false, false, false},
-        {"integral", [](CurveTopicWindows& t) { t.Open(Form108); }, true, false, false, false},
+        {"functions II", [](CurveTopicWindows& t) { t.Open(gFunctionsIIWindow); }, true, true, false, false},
+        {"derivatives", [](CurveTopicWindows& t) { t.Open(gDifferentiationWindow); }, true, false, false, false},
+        {"integral", [](CurveTopicWindows& t) { t.Open(gIntegralsWindow); }, true, false, false, false},
         {"integral in its mode",
          [](CurveTopicWindows& t) {
-             t.Open(Form108);
+             t.Open(gIntegralsWindow);
              GraphMode = kModeIntegration;
          },
          false, false, false, false},
-        {"intersection of functions", [](CurveTopicWindows& t) { t.Open(Form75); }, true, false, false, false},
-        {"zeros", [](CurveTopicWindows& t) { t.Open(Form39); }, true, false, false, false},
+        {"intersection of functions", [](CurveTopicWindows& t) { t.Open(gEquationsWindow); }, true, false, false, false},
+        {"zeros", [](CurveTopicWindows& t) { t.Open(gRootFindingWindow); }, true, false, false, false},
         {"rational functions", [](CurveTopicWindows& t) { t.Open(gRationalFunctionsWindow); }, true, false, false, false},
         {"newton interpolation", [](CurveTopicWindows& t) { t.Open(gNewtonInterpolationWindow); }, true, false, false, false},
         {"fourier synthesis",
          [](CurveTopicWindows& t) {
-             auto& f = t.Open(Form115);
+             auto& f = t.Open(gFourierSeriesWindow);
              f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
              f.Rb_Analyse->SetChecked(false);
          },
          false, false, false, false},
         {"fourier analysis",
          [](CurveTopicWindows& t) {
-             auto& f = t.Open(Form115);
+             auto& f = t.Open(gFourierSeriesWindow);
              f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
              f.Rb_Analyse->SetChecked(true);
          },
@@ -237,7 +237,7 @@ TEST_F(CurveTopicWindows, TheOpenWindowsAskForTheirMarkerLines) {
 // in the plain graph mode, and the test's operating characteristic asks for
 // its probability axes.
 TEST_F(CurveTopicWindows, TheSnapshotCarriesThePiecesBoundsAndTheProbabilityAxes) {
-    Open(Form117);
+    Open(gPiecewiseFunctionsWindow);
     PiecewiseLeftBounds = std::make_unique<QStringList>(QStringList{QStringLiteral("-1"), QStringLiteral("2")});
     PiecewiseRightBounds = std::make_unique<QStringList>(QStringList{QStringLiteral("1"), QStringLiteral("3")});
     CurveTopics t = CurrentCurveTopics();

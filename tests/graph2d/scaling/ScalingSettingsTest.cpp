@@ -34,7 +34,7 @@
 #include "topics/conics/Unit97.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/geometry/Unit99.h"
-#include "topics/calculus/Unit296.h"
+#include "topics/calculus/CircleLinePointPanel.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit28.h"
 #include "topics/stochastics/Unit29.h"
@@ -259,11 +259,11 @@ TEST_F(ScalingDialogTest, TheCirclePanelChoosesTheBrushRow) {
     for (std::size_t i = 0; i < FillColours.size(); ++i) FillColours[i] = static_cast<std::int32_t>(0x010101 * i);
     GraphMode = kModeCircleLinePoint;
     CreateFormIfNeeded(Form97);
-    CreateFormIfNeeded(Form296);
+    CreateFormIfNeeded(gCircleLinePointPanel);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        (c.twoCircles ? Form296->Rb_Kreis_Kreis : Form296->Rb_Kreis_Punkt)->SetChecked(true);
-        Form296->Chb_Fuellen->SetChecked(c.filled);
+        (c.twoCircles ? gCircleLinePointPanel->Rb_Kreis_Kreis : gCircleLinePointPanel->Rb_Kreis_Punkt)->SetChecked(true);
+        gCircleLinePointPanel->Chb_Fuellen->SetChecked(c.filled);
         ScalingSettingsForm& d = Open(true);
         EXPECT_EQ(d.FormHeight(), c.height);
         if (c.filled) {   // without fill the brush row is folded away
@@ -280,7 +280,7 @@ TEST_F(ScalingDialogTest, TheCirclePanelChoosesTheBrushRow) {
         d.Free();
         test::ProcessDeferredDeletes();
     }
-    Form296->Free();
+    gCircleLinePointPanel->Free();
     Form97->Free();
     test::ProcessDeferredDeletes();
 }

@@ -9,10 +9,10 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/algebra/PolynomialEquationsWindow.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit32.h"
-#include "topics/calculus/Unit55.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
+#include "topics/calculus/TangentNormalWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit26.h"
@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(ExamplePresets, EveryExampleItemOfFunctionsIWritesItsColours) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     for (MenuItem* item : {form.Beispiell11, form.Beispiel21, form.Beispiel31, form.Beispiel41, form.Beispiel51,
                            form.Beispiel61}) {
         SCOPED_TRACE(item->objectName().toStdString());
@@ -128,21 +128,21 @@ TEST_F(ExamplePresets, AnItemOfNoListOrOfAClosedWindowOnlyResetsTheFills) {
         EXPECT_EQ(std::memcmp(&GraphStyles[0], &user, sizeof user), 0);
         ExpectExampleFills();
     }
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     MenuItem* layout = form.M_Layout1;   // the layouts keep their own values in the record
     Apply(layout, 0);
     EXPECT_EQ(std::memcmp(&GraphStyles[0], &user, sizeof user), 0);
     ExpectExampleFills();
-    Form1 = nullptr;   // the window counts as closed while its variable is nil
+    gFunctionsIWindow = nullptr;   // the window counts as closed while its variable is nil
     Apply(form.Beispiel21, 0);
-    Form1 = &form;
+    gFunctionsIWindow = &form;
     EXPECT_EQ(std::memcmp(&GraphStyles[0], &user, sizeof user), 0);
 }
 
 TEST_F(ExamplePresets, AnExampleShowsItsGraphInThePresetAndTheUsersStyleReturns) {
     GraphStyles[0] = UserStyle();
     FillColours.fill(kUser);
-    TForm1& form = Open();   // saves the user's style
+    FunctionsIWindow& form = Open();   // saves the user's style
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
         const TopicGraphStyle& s = GraphStyles[0];
@@ -187,14 +187,14 @@ TEST_F(ExamplePresets, TheGraphicExamplesOfEachWindowWriteItsRecord) {
     };
     const Case cases[] = {
         {"Differentiation", 5,
-         [] { return Created<TForm111, Form111>({&TForm111::Beispiel4, &TForm111::Beispiel5, &TForm111::Beispiel6}); },
-         &Release<TForm111, Form111>, {clBlue, clRed, clGreen, clPurple, clFuchsia}, 5},
+         [] { return Created<DifferentiationWindow, gDifferentiationWindow>({&DifferentiationWindow::Beispiel4, &DifferentiationWindow::Beispiel5, &DifferentiationWindow::Beispiel6}); },
+         &Release<DifferentiationWindow, gDifferentiationWindow>, {clBlue, clRed, clGreen, clPurple, clFuchsia}, 5},
         {"Tangent - Normal - Secant", 10,
-         [] { return Created<TForm55, Form55>({&TForm55::Beispiel2, &TForm55::Beispiel4, &TForm55::M_Verlauf}); },
-         &Release<TForm55, Form55>, {clBlue, clRed, clGreen, clPurple}},
+         [] { return Created<TangentNormalWindow, gTangentNormalWindow>({&TangentNormalWindow::Beispiel2, &TangentNormalWindow::Beispiel4, &TangentNormalWindow::M_Verlauf}); },
+         &Release<TangentNormalWindow, gTangentNormalWindow>, {clBlue, clRed, clGreen, clPurple}},
         {"Upper and lower sums", 13,
-         [] { return Created<TForm32, Form32>({&TForm32::Bsp_Ober, &TForm32::Bsp_Unter, &TForm32::Bsp_Beide}); },
-         &Release<TForm32, Form32>, {clBlue, clGreen, clRed}},
+         [] { return Created<UpperLowerSumsWindow, gUpperLowerSumsWindow>({&UpperLowerSumsWindow::Bsp_Ober, &UpperLowerSumsWindow::Bsp_Unter, &UpperLowerSumsWindow::Bsp_Beide}); },
+         &Release<UpperLowerSumsWindow, gUpperLowerSumsWindow>, {clBlue, clGreen, clRed}},
         {"Equations of 2nd - 4th degree", 29,
          [] {
              return Created<PolynomialEquationsWindow, gPolynomialEquationsWindow>(
@@ -203,10 +203,10 @@ TEST_F(ExamplePresets, TheGraphicExamplesOfEachWindowWriteItsRecord) {
          &Release<PolynomialEquationsWindow, gPolynomialEquationsWindow>, {clBlue}},
         {"Equations", 30,
          [] {
-             return Created<TForm75, Form75>(
-                 {&TForm75::Beispiel1graphisch1, &TForm75::Beispiel2graphisch1, &TForm75::Beispiel3graphisch1});
+             return Created<EquationsWindow, gEquationsWindow>(
+                 {&EquationsWindow::Beispiel1graphisch1, &EquationsWindow::Beispiel2graphisch1, &EquationsWindow::Beispiel3graphisch1});
          },
-         &Release<TForm75, Form75>, {clPurple, clBlue, clGreen}},
+         &Release<EquationsWindow, gEquationsWindow>, {clPurple, clBlue, clGreen}},
         {"Statistical analysis of measured values", 33,
          [] { return Created<TForm11, Form11>({&TForm11::Beispiel31, &TForm11::Beispiel41}); },
          &Release<TForm11, Form11>, {clBlue}},

@@ -259,7 +259,7 @@ TEST_F(FunctionsILayouts, EachLayoutShowsExampleFiveInItsLookAndLeavesTheUsersSt
          1, 1, false},
         {"M_Layout4", {1, 1, 1, 1, 0, 1, 1}, clBlack, {clRed, 0, 1}, {clBlue, 0, 0}, {clGreen, 0, 0}, user, 1, 0, true},
     };
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         test::ModalScript modal;
@@ -307,7 +307,7 @@ TEST_F(FunctionsILayouts, EachLayoutShowsExampleFiveInItsLookAndLeavesTheUsersSt
 TEST_F(FunctionsILayouts, AfterTheExampleTheRecordComesFromTheSectionAndBadKeysAreSkipped) {
     ColIni->WriteString(QStringLiteral("U1"), QStringLiteral("Color2"), QStringLiteral("red"));
     ColIni->DeleteKey(QStringLiteral("U1"), QStringLiteral("KoordCol"));
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [](Form& graph) { graph.Close(); });
     ApplyGraphLayout(form.M_Layout4);   // without the menu's own restore

@@ -17,7 +17,7 @@
 #include "platform/ui/Containers.h"
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit55.h"
+#include "topics/calculus/TangentNormalWindow.h"
 
 namespace kv {
 namespace {
@@ -234,8 +234,8 @@ TEST_F(GraphOptionsStoreTest, TheLinearDialogSetsTheRangeByTheAxisResolution) {
         GraphStyleIndex = kRecord;
         AxisResolutionMode = static_cast<std::uint8_t>(c.resolution);
         TangentNormalGraph = c.tangent ? 1 : 0;
-        TForm55 tangentWindow(nullptr);
-        Form55 = c.tangent ? &tangentWindow : nullptr;
+        TangentNormalWindow tangentWindow(nullptr);
+        gTangentNormalWindow = c.tangent ? &tangentWindow : nullptr;
         PlotWidth = PlotHeight = 100;
         GraphOptionsChoice choice = Choice();
         choice.edLi = QString::fromLatin1(c.li);
@@ -251,7 +251,7 @@ TEST_F(GraphOptionsStoreTest, TheLinearDialogSetsTheRangeByTheAxisResolution) {
         EXPECT_DOUBLE_EQ(SavedViewYMin, c.yMin);
         EXPECT_DOUBLE_EQ(ViewYTop, c.yMax);
         EXPECT_DOUBLE_EQ(ViewScaleX, (c.xMax - c.xMin) / 100);
-        Form55 = nullptr;
+        gTangentNormalWindow = nullptr;
     }
 }
 
@@ -347,7 +347,7 @@ protected:
 };
 
 TEST_F(GraphOptionsWithFunctionsI, TheWindowsSwatchesShowTheStoredPensAndItsSectionIsSaved) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     GraphStyleIndex = 0;
     GraphOptionsChoice choice = Choice();
     choice.working.Colors[7] = clFuchsia;   // slot 8

@@ -123,7 +123,7 @@ TEST(PointInscriptionDialog, OkTakesBothTextsCutToTwentyCharactersOtherWaysKeepT
 class PointInscriptionFromFunctionsI : public test::FunctionsITest {};
 
 TEST_F(PointInscriptionFromFunctionsI, TheTextButtonOpensTheDialogOnTheWindowsTexts) {
-    TForm1& window = Open();
+    FunctionsIWindow& window = Open();
     EXPECT_EQ(PointLabel1, QStringLiteral("P1"));
     ASSERT_TRUE(window.BitBtn1->Enabled());
     test::ModalScript modal;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../../topics/calculus/FunctionsIFixture.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/styles/GraphLayoutTopics.h"
 #include "graph2d/styles/StyleTopics.h"
@@ -32,20 +32,20 @@
 #include "topics/algebra/PolynomialFunctionsWindow.h"
 #include "topics/algebra/CramersRuleWindow.h"
 #include "topics/calculus/IntegralStyleSwitches.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit115.h"
-#include "topics/calculus/Unit117.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit223.h"
-#include "topics/calculus/Unit240.h"
-#include "topics/calculus/Unit241.h"
-#include "topics/calculus/Unit25.h"
-#include "topics/calculus/Unit32.h"
-#include "topics/calculus/Unit39.h"
-#include "topics/calculus/Unit55.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/FourierSeriesWindow.h"
+#include "topics/calculus/PiecewiseFunctionsWindow.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
+#include "topics/calculus/IntegrationMethodsWindow.h"
+#include "topics/calculus/TaylorSeriesWindow.h"
+#include "topics/calculus/HarmonicSynthesisWindow.h"
+#include "topics/calculus/CurveFamiliesWindow.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
+#include "topics/calculus/TangentNormalWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
 #include "topics/conics/Unit97.h"
@@ -127,7 +127,7 @@ const GraphTopicRecord& Record(const char* name) {
 
 TEST_F(StyleTopicWindows, EachOpenWindowSetsOnlyItsOwnFlag) {
     const std::vector<OpenFlagCase> cases = {
-        {"functions I", Opens(Form1), "Functions I (Form1)"},
+        {"functions I", Opens(gFunctionsIWindow), "Functions I (Form1)"},
         {"polynomials I", Opens(gPolynomialsIWindow), "Polynomials I (Form297)"},
         {"newton", Opens(gNewtonInterpolationWindow), "Newton interpolation (Form86)"},
         {"polynomial division", Opens(gPolynomialFunctionsWindow), "Polynomial division (Form87)"},
@@ -139,20 +139,20 @@ TEST_F(StyleTopicWindows, EachOpenWindowSetsOnlyItsOwnFlag) {
         {"direction fields", Opens(gDirectionFieldsWindow), "Direction fields (Form224)"},
         {"equations", Opens(gPolynomialEquationsWindow), "Equations of 2nd to 4th degree (Form107)"},
         {"parabola and line", Opens(gParabolaLineWindow), "Parabola - Straight line (Form80)"},
-        {"functions II", Opens(Form10), "Functions II (Form10)"},
-        {"parametric", Opens(Form20), "Parametric and polar functions (Form20)"},
-        {"derivatives", Opens(Form111), "Derivatives (Form111)"},
-        {"integral", Opens(Form108), "Integral (Form108)"},
-        {"tangent and normal", Opens(Form55), "Tangent and normal (Form55)"},
-        {"intersection", Opens(Form75), "Intersection of functions (Form75)"},
-        {"zeros", Opens(Form39), "Zero analysis (Form39)"},
-        {"fourier", Opens(Form115), "Fourier series (Form115)"},
-        {"harmonic synthesis", Opens(Form241), "Harmonic synthesis (Form241)"},
-        {"taylor", Opens(Form240), "Taylor series (Form240)"},
-        {"sums", Opens(Form32), "Upper and lower sums (Form32)"},
-        {"integration methods", Opens(Form223), "Integration methods (Form223)"},
-        {"curve family", Opens(Form25), "Curve family (Form25)"},
-        {"piecewise", Opens(Form117), "Piecewise defined functions (Form117)"},
+        {"functions II", Opens(gFunctionsIIWindow), "Functions II (Form10)"},
+        {"parametric", Opens(gParametricFunctionsWindow), "Parametric and polar functions (Form20)"},
+        {"derivatives", Opens(gDifferentiationWindow), "Derivatives (Form111)"},
+        {"integral", Opens(gIntegralsWindow), "Integral (Form108)"},
+        {"tangent and normal", Opens(gTangentNormalWindow), "Tangent and normal (Form55)"},
+        {"intersection", Opens(gEquationsWindow), "Intersection of functions (Form75)"},
+        {"zeros", Opens(gRootFindingWindow), "Zero analysis (Form39)"},
+        {"fourier", Opens(gFourierSeriesWindow), "Fourier series (Form115)"},
+        {"harmonic synthesis", Opens(gHarmonicSynthesisWindow), "Harmonic synthesis (Form241)"},
+        {"taylor", Opens(gTaylorSeriesWindow), "Taylor series (Form240)"},
+        {"sums", Opens(gUpperLowerSumsWindow), "Upper and lower sums (Form32)"},
+        {"integration methods", Opens(gIntegrationMethodsWindow), "Integration methods (Form223)"},
+        {"curve family", Opens(gCurveFamiliesWindow), "Curve family (Form25)"},
+        {"piecewise", Opens(gPiecewiseFunctionsWindow), "Piecewise defined functions (Form117)"},
         {"circle, line and point", Opens(Form97), "Circle - Straight line - Point (Form97)"},
         {"conics with midpoint formula", Opens(Form104), "Conic sections with midpoint formula (Form104)"},
         {"axis-parallel conics", Opens(Form185), "Conic sections in axis-parallel position (Form185)"},
@@ -244,13 +244,13 @@ TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
     const std::vector<SwitchCase> cases = {
         {"integral on its explicit page",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form108);
+             auto& f = t.Open(gIntegralsWindow);
              f.PageControl1 = Pages(f, 1);
          },
          {kIntegral}, Expect(kIntegral, IntegralStyleSwitches{.ExplicitPage = true})},
         {"integral on its polar page",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form108);
+             auto& f = t.Open(gIntegralsWindow);
              f.PageControl1 = Pages(f, 2);
          },
          {kIntegral}, Expect(kIntegral, IntegralStyleSwitches{})},
@@ -353,13 +353,13 @@ struct LayoutRowCase {
 // it is open, and no row hands over a closed window's.
 TEST_F(StyleTopicWindows, EachLayoutRowFindsTheItemsOfItsOwnWindow) {
     const std::vector<LayoutRowCase> cases = {
-        {u"U1", Opens(Form1), [] { return Form1->M_Layout1; }},
-        {u"U39", Opens(Form39), [] { return Form39->GraphLayout11; }},
-        {u"UKD", Opens(Form111), [] { return Form111->GraphLayouts[0]; }},
+        {u"U1", Opens(gFunctionsIWindow), [] { return gFunctionsIWindow->M_Layout1; }},
+        {u"U39", Opens(gRootFindingWindow), [] { return gRootFindingWindow->GraphLayout11; }},
+        {u"UKD", Opens(gDifferentiationWindow), [] { return gDifferentiationWindow->GraphLayouts[0]; }},
         {u"U68", Opens(Form68), [] { return Form68->GraphLayout11; }},
         {u"U70", Opens(Form70), [] { return Form70->GraphLayout11; }},
-        {u"U108", Opens(Form108), [] { return Form108->GraphLayouts[0]; }},
-        {u"U75", Opens(Form75), [] { return Form75->GraphLayout11; }},
+        {u"U108", Opens(gIntegralsWindow), [] { return gIntegralsWindow->GraphLayouts[0]; }},
+        {u"U75", Opens(gEquationsWindow), [] { return gEquationsWindow->GraphLayout11; }},
         {u"U11", Opens(Form11), [] { return Form11->GraphLayouts[0]; }},
         {u"U26", Opens(Form26), [] { return Form26->GraphLayouts[0]; }},
         {u"U28", Opens(Form28), [] { return Form28->GraphLayouts[0]; }},

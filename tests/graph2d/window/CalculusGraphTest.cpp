@@ -12,9 +12,9 @@
 #include "graph2d/state/GraphState.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 namespace {
@@ -29,9 +29,9 @@ protected:
         RadianMode = 1;
     }
     void TearDown() override {
-        if (Form108) Form108->Free();
-        if (Form10) Form10->Free();
-        if (Form75) Form75->Free();
+        if (gIntegralsWindow) gIntegralsWindow->Free();
+        if (gFunctionsIIWindow) gFunctionsIIWindow->Free();
+        if (gEquationsWindow) gEquationsWindow->Free();
         EquationsResultLists[0].reset();
         EquationsResultLists[1].reset();
         IntegralGraph = IntegralAreaMode = IntegralOnlyRange = 0;
@@ -73,14 +73,14 @@ protected:
     void OpenIntegrals(const char* upper) {
         term_ = QString::fromLatin1(upper);
         // The window's own controls, as the user left them before "Graph".
-        CreateFormIfNeeded(Form108);
-        Form108->PageControl1->setCurrentIndex(0);
-        Form108->Ed_Oben->SetText(QString::fromLatin1(upper));
-        Form108->Ed_Unten->SetText(QString());
-        Form108->Ed_Von->SetText(QStringLiteral("-5"));
-        Form108->Ed_Bis->SetText(QStringLiteral("10.00"));
-        Form108->Ed_Darst_Von->SetText(QStringLiteral("-10"));
-        Form108->Ed_Darst_Bis->SetText(QStringLiteral("20"));
+        CreateFormIfNeeded(gIntegralsWindow);
+        gIntegralsWindow->PageControl1->setCurrentIndex(0);
+        gIntegralsWindow->Ed_Oben->SetText(QString::fromLatin1(upper));
+        gIntegralsWindow->Ed_Unten->SetText(QString());
+        gIntegralsWindow->Ed_Von->SetText(QStringLiteral("-5"));
+        gIntegralsWindow->Ed_Bis->SetText(QStringLiteral("10.00"));
+        gIntegralsWindow->Ed_Darst_Von->SetText(QStringLiteral("-10"));
+        gIntegralsWindow->Ed_Darst_Bis->SetText(QStringLiteral("20"));
         // As the window's graph button leaves the state.
         GraphFunctionTerm = QString::fromLatin1(upper);
         GraphFormulaListMode = 0;
@@ -128,7 +128,7 @@ TEST_F(CalculusGraph, TheIntegralAreaIsShadedInsideTheRangeOnly) {
 TEST_F(CalculusGraph, DerivedCurvesAndMarkersOfFunctionsII) {
     GraphStyles[1].Colors[0] = clRed;
     GraphStyles[1].Colors[1] = clBlue;
-    CreateFormIfNeeded(Form10);
+    CreateFormIfNeeded(gFunctionsIIWindow);
     GraphFormulaList = std::make_unique<QStringList>(QStringList{"SIN(X)", "SIN(X)"});
     GraphItemKinds = std::make_unique<QStringList>(QStringList{"0", "1"});
     GraphItemList = std::make_unique<QStringList>(QStringList{"0", "1"});
@@ -158,9 +158,9 @@ TEST_F(CalculusGraph, DerivedCurvesAndMarkersOfFunctionsII) {
 TEST_F(CalculusGraph, EquationResultsAreMarkedOnTheirCurves) {
     GraphStyles[30].Colors[0] = clNavy;
     GraphStyles[30].Colors[1] = clTeal;
-    CreateFormIfNeeded(Form75);
-    Form75->Chb_SP = Make<CheckBox>(Form75, "Chb_SP");
-    Form75->Chb_Pkt = Make<CheckBox>(Form75, "Chb_Pkt");
+    CreateFormIfNeeded(gEquationsWindow);
+    gEquationsWindow->Chb_SP = Make<CheckBox>(gEquationsWindow, "Chb_SP");
+    gEquationsWindow->Chb_Pkt = Make<CheckBox>(gEquationsWindow, "Chb_Pkt");
     GraphFormulaList = std::make_unique<QStringList>(QStringList{"X^2/4", "X/2+2"});
     GraphItemList = std::make_unique<QStringList>(QStringList{"0", "1"});
     GraphFormulaListMode = 1;
@@ -177,7 +177,7 @@ TEST_F(CalculusGraph, EquationResultsAreMarkedOnTheirCurves) {
     };
     for (const bool marked : {true, false}) {
         SCOPED_TRACE(marked);
-        Form75->Chb_SP->SetChecked(marked);
+        gEquationsWindow->Chb_SP->SetChecked(marked);
         RunGraphWindow([&](GraphWindow& graph) {
             EXPECT_EQ(ring(graph, -2, 1) > 0, marked);
             EXPECT_EQ(ring(graph, 4, 4) > 0, marked);

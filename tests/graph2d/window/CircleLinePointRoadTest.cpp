@@ -23,7 +23,7 @@
 #include "support/ModalScript.h"
 #include "topics/conics/CircleLineState.h"
 #include "topics/conics/Unit97.h"
-#include "topics/calculus/Unit296.h"
+#include "topics/calculus/CircleLinePointPanel.h"
 
 namespace kv {
 namespace {
@@ -137,10 +137,10 @@ TEST_F(CircleLinePointRoad, TheMenuOpensTheCircleWithAPointAndItsTangents) {
         EXPECT_EQ(Panel(1), QStringLiteral(" Circle - Straight line - Point"));
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "3"}));
-        ASSERT_NE(Form296, nullptr);
-        EXPECT_TRUE(Form296->isVisible());
+        ASSERT_NE(gCircleLinePointPanel, nullptr);
+        EXPECT_TRUE(gCircleLinePointPanel->isVisible());
         EXPECT_EQ(PointCount, 2);
-        EXPECT_EQ(Form296->Label1->Caption(), QStringLiteral("4"));
+        EXPECT_EQ(gCircleLinePointPanel->Label1->Caption(), QStringLiteral("4"));
         test::Snapshot(graph, QStringLiteral("circle-point"));
 
         // C1 of radius 4 around P1 = (0, 0), filled; P = (5, 2) outside.
@@ -183,14 +183,14 @@ TEST_F(CircleLinePointRoad, TheMenuOpensTheCircleWithAPointAndItsTangents) {
 TEST_F(CircleLinePointRoad, TwoCirclesWithTheirChordale) {
     RunTopic([&](GraphWindow& graph) {
         Drag(graph, 2, {1, 1});
-        Choose(Form296->Rb_Kreis_Kreis);
+        Choose(gCircleLinePointPanel->Rb_Kreis_Kreis);
         // The figure starts afresh: P2 back at (5, 2), the centre of C2.
         EXPECT_EQ(PointX[2], 5);
         EXPECT_EQ(PointY[2], 2);
         EXPECT_EQ(PointCount, 2);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "1", "4"}));
-        EXPECT_TRUE(Form296->Chb_Chord->isVisible());
-        EXPECT_TRUE(Form296->Scr_Radius_2->isVisible());
+        EXPECT_TRUE(gCircleLinePointPanel->Chb_Chord->isVisible());
+        EXPECT_TRUE(gCircleLinePointPanel->Scr_Radius_2->isVisible());
         test::Snapshot(graph, QStringLiteral("two-circles"));
         // C2 of radius 2 around (5, 2), filled in its own colour; C1's
         // outline drawn again over it.
@@ -210,17 +210,17 @@ TEST_F(CircleLinePointRoad, TwoCirclesWithTheirChordale) {
         const World beyond2{s[1] + (s[1] - s[0]) * 0.8L, s[3] + (s[3] - s[2]) * 0.8L};
         EXPECT_TRUE(Near(beyond1, kPens[4]));
         EXPECT_TRUE(Near(beyond2, kPens[4]));
-        Check(Form296->Chb_Chord, false);
+        Check(gCircleLinePointPanel->Chb_Chord, false);
         EXPECT_FALSE(Near(beyond1, kPens[4]));
         EXPECT_FALSE(Near(beyond2, kPens[4]));
-        Check(Form296->Chb_Chord, true);
+        Check(gCircleLinePointPanel->Chb_Chord, true);
 
         // A larger second circle around P2: its fill reaches further.
-        Form296->Scr_Radius_2->SetPosition(300);
-        EXPECT_EQ(Form296->Label3->Caption(), QStringLiteral("3"));
+        gCircleLinePointPanel->Scr_Radius_2->SetPosition(300);
+        EXPECT_EQ(gCircleLinePointPanel->Label3->Caption(), QStringLiteral("3"));
         EXPECT_TRUE(Near({7.5L, 1}, kFill2));
         // Without fill both circles are outlines in their own pens.
-        Check(Form296->Chb_Fuellen, false);
+        Check(gCircleLinePointPanel->Chb_Fuellen, false);
         EXPECT_EQ(Count(kFill1), 0);
         EXPECT_EQ(Count(kFill2), 0);
         EXPECT_TRUE(Near({0, -4}, kPens[0]));
@@ -230,10 +230,10 @@ TEST_F(CircleLinePointRoad, TwoCirclesWithTheirChordale) {
 
 TEST_F(CircleLinePointRoad, StraightLinesThroughTwoPointsAndInInterceptForm) {
     RunTopic([&](GraphWindow&) {
-        Choose(Form296->Rb_Kreis_Gerade);
+        Choose(gCircleLinePointPanel->Rb_Kreis_Gerade);
         EXPECT_EQ(PointCount, 3);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "2"}));
-        EXPECT_FALSE(Form296->Scr_Radius_2->isVisible());
+        EXPECT_FALSE(gCircleLinePointPanel->Scr_Radius_2->isVisible());
         // The line through P2 (5, 2) and P3 (-4, 4), beyond both points.
         const World p2 = Point(2), p3 = Point(3);
         EXPECT_TRUE(Near({p2.x + (p2.x - p3.x) * 0.3L, p2.y + (p2.y - p3.y) * 0.3L}, kPens[2]));
@@ -242,18 +242,18 @@ TEST_F(CircleLinePointRoad, StraightLinesThroughTwoPointsAndInInterceptForm) {
         EXPECT_EQ(CircleLineNoCut2, 0);
         EXPECT_TRUE(LabelOf(3));
 
-        Choose(Form296->Rb_Kreis_Ger_Punkte);
+        Choose(gCircleLinePointPanel->Rb_Kreis_Ger_Punkte);
         EXPECT_EQ(PointCount, 2);
         EXPECT_EQ(PointX[2], 4);
         EXPECT_EQ(PointY[2], 6);
-        EXPECT_EQ(Form296->Label2->Caption(), QStringLiteral("Slope m:"));
+        EXPECT_EQ(gCircleLinePointPanel->Label2->Caption(), QStringLiteral("Slope m:"));
         // The slope starts at 2, through (4, 6): y = 2x - 2.
-        EXPECT_EQ(Form296->Label3->Caption(), QStringLiteral("2"));
+        EXPECT_EQ(gCircleLinePointPanel->Label3->Caption(), QStringLiteral("2"));
         EXPECT_TRUE(Near({-1, -4}, kPens[2]));
         EXPECT_TRUE(Near({5, 8}, kPens[2]));
         // The slider as a negative slope: y = -x + 10.
-        Form296->Scr_Radius_2->SetPosition(-100);
-        EXPECT_EQ(Form296->Label3->Caption(), QStringLiteral("-1"));
+        gCircleLinePointPanel->Scr_Radius_2->SetPosition(-100);
+        EXPECT_EQ(gCircleLinePointPanel->Label3->Caption(), QStringLiteral("-1"));
         EXPECT_TRUE(Near({7, 3}, kPens[2]));
         EXPECT_FALSE(Near({-1, -4}, kPens[2]));
         // The line y = -x + 10 keeps sqrt(50) from the centre: it misses C1.
@@ -263,7 +263,7 @@ TEST_F(CircleLinePointRoad, StraightLinesThroughTwoPointsAndInInterceptForm) {
 
 TEST_F(CircleLinePointRoad, ShowAllUsesFivePointsAndTheLabelBoxes) {
     RunTopic([&](GraphWindow& graph) {
-        Choose(Form296->Rb_Alles);
+        Choose(gCircleLinePointPanel->Rb_Alles);
         EXPECT_EQ(PointCount, 5);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "1", "2", "3", "4"}));
         test::Snapshot(graph, QStringLiteral("show-all"));
@@ -276,9 +276,9 @@ TEST_F(CircleLinePointRoad, ShowAllUsesFivePointsAndTheLabelBoxes) {
         EXPECT_FALSE(BlackIn(60, 10, 120, 22));
         EXPECT_GT(Count(kPens[2]), 100);
         // Outlines in their pens, so that only the labels are black.
-        Check(Form296->Chb_Fuellen, false);
+        Check(gCircleLinePointPanel->Chb_Fuellen, false);
         for (int k = 1; k <= 5; ++k) EXPECT_TRUE(LabelOf(k)) << k;
-        Check(Form296->Chb_Punkte, false);
+        Check(gCircleLinePointPanel->Chb_Punkte, false);
         for (int k = 1; k <= 5; ++k) EXPECT_FALSE(LabelOf(k)) << k;
     });
 }

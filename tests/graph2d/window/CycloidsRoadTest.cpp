@@ -23,8 +23,8 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/calculus/Unit266.h"
-#include "topics/calculus/Unit267.h"
+#include "topics/calculus/CycloidPanel.h"
+#include "topics/calculus/HypocycloidPanel.h"
 
 namespace kv {
 namespace {
@@ -104,35 +104,35 @@ TEST_F(CycloidsRoad, TheCycloidRollsThroughThreeAnglesOnTheClosedForm) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form266, nullptr);
-        EXPECT_TRUE(Form266->isVisible());
-        EXPECT_EQ(Form266->Caption(), QStringLiteral("Cycloid"));
-        EXPECT_EQ(Form266->Label4->Caption(), QStringLiteral("Radius:"));
-        EXPECT_EQ(Form266->Label6->Caption(), QStringLiteral("Transformation:"));
-        EXPECT_EQ(Form266->Label7->Caption(), QStringLiteral("Pos. of rolled angle:"));
-        EXPECT_EQ(Form266->Chb_Punkte->Caption(), QStringLiteral("Mark P"));
-        EXPECT_EQ(Form266->Chb_MP->Caption(), QStringLiteral("Mark MP"));
-        EXPECT_EQ(Form266->Chb_Kreiszeigen->Caption(), QStringLiteral("Show circle"));
-        EXPECT_EQ(Form266->Chb_Fuellen->Caption(), QStringLiteral("Fill circle"));
-        EXPECT_EQ(Form266->Scr_Rad_innen, nullptr);
+        ASSERT_NE(gCycloidPanel, nullptr);
+        EXPECT_TRUE(gCycloidPanel->isVisible());
+        EXPECT_EQ(gCycloidPanel->Caption(), QStringLiteral("Cycloid"));
+        EXPECT_EQ(gCycloidPanel->Label4->Caption(), QStringLiteral("Radius:"));
+        EXPECT_EQ(gCycloidPanel->Label6->Caption(), QStringLiteral("Transformation:"));
+        EXPECT_EQ(gCycloidPanel->Label7->Caption(), QStringLiteral("Pos. of rolled angle:"));
+        EXPECT_EQ(gCycloidPanel->Chb_Punkte->Caption(), QStringLiteral("Mark P"));
+        EXPECT_EQ(gCycloidPanel->Chb_MP->Caption(), QStringLiteral("Mark MP"));
+        EXPECT_EQ(gCycloidPanel->Chb_Kreiszeigen->Caption(), QStringLiteral("Show circle"));
+        EXPECT_EQ(gCycloidPanel->Chb_Fuellen->Caption(), QStringLiteral("Fill circle"));
+        EXPECT_EQ(gCycloidPanel->Scr_Rad_innen, nullptr);
         EXPECT_EQ(GraphMode, kModeCycloids);
         EXPECT_EQ(GraphStyleIndex, 74);
         EXPECT_EQ(TopicRedrawByMausOperation, 0);
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "1"}));
         EXPECT_EQ(Panel(1), QStringLiteral(" Cycloid"));
-        Form266->Scr_Verschieb->SetPosition(-10);   // r = 3, c = 2 ... then r = 2
-        Form266->Scr_Zykl_Radius->SetPosition(20);
+        gCycloidPanel->Scr_Verschieb->SetPosition(-10);   // r = 3, c = 2 ... then r = 2
+        gCycloidPanel->Scr_Zykl_Radius->SetPosition(20);
         // Rolled to three angles: the rolling circle about MP = (r t, r), the
         // tracing point, and the trace at earlier angles on the closed form
         // x = r(t - sin t), y = r(1 - cos t) (c = r = 2).
         for (const int angle : {-180, 0, 150}) {
             SCOPED_TRACE(angle);
-            Form266->Scr_ZyklBewegung->SetPosition(angle);
+            gCycloidPanel->Scr_ZyklBewegung->SetPosition(angle);
             const double t = angle * kPi / 180, r = 2;
-            EXPECT_EQ(Form266->Label1->Caption(), QStringLiteral("2.0"));
-            EXPECT_EQ(Form266->Label111->Caption(), QStringLiteral("2.0"));
-            EXPECT_EQ(Form266->Label2->Caption(), FixedText(t, 10, 3));
+            EXPECT_EQ(gCycloidPanel->Label1->Caption(), QStringLiteral("2.0"));
+            EXPECT_EQ(gCycloidPanel->Label111->Caption(), QStringLiteral("2.0"));
+            EXPECT_EQ(gCycloidPanel->Label2->Caption(), FixedText(t, 10, 3));
             const double d = r * std::numbers::sqrt2 / 2;
             EXPECT_TRUE(SeenAt(graph, r * t + d, r + d, kPen1));   // the rolling circle, up right
             EXPECT_TRUE(SeenAt(graph, r * t, r + 0.1, clRed) || SeenAt(graph, r * t + 0.1, r, clRed));   // MP
@@ -144,7 +144,7 @@ TEST_F(CycloidsRoad, TheCycloidRollsThroughThreeAnglesOnTheClosedForm) {
         test::Snapshot(graph, QStringLiteral("cycloid"));
         ScreenShot(QStringLiteral("cycloid"));
         // Without the circle: neither circle nor dots, the trace stays.
-        Form266->Chb_Kreiszeigen->SetChecked(false);
+        gCycloidPanel->Chb_Kreiszeigen->SetChecked(false);
         EXPECT_FALSE(Anywhere(kPen1));
         EXPECT_FALSE(Anywhere(clRed));
         EXPECT_TRUE(Anywhere(kPen2));
@@ -152,24 +152,24 @@ TEST_F(CycloidsRoad, TheCycloidRollsThroughThreeAnglesOnTheClosedForm) {
         for (const int radius : {1, 100})
             for (const int shift : {-100, 100})
                 for (const int angle : {-360, 360}) {
-                    Form266->Scr_Zykl_Radius->SetPosition(radius);
-                    Form266->Scr_Verschieb->SetPosition(shift);
-                    Form266->Scr_ZyklBewegung->SetPosition(angle);
-                    for (Label* label : {Form266->Label1, Form266->Label111, Form266->Label2}) {
+                    gCycloidPanel->Scr_Zykl_Radius->SetPosition(radius);
+                    gCycloidPanel->Scr_Verschieb->SetPosition(shift);
+                    gCycloidPanel->Scr_ZyklBewegung->SetPosition(angle);
+                    for (Label* label : {gCycloidPanel->Label1, gCycloidPanel->Label111, gCycloidPanel->Label2}) {
                         bool ok = false;
                         label->Caption().toDouble(&ok);
                         EXPECT_TRUE(ok) << label->Caption().toStdString();
                     }
                 }
-        EXPECT_EQ(Form266->Label111->Caption(), QStringLiteral("13.0"));
-        EXPECT_EQ(Form266->Label2->Caption(), QStringLiteral("6.283"));
+        EXPECT_EQ(gCycloidPanel->Label111->Caption(), QStringLiteral("13.0"));
+        EXPECT_EQ(gCycloidPanel->Label2->Caption(), QStringLiteral("6.283"));
         form.Close();
     });
     test::Trigger(*Form106, "M_Zykloide");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form266, nullptr);
+    EXPECT_EQ(gCycloidPanel, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
@@ -181,27 +181,27 @@ TEST_F(CycloidsRoad, TheHypocycloidRollsInsideTheFixedCircleThroughThreeAngles) 
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form267, nullptr);
-        EXPECT_EQ(Form267->Caption(), QStringLiteral("Hypocycloid"));
-        EXPECT_EQ(Form267->Label4->Caption(), QStringLiteral("Radius R:"));
-        EXPECT_EQ(Form267->Label5->Caption(), QStringLiteral("Radius r:"));
-        EXPECT_EQ(Form267->Label6->Caption(), QStringLiteral("Transformation:"));
-        EXPECT_EQ(Form267->Chb_Kreiszeigen->Caption(), QStringLiteral("Show circles"));
-        EXPECT_EQ(Form267->Chb_Fuellen->Caption(), QStringLiteral("Fill circles"));
+        ASSERT_NE(gHypocycloidPanel, nullptr);
+        EXPECT_EQ(gHypocycloidPanel->Caption(), QStringLiteral("Hypocycloid"));
+        EXPECT_EQ(gHypocycloidPanel->Label4->Caption(), QStringLiteral("Radius R:"));
+        EXPECT_EQ(gHypocycloidPanel->Label5->Caption(), QStringLiteral("Radius r:"));
+        EXPECT_EQ(gHypocycloidPanel->Label6->Caption(), QStringLiteral("Transformation:"));
+        EXPECT_EQ(gHypocycloidPanel->Chb_Kreiszeigen->Caption(), QStringLiteral("Show circles"));
+        EXPECT_EQ(gHypocycloidPanel->Chb_Fuellen->Caption(), QStringLiteral("Fill circles"));
         EXPECT_EQ(GraphMode, kModeHypocycloid);
         EXPECT_EQ(GraphStyleIndex, 75);
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "1", "2"}));
         EXPECT_EQ(Panel(1), QStringLiteral(" Hypocycloid"));
-        EXPECT_EQ(Form267->Label1->Caption(), QStringLiteral("6.0"));
-        EXPECT_EQ(Form267->Label3->Caption(), QStringLiteral("2.0"));
-        EXPECT_EQ(Form267->Label111->Caption(), QStringLiteral("2.0"));
-        EXPECT_EQ(Form267->Label2->Caption(), QStringLiteral("-6.283"));
+        EXPECT_EQ(gHypocycloidPanel->Label1->Caption(), QStringLiteral("6.0"));
+        EXPECT_EQ(gHypocycloidPanel->Label3->Caption(), QStringLiteral("2.0"));
+        EXPECT_EQ(gHypocycloidPanel->Label111->Caption(), QStringLiteral("2.0"));
+        EXPECT_EQ(gHypocycloidPanel->Label2->Caption(), QStringLiteral("-6.283"));
         const double R = 6, r = 2;
         EXPECT_TRUE(SeenAt(graph, -R, 0, kPen1));   // the fixed circle between two cusps
         for (const int angle : {-90, 45, 100}) {
             SCOPED_TRACE(angle);
-            Form267->Scr_ZyklBewegung->SetPosition(angle);
+            gHypocycloidPanel->Scr_ZyklBewegung->SetPosition(angle);
             const double t = angle * kPi / 180;
             // MP on the circle of radius R - r, its rolling circle below it
             // (towards the origin) and P:
@@ -218,18 +218,18 @@ TEST_F(CycloidsRoad, TheHypocycloidRollsInsideTheFixedCircleThroughThreeAngles) 
         ScreenShot(QStringLiteral("hypocycloid"));
         for (const int radius : {1, 200})
             for (const int inner : {1, 200}) {
-                Form267->Scr_Zykl_Radius->SetPosition(radius);
-                Form267->Scr_Rad_innen->SetPosition(inner);
-                Form267->Scr_Verschieb->SetPosition(100);
-                Form267->Scr_ZyklBewegung->SetPosition(360);
-                for (Label* label : {Form267->Label1, Form267->Label3, Form267->Label111, Form267->Label2}) {
+                gHypocycloidPanel->Scr_Zykl_Radius->SetPosition(radius);
+                gHypocycloidPanel->Scr_Rad_innen->SetPosition(inner);
+                gHypocycloidPanel->Scr_Verschieb->SetPosition(100);
+                gHypocycloidPanel->Scr_ZyklBewegung->SetPosition(360);
+                for (Label* label : {gHypocycloidPanel->Label1, gHypocycloidPanel->Label3, gHypocycloidPanel->Label111, gHypocycloidPanel->Label2}) {
                     bool ok = false;
                     label->Caption().toDouble(&ok);
                     EXPECT_TRUE(ok) << label->Caption().toStdString();
                 }
             }
-        EXPECT_EQ(Form267->Label3->Caption(), QStringLiteral("20.0"));
-        EXPECT_EQ(Form267->Label111->Caption(), QStringLiteral("12.0"));
+        EXPECT_EQ(gHypocycloidPanel->Label3->Caption(), QStringLiteral("20.0"));
+        EXPECT_EQ(gHypocycloidPanel->Label111->Caption(), QStringLiteral("12.0"));
         form.Close();
     });
     // The tool bar button runs the menu command.
@@ -241,7 +241,7 @@ TEST_F(CycloidsRoad, TheHypocycloidRollsInsideTheFixedCircleThroughThreeAngles) 
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form267, nullptr);
+    EXPECT_EQ(gHypocycloidPanel, nullptr);
 }
 
 // The labels at P and at MP never write over each other: at the start of
@@ -256,7 +256,7 @@ TEST_F(CycloidsRoad, TheLabelsAtPAndMPStandApart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.item << " at " << c.angle);
         RunGraphCommand(c.item, [&](Form&) {
-            RollingCurvePanel* panel = Form267 ? static_cast<RollingCurvePanel*>(Form267) : Form266;
+            RollingCurvePanel* panel = gHypocycloidPanel ? static_cast<RollingCurvePanel*>(gHypocycloidPanel) : gCycloidPanel;
             ASSERT_NE(panel, nullptr);
             CheckBox *markP = panel->Chb_Punkte, *markMP = panel->Chb_MP;
             ScrollBar* angle = panel->Scr_ZyklBewegung;
@@ -296,18 +296,18 @@ TEST_F(CycloidsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
         shown = true;
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form266, nullptr);
+        ASSERT_NE(gCycloidPanel, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        Form266->Scr_ZyklBewegung->SetPosition(100);
-        test::Click(*Form266, "Btn_Hide");
-        EXPECT_FALSE(Form266->isVisible());
+        gCycloidPanel->Scr_ZyklBewegung->SetPosition(100);
+        test::Click(*gCycloidPanel, "Btn_Hide");
+        EXPECT_FALSE(gCycloidPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form266->isVisible());
-        EXPECT_EQ(Form266->Label2->Caption(), QStringLiteral("1.745"));
-        QTest::keyClick(Form266, Qt::Key_Escape);
+        EXPECT_TRUE(gCycloidPanel->isVisible());
+        EXPECT_EQ(gCycloidPanel->Label2->Caption(), QStringLiteral("1.745"));
+        QTest::keyClick(gCycloidPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form266, nullptr);
+        EXPECT_EQ(gCycloidPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);

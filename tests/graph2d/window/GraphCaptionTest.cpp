@@ -6,7 +6,7 @@
 
 #include "GraphWindowFixture.h"
 #include "core/forms/NumberFields.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/GraphWorkState.h"
 #include "graph2d/state/ViewMapping.h"
@@ -16,13 +16,13 @@
 #include "topics/algebra/SecondOrderOdeWindow.h"
 #include "topics/algebra/RationalFunctionsWindow.h"
 #include "topics/algebra/CramersRuleWindow.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit25.h"
-#include "topics/calculus/Unit32.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
+#include "topics/calculus/CurveFamiliesWindow.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 #include "topics/conics/Unit104.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/numbers/Unit124.h"
@@ -176,7 +176,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Geometric series    a(K) = 2^K"},
         {"second function form, f",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form10);
+             auto& f = t.Open(gFunctionsIIWindow);
              f.Chb_2 = Checked(f, "Chb_2");
              Formulas({"(X^2)"});
              GraphItemKinds = std::make_unique<QStringList>(QStringList{"1"});
@@ -184,7 +184,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Representation of 1st derivative of function f(x) = (X^2)"},
         {"second function form, g",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form10);
+             auto& f = t.Open(gFunctionsIIWindow);
              f.Chb_2 = Add<CheckBox>(f, "Chb_2");
              Formulas({"(X^2)"});
              GraphItemKinds = std::make_unique<QStringList>(QStringList{"1"});
@@ -192,19 +192,19 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Representation of 1st derivative of function g(x) = (X^2)"},
         {"second function form, three formulas",
          [](GraphCaption& t) {
-             t.Open(Form10);
+             t.Open(gFunctionsIIWindow);
              Formulas({"(X)", "(X^2)", "(1)"});
          },
          "Representation of 3 mathematical functions "},
         {"first function form, three formulas",
          [](GraphCaption& t) {
-             t.Open(Form1);
+             t.Open(gFunctionsIWindow);
              Formulas({"(X)", "(X^2)", "(1)"});
          },
          "Representation of different functions"},
         {"parametric with derivative",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form20);
+             auto& f = t.Open(gParametricFunctionsWindow);
              f.Rb_Param = Chosen(f, "Rb_Param");
              f.Chb_Ableit = Checked(f, "Chb_Ableit");
              f.Ed_X = Add<Edit>(f, "Ed_X", "COS(K)");
@@ -213,7 +213,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Representation of 1st derivative of parametric functions X(k) = COS(K) ; Y(k) = SIN(K)"},
         {"differentiation, 1st and 3rd",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form111);
+             auto& f = t.Open(gDifferentiationWindow);
              f.Chb_2 = Checked(f, "Chb_2");
              f.Chb_4 = Checked(f, "Chb_4");
              f.Ed_Formel = Add<Edit>(f, "Ed_Formel", "X^3");
@@ -221,7 +221,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Representation of function and 1st and 3rd derivative : f(x) = X^3"},
         {"integral of two functions",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form108);
+             auto& f = t.Open(gIntegralsWindow);
              f.PageControl1 = Pages(f, 2, 1);
              GraphFormulaListMode = 1;
              Formulas({"(X)", "(X^2)"});
@@ -229,7 +229,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Representation of the integral of functions f1(x) = (X)  and  f2(x) = (X^2)"},
         {"equations, two sides",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form75);
+             auto& f = t.Open(gEquationsWindow);
              f.Chb_Li = Checked(f, "Chb_Li");
              f.Chb_Re = Checked(f, "Chb_Re");
              Formulas({"(X)", "(2)"});
@@ -263,7 +263,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Representation of function f(x) = 1*X^2-3*X+2"},
         {"upper and lower sums",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form32);
+             auto& f = t.Open(gUpperLowerSumsWindow);
              f.Rb_Beide = Chosen(f, "Rb_Beide");
              f.Ed_Oben = Add<Edit>(f, "Ed_Oben", "X^2");
          },
@@ -287,7 +287,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
         {"curve family of mode 67",
          [](GraphCaption& t) {
              GraphMode = 67;
-             auto& f = t.Open(Form25);
+             auto& f = t.Open(gCurveFamiliesWindow);
              f.Rb_Param = Chosen(f, "Rb_Param");
              f.Ed_X = Add<Edit>(f, "Ed_X", "P*COS(K)");
              f.Ed_Y = Add<Edit>(f, "Ed_Y", "SIN(K)");
@@ -295,7 +295,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Representation of the functions x = f(k,p) = P*COS(K)  and  y = f(k,p) = SIN(K)"},
         {"integral of the upper function, blanks removed",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form108);
+             auto& f = t.Open(gIntegralsWindow);
              f.PageControl1 = Pages(f, 2, 1);
              f.Ed_Oben = Add<Edit>(f, "Ed_Oben", " X ^ 2 ");
              f.Ed_Unten = Add<Edit>(f, "Ed_Unten", "   ");
@@ -303,7 +303,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Representation of the integral of function f(x) = X^2"},
         {"integral in polar form",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form108);
+             auto& f = t.Open(gIntegralsWindow);
              f.PageControl1 = Pages(f, 2, 2);
              f.Ed_Polar = Add<Edit>(f, "Ed_Polar", "1 + W");
          },

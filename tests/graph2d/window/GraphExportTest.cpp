@@ -34,10 +34,10 @@
 #include "topics/algebra/OdeSystemWindow.h"
 #include "topics/algebra/PolynomialsIWindow.h"
 #include "topics/algebra/ParabolaLineWindow.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit117.h"
-#include "topics/calculus/Unit240.h"
-#include "topics/calculus/Unit55.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/PiecewiseFunctionsWindow.h"
+#include "topics/calculus/TaylorSeriesWindow.h"
+#include "topics/calculus/TangentNormalWindow.h"
 #include "topics/conics/Unit104.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
@@ -545,7 +545,7 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
         std::function<void()> setUp;
         std::vector<int> pages;
     } cases[] = {
-        {"general triangle after functions II", [&] { open(Form69); open(Form10); }, {1002, 1009}},
+        {"general triangle after functions II", [&] { open(Form69); open(gFunctionsIIWindow); }, {1002, 1009}},
         {"triangle graph without its windows", [] { TriangleGraph = 1; }, {1013}},
         {"triangle graph of the right triangle", [&] { TriangleGraph = 1; open(Form68); }, {1052}},
         {"parabola window in a graph mode", [&] { open(gParabolaLineWindow); GraphMode = kModeCycloids; }, {30000, 30001}},
@@ -560,13 +560,13 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
         {"statistics window after a later mode", [&] { open(Form304); GraphMode = kModeCircleTangents; },
          {30040, 30053}},
         {"polynomials and Taylor after a last mode", [&] {
-             open(Form240);
+             open(gTaylorSeriesWindow);
              open(gPolynomialsIWindow);
              GraphMode = kModeInterest;
          },
          {26100, 30063, 1087}},
         {"construction between regression and piecewise", [&] {
-             open(Form117);
+             open(gPiecewiseFunctionsWindow);
              open(Form37);
              GraphStyleIndex = kStyleObjectConstruction;
          },
@@ -574,7 +574,7 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
         {"windows and switches of the middle rows", [&] {
              open(Form91);
              open(gOdeSystemWindow);
-             open(Form55);
+             open(gTangentNormalWindow);
              LinearCombinationMode = LargeNumbersMode = LinesAndVectorsMode = 1;
          },
          {1048, 1064, 1068, 5720, 5930, 6020}},

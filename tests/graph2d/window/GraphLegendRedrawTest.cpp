@@ -14,7 +14,7 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 
 namespace kv {
 namespace {
@@ -28,10 +28,10 @@ protected:
         GraphStyles[0].Colors[3] = clBlue;
         GraphStyles[0].Colors[5] = clLime;
         // Two level lines low in the plot, well away from the legend.
-        CreateFormIfNeeded(Form1);
-        Form1->Ed_1->SetText(QStringLiteral("-4"));
-        Form1->Ed_4->SetText(QStringLiteral("-4.5"));
-        Form1->Ed_6->SetText(QStringLiteral("-4.2"));
+        CreateFormIfNeeded(gFunctionsIWindow);
+        gFunctionsIWindow->Ed_1->SetText(QStringLiteral("-4"));
+        gFunctionsIWindow->Ed_4->SetText(QStringLiteral("-4.5"));
+        gFunctionsIWindow->Ed_6->SetText(QStringLiteral("-4.2"));
         GraphFormulaList = std::make_unique<QStringList>(QStringList{"-4", "-4.5"});
         GraphItemList = std::make_unique<QStringList>(QStringList{"0", "3"});
         GraphFormulaListMode = 1;
@@ -39,7 +39,7 @@ protected:
         PickersEnabled = GraphMarginLayout = 1;
     }
     void TearDown() override {
-        if (Form1) Form1->Free();
+        if (gFunctionsIWindow) gFunctionsIWindow->Free();
         PickersEnabled = GraphMarginLayout = 0;
         GraphShowText = 0;
         GraphFormulaListMode = 0;

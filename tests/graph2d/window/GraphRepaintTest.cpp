@@ -22,7 +22,7 @@
 #include "graph2d/state/GraphState.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Surface.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 
 namespace kv {
 namespace {
@@ -34,13 +34,13 @@ protected:
         saved_ = GraphStyles;
         GraphStyles[0].Colors[0] = clRed;
         GraphStyles[0].Colors[1] = clBlue;
-        CreateFormIfNeeded(Form1);
+        CreateFormIfNeeded(gFunctionsIWindow);
         GraphFormulaListMode = 1;
         GraphShowText = 1;
         PickersEnabled = GraphMarginLayout = 1;
     }
     void TearDown() override {
-        if (Form1) Form1->Free();
+        if (gFunctionsIWindow) gFunctionsIWindow->Free();
         PickersEnabled = GraphMarginLayout = 0;
         GraphShowText = 0;
         GraphFormulaListMode = 0;
@@ -50,7 +50,7 @@ protected:
         GraphWindowTest::TearDown();
     }
     static void Show(QStringList formulas, QStringList items) {
-        for (int k = 0; k < formulas.size(); ++k) Form1->FormulaEdit(items[k].toInt())->SetText(formulas[k]);
+        for (int k = 0; k < formulas.size(); ++k) gFunctionsIWindow->FormulaEdit(items[k].toInt())->SetText(formulas[k]);
         GraphFormulaList = std::make_unique<QStringList>(std::move(formulas));
         GraphItemList = std::make_unique<QStringList>(std::move(items));
     }

@@ -42,22 +42,22 @@
 #include "topics/algebra/NewtonInterpolationWindow.h"
 #include "topics/algebra/PolynomialFunctionsWindow.h"
 #include "topics/algebra/CramersRuleWindow.h"
-#include "topics/calculus/Unit1.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit115.h"
-#include "topics/calculus/Unit117.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit223.h"
-#include "topics/calculus/Unit240.h"
-#include "topics/calculus/Unit241.h"
-#include "topics/calculus/Unit25.h"
-#include "topics/calculus/Unit32.h"
-#include "topics/calculus/Unit39.h"
-#include "topics/calculus/Unit55.h"
-#include "topics/calculus/Unit67.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/FunctionsIWindow.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/FourierSeriesWindow.h"
+#include "topics/calculus/PiecewiseFunctionsWindow.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
+#include "topics/calculus/IntegrationMethodsWindow.h"
+#include "topics/calculus/TaylorSeriesWindow.h"
+#include "topics/calculus/HarmonicSynthesisWindow.h"
+#include "topics/calculus/CurveFamiliesWindow.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
+#include "topics/calculus/TangentNormalWindow.h"
+#include "topics/calculus/ValueTablesWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 #include "topics/conics/Unit104.h"
 #include "topics/conics/Unit185.h"
 #include "topics/conics/Unit97.h"
@@ -69,7 +69,7 @@
 #include "topics/geometry/Unit76.h"
 #include "topics/geometry/Unit96.h"
 #include "topics/geometry/Unit99.h"
-#include "topics/calculus/Unit250.h"
+#include "topics/calculus/RunningPointPanel.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit129.h"
 #include "topics/numbers/Unit222.h"
@@ -875,12 +875,12 @@ TEST_F(TopicWindows, TheViewPresetSnapshotNamesEachOpenWindow) {
         {"poisson", [](TopicWindows& t) { t.Open(Form28); }, "Poisson distribution (Form28)"},
         {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, "Hypergeometric distribution (Form29)"},
         {"normal distribution", [](TopicWindows& t) { t.Open(Form30); }, "Normal distribution (Form30)"},
-        {"sums", [](TopicWindows& t) { t.Open(Form32); }, "Upper and lower sums (Form32)"},
+        {"sums", [](TopicWindows& t) { t.Open(gUpperLowerSumsWindow); }, "Upper and lower sums (Form32)"},
         {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); }, "Angles and triangles in a circle (Form71)"},
         {"polynomial division", [](TopicWindows& t) { t.Open(gPolynomialFunctionsWindow); }, "Polynomial division (Form87)"},
         {"affine maps", [](TopicWindows& t) { t.Open(Form99); }, "Affine maps (Form99)"},
-        {"integral", [](TopicWindows& t) { t.Open(Form108); }, "Integral (Form108)"},
-        {"fourier", [](TopicWindows& t) { t.Open(Form115); }, "Fourier series (Form115)"},
+        {"integral", [](TopicWindows& t) { t.Open(gIntegralsWindow); }, "Integral (Form108)"},
+        {"fourier", [](TopicWindows& t) { t.Open(gFourierSeriesWindow); }, "Fourier series (Form115)"},
         {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); }, "Hypothesis test (Form220)"},
     };
     std::vector<const GraphTopicRecord*> records;
@@ -932,7 +932,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
     const std::vector<WindowTopicsCase> cases = {
         {"no topic window", [](TopicWindows&) {}, [](WindowTopics&) {}},
         {"parametric with its derivative", [](TopicWindows& t) {
-             auto& f = t.Open(Form20);
+             auto& f = t.Open(gParametricFunctionsWindow);
              f.Chb_Ableit = Box(f, "Chb_Ableit", true);
          },
          [](WindowTopics& w) {
@@ -940,7 +940,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              w.ParametricDerivativeOrder = 1;
          }},
         {"parametric without its derivative", [](TopicWindows& t) {
-             auto& f = t.Open(Form20);
+             auto& f = t.Open(gParametricFunctionsWindow);
              f.Chb_Ableit = Box(f, "Chb_Ableit", false);
          },
          [](WindowTopics& w) {
@@ -949,51 +949,51 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
          }},
         {"parametric without the box",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form20);
+             auto& f = t.Open(gParametricFunctionsWindow);
              f.Chb_Ableit = nullptr;
          },
          [](WindowTopics& w) { ParametricWindow(w); }},
-        {"curve family", [](TopicWindows& t) { t.Open(Form25); },
+        {"curve family", [](TopicWindows& t) { t.Open(gCurveFamiliesWindow); },
          [](WindowTopics& w) { w.ParametricWithoutDerivative = true; }},
         {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); },
          [](WindowTopics& w) {
              w.NoScalingCommand = true;
              w.NoTextCommand = true;
          }},
-        {"curve discussion", [](TopicWindows& t) { t.Open(Form67); },
+        {"curve discussion", [](TopicWindows& t) { t.Open(gValueTablesWindow); },
          [](WindowTopics& w) { w.NoMeasuringCommand = true; }},
         {"functions II only with f alone",
          [](TopicWindows& t) {
-             t.Open(Form10);
+             t.Open(gFunctionsIIWindow);
              OnlyFunctionF = 1;
          },
          [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
-        {"functions II with all functions", [](TopicWindows& t) { t.Open(Form10); }, [](WindowTopics&) {}},
-        {"sums", [](TopicWindows& t) { t.Open(Form32); }, [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
+        {"functions II with all functions", [](TopicWindows& t) { t.Open(gFunctionsIIWindow); }, [](WindowTopics&) {}},
+        {"sums", [](TopicWindows& t) { t.Open(gUpperLowerSumsWindow); }, [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
         {"integral on its explicit page",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form108);
+             auto& f = t.Open(gIntegralsWindow);
              f.PageControl1 = Pages(f, 2, 1);
          },
          [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
         {"integral on its polar page",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form108);
+             auto& f = t.Open(gIntegralsWindow);
              f.PageControl1 = Pages(f, 2, 2);
          },
          [](WindowTopics&) {}},
-        {"tangent and normal", [](TopicWindows& t) { t.Open(Form55); },
+        {"tangent and normal", [](TopicWindows& t) { t.Open(gTangentNormalWindow); },
          [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
         {"tangent and normal analysing its function",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form55);
+             auto& f = t.Open(gTangentNormalWindow);
              f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
              f.Rb_Analyse->SetChecked(true);
          },
          [](WindowTopics& w) { w.OffersFunctionTakeOver = true; }},
         {"tangent and normal with the running point",
          [](TopicWindows& t) {
-             t.Open(Form55);
+             t.Open(gTangentNormalWindow);
              RunningPointMode = 1;
          },
          [](WindowTopics&) {}},
@@ -1069,22 +1069,22 @@ TEST_F(TopicWindows, TheParameterFormsOpenByTheirTopicsRules) {
     } cases[] = {
         {"tangent window analysing its function",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form55);
+             auto& f = t.Open(gTangentNormalWindow);
              f.Rb_Analyse = Make<RadioButton>(&f, "Rb_Analyse");
              f.Rb_Analyse->SetChecked(true);
          },
          "Form252", true},
-        {"tangent window without the analysis", [](TopicWindows& t) { t.Open(Form55); }, "Form252", false},
+        {"tangent window without the analysis", [](TopicWindows& t) { t.Open(gTangentNormalWindow); }, "Form252", false},
         {"no tangent window", [](TopicWindows&) {}, "Form252", false},
         {"the tangent window's running point",
          [](TopicWindows& t) {
-             t.Open(Form55);
+             t.Open(gTangentNormalWindow);
              RunningPointMode = 1;
          },
          "Form250", true},
         {"the parametric window's running point",
          [](TopicWindows& t) {
-             t.Open(Form20);
+             t.Open(gParametricFunctionsWindow);
              RunningPointMode = 1;
          },
          "Form250", true},
@@ -1111,7 +1111,7 @@ TEST_F(TopicWindows, TheParameterFormsOpenByTheirTopicsRules) {
 TEST_F(TopicWindows, TheSimulationControlShowsTheStageOfTheRunningPoint) {
     EXPECT_FALSE(SimulationControlOpen());
     ShowSimulationStage(SimulationStage::PassEnded);   // no control: nothing to show
-    auto& control = Open(Form250);
+    auto& control = Open(gRunningPointPanel);
     control.Btn_SimuStop->SetEnabled(false);
     control.Btn_SimEnde->SetEnabled(false);
     EXPECT_TRUE(SimulationControlOpen());
@@ -1156,16 +1156,16 @@ TEST_F(TopicWindows, TheCurveSnapshotCarriesTheLoopsShiftsPiecesAndOwnCurves) {
     };
     const std::vector<LoopCase> cases = {
         {"no topic", [](TopicWindows&) {}, false, false, false, false},
-        {"functions II", [](TopicWindows& t) { t.Open(Form10); }, true, true, false, false},
+        {"functions II", [](TopicWindows& t) { t.Open(gFunctionsIIWindow); }, true, true, false, false},
         {"rational functions", [](TopicWindows& t) { t.Open(gRationalFunctionsWindow); }, true, false, false, false},
-        {"tangent and normal", [](TopicWindows& t) { t.Open(Form55); }, true, false, false, false},
-        {"derivatives", [](TopicWindows& t) { t.Open(Form111); }, true, false, false, false},
+        {"tangent and normal", [](TopicWindows& t) { t.Open(gTangentNormalWindow); }, true, false, false, false},
+        {"derivatives", [](TopicWindows& t) { t.Open(gDifferentiationWindow); }, true, false, false, false},
         {"polynomials I", [](TopicWindows& t) { t.Open(gPolynomialsIWindow); }, true, false, false, false},
         {"measured values", [](TopicWindows& t) { t.Open(Form11); }, false, false, false, false},
-        {"piecewise functions of their own", [](TopicWindows& t) { t.Open(Form117); }, false, false, true, false},
+        {"piecewise functions of their own", [](TopicWindows& t) { t.Open(gPiecewiseFunctionsWindow); }, false, false, true, false},
         {"piecewise functions mode",
          [](TopicWindows& t) {
-             t.Open(Form117);
+             t.Open(gPiecewiseFunctionsWindow);
              GraphMode = kModePiecewiseFunctions;
          },
          false, false, false, true},
@@ -1195,19 +1195,19 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
              EXPECT_EQ(t.Topics.Get<RegressionCurves>(kRegressionTopic).Kind, -1);
              EXPECT_EQ(t.PlotTopShift, 0);
          }},
-        {"functions II plot lines with SGN point by point", [](TopicWindows& t) { t.Open(Form10); },
+        {"functions II plot lines with SGN point by point", [](TopicWindows& t) { t.Open(gFunctionsIIWindow); },
          [](const CurveTopics& t) {
              EXPECT_TRUE(t.Topics.Open(kFunctionsIITopic));
              EXPECT_TRUE(t.SgnLineCurves);
              EXPECT_FALSE(t.SgnTermCurve);
          }},
-        {"derivatives plot a term with SGN point by point", [](TopicWindows& t) { t.Open(Form111); },
+        {"derivatives plot a term with SGN point by point", [](TopicWindows& t) { t.Open(gDifferentiationWindow); },
          [](const CurveTopics& t) {
              EXPECT_TRUE(t.Topics.Open(kDerivativesTopic));
              EXPECT_TRUE(t.SgnTermCurve);
              EXPECT_FALSE(t.SgnLineCurves);
          }},
-        {"piecewise functions of their own", [](TopicWindows& t) { t.Open(Form117); },
+        {"piecewise functions of their own", [](TopicWindows& t) { t.Open(gPiecewiseFunctionsWindow); },
          [](const CurveTopics& t) {
              EXPECT_TRUE(t.Topics.Open(kPiecewiseTopic));
              EXPECT_TRUE(t.PixelPlotStep);
@@ -1215,14 +1215,14 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
          }},
         {"piecewise functions under a topic mode",
          [](TopicWindows& t) {
-             t.Open(Form117);
+             t.Open(gPiecewiseFunctionsWindow);
              GraphMode = kModeIntegration;
          },
          [](const CurveTopics& t) {
              EXPECT_TRUE(t.PixelPlotStep);
              EXPECT_FALSE(t.SgnLineCurves);
          }},
-        {"taylor series", [](TopicWindows& t) { t.Open(Form240); },
+        {"taylor series", [](TopicWindows& t) { t.Open(gTaylorSeriesWindow); },
          [](const CurveTopics& t) { EXPECT_TRUE(t.MaroonExtraCurves); }},
         {"measured values", [](TopicWindows& t) { t.Open(Form11); },
          [](const CurveTopics& t) {
@@ -1321,31 +1321,31 @@ struct PenCase {
 TEST_F(CurvePens, ALaterTopicInTheCascadeWins) {
     const std::vector<PenCase> cases = {
         {"no topic keeps the pen", [](TopicWindows&) {}, clRed, 1, 1, 0},
-        {"functions II by the item of the curve", [](TopicWindows& t) { t.Open(Form10); }, clGreen, 1, 1, 0},
+        {"functions II by the item of the curve", [](TopicWindows& t) { t.Open(gFunctionsIIWindow); }, clGreen, 1, 1, 0},
         {"measured values win over functions II",
          [](TopicWindows& t) {
-             t.Open(Form10);
+             t.Open(gFunctionsIIWindow);
              t.Open(Form11);
          },
          clTeal, 2, 1, 0},
-        {"piecewise functions of their own", [](TopicWindows& t) { t.Open(Form117); }, clPurple, 1, 1, 0},
+        {"piecewise functions of their own", [](TopicWindows& t) { t.Open(gPiecewiseFunctionsWindow); }, clPurple, 1, 1, 0},
         {"piecewise functions under a topic mode keep the pen",
          [](TopicWindows& t) {
-             t.Open(Form117);
+             t.Open(gPiecewiseFunctionsWindow);
              GraphMode = kModePiecewiseFunctions;
          },
          clRed, 1, 1, 0},
         {"integral graph", [](TopicWindows&) { IntegralGraph = 1; }, clOlive, 1, 1.0, 0},
         {"integral of a sign function",
          [](TopicWindows& t) {
-             t.Open(Form108);
+             t.Open(gIntegralsWindow);
              GraphFunctionTerm = QStringLiteral("SGN(X)");
          },
          clRed, 1, 0.4, 1},
         {"functions II after the integral graph",
          [](TopicWindows& t) {
              IntegralGraph = 1;
-             t.Open(Form10);
+             t.Open(gFunctionsIIWindow);
          },
          clGreen, 1, 1.0, 0},
     };
@@ -1353,7 +1353,7 @@ TEST_F(CurvePens, ALaterTopicInTheCascadeWins) {
         SCOPED_TRACE(c.name);
         c.open(*this);
         GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("2"), QStringLiteral("1")});
-        if (Form117) (*GraphItemList)[0] = QStringLiteral("1");
+        if (gPiecewiseFunctionsWindow) (*GraphItemList)[0] = QStringLiteral("1");
         PlotStep = 1;
         Bitmap layer(4, 4);
         Canvas& canvas = layer.Canvas();
@@ -1371,7 +1371,7 @@ TEST_F(CurvePens, ALaterTopicInTheCascadeWins) {
 }
 
 TEST_F(CurvePens, AnItemThatIsNoNumberIsAConversionError) {
-    Open(Form10);
+    Open(gFunctionsIIWindow);
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("x")});
     Bitmap layer(4, 4);
     std::uint8_t dotMode = 0;

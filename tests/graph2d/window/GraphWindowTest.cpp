@@ -19,8 +19,8 @@
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/calculus/Unit32.h"
-#include "topics/calculus/Unit55.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
+#include "topics/calculus/TangentNormalWindow.h"
 
 namespace kv {
 namespace {
@@ -367,10 +367,10 @@ TEST_F(GraphWindowTest, TheTangentSecantFormOpensWhileTheTangentWindowAnalyses) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TopicFormOpen = 1;
-        CreateFormIfNeeded(Form55);
+        CreateFormIfNeeded(gTangentNormalWindow);
         if (c.button) {
-            Form55->Rb_Analyse = Make<RadioButton>(Form55, "Rb_Analyse");
-            Form55->Rb_Analyse->SetChecked(c.analyses);
+            gTangentNormalWindow->Rb_Analyse = Make<RadioButton>(gTangentNormalWindow, "Rb_Analyse");
+            gTangentNormalWindow->Rb_Analyse->SetChecked(c.analyses);
         }
         RunGraphWindow([&c](GraphWindow&) {
             Form* const secant = ParameterFormNamed(u"Form252");
@@ -381,7 +381,7 @@ TEST_F(GraphWindowTest, TheTangentSecantFormOpensWhileTheTangentWindowAnalyses) 
         });
         test::ProcessDeferredDeletes();
         EXPECT_EQ(ParameterFormNamed(u"Form252"), nullptr);
-        Form55->Free();
+        gTangentNormalWindow->Free();
     }
 }
 
@@ -403,19 +403,19 @@ TEST_F(GraphWindowTest, TheConstructionTopicGetsOnlyTheObjectPalette) {
 TEST_F(GraphWindowTest, ClosingTheSumsPanelHandsItsIntervalCountBack) {
     GraphMode = 44;
     TopicFormOpen = 1;
-    CreateFormIfNeeded(Form32);
-    Form32->Ed_Oben->SetText(QStringLiteral("X^2"));
-    Form32->Rb_Var->SetChecked(true);
+    CreateFormIfNeeded(gUpperLowerSumsWindow);
+    gUpperLowerSumsWindow->Ed_Oben->SetText(QStringLiteral("X^2"));
+    gUpperLowerSumsWindow->Rb_Var->SetChecked(true);
     RunGraphWindow([](GraphWindow&) {
         ASSERT_NE(ParameterFormNamed(u"Form293"), nullptr);
         SumIntervals = 12;
     });
     // The window recalculates for its own count: twelve rectangles of width
     // 1/6 on 0..2 under x^2 give (1^2 + ... + 12^2) / 216 = 650 / 216.
-    EXPECT_EQ(Form32->Ed_Anzahl->Text().trimmed(), QStringLiteral("12"));
-    ASSERT_GT(Form32->Lb_Oben->count(), 0);
-    EXPECT_EQ(Form32->Lb_Oben->item(0)->text(), QStringLiteral(" Upper sum O: \t3.009259"));
-    Form32->Free();
+    EXPECT_EQ(gUpperLowerSumsWindow->Ed_Anzahl->Text().trimmed(), QStringLiteral("12"));
+    ASSERT_GT(gUpperLowerSumsWindow->Lb_Oben->count(), 0);
+    EXPECT_EQ(gUpperLowerSumsWindow->Lb_Oben->item(0)->text(), QStringLiteral(" Upper sum O: \t3.009259"));
+    gUpperLowerSumsWindow->Free();
 }
 
 TEST_F(GraphWindowTest, ConicSectionTopicKeepsItsRangeAndDrawsTheCuttingLine) {

@@ -7,7 +7,7 @@
 #include "graph2d/window/ViewPresetForms.h"
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit108.h"
+#include "topics/calculus/IntegralsWindow.h"
 
 namespace kv {
 namespace {
@@ -31,9 +31,9 @@ constexpr IntervalCase kIntervalCases[] = {
 };
 
 void OpenIntegralForm(const IntervalCase& c) {
-    CreateFormIfNeeded(Form108);
-    Form108->Ed_Darst_Von = Make<Edit>(Form108, "Ed_Darst_Von", QRect(), QString::fromLatin1(c.from));
-    Form108->Ed_Darst_Bis = Make<Edit>(Form108, "Ed_Darst_Bis", QRect(), QString::fromLatin1(c.to));
+    CreateFormIfNeeded(gIntegralsWindow);
+    gIntegralsWindow->Ed_Darst_Von = Make<Edit>(gIntegralsWindow, "Ed_Darst_Von", QRect(), QString::fromLatin1(c.from));
+    gIntegralsWindow->Ed_Darst_Bis = Make<Edit>(gIntegralsWindow, "Ed_Darst_Bis", QRect(), QString::fromLatin1(c.to));
 }
 
 // The integral form's display interval is read once where the window asks
@@ -50,15 +50,15 @@ TEST_F(GraphWindowTest, TheIntegralDisplayIntervalIsReadIntoTheSnapshot) {
         EXPECT_EQ(forms.XInterval->To, c.toValue);
         EXPECT_EQ(forms.XInterval->FromError, QString::fromLatin1(c.fromError));
         EXPECT_EQ(forms.XInterval->ToError, QString::fromLatin1(c.toError));
-        Form108->Free();
+        gIntegralsWindow->Free();
     }
-    CreateFormIfNeeded(Form108);   // the window's own edits hold its start interval
+    CreateFormIfNeeded(gIntegralsWindow);   // the window's own edits hold its start interval
     const ViewPresetForms forms = CurrentViewPresetForms();
     ASSERT_TRUE(forms.XInterval);
     EXPECT_TRUE(forms.XInterval->Valid());
     EXPECT_EQ(forms.XInterval->From, -6);
     EXPECT_EQ(forms.XInterval->To, 6);
-    Form108->Free();
+    gIntegralsWindow->Free();
 }
 
 // The integral graph shows the typed interval; a bound that is no number
@@ -87,7 +87,7 @@ TEST_F(GraphWindowTest, TheIntegralGraphShowsTheTypedIntervalOrSaysWhyNot) {
             }
         }
         IntegralGraph = 0;
-        Form108->Free();
+        gIntegralsWindow->Free();
     }
 }
 

@@ -21,7 +21,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/calculus/Unit272.h"
+#include "topics/calculus/LogarithmPanel.h"
 
 namespace kv {
 namespace {
@@ -87,7 +87,7 @@ protected:
         else EXPECT_FALSE(CurveInColumns(axis + 1, GraphObjectLayer->Width()));
     }
     static QStringList Values() {
-        return {Form272->Label127->Caption(), Form272->Label128->Caption(), Form272->Label129->Caption()};
+        return {gLogarithmPanel->Label127->Caption(), gLogarithmPanel->Label128->Caption(), gLogarithmPanel->Label129->Caption()};
     }
     static void ScreenShot(const QString& name) {
         const QString root = qEnvironmentVariable("KV_SHOTS");
@@ -108,13 +108,13 @@ TEST_F(LogarithmRoad, ScrollBarsRedrawTheCurveAndItsLabels) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form272, nullptr);
-        EXPECT_TRUE(Form272->isVisible());
-        EXPECT_EQ(Form272->Caption(), QStringLiteral("Logarithmic functions"));
-        EXPECT_EQ(Form272->Label124->Caption(), QStringLiteral("Base:"));
-        EXPECT_EQ(Form272->Label125->Caption(), QStringLiteral("Parameter a:"));
-        EXPECT_EQ(Form272->Label126->Caption(), QStringLiteral("Parameter b:"));
-        EXPECT_EQ(Form272->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
+        ASSERT_NE(gLogarithmPanel, nullptr);
+        EXPECT_TRUE(gLogarithmPanel->isVisible());
+        EXPECT_EQ(gLogarithmPanel->Caption(), QStringLiteral("Logarithmic functions"));
+        EXPECT_EQ(gLogarithmPanel->Label124->Caption(), QStringLiteral("Base:"));
+        EXPECT_EQ(gLogarithmPanel->Label125->Caption(), QStringLiteral("Parameter a:"));
+        EXPECT_EQ(gLogarithmPanel->Label126->Caption(), QStringLiteral("Parameter b:"));
+        EXPECT_EQ(gLogarithmPanel->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
         EXPECT_EQ(GraphMode, kModeLogarithmicFunction);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Logarithmic functions"));
@@ -123,21 +123,21 @@ TEST_F(LogarithmRoad, ScrollBarsRedrawTheCurveAndItsLabels) {
         EXPECT_EQ(PlotStep, 3);
 
         // A base above 1 and a negative factor: the curve moves left of the axis.
-        Form272->Scr_Param_Log_a->SetPosition(250);
-        Form272->Scr_Param_Log_b->SetPosition(-35);
-        Form272->Scr_Param_Log_c->SetPosition(-125);
+        gLogarithmPanel->Scr_Param_Log_a->SetPosition(250);
+        gLogarithmPanel->Scr_Param_Log_b->SetPosition(-35);
+        gLogarithmPanel->Scr_Param_Log_c->SetPosition(-125);
         EXPECT_EQ(Values(), (QStringList{"2.50", "-0.35", "-1.25"}));
         ExpectCurve(graph, 2.5, -0.35, -1.25);
 
         // Base 1: no function, no curve.
-        Form272->Scr_Param_Log_a->SetPosition(100);
+        gLogarithmPanel->Scr_Param_Log_a->SetPosition(100);
         EXPECT_FALSE(CurveInColumns(0, GraphObjectLayer->Width()));
 
         {
             test::ScopedDecimalSeparator comma(u',');
-            Form272->Scr_Param_Log_a->SetPosition(1000);
-            Form272->Scr_Param_Log_b->SetPosition(50);
-            Form272->Scr_Param_Log_c->SetPosition(300);
+            gLogarithmPanel->Scr_Param_Log_a->SetPosition(1000);
+            gLogarithmPanel->Scr_Param_Log_b->SetPosition(50);
+            gLogarithmPanel->Scr_Param_Log_c->SetPosition(300);
             EXPECT_EQ(Values(), (QStringList{"10,00", "0,50", "3,00"}));
             ExpectCurve(graph, 10, 0.5, 3);
             test::Snapshot(graph, QStringLiteral("base-ten"));
@@ -149,7 +149,7 @@ TEST_F(LogarithmRoad, ScrollBarsRedrawTheCurveAndItsLabels) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form272, nullptr);
+    EXPECT_EQ(gLogarithmPanel, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
     EXPECT_EQ(Panel(1), QString());
@@ -162,18 +162,18 @@ TEST_F(LogarithmRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
         shown = true;
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form272, nullptr);
+        ASSERT_NE(gLogarithmPanel, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        Form272->Scr_Param_Log_c->SetPosition(-250);
-        test::Click(*Form272, "Btn_Hide");
-        EXPECT_FALSE(Form272->isVisible());
+        gLogarithmPanel->Scr_Param_Log_c->SetPosition(-250);
+        test::Click(*gLogarithmPanel, "Btn_Hide");
+        EXPECT_FALSE(gLogarithmPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form272->isVisible());
-        EXPECT_EQ(Form272->Label129->Caption(), QStringLiteral("-2.50"));
-        QTest::keyClick(Form272, Qt::Key_Escape);
+        EXPECT_TRUE(gLogarithmPanel->isVisible());
+        EXPECT_EQ(gLogarithmPanel->Label129->Caption(), QStringLiteral("-2.50"));
+        QTest::keyClick(gLogarithmPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form272, nullptr);
+        EXPECT_EQ(gLogarithmPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);
@@ -205,9 +205,9 @@ TEST_F(LogarithmRoad, ThePlotFillsItsWholeRange) {
         graph.SetClientSize(1600, 1000 - 24);
         QCoreApplication::processEvents();
         shown = true;
-        ASSERT_NE(Form272, nullptr);
-        Form272->Scr_Param_Log_a->SetPosition(250);   // y = log_2.5(0.5 x) + 0.1: 2.4 to 2.7 over 16..20
-        Form272->Scr_Param_Log_b->SetPosition(50);
+        ASSERT_NE(gLogarithmPanel, nullptr);
+        gLogarithmPanel->Scr_Param_Log_a->SetPosition(250);   // y = log_2.5(0.5 x) + 0.1: 2.4 to 2.7 over 16..20
+        gLogarithmPanel->Scr_Param_Log_b->SetPosition(50);
         ASSERT_EQ(Values(), (QStringList{"2.50", "0.50", "0.10"}));
         ASSERT_EQ(ViewXMax, 20);
         for (const double x : {16.5, 17.5, 18.5, 19.5}) {

@@ -14,10 +14,10 @@
 #include "GraphWindowFixture.h"
 #include "core/messages/MessageCatalogue.h"
 #include "graph2d/state/PiecewiseParameterState.h"
-#include "topics/calculus/Unit296.h"
-#include "topics/calculus/Unit307.h"
-#include "topics/calculus/Unit322.h"
-#include "topics/calculus/Unit326.h"
+#include "topics/calculus/CircleLinePointPanel.h"
+#include "topics/calculus/PolynomialsIIPanel.h"
+#include "topics/calculus/PiecewisePanel.h"
+#include "topics/calculus/CurvePointsDialog.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
@@ -55,15 +55,15 @@ protected:
         RunGraphWindow(action);
     }
     // Opens the point coordinates with the panel's points button and acts in them.
-    static void WithPointList(QWidget* button, const std::function<void(TForm326&)>& action) {
+    static void WithPointList(QWidget* button, const std::function<void(CurvePointsDialog&)>& action) {
         test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form326"), [&](Form& form) { action(static_cast<TForm326&>(form)); });
+        modal.Expect(QStringLiteral("Form326"), [&](Form& form) { action(static_cast<CurvePointsDialog&>(form)); });
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_EQ(modal.Shown().size(), 1u);
     }
-    static int VisibleRows(const TForm326& list) {
+    static int VisibleRows(const CurvePointsDialog& list) {
         int rows = 0;
-        for (int k = 1; k <= TForm326::kRows; ++k) {
+        for (int k = 1; k <= CurvePointsDialog::kRows; ++k) {
             const bool shown = list.XEdit(k)->Visible();
             EXPECT_EQ(list.YEdit(k)->Visible(), shown);
             EXPECT_EQ(list.RowLabels[k - 1]->Visible(), shown);
@@ -73,7 +73,7 @@ protected:
         return rows;
     }
     // Types a number as the user does: the text, then leaving the edit aligns it.
-    static void TypeInList(TForm326& list, MaskEdit* edit, const QString& text) {
+    static void TypeInList(CurvePointsDialog& list, MaskEdit* edit, const QString& text) {
         edit->SetText(text);
         list.Ed_P1XExit(edit);
     }
@@ -81,21 +81,21 @@ protected:
 
 TEST_F(PointPanels, CircleRadioButtonsSetUpTheirFigureAndResetThePoints) {
     RunTopic(kModeCircleLinePoint, [](GraphWindow& graph) {
-        ASSERT_NE(Form296, nullptr);
-        EXPECT_TRUE(Form296->isVisible());
-        EXPECT_EQ(Form296->frameGeometry().right(), graph.screen()->availableGeometry().right());
-        EXPECT_EQ(Form296->Caption(), QStringLiteral("Circle-Straight line-Point"));
+        ASSERT_NE(gCircleLinePointPanel, nullptr);
+        EXPECT_TRUE(gCircleLinePointPanel->isVisible());
+        EXPECT_EQ(gCircleLinePointPanel->frameGeometry().right(), graph.screen()->availableGeometry().right());
+        EXPECT_EQ(gCircleLinePointPanel->Caption(), QStringLiteral("Circle-Straight line-Point"));
         // Start states.
-        EXPECT_TRUE(Form296->Rb_Kreis_Punkt->Checked());
-        EXPECT_EQ(Form296->Scr_Radius_1->Position(), 400);
-        EXPECT_EQ(Form296->Scr_Radius_1->Min(), 1);
-        EXPECT_EQ(Form296->Scr_Radius_1->Max(), 2000);
-        EXPECT_FALSE(Form296->Scr_Radius_2->Visible());
-        EXPECT_FALSE(Form296->Label2->Visible());
-        EXPECT_FALSE(Form296->Label3->Visible());
-        EXPECT_FALSE(Form296->Chb_Chord->Visible());
-        for (CheckBox* box : {Form296->Chb_Punkte, Form296->Chb_Koord, Form296->Chb_Bez, Form296->Chb_Fuellen,
-                              Form296->Chb_Chord})
+        EXPECT_TRUE(gCircleLinePointPanel->Rb_Kreis_Punkt->Checked());
+        EXPECT_EQ(gCircleLinePointPanel->Scr_Radius_1->Position(), 400);
+        EXPECT_EQ(gCircleLinePointPanel->Scr_Radius_1->Min(), 1);
+        EXPECT_EQ(gCircleLinePointPanel->Scr_Radius_1->Max(), 2000);
+        EXPECT_FALSE(gCircleLinePointPanel->Scr_Radius_2->Visible());
+        EXPECT_FALSE(gCircleLinePointPanel->Label2->Visible());
+        EXPECT_FALSE(gCircleLinePointPanel->Label3->Visible());
+        EXPECT_FALSE(gCircleLinePointPanel->Chb_Chord->Visible());
+        for (CheckBox* box : {gCircleLinePointPanel->Chb_Punkte, gCircleLinePointPanel->Chb_Koord, gCircleLinePointPanel->Chb_Bez, gCircleLinePointPanel->Chb_Fuellen,
+                              gCircleLinePointPanel->Chb_Chord})
             EXPECT_TRUE(box->Checked()) << box->Name().toStdString();
 
         const struct {
@@ -107,32 +107,32 @@ TEST_F(PointPanels, CircleRadioButtonsSetUpTheirFigureAndResetThePoints) {
             int secondMin, secondMax;
             double p2x, p2y;
         } cases[] = {
-            {Form296->Rb_Kreis_Kreis, {"0", "1", "4"}, "Radius r1:", "Radius r2:", true, true, 1, 2000, 5, 2},
-            {Form296->Rb_Kreis_Gerade, {"0", "2"}, "Radius r:", "Radius r2:", false, false, 1, 2000, 5, 2},
-            {Form296->Rb_Kreis_Ger_Punkte, {"0", "2"}, "Radius r:", "Slope m:", true, false, -1000, 1000, 4, 6},
-            {Form296->Rb_Alles, {"0", "1", "2", "3", "4"}, "Radius r1:", "Radius r2:", true, true, 1, 2000, 5, 2},
-            {Form296->Rb_Kreis_Punkt, {"0", "3"}, "Radius r:", "Radius r2:", false, false, 1, 2000, 5, 2},
+            {gCircleLinePointPanel->Rb_Kreis_Kreis, {"0", "1", "4"}, "Radius r1:", "Radius r2:", true, true, 1, 2000, 5, 2},
+            {gCircleLinePointPanel->Rb_Kreis_Gerade, {"0", "2"}, "Radius r:", "Radius r2:", false, false, 1, 2000, 5, 2},
+            {gCircleLinePointPanel->Rb_Kreis_Ger_Punkte, {"0", "2"}, "Radius r:", "Slope m:", true, false, -1000, 1000, 4, 6},
+            {gCircleLinePointPanel->Rb_Alles, {"0", "1", "2", "3", "4"}, "Radius r1:", "Radius r2:", true, true, 1, 2000, 5, 2},
+            {gCircleLinePointPanel->Rb_Kreis_Punkt, {"0", "3"}, "Radius r:", "Radius r2:", false, false, 1, 2000, 5, 2},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.button->Caption().toStdString());
             // A figure moved and resized before the choice.
-            Form296->Scr_Radius_1->SetPosition(700);
-            Form296->Scr_Radius_2->SetPosition(150);
+            gCircleLinePointPanel->Scr_Radius_1->SetPosition(700);
+            gCircleLinePointPanel->Scr_Radius_2->SetPosition(150);
             PointX[1] = 9, PointY[1] = -9, PointX[4] = 8;
             QTest::mouseClick(c.button, Qt::LeftButton);
             ASSERT_TRUE(c.button->Checked());
             EXPECT_EQ(Items(), c.items);
-            EXPECT_EQ(Form296->Label118->Caption(), QString::fromLatin1(c.first));
-            EXPECT_EQ(Form296->Label2->Caption(), QString::fromLatin1(c.second));
-            EXPECT_EQ(Form296->Scr_Radius_2->Visible(), c.secondShown);
-            EXPECT_EQ(Form296->Label2->Visible(), c.secondShown);
-            EXPECT_EQ(Form296->Label3->Visible(), c.secondShown);
-            EXPECT_EQ(Form296->Chb_Chord->Visible(), c.chordShown);
-            EXPECT_EQ(Form296->Scr_Radius_2->Min(), c.secondMin);
-            EXPECT_EQ(Form296->Scr_Radius_2->Max(), c.secondMax);
+            EXPECT_EQ(gCircleLinePointPanel->Label118->Caption(), QString::fromLatin1(c.first));
+            EXPECT_EQ(gCircleLinePointPanel->Label2->Caption(), QString::fromLatin1(c.second));
+            EXPECT_EQ(gCircleLinePointPanel->Scr_Radius_2->Visible(), c.secondShown);
+            EXPECT_EQ(gCircleLinePointPanel->Label2->Visible(), c.secondShown);
+            EXPECT_EQ(gCircleLinePointPanel->Label3->Visible(), c.secondShown);
+            EXPECT_EQ(gCircleLinePointPanel->Chb_Chord->Visible(), c.chordShown);
+            EXPECT_EQ(gCircleLinePointPanel->Scr_Radius_2->Min(), c.secondMin);
+            EXPECT_EQ(gCircleLinePointPanel->Scr_Radius_2->Max(), c.secondMax);
             // The common reset, also for the slope's range.
-            EXPECT_EQ(Form296->Scr_Radius_1->Position(), 400);
-            EXPECT_EQ(Form296->Scr_Radius_2->Position(), 200);
+            EXPECT_EQ(gCircleLinePointPanel->Scr_Radius_1->Position(), 400);
+            EXPECT_EQ(gCircleLinePointPanel->Scr_Radius_2->Position(), 200);
             EXPECT_EQ(PointX[1], 0);
             EXPECT_EQ(PointY[1], 0);
             EXPECT_EQ(PointX[2], c.p2x);
@@ -145,47 +145,47 @@ TEST_F(PointPanels, CircleRadioButtonsSetUpTheirFigureAndResetThePoints) {
             EXPECT_EQ(PointY[5], 5);
             ASSERT_GE(PointCount, 1);
             EXPECT_EQ(PointPickers[1], FigurePicker(0, 0));
-            if (c.button == Form296->Rb_Alles) test::Snapshot(*Form296, QStringLiteral("circle-panel-all"));
+            if (c.button == gCircleLinePointPanel->Rb_Alles) test::Snapshot(*gCircleLinePointPanel, QStringLiteral("circle-panel-all"));
         }
         test::Snapshot(graph, QStringLiteral("circle-graph"));
 
         // A slider or a box only redraws: the list empties, the points stay.
         PointX[1] = 3, PointY[1] = 2;
-        Form296->Scr_Radius_1->SetPosition(650);
+        gCircleLinePointPanel->Scr_Radius_1->SetPosition(650);
         EXPECT_EQ(Items(), QStringList{});
         EXPECT_EQ(PointX[1], 3);
         EXPECT_EQ(PointPickers[1], FigurePicker(3, 2));
         *GraphItemList = QStringList{QStringLiteral("0")};
-        QTest::mouseClick(Form296->Chb_Fuellen, Qt::LeftButton);
-        EXPECT_FALSE(Form296->Chb_Fuellen->Checked());
+        QTest::mouseClick(gCircleLinePointPanel->Chb_Fuellen, Qt::LeftButton);
+        EXPECT_FALSE(gCircleLinePointPanel->Chb_Fuellen->Checked());
         EXPECT_EQ(Items(), QStringList{});
-        EXPECT_EQ(Form296->Scr_Radius_1->Position(), 650);
+        EXPECT_EQ(gCircleLinePointPanel->Scr_Radius_1->Position(), 650);
     });
 }
 
 TEST_F(PointPanels, PolynomialOrderFixesTheNumberOfPoints) {
     RunTopic(kModePolynomialsII, [](GraphWindow&) {
-        ASSERT_NE(Form307, nullptr);
-        EXPECT_TRUE(Form307->isVisible());
-        EXPECT_EQ(Form307->Spin_Grad->Value(), 3);
-        EXPECT_TRUE(Form307->Chb_Punkte->Checked());
-        EXPECT_FALSE(Form307->Chb_Koord->Checked());
+        ASSERT_NE(gPolynomialsIIPanel, nullptr);
+        EXPECT_TRUE(gPolynomialsIIPanel->isVisible());
+        EXPECT_EQ(gPolynomialsIIPanel->Spin_Grad->Value(), 3);
+        EXPECT_TRUE(gPolynomialsIIPanel->Chb_Punkte->Checked());
+        EXPECT_FALSE(gPolynomialsIIPanel->Chb_Koord->Checked());
         const struct {
             int order, points;
         } cases[] = {{5, 6}, {1, 2}, {4, 5}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.order);
             PointPickers.fill(QPoint(-7, -7));
-            Form307->Spin_Grad->SetValue(c.order);
+            gPolynomialsIIPanel->Spin_Grad->SetValue(c.order);
             EXPECT_EQ(PointCount, c.points);
             EXPECT_EQ(PointPickers[c.points], ExpectedPicker(PointX[c.points], PointY[c.points]));
             EXPECT_EQ(PointPickers[c.points + 1], QPoint(-7, -7));
         }
-        Form307->Spin_Grad->SetValue(5);
-        test::Snapshot(*Form307, QStringLiteral("polynomial-panel"));
+        gPolynomialsIIPanel->Spin_Grad->SetValue(5);
+        test::Snapshot(*gPolynomialsIIPanel, QStringLiteral("polynomial-panel"));
         // The boxes redraw with the points of the current order.
         PointCount = 0;
-        QTest::mouseClick(Form307->Chb_Koord, Qt::LeftButton);
+        QTest::mouseClick(gPolynomialsIIPanel->Chb_Koord, Qt::LeftButton);
         EXPECT_EQ(PointCount, 6);
     });
 }
@@ -226,21 +226,21 @@ TEST_F(PointPanels, HideAndEscapeOfEveryPanel) {
             EXPECT_TRUE(graph.isVisible());
         });
     }
-    EXPECT_EQ(Form296, nullptr);
-    EXPECT_EQ(Form307, nullptr);
-    EXPECT_EQ(Form322, nullptr);
+    EXPECT_EQ(gCircleLinePointPanel, nullptr);
+    EXPECT_EQ(gPolynomialsIIPanel, nullptr);
+    EXPECT_EQ(gPiecewisePanel, nullptr);
 }
 
-class PiecewisePanel : public PointPanels, public testing::WithParamInterface<QChar> {
+class PiecewisePanelTest : public PointPanels, public testing::WithParamInterface<QChar> {
 protected:
     static void EnterSlider() {
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QCoreApplication::sendEvent(Form322->ScrollBar1, &enter);
+        QCoreApplication::sendEvent(gPiecewisePanel->ScrollBar1, &enter);
     }
     // A number typed into a range edit and the edit left.
     static void TypeRange(MaskEdit* edit, const QString& text) {
         edit->SetText(text);
-        Form322->Ed_VonExit(edit);
+        gPiecewisePanel->Ed_VonExit(edit);
     }
     static QString Num(const char* text) {
         QString s = QString::fromLatin1(text);
@@ -248,126 +248,126 @@ protected:
     }
 };
 
-TEST_P(PiecewisePanel, TheSliderRunsFromTheInitialValueInStepsOfTheStepWidth) {
+TEST_P(PiecewisePanelTest, TheSliderRunsFromTheInitialValueInStepsOfTheStepWidth) {
     test::ScopedDecimalSeparator separator(GetParam());
     GraphFormulaList = std::make_unique<QStringList>(QStringList{"X", "X^2", "2"});
     RunTopic(kModePiecewiseFunctions, [](GraphWindow&) {
-        ASSERT_NE(Form322, nullptr);
-        EXPECT_TRUE(Form322->isVisible());
+        ASSERT_NE(gPiecewisePanel, nullptr);
+        EXPECT_TRUE(gPiecewisePanel->isVisible());
         // Start states, in the locale's separator.
-        EXPECT_EQ(Form322->Ed_Von->Text(), Num("  -5.000"));
-        EXPECT_EQ(Form322->Ed_Bis->Text(), Num("   5.000"));
-        EXPECT_EQ(Form322->Ed_SW->Text(), Num(" 0.100"));
-        EXPECT_TRUE(Form322->Chb_Bereich->Checked());
-        EXPECT_EQ(Form322->focusWidget(), Form322->Chb_Bereich);
+        EXPECT_EQ(gPiecewisePanel->Ed_Von->Text(), Num("  -5.000"));
+        EXPECT_EQ(gPiecewisePanel->Ed_Bis->Text(), Num("   5.000"));
+        EXPECT_EQ(gPiecewisePanel->Ed_SW->Text(), Num(" 0.100"));
+        EXPECT_TRUE(gPiecewisePanel->Chb_Bereich->Checked());
+        EXPECT_EQ(gPiecewisePanel->focusWidget(), gPiecewisePanel->Chb_Bereich);
         EXPECT_EQ(PiecewiseOffset, -5);
         // The slider is set up from the edits as the panel opens.
-        EXPECT_EQ(Form322->ScrollBar1->Min(), 0);
-        EXPECT_EQ(Form322->ScrollBar1->Max(), 101);
-        EXPECT_FALSE(Form322->RangeEdited);
+        EXPECT_EQ(gPiecewisePanel->ScrollBar1->Min(), 0);
+        EXPECT_EQ(gPiecewisePanel->ScrollBar1->Max(), 101);
+        EXPECT_FALSE(gPiecewisePanel->RangeEdited);
 
         // 0.1 from -5 to 5: the hundredth addition is still just below 5;
         // entering the slider keeps that.
         EnterSlider();
-        EXPECT_EQ(Form322->ScrollBar1->Min(), 0);
-        EXPECT_EQ(Form322->ScrollBar1->Max(), 101);
-        EXPECT_EQ(Form322->ScrollBar1->Position(), 0);
-        EXPECT_FALSE(Form322->RangeEdited);
+        EXPECT_EQ(gPiecewisePanel->ScrollBar1->Min(), 0);
+        EXPECT_EQ(gPiecewisePanel->ScrollBar1->Max(), 101);
+        EXPECT_EQ(gPiecewisePanel->ScrollBar1->Position(), 0);
+        EXPECT_FALSE(gPiecewisePanel->RangeEdited);
         EXPECT_DOUBLE_EQ(PiecewiseScale, 0.1);
         EXPECT_EQ(PiecewiseOffset, -5);
-        EXPECT_EQ(Form322->Label1->Caption(), Num("-5.000"));
+        EXPECT_EQ(gPiecewisePanel->Label1->Caption(), Num("-5.000"));
 
         // Without an edit left, entering again keeps the slider where it is.
-        Form322->ScrollBar1->SetPosition(30);
+        gPiecewisePanel->ScrollBar1->SetPosition(30);
         EnterSlider();
-        EXPECT_EQ(Form322->ScrollBar1->Position(), 30);
+        EXPECT_EQ(gPiecewisePanel->ScrollBar1->Position(), 30);
         // A range edit left starts the slider afresh.
-        TypeRange(Form322->Ed_SW, Num("0.5"));
-        EXPECT_TRUE(Form322->RangeEdited);
+        TypeRange(gPiecewisePanel->Ed_SW, Num("0.5"));
+        EXPECT_TRUE(gPiecewisePanel->RangeEdited);
         EnterSlider();
-        EXPECT_EQ(Form322->ScrollBar1->Position(), 0);
-        EXPECT_EQ(Form322->ScrollBar1->Max(), 20);
+        EXPECT_EQ(gPiecewisePanel->ScrollBar1->Position(), 0);
+        EXPECT_EQ(gPiecewisePanel->ScrollBar1->Max(), 20);
 
         // From 5 down to -5 the slider has no steps, yet a step up to the
         // distance is accepted.
-        TypeRange(Form322->Ed_Von, QStringLiteral("5"));
-        TypeRange(Form322->Ed_Bis, QStringLiteral("-5"));
-        TypeRange(Form322->Ed_SW, QStringLiteral("10"));
+        TypeRange(gPiecewisePanel->Ed_Von, QStringLiteral("5"));
+        TypeRange(gPiecewisePanel->Ed_Bis, QStringLiteral("-5"));
+        TypeRange(gPiecewisePanel->Ed_SW, QStringLiteral("10"));
         EnterSlider();
-        EXPECT_EQ(Form322->ScrollBar1->Max(), 0);
+        EXPECT_EQ(gPiecewisePanel->ScrollBar1->Max(), 0);
         EXPECT_EQ(PiecewiseOffset, 5);
-        EXPECT_EQ(Form322->Label1->Caption(), Num("5.000"));
+        EXPECT_EQ(gPiecewisePanel->Label1->Caption(), Num("5.000"));
         PointCount = 0;
-        QTest::mouseClick(Form322->Chb_Punkte, Qt::LeftButton);
+        QTest::mouseClick(gPiecewisePanel->Chb_Punkte, Qt::LeftButton);
         EXPECT_EQ(PointCount, 6);   // two range marks for each of the three pieces
-        test::Snapshot(*Form322, QStringLiteral("piecewise-panel"));
+        test::Snapshot(*gPiecewisePanel, QStringLiteral("piecewise-panel"));
     });
 }
 
-TEST_P(PiecewisePanel, AStepWiderThanTheRangeIsRefusedAndAStepOfZeroBecomesOne) {
+TEST_P(PiecewisePanelTest, AStepWiderThanTheRangeIsRefusedAndAStepOfZeroBecomesOne) {
     test::ScopedDecimalSeparator separator(GetParam());
     GraphFormulaList = std::make_unique<QStringList>(QStringList{"X", "2"});
     RunTopic(kModePiecewiseFunctions, [](GraphWindow&) {
-        ASSERT_NE(Form322, nullptr);
+        ASSERT_NE(gPiecewisePanel, nullptr);
         // Enter in the initial value skips the maximum.
-        Form322->Ed_Von->setFocus();
-        QTest::keyClick(Form322->Ed_Von, Qt::Key_Return);
-        EXPECT_EQ(Form322->focusWidget(), Form322->Ed_SW);
-        QTest::keyClick(Form322->Ed_SW, Qt::Key_Return);
-        EXPECT_EQ(Form322->focusWidget(), Form322->Chb_Punkte);
-        TypeRange(Form322->Ed_Von, QStringLiteral("1"));
-        TypeRange(Form322->Ed_Bis, QStringLiteral("3"));
-        TypeRange(Form322->Ed_SW, Num("2.5"));
+        gPiecewisePanel->Ed_Von->setFocus();
+        QTest::keyClick(gPiecewisePanel->Ed_Von, Qt::Key_Return);
+        EXPECT_EQ(gPiecewisePanel->focusWidget(), gPiecewisePanel->Ed_SW);
+        QTest::keyClick(gPiecewisePanel->Ed_SW, Qt::Key_Return);
+        EXPECT_EQ(gPiecewisePanel->focusWidget(), gPiecewisePanel->Chb_Punkte);
+        TypeRange(gPiecewisePanel->Ed_Von, QStringLiteral("1"));
+        TypeRange(gPiecewisePanel->Ed_Bis, QStringLiteral("3"));
+        TypeRange(gPiecewisePanel->Ed_SW, Num("2.5"));
         PointCount = 9;
         {
             test::MessageBoxScript boxes;
-            QTest::mouseClick(Form322->Chb_Bereich, Qt::LeftButton);
+            QTest::mouseClick(gPiecewisePanel->Chb_Bereich, Qt::LeftButton);
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 86);
             EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
             EXPECT_EQ(PointCount, 9);   // stopped before anything was set
         }
         // "Mark range" off: no range marks.
-        TypeRange(Form322->Ed_SW, QStringLiteral("2"));
-        QTest::mouseClick(Form322->Chb_Koord, Qt::LeftButton);
-        EXPECT_FALSE(Form322->Chb_Bereich->Checked());
+        TypeRange(gPiecewisePanel->Ed_SW, QStringLiteral("2"));
+        QTest::mouseClick(gPiecewisePanel->Chb_Koord, Qt::LeftButton);
+        EXPECT_FALSE(gPiecewisePanel->Chb_Bereich->Checked());
         EXPECT_EQ(PointCount, 0);
 
-        TypeRange(Form322->Ed_SW, QStringLiteral("0"));
-        EXPECT_EQ(Form322->Ed_SW->Text(), Num(" 1.000"));
+        TypeRange(gPiecewisePanel->Ed_SW, QStringLiteral("0"));
+        EXPECT_EQ(gPiecewisePanel->Ed_SW->Text(), Num(" 1.000"));
         // Only the step width is mended.
-        TypeRange(Form322->Ed_Von, QStringLiteral("0"));
-        EXPECT_EQ(Form322->Ed_Von->Text(), Num("   0.000"));
+        TypeRange(gPiecewisePanel->Ed_Von, QStringLiteral("0"));
+        EXPECT_EQ(gPiecewisePanel->Ed_Von->Text(), Num("   0.000"));
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, PiecewisePanel, testing::Values(QChar(u'.'), QChar(u',')));
+INSTANTIATE_TEST_SUITE_P(BothSeparators, PiecewisePanelTest, testing::Values(QChar(u'.'), QChar(u',')));
 
 // The point list by the open panel: rows, labels and heights.
 TEST_F(PointPanels, ThePointListShowsTheRowsOfTheCircleFigure) {
     RunTopic(kModeCircleLinePoint, [this](GraphWindow&) {
-        ASSERT_NE(Form296, nullptr);
+        ASSERT_NE(gCircleLinePointPanel, nullptr);
         const struct {
             RadioButton* button;
             QStringList labels;
             int bevel;
         } cases[] = {
-            {Form296->Rb_Kreis_Kreis, {"MP1:", "MP2:"}, 81},
-            {Form296->Rb_Kreis_Gerade, {"MP:", "P1:", "P2:"}, 113},
-            {Form296->Rb_Kreis_Ger_Punkte, {"MP:", "P:"}, 81},
-            {Form296->Rb_Alles, {"MP1:", "P:", "MP2:", "P1:", "P2:"}, 177},
-            {Form296->Rb_Kreis_Punkt, {"MP:", "P:"}, 81},
+            {gCircleLinePointPanel->Rb_Kreis_Kreis, {"MP1:", "MP2:"}, 81},
+            {gCircleLinePointPanel->Rb_Kreis_Gerade, {"MP:", "P1:", "P2:"}, 113},
+            {gCircleLinePointPanel->Rb_Kreis_Ger_Punkte, {"MP:", "P:"}, 81},
+            {gCircleLinePointPanel->Rb_Alles, {"MP1:", "P:", "MP2:", "P1:", "P2:"}, 177},
+            {gCircleLinePointPanel->Rb_Kreis_Punkt, {"MP:", "P:"}, 81},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.button->Caption().toStdString());
             QTest::mouseClick(c.button, Qt::LeftButton);
-            WithPointList(Form296->Btn_Punkte, [&](TForm326& list) {
+            WithPointList(gCircleLinePointPanel->Btn_Punkte, [&](CurvePointsDialog& list) {
                 EXPECT_EQ(list.Caption(), QStringLiteral("Point coordinates"));
                 EXPECT_EQ(VisibleRows(list), c.labels.size());
                 for (qsizetype k = 0; k < c.labels.size(); ++k)
                     EXPECT_EQ(list.RowLabels[static_cast<std::size_t>(k)]->Caption(), c.labels[k]);
                 EXPECT_EQ(list.Bevel1->Height(), c.bevel);
-                if (c.button == Form296->Rb_Alles) test::Snapshot(list, QStringLiteral("circle-point-list-all"));
+                if (c.button == gCircleLinePointPanel->Rb_Alles) test::Snapshot(list, QStringLiteral("circle-point-list-all"));
                 // The buttons stay inside the window, below the rows.
                 EXPECT_GT(list.Btn_OK->mapTo(&list, QPoint(0, 0)).y(), list.Bevel1->mapTo(&list, QPoint(0, c.bevel)).y());
                 EXPECT_LE(list.Btn_OK->mapTo(&list, QPoint(0, list.Btn_OK->Height())).y(), list.ClientHeight());
@@ -379,14 +379,14 @@ TEST_F(PointPanels, ThePointListShowsTheRowsOfTheCircleFigure) {
 
 TEST_F(PointPanels, ThePointListHasARowForEachPointOfThePolynomial) {
     RunTopic(kModePolynomialsII, [this](GraphWindow&) {
-        ASSERT_NE(Form307, nullptr);
+        ASSERT_NE(gPolynomialsIIPanel, nullptr);
         const struct {
             int order, rows, bevel;
         } cases[] = {{1, 2, 81}, {2, 3, 113}, {3, 4, 145}, {4, 5, 177}, {5, 6, 209}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.order);
-            Form307->Spin_Grad->SetValue(c.order);
-            WithPointList(Form307->Btn_Punkte, [&](TForm326& list) {
+            gPolynomialsIIPanel->Spin_Grad->SetValue(c.order);
+            WithPointList(gPolynomialsIIPanel->Btn_Punkte, [&](CurvePointsDialog& list) {
                 EXPECT_EQ(VisibleRows(list), c.rows);
                 EXPECT_EQ(list.RowLabels[0]->Caption(), QStringLiteral("P1:"));
                 EXPECT_EQ(list.Bevel1->Height(), c.bevel);
@@ -395,8 +395,8 @@ TEST_F(PointPanels, ThePointListHasARowForEachPointOfThePolynomial) {
             });
         }
         // Enter runs through the shown rows and on to "&Ok".
-        Form307->Spin_Grad->SetValue(1);
-        WithPointList(Form307->Btn_Punkte, [](TForm326& list) {
+        gPolynomialsIIPanel->Spin_Grad->SetValue(1);
+        WithPointList(gPolynomialsIIPanel->Btn_Punkte, [](CurvePointsDialog& list) {
             list.Ed_P2Y->setFocus();
             QTest::keyClick(list.Ed_P2Y, Qt::Key_Return);
             EXPECT_EQ(list.focusWidget(), list.Btn_OK);
@@ -406,28 +406,28 @@ TEST_F(PointPanels, ThePointListHasARowForEachPointOfThePolynomial) {
             list.Close();
         });
         // With all six rows Enter goes round; Esc closes the list.
-        Form307->Spin_Grad->SetValue(5);
-        WithPointList(Form307->Btn_Punkte, [](TForm326& list) {
+        gPolynomialsIIPanel->Spin_Grad->SetValue(5);
+        WithPointList(gPolynomialsIIPanel->Btn_Punkte, [](CurvePointsDialog& list) {
             list.Ed_P6Y->setFocus();
             QTest::keyClick(list.Ed_P6Y, Qt::Key_Return);
             EXPECT_EQ(list.focusWidget(), list.Ed_P1X);
             QTest::keyClick(&list, Qt::Key_Escape);
             EXPECT_EQ(list.ModalResult(), mrCancel);
         });
-        EXPECT_EQ(Form326, nullptr);
+        EXPECT_EQ(gCurvePointsDialog, nullptr);
     });
 }
 
-TEST_P(PiecewisePanel, ThePointListShowsTheRangesAndRefusesOnlyAReversedLastRange) {
+TEST_P(PiecewisePanelTest, ThePointListShowsTheRangesAndRefusesOnlyAReversedLastRange) {
     test::ScopedDecimalSeparator separator(GetParam());
     GraphFormulaList = std::make_unique<QStringList>(QStringList{"X", "X^2", "2"});
     RunTopic(kModePiecewiseFunctions, [](GraphWindow&) {
-        ASSERT_NE(Form322, nullptr);
+        ASSERT_NE(gPiecewisePanel, nullptr);
         for (int k = 1; k <= 11; ++k) {
             PointX[k] = k - 0.5;
             PointY[k] = 7;
         }
-        WithPointList(Form322->Btn_Punkte, [](TForm326& list) {
+        WithPointList(gPiecewisePanel->Btn_Punkte, [](CurvePointsDialog& list) {
             EXPECT_EQ(VisibleRows(list), 3);
             for (int k = 1; k <= 3; ++k) {
                 EXPECT_EQ(list.RowLabels[k - 1]->Caption(), QStringLiteral("Range %1:").arg(k));
@@ -478,11 +478,11 @@ TEST_P(CirclePointList, ALineThroughOnePointTwiceIsRefusedAndTypedPointsAreWritt
     test::ScopedDecimalSeparator separator(GetParam());
     const auto num = [](const char* text) { return QString::fromLatin1(text).replace(u'.', GetParam()); };
     RunTopic(kModeCircleLinePoint, [&](GraphWindow&) {
-        ASSERT_NE(Form296, nullptr);
-        QTest::mouseClick(Form296->Rb_Kreis_Gerade, Qt::LeftButton);
+        ASSERT_NE(gCircleLinePointPanel, nullptr);
+        QTest::mouseClick(gCircleLinePointPanel->Rb_Kreis_Gerade, Qt::LeftButton);
         PointX[6] = 1.25, PointY[6] = -0.5;
         PointCount = 3;
-        WithPointList(Form296->Btn_Punkte, [&](TForm326& list) {
+        WithPointList(gCircleLinePointPanel->Btn_Punkte, [&](CurvePointsDialog& list) {
             // The points as the panel left them, in the locale's separator.
             EXPECT_EQ(list.Ed_P2X->Text(), num("  5.000"));
             EXPECT_EQ(list.Ed_P3Y->Text(), num("  4.000"));
@@ -511,8 +511,8 @@ TEST_P(CirclePointList, ALineThroughOnePointTwiceIsRefusedAndTypedPointsAreWritt
         EXPECT_EQ(PointPickers[3], FigurePicker(2.5, 3.5));
 
         // "Show all" compares rows 4 and 5; Cancel leaves the points alone.
-        QTest::mouseClick(Form296->Rb_Alles, Qt::LeftButton);
-        WithPointList(Form296->Btn_Punkte, [&](TForm326& list) {
+        QTest::mouseClick(gCircleLinePointPanel->Rb_Alles, Qt::LeftButton);
+        WithPointList(gCircleLinePointPanel->Btn_Punkte, [&](CurvePointsDialog& list) {
             TypeInList(list, list.Ed_P5X, QStringLiteral("-3"));
             TypeInList(list, list.Ed_P5Y, QStringLiteral("-3"));
             QTest::mouseClick(list.Btn_OK, Qt::LeftButton);

@@ -23,7 +23,7 @@
 #include "platform/base/Rounding.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/calculus/Unit307.h"
+#include "topics/calculus/PolynomialsIIPanel.h"
 
 namespace kv {
 namespace {
@@ -163,8 +163,8 @@ TEST_F(PolynomialsIIRoad, TwoPointsAboveOneAnotherGiveNoCurveButTheMessageAndLab
 
 TEST_F(PolynomialsIIRoad, OrderOneOnThePanelGivesTheStraightLineThroughTwoPoints) {
     RunTopic([&](GraphWindow&) {
-        ASSERT_NE(Form307, nullptr);
-        Form307->Spin_Grad->SetValue(1);
+        ASSERT_NE(gPolynomialsIIPanel, nullptr);
+        gPolynomialsIIPanel->Spin_Grad->SetValue(1);
         EXPECT_EQ(PointCount, 2);
         EXPECT_EQ(LinSysSolution[1], (PointY[2] - PointY[1]) / (PointX[2] - PointX[1]));
         EXPECT_EQ(LinSysSolution[3], 0);   // cleared before the solve
@@ -178,7 +178,7 @@ TEST_F(PolynomialsIIRoad, OrderOneOnThePanelGivesTheStraightLineThroughTwoPoints
 // coordinates to the labels; without "Points" there are no labels at all.
 TEST_F(PolynomialsIIRoad, ThePanelsBoxesLabelThePoints) {
     RunTopic([&](GraphWindow&) {
-        ASSERT_NE(Form307, nullptr);
+        ASSERT_NE(gPolynomialsIIPanel, nullptr);
         const auto labelWidth = [](int k) {
             const int x = WorldToPlotX(PointX[k]) + 10, y = WorldToPlotY(PointY[k]) + (k == 1 ? -15 : 0);
             int right = 0;
@@ -188,13 +188,13 @@ TEST_F(PolynomialsIIRoad, ThePanelsBoxesLabelThePoints) {
         };
         const int plain = labelWidth(2);
         EXPECT_GT(plain, 0);
-        QTest::mouseClick(Form307->Chb_Koord, Qt::LeftButton);
+        QTest::mouseClick(gPolynomialsIIPanel->Chb_Koord, Qt::LeftButton);
         EXPECT_GT(labelWidth(2), plain + 20);   // "P2 (x / y)"
-        QTest::mouseClick(Form307->Chb_Punkte, Qt::LeftButton);
+        QTest::mouseClick(gPolynomialsIIPanel->Chb_Punkte, Qt::LeftButton);
         for (int k = 1; k <= 4; ++k) EXPECT_FALSE(LabelOf(k)) << k;
         EXPECT_GT(CurvePixels(), 0);
-        QTest::mouseClick(Form307->Chb_Punkte, Qt::LeftButton);
-        QTest::mouseClick(Form307->Chb_Koord, Qt::LeftButton);
+        QTest::mouseClick(gPolynomialsIIPanel->Chb_Punkte, Qt::LeftButton);
+        QTest::mouseClick(gPolynomialsIIPanel->Chb_Koord, Qt::LeftButton);
         EXPECT_EQ(labelWidth(2), plain);
     });
 }

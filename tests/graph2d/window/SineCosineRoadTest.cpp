@@ -23,7 +23,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/calculus/Unit271.h"
+#include "topics/calculus/SineCosinePanel.h"
 
 namespace kv {
 namespace {
@@ -84,8 +84,8 @@ protected:
         EXPECT_GT(probed, 10);
     }
     static QStringList Values() {
-        return {Form271->Label1->Caption(), Form271->Label2->Caption(), Form271->Label3->Caption(),
-                Form271->Label4->Caption()};
+        return {gSineCosinePanel->Label1->Caption(), gSineCosinePanel->Label2->Caption(), gSineCosinePanel->Label3->Caption(),
+                gSineCosinePanel->Label4->Caption()};
     }
     // The whole screen, graph and panel together, for people to look at
     // (only when KV_SHOTS is set).
@@ -108,25 +108,25 @@ TEST_F(SineCosineRoad, ScrollBarsAndRadioButtonsRedrawTheCurves) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form271, nullptr);
-        EXPECT_TRUE(Form271->isVisible());
-        EXPECT_EQ(Form271->Caption(), QStringLiteral("Parameters Sine - Cosine"));
+        ASSERT_NE(gSineCosinePanel, nullptr);
+        EXPECT_TRUE(gSineCosinePanel->isVisible());
+        EXPECT_EQ(gSineCosinePanel->Caption(), QStringLiteral("Parameters Sine - Cosine"));
         // Over the graph window's lower right corner, where its resize put
         // it, kept on the screen.
-        EXPECT_EQ(Form271->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
+        EXPECT_EQ(gSineCosinePanel->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
         EXPECT_EQ(GraphMode, kModeSineCosineParameters);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Parameters Sine-Cosine"));
-        EXPECT_TRUE(Form271->Rb_Sinus->Checked());
+        EXPECT_TRUE(gSineCosinePanel->Rb_Sinus->Checked());
         EXPECT_EQ(Values(), (QStringList{"a = 2.00", "b = 2.00", "c = 0.00", "d = 0.00"}));
         ExpectCurves(graph, 2, 2, 0, 0, true, false);
         EXPECT_EQ(PlotStep, 3);
 
         // The scroll bars move the curve; the labels follow.
-        Form271->Scr_Param_a->SetPosition(-150);
-        Form271->Scr_Param_b->SetPosition(75);
-        Form271->Scr_Param_c->SetPosition(120);
-        Form271->Scr_Param_d->SetPosition(-90);
+        gSineCosinePanel->Scr_Param_a->SetPosition(-150);
+        gSineCosinePanel->Scr_Param_b->SetPosition(75);
+        gSineCosinePanel->Scr_Param_c->SetPosition(120);
+        gSineCosinePanel->Scr_Param_d->SetPosition(-90);
         EXPECT_EQ(Values(), (QStringList{"a = -1.50", "b = 0.75", "c = 1.20", "d = -0.90"}));
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, QStringList{"0"});
@@ -137,9 +137,9 @@ TEST_F(SineCosineRoad, ScrollBarsAndRadioButtonsRedrawTheCurves) {
             QStringList items;
             bool sine, cosine;
         } choices[] = {
-            {Form271->Rb_CoSinus, {"1"}, false, true},
-            {Form271->Rb_Beide, {"0", "1"}, true, true},
-            {Form271->Rb_Sinus, {"0"}, true, false},
+            {gSineCosinePanel->Rb_CoSinus, {"1"}, false, true},
+            {gSineCosinePanel->Rb_Beide, {"0", "1"}, true, true},
+            {gSineCosinePanel->Rb_Sinus, {"0"}, true, false},
         };
         for (const auto& choice : choices) {
             SCOPED_TRACE(choice.button->Caption().toStdString());
@@ -152,11 +152,11 @@ TEST_F(SineCosineRoad, ScrollBarsAndRadioButtonsRedrawTheCurves) {
         // Both curves at a steeper setting, with the decimal comma.
         {
             test::ScopedDecimalSeparator comma(u',');
-            QTest::mouseClick(Form271->Rb_Beide, Qt::LeftButton);
-            Form271->Scr_Param_a->SetPosition(325);
-            Form271->Scr_Param_b->SetPosition(-140);
-            Form271->Scr_Param_c->SetPosition(-50);
-            Form271->Scr_Param_d->SetPosition(100);
+            QTest::mouseClick(gSineCosinePanel->Rb_Beide, Qt::LeftButton);
+            gSineCosinePanel->Scr_Param_a->SetPosition(325);
+            gSineCosinePanel->Scr_Param_b->SetPosition(-140);
+            gSineCosinePanel->Scr_Param_c->SetPosition(-50);
+            gSineCosinePanel->Scr_Param_d->SetPosition(100);
             EXPECT_EQ(Values(), (QStringList{"a = 3,25", "b = -1,40", "c = -0,50", "d = 1,00"}));
             ExpectCurves(graph, 3.25, -1.4, -0.5, 1, true, true);
             test::Snapshot(graph, QStringLiteral("both"));
@@ -168,7 +168,7 @@ TEST_F(SineCosineRoad, ScrollBarsAndRadioButtonsRedrawTheCurves) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form271, nullptr);
+    EXPECT_EQ(gSineCosinePanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
@@ -179,14 +179,14 @@ TEST_F(SineCosineRoad, TheLineListOfTheLinearScalingNamesTheChosenCurves) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form271, nullptr);
+        ASSERT_NE(gSineCosinePanel, nullptr);
         const struct {
             RadioButton* button;
             QStringList item0, item1;
         } cases[] = {
-            {Form271->Rb_Sinus, {"Sine "}, {"Sine "}},
-            {Form271->Rb_CoSinus, {"Cosine "}, {"Cosine "}},
-            {Form271->Rb_Beide, {"Sine "}, {"Cosine "}},
+            {gSineCosinePanel->Rb_Sinus, {"Sine "}, {"Sine "}},
+            {gSineCosinePanel->Rb_CoSinus, {"Cosine "}, {"Cosine "}},
+            {gSineCosinePanel->Rb_Beide, {"Sine "}, {"Cosine "}},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.button->Caption().toStdString());
@@ -214,22 +214,22 @@ TEST_F(SineCosineRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
         shown = true;
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form271, nullptr);
+        ASSERT_NE(gSineCosinePanel, nullptr);
         EXPECT_TRUE(graph.Btn_Operationsformular->isVisible());
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        Form271->Scr_Param_d->SetPosition(250);
+        gSineCosinePanel->Scr_Param_d->SetPosition(250);
         // "&Hide", then "Show operation form": the same panel with its settings.
-        test::Click(*Form271, "Btn_Hide");
-        EXPECT_FALSE(Form271->isVisible());
+        test::Click(*gSineCosinePanel, "Btn_Hide");
+        EXPECT_FALSE(gSineCosinePanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form271->isVisible());
+        EXPECT_TRUE(gSineCosinePanel->isVisible());
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        EXPECT_EQ(Form271->Label4->Caption(), QStringLiteral("d = 2.50"));
+        EXPECT_EQ(gSineCosinePanel->Label4->Caption(), QStringLiteral("d = 2.50"));
         // Esc closes the panel and ends the topic; the graph window stays.
-        QTest::keyClick(Form271, Qt::Key_Escape);
+        QTest::keyClick(gSineCosinePanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form271, nullptr);
+        EXPECT_EQ(gSineCosinePanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);

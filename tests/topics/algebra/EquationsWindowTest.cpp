@@ -36,7 +36,7 @@ QStringList Lines(ListBox* list) {
     return lines;
 }
 
-class EquationsWindow : public test::MainWindowTest {
+class EquationsWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(EquationsWindow, ListsRealAndComplexRootsAndHandsTheRealOnesOn) {
+TEST_F(EquationsWindowTest, ListsRealAndComplexRootsAndHandsTheRealOnesOn) {
     struct Case {
         const char* name;
         std::array<const char*, 5> coefficients;
@@ -108,7 +108,7 @@ TEST_F(EquationsWindow, ListsRealAndComplexRootsAndHandsTheRealOnesOn) {
     });
 }
 
-TEST_F(EquationsWindow, BelowTheSecondDegreeNothingIsListedAndNoGraphOpens) {
+TEST_F(EquationsWindowTest, BelowTheSecondDegreeNothingIsListedAndNoGraphOpens) {
     WithWindow([&](PolynomialEquationsWindow& w) {
         Calculate(w, {"0", "0", "1", "0", "-4"});
         ASSERT_EQ(w.Lb_Gleichung->Items().Count(), 2);
@@ -133,7 +133,7 @@ TEST_F(EquationsWindow, BelowTheSecondDegreeNothingIsListedAndNoGraphOpens) {
     });
 }
 
-TEST_F(EquationsWindow, MarkBoxesGoTogether) {
+TEST_F(EquationsWindowTest, MarkBoxesGoTogether) {
     WithWindow([](PolynomialEquationsWindow& w) {
         w.Chb_Punkte->SetChecked(false);
         w.Chb_Pkt->SetChecked(true);
@@ -143,7 +143,7 @@ TEST_F(EquationsWindow, MarkBoxesGoTogether) {
     });
 }
 
-TEST_F(EquationsWindow, GraphCrossesTheAxisAtTheMarkedRoots) {
+TEST_F(EquationsWindowTest, GraphCrossesTheAxisAtTheMarkedRoots) {
     // 0.02x^3 - 0.04x^2 - 0.22x + 0.24 = 0.02 (x + 3)(x - 1)(x - 4), flat
     // enough to stay inside the default view near every root
     const TColor curve = clRed;
@@ -190,7 +190,7 @@ TEST_F(EquationsWindow, GraphCrossesTheAxisAtTheMarkedRoots) {
     EXPECT_EQ(GraphItemList, nullptr);
 }
 
-TEST_F(EquationsWindow, ExamplesFillTheWindowAndTheSecondShowsTheRootsInTheLegend) {
+TEST_F(EquationsWindowTest, ExamplesFillTheWindowAndTheSecondShowsTheRootsInTheLegend) {
     std::vector<LegendItem> legend;
     QStringList rows;
     WithWindow(
@@ -220,7 +220,7 @@ TEST_F(EquationsWindow, ExamplesFillTheWindowAndTheSecondShowsTheRootsInTheLegen
                                                {2, "Zero X4 (-2.4150 / 0)"}}));
 }
 
-TEST_F(EquationsWindow, AGraphLayoutShowsTheSecondExample) {
+TEST_F(EquationsWindowTest, AGraphLayoutShowsTheSecondExample) {
     QString polynomial;
     WithWindow([&](PolynomialEquationsWindow& w) { test::Trigger(w, "GraphLayout11"); },
                [&](test::ModalScript& modal) {

@@ -20,7 +20,7 @@
 #include "support/TestHooks.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/RationalFunctionsWindow.h"
-#include "topics/calculus/Unit184.h"
+#include "topics/calculus/SymbolicDerivativeWindow.h"
 
 namespace kv {
 namespace {
@@ -244,7 +244,7 @@ TEST_F(RationalFunctionsWindowTest, DerivativesOpenTheSymbolicWindowAtOnce) {
         bool calculateShown = true;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form184"), [&](Form& window) {
-            auto& symbolic = static_cast<TForm184&>(window);
+            auto& symbolic = static_cast<SymbolicDerivativeWindow&>(window);
             handed = symbolic.Ed_Formel->Text();
             first = symbolic.Memo1->Text();
             calculateShown = symbolic.Btn_Berechnen->Visible();

@@ -19,12 +19,12 @@
 #include "platform/ui/Make.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/calculus/Unit252.h"
-#include "topics/calculus/Unit55.h"
+#include "topics/calculus/TangentSecantPanel.h"
+#include "topics/calculus/TangentNormalWindow.h"
 #include "topics/geometry/graph-topics/Unit244.h"
 #include "topics/geometry/graph-topics/Unit247.h"
 #include "topics/vectors/Unit248.h"
-#include "topics/calculus/Unit250.h"
+#include "topics/calculus/RunningPointPanel.h"
 #include "topics/vectors/Unit251.h"
 
 namespace kv {
@@ -62,17 +62,17 @@ std::vector<PanelCase> Panels() {
          [] {
              ExampleRunning = 0;
              TopicFormOpen = 1;
-             CreateFormIfNeeded(Form55);
-             Form55->Rb_Analyse = Make<RadioButton>(Form55, "Rb_Analyse");
-             Form55->Rb_Analyse->SetChecked(true);
+             CreateFormIfNeeded(gTangentNormalWindow);
+             gTangentNormalWindow->Rb_Analyse = Make<RadioButton>(gTangentNormalWindow, "Rb_Analyse");
+             gTangentNormalWindow->Rb_Analyse->SetChecked(true);
              GraphMode = kModeTangentSecant;
          },
          [] {
              GraphMode = kModeNone;
-             Form55->Free();
+             gTangentNormalWindow->Free();
              test::ProcessDeferredDeletes();
          },
-         [] { return Form252; }},
+         [] { return gTangentSecantPanel; }},
     };
 }
 
@@ -185,17 +185,17 @@ TEST_F(AnalysisPanels, TheRunningPointControlClosesTheGraphWindow) {
         SCOPED_TRACE(escape ? "Esc" : "Close");
         ExampleRunning = 0;
         TopicFormOpen = 1;
-        CreateFormIfNeeded(Form55);
+        CreateFormIfNeeded(gTangentNormalWindow);
         RunningPointMode = 1;
         bool open = false, noHide = false, closed = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
             QCoreApplication::processEvents();
-            open = Form250 != nullptr;
+            open = gRunningPointPanel != nullptr;
             if (!open) return;
-            noHide = Form250->Btn_Hide == nullptr;
-            if (escape) QTest::keyClick(Form250, Qt::Key_Escape);
-            else test::Click(*Form250, "SpeedButton9");
+            noHide = gRunningPointPanel->Btn_Hide == nullptr;
+            if (escape) QTest::keyClick(gRunningPointPanel, Qt::Key_Escape);
+            else test::Click(*gRunningPointPanel, "SpeedButton9");
             closed = graph.ModalResult() == mrCancel;
         });
         CreateFormIfNeeded(gGraphWindow);
@@ -205,9 +205,9 @@ TEST_F(AnalysisPanels, TheRunningPointControlClosesTheGraphWindow) {
         EXPECT_TRUE(noHide);
         EXPECT_TRUE(closed);
         EXPECT_EQ(gGraphWindow, nullptr);
-        EXPECT_EQ(Form250, nullptr);
+        EXPECT_EQ(gRunningPointPanel, nullptr);
         RunningPointMode = 0;
-        Form55->Free();
+        gTangentNormalWindow->Free();
         test::ProcessDeferredDeletes();
     }
 }

@@ -10,8 +10,8 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Make.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit39.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
 
 namespace kv {
 
@@ -49,8 +49,8 @@ protected:
         GraphItemList = std::make_unique<QStringList>(QStringList{"0"});
     }
     void TearDown() override {
-        if (Form39) Form39->Free();
-        if (Form108) Form108->Free();
+        if (gRootFindingWindow) gRootFindingWindow->Free();
+        if (gIntegralsWindow) gIntegralsWindow->Free();
         GraphStyles = saved_;
         PainterStateTest::TearDown();
     }
@@ -207,13 +207,13 @@ TEST_F(CalculusMethodLegendsTest, TaylorSeriesListsItsPolynomials) {
 
 TEST_F(CalculusMethodLegendsTest, ReadFromTheWindowsAndDrawnInTheGrid) {
     // The window's own controls, as the user left them.
-    CreateFormIfNeeded(Form39);
-    Form39->Cbb_Links->Items().SetText(QStringLiteral("a\nb\nc\nd\ne"));
-    Form39->Cbb_Links->SetItemIndex(3);
-    Form39->Chb_Pkt_Zeigen1->SetChecked(true);
-    Form39->Ed_Formel->SetText(QStringLiteral("  COS(X) "));
-    Form39->Ed_Von->SetText(QStringLiteral(" -1.500 "));
-    Form39->Ed_Bis->SetText(QStringLiteral("4.000"));
+    CreateFormIfNeeded(gRootFindingWindow);
+    gRootFindingWindow->Cbb_Links->Items().SetText(QStringLiteral("a\nb\nc\nd\ne"));
+    gRootFindingWindow->Cbb_Links->SetItemIndex(3);
+    gRootFindingWindow->Chb_Pkt_Zeigen1->SetChecked(true);
+    gRootFindingWindow->Ed_Formel->SetText(QStringLiteral("  COS(X) "));
+    gRootFindingWindow->Ed_Von->SetText(QStringLiteral(" -1.500 "));
+    gRootFindingWindow->Ed_Bis->SetText(QStringLiteral("4.000"));
     const ZerosLegendValues v = ReadLegend<ZerosLegendValues>(kZerosTopic);
     EXPECT_EQ(Lines(v), (std::vector<Line>{{0, "Analysis range : -1.5 <= x <= 4", clBlack},
                                            {1, "f(x) = COS(X)", clNavy},

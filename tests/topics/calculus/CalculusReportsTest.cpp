@@ -11,10 +11,10 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/CurveDiscussion.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit184.h"
-#include "topics/calculus/Unit39.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/SymbolicDerivativeWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
 
 namespace kv {
 namespace {
@@ -43,7 +43,7 @@ protected:
 TEST_F(CalculusReports, IntegralsPrintTheFunctionAndTheResultLines) {
     const QString pdf = dir_.filePath(QStringLiteral("integrals.pdf"));
     QStringList listed;
-    InWindow<TForm108>("M_Integrale", "Form108", Form108, [&](TForm108& w) {
+    InWindow<IntegralsWindow>("M_Integrale", "Form108", gIntegralsWindow, [&](IntegralsWindow& w) {
         test::Trigger(w, "Beispiel1numerisch1");
         for (int i = 0; i < w.Lb_Ausgabe->count(); ++i) listed << w.Lb_Ausgabe->item(i)->text();
         const test::PreviewShown shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf);
@@ -69,7 +69,7 @@ TEST_F(CalculusReports, ZerosPrintTheStepsOfTheChosenMethod) {
         const QString pdf = dir_.filePath(QString::fromLatin1(item) + QStringLiteral(".pdf"));
         QString method;
         QStringList steps;
-        InWindow<TForm39>("M_Nullstellen", "Form39", Form39, [&](TForm39& w) {
+        InWindow<RootFindingWindow>("M_Nullstellen", "Form39", gRootFindingWindow, [&](RootFindingWindow& w) {
             test::Trigger(w, "Bsp1_Num");
             QApplication::processEvents();   // the window's activation has run
             const bool first = QByteArray(item) == "Ausdrucken1";
@@ -97,7 +97,7 @@ TEST_F(CalculusReports, ZerosPrintTheStepsOfTheChosenMethod) {
 TEST_F(CalculusReports, DifferentiationPrintsItsThreeResultColumns) {
     const QString pdf = dir_.filePath(QStringLiteral("values.pdf"));
     QStringList zeros, extrema, inflections;
-    InWindow<TForm111>("M_Differentiation", "Form111", Form111, [&](TForm111& w) {
+    InWindow<DifferentiationWindow>("M_Differentiation", "Form111", gDifferentiationWindow, [&](DifferentiationWindow& w) {
         test::SetText(w, "Ed_Formel", QStringLiteral(" X^2-1 "));
         test::SetText(w, "Ed_Von", QStringLiteral("-3"));
         test::SetText(w, "Ed_Bis", QStringLiteral("3"));
@@ -125,7 +125,7 @@ TEST_F(CalculusReports, DifferentiationPrintsItsThreeResultColumns) {
 TEST_F(CalculusReports, DifferentiationPrintsTheAnalysedValue) {
     const QString pdf = dir_.filePath(QStringLiteral("value.pdf"));
     QStringList expected;
-    InWindow<TForm111>("M_Differentiation", "Form111", Form111, [&](TForm111& w) {
+    InWindow<DifferentiationWindow>("M_Differentiation", "Form111", gDifferentiationWindow, [&](DifferentiationWindow& w) {
         test::Trigger(w, "Beispiel1");   // analyses its second zero
         expected = {QStringLiteral("Coordinates : ") + w.Lbl_Koord->Caption(),
                     QStringLiteral("Slope : ") + w.Lbl_Steig->Caption(),
@@ -150,10 +150,10 @@ TEST_F(CalculusReports, ThePrimitiveExampleShowsTheSymbolicPrimitiveOfF1) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form108"), [&](Form& f) {
         test::Trigger(f, "BeispielStammfunktion1");
-        if (Form108) Form108->Close();
+        if (gIntegralsWindow) gIntegralsWindow->Close();
     });
     modal.Expect(QStringLiteral("Form184"), [&](Form& f) {
-        auto& symbolic = static_cast<TForm184&>(f);
+        auto& symbolic = static_cast<SymbolicDerivativeWindow&>(f);
         formula = symbolic.Ed_Formel->Text();
         caption = symbolic.Caption();
         computed = symbolic.Memo1->Lines().Count() > 0 && !symbolic.Memo1->Lines()[0].trimmed().isEmpty();

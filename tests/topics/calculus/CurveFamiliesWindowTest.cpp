@@ -28,8 +28,8 @@
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit25.h"
-#include "topics/calculus/Unit319.h"
+#include "topics/calculus/CurveFamiliesWindow.h"
+#include "topics/calculus/FunctionParametersPanel.h"
 
 namespace kv {
 namespace {
@@ -44,9 +44,9 @@ struct GraphSeen {
     TColor slot0 = -1;
 };
 
-class CurveFamiliesWindow : public test::StoredFormulaWindowTest<TForm25> {
+class CurveFamiliesWindowTest : public test::StoredFormulaWindowTest<CurveFamiliesWindow> {
 protected:
-    CurveFamiliesWindow() : StoredFormulaWindowTest(Form25, "Form25", "M_Kurvenscharen", true) {}
+    CurveFamiliesWindowTest() : StoredFormulaWindowTest(gCurveFamiliesWindow, "Form25", "M_Kurvenscharen", true) {}
 
     static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
                             const std::function<void(GraphWindow&)>& drive = {}) {
@@ -70,7 +70,7 @@ protected:
         }, drive);
     }
 
-    static void Fill(TForm25& w, RadioButton* form, const char* formula, const char* x, const char* y,
+    static void Fill(CurveFamiliesWindow& w, RadioButton* form, const char* formula, const char* x, const char* y,
                      const char* r, const char* from, const char* to, const char* step) {
         form->SetChecked(true);
         test::SetText(w, "Ed_Formel", QString::fromLatin1(formula));
@@ -95,8 +95,8 @@ protected:
     }
 };
 
-TEST_F(CurveFamiliesWindow, OpensOnTheExplicitFormWithItsRanges) {
-    WithWindow({}, [](TForm25& w) {
+TEST_F(CurveFamiliesWindowTest, OpensOnTheExplicitFormWithItsRanges) {
+    WithWindow({}, [](CurveFamiliesWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Curve families - Functions with parameters"));
         EXPECT_TRUE(w.Rb_Normal->Checked());
         EXPECT_TRUE(w.RadioButton1->Checked());
@@ -122,13 +122,13 @@ TEST_F(CurveFamiliesWindow, OpensOnTheExplicitFormWithItsRanges) {
     });
 }
 
-TEST_F(CurveFamiliesWindow, GraphHandsOverEachFormOfFamily) {
+TEST_F(CurveFamiliesWindowTest, GraphHandsOverEachFormOfFamily) {
     {
         SCOPED_TRACE("explicit");
         GraphSeen seen;
         WithWindow(
             {},
-            [&](TForm25& w) {
+            [&](CurveFamiliesWindow& w) {
                 Fill(w, w.Rb_Normal, "P+(P*X^2/10)", "", "", "", "-2", "2", "0.5");
                 test::Click(w, "Btn_Graph");
                 EXPECT_EQ(GraphFormulaList, nullptr);
@@ -154,7 +154,7 @@ TEST_F(CurveFamiliesWindow, GraphHandsOverEachFormOfFamily) {
         QString shownX;
         WithWindow(
             {},
-            [&](TForm25& w) {
+            [&](CurveFamiliesWindow& w) {
                 Fill(w, w.Rb_Param, "", "", "P*SIN(K)", "", "1", "3", "1");
                 w.Ed_K_Von->SetText(QStringLiteral("-1.5"));
                 w.Ed_K_Bis->SetText(QStringLiteral("4"));
@@ -179,7 +179,7 @@ TEST_F(CurveFamiliesWindow, GraphHandsOverEachFormOfFamily) {
         GraphSeen seen;
         WithWindow(
             {},
-            [&](TForm25& w) {
+            [&](CurveFamiliesWindow& w) {
                 Fill(w, w.Rb_Polar, "", "", "", "P*W", "-3", "3", "1");
                 test::Click(w, "Btn_Graph");
             },
@@ -194,7 +194,7 @@ TEST_F(CurveFamiliesWindow, GraphHandsOverEachFormOfFamily) {
     }
 }
 
-TEST_F(CurveFamiliesWindow, RefusesWhatItCannotDrawAndKeepsWhatWasTyped) {
+TEST_F(CurveFamiliesWindowTest, RefusesWhatItCannotDrawAndKeepsWhatWasTyped) {
     const struct {
         const char* name;
         bool polar;
@@ -211,7 +211,7 @@ TEST_F(CurveFamiliesWindow, RefusesWhatItCannotDrawAndKeepsWhatWasTyped) {
         {"polar formula with K", true, "", "P*K", "-3", "3", "1", 74, "Function f(p,w) is defined incorrectly  !"},
         {"a range that is no number", false, "P*X", "", nullptr, "3", "1", -1, nullptr},
     };
-    WithWindow({}, [&](TForm25& w) {
+    WithWindow({}, [&](CurveFamiliesWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             test::MessageBoxScript boxes;
@@ -242,8 +242,8 @@ TEST_F(CurveFamiliesWindow, RefusesWhatItCannotDrawAndKeepsWhatWasTyped) {
     });
 }
 
-TEST_F(CurveFamiliesWindow, EditsChooseTheirFormAndTheCaptionOfTheRange) {
-    WithWindow({}, [](TForm25& w) {
+TEST_F(CurveFamiliesWindowTest, EditsChooseTheirFormAndTheCaptionOfTheRange) {
+    WithWindow({}, [](CurveFamiliesWindow& w) {
         test::Click(w, "Ed_Polar");
         EXPECT_TRUE(w.Rb_Polar->Checked());
         EXPECT_EQ(w.Label11->Caption(), QStringLiteral("  Angle w from"));
@@ -257,8 +257,8 @@ TEST_F(CurveFamiliesWindow, EditsChooseTheirFormAndTheCaptionOfTheRange) {
     });
 }
 
-TEST_F(CurveFamiliesWindow, SavesTheFocusedFormulaInTheFormItsItemNames) {
-    WithWindow({"COS(X)"}, [this](TForm25& w) {
+TEST_F(CurveFamiliesWindowTest, SavesTheFocusedFormulaInTheFormItsItemNames) {
+    WithWindow({"COS(X)"}, [this](CurveFamiliesWindow& w) {
         const struct {
             const char* edit;
             const char* text;
@@ -319,7 +319,7 @@ int LegendInk(GraphWindow& graph) {
     return ink;
 }
 
-TEST_F(CurveFamiliesWindow, ExamplesPlotTheirFamilies) {
+TEST_F(CurveFamiliesWindowTest, ExamplesPlotTheirFamilies) {
     const struct {
         const char* item;
         bool param, polar;
@@ -343,7 +343,7 @@ TEST_F(CurveFamiliesWindow, ExamplesPlotTheirFamilies) {
         QString textItem;
         WithWindow(
             {},
-            [&](TForm25& w) {
+            [&](CurveFamiliesWindow& w) {
                 w.Ed_Formel->SetText(QStringLiteral("X"));
                 w.Ed_Polar->SetText(QStringLiteral("W"));
                 test::Trigger(w, c.item);
@@ -382,9 +382,9 @@ TEST_F(CurveFamiliesWindow, ExamplesPlotTheirFamilies) {
     }
 }
 
-TEST_F(CurveFamiliesWindow, GraphLayoutsPlotTheFirstExplicitExample) {
+TEST_F(CurveFamiliesWindowTest, GraphLayoutsPlotTheFirstExplicitExample) {
     GraphSeen seen;
-    WithWindow({}, [](TForm25& w) { test::Trigger(w, "GraphLayout11"); },
+    WithWindow({}, [](CurveFamiliesWindow& w) { test::Trigger(w, "GraphLayout11"); },
                [&](test::ModalScript& modal) { ExpectGraph(modal, seen); });
     ASSERT_TRUE(seen.shown);
     ASSERT_EQ(seen.formulas.size(), 4);
@@ -393,7 +393,7 @@ TEST_F(CurveFamiliesWindow, GraphLayoutsPlotTheFirstExplicitExample) {
     GraphSeen second;
     WithWindow(
         {},
-        [](TForm25& w) {
+        [](CurveFamiliesWindow& w) {
             w.Ed_Formel->SetText(QStringLiteral("P*X"));
             test::Trigger(w, "GraphLayout21");
         },
@@ -402,10 +402,10 @@ TEST_F(CurveFamiliesWindow, GraphLayoutsPlotTheFirstExplicitExample) {
     EXPECT_EQ(second.formulas, (QStringList{"(1)*X", "(2)*X", "(3)*X", "(4)*X"}));
 }
 
-TEST_F(CurveFamiliesWindow, AMultiColouredFamilyGivesEachCurveItsColour) {
+TEST_F(CurveFamiliesWindowTest, AMultiColouredFamilyGivesEachCurveItsColour) {
     GraphStyles[4].Colors[0] = clRed;
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
-    CreateFormIfNeeded(Form25);
+    CreateFormIfNeeded(gCurveFamiliesWindow);
     Bitmap bitmap(10, 10);
     Canvas& canvas = bitmap.Canvas();
     std::uint8_t dot = 0;
@@ -415,14 +415,14 @@ TEST_F(CurveFamiliesWindow, AMultiColouredFamilyGivesEachCurveItsColour) {
         ApplyCurvePen(canvas, j, dot);
         EXPECT_EQ(canvas.Pen.Color, expected[j]) << j;
     }
-    Form25->Chb_Farbig->SetChecked(false);
+    gCurveFamiliesWindow->Chb_Farbig->SetChecked(false);
     ApplyCurvePen(canvas, 3, dot);
     EXPECT_EQ(canvas.Pen.Color, clRed);
-    Form25->Free();
+    gCurveFamiliesWindow->Free();
     GraphItemList.reset();
 }
 
-TEST_F(CurveFamiliesWindow, TheGraphDrawsEveryCurveOfAParametricOrPolarFamily) {
+TEST_F(CurveFamiliesWindowTest, TheGraphDrawsEveryCurveOfAParametricOrPolarFamily) {
     GraphStyles[4].Colors[0] = clRed;
     GraphStyles[4].TextZeig = 1;   // with the legend
     const struct {
@@ -440,7 +440,7 @@ TEST_F(CurveFamiliesWindow, TheGraphDrawsEveryCurveOfAParametricOrPolarFamily) {
         GraphSeen seen;
         WithWindow(
             {},
-            [&](TForm25& w) {
+            [&](CurveFamiliesWindow& w) {
                 if (c.polar) Fill(w, w.Rb_Polar, "", "", "", "P", "2", "3", "1");
                 else Fill(w, w.Rb_Param, "", "P*COS(K)", "P*SIN(K)", "", "2", "3", "1");
                 w.Chb_Farbig->SetChecked(c.multi);
@@ -476,20 +476,20 @@ TEST(FunctionParameterPanel, CountsTheStepsOfItsSlider) {
 
 // "Functions with parameters": the formula goes over once with its P, the
 // panel's slider moves p, and the one curve of that p is drawn.
-TEST_F(CurveFamiliesWindow, ThePanelsSliderMovesTheParameterOfTheFunction) {
+TEST_F(CurveFamiliesWindowTest, ThePanelsSliderMovesTheParameterOfTheFunction) {
     GraphStyles[4].Colors[0] = clRed;
     const struct {
         const char* name;
-        RadioButton* TForm25::*form;
+        RadioButton* CurveFamiliesWindow::*form;
         const char *formula, *x, *y, *r;
         const char* opened;             // GraphFormulaList once the graph is drawn, at the panel's first p, -5
         QStringList atTwo;              // GraphFormulaList at p = 2
         QStringList yAtTwo;             // parametric: the y formula at p = 2
     } cases[] = {
-        {"explicit", &TForm25::Rb_Normal, "P*X", "", "", "", "(-5)*X", {"(2)*X"}, {}},
-        {"parametric", &TForm25::Rb_Param, "", "P*COS(K)", "SIN(K)", "", "((-5)*COS(K))", {"((2)*COS(K))"},
+        {"explicit", &CurveFamiliesWindow::Rb_Normal, "P*X", "", "", "", "(-5)*X", {"(2)*X"}, {}},
+        {"parametric", &CurveFamiliesWindow::Rb_Param, "", "P*COS(K)", "SIN(K)", "", "((-5)*COS(K))", {"((2)*COS(K))"},
          {"(SIN(K))"}},
-        {"polar", &TForm25::Rb_Polar, "", "", "", "P", "((-5))", {"((2))"}, {}},
+        {"polar", &CurveFamiliesWindow::Rb_Polar, "", "", "", "P", "((-5))", {"((2))"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,7 +499,7 @@ TEST_F(CurveFamiliesWindow, ThePanelsSliderMovesTheParameterOfTheFunction) {
         QStringList atTwo, yAtTwo;
         WithWindow(
             {},
-            [&](TForm25& w) {
+            [&](CurveFamiliesWindow& w) {
                 Fill(w, w.*c.form, c.formula, c.x, c.y, c.r, "-3", "3", "1");
                 w.RadioButton2->SetChecked(true);
                 test::Click(w, "Btn_Graph");
@@ -508,21 +508,21 @@ TEST_F(CurveFamiliesWindow, ThePanelsSliderMovesTheParameterOfTheFunction) {
             },
             [&](test::ModalScript& modal) {
                 ExpectGraph(modal, seen, [&](GraphWindow& graph) {
-                    panel = Form319 != nullptr;
+                    panel = gFunctionParametersPanel != nullptr;
                     if (!panel) return;
-                    Form319->Ed_Von->SetText(QStringLiteral("-5"));
-                    Form319->Ed_Bis->SetText(QStringLiteral("5"));
-                    Form319->Ed_SW->SetText(QStringLiteral("1"));
+                    gFunctionParametersPanel->Ed_Von->SetText(QStringLiteral("-5"));
+                    gFunctionParametersPanel->Ed_Bis->SetText(QStringLiteral("5"));
+                    gFunctionParametersPanel->Ed_SW->SetText(QStringLiteral("1"));
                     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-                    QCoreApplication::sendEvent(Form319->ScrollBar1, &enter);
-                    EXPECT_EQ(Form319->ScrollBar1->Max(), 10);
-                    Form319->ScrollBar1->SetPosition(7);   // -5 + 7 * 1
+                    QCoreApplication::sendEvent(gFunctionParametersPanel->ScrollBar1, &enter);
+                    EXPECT_EQ(gFunctionParametersPanel->ScrollBar1->Max(), 10);
+                    gFunctionParametersPanel->ScrollBar1->SetPosition(7);   // -5 + 7 * 1
                     QCoreApplication::processEvents();
-                    label = Form319->Label1->Caption();
+                    label = gFunctionParametersPanel->Label1->Caption();
                     if (GraphFormulaList) atTwo = *GraphFormulaList;
                     if (CurveFamilyFormulas2) yAtTwo = *CurveFamilyFormulas2;
                     // The explicit curve y = 2x on the object layer, sampled at its columns.
-                    if (c.form == &TForm25::Rb_Normal) {
+                    if (c.form == &CurveFamiliesWindow::Rb_Normal) {
                         auto onCurve = [](long double p, long double x) {
                             const int column = 3 * static_cast<int>(std::lround((x - ViewXMin) / ViewScaleX / 3));
                             const long double xs = column * static_cast<long double>(ViewScaleX) + ViewXMin;
@@ -548,32 +548,32 @@ TEST_F(CurveFamiliesWindow, ThePanelsSliderMovesTheParameterOfTheFunction) {
         if (!c.yAtTwo.isEmpty()) {
             EXPECT_EQ(yAtTwo, c.yAtTwo);
         }
-        if (c.form == &TForm25::Rb_Normal) {
+        if (c.form == &CurveFamiliesWindow::Rb_Normal) {
             EXPECT_TRUE(curveAtTwo);
             EXPECT_FALSE(curveAtMinusFive);
         }
-        EXPECT_EQ(Form319, nullptr);
+        EXPECT_EQ(gFunctionParametersPanel, nullptr);
     }
 }
 
-TEST_F(CurveFamiliesWindow, APanelStepWiderThanItsRangeIsRefused) {
+TEST_F(CurveFamiliesWindowTest, APanelStepWiderThanItsRangeIsRefused) {
     int message = 0;
     GraphSeen seen;
     WithWindow(
         {},
-        [](TForm25& w) {
+        [](CurveFamiliesWindow& w) {
             Fill(w, w.Rb_Normal, "P*X", "", "", "", "-3", "3", "1");
             w.RadioButton2->SetChecked(true);
             test::Click(w, "Btn_Graph");
         },
         [&](test::ModalScript& modal) {
             ExpectGraph(modal, seen, [&](GraphWindow&) {
-                ASSERT_NE(Form319, nullptr);
-                Form319->Ed_SW->SetText(QStringLiteral("20"));
-                Form319->Ed_Von->SetText(QStringLiteral("-5"));
-                Form319->Ed_Bis->SetText(QStringLiteral("5"));
+                ASSERT_NE(gFunctionParametersPanel, nullptr);
+                gFunctionParametersPanel->Ed_SW->SetText(QStringLiteral("20"));
+                gFunctionParametersPanel->Ed_Von->SetText(QStringLiteral("-5"));
+                gFunctionParametersPanel->Ed_Bis->SetText(QStringLiteral("5"));
                 test::MessageBoxScript boxes;
-                Form319->ScrollBar1->SetPosition(3);
+                gFunctionParametersPanel->ScrollBar1->SetPosition(3);
                 ASSERT_EQ(boxes.Shown().size(), 1u);
                 message = boxes.Shown()[0].CatalogueIndex;
             });
@@ -583,32 +583,32 @@ TEST_F(CurveFamiliesWindow, APanelStepWiderThanItsRangeIsRefused) {
 
 // The slider steps p by the step width of the panel from the start: twenty
 // clicks on its right arrow give p = -5 + 20 * 0.1 = -3.
-TEST_F(CurveFamiliesWindow, TheSliderStepsByThePanelsStepWidthFromTheStart) {
+TEST_F(CurveFamiliesWindowTest, TheSliderStepsByThePanelsStepWidthFromTheStart) {
     QString label;
     GraphSeen seen;
     WithWindow(
         {},
-        [](TForm25& w) {
+        [](CurveFamiliesWindow& w) {
             Fill(w, w.Rb_Normal, "P*X", "", "", "", "-3", "3", "1");
             w.RadioButton2->SetChecked(true);
             test::Click(w, "Btn_Graph");
         },
         [&](test::ModalScript& modal) {
             ExpectGraph(modal, seen, [&](GraphWindow&) {
-                ASSERT_NE(Form319, nullptr);
-                ScrollBar* slider = Form319->ScrollBar1;
+                ASSERT_NE(gFunctionParametersPanel, nullptr);
+                ScrollBar* slider = gFunctionParametersPanel->ScrollBar1;
                 const QPoint rightArrow(slider->width() - 4, slider->height() / 2);
                 for (int i = 0; i < 20; ++i) QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, rightArrow);
                 QCoreApplication::processEvents();
                 EXPECT_EQ(slider->Position(), 20);
-                label = Form319->Label1->Caption();
+                label = gFunctionParametersPanel->Label1->Caption();
             });
         });
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(label.toStdString(), "-3.000");
 }
 
-TEST_F(CurveFamiliesWindow, TheExamplesWithParametersOpenThePanel) {
+TEST_F(CurveFamiliesWindowTest, TheExamplesWithParametersOpenThePanel) {
     const struct {
         const char* item;
         QStringList handed;
@@ -624,12 +624,12 @@ TEST_F(CurveFamiliesWindow, TheExamplesWithParametersOpenThePanel) {
         bool panel = false, withParameters = false, farbig = true;
         WithWindow(
             {},
-            [&](TForm25& w) {
+            [&](CurveFamiliesWindow& w) {
                 test::Trigger(w, c.item);
                 withParameters = w.RadioButton2->Checked();
                 farbig = w.Chb_Farbig->Checked();
             },
-            [&](test::ModalScript& modal) { ExpectGraph(modal, seen, [&](GraphWindow&) { panel = Form319 != nullptr; }); });
+            [&](test::ModalScript& modal) { ExpectGraph(modal, seen, [&](GraphWindow&) { panel = gFunctionParametersPanel != nullptr; }); });
         ASSERT_TRUE(seen.shown);
         EXPECT_TRUE(panel);
         EXPECT_EQ(seen.mode, kModeFunctionParameters);

@@ -13,9 +13,9 @@
 #include "platform/base/TextFiles.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit14.h"
-#include "topics/calculus/Unit20.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/FormulaListingWindow.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
 
 namespace kv {
 namespace {
@@ -25,8 +25,8 @@ protected:
     void SetUp() override { QDir().mkpath(folder_.Path() + QStringLiteral("/Formulas")); }
     void TearDown() override {
         test::DropReportForm();
-        if (Form10) Form10->Free();
-        if (Form20) Form20->Free();
+        if (gFunctionsIIWindow) gFunctionsIIWindow->Free();
+        if (gParametricFunctionsWindow) gParametricFunctionsWindow->Free();
         test::ProcessDeferredDeletes();
     }
     void WriteStore(const QStringList& store) {
@@ -71,7 +71,7 @@ QStringList Numbered(const QString& stem, int count) {
 
 TEST_F(CurveFormulaListings, FunctionsIIListsItsExplicitFormulas) {
     QStringList store{QStringLiteral("2 * SIN(X)"), QStringLiteral("K^2"), QStringLiteral("X^3")};
-    TForm10& window = Open(Form10, store);
+    FunctionsIIWindow& window = Open(gFunctionsIIWindow, store);
     test::PreviewCapture capture;
     test::Trigger(window, "Ausdrucken1");
     ASSERT_EQ(capture.documents.size(), 1u);
@@ -87,12 +87,12 @@ TEST_F(CurveFormulaListings, FunctionsIIListsItsExplicitFormulas) {
 TEST_F(CurveFormulaListings, FunctionsIIPrintsALongListToPdfPageByPage) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     const QStringList store = Numbered(QStringLiteral("COS(X)*"), 80);
-    TForm10& window = Open(Form10, store);
+    FunctionsIIWindow& window = Open(gFunctionsIIWindow, store);
     ExpectPrintedPages(window, QStringLiteral("Saved formulae in explicit form"), store, 3);
 }
 
 TEST_F(CurveFormulaListings, AnEmptyListPrintsNoPage) {
-    TForm10& window = Open(Form10, {QStringLiteral("K^2")});
+    FunctionsIIWindow& window = Open(gFunctionsIIWindow, {QStringLiteral("K^2")});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("empty.pdf"));
     EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(window, "Ausdrucken1"); }, path).Windows, 0);
@@ -103,7 +103,7 @@ TEST_F(CurveFormulaListings, AnEmptyListPrintsNoPage) {
 
 // The title follows the form chosen in the window when the page is printed.
 TEST_F(CurveFormulaListings, ParametricListsTheFormulasOfTheChosenForm) {
-    TForm20& window = Open(Form20, {QStringLiteral("SIN(K)"), QStringLiteral("W^2"), QStringLiteral("X"),
+    ParametricFunctionsWindow& window = Open(gParametricFunctionsWindow, {QStringLiteral("SIN(K)"), QStringLiteral("W^2"), QStringLiteral("X"),
                                     QStringLiteral("K*K"), QStringLiteral("2*W")});
     const struct {
         bool polar;
@@ -128,13 +128,13 @@ TEST_F(CurveFormulaListings, ParametricPrintsALongPolarListToPdfPageByPage) {
     const QStringList polar = Numbered(QStringLiteral("W*"), 40);
     QStringList store = Numbered(QStringLiteral("K+"), 40);
     store << polar;
-    TForm20& window = Open(Form20, store);
+    ParametricFunctionsWindow& window = Open(gParametricFunctionsWindow, store);
     window.Rb_Polar->SetChecked(true);
     ExpectPrintedPages(window, QStringLiteral("Saved formulae in polar form"), polar, 2);
 }
 
 TEST_F(CurveFormulaListings, ParametricWithoutFormulasOfItsFormPrintsNoPage) {
-    TForm20& window = Open(Form20, {QStringLiteral("W^2"), QStringLiteral("X^2")});
+    ParametricFunctionsWindow& window = Open(gParametricFunctionsWindow, {QStringLiteral("W^2"), QStringLiteral("X^2")});
     test::PreviewCapture capture;
     test::Trigger(window, "Ausdrucken1");
     ASSERT_EQ(capture.documents.size(), 1u);
@@ -145,7 +145,7 @@ TEST_F(CurveFormulaListings, ParametricWithoutFormulasOfItsFormPrintsNoPage) {
 // The listing of all saved formulae opened over the window prints its own
 // list, every stored line, not the window's.
 TEST_F(CurveFormulaListings, TheListingOfAllFormulaeOverTheWindowPrintsItsOwnList) {
-    TForm10& window = Open(Form10, {QStringLiteral("X^2"), QStringLiteral("K^2")});
+    FunctionsIIWindow& window = Open(gFunctionsIIWindow, {QStringLiteral("X^2"), QStringLiteral("K^2")});
     test::PreviewCapture capture;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form14"), [](Form& listing) {

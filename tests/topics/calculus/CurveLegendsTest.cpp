@@ -13,9 +13,9 @@
 #include "graph2d/state/GraphState.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit25.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
+#include "topics/calculus/CurveFamiliesWindow.h"
 
 namespace kv {
 namespace {
@@ -32,9 +32,9 @@ protected:
         folder_.WriteFile(QStringLiteral("Formulas/fornorm.fxx"), QByteArray());
     }
     void TearDown() override {
-        if (Form10) Form10->Free();
-        if (Form20) Form20->Free();
-        if (Form25) Form25->Free();
+        if (gFunctionsIIWindow) gFunctionsIIWindow->Free();
+        if (gParametricFunctionsWindow) gParametricFunctionsWindow->Free();
+        if (gCurveFamiliesWindow) gCurveFamiliesWindow->Free();
         GraphStyles = saved_;
         PainterStateTest::TearDown();
     }
@@ -75,9 +75,9 @@ TEST_F(CurveLegendsTest, FunctionsIINamesEachCurveByItsItem) {
     EXPECT_EQ(items[3].Slot, 18);
 
     // From the open window, in the colour of the item's slot.
-    CreateFormIfNeeded(Form10);
-    Form10->Ed_1->SetText(QStringLiteral(" SIN(X) "));
-    Form10->Ed_2->SetText(QStringLiteral("X"));
+    CreateFormIfNeeded(gFunctionsIIWindow);
+    gFunctionsIIWindow->Ed_1->SetText(QStringLiteral(" SIN(X) "));
+    gFunctionsIIWindow->Ed_2->SetText(QStringLiteral("X"));
     Items({"9", "18"});
     EXPECT_EQ(Lines(CollectLegendItems()), (QStringList{"0 g(x) = X", "1 f(x)+g(x) = (SIN(X))+(X)"}));
     Bitmap layer(300, 60);
@@ -146,10 +146,10 @@ TEST_F(CurveLegendsTest, ParametricAndPolarCurvesKeyEachCurveOnce) {
 }
 
 TEST_F(CurveLegendsTest, TheParametricWindowsLegendIsPaintedInItsSlotsColours) {
-    CreateFormIfNeeded(Form20);
-    Form20->Ed_X->SetText(QStringLiteral("COS(K)"));
-    Form20->Ed_Y->SetText(QStringLiteral("SIN(K)"));
-    Form20->Chb_Ableit->SetChecked(true);
+    CreateFormIfNeeded(gParametricFunctionsWindow);
+    gParametricFunctionsWindow->Ed_X->SetText(QStringLiteral("COS(K)"));
+    gParametricFunctionsWindow->Ed_Y->SetText(QStringLiteral("SIN(K)"));
+    gParametricFunctionsWindow->Chb_Ableit->SetChecked(true);
     Items({"0", "1"});
     const std::vector<LegendItem> items = CollectLegendItems();
     ASSERT_FALSE(items.empty());
@@ -225,11 +225,11 @@ TEST_F(CurveLegendsTest, CurveFamiliesStateTheirRangesAndKeyAFamilyOfOneColour) 
 }
 
 TEST_F(CurveLegendsTest, TheCurveFamiliesLegendIsPaintedWhileNoGraphModeRuns) {
-    CreateFormIfNeeded(Form25);
-    Form25->Rb_Param->SetChecked(true);
-    Form25->Ed_X->SetText(QStringLiteral("P*COS(K)"));
-    Form25->Ed_Y->SetText(QStringLiteral("SIN(K)"));
-    Form25->Chb_Farbig->SetChecked(false);
+    CreateFormIfNeeded(gCurveFamiliesWindow);
+    gCurveFamiliesWindow->Rb_Param->SetChecked(true);
+    gCurveFamiliesWindow->Ed_X->SetText(QStringLiteral("P*COS(K)"));
+    gCurveFamiliesWindow->Ed_Y->SetText(QStringLiteral("SIN(K)"));
+    gCurveFamiliesWindow->Chb_Farbig->SetChecked(false);
     Items({"0"});
     const std::vector<LegendItem> items = CollectLegendItems();
     ASSERT_FALSE(items.empty());
@@ -239,7 +239,7 @@ TEST_F(CurveLegendsTest, TheCurveFamiliesLegendIsPaintedWhileNoGraphModeRuns) {
     EXPECT_EQ(layer.Canvas().Pixel(75, 70), clFuchsia);   // the family's key beside its y formula
     EXPECT_EQ(layer.Canvas().Pixel(75, 48), clWhite);
     // Multi-coloured: no key.
-    Form25->Chb_Farbig->SetChecked(true);
+    gCurveFamiliesWindow->Chb_Farbig->SetChecked(true);
     Bitmap coloured(400, 120);
     PaintLegend(coloured.Canvas());
     EXPECT_EQ(coloured.Canvas().Pixel(75, 70), clWhite);

@@ -14,7 +14,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit111.h"
+#include "topics/calculus/DifferentiationWindow.h"
 #include "support/RecordValues.h"
 
 namespace kv {
@@ -73,7 +73,7 @@ TEST_F(DifferentiationLayouts, EachLayoutShowsItsColoursAndRestoresTheStyle) {
     std::vector<Seen> seen;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form111"), [&](Form& form) {
-        auto& topic = static_cast<TForm111&>(form);
+        auto& topic = static_cast<DifferentiationWindow&>(form);
         for (const LayoutCase& c : cases) {
             auto* item = topic.findChild<MenuItem*>(QString::fromLatin1(c.item));
             enabled.push_back(item && item->Enabled());

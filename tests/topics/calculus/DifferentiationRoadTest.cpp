@@ -12,8 +12,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/CalculusGraphMarks.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit184.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/SymbolicDerivativeWindow.h"
 
 namespace kv {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(DifferentiationRoad, FromTheMenuThroughTheExamplesAndBack) {
     qsizetype markedZeros = -1, markedMaxima = -1;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form111"), [&](Form& form) {
-        auto& topic = static_cast<TForm111&>(form);
+        auto& topic = static_cast<DifferentiationWindow&>(form);
         form.Repaint();
         statusWhileOpen = Panel(1);
         test::Trigger(topic, "Beispiel2");   // X-0.2*X^2: zeros 0 and 5, maximum (2.5 / 1.25)
@@ -63,7 +63,7 @@ TEST_F(DifferentiationRoad, FromTheMenuThroughTheExamplesAndBack) {
         graph.Close();
     });
     modal.Expect(QStringLiteral("Form184"), [&](Form& window) {
-        symbolic = static_cast<TForm184&>(window).Memo1->Text();
+        symbolic = static_cast<SymbolicDerivativeWindow&>(window).Memo1->Text();
         test::Snapshot(window, QStringLiteral("symbolic"));
         window.Close();
     });
@@ -79,8 +79,8 @@ TEST_F(DifferentiationRoad, FromTheMenuThroughTheExamplesAndBack) {
     EXPECT_FALSE(symbolic.isEmpty());
     EXPECT_FALSE(symbolic.contains(QStringLiteral("too complex")));
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form111, nullptr);
-    EXPECT_EQ(Form184, nullptr);
+    EXPECT_EQ(gDifferentiationWindow, nullptr);
+    EXPECT_EQ(gSymbolicDerivativeWindow, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

@@ -33,9 +33,9 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/CurveDiscussion.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit184.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/SymbolicDerivativeWindow.h"
 
 namespace kv {
 namespace {
@@ -54,8 +54,8 @@ protected:
         boxes_ = std::make_unique<test::MessageBoxScript>();
     }
     void TearDown() override {
-        if (Form184) Form184->Free();
-        if (Form111) Form111->Free();
+        if (gSymbolicDerivativeWindow) gSymbolicDerivativeWindow->Free();
+        if (gDifferentiationWindow) gDifferentiationWindow->Free();
         if (gGraphWindow) gGraphWindow->Free();
         test::ProcessDeferredDeletes();
         boxes_.reset();
@@ -65,14 +65,14 @@ protected:
         GlobalIni.reset();
         folder_.reset();
     }
-    TForm111& Open() {
-        CreateFormIfNeeded(Form111);
-        Form111->Show();
+    DifferentiationWindow& Open() {
+        CreateFormIfNeeded(gDifferentiationWindow);
+        gDifferentiationWindow->Show();
         // Activation clears a stop request: let it happen now.
         QCoreApplication::processEvents();
-        return *Form111;
+        return *gDifferentiationWindow;
     }
-    void Enter(TForm111& form, const char* formula, const char* from, const char* to) {
+    void Enter(DifferentiationWindow& form, const char* formula, const char* from, const char* to) {
         test::SetText(form, "Ed_Formel", QString::fromLatin1(formula));
         test::SetText(form, "Ed_Von", QString::fromLatin1(from));
         test::SetText(form, "Ed_Bis", QString::fromLatin1(to));
@@ -95,7 +95,7 @@ protected:
 };
 
 TEST_F(DifferentiationWindowTest, DiscussesTheParabola) {
-    TForm111& form = Open();
+    DifferentiationWindow& form = Open();
     EXPECT_EQ(form.Caption(), QStringLiteral("Differentiation"));
     EXPECT_EQ(Trim(form.Ed_Von->Text()), QStringLiteral("-5.000"));
     EXPECT_TRUE(form.Rb_Grob->Checked());
@@ -138,7 +138,7 @@ TEST_F(DifferentiationWindowTest, SearchesTheWholeRangeAndJudgesTheCharacterOver
         // cos(-x) = cos(x); its zero -pi/2 on -3..0.
         {"COS(X)", "-3", "0", {"   ( -1.57080 / 0 )"}, "Even"},
     };
-    TForm111& form = Open();
+    DifferentiationWindow& form = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
         Enter(form, c.formula, c.from, c.to);
@@ -151,7 +151,7 @@ TEST_F(DifferentiationWindowTest, SearchesTheWholeRangeAndJudgesTheCharacterOver
 
 // Enter walks formula, range start, range end and back to the formula.
 TEST_F(DifferentiationWindowTest, EnterCyclesThroughTheInputs) {
-    TForm111& form = Open();
+    DifferentiationWindow& form = Open();
     form.Ed_Formel->setFocus();
     QWidget* const expected[] = {form.Ed_Von, form.Ed_Bis, form.Ed_Formel};
     for (QWidget* next : expected) {
@@ -174,7 +174,7 @@ TEST_F(DifferentiationWindowTest, RefusesWhatCannotBeDiscussed) {
         {"X^2", "3", "3", 85},
         {"X^2", "4", "-4", 85},
     };
-    TForm111& form = Open();
+    DifferentiationWindow& form = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
         test::MessageBoxScript boxes;
@@ -187,7 +187,7 @@ TEST_F(DifferentiationWindowTest, RefusesWhatCannotBeDiscussed) {
 }
 
 TEST_F(DifferentiationWindowTest, ClickedPointsAreAnalysed) {
-    TForm111& form = Open();
+    DifferentiationWindow& form = Open();
     Enter(form, "X^3-3*X", "-3", "3");
     test::Click(form, "Btn_Berechnen");
     // The maximum at -1: slope 0, f'' = -6, curvature -6, centre (-1, 2 - 1/6).
@@ -228,7 +228,7 @@ TEST_F(DifferentiationWindowTest, ClickedPointsAreAnalysed) {
 }
 
 TEST_F(DifferentiationWindowTest, TheFirstNumericExampleAnalysesItsSecondZero) {
-    TForm111& form = Open();
+    DifferentiationWindow& form = Open();
     test::Trigger(form, "Beispiel1");
     EXPECT_EQ(form.Ed_Formel->Text(), QStringLiteral("COS(X+1)"));
     ASSERT_GE(form.Lb_Nullstellen->Items().Count(), 2);
@@ -242,7 +242,7 @@ TEST_F(DifferentiationWindowTest, TheFirstNumericExampleAnalysesItsSecondZero) {
 }
 
 TEST_F(DifferentiationWindowTest, AKeyDuringTheCalculationAbortsIt) {
-    TForm111& form = Open();
+    DifferentiationWindow& form = Open();
     Enter(form, "X^2-1", "-3", "3");
     // Delivered when the calculation first lets the window's events through
     // (a click would deliver it before the calculation starts).
@@ -256,7 +256,7 @@ TEST_F(DifferentiationWindowTest, AKeyDuringTheCalculationAbortsIt) {
     EXPECT_FALSE(form.Chb_1->Checked());
     EXPECT_FALSE(form.Chb_1->Enabled());
     EXPECT_FALSE(form.Busy);
-    EXPECT_NE(Form111, nullptr);   // a key other than Esc leaves the window open
+    EXPECT_NE(gDifferentiationWindow, nullptr);   // a key other than Esc leaves the window open
     // A click on an aborted list changes nothing.
     form.Lb_Nullstellen->SetItemIndex(0);
     form.Lb_NullstellenClick(form.Lb_Nullstellen);
@@ -274,7 +274,7 @@ TEST_F(DifferentiationWindowTest, GraphHandsOverTheFormulaListAndMarkers) {
         {true, true, false, true, {"X^3", "X^3", "X^3"}, {"0", "1", "2"}, {"0", "1", "2", "4"}},
         {false, false, false, false, {}, {}, {"0"}},
     };
-    TForm111& form = Open();
+    DifferentiationWindow& form = Open();
     Enter(form, "X^3", "-2", "2");
     form.Chb_Mark->SetChecked(true);
     for (const Case& c : cases) {
@@ -322,12 +322,12 @@ TEST_F(DifferentiationWindowTest, GraphHandsOverTheFormulaListAndMarkers) {
 }
 
 TEST_F(DifferentiationWindowTest, DerivativesOpenTheSymbolicWindow) {
-    TForm111& form = Open();
+    DifferentiationWindow& form = Open();
     test::SetText(form, "Ed_Formel", QStringLiteral("  X^3-2*X "));
     QString handed, first, second;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form184"), [&](Form& window) {
-        auto& symbolic = static_cast<TForm184&>(window);
+        auto& symbolic = static_cast<SymbolicDerivativeWindow&>(window);
         handed = symbolic.Ed_Formel->Text();
         EXPECT_EQ(symbolic.Caption(), QStringLiteral("Symbolic differentiation"));
         EXPECT_TRUE(symbolic.Memo2->Visible());
@@ -344,7 +344,7 @@ TEST_F(DifferentiationWindowTest, DerivativesOpenTheSymbolicWindow) {
         EXPECT_NEAR(ValueAt(second, x), 6 * x, 1e-9) << second.toStdString();
     }
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form184, nullptr);
+    EXPECT_EQ(gSymbolicDerivativeWindow, nullptr);
 
     // A missing formula is refused before the window opens.
     test::SetText(form, "Ed_Formel", QString());
@@ -354,11 +354,11 @@ TEST_F(DifferentiationWindowTest, DerivativesOpenTheSymbolicWindow) {
 }
 
 TEST_F(DifferentiationWindowTest, TheAnalyticExampleCalculatesAtOnce) {
-    TForm111& form = Open();
+    DifferentiationWindow& form = Open();
     QString first;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form184"), [&](Form& window) {
-        first = static_cast<TForm184&>(window).Memo1->Text();
+        first = static_cast<SymbolicDerivativeWindow&>(window).Memo1->Text();
         window.Close();
     });
     test::Trigger(form, "Beispiel7");
@@ -368,8 +368,8 @@ TEST_F(DifferentiationWindowTest, TheAnalyticExampleCalculatesAtOnce) {
 }
 
 TEST_F(DifferentiationWindowTest, TheSymbolicWindowRefusesAndExplains) {
-    CreateFormIfNeeded(Form184);
-    TForm184& window = *Form184;
+    CreateFormIfNeeded(gSymbolicDerivativeWindow);
+    SymbolicDerivativeWindow& window = *gSymbolicDerivativeWindow;
     window.Show();
     struct Case {
         const char* formula;
@@ -410,9 +410,9 @@ TEST_F(DifferentiationWindowTest, TheSymbolicWindowRefusesAndExplains) {
 // Opened while the integrals window exists, the symbolic window gives a
 // primitive, and its print text names it F(x).
 TEST_F(DifferentiationWindowTest, WithTheIntegralsWindowTheSymbolicWindowGivesAPrimitive) {
-    CreateFormIfNeeded(Form108);
-    CreateFormIfNeeded(Form184);
-    TForm184& window = *Form184;
+    CreateFormIfNeeded(gIntegralsWindow);
+    CreateFormIfNeeded(gSymbolicDerivativeWindow);
+    SymbolicDerivativeWindow& window = *gSymbolicDerivativeWindow;
     window.Show();
     EXPECT_TRUE(window.PrimitiveMode());
     EXPECT_EQ(window.Caption(), QStringLiteral("Analytical analysis of a primitive"));
@@ -436,14 +436,14 @@ TEST_F(DifferentiationWindowTest, WithTheIntegralsWindowTheSymbolicWindowGivesAP
     EXPECT_EQ(printed, (QStringList{QString(), QStringLiteral("F(x) = ") + primitive, QString()}));
     if (gListingReportForm) gListingReportForm->Free();
     window.Free();
-    Form108->Free();
+    gIntegralsWindow->Free();
     test::ProcessDeferredDeletes();
 }
 
 // In derivative mode the print text holds both derivatives.
 TEST_F(DifferentiationWindowTest, ThePrintTextOfTheDerivatives) {
-    CreateFormIfNeeded(Form184);
-    TForm184& window = *Form184;
+    CreateFormIfNeeded(gSymbolicDerivativeWindow);
+    SymbolicDerivativeWindow& window = *gSymbolicDerivativeWindow;
     window.Show();
     EXPECT_EQ(window.CurrentHelpContext(), 2210);
     test::SetText(window, "Ed_Formel", QStringLiteral("X^3"));

@@ -11,7 +11,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 namespace {
@@ -22,11 +22,11 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void InWindow(const std::function<void(TForm75&)>& steps) {
+    void InWindow(const std::function<void(EquationsWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form75"), [&](Form& f) {
-            steps(static_cast<TForm75&>(f));
-            if (Form75) Form75->Close();
+            steps(static_cast<EquationsWindow&>(f));
+            if (gEquationsWindow) gEquationsWindow->Close();
         });
         test::Trigger(*Form106, "M_Gleichungen");
         test::ProcessDeferredDeletes();
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(EquationsWindowReport, PrintsTheEquationTheRangeAndTheNumberedSolutions) {
     test::PreviewCapture capture;
-    InWindow([](TForm75& w) {
+    InWindow([](EquationsWindow& w) {
         test::Trigger(w, "Beispiel1numerisch1");
         test::Trigger(w, "Ausdrucken1");
     });
@@ -73,7 +73,7 @@ TEST_F(EquationsWindowReport, LongSidesPrintTheRightSideOnALineOfItsOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.right.size());
         test::PreviewCapture capture;
-        InWindow([&](TForm75& w) {
+        InWindow([&](EquationsWindow& w) {
             // Sides not calculated yet: the head alone.
             test::SetText(w, "Ed_Gl_Links", left30);
             test::SetText(w, "Ed_Gl_Rechts", c.right);
@@ -92,7 +92,7 @@ TEST_F(EquationsWindowReport, AnEmptySidePrintsNoRows) {
     for (const char* side : {"Ed_Gl_Links", "Ed_Gl_Rechts"}) {
         SCOPED_TRACE(side);
         test::PreviewCapture capture;
-        InWindow([&](TForm75& w) {
+        InWindow([&](EquationsWindow& w) {
             test::Trigger(w, "Beispiel1numerisch1");
             test::SetText(w, side, QStringLiteral("  "));
             test::Trigger(w, "Ausdrucken1");
@@ -108,7 +108,7 @@ TEST_F(EquationsWindowReport, PrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("equations.pdf"));
-    InWindow([&](TForm75& w) {
+    InWindow([&](EquationsWindow& w) {
         test::Trigger(w, "Beispiel2numerisch1");
         const test::PreviewShown shown =
             test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("preview"));

@@ -12,11 +12,11 @@
 #include "platform/base/FileSave.h"
 #include "support/ModalScript.h"
 #include "support/SmallFileSystem.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit111.h"
-#include "topics/calculus/Unit113.h"
-#include "topics/calculus/Unit14.h"
-#include "topics/calculus/Unit39.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/DifferentiationWindow.h"
+#include "topics/calculus/FormulaLibraryWindow.h"
+#include "topics/calculus/FormulaListingWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
 
 namespace kv {
 namespace {
@@ -38,7 +38,7 @@ protected:
         DecimalComma = 0;
     }
     void TearDown() override {
-        for (Form* form : std::initializer_list<Form*>{Form113, Form39, Form108, Form111}) {
+        for (Form* form : std::initializer_list<Form*>{gFormulaLibraryWindow, gRootFindingWindow, gIntegralsWindow, gDifferentiationWindow}) {
             if (form) form->Free();
         }
         test::ProcessDeferredDeletes();
@@ -49,34 +49,34 @@ protected:
 
     // The zeros window with its formula, the caller of the one-row layout.
     Edit& OpenZeros(const QString& formula) {
-        CreateFormIfNeeded(Form39);
-        Edit* edit = EnsureEdit(*Form39, Form39->Ed_Formel, "Ed_Formel", 10);
+        CreateFormIfNeeded(gRootFindingWindow);
+        Edit* edit = EnsureEdit(*gRootFindingWindow, gRootFindingWindow->Ed_Formel, "Ed_Formel", 10);
         edit->SetText(formula);
-        Form39->Show();
+        gRootFindingWindow->Show();
         return *edit;
     }
     // The integrals window on its explicit page (0) or polar page (1).
     void OpenIntegrals(int page) {
-        CreateFormIfNeeded(Form108);
-        if (!Form108->PageControl1) {
-            Form108->PageControl1 = Make<QTabWidget>(Form108, "PageControl1", {0, 0, 400, 200});
-            Form108->PageControl1->addTab(new QWidget, QStringLiteral("Functions in &explicit form"));
-            Form108->PageControl1->addTab(new QWidget, QStringLiteral("Functions in &polar form"));
+        CreateFormIfNeeded(gIntegralsWindow);
+        if (!gIntegralsWindow->PageControl1) {
+            gIntegralsWindow->PageControl1 = Make<QTabWidget>(gIntegralsWindow, "PageControl1", {0, 0, 400, 200});
+            gIntegralsWindow->PageControl1->addTab(new QWidget, QStringLiteral("Functions in &explicit form"));
+            gIntegralsWindow->PageControl1->addTab(new QWidget, QStringLiteral("Functions in &polar form"));
         }
-        EnsureEdit(*Form108, Form108->Ed_Oben, "Ed_Oben", 210);
-        EnsureEdit(*Form108, Form108->Ed_Unten, "Ed_Unten", 240);
-        EnsureEdit(*Form108, Form108->Ed_Polar, "Ed_Polar", 270);
-        Form108->PageControl1->setCurrentIndex(page);
-        Form108->Show();
+        EnsureEdit(*gIntegralsWindow, gIntegralsWindow->Ed_Oben, "Ed_Oben", 210);
+        EnsureEdit(*gIntegralsWindow, gIntegralsWindow->Ed_Unten, "Ed_Unten", 240);
+        EnsureEdit(*gIntegralsWindow, gIntegralsWindow->Ed_Polar, "Ed_Polar", 270);
+        gIntegralsWindow->PageControl1->setCurrentIndex(page);
+        gIntegralsWindow->Show();
     }
-    TForm113& OpenLibrary(const QStringList& store) {
+    FormulaLibraryWindow& OpenLibrary(const QStringList& store) {
         WriteTextLines(StorePath(), store);
-        CreateFormIfNeeded(Form113);
-        Form113->Show();
-        Form113->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form113));
+        CreateFormIfNeeded(gFormulaLibraryWindow);
+        gFormulaLibraryWindow->Show();
+        gFormulaLibraryWindow->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(gFormulaLibraryWindow));
         QApplication::processEvents();
-        return *Form113;
+        return *gFormulaLibraryWindow;
     }
 
     test::TempProgramFolder folder_;
@@ -99,12 +99,12 @@ TEST_F(FormulaLibraryTest, ListsTheSavedFormulasThatFitTheCallersField) {
         const std::string caller = c.caller;
         if (caller == "zeros") OpenZeros(QStringLiteral("X^2"));
         if (caller == "differentiation") {
-            CreateFormIfNeeded(Form111);
-            EnsureEdit(*Form111, Form111->Ed_Formel, "Ed_Formel", 10);
+            CreateFormIfNeeded(gDifferentiationWindow);
+            EnsureEdit(*gDifferentiationWindow, gDifferentiationWindow->Ed_Formel, "Ed_Formel", 10);
         }
         if (caller == "integrals explicit") OpenIntegrals(0);
         if (caller == "integrals polar") OpenIntegrals(1);
-        TForm113& library = OpenLibrary(kStore);
+        FormulaLibraryWindow& library = OpenLibrary(kStore);
         EXPECT_EQ(library.Lb_Formeln->Items().ToStringList(), c.listed);
         EXPECT_EQ(library.Lbl_Anz->Caption(), IntToStr(static_cast<int>(c.listed.size())));
         EXPECT_EQ(library.Rb_Rechts->isVisible(), c.choice);
@@ -120,7 +120,7 @@ TEST_F(FormulaLibraryTest, ListsTheSavedFormulasThatFitTheCallersField) {
 
 TEST_F(FormulaLibraryTest, UseWritesTheChosenFormulaAndBackRestoresTheField) {
     Edit& formula = OpenZeros(QStringLiteral("X^3 "));
-    TForm113& library = OpenLibrary(kStore);
+    FormulaLibraryWindow& library = OpenLibrary(kStore);
     library.Lb_Formeln->SetItemIndex(1);
     test::Click(library, "Btn_Uebernehmen");
     EXPECT_EQ(formula.Text(), QStringLiteral("2*PI"));
@@ -132,28 +132,28 @@ TEST_F(FormulaLibraryTest, UseWritesTheChosenFormulaAndBackRestoresTheField) {
 
 TEST_F(FormulaLibraryTest, UseWritesIntoTheChosenEditOfAPair) {
     OpenIntegrals(0);
-    Form108->Ed_Oben->SetText(QStringLiteral("X"));
-    Form108->Ed_Unten->SetText(QStringLiteral("X^2"));
-    Form108->Ed_Unten->setFocus();   // the field with the focus is the one offered
-    TForm113& library = OpenLibrary(kStore);
+    gIntegralsWindow->Ed_Oben->SetText(QStringLiteral("X"));
+    gIntegralsWindow->Ed_Unten->SetText(QStringLiteral("X^2"));
+    gIntegralsWindow->Ed_Unten->setFocus();   // the field with the focus is the one offered
+    FormulaLibraryWindow& library = OpenLibrary(kStore);
     EXPECT_TRUE(library.Rb_Rechts->Checked());
     library.Lb_Formeln->SetItemIndex(0);
     test::Click(library, "Btn_Uebernehmen");
-    EXPECT_EQ(Form108->Ed_Unten->Text(), QStringLiteral("SIN(X)*X"));
-    EXPECT_EQ(Form108->Ed_Oben->Text(), QStringLiteral("X"));
+    EXPECT_EQ(gIntegralsWindow->Ed_Unten->Text(), QStringLiteral("SIN(X)*X"));
+    EXPECT_EQ(gIntegralsWindow->Ed_Oben->Text(), QStringLiteral("X"));
     test::Click(library, "Btn_Zurueck");
-    EXPECT_EQ(Form108->Ed_Unten->Text(), QStringLiteral("X^2"));
+    EXPECT_EQ(gIntegralsWindow->Ed_Unten->Text(), QStringLiteral("X^2"));
 }
 
 TEST_F(FormulaLibraryTest, DoubleClickUsesAndCloses) {
     Edit& formula = OpenZeros(QString());
-    QPointer<TForm113> library = &OpenLibrary(kStore);
+    QPointer<FormulaLibraryWindow> library = &OpenLibrary(kStore);
     library->Lb_Formeln->SetItemIndex(0);
     library->Lb_FormelnDblClick(library->Lb_Formeln);
     test::ProcessDeferredDeletes();
     EXPECT_EQ(formula.Text(), QStringLiteral("SIN(X)*X"));
     EXPECT_TRUE(library.isNull());
-    EXPECT_EQ(Form113, nullptr);
+    EXPECT_EQ(gFormulaLibraryWindow, nullptr);
 }
 
 TEST_F(FormulaLibraryTest, DeleteAsksAndRemovesTheFirstEqualLine) {
@@ -170,7 +170,7 @@ TEST_F(FormulaLibraryTest, DeleteAsksAndRemovesTheFirstEqualLine) {
     for (const Case& c : cases) {
         test::MessageBoxScript boxes;
         boxes.Answer(c.answer);
-        TForm113& library = OpenLibrary({QStringLiteral("SIN(X)*X"), QStringLiteral("x^2"), QStringLiteral("X^2")});
+        FormulaLibraryWindow& library = OpenLibrary({QStringLiteral("SIN(X)*X"), QStringLiteral("x^2"), QStringLiteral("X^2")});
         library.Lb_Formeln->SetItemIndex(2);
         test::Click(library, "Btn_Form_Loeschen");
         ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(FormulaLibraryTest, DeleteAsksAndRemovesTheFirstEqualLine) {
 TEST_F(FormulaLibraryTest, DeletingTheLastFormulaDisablesTheCommands) {
     OpenZeros(QString());
     boxes_.Answer(mrYes);
-    TForm113& library = OpenLibrary({QStringLiteral("X^2")});
+    FormulaLibraryWindow& library = OpenLibrary({QStringLiteral("X^2")});
     library.Lb_Formeln->SetItemIndex(0);
     test::Click(library, "Btn_Uebernehmen");
     test::Click(library, "Btn_Form_Loeschen");
@@ -200,25 +200,25 @@ TEST_F(FormulaLibraryTest, DeletingTheLastFormulaDisablesTheCommands) {
 
 TEST_F(FormulaLibraryTest, AMissingStoreIsReportedAndCreatedEmpty) {
     OpenZeros(QString());
-    CreateFormIfNeeded(Form113);
-    Form113->Show();
-    Form113->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form113));
+    CreateFormIfNeeded(gFormulaLibraryWindow);
+    gFormulaLibraryWindow->Show();
+    gFormulaLibraryWindow->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(gFormulaLibraryWindow));
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Text,
               QStringLiteral("File ") + StorePath().toUpper() + QStringLiteral(" is missed oder defect !"));
-    EXPECT_EQ(Form113->Lb_Formeln->Items().Count(), 0);
+    EXPECT_EQ(gFormulaLibraryWindow->Lb_Formeln->Items().Count(), 0);
     EXPECT_TRUE(QFile::exists(StorePath()));
     EXPECT_TRUE(Store().isEmpty());
-    EXPECT_FALSE(Form113->Btn_Uebernehmen->Enabled());
-    EXPECT_FALSE(Form113->Btn_Form_Loeschen->Enabled());
+    EXPECT_FALSE(gFormulaLibraryWindow->Btn_Uebernehmen->Enabled());
+    EXPECT_FALSE(gFormulaLibraryWindow->Btn_Form_Loeschen->Enabled());
 }
 
 TEST_F(FormulaLibraryTest, ShowingTheExampleLibraryKeepsTheStore) {
     OpenZeros(QString());
     WriteTextLines(ExamplePath(), {QStringLiteral("X^2-1"), QStringLiteral("COS(K)"), QStringLiteral("LN(X)")});
     boxes_.Answer(mrYes);
-    TForm113& library = OpenLibrary({QStringLiteral("SIN(X)")});
+    FormulaLibraryWindow& library = OpenLibrary({QStringLiteral("SIN(X)")});
     test::Trigger(library, "BspBib_Laden");
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].CatalogueIndex, 160);
@@ -249,7 +249,7 @@ TEST_F(FormulaLibraryTest, InstallingTheExampleLibraryReplacesTheStoreOnlyOnYes)
     for (const Case& c : cases) {
         test::MessageBoxScript boxes;
         boxes.Answer(c.answer);
-        TForm113& library = OpenLibrary({QStringLiteral("SIN(X)")});
+        FormulaLibraryWindow& library = OpenLibrary({QStringLiteral("SIN(X)")});
         test::Trigger(library, "BspBib_Speichern");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 161);
@@ -283,7 +283,7 @@ TEST_F(FormulaLibraryTest, AnExampleLibraryThatCannotBeInstalledLeavesTheStoreAl
         if (c.library) folder_.WriteFile(QStringLiteral("Examples/fornorm.bsb"), c.library);
         test::MessageBoxScript boxes;
         boxes.Answer(mrYes);
-        TForm113& library = OpenLibrary({QStringLiteral("SIN(X)")});
+        FormulaLibraryWindow& library = OpenLibrary({QStringLiteral("SIN(X)")});
         {
             std::unique_ptr<test::ScopedReadOnlyFolder> readOnly;
             if (c.readOnlyStore)

@@ -6,8 +6,8 @@
 #include "graph2d/legends/LegendPainter.h"
 #include "platform/ui/MaskEdit.h"
 #include "topics/calculus/FormulaListLegends.h"
-#include "topics/calculus/Unit117.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/PiecewiseFunctionsWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 
@@ -18,8 +18,8 @@ namespace {
 class FormulaListLegendsTest : public test::PainterStateTest {
 protected:
     void TearDown() override {
-        if (Form117) Form117->Free();
-        if (Form75) Form75->Free();
+        if (gPiecewiseFunctionsWindow) gPiecewiseFunctionsWindow->Free();
+        if (gEquationsWindow) gEquationsWindow->Free();
         PainterStateTest::TearDown();
     }
     static void Items(std::initializer_list<const char*> items) {
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(FormulaListLegendsTest, PiecesAreNumberedByLine) {
-    CreateFormIfNeeded(Form117);
+    CreateFormIfNeeded(gPiecewiseFunctionsWindow);
     GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("X"), QStringLiteral("2-X")});
     Items({"5", "0"});
     EXPECT_EQ(CollectLegendItems(), (std::vector<LegendItem>{{0, QStringLiteral("f1(x) = X"), 3, 5, 105},
@@ -39,12 +39,12 @@ TEST_F(FormulaListLegendsTest, PiecesAreNumberedByLine) {
 }
 
 TEST_F(FormulaListLegendsTest, EquationsShowTheRangeAndEachCurveOfTheEquation) {
-    CreateFormIfNeeded(Form75);
-    Form75->Ed_Gl_Links->SetText(QStringLiteral(" X^2 "));
-    Form75->Ed_Gl_Rechts->SetText(QStringLiteral("COS(X)"));
-    Form75->Ed_Von->SetText(QStringLiteral("-2.5"));
-    Form75->Ed_Bis->SetText(QStringLiteral("3"));
-    AlignMaskEditNumbers({Form75->Ed_Von, Form75->Ed_Bis});   // "-2.500", "3.000" as the window shows them
+    CreateFormIfNeeded(gEquationsWindow);
+    gEquationsWindow->Ed_Gl_Links->SetText(QStringLiteral(" X^2 "));
+    gEquationsWindow->Ed_Gl_Rechts->SetText(QStringLiteral("COS(X)"));
+    gEquationsWindow->Ed_Von->SetText(QStringLiteral("-2.5"));
+    gEquationsWindow->Ed_Bis->SetText(QStringLiteral("3"));
+    AlignMaskEditNumbers({gEquationsWindow->Ed_Von, gEquationsWindow->Ed_Bis});   // "-2.500", "3.000" as the window shows them
     Items({"0", "1", "2"});
     // The range on line 0 in black, the curves below it in their slots of record 30.
     EXPECT_EQ(CollectLegendItems(),

@@ -7,7 +7,7 @@
 
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/ReportFormFixture.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/TextFiles.h"
 #include "support/TestHooks.h"
@@ -20,15 +20,15 @@ protected:
     void SetUp() override { QDir().mkpath(folder_.Path() + QStringLiteral("/Formulas")); }
     void TearDown() override {
         test::DropReportForm();
-        if (Form1) Form1->Free();
+        if (gFunctionsIWindow) gFunctionsIWindow->Free();
         test::ProcessDeferredDeletes();
     }
     // Opens the window over a formula store of the given lines.
-    TForm1& Open(const QStringList& store) {
+    FunctionsIWindow& Open(const QStringList& store) {
         WriteTextLines(folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"), store);
-        CreateFormIfNeeded(Form1);
-        Form1->Show();
-        return *Form1;
+        CreateFormIfNeeded(gFunctionsIWindow);
+        gFunctionsIWindow->Show();
+        return *gFunctionsIWindow;
     }
 
     test::TempProgramFolder folder_;
@@ -39,7 +39,7 @@ TEST_F(FormulaListingReport, ListsTheSavedFormulasOverPagesUnderTheSameTitle) {
     QStringList store;
     for (int n = 1; n <= 45; ++n) store << QStringLiteral("X^") + IntToStr(n);
     store[0] = QStringLiteral("2 * SIN(X)");             // printed as stored, blanks included
-    TForm1& window = Open(store);
+    FunctionsIWindow& window = Open(store);
     ASSERT_EQ(window.Lb_Formeln->Items().Count(), 45);
 
     test::PreviewCapture capture;
@@ -64,7 +64,7 @@ TEST_F(FormulaListingReport, ListsTheSavedFormulasOverPagesUnderTheSameTitle) {
 }
 
 TEST_F(FormulaListingReport, NoSavedFormulaGivesNoPage) {
-    TForm1& window = Open({});
+    FunctionsIWindow& window = Open({});
     test::PreviewCapture capture;
     test::Trigger(window, "M_Vorschau");
     ASSERT_EQ(capture.documents.size(), 1u);
@@ -79,7 +79,7 @@ TEST_F(FormulaListingReport, PrintsALongListToPdfPageByPage) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QStringList store;
     for (int n = 1; n <= 80; ++n) store << QStringLiteral("SIN(X)+") + IntToStr(n);
-    TForm1& window = Open(store);
+    FunctionsIWindow& window = Open(store);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("formulas.pdf"));
     const test::PreviewShown shown =
@@ -102,7 +102,7 @@ TEST_F(FormulaListingReport, PrintsALongListToPdfPageByPage) {
 // No saved formula: the report has no page, so no preview window opens and
 // nothing can be printed; the form is released all the same.
 TEST_F(FormulaListingReport, AnEmptyListOpensNoPreviewWindow) {
-    TForm1& window = Open({});
+    FunctionsIWindow& window = Open({});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("empty.pdf"));
     EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(window, "M_Vorschau"); }, path).Windows, 0);

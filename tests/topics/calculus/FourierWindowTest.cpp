@@ -28,7 +28,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/FourierSeries.h"
-#include "topics/calculus/Unit115.h"
+#include "topics/calculus/FourierSeriesWindow.h"
 
 namespace kv {
 namespace {
@@ -53,22 +53,22 @@ protected:
     }
 
     // Opens the window from the main menu, runs `action` on it and closes it.
-    void WithWindow(const std::function<void(TForm115&)>& action,
+    void WithWindow(const std::function<void(FourierSeriesWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form115"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
-            action(static_cast<TForm115&>(form));
-            if (Form115) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<FourierSeriesWindow&>(form));
+            if (gFourierSeriesWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_Fourier");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form115, nullptr);
+        EXPECT_EQ(gFourierSeriesWindow, nullptr);
     }
 
-    static void Inputs(TForm115& w, const QString& f, const QString& n) {
+    static void Inputs(FourierSeriesWindow& w, const QString& f, const QString& n) {
         test::SetText(w, "Ed_Analyse", f);
         w.Ed_Absziss->SetText(n);
     }
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(FourierWindow, OpensFromTheMenuWithItsStartState) {
     QString status;
-    WithWindow([&status, this](TForm115& w) {
+    WithWindow([&status, this](FourierSeriesWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Fourier Series"));
         EXPECT_EQ(StripBlanks(w.Ed_Absziss->Text()), QStringLiteral("5"));
@@ -92,7 +92,7 @@ TEST_F(FourierWindow, OpensFromTheMenuWithItsStartState) {
 }
 
 TEST_F(FourierWindow, CalculateListsOneRowPerCoefficient) {
-    WithWindow([](TForm115& w) {
+    WithWindow([](FourierSeriesWindow& w) {
         Inputs(w, QStringLiteral("sin(x)"), QStringLiteral("3"));
         test::Click(w, "Btn_Berechnen");
         EXPECT_EQ(w.Ed_Analyse->Text(), QStringLiteral("SIN(X)"));
@@ -134,7 +134,7 @@ TEST_F(FourierWindow, RefusesBadInputWithItsMessages) {
         {"count 37, graph", u"X", u"37", "Btn_Graph", 131, nullptr},
         {"count 99", u"X", u"99", "Btn_Graph", 131, nullptr},
     };
-    WithWindow([&](TForm115& w) {
+    WithWindow([&](FourierSeriesWindow& w) {
         Inputs(w, QStringLiteral("X"), QStringLiteral("2"));
         test::Click(w, "Btn_Berechnen");
         ASSERT_EQ(w.Lb_Ausgabe->count(), 3);
@@ -162,7 +162,7 @@ TEST_F(FourierWindow, RefusesBadInputWithItsMessages) {
 // Huge values, poles and a formula undefined everywhere give numbers, never
 // inf or NaN.
 TEST_F(FourierWindow, NoRowShowsInfinityOrNotANumber) {
-    WithWindow([](TForm115& w) {
+    WithWindow([](FourierSeriesWindow& w) {
         for (const char16_t* f : {u"X^5000", u"X^99999", u"1/(X-PI)", u"LN(-1-X^2)", u"99999999999999999999999*X", u"TAN(X)"}) {
             SCOPED_TRACE(QString::fromUtf16(f).toStdString());
             Inputs(w, QString::fromUtf16(f), QStringLiteral("4"));
@@ -182,7 +182,7 @@ TEST_F(FourierWindow, NoRowShowsInfinityOrNotANumber) {
 }
 
 TEST_F(FourierWindow, AKeyPressStopsTheCalculation) {
-    WithWindow([](TForm115& w) {
+    WithWindow([](FourierSeriesWindow& w) {
         Inputs(w, QStringLiteral("X"), QStringLiteral("36"));
         // The key waits in the queue until the loop pumps the events.
         QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
@@ -208,7 +208,7 @@ TEST_F(FourierWindow, TheGraphDrawsThePartialSumAndTheFunction) {
     std::vector<Sample> samples;
     bool busyWhileShown = false;
     WithWindow(
-        [&](TForm115& w) {
+        [&](FourierSeriesWindow& w) {
             Inputs(w, QStringLiteral("X"), QStringLiteral("3"));
             w.Chb_Bereich->SetChecked(true);
             w.Chb_Mark->SetChecked(true);
@@ -219,7 +219,7 @@ TEST_F(FourierWindow, TheGraphDrawsThePartialSumAndTheFunction) {
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
-                busyWhileShown = Form115 && Form115->Busy;
+                busyWhileShown = gFourierSeriesWindow && gFourierSeriesWindow->Busy;
                 if (GraphFormulaList) formulas = *GraphFormulaList;
                 if (GraphItemList) items = *GraphItemList;
                 markers = MarkerX1On && MarkerX2On && MarkerX1 == 0 ? 1 : 0;
@@ -262,7 +262,7 @@ TEST_F(FourierWindow, TheExamplesFillTheWindowAndRunIt) {
     int graphs = 0;
     QStringList formulas;
     WithWindow(
-        [&](TForm115& w) {
+        [&](FourierSeriesWindow& w) {
             const struct {
                 const char* item;
                 const char16_t* f;
@@ -311,7 +311,7 @@ TEST_F(FourierWindow, PrintsTheHarmonicAnalysis) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("fourier.pdf"));
     QStringList shown;
-    WithWindow([&](TForm115& w) {
+    WithWindow([&](FourierSeriesWindow& w) {
         Inputs(w, QStringLiteral("X"), QStringLiteral("3"));
         test::Click(w, "Btn_Berechnen");
         shown = Lines(w.Lb_Ausgabe);

@@ -16,7 +16,7 @@
 #include "platform/base/TextFiles.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 
 namespace kv::test {
 
@@ -36,7 +36,7 @@ protected:
         boxes_ = std::make_unique<MessageBoxScript>();
     }
     void TearDown() override {
-        if (Form1) Form1->Free();
+        if (gFunctionsIWindow) gFunctionsIWindow->Free();
         ProcessDeferredDeletes();
         boxes_.reset();
         GraphStyles = savedStyles_;
@@ -49,12 +49,12 @@ protected:
     QString StorePath() const { return folder_->Path() + QStringLiteral("/Formulas/fornorm.fxx"); }
     // Creates and shows the window as the main menu would (not modally, so the
     // test can drive it).
-    TForm1& Open() {
-        CreateFormIfNeeded(Form1);
-        Form1->Show();
-        return *Form1;
+    FunctionsIWindow& Open() {
+        CreateFormIfNeeded(gFunctionsIWindow);
+        gFunctionsIWindow->Show();
+        return *gFunctionsIWindow;
     }
-    QStringList Listed() const { return Form1->Lb_Formeln->Items().ToStringList(); }
+    QStringList Listed() const { return gFunctionsIWindow->Lb_Formeln->Items().ToStringList(); }
     const std::vector<MessageBoxRequest>& Boxes() const { return boxes_->Shown(); }
 
     std::unique_ptr<MessageBoxScript> boxes_;

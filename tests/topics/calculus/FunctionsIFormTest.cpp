@@ -14,7 +14,7 @@ using test::FunctionsITest;
 
 TEST_F(FunctionsITest, TheListShowsOnlyExplicitFunctionsOfTheStore) {
     WriteStore({"SIN(X)", "P*X", "PI*Y", "PI*X", "2*PI", "SIN(K)", "COS(W)", "X^2+XP"});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     EXPECT_EQ(Listed(), (QStringList{"SIN(X)", "PI*X", "2*PI"}));
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(form.Caption(), QStringLiteral("Mathematical functions I"));
@@ -44,7 +44,7 @@ TEST_F(FunctionsITest, AStoreThatCannotBeReadStaysAsItIs) {
 
 TEST_F(FunctionsITest, SavingInTheThreeForms) {
     WriteStore({"COS(X)"});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Ed_1->SetText(QStringLiteral("SIN(X)"));
     test::Trigger(form, "M_Speichern_Polar");
     EXPECT_EQ(Store(), (QStringList{"COS(X)", "SIN(W)"}));
@@ -61,7 +61,7 @@ TEST_F(FunctionsITest, SavingInTheThreeForms) {
 
 TEST_F(FunctionsITest, SavingAnInvalidOrEmptyFormulaIsRefused) {
     WriteStore({});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Rg_Auswahl->SetItemIndex(2);
     form.Ed_1->SetText(QStringLiteral("SIN(X)"));   // not the selected edit
     form.Ed_3->SetText(QStringLiteral("SIN(X"));
@@ -79,7 +79,7 @@ TEST_F(FunctionsITest, SavingAnInvalidOrEmptyFormulaIsRefused) {
 
 TEST_F(FunctionsITest, DeletingKeepsTheLinesTheListDoesNotShow) {
     WriteStore({"SIN(K)", "X^2", "PI*Y", "COS(X)", "SIN(W)"});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Lb_Formeln->SetItemIndex(1);
     boxes_->Answer(mrNo);
     test::Trigger(form, "M_Form_Loeschen");
@@ -98,7 +98,7 @@ TEST_F(FunctionsITest, DeletingKeepsTheLinesTheListDoesNotShow) {
 
 TEST_F(FunctionsITest, UseFormulaFillsTheSelectedEdit) {
     WriteStore({"X^3", "TANH(X)"});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     QTest::mouseClick(form.Ed_6, Qt::LeftButton);   // clicking an edit selects its line
     EXPECT_EQ(form.Rg_Auswahl->ItemIndex(), 5);
     form.Lb_Formeln->SetItemIndex(1);
@@ -108,7 +108,7 @@ TEST_F(FunctionsITest, UseFormulaFillsTheSelectedEdit) {
 
 TEST_F(FunctionsITest, FormulasAreTypedInCapitals) {
     WriteStore({});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Ed_2->setFocus();
     QTest::keyClicks(form.Ed_2, QStringLiteral("sin(x)+2,5"));
     EXPECT_EQ(form.Ed_2->Text(), QStringLiteral("SIN(X)+2.5"));
@@ -117,7 +117,7 @@ TEST_F(FunctionsITest, FormulasAreTypedInCapitals) {
 TEST_F(FunctionsITest, TheExampleLibraryReplacesTheList) {
     WriteStore({"X^2"});
     WriteTextLines(folder_->Path() + QStringLiteral("/Examples/fornorm.bsb"), {"SIN(X)", "COS(K)", "X/2"});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     boxes_->Answer(mrYes);
     test::Trigger(form, "BspBib_Laden");
     EXPECT_EQ(Boxes().back().CatalogueIndex, 160);
@@ -137,7 +137,7 @@ TEST_F(FunctionsITest, TheExampleLibraryReplacesTheList) {
 
 TEST_F(FunctionsITest, TheDisplayRangeIsShownAndHidden) {
     WriteStore({});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     EXPECT_EQ(form.GroupBox1->Top(), 316);
     EXPECT_TRUE(form.M_Darst->Caption().startsWith(QStringLiteral("Hide form range ")));
     form.Chb_Ger1->SetChecked(true);
@@ -158,11 +158,11 @@ TEST_F(FunctionsITest, TheDisplayRangeIsShownAndHidden) {
 
 TEST_F(FunctionsITest, EscClosesTheWindowAndClearsTheXMarkers) {
     WriteStore({});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     MarkerX1On = MarkerRangeXOn = MarkerY1On = 1;
     QTest::keyClick(form.Ed_1, Qt::Key_Escape);
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(gFunctionsIWindow, nullptr);
     EXPECT_EQ(MarkerX1On, 0);
     EXPECT_EQ(MarkerRangeXOn, 0);
     EXPECT_EQ(MarkerY1On, 1);   // the y markers stay
@@ -170,7 +170,7 @@ TEST_F(FunctionsITest, EscClosesTheWindowAndClearsTheXMarkers) {
 
 TEST_F(FunctionsITest, TheFirstFormulaFieldHasTheFocusWhenTheWindowOpens) {
     WriteStore({"X^2"});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), form.Ed_1);
@@ -180,7 +180,7 @@ TEST_F(FunctionsITest, TheFirstFormulaFieldHasTheFocusWhenTheWindowOpens) {
 
 TEST_F(FunctionsITest, EnterMovesThroughTheEdits) {
     WriteStore({});
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     QApplication::setActiveWindow(&form);
     form.Ed_1->setFocus();
     QTest::keyClick(form.Ed_1, Qt::Key_Return);

@@ -46,7 +46,7 @@ protected:
             action(static_cast<GraphWindow&>(form));
             form.Close();
         });
-        test::Click(*Form1, "Btn_Graph");
+        test::Click(*gFunctionsIWindow, "Btn_Graph");
         EXPECT_EQ(modal.Shown().size(), 1u);
         test::ProcessDeferredDeletes();
     }
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(FunctionsIGraph, WithoutAnyFormulaNothingIsPlotted) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Ed_4->SetText(QStringLiteral("   "));
     test::ModalScript modal;
     test::Click(form, "Btn_Graph");
@@ -75,7 +75,7 @@ TEST_F(FunctionsIGraph, WithoutAnyFormulaNothingIsPlotted) {
 }
 
 TEST_F(FunctionsIGraph, TheFirstBadFormulaIsNamedAndTheTextsStay) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Ed_1->SetText(QStringLiteral("X^2"));
     form.Ed_2->SetText(QStringLiteral("SIN(X"));
     form.Ed_5->SetText(QStringLiteral("2*Y"));
@@ -87,11 +87,11 @@ TEST_F(FunctionsIGraph, TheFirstBadFormulaIsNamedAndTheTextsStay) {
     EXPECT_EQ(Boxes()[0].Text, QStringLiteral("\r2nd function is defined incorrectly  !"));
     EXPECT_EQ(form.Ed_2->Text(), QStringLiteral("SIN(X"));
     EXPECT_EQ(form.Ed_5->Text(), QStringLiteral("2*Y"));
-    EXPECT_EQ(Form1, &form);
+    EXPECT_EQ(gFunctionsIWindow, &form);
 }
 
 TEST_F(FunctionsIGraph, FilledEditsAreHandedOverWithTheirNumbers) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Ed_3->SetText(QStringLiteral("  X^2 "));
     form.Ed_7->SetText(QStringLiteral("2"));
     MarkerX2 = 9;
@@ -119,7 +119,7 @@ TEST_F(FunctionsIGraph, FilledEditsAreHandedOverWithTheirNumbers) {
 }
 
 TEST_F(FunctionsIGraph, ANumberThatIsNoNumberStopsTheGraph) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Ed_1->SetText(QStringLiteral("X"));
     form.Chb_Werte->SetChecked(true);
     form.Ed_P1X->SetText(QStringLiteral("  1x2.000"));
@@ -132,7 +132,7 @@ TEST_F(FunctionsIGraph, ANumberThatIsNoNumberStopsTheGraph) {
 }
 
 TEST_F(FunctionsIGraph, CurvesAxesAndGridInTheColoursOfTheTopic) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Ed_1->SetText(QStringLiteral("X/2"));
     form.Ed_3->SetText(QStringLiteral("2"));
     Graph([](GraphWindow& graph) {
@@ -147,7 +147,7 @@ TEST_F(FunctionsIGraph, CurvesAxesAndGridInTheColoursOfTheTopic) {
 }
 
 TEST_F(FunctionsIGraph, PolesStayOpenAndUndefinedPartsEmpty) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Ed_1->SetText(QStringLiteral("1/X"));
     form.Ed_2->SetText(QStringLiteral("SQRT(X)"));
     Graph([](GraphWindow& graph) {
@@ -163,7 +163,7 @@ TEST_F(FunctionsIGraph, PolesStayOpenAndUndefinedPartsEmpty) {
 }
 
 TEST_F(FunctionsIGraph, EscStopsBeforeTheNextCurve) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Ed_1->SetText(QStringLiteral("X/2"));
     form.Ed_2->SetText(QStringLiteral("-X/2"));
     Graph([](GraphWindow& graph) {
@@ -180,7 +180,7 @@ TEST_F(FunctionsIGraph, EscStopsBeforeTheNextCurve) {
 }
 
 TEST_F(FunctionsIGraph, CoordinateValuesShowTheLegend) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     form.Ed_1->SetText(QStringLiteral("X/2"));
     form.Ed_4->SetText(QStringLiteral("SIN(X)"));
     form.Chb_Werte->SetChecked(true);
@@ -201,7 +201,7 @@ TEST_F(FunctionsIGraph, CoordinateValuesShowTheLegend) {
 }
 
 TEST_F(FunctionsIGraph, EightFunctionsWithTheirLegend) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     const char* formulas[8] = {"X/10",      "2*SIN(X)", "3-X^2/50",     "-2+COS(X/3)",
                                "1/X",       "SQRT(X)/2", "-SQRT(-X)/2", "ABS(X)/6-4"};
     for (int n = 0; n < 8; ++n) form.FormulaEdit(n)->SetText(QString::fromLatin1(formulas[n]));
@@ -220,7 +220,7 @@ TEST_F(FunctionsIGraph, EightFunctionsWithTheirLegend) {
 }
 
 TEST_F(FunctionsIGraph, ExampleFourMarksAndShowsTheDisplayRange) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     test::Trigger(form, "M_Darst");   // hidden first
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
@@ -247,7 +247,7 @@ TEST_F(FunctionsIGraph, ExampleSixLoadsItsShippedConstruction) {
     ASSERT_TRUE(folder_->CopyData(QStringLiteral("Graphics/Example4.obo")));
     PickersEnabled = 1;   // as the main menu opens the topic
     GraphMarginLayout = 1;
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
         EXPECT_EQ(ExampleFileLoaded, 1);
@@ -266,7 +266,7 @@ TEST_F(FunctionsIGraph, ExampleSixLoadsItsShippedConstruction) {
 }
 
 TEST_F(FunctionsIGraph, ExampleSixWithoutItsFileOpensAnEmptyConstruction) {
-    TForm1& form = Open();
+    FunctionsIWindow& form = Open();
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
         EXPECT_EQ(ExampleFileLoaded, 0);

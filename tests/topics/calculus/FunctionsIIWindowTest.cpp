@@ -27,9 +27,9 @@
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit10.h"
-#include "topics/calculus/Unit14.h"
-#include "topics/calculus/Unit184.h"
+#include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/FormulaListingWindow.h"
+#include "topics/calculus/SymbolicDerivativeWindow.h"
 
 namespace kv {
 namespace {
@@ -44,9 +44,9 @@ struct GraphSeen {
     TColor slot0 = -1;
 };
 
-class FunctionsIIWindow : public test::StoredFormulaWindowTest<TForm10> {
+class FunctionsIIWindowTest : public test::StoredFormulaWindowTest<FunctionsIIWindow> {
 protected:
-    FunctionsIIWindow() : StoredFormulaWindowTest(Form10, "Form10", "M_MathFunk2", false) {}
+    FunctionsIIWindowTest() : StoredFormulaWindowTest(gFunctionsIIWindow, "Form10", "M_MathFunk2", false) {}
     void SetUp() override {
         StoredFormulaWindowTest::SetUp();
         ShowAllFunctionsII = 0;
@@ -77,8 +77,8 @@ protected:
     }
 };
 
-TEST_F(FunctionsIIWindow, OpensWithTheStoredExplicitFormulas) {
-    WithWindow({"X^2", "SIN(K)", "P*X", "2*PI*X", "W^2", "X*Y", "SIN(X)+1"}, [](TForm10& w) {
+TEST_F(FunctionsIIWindowTest, OpensWithTheStoredExplicitFormulas) {
+    WithWindow({"X^2", "SIN(K)", "P*X", "2*PI*X", "W^2", "X*Y", "SIN(X)+1"}, [](FunctionsIIWindow& w) {
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(w.Caption(), QStringLiteral("Mathematical functions II"));
@@ -94,14 +94,14 @@ TEST_F(FunctionsIIWindow, OpensWithTheStoredExplicitFormulas) {
     });
 }
 
-TEST_F(FunctionsIIWindow, GraphHandsOverTheTickedCurvesAndTheMarkers) {
+TEST_F(FunctionsIIWindowTest, GraphHandsOverTheTickedCurvesAndTheMarkers) {
     for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
         SCOPED_TRACE(QString(separator).toStdString());
         test::ScopedDecimalSeparator sep(separator);
         GraphSeen seen;
         WithWindow(
             {},
-            [separator](TForm10& w) {
+            [separator](FunctionsIIWindow& w) {
                 test::SetText(w, "Ed_1", QStringLiteral("SIN(X)"));
                 test::SetText(w, "Ed_2", QStringLiteral("X/2"));
                 for (CheckBox* box : {w.Chb_4, w.Chb_2_2, w.Chb_12, w.Chb_Ger1, w.Chb_Ger6}) box->SetChecked(true);
@@ -135,7 +135,7 @@ TEST_F(FunctionsIIWindow, GraphHandsOverTheTickedCurvesAndTheMarkers) {
     }
 }
 
-TEST_F(FunctionsIIWindow, RefusesWhatItCannotDraw) {
+TEST_F(FunctionsIIWindowTest, RefusesWhatItCannotDraw) {
     const struct {
         const char* name;
         const char* f;
@@ -150,7 +150,7 @@ TEST_F(FunctionsIIWindow, RefusesWhatItCannotDraw) {
         {"no curve ticked", "X", "X", true, 76, {}},
         {"only g filled, only f ticked", "", "X", false, 76, {}},
     };
-    WithWindow({}, [&](TForm10& w) {
+    WithWindow({}, [&](FunctionsIIWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             test::MessageBoxScript boxes;
@@ -176,8 +176,8 @@ TEST_F(FunctionsIIWindow, RefusesWhatItCannotDraw) {
     });
 }
 
-TEST_F(FunctionsIIWindow, SavesDeletesAndUsesFormulas) {
-    WithWindow({"X+1", "K*2"}, [this](TForm10& w) {
+TEST_F(FunctionsIIWindowTest, SavesDeletesAndUsesFormulas) {
+    WithWindow({"X+1", "K*2"}, [this](FunctionsIIWindow& w) {
         struct Save {
             const char* edit;
             const char* text;
@@ -259,9 +259,9 @@ TEST_F(FunctionsIIWindow, SavesDeletesAndUsesFormulas) {
     });
 }
 
-TEST_F(FunctionsIIWindow, ShowsAndInstallsTheExampleLibrary) {
+TEST_F(FunctionsIIWindowTest, ShowsAndInstallsTheExampleLibrary) {
     WriteTextLines(LibraryPath(), {"SIN(X)", "K^2", "W*2", "X^3-1", "P*X"});
-    WithWindow({"X+1"}, [this](TForm10& w) {
+    WithWindow({"X+1"}, [this](FunctionsIIWindow& w) {
         {
             test::MessageBoxScript boxes;
             boxes.Answer(mrNo);
@@ -304,7 +304,7 @@ TEST_F(FunctionsIIWindow, ShowsAndInstallsTheExampleLibrary) {
         }
     });
     // Over an empty list nothing is asked.
-    WithWindow({}, [](TForm10& w) {
+    WithWindow({}, [](FunctionsIIWindow& w) {
         test::MessageBoxScript boxes;
         test::Trigger(w, "BspBib_Laden");
         EXPECT_TRUE(boxes.Shown().empty());
@@ -312,9 +312,9 @@ TEST_F(FunctionsIIWindow, ShowsAndInstallsTheExampleLibrary) {
     });
 }
 
-TEST_F(FunctionsIIWindow, TheDisplayRangeIsShownHiddenAndRemembered) {
+TEST_F(FunctionsIIWindowTest, TheDisplayRangeIsShownHiddenAndRemembered) {
     int hiddenHeight = 0;
-    WithWindow({}, [&](TForm10& w) {
+    WithWindow({}, [&](FunctionsIIWindow& w) {
         hiddenHeight = w.height();
         EXPECT_EQ(w.GroupBox3->Top(), 414);
         EXPECT_EQ(w.M_Darst->Caption(), QStringLiteral("Show form range \"Display\""));
@@ -334,14 +334,14 @@ TEST_F(FunctionsIIWindow, TheDisplayRangeIsShownHiddenAndRemembered) {
     });
     // Opened while the range is on, the window shows it at once.
     ShowAllFunctionsII = 1;
-    WithWindow({}, [&](TForm10& w) {
+    WithWindow({}, [&](FunctionsIIWindow& w) {
         EXPECT_EQ(w.height() - hiddenHeight, 547 - 454);
         EXPECT_EQ(w.GroupBox3->Top(), 366);
         EXPECT_EQ(w.M_Darst->Caption(), QStringLiteral("Hide form range \"Display\""));
     });
 }
 
-TEST_F(FunctionsIIWindow, ExamplesDrawTheirCurvesAndMarkers) {
+TEST_F(FunctionsIIWindowTest, ExamplesDrawTheirCurvesAndMarkers) {
     struct Case {
         const char* item;
         QStringList formulas, kinds, items;
@@ -398,7 +398,7 @@ TEST_F(FunctionsIIWindow, ExamplesDrawTheirCurvesAndMarkers) {
         bool rangeShown = false, ticked = false;
         WithWindow(
             {},
-            [&](TForm10& w) {
+            [&](FunctionsIIWindow& w) {
                 // Ticks left from before do not stay.
                 w.Chb_7_2->SetChecked(true);
                 test::Trigger(w, c.item);
@@ -428,18 +428,18 @@ TEST_F(FunctionsIIWindow, ExamplesDrawTheirCurvesAndMarkers) {
     // Their decimal numbers follow the separator.
     test::ScopedDecimalSeparator sep(',');
     GraphSeen seen;
-    WithWindow({}, [](TForm10& w) { test::Trigger(w, "Beispiel61"); },
+    WithWindow({}, [](FunctionsIIWindow& w) { test::Trigger(w, "Beispiel61"); },
                [&](test::ModalScript& modal) { ExpectGraph(modal, seen); });
     EXPECT_EQ(seen.formulas.value(0), QStringLiteral("0,5*(COS(X+1)+1)^2"));
     EXPECT_EQ(seen.rangeXTo, 6);
 }
 
-TEST_F(FunctionsIIWindow, GraphLayoutsShowTheFifthExampleInTheirLook) {
+TEST_F(FunctionsIIWindowTest, GraphLayoutsShowTheFifthExampleInTheirLook) {
     const TopicGraphStyle before = GraphStyles[1];
     for (const char* layout : {"BeispielLayout1", "BeispielLayout4"}) {
         SCOPED_TRACE(layout);
         GraphSeen seen;
-        WithWindow({}, [layout](TForm10& w) { test::Trigger(w, layout); },
+        WithWindow({}, [layout](FunctionsIIWindow& w) { test::Trigger(w, layout); },
                    [&](test::ModalScript& modal) { ExpectGraph(modal, seen); });
         ASSERT_TRUE(seen.shown);
         EXPECT_EQ(seen.formulas.value(0), QStringLiteral("SIN(X)^2+1"));
@@ -448,14 +448,14 @@ TEST_F(FunctionsIIWindow, GraphLayoutsShowTheFifthExampleInTheirLook) {
     }
 }
 
-TEST_F(FunctionsIIWindow, TheGraphDrawsTheFunctionAndItsInverse) {
+TEST_F(FunctionsIIWindowTest, TheGraphDrawsTheFunctionAndItsInverse) {
     GraphStyles[1].Colors[0] = clRed;
     GraphStyles[1].Colors[3] = clBlue;
     GraphSeen seen;
     int onCurve = 0, onInverse = 0, offCurves = 0;
     WithWindow(
         {},
-        [](TForm10& w) {
+        [](FunctionsIIWindow& w) {
             test::SetText(w, "Ed_1", QStringLiteral("X/2+1"));
             w.Chb_4->SetChecked(true);
             test::Click(w, "Btn_Graph");
@@ -489,11 +489,11 @@ TEST_F(FunctionsIIWindow, TheGraphDrawsTheFunctionAndItsInverse) {
     EXPECT_EQ(offCurves, 0);
 }
 
-TEST_F(FunctionsIIWindow, TheSymbolicWindowTakesTheChosenFunction) {
+TEST_F(FunctionsIIWindowTest, TheSymbolicWindowTakesTheChosenFunction) {
     QString handed, label;
     WithWindow(
         {},
-        [](TForm10& w) {
+        [](FunctionsIIWindow& w) {
             test::SetText(w, "Ed_1", QStringLiteral("SIN(X)"));
             test::SetText(w, "Ed_2", QStringLiteral(" X^2 "));
             w.Rg_Auswahl->SetItemIndex(1);
@@ -501,8 +501,8 @@ TEST_F(FunctionsIIWindow, TheSymbolicWindowTakesTheChosenFunction) {
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form184"), [&](Form& window) {
-                handed = static_cast<TForm184&>(window).Ed_Formel->Text();
-                label = static_cast<TForm184&>(window).Label17->Caption();
+                handed = static_cast<SymbolicDerivativeWindow&>(window).Ed_Formel->Text();
+                label = static_cast<SymbolicDerivativeWindow&>(window).Label17->Caption();
                 window.Close();
             });
         });
@@ -528,15 +528,15 @@ TEST_F(FunctionsIIWindow, TheSymbolicWindowTakesTheChosenFunction) {
         bool ticked = false;
         WithWindow(
             {},
-            [&](TForm10& w) {
+            [&](FunctionsIIWindow& w) {
                 w.Chb_3->SetChecked(true);
                 test::Trigger(w, c.item);
                 ticked = w.Chb_1->Checked() && !w.Chb_3->Checked();
             },
             [&](test::ModalScript& modal) {
                 modal.Expect(QStringLiteral("Form184"), [&](Form& window) {
-                    formula = static_cast<TForm184&>(window).Ed_Formel->Text();
-                    result = static_cast<TForm184&>(window).Memo1->Text().trimmed();
+                    formula = static_cast<SymbolicDerivativeWindow&>(window).Ed_Formel->Text();
+                    result = static_cast<SymbolicDerivativeWindow&>(window).Memo1->Text().trimmed();
                     window.Close();
                 });
             });
@@ -553,16 +553,16 @@ TEST_F(FunctionsIIWindow, TheSymbolicWindowTakesTheChosenFunction) {
     }
 }
 
-TEST_F(FunctionsIIWindow, DeletingInTheListingOfAllFormulaeRefreshesTheList) {
+TEST_F(FunctionsIIWindowTest, DeletingInTheListingOfAllFormulaeRefreshesTheList) {
     WithWindow(
         {"X^2", "K^2", "SIN(X)"},
-        [](TForm10& w) {
+        [](FunctionsIIWindow& w) {
             test::Trigger(w, "AlleFormeln1");
             EXPECT_EQ(w.Lb_Formeln->Items().ToStringList(), QStringList{"X^2"});
         },
         [](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form14"), [](Form& listing) {
-                auto& l = static_cast<TForm14&>(listing);
+                auto& l = static_cast<FormulaListingWindow&>(listing);
                 l.Lb_Formeln->SetSelected(2, true);
                 test::MessageBoxScript boxes;
                 boxes.Answer(mrYes);

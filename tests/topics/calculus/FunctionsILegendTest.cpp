@@ -4,7 +4,7 @@
 #include "core/settings/GraphStyles.h"
 #include "topics/calculus/FunctionsILegend.h"
 #include "graph2d/legends/LegendPainter.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/TestHooks.h"
 #include "platform/ui/MaskEdit.h"
@@ -25,7 +25,7 @@ protected:
         GraphStyles[0].Bold[3] = 1;
     }
     void TearDown() override {
-        if (Form1) Form1->Free();
+        if (gFunctionsIWindow) gFunctionsIWindow->Free();
         GraphStyles = saved_;
         PainterStateTest::TearDown();
     }
@@ -39,9 +39,9 @@ protected:
 TEST_F(FunctionsILegendTest, FunctionsIShowsEachItemWithItsEdit) {
     test::TempProgramFolder folder;
     test::MessageBoxScript boxes;   // the missing formula store is reported
-    CreateFormIfNeeded(Form1);
-    Form1->Ed_1->SetText(QStringLiteral("  X^2 "));
-    Form1->Ed_4->SetText(QStringLiteral("SIN(X)"));
+    CreateFormIfNeeded(gFunctionsIWindow);
+    gFunctionsIWindow->Ed_1->SetText(QStringLiteral("  X^2 "));
+    gFunctionsIWindow->Ed_4->SetText(QStringLiteral("SIN(X)"));
     Items({"0", "3"});
     EXPECT_EQ(CollectLegendItems(), (std::vector<LegendItem>{{0, QStringLiteral("f1(x) = X^2"), 0, 0, 105},
                                                               {1, QStringLiteral("f4(x) = SIN(X)"), 0, 3, 105}}));

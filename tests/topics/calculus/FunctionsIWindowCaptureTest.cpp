@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/forms/PrintWindowFixture.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "platform/gfx/Clipboard.h"
 #include "platform/print/PdfPages.h"
 #include "support/FormDriver.h"
@@ -12,7 +12,7 @@ namespace kv {
 namespace {
 
 TEST_F(PrintWindowTest, TheFunctionsWindowOffersBothCommands) {
-    TForm1 form;   // the controls and menus only; no settings are read
+    FunctionsIWindow form;   // the controls and menus only; no settings are read
     form.Show();
     test::Trigger(form, "M_Zwischenablage");
     EXPECT_EQ(ClipboardImage().size(), QSize(form.ClientWidth(), form.ClientHeight()));

@@ -22,10 +22,10 @@
 #include "platform/ui/TextControls.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit1.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit32.h"
-#include "topics/calculus/Unit328.h"
+#include "topics/calculus/FunctionsIWindow.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
+#include "topics/calculus/GetFunctionDialog.h"
 
 namespace kv {
 namespace {
@@ -42,28 +42,28 @@ protected:
         folder_.WriteFile(QStringLiteral("Formulas/fornorm.fxx"), QByteArray("A*X+PI\r\nP*X\r\nK*X^2\r\nSIN(X)\r\nX^2-1\r\n"));
     }
     void TearDown() override {
-        if (Form328) Form328->Free();
-        for (Form* f : std::initializer_list<Form*>{Form1, Form32, Form108})
+        if (gGetFunctionDialog) gGetFunctionDialog->Free();
+        for (Form* f : std::initializer_list<Form*>{gFunctionsIWindow, gUpperLowerSumsWindow, gIntegralsWindow})
             if (f) f->Free();
         GraphFormulaList.reset();
         GraphItemList.reset();
         GraphFunctionTerm.clear();
         GraphFormulaListMode = 0;
     }
-    TForm328& Open() {
-        CreateFormIfNeeded(Form328);
-        return *Form328;
+    GetFunctionDialog& Open() {
+        CreateFormIfNeeded(gGetFunctionDialog);
+        return *gGetFunctionDialog;
     }
     test::TempProgramFolder folder_;
 };
 
 TEST_F(GraphFunctionPicker, FunctionsIOffersItsShownFunctionsAndWritesTheChosenOne) {
-    CreateFormIfNeeded(Form1);
-    Form1->Ed_1->SetText(QStringLiteral("X^2"));
-    Form1->Ed_3->SetText(QStringLiteral("COS(X)"));
+    CreateFormIfNeeded(gFunctionsIWindow);
+    gFunctionsIWindow->Ed_1->SetText(QStringLiteral("X^2"));
+    gFunctionsIWindow->Ed_3->SetText(QStringLiteral("COS(X)"));
     GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0"), QStringLiteral("2")});
     GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("X^2"), QStringLiteral("COS(X)")});
-    TForm328& w = Open();
+    GetFunctionDialog& w = Open();
     EXPECT_EQ(Items(w.Lb_Formeln), (QStringList{QStringLiteral("A*X+PI"), QStringLiteral("SIN(X)"), QStringLiteral("X^2-1")}));
     EXPECT_EQ(w.Edit1->Text(), QStringLiteral("X^2"));
     EXPECT_TRUE(w.RadioButtons[0]->isVisibleTo(&w));
@@ -76,15 +76,15 @@ TEST_F(GraphFunctionPicker, FunctionsIOffersItsShownFunctionsAndWritesTheChosenO
     EXPECT_EQ(w.ModalResult(), mrOk);
     EXPECT_EQ(GraphFormulaList->at(1), QStringLiteral("TAN(X)"));
     EXPECT_EQ(GraphFormulaList->at(0), QStringLiteral("X^2"));
-    EXPECT_EQ(Form1->Ed_3->Text(), QStringLiteral("TAN(X)"));
-    EXPECT_EQ(Form1->Ed_1->Text(), QStringLiteral("X^2"));
+    EXPECT_EQ(gFunctionsIWindow->Ed_3->Text(), QStringLiteral("TAN(X)"));
+    EXPECT_EQ(gFunctionsIWindow->Ed_1->Text(), QStringLiteral("X^2"));
 }
 
 TEST_F(GraphFunctionPicker, AnEmptyOrWrongFormulaKeepsTheDialogOpen) {
-    CreateFormIfNeeded(Form32);
-    Form32->Ed_Oben->SetText(QStringLiteral("X^3"));
+    CreateFormIfNeeded(gUpperLowerSumsWindow);
+    gUpperLowerSumsWindow->Ed_Oben->SetText(QStringLiteral("X^3"));
     GraphFunctionTerm = QStringLiteral("X^3");
-    TForm328& w = Open();
+    GetFunctionDialog& w = Open();
     EXPECT_EQ(w.Edit1->Text(), QStringLiteral("X^3"));
     test::MessageBoxScript boxes;
     w.Edit1->SetText(QStringLiteral("   "));
@@ -100,19 +100,19 @@ TEST_F(GraphFunctionPicker, AnEmptyOrWrongFormulaKeepsTheDialogOpen) {
     // A click writes the edit only; a double click hands the term over too.
     w.Lb_Formeln->SetItemIndex(1);
     w.Lb_FormelnClick(nullptr);
-    EXPECT_EQ(Form32->Ed_Oben->Text(), QStringLiteral("SIN(X)"));
+    EXPECT_EQ(gUpperLowerSumsWindow->Ed_Oben->Text(), QStringLiteral("SIN(X)"));
     EXPECT_EQ(GraphFunctionTerm, QStringLiteral("X^3"));
     w.Lb_FormelnDblClick(nullptr);
     EXPECT_EQ(GraphFunctionTerm, QStringLiteral("SIN(X)"));
 }
 
 TEST_F(GraphFunctionPicker, IntegralsWithTwoFunctionsAndCancelAfterTwoDoubleClicks) {
-    CreateFormIfNeeded(Form108);
-    Form108->Ed_Oben->SetText(QStringLiteral("X^2"));
-    Form108->Ed_Unten->SetText(QStringLiteral("X"));
+    CreateFormIfNeeded(gIntegralsWindow);
+    gIntegralsWindow->Ed_Oben->SetText(QStringLiteral("X^2"));
+    gIntegralsWindow->Ed_Unten->SetText(QStringLiteral("X"));
     GraphFormulaListMode = 1;
     GraphFormulaList = std::make_unique<QStringList>(QStringList{QStringLiteral("X^2"), QStringLiteral("X")});
-    TForm328& w = Open();
+    GetFunctionDialog& w = Open();
     EXPECT_EQ(w.Edit1->Text(), QStringLiteral("X^2"));
     EXPECT_TRUE(w.RadioButtons[0]->isVisibleTo(&w));
     EXPECT_TRUE(w.RadioButtons[1]->isVisibleTo(&w));
@@ -124,18 +124,18 @@ TEST_F(GraphFunctionPicker, IntegralsWithTwoFunctionsAndCancelAfterTwoDoubleClic
     w.Lb_FormelnDblClick(nullptr);
     EXPECT_EQ(GraphFormulaList->at(0), QStringLiteral("A*X+PI"));
     EXPECT_EQ(GraphFormulaList->at(1), QStringLiteral("X^2-1"));
-    EXPECT_EQ(Form108->Ed_Unten->Text(), QStringLiteral("X^2-1"));
+    EXPECT_EQ(gIntegralsWindow->Ed_Unten->Text(), QStringLiteral("X^2-1"));
     w.Btn_AbbruchClick(nullptr);
     EXPECT_EQ(w.ModalResult(), mrCancel);
-    EXPECT_EQ(Form108->Ed_Oben->Text(), QStringLiteral("X^2"));
-    EXPECT_EQ(Form108->Ed_Unten->Text(), QStringLiteral("X"));
+    EXPECT_EQ(gIntegralsWindow->Ed_Oben->Text(), QStringLiteral("X^2"));
+    EXPECT_EQ(gIntegralsWindow->Ed_Unten->Text(), QStringLiteral("X"));
 }
 
 TEST_F(GraphFunctionPicker, AnUnreadableStoreGivesItsMessageAndAnEmptyList) {
     QFile::remove(folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"));
-    CreateFormIfNeeded(Form32);
+    CreateFormIfNeeded(gUpperLowerSumsWindow);
     test::MessageBoxScript boxes;
-    TForm328& w = Open();
+    GetFunctionDialog& w = Open();
     EXPECT_EQ(w.Lb_Formeln->Items().Count(), 0);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("is missed oder defect")));
@@ -161,10 +161,10 @@ protected:
 };
 
 TEST_F(GraphFunctionPickerRoad, GetFunctionReplacesTheFunctionOfTheSums) {
-    CreateFormIfNeeded(Form32);
-    Form32->Show();
+    CreateFormIfNeeded(gUpperLowerSumsWindow);
+    gUpperLowerSumsWindow->Show();
     QApplication::processEvents();
-    test::SetText(*Form32, "Ed_Oben", QStringLiteral("X^2"));
+    test::SetText(*gUpperLowerSumsWindow, "Ed_Oben", QStringLiteral("X^2"));
     bool picked = false;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
@@ -179,15 +179,15 @@ TEST_F(GraphFunctionPickerRoad, GetFunctionReplacesTheFunctionOfTheSums) {
     });
     modal.Expect(QStringLiteral("Form328"), [&](Form& dialog) {
         picked = true;
-        auto& w = static_cast<TForm328&>(dialog);
+        auto& w = static_cast<GetFunctionDialog&>(dialog);
         EXPECT_EQ(w.Edit1->Text(), QStringLiteral("X^2"));
         test::Snapshot(w, QStringLiteral("functions"));
         w.Edit1->SetText(QStringLiteral("X^2-1"));
         test::Click(w, "BtnOK");
     });
-    test::Click(*Form32, "Btn_Graph");
+    test::Click(*gUpperLowerSumsWindow, "Btn_Graph");
     EXPECT_TRUE(picked);
-    EXPECT_EQ(Form32->Ed_Oben->Text(), QStringLiteral("X^2-1"));
+    EXPECT_EQ(gUpperLowerSumsWindow->Ed_Oben->Text(), QStringLiteral("X^2-1"));
 }
 
 }  // namespace
@@ -206,7 +206,7 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    static void ExpectRoomForEveryCaption(TForm328& dialog, int shown) {
+    static void ExpectRoomForEveryCaption(GetFunctionDialog& dialog, int shown) {
         std::vector<RadioButton*> buttons;
         for (RadioButton* b : dialog.RadioButtons)
             if (b->isVisibleTo(&dialog)) buttons.push_back(b);
@@ -236,7 +236,7 @@ TEST_F(GetFunctionRadios, EveryCaptionHasRoom) {
     const Case cases[] = {
         {"M_MathFunk1", "Form1", 8,
          [](Form& form) {
-             auto& topic = static_cast<TForm1&>(form);
+             auto& topic = static_cast<FunctionsIWindow&>(form);
              for (int k = 0; k < 8; ++k)
                  topic.FormulaEdit(k)->SetText(QStringLiteral("X+") + QString::number(k));
              test::Click(topic, "Btn_Graph");
@@ -244,7 +244,7 @@ TEST_F(GetFunctionRadios, EveryCaptionHasRoom) {
          }},
         {"M_Integrale", "Form108", 2,
          [](Form& form) {
-             auto& topic = static_cast<TForm108&>(form);
+             auto& topic = static_cast<IntegralsWindow&>(form);
              topic.Ed_Oben->SetText(QStringLiteral("X^2"));
              topic.Ed_Unten->SetText(QStringLiteral("X"));
              topic.Ed_Von->SetText(QStringLiteral("0"));
@@ -264,7 +264,7 @@ TEST_F(GetFunctionRadios, EveryCaptionHasRoom) {
         });
         modal.Expect(QStringLiteral("Form328"), [&](Form& dialog) {
             checked = true;
-            ExpectRoomForEveryCaption(static_cast<TForm328&>(dialog), c.shown);
+            ExpectRoomForEveryCaption(static_cast<GetFunctionDialog&>(dialog), c.shown);
             test::Snapshot(dialog, QString::fromLatin1(c.topic));
             dialog.Close();
         });

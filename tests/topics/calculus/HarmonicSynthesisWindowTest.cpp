@@ -20,8 +20,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/HarmonicSynthesis.h"
-#include "topics/calculus/Unit113.h"
-#include "topics/calculus/Unit241.h"
+#include "topics/calculus/FormulaLibraryWindow.h"
+#include "topics/calculus/HarmonicSynthesisWindow.h"
 
 namespace kv {
 namespace {
@@ -124,19 +124,19 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm241&)>& action,
+    void WithWindow(const std::function<void(HarmonicSynthesisWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form241"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
-            action(static_cast<TForm241&>(form));
-            if (Form241) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<HarmonicSynthesisWindow&>(form));
+            if (gHarmonicSynthesisWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_HarmonischeSynthese");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form241, nullptr);
+        EXPECT_EQ(gHarmonicSynthesisWindow, nullptr);
         EXPECT_EQ(HarmonicLegend, nullptr);
     }
     // The values the graph window draws for its curves at x.
@@ -155,7 +155,7 @@ protected:
 
 TEST_F(HarmonicWindow, OpensFromTheAnalysisMenuWithItsStartState) {
     QString status;
-    WithWindow([&status, this](TForm241& w) {
+    WithWindow([&status, this](HarmonicSynthesisWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Harmonic synthesis"));
         EXPECT_EQ(StripBlanks(w.Ed_Von->Text()), QStringLiteral("0"));
@@ -178,7 +178,7 @@ TEST_F(HarmonicWindow, TheGraphDrawsThePartialSumsOfTheSeries) {
     std::vector<double> atSixth, atHalf, longSum;
     QStringList legend, items, formulas;
     WithWindow(
-        [&](TForm241& w) {
+        [&](HarmonicSynthesisWindow& w) {
             test::Trigger(w, "Beispiel31");
             EXPECT_TRUE(w.Rb_Auswahl->Checked());
             EXPECT_EQ(*HarmonicLegend, (QStringList{"1", "3", "8"}));
@@ -239,7 +239,7 @@ TEST_F(HarmonicWindow, RefusesBadInputWithItsMessages) {
         {"too wide", "K*X", "0", "101", "", 158, MsgDlgType::Information},
         {"index outside", "K*X", "1", "3", "7", 130, MsgDlgType::Error},
     };
-    WithWindow([&](TForm241& w) {
+    WithWindow([&](HarmonicSynthesisWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const std::size_t before = boxes.Shown().size();
@@ -274,7 +274,7 @@ TEST_F(HarmonicWindow, RefusesBadInputWithItsMessages) {
 // Keys in the edits select "Single function(s):", entering the spin edit
 // selects "Single function No.:", and its value stays within the terms.
 TEST_F(HarmonicWindow, TheEditsSelectTheirDisplay) {
-    WithWindow([](TForm241& w) {
+    WithWindow([](HarmonicSynthesisWindow& w) {
         w.Ed_Formel->setFocus();
         QTest::keyClick(w.Ed_Formel, Qt::Key_S);
         EXPECT_TRUE(w.Rb_Auswahl->Checked());
@@ -298,13 +298,13 @@ TEST_F(HarmonicWindow, GetFormulaFillsTheFormulaEdit) {
     WriteTextLines(folder.Path() + QStringLiteral("/Formulas/fornorm.fxx"), {"SIN(X)/2", "K*T"});
     QStringList listed;
     WithWindow(
-        [](TForm241& w) {
+        [](HarmonicSynthesisWindow& w) {
             test::Trigger(w, "Formelholen1");
             EXPECT_EQ(w.Ed_Formel->Text(), QStringLiteral("SIN(X)/2"));
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form113"), [&](Form& form) {
-                auto& library = static_cast<TForm113&>(form);
+                auto& library = static_cast<FormulaLibraryWindow&>(form);
                 listed = library.Lb_Formeln->Items().ToStringList();
                 library.Lb_Formeln->SetItemIndex(0);
                 test::Click(library, "Btn_Uebernehmen");
@@ -318,7 +318,7 @@ TEST_F(HarmonicWindow, ExampleTwoAndTheLayoutsRunTheirExamples) {
     QStringList first;
     int graphs = 0;
     WithWindow(
-        [&](TForm241& w) {
+        [&](HarmonicSynthesisWindow& w) {
             test::Trigger(w, "Beispiel1HarmonischeSynthese1");
             EXPECT_EQ(w.Ed_Formel->Text(), QStringLiteral("TAN(SIN(X-K+COS(X)))"));
             EXPECT_EQ(ExampleRunning, 0);

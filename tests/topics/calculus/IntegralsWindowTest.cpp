@@ -24,7 +24,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit108.h"
+#include "topics/calculus/IntegralsWindow.h"
 
 namespace kv {
 namespace {
@@ -40,7 +40,7 @@ protected:
         ExampleRunning = 0;
     }
     void TearDown() override {
-        if (Form108) Form108->Free();
+        if (gIntegralsWindow) gIntegralsWindow->Free();
         test::ProcessDeferredDeletes();
         // The commands leave the graph hand-off state as the program does;
         // later tests in this process start from the defaults.
@@ -48,13 +48,13 @@ protected:
         MarkerX1On = MarkerX2On = MarkerRangeXOn = 0;
         RadianMode = 0;
     }
-    TForm108& Open() {
-        CreateFormIfNeeded(Form108);
-        Form108->Show();
-        Form108->activateWindow();
-        (void)QTest::qWaitForWindowActive(Form108);
+    IntegralsWindow& Open() {
+        CreateFormIfNeeded(gIntegralsWindow);
+        gIntegralsWindow->Show();
+        gIntegralsWindow->activateWindow();
+        (void)QTest::qWaitForWindowActive(gIntegralsWindow);
         QApplication::processEvents();
-        return *Form108;
+        return *gIntegralsWindow;
     }
     QStringList Store() const { return ReadTextLines(folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx")); }
     static QStringList Lines(ListBox* list) {
@@ -70,13 +70,13 @@ protected:
         ADD_FAILURE() << "no line " << caption.toStdString();
         return 0;
     }
-    void SetExplicit(TForm108& form, const QString& f1, const QString& f2, const QString& x1, const QString& x2) {
+    void SetExplicit(IntegralsWindow& form, const QString& f1, const QString& f2, const QString& x1, const QString& x2) {
         form.Ed_Oben->SetText(f1);
         form.Ed_Unten->SetText(f2);
         form.Ed_Von->SetText(x1);
         form.Ed_Bis->SetText(x2);
         // typed numbers fill the mask, as leaving the edits shows them
-        const std::vector<MaskEdit*> edits = {TForm108::NumberEdit(form.Ed_Von), TForm108::NumberEdit(form.Ed_Bis)};
+        const std::vector<MaskEdit*> edits = {IntegralsWindow::NumberEdit(form.Ed_Von), IntegralsWindow::NumberEdit(form.Ed_Bis)};
         SetEditMasks(edits, QStringLiteral("#99999,999;1; "));
         AlignMaskEditNumbers(edits);
     }
@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(IntegralsWindowTest, OpensOnTheExplicitPageWithItsStartValues) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     EXPECT_EQ(form.Caption(), QStringLiteral("Integrals"));
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
     EXPECT_TRUE(form.RadioButton1->Checked());
@@ -110,7 +110,7 @@ TEST_F(IntegralsWindowTest, OpensOnTheExplicitPageWithItsStartValues) {
 }
 
 TEST_F(IntegralsWindowTest, CalculateListsTheResultsOfOneAndOfTwoFunctions) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     SetExplicit(form, QStringLiteral("X"), QString(), QStringLiteral("0"), QStringLiteral("3"));
     test::Click(form, "Btn_Berechnen");
     EXPECT_TRUE(boxes_.Shown().empty());
@@ -145,7 +145,7 @@ TEST_F(IntegralsWindowTest, RefusedInputsShowTheirMessageAndListNothing) {
         {true, "2", "3", "-3", 85, "w"},
         {true, "K*W", "-3", "3", 74, "Function f(w)"},
     };
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
         form.PageControl1->setCurrentWidget(c.polar ? form.TabSheet2 : form.TabSheet1);
@@ -170,7 +170,7 @@ TEST_F(IntegralsWindowTest, RefusedInputsShowTheirMessageAndListNothing) {
 }
 
 TEST_F(IntegralsWindowTest, AnyKeyDuringALongRunLeavesOnlyTheAbortLine) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     SetExplicit(form, QStringLiteral("SIN(X)*X^2"), QStringLiteral("COS(X)"), QStringLiteral("-5"),
                 QStringLiteral("5"));
     form.Scr_Bar_Int->SetPosition(20000);
@@ -184,11 +184,11 @@ TEST_F(IntegralsWindowTest, AnyKeyDuringALongRunLeavesOnlyTheAbortLine) {
     EXPECT_EQ(Lines(form.Lb_Ausgabe), QStringList{QStringLiteral(" Calculation aborted")});
     EXPECT_FALSE(form.Busy);
     // The window is still open: a key stops the run but does not close it.
-    EXPECT_EQ(Form108, &form);
+    EXPECT_EQ(gIntegralsWindow, &form);
 }
 
 TEST_F(IntegralsWindowTest, PolarPageHasItsOwnMenuAndResults) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     test::Trigger(form, "Beispiel1Polarnumerisch1");
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
     EXPECT_FALSE(form.Formel1->Visible());
@@ -206,7 +206,7 @@ TEST_F(IntegralsWindowTest, PolarPageHasItsOwnMenuAndResults) {
 // r = 2 with the page's own limits -3.14159..3.14159: the disc of radius 2,
 // area and length 4 * 3.14159; 1/X across 0 on the explicit page: no number.
 TEST_F(IntegralsWindowTest, TheDiscOnThePolarPageAndAPoleOnTheExplicitOne) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     form.PageControl1->setCurrentWidget(form.TabSheet2);
     form.Ed_Polar->SetText(QStringLiteral("2"));
     test::Click(form, "Btn_Berechnen");
@@ -240,7 +240,7 @@ TEST_F(IntegralsWindowTest, GraphHandsTheFunctionsAndTheRangeToTheGraphWindow) {
         {true, "X^2/5", "2", false, kModeIntegration, {"0", "1"}, false},
         {false, "SGN(X)", "", true, kModeNone, {"0"}, false},
     };
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f1);
         (c.variable ? form.RadioButton2 : form.RadioButton1)->SetChecked(true);
@@ -284,7 +284,7 @@ TEST_F(IntegralsWindowTest, GraphHandsTheFunctionsAndTheRangeToTheGraphWindow) {
 }
 
 TEST_F(IntegralsWindowTest, PolarGraphAsksWhenTheIntegrationLeavesTheDisplay) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     form.PageControl1->setCurrentWidget(form.TabSheet2);
     form.Ed_Polar->SetText(QStringLiteral("2+SIN(3*W)"));
     form.Ed_Von_Polar->SetText(QStringLiteral("-4"));
@@ -312,7 +312,7 @@ TEST_F(IntegralsWindowTest, PolarGraphAsksWhenTheIntegrationLeavesTheDisplay) {
 }
 
 TEST_F(IntegralsWindowTest, PolarFormulaIsSavedWithW) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     form.PageControl1->setCurrentWidget(form.TabSheet2);
     form.Ed_Polar->SetText(QStringLiteral("3*SIN(X)"));
     test::Trigger(form, "Formelspeichern3");
@@ -326,7 +326,7 @@ TEST_F(IntegralsWindowTest, PolarFormulaIsSavedWithW) {
 }
 
 TEST_F(IntegralsWindowTest, ExamplesFillTheWindowUnlessItIsBusy) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     test::Trigger(form, "Beispiel2numerisch1");
     EXPECT_EQ(form.Ed_Oben->Text(), QStringLiteral("COS(X-X^2)+1.4"));
     EXPECT_EQ(form.Ed_Unten->Text(), QStringLiteral("2*E^SIN(X)-2"));
@@ -344,7 +344,7 @@ TEST_F(IntegralsWindowTest, ExamplesFillTheWindowUnlessItIsBusy) {
 }
 
 TEST_F(IntegralsWindowTest, VariableExampleOpensTheIntegrationTopicWithBothFunctions) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     bool seen = false;
     test::ModalScript modal;
     modal.Expect("Form2", [&](Form& graph) {
@@ -364,7 +364,7 @@ TEST_F(IntegralsWindowTest, VariableExampleOpensTheIntegrationTopicWithBothFunct
 }
 
 TEST_F(IntegralsWindowTest, LayoutFourShowsExampleTwoWithoutMarks) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     bool seen = false;
     test::ModalScript modal;
     modal.Expect("Form2", [&](Form& graph) {
@@ -381,12 +381,12 @@ TEST_F(IntegralsWindowTest, LayoutFourShowsExampleTwoWithoutMarks) {
 }
 
 TEST_F(IntegralsWindowTest, EscClosesTheIdleWindowAndClearsTheMarkers) {
-    TForm108& form = Open();
+    IntegralsWindow& form = Open();
     MarkerX1On = 1;
     MarkerRangeXOn = 1;
     QTest::keyClick(&form, Qt::Key_Escape);
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form108, nullptr);
+    EXPECT_EQ(gIntegralsWindow, nullptr);
     EXPECT_EQ(MarkerX1On, 0);
     EXPECT_EQ(MarkerRangeXOn, 0);
 }

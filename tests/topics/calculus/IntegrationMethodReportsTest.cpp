@@ -13,7 +13,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/IntegrationMethods.h"
-#include "topics/calculus/Unit223.h"
+#include "topics/calculus/IntegrationMethodsWindow.h"
 
 namespace kv {
 namespace {
@@ -25,11 +25,11 @@ protected:
         Start(false);
         if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     }
-    void InWindow(const std::function<void(TForm223&)>& steps) {
+    void InWindow(const std::function<void(IntegrationMethodsWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form223"), [&](Form& f) {
-            steps(static_cast<TForm223&>(f));
-            if (Form223) Form223->Close();
+            steps(static_cast<IntegrationMethodsWindow&>(f));
+            if (gIntegrationMethodsWindow) gIntegrationMethodsWindow->Close();
         });
         test::Trigger(*Form106, "M_IntMethoden");
         test::ProcessDeferredDeletes();
@@ -48,7 +48,7 @@ TEST_F(IntegrationMethodReports, EachCommandPrintsTheTableOfItsMethod) {
         const QString pdf = dir_.filePath(QString::fromLatin1(c.item) + QStringLiteral(".pdf"));
         QStringList rows;
         int windows = 0;
-        InWindow([&](TForm223& w) {
+        InWindow([&](IntegrationMethodsWindow& w) {
             test::Trigger(w, "Beispielnumerisch1");
             EXPECT_EQ(ExampleRunning, 0);
             EXPECT_FALSE(w.OnFirstPage());
@@ -75,7 +75,7 @@ TEST_F(IntegrationMethodReports, EachCommandPrintsTheTableOfItsMethod) {
 TEST_F(IntegrationMethodReports, BeforeACalculationNoEmptyPreviewOpens) {
     const QString pdf = dir_.filePath(QStringLiteral("empty.pdf"));
     test::PreviewShown shown;
-    InWindow([&](TForm223& w) {
+    InWindow([&](IntegrationMethodsWindow& w) {
         EXPECT_EQ(w.Lb_Links->count(), 0);
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Verfahren11"); }, pdf);
     });

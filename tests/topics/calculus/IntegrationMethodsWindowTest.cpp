@@ -14,7 +14,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/settings/GraphStyles.h"
 #include "core/settings/ProgramFolder.h"
-#include "topics/calculus/Unit294.h"
+#include "topics/calculus/IntegrationMethodsPanel.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphWindow.h"
@@ -28,8 +28,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/IntegrationMethods.h"
-#include "topics/calculus/Unit108.h"
-#include "topics/calculus/Unit223.h"
+#include "topics/calculus/IntegralsWindow.h"
+#include "topics/calculus/IntegrationMethodsWindow.h"
 
 namespace kv {
 namespace {
@@ -53,29 +53,29 @@ int CountColour(QWidget& widget, TColor colour) {
 
 constexpr TColor kStripColour = 0x0000D7FF;   // a gold no other part of the graph uses
 
-class IntegrationMethodsWindow : public test::MainWindowTest {
+class IntegrationMethodsWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
 
-    void WithWindow(const std::function<void(TForm223&)>& action,
+    void WithWindow(const std::function<void(IntegrationMethodsWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form223"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
-            action(static_cast<TForm223&>(form));
-            if (Form223) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<IntegrationMethodsWindow&>(form));
+            if (gIntegrationMethodsWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_IntMethoden");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form223, nullptr);
+        EXPECT_EQ(gIntegrationMethodsWindow, nullptr);
     }
 
-    static void FirstPage(TForm223& w, const QString& f, const QString& from, const QString& to, int steps) {
+    static void FirstPage(IntegrationMethodsWindow& w, const QString& f, const QString& from, const QString& to, int steps) {
         w.Pagecontrol1->setCurrentIndex(0);
         test::SetText(w, "Ed_Oben", f);
         w.Ed_Darst_Von->SetText(from);
@@ -84,7 +84,7 @@ protected:
         w.Scr_Stellen->SetPosition(steps);
     }
 
-    static void SecondPage(TForm223& w, const QString& f, int left, int right) {
+    static void SecondPage(IntegrationMethodsWindow& w, const QString& f, int left, int right) {
         w.Pagecontrol1->setCurrentIndex(1);
         test::SetText(w, "Ed_Verfahren", f);
         w.Cbb_Links->SetItemIndex(left);
@@ -92,9 +92,9 @@ protected:
     }
 };
 
-TEST_F(IntegrationMethodsWindow, OpensFromTheMenuWithItsStartState) {
+TEST_F(IntegrationMethodsWindowTest, OpensFromTheMenuWithItsStartState) {
     QString status;
-    WithWindow([&status, this](TForm223& w) {
+    WithWindow([&status, this](IntegrationMethodsWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Integration methods"));
         EXPECT_TRUE(w.OnFirstPage());
@@ -113,8 +113,8 @@ TEST_F(IntegrationMethodsWindow, OpensFromTheMenuWithItsStartState) {
     EXPECT_EQ(status, QStringLiteral(" Integration methods"));
 }
 
-TEST_F(IntegrationMethodsWindow, TheNumericExampleComparesTheThreeRules) {
-    WithWindow([](TForm223& w) {
+TEST_F(IntegrationMethodsWindowTest, TheNumericExampleComparesTheThreeRules) {
+    WithWindow([](IntegrationMethodsWindow& w) {
         test::Trigger(w, "M_Beispiel_N");
         test::Snapshot(w, QStringLiteral("numeric-example"));
         EXPECT_EQ(ExampleRunning, 0);
@@ -136,8 +136,8 @@ TEST_F(IntegrationMethodsWindow, TheNumericExampleComparesTheThreeRules) {
 
 // A key pressed while the reference runs stops that stage only: the later
 // stages still list their lines, measured against no reference yet.
-TEST_F(IntegrationMethodsWindow, AKeyStopsOnlyTheRunningStage) {
-    WithWindow([](TForm223& w) {
+TEST_F(IntegrationMethodsWindowTest, AKeyStopsOnlyTheRunningStage) {
+    WithWindow([](IntegrationMethodsWindow& w) {
         FirstPage(w, QStringLiteral("X^2/100"), QStringLiteral("0"), QStringLiteral("20"), 10);
         QTimer::singleShot(0, &w, [&w] { QTest::keyClick(&w, Qt::Key_Control); });
         test::Click(w, "Btn_Berechnen");
@@ -155,7 +155,7 @@ TEST_F(IntegrationMethodsWindow, AKeyStopsOnlyTheRunningStage) {
     });
 }
 
-TEST_F(IntegrationMethodsWindow, RefusesBadInputsWithItsMessages) {
+TEST_F(IntegrationMethodsWindowTest, RefusesBadInputsWithItsMessages) {
     struct Case {
         const char* formula;
         const char* from;
@@ -167,7 +167,7 @@ TEST_F(IntegrationMethodsWindow, RefusesBadInputsWithItsMessages) {
         {"", "0", "2", 0, 74},     {"X+", "0", "2", 0, 74},  {"X", "2", "2", 0, 85},
         {"X-1", "0", "2", 0, 214}, {"", "0", "2", 1, 74},    {"X", "3", "2", 1, 85},
     };
-    WithWindow([&](TForm223& w) {
+    WithWindow([&](IntegrationMethodsWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.formula);
             if (c.page == 0) {
@@ -188,8 +188,8 @@ TEST_F(IntegrationMethodsWindow, RefusesBadInputsWithItsMessages) {
     });
 }
 
-TEST_F(IntegrationMethodsWindow, TheStepCountStaysEven) {
-    WithWindow([](TForm223& w) {
+TEST_F(IntegrationMethodsWindowTest, TheStepCountStaysEven) {
+    WithWindow([](IntegrationMethodsWindow& w) {
         for (const auto& [moved, shown] : {std::pair{11, 12}, std::pair{99, 100}, std::pair{100, 100}, std::pair{2, 2}}) {
             w.Scr_Stellen->SetPosition(moved);
             EXPECT_EQ(w.Scr_Stellen->Position(), shown);
@@ -198,8 +198,8 @@ TEST_F(IntegrationMethodsWindow, TheStepCountStaysEven) {
     });
 }
 
-TEST_F(IntegrationMethodsWindow, PageTwoTabulatesBothChosenMethods) {
-    WithWindow([](TForm223& w) {
+TEST_F(IntegrationMethodsWindowTest, PageTwoTabulatesBothChosenMethods) {
+    WithWindow([](IntegrationMethodsWindow& w) {
         SecondPage(w, QStringLiteral("COS(X)-X^2"), kUpperSums, kTrapezoidTable);
         test::Click(w, "Btn_Berechnen");
         test::Snapshot(w, QStringLiteral("page-two"));
@@ -222,12 +222,12 @@ TEST_F(IntegrationMethodsWindow, PageTwoTabulatesBothChosenMethods) {
     });
 }
 
-TEST_F(IntegrationMethodsWindow, SavesTheTablesOfPageTwo) {
+TEST_F(IntegrationMethodsWindowTest, SavesTheTablesOfPageTwo) {
     const QString before = folder.Path() + QStringLiteral("/before.txt");
     const QString after = folder.Path() + QStringLiteral("/after.txt");
     test::DialogScript dialogs;
     dialogs.Save(before).Save(after);
-    WithWindow([&](TForm223& w) {
+    WithWindow([&](IntegrationMethodsWindow& w) {
         SecondPage(w, QStringLiteral("X"), kLowerSums, kSimpsonTable);
         test::Trigger(w, "Speichern1");
         const QString gap(13, u' ');
@@ -251,7 +251,7 @@ TEST_F(IntegrationMethodsWindow, SavesTheTablesOfPageTwo) {
     EXPECT_EQ(dialogs.ShownDialogs()[0].InitialDir, ProgramFolder + QStringLiteral("/Files"));
 }
 
-TEST_F(IntegrationMethodsWindow, TheGraphShowsTheStripsAndThenTheComparison) {
+TEST_F(IntegrationMethodsWindowTest, TheGraphShowsTheStripsAndThenTheComparison) {
     struct Case {
         const char* radio;
         bool analysing;
@@ -268,7 +268,7 @@ TEST_F(IntegrationMethodsWindow, TheGraphShowsTheStripsAndThenTheComparison) {
         QString term;
         QStringList listed;
         WithWindow(
-            [&](TForm223& w) {
+            [&](IntegrationMethodsWindow& w) {
                 FirstPage(w, QString::fromLatin1(c.formula), QStringLiteral("0"), QStringLiteral("2"), 10);
                 test::Click(w, c.radio);
                 w.Chb_Kontrolle->SetChecked(c.analysing);
@@ -299,31 +299,31 @@ TEST_F(IntegrationMethodsWindow, TheGraphShowsTheStripsAndThenTheComparison) {
     }
 }
 
-TEST_F(IntegrationMethodsWindow, PageTwoGraphsThroughTheIntegralsWindowAndLeavesNoneBehind) {
+TEST_F(IntegrationMethodsWindowTest, PageTwoGraphsThroughTheIntegralsWindowAndLeavesNoneBehind) {
     QString term;
     WithWindow(
-        [](TForm223& w) {
+        [](IntegrationMethodsWindow& w) {
             SecondPage(w, QStringLiteral("COS(X)-X^2"), kUpperSums, kTrapezoidTable);
             test::Click(w, "Btn_Graph");
             test::ProcessDeferredDeletes();
-            EXPECT_EQ(Form108, nullptr);
+            EXPECT_EQ(gIntegralsWindow, nullptr);
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
                 term = GraphFunctionTerm;
-                EXPECT_NE(Form108, nullptr);
+                EXPECT_NE(gIntegralsWindow, nullptr);
                 graph.Close();
             });
         });
     EXPECT_EQ(term, QStringLiteral("COS(X)-X^2"));
 }
 
-TEST_F(IntegrationMethodsWindow, VariableStepsOpenThePanelThatKeepsTheCountEven) {
+TEST_F(IntegrationMethodsWindowTest, VariableStepsOpenThePanelThatKeepsTheCountEven) {
     std::uint8_t mode = 0;
     QString label;
     int position = 0;
     WithWindow(
-        [](TForm223& w) {
+        [](IntegrationMethodsWindow& w) {
             test::Trigger(w, "Beispiel1Variabel1");
             EXPECT_EQ(GraphMode, kModeNone);
             EXPECT_EQ(ExampleRunning, 0);
@@ -332,12 +332,12 @@ TEST_F(IntegrationMethodsWindow, VariableStepsOpenThePanelThatKeepsTheCountEven)
             modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
                 mode = GraphMode;
                 QApplication::processEvents();
-                ASSERT_NE(Form294, nullptr);
-                Form294->Scr_Stellen->SetPosition(31);
-                position = Form294->Scr_Stellen->Position();
+                ASSERT_NE(gIntegrationMethodsPanel, nullptr);
+                gIntegrationMethodsPanel->Scr_Stellen->SetPosition(31);
+                position = gIntegrationMethodsPanel->Scr_Stellen->Position();
                 QApplication::processEvents();
-                label = Form294->Label1->Caption();
-                test::Click(*Form294, "Rb_Simpson");
+                label = gIntegrationMethodsPanel->Label1->Caption();
+                test::Click(*gIntegrationMethodsPanel, "Rb_Simpson");
                 test::Snapshot(graph, QStringLiteral("variable-simpson"));
                 graph.Close();
             });

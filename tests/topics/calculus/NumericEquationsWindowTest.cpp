@@ -21,8 +21,8 @@
 #include "platform/ui/MaskEdit.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit113.h"
-#include "topics/calculus/Unit75.h"
+#include "topics/calculus/FormulaLibraryWindow.h"
+#include "topics/calculus/EquationsWindow.h"
 
 namespace kv {
 namespace {
@@ -44,22 +44,22 @@ protected:
     }
 
     // Opens the window from the main menu, runs `action` on it and closes it with Esc.
-    void WithWindow(const std::function<void(TForm75&)>& action,
+    void WithWindow(const std::function<void(EquationsWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form75"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
-            action(static_cast<TForm75&>(form));
-            if (Form75) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<EquationsWindow&>(form));
+            if (gEquationsWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_Gleichungen");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form75, nullptr);
+        EXPECT_EQ(gEquationsWindow, nullptr);
     }
 
-    static void Enter(TForm75& w, const char* left, const char* right, const char* from = "-10",
+    static void Enter(EquationsWindow& w, const char* left, const char* right, const char* from = "-10",
                       const char* to = "10") {
         test::SetText(w, "Ed_Gl_Links", QString::fromLatin1(left));
         test::SetText(w, "Ed_Gl_Rechts", QString::fromLatin1(right));
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(NumericEquationsWindow, OpensFromTheMenuWithItsStartState) {
     QString status;
-    WithWindow([&status, this](TForm75& w) {
+    WithWindow([&status, this](EquationsWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Equations"));
         EXPECT_EQ(StripBlanks(w.Ed_Von->Text()), QStringLiteral("-10.000"));
@@ -106,7 +106,7 @@ TEST_F(NumericEquationsWindow, TheNumericExamplesListTheirSolutions) {
         {"Beispiel2numerisch1", [](long double x) { return x * x + 2 * x; }, [](long double x) { return std::cos(x); },
          2},
     };
-    WithWindow([&examples](TForm75& w) {
+    WithWindow([&examples](EquationsWindow& w) {
         for (const Example& e : examples) {
             SCOPED_TRACE(e.item);
             test::Trigger(w, e.item);
@@ -155,7 +155,7 @@ TEST_F(NumericEquationsWindow, ARootNearTheRangeStartIsListed) {
         {"X^2", "4", "-2.03", "3", {"x1 = -2", "x2 = 2"}},
         {"SIN(X)", "0", "-0.01", "1", {"x1 = 0"}},
     };
-    WithWindow([&](TForm75& w) {
+    WithWindow([&](EquationsWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.left);
             Enter(w, c.left, c.right, c.from, c.to);
@@ -184,7 +184,7 @@ TEST_F(NumericEquationsWindow, EmptySidesBecomeZeroAndBadSidesAreRefused) {
         {"X", "SIN(", "Btn_Berechnen", 74, "Right side of equation"},
         {"X^^2", "SIN(", "Btn_Berechnen", 74, "Left side of equation"},
     };
-    WithWindow([&cases, this](TForm75& w) {
+    WithWindow([&cases, this](EquationsWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.left << " = " << c.right << " " << c.button);
             test::Trigger(w, "Beispiel1numerisch1");
@@ -220,7 +220,7 @@ TEST_F(NumericEquationsWindow, EmptySidesBecomeZeroAndBadSidesAreRefused) {
 }
 
 TEST_F(NumericEquationsWindow, MarkAndNumberResultsFollowEachOther) {
-    WithWindow([](TForm75& w) {
+    WithWindow([](EquationsWindow& w) {
         test::Click(w, "Chb_Pkt");   // numbering marks too
         EXPECT_TRUE(w.Chb_Pkt->Checked());
         EXPECT_TRUE(w.Chb_SP->Checked());
@@ -233,7 +233,7 @@ TEST_F(NumericEquationsWindow, MarkAndNumberResultsFollowEachOther) {
 }
 
 TEST_F(NumericEquationsWindow, AKeyDuringTheScanStopsIt) {
-    WithWindow([](TForm75& w) {
+    WithWindow([](EquationsWindow& w) {
         Enter(w, "X^2-3", "1", "-90000", "90000");
         w.Rb_Sehrfein->SetChecked(true);
         // The scan lets pending events through before every interval: the
@@ -269,7 +269,7 @@ TEST_F(NumericEquationsWindow, GraphHandsOverTheSidesByTheDisplayBoxes) {
     std::uint8_t listMode = 0;
     bool redRing = false;
     WithWindow(
-        [&](TForm75& w) {
+        [&](EquationsWindow& w) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(testing::Message() << c.formulas.join(u';').toStdString());
                 test::Trigger(w, "Beispiel1numerisch1");
@@ -319,7 +319,7 @@ TEST_F(NumericEquationsWindow, MarkAnalysisRangeHandsTheRangeToTheGraph) {
     std::uint8_t rangeOn = 0;
     double from = 0, to = 0;
     WithWindow(
-        [](TForm75& w) {
+        [](EquationsWindow& w) {
             Enter(w, "SIN(X)", "0.5", "-3", "4.5");
             w.Chb_0->SetChecked(true);
             test::Click(w, "Btn_Graph");
@@ -356,7 +356,7 @@ TEST_F(NumericEquationsWindow, TheGraphicExamplesCalculateAndShowTheirGraph) {
         QStringList formulas, listed;
         std::uint8_t rangeOn = 0, textShown = 0;
         WithWindow(
-            [&](TForm75& w) {
+            [&](EquationsWindow& w) {
                 test::Trigger(w, e.item);
                 listed = Lines(w.Lb_Schnittpunkte);
             },
@@ -382,7 +382,7 @@ TEST_F(NumericEquationsWindow, TheGraphicExamplesCalculateAndShowTheirGraph) {
 TEST_F(NumericEquationsWindow, TheFormulaLibraryOffersTheSideWithTheFocus) {
     bool rightOffered = false;
     WithWindow(
-        [](TForm75& w) {
+        [](EquationsWindow& w) {
             Enter(w, "X^2", "X+1");
             w.Ed_Gl_Rechts->setFocus();
             QApplication::processEvents();
@@ -392,7 +392,7 @@ TEST_F(NumericEquationsWindow, TheFormulaLibraryOffersTheSideWithTheFocus) {
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form113"), [&](Form& f) {
-                auto& library = static_cast<TForm113&>(f);
+                auto& library = static_cast<FormulaLibraryWindow&>(f);
                 rightOffered = library.Rb_Rechts->isVisible() && library.Rb_Rechts->Checked();
                 library.Lb_Formeln->Clear();
                 library.Lb_Formeln->Items().Add(QStringLiteral("COS(X)"));

@@ -34,8 +34,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "support/RecordValues.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit250.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
+#include "topics/calculus/RunningPointPanel.h"
 
 namespace kv {
 namespace {
@@ -51,9 +51,9 @@ struct GraphSeen {
     TColor slot0 = -1;
 };
 
-class ParametricWindow : public test::StoredFormulaWindowTest<TForm20> {
+class ParametricWindow : public test::StoredFormulaWindowTest<ParametricFunctionsWindow> {
 protected:
-    ParametricWindow() : StoredFormulaWindowTest(Form20, "Form20", "M_ParamPolar", true) {}
+    ParametricWindow() : StoredFormulaWindowTest(gParametricFunctionsWindow, "Form20", "M_ParamPolar", true) {}
 
     static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
                             const std::function<void(GraphWindow&)>& drive = {}) {
@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_F(ParametricWindow, OpensOnTheParametricFormWithItsStoredFormulas) {
-    WithWindow({"SIN(K)", "X^2", "W^2", "K*P", "COS(K)+K", "K*W", "2*PI*W"}, [](TForm20& w) {
+    WithWindow({"SIN(K)", "X^2", "W^2", "K*P", "COS(K)+K", "K*W", "2*PI*W"}, [](ParametricFunctionsWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Functions in parametric and polar form"));
         EXPECT_TRUE(w.Rb_Param->Checked());
         EXPECT_EQ(w.Lb_Formeln->Items().ToStringList(), (QStringList{"SIN(K)", "COS(K)+K"}));
@@ -154,7 +154,7 @@ TEST_F(ParametricWindow, GraphHandsOverTheCurveAndItsRange) {
             QString shownX, shownY;
             WithWindow(
                 {},
-                [&](TForm20& w) {
+                [&](ParametricFunctionsWindow& w) {
                     (c.polar ? w.Rb_Polar : w.Rb_Param)->SetChecked(true);
                     test::SetText(w, "Ed_X", QString::fromLatin1(c.x));
                     test::SetText(w, "Ed_Y", QString::fromLatin1(c.y));
@@ -202,7 +202,7 @@ TEST_F(ParametricWindow, RefusesWhatItCannotDraw) {
         {"polar function with K", true, "", "", "K*W", 74, "\rFunction f(w) is defined incorrectly  !"},
         {"faulty polar function", true, "", "", "W+", 74, "\rFunction f(w) is defined incorrectly  !"},
     };
-    WithWindow({}, [&](TForm20& w) {
+    WithWindow({}, [&](ParametricFunctionsWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             test::MessageBoxScript boxes;
@@ -232,7 +232,7 @@ TEST_F(ParametricWindow, RefusesWhatItCannotDraw) {
 }
 
 TEST_F(ParametricWindow, SavesEachFormInTheFormItsItemNames) {
-    WithWindow({"COS(K)"}, [this](TForm20& w) {
+    WithWindow({"COS(K)"}, [this](ParametricFunctionsWindow& w) {
         struct Save {
             bool polar;
             int choice;          // Rg_Param
@@ -290,7 +290,7 @@ TEST_F(ParametricWindow, SavesEachFormInTheFormItsItemNames) {
 }
 
 TEST_F(ParametricWindow, UsesAndDeletesStoredFormulas) {
-    WithWindow({"SIN(K)", "W^2", "COS(K)"}, [this](TForm20& w) {
+    WithWindow({"SIN(K)", "W^2", "COS(K)"}, [this](ParametricFunctionsWindow& w) {
         Select(w.Lb_Formeln, QStringLiteral("COS(K)"));
         w.Rg_Param->SetItemIndex(1);
         test::Trigger(w, "M_Verwenden");
@@ -325,7 +325,7 @@ TEST_F(ParametricWindow, DeletingInTheListingOfAllFormulaeRefreshesTheListOfTheF
     QStringList listed;
     WithWindow(
         {"SIN(K)", "W^2", "X^2", "2*W"},
-        [&](TForm20& w) {
+        [&](ParametricFunctionsWindow& w) {
             w.Rb_Polar->SetChecked(true);
             test::Trigger(w, "AlleFormeln1");
             listed = w.Lb_Formeln->Items().ToStringList();
@@ -348,7 +348,7 @@ TEST_F(ParametricWindow, EditsChooseTheFormAndTheRangeOffersTheLabels) {
     for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
         SCOPED_TRACE(QString(separator).toStdString());
         test::ScopedDecimalSeparator sep(separator);
-        WithWindow({}, [separator](TForm20& w) {
+        WithWindow({}, [separator](ParametricFunctionsWindow& w) {
             w.Ed_Polar->OnEnter(w.Ed_Polar);
             EXPECT_TRUE(w.Rb_Polar->Checked());
             EXPECT_EQ(w.Label3->Caption(), QStringLiteral("                Angle from w ="));
@@ -384,7 +384,7 @@ TEST_F(ParametricWindow, EditsChooseTheFormAndTheRangeOffersTheLabels) {
 
 TEST_F(ParametricWindow, ShowsAndInstallsTheExampleLibrary) {
     WriteTextLines(folder.Path() + QStringLiteral("/Examples/fornorm.bsb"), {"SIN(K)", "X^2", "W*2", "K^3", "P*K"});
-    WithWindow({"COS(K)"}, [this](TForm20& w) {
+    WithWindow({"COS(K)"}, [this](ParametricFunctionsWindow& w) {
         {
             test::MessageBoxScript boxes;
             boxes.Answer(mrYes);
@@ -440,7 +440,7 @@ TEST_F(ParametricWindow, ExamplesDrawTheirCurves) {
             bool labels = !c.labels, polar = !c.polar, spacing = false;
             WithWindow(
                 {},
-                [&](TForm20& w) {
+                [&](ParametricFunctionsWindow& w) {
                     w.Chb_Ableit->SetChecked(true);
                     w.Chb_Einzel->SetChecked(true);
                     w.Rb_3->SetChecked(true);
@@ -478,7 +478,7 @@ TEST_F(ParametricWindow, EscEndsACurveWhileItIsDrawn) {
     bool nearStart = false, farOn = true;
     WithWindow(
         {},
-        [](TForm20& w) {
+        [](ParametricFunctionsWindow& w) {
             test::SetText(w, "Ed_X", QStringLiteral("K"));
             test::SetText(w, "Ed_Y", QStringLiteral("1"));
             w.Rb_Grob->SetChecked(true);
@@ -506,7 +506,7 @@ TEST_F(ParametricWindow, EscEndsACurveWhileItIsDrawn) {
 TEST_F(ParametricWindow, GraphLayoutsShowTheSecondPolarExample) {
     const TopicGraphStyle before = GraphStyles[2];
     GraphSeen seen;
-    WithWindow({}, [](TForm20& w) { test::Trigger(w, "GraphLayout31"); },
+    WithWindow({}, [](ParametricFunctionsWindow& w) { test::Trigger(w, "GraphLayout31"); },
                [&](test::ModalScript& modal) { ExpectGraph(modal, seen); });
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.formulas, (QStringList{"(20*COS(K)*SIN(K+PI))", ""}));
@@ -522,7 +522,7 @@ TEST_F(ParametricWindow, TheGraphDrawsTheCurveItsDerivativeAndTheMarks) {
     GraphSeen seen;
     WithWindow(
         {},
-        [](TForm20& w) {
+        [](ParametricFunctionsWindow& w) {
             test::SetText(w, "Ed_X", QStringLiteral("2*COS(K)"));
             test::SetText(w, "Ed_Y", QStringLiteral("2*SIN(K)"));
             w.Rb_Fein->SetChecked(true);
@@ -560,7 +560,7 @@ TEST_F(ParametricWindow, TheGraphDrawsTheCurveItsDerivativeAndTheMarks) {
         bool lineAxes = false;
         WithWindow(
             {},
-            [labels](TForm20& w) {
+            [labels](ParametricFunctionsWindow& w) {
                 test::SetText(w, "Ed_X", QStringLiteral("K"));
                 test::SetText(w, "Ed_Y", QStringLiteral("0"));
                 w.Rb_3->SetChecked(true);
@@ -590,7 +590,7 @@ TEST_F(ParametricWindow, TheGraphDrawsTheCurveItsDerivativeAndTheMarks) {
     int onSlope = 0, onParabola = 0;
     WithWindow(
         {},
-        [](TForm20& w) {
+        [](ParametricFunctionsWindow& w) {
             test::SetText(w, "Ed_X", QStringLiteral("K"));
             test::SetText(w, "Ed_Y", QStringLiteral("K^2"));
             w.Chb_Funktion->SetChecked(false);
@@ -650,7 +650,7 @@ TEST_F(ParametricWindow, TheRunningPointTravelsAlongTheCurve) {
         QStringList formulas;
         WithWindow(
             {},
-            [&](TForm20& w) {
+            [&](ParametricFunctionsWindow& w) {
                 w.Rb_Grob->SetChecked(true);
                 if (c.example) {
                     w.BeispielFunktionsverlauf1->Click();
@@ -666,13 +666,13 @@ TEST_F(ParametricWindow, TheRunningPointTravelsAlongTheCurve) {
             [&](test::ModalScript& modal) {
                 modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
                     auto& graph = static_cast<GraphWindow&>(form);
-                    if (Form250) Form250->Scr_Sleep->SetPosition(1);
+                    if (gRunningPointPanel) gRunningPointPanel->Scr_Sleep->SetPosition(1);
                     QCoreApplication::processEvents();
-                    ASSERT_NE(Form250, nullptr);
-                    caption = Form250->Caption();
+                    ASSERT_NE(gRunningPointPanel, nullptr);
+                    caption = gRunningPointPanel->Caption();
                     if (GraphFormulaList) formulas = *GraphFormulaList;
                     if (!c.example) {
-                        started = Form250->Btn_NeuStart->Enabled() && !Form250->Btn_SimEnde->Enabled();
+                        started = gRunningPointPanel->Btn_NeuStart->Enabled() && !gRunningPointPanel->Btn_SimEnde->Enabled();
                         // The frames on the screen some steps after the point set off; where
                         // the dot lies over the curve or an axis some of its pixels turn
                         // black, so the fullest of several looks counts.
@@ -687,14 +687,14 @@ TEST_F(ParametricWindow, TheRunningPointTravelsAlongTheCurve) {
                             if (running == 20) test::Snapshot(graph, QStringLiteral("running-point-curve"));
                         });
                         look.start();
-                        test::Click(*Form250, "Btn_NeuStart");
+                        test::Click(*gRunningPointPanel, "Btn_NeuStart");
                         look.stop();
                     }
-                    finished = Form250->Btn_NeuStart->Enabled() && Form250->Btn_SimEnde->Enabled() &&
-                               !Form250->Btn_SimuStop->Enabled() && !Form250->Btn_SimuStart->Enabled();
-                    closeOff = !Form250->SpeedButton9->Enabled();
+                    finished = gRunningPointPanel->Btn_NeuStart->Enabled() && gRunningPointPanel->Btn_SimEnde->Enabled() &&
+                               !gRunningPointPanel->Btn_SimuStop->Enabled() && !gRunningPointPanel->Btn_SimuStart->Enabled();
+                    closeOff = !gRunningPointPanel->SpeedButton9->Enabled();
                     if (c.example) test::Snapshot(graph, QStringLiteral("running-point-example"));
-                    test::Click(*Form250, "Btn_SimEnde");
+                    test::Click(*gRunningPointPanel, "Btn_SimEnde");
                     graph.Close();
                 });
             });

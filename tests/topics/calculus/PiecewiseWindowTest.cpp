@@ -27,9 +27,9 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/PiecewiseState.h"
-#include "topics/calculus/Unit113.h"
-#include "topics/calculus/Unit117.h"
-#include "topics/calculus/Unit322.h"
+#include "topics/calculus/FormulaLibraryWindow.h"
+#include "topics/calculus/PiecewiseFunctionsWindow.h"
+#include "topics/calculus/PiecewisePanel.h"
 
 namespace kv {
 namespace {
@@ -50,18 +50,18 @@ protected:
     }
 
     // Opens the window from the main menu, runs `action` on it and closes it.
-    void WithWindow(const std::function<void(TForm117&)>& action,
+    void WithWindow(const std::function<void(PiecewiseFunctionsWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form117"), [&action](Form& form) {
             form.Repaint();
-            action(static_cast<TForm117&>(form));
-            if (Form117) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<PiecewiseFunctionsWindow&>(form));
+            if (gPiecewiseFunctionsWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_Stueckweise");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form117, nullptr);
+        EXPECT_EQ(gPiecewiseFunctionsWindow, nullptr);
     }
 
     // The graph window records what it was handed and closes, after `drive`.
@@ -78,7 +78,7 @@ protected:
             if (GraphItemList) seen.items = *GraphItemList;
             if (PiecewiseLeftBounds) seen.left = *PiecewiseLeftBounds;
             if (PiecewiseRightBounds) seen.right = *PiecewiseRightBounds;
-            seen.panel = Form322 != nullptr;
+            seen.panel = gPiecewisePanel != nullptr;
             QCoreApplication::processEvents();
             test::Snapshot(graph, QStringLiteral("graph-mode%1").arg(GraphMode));
             if (drive) drive(static_cast<GraphWindow&>(graph));
@@ -87,7 +87,7 @@ protected:
     }
 
     // Types piece n (1..5) as a user does, leaving the range edits aligned.
-    static void Piece(TForm117& w, int n, const QString& formula, const QString& left, const QString& right) {
+    static void Piece(PiecewiseFunctionsWindow& w, int n, const QString& formula, const QString& left, const QString& right) {
         w.Formula(n - 1)->SetText(formula);
         w.Left(n - 1)->SetText(left);
         w.Right(n - 1)->SetText(right);
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(PiecewiseWindow, OpensFromTheMenuInThePlainMode) {
     QString status;
-    WithWindow([&status, this](TForm117& w) {
+    WithWindow([&status, this](PiecewiseFunctionsWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Piecewise defined functions"));
         EXPECT_TRUE(w.RB_Fix->Checked());
@@ -129,7 +129,7 @@ TEST_F(PiecewiseWindow, RefusedInputGivesItsMessageAndNoGraph) {
         {"equal bounds", false, "X", "5", "5", 85, "\rLower limit x  must be smaller then upper limit for x  !"},
         {"a bound that is no number", false, "X", "", "5", -1, nullptr},
     };
-    WithWindow([&](TForm117& w) {
+    WithWindow([&](PiecewiseFunctionsWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
             w.Rb_Variabel->SetChecked(c.parameterMode);
@@ -153,7 +153,7 @@ TEST_F(PiecewiseWindow, RefusedInputGivesItsMessageAndNoGraph) {
 // X^2 on -2 .. 2 and -X on 0 .. 3 would give two values for every x from 0
 // to 2: the graph command names both pieces and opens no graph.
 TEST_F(PiecewiseWindow, OverlappingRangesAreRefusedNamingBothPieces) {
-    WithWindow([&](TForm117& w) {
+    WithWindow([&](PiecewiseFunctionsWindow& w) {
         Piece(w, 1, QStringLiteral("X^2"), QStringLiteral("-2"), QStringLiteral("2"));
         Piece(w, 2, QStringLiteral("-X"), QStringLiteral("0"), QStringLiteral("3"));
         test::Snapshot(w, QStringLiteral("overlap"));
@@ -171,7 +171,7 @@ TEST_F(PiecewiseWindow, OverlappingRangesAreRefusedNamingBothPieces) {
 TEST_F(PiecewiseWindow, HandsThePiecesToTheGraphWindow) {
     GraphSeen plain, parameter;
     WithWindow(
-        [&](TForm117& w) {
+        [&](PiecewiseFunctionsWindow& w) {
             // Only piece 3, in the plain mode.
             Piece(w, 3, QStringLiteral("x^2/4"), QStringLiteral("-2"), QStringLiteral("3.5"));
             test::Click(w, "Btn_Graph");
@@ -214,7 +214,7 @@ TEST_F(PiecewiseWindow, ThePieceBeingEditedIsTheOneTheFormulaCommandsUse) {
     QDir().mkpath(folder.Path() + QStringLiteral("/Formulas"));
     const QString store = folder.Path() + QStringLiteral("/Formulas/fornorm.fxx");
     WriteTextLines(store, {QStringLiteral("SIN(X)")});
-    WithWindow([&](TForm117& w) {
+    WithWindow([&](PiecewiseFunctionsWindow& w) {
         EXPECT_TRUE(w.Rb_1->Checked());
         QTest::mouseClick(w.Ed_Formel_4, Qt::LeftButton);
         EXPECT_TRUE(w.Rb_4->Checked());
@@ -250,7 +250,7 @@ TEST_F(PiecewiseWindow, GetFormulaFillsTheChosenPiece) {
     QStringList plainList, parameterList;
     QString piece2, piece5;
     WithWindow(
-        [&](TForm117& w) {
+        [&](PiecewiseFunctionsWindow& w) {
             w.Rb_2->SetChecked(true);
             test::Trigger(w, "Formelholen1");
             piece2 = w.Ed_Formel_2->Text();
@@ -263,11 +263,11 @@ TEST_F(PiecewiseWindow, GetFormulaFillsTheChosenPiece) {
         [&](test::ModalScript& modal) {
             auto use = [](QStringList& listed, int line) {
                 return [&listed, line](Form& form) {
-                    auto& library = static_cast<TForm113&>(form);
+                    auto& library = static_cast<FormulaLibraryWindow&>(form);
                     listed = library.Lb_Formeln->Items().ToStringList();
                     library.Lb_Formeln->SetItemIndex(line);
                     test::Click(library, "Btn_Uebernehmen");
-                    if (Form113) library.Close();
+                    if (gFormulaLibraryWindow) library.Close();
                 };
             };
             modal.Expect(QStringLiteral("Form113"), use(plainList, 0));
@@ -301,7 +301,7 @@ TEST_F(PiecewiseWindow, ExamplesFillThePiecesAndPlotThem) {
         bool marked = false, fixed = false;
         GraphShowText = 0;
         WithWindow(
-            [&](TForm117& w) {
+            [&](PiecewiseFunctionsWindow& w) {
                 test::Trigger(w, c.item);
                 marked = w.Chb_Markier->Checked();
                 fixed = w.RB_Fix->Checked();
@@ -331,7 +331,7 @@ TEST_F(PiecewiseWindow, TheBoundsFollowTheDecimalComma) {
     GraphSeen seen;
     QString right3;
     WithWindow(
-        [&](TForm117& w) {
+        [&](PiecewiseFunctionsWindow& w) {
             test::Trigger(w, "Beispiell11");
             right3 = w.Ed_3_Re->Text();
         },
@@ -347,7 +347,7 @@ TEST_F(PiecewiseWindow, TheGraphLayoutsShowThePlainFirstExample) {
     GraphSeen seen;
     bool fixed = false;
     WithWindow(
-        [&](TForm117& w) {
+        [&](PiecewiseFunctionsWindow& w) {
             test::Click(w, "Rb_Variabel");
             test::Trigger(w, "GraphLayout21");
             fixed = w.RB_Fix->Checked() && !w.Rb_Variabel->Checked();
@@ -375,18 +375,18 @@ TEST_F(PiecewiseWindow, ThePanelsSliderMovesTheParameterOfThePieces) {
         return false;
     };
     GraphSeen seen;
-    WithWindow([](TForm117& w) { test::Trigger(w, "Beispiel31"); },
+    WithWindow([](PiecewiseFunctionsWindow& w) { test::Trigger(w, "Beispiel31"); },
                [&](test::ModalScript& modal) {
                    ExpectGraph(modal, seen, [&](GraphWindow& graph) {
-                       ASSERT_NE(Form322, nullptr);
+                       ASSERT_NE(gPiecewisePanel, nullptr);
                        graph.MausOperation(graph.Pb_PaintBox2);
                        // Before the slider was entered P is the initial value -5.
-                       labelAtStart = Form322->Label1->Caption();
+                       labelAtStart = gPiecewisePanel->Label1->Caption();
                        curveAtStart = curveAt(-2, -5) && curveAt(1, -5);
                        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-                       QCoreApplication::sendEvent(Form322->ScrollBar1, &enter);
-                       Form322->ScrollBar1->SetPosition(35);   // -5 + 35 * 0.1
-                       labelMoved = Form322->Label1->Caption();
+                       QCoreApplication::sendEvent(gPiecewisePanel->ScrollBar1, &enter);
+                       gPiecewisePanel->ScrollBar1->SetPosition(35);   // -5 + 35 * 0.1
+                       labelMoved = gPiecewisePanel->Label1->Caption();
                        curveMoved = curveAt(-2, -1.5L) && curveAt(1, -1.5L);
                        oldCurveGone = !(curveAt(-2, -5) && curveAt(1, -5));
                        test::Snapshot(graph, QStringLiteral("parameter"));
@@ -398,7 +398,7 @@ TEST_F(PiecewiseWindow, ThePanelsSliderMovesTheParameterOfThePieces) {
     EXPECT_TRUE(curveAtStart);
     EXPECT_TRUE(curveMoved);
     EXPECT_TRUE(oldCurveGone);
-    EXPECT_EQ(Form322, nullptr);
+    EXPECT_EQ(gPiecewisePanel, nullptr);
 }
 
 // The slider steps the parameter by the panel's step width from the start:
@@ -406,17 +406,17 @@ TEST_F(PiecewiseWindow, ThePanelsSliderMovesTheParameterOfThePieces) {
 TEST_F(PiecewiseWindow, TheSliderStepsByThePanelsStepWidthFromTheStart) {
     QString label;
     GraphSeen seen;
-    WithWindow([](TForm117& w) { test::Trigger(w, "Beispiel31"); },
+    WithWindow([](PiecewiseFunctionsWindow& w) { test::Trigger(w, "Beispiel31"); },
                [&](test::ModalScript& modal) {
                    ExpectGraph(modal, seen, [&](GraphWindow&) {
-                       ASSERT_NE(Form322, nullptr);
-                       ScrollBar* slider = Form322->ScrollBar1;
+                       ASSERT_NE(gPiecewisePanel, nullptr);
+                       ScrollBar* slider = gPiecewisePanel->ScrollBar1;
                        const QPoint rightArrow(slider->width() - 4, slider->height() / 2);
                        for (int i = 0; i < 20; ++i)
                            QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, rightArrow);
                        QCoreApplication::processEvents();
                        EXPECT_EQ(slider->Position(), 20);
-                       label = Form322->Label1->Caption();
+                       label = gPiecewisePanel->Label1->Caption();
                    });
                });
     ASSERT_TRUE(seen.shown);

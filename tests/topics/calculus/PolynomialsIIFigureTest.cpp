@@ -10,7 +10,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Bitmap.h"
 #include "topics/calculus/PolynomialsIIFigure.h"
-#include "topics/calculus/Unit307.h"
+#include "topics/calculus/PolynomialsIIPanel.h"
 
 namespace kv {
 namespace {

@@ -4,12 +4,12 @@
 #include <QDir>
 
 #include "CalculusFrameFixture.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/FileSave.h"
 #include "support/ModalScript.h"
 #include "support/SmallFileSystem.h"
-#include "topics/calculus/Unit14.h"
+#include "topics/calculus/FormulaListingWindow.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Unit90.h"
 
@@ -23,23 +23,23 @@ protected:
         DecimalComma = 0;
     }
     void TearDown() override {
-        if (Form14) Form14->Free();
-        if (Form1) Form1->Free();
+        if (gFormulaListingWindow) gFormulaListingWindow->Free();
+        if (gFunctionsIWindow) gFunctionsIWindow->Free();
         if (Form90) Form90->Free();
         test::ProcessDeferredDeletes();
     }
     QString StorePath() const { return folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"); }
     QStringList Store() const { return ReadTextLines(StorePath()); }
-    TForm14& Open(const QStringList& store) {
+    FormulaListingWindow& Open(const QStringList& store) {
         WriteTextLines(StorePath(), store);
-        CreateFormIfNeeded(Form14);
-        Form14->Show();
-        Form14->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form14));
+        CreateFormIfNeeded(gFormulaListingWindow);
+        gFormulaListingWindow->Show();
+        gFormulaListingWindow->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(gFormulaListingWindow));
         QApplication::processEvents();
-        return *Form14;
+        return *gFormulaListingWindow;
     }
-    bool CommandsEnabled(TForm14& form) {
+    bool CommandsEnabled(FormulaListingWindow& form) {
         const bool all = form.Btn_Bereich->Enabled() && form.Btn_Form_Loeschen->Enabled() &&
                          form.M_Loeschen->Enabled() && form.M_Alle->Enabled() && form.Drucken12->Enabled();
         const bool any = form.Btn_Bereich->Enabled() || form.Btn_Form_Loeschen->Enabled() ||
@@ -55,7 +55,7 @@ protected:
 TEST_F(SavedFormulaeListingTest, ListsEveryStoredLineInFileOrder) {
     const QStringList store{QStringLiteral("SIN(X)*X"), QStringLiteral("COS(K)"), QStringLiteral("P*W"),
                             QStringLiteral("X*Y")};
-    TForm14& form = Open(store);
+    FormulaListingWindow& form = Open(store);
     EXPECT_EQ(form.Caption(), QStringLiteral("Listing of all saved formulae"));
     EXPECT_EQ(form.Lb_Formeln->Items().ToStringList(), store);
     EXPECT_EQ(form.Lbl_Anzahl->Caption(), QStringLiteral("4"));
@@ -81,7 +81,7 @@ TEST_F(SavedFormulaeListingTest, DeletingMarkedLinesAsksByTheirCount) {
     for (const Case& c : cases) {
         test::MessageBoxScript boxes;
         boxes.Answer(c.answer);
-        TForm14& form =
+        FormulaListingWindow& form =
             Open({QStringLiteral("A*X"), QStringLiteral("X^2"), QStringLiteral("X^3"), QStringLiteral("A*X"),
                   QStringLiteral("X^4")});
         for (int row : c.marked) form.Lb_Formeln->SetSelected(row, true);
@@ -99,7 +99,7 @@ TEST_F(SavedFormulaeListingTest, DeletingMarkedLinesAsksByTheirCount) {
 }
 
 TEST_F(SavedFormulaeListingTest, DeleteWithoutMarkedLinesAsksNothing) {
-    TForm14& form = Open({QStringLiteral("X^2")});
+    FormulaListingWindow& form = Open({QStringLiteral("X^2")});
     form.Lb_Formeln->SetSelected(0, false);
     test::Trigger(form, "M_Bereich");
     EXPECT_TRUE(boxes_.Shown().empty());
@@ -114,7 +114,7 @@ TEST_F(SavedFormulaeListingTest, DeleteAllOnlyOnYes) {
     for (const Case& c : cases) {
         test::MessageBoxScript boxes;
         boxes.Answer(c.answer);
-        TForm14& form = Open({QStringLiteral("X^2"), QStringLiteral("COS(K)")});
+        FormulaListingWindow& form = Open({QStringLiteral("X^2"), QStringLiteral("COS(K)")});
         test::Trigger(form, "M_Alle");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 71);
@@ -131,7 +131,7 @@ TEST_F(SavedFormulaeListingTest, DeleteAllOnlyOnYes) {
 // formulas stay in the store and in the list.
 TEST_F(SavedFormulaeListingTest, DeleteAllThatCannotWriteTheStoreKeepsTheFormulas) {
     const QStringList store{QStringLiteral("X^2"), QStringLiteral("COS(K)")};
-    TForm14& form = Open(store);
+    FormulaListingWindow& form = Open(store);
     boxes_.Answer(mrYes);
     {
         test::ScopedReadOnlyFolder readOnly(folder_.Path() + QStringLiteral("/Formulas"));
@@ -147,53 +147,53 @@ TEST_F(SavedFormulaeListingTest, DeleteAllThatCannotWriteTheStoreKeepsTheFormula
 }
 
 TEST_F(SavedFormulaeListingTest, AMissingStoreIsReportedCreatedEmptyAndNothingCanBeDeleted) {
-    CreateFormIfNeeded(Form14);
-    Form14->Show();
-    Form14->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form14));
+    CreateFormIfNeeded(gFormulaListingWindow);
+    gFormulaListingWindow->Show();
+    gFormulaListingWindow->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(gFormulaListingWindow));
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Text,
               QStringLiteral("File ") + StorePath().toUpper() + QStringLiteral(" is missed oder defect !"));
     EXPECT_TRUE(QFile::exists(StorePath()));
-    EXPECT_EQ(Form14->Lb_Formeln->Items().Count(), 0);
-    EXPECT_FALSE(CommandsEnabled(*Form14));
+    EXPECT_EQ(gFormulaListingWindow->Lb_Formeln->Items().Count(), 0);
+    EXPECT_FALSE(CommandsEnabled(*gFormulaListingWindow));
 }
 
 TEST_F(SavedFormulaeListingTest, DeletingRefreshesTheListOfAnOpenFunctionsWindow) {
     const QStringList store{QStringLiteral("X^2"), QStringLiteral("COS(K)"), QStringLiteral("X^3")};
     WriteTextLines(StorePath(), store);
-    CreateFormIfNeeded(Form1);
-    Form1->Show();
-    ASSERT_EQ(Form1->Lb_Formeln->Items().ToStringList(), (QStringList{"X^2", "X^3"}));
+    CreateFormIfNeeded(gFunctionsIWindow);
+    gFunctionsIWindow->Show();
+    ASSERT_EQ(gFunctionsIWindow->Lb_Formeln->Items().ToStringList(), (QStringList{"X^2", "X^3"}));
     boxes_.Answer(mrYes);
-    TForm14& form = Open(store);
+    FormulaListingWindow& form = Open(store);
     form.Lb_Formeln->SetSelected(0, true);
     test::Click(form, "Btn_Bereich");
-    EXPECT_EQ(Form1->Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X^3")});
+    EXPECT_EQ(gFunctionsIWindow->Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X^3")});
     boxes_.Answer(mrYes);
     test::Click(form, "Btn_Form_Loeschen");
-    EXPECT_EQ(Form1->Lb_Formeln->Items().Count(), 0);
+    EXPECT_EQ(gFunctionsIWindow->Lb_Formeln->Items().Count(), 0);
 }
 
 TEST_F(SavedFormulaeListingTest, TheFunctionsWindowOpensTheListingFromItsFormulaMenu) {
     const QStringList store{QStringLiteral("X^2"), QStringLiteral("COS(K)"), QStringLiteral("X^3")};
     WriteTextLines(StorePath(), store);
-    CreateFormIfNeeded(Form1);
-    Form1->Show();
-    ASSERT_TRUE(Form1->M_AlleFormeln->Enabled());
+    CreateFormIfNeeded(gFunctionsIWindow);
+    gFunctionsIWindow->Show();
+    ASSERT_TRUE(gFunctionsIWindow->M_AlleFormeln->Enabled());
     boxes_.Answer(mrYes);
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form14"), [&store](Form& listing) {
-        auto& form = static_cast<TForm14&>(listing);
+        auto& form = static_cast<FormulaListingWindow&>(listing);
         EXPECT_EQ(form.Lb_Formeln->Items().ToStringList(), store);
         form.Lb_Formeln->SetSelected(2, true);
         test::Click(form, "Btn_Bereich");
         listing.Close();
     });
-    test::Trigger(*Form1, "M_AlleFormeln");
+    test::Trigger(*gFunctionsIWindow, "M_AlleFormeln");
     ASSERT_EQ(modal.Shown().size(), 1u);
     EXPECT_EQ(Store(), (QStringList{"X^2", "COS(K)"}));
-    EXPECT_EQ(Form1->Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X^2")});
+    EXPECT_EQ(gFunctionsIWindow->Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X^2")});
 }
 
 TEST_F(SavedFormulaeListingTest, DeletingRefreshesThe3DIntegralsWindowInItsOwnForm) {
@@ -215,12 +215,12 @@ TEST_F(SavedFormulaeListingTest, DeletingRefreshesThe3DIntegralsWindowInItsOwnFo
         Form90->Show();
         ASSERT_EQ(Form90->Lb_Formeln->Items().ToStringList(), c.before);
         boxes_.Answer(mrYes);
-        TForm14& form = Open(store);
+        FormulaListingWindow& form = Open(store);
         form.Lb_Formeln->SetSelected(0, true);   // X^2
         form.Lb_Formeln->SetSelected(1, true);   // COS(K)
         test::Click(form, "Btn_Bereich");
         EXPECT_EQ(Form90->Lb_Formeln->Items().ToStringList(), c.after);
-        Form14->Free();
+        gFormulaListingWindow->Free();
         Form90->Free();
         test::ProcessDeferredDeletes();
     }

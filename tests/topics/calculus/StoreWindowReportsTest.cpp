@@ -6,11 +6,11 @@
 #include <QDir>
 
 #include "../../reports/ReportFormFixture.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "platform/base/TextFiles.h"
-#include "topics/calculus/Unit113.h"
-#include "topics/calculus/Unit14.h"
-#include "topics/calculus/Unit39.h"
+#include "topics/calculus/FormulaLibraryWindow.h"
+#include "topics/calculus/FormulaListingWindow.h"
+#include "topics/calculus/RootFindingWindow.h"
 
 namespace kv {
 namespace {
@@ -22,7 +22,7 @@ protected:
         WriteTextLines(folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"), kStore);
     }
     void TearDown() override {
-        for (Form* form : std::initializer_list<Form*>{Form14, Form113, Form39, Form1}) {
+        for (Form* form : std::initializer_list<Form*>{gFormulaListingWindow, gFormulaLibraryWindow, gRootFindingWindow, gFunctionsIWindow}) {
             if (form) form->Free();
         }
         test::ProcessDeferredDeletes();
@@ -34,10 +34,10 @@ protected:
 };
 
 TEST_F(StoreWindowReports, TheListingPrintsEveryStoredFormulaBeforeTheWindowBeneath) {
-    CreateFormIfNeeded(Form1);   // a window with a formula list of its own
-    CreateFormIfNeeded(Form14);
+    CreateFormIfNeeded(gFunctionsIWindow);   // a window with a formula list of its own
+    CreateFormIfNeeded(gFormulaListingWindow);
     test::PreviewCapture capture;
-    test::Trigger(*Form14, "Ausdrucken1");
+    test::Trigger(*gFormulaListingWindow, "Ausdrucken1");
     ASSERT_EQ(capture.documents.size(), 1u);
     const ReportDocument& doc = capture.documents[0];
     EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel1")), QStringList{QStringLiteral("Saved formulae")});
@@ -47,11 +47,11 @@ TEST_F(StoreWindowReports, TheListingPrintsEveryStoredFormulaBeforeTheWindowBene
 }
 
 TEST_F(StoreWindowReports, TheLibraryPrintsWhatItListsForItsCaller) {
-    CreateFormIfNeeded(Form39);
-    if (!Form39->Ed_Formel) Form39->Ed_Formel = Make<Edit>(Form39, "Ed_Formel", {10, 10, 200, 22});
-    CreateFormIfNeeded(Form113);
+    CreateFormIfNeeded(gRootFindingWindow);
+    if (!gRootFindingWindow->Ed_Formel) gRootFindingWindow->Ed_Formel = Make<Edit>(gRootFindingWindow, "Ed_Formel", {10, 10, 200, 22});
+    CreateFormIfNeeded(gFormulaLibraryWindow);
     test::PreviewCapture capture;
-    test::Trigger(*Form113, "Ausdrucken1");
+    test::Trigger(*gFormulaLibraryWindow, "Ausdrucken1");
     ASSERT_EQ(capture.documents.size(), 1u);
     const ReportDocument& doc = capture.documents[0];
     EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel1")), QStringList{QStringLiteral("Formula library")});

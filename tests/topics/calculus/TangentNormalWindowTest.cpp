@@ -26,10 +26,10 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "platform/ui/EscapeKey.h"
-#include "topics/calculus/Unit184.h"
-#include "topics/calculus/Unit252.h"
-#include "topics/calculus/Unit55.h"
-#include "topics/calculus/Unit250.h"
+#include "topics/calculus/SymbolicDerivativeWindow.h"
+#include "topics/calculus/TangentSecantPanel.h"
+#include "topics/calculus/TangentNormalWindow.h"
+#include "topics/calculus/RunningPointPanel.h"
 
 namespace kv {
 namespace {
@@ -44,7 +44,7 @@ struct GraphSeen {
     QString caption;
 };
 
-class TangentNormalWindow : public test::MainWindowTest {
+class TangentNormalWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -52,17 +52,17 @@ protected:
     }
 
     // Opens the window from the main menu, runs `action` on it and closes it.
-    void WithWindow(const std::function<void(TForm55&)>& action,
+    void WithWindow(const std::function<void(TangentNormalWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form55"), [&action](Form& form) {
-            action(static_cast<TForm55&>(form));
-            if (Form55) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<TangentNormalWindow&>(form));
+            if (gTangentNormalWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_Tangente");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form55, nullptr);
+        EXPECT_EQ(gTangentNormalWindow, nullptr);
     }
 
     static void ExpectGraph(test::ModalScript& modal, GraphSeen& seen,
@@ -77,20 +77,20 @@ protected:
             if (GraphItemList) seen.items = *GraphItemList;
             if (GraphItemKinds) seen.kinds = *GraphItemKinds;
             seen.position = TangentValues[1];
-            seen.panel = Form252 != nullptr;
+            seen.panel = gTangentSecantPanel != nullptr;
             seen.caption = graph.Caption();
             if (drive) drive(static_cast<GraphWindow&>(graph));
             graph.Close();
         });
     }
 
-    static QStringList MemoLines(TForm55& w) { return w.Memo->Lines().ToStringList(); }
+    static QStringList MemoLines(TangentNormalWindow& w) { return w.Memo->Lines().ToStringList(); }
 };
 
-TEST_F(TangentNormalWindow, TheFirstExampleListsTangentAndNormal) {
+TEST_F(TangentNormalWindowTest, TheFirstExampleListsTangentAndNormal) {
     QStringList memo;
     bool startState = false;
-    WithWindow([&](TForm55& w) {
+    WithWindow([&](TangentNormalWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Tangent - Normal - Secant"));
         startState = w.Rb_Tangente->Checked() && w.Cb_Tangente->Checked() && w.Cb_Normale->Checked() &&
                      w.Chb_Pkt->Checked() && !w.Chb_Ableit->Checked() && w.Chb_PunktLauf->Enabled() &&
@@ -115,7 +115,7 @@ TEST_F(TangentNormalWindow, TheFirstExampleListsTangentAndNormal) {
 
 // The slope shown is f'(x0) to all of its six decimals, and so are the two
 // line equations built from it.
-TEST_F(TangentNormalWindow, TheSlopeAndTheLinesAreRightToTheirLastDecimal) {
+TEST_F(TangentNormalWindowTest, TheSlopeAndTheLinesAreRightToTheirLastDecimal) {
     const struct {
         const char* formula;
         const char* position;
@@ -137,7 +137,7 @@ TEST_F(TangentNormalWindow, TheSlopeAndTheLinesAreRightToTheirLastDecimal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
         QStringList memo;
-        WithWindow([&](TForm55& w) {
+        WithWindow([&](TangentNormalWindow& w) {
             test::SetText(w, "Ed_Formel", QString::fromLatin1(c.formula));
             test::SetText(w, "Ed_X", QString::fromLatin1(c.position));
             test::Click(w, "Btn_Berechnen");
@@ -151,7 +151,7 @@ TEST_F(TangentNormalWindow, TheSlopeAndTheLinesAreRightToTheirLastDecimal) {
     }
 }
 
-TEST_F(TangentNormalWindow, RefusesFunctionsItCannotUse) {
+TEST_F(TangentNormalWindowTest, RefusesFunctionsItCannotUse) {
     const struct {
         const char* formula;
         const char* button;
@@ -165,7 +165,7 @@ TEST_F(TangentNormalWindow, RefusesFunctionsItCannotUse) {
         {"", "Btn_Graph", 76, true},
         {"SIN(", "Btn_Graph", 74, true},
     };
-    WithWindow([&](TForm55& w) {
+    WithWindow([&](TangentNormalWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.formula) + " " + c.button);
             test::MessageBoxScript boxes;
@@ -203,8 +203,8 @@ TEST_F(TangentNormalWindow, RefusesFunctionsItCannotUse) {
     });
 }
 
-TEST_F(TangentNormalWindow, TheSelectionSwitchesTheAnalysisControls) {
-    WithWindow([](TForm55& w) {
+TEST_F(TangentNormalWindowTest, TheSelectionSwitchesTheAnalysisControls) {
+    WithWindow([](TangentNormalWindow& w) {
         const std::vector<QWidget*> analysis{w.Cb_Tangente, w.Cb_Normale, w.Chb_Werte, w.Chb_Ableit, w.Chb_Pkt,
                                              w.Chb_Stelle_X, w.Ed_X, w.Memo, w.Btn_Berechnen};
         test::Click(w, "Rb_Analyse");
@@ -220,7 +220,7 @@ TEST_F(TangentNormalWindow, TheSelectionSwitchesTheAnalysisControls) {
     });
 }
 
-TEST_F(TangentNormalWindow, TheGraphGetsTheFunctionAndTheTickedLines) {
+TEST_F(TangentNormalWindowTest, TheGraphGetsTheFunctionAndTheTickedLines) {
     const struct {
         const char* formula;
         const char* position;
@@ -239,7 +239,7 @@ TEST_F(TangentNormalWindow, TheGraphGetsTheFunctionAndTheTickedLines) {
         GraphSeen seen;
         bool normalAfter = true;
         WithWindow(
-            [&](TForm55& w) {
+            [&](TangentNormalWindow& w) {
                 test::SetText(w, "Ed_Formel", QString::fromLatin1(c.formula));
                 test::SetText(w, "Ed_X", QString::fromLatin1(c.position));
                 w.Cb_Tangente->SetChecked(c.tangent);
@@ -267,12 +267,12 @@ TEST_F(TangentNormalWindow, TheGraphGetsTheFunctionAndTheTickedLines) {
 
 // ABS(X) at 0: the window says there is no tangent, and the graph gets the
 // function without tangent and normal, whose boxes it unticks.
-TEST_F(TangentNormalWindow, AKinkListsNoTangentAndDrawsNone) {
+TEST_F(TangentNormalWindowTest, AKinkListsNoTangentAndDrawsNone) {
     QStringList memo;
     bool tangentAfter = true, normalAfter = true;
     GraphSeen seen;
     WithWindow(
-        [&](TForm55& w) {
+        [&](TangentNormalWindow& w) {
             test::SetText(w, "Ed_Formel", QStringLiteral("ABS(X)"));
             test::SetText(w, "Ed_X", QStringLiteral("0"));
             test::Click(w, "Btn_Berechnen");
@@ -293,13 +293,13 @@ TEST_F(TangentNormalWindow, AKinkListsNoTangentAndDrawsNone) {
 }
 
 // From "Tangent / Secant" to the panel: P and Q on X*X, the tangent at P.
-TEST_F(TangentNormalWindow, TheSecantPanelMovesThePointsAndDrawsTheTangent) {
+TEST_F(TangentNormalWindowTest, TheSecantPanelMovesThePointsAndDrawsTheTangent) {
     GraphSeen seen;
     bool boxesCleared = false, triangleHiddenFirst = false, triangleShown = false;
     long double tangentSlope = 0;
     int secantPixels = 0;
     WithWindow(
-        [&](TForm55& w) {
+        [&](TangentNormalWindow& w) {
             test::SetText(w, "Ed_Formel", QStringLiteral("X*X"));
             test::Click(w, "Rb_Analyse");
             test::Click(w, "Btn_Graph");
@@ -307,14 +307,14 @@ TEST_F(TangentNormalWindow, TheSecantPanelMovesThePointsAndDrawsTheTangent) {
         },
         [&](test::ModalScript& modal) {
             ExpectGraph(modal, seen, [&](GraphWindow& graph) {
-                ASSERT_NE(Form252, nullptr);
-                EXPECT_EQ(Form252->Scr_Punkte->Position(), 0);
-                EXPECT_EQ(Form252->Scr_Sekante->Position(), 2000);
-                triangleHiddenFirst = !Form252->Chb_Dreieck_Tang->Visible();
-                Form252->Scr_Punkte->SetPosition(1000);
-                Form252->Chb_Hilfslinien->SetChecked(true);
-                Form252->Chb_Tang->SetChecked(true);
-                triangleShown = Form252->Chb_Dreieck_Tang->Visible();
+                ASSERT_NE(gTangentSecantPanel, nullptr);
+                EXPECT_EQ(gTangentSecantPanel->Scr_Punkte->Position(), 0);
+                EXPECT_EQ(gTangentSecantPanel->Scr_Sekante->Position(), 2000);
+                triangleHiddenFirst = !gTangentSecantPanel->Chb_Dreieck_Tang->Visible();
+                gTangentSecantPanel->Scr_Punkte->SetPosition(1000);
+                gTangentSecantPanel->Chb_Hilfslinien->SetChecked(true);
+                gTangentSecantPanel->Chb_Tang->SetChecked(true);
+                triangleShown = gTangentSecantPanel->Chb_Dreieck_Tang->Visible();
                 tangentSlope = TangentValues[2];
                 // The secant y = 3x - 2 crosses the object layer in green.
                 for (long double x : {-1.5L, 0.5L, 2.2L}) {
@@ -340,12 +340,12 @@ TEST_F(TangentNormalWindow, TheSecantPanelMovesThePointsAndDrawsTheTangent) {
     EXPECT_TRUE(triangleShown);
     EXPECT_NEAR(static_cast<double>(tangentSlope), 2, 1e-3);
     EXPECT_EQ(secantPixels, 3);
-    EXPECT_EQ(Form252, nullptr);
+    EXPECT_EQ(gTangentSecantPanel, nullptr);
     EXPECT_EQ(TangentNormalGraph, 0);
     EXPECT_EQ(GraphMode, kModeNone);
 }
 
-TEST_F(TangentNormalWindow, TheSecantExamplesOpenThePanelAsTheySay) {
+TEST_F(TangentNormalWindowTest, TheSecantExamplesOpenThePanelAsTheySay) {
     const struct {
         const char* item;
         const char* formula;
@@ -359,15 +359,15 @@ TEST_F(TangentNormalWindow, TheSecantExamplesOpenThePanelAsTheySay) {
         GraphSeen seen;
         bool tangent = false, auxiliary = false;
         int q = 0;
-        WithWindow([&](TForm55& w) { test::Trigger(w, c.item); },
+        WithWindow([&](TangentNormalWindow& w) { test::Trigger(w, c.item); },
                    [&](test::ModalScript& modal) {
                        ExpectGraph(modal, seen, [&](GraphWindow& graph) {
-                           ASSERT_NE(Form252, nullptr);
+                           ASSERT_NE(gTangentSecantPanel, nullptr);
                            test::Snapshot(graph, QString::fromLatin1(c.item));
-                           test::Snapshot(*Form252, QString::fromLatin1(c.item) + QStringLiteral("-panel"));
-                           tangent = Form252->Chb_Tang->Checked() && Form252->Chb_Dreieck_Tang->Visible();
-                           auxiliary = Form252->Chb_Hilfslinien->Checked() && Form252->Chb_Dreieck_Sekante->Checked();
-                           q = Form252->Scr_Sekante->Position();
+                           test::Snapshot(*gTangentSecantPanel, QString::fromLatin1(c.item) + QStringLiteral("-panel"));
+                           tangent = gTangentSecantPanel->Chb_Tang->Checked() && gTangentSecantPanel->Chb_Dreieck_Tang->Visible();
+                           auxiliary = gTangentSecantPanel->Chb_Hilfslinien->Checked() && gTangentSecantPanel->Chb_Dreieck_Sekante->Checked();
+                           q = gTangentSecantPanel->Scr_Sekante->Position();
                            EXPECT_EQ(GraphShowText, 1);
                        });
                    });
@@ -382,7 +382,7 @@ TEST_F(TangentNormalWindow, TheSecantExamplesOpenThePanelAsTheySay) {
     }
 }
 
-TEST_F(TangentNormalWindow, TheGraphicExamplesTickWhatTheyShow) {
+TEST_F(TangentNormalWindowTest, TheGraphicExamplesTickWhatTheyShow) {
     const struct {
         const char* item;
         QStringList formulas;
@@ -397,7 +397,7 @@ TEST_F(TangentNormalWindow, TheGraphicExamplesTickWhatTheyShow) {
         SCOPED_TRACE(c.item);
         GraphSeen seen;
         std::uint8_t showText = 255;
-        WithWindow([&](TForm55& w) { test::Trigger(w, c.item); },
+        WithWindow([&](TangentNormalWindow& w) { test::Trigger(w, c.item); },
                    [&](test::ModalScript& modal) {
                        ExpectGraph(modal, seen, [&](GraphWindow& graph) {
                            showText = GraphShowText;
@@ -411,16 +411,16 @@ TEST_F(TangentNormalWindow, TheGraphicExamplesTickWhatTheyShow) {
     }
 }
 
-TEST_F(TangentNormalWindow, AnalyticalDeterminationHandsOverTheTrimmedFunction) {
+TEST_F(TangentNormalWindowTest, AnalyticalDeterminationHandsOverTheTrimmedFunction) {
     QString handed;
     WithWindow(
-        [](TForm55& w) {
+        [](TangentNormalWindow& w) {
             test::SetText(w, "Ed_Formel", QStringLiteral("  X^3-2*X "));
             test::Trigger(w, "Ableitunganalytisch1");
         },
         [&](test::ModalScript& modal) {
                    modal.Expect(QStringLiteral("Form184"), [&](Form& window) {
-                       handed = static_cast<TForm184&>(window).Ed_Formel->Text();
+                       handed = static_cast<SymbolicDerivativeWindow&>(window).Ed_Formel->Text();
                        window.Close();
                    });
                });
@@ -428,10 +428,10 @@ TEST_F(TangentNormalWindow, AnalyticalDeterminationHandsOverTheTrimmedFunction) 
 
     // The example calculates the derivative at once.
     QString derivative;
-    WithWindow([](TForm55& w) { test::Trigger(w, "Beispiel5"); },
+    WithWindow([](TangentNormalWindow& w) { test::Trigger(w, "Beispiel5"); },
                [&](test::ModalScript& modal) {
                    modal.Expect(QStringLiteral("Form184"), [&](Form& window) {
-                       derivative = static_cast<TForm184&>(window).Memo1->Text();
+                       derivative = static_cast<SymbolicDerivativeWindow&>(window).Memo1->Text();
                        window.Close();
                    });
                });
@@ -465,7 +465,7 @@ struct ControlState {
     bool operator==(const ControlState&) const = default;
 };
 
-ControlState StateOf(const TForm250& c) {
+ControlState StateOf(const RunningPointPanel& c) {
     return {c.Btn_NeuStart->Enabled(), c.Btn_SimuStop->Enabled(), c.Btn_SimuStart->Enabled(),
             c.Btn_SimEnde->Enabled(), c.SpeedButton9->Enabled()};
 }
@@ -476,14 +476,14 @@ ControlState StateOf(const TForm250& c) {
 // gives the graph window's commands back; a run left alone ends with Start
 // and Terminate offered. The coefficients of the last frame are those of X^2
 // at its point: slope 2x0, intercept -x0^2, normal -1/(2x0) through it.
-TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNormal) {
+TEST_F(TangentNormalWindowTest, TheRunningPointTravelsAlongTheGraphWithTangentAndNormal) {
     bool boxes = false;
     ControlState created{}, paused{}, terminated{}, finished{};
     QString caption;
     bool textItemHidden = false, heldWhilePaused = false, commandsBack = false, textButtonOff = false;
     int speedMin = 0, speedMax = 0, speedStart = 0, red = 0, green = 0;
     WithWindow(
-        [&](TForm55& w) {
+        [&](TangentNormalWindow& w) {
             w.Ed_Formel->SetText(QStringLiteral("X^2"));
             test::Click(w, "Chb_PunktLauf");
             boxes = !w.Cb_Tangente->Checked() && !w.Cb_Tangente->isEnabled() && !w.Cb_Normale->isEnabled() &&
@@ -494,8 +494,8 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
                 auto& graph = static_cast<GraphWindow&>(form);
                 QCoreApplication::processEvents();
-                ASSERT_NE(Form250, nullptr);
-                TForm250& control = *Form250;
+                ASSERT_NE(gRunningPointPanel, nullptr);
+                RunningPointPanel& control = *gRunningPointPanel;
                 caption = control.Caption();
                 textItemHidden = !graph.M_Text->Visible();
                 created = StateOf(control);
@@ -518,13 +518,13 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
                 const EscapeKeyHook previousEsc = SetEscapeKeyHook([&] {
                     if (ended) return false;
                     ++ticks;
-                    if (!Form250) return false;
+                    if (!gRunningPointPanel) return false;
                     if (!stopClicked && TangentValues[2] != 0) {
-                        test::Click(*Form250, "Btn_SimuStop");
+                        test::Click(*gRunningPointPanel, "Btn_SimuStop");
                         stopClicked = true;
-                    } else if (stopClicked && pausedAt < 0 && Form250->Btn_SimuStart->Enabled()) {
+                    } else if (stopClicked && pausedAt < 0 && gRunningPointPanel->Btn_SimuStart->Enabled()) {
                         pausedAt = ticks;
-                        paused = StateOf(*Form250);
+                        paused = StateOf(*gRunningPointPanel);
                         heldAt = TangentValues[2];
                         // The frame on the screen while the point is held.
                         // The point and the lines in the pens of their keys:
@@ -534,10 +534,10 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
                         test::Snapshot(graph, QStringLiteral("running-point-tangent"));
                     } else if (pausedAt >= 0 && resumedAt < 0 && ticks >= pausedAt + 20) {
                         heldWhilePaused = TangentValues[2] == heldAt;
-                        test::Click(*Form250, "Btn_SimuStart");
+                        test::Click(*gRunningPointPanel, "Btn_SimuStart");
                         resumedAt = ticks;
-                    } else if (resumedAt >= 0 && ticks >= resumedAt + 5 && Form250->Btn_SimEnde->Enabled()) {
-                        test::Click(*Form250, "Btn_SimEnde");
+                    } else if (resumedAt >= 0 && ticks >= resumedAt + 5 && gRunningPointPanel->Btn_SimEnde->Enabled()) {
+                        test::Click(*gRunningPointPanel, "Btn_SimEnde");
                         ended = true;
                     }
                     return false;
@@ -581,23 +581,23 @@ TEST_F(TangentNormalWindow, TheRunningPointTravelsAlongTheGraphWithTangentAndNor
 
 // The hidden example item runs the point along SIN(X)^2+COS(X) at once:
 // Pause and Terminate are offered, Close only once it is terminated.
-TEST_F(TangentNormalWindow, TheRunningPointExampleStartsAtOnce) {
+TEST_F(TangentNormalWindowTest, TheRunningPointExampleStartsAtOnce) {
     ControlState during{};
     std::uint8_t example = 0;
     QString formula;
     // The example runs the point as the window shows, at 50 ms a step: Esc,
     // pressed once it runs, leaves it after its first step.
     const EscapeKeyHook previous = SetEscapeKeyHook([] { return SimulationRunning != 0 && RunningPointExample; });
-    WithWindow([&](TForm55& w) { w.M_Verlauf->Click(); },
+    WithWindow([&](TangentNormalWindow& w) { w.M_Verlauf->Click(); },
                [&](test::ModalScript& modal) {
                    modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
-                       if (Form250) Form250->Scr_Sleep->SetPosition(1);
+                       if (gRunningPointPanel) gRunningPointPanel->Scr_Sleep->SetPosition(1);
                        QCoreApplication::processEvents();
-                       ASSERT_NE(Form250, nullptr);
-                       during = StateOf(*Form250);
+                       ASSERT_NE(gRunningPointPanel, nullptr);
+                       during = StateOf(*gRunningPointPanel);
                        example = RunningPointExample;
                        formula = GraphFormulaList ? GraphFormulaList->value(0) : QString();
-                       test::Click(*Form250, "Btn_SimEnde");
+                       test::Click(*gRunningPointPanel, "Btn_SimEnde");
                        graph.Close();
                    });
                });
@@ -620,11 +620,11 @@ namespace {
 // along X^2 the slope at the point grows from the left; after the second
 // Start it is back near the left end of the visible graph without the point
 // having run on to the right half first.
-TEST_F(TangentNormalWindow, StartWhileThePointRunsStartsItAgain) {
+TEST_F(TangentNormalWindowTest, StartWhileThePointRunsStartsItAgain) {
     bool restarted = false, secondStart = false;
     long double highest = -100;   // the slope between the second Start and the return
     WithWindow(
-        [](TForm55& w) {
+        [](TangentNormalWindow& w) {
             w.Ed_Formel->SetText(QStringLiteral("X^2"));
             test::Click(w, "Chb_PunktLauf");
             test::Click(w, "Btn_Graph");
@@ -632,29 +632,29 @@ TEST_F(TangentNormalWindow, StartWhileThePointRunsStartsItAgain) {
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
                 QCoreApplication::processEvents();
-                ASSERT_NE(Form250, nullptr);
-                Form250->Scr_Sleep->SetPosition(1);
+                ASSERT_NE(gRunningPointPanel, nullptr);
+                gRunningPointPanel->Scr_Sleep->SetPosition(1);
                 TangentValues.fill(0);
                 int ticks = 0;
                 // The probe runs where the point asks for Esc, before each
                 // of its steps, so no step goes by unseen on a busy machine.
                 const EscapeKeyHook previousEsc = SetEscapeKeyHook([&] {
-                    if (!Form250) return false;
+                    if (!gRunningPointPanel) return false;
                     ++ticks;
                     const long double slope = TangentValues[2];
                     if (secondStart && !restarted) highest = std::max(highest, slope);
                     if (!secondStart && slope != 0 && slope > -3) {   // the point shows, past x = -1.5
                         secondStart = true;
-                        test::Click(*Form250, "Btn_NeuStart");
+                        test::Click(*gRunningPointPanel, "Btn_NeuStart");
                     } else if (secondStart && !restarted && slope < -6) {   // back left of x = -3
                         restarted = true;
-                        test::Click(*Form250, "Btn_SimEnde");
+                        test::Click(*gRunningPointPanel, "Btn_SimEnde");
                     } else if (ticks > 2000) {
-                        test::Click(*Form250, "Btn_SimEnde");
+                        test::Click(*gRunningPointPanel, "Btn_SimEnde");
                     }
                     return false;
                 });
-                test::Click(*Form250, "Btn_NeuStart");
+                test::Click(*gRunningPointPanel, "Btn_NeuStart");
                 SetEscapeKeyHook(previousEsc);
                 graph.Close();
             });

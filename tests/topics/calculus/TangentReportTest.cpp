@@ -12,7 +12,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit55.h"
+#include "topics/calculus/TangentNormalWindow.h"
 
 namespace kv {
 namespace {
@@ -23,11 +23,11 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void InWindow(const std::function<void(TForm55&)>& steps) {
+    void InWindow(const std::function<void(TangentNormalWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form55"), [&](Form& f) {
-            steps(static_cast<TForm55&>(f));
-            if (Form55) Form55->Close();
+            steps(static_cast<TangentNormalWindow&>(f));
+            if (gTangentNormalWindow) gTangentNormalWindow->Close();
         });
         test::Trigger(*Form106, "M_Tangente");
         test::ProcessDeferredDeletes();
@@ -54,7 +54,7 @@ TEST_F(TangentReport, PrintsTheFunctionAsTypedAndTheResultLines) {
         SCOPED_TRACE(c.what);
         QStringList memo;
         test::PreviewCapture capture;
-        InWindow([&](TForm55& w) {
+        InWindow([&](TangentNormalWindow& w) {
             test::SetText(w, "Ed_Formel", QString::fromLatin1(c.typed));
             if (c.calculate) test::Click(w, "Btn_Berechnen");
             memo = w.Memo->Lines().ToStringList();
@@ -74,7 +74,7 @@ TEST_F(TangentReport, ThePrintedPageReadsInOrder) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("tangent.pdf"));
-    InWindow([&](TForm55& w) {
+    InWindow([&](TangentNormalWindow& w) {
         test::Trigger(w, "Beispiel3");
         const test::PreviewShown shown =
             test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("preview"));

@@ -20,7 +20,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/TaylorSeries.h"
-#include "topics/calculus/Unit240.h"
+#include "topics/calculus/TaylorSeriesWindow.h"
 
 namespace kv {
 namespace {
@@ -41,31 +41,31 @@ protected:
         Start(false);
     }
 
-    void WithWindow(const std::function<void(TForm240&)>& action,
+    void WithWindow(const std::function<void(TaylorSeriesWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form240"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
-            action(static_cast<TForm240&>(form));
-            if (Form240) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<TaylorSeriesWindow&>(form));
+            if (gTaylorSeriesWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_Taylor");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form240, nullptr);
+        EXPECT_EQ(gTaylorSeriesWindow, nullptr);
     }
 
-    static void Inputs(TForm240& w, const QString& start, const QString& f) {
+    static void Inputs(TaylorSeriesWindow& w, const QString& start, const QString& f) {
         w.Ed_Start->SetText(start);
         test::SetText(w, "Ed_Formel", f);
     }
-    static QStringList Lines(const TForm240& w) { return w.Memo1->Lines().ToStringList(); }
+    static QStringList Lines(const TaylorSeriesWindow& w) { return w.Memo1->Lines().ToStringList(); }
 };
 
 TEST_F(TaylorWindow, OpensFromTheAnalysisMenuWithItsStartState) {
     QString status;
-    WithWindow([&status, this](TForm240& w) {
+    WithWindow([&status, this](TaylorSeriesWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Taylor Series"));
         EXPECT_EQ(StripBlanks(w.Ed_Start->Text()), QStringLiteral("0.000"));
@@ -111,7 +111,7 @@ TEST_F(TaylorWindow, ListsThePolynomialsOfOrdersOneToSix) {
           {-0.428010291634324, -0.436852441842787, -0.416071296288536, -0.41588708482586, -0.416146849145288,
            -0.41614838424081}}},
     };
-    WithWindow([&](TForm240& w) {
+    WithWindow([&](TaylorSeriesWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.f) + " at " + c.start);
             Inputs(w, QString::fromLatin1(c.start), QString::fromLatin1(c.f));
@@ -158,7 +158,7 @@ TEST_F(TaylorWindow, RefusesBadInput) {
         {"undefined everywhere", "0", "LN(-1-X^2)", false, true},
         {"empty start", "", "SIN(X)", false, false},
     };
-    WithWindow([&](TForm240& w) {
+    WithWindow([&](TaylorSeriesWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             Inputs(w, QStringLiteral("0"), QStringLiteral("X^2"));
@@ -199,7 +199,7 @@ TEST_F(TaylorWindow, HandsTheFunctionAndItsPolynomialsToTheGraph) {
     std::vector<QStringList> formulas, items;
     QStringList listed;
     WithWindow(
-        [&](TForm240& w) {
+        [&](TaylorSeriesWindow& w) {
             Inputs(w, QStringLiteral("0"), QStringLiteral("SIN(X)"));
             AlignMaskEditNumbers({w.Ed_Start});
             test::Click(w, "Btn_Graph");
@@ -250,7 +250,7 @@ TEST_F(TaylorWindow, TheExamplesFillTheWindowAndRunIt) {
     QStringList graphFormulas;
     int graphs = 0;
     WithWindow(
-        [&](TForm240& w) {
+        [&](TaylorSeriesWindow& w) {
             test::Trigger(w, "Beispiel11");
             EXPECT_EQ(w.Ed_Formel->Text(), QStringLiteral("SIN(X)*COS(X-1)"));
             EXPECT_EQ(StripBlanks(w.Ed_Start->Text()), QStringLiteral("0.000"));

@@ -10,7 +10,7 @@
 #include "../../reports/ReportFormFixture.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit32.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
 
 namespace kv {
 namespace {
@@ -24,22 +24,22 @@ protected:
     }
     // Opens the window from the main menu, runs `steps`, prints its preview to
     // `pdf` and closes it; returns the result lines the window showed.
-    QStringList PrintFromWindow(const QString& pdf, const std::function<void(TForm32&)>& steps,
+    QStringList PrintFromWindow(const QString& pdf, const std::function<void(UpperLowerSumsWindow&)>& steps,
                                 const QString& shot = {}) {
         QStringList shown;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form32"), [&](Form& f) {
-            auto& w = static_cast<TForm32&>(f);
+            auto& w = static_cast<UpperLowerSumsWindow&>(f);
             steps(w);
             for (ListBox* list : {w.Lb_Oben, w.Lb_Ausgabe})
                 for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
             const test::PreviewShown preview = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, shot);
             EXPECT_EQ(preview.Windows, 1);
-            if (Form32) Form32->Close();
+            if (gUpperLowerSumsWindow) gUpperLowerSumsWindow->Close();
         });
         test::Trigger(*Form106, "M_Ober_Unter");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form32, nullptr);
+        EXPECT_EQ(gUpperLowerSumsWindow, nullptr);
         return shown;
     }
     QTemporaryDir dir_;
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(UpperLowerSumsReport, PrintsTheFunctionTheSumsAndTheIntegral) {
     const QString pdf = dir_.filePath(QStringLiteral("sums.pdf"));
-    const QStringList shown = PrintFromWindow(pdf, [](TForm32& w) {
+    const QStringList shown = PrintFromWindow(pdf, [](UpperLowerSumsWindow& w) {
         test::Trigger(w, "Bsp_Numerisch");
         w.Ed_Anzahl->SetText(QStringLiteral("20"));
         test::Click(w, "Btn_Berechnen");
@@ -73,7 +73,7 @@ TEST_F(UpperLowerSumsReport, PrintsTheFunctionTheSumsAndTheIntegral) {
 // ranges; both lists are empty.
 TEST_F(UpperLowerSumsReport, AnUncalculatedWindowPrintsItsInputsOnly) {
     const QString pdf = dir_.filePath(QStringLiteral("empty.pdf"));
-    const QStringList shown = PrintFromWindow(pdf, [](TForm32&) {});
+    const QStringList shown = PrintFromWindow(pdf, [](UpperLowerSumsWindow&) {});
     EXPECT_TRUE(shown.isEmpty());
     const QStringList lines = test::PdfPageLines(pdf, 1);
     ASSERT_FALSE(lines.isEmpty());

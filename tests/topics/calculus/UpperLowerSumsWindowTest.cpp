@@ -27,13 +27,13 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit293.h"
-#include "topics/calculus/Unit32.h"
+#include "topics/calculus/UpperLowerSumsPanel.h"
+#include "topics/calculus/UpperLowerSumsWindow.h"
 
 namespace kv {
 namespace {
 
-class UpperLowerSumsWindow : public testing::Test {
+class UpperLowerSumsWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         QDir().mkpath(folder_.Path() + QStringLiteral("/Formulas"));
@@ -44,19 +44,19 @@ protected:
         CreateGraphPictureLayers();   // as the program start makes them
     }
     void TearDown() override {
-        if (Form32) Form32->Free();
+        if (gUpperLowerSumsWindow) gUpperLowerSumsWindow->Free();
         test::ProcessDeferredDeletes();
         FreeGraphPictureLayers();
         ResetGraphWindowState();
         RadianMode = 0;
     }
-    TForm32& Open() {
-        CreateFormIfNeeded(Form32);
-        Form32->Show();
-        Form32->activateWindow();
-        (void)QTest::qWaitForWindowActive(Form32);
+    UpperLowerSumsWindow& Open() {
+        CreateFormIfNeeded(gUpperLowerSumsWindow);
+        gUpperLowerSumsWindow->Show();
+        gUpperLowerSumsWindow->activateWindow();
+        (void)QTest::qWaitForWindowActive(gUpperLowerSumsWindow);
         QApplication::processEvents();
-        return *Form32;
+        return *gUpperLowerSumsWindow;
     }
     static QStringList Lines(ListBox* list) {
         QStringList lines;
@@ -72,7 +72,7 @@ protected:
         return 0;
     }
     // Types the inputs as a user does; leaving the edits aligns them.
-    static void Inputs(TForm32& w, const QString& f, const QString& a, const QString& b, int n,
+    static void Inputs(UpperLowerSumsWindow& w, const QString& f, const QString& a, const QString& b, int n,
                        const QString& x1 = QStringLiteral("-5"), const QString& x2 = QStringLiteral("5")) {
         test::SetText(w, "Ed_Oben", f);
         w.Ed_Von->SetText(x1);
@@ -82,8 +82,8 @@ protected:
         w.Ed_Anzahl->SetText(IntToStr(n));
         AlignMaskEditNumbers({w.Ed_Von, w.Ed_Bis, w.Ed_Darst_Von, w.Ed_Darst_Bis});
     }
-    static double Upper(TForm32& w) { return Value(w.Lb_Oben, QStringLiteral(" Upper sum O:")); }
-    static double Lower(TForm32& w) { return Value(w.Lb_Oben, QStringLiteral(" Lower sum U:")); }
+    static double Upper(UpperLowerSumsWindow& w) { return Value(w.Lb_Oben, QStringLiteral(" Upper sum O:")); }
+    static double Lower(UpperLowerSumsWindow& w) { return Value(w.Lb_Oben, QStringLiteral(" Lower sum U:")); }
     // The number a label ends with, after its caption.
     static double LabelValue(const Label* label) {
         return static_cast<double>(StrToFloat(label->Caption().section(u'=', -1).trimmed()));
@@ -93,8 +93,8 @@ protected:
     test::MessageBoxScript boxes_;
 };
 
-TEST_F(UpperLowerSumsWindow, OpensWithItsStartValues) {
-    TForm32& w = Open();
+TEST_F(UpperLowerSumsWindowTest, OpensWithItsStartValues) {
+    UpperLowerSumsWindow& w = Open();
     EXPECT_EQ(w.Caption(), QStringLiteral("Upper and lower sums"));
     EXPECT_EQ(StripBlanks(w.Ed_Von->Text()), QStringLiteral("-5.000"));
     EXPECT_EQ(StripBlanks(w.Ed_Bis->Text()), QStringLiteral("5.000"));
@@ -112,7 +112,7 @@ TEST_F(UpperLowerSumsWindow, OpensWithItsStartValues) {
     EXPECT_EQ(w.GroupBox7->y(), 346);
 }
 
-TEST_F(UpperLowerSumsWindow, CalculateListsBothSumsTheirMeanAndTheirDifference) {
+TEST_F(UpperLowerSumsWindowTest, CalculateListsBothSumsTheirMeanAndTheirDifference) {
     struct Case {
         const char* f;
         const char *a, *b;
@@ -129,7 +129,7 @@ TEST_F(UpperLowerSumsWindow, CalculateListsBothSumsTheirMeanAndTheirDifference) 
         // A decreasing function: the left ends give the upper sum.
         {"4-X", "0", "4", 4, 10, 6},
     };
-    TForm32& w = Open();
+    UpperLowerSumsWindow& w = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.f << " " << c.a << ".." << c.b << " n=" << c.n);
         Inputs(w, QString::fromLatin1(c.f), QString::fromLatin1(c.a), QString::fromLatin1(c.b), c.n);
@@ -147,8 +147,8 @@ TEST_F(UpperLowerSumsWindow, CalculateListsBothSumsTheirMeanAndTheirDifference) 
     EXPECT_TRUE(boxes_.Shown().empty());
 }
 
-TEST_F(UpperLowerSumsWindow, TheOrientedAreaIsSimpsonsOverTheIntegrationLimits) {
-    TForm32& w = Open();
+TEST_F(UpperLowerSumsWindowTest, TheOrientedAreaIsSimpsonsOverTheIntegrationLimits) {
+    UpperLowerSumsWindow& w = Open();
     // x^2 from -5 to 5: 250/3.
     Inputs(w, QStringLiteral("X^2"), QStringLiteral("0"), QStringLiteral("2"), 4);
     test::Click(w, "Btn_Berechnen");
@@ -177,7 +177,7 @@ TEST_F(UpperLowerSumsWindow, TheOrientedAreaIsSimpsonsOverTheIntegrationLimits) 
     EXPECT_NEAR(Upper(w), 5, 1e-9);
 }
 
-TEST_F(UpperLowerSumsWindow, RefusedInputsShowTheirMessageAndListNothing) {
+TEST_F(UpperLowerSumsWindowTest, RefusedInputsShowTheirMessageAndListNothing) {
     struct Case {
         const char *f, *x1, *x2, *a, *b;
         int message;
@@ -193,7 +193,7 @@ TEST_F(UpperLowerSumsWindow, RefusedInputsShowTheirMessageAndListNothing) {
         {"X", "-5", "5", "2", "0", 85, "x"},
         {"X", "-5", "5", "1", "1", 85, "x"},
     };
-    TForm32& w = Open();
+    UpperLowerSumsWindow& w = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.f << " " << c.a << ".." << c.b);
         w.Lb_Oben->Items().Add(QStringLiteral("old"));
@@ -211,8 +211,8 @@ TEST_F(UpperLowerSumsWindow, RefusedInputsShowTheirMessageAndListNothing) {
     }
 }
 
-TEST_F(UpperLowerSumsWindow, LeavingTheEditsKeepsACountAndCopiesTheRange) {
-    TForm32& w = Open();
+TEST_F(UpperLowerSumsWindowTest, LeavingTheEditsKeepsACountAndCopiesTheRange) {
+    UpperLowerSumsWindow& w = Open();
     for (const char* typed : {"", "0", "  "}) {
         SCOPED_TRACE(typed);
         w.Ed_Anzahl->SetText(QString::fromLatin1(typed));
@@ -237,19 +237,19 @@ TEST_F(UpperLowerSumsWindow, LeavingTheEditsKeepsACountAndCopiesTheRange) {
     EXPECT_EQ(w.Lbl_Anz->Caption(), QStringLiteral("1000"));
 }
 
-TEST_F(UpperLowerSumsWindow, TheFixedGraphShadesTheRectanglesAndReportsTheirSums) {
+TEST_F(UpperLowerSumsWindowTest, TheFixedGraphShadesTheRectanglesAndReportsTheirSums) {
     struct Case {
-        RadioButton* TForm32::*display;
+        RadioButton* UpperLowerSumsWindow::*display;
         QStringList items;
         double upper, lower;
     };
     // x^2 on 0..2 in two steps: upper 1 + 4, lower 0 + 1, each times the width 1.
     const Case cases[] = {
-        {&TForm32::Rb_Oben, {"0", "1"}, 5, 0},
-        {&TForm32::Rb_Unten, {"0", "2"}, 0, 1},
-        {&TForm32::Rb_Beide, {"0", "1", "2"}, 5, 1},
+        {&UpperLowerSumsWindow::Rb_Oben, {"0", "1"}, 5, 0},
+        {&UpperLowerSumsWindow::Rb_Unten, {"0", "2"}, 0, 1},
+        {&UpperLowerSumsWindow::Rb_Beide, {"0", "1", "2"}, 5, 1},
     };
-    TForm32& w = Open();
+    UpperLowerSumsWindow& w = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.items.join(u',').toStdString());
         (w.*c.display)->SetChecked(true);
@@ -281,7 +281,7 @@ TEST_F(UpperLowerSumsWindow, TheFixedGraphShadesTheRectanglesAndReportsTheirSums
     EXPECT_TRUE(boxes_.Shown().empty());
 }
 
-TEST_F(UpperLowerSumsWindow, TheGraphRefusesARangeThatDoesNotRise) {
+TEST_F(UpperLowerSumsWindowTest, TheGraphRefusesARangeThatDoesNotRise) {
     struct Case {
         const char *f, *a, *b, *x1, *x2;
         int message;
@@ -293,7 +293,7 @@ TEST_F(UpperLowerSumsWindow, TheGraphRefusesARangeThatDoesNotRise) {
         {"X", "1", "1", "-5", "5", 85},
         {"X+", "0", "2", "-5", "5", 74},
     };
-    TForm32& w = Open();
+    UpperLowerSumsWindow& w = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.f << " " << c.a << ".." << c.b);
         Inputs(w, QString::fromLatin1(c.f), QString::fromLatin1(c.a), QString::fromLatin1(c.b), 4,
@@ -309,10 +309,10 @@ TEST_F(UpperLowerSumsWindow, TheGraphRefusesARangeThatDoesNotRise) {
 // "Variable": the panel's count and choice go into the window, which
 // recalculates; closing the panel, or the graph with the panel open, gives the
 // window its own count back.
-TEST_F(UpperLowerSumsWindow, ThePanelOfTheVariableStepsDrivesTheWindow) {
+TEST_F(UpperLowerSumsWindowTest, ThePanelOfTheVariableStepsDrivesTheWindow) {
     for (const bool closePanelFirst : {false, true}) {
         SCOPED_TRACE(closePanelFirst);
-        TForm32& w = Open();
+        UpperLowerSumsWindow& w = Open();
         w.Rb_Var->SetChecked(true);
         Inputs(w, QStringLiteral("X^2"), QStringLiteral("0"), QStringLiteral("2"), 4);
         double movedUpper = 0, movedLower = 0;
@@ -325,22 +325,22 @@ TEST_F(UpperLowerSumsWindow, ThePanelOfTheVariableStepsDrivesTheWindow) {
             PaintFunctionGraph(static_cast<GraphWindow&>(graph), static_cast<GraphWindow&>(graph).Pb_PaintBox1);
             EXPECT_EQ(GraphMode, kModeUpperLowerSums);
             EXPECT_EQ(SumIntervals, 4);
-            ASSERT_NE(Form293, nullptr);
-            EXPECT_EQ(Form293->Scr_Summen->Position(), 10);
-            Form293->Scr_Summen->SetPosition(20);
+            ASSERT_NE(gUpperLowerSumsPanel, nullptr);
+            EXPECT_EQ(gUpperLowerSumsPanel->Scr_Summen->Position(), 10);
+            gUpperLowerSumsPanel->Scr_Summen->SetPosition(20);
             movedCount = StripBlanks(w.Ed_Anzahl->Text());
             movedUpper = Upper(w);
             movedLower = Lower(w);
-            label = Form293->Label1->Caption();
-            Form293->Rb_Untersumme->SetChecked(true);
+            label = gUpperLowerSumsPanel->Label1->Caption();
+            gUpperLowerSumsPanel->Rb_Untersumme->SetChecked(true);
             if (GraphItemList) lowerItems = *GraphItemList;
-            lowerLabel = Form293->Label1->Caption();
+            lowerLabel = gUpperLowerSumsPanel->Label1->Caption();
             if (!closePanelFirst) {
                 test::Snapshot(graph, QStringLiteral("sums-variable-graph"));
-                test::Snapshot(*Form293, QStringLiteral("sums-panel"));
+                test::Snapshot(*gUpperLowerSumsPanel, QStringLiteral("sums-panel"));
             }
             if (closePanelFirst) {
-                Form293->Close();
+                gUpperLowerSumsPanel->Close();
                 test::ProcessDeferredDeletes();
                 EXPECT_EQ(GraphMode, kModeNone);
                 EXPECT_EQ(StripBlanks(w.Ed_Anzahl->Text()), QStringLiteral("4"));
@@ -354,7 +354,7 @@ TEST_F(UpperLowerSumsWindow, ThePanelOfTheVariableStepsDrivesTheWindow) {
         EXPECT_EQ(label, QStringLiteral("20"));
         EXPECT_EQ(lowerItems, (QStringList{QStringLiteral("0"), QStringLiteral("2")}));
         EXPECT_EQ(lowerLabel, QStringLiteral("20"));   // the figure drew the lower sums with the panel's count
-        EXPECT_EQ(Form293, nullptr);
+        EXPECT_EQ(gUpperLowerSumsPanel, nullptr);
         EXPECT_EQ(GraphMode, kModeNone);
         // Back to four rectangles of width 0.5 and their sums.
         EXPECT_EQ(StripBlanks(w.Ed_Anzahl->Text()), QStringLiteral("4"));
@@ -365,24 +365,24 @@ TEST_F(UpperLowerSumsWindow, ThePanelOfTheVariableStepsDrivesTheWindow) {
     }
 }
 
-TEST_F(UpperLowerSumsWindow, ExamplesFillTheWindowAndShowTheirGraph) {
+TEST_F(UpperLowerSumsWindowTest, ExamplesFillTheWindowAndShowTheirGraph) {
     struct Case {
         const char* item;
         const char* f;
-        RadioButton* TForm32::*display;
+        RadioButton* UpperLowerSumsWindow::*display;
         bool graph;
         std::uint8_t mode;
     };
     const Case cases[] = {
-        {"Bsp_Numerisch", "SIN(X)*X", &TForm32::Rb_Beide, false, kModeNone},
-        {"Bsp_Ober", "SIN(X)", &TForm32::Rb_Oben, true, kModeNone},
-        {"Bsp_Unter", "X*SIN(X-1)^3/2", &TForm32::Rb_Unten, true, kModeNone},
-        {"Bsp_Beide", "SIN(X)*X", &TForm32::Rb_Beide, true, kModeNone},
-        {"Bsp_Variabel", "SIN(X)*X", &TForm32::Rb_Beide, true, kModeUpperLowerSums},
+        {"Bsp_Numerisch", "SIN(X)*X", &UpperLowerSumsWindow::Rb_Beide, false, kModeNone},
+        {"Bsp_Ober", "SIN(X)", &UpperLowerSumsWindow::Rb_Oben, true, kModeNone},
+        {"Bsp_Unter", "X*SIN(X-1)^3/2", &UpperLowerSumsWindow::Rb_Unten, true, kModeNone},
+        {"Bsp_Beide", "SIN(X)*X", &UpperLowerSumsWindow::Rb_Beide, true, kModeNone},
+        {"Bsp_Variabel", "SIN(X)*X", &UpperLowerSumsWindow::Rb_Beide, true, kModeUpperLowerSums},
         // Every graph layout shows "Example Upper and lower sum graphically".
-        {"GraphLayout21", "SIN(X)*X", &TForm32::Rb_Beide, true, kModeNone},
+        {"GraphLayout21", "SIN(X)*X", &UpperLowerSumsWindow::Rb_Beide, true, kModeNone},
     };
-    TForm32& w = Open();
+    UpperLowerSumsWindow& w = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         w.Rb_Var->SetChecked(true);

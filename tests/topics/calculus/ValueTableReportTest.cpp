@@ -17,7 +17,7 @@
 #include "platform/ui/MoreControls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit67.h"
+#include "topics/calculus/ValueTablesWindow.h"
 #include "topics/calculus/ValueTablesCalc.h"
 
 namespace kv {
@@ -32,18 +32,18 @@ protected:
     }
     // Runs `steps` in the window the main menu opens, prints its table to
     // `name`.pdf from the preview and closes the window.
-    test::PreviewShown Print(const QString& name, const std::function<void(TForm67&)>& steps) {
+    test::PreviewShown Print(const QString& name, const std::function<void(ValueTablesWindow&)>& steps) {
         test::PreviewShown shown;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form67"), [&](Form& f) {
-            auto& w = static_cast<TForm67&>(f);
+            auto& w = static_cast<ValueTablesWindow&>(f);
             w.activateWindow();
             (void)QTest::qWaitForWindowActive(&w, 2000);
             QApplication::processEvents();
             steps(w);
             shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, Pdf(name),
                                             QStringLiteral("preview-") + name);
-            if (Form67) Form67->Close();
+            if (gValueTablesWindow) gValueTablesWindow->Close();
         });
         test::Trigger(*Form106, "M_Wertetabellen");
         test::ProcessDeferredDeletes();
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(ValueTableReport, FunctionWithDerivativePrintsThreeColumns) {
     QStringList rows;
-    const test::PreviewShown shown = Print(QStringLiteral("derivative"), [&](TForm67& w) {
+    const test::PreviewShown shown = Print(QStringLiteral("derivative"), [&](ValueTablesWindow& w) {
         w.Ed_Formel->SetText(QStringLiteral("X^2"));
         w.Chb_Ableit_1->SetChecked(true);
         Range(w.Ed_Von, w.Ed_Bis, QStringLiteral("0"), QStringLiteral("1"));
@@ -84,14 +84,14 @@ TEST_F(ValueTableReport, FunctionWithDerivativePrintsThreeColumns) {
 TEST_F(ValueTableReport, EachPageNamesItsFunctionAndHeadings) {
     const struct {
         const char* name;
-        std::function<void(TForm67&)> steps;
+        std::function<void(ValueTablesWindow&)> steps;
         const char* function;
         const char* headings;
         const char* firstRow;
     } cases[] = {
         {"parametric",
-         [](TForm67& w) {
-             w.PageControl1->SetActivePageIndex(TForm67::kPageParametric);
+         [](ValueTablesWindow& w) {
+             w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPageParametric);
              w.Ed_Formel_X->SetText(QStringLiteral("K"));
              w.Ed_Formel_Y->SetText(QStringLiteral("2*K"));
              Range(w.Ed_PAramK_Von, w.Ed_PAramK_Bis, QStringLiteral("1"), QStringLiteral("1"));
@@ -99,16 +99,16 @@ TEST_F(ValueTableReport, EachPageNamesItsFunctionAndHeadings) {
          },
          "f(k) = x = K f(k) = y = 2*K", "k f(k) = x f(k) = y", "1.000000 1.000000 2.000000"},
         {"polar",
-         [](TForm67& w) {
-             w.PageControl1->SetActivePageIndex(TForm67::kPagePolar);
+         [](ValueTablesWindow& w) {
+             w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPagePolar);
              w.Ed_Formel_Polar->SetText(QStringLiteral("3"));
              Range(w.Ed_PolarK_Von, w.Ed_PolarK_Bis, QStringLiteral("0"), QStringLiteral("0"));
              test::Click(w, "Btn_Berechnen");
          },
          "f(w) = 3", "k x-value y-value", "0.000000 3.000000 0.000000"},
         {"special",
-         [](TForm67& w) {
-             w.PageControl1->SetActivePageIndex(TForm67::kPageSpecial);
+         [](ValueTablesWindow& w) {
+             w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPageSpecial);
              w.Cbb_Sonderfkt->SetItemIndex(kSpecialJ0);
              Range(w.Ed_Sonder_Von, w.Ed_Sonder_Bis, QStringLiteral("0"), QStringLiteral("0"));
              test::Click(w, "Btn_Berechnen");
@@ -131,7 +131,7 @@ TEST_F(ValueTableReport, EachPageNamesItsFunctionAndHeadings) {
 
 TEST_F(ValueTableReport, ALongTableRunsOverSeveralPages) {
     QString lastX;
-    const test::PreviewShown shown = Print(QStringLiteral("long"), [&](TForm67& w) {
+    const test::PreviewShown shown = Print(QStringLiteral("long"), [&](ValueTablesWindow& w) {
         w.Ed_Formel->SetText(QStringLiteral("X"));
         Range(w.Ed_Von, w.Ed_Bis, QStringLiteral("0"), QStringLiteral("2"));
         w.Cb_Schrittweite->SetItemIndex(5);   // 0.01: 201 rows
@@ -152,7 +152,7 @@ TEST_F(ValueTableReport, ALongTableRunsOverSeveralPages) {
 
 TEST_F(ValueTableReport, WithoutATableThereIsNothingToPreview) {
     // A report without rows has no page: no preview window opens and nothing is printed.
-    const test::PreviewShown shown = Print(QStringLiteral("empty"), [](TForm67& w) {
+    const test::PreviewShown shown = Print(QStringLiteral("empty"), [](ValueTablesWindow& w) {
         w.Ed_Formel->SetText(QStringLiteral("SIN(X)"));
     });
     EXPECT_EQ(shown.Windows, 0);
@@ -160,7 +160,7 @@ TEST_F(ValueTableReport, WithoutATableThereIsNothingToPreview) {
 }
 
 TEST_F(ValueTableReport, ShorterColumnsArePaddedToTheLongest) {
-    Print(QStringLiteral("padded"), [](TForm67& w) {
+    Print(QStringLiteral("padded"), [](ValueTablesWindow& w) {
         w.Ed_Formel->SetText(QStringLiteral("X"));
         *ValueTableX = {QStringLiteral("1.5"), QStringLiteral("2.5"), QStringLiteral("3.5")};
         *ValueTableFx = {QStringLiteral("7.25")};

@@ -12,7 +12,7 @@
 #include "../../app/MainWindowFixture.h"
 #include "core/forms/NumberFields.h"
 #include "core/settings/ProgramFolder.h"
-#include "topics/calculus/Unit1.h"
+#include "topics/calculus/FunctionsIWindow.h"
 #include "graph2d/painters/CurvePainterState.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/Strings.h"
@@ -26,8 +26,8 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/calculus/Unit20.h"
-#include "topics/calculus/Unit67.h"
+#include "topics/calculus/ParametricFunctionsWindow.h"
+#include "topics/calculus/ValueTablesWindow.h"
 #include "topics/calculus/ValueTablesCalc.h"
 
 namespace kv {
@@ -39,7 +39,7 @@ QStringList Lines(const ListBox* list) {
     return lines;
 }
 
-class ValueTablesWindow : public test::MainWindowTest {
+class ValueTablesWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -47,25 +47,25 @@ protected:
     }
 
     // Opens the window from the main menu, runs `action` on it and closes it.
-    void WithWindow(const std::function<void(TForm67&)>& action,
+    void WithWindow(const std::function<void(ValueTablesWindow&)>& action,
                     const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form67"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
             QApplication::processEvents();
-            action(static_cast<TForm67&>(form));
-            if (Form67) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<ValueTablesWindow&>(form));
+            if (gValueTablesWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_Wertetabellen");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form67, nullptr);
+        EXPECT_EQ(gValueTablesWindow, nullptr);
         EXPECT_EQ(ValueTableX, nullptr);
     }
 
     // Clicks the tab of `page` as the user does.
-    static void ClickTab(TForm67& w, int page) {
+    static void ClickTab(ValueTablesWindow& w, int page) {
         auto* tabs = w.PageControl1->findChild<QTabBar*>();
         ASSERT_NE(tabs, nullptr);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
@@ -79,12 +79,12 @@ protected:
     }
 };
 
-TEST_F(ValueTablesWindow, OpensFromTheMenuWithItsStartState) {
+TEST_F(ValueTablesWindowTest, OpensFromTheMenuWithItsStartState) {
     QString status;
-    WithWindow([&status, this](TForm67& w) {
+    WithWindow([&status, this](ValueTablesWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Value tables"));
-        EXPECT_EQ(w.ActivePage(), TForm67::kPageFunction);
+        EXPECT_EQ(w.ActivePage(), ValueTablesWindow::kPageFunction);
         for (ComboBox* steps : {w.Cb_Schrittweite, w.Cbb_Param, w.Cbb_Polar, w.Cbb_Sonder}) {
             ASSERT_EQ(steps->Items().Count(), 9);
             EXPECT_EQ(steps->Items()[8], QStringLiteral("0.001"));
@@ -105,8 +105,8 @@ TEST_F(ValueTablesWindow, OpensFromTheMenuWithItsStartState) {
     EXPECT_EQ(status, QStringLiteral(" Value tables"));
 }
 
-TEST_F(ValueTablesWindow, FunctionTableShowsEveryRowAndKeepsTheColumns) {
-    WithWindow([](TForm67& w) {
+TEST_F(ValueTablesWindowTest, FunctionTableShowsEveryRowAndKeepsTheColumns) {
+    WithWindow([](ValueTablesWindow& w) {
         test::SetText(w, "Ed_Formel", QStringLiteral("SIN(X)/X"));
         test::Click(w, "Btn_Berechnen");
         const QStringList rows = Lines(w.Lb_Werte);
@@ -128,56 +128,56 @@ TEST_F(ValueTablesWindow, FunctionTableShowsEveryRowAndKeepsTheColumns) {
     });
 }
 
-TEST_F(ValueTablesWindow, RefusedInputsShowTheirMessageAndLeaveNoTable) {
+TEST_F(ValueTablesWindowTest, RefusedInputsShowTheirMessageAndLeaveNoTable) {
     struct Case {
         const char* name;
-        std::function<void(TForm67&)> arrange;
+        std::function<void(ValueTablesWindow&)> arrange;
         int message;
         const char* text;   // a part of the message text with its arguments
     };
     const Case cases[] = {
-        {"empty f(x)", [](TForm67& w) { w.Ed_Formel->SetText(QString()); }, 74,
+        {"empty f(x)", [](ValueTablesWindow& w) { w.Ed_Formel->SetText(QString()); }, 74,
          "Function f(x) is defined incorrectly"},
-        {"f(x) with K", [](TForm67& w) { w.Ed_Formel->SetText(QStringLiteral("K*X")); }, 74,
+        {"f(x) with K", [](ValueTablesWindow& w) { w.Ed_Formel->SetText(QStringLiteral("K*X")); }, 74,
          "Function f(x) is defined incorrectly"},
         {"x range upside down",
-         [](TForm67& w) {
+         [](ValueTablesWindow& w) {
              w.Ed_Formel->SetText(QStringLiteral("X"));
              SetRange(w.Ed_Von, w.Ed_Bis, QStringLiteral("3"), QStringLiteral("1"));
          },
          85, "Lower limit x  must be smaller then upper limit for x  !"},
         {"10001 steps",
-         [](TForm67& w) {
+         [](ValueTablesWindow& w) {
              w.Ed_Formel->SetText(QStringLiteral("X"));
              SetRange(w.Ed_Von, w.Ed_Bis, QStringLiteral("0"), QStringLiteral("10.001"));
              w.Cb_Schrittweite->SetItemIndex(8);
          },
          185, "must not exceed 10000"},
-        {"no parametric formula", [](TForm67& w) { w.PageControl1->SetActivePageIndex(TForm67::kPageParametric); },
+        {"no parametric formula", [](ValueTablesWindow& w) { w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPageParametric); },
          74, "Function f(k) = x is defined incorrectly"},
         {"bad y formula",
-         [](TForm67& w) {
-             w.PageControl1->SetActivePageIndex(TForm67::kPageParametric);
+         [](ValueTablesWindow& w) {
+             w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPageParametric);
              w.Ed_Formel_X->SetText(QStringLiteral("K"));
              w.Ed_Formel_Y->SetText(QStringLiteral("W+1"));
          },
          74, "Function f(k) = y is defined incorrectly"},
         {"k range upside down",
-         [](TForm67& w) {
-             w.PageControl1->SetActivePageIndex(TForm67::kPageParametric);
+         [](ValueTablesWindow& w) {
+             w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPageParametric);
              w.Ed_Formel_X->SetText(QStringLiteral("K"));
              SetRange(w.Ed_PAramK_Von, w.Ed_PAramK_Bis, QStringLiteral("1"), QStringLiteral("0"));
          },
          85, "Lower limit k  must be smaller then upper limit for k  !"},
         {"polar formula with K",
-         [](TForm67& w) {
-             w.PageControl1->SetActivePageIndex(TForm67::kPagePolar);
+         [](ValueTablesWindow& w) {
+             w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPagePolar);
              w.Ed_Formel_Polar->SetText(QStringLiteral("K*W"));
          },
          74, "Function f(w) is defined incorrectly"},
         {"w range upside down",
-         [](TForm67& w) {
-             w.PageControl1->SetActivePageIndex(TForm67::kPagePolar);
+         [](ValueTablesWindow& w) {
+             w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPagePolar);
              w.Ed_Formel_Polar->SetText(QStringLiteral("W"));
              SetRange(w.Ed_PolarK_Von, w.Ed_PolarK_Bis, QStringLiteral("1"), QStringLiteral("0"));
          },
@@ -186,7 +186,7 @@ TEST_F(ValueTablesWindow, RefusedInputsShowTheirMessageAndLeaveNoTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = boxes.Shown().size();
-        WithWindow([&c](TForm67& w) {
+        WithWindow([&c](ValueTablesWindow& w) {
             // A table from before is cleared by the refused calculation.
             w.Ed_Formel->SetText(QStringLiteral("X"));
             test::Click(w, "Btn_Berechnen");
@@ -203,9 +203,9 @@ TEST_F(ValueTablesWindow, RefusedInputsShowTheirMessageAndLeaveNoTable) {
     }
 }
 
-TEST_F(ValueTablesWindow, ParametricPageFillsAMissingFormulaWithZero) {
-    WithWindow([](TForm67& w) {
-        w.PageControl1->SetActivePageIndex(TForm67::kPageParametric);
+TEST_F(ValueTablesWindowTest, ParametricPageFillsAMissingFormulaWithZero) {
+    WithWindow([](ValueTablesWindow& w) {
+        w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPageParametric);
         test::SetText(w, "Ed_Formel_Y", QStringLiteral("K"));
         SetRange(w.Ed_PAramK_Von, w.Ed_PAramK_Bis, QStringLiteral("0"), QStringLiteral("1"));
         w.Cbb_Param->SetItemIndex(0);
@@ -218,8 +218,8 @@ TEST_F(ValueTablesWindow, ParametricPageFillsAMissingFormulaWithZero) {
     });
 }
 
-TEST_F(ValueTablesWindow, AKeyStopsARunningTable) {
-    WithWindow([](TForm67& w) {
+TEST_F(ValueTablesWindowTest, AKeyStopsARunningTable) {
+    WithWindow([](ValueTablesWindow& w) {
         test::SetText(w, "Ed_Formel", QStringLiteral("X^2"));
         w.Cb_Schrittweite->SetItemIndex(8);   // 10001 rows
         // The key arrives while the table runs; so does Escape, which must
@@ -228,23 +228,23 @@ TEST_F(ValueTablesWindow, AKeyStopsARunningTable) {
             QTest::keyClick(&w, Qt::Key_Escape);
         });
         test::Click(w, "Btn_Berechnen");
-        ASSERT_NE(Form67, nullptr);
+        ASSERT_NE(gValueTablesWindow, nullptr);
         EXPECT_EQ(Lines(w.Lb_Werte), QStringList{QStringLiteral("Calculation aborted")});
         EXPECT_FALSE(w.Busy);
         EXPECT_LT(ValueTableX->size(), 10001);
     });
 }
 
-TEST_F(ValueTablesWindow, PagesPlaceTheButtonsAndTheOrderEdit) {
-    WithWindow([](TForm67& w) {
+TEST_F(ValueTablesWindowTest, PagesPlaceTheButtonsAndTheOrderEdit) {
+    WithWindow([](ValueTablesWindow& w) {
         const struct {
             int page;
             int calculateLeft, closeLeft;
             bool graphShown, graphEnabled;
-        } pages[] = {{TForm67::kPageSpecial, 168, 313, false, false},
-                     {TForm67::kPageParametric, 100, 393, true, true},
-                     {TForm67::kPagePolar, 100, 393, true, true},
-                     {TForm67::kPageFunction, 100, 393, true, true}};
+        } pages[] = {{ValueTablesWindow::kPageSpecial, 168, 313, false, false},
+                     {ValueTablesWindow::kPageParametric, 100, 393, true, true},
+                     {ValueTablesWindow::kPagePolar, 100, 393, true, true},
+                     {ValueTablesWindow::kPageFunction, 100, 393, true, true}};
         for (const auto& p : pages) {
             SCOPED_TRACE(p.page);
             ClickTab(w, p.page);
@@ -255,7 +255,7 @@ TEST_F(ValueTablesWindow, PagesPlaceTheButtonsAndTheOrderEdit) {
                 EXPECT_EQ(w.Btn_Graph->isEnabled(), p.graphEnabled);
             }
         }
-        w.PageControl1->SetActivePageIndex(TForm67::kPageSpecial);
+        w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPageSpecial);
         const struct {
             int function;
             bool shown;
@@ -280,13 +280,13 @@ TEST_F(ValueTablesWindow, PagesPlaceTheButtonsAndTheOrderEdit) {
     });
 }
 
-TEST_F(ValueTablesWindow, SavesTheLastTableWithItsColumns) {
+TEST_F(ValueTablesWindowTest, SavesTheLastTableWithItsColumns) {
     const QString path = folder.Path() + QStringLiteral("/table.txt");
     test::DialogScript dialogs;
     dialogs.Save(path).Save(path).Save(path).Save(path);
     boxes.Answer(mrYes).Answer(mrYes).Answer(mrNo);
     const QString gap(13, u' ');
-    WithWindow([&](TForm67& w) {
+    WithWindow([&](ValueTablesWindow& w) {
         test::SetText(w, "Ed_Formel", QStringLiteral("2*X"));
         SetRange(w.Ed_Von, w.Ed_Bis, QStringLiteral("0"), QStringLiteral("1"));
         w.Cb_Schrittweite->SetItemIndex(0);
@@ -296,7 +296,7 @@ TEST_F(ValueTablesWindow, SavesTheLastTableWithItsColumns) {
                                                     u' ' + QStringLiteral("0.500000") + gap + "1.000000",
                                                     u' ' + QStringLiteral("1.000000") + gap + "2.000000"}));
 
-        w.PageControl1->SetActivePageIndex(TForm67::kPageParametric);
+        w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPageParametric);
         w.Ed_Formel_X->SetText(QStringLiteral("K"));
         w.Ed_Formel_Y->SetText(QStringLiteral("-K"));
         SetRange(w.Ed_PAramK_Von, w.Ed_PAramK_Bis, QStringLiteral("1"), QStringLiteral("1"));
@@ -305,7 +305,7 @@ TEST_F(ValueTablesWindow, SavesTheLastTableWithItsColumns) {
         EXPECT_EQ(ReadTextLines(path),
                   QStringList{QStringLiteral(" 1.000000") + gap + "1.000000" + gap + "-1.000000"});
 
-        w.PageControl1->SetActivePageIndex(TForm67::kPageSpecial);
+        w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPageSpecial);
         w.Cbb_Sonderfkt->SetItemIndex(kSpecialJ0);
         SetRange(w.Ed_Sonder_Von, w.Ed_Sonder_Bis, QStringLiteral("0"), QStringLiteral("0"));
         test::Click(w, "Btn_Berechnen");
@@ -326,13 +326,13 @@ TEST_F(ValueTablesWindow, SavesTheLastTableWithItsColumns) {
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 26);
 }
 
-TEST_F(ValueTablesWindow, GraphPlotsTheFunctionThroughTheFunctionsWindow) {
+TEST_F(ValueTablesWindowTest, GraphPlotsTheFunctionThroughTheFunctionsWindow) {
     QStringList formulas;
     WithWindow(
-        [](TForm67& w) {
+        [](ValueTablesWindow& w) {
             test::SetText(w, "Ed_Formel", QStringLiteral("X^2-1"));
             test::Click(w, "Btn_Graph");
-            EXPECT_EQ(Form1, nullptr);
+            EXPECT_EQ(gFunctionsIWindow, nullptr);
         },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
@@ -347,15 +347,15 @@ TEST_F(ValueTablesWindow, GraphPlotsTheFunctionThroughTheFunctionsWindow) {
 
 // The curve pages plot through the window of functions in parametric and
 // polar form, made for the graph and never shown.
-TEST_F(ValueTablesWindow, GraphPlotsTheCurvesThroughTheParametricWindow) {
+TEST_F(ValueTablesWindowTest, GraphPlotsTheCurvesThroughTheParametricWindow) {
     const struct {
         int page;
         QStringList formulas;
         double from, to;
         bool polar;
     } cases[] = {
-        {TForm67::kPageParametric, {"COS(K+1)", "1+SIN(K)"}, -1.5, 2.25, false},
-        {TForm67::kPagePolar, {"(K-COS(K)^2)", ""}, 0.5, 3, true},
+        {ValueTablesWindow::kPageParametric, {"COS(K+1)", "1+SIN(K)"}, -1.5, 2.25, false},
+        {ValueTablesWindow::kPagePolar, {"(K-COS(K)^2)", ""}, 0.5, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
@@ -364,7 +364,7 @@ TEST_F(ValueTablesWindow, GraphPlotsTheCurvesThroughTheParametricWindow) {
         std::uint8_t curveMode = 0;
         bool polar = !c.polar, windowShown = true;
         WithWindow(
-            [&](TForm67& w) {
+            [&](ValueTablesWindow& w) {
                 ClickTab(w, c.page);
                 test::SetText(w, "Ed_Formel_X", QStringLiteral(" COS(X+1)"));
                 test::SetText(w, "Ed_Formel_Y", QStringLiteral("1+SIN(K) "));
@@ -374,7 +374,7 @@ TEST_F(ValueTablesWindow, GraphPlotsTheCurvesThroughTheParametricWindow) {
                 w.Ed_PolarK_Von->SetText(QStringLiteral("0.5"));
                 w.Ed_PolarK_Bis->SetText(QStringLiteral("3"));
                 test::Click(w, "Btn_Graph");
-                EXPECT_EQ(Form20, nullptr);
+                EXPECT_EQ(gParametricFunctionsWindow, nullptr);
             },
             [&](test::ModalScript& modal) {
                 modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
@@ -382,8 +382,8 @@ TEST_F(ValueTablesWindow, GraphPlotsTheCurvesThroughTheParametricWindow) {
                     from = CurveParamFrom;
                     to = CurveParamTo;
                     curveMode = ParametricCurveMode;
-                    polar = Form20 && Form20->Rb_Polar->Checked();
-                    windowShown = Form20 && Form20->isVisible();
+                    polar = gParametricFunctionsWindow && gParametricFunctionsWindow->Rb_Polar->Checked();
+                    windowShown = gParametricFunctionsWindow && gParametricFunctionsWindow->isVisible();
                     graph.Close();
                 });
             });
@@ -398,16 +398,16 @@ TEST_F(ValueTablesWindow, GraphPlotsTheCurvesThroughTheParametricWindow) {
     }
 }
 
-TEST_F(ValueTablesWindow, ExamplesFillThePageAndCalculate) {
-    WithWindow([](TForm67& w) {
+TEST_F(ValueTablesWindowTest, ExamplesFillThePageAndCalculate) {
+    WithWindow([](ValueTablesWindow& w) {
         test::Trigger(w, "Beispielfunktion1");
-        EXPECT_EQ(w.ActivePage(), TForm67::kPageFunction);
+        EXPECT_EQ(w.ActivePage(), ValueTablesWindow::kPageFunction);
         QStringList rows = Lines(w.Lb_Werte);
         ASSERT_EQ(rows.size(), 51);
         EXPECT_EQ(rows.first(), QStringLiteral(" -2.000000\t-0.909297"));
 
         test::Trigger(w, "BeispielParam1");
-        EXPECT_EQ(w.ActivePage(), TForm67::kPageParametric);
+        EXPECT_EQ(w.ActivePage(), ValueTablesWindow::kPageParametric);
         EXPECT_EQ(w.Cb_Schrittweite->ItemIndex(), 1);
         rows = Lines(w.Lb_Werte_Param);
         ASSERT_EQ(rows.size(), 64);   // -3.141593 to 3.141593 by the parametric step 0.1
@@ -415,7 +415,7 @@ TEST_F(ValueTablesWindow, ExamplesFillThePageAndCalculate) {
         test::Snapshot(w, QStringLiteral("parametric"));
 
         test::Trigger(w, "BeispielSonder1");
-        EXPECT_EQ(w.ActivePage(), TForm67::kPageSpecial);
+        EXPECT_EQ(w.ActivePage(), ValueTablesWindow::kPageSpecial);
         EXPECT_FALSE(w.Ed_N->isVisible());
         rows = Lines(w.Lb_Sonderfkt);
         ASSERT_EQ(rows.size(), 11);
@@ -426,15 +426,15 @@ TEST_F(ValueTablesWindow, ExamplesFillThePageAndCalculate) {
     });
 }
 
-TEST_F(ValueTablesWindow, SaveItemCaptionsNameTheFormStoredOnEachPage) {
-    WithWindow([](TForm67& w) {
+TEST_F(ValueTablesWindowTest, SaveItemCaptionsNameTheFormStoredOnEachPage) {
+    WithWindow([](ValueTablesWindow& w) {
         const struct {
             int page;
             const char* param;
             const char* polar;
-        } pages[] = {{TForm67::kPageFunction, "in parametric form", "in polar form"},
-                     {TForm67::kPageParametric, "in explicit form", "in polar form"},
-                     {TForm67::kPagePolar, "in explicit form", "in parametric form"}};
+        } pages[] = {{ValueTablesWindow::kPageFunction, "in parametric form", "in polar form"},
+                     {ValueTablesWindow::kPageParametric, "in explicit form", "in polar form"},
+                     {ValueTablesWindow::kPagePolar, "in explicit form", "in parametric form"}};
         for (const auto& p : pages) {
             SCOPED_TRACE(p.page);
             w.PageControl1->SetActivePageIndex(p.page);
@@ -451,9 +451,9 @@ TEST_F(ValueTablesWindow, SaveItemCaptionsNameTheFormStoredOnEachPage) {
                     .contains(QStringLiteral("2*K")));
 }
 
-TEST_F(ValueTablesWindow, WithTheDecimalCommaStepsRangesAndRowsUseTheComma) {
+TEST_F(ValueTablesWindowTest, WithTheDecimalCommaStepsRangesAndRowsUseTheComma) {
     test::ScopedDecimalSeparator comma(',');
-    WithWindow([](TForm67& w) {
+    WithWindow([](ValueTablesWindow& w) {
         EXPECT_EQ(w.Cbb_Param->Text(), QStringLiteral("0,1"));
         test::Trigger(w, "BeispielParam1");
         EXPECT_EQ(StripBlanks(w.Ed_PAramK_Von->Text()), QStringLiteral("-3,141593"));
@@ -463,14 +463,14 @@ TEST_F(ValueTablesWindow, WithTheDecimalCommaStepsRangesAndRowsUseTheComma) {
     });
 }
 
-TEST_F(ValueTablesWindow, GetFormulaOffersTheSavedFormulasOfThePageAndWritesTheChosenOne) {
+TEST_F(ValueTablesWindowTest, GetFormulaOffersTheSavedFormulasOfThePageAndWritesTheChosenOne) {
     const struct {
         int page;
         const char* listed;
         const char* edit;
-    } cases[] = {{TForm67::kPageFunction, "X^2", "Ed_Formel"},
-                 {TForm67::kPageParametric, "COS(K)", "Ed_Formel_X"},
-                 {TForm67::kPagePolar, "W/2", "Ed_Formel_Polar"}};
+    } cases[] = {{ValueTablesWindow::kPageFunction, "X^2", "Ed_Formel"},
+                 {ValueTablesWindow::kPageParametric, "COS(K)", "Ed_Formel_X"},
+                 {ValueTablesWindow::kPagePolar, "W/2", "Ed_Formel_Polar"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         WriteTextLines(folder.Path() + QStringLiteral("/Formulas/fornorm.fxx"),
@@ -478,7 +478,7 @@ TEST_F(ValueTablesWindow, GetFormulaOffersTheSavedFormulasOfThePageAndWritesTheC
         QStringList listed;
         QString written;
         WithWindow(
-            [&](TForm67& w) {
+            [&](ValueTablesWindow& w) {
                 w.PageControl1->SetActivePageIndex(c.page);
                 test::Trigger(w, "Formelholen1");
                 written = w.findChild<Edit*>(QString::fromLatin1(c.edit))->Text();

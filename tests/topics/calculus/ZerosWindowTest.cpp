@@ -26,7 +26,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/CalculusGraphMarks.h"
-#include "topics/calculus/Unit39.h"
+#include "topics/calculus/RootFindingWindow.h"
 
 namespace kv {
 namespace {
@@ -51,23 +51,23 @@ protected:
     }
 
     // Opens the window from the main menu, runs `action` on it and closes it.
-    void WithWindow(const std::function<void(TForm39&)>& action, const std::function<void(test::ModalScript&)>& more = {}) {
+    void WithWindow(const std::function<void(RootFindingWindow&)>& action, const std::function<void(test::ModalScript&)>& more = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form39"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
             form.Repaint();
-            action(static_cast<TForm39&>(form));
-            if (Form39) QTest::keyClick(&form, Qt::Key_Escape);
+            action(static_cast<RootFindingWindow&>(form));
+            if (gRootFindingWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
         test::Trigger(*Form106, "M_Nullstellen");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form39, nullptr);
+        EXPECT_EQ(gRootFindingWindow, nullptr);
     }
 
     // Types the inputs as a user does and presses Calculate.
-    static void Calculate(TForm39& w, const QString& formula, const QString& from, const QString& to,
+    static void Calculate(RootFindingWindow& w, const QString& formula, const QString& from, const QString& to,
                           int left, int right, const QString& steps = QStringLiteral("100")) {
         test::SetText(w, "Ed_Formel", formula);
         w.Ed_Von->SetText(from);
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(ZerosWindow, OpensFromTheMenuWithItsStartState) {
     QString status;
-    WithWindow([&status, this](TForm39& w) {
+    WithWindow([&status, this](RootFindingWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Calculation of zeros"));
         EXPECT_EQ(w.Cbb_Links->Text(), QStringLiteral("Bisections method"));
@@ -99,7 +99,7 @@ TEST_F(ZerosWindow, OpensFromTheMenuWithItsStartState) {
 }
 
 TEST_F(ZerosWindow, BothListsShowTheStepsOfTheirMethods) {
-    WithWindow([](TForm39& w) {
+    WithWindow([](RootFindingWindow& w) {
         Calculate(w, QStringLiteral("x^2-2"), QStringLiteral("-2"), QStringLiteral("-0.5"), kZeroBrent,
                   kZeroBisection);
         EXPECT_EQ(w.Ed_Formel->Text(), QStringLiteral("X^2-2"));
@@ -143,7 +143,7 @@ TEST_F(ZerosWindow, BothListsShowTheStepsOfTheirMethods) {
 // x^2 - 2 is 1.421875 with the value 1.421875^2 - 2 = 0.021728515625, and
 // Newton's third point from 1 is 17/12 = 1.4166667 with the value 1/144.
 TEST_F(ZerosWindow, TheListsShowTheirNumbersToTheirSixthDecimal) {
-    WithWindow([](TForm39& w) {
+    WithWindow([](RootFindingWindow& w) {
         Calculate(w, QStringLiteral("X^2-2"), QStringLiteral("1"), QStringLiteral("2"), kZeroBisection, kZeroNewton);
         const QStringList bisection = Lines(w.Lb_Links), newton = Lines(w.Lb_Rechts);
         ASSERT_GE(bisection.size(), 7);
@@ -167,7 +167,7 @@ TEST_F(ZerosWindow, RefusesBadInputsWithItsMessages) {
         {"X-1", "1", "1", "Btn_Berechnen", 85},   {"", "-1", "1", "Btn_Graph", 76},
         {"X^^2", "-1", "1", "Btn_Graph", 74},
     };
-    WithWindow([&cases, this](TForm39& w) {
+    WithWindow([&cases, this](RootFindingWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.formula << " " << c.button);
             Calculate(w, QStringLiteral("X^2-2"), QStringLiteral("1"), QStringLiteral("2"), kZeroNewton, kZeroBrent);
@@ -194,7 +194,7 @@ TEST_F(ZerosWindow, GraphHandsOverTheFunctionAndRangeAndResetsTheMethodsAfterwar
     std::uint8_t markersOn = 0;
     QStringList pointsSeen;
     WithWindow(
-        [&](TForm39& w) {
+        [&](RootFindingWindow& w) {
             Calculate(w, QStringLiteral("X^2-2"), QStringLiteral("-2"), QStringLiteral("-0.5"), kZeroBrent,
                       kZeroRegulaFalsi);
             w.Chb_Bereich->SetChecked(true);
@@ -236,7 +236,7 @@ TEST_F(ZerosWindow, SavesBothMethodsAsAlignedColumns) {
     test::DialogScript dialogs;
     dialogs.Save(path).Save(path);
     boxes.Answer(mrNo);
-    WithWindow([&](TForm39& w) {
+    WithWindow([&](RootFindingWindow& w) {
         Calculate(w, QStringLiteral("X-1"), QStringLiteral("0"), QStringLiteral("4"), kZeroBrent, kZeroNewton);
         const QStringList brentX = *ZeroSearchLists[2 * kZeroBrent];
         const QStringList brentY = *ZeroSearchLists[2 * kZeroBrent + 1];
@@ -281,7 +281,7 @@ TEST_F(ZerosWindow, NumericExamplesFillTheInputsAndCalculate) {
         {"Bsp2_Num", "3*SIN(X)-0.3", kZeroNewton, kZeroRegulaFalsi, {true, false, false, false}, "0.100167"},
         {"Bsp3_Num", "2+LN(0.1*X)-1", kZeroSecant, kZeroBisection, {false, false, true, false}, "3.678794"},
     };
-    WithWindow([&cases](TForm39& w) {
+    WithWindow([&cases](RootFindingWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.item);
             w.Chb_Pkt_Text1->SetChecked(true);
@@ -303,7 +303,7 @@ TEST_F(ZerosWindow, NumericExamplesFillTheInputsAndCalculate) {
 
 TEST_F(ZerosWindow, ExamplesWriteTheLocalesDecimalSeparator) {
     test::ScopedDecimalSeparator comma(u',');
-    WithWindow([](TForm39& w) {
+    WithWindow([](RootFindingWindow& w) {
         test::Trigger(w, "Bsp1_Num");
         EXPECT_EQ(StripBlanks(w.Ed_Bis->Text()), QStringLiteral("-0,500"));
         ASSERT_GT(w.Lb_Links->count(), 1);
@@ -315,7 +315,7 @@ TEST_F(ZerosWindow, GraphicExampleOpensTheGraphWithTheExampleFunction) {
     QString term;
     std::uint8_t running = 0, text = 0;
     qsizetype markedSteps = 0;
-    WithWindow([](TForm39& w) { test::Trigger(w, "Bsp2_Graph"); },
+    WithWindow([](RootFindingWindow& w) { test::Trigger(w, "Bsp2_Graph"); },
                [&](test::ModalScript& modal) {
                    modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
                        term = GraphFunctionTerm;
@@ -339,7 +339,7 @@ TEST_F(ZerosWindow, GraphicExampleOpensTheGraphWithTheExampleFunction) {
 }
 
 TEST_F(ZerosWindow, AnEmptyStepCountBecomesOneHundred) {
-    WithWindow([](TForm39& w) {
+    WithWindow([](RootFindingWindow& w) {
         for (const char* typed : {"", "0"}) {
             w.ED_Anzahl->setFocus();
             w.ED_Anzahl->SetText(QString::fromLatin1(typed));

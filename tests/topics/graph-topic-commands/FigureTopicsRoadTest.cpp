@@ -22,10 +22,10 @@
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "topics/algebra/ParabolaLineWindow.h"
-#include "topics/calculus/Unit323.h"
+#include "topics/calculus/IntegrationPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 #include "topics/numbers/Unit303.h"
-#include "topics/calculus/Unit312.h"
+#include "topics/calculus/LogisticPanel.h"
 #include "topics/vectors/Unit330.h"
 #include "topics/algebra/ThreePointParabolaPanel.h"
 #include "topics/stochastics/Unit288.h"
@@ -82,15 +82,15 @@ protected:
 
 TEST_F(FigureTopicsRoad, LogisticEquationIDrawsTheCobwebAndCountsItsSteps) {
     Open(kModeLogisticEquationI, [](GraphWindow&) {
-        ASSERT_NE(Form312, nullptr);
-        EXPECT_EQ(Form312->Label1->Caption(), QStringLiteral("20"));
+        ASSERT_NE(gLogisticPanel, nullptr);
+        EXPECT_EQ(gLogisticPanel->Label1->Caption(), QStringLiteral("20"));
         const int before = Pixels(clBlue);
         EXPECT_GT(before, 0);
-        Form312->Scr_Param_R->SetPosition(200);
-        EXPECT_EQ(Form312->Label1->Caption(), QStringLiteral("200"));
+        gLogisticPanel->Scr_Param_R->SetPosition(200);
+        EXPECT_EQ(gLogisticPanel->Label1->Caption(), QStringLiteral("200"));
         EXPECT_GT(Pixels(clRed), 0);   // the marks of A and B
     });
-    EXPECT_EQ(Form312, nullptr);
+    EXPECT_EQ(gLogisticPanel, nullptr);
 }
 
 // The typed point of the cobweb stands at x = 0.5 with a height from 0 to
@@ -100,8 +100,8 @@ TEST_F(FigureTopicsRoad, LogisticEquationITakesATypedParameterPoint) {
     Open(
         kModeLogisticEquationI,
         [](GraphWindow&) {
-            ASSERT_NE(Form312, nullptr);
-            test::Click(*Form312, "bsSkinSpeedButton1");
+            ASSERT_NE(gLogisticPanel, nullptr);
+            test::Click(*gLogisticPanel, "bsSkinSpeedButton1");
             test::ProcessDeferredDeletes();
             EXPECT_EQ(PointX[1], 0.5);
             EXPECT_EQ(PointY[1], 2.5);
@@ -130,11 +130,11 @@ TEST_F(FigureTopicsRoad, LogisticEquationITakesATypedParameterPoint) {
 
 TEST_F(FigureTopicsRoad, LogisticEquationIIDrawsTheIterates) {
     Open(kModeLogisticEquationII, [](GraphWindow&) {
-        ASSERT_NE(Form313, nullptr);
-        EXPECT_EQ(Form313->Label1->Caption(), QStringLiteral("3.10"));
-        EXPECT_EQ(Form313->Label3->Caption(), QStringLiteral("0.05"));
-        Form313->Scr_Param_R->SetPosition(400);
-        EXPECT_EQ(Form313->Label1->Caption(), QStringLiteral("4.00"));
+        ASSERT_NE(gLogisticIIPanel, nullptr);
+        EXPECT_EQ(gLogisticIIPanel->Label1->Caption(), QStringLiteral("3.10"));
+        EXPECT_EQ(gLogisticIIPanel->Label3->Caption(), QStringLiteral("0.05"));
+        gLogisticIIPanel->Scr_Param_R->SetPosition(400);
+        EXPECT_EQ(gLogisticIIPanel->Label1->Caption(), QStringLiteral("4.00"));
         EXPECT_GT(Pixels(clBlack), 0);
     });
 }
@@ -240,14 +240,14 @@ TEST_F(FigureTopicsRoad, IntegralsWithAVariableRangePaintTheAreaBetweenTheFuncti
     modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
         shown = true;
         QCoreApplication::processEvents();
-        ASSERT_NE(Form323, nullptr);
+        ASSERT_NE(gIntegrationPanel, nullptr);
         EXPECT_EQ(PointCount, 2);
         // The strokes of the area in its colour, which the example sets.
         ASSERT_NE(static_cast<TColor>(FillColours[46]), clWhite);
         EXPECT_GT(Pixels(static_cast<TColor>(FillColours[46])), 100);
         test::Snapshot(graph, QStringLiteral("mode72"));
-        test::Snapshot(*Form323, QStringLiteral("panel72"));
-        QTest::mouseClick(Form323->Chb_Bereich, Qt::LeftButton);
+        test::Snapshot(*gIntegrationPanel, QStringLiteral("panel72"));
+        QTest::mouseClick(gIntegrationPanel->Chb_Bereich, Qt::LeftButton);
         EXPECT_EQ(PointCount, 0);
         graph.Close();
     });

@@ -13,7 +13,7 @@ namespace kv {
 namespace {
 
 using test::FormulaLibraryTest;
-using FormulaLibraryWindow = FormulaLibraryTest;
+using FormulaLibraryWindowTest = FormulaLibraryTest;
 
 // The result field's number after " = ".
 long double ResultValue(const TForm125& window) {
@@ -21,7 +21,7 @@ long double ResultValue(const TForm125& window) {
     return StrToFloat(text.mid(text.indexOf(QStringLiteral(" = ")) + 3));
 }
 
-TEST_F(FormulaLibraryWindow, AFreshProgramOpensTheEmptyDefaultLibraryShowingFormulaeAndVariables) {
+TEST_F(FormulaLibraryWindowTest, AFreshProgramOpensTheEmptyDefaultLibraryShowingFormulaeAndVariables) {
     Run([&](TForm125& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral(" Formula library for self-defined functions   [ Formbibl.fmv ]"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Formula library for self-defined functions"));
@@ -48,7 +48,7 @@ TEST_F(FormulaLibraryWindow, AFreshProgramOpensTheEmptyDefaultLibraryShowingForm
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(FormulaLibraryWindow, TheExamplesComputeTheirFirstFormula) {
+TEST_F(FormulaLibraryWindowTest, TheExamplesComputeTheirFirstFormula) {
     Run([&](TForm125& w) {
         test::Trigger(w, "BeispielPhysik1");
         EXPECT_EQ(w.Ed_Erg->Text(), QStringLiteral("R = 60"));   // 24 / 0.4
@@ -77,7 +77,7 @@ TEST_F(FormulaLibraryWindow, TheExamplesComputeTheirFirstFormula) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(FormulaLibraryWindow, TheExamplesInTheCommaLocale) {
+TEST_F(FormulaLibraryWindowTest, TheExamplesInTheCommaLocale) {
     test::ScopedDecimalSeparator comma(u',');
     Run([&](TForm125& w) {
         test::Trigger(w, "BeispielPhysik1");
@@ -95,7 +95,7 @@ TEST_F(FormulaLibraryWindow, TheExamplesInTheCommaLocale) {
 }
 
 // The mathematics example's variables: A 5, AX 10, AY 30, AZ 40, B 3, P 6, Q 3, X 3.35.
-TEST_F(FormulaLibraryWindow, CalculatesTypedFormulaeWithTheVariables) {
+TEST_F(FormulaLibraryWindowTest, CalculatesTypedFormulaeWithTheVariables) {
     struct Case {
         const char* name;
         const char* formula;
@@ -148,7 +148,7 @@ TEST_F(FormulaLibraryWindow, CalculatesTypedFormulaeWithTheVariables) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(FormulaLibraryWindow, TheCommaLocaleCalculatesWithTheComma) {
+TEST_F(FormulaLibraryWindowTest, TheCommaLocaleCalculatesWithTheComma) {
     test::ScopedDecimalSeparator comma(u',');
     Run([&](TForm125& w) {
         test::Trigger(w, "BeispielMathe1");
@@ -164,7 +164,7 @@ TEST_F(FormulaLibraryWindow, TheCommaLocaleCalculatesWithTheComma) {
     });
 }
 
-TEST_F(FormulaLibraryWindow, FailedCalculations) {
+TEST_F(FormulaLibraryWindowTest, FailedCalculations) {
     Run([&](TForm125& w) {
         test::Trigger(w, "BeispielMathe1");
         const std::tuple<const char*, const char*, int> cases[] = {
@@ -190,7 +190,7 @@ TEST_F(FormulaLibraryWindow, FailedCalculations) {
 
 // A stored formula whose name is no longer a variable fails quietly when it
 // is chosen from the list or edited, and with message 151 when calculated.
-TEST_F(FormulaLibraryWindow, AStoredFormulaWithAnUndefinedNameShowsConstantNotDefined) {
+TEST_F(FormulaLibraryWindowTest, AStoredFormulaWithAnUndefinedNameShowsConstantNotDefined) {
     WriteLibrary(QStringLiteral("Formbibl"),
                  {QStringList{"A"}, QStringList{"2"}, QStringList{" "}, QStringList{"Y = \tA+W", "Z = \t3*A"},
                   QStringList{"sum", " "}});
@@ -229,7 +229,7 @@ TEST_F(FormulaLibraryWindow, AStoredFormulaWithAnUndefinedNameShowsConstantNotDe
     });
 }
 
-TEST_F(FormulaLibraryWindow, AValueThatIsNoNumberStopsWithTheConversionError) {
+TEST_F(FormulaLibraryWindowTest, AValueThatIsNoNumberStopsWithTheConversionError) {
     WriteLibrary(QStringLiteral("Formbibl"), {QStringList{"A"}, QStringList{"2x"}, QStringList{" "}, {}, {}});
     Run([&](TForm125& w) {
         w.Ed_Formel->SetText(QStringLiteral("A+1"));
@@ -244,7 +244,7 @@ TEST_F(FormulaLibraryWindow, AValueThatIsNoNumberStopsWithTheConversionError) {
     EXPECT_EQ(FileLines("Formbibl.fmw"), QStringList{"2x"});
 }
 
-TEST_F(FormulaLibraryWindow, StoresEachFormulaOnce) {
+TEST_F(FormulaLibraryWindowTest, StoresEachFormulaOnce) {
     Run([&](TForm125& w) {
         DefineVariable(w, QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("first"));
         Store(w, QStringLiteral("S"), QStringLiteral("A+1"));
@@ -281,7 +281,7 @@ TEST_F(FormulaLibraryWindow, StoresEachFormulaOnce) {
 }
 
 // A value small enough to be written with "E-" counts as 0.
-TEST_F(FormulaLibraryWindow, ATinyValueIsSubstitutedAsZero) {
+TEST_F(FormulaLibraryWindowTest, ATinyValueIsSubstitutedAsZero) {
     Run([&](TForm125& w) {
         DefineVariable(w, QStringLiteral("T"), QStringLiteral("0.000001"), QString());
         EXPECT_EQ(Items(w.Lb_Wert), QStringList{"0.000001"});
@@ -291,7 +291,7 @@ TEST_F(FormulaLibraryWindow, ATinyValueIsSubstitutedAsZero) {
     });
 }
 
-TEST_F(FormulaLibraryWindow, DeletingFormulae) {
+TEST_F(FormulaLibraryWindowTest, DeletingFormulae) {
     Run([&](TForm125& w) {
         test::Trigger(w, "BeispielMathe1");
         const QStringList formulae = Items(w.Lb_Formel), texts = Items(w.Lb_Formel_Text);
@@ -430,7 +430,7 @@ TEST_F(DeletingVariables, ThePopupMenusShowNothingForEmptyLists) {
     });
 }
 
-TEST_F(FormulaLibraryWindow, HelpCopyAndClosingByTheExitItem) {
+TEST_F(FormulaLibraryWindowTest, HelpCopyAndClosingByTheExitItem) {
     test::HelpRecorder help;
     Run([&](TForm125& w) {
         test::Trigger(w, "Hilfe1");

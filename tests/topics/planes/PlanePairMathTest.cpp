@@ -14,7 +14,7 @@ namespace {
 enum class Typed { Normal, PointDirection, Coordinate };
 
 struct PairCase {
-    Typed Form1;
+    Typed gFunctionsIWindow;
     std::vector<double> Values1;
     Typed gGraphWindow;
     std::vector<double> Values2;
@@ -53,7 +53,7 @@ TEST(PlanePairMath, EveryPairOfFormsAgainstExactValues) {
     for (const PairCase& c : kCases) {
         SCOPED_TRACE(testing::Message() << "case " << index++);
         CommonPointX = CommonPointY = CommonPointZ = 1e300;
-        const PlanePairOutcome out = ComputePlanePair(Convert(c.Form1, c.Values1), Convert(c.gGraphWindow, c.Values2));
+        const PlanePairOutcome out = ComputePlanePair(Convert(c.gFunctionsIWindow, c.Values1), Convert(c.gGraphWindow, c.Values2));
         ASSERT_FALSE(out.ZeroNormal);
         EXPECT_EQ(out.Parallel, c.Parallel);
         const double size = std::max({1.0, std::fabs(c.Direction[0]), std::fabs(c.Direction[1]), std::fabs(c.Direction[2])});
