@@ -41,10 +41,10 @@
 #include "topics/calculus/TangentNormalWindow.h"
 #include "topics/calculus/ValueTablesWindow.h"
 #include "topics/calculus/EquationsWindow.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit105.h"
-#include "topics/conics/Unit185.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/GeneralConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
+#include "topics/conics/CircleLinePointWindow.h"
 #include "topics/forms3d/Unit110.h"
 #include "topics/forms3d/Unit112.h"
 #include "topics/forms3d/Unit348.h"
@@ -222,10 +222,10 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<CramersRuleWindow, gCramersRuleWindow>},
     {95, &OpenTopic<TForm95, Form95>},
-    {97, &OpenTopic<TForm97, Form97>},
-    {185, &OpenTopic<TForm185, Form185>},
-    {104, &OpenTopic<TForm104, Form104>},
-    {105, &OpenTopic<TForm105, Form105>},
+    {97, &OpenTopic<CircleLinePointWindow, gCircleLinePointWindow>},
+    {185, &OpenTopic<AxisParallelConicWindow, gAxisParallelConicWindow>},
+    {104, &OpenTopic<MidpointConicWindow, gMidpointConicWindow>},
+    {105, &OpenTopic<GeneralConicWindow, gGeneralConicWindow>},
     {98, &OpenTopic<TForm98, Form98>},
     {101, &OpenTopic<TForm101, Form101>},
     {107, &OpenTopic<PolynomialEquationsWindow, gPolynomialEquationsWindow>},

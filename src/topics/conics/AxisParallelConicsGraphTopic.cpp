@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Conic sections in axis-parallel position (Form185).
+// What the 2D graph window asks of the topic Conic sections in axis-parallel position (gAxisParallelConicWindow).
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
@@ -8,7 +8,7 @@
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 namespace kv {
 
@@ -17,19 +17,19 @@ using namespace captions;
 namespace {
 
 void AxisParallelConicsCaption(QString& caption) {
-    if (!(GraphMode == kModeNone && Form185)) return;
-    const QString c = ConicSectionCaption(ActivePage(Form185->PageControl1), ConicCaptionColumn::AxisParallel);
+    if (!(GraphMode == kModeNone && gAxisParallelConicWindow)) return;
+    const QString c = ConicSectionCaption(ActivePage(gAxisParallelConicWindow->PageControl1), ConicCaptionColumn::AxisParallel);
     if (!c.isNull()) caption = c;
 }
 
 void ReadAxisParallelConicsWindow(WindowTopics& topics) {
-    if (!Form185) return;
+    if (!gAxisParallelConicWindow) return;
     topics.MeasureMarksShifted = true;
     // The object pickers stay while a graph mode is on show.
     if (GraphMode == kModeNone) topics.NoPickerCommands = true;
 }
 
-int AxisParallelConicsHelp() { return Form185 ? 1060 : 0; }
+int AxisParallelConicsHelp() { return gAxisParallelConicWindow ? 1060 : 0; }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ extern const GraphTopicRecord kAxisParallelConicsTopic;
 namespace {
 
 void ReadAxisParallelConicsStyles(StyleTopics& topics) {
-    if (Form185) topics.Topics.SetOpen(kAxisParallelConicsTopic);
+    if (gAxisParallelConicWindow) topics.Topics.SetOpen(kAxisParallelConicsTopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -49,14 +49,14 @@ void AxisParallelConicsLineCaptions(const StyleTopics& t, bool, int, int item, Q
 
 // The layouts show "Example &7 Hyperbola graphically".
 void RunAxisParallelConicsLayoutExample(int, QObject*) {
-    if (Form185) Form185->ExampleClick(Form185->Examples[6]);
+    if (gAxisParallelConicWindow) gAxisParallelConicWindow->ExampleClick(gAxisParallelConicWindow->Examples[6]);
 }
 
 }  // namespace
 
 constexpr GraphLayoutTopic kAxisParallelConicsLayout{
-    &OpenTopicItems<4, Form185, &TForm185::GraphLayout11, &TForm185::GraphLayout21, &TForm185::GraphLayout31,
-                    &TForm185::GraphLayout41>,
+    &OpenTopicItems<4, gAxisParallelConicWindow, &AxisParallelConicWindow::GraphLayout11, &AxisParallelConicWindow::GraphLayout21, &AxisParallelConicWindow::GraphLayout31,
+                    &AxisParallelConicWindow::GraphLayout41>,
     &RunAxisParallelConicsLayoutExample, 28, u"U104", 3, {}, TopicLayoutRow(33)};
 extern const GraphTopicRecord kAxisParallelConicsTopic{
     .Name = "Conic sections in axis-parallel position (Form185)",

@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/conics/CircleCoordinatesFigure.h"
-#include "topics/conics/Unit311.h"
+#include "topics/conics/CircleCoordinatesPanel.h"
 
 namespace kv {
 
@@ -14,19 +14,19 @@ namespace {
 // labels follow every repaint; it lies under the construction objects.
 IllustrationEnd CircleCoordinatesBlock(Canvas& layer) {
     CircleCoordinatesOptions options;
-    if (Form311) {
-        Form311->WriteLabels();
-        options.Radius = Form311->Scr_Rad_Vekt->Position();
-        options.Degrees = Form311->Scr_Pos->Position();
-        options.Texts = Form311->Chb_Punkte->Checked();
-        options.Coordinates = Form311->Chb_Koord->Checked();
+    if (gCircleCoordinatesPanel) {
+        gCircleCoordinatesPanel->WriteLabels();
+        options.Radius = gCircleCoordinatesPanel->Scr_Rad_Vekt->Position();
+        options.Degrees = gCircleCoordinatesPanel->Scr_Pos->Position();
+        options.Texts = gCircleCoordinatesPanel->Chb_Punkte->Checked();
+        options.Coordinates = gCircleCoordinatesPanel->Chb_Koord->Checked();
     }
     PaintCircleCoordinates(layer, options);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kCircleCoordinatesForms[] = {
-    OwnParameterForm<TForm311, Form311>(260, "Form311", kModeCircleCoordinates),
+    OwnParameterForm<CircleCoordinatesPanel, gCircleCoordinatesPanel>(260, "Form311", kModeCircleCoordinates),
 };
 
 }  // namespace

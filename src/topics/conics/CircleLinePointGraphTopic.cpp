@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Circle - Straight line - Point (Form97).
+// What the 2D graph window asks of the topic Circle - Straight line - Point (gCircleLinePointWindow).
 #include "core/forms/StylePreviews.h"
 #include "graph2d/legends/LegendTopics.h"
 #include "topics/calculus/CircleLinePointPanel.h"
@@ -14,7 +14,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/conics/CircleLineLegend.h"
 #include "topics/conics/CircleLinePointFigure.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/CircleLinePointWindow.h"
 
 namespace kv {
 
@@ -25,7 +25,7 @@ extern const GraphTopicRecord kCircleLinePointTopic;
 namespace {
 
 void CircleLinePointCaption(QString& caption) {
-    if (Form97) caption = QStringLiteral("Circle - Straight line - Point in plane");
+    if (gCircleLinePointWindow) caption = QStringLiteral("Circle - Straight line - Point in plane");
 }
 
 // The window's boxes and the texts the figure reads while its graph is shown.
@@ -33,8 +33,8 @@ void ReadCircleLinePointCurves(CurveTopics& topics) {
     if (!CircleLinePointGraph) return;
     CircleLinePointFigure& f = topics.Topics.Put<CircleLinePointFigure>(kCircleLinePointTopic);
     f.Shown = true;
-    if (!Form97) return;
-    const TForm97& w = *Form97;
+    if (!gCircleLinePointWindow) return;
+    const CircleLinePointWindow& w = *gCircleLinePointWindow;
     f.Chordale = w.Chb_Chordale->Checked();
     f.Circle2Box = w.Chb_OP_Kreis->Checked();
     f.Points = w.Chb_Punkte->Checked();
@@ -46,8 +46,8 @@ void ReadCircleLinePointCurves(CurveTopics& topics) {
 }
 
 void ReadCircleLinePointLegend(LegendTopics& topics) {
-    if (!Form97) return;
-    const TForm97& w = *Form97;
+    if (!gCircleLinePointWindow) return;
+    const CircleLinePointWindow& w = *gCircleLinePointWindow;
     topics.Topics.SetOpen(kCircleLinePointTopic);
     CircleLineLegendValues& v = topics.Topics.Put<CircleLineLegendValues>(kCircleLinePointTopic);
     v.Open = true;
@@ -77,14 +77,14 @@ void AddCircleLinePointLegend(std::vector<LegendItem>& items, const LegendTopics
 
 // The pen previews of the window's five slots.
 void RedrawCircleLinePointSwatches() {
-    if (!Form97) return;
-    const std::pair<Image*, std::uint8_t> previews[] = {{Form97->Image6, 1}, {Form97->Image9, 2},
-                                                        {Form97->Image10, 3}, {Form97->Image11, 4},
-                                                        {Form97->Image1, 5}};
+    if (!gCircleLinePointWindow) return;
+    const std::pair<Image*, std::uint8_t> previews[] = {{gCircleLinePointWindow->Image6, 1}, {gCircleLinePointWindow->Image9, 2},
+                                                        {gCircleLinePointWindow->Image10, 3}, {gCircleLinePointWindow->Image11, 4},
+                                                        {gCircleLinePointWindow->Image1, 5}};
     for (const auto& [image, slot] : previews) DrawPenPreview(*image, slot);
 }
 
-int CircleLinePointHelp() { return Form97 ? 1016 : 0; }
+int CircleLinePointHelp() { return gCircleLinePointWindow ? 1016 : 0; }
 
 // Circle, straight line and point, drawn instead of the curves.
 FigureStep CircleLinePointGraphFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
@@ -109,7 +109,7 @@ struct CirclePanelSwitches {
 // The window is open, and what its interactive graph's side panel chose:
 // "Fill circle(s)" and the two circles.
 void ReadCircleLinePointStyles(StyleTopics& topics) {
-    if (!Form97) return;
+    if (!gCircleLinePointWindow) return;
     topics.Topics.SetOpen(kCircleLinePointTopic);
     CirclePanelSwitches& v = topics.Topics.Put<CirclePanelSwitches>(kCircleLinePointTopic);
     if (!gCircleLinePointPanel) return;
@@ -149,9 +149,9 @@ void CircleLinePointLineCaptions(const StyleTopics& t, bool linear, int, int ite
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kCircleLinePointLayout{
-    &OpenTopicItems<4, Form97, &TForm97::GraphLayout11, &TForm97::GraphLayout21, &TForm97::GraphLayout31,
-                    &TForm97::GraphLayout41>,
-    &RunExampleWithItem<Form97, &TForm97::Beispiel3GClick, &TForm97::Beispiel3G>,
+    &OpenTopicItems<4, gCircleLinePointWindow, &CircleLinePointWindow::GraphLayout11, &CircleLinePointWindow::GraphLayout21, &CircleLinePointWindow::GraphLayout31,
+                    &CircleLinePointWindow::GraphLayout41>,
+    &RunExampleWithItem<gCircleLinePointWindow, &CircleLinePointWindow::Beispiel3GClick, &CircleLinePointWindow::Beispiel3G>,
     27, u"U97", 5, {}, TopicLayoutRow(31)};
 extern const GraphTopicRecord kCircleLinePointTopic{
     .Name = "Circle - Straight line - Point (Form97)",
@@ -163,7 +163,7 @@ extern const GraphTopicRecord kCircleLinePointTopic{
     .ReadStyleTopics = ReadCircleLinePointStyles,
     .RedrawStyleSwatches = RedrawCircleLinePointSwatches,
     .Layout = &kCircleLinePointLayout,
-    .IsColourExample = &IsOpenTopicItem<Form97, &TForm97::Beispiel1G, &TForm97::Beispiel2G, &TForm97::Beispiel3G>,
+    .IsColourExample = &IsOpenTopicItem<gCircleLinePointWindow, &CircleLinePointWindow::Beispiel1G, &CircleLinePointWindow::Beispiel2G, &CircleLinePointWindow::Beispiel3G>,
     .HelpContext = CircleLinePointHelp,
     .ExampleStyleRecord = 27,
     .StyleSection = {.Place = 350, .Section = "U97", .SlotCount = 5},

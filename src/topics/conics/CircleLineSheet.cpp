@@ -4,7 +4,7 @@
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/CircleLinePointWindow.h"
 
 namespace kv {
 
@@ -36,7 +36,7 @@ const QString kFractionLine = QStringLiteral("-----------");
 }  // namespace
 
 void CircleLineSheet(ReportSurface& page) {
-    const TForm97& w = *Form97;
+    const CircleLinePointWindow& w = *gCircleLinePointWindow;
     auto caption = [&page](int number, const QString& text) { page.SetLabelText(number, text); };
 
     page.CentreLabel(21);

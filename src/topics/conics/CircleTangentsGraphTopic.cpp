@@ -14,7 +14,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/conics/TouchingCirclesFigure.h"
-#include "topics/conics/Unit317.h"
+#include "topics/conics/CircleTangentsPanel.h"
 
 namespace kv {
 
@@ -76,7 +76,7 @@ IllustrationEnd CircleTangentsBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kCircleTangentsForms[] = {
-    OwnParameterForm<TForm317, Form317>(760, "Form317", kModeCircleTangents),
+    OwnParameterForm<CircleTangentsPanel, gCircleTangentsPanel>(760, "Form317", kModeCircleTangents),
 };
 
 }  // namespace

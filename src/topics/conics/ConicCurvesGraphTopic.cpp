@@ -21,9 +21,9 @@
 #include "topics/calculus/ParameterCurves.h"
 #include "topics/conics/ConicSectionMath.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit105.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/GeneralConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 namespace kv {
 
@@ -41,7 +41,7 @@ struct ConicCurves {
     bool General = false;
 };
 
-bool HyperbolaPageOf(const TForm185& w) {
+bool HyperbolaPageOf(const AxisParallelConicWindow& w) {
     const QWidget* page = w.PageControl1->ActivePage();
     return page == w.TabSheet1 || page == w.TabSheet3;
 }
@@ -50,9 +50,9 @@ bool HyperbolaPageOf(const TForm185& w) {
 // comes after the midpoint window's, the general conic's last.
 ConicCurves CurvesOfOpenWindow() {
     ConicCurves curves;
-    if (Form104) curves = {Form104->HyperbolaPage() ? 2 : 1, kAxisConicResolution, false};
-    if (Form185) curves = {HyperbolaPageOf(*Form185) ? 2 : 1, kAxisConicResolution, false};
-    if (Form105 && ConicSectionsGraph) curves = {1, kGeneralConicResolution, true};
+    if (gMidpointConicWindow) curves = {gMidpointConicWindow->HyperbolaPage() ? 2 : 1, kAxisConicResolution, false};
+    if (gAxisParallelConicWindow) curves = {HyperbolaPageOf(*gAxisParallelConicWindow) ? 2 : 1, kAxisConicResolution, false};
+    if (gGeneralConicWindow && ConicSectionsGraph) curves = {1, kGeneralConicResolution, true};
     return curves;
 }
 

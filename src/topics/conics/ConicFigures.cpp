@@ -16,8 +16,8 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/TextControls.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 #include "topics/graph-topic-frame/FigureTexts.h"
 
 namespace kv {
@@ -30,16 +30,16 @@ constexpr TColor kDarkRed = 0x000080, kGreen = 0x008000;
 bool AxisParallel(const ConicFigureValues& v) { return v.Place == FigurePlace::AxisParallel; }
 
 QWidget* ComputingWindow(const ConicFigureValues& v) {
-    return AxisParallel(v) ? static_cast<QWidget*>(Form185) : static_cast<QWidget*>(Form104);
+    return AxisParallel(v) ? static_cast<QWidget*>(gAxisParallelConicWindow) : static_cast<QWidget*>(gMidpointConicWindow);
 }
 
 void Calculate(const ConicFigureValues& v, QObject* sender) {
     if (AxisParallel(v)) {
-        if (Form185) Form185->Btn_BerechnenClick(sender);
+        if (gAxisParallelConicWindow) gAxisParallelConicWindow->Btn_BerechnenClick(sender);
         return;
     }
-    if (!Form104) return;
-    if (auto* button = Form104->findChild<BitBtn*>(QStringLiteral("Btn_Berechnen"))) button->Click();
+    if (!gMidpointConicWindow) return;
+    if (auto* button = gMidpointConicWindow->findChild<BitBtn*>(QStringLiteral("Btn_Berechnen"))) button->Click();
 }
 
 // A label of the computing window: its caption trimmed, and whether it is
@@ -249,7 +249,7 @@ void PointLabels(Canvas& c, int raised) {
 // The rows of the text block of the conic with the line.
 std::vector<FigureText> LineFigureRows(const ConicLineFigure& f) {
     const ConicFigureValues& v = f.Conic;
-    QWidget* w = Form104;
+    QWidget* w = gMidpointConicWindow;
     std::vector<FigureText> rows;
     const auto put = [&rows](int y, const QString& text, int x = 20, FigureFace face = FigureFace::Standard) {
         rows.push_back({x, y, text, face});

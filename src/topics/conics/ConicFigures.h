@@ -17,14 +17,14 @@ struct ConicFigureSwitches {
     bool Foci = false, Asymptotes = false, PointLabels = false;
 };
 
-// The conic of the panel about the origin (the computing window Form104) or
-// in axis-parallel position (Form185), each analysed at an abscissa. The
+// The conic of the panel about the origin (the computing window gMidpointConicWindow) or
+// in axis-parallel position (gAxisParallelConicWindow), each analysed at an abscissa. The
 // computing window, when there, is run for the current points first.
 void PaintConicFigure(Canvas& layer, const ConicFigureValues& values, const ConicFigureSwitches& switches,
                       QObject* sender);
 
 // The conic about the origin with the straight line of its panel, computed
-// by Form104 when it is there, and the line's intersection points.
+// by gMidpointConicWindow when it is there, and the line's intersection points.
 void PaintConicLineFigure(Canvas& layer, const ConicLineFigure& figure, const ConicFigureSwitches& switches,
                           QObject* sender);
 

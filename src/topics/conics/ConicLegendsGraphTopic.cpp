@@ -1,7 +1,7 @@
 // The legend blocks of the two conic-section windows in the graph window
 // (outside the graph topic modes): "Conic sections with midpoint formula"
-// (Form104, with a straight line or analysed at a position) and "Conic
-// sections in axis-parallel position" (Form185).
+// (gMidpointConicWindow, with a straight line or analysed at a position) and "Conic
+// sections in axis-parallel position" (gAxisParallelConicWindow).
 #include "graph2d/legends/LegendTopics.h"
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphModes.h"
@@ -11,8 +11,8 @@
 #include "platform/base/NumberText.h"
 #include "topics/conics/ConicLegend.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 namespace kv {
 
@@ -67,8 +67,8 @@ void ReadCommon(ConicLegendValues& v, const Window& w) {
 }
 
 void ReadMidpointConicLegend(LegendTopics& topics) {
-    if (!Form104) return;
-    const TForm104& w = *Form104;
+    if (!gMidpointConicWindow) return;
+    const MidpointConicWindow& w = *gMidpointConicWindow;
     ConicLegendValues& v = topics.Topics.Put<ConicLegendValues>(kMidpointConicLegendTopic);
     ReadCommon(v, w);
     v.Variant = ConicSectionVariant == 0 ? 0 : 1;
@@ -90,8 +90,8 @@ void ReadMidpointConicLegend(LegendTopics& topics) {
 }
 
 void ReadAxisParallelConicLegend(LegendTopics& topics) {
-    if (!Form185) return;
-    const TForm185& w = *Form185;
+    if (!gAxisParallelConicWindow) return;
+    const AxisParallelConicWindow& w = *gAxisParallelConicWindow;
     ConicLegendValues& v = topics.Topics.Put<ConicLegendValues>(kAxisParallelConicLegendTopic);
     ReadCommon(v, w);
     v.Variant = 2;

@@ -1,7 +1,7 @@
 // What the 2D graph window asks of the conic sections dragged with the
 // mouse: "Conic section with midpoint formula" (the conic about the origin,
-// panel Form309, computed by Form104) and "Conic sections in axis-parallel
-// position" (about a centre or vertex, panel Form310, computed by Form185).
+// panel gMidpointConicPanel, computed by gMidpointConicWindow) and "Conic sections in axis-parallel
+// position" (about a centre or vertex, panel gAxisParallelConicPanel, computed by gAxisParallelConicWindow).
 #include <cmath>
 
 #include "graph2d/mouse/PickerGrid.h"
@@ -13,9 +13,9 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/GraphWindow.h"
 #include "topics/conics/ConicFigures.h"
-#include "topics/conics/Unit308.h"
-#include "topics/conics/Unit309.h"
-#include "topics/conics/Unit310.h"
+#include "topics/conics/MidpointConicLinePanel.h"
+#include "topics/conics/MidpointConicPanel.h"
+#include "topics/conics/AxisParallelConicPanel.h"
 
 namespace kv {
 
@@ -45,10 +45,10 @@ constexpr std::uint8_t kMidpointLineModes[] = {kModeConicMidpointLine};
 bool IsMidpointLineMode() { return GraphMode == kModeConicMidpointLine; }
 
 FigureConic LineFigureKind() {
-    if (!Form308) return FigureConic::Ellipse;
-    if (Form308->Rb_Hyperbel->Checked()) return FigureConic::Hyperbola;
-    if (Form308->Rb_Parabel->Checked()) return FigureConic::Parabola;
-    if (Form308->Rb_Parabel_Vert->Checked()) return FigureConic::ParabolaVertical;
+    if (!gMidpointConicLinePanel) return FigureConic::Ellipse;
+    if (gMidpointConicLinePanel->Rb_Hyperbel->Checked()) return FigureConic::Hyperbola;
+    if (gMidpointConicLinePanel->Rb_Parabel->Checked()) return FigureConic::Parabola;
+    if (gMidpointConicLinePanel->Rb_Parabel_Vert->Checked()) return FigureConic::ParabolaVertical;
     return FigureConic::Ellipse;
 }
 
@@ -72,18 +72,18 @@ void MidpointLineDrag(int k, int, int, QPoint& picker) {
 }
 
 IllustrationEnd MidpointLineBlock(Canvas& layer) {
-    const bool slope = Form308 && Form308->Rb_PR->Checked();
-    const ConicLineFigure figure = LineFigureOf(LineFigureKind(), Xs(), Ys(), slope, Form308 ? Form308->Slope() : 0);
+    const bool slope = gMidpointConicLinePanel && gMidpointConicLinePanel->Rb_PR->Checked();
+    const ConicLineFigure figure = LineFigureOf(LineFigureKind(), Xs(), Ys(), slope, gMidpointConicLinePanel ? gMidpointConicLinePanel->Slope() : 0);
     const ConicFigureSwitches switches =
-        Form308 ? ConicFigureSwitches{Form308->Chb_Brennpunkte->Checked(), Form308->Chb_Asymptoten->Checked(),
-                                      Form308->Chb_Punkte->Checked()}
+        gMidpointConicLinePanel ? ConicFigureSwitches{gMidpointConicLinePanel->Chb_Brennpunkte->Checked(), gMidpointConicLinePanel->Chb_Asymptoten->Checked(),
+                                      gMidpointConicLinePanel->Chb_Punkte->Checked()}
                 : ConicFigureSwitches{};
     PaintConicLineFigure(layer, figure, switches, gGraphWindow);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kMidpointLineForms[] = {
-    OwnParameterForm<TForm308, Form308>(670, "Form308", kModeConicMidpointLine),
+    OwnParameterForm<MidpointConicLinePanel, gMidpointConicLinePanel>(670, "Form308", kModeConicMidpointLine),
 };
 
 // --- about the origin ---------------------------------------------------------------------
@@ -95,7 +95,7 @@ bool IsMidpointMode() { return GraphMode == kModeConicMidpoint; }
 // The vertex P1 on the y axis and P2 on the x axis; the parabola's P1 on the
 // x axis.
 void MidpointDrag(int k, int, int, QPoint& picker) {
-    const FigureConic kind = KindOf(Form309);
+    const FigureConic kind = KindOf(gMidpointConicPanel);
     if (kind != FigureConic::Parabola) {
         if (k == 1) picker.setX(AxisColumn());
         if (k == 2) picker.setY(AxisRow());
@@ -105,15 +105,15 @@ void MidpointDrag(int k, int, int, QPoint& picker) {
 }
 
 IllustrationEnd MidpointBlock(Canvas& layer) {
-    const FigureConic kind = KindOf(Form309);
+    const FigureConic kind = KindOf(gMidpointConicPanel);
     const ConicFigureValues values =
         FigureValuesOf(FigurePlace::Origin, kind, Xs(), Ys(), kind == FigureConic::Parabola ? 2 : 3);
-    PaintConicFigure(layer, values, SwitchesOf(Form309), gGraphWindow);
+    PaintConicFigure(layer, values, SwitchesOf(gMidpointConicPanel), gGraphWindow);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kMidpointForms[] = {
-    OwnParameterForm<TForm309, Form309>(680, "Form309", kModeConicMidpoint),
+    OwnParameterForm<MidpointConicPanel, gMidpointConicPanel>(680, "Form309", kModeConicMidpoint),
 };
 
 // --- in axis-parallel position ------------------------------------------------------------
@@ -125,8 +125,8 @@ bool IsAxisParallelMode() { return GraphMode == kModeConicAxisParallel; }
 // The vertices' distances from the centre (the parabola's point 1 from its
 // vertex) at the press, which the centre's drag keeps.
 void AxisParallelPress() {
-    if (!Form310) return;
-    if (Form310->Rb_Parabel->Checked()) {
+    if (!gAxisParallelConicPanel) return;
+    if (gAxisParallelConicPanel->Rb_Parabel->Checked()) {
         FigureRefX = std::fabs(PointX[1] - PointX[2]);
         FigureRefY = std::fabs(PointY[1] - PointY[2]);
     } else {
@@ -141,7 +141,7 @@ void AxisParallelPress() {
 // the vertex's row.
 void AxisParallelDrag(int k, int, int, QPoint& picker) {
     auto& p = PointPickers;
-    if (KindOf(Form310) != FigureConic::Parabola) {
+    if (KindOf(gAxisParallelConicPanel) != FigureConic::Parabola) {
         if (k == 1) picker.setX(p[3].x());
         if (k == 2) picker.setY(p[3].y());
         if (k == 3) {
@@ -162,15 +162,15 @@ void AxisParallelDrag(int k, int, int, QPoint& picker) {
 }
 
 IllustrationEnd AxisParallelBlock(Canvas& layer) {
-    const FigureConic kind = KindOf(Form310);
+    const FigureConic kind = KindOf(gAxisParallelConicPanel);
     const ConicFigureValues values =
         FigureValuesOf(FigurePlace::AxisParallel, kind, Xs(), Ys(), kind == FigureConic::Parabola ? 3 : 4);
-    PaintConicFigure(layer, values, SwitchesOf(Form310), gGraphWindow);
+    PaintConicFigure(layer, values, SwitchesOf(gAxisParallelConicPanel), gGraphWindow);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kAxisParallelForms[] = {
-    OwnParameterForm<TForm310, Form310>(690, "Form310", kModeConicAxisParallel),
+    OwnParameterForm<AxisParallelConicPanel, gAxisParallelConicPanel>(690, "Form310", kModeConicAxisParallel),
 };
 
 }  // namespace

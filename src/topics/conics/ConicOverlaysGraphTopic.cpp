@@ -21,8 +21,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EscapeKey.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 namespace kv {
 
@@ -170,8 +170,8 @@ void Sweep(FigureCanvas& f, Y y) {
 }
 
 void IntersectionPoints(Canvas& c) {
-    if (!Form104 || !(ConicLineGraph || ConicShowAsymptotes) || !Form104->Chb_Punkte->Checked()) return;
-    if (!Form104->Lbl_Schnittp_1->Visible() && !Form104->Lbl_Schnittp_2->Visible()) return;
+    if (!gMidpointConicWindow || !(ConicLineGraph || ConicShowAsymptotes) || !gMidpointConicWindow->Chb_Punkte->Checked()) return;
+    if (!gMidpointConicWindow->Lbl_Schnittp_1->Visible() && !gMidpointConicWindow->Lbl_Schnittp_2->Visible()) return;
     if (!ConicPointListX || !ConicPointListY || ConicPointListX->isEmpty()) return;
     const TColor colour = GraphStyles[kStyleConicSections].Colors[1];
     const qsizetype n = std::min(ConicPointListX->size(), ConicPointListY->size());
@@ -194,7 +194,7 @@ void IntersectionPoints(Canvas& c) {
 }
 
 void LineAndAsymptotes(FigureCanvas& f) {
-    if (!Form104 || !(ConicLineGraph || ConicShowAsymptotes)) return;
+    if (!gMidpointConicWindow || !(ConicLineGraph || ConicShowAsymptotes)) return;
     Canvas& c = f.Curves();
     enum class Which { Line, First, Second };
     std::vector<Which> lines;
@@ -206,7 +206,7 @@ void LineAndAsymptotes(FigureCanvas& f) {
     for (const Which which : lines) {
         Pen(c, which == Which::Line ? 1 : 2);
         if (ConicNoAsymptotes) {
-            const long double x = Number(Form104->Ed_P1X->Text()) / ViewScaleX + ViewOriginX;
+            const long double x = Number(gMidpointConicWindow->Ed_P1X->Text()) / ViewScaleX + ViewOriginX;
             Line(f, x, GraphTopOffset, x, PlotBottom());
             continue;
         }
@@ -219,25 +219,25 @@ void LineAndAsymptotes(FigureCanvas& f) {
 }
 
 void AxisParallelAsymptotes(FigureCanvas& f) {
-    if (!Form185 || !AxisConicShowAsymptotes) return;
+    if (!gAxisParallelConicWindow || !AxisConicShowAsymptotes) return;
     Pen(f.Curves(), 2);
     for (const double slope : {AxisConicValueA, AxisConicValueB})
         Sweep(f, [slope](long double x) { return (x + AxisConicPoints[0]) * slope + AxisConicPoints[1]; });
 }
 
 FigureStep ConicOverlays(FigureCanvas& f, const CurveTopics&, int) {
-    if (!Form104 && !Form185) return FigureStep::Continue;
-    AnalysisPosition(f, Form104);
-    AnalysisPosition(f, Form185);
-    if (ConicSectionVariant == 1 && ConicAnalysisValid && Form104) {
-        DrawAnalysis(f, *Form104,
+    if (!gMidpointConicWindow && !gAxisParallelConicWindow) return FigureStep::Continue;
+    AnalysisPosition(f, gMidpointConicWindow);
+    AnalysisPosition(f, gAxisParallelConicWindow);
+    if (ConicSectionVariant == 1 && ConicAnalysisValid && gMidpointConicWindow) {
+        DrawAnalysis(f, *gMidpointConicWindow,
                      Analysis{{{ConicFigA1X, ConicFigA1Y}, {ConicFigA2X, ConicFigA2Y}, {ConicFigA3X, ConicFigA3Y}},
                               {{ConicFigB1X, ConicFigB1Y}, {ConicFigB2X, ConicFigB2Y}, {ConicFigB3X, ConicFigB3Y}},
                               ConicAuxValue, ConicFirstPairVoid != 0, ConicSecondPairVoid != 0});
     }
-    if (ConicSectionVariant == 2 && AxisConicFlagA && Form185) {
+    if (ConicSectionVariant == 2 && AxisConicFlagA && gAxisParallelConicWindow) {
         const auto& t = AxisConicPoints;
-        DrawAnalysis(f, *Form185,
+        DrawAnalysis(f, *gAxisParallelConicWindow,
                      Analysis{{{t[2], t[4]}, {t[3], t[5]}, {t[6], t[7]}},
                               {{ConicAxisFig1X, ConicAxisFig1Y}, {ConicAxisFig2X, ConicAxisFig2Y},
                                {ConicAxisFig3X, ConicAxisFig3Y}},

@@ -13,8 +13,8 @@
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 namespace kv {
 
@@ -102,18 +102,18 @@ void AnalysisPage(ReportSurface& page, const AnalysisWindow& w, bool axisParalle
     for (int number : enabled) page.SetLabelsEnabled({number}, true);
 }
 
-AnalysisWindow Of(const TForm104& w) {
+AnalysisWindow Of(const MidpointConicWindow& w) {
     return {w.PageControl1, w.TabSheet1, w.TabSheet2, w.TabSheet3, w.TabSheet4, w.TabSheet5, w.TabSheet6, w.Ed_P1X,
             w.Lbl_Halb_a, w.Lbl_Halb_b, w.Lbl_Param, w.Lbl_Exz,   w.Lbl_Num_Exz, w.Lbl_Punkt1, w.Lbl_Punkt2, w.Values};
 }
 
-AnalysisWindow Of(const TForm185& w) {
+AnalysisWindow Of(const AxisParallelConicWindow& w) {
     return {w.PageControl1, w.TabSheet1, w.TabSheet2, w.TabSheet3, w.TabSheet4, w.TabSheet5, w.TabSheet6, w.Ed_P1X,
             w.Lbl_Halb_a, w.Lbl_Halb_b, w.Lbl_Param, w.Lbl_Exz,   w.Lbl_Num_Exz, w.Lbl_Punkt1, w.Lbl_Punkt2, w.Values};
 }
 
 // The midpoint equation of the window with midpoint formula.
-QString MidpointEquation(const TForm104& w) {
+QString MidpointEquation(const MidpointConicWindow& w) {
     const QWidget* p = w.PageControl1->ActivePage();
     if (p == w.TabSheet1)
         return QStringLiteral(" X^2/") + Text(w.Ed_A) + QStringLiteral(" - Y^2/") + Text(w.Ed_B) +
@@ -142,7 +142,7 @@ QString MidpointEquation(const TForm104& w) {
     return QStringLiteral(" X = K^2      Y = ") + t + QStringLiteral("*K");
 }
 
-void MidpointSheet(ReportSurface& page, const TForm104& w) {
+void MidpointSheet(ReportSurface& page, const MidpointConicWindow& w) {
     const bool line = ConicSectionVariant == 0;
     const Kind kind = KindOf(Of(w));
     TitleAndType(page,
@@ -203,7 +203,7 @@ QString SignedShift(double shift, const QString& text) {
     return shift > 0 ? u'+' + text : text;
 }
 
-QString AxisParallelEquation(const TForm185& w) {
+QString AxisParallelEquation(const AxisParallelConicWindow& w) {
     const QWidget* p = w.PageControl1->ActivePage();
     if (p == w.TabSheet1 || p == w.TabSheet2) {
         const double c = ValueOf(w.Ed_C), d = ValueOf(w.Ed_D);
@@ -233,14 +233,14 @@ QString AxisParallelEquation(const TForm185& w) {
 
 void ConicSectionSheet(ReportSurface& page) {
     if (ConicSectionVariant == 2) {
-        if (!Form185) return;
-        const TForm185& w = *Form185;
+        if (!gAxisParallelConicWindow) return;
+        const AxisParallelConicWindow& w = *gAxisParallelConicWindow;
         TitleAndType(page, QStringLiteral("Conic sections in x-parallel position"), KindOf(Of(w)), true);
         page.SetLabelText(74, AxisParallelEquation(w));
         AnalysisPage(page, Of(w), true);
         return;
     }
-    if (Form104) MidpointSheet(page, *Form104);
+    if (gMidpointConicWindow) MidpointSheet(page, *gMidpointConicWindow);
 }
 
 const ReportRegistration kKind{

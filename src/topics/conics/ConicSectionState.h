@@ -15,7 +15,7 @@ namespace kv {
 // length at a vertex, or where the normals are vertical).
 inline QString ConicInfinityText() { return QString(QChar(0x221E)); }
 
-// --- conic sections with midpoint formula (Form104) ------------------------------------
+// --- conic sections with midpoint formula (gMidpointConicWindow) ------------------------------------
 inline constinit std::unique_ptr<QStringList> ConicPointListX{}, ConicPointListY{};
 inline constinit double ConicHalfAxisA = 0, ConicHalfAxisB = 0;
 inline constinit double ConicLineSlope = 0, ConicLineIntercept = 0;
@@ -33,7 +33,7 @@ inline constinit double ConicFigA1X = 0, ConicFigA1Y = 0, ConicFigA2X = 0, Conic
 inline constinit double ConicFigB1X = 0, ConicFigB1Y = 0, ConicFigB2X = 0, ConicFigB2Y = 0, ConicFigB3X = 0,
                         ConicFigB3Y = 0;
 
-// --- conic sections in axis-parallel position (Form185) --------------------------------
+// --- conic sections in axis-parallel position (gAxisParallelConicWindow) --------------------------------
 inline constinit std::unique_ptr<QStringList> AxisConicPointListX{}, AxisConicPointListY{};
 inline constinit double AxisConicHalfAxisA = 0, AxisConicHalfAxisB = 0;
 inline constinit double AxisConicValueA = 0, AxisConicValueB = 0;   // the asymptote slopes b/a, -b/a
@@ -54,7 +54,7 @@ inline constinit std::uint8_t ConicPanelParabola = 0, ConicPanelParabolaVertical
 // The slope the first mode panel sets for the straight line in slope form.
 inline constinit double ConicPanelSlope = 0;
 
-// --- general equation (Form105) --------------------------------------------------------
+// --- general equation (gGeneralConicWindow) --------------------------------------------------------
 // Declared from a list (StateList.h): ResetGeneralConicState() puts every
 // value back to its start value, as the program starts with them.
 #define KV_GENERAL_CONIC_STATE(X)                                                             \

@@ -1,5 +1,5 @@
 // What the 2D graph window asks of the topic "Conic sections" (panel
-// Form305): the ellipse about the origin through a vertex on each axis, set
+// gConicSectionsPanel): the ellipse about the origin through a vertex on each axis, set
 // by dragging them.
 #include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/state/GraphModes.h"
@@ -7,7 +7,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/conics/Unit305.h"
+#include "topics/conics/ConicSectionsPanel.h"
 #include "topics/conics/VertexConicFigure.h"
 
 namespace kv {
@@ -29,15 +29,15 @@ void VerticesOnAxes(int k, int, int, QPoint& picker) {
 // a from P2 on the x axis, b from P1 on the y axis.
 IllustrationEnd VertexConicBlock(Canvas& layer) {
     const VertexConicSwitches switches =
-        Form305 ? VertexConicSwitches{Form305->Chb_Punkte->Checked(), Form305->Chb_Koord->Checked(),
-                                      Form305->Chb_BrennPkt->Checked(), GraphShowText != 0}
+        gConicSectionsPanel ? VertexConicSwitches{gConicSectionsPanel->Chb_Punkte->Checked(), gConicSectionsPanel->Chb_Koord->Checked(),
+                                      gConicSectionsPanel->Chb_BrennPkt->Checked(), GraphShowText != 0}
                 : VertexConicSwitches{.Texts = GraphShowText != 0};
     PaintVertexConic(layer, VertexConicOf(PointX[2], PointY[1]), switches, PointCount);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kConicSectionsForms[] = {
-    OwnParameterForm<TForm305, Form305>(640, "Form305", kModeConicSections),
+    OwnParameterForm<ConicSectionsPanel, gConicSectionsPanel>(640, "Form305", kModeConicSections),
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Conic sections with midpoint formula (Form104).
+// What the 2D graph window asks of the topic Conic sections with midpoint formula (gMidpointConicWindow).
 #include "graph2d/scaling/ScalingTopicRules.h"
 #include "graph2d/styles/StyleTopics.h"
 #include "graph2d/window/CaptionReading.h"
@@ -8,7 +8,7 @@
 #include "graph2d/styles/GraphLayoutValueTable.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/WindowTopics.h"
-#include "topics/conics/Unit104.h"
+#include "topics/conics/MidpointConicWindow.h"
 
 namespace kv {
 
@@ -17,13 +17,13 @@ using namespace captions;
 namespace {
 
 void MidpointConicsCaption(QString& caption) {
-    if (!(GraphMode == kModeNone && Form104 && ConicSectionVariant <= 1)) return;
+    if (!(GraphMode == kModeNone && gMidpointConicWindow && ConicSectionVariant <= 1)) return;
     const auto column = ConicSectionVariant == 0 ? ConicCaptionColumn::MidpointLine : ConicCaptionColumn::Midpoint;
-    if (const QString c = ConicSectionCaption(ActivePage(Form104->PageControl1), column); !c.isNull()) caption = c;
+    if (const QString c = ConicSectionCaption(ActivePage(gMidpointConicWindow->PageControl1), column); !c.isNull()) caption = c;
 }
 
 void ReadMidpointConicsWindow(WindowTopics& topics) {
-    if (!Form104) return;
+    if (!gMidpointConicWindow) return;
     topics.MeasureMarksShifted = true;
     // The object pickers stay while a graph mode is on show.
     if (GraphMode == kModeNone) topics.NoPickerCommands = true;
@@ -31,7 +31,7 @@ void ReadMidpointConicsWindow(WindowTopics& topics) {
 
 // The two variants of the conic sections have a page each.
 int MidpointConicsHelp() {
-    if (!Form104) return 0;
+    if (!gMidpointConicWindow) return 0;
     if (ConicSectionVariant == 0) return 1059;
     if (ConicSectionVariant == 1) return 1058;
     return 0;
@@ -44,7 +44,7 @@ extern const GraphTopicRecord kMidpointConicsTopic;
 namespace {
 
 void ReadMidpointConicsStyles(StyleTopics& topics) {
-    if (Form104) topics.Topics.SetOpen(kMidpointConicsTopic);
+    if (gMidpointConicWindow) topics.Topics.SetOpen(kMidpointConicsTopic);
 }
 
 // The conic section, the line and the asymptotes.
@@ -57,22 +57,22 @@ void MidpointConicsLineCaptions(const StyleTopics& t, bool linear, int, int item
 
 // The layouts show "Example &9 Ellipse graphically".
 void RunMidpointConicsLayoutExample(int, QObject* Sender) {
-    if (Form104) Form104->RunGraphicalExample(8, Sender);
+    if (gMidpointConicWindow) gMidpointConicWindow->RunGraphicalExample(8, Sender);
 }
 
 // The graphical examples take the example colours.
 bool IsMidpointConicsColourExample(const QObject* item) {
-    if (!Form104 || !item) return false;
-    for (std::size_t k = 6; k < Form104->Examples.size(); ++k)
-        if (item == Form104->Examples[k]) return true;
+    if (!gMidpointConicWindow || !item) return false;
+    for (std::size_t k = 6; k < gMidpointConicWindow->Examples.size(); ++k)
+        if (item == gMidpointConicWindow->Examples[k]) return true;
     return false;
 }
 
 }  // namespace
 
 constexpr GraphLayoutTopic kMidpointConicsLayout{
-    &OpenTopicItems<4, Form104, &TForm104::GraphLayout11, &TForm104::GraphLayout21, &TForm104::GraphLayout31,
-                    &TForm104::GraphLayout41>,
+    &OpenTopicItems<4, gMidpointConicWindow, &MidpointConicWindow::GraphLayout11, &MidpointConicWindow::GraphLayout21, &MidpointConicWindow::GraphLayout31,
+                    &MidpointConicWindow::GraphLayout41>,
     &RunMidpointConicsLayoutExample, 28, u"U104", 3, {}, TopicLayoutRow(32)};
 extern const GraphTopicRecord kMidpointConicsTopic{
     .Name = "Conic sections with midpoint formula (Form104)",

@@ -15,9 +15,9 @@
 #include "graph2d/window/GraphObjects.h"
 #include "graph2d/window/GraphWindow.h"
 #include "topics/algebra/ParabolaLineWindow.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
+#include "topics/conics/CircleLinePointWindow.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/MoreControls.h"
 
@@ -119,14 +119,14 @@ void ShowParametricEllipse(QWidget* window) {
 }
 
 void CreateForm104OnItsEllipse() {
-    CreateFormIfNeeded(Form104);
-    ShowParametricEllipse(Form104);
-    if (auto* twoPoints = Form104->findChild<RadioButton*>(QStringLiteral("Rb_Zweipkt"))) twoPoints->SetChecked(true);
+    CreateFormIfNeeded(gMidpointConicWindow);
+    ShowParametricEllipse(gMidpointConicWindow);
+    if (auto* twoPoints = gMidpointConicWindow->findChild<RadioButton*>(QStringLiteral("Rb_Zweipkt"))) twoPoints->SetChecked(true);
 }
 
 void CreateForm185OnItsEllipse() {
     CreateForm185Hidden();
-    ShowParametricEllipse(Form185);
+    ShowParametricEllipse(gAxisParallelConicWindow);
 }
 
 }  // namespace

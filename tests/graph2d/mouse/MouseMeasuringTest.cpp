@@ -25,8 +25,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/ParametricFunctionsWindow.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 #include "topics/stochastics/Unit26.h"
 
 namespace kv::test {
@@ -69,8 +69,8 @@ TEST_F(MeasureFigureTest, TheParametricAndConicsWindowsShiftTheMarks) {
         bool shifted;
     } cases[] = {
         {"parametric", [] { return CreateFormIfNeeded(gParametricFunctionsWindow), static_cast<Form*>(gParametricFunctionsWindow); }, true},
-        {"conics with midpoint", [] { return CreateFormIfNeeded(Form104), static_cast<Form*>(Form104); }, true},
-        {"axis-parallel conics", [] { return CreateFormIfNeeded(Form185), static_cast<Form*>(Form185); }, true},
+        {"conics with midpoint", [] { return CreateFormIfNeeded(gMidpointConicWindow), static_cast<Form*>(gMidpointConicWindow); }, true},
+        {"axis-parallel conics", [] { return CreateFormIfNeeded(gAxisParallelConicWindow), static_cast<Form*>(gAxisParallelConicWindow); }, true},
         {"binomial", [] { return CreateFormIfNeeded(Form26), static_cast<Form*>(Form26); }, false},
     };
     for (const auto& c : cases) {

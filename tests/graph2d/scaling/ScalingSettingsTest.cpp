@@ -31,7 +31,7 @@
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/CircleLinePointWindow.h"
 #include "topics/geometry/Unit70.h"
 #include "topics/geometry/Unit99.h"
 #include "topics/calculus/CircleLinePointPanel.h"
@@ -258,7 +258,7 @@ TEST_F(ScalingDialogTest, TheCirclePanelChoosesTheBrushRow) {
     };
     for (std::size_t i = 0; i < FillColours.size(); ++i) FillColours[i] = static_cast<std::int32_t>(0x010101 * i);
     GraphMode = kModeCircleLinePoint;
-    CreateFormIfNeeded(Form97);
+    CreateFormIfNeeded(gCircleLinePointWindow);
     CreateFormIfNeeded(gCircleLinePointPanel);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,7 +281,7 @@ TEST_F(ScalingDialogTest, TheCirclePanelChoosesTheBrushRow) {
         test::ProcessDeferredDeletes();
     }
     gCircleLinePointPanel->Free();
-    Form97->Free();
+    gCircleLinePointWindow->Free();
     test::ProcessDeferredDeletes();
 }
 

@@ -46,9 +46,9 @@
 #include "topics/calculus/RootFindingWindow.h"
 #include "topics/calculus/TangentNormalWindow.h"
 #include "topics/calculus/EquationsWindow.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
+#include "topics/conics/CircleLinePointWindow.h"
 #include "topics/geometry/EllipsePolygonStyleSwitches.h"
 #include "topics/geometry/QuadrilateralStyleSwitches.h"
 #include "topics/geometry/TriangleStyleSwitches.h"
@@ -153,9 +153,9 @@ TEST_F(StyleTopicWindows, EachOpenWindowSetsOnlyItsOwnFlag) {
         {"integration methods", Opens(gIntegrationMethodsWindow), "Integration methods (Form223)"},
         {"curve family", Opens(gCurveFamiliesWindow), "Curve family (Form25)"},
         {"piecewise", Opens(gPiecewiseFunctionsWindow), "Piecewise defined functions (Form117)"},
-        {"circle, line and point", Opens(Form97), "Circle - Straight line - Point (Form97)"},
-        {"conics with midpoint formula", Opens(Form104), "Conic sections with midpoint formula (Form104)"},
-        {"axis-parallel conics", Opens(Form185), "Conic sections in axis-parallel position (Form185)"},
+        {"circle, line and point", Opens(gCircleLinePointWindow), "Circle - Straight line - Point (Form97)"},
+        {"conics with midpoint formula", Opens(gMidpointConicWindow), "Conic sections with midpoint formula (Form104)"},
+        {"axis-parallel conics", Opens(gAxisParallelConicWindow), "Conic sections in axis-parallel position (Form185)"},
         {"angles in a circle", Opens(Form71), "Angles and triangles in a circle (Form71)"},
         {"right triangle", Opens(Form68), "Right-angled triangle (Form68)"},
         {"general triangle", Opens(Form69), "General triangle (Form69)"},

@@ -20,7 +20,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/conics/Unit311.h"
+#include "topics/conics/CircleCoordinatesPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -91,11 +91,11 @@ TEST_F(CircleCoordinatesRoad, ThePointFollowsTheCentreRadiusAndAngle) {
         EXPECT_EQ(GraphMode, kModeCircleCoordinates);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Circle coordinates"));
-        ASSERT_NE(Form311, nullptr);
-        EXPECT_TRUE(Form311->isVisible());
+        ASSERT_NE(gCircleCoordinatesPanel, nullptr);
+        EXPECT_TRUE(gCircleCoordinatesPanel->isVisible());
         EXPECT_EQ(PointCount, 1);
-        EXPECT_EQ(Form311->Label1->Caption(), QStringLiteral("r = 6.0"));
-        EXPECT_EQ(Form311->Label2->Caption(), QString::fromUtf8("45 °"));
+        EXPECT_EQ(gCircleCoordinatesPanel->Label1->Caption(), QStringLiteral("r = 6.0"));
+        EXPECT_EQ(gCircleCoordinatesPanel->Label2->Caption(), QString::fromUtf8("45 °"));
         test::Snapshot(graph, QStringLiteral("circle-coordinates"));
         ExpectPoint({0, 0}, 6, 45);
 
@@ -105,16 +105,16 @@ TEST_F(CircleCoordinatesRoad, ThePointFollowsTheCentreRadiusAndAngle) {
         EXPECT_NEAR(m.y, 2, 2 * ViewScaleY);
         ExpectPoint(m, 6, 45);
 
-        Form311->Scr_Pos->SetPosition(200);
-        EXPECT_EQ(Form311->Label2->Caption(), QString::fromUtf8("200 °"));
+        gCircleCoordinatesPanel->Scr_Pos->SetPosition(200);
+        EXPECT_EQ(gCircleCoordinatesPanel->Label2->Caption(), QString::fromUtf8("200 °"));
         test::Snapshot(graph, QStringLiteral("circle-coordinates-200"));
         ExpectPoint(m, 6, 200);
         // The angle arc of radius 1 passes above M.
         EXPECT_TRUE(Near({m.x, m.y + 1}, clBlack));
 
         // r = 0.8: the arc shrinks to radius 0.4.
-        Form311->Scr_Rad_Vekt->SetPosition(8);
-        EXPECT_EQ(Form311->Label1->Caption(), QStringLiteral("r = 0.8"));
+        gCircleCoordinatesPanel->Scr_Rad_Vekt->SetPosition(8);
+        EXPECT_EQ(gCircleCoordinatesPanel->Label1->Caption(), QStringLiteral("r = 0.8"));
         EXPECT_TRUE(Near({m.x, m.y + 0.4L}, clBlack));
         EXPECT_FALSE(Near({m.x, m.y + 1}, clBlack));
 
@@ -132,16 +132,16 @@ TEST_F(CircleCoordinatesRoad, ThePointFollowsTheCentreRadiusAndAngle) {
 
         // "&Hide" hands the form back to "Show operation form"; Esc ends the
         // topic and the window stays.
-        test::Click(*Form311, "Btn_Hide");
-        EXPECT_FALSE(Form311->isVisible());
+        test::Click(*gCircleCoordinatesPanel, "Btn_Hide");
+        EXPECT_FALSE(gCircleCoordinatesPanel->isVisible());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form311->isVisible());
-        QTest::keyClick(Form311, Qt::Key_Escape);
+        EXPECT_TRUE(gCircleCoordinatesPanel->isVisible());
+        QTest::keyClick(gCircleCoordinatesPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form311, nullptr);
+        EXPECT_EQ(gCircleCoordinatesPanel, nullptr);
         EXPECT_EQ(GraphMode, kModeNone);
     });
-    EXPECT_EQ(Form311, nullptr);
+    EXPECT_EQ(gCircleCoordinatesPanel, nullptr);
     EXPECT_EQ(gGraphWindow, nullptr);
 }
 
@@ -149,8 +149,8 @@ TEST_F(CircleCoordinatesRoad, ThePointFormTypesTheCentre) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form311, nullptr);
-        test::Click(*Form311, "Btn_Punkte");
+        ASSERT_NE(gCircleCoordinatesPanel, nullptr);
+        test::Click(*gCircleCoordinatesPanel, "Btn_Punkte");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[1], 2);
         EXPECT_EQ(PointY[1], -3);

@@ -22,7 +22,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/conics/CircleLineState.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/CircleLinePointWindow.h"
 #include "topics/calculus/CircleLinePointPanel.h"
 
 namespace kv {
@@ -120,7 +120,7 @@ protected:
 
     void RunTopic(const std::function<void(GraphWindow&)>& drive) {
         RunGraphCommand("M_KreisGeradePunktMaus", [&](Form& form) { drive(static_cast<GraphWindow&>(form)); });
-        EXPECT_EQ(Form97, nullptr);   // released with the graph window
+        EXPECT_EQ(gCircleLinePointWindow, nullptr);   // released with the graph window
     }
 
     decltype(GraphStyles) savedStyles_{};
@@ -132,8 +132,8 @@ TEST_F(CircleLinePointRoad, TheMenuOpensTheCircleWithAPointAndItsTangents) {
         EXPECT_EQ(GraphMode, kModeCircleLinePoint);
         EXPECT_EQ(GraphStyleIndex, kGraphRecord);
         // The topic's window is there for the graph to read, but not shown.
-        ASSERT_NE(Form97, nullptr);
-        EXPECT_FALSE(Form97->isVisible());
+        ASSERT_NE(gCircleLinePointWindow, nullptr);
+        EXPECT_FALSE(gCircleLinePointWindow->isVisible());
         EXPECT_EQ(Panel(1), QStringLiteral(" Circle - Straight line - Point"));
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "3"}));

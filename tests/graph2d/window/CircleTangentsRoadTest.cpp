@@ -21,8 +21,8 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/conics/Unit97.h"
-#include "topics/conics/Unit317.h"
+#include "topics/conics/CircleLinePointWindow.h"
+#include "topics/conics/CircleTangentsPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -102,8 +102,8 @@ protected:
 
     void RunTopic(const std::function<void(GraphWindow&)>& drive) {
         RunGraphCommand("M_KreiseTangenten", [&](Form& form) { drive(static_cast<GraphWindow&>(form)); });
-        EXPECT_EQ(Form97, nullptr);   // released with the graph window
-        EXPECT_EQ(Form317, nullptr);
+        EXPECT_EQ(gCircleLinePointWindow, nullptr);   // released with the graph window
+        EXPECT_EQ(gCircleTangentsPanel, nullptr);
     }
 
     decltype(GraphStyles) savedStyles_{};
@@ -114,14 +114,14 @@ TEST_F(CircleTangentsRoad, TheTouchPointsFollowTheCentresAndRadii) {
     RunTopic([&](GraphWindow& graph) {
         EXPECT_EQ(GraphMode, kModeCircleTangents);
         EXPECT_EQ(GraphStyleIndex, kRecord);
-        ASSERT_NE(Form97, nullptr);
-        EXPECT_FALSE(Form97->isVisible());
+        ASSERT_NE(gCircleLinePointWindow, nullptr);
+        EXPECT_FALSE(gCircleLinePointWindow->isVisible());
         EXPECT_EQ(Panel(1), QStringLiteral(" Circles - Tangents"));
-        ASSERT_NE(Form317, nullptr);
-        EXPECT_TRUE(Form317->isVisible());
+        ASSERT_NE(gCircleTangentsPanel, nullptr);
+        EXPECT_TRUE(gCircleTangentsPanel->isVisible());
         EXPECT_EQ(PointCount, 2);
-        EXPECT_EQ(Form317->Label1->Caption(), QStringLiteral("4"));
-        EXPECT_EQ(Form317->Label3->Caption(), QStringLiteral("2"));
+        EXPECT_EQ(gCircleTangentsPanel->Label1->Caption(), QStringLiteral("4"));
+        EXPECT_EQ(gCircleTangentsPanel->Label3->Caption(), QStringLiteral("2"));
         test::Snapshot(graph, QStringLiteral("circle-tangents"));
 
         // M1 = (0, 0), r1 = 4 and M2 = (8, 0), r2 = 2: cos g = 2 / 8,
@@ -146,8 +146,8 @@ TEST_F(CircleTangentsRoad, TheTouchPointsFollowTheCentresAndRadii) {
         ExpectTangents({{4 * c, 4 * t}, {4 * c, -4 * t}, {x2 + 2 * c, 2 * t}, {x2 + 2 * c, -2 * t}});
 
         // Equal radii: the tangents are y = 4 and y = -4.
-        Form317->Scr_Radius_2->SetPosition(400);
-        EXPECT_EQ(Form317->Label3->Caption(), QStringLiteral("4"));
+        gCircleTangentsPanel->Scr_Radius_2->SetPosition(400);
+        EXPECT_EQ(gCircleTangentsPanel->Label3->Caption(), QStringLiteral("4"));
         ExpectTangents({{0, 4}, {0, -4}, {x2, 4}, {x2, -4}});
         EXPECT_TRUE(Near({x2 / 2, 4}, kTangentPen));
         EXPECT_TRUE(Near({x2 / 2, -4}, kTangentPen));
@@ -162,45 +162,45 @@ TEST_F(CircleTangentsRoad, TheAuxiliaryConstructionFillAndACircleInsideTheOther)
         // The difference circle of radius 2 around M1 with the tangents from
         // M2 to it; A1 = 2 (cos g, sin g) and A2 marked green (A3 = A4 = M2
         // lie under the red centre mark), blue arrow heads at the touch points.
-        Check(Form317->Chb_Hilfstang, true);
+        Check(gCircleTangentsPanel->Chb_Hilfstang, true);
         test::Snapshot(graph, QStringLiteral("circle-tangents-auxiliary"));
         const long double s = std::sqrt(15.0L) / 4;
         EXPECT_TRUE(Near({0.5L, 2 * s}, clGreen));
         EXPECT_TRUE(Near({0.5L, -2 * s}, clGreen));
         EXPECT_GT(Count(clBlue), 0);
         EXPECT_TRUE(Near({-2, 0}, clBlack));   // the difference circle crosses the axis at -2
-        Check(Form317->Chb_Hilfstang, false);
+        Check(gCircleTangentsPanel->Chb_Hilfstang, false);
         EXPECT_EQ(Count(clBlue), 0);
 
         // Without fill or points: outlines only, no marks.
-        Check(Form317->Chb_Fuellen, false);
-        Check(Form317->Chb_Punkte, false);
+        Check(gCircleTangentsPanel->Chb_Fuellen, false);
+        Check(gCircleTangentsPanel->Chb_Punkte, false);
         EXPECT_EQ(Count(kFill), 0);
         EXPECT_EQ(Count(clGreen), 0);
         EXPECT_EQ(Count(clRed), 0);
         EXPECT_TRUE(Near({0, -4}, kCirclePen));
-        Check(Form317->Chb_Punkte, true);
+        Check(gCircleTangentsPanel->Chb_Punkte, true);
 
         // r2 = 12 around (8, 0): circle 1 lies inside, |r1 - r2| >= 8. No
         // touch points; the "tangents" run along the x axis.
-        Form317->Scr_Radius_2->SetPosition(1200);
+        gCircleTangentsPanel->Scr_Radius_2->SetPosition(1200);
         EXPECT_EQ(Count(clGreen), 0);
         EXPECT_TRUE(Near({-6, 0}, kTangentPen));
         EXPECT_FALSE(Near({4.75L, 2.9L}, kTangentPen));
         // r1 = 10, r2 = 2: circle 2 touches circle 1 from inside at (10, 0);
         // B1 and B3 share that x, so no line is drawn through them.
-        Form317->Scr_Radius_2->SetPosition(200);
-        Form317->Scr_Radius_1->SetPosition(1000);
-        EXPECT_EQ(Form317->Label1->Caption(), QStringLiteral("10"));
+        gCircleTangentsPanel->Scr_Radius_2->SetPosition(200);
+        gCircleTangentsPanel->Scr_Radius_1->SetPosition(1000);
+        EXPECT_EQ(gCircleTangentsPanel->Label1->Caption(), QStringLiteral("10"));
         EXPECT_EQ(Count(kTangentPen), 0);
 
-        test::Click(*Form317, "Btn_Hide");
-        EXPECT_FALSE(Form317->isVisible());
+        test::Click(*gCircleTangentsPanel, "Btn_Hide");
+        EXPECT_FALSE(gCircleTangentsPanel->isVisible());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form317->isVisible());
-        QTest::keyClick(Form317, Qt::Key_Escape);
+        EXPECT_TRUE(gCircleTangentsPanel->isVisible());
+        QTest::keyClick(gCircleTangentsPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form317, nullptr);
+        EXPECT_EQ(gCircleTangentsPanel, nullptr);
         EXPECT_EQ(GraphMode, kModeNone);
     });
 }
@@ -210,8 +210,8 @@ TEST_F(CircleTangentsRoad, ThePointFormTypesTheCentresOnTheAxis) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form317, nullptr);
-        test::Click(*Form317, "Btn_Punkte");
+        ASSERT_NE(gCircleTangentsPanel, nullptr);
+        test::Click(*gCircleTangentsPanel, "Btn_Punkte");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[1], -2);
         EXPECT_EQ(PointX[2], 3);

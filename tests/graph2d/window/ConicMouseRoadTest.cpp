@@ -19,11 +19,11 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
-#include "topics/conics/Unit305.h"
-#include "topics/conics/Unit309.h"
-#include "topics/conics/Unit310.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
+#include "topics/conics/ConicSectionsPanel.h"
+#include "topics/conics/MidpointConicPanel.h"
+#include "topics/conics/AxisParallelConicPanel.h"
 
 namespace kv {
 namespace {
@@ -87,15 +87,15 @@ TEST_F(ConicMouseRoad, TheConicThroughAVertexOnEachAxisOpensFromTheMenu) {
         EXPECT_EQ(GraphMode, kModeConicSections);
         EXPECT_EQ(GraphStyleIndex, kModeConicSections + 52);
         EXPECT_EQ(Form106->StatusBar1->Panels(1).Text(), QStringLiteral(" Conic sections"));
-        ASSERT_NE(Form305, nullptr);
-        EXPECT_TRUE(Form305->isVisible());
+        ASSERT_NE(gConicSectionsPanel, nullptr);
+        EXPECT_TRUE(gConicSectionsPanel->isVisible());
         // The start vertices (0, 5) and (-4, 0): an ellipse with its foci on
         // the y axis at sqrt(25 - 16) = 3, the curve through (4 cos t, 5 sin t).
         EXPECT_TRUE(Near({0, 3}, clRed));
         EXPECT_TRUE(Near({0, -3}, clRed));
         for (long double t : {0.7L, 2.0L, 4.1L}) EXPECT_TRUE(Near({4 * std::cos(t), 5 * std::sin(t)}, clBlack)) << t;
     });
-    EXPECT_EQ(Form305, nullptr);
+    EXPECT_EQ(gConicSectionsPanel, nullptr);
     EXPECT_EQ(Form106->StatusBar1->Panels(1).Text(), QString());
 }
 
@@ -105,25 +105,25 @@ TEST_F(ConicMouseRoad, TheAxisParallelConicFollowsItsPanelAndItsDraggedCentre) {
         EXPECT_EQ(GraphMode, kModeConicAxisParallel);
         EXPECT_EQ(GraphStyleIndex, 113);
         EXPECT_EQ(ConicSectionVariant, 2);
-        ASSERT_NE(Form185, nullptr);
-        EXPECT_FALSE(Form185->isVisible());
-        EXPECT_EQ(Form185->PageControl1->ActivePage(), Form185->TabSheet4);
-        ASSERT_NE(Form310, nullptr);
-        EXPECT_TRUE(Form310->isVisible());
+        ASSERT_NE(gAxisParallelConicWindow, nullptr);
+        EXPECT_FALSE(gAxisParallelConicWindow->isVisible());
+        EXPECT_EQ(gAxisParallelConicWindow->PageControl1->ActivePage(), gAxisParallelConicWindow->TabSheet4);
+        ASSERT_NE(gAxisParallelConicPanel, nullptr);
+        EXPECT_TRUE(gAxisParallelConicPanel->isVisible());
         EXPECT_EQ(PointCount, 4);
 
         // The start ellipse about (0, 0) with a = 4, b = 5: the foci on the y
         // axis at sqrt(25 - 16) = 3.
-        Click(Form310->Chb_Brennpunkte);
+        Click(gAxisParallelConicPanel->Chb_Brennpunkte);
         EXPECT_TRUE(Near({0, 3}, clBlue));
         EXPECT_TRUE(Near({0, -3}, clBlue));
         EXPECT_FALSE(Near({-3, 0}, clBlue));   // the subtangent runs on the axis right of x 2
 
         // The hyperbola about (-2, 2), a = 4, b = 3: foci at (-2 +- 5, 2);
         // at x = 7 the points 2 +- 3*sqrt((9/4)^2 - 1) = 2 +- 3*sqrt(65)/4.
-        Click(Form310->Rb_Hyperbel);
-        EXPECT_EQ(Form185->PageControl1->ActivePage(), Form185->TabSheet3);
-        EXPECT_TRUE(Form310->Chb_Asymptoten->isVisible());
+        Click(gAxisParallelConicPanel->Rb_Hyperbel);
+        EXPECT_EQ(gAxisParallelConicWindow->PageControl1->ActivePage(), gAxisParallelConicWindow->TabSheet3);
+        EXPECT_TRUE(gAxisParallelConicPanel->Chb_Asymptoten->isVisible());
         EXPECT_EQ(PointCount, 4);
         ExpectPoint(1, {-2, 5}, 0);
         ExpectPoint(4, {7, 2}, 0);
@@ -147,17 +147,17 @@ TEST_F(ConicMouseRoad, TheAxisParallelConicFollowsItsPanelAndItsDraggedCentre) {
         EXPECT_EQ(PointPickers[2].y(), PointPickers[3].y());
 
         // The parabola: three points, the window on its parametric parabola.
-        Click(Form310->Rb_Parabel);
+        Click(gAxisParallelConicPanel->Rb_Parabel);
         EXPECT_EQ(PointCount, 3);
-        EXPECT_TRUE(Form185->Rb_Parab1->Checked());
+        EXPECT_TRUE(gAxisParallelConicWindow->Rb_Parab1->Checked());
         EXPECT_EQ(ConicPanelParabola, 1);
         // Vertex (0, 1), p = -3: the focus 0.75 left of it.
         EXPECT_TRUE(Near({-0.75, 1}, clBlue));
         Drag(graph, 2, {1, 3});
         EXPECT_NEAR(PointY[1], PointY[2], pixel);
     });
-    EXPECT_EQ(Form185, nullptr);
-    EXPECT_EQ(Form310, nullptr);
+    EXPECT_EQ(gAxisParallelConicWindow, nullptr);
+    EXPECT_EQ(gAxisParallelConicPanel, nullptr);
 }
 
 TEST_F(ConicMouseRoad, TheMidpointConicKeepsItsVerticesOnTheAxes) {
@@ -165,12 +165,12 @@ TEST_F(ConicMouseRoad, TheMidpointConicKeepsItsVerticesOnTheAxes) {
         auto& graph = static_cast<GraphWindow&>(form);
         EXPECT_EQ(GraphMode, kModeConicMidpoint);
         EXPECT_EQ(ConicSectionVariant, 1);
-        ASSERT_NE(Form104, nullptr);
-        EXPECT_FALSE(Form104->isVisible());
-        ASSERT_NE(Form309, nullptr);
+        ASSERT_NE(gMidpointConicWindow, nullptr);
+        EXPECT_FALSE(gMidpointConicWindow->isVisible());
+        ASSERT_NE(gMidpointConicPanel, nullptr);
         EXPECT_EQ(PointCount, 3);
         // a = 4, b = 5: the foci at (0, +-3).
-        Click(Form309->Chb_Brennpunkte);
+        Click(gMidpointConicPanel->Chb_Brennpunkte);
         EXPECT_TRUE(Near({0, 3}, clBlue));
         // P2 dragged off the axis stays on it, P1 on the y axis.
         Drag(graph, 2, {-6, 2});
@@ -179,12 +179,12 @@ TEST_F(ConicMouseRoad, TheMidpointConicKeepsItsVerticesOnTheAxes) {
         ExpectPoint(1, {0, 4}, ViewScaleX + ViewScaleY);
         // Now a = 6, b = 4: the foci at (+-sqrt(20), 0).
         EXPECT_TRUE(Near({std::sqrt(20.0L), 0}, clBlue));
-        Click(Form309->Rb_Parabel);
+        Click(gMidpointConicPanel->Rb_Parabel);
         EXPECT_EQ(PointCount, 2);
         ExpectPoint(1, {-2, 0}, 0);
     });
-    EXPECT_EQ(Form104, nullptr);
-    EXPECT_EQ(Form309, nullptr);
+    EXPECT_EQ(gMidpointConicWindow, nullptr);
+    EXPECT_EQ(gMidpointConicPanel, nullptr);
 }
 
 }  // namespace

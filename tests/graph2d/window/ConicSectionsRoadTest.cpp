@@ -1,5 +1,5 @@
 // The conic through a vertex on each axis in the graph window (panel
-// Form305): the ellipse with its foci on the longer axis where the closed
+// gConicSectionsPanel): the ellipse with its foci on the longer axis where the closed
 // form e = sqrt|a^2 - b^2| puts them, its focal lines, its texts and labels,
 // and the vertices dragged along their axes.
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
-#include "topics/conics/Unit305.h"
+#include "topics/conics/ConicSectionsPanel.h"
 
 namespace kv {
 namespace {
@@ -70,11 +70,11 @@ protected:
 
 TEST_F(ConicSectionsRoad, TheEllipseThroughBothVerticesWithItsFociOnTheLongerAxis) {
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form305, nullptr);
-        EXPECT_TRUE(Form305->isVisible());
-        EXPECT_EQ(Form305->windowTitle(), QStringLiteral("Conic sections"));
-        EXPECT_EQ(Form305->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
-        EXPECT_EQ(Form305->Chb_BrennPkt->Caption(), QStringLiteral("Focuses"));
+        ASSERT_NE(gConicSectionsPanel, nullptr);
+        EXPECT_TRUE(gConicSectionsPanel->isVisible());
+        EXPECT_EQ(gConicSectionsPanel->windowTitle(), QStringLiteral("Conic sections"));
+        EXPECT_EQ(gConicSectionsPanel->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
+        EXPECT_EQ(gConicSectionsPanel->Chb_BrennPkt->Caption(), QStringLiteral("Focuses"));
         ASSERT_EQ(PointCount, 2);
         const double pixel = ViewScaleX + ViewScaleY;
         // P1 (0, 5), P2 (-4, 0): the longer half axis is b, the foci at (0, +-3).
@@ -96,7 +96,7 @@ TEST_F(ConicSectionsRoad, TheEllipseThroughBothVerticesWithItsFociOnTheLongerAxi
         // The focus labels, right of and below the foci.
         const int fx = WorldToPlotX(0) + 15, fy = WorldToPlotY(3) + 10;
         const int before = DrawnIn(fx, fy, fx + 90, fy + 14);
-        Click(Form305->Chb_BrennPkt);
+        Click(gConicSectionsPanel->Chb_BrennPkt);
         EXPECT_GT(DrawnIn(fx, fy, fx + 90, fy + 14), before);
         // P2 dragged off the axis to (-6, 2) stays on the x axis at -6: now
         // a = 6 is the longer half axis, the foci at (+-sqrt(11), 0).
@@ -118,7 +118,7 @@ TEST_F(ConicSectionsRoad, TheEllipseThroughBothVerticesWithItsFociOnTheLongerAxi
         EXPECT_FALSE(Near(-std::fabs(PointX[2]), 0, clRed, 2));
         test::Snapshot(graph, QStringLiteral("conic-sections-none"));
     });
-    EXPECT_EQ(Form305, nullptr);
+    EXPECT_EQ(gConicSectionsPanel, nullptr);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "topics/calculus/CurveFamiliesWindow.h"
 #include "topics/calculus/UpperLowerSumsWindow.h"
 #include "topics/calculus/EquationsWindow.h"
-#include "topics/conics/Unit104.h"
+#include "topics/conics/MidpointConicWindow.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit129.h"
@@ -251,7 +251,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
         {"conic sections with midpoint formula",
          [](GraphCaption& t) {
              ConicSectionVariant = 1;
-             auto& f = t.Open(Form104);
+             auto& f = t.Open(gMidpointConicWindow);
              f.PageControl1->SetActivePage(f.TabSheet4);
          },
          "Conic sections - Ellipse with midpoint formula (parametric form)"},

@@ -38,7 +38,7 @@
 #include "topics/calculus/PiecewiseFunctionsWindow.h"
 #include "topics/calculus/TaylorSeriesWindow.h"
 #include "topics/calculus/TangentNormalWindow.h"
-#include "topics/conics/Unit104.h"
+#include "topics/conics/MidpointConicWindow.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/numbers/Unit124.h"
@@ -551,8 +551,8 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
         {"parabola window in a graph mode", [&] { open(gParabolaLineWindow); GraphMode = kModeCycloids; }, {30000, 30001}},
         {"parabola window alone", [&] { open(gParabolaLineWindow); }, {1006}},
         {"recursive sequences", [&] { open(Form124); RecursiveSequenceMode = 1; }, {30005}},
-        {"conics, first variant", [&] { open(Form104); }, {1059}},
-        {"conics, second variant", [&] { open(Form104); ConicSectionVariant = 1; }, {1058}},
+        {"conics, first variant", [&] { open(gMidpointConicWindow); }, {1059}},
+        {"conics, second variant", [&] { open(gMidpointConicWindow); ConicSectionVariant = 1; }, {1058}},
         {"slope before a later mode", [] { LineSlopeMode = 1; GraphMode = kModeComplexRoots; }, {30037, 30047}},
         {"tangent after an early mode", [] { TangentCotangentMode = 1; GraphMode = kModeCycloids; }, {30001, 24200}},
         {"statistics window before the last modes", [&] { open(Form304); GraphMode = kModeBellCurve; },

@@ -58,9 +58,9 @@
 #include "topics/calculus/TangentNormalWindow.h"
 #include "topics/calculus/ValueTablesWindow.h"
 #include "topics/calculus/EquationsWindow.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
+#include "topics/conics/CircleLinePointWindow.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -1024,11 +1024,11 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
         {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, DistributionWindow},
         {"direction fields", [](TopicWindows& t) { t.Open(gDirectionFieldsWindow); },
          [](WindowTopics& w) { w.NoObjectCommands = true; }},
-        {"conics with midpoint formula", [](TopicWindows& t) { t.Open(Form104); }, ConicsWindow},
-        {"axis-parallel conics", [](TopicWindows& t) { t.Open(Form185); }, ConicsWindow},
+        {"conics with midpoint formula", [](TopicWindows& t) { t.Open(gMidpointConicWindow); }, ConicsWindow},
+        {"axis-parallel conics", [](TopicWindows& t) { t.Open(gAxisParallelConicWindow); }, ConicsWindow},
         {"conics with midpoint formula in a graph mode",
          [](TopicWindows& t) {
-             t.Open(Form104);
+             t.Open(gMidpointConicWindow);
              GraphMode = kModeConicMidpoint;
          },
          [](WindowTopics& w) { w.MeasureMarksShifted = true; }},

@@ -17,31 +17,31 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 namespace kv {
 namespace {
 
-class AxisParallelConicWindow : public test::MainWindowTest {
+class AxisParallelConicWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm185&)>& steps) {
+    void WithWindow(const std::function<void(AxisParallelConicWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form185"), [&](Form& form) {
-            steps(static_cast<TForm185&>(form));
-            if (Form185) QTest::keyClick(Form185->Ed_A, Qt::Key_Escape);
+            steps(static_cast<AxisParallelConicWindow&>(form));
+            if (gAxisParallelConicWindow) QTest::keyClick(gAxisParallelConicWindow->Ed_A, Qt::Key_Escape);
         });
         test::Trigger(*Form106, "M_KSAchse");
         ASSERT_FALSE(modal.Shown().empty());
         EXPECT_EQ(modal.Shown().front(), QStringLiteral("Form185"));
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form185, nullptr);
+        EXPECT_EQ(gAxisParallelConicWindow, nullptr);
     }
     // Chooses the page as the user does and types the conic.
-    static void Enter(TForm185& w, TabSheet* page, const char* a, const char* b, const char* z, const char* c,
+    static void Enter(AxisParallelConicWindow& w, TabSheet* page, const char* a, const char* b, const char* z, const char* c,
                       const char* d, const char* x0) {
         w.PageControl1->SetActivePage(page);
         w.PageControl1Change(w.PageControl1);
@@ -53,9 +53,9 @@ protected:
     test::ScopedDecimalSeparator point_{u'.'};
 };
 
-TEST_F(AxisParallelConicWindow, OpensFromTheMenuOnTheExplicitHyperbola) {
+TEST_F(AxisParallelConicWindowTest, OpensFromTheMenuOnTheExplicitHyperbola) {
     EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KSAchse"))->Enabled());
-    WithWindow([](TForm185& w) {
+    WithWindow([](AxisParallelConicWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Conic sections in axis-parallel position "));
         EXPECT_EQ(w.PageControl1->ActivePage(), w.TabSheet1);
         EXPECT_EQ(w.Lbl_Darstell->Caption(), QStringLiteral("Hyperbola"));
@@ -67,8 +67,8 @@ TEST_F(AxisParallelConicWindow, OpensFromTheMenuOnTheExplicitHyperbola) {
     });
 }
 
-TEST_F(AxisParallelConicWindow, HyperbolaAnalysedAgainstHandCalculation) {
-    WithWindow([&](TForm185& w) {
+TEST_F(AxisParallelConicWindowTest, HyperbolaAnalysedAgainstHandCalculation) {
+    WithWindow([&](AxisParallelConicWindow& w) {
         // (x+1)^2/2 - (y-1)^2/1 = 0.5 at x0 = 5: a = 2, b = sqrt 2, points (5, 5) and (5, -3).
         Enter(w, w.TabSheet1, "2", "1", "0.5", "-1", "1", "5");
         EXPECT_TRUE(boxes.Shown().empty());
@@ -103,8 +103,8 @@ TEST_F(AxisParallelConicWindow, HyperbolaAnalysedAgainstHandCalculation) {
     });
 }
 
-TEST_F(AxisParallelConicWindow, VerticesOfTypedDecimalsAreVertices) {
-    WithWindow([&](TForm185& w) {
+TEST_F(AxisParallelConicWindowTest, VerticesOfTypedDecimalsAreVertices) {
+    WithWindow([&](AxisParallelConicWindow& w) {
         const struct {
             TabSheet* page;
             const char *a, *c, *x0, *tangent, *point, *radius;
@@ -127,8 +127,8 @@ TEST_F(AxisParallelConicWindow, VerticesOfTypedDecimalsAreVertices) {
     });
 }
 
-TEST_F(AxisParallelConicWindow, AtTheCentreOfAnEllipseTheRadiusIsASquaredOverB) {
-    WithWindow([&](TForm185& w) {
+TEST_F(AxisParallelConicWindowTest, AtTheCentreOfAnEllipseTheRadiusIsASquaredOverB) {
+    WithWindow([&](AxisParallelConicWindow& w) {
         Enter(w, w.TabSheet2, "4", "1", "1", "0", "0", "0");
         EXPECT_EQ(w.Value(36)->Caption(), QStringLiteral("Y = 1"));
         EXPECT_EQ(w.Value(37)->Caption(), QStringLiteral("Y = -1"));
@@ -139,8 +139,8 @@ TEST_F(AxisParallelConicWindow, AtTheCentreOfAnEllipseTheRadiusIsASquaredOverB) 
     });
 }
 
-TEST_F(AxisParallelConicWindow, ZeroInputIsRefusedAndOffTheCurveIsNoError) {
-    WithWindow([&](TForm185& w) {
+TEST_F(AxisParallelConicWindowTest, ZeroInputIsRefusedAndOffTheCurveIsNoError) {
+    WithWindow([&](AxisParallelConicWindow& w) {
         Enter(w, w.TabSheet1, "2", "1", "0", "0", "0", "5");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 121);
@@ -157,8 +157,8 @@ TEST_F(AxisParallelConicWindow, ZeroInputIsRefusedAndOffTheCurveIsNoError) {
 // A refused input on the page of an earlier result shows none of that
 // result: after (x+1)^2/2 - (y-1)^2 = 0.5 at x0 = 5 (IP1 (5/5)), Z = 0 on the
 // same page is refused and no characteristic nor analysis label stays on show.
-TEST_F(AxisParallelConicWindow, ARefusedInputLeavesNoEarlierResultShown) {
-    WithWindow([&](TForm185& w) {
+TEST_F(AxisParallelConicWindowTest, ARefusedInputLeavesNoEarlierResultShown) {
+    WithWindow([&](AxisParallelConicWindow& w) {
         Enter(w, w.TabSheet1, "2", "1", "0.5", "-1", "1", "5");
         ASSERT_EQ(w.Lbl_Punkt1->Caption(), QStringLiteral("IP1 (5/5)"));
         ASSERT_TRUE(w.Value(36)->Visible());
@@ -189,8 +189,8 @@ TEST_F(AxisParallelConicWindow, ARefusedInputLeavesNoEarlierResultShown) {
     });
 }
 
-TEST_F(AxisParallelConicWindow, GraphLayoutsShowTheHyperbolaInTheirColours) {
-    WithWindow([&](TForm185& w) {
+TEST_F(AxisParallelConicWindowTest, GraphLayoutsShowTheHyperbolaInTheirColours) {
+    WithWindow([&](AxisParallelConicWindow& w) {
         EXPECT_TRUE(w.GraphLayout11->Enabled());
         const std::int32_t before = GraphStyles[kStyleConicSections].Colors[0];
         test::ModalScript graph;
@@ -211,11 +211,11 @@ TEST_F(AxisParallelConicWindow, GraphLayoutsShowTheHyperbolaInTheirColours) {
 // area is pi*a*b, the perimeter (pi/2)*(a + b + sqrt(2*(a^2 + b^2))):
 // a = 0.2, b = 1 gives 0.2*pi and (pi/2)*(1.2 + sqrt 2.08); a = 3, b = 5
 // gives 15*pi and (pi/2)*(8 + sqrt 68).
-TEST_F(AxisParallelConicWindow, TheEllipsePagesShowAreaAndPerimeterUnderTheirCaptions) {
+TEST_F(AxisParallelConicWindowTest, TheEllipsePagesShowAreaAndPerimeterUnderTheirCaptions) {
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         SCOPED_TRACE(screen.width());
         SetScreen(screen.width(), screen.height());
-        WithWindow([&](TForm185& w) {
+        WithWindow([&](AxisParallelConicWindow& w) {
             const std::pair<TabSheet*, bool> pages[] = {{w.TabSheet2, true},  {w.TabSheet5, false},
                                                         {w.TabSheet4, true},  {w.TabSheet3, false},
                                                         {w.TabSheet6, false}, {w.TabSheet1, false}};

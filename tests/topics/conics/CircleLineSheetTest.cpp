@@ -9,7 +9,7 @@
 #include "core/forms/FormHelpers.h"
 #include "core/forms/NumberFields.h"
 #include "platform/ui/Controls.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/CircleLinePointWindow.h"
 
 namespace kv {
 namespace {
@@ -17,8 +17,8 @@ namespace {
 class CircleLineSheetReport : public testing::Test {
 protected:
     void SetUp() override {
-        CreateFormIfNeeded(Form97);
-        TForm97& w = *Form97;
+        CreateFormIfNeeded(gCircleLinePointWindow);
+        CircleLinePointWindow& w = *gCircleLinePointWindow;
         const std::pair<MaskEdit*, const char*> edits[] = {
             {w.Ed_Koord_X, " 1 "}, {w.Ed_Koord_Y, "-2"},  {w.Ed_Koord_Rad, "9"},   {w.Ed_Vek_X, "-2"},
             {w.Ed_Vek_Y, "4"},     {w.Ed_Vek_Zahl, "-4"}, {w.Ed_AX, "4"},          {w.Ed_AY, "-2"},
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override {
         test::DropReportForm();
-        if (Form97) Form97->Free();
+        if (gCircleLinePointWindow) gCircleLinePointWindow->Free();
         test::ProcessDeferredDeletes();
     }
     // The printed text of every sheet label, by label name.
@@ -133,9 +133,9 @@ const ResultCase kResults[] = {
 TEST_F(CircleLineSheetReport, ResultLinesPrintOnceTheWindowHasComputedThem) {
     for (const ResultCase& c : kResults) {
         SCOPED_TRACE(c.Name);
-        CreateFormIfNeeded(Form97);
+        CreateFormIfNeeded(gCircleLinePointWindow);
         for (const auto& [label, caption] : c.Captions)
-            Form97->findChild<Label*>(QString::fromLatin1(label))->SetCaption(QString::fromLatin1(caption));
+            gCircleLinePointWindow->findChild<Label*>(QString::fromLatin1(label))->SetCaption(QString::fromLatin1(caption));
         const std::map<QString, PlacedText> texts = PrintSheet();
         for (const auto& [name, text] : c.Printed) {
             const auto found = texts.find(QString::fromLatin1(name));
@@ -150,7 +150,7 @@ TEST_F(CircleLineSheetReport, ResultLinesPrintOnceTheWindowHasComputedThem) {
 }
 
 TEST_F(CircleLineSheetReport, TheThreePointLineIsEmptyForTheOtherForms) {
-    Form97->Rb_Koord->SetChecked(true);
+    gCircleLinePointWindow->Rb_Koord->SetChecked(true);
     const std::map<QString, PlacedText> texts = PrintSheet();
     EXPECT_EQ(texts.count(QStringLiteral("QRLabel18")), 0u);
     EXPECT_EQ(texts.at(QStringLiteral("QRLabel94")).Text, QStringLiteral("P (7.000/0.000)"));

@@ -26,7 +26,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/CircleLinePointWindow.h"
 
 namespace kv {
 namespace {
@@ -38,18 +38,18 @@ protected:
         Start(false);
     }
     // Opens the window from the Geometry menu, runs `steps` and closes it by Esc.
-    void WithWindow(const std::function<void(TForm97&)>& steps) {
+    void WithWindow(const std::function<void(CircleLinePointWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form97"), [&](Form& form) {
-            steps(static_cast<TForm97&>(form));
-            if (Form97) QTest::keyClick(Form97->Ed_AX, Qt::Key_Escape);
+            steps(static_cast<CircleLinePointWindow&>(form));
+            if (gCircleLinePointWindow) QTest::keyClick(gCircleLinePointWindow->Ed_AX, Qt::Key_Escape);
         });
         test::Trigger(*Form106, "M_KreisGeradePunkt");
         EXPECT_EQ(modal.Shown().front(), QStringLiteral("Form97"));
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form97, nullptr);
+        EXPECT_EQ(gCircleLinePointWindow, nullptr);
     }
-    static void Type(TForm97& w, const char* field, const char* text) {
+    static void Type(CircleLinePointWindow& w, const char* field, const char* text) {
         test::SetText(w, field, QString::fromLatin1(text));
     }
     std::vector<int> Messages() const {
@@ -64,7 +64,7 @@ TEST_F(CircleLineWindow, StartsWithTheFirstCircleAlone) {
     // The menu command and its tool button open the window.
     EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KreisGeradePunkt"))->Enabled());
     EXPECT_TRUE(Form106->findChild<SpeedButton*>(QStringLiteral("Sp_Btn_KreisGeradePunkt"))->Enabled());
-    WithWindow([](TForm97& w) {
+    WithWindow([](CircleLinePointWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Circle - Straight line - Point"));
         EXPECT_EQ(w.ClientHeight(), 520);
         EXPECT_TRUE(w.Rb_Vektorform->Checked());
@@ -84,7 +84,7 @@ TEST_F(CircleLineWindow, StartsWithTheFirstCircleAlone) {
 }
 
 TEST_F(CircleLineWindow, CalculateFillsTheOtherFormsAndTheResults) {
-    WithWindow([&](TForm97& w) {
+    WithWindow([&](CircleLinePointWindow& w) {
         Type(w, "Ed_Koord_X", "4");
         Type(w, "Ed_Koord_Y", "4");
         Type(w, "Ed_Koord_Rad", "16");
@@ -133,7 +133,7 @@ TEST_F(CircleLineWindow, RefusalsShowTheirMessageAndGraphOpensNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = boxes.Shown().size();
-        WithWindow([&](TForm97& w) {
+        WithWindow([&](CircleLinePointWindow& w) {
             test::Click(w, c.radio);
             for (const auto& [field, text] : c.texts) Type(w, field, text);
             // Graph runs the calculation first; no graph window may open.
@@ -147,7 +147,7 @@ TEST_F(CircleLineWindow, RefusalsShowTheirMessageAndGraphOpensNothing) {
 }
 
 TEST_F(CircleLineWindow, FieldsChooseTheirFormAndEnterWalksTheTabOrder) {
-    WithWindow([](TForm97& w) {
+    WithWindow([](CircleLinePointWindow& w) {
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         QTest::mouseClick(w.Ed_BY, Qt::LeftButton);
@@ -169,7 +169,7 @@ TEST_F(CircleLineWindow, FieldsChooseTheirFormAndEnterWalksTheTabOrder) {
 }
 
 TEST_F(CircleLineWindow, LineFormsExcludeEachOtherAndShowTheirLabels) {
-    WithWindow([](TForm97& w) {
+    WithWindow([](CircleLinePointWindow& w) {
         test::Click(w, "Chb_OP_Gerade");
         EXPECT_EQ(CircleLineShowLine, 1);
         EXPECT_TRUE(w.Lbl_2->Visible());
@@ -199,7 +199,7 @@ TEST_F(CircleLineWindow, LineFormsExcludeEachOtherAndShowTheirLabels) {
 }
 
 TEST_F(CircleLineWindow, NumericExamplesAndDelete) {
-    WithWindow([&](TForm97& w) {
+    WithWindow([&](CircleLinePointWindow& w) {
         test::Trigger(w, "Beispiell11");
         EXPECT_TRUE(w.Rb_3Punkte->Checked());
         EXPECT_EQ(Trim(w.Ed_Koord_Rad->Text()), QStringLiteral("21.250"));
@@ -235,7 +235,7 @@ TEST_F(CircleLineWindow, NumericExamplesAndDelete) {
 
 TEST_F(CircleLineWindow, ExamplesTypeTheLocalesSeparator) {
     test::ScopedDecimalSeparator comma(u',');
-    WithWindow([&](TForm97& w) {
+    WithWindow([&](CircleLinePointWindow& w) {
         test::Trigger(w, "Beispiel21");
         EXPECT_EQ(Trim(w.Ed_Kreis_Y->Text()), QStringLiteral("0,500"));
         EXPECT_EQ(Trim(w.Ed_Vek_Zahl->Text()), QStringLiteral("16,000"));
@@ -248,7 +248,7 @@ TEST_F(CircleLineWindow, CopiesPrintsAndHelps) {
     const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
     const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
     test::HelpRecorder help;
-    WithWindow([&](TForm97& w) {
+    WithWindow([&](CircleLinePointWindow& w) {
         test::Trigger(w, "InZwischenablagekopieren1");
         EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(w.ClientWidth(), w.ClientHeight()));
         test::Trigger(w, "Fensterausdrucken1");
@@ -264,21 +264,21 @@ TEST_F(CircleLineWindow, GraphTopicsCreateItHiddenWithTheirStyleRecord) {
     const std::uint8_t mode = GraphMode;
     GraphMode = kModeCircleTangents;
     CreateForm97Hidden();
-    ASSERT_NE(Form97, nullptr);
-    EXPECT_FALSE(Form97->isVisible());
+    ASSERT_NE(gCircleLinePointWindow, nullptr);
+    EXPECT_FALSE(gCircleLinePointWindow->isVisible());
     EXPECT_EQ(GraphStyleIndex, kStyleCircleTangents);
     CreateForm97Hidden();   // a second call keeps the window
     ReleaseForm97();
-    EXPECT_EQ(Form97, nullptr);
+    EXPECT_EQ(gCircleLinePointWindow, nullptr);
     test::ProcessDeferredDeletes();
     ReleaseForm97();   // nothing left to release
-    EXPECT_EQ(Form97, nullptr);
+    EXPECT_EQ(gCircleLinePointWindow, nullptr);
     GraphMode = mode;
 }
 
 TEST_F(CircleLineWindow, GraphLayoutShowsTheThirdGraphicalExample) {
     QStringList items;
-    WithWindow([&](TForm97& w) {
+    WithWindow([&](CircleLinePointWindow& w) {
         test::ModalScript graph;
         graph.Expect(QStringLiteral("Form2"), [&](Form& form) {
             if (GraphItemList) items = *GraphItemList;
@@ -302,7 +302,7 @@ struct GraphSeen {
 
 TEST_F(CircleLineWindow, GraphicalExampleDrawsTheFigureAndItsLegend) {
     GraphSeen seen;
-    WithWindow([&](TForm97& w) {
+    WithWindow([&](CircleLinePointWindow& w) {
         test::ModalScript graph;
         graph.Expect(QStringLiteral("Form2"), [&](Form& form) {
             auto& g = static_cast<GraphWindow&>(form);
@@ -386,7 +386,7 @@ TEST_F(CircleLineWindow, PrintPreviewPrintsOneSheetOfTheExample) {
         QStringList expected;
         for (const char* line : c.Lines) expected << QString::fromUtf8(line);
         QString tangents, touchPoints, circleCuts;
-        WithWindow([&](TForm97& w) {
+        WithWindow([&](CircleLinePointWindow& w) {
             test::Trigger(w, c.Example);
             tangents = (w.Lbl_KreisTang->Caption() + u' ' + w.Lbl_Tangenten1->Caption() + u' ' +
                         w.Lbl_Tangenten2->Caption()).simplified();

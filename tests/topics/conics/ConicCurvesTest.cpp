@@ -20,9 +20,9 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit105.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/GeneralConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 namespace kv {
 namespace {
@@ -110,7 +110,7 @@ std::vector<WorldPoint> EllipsePoints(double a, double b, double cx, double cy) 
 }
 
 TEST_F(ConicCurves, TheMidpointWindowDrawsTheEllipseAndBothHyperbolaBranches) {
-    WithWindow<TForm104>("M_KSMittel", "Form104", [&](TForm104& w) {
+    WithWindow<MidpointConicWindow>("M_KSMittel", "Form104", [&](MidpointConicWindow& w) {
         Page(w, w.TabSheet2, "16", "9", "1");
         ExpectCurve(w, kCurveColour, EllipsePoints(4, 3, 0, 0), {{0, 0}, {2, 1}, {5, 0}});
         Page(w, w.TabSheet1, "4", "1", "1");
@@ -123,7 +123,7 @@ TEST_F(ConicCurves, TheMidpointWindowDrawsTheEllipseAndBothHyperbolaBranches) {
 }
 
 TEST_F(ConicCurves, TheAxisParallelWindowDrawsItsConicAboutTheShiftedCentre) {
-    WithWindow<TForm185>("M_KSAchse", "Form185", [&](TForm185& w) {
+    WithWindow<AxisParallelConicWindow>("M_KSAchse", "Form185", [&](AxisParallelConicWindow& w) {
         // (x - 1)^2/16 + (y + 2)^2/9 = 1.
         Page(w, w.TabSheet2, "16", "9", "1");
         test::SetText(w, "Ed_C", QStringLiteral("1"));
@@ -161,7 +161,7 @@ TEST_F(ConicCurves, TheGeneralConicIsTurnedAboutItsCentre) {
         {"(y - 1)^2 = 4(x - 1)", {"0", "0", "1", "-4", "-2", "5"}, {{1, 1}, {2, 3}, {2, -1}, {3, 1 + 2 * std::numbers::sqrt2}},
          {{0.5, 1}, {2, 1}}, {0, 0}, false},
     };
-    WithWindow<TForm105>("M_KSAllgemein", "Form105", [&](TForm105& w) {
+    WithWindow<GeneralConicWindow>("M_KSAllgemein", "Form105", [&](GeneralConicWindow& w) {
         const char* const names[] = {"Ed_A", "Ed_B", "Ed_C", "Ed_D", "Ed_E", "Ed_F"};
         for (const Row& r : rows) {
             SCOPED_TRACE(r.name);

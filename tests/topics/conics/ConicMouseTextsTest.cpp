@@ -23,11 +23,11 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
-#include "topics/conics/Unit308.h"
-#include "topics/conics/Unit309.h"
-#include "topics/conics/Unit310.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
+#include "topics/conics/MidpointConicLinePanel.h"
+#include "topics/conics/MidpointConicPanel.h"
+#include "topics/conics/AxisParallelConicPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -100,9 +100,9 @@ protected:
 TEST_F(ConicMouseTexts, TheSlopeFormCutsTheConicWithTheSlopeOfItsSlider) {
     RunGraphCommand("M_KSGeradeMaus", [&](Form& graph) {
         ASSERT_EQ(GraphMode, kModeConicMidpointLine);
-        ASSERT_NE(Form308, nullptr);
-        ASSERT_NE(Form104, nullptr);
-        TForm308& panel = *Form308;
+        ASSERT_NE(gMidpointConicLinePanel, nullptr);
+        ASSERT_NE(gMidpointConicWindow, nullptr);
+        MidpointConicLinePanel& panel = *gMidpointConicLinePanel;
         const struct {
             const char* name;
             RadioButton* conic;
@@ -142,8 +142,8 @@ TEST_F(ConicMouseTexts, TheSlopeFormCutsTheConicWithTheSlopeOfItsSlider) {
             EXPECT_EQ(panel.Label4->Caption().trimmed().toStdString(),
                       QString::number(r.position / 100.0, 'f', 2).toStdString());
             const QString texts[2] = {QString::fromLatin1(r.first), QString::fromLatin1(r.second)};
-            EXPECT_EQ(Shown(Form104->Lbl_Schnittp_1).toStdString(), texts[0].toStdString());
-            EXPECT_EQ(Shown(Form104->Lbl_Schnittp_2).toStdString(), texts[1].toStdString());
+            EXPECT_EQ(Shown(gMidpointConicWindow->Lbl_Schnittp_1).toStdString(), texts[0].toStdString());
+            EXPECT_EQ(Shown(gMidpointConicWindow->Lbl_Schnittp_2).toStdString(), texts[1].toStdString());
             // The points the painters read back are the same two, in full precision.
             ASSERT_TRUE(ConicPointListX && ConicPointListY);
             ASSERT_EQ(ConicPointListX->size(), 2);
@@ -159,7 +159,7 @@ TEST_F(ConicMouseTexts, TheSlopeFormCutsTheConicWithTheSlopeOfItsSlider) {
             test::Snapshot(graph, QString::fromLatin1(r.name));
         }
     });
-    EXPECT_EQ(Form308, nullptr);
+    EXPECT_EQ(gMidpointConicLinePanel, nullptr);
     EXPECT_EQ(ConicPanelSlope, 0);
 }
 
@@ -173,9 +173,9 @@ TEST_F(ConicMouseTexts, TheEllipseParameterBelongsToItsLongerAxis) {
         const char* command;
         Label* (*parameter)();
     } topics[] = {
-        {"M_KSGeradeMaus", [] { return Form104 ? Form104->Lbl_Param : nullptr; }},
-        {"M_KSMittelMaus", [] { return Form104 ? Form104->Lbl_Param : nullptr; }},
-        {"M_KSAchseMaus", [] { return Form185 ? Form185->Lbl_Param : nullptr; }},
+        {"M_KSGeradeMaus", [] { return gMidpointConicWindow ? gMidpointConicWindow->Lbl_Param : nullptr; }},
+        {"M_KSMittelMaus", [] { return gMidpointConicWindow ? gMidpointConicWindow->Lbl_Param : nullptr; }},
+        {"M_KSAchseMaus", [] { return gAxisParallelConicWindow ? gAxisParallelConicWindow->Lbl_Param : nullptr; }},
     };
     for (const auto& t : topics) {
         SCOPED_TRACE(t.command);
@@ -187,7 +187,7 @@ TEST_F(ConicMouseTexts, TheEllipseParameterBelongsToItsLongerAxis) {
         });
     }
     RunGraphCommand("M_KSMittelMaus", [&](Form&) {
-        ASSERT_NE(Form309, nullptr);
+        ASSERT_NE(gMidpointConicPanel, nullptr);
         const struct {
             const char *b, *a;   // P1 = (0, b), P2 = (a, 0)
             const char* parameter;
@@ -201,10 +201,10 @@ TEST_F(ConicMouseTexts, TheEllipseParameterBelongsToItsLongerAxis) {
                 d.Ed_P2X->SetText(QString::fromLatin1(row.a));
                 test::Click(d, "BtnOK");
             });
-            test::Click(*Form309, "bsSkinSpeedButton1");
+            test::Click(*gMidpointConicPanel, "bsSkinSpeedButton1");
             test::ProcessDeferredDeletes();
             ASSERT_EQ(points.Shown(), std::vector<QString>{QStringLiteral("Form325")});
-            EXPECT_EQ(Shown(Form104->Lbl_Param).toStdString(), row.parameter);
+            EXPECT_EQ(Shown(gMidpointConicWindow->Lbl_Param).toStdString(), row.parameter);
         }
     });
 }

@@ -16,7 +16,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/conics/Unit104.h"
+#include "topics/conics/MidpointConicWindow.h"
 
 namespace kv {
 namespace {
@@ -37,16 +37,16 @@ protected:
         GraphStyles[kStyleConicSections] = saved_;
         MainWindowTest::TearDown();
     }
-    void WithWindow(const std::function<void(TForm104&)>& steps) {
+    void WithWindow(const std::function<void(MidpointConicWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form104"), [&](Form& form) {
-            steps(static_cast<TForm104&>(form));
-            if (Form104) QTest::keyClick(Form104->Ed_A, Qt::Key_Escape);
+            steps(static_cast<MidpointConicWindow&>(form));
+            if (gMidpointConicWindow) QTest::keyClick(gMidpointConicWindow->Ed_A, Qt::Key_Escape);
         });
         test::Trigger(*Form106, "M_KSGerade");
         test::ProcessDeferredDeletes();
     }
-    static void Conic(TForm104& w, TabSheet* page, const char* a, const char* b, const char* z) {
+    static void Conic(MidpointConicWindow& w, TabSheet* page, const char* a, const char* b, const char* z) {
         w.PageControl1->SetActivePage(page);
         w.PageControl1Change(w.PageControl1);
         test::SetText(w, "Ed_A", QString::fromLatin1(a));
@@ -65,7 +65,7 @@ protected:
                     return true;
         return false;
     }
-    void ShowGraph(TForm104& w, const std::function<void(GraphWindow&)>& check) {
+    void ShowGraph(MidpointConicWindow& w, const std::function<void(GraphWindow&)>& check) {
         test::ModalScript graph;
         graph.Expect(QStringLiteral("Form2"), [&](Form& form) {
             QCoreApplication::processEvents();
@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(ConicOverlays, TheLineItsIntersectionPointsAndTheAsymptotes) {
-    WithWindow([&](TForm104& w) {
+    WithWindow([&](MidpointConicWindow& w) {
         Conic(w, w.TabSheet2, "4", "1", "1");
         w.Rb_Steigung->SetChecked(true);
         test::SetText(w, "Ed_Ger_X", QStringLiteral("0.5"));

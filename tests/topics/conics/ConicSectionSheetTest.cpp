@@ -15,8 +15,8 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/conics/Unit104.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/MidpointConicWindow.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 namespace kv {
 namespace {
@@ -27,8 +27,8 @@ class ConicSectionSheetReport : public testing::Test {
 protected:
     void TearDown() override {
         test::DropReportForm();
-        if (Form104) Form104->Free();
-        if (Form185) Form185->Free();
+        if (gMidpointConicWindow) gMidpointConicWindow->Free();
+        if (gAxisParallelConicWindow) gAxisParallelConicWindow->Free();
         test::ProcessDeferredDeletes();
         ConicSectionVariant = 0;
     }
@@ -66,25 +66,25 @@ protected:
     static void Absent(const std::map<QString, QString>& printed, std::initializer_list<const char*> names) {
         for (const char* name : names) EXPECT_EQ(printed.count(QString::fromLatin1(name)), 0u) << name;
     }
-    TForm104& Midpoint(int variant, TabSheet* TForm104::*page) {
+    MidpointConicWindow& Midpoint(int variant, TabSheet* MidpointConicWindow::*page) {
         ConicSectionVariant = static_cast<std::uint8_t>(variant);
-        CreateFormIfNeeded(Form104);
-        Form104->PageControl1->SetActivePage(Form104->*page);
-        Form104->PageControl1Change(Form104->PageControl1);
-        return *Form104;
+        CreateFormIfNeeded(gMidpointConicWindow);
+        gMidpointConicWindow->PageControl1->SetActivePage(gMidpointConicWindow->*page);
+        gMidpointConicWindow->PageControl1Change(gMidpointConicWindow->PageControl1);
+        return *gMidpointConicWindow;
     }
-    TForm185& AxisParallel(TabSheet* TForm185::*page) {
+    AxisParallelConicWindow& AxisParallel(TabSheet* AxisParallelConicWindow::*page) {
         ConicSectionVariant = 2;
-        CreateFormIfNeeded(Form185);
-        Form185->PageControl1->SetActivePage(Form185->*page);
-        Form185->PageControl1Change(Form185->PageControl1);
-        return *Form185;
+        CreateFormIfNeeded(gAxisParallelConicWindow);
+        gAxisParallelConicWindow->PageControl1->SetActivePage(gAxisParallelConicWindow->*page);
+        gAxisParallelConicWindow->PageControl1Change(gAxisParallelConicWindow->PageControl1);
+        return *gAxisParallelConicWindow;
     }
     test::ScopedDecimalSeparator point_{u'.'};
 };
 
 TEST_F(ConicSectionSheetReport, HyperbolaWithAStraightLine) {
-    TForm104& w = Midpoint(0, &TForm104::TabSheet1);
+    MidpointConicWindow& w = Midpoint(0, &MidpointConicWindow::TabSheet1);
     Type({{w.Ed_A, "9"}, {w.Ed_B, "4"}, {w.Ed_Zahl, "1"}, {w.Ed_Ger_X, "2"}, {w.Ed_Ger_B, "-3"}});
     w.Rb_Steigung->SetChecked(true);
     w.Btn_BerechnenClick(w.Btn_Berechnen);
@@ -106,7 +106,7 @@ TEST_F(ConicSectionSheetReport, HyperbolaWithAStraightLine) {
 
 TEST_F(ConicSectionSheetReport, ParabolaPagesOfTheFirstVariant) {
     {
-        TForm104& w = Midpoint(0, &TForm104::TabSheet5);
+        MidpointConicWindow& w = Midpoint(0, &MidpointConicWindow::TabSheet5);
         w.Rb_Parab3->SetChecked(true);
         Type({{w.Ed_Zahl, "1.5"}, {w.Ed_P1X, "1"}, {w.Ed_P1Y, "1"}, {w.Ed_P2X, "0.5"}, {w.Ed_P2Y, "-1"}});
         w.Rb_Zweipkt->SetChecked(true);
@@ -116,17 +116,17 @@ TEST_F(ConicSectionSheetReport, ParabolaPagesOfTheFirstVariant) {
                          {"QRLabel90", "Line through P1(1 / 1) und P2(0.5 / -1)"}});
         Absent(printed, {"QRLabel58", "QRLabel66"});
         test::DropReportForm();
-        Form104->Free();
+        gMidpointConicWindow->Free();
         test::ProcessDeferredDeletes();
     }
-    TForm104& w = Midpoint(0, &TForm104::TabSheet6);
+    MidpointConicWindow& w = Midpoint(0, &MidpointConicWindow::TabSheet6);
     w.Rb_Parab4->SetChecked(true);
     Type({{w.Ed_B, "2"}});
     Expect(PrintSheet(), {{"QRLabel74", " Y = -K^2      X = 2*K"}});
 }
 
 TEST_F(ConicSectionSheetReport, TheAnalysisPageOfAnEllipse) {
-    TForm104& w = Midpoint(1, &TForm104::TabSheet2);
+    MidpointConicWindow& w = Midpoint(1, &MidpointConicWindow::TabSheet2);
     Type({{w.Ed_A, "4"}, {w.Ed_B, "1"}, {w.Ed_Zahl, "1"}, {w.Ed_P1X, "1"}});
     w.Btn_BerechnenClick(w.Btn_Berechnen);
     const auto printed = PrintSheet();
@@ -145,40 +145,40 @@ TEST_F(ConicSectionSheetReport, TheAnalysisPageOfAnEllipse) {
 TEST_F(ConicSectionSheetReport, EquationsInAxisParallelPosition) {
     const struct {
         const char* name;
-        TabSheet* TForm185::*page;
+        TabSheet* AxisParallelConicWindow::*page;
         const char *a, *b, *z, *c, *d;
         bool second;
         const char *type, *equation;
     } rows[] = {
-        {"ellipse shifted", &TForm185::TabSheet2, "9", "4", "1", "2", "-1", false, "Type : ELLIPSE",
+        {"ellipse shifted", &AxisParallelConicWindow::TabSheet2, "9", "4", "1", "2", "-1", false, "Type : ELLIPSE",
          "(X-2)^2/9+(Y+1)^2/4 = 1"},
-        {"hyperbola unshifted", &TForm185::TabSheet1, "9", "4", "1", "0", "0", false, "Type : HYPERBBOLA",
+        {"hyperbola unshifted", &AxisParallelConicWindow::TabSheet1, "9", "4", "1", "0", "0", false, "Type : HYPERBBOLA",
          "X^2/9-Y^2/4 = 1"},
-        {"parabola", &TForm185::TabSheet5, "0", "0", "2", "0", "3", false, "Type : PARABOLA", "Y^2 = 4*(X-3)"},
-        {"parametric parabola", &TForm185::TabSheet6, "0", "2", "0", "-1", "0", true, "Type : PARABOLA",
+        {"parabola", &AxisParallelConicWindow::TabSheet5, "0", "0", "2", "0", "3", false, "Type : PARABOLA", "Y^2 = 4*(X-3)"},
+        {"parametric parabola", &AxisParallelConicWindow::TabSheet6, "0", "2", "0", "-1", "0", true, "Type : PARABOLA",
          "X = -K^2-1   Y = 2*K"},
-        {"parametric ellipse", &TForm185::TabSheet4, "3", "2", "0", "1", "-2", false, "Type : ELLIPSE",
+        {"parametric ellipse", &AxisParallelConicWindow::TabSheet4, "3", "2", "0", "1", "-2", false, "Type : ELLIPSE",
          "X = 3*COS(K)+1   Y = 2*SIN(K)-2"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        TForm185& w = AxisParallel(r.page);
+        AxisParallelConicWindow& w = AxisParallel(r.page);
         if (r.second) w.Rb_Parab2->SetChecked(true);
         Type({{w.Ed_A, r.a}, {w.Ed_B, r.b}, {w.Ed_Zahl, r.z}, {w.Ed_C, r.c}, {w.Ed_D, r.d}, {w.Ed_P1X, "0"}});
         const auto printed = PrintSheet();
         Expect(printed, {{"QRLabel21", "Conic sections in x-parallel position"},
                          {"QRLabel108", r.type},
                          {"QRLabel74", r.equation}});
-        if (r.page == &TForm185::TabSheet2) {
+        if (r.page == &AxisParallelConicWindow::TabSheet2) {
             w.Btn_BerechnenClick(w.Btn_Berechnen);
             test::DropReportForm();
             // At x0 = 0, u = -2: w^2 = 20/9, rho = (u^2/81 + w^2/16)^(3/2) * 36
             Expect(PrintSheet(), {{"QRLabel116", "Area A: 18.84956 SU"}, {"QRLabel70", "Radius of curv: 2.9409"}});
-        } else if (r.page != &TForm185::TabSheet4) {
+        } else if (r.page != &AxisParallelConicWindow::TabSheet4) {
             Absent(printed, {"QRLabel115", "QRLabel116"});
         }
         test::DropReportForm();
-        Form185->Free();
+        gAxisParallelConicWindow->Free();
         test::ProcessDeferredDeletes();
     }
 }
@@ -199,7 +199,7 @@ TEST_F(ConicSectionSheetPdf, PrintedFromTheWindowToPdf) {
     test::PreviewShown shown;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form104"), [&](Form& form) {
-        auto& w = static_cast<TForm104&>(form);
+        auto& w = static_cast<MidpointConicWindow&>(form);
         test::Trigger(w, "Beispiel21");   // the ellipse through (-3, 1) and (2, -1)
         EXPECT_TRUE(w.Drucken1->Enabled());
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken1"); }, pdf, QStringLiteral("preview-conic"));

@@ -22,7 +22,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/conics/Unit105.h"
+#include "topics/conics/GeneralConicWindow.h"
 
 namespace kv {
 namespace {
@@ -31,30 +31,30 @@ struct Coefficients {
     const char *a, *b, *c, *d, *e, *f;
 };
 
-class GeneralConicWindow : public test::MainWindowTest {
+class GeneralConicWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm105&)>& steps) {
+    void WithWindow(const std::function<void(GeneralConicWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form105"), [&](Form& form) {
-            steps(static_cast<TForm105&>(form));
-            if (Form105) QTest::keyClick(Form105->Ed_A, Qt::Key_Escape);
+            steps(static_cast<GeneralConicWindow&>(form));
+            if (gGeneralConicWindow) QTest::keyClick(gGeneralConicWindow->Ed_A, Qt::Key_Escape);
         });
         test::Trigger(*Form106, "M_KSAllgemein");
         ASSERT_FALSE(modal.Shown().empty());
         EXPECT_EQ(modal.Shown().front(), QStringLiteral("Form105"));
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form105, nullptr);
+        EXPECT_EQ(gGeneralConicWindow, nullptr);
     }
-    static void Enter(TForm105& w, const Coefficients& k) {
+    static void Enter(GeneralConicWindow& w, const Coefficients& k) {
         const std::pair<const char*, const char*> texts[] = {{"Ed_A", k.a}, {"Ed_B", k.b}, {"Ed_C", k.c},
                                                              {"Ed_D", k.d}, {"Ed_E", k.e}, {"Ed_F", k.f}};
         for (const auto& [name, text] : texts) test::SetText(w, name, QString::fromUtf8(text));
     }
-    static QStringList Listing(TForm105& w) {
+    static QStringList Listing(GeneralConicWindow& w) {
         QStringList lines;
         for (int i = 0; i < w.Lb_Ergebnis->Items().Count(); ++i) lines << w.Lb_Ergebnis->Items()[i];
         return lines;
@@ -62,12 +62,12 @@ protected:
     test::ScopedDecimalSeparator point_{u'.'};
 };
 
-TEST_F(GeneralConicWindow, OpensFromTheMenuWithTheDefaultEquation) {
+TEST_F(GeneralConicWindowTest, OpensFromTheMenuWithTheDefaultEquation) {
     EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KSAllgemein"))->Enabled());
     // A calculation earlier in the program run left a proper conic behind;
     // the window's activation puts the flag down.
     GeneralConicValid = 1;
-    WithWindow([](TForm105& w) {
+    WithWindow([](GeneralConicWindow& w) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(w.Caption(), QStringLiteral("Kegelschnitte"));
         const char* const starts[] = {"5.000", "4.000", "2.000", "-18.000", "-12.000", "15.000"};
@@ -93,7 +93,7 @@ TEST_F(GeneralConicWindow, OpensFromTheMenuWithTheDefaultEquation) {
 // A x^2 + 2B xy + C y^2 + 2D x + 2E y + F = 0: delta = AC - B^2, the
 // eigenvalues (A + C +- W)/2, the centre from the gradient, the semi-axes
 // from the normal form about the centre.
-TEST_F(GeneralConicWindow, ShowsKindEquationAndListingOfHandCalculatedCases) {
+TEST_F(GeneralConicWindowTest, ShowsKindEquationAndListingOfHandCalculatedCases) {
     const struct {
         const char* name;
         Coefficients k;
@@ -150,7 +150,7 @@ TEST_F(GeneralConicWindow, ShowsKindEquationAndListingOfHandCalculatedCases) {
         // (x + 0.3y)^2 + x = 0: delta = 0.09 - 0.3^2 = 0 exactly on paper.
         {"the parabola 1 0.6 0.09 1 0 0", {"1", "0.6", "0.09", "1", "0", "0"}, "Parabel", nullptr, {"Sigma 0"}},
     };
-    WithWindow([&](TForm105& w) {
+    WithWindow([&](GeneralConicWindow& w) {
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
             Enter(w, r.k);
@@ -177,7 +177,7 @@ TEST_F(GeneralConicWindow, ShowsKindEquationAndListingOfHandCalculatedCases) {
 // semi-axes lies along the rotated X; 2*conjugate^2/transverse for a
 // hyperbola, whichever way it opens; for a parabola u^2 = 2p*v the factor
 // of v. Each row gives the normal form the equation reduces to by hand.
-TEST_F(GeneralConicWindow, ShowsTheParameterOfEachKind) {
+TEST_F(GeneralConicWindowTest, ShowsTheParameterOfEachKind) {
     const double r2 = std::numbers::sqrt2, r3 = std::numbers::sqrt3, r6 = std::sqrt(6.0);
     const struct {
         const char* name;
@@ -206,7 +206,7 @@ TEST_F(GeneralConicWindow, ShowsTheParameterOfEachKind) {
         return std::optional<std::string>();
     };
     const auto fixed4 = [](double v) { return std::optional<std::string>(QString::number(v, 'f', 4).toStdString()); };
-    WithWindow([&](TForm105& w) {
+    WithWindow([&](GeneralConicWindow& w) {
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
             Enter(w, r.k);
@@ -228,7 +228,7 @@ TEST_F(GeneralConicWindow, ShowsTheParameterOfEachKind) {
     });
 }
 
-TEST_F(GeneralConicWindow, DegenerateAndEmptyEquationsAreRefusedWithTheirMessage) {
+TEST_F(GeneralConicWindowTest, DegenerateAndEmptyEquationsAreRefusedWithTheirMessage) {
     const struct {
         const char* name;
         Coefficients k;
@@ -243,7 +243,7 @@ TEST_F(GeneralConicWindow, DegenerateAndEmptyEquationsAreRefusedWithTheirMessage
         {"an ellipse without real points", {"1", "2", "4", "1", "1", "1"}},
         {"no quadratic term", {"0", "0", "0", "2", "-1", "3"}},
     };
-    WithWindow([&](TForm105& w) {
+    WithWindow([&](GeneralConicWindow& w) {
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
             Enter(w, {"5", "4", "2", "-18", "-12", "15"});
@@ -267,10 +267,10 @@ TEST_F(GeneralConicWindow, DegenerateAndEmptyEquationsAreRefusedWithTheirMessage
     });
 }
 
-TEST_F(GeneralConicWindow, BadInputInEveryFieldIsRefusedAndKeepsTheOtherInputs) {
+TEST_F(GeneralConicWindowTest, BadInputInEveryFieldIsRefusedAndKeepsTheOtherInputs) {
     const char* const names[] = {"Ed_A", "Ed_B", "Ed_C", "Ed_D", "Ed_E", "Ed_F"};
     const char* const bad[] = {"", "   ", "abc", "1E4000", "-1E4000", "2,5,1"};
-    WithWindow([&](TForm105& w) {
+    WithWindow([&](GeneralConicWindow& w) {
         for (const char* name : names) {
             for (const char* text : bad) {
                 SCOPED_TRACE(std::string(name) + " = '" + text + "'");
@@ -316,7 +316,7 @@ TEST_F(GeneralConicWindow, BadInputInEveryFieldIsRefusedAndKeepsTheOtherInputs) 
 // The curve handed to the graph window: two formulas in K from -pi to pi,
 // the angle it is turned by and the centre it is moved to, while the graph
 // window is open; afterwards the flags are down again.
-TEST_F(GeneralConicWindow, HandsTheCurveToTheGraphWindow) {
+TEST_F(GeneralConicWindowTest, HandsTheCurveToTheGraphWindow) {
     const struct {
         const char* name;
         Coefficients k;
@@ -336,7 +336,7 @@ TEST_F(GeneralConicWindow, HandsTheCurveToTheGraphWindow) {
         // (y - 1)^2 = 4(x - 1): drawn about its vertex (1, 1).
         {"(y - 1)^2 = 4(x - 1)", {"0", "0", "1", "-4", "-2", "5"}, nullptr, nullptr, 180, 1, 1},
     };
-    WithWindow([&](TForm105& w) {
+    WithWindow([&](GeneralConicWindow& w) {
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
             Enter(w, r.k);

@@ -20,31 +20,31 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/conics/Unit104.h"
+#include "topics/conics/MidpointConicWindow.h"
 
 namespace kv {
 namespace {
 
-class MidpointConicWindow : public test::MainWindowTest {
+class MidpointConicWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const char* command, const std::function<void(TForm104&)>& steps) {
+    void WithWindow(const char* command, const std::function<void(MidpointConicWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form104"), [&](Form& form) {
-            steps(static_cast<TForm104&>(form));
-            if (Form104) QTest::keyClick(Form104->Ed_A, Qt::Key_Escape);
+            steps(static_cast<MidpointConicWindow&>(form));
+            if (gMidpointConicWindow) QTest::keyClick(gMidpointConicWindow->Ed_A, Qt::Key_Escape);
         });
         test::Trigger(*Form106, command);
         ASSERT_FALSE(modal.Shown().empty());
         EXPECT_EQ(modal.Shown().front(), QStringLiteral("Form104"));
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form104, nullptr);
+        EXPECT_EQ(gMidpointConicWindow, nullptr);
     }
     // Chooses the page as the user does and types the conic.
-    static void Conic(TForm104& w, TabSheet* page, const char* a, const char* b, const char* z,
+    static void Conic(MidpointConicWindow& w, TabSheet* page, const char* a, const char* b, const char* z,
                       RadioButton* parabola = nullptr) {
         w.PageControl1->SetActivePage(page);
         w.PageControl1Change(w.PageControl1);
@@ -53,12 +53,12 @@ protected:
         test::SetText(w, "Ed_B", QString::fromLatin1(b));
         test::SetText(w, "Ed_Zahl", QString::fromLatin1(z));
     }
-    static void Slope(TForm104& w, const char* m, const char* c) {
+    static void Slope(MidpointConicWindow& w, const char* m, const char* c) {
         w.Rb_Steigung->SetChecked(true);
         test::SetText(w, "Ed_Ger_X", QString::fromLatin1(m));
         test::SetText(w, "Ed_Ger_B", QString::fromLatin1(c));
     }
-    static void Points(TForm104& w, const char* x1, const char* y1, const char* x2, const char* y2) {
+    static void Points(MidpointConicWindow& w, const char* x1, const char* y1, const char* x2, const char* y2) {
         w.Rb_Zweipkt->SetChecked(true);
         const std::pair<const char*, const char*> texts[] = {
             {"Ed_P1X", x1}, {"Ed_P1Y", y1}, {"Ed_P2X", x2}, {"Ed_P2Y", y2}};
@@ -68,12 +68,12 @@ protected:
     test::ScopedDecimalSeparator point_{u'.'};
 };
 
-TEST_F(MidpointConicWindow, BothVariantsOpenFromTheMenu) {
+TEST_F(MidpointConicWindowTest, BothVariantsOpenFromTheMenu) {
     for (const char* command : {"M_KSGerade", "M_KSMittel"}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(Form106->findChild<MenuItem*>(QString::fromLatin1(command))->Enabled());
         const bool analysis = QByteArray(command) == "M_KSMittel";
-        WithWindow(command, [&](TForm104& w) {
+        WithWindow(command, [&](MidpointConicWindow& w) {
             EXPECT_EQ(ConicSectionVariant, analysis ? 1 : 0);
             EXPECT_EQ(w.Caption(), analysis ? QStringLiteral("Conic sections with midpoint formula")
                                             : QStringLiteral("Conic sections with midpoint formula - Straight lines"));
@@ -90,8 +90,8 @@ TEST_F(MidpointConicWindow, BothVariantsOpenFromTheMenu) {
     }
 }
 
-TEST_F(MidpointConicWindow, StraightLineMeetsEveryConicAsTheQuadraticSays) {
-    WithWindow("M_KSGerade", [&](TForm104& w) {
+TEST_F(MidpointConicWindowTest, StraightLineMeetsEveryConicAsTheQuadraticSays) {
+    WithWindow("M_KSGerade", [&](MidpointConicWindow& w) {
         const struct {
             const char* name;
             TabSheet* page;
@@ -154,8 +154,8 @@ TEST_F(MidpointConicWindow, StraightLineMeetsEveryConicAsTheQuadraticSays) {
     });
 }
 
-TEST_F(MidpointConicWindow, CharacteristicsFollowTheTransverseAxis) {
-    WithWindow("M_KSGerade", [&](TForm104& w) {
+TEST_F(MidpointConicWindowTest, CharacteristicsFollowTheTransverseAxis) {
+    WithWindow("M_KSGerade", [&](MidpointConicWindow& w) {
         const struct {
             const char* name;
             TabSheet* page;
@@ -191,8 +191,8 @@ TEST_F(MidpointConicWindow, CharacteristicsFollowTheTransverseAxis) {
     });
 }
 
-TEST_F(MidpointConicWindow, AVerticalLineIsCutAtItsAbscissa) {
-    WithWindow("M_KSGerade", [&](TForm104& w) {
+TEST_F(MidpointConicWindowTest, AVerticalLineIsCutAtItsAbscissa) {
+    WithWindow("M_KSGerade", [&](MidpointConicWindow& w) {
         Conic(w, w.TabSheet2, "4", "1", "1");
         Points(w, "3", "0", "3", "1");
         test::Click(w, "Btn_Berechnen");
@@ -213,8 +213,8 @@ TEST_F(MidpointConicWindow, AVerticalLineIsCutAtItsAbscissa) {
     });
 }
 
-TEST_F(MidpointConicWindow, BadInputInEveryFieldIsRefusedWithItsMessage) {
-    WithWindow("M_KSGerade", [&](TForm104& w) {
+TEST_F(MidpointConicWindowTest, BadInputInEveryFieldIsRefusedWithItsMessage) {
+    WithWindow("M_KSGerade", [&](MidpointConicWindow& w) {
         const struct {
             const char* name;
             TabSheet* page;
@@ -273,8 +273,8 @@ TEST_F(MidpointConicWindow, BadInputInEveryFieldIsRefusedWithItsMessage) {
     });
 }
 
-TEST_F(MidpointConicWindow, AnalysisAtAPositionAgainstTheClosedForms) {
-    WithWindow("M_KSMittel", [&](TForm104& w) {
+TEST_F(MidpointConicWindowTest, AnalysisAtAPositionAgainstTheClosedForms) {
+    WithWindow("M_KSMittel", [&](MidpointConicWindow& w) {
         using Texts = std::vector<std::pair<int, const char*>>;
         const struct {
             const char* name;
@@ -333,8 +333,8 @@ TEST_F(MidpointConicWindow, AnalysisAtAPositionAgainstTheClosedForms) {
 
 // After an analysis (x^2/4 + y^2 = 1 at x0 = 1, IP1 (1/0.86603)) a refused
 // input shows none of its values.
-TEST_F(MidpointConicWindow, ARefusedInputLeavesNoEarlierAnalysisShown) {
-    WithWindow("M_KSMittel", [&](TForm104& w) {
+TEST_F(MidpointConicWindowTest, ARefusedInputLeavesNoEarlierAnalysisShown) {
+    WithWindow("M_KSMittel", [&](MidpointConicWindow& w) {
         const struct {
             const char* name;
             const char *field, *text;
@@ -364,8 +364,8 @@ TEST_F(MidpointConicWindow, ARefusedInputLeavesNoEarlierAnalysisShown) {
     });
 }
 
-TEST_F(MidpointConicWindow, GraphHandsTheCurvesAndTheLineOver) {
-    WithWindow("M_KSGerade", [&](TForm104& w) {
+TEST_F(MidpointConicWindowTest, GraphHandsTheCurvesAndTheLineOver) {
+    WithWindow("M_KSGerade", [&](MidpointConicWindow& w) {
         const struct {
             const char* name;
             TabSheet* page;
@@ -408,8 +408,8 @@ TEST_F(MidpointConicWindow, GraphHandsTheCurvesAndTheLineOver) {
     });
 }
 
-TEST_F(MidpointConicWindow, ExamplesComputeTheirConics) {
-    WithWindow("M_KSGerade", [&](TForm104& w) {
+TEST_F(MidpointConicWindowTest, ExamplesComputeTheirConics) {
+    WithWindow("M_KSGerade", [&](MidpointConicWindow& w) {
         // Example 1: x^2/2 - y^2 = 0.5 and y = -3x + 4: 17x^2 - 48x + 36 = 0 has no real root
         test::Trigger(w, "Beispiell11");
         EXPECT_EQ(w.PageControl1->ActivePage(), w.TabSheet1);
@@ -423,8 +423,8 @@ TEST_F(MidpointConicWindow, ExamplesComputeTheirConics) {
     });
 }
 
-TEST_F(MidpointConicWindow, GraphLayoutsShowTheEllipseInTheirColours) {
-    WithWindow("M_KSGerade", [&](TForm104& w) {
+TEST_F(MidpointConicWindowTest, GraphLayoutsShowTheEllipseInTheirColours) {
+    WithWindow("M_KSGerade", [&](MidpointConicWindow& w) {
         const std::int32_t before = GraphStyles[kStyleConicSections].Colors[0];
         test::ModalScript graph;
         graph.Expect(QStringLiteral("Form2"), [&](Form&) {
@@ -445,11 +445,11 @@ TEST_F(MidpointConicWindow, GraphLayoutsShowTheEllipseInTheirColours) {
 // conic section", at both screen sizes. The area is pi*a*b, the perimeter
 // (pi/2)*(a + b + sqrt(2*(a^2 + b^2))): a = 0.2, b = 1 gives 0.2*pi and
 // (pi/2)*(1.2 + sqrt 2.08); a = 3, b = 5 gives 15*pi and (pi/2)*(8 + sqrt 68).
-TEST_F(MidpointConicWindow, TheEllipseAnalysisShowsAreaAndPerimeterWhole) {
+TEST_F(MidpointConicWindowTest, TheEllipseAnalysisShowsAreaAndPerimeterWhole) {
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         SCOPED_TRACE(screen.width());
         SetScreen(screen.width(), screen.height());
-        WithWindow("M_KSMittel", [&](TForm104& w) {
+        WithWindow("M_KSMittel", [&](MidpointConicWindow& w) {
             const struct {
                 TabSheet* page;
                 const char *a, *b, *z, *x0, *area, *perimeter;

@@ -1,6 +1,6 @@
 // "Kegelschnitte": the window, its calculation and the hand-off to the graph
 // window.
-#include "topics/conics/Unit105.h"
+#include "topics/conics/GeneralConicWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +72,7 @@ QStringList GeneralConicFormulas(const GeneralConicCurve& curve) {
     return {};
 }
 
-TForm105::TForm105(QWidget* parent) : Form(parent) {
+GeneralConicWindow::GeneralConicWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form105"));
     SetCaption(QStringLiteral("Kegelschnitte"));
     KeyPreview = true;
@@ -119,7 +119,7 @@ TForm105::TForm105(QWidget* parent) : Form(parent) {
     BindHandlers();
 }
 
-void TForm105::BindHandlers() {
+void GeneralConicWindow::BindHandlers() {
     for (MaskEdit* edit : Edits()) {
         edit->OnClick = [](QObject* Sender) { SelectAllMaskEdit(Sender); };
         edit->OnExit = [](QObject* Sender) {
@@ -137,37 +137,37 @@ void TForm105::BindHandlers() {
     Beenden1->OnClick = [this](QObject*) { Close(); };
 }
 
-void TForm105::FormCreate() { PrepareEdits(); }
+void GeneralConicWindow::FormCreate() { PrepareEdits(); }
 
 // The coordinate mask (a point for the comma without a decimal comma) and
 // the numbers aligned to it.
-void TForm105::PrepareEdits() {
+void GeneralConicWindow::PrepareEdits() {
     SetEditMasks(Edits(), QStringLiteral("#99999,999;1; "));
     AlignMaskEditNumbers(Edits());
 }
 
-void TForm105::FormActivate() {
+void GeneralConicWindow::FormActivate() {
     PrepareEdits();
     if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
     GeneralConicValid = 0;
 }
 
-void TForm105::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void GeneralConicWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key == kEscape) Close();
 }
 
-void TForm105::FormClose(CloseAction& action) {
+void GeneralConicWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form105 == this) Form105 = nullptr;
+    if (gGeneralConicWindow == this) gGeneralConicWindow = nullptr;
 }
 
-void TForm105::Btn_BerechnenClick(QObject* Sender) {
+void GeneralConicWindow::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     Calculate();
 }
 
-bool TForm105::Calculate() {
+bool GeneralConicWindow::Calculate() {
     GeneralConicValid = 1;
     Lb_Ergebnis->Clear();
     double v[6];
@@ -266,7 +266,7 @@ bool TForm105::Calculate() {
     return true;
 }
 
-void TForm105::Btn_GraphClick(QObject* Sender) {
+void GeneralConicWindow::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     SetLinearScalingForGraph();
     if (!Calculate() || GeneralConicValid == 0) return;

@@ -13,11 +13,11 @@
 #include "graph2d/state/GraphState.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/HelpSystem.h"
-#include "topics/conics/Unit97.h"
+#include "topics/conics/CircleLinePointWindow.h"
 
 namespace kv {
 
-void TForm97::Btn_BerechnenClick(QObject* Sender) {
+void CircleLinePointWindow::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     CircleLineInput input;
     const std::vector<MaskEdit*> fields = NumberFields();
@@ -31,7 +31,7 @@ void TForm97::Btn_BerechnenClick(QObject* Sender) {
     ApplyOutcome(CalculateCircleLine(input, CurrentCircleLineValues()));
 }
 
-void TForm97::ApplyOutcome(const CircleLineOutcome& out) {
+void CircleLinePointWindow::ApplyOutcome(const CircleLineOutcome& out) {
     const std::vector<MaskEdit*> fields = NumberFields();
     std::vector<MaskEdit*> written;
     for (std::size_t k = 0; k < fields.size(); ++k) {
@@ -58,7 +58,7 @@ void TForm97::ApplyOutcome(const CircleLineOutcome& out) {
         ShowErrorMessage(out.ConvertFailure);
 }
 
-void TForm97::Btn_GraphClick(QObject* Sender) {
+void CircleLinePointWindow::Btn_GraphClick(QObject* Sender) {
     Btn_BerechnenClick(Sender);
     if (CircleLineResultValid == 0) return;
     SetLinearScalingForGraph();
@@ -76,7 +76,7 @@ void TForm97::Btn_GraphClick(QObject* Sender) {
     ShowInGraphWindow(handOff);
 }
 
-void TForm97::Btn_LoeschenClick(QObject* Sender) {
+void CircleLinePointWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     const std::vector<MaskEdit*> fields = NumberFields();
     ClearFields(this, std::vector<QWidget*>(fields.begin(), fields.end()));
@@ -121,7 +121,7 @@ constexpr CircleLineExample kExamples[] = {
 
 }  // namespace
 
-void TForm97::RunExample(QObject* Sender, int example) {
+void CircleLinePointWindow::RunExample(QObject* Sender, int example) {
     const CircleLineExample& e = kExamples[example];
     const bool graphical = Sender && (Sender == Beispiel1G || Sender == Beispiel2G || Sender == Beispiel3G);
     ExampleRunning = 1;
@@ -158,25 +158,25 @@ void TForm97::RunExample(QObject* Sender, int example) {
     if (example != 0 && Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm97::Beispiell11Click(QObject* Sender) { RunExample(Sender, 0); }
-void TForm97::Beispiel21Click(QObject* Sender) { RunExample(Sender, 1); }
-void TForm97::Beispiel31Click(QObject* Sender) { RunExample(Sender, 2); }
+void CircleLinePointWindow::Beispiell11Click(QObject* Sender) { RunExample(Sender, 0); }
+void CircleLinePointWindow::Beispiel21Click(QObject* Sender) { RunExample(Sender, 1); }
+void CircleLinePointWindow::Beispiel31Click(QObject* Sender) { RunExample(Sender, 2); }
 
-void TForm97::Beispiel1GClick(QObject* Sender) {
+void CircleLinePointWindow::Beispiel1GClick(QObject* Sender) {
     (void)Sender;
     ApplyExampleColours(Beispiel1G);
     Beispiell11Click(Beispiel1G);
     RestoreTopicStyle();
 }
 
-void TForm97::Beispiel2GClick(QObject* Sender) {
+void CircleLinePointWindow::Beispiel2GClick(QObject* Sender) {
     (void)Sender;
     ApplyExampleColours(Beispiel2G);
     Beispiel21Click(Beispiel2G);
     RestoreTopicStyle();
 }
 
-void TForm97::Beispiel3GClick(QObject* Sender) {
+void CircleLinePointWindow::Beispiel3GClick(QObject* Sender) {
     (void)Sender;
     ApplyExampleColours(Beispiel3G);
     Beispiel31Click(Beispiel3G);
@@ -185,34 +185,34 @@ void TForm97::Beispiel3GClick(QObject* Sender) {
 
 // --- the standard commands --------------------------------------------------------------
 
-void TForm97::GraphLayout11Click(QObject* Sender) {
+void CircleLinePointWindow::GraphLayout11Click(QObject* Sender) {
     ApplyGraphLayout(Sender);
     RestoreTopicStyle();
 }
 
-void TForm97::Drucken1Click(QObject* Sender) {
+void CircleLinePointWindow::Drucken1Click(QObject* Sender) {
     (void)Sender;
     constexpr ReportRequest kSheet{ReportForm::Results, kReportCircleLine, 2};
     if (!ReportBuilt(kSheet)) return;
     PrintReport(kSheet);
 }
 
-void TForm97::InZwischenablagekopieren1Click(QObject* Sender) {
+void CircleLinePointWindow::InZwischenablagekopieren1Click(QObject* Sender) {
     (void)Sender;
     CopyWindowToClipboard(*this);
 }
 
-void TForm97::Fensterausdrucken1Click(QObject* Sender) {
+void CircleLinePointWindow::Fensterausdrucken1Click(QObject* Sender) {
     (void)Sender;
     PrintWindow(*this);
 }
 
-void TForm97::Hilfe1Click(QObject* Sender) {
+void CircleLinePointWindow::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     HelpSystem::ShowContext(HelpContext);
 }
 
-void TForm97::Beenden1Click(QObject* Sender) {
+void CircleLinePointWindow::Beenden1Click(QObject* Sender) {
     (void)Sender;
     Close();
 }

@@ -1,6 +1,6 @@
 // "Circle - Straight line - Point" topic window: controls, menu, set-up and
 // the behaviour of its fields and check boxes.
-#include "topics/conics/Unit97.h"
+#include "topics/conics/CircleLinePointWindow.h"
 
 #include <QFont>
 #include <algorithm>
@@ -60,7 +60,7 @@ void DrawColumnBracket(Image& image, bool opening) {
 
 }  // namespace
 
-TForm97::TForm97(QWidget* parent) : Form(parent) {
+CircleLinePointWindow::CircleLinePointWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form97"));
     SetCaption(QStringLiteral("Circle - Straight line - Point"));
     SetUpTopicWindow(*this, kHelpContext);
@@ -77,7 +77,7 @@ TForm97::TForm97(QWidget* parent) : Form(parent) {
     BindHandlers();
 }
 
-void TForm97::BuildMenu() {
+void CircleLinePointWindow::BuildMenu() {
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
     Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Example I"));
@@ -102,7 +102,7 @@ void TForm97::BuildMenu() {
     Hilfe1 = Make<MenuItem>(MainMenu1, "Hilfe1", {}, QStringLiteral("&Help"));
 }
 
-void TForm97::BuildCircleGroup() {
+void CircleLinePointWindow::BuildCircleGroup() {
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 0, 372, 226}, QStringLiteral("1st circle C1"));
     Rb_Vektorform = Make<RadioButton>(Pan_Oben, "Rb_Vektorform", {18, 18, 200, 20}, QStringLiteral("Vectorial form"));
     Rb_Vektorform->SetChecked(true);
@@ -145,7 +145,7 @@ void TForm97::BuildCircleGroup() {
     }
 }
 
-void TForm97::BuildPointGroup() {
+void CircleLinePointWindow::BuildPointGroup() {
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {388, 0, 372, 226}, QStringLiteral("Point P"));
     Chb_OP_Punkt = Make<CheckBox>(Pan_Oben, "Chb_OP_Punkt", {398, 20, 80, 20}, QStringLiteral("Point"));
     CaptionLabel(GroupBox2, "Label12", {100, 24, 20, 16}, QStringLiteral("P("));
@@ -164,7 +164,7 @@ void TForm97::BuildPointGroup() {
     Lbl_Beruehrpkt2 = ResultLabel(GroupBox3, "Lbl_Beruehrpkt2", {10, 142, 336, 16});
 }
 
-void TForm97::BuildLineGroup() {
+void CircleLinePointWindow::BuildLineGroup() {
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, 230, 372, 128}, QStringLiteral("Straight line g"));
     Chb_OP_Gerade = Make<CheckBox>(Pan_Oben, "Chb_OP_Gerade", {18, 248, 110, 20}, QStringLiteral("P- D- Form"));
     Chb_2Punkte = Make<CheckBox>(Pan_Oben, "Chb_2Punkte", {140, 248, 110, 20}, QStringLiteral("2-P-Form"));
@@ -194,7 +194,7 @@ void TForm97::BuildLineGroup() {
     Lbl_Schnittpunkt = ResultLabel(GroupBox4, "Lbl_Schnittpunkt", {10, 108, 354, 16});
 }
 
-void TForm97::BuildCircle2Group() {
+void CircleLinePointWindow::BuildCircle2Group() {
     GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {8, 362, 372, 86}, QStringLiteral("2nd circle C2"));
     Chb_OP_Kreis = Make<CheckBox>(Pan_Oben, "Chb_OP_Kreis", {18, 382, 96, 20}, QStringLiteral("2nd circle"));
     Ed_Kreis_X = Make<MaskEdit>(Pan_Oben, "Ed_Kreis_X", {120, 382, 66, kFieldHeight});
@@ -206,7 +206,7 @@ void TForm97::BuildCircle2Group() {
     Lbl_SP_KK = ResultLabel(GroupBox5, "Lbl_SP_KK", {10, 64, 354, 16});
 }
 
-void TForm97::BuildDisplayGroup() {
+void CircleLinePointWindow::BuildDisplayGroup() {
     GroupBox6 = Make<GroupBox>(Pan_Oben, "GroupBox6", {388, 230, 372, 218}, QStringLiteral("Display"));
     Chb_Punkte = Make<CheckBox>(GroupBox6, "Chb_Punkte", {10, 24, 150, 20}, QStringLiteral("Points"));
     Chb_Punkte->SetChecked(true);
@@ -234,7 +234,7 @@ void TForm97::BuildDisplayGroup() {
     }
 }
 
-void TForm97::BuildBottomPanel() {
+void CircleLinePointWindow::BuildBottomPanel() {
     Btn_Loeschen = Make<BitBtn>(Pan_Unten, "Btn_Loeschen", {8, 10, 110, 28}, QStringLiteral("&Delete"));
     Btn_Graph = Make<BitBtn>(Pan_Unten, "Btn_Graph", {126, 10, 110, 28}, QStringLiteral("&Graph"));
     Btn_Berechnen = Make<BitBtn>(Pan_Unten, "Btn_Berechnen", {244, 10, 110, 28}, QStringLiteral("&Calculate"));
@@ -245,7 +245,7 @@ void TForm97::BuildBottomPanel() {
     DrawTopicHelpGlyph(*Image2);
 }
 
-void TForm97::BindHandlers() {
+void CircleLinePointWindow::BindHandlers() {
     for (MaskEdit* edit : NumberFields()) {
         edit->OnClick = [this](QObject* Sender) { Ed_AXClick(Sender); };
         edit->OnExit = [this](QObject* Sender) { Ed_AXExit(Sender); };
@@ -281,18 +281,18 @@ void TForm97::BindHandlers() {
     Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
 }
 
-std::vector<MaskEdit*> TForm97::NumberFields() const {
+std::vector<MaskEdit*> CircleLinePointWindow::NumberFields() const {
     return {Ed_Koord_X, Ed_Koord_Y, Ed_Koord_Rad, Ed_Vek_X,   Ed_Vek_Y,   Ed_Vek_Zahl, Ed_AX,
             Ed_AY,      Ed_BX,      Ed_BY,        Ed_CX,      Ed_CY,      Ed_Punkt_X,  Ed_Punkt_Y,
             Ed_Ger_X_L, Ed_Ger_Y_L, Ed_Ger_X_R,   Ed_Ger_Y_R, Ed_Kreis_X, Ed_Kreis_Y,  Ed_Kreis_Rad};
 }
 
-std::array<Label*, kCircleLineLabelCount> TForm97::ResultLabels() const {
+std::array<Label*, kCircleLineLabelCount> CircleLinePointWindow::ResultLabels() const {
     return {Lbl_Punkt,       Lbl_KreisTang,   Lbl_Ber_Pkt,      Lbl_Tangenten1, Lbl_Tangenten2,
             Lbl_Beruehrpkt1, Lbl_Beruehrpkt2, Lbl_Schnittpunkt, Lbl_SP_KK};
 }
 
-void TForm97::SetFieldMasks() {
+void CircleLinePointWindow::SetFieldMasks() {
     std::vector<MaskEdit*> signedFields;
     for (MaskEdit* edit : NumberFields()) {
         if (edit != Ed_Koord_Rad && edit != Ed_Kreis_Rad) signedFields.push_back(edit);
@@ -301,7 +301,7 @@ void TForm97::SetFieldMasks() {
     SetEditMasks({Ed_Koord_Rad, Ed_Kreis_Rad}, QString::fromUtf16(kUnsignedMask));
 }
 
-void TForm97::FormCreate() {
+void CircleLinePointWindow::FormCreate() {
     QStringList names{QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),
                       QStringLiteral("Groupbox4"), QStringLiteral("Groupbox5"), QStringLiteral("Groupbox6"),
                       QStringLiteral("Chb_OP_Punkt"), QStringLiteral("Chb_OP_Gerade"), QStringLiteral("Chb_2Punkte"),
@@ -325,25 +325,25 @@ void TForm97::FormCreate() {
                                Lbl_Punkt, Lbl_SP_KK});
 }
 
-void TForm97::FormActivate() {
+void CircleLinePointWindow::FormActivate() {
     ShowTopicStatus(QStringLiteral(" Circle - Straight line - Point"));
     if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm97::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void CircleLinePointWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key == kEscape) Close();
 }
 
-void TForm97::FormClose(CloseAction& action) {
+void CircleLinePointWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
     // The next opening makes a new window, even before this one is deleted.
-    if (Form97 == this) Form97 = nullptr;
+    if (gCircleLinePointWindow == this) gCircleLinePointWindow = nullptr;
 }
 
 // --- fields -----------------------------------------------------------------------------
 
-void TForm97::Ed_AXClick(QObject* Sender) {
+void CircleLinePointWindow::Ed_AXClick(QObject* Sender) {
     SelectAllMaskEdit(Sender);
     auto* edit = qobject_cast<MaskEdit*>(Sender);
     const std::vector<MaskEdit*> fields = NumberFields();
@@ -353,26 +353,26 @@ void TForm97::Ed_AXClick(QObject* Sender) {
     if (index >= kFieldAX && index <= kFieldCY) Rb_3Punkte->SetChecked(true);
 }
 
-void TForm97::Ed_AXEnter(QObject* Sender) {
+void CircleLinePointWindow::Ed_AXEnter(QObject* Sender) {
     (void)Sender;
     Rb_3Punkte->SetChecked(true);
 }
 
-void TForm97::Ed_Vek_XEnter(QObject* Sender) {
+void CircleLinePointWindow::Ed_Vek_XEnter(QObject* Sender) {
     (void)Sender;
     Rb_Koord->SetChecked(true);
 }
 
-void TForm97::Ed_Koord_XEnter(QObject* Sender) {
+void CircleLinePointWindow::Ed_Koord_XEnter(QObject* Sender) {
     (void)Sender;
     Rb_Vektorform->SetChecked(true);
 }
 
-void TForm97::Ed_AXExit(QObject* Sender) {
+void CircleLinePointWindow::Ed_AXExit(QObject* Sender) {
     if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
 }
 
-void TForm97::Ed_AXKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+void CircleLinePointWindow::Ed_AXKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
     (void)Shift;
     if (Key != kEnter) return;
     Key = 0;
@@ -385,17 +385,17 @@ void TForm97::Ed_AXKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift
 
 // --- check boxes ------------------------------------------------------------------------
 
-void TForm97::Chb_OP_PunktClick(QObject* Sender) {
+void CircleLinePointWindow::Chb_OP_PunktClick(QObject* Sender) {
     (void)Sender;
     CircleLineShowPoint = Chb_OP_Punkt->Checked() ? 1 : 0;
 }
 
-void TForm97::Chb_OP_KreisClick(QObject* Sender) {
+void CircleLinePointWindow::Chb_OP_KreisClick(QObject* Sender) {
     (void)Sender;
     CircleLineShowCircle2 = Chb_OP_Kreis->Checked() ? 1 : 0;
 }
 
-void TForm97::Chb_OP_GeradeClick(QObject* Sender) {
+void CircleLinePointWindow::Chb_OP_GeradeClick(QObject* Sender) {
     (void)Sender;
     const bool ticked = Chb_OP_Gerade->Checked();
     if (ticked) {
@@ -406,7 +406,7 @@ void TForm97::Chb_OP_GeradeClick(QObject* Sender) {
     SetControlsVisible(ticked, {Image4, Image5, Image7, Image8});
 }
 
-void TForm97::Chb_2PunkteClick(QObject* Sender) {
+void CircleLinePointWindow::Chb_2PunkteClick(QObject* Sender) {
     (void)Sender;
     if (Chb_2Punkte->Checked()) {
         Chb_OP_Gerade->SetChecked(false);
@@ -419,12 +419,12 @@ void TForm97::Chb_2PunkteClick(QObject* Sender) {
     }
 }
 
-void TForm97::Chb_PunkteClick(QObject* Sender) {
+void CircleLinePointWindow::Chb_PunkteClick(QObject* Sender) {
     (void)Sender;
     if (!Chb_Punkte->Checked()) Chb_Pkt->SetChecked(false);
 }
 
-void TForm97::Chb_PktClick(QObject* Sender) {
+void CircleLinePointWindow::Chb_PktClick(QObject* Sender) {
     (void)Sender;
     if (Chb_Pkt->Checked()) Chb_Punkte->SetChecked(true);
 }
@@ -432,13 +432,13 @@ void TForm97::Chb_PktClick(QObject* Sender) {
 // --- hidden creation for the graph topics -----------------------------------------------
 
 void CreateForm97Hidden() {
-    CreateFormIfNeeded(Form97);
+    CreateFormIfNeeded(gCircleLinePointWindow);
 }
 
 void ReleaseForm97() {
-    if (!Form97) return;
-    TForm97* form = Form97;
-    Form97 = nullptr;
+    if (!gCircleLinePointWindow) return;
+    CircleLinePointWindow* form = gCircleLinePointWindow;
+    gCircleLinePointWindow = nullptr;
     form->Release();
 }
 

@@ -5,11 +5,11 @@
 
 namespace kv {
 
-class TForm310 : public ConicKindPanel {
+class AxisParallelConicPanel : public ConicKindPanel {
 public:
-    explicit TForm310(QWidget* parent = nullptr);
+    explicit AxisParallelConicPanel(QWidget* parent = nullptr);
 };
 
-inline constinit TForm310* Form310 = nullptr;
+inline constinit AxisParallelConicPanel* gAxisParallelConicPanel = nullptr;
 
 }  // namespace kv

@@ -23,7 +23,7 @@
 #include "topics/conics/ConicSectionState.h"
 #include "topics/conics/ConicSectionTexts.h"
 #include "topics/conics/ConicWindowParts.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 namespace kv {
 
@@ -44,7 +44,7 @@ void AddPoint(ConicPoint p) {
 
 }  // namespace
 
-void TForm185::Btn_BerechnenClick(QObject* Sender) {
+void AxisParallelConicWindow::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     if (AxisConicPointListX) AxisConicPointListX->clear();
     if (AxisConicPointListY) AxisConicPointListY->clear();
@@ -236,7 +236,7 @@ QString ShiftTerm(const MaskEdit* edit) {
 
 }  // namespace
 
-void TForm185::Btn_GraphClick(QObject* Sender) {
+void AxisParallelConicWindow::Btn_GraphClick(QObject* Sender) {
     SetLinearScalingForGraph();
     const QWidget* page = PageControl1->ActivePage();
     const bool hyperbola = page == TabSheet1 || page == TabSheet3;
@@ -308,7 +308,7 @@ QString Decimal(const char* text) {
 
 }  // namespace
 
-void TForm185::RunNumericExample(int example) {
+void AxisParallelConicWindow::RunNumericExample(int example) {
     const AxisExample& e = kExamples[example];
     SetEditMasks({Ed_A, Ed_B, Ed_Zahl}, QStringLiteral("9999,999;1; "));
     SetEditMasks({Ed_C, Ed_D, Ed_P1X}, QStringLiteral("#9999,999;1; "));
@@ -331,7 +331,7 @@ void TForm185::RunNumericExample(int example) {
     if (Pan_oben->isVisible() && Pan_oben->isEnabled()) Pan_oben->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm185::ExampleClick(QObject* Sender) {
+void AxisParallelConicWindow::ExampleClick(QObject* Sender) {
     int index = 0;
     while (index < 12 && Examples[index] != Sender) ++index;
     if (index == 12) return;
@@ -354,7 +354,7 @@ void TForm185::ExampleClick(QObject* Sender) {
 
 // --- the standard commands --------------------------------------------------------------
 
-void TForm185::Hilfe1Click(QObject* Sender) {
+void AxisParallelConicWindow::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     HelpSystem::ShowContext(HelpContext);
 }

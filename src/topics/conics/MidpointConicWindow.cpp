@@ -1,6 +1,6 @@
 // "Conic sections with midpoint formula" topic window: controls, menu, set-up
 // and the arrangement of its two variants.
-#include "topics/conics/Unit104.h"
+#include "topics/conics/MidpointConicWindow.h"
 
 #include <QFont>
 
@@ -35,7 +35,7 @@ QRect Below(int left, int top, int width, int height) { return {left, top - kMen
 
 }  // namespace
 
-TForm104::TForm104(QWidget* parent) : ConicSectionWindow(parent) {
+MidpointConicWindow::MidpointConicWindow(QWidget* parent) : ConicSectionWindow(parent) {
     setObjectName(QStringLiteral("Form104"));
     SetCaption(QStringLiteral("Conic sections with midpoint formula - Straight lines"));
     SetUpTopicWindow(*this, 4030);
@@ -54,7 +54,7 @@ TForm104::TForm104(QWidget* parent) : ConicSectionWindow(parent) {
     BindHandlers();
 }
 
-void TForm104::BuildMenu() {
+void MidpointConicWindow::BuildMenu() {
     static const char* const kNames[12] = {"Beispiell11", "Beispiel31", "Beispiel21", "Beispiel41",
                                            "Beispiel9",   "Beispiel10", "Beispiel11", "Beispiel12",
                                            "Beispiel13",  "Beispiel14", "Beispiel15", "Beispiel16"};
@@ -76,7 +76,7 @@ void TForm104::BuildMenu() {
     BuildExamplesMenu(kNames, kCaptions, 6, QStringLiteral("Examples II"));
 }
 
-void TForm104::BuildInputs() {
+void MidpointConicWindow::BuildInputs() {
     GroupBox2 = Make<GroupBox>(Pan_Inputs, "GroupBox2", Below(8, 48, 369, 97),
                                QStringLiteral("Inputs - Midpoint formula"));
     auto caption = [this](const char* name, const QString& text) {
@@ -105,7 +105,7 @@ void TForm104::BuildInputs() {
     for (RadioButton* rb : {Rb_Parab1, Rb_Parab2, Rb_Parab3, Rb_Parab4}) rb->setVisible(false);
 }
 
-void TForm104::BuildLine() {
+void MidpointConicWindow::BuildLine() {
     GroupBox1 = Make<GroupBox>(Pan_Inputs, "GroupBox1", Below(384, 48, 353, 97), QString());
     Label8 = Make<Label>(GroupBox1, "Label8", {16, 52, 26, 16}, QStringLiteral("Y ="));
     Ed_Ger_X = Make<MaskEdit>(GroupBox1, "Ed_Ger_X", {46, 48, 90, kFieldHeight});
@@ -138,7 +138,7 @@ void TForm104::BuildLine() {
     Rb_Zweipkt->raise();
 }
 
-void TForm104::BuildResults() {
+void MidpointConicWindow::BuildResults() {
     GroupBox3 = Make<GroupBox>(Pan_Inputs, "GroupBox3", Below(8, 152, 729, 225 + kResultsExtra),
                                QStringLiteral("Characters of conic section"));
     BuildConicResults(*this, GroupBox3,
@@ -152,7 +152,7 @@ void TForm104::BuildResults() {
     for (Label* label : {Label49, Label50, Label32, Label33}) label->setVisible(false);
 }
 
-void TForm104::BuildDisplay() {
+void MidpointConicWindow::BuildDisplay() {
     GroupBox4 = Make<GroupBox>(Pan_Inputs, "GroupBox4", Below(8, 382 + kResultsExtra, 729, 57),
                                QStringLiteral("Display"));
     Lbl_Darstell = Make<Label>(GroupBox4, "Lbl_Darstell", {10, 16, 80, 16}, QStringLiteral("Hyperbola"));
@@ -177,7 +177,7 @@ void TForm104::BuildDisplay() {
     Chb_PunktText->setVisible(false);
 }
 
-void TForm104::BindHandlers() {
+void MidpointConicWindow::BindHandlers() {
     BindCommonHandlers(Ed_P2Y);
     for (MaskEdit* edit : {Ed_A, Ed_B, Ed_Zahl}) edit->OnClick = [](QObject* Sender) { SelectAllMaskEdit(Sender); };
     for (MaskEdit* edit : {Ed_Ger_X, Ed_Ger_B})
@@ -197,7 +197,7 @@ void TForm104::BindHandlers() {
         rb->OnClick = [this](QObject* Sender) { Rb_ParabClick(Sender); };
 }
 
-void TForm104::FormCreate() {
+void MidpointConicWindow::FormCreate() {
     StartFormCreate({{kModeConicMidpointLine, kStyleConicMidpointLine}, {kModeConicMidpoint, kStyleConicMidpoint}});
     ConicPointListX = std::make_unique<QStringList>();
     ConicPointListY = std::make_unique<QStringList>();
@@ -218,7 +218,7 @@ void TForm104::FormCreate() {
     LayOutPage();
 }
 
-void TForm104::ArrangeVariant() {
+void MidpointConicWindow::ArrangeVariant() {
     CaptionPages({u"Hyperbola (explicit form)", u"Ellipse (explicit form)", u"Parabola (explicit form)",
                   u"Hyperbola (parametric form)", u"Ellipse (parametric form)", u"Parabola (parametric form)"});
     if (ConicSectionVariant == 1) {
@@ -260,29 +260,29 @@ void TForm104::ArrangeVariant() {
     Lbl_Asympt->move(Lbl_Asympt->x(), Lbl_Asympt->y() - 15);
 }
 
-void TForm104::FormActivate() {
+void MidpointConicWindow::FormActivate() {
     if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm104::FormClose(CloseAction& action) {
+void MidpointConicWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
     ConicPointListX.reset();
     ConicPointListY.reset();
-    if (Form104 == this) Form104 = nullptr;
+    if (gMidpointConicWindow == this) gMidpointConicWindow = nullptr;
 }
 
-bool TForm104::HyperbolaPage() const {
+bool MidpointConicWindow::HyperbolaPage() const {
     const QWidget* page = PageControl1->ActivePage();
     return page == TabSheet1 || page == TabSheet3;
 }
 
-bool TForm104::EllipsePage() const {
+bool MidpointConicWindow::EllipsePage() const {
     const QWidget* page = PageControl1->ActivePage();
     return page == TabSheet2 || page == TabSheet4;
 }
 
-void CreateForm104Hidden() { CreateFormIfNeeded(Form104); }
+void CreateForm104Hidden() { CreateFormIfNeeded(gMidpointConicWindow); }
 
-void ReleaseForm104() { ReleaseHiddenConicWindow(Form104, ConicPointListX, ConicPointListY); }
+void ReleaseForm104() { ReleaseHiddenConicWindow(gMidpointConicWindow, ConicPointListX, ConicPointListY); }
 
 }  // namespace kv

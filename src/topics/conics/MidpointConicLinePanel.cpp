@@ -1,10 +1,10 @@
-#include "topics/conics/Unit308.h"
+#include "topics/conics/MidpointConicLinePanel.h"
 
 #include "core/formula/FormulaEngine.h"
 #include "graph2d/state/TopicPoints.h"
 #include "platform/ui/Make.h"
 #include "topics/conics/ConicSectionState.h"
-#include "topics/conics/Unit104.h"
+#include "topics/conics/MidpointConicWindow.h"
 
 namespace kv {
 
@@ -19,9 +19,9 @@ const ConicStartFigure kFigures[] = {
 
 }  // namespace
 
-TForm308::TForm308(QWidget* parent)
+MidpointConicLinePanel::MidpointConicLinePanel(QWidget* parent)
     : ConicModePanel(parent, "Form308", QStringLiteral("Conic sections with midpoint formula - Straight line"), 276) {
-    ClearOnClose(Form308);
+    ClearOnClose(gMidpointConicLinePanel);
     Label2 = Make<Label>(Panel1, "Label2", {16, 8, 200, 16}, QStringLiteral("Conic section:"));
     Rb_Ellipse = Make<RadioButton>(Panel1, "Rb_Ellipse", {16, 26, 200, 18}, QStringLiteral("Ellipse"));
     Rb_Hyperbel = Make<RadioButton>(Panel1, "Rb_Hyperbel", {16, 46, 200, 18}, QStringLiteral("Hyperbola"));
@@ -58,12 +58,12 @@ TForm308::TForm308(QWidget* parent)
     Scr_Steigung->OnChange = [this](QObject* s) { Chb_PunkteClick(s); };
 }
 
-TForm308::~TForm308() {
+MidpointConicLinePanel::~MidpointConicLinePanel() {
     ConicPanelParabola = ConicPanelParabolaVertical = 0;
     ConicPanelSlope = 0;
 }
 
-void TForm308::Chb_PunkteClick(QObject* Sender) {
+void MidpointConicLinePanel::Chb_PunkteClick(QObject* Sender) {
     Chb_Asymptoten->SetVisible(Rb_Hyperbel->Checked());
     const bool slope = !Rb_2P->Checked();
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Scr_Steigung}) w->setVisible(slope);
@@ -75,11 +75,11 @@ void TForm308::Chb_PunkteClick(QObject* Sender) {
     ConicPanelParabolaVertical = Rb_Parabel_Vert->Checked() ? 1 : 0;
     const RadioButton* conics[] = {Rb_Ellipse, Rb_Hyperbel, Rb_Parabel, Rb_Parabel_Vert};
     for (std::size_t i = 0; i < 4; ++i)
-        if (Sender == conics[i]) PlaceConicFigure(kFigures[i], Form104);
+        if (Sender == conics[i]) PlaceConicFigure(kFigures[i], gMidpointConicWindow);
     const bool parabola = Rb_Parabel->Checked() || Rb_Parabel_Vert->Checked();
     const char* lineButton = slope ? "Rb_Steigung" : "Rb_Zweipkt";
-    if (Form104)
-        if (auto* b = Form104->findChild<RadioButton*>(QString::fromLatin1(lineButton))) b->SetChecked(true);
+    if (gMidpointConicWindow)
+        if (auto* b = gMidpointConicWindow->findChild<RadioButton*>(QString::fromLatin1(lineButton))) b->SetChecked(true);
     PointCount = static_cast<std::uint8_t>((slope ? 3 : 4) - (parabola ? 1 : 0));
     Redraw(Sender);
 }

@@ -12,9 +12,9 @@
 
 namespace kv {
 
-class TForm104 : public ConicSectionWindow {
+class MidpointConicWindow : public ConicSectionWindow {
 public:
-    explicit TForm104(QWidget* parent = nullptr);
+    explicit MidpointConicWindow(QWidget* parent = nullptr);
 
     Panel *Pan_Inputs = nullptr, *Pan_Oben = nullptr;   // the input area; the bottom panel with the buttons
     RadioButton *Rb_Parab3 = nullptr, *Rb_Parab4 = nullptr;
@@ -82,7 +82,7 @@ private:
     AxisConic lastConic_{};   // the conic of the last calculation that was not refused
 };
 
-inline constinit TForm104* Form104 = nullptr;
+inline constinit MidpointConicWindow* gMidpointConicWindow = nullptr;
 
 // The mouse-driven topics create the window without showing it and release
 // it when the graph window has closed.

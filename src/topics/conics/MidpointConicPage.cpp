@@ -3,7 +3,7 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "graph2d/state/GraphState.h"
-#include "topics/conics/Unit104.h"
+#include "topics/conics/MidpointConicWindow.h"
 
 namespace kv {
 
@@ -28,7 +28,7 @@ void Place(std::initializer_list<Placed> items) {
 
 }  // namespace
 
-void TForm104::LayOutPage() {
+void MidpointConicWindow::LayOutPage() {
     const QWidget* page = PageControl1->ActivePage();
     SetControlsVisible(false, {Lbl_X, Lbl_X2, Lbl_Add, Lbl_Y, Lbl_Y2, Lbl_Gleich, Lbl_Ellipse, Ed_A, Ed_B, Ed_Zahl,
                                Image4, Image16, Rb_Parab1, Rb_Parab2, Rb_Parab3, Rb_Parab4});
@@ -86,7 +86,7 @@ void TForm104::LayOutPage() {
     Lbl_Param->move(Lbl_Param->x(), paramTop);
 }
 
-void TForm104::PageControl1Change(QObject* Sender) {
+void MidpointConicWindow::PageControl1Change(QObject* Sender) {
     (void)Sender;
     // The mouse-driven topics change the page of the hidden window: nothing else changes.
     if (!isVisible()) return;
@@ -102,7 +102,7 @@ void TForm104::PageControl1Change(QObject* Sender) {
     LayOutPage();
 }
 
-void TForm104::RelabelParabola() {
+void MidpointConicWindow::RelabelParabola() {
     const QWidget* page = PageControl1->ActivePage();
     const int which = Rb_Parab2->Checked() ? 2 : Rb_Parab3->Checked() ? 3 : Rb_Parab4->Checked() ? 4 : 1;
     if (page == TabSheet5) {
@@ -119,7 +119,7 @@ void TForm104::RelabelParabola() {
     }
 }
 
-void TForm104::Rb_ParabClick(QObject* Sender) {
+void MidpointConicWindow::Rb_ParabClick(QObject* Sender) {
     // The four orientations are one choice.
     for (RadioButton* rb : {Rb_Parab1, Rb_Parab2, Rb_Parab3, Rb_Parab4})
         if (rb != Sender && rb->Checked()) rb->SetChecked(false);

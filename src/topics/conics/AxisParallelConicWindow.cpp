@@ -1,6 +1,6 @@
 // "Conic sections in axis-parallel position" topic window: controls, menu,
 // set-up and the page layouts.
-#include "topics/conics/Unit185.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 #include <QFont>
 
@@ -27,7 +27,7 @@ constexpr int kFieldHeight = 21;
 
 }  // namespace
 
-TForm185::TForm185(QWidget* parent) : ConicSectionWindow(parent) {
+AxisParallelConicWindow::AxisParallelConicWindow(QWidget* parent) : ConicSectionWindow(parent) {
     setObjectName(QStringLiteral("Form185"));
     SetCaption(QStringLiteral("Conic sections with midpoint formula"));
     SetUpTopicWindow(*this, kHelpContext);
@@ -48,7 +48,7 @@ TForm185::TForm185(QWidget* parent) : ConicSectionWindow(parent) {
     BindHandlers();
 }
 
-void TForm185::BuildMenu() {
+void AxisParallelConicWindow::BuildMenu() {
     static const char* const kNames[12] = {"Beispiel1",  "Beispiel2",  "Beispiel3",  "Beispiel4",
                                            "Beispiel5",  "Beispiel6",  "Beispiel7",  "Beispiel8",
                                            "Beispiel9",  "Beispiel10", "BeispielParabelinMittelpunktformgraphisch1",
@@ -71,7 +71,7 @@ void TForm185::BuildMenu() {
     BuildExamplesMenu(kNames, kCaptions, 2, QStringLiteral("E&xamples II"));
 }
 
-void TForm185::BuildInputs() {
+void AxisParallelConicWindow::BuildInputs() {
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 32, 500, 112}, QStringLiteral("Inputs - Midpoint formula"));
     auto caption = [this](const char* name, const QString& text) {
         return Make<Label>(GroupBox2, name, {0, 0, 10, 16}, text);
@@ -111,7 +111,7 @@ void TForm185::BuildInputs() {
     Ed_P1X->SetText(QStringLiteral("0"));
 }
 
-void TForm185::BuildResults() {
+void AxisParallelConicWindow::BuildResults() {
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 148, 729, 246}, QStringLiteral("Results"));
     BuildConicResults(*this, GroupBox3,
                       {.AsymptoteTop = 152,
@@ -123,7 +123,7 @@ void TForm185::BuildResults() {
                        .CurvatureCentre = u"Centre of curv. Cc:"});
 }
 
-void TForm185::BuildDisplay() {
+void AxisParallelConicWindow::BuildDisplay() {
     GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, 398, 729, 62}, QStringLiteral("Display"));
     Lbl_Darstell = Make<Label>(GroupBox4, "Lbl_Darstell", {10, 18, 80, 16}, QStringLiteral("Hyperbola"));
     Image1 = Make<Image>(GroupBox4, "Image1", {92, 20, 42, 12});
@@ -139,14 +139,14 @@ void TForm185::BuildDisplay() {
     Chb_Sub = Make<CheckBox>(GroupBox4, "Chb_Sub", {520, 38, 200, 20}, QStringLiteral("Show subnormal / - tangent"));
 }
 
-void TForm185::BindHandlers() {
+void AxisParallelConicWindow::BindHandlers() {
     BindCommonHandlers(nullptr);
     for (MaskEdit* edit : Edits()) edit->OnClick = [](QObject* Sender) { SelectAllMaskEdit(Sender); };
     Rb_Parab1->OnClick = [this](QObject* Sender) { Rb_Parab1Click(Sender); };
     Rb_Parab2->OnClick = [this](QObject* Sender) { Rb_Parab1Click(Sender); };
 }
 
-void TForm185::FormCreate() {
+void AxisParallelConicWindow::FormCreate() {
     StartFormCreate({{kModeConicAxisParallel, kStyleConicAxisParallel}});
     AxisConicPointListX = std::make_unique<QStringList>();
     AxisConicPointListY = std::make_unique<QStringList>();
@@ -165,20 +165,20 @@ void TForm185::FormCreate() {
     LayOutPage();
 }
 
-void TForm185::FormActivate() {
+void AxisParallelConicWindow::FormActivate() {
     ShowTopicStatus(QStringLiteral(" Conic sections in axis-parallel position"));
     if (Pan_oben->isVisible() && Pan_oben->isEnabled()) Pan_oben->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm185::FormClose(CloseAction& action) {
+void AxisParallelConicWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
     AxisConicPointListX.reset();
     AxisConicPointListY.reset();
-    if (Form185 == this) Form185 = nullptr;
+    if (gAxisParallelConicWindow == this) gAxisParallelConicWindow = nullptr;
 }
 
-void CreateForm185Hidden() { CreateFormIfNeeded(Form185); }
+void CreateForm185Hidden() { CreateFormIfNeeded(gAxisParallelConicWindow); }
 
-void ReleaseForm185() { ReleaseHiddenConicWindow(Form185, AxisConicPointListX, AxisConicPointListY); }
+void ReleaseForm185() { ReleaseHiddenConicWindow(gAxisParallelConicWindow, AxisConicPointListX, AxisConicPointListY); }
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-#include "topics/conics/Unit317.h"
+#include "topics/conics/CircleTangentsPanel.h"
 
 #include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
@@ -7,9 +7,9 @@
 
 namespace kv {
 
-TForm317::TForm317(QWidget* parent)
+CircleTangentsPanel::CircleTangentsPanel(QWidget* parent)
     : TopicSidePanel(parent, "Form317", QStringLiteral("Circles - Tangents"), 230, 228, Escape::EndsTopic) {
-    ClearOnClose(Form317);
+    ClearOnClose(gCircleTangentsPanel);
 
     Label118 = Make<Label>(Panel1, "Label118", {14, 10, 100, 16}, QStringLiteral("Radius 1:"));
     Label1 = Make<Label>(Panel1, "Label1", {120, 10, 96, 16});
@@ -52,19 +52,19 @@ TForm317::TForm317(QWidget* parent)
     Btn_Punkte->OnClick = [this](QObject* s) { Btn_PunkteClick(s); };
 }
 
-void TForm317::Scr_Radius_1Change(QObject* Sender) {
+void CircleTangentsPanel::Scr_Radius_1Change(QObject* Sender) {
     if (gGraphWindow) gGraphWindow->MausOperation(Sender);
 }
 
-void TForm317::Btn_PunkteClick(QObject* Sender) {
+void CircleTangentsPanel::Btn_PunkteClick(QObject* Sender) {
     (void)Sender;
     CreateFormIfNeeded(Form325);
     ShowFormModal(Form325, 1);
 }
 
 TouchingCirclesOptions CurrentTouchingCirclesOptions() {
-    if (!Form317) return {};
-    TForm317& form = *Form317;
+    if (!gCircleTangentsPanel) return {};
+    CircleTangentsPanel& form = *gCircleTangentsPanel;
     TouchingCirclesOptions o;
     o.Radius1 = form.Scr_Radius_1->Position();
     o.Radius2 = form.Scr_Radius_2->Position();

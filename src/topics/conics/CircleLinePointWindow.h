@@ -15,9 +15,9 @@
 
 namespace kv {
 
-class TForm97 : public Form {
+class CircleLinePointWindow : public Form {
 public:
-    explicit TForm97(QWidget* parent = nullptr);
+    explicit CircleLinePointWindow(QWidget* parent = nullptr);
 
     // --- menu ---------------------------------------------------------------------------
     MainMenu* MainMenu1 = nullptr;
@@ -120,7 +120,7 @@ private:
     std::array<Label*, kCircleLineLabelCount> ResultLabels() const;
 };
 
-inline constinit TForm97* Form97 = nullptr;
+inline constinit CircleLinePointWindow* gCircleLinePointWindow = nullptr;
 
 // While the graph topics of modes 47 and 66 run, the main window creates the
 // window without showing it, so their figures can read and write it, and

@@ -6,9 +6,9 @@
 
 namespace kv {
 
-class TForm305 : public ConicModePanel {
+class ConicSectionsPanel : public ConicModePanel {
 public:
-    explicit TForm305(QWidget* parent = nullptr);
+    explicit ConicSectionsPanel(QWidget* parent = nullptr);
 
     CheckBox *Chb_Koord = nullptr;     // "Coordinates"
     CheckBox *Chb_BrennPkt = nullptr;  // "Focuses"
@@ -17,6 +17,6 @@ public:
     void Chb_PunkteClick(QObject* Sender);
 };
 
-inline constinit TForm305* Form305 = nullptr;
+inline constinit ConicSectionsPanel* gConicSectionsPanel = nullptr;
 
 }  // namespace kv

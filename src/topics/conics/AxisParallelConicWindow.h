@@ -10,9 +10,9 @@
 
 namespace kv {
 
-class TForm185 : public ConicSectionWindow {
+class AxisParallelConicWindow : public ConicSectionWindow {
 public:
-    explicit TForm185(QWidget* parent = nullptr);
+    explicit AxisParallelConicWindow(QWidget* parent = nullptr);
 
     Panel *Pan_Oben = nullptr, *Pan_oben = nullptr;   // the input area; the bottom panel with the buttons
     MaskEdit *Ed_C = nullptr, *Ed_D = nullptr;
@@ -45,7 +45,7 @@ private:
     void LayOutPage();
 };
 
-inline constinit TForm185* Form185 = nullptr;
+inline constinit AxisParallelConicWindow* gAxisParallelConicWindow = nullptr;
 
 // The mouse-driven topic creates the window without showing it and releases
 // it when the graph window has closed.

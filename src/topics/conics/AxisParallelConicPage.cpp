@@ -3,11 +3,11 @@
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
 #include "topics/conics/ConicWindowParts.h"
-#include "topics/conics/Unit185.h"
+#include "topics/conics/AxisParallelConicWindow.h"
 
 namespace kv {
 
-void TForm185::LayOutPage() {
+void AxisParallelConicWindow::LayOutPage() {
     const QWidget* page = PageControl1->ActivePage();
     std::vector<QWidget*> inputs{Lbl_Klamm1, Lbl_X,  Lbl_Minus1, Lbl_Klamm2, Lbl_X2, Lbl_Add,  Lbl_Klamm3,
                                  Lbl_Y,      Lbl_Minus2, Lbl_Klamm4, Lbl_Y2, Lbl_Gleich, Ed_A, Ed_B,
@@ -88,7 +88,7 @@ void TForm185::LayOutPage() {
     Label18->setVisible(true);
 }
 
-void TForm185::PageControl1Change(QObject* Sender) {
+void AxisParallelConicWindow::PageControl1Change(QObject* Sender) {
     (void)Sender;
     if (!isVisible()) return;
     if (Pan_oben->isEnabled()) Pan_oben->setFocus(Qt::OtherFocusReason);
@@ -104,7 +104,7 @@ void TForm185::PageControl1Change(QObject* Sender) {
     LayOutPage();
 }
 
-void TForm185::Rb_Parab1Click(QObject* Sender) {
+void AxisParallelConicWindow::Rb_Parab1Click(QObject* Sender) {
     (void)Sender;
     if (PageControl1->ActivePage() != TabSheet6) return;
     Lbl_X->SetCaption(Rb_Parab2->Checked() ? QStringLiteral("X = -K^2") : QStringLiteral("X = K^2"));

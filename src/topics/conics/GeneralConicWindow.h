@@ -19,9 +19,9 @@
 
 namespace kv {
 
-class TForm105 : public Form {
+class GeneralConicWindow : public Form {
 public:
-    explicit TForm105(QWidget* parent = nullptr);
+    explicit GeneralConicWindow(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *Beispiele1 = nullptr, *Beispiel11 = nullptr, *Beispiel21 = nullptr,
@@ -52,7 +52,7 @@ private:
     GeneralConic last_{};   // the last classified equation
 };
 
-inline constinit TForm105* Form105 = nullptr;
+inline constinit GeneralConicWindow* gGeneralConicWindow = nullptr;
 
 // The two formulas x(K), y(K) that hand the curve to the graph window, with
 // five decimals in the number format of the program.

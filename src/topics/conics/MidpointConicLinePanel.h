@@ -9,10 +9,10 @@
 
 namespace kv {
 
-class TForm308 : public ConicModePanel {
+class MidpointConicLinePanel : public ConicModePanel {
 public:
-    explicit TForm308(QWidget* parent = nullptr);
-    ~TForm308() override;
+    explicit MidpointConicLinePanel(QWidget* parent = nullptr);
+    ~MidpointConicLinePanel() override;
 
     Label *Label1 = nullptr, *Label2 = nullptr;   // "Straight line:", "Conic section:"
     RadioButton *Rb_Ellipse = nullptr, *Rb_Hyperbel = nullptr, *Rb_Parabel = nullptr, *Rb_Parabel_Vert = nullptr;
@@ -30,6 +30,6 @@ public:
     double Slope() const { return Scr_Steigung->Position() / 100.0; }
 };
 
-inline constinit TForm308* Form308 = nullptr;
+inline constinit MidpointConicLinePanel* gMidpointConicLinePanel = nullptr;
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-#include "topics/conics/Unit311.h"
+#include "topics/conics/CircleCoordinatesPanel.h"
 
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
@@ -8,9 +8,9 @@
 
 namespace kv {
 
-TForm311::TForm311(QWidget* parent)
+CircleCoordinatesPanel::CircleCoordinatesPanel(QWidget* parent)
     : TopicSidePanel(parent, "Form311", QStringLiteral("Circle coordinates"), 230, 184, Escape::EndsTopic) {
-    ClearOnClose(Form311);
+    ClearOnClose(gCircleCoordinatesPanel);
 
     Label114 = Make<Label>(Panel1, "Label114", {14, 10, 100, 16}, QStringLiteral("Radius:"));
     Label1 = Make<Label>(Panel1, "Label1", {120, 10, 96, 16});
@@ -38,17 +38,17 @@ TForm311::TForm311(QWidget* parent)
     Btn_Punkte->OnClick = [this](QObject* s) { Btn_PunkteClick(s); };
 }
 
-void TForm311::WriteLabels() {
+void CircleCoordinatesPanel::WriteLabels() {
     Label1->SetCaption(CircleRadiusText(Scr_Rad_Vekt->Position()));
     Label2->SetCaption(CircleAngleText(Scr_Pos->Position()));
 }
 
-void TForm311::Scr_Rad_VektChange(QObject* Sender) {
+void CircleCoordinatesPanel::Scr_Rad_VektChange(QObject* Sender) {
     if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     WriteLabels();
 }
 
-void TForm311::Btn_PunkteClick(QObject* Sender) {
+void CircleCoordinatesPanel::Btn_PunkteClick(QObject* Sender) {
     (void)Sender;
     CreateFormIfNeeded(Form325);
     ShowFormModal(Form325, 1);

@@ -13,9 +13,9 @@
 
 namespace kv {
 
-class TForm317 : public TopicSidePanel {
+class CircleTangentsPanel : public TopicSidePanel {
 public:
-    explicit TForm317(QWidget* parent = nullptr);
+    explicit CircleTangentsPanel(QWidget* parent = nullptr);
 
     Label *Label118 = nullptr, *Label2 = nullptr;   // "Radius 1:", "Radius 2:"
     Label *Label1 = nullptr, *Label3 = nullptr;     // r1 and r2, written by the figure
@@ -28,7 +28,7 @@ public:
     void Btn_PunkteClick(QObject* Sender);
 };
 
-inline constinit TForm317* Form317 = nullptr;
+inline constinit CircleTangentsPanel* gCircleTangentsPanel = nullptr;
 
 // The form's controls at this moment (the design state without it); writes
 // both radii into the form's value labels.

@@ -23,7 +23,7 @@
 #include "topics/conics/ConicSectionState.h"
 #include "topics/conics/ConicSectionTexts.h"
 #include "topics/conics/ConicWindowParts.h"
-#include "topics/conics/Unit104.h"
+#include "topics/conics/MidpointConicWindow.h"
 
 namespace kv {
 
@@ -48,7 +48,7 @@ bool Mouse() { return GraphMode != kModeNone; }
 
 }  // namespace
 
-void TForm104::Btn_BerechnenClick(QObject* Sender) {
+void MidpointConicWindow::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     if (ConicPointListX) ConicPointListX->clear();
     if (ConicPointListY) ConicPointListY->clear();
@@ -117,7 +117,7 @@ void TForm104::Btn_BerechnenClick(QObject* Sender) {
     if (ConicSectionVariant == 1) AnalysePosition(conic, ch);
 }
 
-void TForm104::ShowCharacteristics(const AxisConic& conic, const ConicCharacteristics& ch) {
+void MidpointConicWindow::ShowCharacteristics(const AxisConic& conic, const ConicCharacteristics& ch) {
     Lbl_Param->SetCaption(ConicNumber(ch.Parameter));
     Lbl_Param->setVisible(true);
     if (conic.Kind == ConicKind::Parabola) return;
@@ -137,7 +137,7 @@ void TForm104::ShowCharacteristics(const AxisConic& conic, const ConicCharacteri
     SetControlsVisible(true, {Lbl_Asympt_1, Lbl_Asympt_2});
 }
 
-void TForm104::IntersectWithLine(const AxisConic& conic, const ConicCharacteristics& ch) {
+void MidpointConicWindow::IntersectWithLine(const AxisConic& conic, const ConicCharacteristics& ch) {
     ConicNoAsymptotes = 0;
     ConicInputRejected = 0;
     ConicPoint p1, p2;
@@ -233,7 +233,7 @@ void TForm104::IntersectWithLine(const AxisConic& conic, const ConicCharacterist
     }
 }
 
-void TForm104::ClearResults() {
+void MidpointConicWindow::ClearResults() {
     // The characteristics are hidden and emptied, the intersection points
     // emptied; the analysis at x0 is hidden and emptied as well, so that no
     // result of an earlier run stays on show beside a refusal.
@@ -246,13 +246,13 @@ void TForm104::ClearResults() {
     ClearFields(this, emptied);
 }
 
-void TForm104::RefuseLine() {
+void MidpointConicWindow::RefuseLine() {
     ConicInputRejected = 1;
     ClearResults();
     ShowCatalogueMessage(121, {QStringLiteral("no straight line")}, MsgDlgType::Error, 0);
 }
 
-void TForm104::AnalysePosition(const AxisConic& conic, const ConicCharacteristics& ch) {
+void MidpointConicWindow::AnalysePosition(const AxisConic& conic, const ConicCharacteristics& ch) {
     ConicNoAsymptotes = 0;
     ConicInputRejected = 0;
     double x0 = 0;
@@ -320,7 +320,7 @@ void TForm104::AnalysePosition(const AxisConic& conic, const ConicCharacteristic
 
 // --- graph ------------------------------------------------------------------------------
 
-void TForm104::Btn_GraphClick(QObject* Sender) {
+void MidpointConicWindow::Btn_GraphClick(QObject* Sender) {
     SetLinearScalingForGraph();
     const QWidget* page = PageControl1->ActivePage();
     ConicShowAsymptotes = HyperbolaPage() && Chb_Asypmptoten->Checked() ? 1 : 0;
@@ -403,7 +403,7 @@ QString Decimal(const char* text) {
 
 }  // namespace
 
-void TForm104::RunNumericExample(int example) {
+void MidpointConicWindow::RunNumericExample(int example) {
     SetEditMasks({Ed_A, Ed_B, Ed_Zahl}, QStringLiteral("99999,999;1; "));
     SetEditMasks({Ed_Ger_X, Ed_Ger_B, Ed_P1X, Ed_P1Y, Ed_P2X, Ed_P2Y}, QStringLiteral("#99999,999;1; "));
     TabSheet* pages[6] = {TabSheet1, TabSheet3, TabSheet2, TabSheet4, TabSheet5, TabSheet6};
@@ -437,7 +437,7 @@ void TForm104::RunNumericExample(int example) {
     if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm104::ExampleClick(QObject* Sender) {
+void MidpointConicWindow::ExampleClick(QObject* Sender) {
     int index = 0;
     while (index < 12 && Examples[index] != Sender) ++index;
     if (index == 12) return;
@@ -445,7 +445,7 @@ void TForm104::ExampleClick(QObject* Sender) {
     else RunGraphicalExample(index, Sender);
 }
 
-void TForm104::RunGraphicalExample(int index, QObject* Sender) {
+void MidpointConicWindow::RunGraphicalExample(int index, QObject* Sender) {
     ExampleRunning = 1;
     ApplyExampleColours(Sender);
     GraphShowText = 1;
@@ -461,7 +461,7 @@ void TForm104::RunGraphicalExample(int index, QObject* Sender) {
 
 // --- the standard commands --------------------------------------------------------------
 
-void TForm104::Hilfe1Click(QObject* Sender) {
+void MidpointConicWindow::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     if (ConicSectionVariant <= 1) HelpSystem::ShowContext(HelpContext);
 }

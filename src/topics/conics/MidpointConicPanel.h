@@ -5,11 +5,11 @@
 
 namespace kv {
 
-class TForm309 : public ConicKindPanel {
+class MidpointConicPanel : public ConicKindPanel {
 public:
-    explicit TForm309(QWidget* parent = nullptr);
+    explicit MidpointConicPanel(QWidget* parent = nullptr);
 };
 
-inline constinit TForm309* Form309 = nullptr;
+inline constinit MidpointConicPanel* gMidpointConicPanel = nullptr;
 
 }  // namespace kv

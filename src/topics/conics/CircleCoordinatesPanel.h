@@ -12,9 +12,9 @@
 
 namespace kv {
 
-class TForm311 : public TopicSidePanel {
+class CircleCoordinatesPanel : public TopicSidePanel {
 public:
-    explicit TForm311(QWidget* parent = nullptr);
+    explicit CircleCoordinatesPanel(QWidget* parent = nullptr);
 
     Label *Label114 = nullptr, *Label115 = nullptr;   // "Radius:", "Position:"
     Label *Label1 = nullptr, *Label2 = nullptr;       // "r = ..." and the angle
@@ -29,6 +29,6 @@ public:
     void WriteLabels();
 };
 
-inline constinit TForm311* Form311 = nullptr;
+inline constinit CircleCoordinatesPanel* gCircleCoordinatesPanel = nullptr;
 
 }  // namespace kv
