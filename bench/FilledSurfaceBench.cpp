@@ -19,9 +19,9 @@
 #include "platform/plot3d/SurfacePlot3D.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/ExplicitSurfaceScene.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit348.h"
-#include "topics/forms3d/Unit349.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
+#include "topics/forms3d/FilledSurfacesWindow.h"
+#include "topics/forms3d/FilledSurfaceView.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/SceneArrays.h"
@@ -53,10 +53,10 @@ void SetUpLattice() {
     Graph3DShowCoordAxes = 1;
     Graph3DScaleColor = 0xC0C0C0;
     Graph3DObjectColor1 = 0xFFFFFF;
-    CreateFormIfNeeded(Form110);
-    Form110->Ed_Formel->SetText(kFormula);
-    Form110->Rb_Fein->SetChecked(true);
-    ExplicitSurfaceSceneInput = Form110->SceneOfWindow();
+    CreateFormIfNeeded(gExplicitSurfacesWindow);
+    gExplicitSurfacesWindow->Ed_Formel->SetText(kFormula);
+    gExplicitSurfacesWindow->Rb_Fein->SetChecked(true);
+    ExplicitSurfaceSceneInput = gExplicitSurfacesWindow->SceneOfWindow();
     SurfaceGrid = 3;
     SurfaceRange = AxisLabelRange = 5;
     SceneKind = 101;
@@ -98,23 +98,23 @@ void SetUpLattice() {
 // The filled view of the same formula and range with a 50 x 50 grid.
 void SetUpFilled() {
     using namespace kv;
-    CreateFormIfNeeded(Form348);
-    Form348->Ed_Formel->SetText(kFormula);
-    Form348->Edit2->SetText(QStringLiteral("5"));
-    Form348->Edit3->SetText(QStringLiteral("5"));
-    CreateFormIfNeeded(Form349);
-    Form349->GridCountX = Form349->GridCountY = kGrid;
-    Form349->FillSurfaceGrid();
-    Form349->Plot3D1->resize(kWidth, kHeight);
-    Form349->Plot3D1->Settings.CentX = kWidth / 2;
-    Form349->Plot3D1->Settings.CentY = kHeight / 2;
+    CreateFormIfNeeded(gFilledSurfacesWindow);
+    gFilledSurfacesWindow->Ed_Formel->SetText(kFormula);
+    gFilledSurfacesWindow->Edit2->SetText(QStringLiteral("5"));
+    gFilledSurfacesWindow->Edit3->SetText(QStringLiteral("5"));
+    CreateFormIfNeeded(gFilledSurfaceView);
+    gFilledSurfaceView->GridCountX = gFilledSurfaceView->GridCountY = kGrid;
+    gFilledSurfaceView->FillSurfaceGrid();
+    gFilledSurfaceView->Plot3D1->resize(kWidth, kHeight);
+    gFilledSurfaceView->Plot3D1->Settings.CentX = kWidth / 2;
+    gFilledSurfaceView->Plot3D1->Settings.CentY = kHeight / 2;
     gFrame = new QImage(kWidth, kHeight, QImage::Format_RGB32);
 }
 
 // One frame of each: the automatic rotation's step and the picture.
 void FilledFrame() {
-    kv::Form349->Timer1Timer(nullptr);
-    kv::Form349->Plot3D1->Render(*gFrame);
+    kv::gFilledSurfaceView->Timer1Timer(nullptr);
+    kv::gFilledSurfaceView->Plot3D1->Render(*gFrame);
 }
 void LatticeFrame() { kv::gView3DWindow->RotationPass(); }
 

@@ -18,7 +18,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/ExplicitSurfaceScene.h"
-#include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
@@ -90,10 +90,10 @@ void SetUpScene() {
     Graph3DShowCoordAxes = 1;
     Graph3DScaleColor = 0xC0C0C0;
     Graph3DObjectColor1 = 0xFFFFFF;
-    CreateFormIfNeeded(Form110);
-    Form110->Ed_Formel->SetText(kFormula);
-    Form110->Rb_Fein->SetChecked(true);
-    ExplicitSurfaceSceneInput = Form110->SceneOfWindow();   // what its Graph command hands over
+    CreateFormIfNeeded(gExplicitSurfacesWindow);
+    gExplicitSurfacesWindow->Ed_Formel->SetText(kFormula);
+    gExplicitSurfacesWindow->Rb_Fein->SetChecked(true);
+    ExplicitSurfaceSceneInput = gExplicitSurfacesWindow->SceneOfWindow();   // what its Graph command hands over
     SurfaceGrid = 3;
     SurfaceRange = AxisLabelRange = 5;
     SceneKind = 101;

@@ -45,15 +45,15 @@
 #include "topics/conics/GeneralConicWindow.h"
 #include "topics/conics/AxisParallelConicWindow.h"
 #include "topics/conics/CircleLinePointWindow.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit112.h"
-#include "topics/forms3d/Unit348.h"
-#include "topics/forms3d/Unit118.h"
-#include "topics/forms3d/Unit201.h"
-#include "topics/forms3d/Unit221.h"
-#include "topics/forms3d/Unit3.h"
-#include "topics/forms3d/Unit36.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
+#include "topics/forms3d/ImplicitFunctionsWindow.h"
+#include "topics/forms3d/FilledSurfacesWindow.h"
+#include "topics/forms3d/ParametricCurvesWindow.h"
+#include "topics/forms3d/ParametricSurfacesWindow.h"
+#include "topics/forms3d/CurveFamilies3DWindow.h"
+#include "topics/forms3d/Selfbuild3DWindow.h"
+#include "topics/forms3d/QuadricSurfacesWindow.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 #include "topics/geometry/Unit68.h"
 #include "topics/geometry/Unit69.h"
 #include "topics/geometry/Unit70.h"
@@ -157,7 +157,7 @@ struct BuiltTopic {
 constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<FunctionsIWindow, gFunctionsIWindow>},
-    {3, &OpenTopic<TForm3, Form3>},
+    {3, &OpenTopic<Selfbuild3DWindow, gSelfbuild3DWindow>},
     {5, &OpenTopic<TForm5, Form5>},
     {10, &OpenTopic<FunctionsIIWindow, gFunctionsIIWindow>},
     {11, &OpenTopic<TForm11, Form11>},
@@ -175,7 +175,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {30, &OpenTopic<TForm30, Form30>},
     {32, &OpenTopic<UpperLowerSumsWindow, gUpperLowerSumsWindow>},
     {33, &OpenTopic<MatricesWindow, gMatricesWindow>},
-    {36, &OpenTopic<TForm36, Form36>},
+    {36, &OpenTopic<QuadricSurfacesWindow, gQuadricSurfacesWindow>},
     {37, &OpenTopic<TForm37, Form37>},
     {38, &OpenTopic<TForm38, Form38>},
     {39, &OpenTopic<RootFindingWindow, gRootFindingWindow>},
@@ -217,7 +217,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {89, &OpenTopic<TForm89, Form89>},
     {86, &OpenTopic<NewtonInterpolationWindow, gNewtonInterpolationWindow>},
     {87, &OpenTopic<PolynomialFunctionsWindow, gPolynomialFunctionsWindow>},
-    {90, &OpenTopic<TForm90, Form90>},
+    {90, &OpenTopic<Integrals3DWindow, gIntegrals3DWindow>},
     {91, &OpenTopic<TForm91, Form91>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<CramersRuleWindow, gCramersRuleWindow>},
@@ -234,9 +234,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {231, &OpenTopic<TForm231, Form231>},
     {81, &OpenTopic<TForm81, Form81>},
     {84, &OpenTopic<TForm84, Form84>},
-    {110, &OpenTopic<TForm110, Form110>},
+    {110, &OpenTopic<ExplicitSurfacesWindow, gExplicitSurfacesWindow>},
     {111, &OpenTopic<DifferentiationWindow, gDifferentiationWindow>},
-    {112, &OpenTopic<TForm112, Form112>},
+    {112, &OpenTopic<ImplicitFunctionsWindow, gImplicitFunctionsWindow>},
     {114, &OpenTopic<SpecialEquationsWindow, gSpecialEquationsWindow>},
     {115, &OpenTopic<FourierSeriesWindow, gFourierSeriesWindow>},
     {116, &OpenTopic<FirstOrderOdeWindow, gFirstOrderOdeWindow>},
@@ -246,7 +246,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {240, &OpenTopic<TaylorSeriesWindow, gTaylorSeriesWindow>},
     {241, &OpenTopic<HarmonicSynthesisWindow, gHarmonicSynthesisWindow>},
     {117, &OpenTopic<PiecewiseFunctionsWindow, gPiecewiseFunctionsWindow>},
-    {118, &OpenTopic<TForm118, Form118>},
+    {118, &OpenTopic<ParametricCurvesWindow, gParametricCurvesWindow>},
     {119, &OpenTopic<TForm119, Form119>},
     {120, &OpenTopic<TForm120, Form120>},
     {121, &OpenTopic<GlobalGraphSettingsDialog, gGlobalGraphSettingsDialog>},
@@ -256,9 +256,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {134, &OpenTopic<TForm134, Form134>},
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
-    {201, &OpenTopic<TForm201, Form201>},
+    {201, &OpenTopic<ParametricSurfacesWindow, gParametricSurfacesWindow>},
     {202, &OpenTopic<ComplexSystemWindow, gComplexSystemWindow>},
-    {221, &OpenTopic<TForm221, Form221>},
+    {221, &OpenTopic<CurveFamilies3DWindow, gCurveFamilies3DWindow>},
     {222, &OpenTopic<TForm222, Form222>},
     {223, &OpenTopic<IntegrationMethodsWindow, gIntegrationMethodsWindow>},
     {225, &OpenTopic<TForm225, Form225>},
@@ -282,7 +282,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {337, &OpenTopic<TForm337, Form337>},
     {338, &OpenTopic<TForm338, Form338>},
     {339, &OpenTopic<TForm339, Form339>},
-    {348, &OpenTopic<TForm348, Form348>},
+    {348, &OpenTopic<FilledSurfacesWindow, gFilledSurfacesWindow>},
     {340, &OpenTopic<TForm340, Form340>},
     {318, &OpenTopic<TForm318, Form318>},
     {342, &OpenTopic<TForm342, Form342>},

@@ -19,7 +19,7 @@
 #include "topics/algebra/MatrixResultWindow.h"
 #include "topics/calculus/IntegralsWindow.h"
 #include "topics/calculus/SymbolicDerivativeWindow.h"
-#include "topics/forms3d/Unit3.h"
+#include "topics/forms3d/Selfbuild3DWindow.h"
 #include "topics/numbers/Unit125.h"
 #include "topics/numbers/Unit5.h"
 #include "topics/stochastics/Unit11.h"
@@ -46,7 +46,7 @@ void Lists(ListingWindows& w, std::unique_ptr<QStringList>& list, const QStringL
 }
 
 void Selfbuild(ListingWindows& w, bool lines, const QStringList& first, const QStringList& second) {
-    TForm3& window = w.Open(Form3);
+    Selfbuild3DWindow& window = w.Open(gSelfbuild3DWindow);
     window.Rb_Linien = ListingWindows::Add<RadioButton>(window, "Rb_Linien");
     window.Rb_Punkte = ListingWindows::Add<RadioButton>(window, "Rb_Punkte");
     (lines ? window.Rb_Linien : window.Rb_Punkte)->SetChecked(true);

@@ -40,7 +40,7 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
         // up the layers
         {"graph2d/painters/CurveSources.h", "topics/calculus/FunctionsIIWindow.h", true},
         {"graph2d/window/GraphWindow.cpp", "objects2d/editing/ObjectStore.h", true},
-        {"view3d/window/View3DWindow.cpp", "topics/forms3d/Unit110.h", true},
+        {"view3d/window/View3DWindow.cpp", "topics/forms3d/ExplicitSurfacesWindow.h", true},
         {"view3d/window/View3DWindow.cpp", "construction3d/ObjectStore.h", true},
         {"reports/CramerRuleLists.cpp", "topics/algebra/CramersRuleWindow.h", true},
         {"core/formula/FormulaCheck.cpp", "core/forms/NumberFieldText.h", true},
@@ -115,12 +115,12 @@ TEST(IncludeLayers, ReadsTheAllowList) {
           "# upward includes\n"
           "\n"
           "graph2d/painters/CurveSources.h -> topics/calculus/FunctionsIIWindow.h\n"
-          "  view3d/window/View3DWindow.cpp  ->  topics/forms3d/Unit110.h  \n"
+          "  view3d/window/View3DWindow.cpp  ->  topics/forms3d/ExplicitSurfacesWindow.h  \n"
           "graph2d/window/GraphWindow.cpp topics/algebra/CramersRuleWindow.h\n");
     std::vector<std::string> malformed;
     const std::set<Include> entries = ReadAllowList(list, malformed);
     const std::set<Include> expected{{"graph2d/painters/CurveSources.h", "topics/calculus/FunctionsIIWindow.h"},
-                                     {"view3d/window/View3DWindow.cpp", "topics/forms3d/Unit110.h"}};
+                                     {"view3d/window/View3DWindow.cpp", "topics/forms3d/ExplicitSurfacesWindow.h"}};
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(malformed, std::vector<std::string>{"graph2d/window/GraphWindow.cpp topics/algebra/CramersRuleWindow.h"});
 }

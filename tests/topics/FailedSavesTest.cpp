@@ -22,8 +22,8 @@
 #include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
 #include "topics/calculus/ValueTablesWindow.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit3.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
+#include "topics/forms3d/Selfbuild3DWindow.h"
 #include "topics/numbers/Unit225.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
@@ -95,7 +95,7 @@ const std::vector<SaveCommand>& SaveCommands() {
          "Speichern1", "beta1.txt"},
         {"Selfbuild", "M_3DSelbstLinien", "Form3",
          [](Form& form) {
-             auto& w = static_cast<TForm3&>(form);
+             auto& w = static_cast<Selfbuild3DWindow&>(form);
              MaskEdit* edits[6] = {w.Ed_X_1, w.Ed_Y_1, w.Ed_Z_1, w.Ed_X_2, w.Ed_Y_2, w.Ed_Z_2};
              for (MaskEdit* edit : edits) edit->SetText(QStringLiteral("1"));
              w.Ed_X_2->SetText(QStringLiteral("2"));   // a line from (1, 1, 1) to (2, 1, 1)
@@ -281,7 +281,7 @@ TEST_F(TopicSaves, SelfbuildEntriesWhoseSaveFailsStayInTheOpenWindow) {
     dialogs.Save(file).Save(file);
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form3"), [&](Form& form) {
-        auto& w = static_cast<TForm3&>(form);
+        auto& w = static_cast<Selfbuild3DWindow&>(form);
         MaskEdit* edits[6] = {w.Ed_X_1, w.Ed_Y_1, w.Ed_Z_1, w.Ed_X_2, w.Ed_Y_2, w.Ed_Z_2};
         for (MaskEdit* edit : edits) edit->SetText(QStringLiteral("1"));
         w.Ed_X_2->SetText(QStringLiteral("2"));
@@ -293,7 +293,7 @@ TEST_F(TopicSaves, SelfbuildEntriesWhoseSaveFailsStayInTheOpenWindow) {
     });
     test::Trigger(*Form106, "M_3DSelbstLinien");
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form3, nullptr);
+    EXPECT_EQ(gSelfbuild3DWindow, nullptr);
     std::vector<int> questions;
     QStringList errors;
     for (const MessageBoxRequest& r : boxes.Shown()) {
@@ -309,9 +309,9 @@ TEST_F(TopicSaves, SelfbuildEntriesWhoseSaveFailsStayInTheOpenWindow) {
 // deleting say why they fail, and the list shows what the file holds.
 TEST_F(TopicSaves, StoredFormulasThatCannotBeWrittenSayWhyAndStayListed) {
     Start(false);
-    CreateFormIfNeeded(Form110);
-    Form110->Show();
-    TForm110& t = *Form110;
+    CreateFormIfNeeded(gExplicitSurfacesWindow);
+    gExplicitSurfacesWindow->Show();
+    ExplicitSurfacesWindow& t = *gExplicitSurfacesWindow;
     const QString files = folder.Path() + QStringLiteral("/Files");
     const QString failure = SaveFailureText(files + QStringLiteral("/forxy.fdd"), QStringLiteral("Permission denied"));
     {
@@ -335,7 +335,7 @@ TEST_F(TopicSaves, StoredFormulasThatCannotBeWrittenSayWhyAndStayListed) {
     for (const MessageBoxRequest& r : boxes.Shown())
         if (r.Type == MsgDlgType::Error) errors << r.Text;
     EXPECT_EQ(Joined(errors), Joined({failure, failure, failure}));
-    Form110->Free();
+    gExplicitSurfacesWindow->Free();
 }
 
 // The folder IniFiles read-only, as in a school lab: a window that writes

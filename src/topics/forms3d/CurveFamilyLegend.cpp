@@ -1,7 +1,7 @@
 #include "topics/forms3d/CurveFamilyLegend.h"
 
 #include "platform/ui/Controls.h"
-#include "topics/forms3d/Unit221.h"
+#include "topics/forms3d/CurveFamilies3DWindow.h"
 #include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
@@ -16,9 +16,9 @@ std::array<SceneLegendLine, 3> CurveFamilyLegendLines(const QString& x, const QS
 namespace {
 
 bool WriteFamilyLines(SceneLegendPage& page) {
-    if (!Form221) return true;
+    if (!gCurveFamilies3DWindow) return true;
     page.WriteCentredBlock(
-        CurveFamilyLegendLines(Form221->Ed_X->Text(), Form221->Ed_Y->Text(), Form221->Ed_z->Text(), Graph3DObjectColor1));
+        CurveFamilyLegendLines(gCurveFamilies3DWindow->Ed_X->Text(), gCurveFamilies3DWindow->Ed_Y->Text(), gCurveFamilies3DWindow->Ed_z->Text(), Graph3DObjectColor1));
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/ui/Controls.h"
-#include "topics/forms3d/Unit118.h"
+#include "topics/forms3d/ParametricCurvesWindow.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -18,16 +18,16 @@ QString WithoutBrackets(const QString& term) {
 }
 
 bool WriteCurveLines(SceneLegendPage& page) {
-    if (!Form118) return true;
+    if (!gParametricCurvesWindow) return true;
     std::array<SceneLegendLine, 3> lines;
-    if (Form118->RadioButton2->Checked()) {
+    if (gParametricCurvesWindow->RadioButton2->Checked()) {
         lines = {SceneLegendLine{QStringLiteral("X = f(K,P) = ") + WithoutBrackets(CurveFormulaX), Graph3DObjectColor1, 210},
                  SceneLegendLine{QStringLiteral("Y = f(K,P) = ") + WithoutBrackets(CurveFormulaY), Graph3DObjectColor1, 225},
                  SceneLegendLine{QStringLiteral("Z = f(K,P) = ") + WithoutBrackets(CurveFormulaZ), Graph3DObjectColor1, 240}};
     } else {
-        lines = {SceneLegendLine{QStringLiteral("X = f(K) = ") + Form118->Ed_X->Text().trimmed(), Graph3DObjectColor1, 210},
-                 SceneLegendLine{QStringLiteral("Y = f(K) = ") + Form118->Ed_Y->Text().trimmed(), Graph3DObjectColor1, 225},
-                 SceneLegendLine{QStringLiteral("Z = f(K) = ") + Form118->Ed_z->Text().trimmed(), Graph3DObjectColor1, 240}};
+        lines = {SceneLegendLine{QStringLiteral("X = f(K) = ") + gParametricCurvesWindow->Ed_X->Text().trimmed(), Graph3DObjectColor1, 210},
+                 SceneLegendLine{QStringLiteral("Y = f(K) = ") + gParametricCurvesWindow->Ed_Y->Text().trimmed(), Graph3DObjectColor1, 225},
+                 SceneLegendLine{QStringLiteral("Z = f(K) = ") + gParametricCurvesWindow->Ed_z->Text().trimmed(), Graph3DObjectColor1, 240}};
     }
     page.WriteCentredBlock(lines);
     return true;

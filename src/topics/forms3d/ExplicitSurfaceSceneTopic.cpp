@@ -1,10 +1,10 @@
 
-// What the 3D window asks of the topic 3D - Surfaces in explicit form (Form110).
+// What the 3D window asks of the topic 3D - Surfaces in explicit form (gExplicitSurfacesWindow).
 #include "graph2d/state/GraphState.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/ExplicitSurfaceScene.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit324.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
+#include "topics/forms3d/Functions3DPicker.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
@@ -35,10 +35,10 @@ SegmentSpan SurfaceArrayOfGrid() {
 // The segment box is built and drawn: "Mark segment" or "Show segment" with
 // "Segment with frame".
 bool SurfaceFrameShown() {
-    return Form110 && (Scene().MarkSegment || Scene().Surface.ShowSegment) && Scene().SegmentFrame;
+    return gExplicitSurfacesWindow && (Scene().MarkSegment || Scene().Surface.ShowSegment) && Scene().SegmentFrame;
 }
 
-bool ParameterMode() { return Form110 && Scene().Surface.ParameterMode; }
+bool ParameterMode() { return gExplicitSurfacesWindow && Scene().Surface.ParameterMode; }
 
 // The term each build evaluated is left for the picture's description.
 void KeepTerm(const ExplicitSurfaceOutcome& outcome) {
@@ -46,7 +46,7 @@ void KeepTerm(const ExplicitSurfaceOutcome& outcome) {
 }
 
 SceneBuildOutcome BuildSurfaces(const ScenePicture& picture, const ScenePanelValues& panel) {
-    if (!Form110) return {};
+    if (!gExplicitSurfacesWindow) return {};
     ExplicitSurfaceInput input = Scene().Surface;
     input.StretchPosition = panel.FirstBar;
     input.ParameterPosition = panel.SecondBar;
@@ -94,7 +94,7 @@ void AddSurfaceArrays(std::vector<SegmentSpan>& arrays) {
 
 // Whole range and not a parameter: the coordinates bar; a parameter: its bar beside it.
 ScenePanelRequest SurfacePanel() {
-    if (SceneKind != kSceneExplicitSurface || !Form110) return {};
+    if (SceneKind != kSceneExplicitSurface || !gExplicitSurfacesWindow) return {};
     const ExplicitSurfaceScene& s = Scene();
     if (s.Surface.ParameterMode)
         return {ScenePanelLayout::Parameter, s.ParameterFromText, s.ParameterStep, s.ParameterFrom, s.ParameterTo};
@@ -104,7 +104,7 @@ ScenePanelRequest SurfacePanel() {
 
 // The surface, frame and axes a little larger, the surface turned towards the viewer.
 void SurfaceStartView() {
-    if (!Form110) return;
+    if (!gExplicitSurfacesWindow) return;
     SegmentSpan surface = SurfaceArrayOfGrid();
     for (int k = 0; k < 14; ++k) {
         ScaleSegments(ScaleFrameSegments, 1.01);
@@ -116,13 +116,13 @@ void SurfaceStartView() {
     for (int k = 0; k < 11; ++k) RotateSegments(surface, 0, 0, -1);
 }
 
-bool WindowOpen() { return Form110 != nullptr; }
+bool WindowOpen() { return gExplicitSurfacesWindow != nullptr; }
 
 // The stored surfaces, offered for one surface outside the parameter mode.
 const SceneFunctionPicker kPicker{
     .Offered = [] {
-        return Form110 && !Form110->Chb_ZweiEb->Checked() && !Form110->RadioButton2->Checked() &&
-               Form110->Lb_Formeln->Items().Count() > 0;
+        return gExplicitSurfacesWindow && !gExplicitSurfacesWindow->Chb_ZweiEb->Checked() && !gExplicitSurfacesWindow->RadioButton2->Checked() &&
+               gExplicitSurfacesWindow->Lb_Formeln->Items().Count() > 0;
     },
     .Open = OpenFunctionPicker,
     .Close = CloseFunctionPicker,
@@ -134,7 +134,7 @@ extern const SceneTopicRecord kExplicitSurfaceScene{
     .Name = "3D - Surfaces in explicit form (Form110)",
     .Places = {.Help = 10, .Layout = 10, .StartView = 20},
     .Kinds = kKinds,
-    .HelpContext = [] { return Form110 ? 1026 : 0; },
+    .HelpContext = [] { return gExplicitSurfacesWindow ? 1026 : 0; },
     .OffersRelativeRotation = WindowOpen,
     .PanelLayout = SurfacePanel,
     .StartView = SurfaceStartView,

@@ -1,15 +1,15 @@
-// The printed value tables of the 3D integrals window (Form181) and of the
-// parametric curves (Form183). Every text is what the table window holds
+// The printed value tables of the 3D integrals window (gIntegral3DValuesWindow) and of the
+// parametric curves (gCurveValuesWindow). Every text is what the table window holds
 // when the report form is made; the report computes nothing.
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/forms3d/Integrals3DState.h"
-#include "topics/forms3d/Unit118.h"
-#include "topics/forms3d/Unit181.h"
-#include "topics/forms3d/Unit183.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/ParametricCurvesWindow.h"
+#include "topics/forms3d/Integral3DValuesWindow.h"
+#include "topics/forms3d/CurveValuesWindow.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 #include "topics/forms3d/Forms3DState.h"
 
 namespace kv {
@@ -35,7 +35,7 @@ bool IntegralValueLines(ReportSurface&) {
 
 void IntegralValuesHeader(ReportSurface& page) {
     page.CentreLabel(1);
-    const QString formula = QStringLiteral("f(x) = ") + (Form181 ? Trim(Form181->Ed_Formel->Text()) : QString());
+    const QString formula = QStringLiteral("f(x) = ") + (gIntegral3DValuesWindow ? Trim(gIntegral3DValuesWindow->Ed_Formel->Text()) : QString());
     if (IntegralTableMode == 1) {
         page.SetLabelText(1, QStringLiteral(" Integrals - Rotation by x-axis"));
         page.SetLabelFontSize(31, kFunctionLineSize);
@@ -60,9 +60,9 @@ void IntegralValuesHeader(ReportSurface& page) {
         6, IntegralTableMode == 3 ? QStringLiteral("Angle pos. (rad) ") : QStringLiteral("Angle pos. (degree) "));
     page.SetLabelText(7, QStringLiteral("Y-Value "));
     page.SetLabelText(8, QStringLiteral("Z-Value "));
-    if (Form181) {
-        page.SetLabelText(31, QStringLiteral("Analysed pos. x = ") + Trim(Form181->Ed_X->Text()));
-        page.SetLabelText(33, QStringLiteral("Radius at pos. x :   r =") + Form181->Lbl_Rad->Caption());
+    if (gIntegral3DValuesWindow) {
+        page.SetLabelText(31, QStringLiteral("Analysed pos. x = ") + Trim(gIntegral3DValuesWindow->Ed_X->Text()));
+        page.SetLabelText(33, QStringLiteral("Radius at pos. x :   r =") + gIntegral3DValuesWindow->Lbl_Rad->Caption());
     }
     page.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 157, 31, 33}, true);
     page.SetLabelsEnabled({9, 10, 32, 34, 35}, false);
@@ -85,39 +85,39 @@ void CoordinateHeadings(ReportSurface& page, const char16_t* first) {
     page.SetLabelText(9, QStringLiteral("Z-Value "));
 }
 
-QString TableFormula(Edit* TForm183::*edit) { return Form183 ? Trim((Form183->*edit)->Text()) : QString(); }
+QString TableFormula(Edit* CurveValuesWindow::*edit) { return gCurveValuesWindow ? Trim((gCurveValuesWindow->*edit)->Text()) : QString(); }
 
 // The three variants follow one another; a later one overwrites what an
 // earlier one set.
 void CurveValuesHeader(ReportSurface& page) {
     page.CentreLabel(1);
-    if (Form118) {
+    if (gParametricCurvesWindow) {
         page.SetLabelText(1, QStringLiteral(" Parametric functions "));
         for (int n : {31, 33, 34}) page.SetLabelFontSize(n, kFunctionLineSize);
         if (page.ListPageNumber() <= 1) page.SetLabelLeft(34, 440 + 30);
         CoordinateHeadings(page, u"k ");
-        page.SetLabelText(31, QStringLiteral("f(k) = x =") + TableFormula(&TForm183::Ed_X));
-        page.SetLabelText(33, QStringLiteral("f(k) = y =") + TableFormula(&TForm183::Ed_Y));
-        page.SetLabelText(34, QStringLiteral("f(k) = z =") + TableFormula(&TForm183::Ed_Z));
+        page.SetLabelText(31, QStringLiteral("f(k) = x =") + TableFormula(&CurveValuesWindow::Ed_X));
+        page.SetLabelText(33, QStringLiteral("f(k) = y =") + TableFormula(&CurveValuesWindow::Ed_Y));
+        page.SetLabelText(34, QStringLiteral("f(k) = z =") + TableFormula(&CurveValuesWindow::Ed_Z));
         page.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31, 33, 34, 9, 10}, true);
         page.SetLabelsEnabled({32, 35}, false);
     }
-    if (Form90 && IntegralKind3D == 2) {
+    if (gIntegrals3DWindow && IntegralKind3D == 2) {
         page.SetLabelFontSize(1, kFunctionLineSize);
         page.SetLabelText(1, QStringLiteral(" Values of function in parametric form at rotation by x-axis"));
         CoordinateHeadings(page, u"k ");
         for (int n : {31, 33}) page.SetLabelFontSize(n, kFunctionLineSize);
-        page.SetLabelText(31, QStringLiteral("f(k) = x =") + TableFormula(&TForm183::Ed_X));
-        page.SetLabelText(33, QStringLiteral("f(k) = y =") + TableFormula(&TForm183::Ed_Y));
+        page.SetLabelText(31, QStringLiteral("f(k) = x =") + TableFormula(&CurveValuesWindow::Ed_X));
+        page.SetLabelText(33, QStringLiteral("f(k) = y =") + TableFormula(&CurveValuesWindow::Ed_Y));
         page.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31, 33, 9, 10}, true);
         page.SetLabelsEnabled({32, 35, 34}, false);
     }
-    if (Form90 && IntegralKind3D == 3) {
+    if (gIntegrals3DWindow && IntegralKind3D == 3) {
         page.SetLabelFontSize(1, kFunctionLineSize);
         page.SetLabelText(1, QStringLiteral(" Values of function in polar form at rotation by x-axis"));
         CoordinateHeadings(page, u"w ");
         page.SetLabelFontSize(31, kFunctionLineSize);
-        page.SetLabelText(31, QStringLiteral("f(w) = r =") + TableFormula(&TForm183::Ed_X));
+        page.SetLabelText(31, QStringLiteral("f(w) = r =") + TableFormula(&CurveValuesWindow::Ed_X));
         page.SetLabelsEnabled({6, 7, 2, 4, 8, 5, 31, 9, 10}, true);
         page.SetLabelsEnabled({32, 35, 34, 33}, false);
     }
@@ -126,8 +126,8 @@ void CurveValuesHeader(ReportSurface& page) {
 constexpr const char* kIntegralTopic = "3D integrals: function values (Form181)";
 constexpr const char* kCurveTopic = "3D curves: function values (Form183)";
 
-bool IntegralTablePrinted() { return IsFormAssigned(Form181) && ReportTopic == kReportIntegrals3DValues; }
-bool CurveTablePrinted() { return IsFormAssigned(Form183) && ReportTopic == kReportParametricCurveValues; }
+bool IntegralTablePrinted() { return IsFormAssigned(gIntegral3DValuesWindow) && ReportTopic == kReportIntegrals3DValues; }
+bool CurveTablePrinted() { return IsFormAssigned(gCurveValuesWindow) && ReportTopic == kReportParametricCurveValues; }
 
 const ReportRegistration kIntegralBlock{ContentBlock{kIntegralTopic, 270, &IntegralTablePrinted, &IntegralValueLines}};
 const ReportRegistration kIntegralKind{

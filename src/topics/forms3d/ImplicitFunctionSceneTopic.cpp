@@ -1,6 +1,6 @@
-// What the 3D window asks of the topic 3D - Implicit functions (Form112).
+// What the 3D window asks of the topic 3D - Implicit functions (gImplicitFunctionsWindow).
 #include "topics/forms3d/ImplicitFunctionScene.h"
-#include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/ImplicitFunctionsWindow.h"
 #include "view3d/builders/ImplicitLattice.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneArrays.h"
@@ -43,8 +43,8 @@ extern const SceneTopicRecord kImplicitFunctionScene{
     .Name = "3D - Implicit functions (Form112)",
     .Places = {.Help = 30},
     .Kinds = kKinds,
-    .HelpContext = [] { return Form112 ? 1043 : 0; },
-    .OffersRelativeRotation = [] { return Form112 != nullptr; },
+    .HelpContext = [] { return gImplicitFunctionsWindow ? 1043 : 0; },
+    .OffersRelativeRotation = [] { return gImplicitFunctionsWindow != nullptr; },
     .HidesStretchBars = true,   // the lattice keeps its size: the stretch bars would do nothing
     .Build = BuildLattice,
     .Draw = DrawLattice,

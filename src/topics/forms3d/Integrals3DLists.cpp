@@ -7,7 +7,7 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/forms3d/Forms3DState.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 
 namespace kv {
 
@@ -19,7 +19,7 @@ constexpr int kTitleBandHeight = 40;
 }  // namespace
 
 bool Integrals3DLines(ReportSurface&) {
-    const TForm90& w = *Form90;
+    const Integrals3DWindow& w = *gIntegrals3DWindow;
     const QString upper = Trim(w.Ed_Oben->Text());
     const QString lower = Trim(w.Ed_Unten->Text());
     if (upper.isEmpty() && lower.isEmpty()) return false;
@@ -48,9 +48,9 @@ void Integrals3DHeader(ReportSurface& page) {
     SingleColumnHeader(page);
 }
 
-ListBox* Integrals3DFormulas() { return Form90 ? Form90->Lb_Formeln : nullptr; }
+ListBox* Integrals3DFormulas() { return gIntegrals3DWindow ? gIntegrals3DWindow->Lb_Formeln : nullptr; }
 
-QString Integrals3DFormula(int index) { return Form90->Lb_Formeln->Items()[index]; }
+QString Integrals3DFormula(int index) { return gIntegrals3DWindow->Lb_Formeln->Items()[index]; }
 
 void Integrals3DFormulasHeader(ReportSurface& page) {
     page.SetPageHeaderHeight(kTitleBandHeight);
@@ -70,7 +70,7 @@ namespace {
 constexpr const char* kResults = "3D integrals: results (Form90)";
 constexpr const char* kFormulas = "3D integrals: saved formulas (Form90)";
 
-bool ResultsPrinted() { return IsFormAssigned(Form90) && ReportTopic == kReportIntegrals3D; }
+bool ResultsPrinted() { return IsFormAssigned(gIntegrals3DWindow) && ReportTopic == kReportIntegrals3D; }
 
 const ReportRegistration kBlock{ContentBlock{kResults, 180, &ResultsPrinted, &Integrals3DLines}};
 const ReportRegistration kResultsKind{
@@ -79,7 +79,7 @@ const ReportRegistration kFormulasKind{ResultsReportKind{kReportIntegrals3DFormu
                                                          &Integrals3DFormulas, &Integrals3DFormulasHeader, nullptr}};
 const ReportRegistration kFormulasColumn1{
     CellRow{kFormulas, DetailColumn::Column1, 200,
-            [] { return IsFormAssigned(Form90) && ReportTopic == kReportIntegrals3DFormulas; }, &Integrals3DFormula}};
+            [] { return IsFormAssigned(gIntegrals3DWindow) && ReportTopic == kReportIntegrals3DFormulas; }, &Integrals3DFormula}};
 const ReportRegistration kResultsColumn1{
     CellRow{kResults, DetailColumn::Column1, 280, &ResultsPrinted, &WorkList1WithoutTab}};
 

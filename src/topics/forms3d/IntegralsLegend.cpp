@@ -3,7 +3,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/Forms3DState.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 #include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
@@ -30,8 +30,8 @@ IntegralsDescription DescribeIntegrals(int kind, int shown, const QString& upper
 namespace {
 
 bool WriteIntegralLines(SceneLegendPage& page) {
-    if (!Form90) return true;
-    const TForm90& w = *Form90;
+    if (!gIntegrals3DWindow) return true;
+    const Integrals3DWindow& w = *gIntegrals3DWindow;
     const int shown = w.Rb_1->Checked() ? 1 : w.Rb_2->Checked() ? 2 : w.Rb_3->Checked() ? 3 : 0;
     const IntegralsDescription d = DescribeIntegrals(IntegralKind3D, shown, w.Ed_Oben->Text().trimmed(),
                                                      w.Ed_Unten->Text().trimmed(), Graph3DObjectColor1,

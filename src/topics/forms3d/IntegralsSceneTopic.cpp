@@ -1,5 +1,5 @@
 
-// What the 3D window asks of the topic 3D - Integrals (Form90): the solid of
+// What the 3D window asks of the topic 3D - Integrals (gIntegrals3DWindow): the solid of
 // rotation, built, moved and drawn with the scene.
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/IntegralsScene.h"
-#include "topics/forms3d/Unit324.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/Functions3DPicker.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 #include "view3d/builders/RotationSolid.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneRenderer.h"
@@ -56,7 +56,7 @@ RotationSolidInput InputOfIntegralsWindow() {
 // of the panel is not shown for this scene: the range stays at its start,
 // the window's absolute coordinate range.
 SceneBuildOutcome BuildSolids(const ScenePicture& picture, const ScenePanelValues&) {
-    if (!Form90) return {};
+    if (!gIntegrals3DWindow) return {};
     const RotationSolidInput in = InputOfIntegralsWindow();
     const QString caption = BuildRotationSolid(picture, in);
     if (IntegralBothFunctions) BuildRotationSolid(picture, in, true);
@@ -83,7 +83,7 @@ void DrawSolids(Bitmap& picture) {
 const SceneFillPainter kIntegralCellsPainter{
     .Name = "3D - Integrals (Form90)",
     .Place = 10,
-    .Applies = [] { return Form90 != nullptr; },
+    .Applies = [] { return gIntegrals3DWindow != nullptr; },
     .Paint = FillIntegralCells,
     .GoesOn = true,
 };
@@ -97,7 +97,7 @@ void AddSolidArrays(std::vector<SegmentSpan>& arrays) {
 
 // The stored functions of the integrals' form.
 const SceneFunctionPicker kPicker{
-    .Offered = [] { return Form90 && Form90->Lb_Formeln->Items().Count() > 0; },
+    .Offered = [] { return gIntegrals3DWindow && gIntegrals3DWindow->Lb_Formeln->Items().Count() > 0; },
     .Open = OpenFunctionPicker,
     .Close = CloseFunctionPicker,
 };
@@ -106,9 +106,9 @@ const SceneFunctionPicker kPicker{
 SceneOptionsTopic IntegralOptions() {
     SceneOptionsTopic topic;
     topic.FunctionDesignations = true;
-    if (!Form90) return topic;
-    topic.Filled = Form90->Chb_Fuellen->Checked();
-    topic.Choice = Form90->Rb_1->Checked() ? 1 : Form90->Rb_2->Checked() ? 2 : Form90->Rb_3->Checked() ? 3 : 0;
+    if (!gIntegrals3DWindow) return topic;
+    topic.Filled = gIntegrals3DWindow->Chb_Fuellen->Checked();
+    topic.Choice = gIntegrals3DWindow->Rb_1->Checked() ? 1 : gIntegrals3DWindow->Rb_2->Checked() ? 2 : gIntegrals3DWindow->Rb_3->Checked() ? 3 : 0;
     return topic;
 }
 
@@ -125,7 +125,7 @@ extern const SceneTopicRecord kIntegralsScene{
     .Build = BuildSolids,
     .Draw = DrawSolids,
     .AddArrays = AddSolidArrays,
-    .Filled = [] { return Form90 != nullptr; },
+    .Filled = [] { return gIntegrals3DWindow != nullptr; },
     .LoopSkipsLineFrameWhenFilled = true,
     .OptionsTopic = IntegralOptions,
 };

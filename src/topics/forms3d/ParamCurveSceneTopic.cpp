@@ -1,11 +1,11 @@
 
-// What the 3D window asks of the topic 3D - Parametric curves (Form118).
+// What the 3D window asks of the topic 3D - Parametric curves (gParametricCurvesWindow).
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/CurveFamilyScene.h"
 #include "topics/forms3d/ParamCurveScene.h"
-#include "topics/forms3d/Unit118.h"
-#include "topics/forms3d/Unit221.h"
-#include "topics/forms3d/Unit324.h"
+#include "topics/forms3d/ParametricCurvesWindow.h"
+#include "topics/forms3d/CurveFamilies3DWindow.h"
+#include "topics/forms3d/Functions3DPicker.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/Projection.h"
@@ -23,15 +23,15 @@ constexpr TSceneKind kKinds[] = {kSceneParametricCurves};
 
 const ParamCurveScene& Scene() { return ParamCurveSceneInput; }
 
-bool ParameterMode() { return Form118 && Scene().Curve.ParameterMode; }
+bool ParameterMode() { return gParametricCurvesWindow && Scene().Curve.ParameterMode; }
 
 SceneBuildOutcome BuildCurve(const ScenePicture& picture, const ScenePanelValues& panel) {
     // The curve families share the kind; their family leaves the caption as it is.
-    if (Form221) {
+    if (gCurveFamilies3DWindow) {
         BuildCurveFamily(picture, CurveFamilySceneInput);
         return {};
     }
-    if (!Form118) return {};
+    if (!gParametricCurvesWindow) return {};
     ParamCurveInput input = Scene().Curve;
     input.ZoomPosition = panel.FirstBar;
     input.ParameterPosition = panel.SecondBar;
@@ -44,7 +44,7 @@ void AddCurveArray(std::vector<SegmentSpan>& arrays) { arrays.push_back(ParamCur
 
 // x = f(k): the coordinates bar; with p: its bar beside it.
 ScenePanelRequest CurvePanel() {
-    if (SceneKind != kSceneParametricCurves || !Form118) return {};
+    if (SceneKind != kSceneParametricCurves || !gParametricCurvesWindow) return {};
     const ParamCurveScene& s = Scene();
     if (s.PlainMode) return PanelRequestOf(ScenePanelLayout::Coordinates);
     if (s.Curve.ParameterMode)
@@ -54,7 +54,7 @@ ScenePanelRequest CurvePanel() {
 
 // The curve, frame and axes a little larger.
 void CurveStartView() {
-    if (!Form118) return;
+    if (!gParametricCurvesWindow) return;
     SegmentSpan curve = ParamCurveArrayOfResolution();
     for (int k = 0; k < 19; ++k) {
         ScaleSegments(ScaleFrameSegments, 1.01);
@@ -64,11 +64,11 @@ void CurveStartView() {
     }
 }
 
-bool WindowOpen() { return Form118 != nullptr; }
+bool WindowOpen() { return gParametricCurvesWindow != nullptr; }
 
 // The stored space curves.
 const SceneFunctionPicker kPicker{
-    .Offered = [] { return Form118 && Form118->Lb_Formeln->Items().Count() > 0; },
+    .Offered = [] { return gParametricCurvesWindow && gParametricCurvesWindow->Lb_Formeln->Items().Count() > 0; },
     .Open = OpenFunctionPicker,
     .Close = CloseFunctionPicker,
 };
@@ -79,7 +79,7 @@ extern const SceneTopicRecord kParamCurveScene{
     .Name = "3D - Parametric curves (Form118)",
     .Places = {.Help = 80, .Layout = 40, .StartView = 10},
     .Kinds = kKinds,
-    .HelpContext = [] { return Form118 ? 1042 : 0; },
+    .HelpContext = [] { return gParametricCurvesWindow ? 1042 : 0; },
     .OffersRelativeRotation = WindowOpen,
     .PanelLayout = CurvePanel,
     .StartView = CurveStartView,

@@ -1,6 +1,6 @@
-// What the 3D window asks of the topic 3D - Surfaces in parametric form (Form201).
+// What the 3D window asks of the topic 3D - Surfaces in parametric form (gParametricSurfacesWindow).
 #include "topics/forms3d/ParametricSurfaceScene.h"
-#include "topics/forms3d/Unit201.h"
+#include "topics/forms3d/ParametricSurfacesWindow.h"
 #include "view3d/builders/ParametricSurface.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneArrays.h"
@@ -16,7 +16,7 @@ constexpr TSceneKind kKinds[] = {kSceneParametricSurface};
 
 // The lattice is built on the window's full redraws, not on its repaints.
 SceneBuildOutcome BuildLattice(const ScenePicture& picture, const ScenePanelValues&) {
-    if (RebuildScene3D && Form201) BuildParametricSurface(picture, ParametricSurfaceSceneInput.LatticeLines);
+    if (RebuildScene3D && gParametricSurfacesWindow) BuildParametricSurface(picture, ParametricSurfaceSceneInput.LatticeLines);
     return {};
 }
 
@@ -30,8 +30,8 @@ extern const SceneTopicRecord kParametricSurfaceScene{
     .Name = "3D - Surfaces in parametric form (Form201)",
     .Places = {.Help = 20},
     .Kinds = kKinds,
-    .HelpContext = [] { return Form201 ? 1041 : 0; },
-    .OffersRelativeRotation = [] { return Form201 != nullptr; },
+    .HelpContext = [] { return gParametricSurfacesWindow ? 1041 : 0; },
+    .OffersRelativeRotation = [] { return gParametricSurfacesWindow != nullptr; },
     .HidesStretchBars = true,   // the lattice keeps its size: the stretch bars would do nothing
     .Build = BuildLattice,
     .Draw = DrawLattice,

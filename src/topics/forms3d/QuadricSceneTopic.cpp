@@ -1,9 +1,9 @@
-// What the 3D window asks of the topic 3D - Second order surfaces (Form36),
+// What the 3D window asks of the topic 3D - Second order surfaces (gQuadricSurfacesWindow),
 // and the surface's line in the description block of the picture.
 #include "core/forms/NumberFieldText.h"
 #include "platform/ui/Controls.h"
 #include "topics/forms3d/QuadricScene.h"
-#include "topics/forms3d/Unit36.h"
+#include "topics/forms3d/QuadricSurfacesWindow.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -20,7 +20,7 @@ SegmentSpan SurfaceArray() { return QuadricArray(QuadricSceneInput.Fine); }
 
 // The surface is built on the window's full redraws, not on its repaints.
 SceneBuildOutcome BuildSurface(const ScenePicture& picture, const ScenePanelValues& panel) {
-    if (!Form36) return {};
+    if (!gQuadricSurfacesWindow) return {};
     QuadricSurfaceInput input = QuadricSceneInput;
     input.ZoomPosition = panel.FirstBar;
     return {BuildQuadricSurface(picture, input).Caption};
@@ -37,7 +37,7 @@ void EmptySurfaceArrays() {
 }
 
 ScenePanelRequest SurfacePanel() {
-    if (SceneKind != kSceneSecondOrderSurfaces || !Form36) return {};
+    if (SceneKind != kSceneSecondOrderSurfaces || !gQuadricSurfacesWindow) return {};
     return PanelRequestOf(ScenePanelLayout::Coordinates);
 }
 
@@ -49,9 +49,9 @@ std::array<double, 3> StoredDenominators(bool firstForm) {
 }
 
 bool WriteQuadricLine(SceneLegendPage& page) {
-    if (!Form36) return true;
-    const bool first = Form36->Rb_Oben->Checked();
-    const std::array<MaskEdit*, 8> edits = Form36->CoefficientEdits();
+    if (!gQuadricSurfacesWindow) return true;
+    const bool first = gQuadricSurfacesWindow->Rb_Oben->Checked();
+    const std::array<MaskEdit*, 8> edits = gQuadricSurfacesWindow->CoefficientEdits();
     const std::size_t at = first ? 0 : 4;
     std::array<QString, 4> texts;
     for (std::size_t k = 0; k < 4; ++k) texts[k] = TrimTrailingZeros(edits[at + k]->Text().trimmed());
@@ -89,7 +89,7 @@ extern const SceneTopicRecord kQuadricScene{
     .Name = "3D - Second order surfaces (Form36)",
     .Places = {.Help = 15, .Layout = 15},
     .Kinds = kKinds,
-    .HelpContext = [] { return Form36 ? 1027 : 0; },
+    .HelpContext = [] { return gQuadricSurfacesWindow ? 1027 : 0; },
     .PanelLayout = SurfacePanel,
     .QuietWhileOpening = [](int) { return true; },
     .WindowClosing = EmptySurfaceArrays,

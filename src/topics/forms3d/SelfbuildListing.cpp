@@ -5,7 +5,7 @@
 #include "platform/ui/ChoiceControls.h"
 #include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
-#include "topics/forms3d/Unit3.h"
+#include "topics/forms3d/Selfbuild3DWindow.h"
 
 namespace kv {
 
@@ -23,7 +23,7 @@ QString SelfbuildCell(int row) {
 // The heading over the objects: "Lines" or "Points", as the window lists them.
 void SelfbuildHeader(ListingSurface& page) {
     page.SetLabelsEnabled({4, 5, 7, 8, 9, 10}, false);
-    const TForm3& window = OpenedWindow(Form3, "Form3");
+    const Selfbuild3DWindow& window = OpenedWindow(gSelfbuild3DWindow, "Form3");
     std::optional<QString> heading;
     if (window.Rb_Linien && window.Rb_Linien->Checked()) heading = QStringLiteral("Lines");
     if (window.Rb_Punkte && window.Rb_Punkte->Checked()) heading = QStringLiteral("Points");

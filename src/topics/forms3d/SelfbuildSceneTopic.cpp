@@ -1,6 +1,6 @@
-// What the 3D window asks of the topic 3D-Selfbuild (Form3).
+// What the 3D window asks of the topic 3D-Selfbuild (gSelfbuild3DWindow).
 #include "topics/forms3d/SelfbuildScene.h"
-#include "topics/forms3d/Unit3.h"
+#include "topics/forms3d/Selfbuild3DWindow.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -14,10 +14,10 @@ constexpr TSceneKind kKinds[] = {kSceneSelfbuild, kSceneSelfbuildExample};
 
 const SelfbuildScene& Scene() { return SelfbuildSceneInput; }
 
-bool Lines() { return Form3 && Scene().Lines; }
+bool Lines() { return gSelfbuild3DWindow && Scene().Lines; }
 
 SceneBuildOutcome BuildSelfbuild(const ScenePicture& picture, const ScenePanelValues&) {
-    if (!Form3) return {};
+    if (!gSelfbuild3DWindow) return {};
     BuildSelfbuildLinesPoints(picture, Scene().Entries, Lines());
     return {};
 }
@@ -25,12 +25,12 @@ SceneBuildOutcome BuildSelfbuild(const ScenePicture& picture, const ScenePanelVa
 // The lines in the first object colour, the points as markers.
 void DrawSelfbuild(Bitmap& picture) {
     if (Lines()) DrawSegmentLines(picture, Graph3DObjectColor1, SelfbuildSegments);
-    else DrawPointMarkers(picture, 0, Graph3DObjectColor1, SelfbuildSegments, Form3 ? Scene().Markers : PointMarkerTopic{});
+    else DrawPointMarkers(picture, 0, Graph3DObjectColor1, SelfbuildSegments, gSelfbuild3DWindow ? Scene().Markers : PointMarkerTopic{});
 }
 
 void AddSelfbuildArray(std::vector<SegmentSpan>& arrays) { arrays.push_back(SelfbuildSegments); }
 
-bool WindowOpen() { return Form3 != nullptr; }
+bool WindowOpen() { return gSelfbuild3DWindow != nullptr; }
 
 // The range bar in place of the stretch bars.
 ScenePanelRequest RangePanel() {
@@ -44,7 +44,7 @@ extern const SceneTopicRecord kSelfbuildScene{
     .Name = "3D-Selfbuild (Form3)",
     .Places = {.Help = 40, .Layout = 30},
     .Kinds = kKinds,
-    .HelpContext = [] { return Form3 ? 1028 : 0; },
+    .HelpContext = [] { return gSelfbuild3DWindow ? 1028 : 0; },
     .OffersRelativeRotation = WindowOpen,
     .PanelLayout = RangePanel,
     // While the window opens the first bar leaves the scene of the Graph command alone.

@@ -4,40 +4,40 @@
 
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit112.h"
-#include "topics/forms3d/Unit118.h"
-#include "topics/forms3d/Unit201.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
+#include "topics/forms3d/ImplicitFunctionsWindow.h"
+#include "topics/forms3d/ParametricCurvesWindow.h"
+#include "topics/forms3d/ParametricSurfacesWindow.h"
 
 namespace kv {
 
-ListBox* ExplicitSurfaceFormulas() { return Form110 ? Form110->Lb_Formeln : nullptr; }
+ListBox* ExplicitSurfaceFormulas() { return gExplicitSurfacesWindow ? gExplicitSurfacesWindow->Lb_Formeln : nullptr; }
 
-QString ExplicitSurfaceFormula(int index) { return Form110->Lb_Formeln->Items()[index]; }
+QString ExplicitSurfaceFormula(int index) { return gExplicitSurfacesWindow->Lb_Formeln->Items()[index]; }
 
 void ExplicitSurfacesHeader(ReportSurface& page) {
     SavedFormulasHeader(page, QStringLiteral("Saved formulae in explicit form"));
 }
 
-ListBox* ParametricSurfaceFormulas() { return Form201 ? Form201->Lb_Formeln : nullptr; }
+ListBox* ParametricSurfaceFormulas() { return gParametricSurfacesWindow ? gParametricSurfacesWindow->Lb_Formeln : nullptr; }
 
-QString ParametricSurfaceFormula(int index) { return Form201->Lb_Formeln->Items()[index]; }
+QString ParametricSurfaceFormula(int index) { return gParametricSurfacesWindow->Lb_Formeln->Items()[index]; }
 
 void ParametricSurfacesHeader(ReportSurface& page) {
     SavedFormulasHeader(page, QStringLiteral("Saved formulae in parametric form"));
 }
 
-ListBox* ImplicitFunctionFormulas() { return Form112 ? Form112->Lb_Formeln : nullptr; }
+ListBox* ImplicitFunctionFormulas() { return gImplicitFunctionsWindow ? gImplicitFunctionsWindow->Lb_Formeln : nullptr; }
 
-QString ImplicitFunctionFormula(int index) { return Form112->Lb_Formeln->Items()[index]; }
+QString ImplicitFunctionFormula(int index) { return gImplicitFunctionsWindow->Lb_Formeln->Items()[index]; }
 
 void ImplicitFunctionsHeader(ReportSurface& page) {
     SavedFormulasHeader(page, QStringLiteral("Saved formulae in explicit form"));
 }
 
-ListBox* ParametricCurveFormulas() { return Form118 ? Form118->Lb_Formeln : nullptr; }
+ListBox* ParametricCurveFormulas() { return gParametricCurvesWindow ? gParametricCurvesWindow->Lb_Formeln : nullptr; }
 
-QString ParametricCurveFormula(int index) { return Form118->Lb_Formeln->Items()[index]; }
+QString ParametricCurveFormula(int index) { return gParametricCurvesWindow->Lb_Formeln->Items()[index]; }
 
 void ParametricCurvesHeader(ReportSurface& page) {
     SavedFormulasHeader(page, QStringLiteral("Saved formulae in parametric form"));

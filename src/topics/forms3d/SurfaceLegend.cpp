@@ -4,7 +4,7 @@
 
 #include "graph2d/state/GraphState.h"
 #include "platform/ui/Controls.h"
-#include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -14,20 +14,20 @@ namespace kv {
 namespace {
 
 bool WriteSurfaceLines(SceneLegendPage& page) {
-    if (!Form110) return true;
-    const QString formula = Form110->Ed_Formel->Text().trimmed();
+    if (!gExplicitSurfacesWindow) return true;
+    const QString formula = gExplicitSurfacesWindow->Ed_Formel->Text().trimmed();
     if (SurfaceTwoSurfaces) {
         const std::array<SceneLegendLine, 2> lines = {
             SceneLegendLine{QStringLiteral("Z1 = f(X,Y) = ") + formula, Graph3DObjectColor1, 210},
-            SceneLegendLine{QStringLiteral("Z2 = f(X,Y) = ") + Form110->Ed_Formel2->Text().trimmed(),
+            SceneLegendLine{QStringLiteral("Z2 = f(X,Y) = ") + gExplicitSurfacesWindow->Ed_Formel2->Text().trimmed(),
                             Graph3DObjectColor2, 230}};
         page.WriteCentredBlock(lines);
         return true;
     }
     page.Canvas().Font.Color = Graph3DObjectColor1;
-    if (Form110->RadioButton1->Checked()) {
+    if (gExplicitSurfacesWindow->RadioButton1->Checked()) {
         page.WriteCentred(QStringLiteral("Z = f(X,Y) = ") + formula, 220);
-    } else if (Form110->RadioButton2->Checked()) {
+    } else if (gExplicitSurfacesWindow->RadioButton2->Checked()) {
         // the term with p put in, without its enclosing brackets
         const QString term = GraphFunctionTerm.size() >= 2 ? GraphFunctionTerm.mid(1, GraphFunctionTerm.size() - 2)
                                                            : QString();

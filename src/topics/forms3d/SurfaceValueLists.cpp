@@ -7,9 +7,9 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/forms3d/SurfaceValueTable.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit182.h"
-#include "topics/forms3d/Unit201.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
+#include "topics/forms3d/SurfaceValuesWindow.h"
+#include "topics/forms3d/ParametricSurfacesWindow.h"
 
 namespace kv {
 
@@ -32,15 +32,15 @@ bool SurfaceValueLines(ReportSurface&) {
 void SurfaceValuesHeader(ReportSurface& page) {
     page.CentreLabel(1);
     page.SetLabelFontSize(31, kFunctionLineSize);
-    const QString formula = Form182 ? Trim(Form182->Ed_Formel->Text()) : QString();
-    if (Form110) {
+    const QString formula = gSurfaceValuesWindow ? Trim(gSurfaceValuesWindow->Ed_Formel->Text()) : QString();
+    if (gExplicitSurfacesWindow) {
         page.SetLabelText(1, QStringLiteral(" Surface in explicit form"));
         page.SetLabelText(31, QStringLiteral("z = f(x,y) = ") + formula);
         page.SetLabelText(6, QStringLiteral("X-Value "));
         page.SetLabelText(7, QStringLiteral("Y-Value "));
         page.SetLabelText(8, QStringLiteral("Z-Value "));
     }
-    if (Form201) {
+    if (gParametricSurfacesWindow) {
         static constexpr const char16_t* kHeads[3][2] = {
             {u" x(u,v) = ", u"x-value "}, {u" y(u,v) = ", u"y-value "}, {u" z(u,v) = ", u"z-value "}};
         page.SetLabelText(1, QStringLiteral(" Surface in parametric form"));
@@ -62,11 +62,11 @@ constexpr const char* kTopic = "Surfaces: function values (Form182)";
 
 bool Printed() { return ReportTopic == kReportSurfaceValues; }
 
-const ReportRegistration kBlock{ContentBlock{kTopic, 240, [] { return IsFormAssigned(Form182); }, &SurfaceValueLines}};
+const ReportRegistration kBlock{ContentBlock{kTopic, 240, [] { return IsFormAssigned(gSurfaceValuesWindow); }, &SurfaceValueLines}};
 const ReportRegistration kKind{
     ResultsReportKind{kReportSurfaceValues, RowSource::WorkList1, nullptr, &SurfaceValuesHeader, nullptr}};
 const ReportRegistration kColumn1{
-    CellRow{kTopic, DetailColumn::Column1, 30, [] { return IsFormAssigned(Form182); }, &WorkList<&ReportList1>}};
+    CellRow{kTopic, DetailColumn::Column1, 30, [] { return IsFormAssigned(gSurfaceValuesWindow); }, &WorkList<&ReportList1>}};
 const ReportRegistration kColumn2{CellRow{kTopic, DetailColumn::Column2, 40, &Printed, &WorkList<&ReportList2>}};
 const ReportRegistration kColumn3{CellRow{kTopic, DetailColumn::Column3, 20, &Printed, &WorkList<&ReportList3>}};
 

@@ -11,7 +11,7 @@
 // How a window uses it:
 //
 //   constexpr Topic3DWindowValues kValues110{"Form110", u"3D - Surfaces in explicit form", 5100, kPrintFormulas};
-//   TForm110::TForm110(QWidget* parent) : Topic3DForm(parent, kValues110) {
+//   ExplicitSurfacesWindow::ExplicitSurfacesWindow(QWidget* parent) : Topic3DForm(parent, kValues110) {
 //       Topic3DMenuOptions menu;
 //       menu.AddFormulaItems = [this](MenuItem* formulae) { ... };   // after "Delete formula"
 //       menu.AddMenus = [this](MainMenu* bar) { M_Werte = ...; };    // before "&Examples I"

@@ -11,7 +11,7 @@
 #include "support/SmallFileSystem.h"
 #include "topics/calculus/FormulaListingWindow.h"
 #include "topics/forms3d/Forms3DState.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 
 namespace kv {
 namespace {
@@ -25,7 +25,7 @@ protected:
     void TearDown() override {
         if (gFormulaListingWindow) gFormulaListingWindow->Free();
         if (gFunctionsIWindow) gFunctionsIWindow->Free();
-        if (Form90) Form90->Free();
+        if (gIntegrals3DWindow) gIntegrals3DWindow->Free();
         test::ProcessDeferredDeletes();
     }
     QString StorePath() const { return folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"); }
@@ -211,17 +211,17 @@ TEST_F(SavedFormulaeListingTest, DeletingRefreshesThe3DIntegralsWindowInItsOwnFo
         SCOPED_TRACE(c.kind);
         WriteTextLines(StorePath(), store);
         IntegralKind3D = c.kind;
-        CreateFormIfNeeded(Form90);
-        Form90->Show();
-        ASSERT_EQ(Form90->Lb_Formeln->Items().ToStringList(), c.before);
+        CreateFormIfNeeded(gIntegrals3DWindow);
+        gIntegrals3DWindow->Show();
+        ASSERT_EQ(gIntegrals3DWindow->Lb_Formeln->Items().ToStringList(), c.before);
         boxes_.Answer(mrYes);
         FormulaListingWindow& form = Open(store);
         form.Lb_Formeln->SetSelected(0, true);   // X^2
         form.Lb_Formeln->SetSelected(1, true);   // COS(K)
         test::Click(form, "Btn_Bereich");
-        EXPECT_EQ(Form90->Lb_Formeln->Items().ToStringList(), c.after);
+        EXPECT_EQ(gIntegrals3DWindow->Lb_Formeln->Items().ToStringList(), c.after);
         gFormulaListingWindow->Free();
-        Form90->Free();
+        gIntegrals3DWindow->Free();
         test::ProcessDeferredDeletes();
     }
 }

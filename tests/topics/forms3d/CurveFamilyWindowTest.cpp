@@ -26,7 +26,7 @@
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "topics/forms3d/CurveFamilyLegend.h"
-#include "topics/forms3d/Unit221.h"
+#include "topics/forms3d/CurveFamilies3DWindow.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/SceneArrays.h"
@@ -47,8 +47,8 @@ protected:
         QDir().mkpath(ProgramFolder + QStringLiteral("/Formulas"));
     }
     QString Store() const { return ProgramFolder + QStringLiteral("/Formulas/fornorm.fxx"); }
-    void FromMenu(const std::function<void(TForm221&)>& body) {
-        test::OpenFrom3DMenu(modal, *Form106, "Form221", "M_3DKurvenscharen", Form221, body, true);
+    void FromMenu(const std::function<void(CurveFamilies3DWindow&)>& body) {
+        test::OpenFrom3DMenu(modal, *Form106, "Form221", "M_3DKurvenscharen", gCurveFamilies3DWindow, body, true);
         EXPECT_EQ(gView3DWindow, nullptr);
         EXPECT_EQ(CurveFamilyOpen, 0);
     }
@@ -58,7 +58,7 @@ protected:
 TEST_F(CurveFamilyWindow, OpensWithItsDefaults) {
     WriteTextLines(Store(), {"X^2", "2*COS(K)", "SIN(P*K)", "W/2", "Y+K"});
     ASSERT_TRUE(Form106->Item("M_3DKurvenscharen")->Enabled());
-    FromMenu([&](TForm221& t) {
+    FromMenu([&](CurveFamilies3DWindow& t) {
         test::Snapshot(t, QStringLiteral("window"));
         EXPECT_EQ(t.Caption(), QStringLiteral("3D - Curve families of parametric curves"));
         EXPECT_EQ(StripBlanks(t.Ed_Faktor->Text()), QStringLiteral("3.000"));
@@ -96,7 +96,7 @@ TEST_F(CurveFamilyWindow, RefusedInputOpensNoWindow) {
         {"P*COS(K)", "-3", "3", "0", 208, "Maximum of 20 curves"},
         {"P*COS(K)", "-3", "3", "", -1, "not a valid"},
     };
-    FromMenu([&](TForm221& t) {
+    FromMenu([&](CurveFamilies3DWindow& t) {
         test::SetText(t, "Ed_Y", QStringLiteral("SIN(K)"));
         test::SetText(t, "Ed_z", QStringLiteral("K"));
         std::size_t seen = 0;
@@ -147,7 +147,7 @@ TEST_F(CurveFamilyWindow, RefusedInputOpensNoWindow) {
 // seven p = -3 .. 3: seven closed curves, one above the other.
 TEST_F(CurveFamilyWindow, AnExampleShowsEveryMemberAndItsFormulas) {
     std::vector<int> f1;
-    FromMenu([&](TForm221& t) {
+    FromMenu([&](CurveFamilies3DWindow& t) {
         bool shown = false;
         test::Expect3DWindow(modal, [&](View3DWindow& panel) {
             shown = true;
@@ -212,7 +212,7 @@ TEST_F(CurveFamilyWindow, AnExampleShowsEveryMemberAndItsFormulas) {
 }
 
 TEST_F(CurveFamilyWindow, ExamplesLayoutsAndSimulationOpenTheWindow) {
-    FromMenu([&](TForm221& t) {
+    FromMenu([&](CurveFamilies3DWindow& t) {
         const struct {
             const char* item;
             std::size_t members;   // of the example's p range
@@ -244,7 +244,7 @@ TEST_F(CurveFamilyWindow, ExamplesLayoutsAndSimulationOpenTheWindow) {
 // and the numbers of the frame's top row stand a digit's width apart.
 TEST_F(CurveFamilyWindow, TheExamplesStayInsideTheFrameBelowItsNumbers) {
     constexpr TColor kCurve = 0x0000FF;   // red: no other part of the picture has it
-    FromMenu([&](TForm221& t) {
+    FromMenu([&](CurveFamilies3DWindow& t) {
         for (const char* item : {"Beispiel1", "Beispiel3", "Beispiel2", "Beispiel4"}) {
             SCOPED_TRACE(item);
             bool shown = false;
@@ -285,7 +285,7 @@ TEST_F(CurveFamilyWindow, TheExamplesStayInsideTheFrameBelowItsNumbers) {
 
 TEST_F(CurveFamilyWindow, SavedFormulasByKind) {
     WriteTextLines(Store(), {"K^2"});
-    FromMenu([&](TForm221& t) {
+    FromMenu([&](CurveFamilies3DWindow& t) {
         test::SetText(t, "Ed_X", QStringLiteral("P*COS(K)"));
         test::Trigger(t, "M_normal1");   // in parametric form: listed
         test::SetText(t, "Ed_X", QStringLiteral("P*SIN(K)"));
@@ -307,7 +307,7 @@ TEST_F(CurveFamilyWindow, SavedFormulasByKind) {
 // has the range 1, shown in a cube half as large again, so the frame and the
 // title both run to 1.5.
 TEST_F(CurveFamilyWindow, TheTitleGivesTheRangeTheFrameIsNumberedTo) {
-    FromMenu([&](TForm221& t) {
+    FromMenu([&](CurveFamilies3DWindow& t) {
         QString caption;
         test::Expect3DWindow(modal, [&](View3DWindow&) {
             caption = gView3DPictureWindow->Caption();

@@ -18,7 +18,7 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
 #include "view3d/builders/ExplicitSurfaceState.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -59,10 +59,10 @@ protected:
 
     // Opens the window from the menu, lets `topic` fill it and press Graph,
     // and runs `view` in the 3D window once its loop has drawn the scene.
-    void Road(const std::function<void(TForm110&)>& topic, const std::function<void(View3DWindow&)>& view) {
+    void Road(const std::function<void(ExplicitSurfacesWindow&)>& topic, const std::function<void(View3DWindow&)>& view) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form110"), [&](Form& form) {
-            auto& surfaces = static_cast<TForm110&>(form);
+            auto& surfaces = static_cast<ExplicitSurfacesWindow&>(form);
             topic(surfaces);
             test::Click(surfaces, "Btn_Graph");
             test::Click(surfaces, "Btn_Fertig");
@@ -75,7 +75,7 @@ protected:
         });
         test::Trigger(*Form106, "M_3DGitter");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form110, nullptr);
+        EXPECT_EQ(gExplicitSurfacesWindow, nullptr);
         EXPECT_EQ(gView3DWindow, nullptr);
         EXPECT_EQ(gView3DPictureWindow, nullptr);
     }
@@ -84,7 +84,7 @@ protected:
 TEST_F(ExplicitSurfaceRoad, SurfaceIsShownTurnedAndClosedWithEsc) {
     QImage before, turned;
     Road(
-        [](TForm110& topic) {
+        [](ExplicitSurfacesWindow& topic) {
             test::SetText(topic, "Ed_Formel", QStringLiteral("X^2/8-Y^2/8"));
             test::Snapshot(topic, QStringLiteral("topic"));
         },
@@ -125,7 +125,7 @@ TEST_F(ExplicitSurfaceRoad, SurfaceIsShownTurnedAndClosedWithEsc) {
 TEST_F(ExplicitSurfaceRoad, ThePanelStandsWhollyOnTheScreenAtItsLowerRightCorner) {
     SetScreenOverride(std::nullopt);   // the screen the windows are shown on
     QRect frame, screen;
-    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
+    Road([](ExplicitSurfacesWindow& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
          [&](View3DWindow& panel) {
              frame = panel.frameGeometry();
              screen = panel.screen()->availableGeometry();
@@ -148,7 +148,7 @@ TEST_F(ExplicitSurfaceRoad, EachGridFillsItsArray) {
         SCOPED_TRACE(g.button);
         std::size_t size = 0;
         Road(
-            [&g](TForm110& topic) {
+            [&g](ExplicitSurfacesWindow& topic) {
                 test::SetText(topic, "Ed_Formel", QStringLiteral("(5*SIN((X^2+Y^2)/2)/(X^2+Y^2))+SIN(X)+Y/2"));
                 test::Click(topic, g.button);
             },
@@ -171,7 +171,7 @@ TEST_F(ExplicitSurfaceRoad, EachGridFillsItsArray) {
 }
 
 TEST_F(ExplicitSurfaceRoad, KeysMoveZoomAndStopOnRelease) {
-    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X*Y/10")); },
+    Road([](ExplicitSurfacesWindow& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X*Y/10")); },
          [&](View3DWindow& panel) {
              const struct {
                  Qt::Key key;
@@ -196,7 +196,7 @@ TEST_F(ExplicitSurfaceRoad, KeysMoveZoomAndStopOnRelease) {
 TEST_F(ExplicitSurfaceRoad, CoordinatesBarStretchesTheRange) {
     double range = 0;
     QString caption, zoom;
-    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X*Y/10")); },
+    Road([](ExplicitSurfacesWindow& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X*Y/10")); },
          [&](View3DWindow& panel) {
              EXPECT_EQ(test::Caption(panel, "Label3"), QStringLiteral("Coordinates:"));
              EXPECT_EQ(panel.ScrollBar1->minimum(), 10);
@@ -212,7 +212,7 @@ TEST_F(ExplicitSurfaceRoad, CoordinatesBarStretchesTheRange) {
 }
 
 TEST_F(ExplicitSurfaceRoad, SimulationTurnsUntilStopped) {
-    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("SIN(X)*COS(Y)")); },
+    Road([](ExplicitSurfacesWindow& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("SIN(X)*COS(Y)")); },
          [&](View3DWindow& panel) {
              test::Click(panel, "Btn_Sim");
              EXPECT_EQ(panel.Btn_Sim->text(), QStringLiteral("Simul. stop"));
@@ -238,7 +238,7 @@ TEST_F(ExplicitSurfaceRoad, ParameterBarChangesP) {
     QString termAtStart, termInMiddle, label;
     int max = -1;
     Road(
-        [](TForm110& topic) {
+        [](ExplicitSurfacesWindow& topic) {
             topic.RadioButton2->SetChecked(true);
             test::SetText(topic, "Ed_Formel", QStringLiteral("P*COS(X)-Y^2"));
         },
@@ -272,7 +272,7 @@ TEST_F(ExplicitSurfaceRoad, SurfaceUndefinedEverywhereClosesThe3DWindowAndSaysSo
             windowsShownWithTheBox = (gView3DWindow && gView3DWindow->isVisible()) + (gView3DPictureWindow && gView3DPictureWindow->isVisible());
             return recorder(request);
         });
-        Road([f](TForm110& topic) { test::SetText(topic, "Ed_Formel", QString::fromLatin1(f)); },
+        Road([f](ExplicitSurfacesWindow& topic) { test::SetText(topic, "Ed_Formel", QString::fromLatin1(f)); },
              [&](View3DWindow& panel) {
                  test::WaitUntil([&] { return boxes.Shown().size() > first; }, 1000);
                  surfacePixels = PixelsOf(Graph3DObjectColor1);
@@ -297,7 +297,7 @@ TEST_F(ExplicitSurfaceRoad, SavesAndCopiesThePicture) {
                    {3, "s.jpg", QByteArray("\xFF\xD8", 2)},
                    {4, "s.wmf", QByteArray("\xD7\xCD\xC6\x9A", 4)}};
     QSize pictureSize;
-    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
+    Road([](ExplicitSurfacesWindow& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
          [&](View3DWindow& panel) {
              pictureSize = SceneBackBitmap->Image().size();
              for (const auto& f : formats) {
@@ -339,7 +339,7 @@ TEST_F(ExplicitSurfaceRoad, SaveGraphicAddsTheKindsExtensionAndReportsAFailure) 
                  {4, "view", "view.wmf", QByteArray("\xD7\xCD\xC6\x9A", 4)},
                  // a name with an extension of its own keeps it
                  {1, "mine.picture", "mine.picture", "BM"}};
-    Road([](TForm110& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
+    Road([](ExplicitSurfacesWindow& topic) { test::SetText(topic, "Ed_Formel", QStringLiteral("X+Y")); },
          [&](View3DWindow& panel) {
              for (const auto& c : cases) {
                  SCOPED_TRACE(c.typed);

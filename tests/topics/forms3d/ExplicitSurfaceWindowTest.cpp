@@ -18,7 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/forms3d/Unit110.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -32,14 +32,14 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
-        CreateFormIfNeeded(Form110);
-        Form110->Show();
+        CreateFormIfNeeded(gExplicitSurfacesWindow);
+        gExplicitSurfacesWindow->Show();
     }
     void TearDown() override {
-        if (Form110) Form110->Free();
+        if (gExplicitSurfacesWindow) gExplicitSurfacesWindow->Free();
         MainWindowTest::TearDown();
     }
-    TForm110& topic() { return *Form110; }
+    ExplicitSurfacesWindow& topic() { return *gExplicitSurfacesWindow; }
 
     // Runs `command` and, in the 3D window it opens, `view` once the scene is drawn.
     void InWindow(const std::function<void()>& command, const std::function<void(View3DWindow&)>& view) {
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(ExplicitSurfaceWindow, ModesSetTheirControls) {
-    TForm110& t = topic();
+    ExplicitSurfacesWindow& t = topic();
     test::Click(t, "Chb_ZweiEb");
     EXPECT_TRUE(t.Ed_Formel2->Visible());
     EXPECT_EQ(test::Caption(t, "Lbl_Oben"), QStringLiteral("z1 = f(x,y) ="));
@@ -83,7 +83,7 @@ TEST_F(ExplicitSurfaceWindow, ModesSetTheirControls) {
 }
 
 TEST_F(ExplicitSurfaceWindow, RefusedInputOpensNoWindow) {
-    TForm110& t = topic();
+    ExplicitSurfacesWindow& t = topic();
     const struct {
         const char* formula;
         const char* xTo;
@@ -103,7 +103,7 @@ TEST_F(ExplicitSurfaceWindow, RefusedInputOpensNoWindow) {
 }
 
 TEST_F(ExplicitSurfaceWindow, FormulaListSavesOnceAndDeletes) {
-    TForm110& t = topic();
+    ExplicitSurfacesWindow& t = topic();
     const QString file = ProgramFolder + QStringLiteral("/Files/forxy.fdd");
     test::SetText(t, "Ed_Formel", QStringLiteral(" X*Y "));
     test::Trigger(t, "FormelSpeichern1");
@@ -132,7 +132,7 @@ TEST_F(ExplicitSurfaceWindow, FormulaListSavesOnceAndDeletes) {
 // formula row the user clicked into last, z1 or z2; with one surface it
 // always fills z.
 TEST_F(ExplicitSurfaceWindow, TheListFillsTheRowClickedLast) {
-    TForm110& t = topic();
+    ExplicitSurfacesWindow& t = topic();
     for (const char* formula : {"X*Y", "X-Y"}) {
         test::SetText(t, "Ed_Formel", QString::fromLatin1(formula));
         test::Trigger(t, "FormelSpeichern1");
@@ -180,7 +180,7 @@ TEST_F(ExplicitSurfaceWindow, TheListFillsTheRowClickedLast) {
 // row under the title of explicit formulas; with none saved there is no page.
 TEST_F(ExplicitSurfaceWindow, PrintPreviewListsTheSavedSurfaces) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
-    TForm110& t = topic();
+    ExplicitSurfacesWindow& t = topic();
     QTemporaryDir dir;
     const QString empty = dir.filePath(QStringLiteral("empty.pdf"));
     EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, empty).Windows, 0);
@@ -203,7 +203,7 @@ TEST_F(ExplicitSurfaceWindow, PrintPreviewListsTheSavedSurfaces) {
 }
 
 TEST_F(ExplicitSurfaceWindow, ExampleUsesTheFixedColoursAndLayoutsIgnoreTheSection) {
-    TForm110& t = topic();
+    ExplicitSurfacesWindow& t = topic();
     std::uint8_t frameStyle = 0, axes = 9;
     TColor object1 = 0, back1 = 0;
     InWindow([&] { test::Trigger(t, "Beispiel1"); },
@@ -235,7 +235,7 @@ TEST_F(ExplicitSurfaceWindow, ExampleUsesTheFixedColoursAndLayoutsIgnoreTheSecti
 }
 
 TEST_F(ExplicitSurfaceWindow, SimulationAndRelativeRotationStartTurning) {
-    TForm110& t = topic();
+    ExplicitSurfacesWindow& t = topic();
     InWindow([&] { test::Trigger(t, "Simulation1"); },
              [&](View3DWindow& panel) {
                  EXPECT_EQ(panel.Scr_Winkel->Position(), 5);

@@ -21,9 +21,9 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/forms3d/Unit348.h"
-#include "topics/forms3d/Unit349.h"
-#include "topics/forms3d/Unit350.h"
+#include "topics/forms3d/FilledSurfacesWindow.h"
+#include "topics/forms3d/FilledSurfaceView.h"
+#include "topics/forms3d/FilledSurfacePanel.h"
 #include "view3d/state/Window3DState.h"
 
 namespace kv {
@@ -34,7 +34,7 @@ QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class FilledSurfacePanel : public test::MainWindowTest {
+class FilledSurfacePanelTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -45,37 +45,37 @@ protected:
 
     // Opens the filled explicit surfaces, runs `command` there and `body` in
     // the view it opens, with its panel; the view must be over afterwards.
-    void InPanel(const std::function<void(TForm348&)>& command,
-                 const std::function<void(Tform349&, TForm350&)>& body) {
-        test::OpenFrom3DMenu<TForm348>(
-            modal, *Form106, "Form348", "M_3DGefuellt", Form348,
-            [&](TForm348& t) {
+    void InPanel(const std::function<void(FilledSurfacesWindow&)>& command,
+                 const std::function<void(Tform349&, FilledSurfacePanel&)>& body) {
+        test::OpenFrom3DMenu<FilledSurfacesWindow>(
+            modal, *Form106, "Form348", "M_3DGefuellt", gFilledSurfacesWindow,
+            [&](FilledSurfacesWindow& t) {
                 modal.Expect(QStringLiteral("Form349"), [&](Form& form) {
                     auto& view = static_cast<Tform349&>(form);
-                    ASSERT_NE(Form350, nullptr);
+                    ASSERT_NE(gFilledSurfacePanel, nullptr);
                     view.Plot3D1->resize(800, 600);
                     view.Plot3D1->Settings.CentX = 400;
                     view.Plot3D1->Settings.CentY = 300;
-                    body(view, *Form350);
-                    if (Form349) QTest::keyClick(&view, Qt::Key_Escape);
+                    body(view, *gFilledSurfacePanel);
+                    if (gFilledSurfaceView) QTest::keyClick(&view, Qt::Key_Escape);
                 });
                 command(t);
                 test::ProcessDeferredDeletes();
-                EXPECT_EQ(Form349, nullptr);
-                EXPECT_EQ(Form350, nullptr);
+                EXPECT_EQ(gFilledSurfaceView, nullptr);
+                EXPECT_EQ(gFilledSurfacePanel, nullptr);
             },
             true);
     }
 
-    void InExample(const std::function<void(Tform349&, TForm350&)>& body) {
-        InPanel([](TForm348& t) { test::Trigger(t, "Beispiel1"); }, body);
+    void InExample(const std::function<void(Tform349&, FilledSurfacePanel&)>& body) {
+        InPanel([](FilledSurfacesWindow& t) { test::Trigger(t, "Beispiel1"); }, body);
     }
 
     test::ModalScript modal;
 };
 
-TEST_F(FilledSurfacePanel, BarsSetThePlotAtOnce) {
-    InExample([&](Tform349& view, TForm350& panel) {
+TEST_F(FilledSurfacePanelTest, BarsSetThePlotAtOnce) {
+    InExample([&](Tform349& view, FilledSurfacePanel& panel) {
         const SurfacePlotSettings& s = view.Plot3D1->Settings;
         EXPECT_EQ(panel.Caption(), QStringLiteral("3D - Surfaces in explicit form"));
         EXPECT_EQ(panel.HelpContext, 30069);
@@ -121,8 +121,8 @@ TEST_F(FilledSurfacePanel, BarsSetThePlotAtOnce) {
     });
 }
 
-TEST_F(FilledSurfacePanel, FrameModesAndCoordinates) {
-    InExample([&](Tform349& view, TForm350& panel) {
+TEST_F(FilledSurfacePanelTest, FrameModesAndCoordinates) {
+    InExample([&](Tform349& view, FilledSurfacePanel& panel) {
         const SurfacePlotSettings& s = view.Plot3D1->Settings;
         EXPECT_EQ(panel.RGFrameMode->ItemIndex(), 1);
         // one box at a time: "x-coordinates" is the plot's y axis
@@ -183,8 +183,8 @@ TEST_F(FilledSurfacePanel, FrameModesAndCoordinates) {
     });
 }
 
-TEST_F(FilledSurfacePanel, TextSimulationFadingAndExit) {
-    InExample([&](Tform349& view, TForm350& panel) {
+TEST_F(FilledSurfacePanelTest, TextSimulationFadingAndExit) {
+    InExample([&](Tform349& view, FilledSurfacePanel& panel) {
         // the formula is written centred, 220 pixels under the middle of the view
         auto whiteInBand = [&] {
             const QImage picture = view.Plot3D1->RenderToImage();
@@ -221,7 +221,7 @@ TEST_F(FilledSurfacePanel, TextSimulationFadingAndExit) {
     });
 }
 
-TEST_F(FilledSurfacePanel, LayoutItemsPresetThePanel) {
+TEST_F(FilledSurfacePanelTest, LayoutItemsPresetThePanel) {
     const struct {
         const char* item;
         const char* formula;
@@ -239,7 +239,7 @@ TEST_F(FilledSurfacePanel, LayoutItemsPresetThePanel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         InPanel(
-            [&](TForm348& t) {
+            [&](FilledSurfacesWindow& t) {
                 MenuItem* item = t.findChild<MenuItem*>(QString::fromLatin1(c.item));
                 ASSERT_NE(item, nullptr);
                 EXPECT_TRUE(item->Enabled());
@@ -247,7 +247,7 @@ TEST_F(FilledSurfacePanel, LayoutItemsPresetThePanel) {
                 EXPECT_EQ(t.Ed_Formel->Text(), QString::fromLatin1(c.formula));
                 EXPECT_EQ(FilledSurfaceLayout, 0);
             },
-            [&](Tform349& view, TForm350& panel) {
+            [&](Tform349& view, FilledSurfacePanel& panel) {
                 const SurfacePlotSettings& s = view.Plot3D1->Settings;
                 EXPECT_EQ(panel.RGFrameMode->ItemIndex(), c.frame);
                 EXPECT_DOUBLE_EQ(s.ColorScaleHigh, c.colourHigh);
@@ -266,9 +266,9 @@ TEST_F(FilledSurfacePanel, LayoutItemsPresetThePanel) {
     }
 }
 
-TEST_F(FilledSurfacePanel, SaveGraphicAsksBeforeOverwritingAndKeepsTheFileWhenTheWriteFails) {
+TEST_F(FilledSurfacePanelTest, SaveGraphicAsksBeforeOverwritingAndKeepsTheFileWhenTheWriteFails) {
     const QString folder = ProgramFolder + QStringLiteral("/Bitmaps");
-    InExample([&](Tform349& view, TForm350& panel) {
+    InExample([&](Tform349& view, FilledSurfacePanel& panel) {
         const QImage picture = view.Plot3D1->RenderToImage();
         test::DialogScript dialogs;
         // a bitmap, named without extension: the kind's is added

@@ -23,9 +23,9 @@
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/forms3d/Unit112.h"
-#include "topics/forms3d/Unit348.h"
-#include "topics/forms3d/Unit349.h"
+#include "topics/forms3d/ImplicitFunctionsWindow.h"
+#include "topics/forms3d/FilledSurfacesWindow.h"
+#include "topics/forms3d/FilledSurfaceView.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
 
@@ -55,8 +55,8 @@ protected:
         QDir().mkpath(ProgramFolder + QStringLiteral("/Files"));
     }
 
-    void FromMenu(const std::function<void(TForm348&)>& body) {
-        test::OpenFrom3DMenu(modal, *Form106, "Form348", "M_3DGefuellt", Form348, body, true);
+    void FromMenu(const std::function<void(FilledSurfacesWindow&)>& body) {
+        test::OpenFrom3DMenu(modal, *Form106, "Form348", "M_3DGefuellt", gFilledSurfacesWindow, body, true);
     }
 
     // Runs `command`, records the filled view it opens and ends it with Esc.
@@ -97,7 +97,7 @@ protected:
         });
         command();
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form349, nullptr);
+        EXPECT_EQ(gFilledSurfaceView, nullptr);
         return seen;
     }
 
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(FilledSurfaceWindow, RefusedInputOpensNoView) {
-    FromMenu([&](TForm348& t) {
+    FromMenu([&](FilledSurfacesWindow& t) {
         EXPECT_EQ(t.Caption(), QStringLiteral("3D- Surfaces in explicit form"));
         EXPECT_EQ(t.HelpContext, 27300);
         std::size_t seen = 0;
@@ -132,13 +132,13 @@ TEST_F(FilledSurfaceWindow, RefusedInputOpensNoView) {
         EXPECT_EQ(StripBlanks(t.Edit3->Text()), QStringLiteral("1.000"));
         EXPECT_FALSE(t.Druckvorschau1->Visible());
     });
-    EXPECT_EQ(Form349, nullptr);
+    EXPECT_EQ(gFilledSurfaceView, nullptr);
 }
 
 TEST_F(FilledSurfaceWindow, ExamplesShowTheirSurfaceInTheFilledView) {
     test::ScopedDecimalSeparator sep(u'.');
     SeenView first, formula;
-    FromMenu([&](TForm348& t) {
+    FromMenu([&](FilledSurfacesWindow& t) {
         first = InView([&] { test::Trigger(t, "Beispiel1"); });
         EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("X^2/2+Y^2/2-1"));
         EXPECT_EQ(Graph3DFixedColors, 0);   // cleared as the view closes
@@ -169,7 +169,7 @@ TEST_F(FilledSurfaceWindow, FormulaListAndLibrary) {
     const QString file = ProgramFolder + QStringLiteral("/Files/forxy.fdd");
     WriteTextLines(file, {QStringLiteral("X^2+Y^2"), QStringLiteral("SIN(X)*Y"), QStringLiteral("K+X")});
     WriteTextLines(ProgramFolder + QStringLiteral("/Examples/forxy.bsb"), {QStringLiteral("X*Y")});
-    FromMenu([&](TForm348& t) {
+    FromMenu([&](FilledSurfacesWindow& t) {
         // the lines in X and Y are listed, the first one selected
         EXPECT_EQ(t.Lb_Formeln->Items().ToStringList(), (QStringList{"X^2+Y^2", "SIN(X)*Y"}));
         EXPECT_EQ(t.Lb_Formeln->ItemIndex(), 0);
@@ -195,9 +195,9 @@ TEST_F(FilledSurfaceWindow, FormulaListAndLibrary) {
 
 TEST_F(FilledSurfaceWindow, ImplicitFunctionsShowTheirFilledExamples) {
     SeenView seen, fine;
-    test::OpenFrom3DMenu<TForm112>(
-        modal, *Form106, "Form112", "M_3DImplizit", Form112,
-        [&](TForm112& t) {
+    test::OpenFrom3DMenu<ImplicitFunctionsWindow>(
+        modal, *Form106, "Form112", "M_3DImplizit", gImplicitFunctionsWindow,
+        [&](ImplicitFunctionsWindow& t) {
             seen = InView([&] { test::Trigger(t, "BeispielGefuellt1"); });
             EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("X^2/2+Y^2/2-1"));
             EXPECT_TRUE(t.RadioButton1->Checked());

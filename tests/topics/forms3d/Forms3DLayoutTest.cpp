@@ -24,12 +24,12 @@
 #include "support/TestHooks.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit183.h"
-#include "topics/forms3d/Unit348.h"
-#include "topics/forms3d/Unit349.h"
-#include "topics/forms3d/Unit350.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
+#include "topics/forms3d/CurveValuesWindow.h"
+#include "topics/forms3d/FilledSurfacesWindow.h"
+#include "topics/forms3d/FilledSurfaceView.h"
+#include "topics/forms3d/FilledSurfacePanel.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 
 namespace kv {
 namespace {
@@ -70,9 +70,9 @@ protected:
 TEST_F(Forms3DLayout, TheFunctionButtonOfThe3DPanelStandsBesideTheSpeedRow) {
     WriteTextLines(ProgramFolder + QStringLiteral("/Files/forxy.fdd"), {"X*Y", "SIN(X)+COS(Y)"});
     bool seen = false;
-    test::OpenFrom3DMenu<TForm110>(
-        modal, *Form106, "Form110", "M_3DGitter", Form110,
-        [&](TForm110& t) {
+    test::OpenFrom3DMenu<ExplicitSurfacesWindow>(
+        modal, *Form106, "Form110", "M_3DGitter", gExplicitSurfacesWindow,
+        [&](ExplicitSurfacesWindow& t) {
             test::SetText(t, "Ed_Formel", QStringLiteral("X^2-Y^2"));
             test::Expect3DWindow(modal, [&](View3DWindow& panel) {
                 seen = true;
@@ -105,7 +105,7 @@ TEST_F(Forms3DLayout, TheFunctionValueTableOfParametricIntegralsShowsItsButtons)
     modal.Expect(QStringLiteral("Form90"), [&](Form& integrals) {
         modal.Expect(QStringLiteral("Form183"), [&](Form& table) {
             seen = true;
-            auto& w = static_cast<TForm183&>(table);
+            auto& w = static_cast<CurveValuesWindow&>(table);
             test::Snapshot(w, QStringLiteral("parametric-function-values"));
             EXPECT_FALSE(w.Ed_Z->isVisible());
             ExpectReachable({w.Btn_Berechnen, w.Btn_Fertig, w.Lb_Werte_Param});
@@ -135,12 +135,12 @@ TEST_F(Forms3DLayout, TheFunctionValueTableOfParametricIntegralsShowsItsButtons)
 // frame on the screen, so that "Origin state" and "Exit" can be clicked.
 TEST_F(Forms3DLayout, TheFilledSurfacePanelStandsWhollyOnTheScreen) {
     bool seen = false;
-    test::OpenFrom3DMenu<TForm348>(
-        modal, *Form106, "Form348", "M_3DGefuellt", Form348,
-        [&](TForm348& t) {
+    test::OpenFrom3DMenu<FilledSurfacesWindow>(
+        modal, *Form106, "Form348", "M_3DGefuellt", gFilledSurfacesWindow,
+        [&](FilledSurfacesWindow& t) {
             modal.Expect(QStringLiteral("Form349"), [&](Form& view) {
-                ASSERT_NE(Form350, nullptr);
-                TForm350& panel = *Form350;
+                ASSERT_NE(gFilledSurfacePanel, nullptr);
+                FilledSurfacePanel& panel = *gFilledSurfacePanel;
                 // a window manager frames the panel once it is shown, and the
                 // panel takes its place as soon as its frame is known
                 test::WaitUntil([&panel] {

@@ -23,10 +23,10 @@
 #include "topics/forms3d/FunctionPickerEntries.h"
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/ParamCurveScene.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit118.h"
-#include "topics/forms3d/Unit324.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
+#include "topics/forms3d/ParametricCurvesWindow.h"
+#include "topics/forms3d/Functions3DPicker.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/state/Graph3DSettings.h"
 
@@ -67,7 +67,7 @@ protected:
         QDir().mkpath(ProgramFolder + QStringLiteral("/Files"));
     }
     void TearDown() override {
-        if (Form90) Form90->Free();
+        if (gIntegrals3DWindow) gIntegrals3DWindow->Free();
         test::ProcessDeferredDeletes();
         IntegralKind3D = 0;
         MainWindowTest::TearDown();
@@ -76,17 +76,17 @@ protected:
     static QString CurveStore() { return ProgramFolder + QStringLiteral("/Formulas/fornorm.fxx"); }
 
     // Clicks "f" in the open panel and returns the picker.
-    static TForm324& OpenPicker(View3DWindow& panel) {
+    static Functions3DPicker& OpenPicker(View3DWindow& panel) {
         EXPECT_TRUE(panel.Btn_Funktion->Visible());
         EXPECT_EQ(panel.Bevel5->Width(), 160);
         test::Click(panel, "Btn_Funktion");
-        EXPECT_NE(Form324, nullptr);
-        TForm324* first = Form324;
+        EXPECT_NE(gFunctions3DPicker, nullptr);
+        Functions3DPicker* first = gFunctions3DPicker;
         test::Click(panel, "Btn_Funktion");   // open already: the same picker
-        EXPECT_EQ(Form324, first);
-        return *Form324;
+        EXPECT_EQ(gFunctions3DPicker, first);
+        return *gFunctions3DPicker;
     }
-    static void Pick(TForm324& picker, int index) {
+    static void Pick(Functions3DPicker& picker, int index) {
         picker.Lb_Formeln->SetItemIndex(index);
         picker.Lb_FormelnClick(picker.Lb_Formeln);
     }
@@ -100,14 +100,14 @@ protected:
 
 TEST_F(FunctionPicker, SpaceCurvesTakeTheFormulaIntoTheCheckedEditAndCancelBringsTheOldOnesBack) {
     WriteTextLines(CurveStore(), {"2*COS(K)", "K/2", "SIN(P*K)", "X+K"});
-    test::OpenFrom3DMenu<TForm118>(
-        modal, *Form106, "Form118", "M_3DParamKurven", Form118,
-        [&](TForm118& t) {
+    test::OpenFrom3DMenu<ParametricCurvesWindow>(
+        modal, *Form106, "Form118", "M_3DParamKurven", gParametricCurvesWindow,
+        [&](ParametricCurvesWindow& t) {
             test::SetText(t, "Ed_X", QStringLiteral("2*COS(K)"));
             test::SetText(t, "Ed_Y", QStringLiteral("2*SIN(K)"));
             test::SetText(t, "Ed_z", QStringLiteral("K/3"));
             test::Expect3DWindow(modal, [&](View3DWindow& panel) {
-                TForm324& picker = OpenPicker(panel);
+                Functions3DPicker& picker = OpenPicker(panel);
                 EXPECT_EQ(picker.Caption(), QStringLiteral("Functions"));
                 EXPECT_EQ(picker.Lb_Formeln->Items().ToStringList(), (QStringList{"2*COS(K)", "K/2"}));
                 EXPECT_TRUE(picker.RadioButton3->Visible());
@@ -129,7 +129,7 @@ TEST_F(FunctionPicker, SpaceCurvesTakeTheFormulaIntoTheCheckedEditAndCancelBring
                 // Cancel: the three formulas of the opening, drawn once more
                 test::Click(picker, "Btn_Abbruch");
                 test::ProcessDeferredDeletes();
-                EXPECT_EQ(Form324, nullptr);
+                EXPECT_EQ(gFunctions3DPicker, nullptr);
                 EXPECT_EQ(t.Ed_Y->Text(), QStringLiteral("2*SIN(K)"));
                 EXPECT_EQ(t.Ed_z->Text(), QStringLiteral("K/3"));
                 EXPECT_EQ(ParamCurveSceneInput.Curve.Y, QStringLiteral("2*SIN(K)"));
@@ -137,7 +137,7 @@ TEST_F(FunctionPicker, SpaceCurvesTakeTheFormulaIntoTheCheckedEditAndCancelBring
                 // a formula file gone meanwhile: its message, the file made anew, an empty list
                 QFile::remove(CurveStore());
                 const std::size_t shown = boxes.Shown().size();
-                TForm324& again = OpenPicker(panel);
+                Functions3DPicker& again = OpenPicker(panel);
                 ASSERT_EQ(boxes.Shown().size(), shown + 1);
                 EXPECT_TRUE(boxes.Shown()[shown].Text.contains(QStringLiteral("is missed oder defect !")));
                 EXPECT_TRUE(QFile::exists(CurveStore()));
@@ -147,7 +147,7 @@ TEST_F(FunctionPicker, SpaceCurvesTakeTheFormulaIntoTheCheckedEditAndCancelBring
             });
             test::Click(t, "Btn_Graph");
             test::ProcessDeferredDeletes();
-            EXPECT_EQ(Form324, nullptr);
+            EXPECT_EQ(gFunctions3DPicker, nullptr);
         },
         true);
 }
@@ -155,15 +155,15 @@ TEST_F(FunctionPicker, SpaceCurvesTakeTheFormulaIntoTheCheckedEditAndCancelBring
 TEST_F(FunctionPicker, ParametricIntegralsKeepTheFormulaInXAndShowItInK) {
     WriteTextLines(CurveStore(), {"K^2", "2*COS(K)", "X^2"});
     IntegralKind3D = 2;
-    CreateFormIfNeeded(Form90);
-    Form90->Show();
+    CreateFormIfNeeded(gIntegrals3DWindow);
+    gIntegrals3DWindow->Show();
     QApplication::processEvents();
-    TForm90& w = *Form90;
+    Integrals3DWindow& w = *gIntegrals3DWindow;
     w.Ed_Oben->SetText(QStringLiteral("K"));
     w.Ed_Unten->SetText(QStringLiteral("K^2/4+1"));
     test::Expect3DWindow(modal, [&](View3DWindow& panel) {
         EXPECT_EQ(IntegralFormula1, QStringLiteral("X"));
-        TForm324& picker = OpenPicker(panel);
+        Functions3DPicker& picker = OpenPicker(panel);
         EXPECT_EQ(picker.Lb_Formeln->Items().ToStringList(), (QStringList{"K^2", "2*COS(K)"}));
         EXPECT_TRUE(picker.RadioButton2->Visible());
         EXPECT_FALSE(picker.RadioButton3->Visible());
@@ -182,23 +182,23 @@ TEST_F(FunctionPicker, ParametricIntegralsKeepTheFormulaInXAndShowItInK) {
     });
     test::Click(w, "Btn_Graph");
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form324, nullptr);
+    EXPECT_EQ(gFunctions3DPicker, nullptr);
 }
 
 TEST_F(FunctionPicker, SurfacesOfferTheirFormulasOnlyWithOneSurfaceAndOkKeepsThePick) {
     WriteTextLines(ProgramFolder + QStringLiteral("/Files/forxy.fdd"), {"X*Y", "SIN(X)+COS(Y)"});
-    test::OpenFrom3DMenu<TForm110>(
-        modal, *Form106, "Form110", "M_3DGitter", Form110,
-        [&](TForm110& t) {
+    test::OpenFrom3DMenu<ExplicitSurfacesWindow>(
+        modal, *Form106, "Form110", "M_3DGitter", gExplicitSurfacesWindow,
+        [&](ExplicitSurfacesWindow& t) {
             test::SetText(t, "Ed_Formel", QStringLiteral("X^2-Y^2"));
             test::Expect3DWindow(modal, [&](View3DWindow& panel) {
-                TForm324& picker = OpenPicker(panel);
+                Functions3DPicker& picker = OpenPicker(panel);
                 EXPECT_FALSE(picker.RadioButton1->Visible());
                 EXPECT_EQ(picker.Lb_Formeln->Items().ToStringList(), (QStringList{"X*Y", "SIN(X)+COS(Y)"}));
                 picker.Lb_Formeln->SetItemIndex(1);
                 test::Click(picker, "BtnOK");
                 test::ProcessDeferredDeletes();
-                EXPECT_EQ(Form324, nullptr);
+                EXPECT_EQ(gFunctions3DPicker, nullptr);
                 EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("SIN(X)+COS(Y)"));
                 EXPECT_EQ(ExplicitSurfaceSceneInput.Surface.Formula, QStringLiteral("SIN(X)+COS(Y)"));
                 EXPECT_EQ(GraphFunctionTerm, QStringLiteral("SIN(X)+COS(Y)"));

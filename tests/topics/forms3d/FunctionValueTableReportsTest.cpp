@@ -19,10 +19,10 @@
 #include "support/ModalScript.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
-#include "topics/forms3d/Unit118.h"
-#include "topics/forms3d/Unit181.h"
-#include "topics/forms3d/Unit183.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/ParametricCurvesWindow.h"
+#include "topics/forms3d/Integral3DValuesWindow.h"
+#include "topics/forms3d/CurveValuesWindow.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 
 namespace kv {
 namespace {
@@ -35,22 +35,22 @@ protected:
         QDir().mkpath(ProgramFolder + QStringLiteral("/Formulas"));
     }
     void TearDown() override {
-        if (Form90) Form90->Free();
+        if (gIntegrals3DWindow) gIntegrals3DWindow->Free();
         test::ProcessDeferredDeletes();
         IntegralKind3D = 0;
         MainWindowTest::TearDown();
     }
-    TForm90& OpenIntegrals() {
+    Integrals3DWindow& OpenIntegrals() {
         IntegralKind3D = 1;
-        CreateFormIfNeeded(Form90);
-        Form90->Show();
+        CreateFormIfNeeded(gIntegrals3DWindow);
+        gIntegrals3DWindow->Show();
         QApplication::processEvents();
-        return *Form90;
+        return *gIntegrals3DWindow;
     }
     // Runs `command` of the integrals window and `steps` in the table it opens.
-    void InIntegralTable(TForm90& w, const char* command, const std::function<void(TForm181&)>& steps) {
+    void InIntegralTable(Integrals3DWindow& w, const char* command, const std::function<void(Integral3DValuesWindow&)>& steps) {
         modal.Expect(QStringLiteral("Form181"), [&](Form& form) {
-            steps(static_cast<TForm181&>(form));
+            steps(static_cast<Integral3DValuesWindow&>(form));
             form.Close();
         });
         test::Trigger(w, command);
@@ -64,10 +64,10 @@ protected:
 TEST_F(FunctionValueTableReports, TheRadiusTablePrintsPositionAndRadius) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     const QString path = dir.filePath(QStringLiteral("radius.pdf"));
-    TForm90& w = OpenIntegrals();
+    Integrals3DWindow& w = OpenIntegrals();
     w.Ed_Oben->SetText(QStringLiteral("X-1"));
     test::PreviewShown shown;
-    InIntegralTable(w, "M_Funk1", [&](TForm181& t) {
+    InIntegralTable(w, "M_Funk1", [&](Integral3DValuesWindow& t) {
         ASSERT_TRUE(t.Druckvorschau1->Enabled());
         test::SetText(t, "Ed_Von", QStringLiteral("0"));
         test::SetText(t, "Ed_Bis", QStringLiteral("0.3"));
@@ -95,15 +95,15 @@ TEST_F(FunctionValueTableReports, TheCircleTablesPrintTheAngleTheRadiusAndBothCo
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     const QString degrees = dir.filePath(QStringLiteral("degrees.pdf"));
     const QString radians = dir.filePath(QStringLiteral("radians.pdf"));
-    TForm90& w = OpenIntegrals();
+    Integrals3DWindow& w = OpenIntegrals();
     w.Ed_Oben->SetText(QStringLiteral("X+1"));
-    InIntegralTable(w, "M_Funk5", [&](TForm181& t) {
+    InIntegralTable(w, "M_Funk5", [&](Integral3DValuesWindow& t) {
         t.Cb_Schrittweite->SetItemIndex(7);   // 90 degrees
         test::Click(t, "Btn_Berechnen");
         ASSERT_EQ(t.Lb_Werte->count(), 5);
         test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, degrees, QStringLiteral("preview-degrees"));
     });
-    InIntegralTable(w, "M_Funk3", [&](TForm181& t) {
+    InIntegralTable(w, "M_Funk3", [&](Integral3DValuesWindow& t) {
         test::SetText(t, "Ed_Von", QStringLiteral("0"));
         test::SetText(t, "Ed_Bis", QStringLiteral("1"));
         t.Cb_Schrittweite->SetItemIndex(0);   // 0.5
@@ -136,14 +136,14 @@ TEST_F(FunctionValueTableReports, TheCurveTablePrintsKAndTheThreeCoordinates) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     const QString path = dir.filePath(QStringLiteral("curve.pdf"));
     test::PreviewShown shown;
-    test::OpenFrom3DMenu<TForm118>(
-        modal, *Form106, "Form118", "M_3DParamKurven", Form118,
-        [&](TForm118& c) {
+    test::OpenFrom3DMenu<ParametricCurvesWindow>(
+        modal, *Form106, "Form118", "M_3DParamKurven", gParametricCurvesWindow,
+        [&](ParametricCurvesWindow& c) {
             c.Ed_X->SetText(QStringLiteral("2*COS(K)"));
             c.Ed_Y->SetText(QStringLiteral("2*SIN(K)"));
             c.Ed_z->SetText(QStringLiteral("K/2"));
             modal.Expect(QStringLiteral("Form183"), [&](Form& form) {
-                auto& t = static_cast<TForm183&>(form);
+                auto& t = static_cast<CurveValuesWindow&>(form);
                 ASSERT_TRUE(t.Druckvorschau1->Enabled());
                 test::SetText(t, "Ed_Von_X", QStringLiteral("0"));
                 test::SetText(t, "Ed_Bis_X", QStringLiteral("1"));
@@ -174,10 +174,10 @@ TEST_F(FunctionValueTableReports, TheCurveTablePrintsKAndTheThreeCoordinates) {
 // integrals' parametric or polar form; a later wording replaces an earlier one.
 TEST_F(FunctionValueTableReports, TheCurveTableOverTheIntegralsWindowNamesItsForm) {
     OpenIntegrals();
-    CreateFormIfNeeded(Form183);
-    Form183->Show();
+    CreateFormIfNeeded(gCurveValuesWindow);
+    gCurveValuesWindow->Show();
     QApplication::processEvents();
-    TForm183& t = *Form183;
+    CurveValuesWindow& t = *gCurveValuesWindow;
     t.Ed_X->SetText(QStringLiteral("K"));
     t.Ed_Y->SetText(QStringLiteral("2*K"));
     t.Ed_Z->SetText(QStringLiteral("0"));
@@ -217,14 +217,14 @@ TEST_F(FunctionValueTableReports, TheCurveTableOverTheIntegralsWindowNamesItsFor
 // column is the radius |y(k)|, in the window and on the printed page.
 TEST_F(FunctionValueTableReports, TheSolidOfRotationTablePrintsTheRadius) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
-    TForm90& w = OpenIntegrals();
+    Integrals3DWindow& w = OpenIntegrals();
     IntegralKind3D = 2;
     w.Ed_Oben->SetText(QStringLiteral("K"));
     w.Ed_Unten->SetText(QStringLiteral("K-0.5"));
-    CreateFormIfNeeded(Form183);
-    Form183->Show();
+    CreateFormIfNeeded(gCurveValuesWindow);
+    gCurveValuesWindow->Show();
     QApplication::processEvents();
-    TForm183& t = *Form183;
+    CurveValuesWindow& t = *gCurveValuesWindow;
     test::SetText(t, "Ed_Von_X", QStringLiteral("-1"));
     test::SetText(t, "Ed_Bis_X", QStringLiteral("1"));
     t.Cb_Schrittweite->SetItemIndex(0);   // 0.5

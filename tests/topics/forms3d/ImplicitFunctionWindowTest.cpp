@@ -24,7 +24,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/forms3d/Unit112.h"
+#include "topics/forms3d/ImplicitFunctionsWindow.h"
 #include "view3d/builders/ImplicitLattice.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -52,8 +52,8 @@ protected:
         QDir().mkpath(ProgramFolder + QStringLiteral("/Files"));
     }
 
-    void FromMenu(const std::function<void(TForm112&)>& body) {
-        test::OpenFrom3DMenu(modal, *Form106, "Form112", "M_3DImplizit", Form112, body, true);
+    void FromMenu(const std::function<void(ImplicitFunctionsWindow&)>& body) {
+        test::OpenFrom3DMenu(modal, *Form106, "Form112", "M_3DImplizit", gImplicitFunctionsWindow, body, true);
     }
 
     Seen InWindow(const std::function<void()>& command) {
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(ImplicitFunctionWindow, RefusedFormulasOpenNoWindow) {
-    FromMenu([&](TForm112& t) {
+    FromMenu([&](ImplicitFunctionsWindow& t) {
         std::size_t seen = 0;
         for (const char* formula : {"", "  ", "X+K", "SIN(X"}) {
             SCOPED_TRACE(formula);
@@ -111,7 +111,7 @@ TEST_F(ImplicitFunctionWindow, SphereLatticeInThe3DWindowUnderBothSeparators) {
         SCOPED_TRACE(QString(separator).toStdString());
         test::ScopedDecimalSeparator sep(separator);
         Seen seen;
-        FromMenu([&](TForm112& t) {
+        FromMenu([&](ImplicitFunctionsWindow& t) {
             test::SetText(t, "Ed_Formel", QStringLiteral(" 4-X^2-Y^2 "));
             test::SetText(t, "Ed_1", QStringLiteral("2") + separator + QStringLiteral("0"));
             test::Click(t, "RadioButton2");
@@ -147,7 +147,7 @@ TEST_F(ImplicitFunctionWindow, SphereLatticeInThe3DWindowUnderBothSeparators) {
 TEST_F(ImplicitFunctionWindow, ExampleOneUsesTheFixedColoursAndLayoutsIgnoreTheSection) {
     GraphIni->WriteString(QStringLiteral("Implizit"), QStringLiteral("Rahmenart"), QStringLiteral("1"));
     Seen example, layout1, simulation;
-    FromMenu([&](TForm112& t) {
+    FromMenu([&](ImplicitFunctionsWindow& t) {
         test::Click(t, "RadioButton2");
         test::Click(t, "Chb_Einfach");
         test::Click(t, "Rb_4");
@@ -180,7 +180,7 @@ TEST_F(ImplicitFunctionWindow, GraphReadsItsSection) {
     GraphIni->WriteString(QStringLiteral("Implizit"), QStringLiteral("Rahmenart"), QStringLiteral("2"));
     GraphIni->WriteString(QStringLiteral("Implizit"), QStringLiteral("HintergrundColor1"), QStringLiteral("255"));
     Seen seen;
-    FromMenu([&](TForm112& t) {
+    FromMenu([&](ImplicitFunctionsWindow& t) {
         test::SetText(t, "Ed_Formel", QStringLiteral("X*Y"));
         test::Click(t, "RadioButton2");
         seen = InWindow([&] { test::Click(t, "Btn_Graph"); });
@@ -197,7 +197,7 @@ TEST_F(ImplicitFunctionWindow, ListShowsFormulasInXAndYAndStoresThem) {
     WriteTextLines(ProgramFolder + QStringLiteral("/Examples/forxy.bsb"),
                    {QStringLiteral("X*Y"), QStringLiteral("K*X")});
     QStringList lines;
-    FromMenu([&](TForm112& t) {
+    FromMenu([&](ImplicitFunctionsWindow& t) {
         EXPECT_EQ(t.Lb_Formeln->Items().ToStringList(), QStringList{QStringLiteral("X^2+Y^2")});
         test::SetText(t, "Ed_Formel", QStringLiteral("SIN(X)*Y"));
         test::Trigger(t, "FormelSpeichern1");
@@ -222,7 +222,7 @@ TEST_F(ImplicitFunctionWindow, ListShowsFormulasInXAndYAndStoresThem) {
     // "Example - Load and save formula library" with an empty list shows the
     // library but leaves the list file as it is.
     WriteTextLines(file, {QStringLiteral("K+X")});
-    FromMenu([&](TForm112& t) {
+    FromMenu([&](ImplicitFunctionsWindow& t) {
         EXPECT_EQ(t.BibliothekSpeichern1->Caption(), QStringLiteral("Example - Load and save formula library"));
         ASSERT_EQ(t.Lb_Formeln->Items().Count(), 0);
         test::Trigger(t, "BibliothekSpeichern1");
@@ -240,7 +240,7 @@ TEST_F(ImplicitFunctionWindow, PrintPreviewListsTheSavedFunctions) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString empty = dir.filePath(QStringLiteral("empty.pdf"));
-    FromMenu([&](TForm112& t) {
+    FromMenu([&](ImplicitFunctionsWindow& t) {
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, empty).Windows, 0);
     });
     EXPECT_FALSE(QFile::exists(empty));
@@ -250,7 +250,7 @@ TEST_F(ImplicitFunctionWindow, PrintPreviewListsTheSavedFunctions) {
     WriteTextLines(ProgramFolder + QStringLiteral("/Files/forxy.fdd"), store);
     const QString path = dir.filePath(QStringLiteral("implicit.pdf"));
     test::PreviewShown shown;
-    FromMenu([&](TForm112& t) {
+    FromMenu([&](ImplicitFunctionsWindow& t) {
         shown = test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, path,
                                         QStringLiteral("preview-implicit"));
     });
@@ -271,7 +271,7 @@ TEST_F(ImplicitFunctionWindow, PrintPreviewListsTheSavedFunctions) {
 // The row of the formula says what the window shows, the part of the plane
 // where f(x,y) is not below 0, and its label has room for that.
 TEST_F(ImplicitFunctionWindow, TheFormulaRowSaysWhereTheFunctionIsShown) {
-    FromMenu([&](TForm112& t) {
+    FromMenu([&](ImplicitFunctionsWindow& t) {
         EXPECT_EQ(t.GroupBox1->Caption(), QStringLiteral("Implicit function z = f(x,y)"));
         EXPECT_EQ(t.Lbl_Oben->Caption(), QStringLiteral("0 <= f(x,y) ="));
         EXPECT_GE(t.Lbl_Oben->width(), t.Lbl_Oben->sizeHint().width());

@@ -16,7 +16,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/Forms3DState.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 
 namespace kv {
 namespace {
@@ -32,13 +32,13 @@ protected:
         if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     }
     // Opens the window by its main menu command and runs `steps` in it.
-    void InWindow(const char* command, const std::function<void(TForm90&)>& steps) {
+    void InWindow(const char* command, const std::function<void(Integrals3DWindow&)>& steps) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form90"), [&](Form& f) {
             shown = true;
-            steps(static_cast<TForm90&>(f));
-            if (Form90) Form90->Close();
+            steps(static_cast<Integrals3DWindow&>(f));
+            if (gIntegrals3DWindow) gIntegrals3DWindow->Close();
         });
         test::Trigger(*Form106, command);
         test::ProcessDeferredDeletes();
@@ -64,7 +64,7 @@ TEST_F(Integrals3DReports, NumericalResultsPrintUnderTheFunctions) {
         SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
         const QString pdf = Pdf("results.pdf");
         QStringList listed;
-        InWindow(c.command, [&](TForm90& w) {
+        InWindow(c.command, [&](Integrals3DWindow& w) {
             w.Ed_Oben->SetText(QString::fromLatin1(c.upper));
             w.Ed_Unten->SetText(QString::fromLatin1(c.lower));
             w.Ed_Von->SetText(QStringLiteral("0"));
@@ -95,7 +95,7 @@ TEST_F(Integrals3DReports, NumericalResultsPrintUnderTheFunctions) {
 
 TEST_F(Integrals3DReports, EmptyFunctionsPrintNothing) {
     const QString pdf = Pdf("empty.pdf");
-    InWindow("M_3DIntExplizit", [&](TForm90& w) {
+    InWindow("M_3DIntExplizit", [&](Integrals3DWindow& w) {
         w.Lb_Ausgabe->Items().Add(QStringLiteral(" a line from before"));
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "NumerischeErgebnisse1"); }, pdf).Windows, 0);
     });
@@ -115,7 +115,7 @@ TEST_F(Integrals3DReports, SavedFormulasPrintUnderTheTitleOfTheForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         const QString pdf = Pdf("formulas.pdf");
-        InWindow(c.command, [&](TForm90& w) {
+        InWindow(c.command, [&](Integrals3DWindow& w) {
             EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Formeln2"); }, pdf,
                                               QStringLiteral("integrals3d_formulas"))
                           .Windows,

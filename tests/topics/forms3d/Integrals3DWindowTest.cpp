@@ -27,8 +27,8 @@
 #include "support/TestHooks.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/Integrals3DState.h"
-#include "topics/forms3d/Unit181.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/Integral3DValuesWindow.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 #include "view3d/builders/RotationSolid.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -39,7 +39,7 @@
 namespace kv {
 namespace {
 
-class Integrals3DWindow : public test::MainWindowTest {
+class Integrals3DWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -54,37 +54,37 @@ protected:
         Graph3DSimulationRunning = 0;
     }
     void TearDown() override {
-        if (Form90) Form90->Free();
+        if (gIntegrals3DWindow) gIntegrals3DWindow->Free();
         test::ProcessDeferredDeletes();
         IntegralKind3D = 0;
         RadianMode = 0;
         MainWindowTest::TearDown();
     }
     QString StorePath() const { return folder_.Path() + QStringLiteral("/Formulas/fornorm.fxx"); }
-    TForm90& Open(std::uint8_t kind) {
+    Integrals3DWindow& Open(std::uint8_t kind) {
         IntegralKind3D = kind;
-        CreateFormIfNeeded(Form90);
-        Form90->Show();
-        Form90->activateWindow();
-        (void)QTest::qWaitForWindowActive(Form90);
+        CreateFormIfNeeded(gIntegrals3DWindow);
+        gIntegrals3DWindow->Show();
+        gIntegrals3DWindow->activateWindow();
+        (void)QTest::qWaitForWindowActive(gIntegrals3DWindow);
         QApplication::processEvents();
-        return *Form90;
+        return *gIntegrals3DWindow;
     }
     static QStringList Lines(ListBox* list) {
         QStringList lines;
         for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
         return lines;
     }
-    static void Fill(TForm90& w, const char* upper, const char* lower, const char* from, const char* to) {
+    static void Fill(Integrals3DWindow& w, const char* upper, const char* lower, const char* from, const char* to) {
         w.Ed_Oben->SetText(QString::fromLatin1(upper));
         w.Ed_Unten->SetText(QString::fromLatin1(lower));
         w.Ed_Von->SetText(QString::fromLatin1(from));
         w.Ed_Bis->SetText(QString::fromLatin1(to));
     }
     // Clicks Graph; in the 3D window it opens, `view` runs once the scene is drawn.
-    void InWindow(TForm90& w, const std::function<void(View3DWindow&)>& view) { InWindow(w, nullptr, view); }
+    void InWindow(Integrals3DWindow& w, const std::function<void(View3DWindow&)>& view) { InWindow(w, nullptr, view); }
     // The same for a menu command of the window.
-    void InWindow(TForm90& w, const char* command, const std::function<void(View3DWindow&)>& view) {
+    void InWindow(Integrals3DWindow& w, const char* command, const std::function<void(View3DWindow&)>& view) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
@@ -103,9 +103,9 @@ protected:
     test::MessageBoxScript& boxes_ = boxes;
 };
 
-TEST_F(Integrals3DWindow, EachFormStartsWithItsCaptionsRangesAndList) {
+TEST_F(Integrals3DWindowTest, EachFormStartsWithItsCaptionsRangesAndList) {
     {
-        TForm90& w = Open(1);
+        Integrals3DWindow& w = Open(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("3D - Integrals of functions in explicit form"));
         EXPECT_EQ(w.Rg_Auswahl->Items()[0], QStringLiteral("f1(x) ="));
         EXPECT_TRUE(w.GroupBox7->isVisible());
@@ -119,7 +119,7 @@ TEST_F(Integrals3DWindow, EachFormStartsWithItsCaptionsRangesAndList) {
         w.Free();
         test::ProcessDeferredDeletes();
     }
-    TForm90& w = Open(2);
+    Integrals3DWindow& w = Open(2);
     EXPECT_EQ(w.Caption(), QStringLiteral("3D - Integrals of functions in parametric form"));
     EXPECT_EQ(w.Rg_Auswahl->Items()[1], QStringLiteral("y = f(k)"));
     EXPECT_FALSE(w.GroupBox7->isVisible());
@@ -136,8 +136,8 @@ TEST_F(Integrals3DWindow, EachFormStartsWithItsCaptionsRangesAndList) {
     test::Snapshot(w, QStringLiteral("parametric"));
 }
 
-TEST_F(Integrals3DWindow, CalculateListsTheIntegralsOfTheCylinder) {
-    TForm90& w = Open(1);
+TEST_F(Integrals3DWindowTest, CalculateListsTheIntegralsOfTheCylinder) {
+    Integrals3DWindow& w = Open(1);
     Fill(w, "2", "", "0", "1");
     AlignMaskEditNumbers(w.RangeEdits());   // as leaving the edits does
     test::Click(w, "Btn_Berechnen");
@@ -153,7 +153,7 @@ TEST_F(Integrals3DWindow, CalculateListsTheIntegralsOfTheCylinder) {
     EXPECT_FALSE(w.Busy);
 }
 
-TEST_F(Integrals3DWindow, CalculateRefusalsLeaveTheListEmpty) {
+TEST_F(Integrals3DWindowTest, CalculateRefusalsLeaveTheListEmpty) {
     struct Case {
         std::uint8_t kind;
         const char *upper, *lower, *from, *to;
@@ -165,7 +165,7 @@ TEST_F(Integrals3DWindow, CalculateRefusalsLeaveTheListEmpty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
-        TForm90& w = Open(c.kind);
+        Integrals3DWindow& w = Open(c.kind);
         w.Lb_Ausgabe->Items().Add(QStringLiteral("old"));
         Fill(w, c.upper, c.lower, c.from, c.to);
         const std::size_t seen = boxes_.Shown().size();
@@ -178,8 +178,8 @@ TEST_F(Integrals3DWindow, CalculateRefusalsLeaveTheListEmpty) {
     }
 }
 
-TEST_F(Integrals3DWindow, ParametricWithOneFormulaFillsTheOtherWithZero) {
-    TForm90& w = Open(2);
+TEST_F(Integrals3DWindowTest, ParametricWithOneFormulaFillsTheOtherWithZero) {
+    Integrals3DWindow& w = Open(2);
     Fill(w, "K", "", "0", "1");
     test::Click(w, "Btn_Berechnen");
     EXPECT_EQ(w.Ed_Unten->Text(), QStringLiteral("0"));
@@ -192,8 +192,8 @@ TEST_F(Integrals3DWindow, ParametricWithOneFormulaFillsTheOtherWithZero) {
     EXPECT_TRUE(boxes_.Shown().empty());
 }
 
-TEST_F(Integrals3DWindow, AnyKeyStopsALongRunAndEscDoesNotCloseIt) {
-    TForm90& w = Open(1);
+TEST_F(Integrals3DWindowTest, AnyKeyStopsALongRunAndEscDoesNotCloseIt) {
+    Integrals3DWindow& w = Open(1);
     Fill(w, "SIN(X)*X^2", "COS(X)", "-5", "5");
     w.Scr_Bar_Int->SetPosition(20000);
     EXPECT_EQ(test::Caption(w, "Lbl_Anz"), QStringLiteral("20000"));
@@ -206,14 +206,14 @@ TEST_F(Integrals3DWindow, AnyKeyStopsALongRunAndEscDoesNotCloseIt) {
     EXPECT_TRUE(busyWhenPressed);
     EXPECT_EQ(Lines(w.Lb_Ausgabe), QStringList{QStringLiteral(" Calculation aborted")});
     test::ProcessDeferredDeletes();
-    ASSERT_EQ(Form90, &w);
+    ASSERT_EQ(gIntegrals3DWindow, &w);
     QTest::keyClick(&w, Qt::Key_Escape);   // idle: Esc closes
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form90, nullptr);
+    EXPECT_EQ(gIntegrals3DWindow, nullptr);
 }
 
-TEST_F(Integrals3DWindow, SavingConvertsTheVariableAndListsOnlyItsOwnForm) {
-    TForm90& w = Open(1);
+TEST_F(Integrals3DWindowTest, SavingConvertsTheVariableAndListsOnlyItsOwnForm) {
+    Integrals3DWindow& w = Open(1);
     w.Ed_Oben->SetText(QStringLiteral("X^3"));
     w.Rg_Auswahl->SetItemIndex(0);
     test::Trigger(w, "Formeln1");   // opening the menu names the sub-items
@@ -243,8 +243,8 @@ TEST_F(Integrals3DWindow, SavingConvertsTheVariableAndListsOnlyItsOwnForm) {
     EXPECT_EQ(ReadTextLines(StorePath()).size(), before);
 }
 
-TEST_F(Integrals3DWindow, DeletingAsksAndNoKeepsTheFormula) {
-    TForm90& w = Open(2);
+TEST_F(Integrals3DWindowTest, DeletingAsksAndNoKeepsTheFormula) {
+    Integrals3DWindow& w = Open(2);
     const QStringList stored = ReadTextLines(StorePath());
     boxes_.Answer(mrNo);
     test::Trigger(w, "FormelLoeschen1");
@@ -260,8 +260,8 @@ TEST_F(Integrals3DWindow, DeletingAsksAndNoKeepsTheFormula) {
     EXPECT_FALSE(w.FormelLoeschen1->Enabled());
 }
 
-TEST_F(Integrals3DWindow, SmallHandlersOfTheControls) {
-    TForm90& w = Open(1);
+TEST_F(Integrals3DWindowTest, SmallHandlersOfTheControls) {
+    Integrals3DWindow& w = Open(1);
     w.Ed_Y_Von_Rot_X->SetText(QStringLiteral("0"));
     w.RangeEditExit(w.Ed_Y_Von_Rot_X);
     EXPECT_EQ(w.Ed_Y_Von_Rot_X->Text().trimmed(), QStringLiteral("1.000"));
@@ -280,7 +280,7 @@ TEST_F(Integrals3DWindow, SmallHandlersOfTheControls) {
     EXPECT_EQ(w.Ed_Unten->Text(), QStringLiteral("PI*X^2"));
 }
 
-TEST_F(Integrals3DWindow, GraphRefusals) {
+TEST_F(Integrals3DWindowTest, GraphRefusals) {
     struct Case {
         std::uint8_t kind;
         const char *upper, *lower;
@@ -300,7 +300,7 @@ TEST_F(Integrals3DWindow, GraphRefusals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.upper) + " / " + c.lower + " " + c.xFrom + ".." + c.xTo);
-        TForm90& w = Open(c.kind);
+        Integrals3DWindow& w = Open(c.kind);
         w.Ed_Oben->SetText(QString::fromLatin1(c.upper));
         w.Ed_Unten->SetText(QString::fromLatin1(c.lower));
         test::Click(w, c.choice);
@@ -317,8 +317,8 @@ TEST_F(Integrals3DWindow, GraphRefusals) {
     }
 }
 
-TEST_F(Integrals3DWindow, GraphHandsTheCylinderToThe3DWindow) {
-    TForm90& w = Open(1);
+TEST_F(Integrals3DWindowTest, GraphHandsTheCylinderToThe3DWindow) {
+    Integrals3DWindow& w = Open(1);
     w.Ed_Oben->SetText(QStringLiteral("1"));
     w.Ed_Unten->SetText(QStringLiteral("X"));
     test::Click(w, "Rb_Grob");
@@ -354,30 +354,30 @@ TEST_F(Integrals3DWindow, GraphHandsTheCylinderToThe3DWindow) {
 }
 
 // Runs `command` in the integrals window and `steps` in the value table it opens.
-void InValueTable(TForm90& w, const char* command, const std::function<void(TForm181&)>& steps) {
+void InValueTable(Integrals3DWindow& w, const char* command, const std::function<void(Integral3DValuesWindow&)>& steps) {
     bool shown = false;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form181"), [&](Form& form) {
         shown = true;
-        steps(static_cast<TForm181&>(form));
+        steps(static_cast<Integral3DValuesWindow&>(form));
         form.Close();
     });
     test::Trigger(w, command);
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form181, nullptr);
+    EXPECT_EQ(gIntegral3DValuesWindow, nullptr);
     EXPECT_EQ(IntegralValueColumns[0], nullptr);
 }
 
-TEST_F(Integrals3DWindow, ValueTablesOfTheSolid) {
-    TForm90& w = Open(1);
+TEST_F(Integrals3DWindowTest, ValueTablesOfTheSolid) {
+    Integrals3DWindow& w = Open(1);
     test::Trigger(w, "M_Funk2");   // no f2(x)
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].CatalogueIndex, 74);
     EXPECT_TRUE(boxes_.Shown()[0].Text.contains(QStringLiteral("Function f2(x)")));
 
     w.Ed_Oben->SetText(QStringLiteral("X-1"));
-    InValueTable(w, "M_Funk1", [&](TForm181& t) {
+    InValueTable(w, "M_Funk1", [&](Integral3DValuesWindow& t) {
         EXPECT_EQ(t.Caption(),
                   QStringLiteral("Values of function in explicit form at rotation by x-axis - Radius at pos. x"));
         EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("X-1"));
@@ -391,7 +391,7 @@ TEST_F(Integrals3DWindow, ValueTablesOfTheSolid) {
         ASSERT_EQ(boxes_.Shown().size(), 2u);
         EXPECT_EQ(boxes_.Shown()[1].CatalogueIndex, 185);
     });
-    InValueTable(w, "M_Funk5", [&](TForm181& t) {   // the circle at x = 1 in degrees
+    InValueTable(w, "M_Funk5", [&](Integral3DValuesWindow& t) {   // the circle at x = 1 in degrees
         EXPECT_FALSE(t.Ed_Von->isVisible());
         t.Cb_Schrittweite->SetItemIndex(7);   // 90 degrees
         test::Click(t, "Btn_Berechnen");
@@ -401,9 +401,9 @@ TEST_F(Integrals3DWindow, ValueTablesOfTheSolid) {
     });
 }
 
-TEST_F(Integrals3DWindow, LocalValuesExampleCalculatesAtOnce) {
-    TForm90& w = Open(1);
-    InValueTable(w, "Beispiel6", [&](TForm181& t) {
+TEST_F(Integrals3DWindowTest, LocalValuesExampleCalculatesAtOnce) {
+    Integrals3DWindow& w = Open(1);
+    InValueTable(w, "Beispiel6", [&](Integral3DValuesWindow& t) {
         EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("1/2*TAN(X/2)^2-X-1"));
         // -3.141593 up to 3.141593 by 0.1: 63 angles.
         EXPECT_EQ(t.Lb_Werte->count(), 63);
@@ -414,8 +414,8 @@ TEST_F(Integrals3DWindow, LocalValuesExampleCalculatesAtOnce) {
     EXPECT_EQ(IntegralTableAutoCalc, 0);
 }
 
-TEST_F(Integrals3DWindow, NumericExamplesFillTheWindowAndCalculate) {
-    TForm90& w = Open(1);
+TEST_F(Integrals3DWindowTest, NumericExamplesFillTheWindowAndCalculate) {
+    Integrals3DWindow& w = Open(1);
     test::Trigger(w, "BeispielNum2");
     EXPECT_EQ(w.Ed_Oben->Text(), QStringLiteral("3*SIN(X/1.1)"));
     EXPECT_EQ(w.Ed_Unten->Text(), QStringLiteral("COS(X)"));
@@ -431,8 +431,8 @@ TEST_F(Integrals3DWindow, NumericExamplesFillTheWindowAndCalculate) {
 
 // "Example 1 numerically" of the parametric form: the ellipse x = 2 sin k,
 // y = 3 cos k, turned about the x-axis, V(x) = 48 pi, its perimeter 15.865.
-TEST_F(Integrals3DWindow, ParametricExampleOneGivesTheEllipsesSolid) {
-    TForm90& w = Open(2);
+TEST_F(Integrals3DWindowTest, ParametricExampleOneGivesTheEllipsesSolid) {
+    Integrals3DWindow& w = Open(2);
     test::Trigger(w, "BeispielNum1");
     EXPECT_EQ(w.Ed_Oben->Text(), QStringLiteral("2*SIN(K)"));
     EXPECT_EQ(w.Ed_Unten->Text(), QStringLiteral("3*COS(K)"));
@@ -444,8 +444,8 @@ TEST_F(Integrals3DWindow, ParametricExampleOneGivesTheEllipsesSolid) {
 }
 
 // 1/X on -1..1: the pole at 0 lists every value as OVERFLOW.
-TEST_F(Integrals3DWindow, APoleInTheRangeListsNoNumber) {
-    TForm90& w = Open(1);
+TEST_F(Integrals3DWindowTest, APoleInTheRangeListsNoNumber) {
+    Integrals3DWindow& w = Open(1);
     Fill(w, "1/X", "", "-1", "1");
     AlignMaskEditNumbers(w.RangeEdits());
     test::Click(w, "Btn_Berechnen");
@@ -457,8 +457,8 @@ TEST_F(Integrals3DWindow, APoleInTheRangeListsNoNumber) {
     test::Snapshot(w, QStringLiteral("pole"));
 }
 
-TEST_F(Integrals3DWindow, GraphicExamplesBringTheirPresetAndKeepTheFillColours) {
-    TForm90& w = Open(1);
+TEST_F(Integrals3DWindowTest, GraphicExamplesBringTheirPresetAndKeepTheFillColours) {
+    Integrals3DWindow& w = Open(1);
     Graph3DFillColor = 0x123456;
     Graph3DFillLineColor = 0x654321;
     w.Chb_Intervall->SetChecked(true);
@@ -492,8 +492,8 @@ TEST_F(Integrals3DWindow, GraphicExamplesBringTheirPresetAndKeepTheFillColours) 
     EXPECT_TRUE(boxes_.Shown().empty());
 }
 
-TEST_F(Integrals3DWindow, ParametricPresetsRunOnlyGraph) {
-    TForm90& w = Open(2);
+TEST_F(Integrals3DWindowTest, ParametricPresetsRunOnlyGraph) {
+    Integrals3DWindow& w = Open(2);
     InWindow(w, "BeispielGrafik5", [&](View3DWindow&) {   // preset 10: about the y-axis
         EXPECT_EQ(IntegralFormula1, QStringLiteral("1+COS(X)"));
         EXPECT_EQ(IntegralFormula2, QStringLiteral("3*(1-SIN(1-X/3))-1"));
@@ -506,7 +506,7 @@ TEST_F(Integrals3DWindow, ParametricPresetsRunOnlyGraph) {
 // The 3D window of the integrals has no page of its own: F1 in its control
 // panel and in its picture opens the page of the integrals window, of the
 // form (explicit or parametric) that opened it.
-TEST_F(Integrals3DWindow, F1InThe3DWindowOpensThePageOfTheIntegralsWindow) {
+TEST_F(Integrals3DWindowTest, F1InThe3DWindowOpensThePageOfTheIntegralsWindow) {
     const struct {
         std::uint8_t kind;
         const char* example;
@@ -514,7 +514,7 @@ TEST_F(Integrals3DWindow, F1InThe3DWindowOpensThePageOfTheIntegralsWindow) {
     } cases[] = {{1, "BeispielGrafik4", 5010}, {2, "BeispielGrafik5", 5020}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.example);
-        TForm90& w = Open(c.kind);
+        Integrals3DWindow& w = Open(c.kind);
         test::HelpRecorder help;
         InWindow(w, c.example, [](View3DWindow& panel) {
             QTest::keyClick(panel.focusWidget() ? panel.focusWidget() : &panel, Qt::Key_F1);

@@ -13,7 +13,7 @@
 #include "support/FormDriver.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/forms3d/IntegralsLegend.h"
-#include "topics/forms3d/Unit90.h"
+#include "topics/forms3d/Integrals3DWindow.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -64,7 +64,7 @@ protected:
         SceneKind = 100;
     }
     void TearDown() override {
-        if (Form90) Form90->Free();
+        if (gIntegrals3DWindow) gIntegrals3DWindow->Free();
         test::ProcessDeferredDeletes();
         IntegralKind3D = 0;
         MainWindowTest::TearDown();
@@ -81,13 +81,13 @@ protected:
 // one is centred, each in its surface's colour, below the middle.
 TEST_F(IntegralsLegendPicture, BothFunctionsStartWhereTheLongerIsCentred) {
     IntegralKind3D = 1;
-    CreateFormIfNeeded(Form90);
-    Form90->Show();
+    CreateFormIfNeeded(gIntegrals3DWindow);
+    gIntegrals3DWindow->Show();
     QApplication::processEvents();
-    Form90->Ed_Oben->SetText(QStringLiteral("  X^2 "));
-    Form90->Ed_Unten->SetText(QStringLiteral("3*SIN(X/1.1)+COS(X)"));
-    test::Click(*Form90, "Rb_3");
-    ASSERT_TRUE(Form90->Rb_3->Checked());
+    gIntegrals3DWindow->Ed_Oben->SetText(QStringLiteral("  X^2 "));
+    gIntegrals3DWindow->Ed_Unten->SetText(QStringLiteral("3*SIN(X/1.1)+COS(X)"));
+    test::Click(*gIntegrals3DWindow, "Rb_3");
+    ASSERT_TRUE(gIntegrals3DWindow->Rb_3->Checked());
 
     Bitmap picture;
     Black(picture);
@@ -108,7 +108,7 @@ TEST_F(IntegralsLegendPicture, BothFunctionsStartWhereTheLongerIsCentred) {
     EXPECT_EQ(picture.Image(), expected.Image());
 
     // Closed, the window writes nothing.
-    Form90->Free();
+    gIntegrals3DWindow->Free();
     test::ProcessDeferredDeletes();
     Bitmap after;
     const QImage black = Black(after).copy();

@@ -21,8 +21,8 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/forms3d/Unit118.h"
-#include "topics/forms3d/Unit183.h"
+#include "topics/forms3d/ParametricCurvesWindow.h"
+#include "topics/forms3d/CurveValuesWindow.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -44,8 +44,8 @@ protected:
 
     // Opens the window from the 3D-Mathematics menu and runs `body` in it;
     // `body` may queue the modal windows its commands open.
-    void FromMenu(const std::function<void(TForm118&)>& body) {
-        test::OpenFrom3DMenu(modal_, *Form106, "Form118", "M_3DParamKurven", Form118, body, false);
+    void FromMenu(const std::function<void(ParametricCurvesWindow&)>& body) {
+        test::OpenFrom3DMenu(modal_, *Form106, "Form118", "M_3DParamKurven", gParametricCurvesWindow, body, false);
         EXPECT_EQ(gView3DWindow, nullptr);
     }
 
@@ -65,7 +65,7 @@ TEST_F(ParamCurveWindow, OpensWithItsDefaultsInTheLocalesSeparator) {
     for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
         SCOPED_TRACE(QString(separator).toStdString());
         test::ScopedDecimalSeparator sep(separator);
-        FromMenu([&](TForm118& t) {
+        FromMenu([&](ParametricCurvesWindow& t) {
             EXPECT_EQ(t.Caption(), QStringLiteral("3D - Parametric curves"));
             const auto local = [separator](const char* text) { return QString::fromLatin1(text).replace(u'.', separator); };
             EXPECT_EQ(StripBlanks(t.Ed_Faktor->Text()), local("3.000"));
@@ -94,7 +94,7 @@ TEST_F(ParamCurveWindow, RefusedInputOpensNoWindow) {
     const Case cases[] = {{"", "3", 162, nullptr},
                           {"COS(K)+Y", "3", 74, "Function x = f(k)"},
                           {"COS(K)", "-4", 85, "k"}};
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         std::size_t seen = 0;
         test::SetText(t, "Ed_Y", QStringLiteral("SIN(K)"));
         test::SetText(t, "Ed_z", QStringLiteral("K"));
@@ -116,7 +116,7 @@ TEST_F(ParamCurveWindow, RefusedInputOpensNoWindow) {
 TEST_F(ParamCurveWindow, ModesFilterTheListAndKeepOrEmptyTheFormulas) {
     WriteTextLines(ProgramFolder + QStringLiteral("/Formulas/fornorm.fxx"),
                    {"X^2", "2*COS(K)", "SIN(P*K)", "K*PI", "W/2"});
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         EXPECT_EQ(t.Lb_Formeln->Items().ToStringList(), (QStringList{"2*COS(K)", "K*PI"}));
         test::SetText(t, "Ed_X", QStringLiteral("SIN(K)"));
         t.RadioButton2->SetChecked(true);
@@ -138,7 +138,7 @@ TEST_F(ParamCurveWindow, ModesFilterTheListAndKeepOrEmptyTheFormulas) {
 }
 
 TEST_F(ParamCurveWindow, SavedFormulasByKindAndDeleted) {
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         test::SetText(t, "Ed_X", QStringLiteral("2*COS(K)"));
         t.FormulaEditClick(t.Ed_X);
         test::Trigger(t, "M_Param1");    // normal form: stored with X, not listed
@@ -174,7 +174,7 @@ TEST_F(ParamCurveWindow, SavedFormulasByKindAndDeleted) {
 // The helix in the cube R = 5: kind 102, the coordinates bar, 181 segments at
 // the medium resolution over -pi .. pi + 0.01, and a range of 0 made 2.
 TEST_F(ParamCurveWindow, GraphShowsTheCurveWithItsRange) {
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         test::SetText(t, "Ed_X", QStringLiteral("2*COS(K)"));
         test::SetText(t, "Ed_Y", QStringLiteral("2*SIN(K)"));
         test::SetText(t, "Ed_z", QStringLiteral("K/3"));
@@ -216,7 +216,7 @@ TEST_F(ParamCurveWindow, GraphShowsTheCurveWithItsRange) {
 
 // "Example 2 Function parameter": p from -5 to 5 in steps of 0.5 on the bar.
 TEST_F(ParamCurveWindow, TheParameterBarMovesP) {
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         InWindow([&] { test::Trigger(t, "Beispiel_Par2"); },
                  [&](View3DWindow& panel) {
                      EXPECT_TRUE(t.RadioButton2->Checked());
@@ -236,7 +236,7 @@ TEST_F(ParamCurveWindow, TheParameterBarMovesP) {
 }
 
 TEST_F(ParamCurveWindow, ExamplesUseTheFixedColoursAndLayoutsIgnoreTheSection) {
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         InWindow([&] { test::Trigger(t, "Beispiel1"); },
                  [&](View3DWindow&) {
                      EXPECT_EQ(Graph3DFrameStyle, 3);
@@ -273,7 +273,7 @@ TEST_F(ParamCurveWindow, ExamplesUseTheFixedColoursAndLayoutsIgnoreTheSection) {
 }
 
 TEST_F(ParamCurveWindow, SimulationAndRelativeRotationStartTurning) {
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         InWindow([&] { test::Trigger(t, "Simulation1"); },
                  [&](View3DWindow& panel) {
                      EXPECT_EQ(panel.Scr_Winkel->Position(), 5);
@@ -296,9 +296,9 @@ TEST_F(ParamCurveWindow, SimulationAndRelativeRotationStartTurning) {
 }
 
 TEST_F(ParamCurveWindow, TheValueTableOpensFilledFromItsExample) {
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         modal_.Expect(QStringLiteral("Form183"), [](Form& form) {
-            auto& table = static_cast<TForm183&>(form);
+            auto& table = static_cast<CurveValuesWindow&>(form);
             EXPECT_EQ(table.Caption(), QStringLiteral("Values of function in parameter form "));
             EXPECT_EQ(table.Ed_X->Text(), QStringLiteral("2*COS(K)"));
             EXPECT_EQ(table.Ed_Z->Text(), QStringLiteral("K/3"));
@@ -326,7 +326,7 @@ TEST_F(ParamCurveWindow, TheValueTableOpensFilledFromItsExample) {
 TEST_F(ParamCurveWindow, TheExampleLibraryIsShownAndStored) {
     folder.CopyData(QStringLiteral("Examples/fornorm.bsb"));
     WriteTextLines(Store(), {"K^2"});
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         ASSERT_EQ(t.Lb_Formeln->Items().ToStringList(), QStringList{"K^2"});
         boxes.Answer(mrYes);
         test::Trigger(t, "BibliothekLaden1");
@@ -355,7 +355,7 @@ TEST_F(ParamCurveWindow, TheExampleLibraryIsShownAndStored) {
 TEST_F(ParamCurveWindow, PrintPreviewListsTheSavedCurves) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         const QString empty = dir.filePath(QStringLiteral("empty.pdf"));
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, empty).Windows, 0);
         EXPECT_FALSE(QFile::exists(empty));
@@ -365,7 +365,7 @@ TEST_F(ParamCurveWindow, PrintPreviewListsTheSavedCurves) {
     store << QStringLiteral("X^2");   // not a curve: not listed, not printed
     WriteTextLines(Store(), store);
     store.removeLast();
-    FromMenu([&](TForm118& t) {
+    FromMenu([&](ParametricCurvesWindow& t) {
         ASSERT_EQ(t.Lb_Formeln->Items().Count(), 45);
         const QString path = dir.filePath(QStringLiteral("curves.pdf"));
         const test::PreviewShown shown = test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, path);

@@ -27,7 +27,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/forms3d/Unit201.h"
+#include "topics/forms3d/ParametricSurfacesWindow.h"
 #include "view3d/builders/ParametricSurface.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -56,8 +56,8 @@ protected:
 
     // Opens the window from the menu and runs `body` in it; the window is
     // closed with Esc afterwards.
-    void FromMenu(const std::function<void(TForm201&)>& body) {
-        test::OpenFrom3DMenu(modal, *Form106, "Form201", "M_3DFlaechenParam", Form201, body, true);
+    void FromMenu(const std::function<void(ParametricSurfacesWindow&)>& body) {
+        test::OpenFrom3DMenu(modal, *Form106, "Form201", "M_3DFlaechenParam", gParametricSurfacesWindow, body, true);
     }
 
     // Runs `command` in the window and records the 3D window it opens once
@@ -75,7 +75,7 @@ protected:
         return seen;
     }
 
-    static void Type(TForm201& t, const QString& x, const QString& y, const QString& z) {
+    static void Type(ParametricSurfacesWindow& t, const QString& x, const QString& y, const QString& z) {
         test::SetText(t, "Ed_X", x);
         test::SetText(t, "Ed_Y", y);
         test::SetText(t, "Ed_z", z);
@@ -99,7 +99,7 @@ TEST_F(ParametricSurfaceWindow, RefusedInputOpensNoWindow) {
         {"U", "V", "0", "0", "4", "-1", 85, nullptr},
         {"U", "V", "U+", "0", "4", "4", 74, "Function z(u,v) is defined incorrectly  !"},
     };
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         std::size_t seen = 0;
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.x << " | " << c.y << " | " << c.z);
@@ -121,7 +121,7 @@ TEST_F(ParametricSurfaceWindow, RefusedInputOpensNoWindow) {
 
 TEST_F(ParametricSurfaceWindow, GraphShowsTheLatticeInThe3DWindow) {
     Seen coarse, medium;
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         // A small flat surface lies inside the cube: the whole lattice is drawn.
         Type(t, QStringLiteral("U/10"), QStringLiteral(" V/10 "), QStringLiteral("0"));
         test::SetText(t, "Ed_VonA", QStringLiteral("-1"));
@@ -151,7 +151,7 @@ TEST_F(ParametricSurfaceWindow, GraphReadsItsSection) {
     GraphIni->WriteString(QStringLiteral("FlaechParam"), QStringLiteral("Rahmenart"), QStringLiteral("2"));
     GraphIni->WriteString(QStringLiteral("FlaechParam"), QStringLiteral("HintergrundColor1"), QStringLiteral("255"));
     Seen seen;
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         Type(t, QStringLiteral("U"), QStringLiteral("V"), QStringLiteral("U*V/4"));
         seen = InWindow([&] { test::Click(t, "Btn_Graph"); });
     });
@@ -168,7 +168,7 @@ TEST_F(ParametricSurfaceWindow, ExamplesUseTheSeparatorAndTheFixedColours) {
         test::ScopedDecimalSeparator sep(separator);
         Seen seen;
         QString to;
-        FromMenu([&](TForm201& t) {
+        FromMenu([&](ParametricSurfacesWindow& t) {
             seen = InWindow([&] { test::Trigger(t, "Beispiel6"); });
             to = StripBlanks(t.Ed_BisA->Text());
             EXPECT_EQ(t.Ed_X->Text(), QStringLiteral("3*COS(U)*SIN(V)"));
@@ -196,7 +196,7 @@ TEST_F(ParametricSurfaceWindow, LayoutsAndSimulationSetTheirOwnLook) {
     // A layout reads nothing of the section.
     GraphIni->WriteString(QStringLiteral("FlaechParam"), QStringLiteral("Rahmenart"), QStringLiteral("1"));
     Seen layout6, layout8, simulation;
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         layout6 = InWindow([&] { test::Trigger(t, "GraphLayout61"); });
         EXPECT_EQ(t.Ed_Y->Text(), QStringLiteral("V-SIN(U)"));   // example 4
         EXPECT_EQ(t.LayoutVariant, 0);
@@ -225,7 +225,7 @@ TEST_F(ParametricSurfaceWindow, ListsShowTheirOwnLinesAndStoreFormulas) {
                    {QStringLiteral("K*U"), QStringLiteral("COS(V)"), QStringLiteral("W*V")});
     const QString parametric = ProgramFolder + QStringLiteral("/Formulas/forpar.fpd");
     const QString explicitFile = ProgramFolder + QStringLiteral("/Files/forxy.fdd");
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         EXPECT_EQ(t.Lb_Formeln->Items().ToStringList(), (QStringList{"2*SIN(U)", "SIN(PI*V)"}));
         // the y edit takes a line of the list
         t.Ed_Y->OnEnter(t.Ed_Y);
@@ -274,7 +274,7 @@ TEST_F(ParametricSurfaceWindow, ListsShowTheirOwnLinesAndStoreFormulas) {
 
     // Opened again, the window shows the stored lines; "Delete all formulae"
     // removes the shown ones and keeps the hidden ones in the file.
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         EXPECT_EQ(t.Lb_Formeln->Items().ToStringList(), (QStringList{"2*SIN(U)", "SIN(PI*V)"}));
         boxes.Answer(mrYes);
         test::Trigger(t, "AlleFormelnLoeschen1");
@@ -290,7 +290,7 @@ TEST_F(ParametricSurfaceWindow, PrintPreviewListsTheSavedFormulas) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString empty = dir.filePath(QStringLiteral("empty.pdf"));
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, empty).Windows, 0);
     });
     EXPECT_FALSE(QFile::exists(empty));
@@ -301,7 +301,7 @@ TEST_F(ParametricSurfaceWindow, PrintPreviewListsTheSavedFormulas) {
     WriteTextLines(ProgramFolder + QStringLiteral("/Formulas/forpar.fpd"), store);
     const QString path = dir.filePath(QStringLiteral("parametric.pdf"));
     test::PreviewShown shown;
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         shown = test::PrintPreviewToPdf([&] { test::Trigger(t, "Druckvorschau1"); }, path,
                                         QStringLiteral("preview-parametric"));
     });

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../../app/MainWindowFixture.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit118.h"
-#include "topics/forms3d/Unit3.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
+#include "topics/forms3d/ParametricCurvesWindow.h"
+#include "topics/forms3d/Selfbuild3DWindow.h"
 #include "topics/solids/Unit77.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/window/SceneTopics.h"
@@ -22,7 +22,7 @@ protected:
         SceneKind = 0;
     }
     void TearDown() override {
-        for (Form* form : {static_cast<Form*>(Form110), static_cast<Form*>(Form118), static_cast<Form*>(Form3),
+        for (Form* form : {static_cast<Form*>(gExplicitSurfacesWindow), static_cast<Form*>(gParametricCurvesWindow), static_cast<Form*>(gSelfbuild3DWindow),
                            static_cast<Form*>(Form77)})
             if (form) form->Free();
         test::ProcessDeferredDeletes();
@@ -33,11 +33,11 @@ protected:
 
 TEST_F(SceneTopicCascades, TheLaterOpenWindowGivesTheHelpPage) {
     EXPECT_EQ(SceneTopicHelpContext(), 0);
-    CreateFormIfNeeded(Form110);
+    CreateFormIfNeeded(gExplicitSurfacesWindow);
     EXPECT_EQ(SceneTopicHelpContext(), 1026);
-    CreateFormIfNeeded(Form3);
+    CreateFormIfNeeded(gSelfbuild3DWindow);
     EXPECT_EQ(SceneTopicHelpContext(), 1028);   // the self-built record comes after the surfaces
-    CreateFormIfNeeded(Form118);
+    CreateFormIfNeeded(gParametricCurvesWindow);
     EXPECT_EQ(SceneTopicHelpContext(), 1042);   // the curves after the self-built
     SceneKind = kSceneObjects;
     EXPECT_EQ(SceneTopicHelpContext(), 11000);  // the construction last of all
@@ -49,10 +49,10 @@ TEST_F(SceneTopicCascades, RelativeRotationFollowsTheOpenWindows) {
     SceneKind = kSceneObjects;
     EXPECT_TRUE(SceneTopicOffersRelativeRotation());
     SceneKind = 0;
-    CreateFormIfNeeded(Form3);
+    CreateFormIfNeeded(gSelfbuild3DWindow);
     EXPECT_TRUE(SceneTopicOffersRelativeRotation());
     EXPECT_FALSE(SceneTopicTurnsRelativelyAtStart());
-    CreateFormIfNeeded(Form118);
+    CreateFormIfNeeded(gParametricCurvesWindow);
     EXPECT_TRUE(SceneTopicTurnsRelativelyAtStart());
 }
 

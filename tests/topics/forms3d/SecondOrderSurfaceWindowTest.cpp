@@ -18,7 +18,7 @@
 #include "support/TestHooks.h"
 #include "topics/forms3d/QuadricScene.h"
 #include "topics/forms3d/QuadricState.h"
-#include "topics/forms3d/Unit36.h"
+#include "topics/forms3d/QuadricSurfacesWindow.h"
 #include "view3d/builders/QuadricSurface.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -43,13 +43,13 @@ protected:
         Start(false);
     }
 
-    void FromMenu(const std::function<void(TForm36&)>& body) {
-        test::OpenFrom3DMenu(modal, *Form106, "Form36", "M_3DFlaechen2", Form36, body, true);
+    void FromMenu(const std::function<void(QuadricSurfacesWindow&)>& body) {
+        test::OpenFrom3DMenu(modal, *Form106, "Form36", "M_3DFlaechen2", gQuadricSurfacesWindow, body, true);
     }
 
     // Fills the edits of one form (the other form's edits emptied) and
     // selects that form.
-    static void Enter(TForm36& t, bool firstForm, const std::array<const char*, 4>& texts) {
+    static void Enter(QuadricSurfacesWindow& t, bool firstForm, const std::array<const char*, 4>& texts) {
         for (const char* name : kEdits) test::SetText(t, name, QString());
         const std::size_t at = firstForm ? 0 : 4;
         for (std::size_t k = 0; k < 4; ++k) test::SetText(t, kEdits[at + k], QString::fromLatin1(texts[k]));
@@ -107,7 +107,7 @@ TEST_F(SecondOrderSurfaceWindow, CalculateNamesTheSurfaceAndTidiesTheEdits) {
         {true, {"", "", "", ""}, u"None result", 0, false},
         {false, {"", "", "", ""}, u"None result", 0, false},
     };
-    FromMenu([&](TForm36& t) {
+    FromMenu([&](QuadricSurfacesWindow& t) {
         EXPECT_FALSE(t.Lbl_Typ->Visible());
         EXPECT_EQ(t.Lbl_Typ->Caption(), QStringLiteral("Lbl_Typ"));
         for (const Case& c : cases) {
@@ -141,7 +141,7 @@ TEST_F(SecondOrderSurfaceWindow, CalculateNamesTheSurfaceAndTidiesTheEdits) {
 // Texts that form no number in the doubles' range: the conversion error, the
 // label as it was, no window; a number beyond the faces is drawn cut.
 TEST_F(SecondOrderSurfaceWindow, BadInputGivesTheConversionErrorAndNothingElse) {
-    FromMenu([&](TForm36& t) {
+    FromMenu([&](QuadricSurfacesWindow& t) {
         Enter(t, true, {"1", "2", "-1", "-2"});
         test::Click(t, "Btn_Berechnen");
         ASSERT_EQ(t.Lbl_Typ->Caption(), QStringLiteral("Two-sheeted hyperboloid"));
@@ -190,7 +190,7 @@ TEST_F(SecondOrderSurfaceWindow, BadInputGivesTheConversionErrorAndNothingElse) 
     // A huge integer that is a double is a number: the surface is drawn, no
     // value is lost to infinity.
     Seen seen;
-    FromMenu([&](TForm36& t) {
+    FromMenu([&](QuadricSurfacesWindow& t) {
         Enter(t, true, {"99999999999999999999", "1", "1", "1"});
         seen = InWindow([&] { test::Click(t, "Btn_Graph"); },
                         [](double x, double y, double z) { return x * x / 1e20 + y * y + z * z - 1; });
@@ -205,7 +205,7 @@ TEST_F(SecondOrderSurfaceWindow, BadInputGivesTheConversionErrorAndNothingElse) 
 // lie on the equation as typed.
 TEST_F(SecondOrderSurfaceWindow, GraphStoresTheSlotsOfTheBuilders) {
     Seen hyperboloid, cylinder;
-    FromMenu([&](TForm36& t) {
+    FromMenu([&](QuadricSurfacesWindow& t) {
         Enter(t, true, {"1", "2", "-1", "-2"});
         hyperboloid = InWindow([&] { test::Click(t, "Btn_Graph"); },
                                [](double x, double y, double z) { return x * x + y * y / 2 - z * z + 2; });
@@ -231,7 +231,7 @@ TEST_F(SecondOrderSurfaceWindow, GraphStoresTheSlotsOfTheBuilders) {
 // caption, the fine grid, and the equation line of the picture.
 TEST_F(SecondOrderSurfaceWindow, RoadFromTheMenuToTheSurfaceInThe3DWindow) {
     Seen first, third, fine;
-    FromMenu([&](TForm36& t) {
+    FromMenu([&](QuadricSurfacesWindow& t) {
         t.activateWindow();
         EXPECT_TRUE(test::WaitUntil([&] { return Panel(1) == QStringLiteral(" 3D - Second order surfaces"); }));
         first = InWindow([&] { test::Trigger(t, "Beispiel11"); },
@@ -275,7 +275,7 @@ TEST_F(SecondOrderSurfaceWindow, LayoutsAndSimulationSetTheirLookWithoutTheSecti
     GraphIni->WriteString(QStringLiteral("FlaechOrd"), QStringLiteral("Rahmenart"), QStringLiteral("1"));
     Seen layout1, layout3, layout6, simulation, own;
     const auto hyperboloid = [](double x, double y, double z) { return x * x + y * y / 2 - z * z + 2; };
-    FromMenu([&](TForm36& t) {
+    FromMenu([&](QuadricSurfacesWindow& t) {
         layout1 = InWindow([&] { test::Trigger(t, "GraphLayout11"); }, hyperboloid);
         EXPECT_EQ(Graph3DShowScaling, 0);   // cleared after layout 1
         layout3 = InWindow([&] { test::Trigger(t, "GraphLayout31"); }, hyperboloid);
@@ -303,7 +303,7 @@ TEST_F(SecondOrderSurfaceWindow, LayoutsAndSimulationSetTheirLookWithoutTheSecti
 }
 
 TEST_F(SecondOrderSurfaceWindow, EditsKeysAndTheFormChoice) {
-    FromMenu([&](TForm36& t) {
+    FromMenu([&](QuadricSurfacesWindow& t) {
         // only the separator: leaving the edit empties it and removes its mask
         test::Click(t, "Ed_Y_2");
         EXPECT_TRUE(t.Rb_Unten->Checked());

@@ -26,7 +26,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/SelfbuildState.h"
-#include "topics/forms3d/Unit3.h"
+#include "topics/forms3d/Selfbuild3DWindow.h"
 #include "view3d/builders/SelfbuildLinesPoints.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -45,8 +45,8 @@ protected:
     }
 
     // Opens the window from the lines or the points item of 3D-Mathematics.
-    void FromMenu(bool points, const std::function<void(TForm3&)>& body) {
-        test::OpenFrom3DMenu(modal_, *Form106, "Form3", points ? "M_3DSelbstPunkte" : "M_3DSelbstLinien", Form3, body,
+    void FromMenu(bool points, const std::function<void(Selfbuild3DWindow&)>& body) {
+        test::OpenFrom3DMenu(modal_, *Form106, "Form3", points ? "M_3DSelbstPunkte" : "M_3DSelbstLinien", gSelfbuild3DWindow, body,
                              false);
         EXPECT_EQ(SelfbuildX1, nullptr);   // the lists go with the window
     }
@@ -59,23 +59,23 @@ protected:
     }
 
     // The values go into the coordinate edits through their masks.
-    static void Type(TForm3& t, std::initializer_list<const char*> values) {
+    static void Type(Selfbuild3DWindow& t, std::initializer_list<const char*> values) {
         MaskEdit* edits[6] = {t.Ed_X_1, t.Ed_Y_1, t.Ed_Z_1, t.Ed_X_2, t.Ed_Y_2, t.Ed_Z_2};
         int k = 0;
         for (const char* v : values) edits[k++]->SetText(QString::fromLatin1(v));
     }
-    static void Add(TForm3& t, std::initializer_list<const char*> values) {
+    static void Add(Selfbuild3DWindow& t, std::initializer_list<const char*> values) {
         Type(t, values);
         test::Click(t, "Btn_Uebernehmen");
     }
-    static QStringList Listed(TForm3& t) { return t.Lb_Koord->Items().ToStringList(); }
+    static QStringList Listed(Selfbuild3DWindow& t) { return t.Lb_Koord->Items().ToStringList(); }
     QString FilePath(const char* name) const { return ProgramFolder + QStringLiteral("/Files/") + QString::fromLatin1(name); }
 
     test::ModalScript modal_;
 };
 
 TEST_F(SelfbuildWindow, EachMenuItemOpensItsMode) {
-    FromMenu(false, [](TForm3& t) {
+    FromMenu(false, [](Selfbuild3DWindow& t) {
         EXPECT_EQ(t.Caption(), QStringLiteral("3D - Selfbuild  I"));
         EXPECT_TRUE(t.Rb_Linien->Checked());
         EXPECT_EQ(test::Caption(t, "Lbl_Z2"), QStringLiteral("Z2:"));
@@ -92,7 +92,7 @@ TEST_F(SelfbuildWindow, EachMenuItemOpensItsMode) {
         EXPECT_EQ(StripBlanks(t.Ed_X_1->Text()), QStringLiteral("0.000"));
         EXPECT_EQ(StripBlanks(t.Ed_Koordmax->Text()), QStringLiteral("5.00"));
     });
-    FromMenu(true, [](TForm3& t) {
+    FromMenu(true, [](Selfbuild3DWindow& t) {
         EXPECT_TRUE(t.Rb_Punkte->Checked());
         EXPECT_EQ(test::Caption(t, "Lbl_X1"), QStringLiteral("X:"));
         EXPECT_FALSE(t.Ed_X_2->Visible());
@@ -113,7 +113,7 @@ TEST_F(SelfbuildWindow, EachMenuItemOpensItsMode) {
 }
 
 TEST_F(SelfbuildWindow, LinesAreAddedNumberedReplacedAndDeleted) {
-    FromMenu(false, [&](TForm3& t) {
+    FromMenu(false, [&](Selfbuild3DWindow& t) {
         Add(t, {"2", "2", "2", "2", "2", "2"});
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 205);
@@ -179,7 +179,7 @@ TEST_F(SelfbuildWindow, ASegmentEndingWhereItStartsIsRefused) {
         {"the origin twice", {"0", "0", "0", "0", "0", "0"}},
     };
     const QString refusal = QStringLiteral("With these input values no straight line segment is defined !");
-    FromMenu(false, [&](TForm3& t) {
+    FromMenu(false, [&](Selfbuild3DWindow& t) {
         Add(t, {"0", "0", "0", "1", "1", "1"});
         const QStringList before = Listed(t);
         ASSERT_EQ(before.size(), 1);
@@ -207,7 +207,7 @@ TEST_F(SelfbuildWindow, ASegmentEndingWhereItStartsIsRefused) {
 }
 
 TEST_F(SelfbuildWindow, PointsRenumberedInTheirShortFormAndTheLastDeletionDisables) {
-    FromMenu(true, [&](TForm3& t) {
+    FromMenu(true, [&](Selfbuild3DWindow& t) {
         for (const char* x : {"1", "2", "3"}) Add(t, {x, "0", "0"});
         EXPECT_EQ(Listed(t)[2], QStringLiteral("Point P2 : (3.000 | 0.000 | 0.000)"));
         EXPECT_TRUE(SelfbuildX2->isEmpty());
@@ -225,7 +225,7 @@ TEST_F(SelfbuildWindow, PointsRenumberedInTheirShortFormAndTheLastDeletionDisabl
 }
 
 TEST_F(SelfbuildWindow, TheThousandAndFirstEntryIsRefused) {
-    FromMenu(true, [&](TForm3& t) {
+    FromMenu(true, [&](Selfbuild3DWindow& t) {
         for (int i = 0; i < 1000; ++i) t.Btn_UebernehmenClick(t.Btn_Uebernehmen);
         EXPECT_TRUE(boxes.Shown().empty());
         test::Click(t, "Btn_Uebernehmen");
@@ -240,7 +240,7 @@ TEST_F(SelfbuildWindow, TheThousandAndFirstEntryIsRefused) {
 // The single point (0, 0, 0): extent 0 and scale 2; a point (0, 0, 2.5)
 // with the typed range 1: the range grows to 2.51 and the edit shows it.
 TEST_F(SelfbuildWindow, GraphHandsTheRangeToTheWindow) {
-    FromMenu(true, [&](TForm3& t) {
+    FromMenu(true, [&](Selfbuild3DWindow& t) {
         test::Click(t, "Btn_Graph");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 139);
@@ -283,7 +283,7 @@ TEST_F(SelfbuildWindow, GraphHandsTheRangeToTheWindow) {
 }
 
 TEST_F(SelfbuildWindow, ExamplesHandTheirScenesOver) {
-    FromMenu(false, [&](TForm3& t) {
+    FromMenu(false, [&](Selfbuild3DWindow& t) {
         InWindow([&] { test::Trigger(t, "Beispiel31"); },
                  [&](View3DWindow&) {
                      EXPECT_EQ(SceneKind, 108);
@@ -307,7 +307,7 @@ TEST_F(SelfbuildWindow, ExamplesHandTheirScenesOver) {
         EXPECT_EQ(Listed(t).size(), 8);
         EXPECT_TRUE(t.Btn_NeuNUm->isEnabled());
     });
-    FromMenu(true, [&](TForm3& t) {
+    FromMenu(true, [&](Selfbuild3DWindow& t) {
         InWindow([&] { test::Trigger(t, "Beispiel51"); },
                  [&](View3DWindow&) {
                      EXPECT_EQ(SceneKind, 108);
@@ -324,7 +324,7 @@ TEST_F(SelfbuildWindow, ExamplesHandTheirScenesOver) {
 }
 
 TEST_F(SelfbuildWindow, LayoutsAndTheSimulationShowTheHouse) {
-    FromMenu(false, [&](TForm3& t) {
+    FromMenu(false, [&](Selfbuild3DWindow& t) {
         GraphIni->WriteString(QStringLiteral("Self"), QStringLiteral("Rahmenart"), QStringLiteral("1"));
         InWindow([&] { test::Trigger(t, "GraphLayout81"); },
                  [&](View3DWindow&) {
@@ -354,7 +354,7 @@ TEST_F(SelfbuildWindow, LayoutsAndTheSimulationShowTheHouse) {
 
 TEST_F(SelfbuildWindow, LineFilesRoundTripAndDamagedFilesAreRefused) {
     const QString saved = FilePath("house.sbf");
-    FromMenu(false, [&](TForm3& t) {
+    FromMenu(false, [&](Selfbuild3DWindow& t) {
         test::DialogScript dialogs;
         Add(t, {"-1", "-1", "-1", "-1", "1", "-1"});
         dialogs.Save(saved);
@@ -409,7 +409,7 @@ TEST_F(SelfbuildWindow, LineFilesRoundTripAndDamagedFilesAreRefused) {
 TEST_F(SelfbuildWindow, NewPointFilesAndAFailedSave) {
     const QString path = FilePath("ring.sbp");
     WriteTextLines(path, {" 1 1 1 "});
-    FromMenu(true, [&](TForm3& t) {
+    FromMenu(true, [&](Selfbuild3DWindow& t) {
         test::DialogScript dialogs;
         Add(t, {"1", "2", "3"});
         // New offers to save the inputs first (No), then asks before it overwrites.
@@ -451,7 +451,7 @@ TEST_F(SelfbuildWindow, NewPointFilesAndAFailedSave) {
 // Graph shows the conversion error instead of opening the 3D window.
 TEST_F(SelfbuildWindow, AValueThatIsNoNumberStopsGraph) {
     WriteTextLines(FilePath("typed.sbp"), {" 1.000 2.000 3.000 ", " 1.000 x 3.000 "});
-    FromMenu(true, [&](TForm3& t) {
+    FromMenu(true, [&](Selfbuild3DWindow& t) {
         test::DialogScript dialogs;
         dialogs.Open(FilePath("typed.sbp"));
         test::Trigger(t, "Oeffnen1");
@@ -466,7 +466,7 @@ TEST_F(SelfbuildWindow, AValueThatIsNoNumberStopsGraph) {
 TEST_F(SelfbuildWindow, CommaLocaleEntriesAndFiles) {
     test::ScopedDecimalSeparator comma(',');
     const QString path = FilePath("comma.sbp");
-    FromMenu(true, [&](TForm3& t) {
+    FromMenu(true, [&](Selfbuild3DWindow& t) {
         test::DialogScript dialogs;
         Add(t, {"1,5", "-2", "0"});
         EXPECT_EQ(Listed(t), QStringList{"Point P0 : (1,500 | -2,000 | 0,000)"});
@@ -491,7 +491,7 @@ protected:
 };
 
 TEST_F(SelfbuildListing, ThreePointsPrintSixRowsTheSecondOfEachEmpty) {
-    FromMenu(true, [&](TForm3& t) {
+    FromMenu(true, [&](Selfbuild3DWindow& t) {
         const QString empty = dir_.filePath(QStringLiteral("empty.pdf"));
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(t, "Ausdrucken1"); }, empty).Windows, 0);
         EXPECT_FALSE(QFile::exists(empty));
@@ -513,7 +513,7 @@ TEST_F(SelfbuildListing, ThreePointsPrintSixRowsTheSecondOfEachEmpty) {
 
 // 40 lines give 80 rows: 34 a page, start and end point in turn.
 TEST_F(SelfbuildListing, ALongListOfLinesRunsOverThreePages) {
-    FromMenu(false, [&](TForm3& t) {
+    FromMenu(false, [&](Selfbuild3DWindow& t) {
         QStringList rows;
         for (int n = 1; n <= 40; ++n) {
             const QByteArray x = QByteArray::number(n);

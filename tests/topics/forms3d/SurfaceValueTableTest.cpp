@@ -19,9 +19,9 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/SurfaceValueTable.h"
-#include "topics/forms3d/Unit110.h"
-#include "topics/forms3d/Unit182.h"
-#include "topics/forms3d/Unit201.h"
+#include "topics/forms3d/ExplicitSurfacesWindow.h"
+#include "topics/forms3d/SurfaceValuesWindow.h"
+#include "topics/forms3d/ParametricSurfacesWindow.h"
 
 namespace kv {
 namespace {
@@ -93,18 +93,18 @@ protected:
     }
     // Opens the parametric surfaces window from the menu, runs `body` in it
     // and closes it.
-    void FromMenu(const std::function<void(TForm201&)>& body) {
+    void FromMenu(const std::function<void(ParametricSurfacesWindow&)>& body) {
         modal.Expect(QStringLiteral("Form201"), [&](Form& form) {
-            body(static_cast<TForm201&>(form));
+            body(static_cast<ParametricSurfacesWindow&>(form));
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         test::Trigger(*Form106, "M_3DFlaechenParam");
         test::ProcessDeferredDeletes();
     }
     // Runs `command`, which opens the value table, and `inTable` in it.
-    void InTable(const std::function<void()>& command, const std::function<void(TForm182&)>& inTable) {
+    void InTable(const std::function<void()>& command, const std::function<void(SurfaceValuesWindow&)>& inTable) {
         modal.Expect(QStringLiteral("Form182"), [&](Form& form) {
-            inTable(static_cast<TForm182&>(form));
+            inTable(static_cast<SurfaceValuesWindow&>(form));
             form.Close();
         });
         command();
@@ -114,9 +114,9 @@ protected:
 };
 
 TEST_F(SurfaceValueWindow, ExampleCalculatesTheFirstComponentAtOnce) {
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         InTable([&] { test::Trigger(t, "BeispielWerte"); },
-                [&](TForm182& table) {
+                [&](SurfaceValuesWindow& table) {
                     test::Snapshot(table, QStringLiteral("table"));
                     EXPECT_EQ(table.Caption(), QStringLiteral("Function values of surfaces in parameter form"));
                     EXPECT_EQ(test::Caption(table, "Lbl_Oben"), QStringLiteral("x(u,v) ="));
@@ -138,7 +138,7 @@ TEST_F(SurfaceValueWindow, ExampleCalculatesTheFirstComponentAtOnce) {
 }
 
 TEST_F(SurfaceValueWindow, RefusalsAndTheLimitOfValues) {
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         // A component with X is refused before the table opens.
         test::SetText(t, "Ed_Y", QStringLiteral("X+V"));
         test::Trigger(t, "M_WerteY");
@@ -147,7 +147,7 @@ TEST_F(SurfaceValueWindow, RefusalsAndTheLimitOfValues) {
         EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("Function y(u,v) is defined incorrectly  !"));
         test::SetText(t, "Ed_z", QStringLiteral("U*V"));
         InTable([&] { test::Trigger(t, "M_WerteZ"); },
-                [&](TForm182& table) {
+                [&](SurfaceValuesWindow& table) {
                     EXPECT_EQ(test::Caption(table, "Lbl_Oben"), QStringLiteral("z(u,v) ="));
                     EXPECT_TRUE(table.Lb_Werte->Items().Count() == 0);   // nothing until Calculate
                     test::SetText(table, "Ed_Formel", QStringLiteral("U*"));
@@ -176,10 +176,10 @@ TEST_F(SurfaceValueWindow, RefusalsAndTheLimitOfValues) {
 }
 
 TEST_F(SurfaceValueWindow, AKeyStopsALongCalculation) {
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         test::SetText(t, "Ed_X", QStringLiteral("SIN(U)*COS(V)"));
         InTable([&] { test::Trigger(t, "M_WerteX"); },
-                [&](TForm182& table) {
+                [&](SurfaceValuesWindow& table) {
                     for (const char* edit : {"Ed_Von_X", "Ed_Von_Y"}) test::SetText(table, edit, QStringLiteral("-4.95"));
                     for (const char* edit : {"Ed_Bis_X", "Ed_Bis_Y"}) test::SetText(table, edit, QStringLiteral("4.95"));
                     // the key arrives while the window lets its messages through
@@ -199,12 +199,12 @@ TEST_F(SurfaceValueWindow, ExplicitSurfaceUnderBothSeparators) {
     for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
         SCOPED_TRACE(QString(separator).toStdString());
         test::ScopedDecimalSeparator sep(separator);
-        CreateFormIfNeeded(Form110);
-        Form110->Show();
-        test::SetText(*Form110, "Ed_Formel", QStringLiteral(" X^2+Y^2-1 "));
-        CreateFormIfNeeded(Form182);
-        Form182->Show();
-        TForm182& table = *Form182;
+        CreateFormIfNeeded(gExplicitSurfacesWindow);
+        gExplicitSurfacesWindow->Show();
+        test::SetText(*gExplicitSurfacesWindow, "Ed_Formel", QStringLiteral(" X^2+Y^2-1 "));
+        CreateFormIfNeeded(gSurfaceValuesWindow);
+        gSurfaceValuesWindow->Show();
+        SurfaceValuesWindow& table = *gSurfaceValuesWindow;
         EXPECT_EQ(table.Caption(), QStringLiteral("Function values of surfaces in explicit form"));
         EXPECT_EQ(test::Caption(table, "Lbl_Oben"), QStringLiteral("z = f(x,y) ="));
         EXPECT_EQ(test::Caption(table, "Lbl_Links"), QStringLiteral("x-value"));
@@ -217,9 +217,9 @@ TEST_F(SurfaceValueWindow, ExplicitSurfaceUnderBothSeparators) {
         EXPECT_EQ(table.Lb_Werte->Items()[220].section(u'\t', 2), QStringLiteral("-1") + separator + QStringLiteral("000000"));
         EXPECT_EQ((*ParamSurfaceValueArgs1)[220], zero);
         table.Close();
-        Form110->Free();
+        gExplicitSurfacesWindow->Free();
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form182, nullptr);
+        EXPECT_EQ(gSurfaceValuesWindow, nullptr);
     }
 }
 
@@ -232,10 +232,10 @@ TEST_F(SurfaceValueWindow, PrintPreviewPrintsTheTable) {
     test::PreviewShown shown;
     int pages = 0;
     QStringList column3;
-    FromMenu([&](TForm201& t) {
+    FromMenu([&](ParametricSurfacesWindow& t) {
         test::SetText(t, "Ed_X", QStringLiteral("2*SIN(U)"));
         InTable([&] { test::Trigger(t, "M_WerteX"); },
-                [&](TForm182& table) {
+                [&](SurfaceValuesWindow& table) {
                     test::SetText(table, "Ed_Von_X", QStringLiteral("0"));
                     test::SetText(table, "Ed_Von_Y", QStringLiteral("0"));
                     test::SetText(table, "Ed_Bis_Y", QStringLiteral("0.5"));
@@ -278,11 +278,11 @@ TEST_F(SurfaceValueWindow, PrintPreviewPrintsTheTable) {
 }
 
 TEST_F(SurfaceValueWindow, TheExplicitSurfacesWindowTabulatesItsFunction) {
-    CreateFormIfNeeded(Form110);
-    Form110->Show();
-    TForm110& t = *Form110;
+    CreateFormIfNeeded(gExplicitSurfacesWindow);
+    gExplicitSurfacesWindow->Show();
+    ExplicitSurfacesWindow& t = *gExplicitSurfacesWindow;
     InTable([&] { test::Trigger(t, "BeispielWerte"); },
-            [&](TForm182& table) {
+            [&](SurfaceValuesWindow& table) {
                 EXPECT_EQ(table.Caption(), QStringLiteral("Function values of surfaces in explicit form"));
                 EXPECT_EQ(table.Ed_Formel->Text(), QStringLiteral("X^2+Y^2-1"));
                 ASSERT_EQ(table.Lb_Werte->Items().Count(), 441);
@@ -295,7 +295,7 @@ TEST_F(SurfaceValueWindow, TheExplicitSurfacesWindowTabulatesItsFunction) {
     // The command opens the table for the typed function, which waits for "Calculate".
     test::SetText(t, "Ed_Formel", QStringLiteral("X*Y"));
     InTable([&] { test::Trigger(t, "M_Werte"); },
-            [&](TForm182& table) {
+            [&](SurfaceValuesWindow& table) {
                 EXPECT_EQ(table.Ed_Formel->Text(), QStringLiteral("X*Y"));
                 EXPECT_EQ(table.Lb_Werte->Items().Count(), 0);
             });
@@ -315,7 +315,7 @@ TEST_F(SurfaceValueWindow, TheExplicitSurfacesWindowTabulatesItsFunction) {
     EXPECT_FALSE(t.M_Werte->Enabled());
     t.RadioButton1->SetChecked(true);
     EXPECT_TRUE(t.M_Werte->Enabled());
-    Form110->Free();
+    gExplicitSurfacesWindow->Free();
     test::ProcessDeferredDeletes();
 }
 
