@@ -54,15 +54,15 @@
 #include "topics/forms3d/Selfbuild3DWindow.h"
 #include "topics/forms3d/QuadricSurfacesWindow.h"
 #include "topics/forms3d/Integrals3DWindow.h"
-#include "topics/geometry/Unit68.h"
-#include "topics/geometry/Unit69.h"
-#include "topics/geometry/Unit70.h"
-#include "topics/geometry/Unit99.h"
-#include "topics/geometry/Unit71.h"
-#include "topics/geometry/Unit74.h"
-#include "topics/geometry/Unit76.h"
-#include "topics/geometry/Unit88.h"
-#include "topics/geometry/Unit96.h"
+#include "topics/geometry/RightTriangleWindow.h"
+#include "topics/geometry/GeneralTriangleWindow.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
+#include "topics/geometry/AffineMapsWindow.h"
+#include "topics/geometry/CircleAnglesWindow.h"
+#include "topics/geometry/QuadrilateralWindow.h"
+#include "topics/geometry/CircularSectionWindow.h"
+#include "topics/geometry/CoordinateSystemsWindow.h"
+#include "topics/geometry/PolygonsWindow.h"
 #include "topics/graph-topic-commands/GraphTopicCommands.h"
 #include "topics/graph-topic-commands/SectionTopicCommands.h"
 #include "topics/numbers/Unit12.h"
@@ -193,15 +193,15 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {57, &OpenTopic<TForm57, Form57>},
     {64, &OpenTopic<TForm64, Form64>},
     {67, &OpenTopic<ValueTablesWindow, gValueTablesWindow>},
-    {68, &OpenTopic<TForm68, Form68>},
-    {69, &OpenTopic<TForm69, Form69>},
-    {70, &OpenTopic<TForm70, Form70>},
-    {99, &OpenTopic<TForm99, Form99>},
-    {71, &OpenTopic<TForm71, Form71>},
-    {74, &OpenTopic<TForm74, Form74>},
-    {76, &OpenTopic<TForm76, Form76>},
-    {88, &OpenTopic<TForm88, Form88>},
-    {96, &OpenTopic<TForm96, Form96>},
+    {68, &OpenTopic<RightTriangleWindow, gRightTriangleWindow>},
+    {69, &OpenTopic<GeneralTriangleWindow, gGeneralTriangleWindow>},
+    {70, &OpenTopic<EllipsePolygonWindow, gEllipsePolygonWindow>},
+    {99, &OpenTopic<AffineMapsWindow, gAffineMapsWindow>},
+    {71, &OpenTopic<CircleAnglesWindow, gCircleAnglesWindow>},
+    {74, &OpenTopic<QuadrilateralWindow, gQuadrilateralWindow>},
+    {76, &OpenTopic<CircularSectionWindow, gCircularSectionWindow>},
+    {88, &OpenTopic<CoordinateSystemsWindow, gCoordinateSystemsWindow>},
+    {96, &OpenTopic<PolygonsWindow, gPolygonsWindow>},
     {73, &OpenTopic<TForm73, Form73>},
     {75, &OpenTopic<EquationsWindow, gEquationsWindow>},
     {72, &OpenTopic<TForm72, Form72>},

@@ -2,7 +2,7 @@
 // find them. A command whose target is not listed here is shown disabled.
 //
 // To make a topic window reachable, add one line to kBuiltTopics in
-// TopicRegistry.cpp, e.g. `{68, &OpenTopic<TForm68, Form68>},`; a graph topic
+// TopicRegistry.cpp, e.g. `{68, &OpenTopic<RightTriangleWindow, gRightTriangleWindow>},`; a graph topic
 // command adds `{"M_Thales", &RunThales},` to kBuiltGraphCommands.
 #pragma once
 #include <functional>

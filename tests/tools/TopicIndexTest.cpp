@@ -47,7 +47,7 @@ TEST(TopicIndex, RowsOfBuiltWindows) {
     const TopicRow* triangle = Find(rows, "Geometry / Triangle", "Right-angled triangle");
     ASSERT_NE(triangle, nullptr);
     EXPECT_EQ(triangle->Window, "TForm68");
-    EXPECT_EQ(triangle->Files, (std::vector<std::string>{"topics/geometry/Unit68.h", "topics/geometry/Unit68.cpp"}));
+    EXPECT_EQ(triangle->Files, (std::vector<std::string>{"topics/geometry/RightTriangleWindow.h", "topics/geometry/RightTriangleWindow.cpp"}));
 
     // Opened by a routine of its own, whose file is listed after the window's.
     const TopicRow* construction = Find(rows, "3D-Mathematics", "3D - Construction with objects");

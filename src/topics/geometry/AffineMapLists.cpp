@@ -8,8 +8,8 @@
 #include "reports/ReportSurface.h"
 #include "reports/ResultsReportState.h"
 #include "topics/geometry/AffineCompositionText.h"
-#include "topics/geometry/Unit100.h"
-#include "topics/geometry/Unit99.h"
+#include "topics/geometry/AffineOperationsWindow.h"
+#include "topics/geometry/AffineMapsWindow.h"
 
 namespace kv {
 
@@ -23,11 +23,11 @@ QStringList Items(ListBox* list) {
     return lines;
 }
 
-bool TransformationsPrinted() { return IsFormAssigned(Form100) && ReportTopic == kReportAffineTransformations; }
-bool CoordinatesPrinted() { return IsFormAssigned(Form100) && ReportTopic == kReportAffineCoordinates; }
+bool TransformationsPrinted() { return IsFormAssigned(gAffineOperationsWindow) && ReportTopic == kReportAffineTransformations; }
+bool CoordinatesPrinted() { return IsFormAssigned(gAffineOperationsWindow) && ReportTopic == kReportAffineCoordinates; }
 
 bool TransformationLines(ReportSurface&) {
-    *ReportList1 = Items(Form100->Lb_Verknuepf);
+    *ReportList1 = Items(gAffineOperationsWindow->Lb_Verknuepf);
     TransformationRows rows = TransformationReportRows(*ReportList1);
     *ReportList2 = rows.First;
     *ReportList3 = rows.Second;
@@ -36,7 +36,7 @@ bool TransformationLines(ReportSurface&) {
 }
 
 bool CoordinateLines(ReportSurface&) {
-    *ReportList1 = CoordinateReportRows(Items(Form100->Lb_Koord));
+    *ReportList1 = CoordinateReportRows(Items(gAffineOperationsWindow->Lb_Koord));
     return true;
 }
 
@@ -71,8 +71,8 @@ const ReportRegistration kCoordinateColumn{
 QString Raw(const MaskEdit* edit) { return Trim(edit->Text()); }
 
 void AffineMapSheet(ReportSurface& page) {
-    if (!Form99) return;
-    const TForm99& w = *Form99;
+    if (!gAffineMapsWindow) return;
+    const AffineMapsWindow& w = *gAffineMapsWindow;
     page.CentreLabel(21);
     page.SetLabelText(21, QStringLiteral("Affine map"));
     const int lines = w.Lb_Ausgabe->count();

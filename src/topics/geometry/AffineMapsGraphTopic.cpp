@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Affine maps (Form99).
+// What the 2D graph window asks of the topic Affine maps (gAffineMapsWindow).
 #include <utility>
 
 #include "graph2d/scaling/ScalingTopicRules.h"
@@ -22,8 +22,8 @@
 #include "topics/geometry/AffineMapFigure.h"
 #include "topics/geometry/AffineMapLegend.h"
 #include "topics/geometry/AffineMapState.h"
-#include "topics/geometry/Unit100.h"
-#include "topics/geometry/Unit99.h"
+#include "topics/geometry/AffineOperationsWindow.h"
+#include "topics/geometry/AffineMapsWindow.h"
 
 namespace kv {
 
@@ -34,11 +34,11 @@ extern const GraphTopicRecord kAffineMapsTopic;
 namespace {
 
 void AffineMapsCaption(QString& caption) {
-    if (Form99) caption = QStringLiteral("Representation of affine maps");
+    if (gAffineMapsWindow) caption = QStringLiteral("Representation of affine maps");
 }
 
 void ReadAffineMapsForms(ViewPresetForms& forms) {
-    if (Form99) forms.Topics.SetOpen(kAffineMapsTopic);
+    if (gAffineMapsWindow) forms.Topics.SetOpen(kAffineMapsTopic);
 }
 
 // The running example's range; on reset only in linear scaling.
@@ -54,7 +54,7 @@ void AffineMapsStartingPoints() {
     PointCount = 4;
 }
 
-int AffineMapsHelp() { return Form99 ? 1012 : 0; }
+int AffineMapsHelp() { return gAffineMapsWindow ? 1012 : 0; }
 
 // The figure's switches, read once per paint: the composition window's boxes
 // decide the fill while it is open.
@@ -64,18 +64,18 @@ void ReadAffineMapsCurves(CurveTopics& topics) {
     s.SingleMap = AffineMapFromForm99 != 0;
     s.Points = AffinePointCount;
     s.Steps = AffineMapGraph;
-    if (Form99) {
-        s.Fill = Checked(Form99->Chb_Fuell) || Checked(Form99->Chb_Kontur);
-        s.Contours = Checked(Form99->Chb_Kontur);
-        s.Labels = Checked(Form99->Chb_Punkt);
-        s.AuxiliaryLines = Checked(Form99->Chb_Hilfslinie);
+    if (gAffineMapsWindow) {
+        s.Fill = Checked(gAffineMapsWindow->Chb_Fuell) || Checked(gAffineMapsWindow->Chb_Kontur);
+        s.Contours = Checked(gAffineMapsWindow->Chb_Kontur);
+        s.Labels = Checked(gAffineMapsWindow->Chb_Punkt);
+        s.AuxiliaryLines = Checked(gAffineMapsWindow->Chb_Hilfslinie);
     }
-    if (Form100) {
-        s.Fill = Checked(Form100->Chb_Fuell) || Checked(Form100->Chb_Kontur);
+    if (gAffineOperationsWindow) {
+        s.Fill = Checked(gAffineOperationsWindow->Chb_Fuell) || Checked(gAffineOperationsWindow->Chb_Kontur);
         if (!s.SingleMap) {
-            s.Contours = Checked(Form100->Chb_Kontur);
-            s.Labels = Checked(Form100->Chb_Punkt);
-            s.AuxiliaryLines = Checked(Form100->Chb_Hilfslinie);
+            s.Contours = Checked(gAffineOperationsWindow->Chb_Kontur);
+            s.Labels = Checked(gAffineOperationsWindow->Chb_Punkt);
+            s.AuxiliaryLines = Checked(gAffineOperationsWindow->Chb_Hilfslinie);
         }
     }
 }
@@ -90,14 +90,14 @@ FigureStep AffineMapsFigure(FigureCanvas& canvas, const CurveTopics& topics, int
 }
 
 void ReadAffineMapsLegend(LegendTopics& topics) {
-    if (!Form99) return;
+    if (!gAffineMapsWindow) return;
     topics.Topics.SetOpen(kAffineMapsTopic);
     AffineLegendValues& v = topics.Topics.Put<AffineLegendValues>(kAffineMapsTopic);
-    v.Composition = Form100 != nullptr;
+    v.Composition = gAffineOperationsWindow != nullptr;
     v.Steps = AffineMapGraph;
-    const TForm99& w = *Form99;
+    const AffineMapsWindow& w = *gAffineMapsWindow;
     v.Filled = Checked(w.Chb_Kontur) || Checked(w.Chb_Fuell);
-    if (Form100) v.Filled = Checked(Form100->Chb_Kontur) || Checked(Form100->Chb_Fuell);
+    if (gAffineOperationsWindow) v.Filled = Checked(gAffineOperationsWindow->Chb_Kontur) || Checked(gAffineOperationsWindow->Chb_Fuell);
     v.Rotation = w.Lb_Trans_art->ItemIndex() == kAffineRotationIndex;
     v.Entries = {w.Ed_Matrix_A1->Text(), w.Ed_Matrix_B1->Text(), w.Ed_Matrix_A2->Text(),
                  w.Ed_Matrix_B2->Text(), w.Ed_Vektor_C1->Text(), w.Ed_Vektor_C2->Text()};
@@ -112,19 +112,19 @@ void AddAffineMapsLegend(std::vector<LegendItem>& items, const LegendTopics& top
 // 21 (grid on); the "Affine maps" window writes its own, the second one, from
 // its example handlers.
 bool AffineExampleItem(const QObject* item) {
-    return IsOpenTopicItem<Form100, &TForm100::Beispiel1graphisch1, &TForm100::Beispiel1graphisch2,
-                           &TForm100::Beispiel3graphisch1, &TForm100::cc1>(item);
+    return IsOpenTopicItem<gAffineOperationsWindow, &AffineOperationsWindow::Beispiel1graphisch1, &AffineOperationsWindow::Beispiel1graphisch2,
+                           &AffineOperationsWindow::Beispiel3graphisch1, &AffineOperationsWindow::cc1>(item);
 }
 
 // Layouts 1, 2 and 4 show the first graphical example, layout 3 the third.
 void RunAffineLayout(int layout, QObject* Sender) {
-    if (!Form99) return;
-    if (layout == 3) Form99->Beispiel3graphisch1Click(Sender);
-    else Form99->Beispiel1graphisch1Click(Sender);
+    if (!gAffineMapsWindow) return;
+    if (layout == 3) gAffineMapsWindow->Beispiel3graphisch1Click(Sender);
+    else gAffineMapsWindow->Beispiel1graphisch1Click(Sender);
 }
 
 void RedrawAffineMapsSwatches() {
-    if (Form99) Form99->PaintSwatches();
+    if (gAffineMapsWindow) gAffineMapsWindow->PaintSwatches();
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ extern const GraphTopicRecord kAffineMapsTopic;
 namespace {
 
 void ReadAffineMapsStyles(StyleTopics& topics) {
-    if (Form99) topics.Topics.SetOpen(kAffineMapsTopic);
+    if (gAffineMapsWindow) topics.Topics.SetOpen(kAffineMapsTopic);
 }
 
 constexpr StyleFillKey kAffineMapsFills[] = {
@@ -173,8 +173,8 @@ void AffineMapsLineCaptions(const StyleTopics& t, bool linear, int, int item, QS
 }  // namespace
 
 constexpr GraphLayoutTopic kAffineMapsLayout{
-    &OpenTopicItems<4, Form99, &TForm99::GraphLayout11, &TForm99::GraphLayout21, &TForm99::GraphLayout31,
-                    &TForm99::GraphLayout41>,
+    &OpenTopicItems<4, gAffineMapsWindow, &AffineMapsWindow::GraphLayout11, &AffineMapsWindow::GraphLayout21, &AffineMapsWindow::GraphLayout31,
+                    &AffineMapsWindow::GraphLayout41>,
     &RunAffineLayout, kStyleAffineMaps, u"U99", 15, {{{u"Fill1", 6}, {u"Fill2", 7}}}, TopicLayoutRow(29)};
 
 extern const GraphTopicRecord kAffineMapsTopic{

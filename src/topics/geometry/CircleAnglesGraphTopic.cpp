@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Angles and triangles in a circle (Form71).
+// What the 2D graph window asks of the topic Angles and triangles in a circle (gCircleAnglesWindow).
 #include <utility>
 
 #include "graph2d/painters/CurveSources.h"
@@ -14,7 +14,7 @@
 #include "graph2d/window/ViewPresetForms.h"
 #include "graph2d/window/WindowTopics.h"
 #include "topics/geometry/AngleSumTriangleFigure.h"
-#include "topics/geometry/Unit71.h"
+#include "topics/geometry/CircleAnglesWindow.h"
 
 namespace kv {
 
@@ -25,11 +25,11 @@ extern const GraphTopicRecord kCircleAnglesTopic;
 namespace {
 
 void CircleAnglesCaption(QString& caption) {
-    if (Form71) caption = QStringLiteral("Angles and triangles in a circle");
+    if (gCircleAnglesWindow) caption = QStringLiteral("Angles and triangles in a circle");
 }
 
 void ReadCircleAnglesForms(ViewPresetForms& forms) {
-    if (Form71) forms.Topics.SetOpen(kCircleAnglesTopic);
+    if (gCircleAnglesWindow) forms.Topics.SetOpen(kCircleAnglesTopic);
 }
 
 void CircleAnglesView(ViewPresetStage stage, const ViewPresetForms& forms) {
@@ -39,20 +39,20 @@ void CircleAnglesView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadCircleAnglesWindow(WindowTopics& topics) {
-    if (!Form71) return;
+    if (!gCircleAnglesWindow) return;
     topics.NoScalingCommand = true;
     topics.NoTextCommand = true;
 }
 
-int CircleAnglesHelp() { return Form71 ? 1011 : 0; }
+int CircleAnglesHelp() { return gCircleAnglesWindow ? 1011 : 0; }
 
 // The base angles the triangle page shows while its graph is on.
 void ReadCircleAnglesCurves(CurveTopics& topics) {
-    if (!AnglesInCircleGraph || !Form71) return;
+    if (!AnglesInCircleGraph || !gCircleAnglesWindow) return;
     AngleSumTriangleGraph& graph = topics.Topics.Put<AngleSumTriangleGraph>(kCircleAnglesTopic);
     graph.Shown = true;
-    graph.Alpha = Form71->Ed_8->Text();
-    graph.Beta = Form71->Ed_11->Text();
+    graph.Alpha = gCircleAnglesWindow->Ed_8->Text();
+    graph.Beta = gCircleAnglesWindow->Ed_11->Text();
 }
 
 // The triangle is drawn instead of the curves.
@@ -64,7 +64,7 @@ FigureStep AngleSumTrianglePass(FigureCanvas& canvas, const CurveTopics& topics,
 }
 
 void RedrawCircleAnglesSwatches() {
-    if (Form71) PaintPenSwatch(Form71->Image1, 1);
+    if (gCircleAnglesWindow) PaintPenSwatch(gCircleAnglesWindow->Image1, 1);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ extern const GraphTopicRecord kCircleAnglesTopic;
 namespace {
 
 void ReadCircleAnglesStyles(StyleTopics& topics) {
-    if (Form71) topics.Topics.SetOpen(kCircleAnglesTopic);
+    if (gCircleAnglesWindow) topics.Topics.SetOpen(kCircleAnglesTopic);
 }
 
 // The object brush is offered, but the triangle has no fill: the brush row folds.
@@ -94,9 +94,9 @@ void CircleAnglesLineCaptions(const StyleTopics& t, bool, int, int, QStringList&
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kCircleAnglesLayout{
-    &OpenTopicItems<4, Form71, &TForm71::GraphLayout11, &TForm71::GraphLayout21, &TForm71::GraphLayout31,
-                    &TForm71::GraphLayout41>,
-    &RunExampleWithSender<Form71, &TForm71::BeispielDreieckgraphisch1Click>,
+    &OpenTopicItems<4, gCircleAnglesWindow, &CircleAnglesWindow::GraphLayout11, &CircleAnglesWindow::GraphLayout21, &CircleAnglesWindow::GraphLayout31,
+                    &CircleAnglesWindow::GraphLayout41>,
+    &RunExampleWithSender<gCircleAnglesWindow, &CircleAnglesWindow::BeispielDreieckgraphisch1Click>,
     20, u"U71", 1, {}, TopicLayoutRow(28)};
 extern const GraphTopicRecord kCircleAnglesTopic{
     .Name = "Angles and triangles in a circle (Form71)",
@@ -110,7 +110,7 @@ extern const GraphTopicRecord kCircleAnglesTopic{
     .ReadStyleTopics = ReadCircleAnglesStyles,
     .RedrawStyleSwatches = RedrawCircleAnglesSwatches,
     .Layout = &kCircleAnglesLayout,
-    .IsColourExample = &IsOpenTopicItem<Form71, &TForm71::BeispielDreieckgraphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gCircleAnglesWindow, &CircleAnglesWindow::BeispielDreieckgraphisch1>,
     .HelpContext = CircleAnglesHelp,
     .ExampleStyleRecord = 20,
     .StyleSection = {.Place = 280, .Section = "U71", .SlotCount = 1},

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Circular section and segment (Form76).
+// What the 2D graph window asks of the topic Circular section and segment (gCircularSectionWindow).
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -20,7 +20,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/geometry/CirclePartLegend.h"
-#include "topics/geometry/Unit76.h"
+#include "topics/geometry/CircularSectionWindow.h"
 
 namespace kv {
 
@@ -29,12 +29,12 @@ using namespace captions;
 namespace {
 
 void CircleSectionCaption(QString& caption) {
-    if (!Form76) return;
-    if (Checked(Form76->Rb_Ausschnitt)) caption = QStringLiteral("Representation of a circular section");
-    if (Checked(Form76->Rb_Segment)) caption = QStringLiteral("Representation of a circular segment");
+    if (!gCircularSectionWindow) return;
+    if (Checked(gCircularSectionWindow->Rb_Ausschnitt)) caption = QStringLiteral("Representation of a circular section");
+    if (Checked(gCircularSectionWindow->Rb_Segment)) caption = QStringLiteral("Representation of a circular segment");
 }
 
-int CircleSectionHelp() { return Form76 ? 1053 : 0; }
+int CircleSectionHelp() { return gCircularSectionWindow ? 1053 : 0; }
 
 constexpr int kStyleRecord = 18;   // slot 0 the rest of the circle, 1 the part, 2 the straight lines
 
@@ -126,10 +126,10 @@ struct CircleSectionStyleSwitches {
 };
 
 void ReadCircleSectionStyles(StyleTopics& topics) {
-    if (!Form76) return;
+    if (!gCircularSectionWindow) return;
     topics.Topics.SetOpen(kCircleSectionTopic);
     CircleSectionStyleSwitches& v = topics.Topics.Put<CircleSectionStyleSwitches>(kCircleSectionTopic);
-    v.Filled = Checked(Form76->Chb_Color);
+    v.Filled = Checked(gCircularSectionWindow->Chb_Color);
     v.SectorShown = CircleSectorGraph != 0;
     v.SegmentShown = CircleSegmentGraph != 0;
 }
@@ -160,10 +160,10 @@ void CircleSectionLineCaptions(const StyleTopics& t, bool linear, int, int item,
 }
 
 void ReadCircleSectionCurves(CurveTopics& topics) {
-    if (!Form76 || (!CircleSectorGraph && !CircleSegmentGraph)) return;
+    if (!gCircularSectionWindow || (!CircleSectorGraph && !CircleSegmentGraph)) return;
     CirclePartView& v = topics.Topics.Put<CirclePartView>(kCircleSectionTopic);
     v.Segment = CircleSegmentGraph != 0;
-    const TForm76& w = *Form76;
+    const CircularSectionWindow& w = *gCircularSectionWindow;
     const QString angle = v.Segment ? Trim(w.Ed_Winkel_Seg->Text()) : StripBlanks(w.Ed_Winkel_Ausschn->Text());
     const QString radius = v.Segment ? Trim(w.Ed_Radius_Seg->Text()) : StripBlanks(w.Ed_Radius_Ausschn->Text());
     v.Valid = TryStrToFloat(angle, v.Angle) && TryStrToFloat(radius, v.Radius) && std::isfinite(v.Angle) &&
@@ -184,8 +184,8 @@ FigureStep CircleSectionFigure(FigureCanvas& canvas, const CurveTopics& topics, 
 // The legend describes the part the graph window shows, with the window's
 // switches and values as they stand.
 void ReadCircleSectionLegend(LegendTopics& topics) {
-    if (!Form76 || (!CircleSectorGraph && !CircleSegmentGraph)) return;
-    const TForm76& w = *Form76;
+    if (!gCircularSectionWindow || (!CircleSectorGraph && !CircleSegmentGraph)) return;
+    const CircularSectionWindow& w = *gCircularSectionWindow;
     CirclePartLegendValues& v = topics.Topics.Put<CirclePartLegendValues>(kCircleSectionTopic);
     v.Segment = CircleSegmentGraph != 0;
     v.Filled = Checked(w.Chb_Color);
@@ -210,9 +210,9 @@ void AddCircleSectionLegend(std::vector<LegendItem>& items, const LegendTopics& 
 
 // Its graph layouts run the first graphical section example.
 constexpr GraphLayoutTopic kCircleSectionLayout{
-    &OpenTopicItems<4, Form76, &TForm76::GraphLayout11, &TForm76::GraphLayout21, &TForm76::GraphLayout31,
-                    &TForm76::GraphLayout41>,
-    &RunExampleWithSender<Form76, &TForm76::Beispiel3Click>,
+    &OpenTopicItems<4, gCircularSectionWindow, &CircularSectionWindow::GraphLayout11, &CircularSectionWindow::GraphLayout21, &CircularSectionWindow::GraphLayout31,
+                    &CircularSectionWindow::GraphLayout41>,
+    &RunExampleWithSender<gCircularSectionWindow, &CircularSectionWindow::Beispiel3Click>,
     18, u"U76", 3, {{{u"Fill", 4}}}, TopicLayoutRow(27)};
 
 extern const GraphTopicRecord kCircleSectionTopic{
@@ -224,8 +224,8 @@ extern const GraphTopicRecord kCircleSectionTopic{
     .Legend = {.Place = 203, .Add = AddCircleSectionLegend},
     .ReadStyleTopics = ReadCircleSectionStyles,
     .Layout = &kCircleSectionLayout,
-    .IsColourExample = &IsOpenTopicItem<Form76, &TForm76::Beispiel3, &TForm76::BeispielKreissegmentgraphisch1,
-                                      &TForm76::Beispiel4, &TForm76::BeispielKreissegmentgraphisch2>,
+    .IsColourExample = &IsOpenTopicItem<gCircularSectionWindow, &CircularSectionWindow::Beispiel3, &CircularSectionWindow::BeispielKreissegmentgraphisch1,
+                                      &CircularSectionWindow::Beispiel4, &CircularSectionWindow::BeispielKreissegmentgraphisch2>,
     .HelpContext = CircleSectionHelp,
     .ExampleStyleRecord = 18,
     .StyleSection = {.Place = 240, .Section = "U76", .SlotCount = 3, .Fills = kCircleSectionFills},

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Ellipse - Regular polygon (Form70).
+// What the 2D graph window asks of the topic Ellipse - Regular polygon (gEllipsePolygonWindow).
 #include <utility>
 
 #include "core/settings/GraphStyles.h"
@@ -16,7 +16,7 @@
 #include "topics/geometry/EllipsePolygonGraph.h"
 #include "topics/geometry/EllipsePolygonStyleSwitches.h"
 #include "topics/geometry/PlaneFigureLegends.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 
 namespace kv {
 
@@ -27,9 +27,9 @@ extern const GraphTopicRecord kEllipsePolygonTopic;
 namespace {
 
 void EllipsePolygonCaption(QString& caption) {
-    if (!Form70) return;
-    if (Checked(Form70->Rb_Ellipse)) caption = QStringLiteral("Representation of an ellipse");
-    if (Checked(Form70->Rb_N_Eck)) caption = QStringLiteral("Representation of a polygon");
+    if (!gEllipsePolygonWindow) return;
+    if (Checked(gEllipsePolygonWindow->Rb_Ellipse)) caption = QStringLiteral("Representation of an ellipse");
+    if (Checked(gEllipsePolygonWindow->Rb_N_Eck)) caption = QStringLiteral("Representation of a polygon");
 }
 
 void ReadEllipsePolygonCurves(CurveTopics& topics) {
@@ -55,16 +55,16 @@ FigureStep RegularPolygonFigure(FigureCanvas& canvas, const CurveTopics& topics,
     const EllipsePolygonFigure& figure = graph->Figure;
     if (!figure.Open || !figure.PolygonEdits) return FigureStep::Continue;
     if (figure.PolygonValid)
-        PaintRegularPolygonGraph(canvas, figure.PolygonFilled, figure.Corners, figure.Radius, Form70 != nullptr);
+        PaintRegularPolygonGraph(canvas, figure.PolygonFilled, figure.Corners, figure.Radius, gEllipsePolygonWindow != nullptr);
     return FigureStep::Finish;
 }
 
 void ReadEllipsePolygonWindow(WindowTopics& topics) {
-    if (Form70) topics.RegularPolygonStylePens = true;
+    if (gEllipsePolygonWindow) topics.RegularPolygonStylePens = true;
 }
 
 void ReadEllipsePolygonLegend(LegendTopics& topics) {
-    if (!Form70) return;
+    if (!gEllipsePolygonWindow) return;
     topics.Topics.SetOpen(kEllipsePolygonTopic);
     topics.Topics.Put<EllipsePolygonLegendValues>(kEllipsePolygonTopic) = CurrentEllipsePolygonLegendValues();
 }
@@ -82,19 +82,19 @@ void AddEllipsePolygonKeys(std::vector<LegendItem>& items, const LegendTopics& t
 // The swatches of the figure chosen: the ellipse's pen and fill, or the
 // polygon's two pens and fill.
 void RedrawEllipsePolygonSwatches() {
-    if (!Form70) return;
-    if (Checked(Form70->Rb_Ellipse)) {
-        PaintPenSwatch(Form70->Image1, 1);
-        PaintFillSwatch(Form70->Image2, 2);
+    if (!gEllipsePolygonWindow) return;
+    if (Checked(gEllipsePolygonWindow->Rb_Ellipse)) {
+        PaintPenSwatch(gEllipsePolygonWindow->Image1, 1);
+        PaintFillSwatch(gEllipsePolygonWindow->Image2, 2);
     }
-    if (Checked(Form70->Rb_N_Eck)) {
-        PaintPenSwatch(Form70->Image3, 2);
-        PaintPenSwatch(Form70->Image4, 3);
-        PaintFillSwatch(Form70->Image5, 3);
+    if (Checked(gEllipsePolygonWindow->Rb_N_Eck)) {
+        PaintPenSwatch(gEllipsePolygonWindow->Image3, 2);
+        PaintPenSwatch(gEllipsePolygonWindow->Image4, 3);
+        PaintFillSwatch(gEllipsePolygonWindow->Image5, 3);
     }
 }
 
-int EllipsePolygonHelp() { return Form70 ? 1010 : 0; }
+int EllipsePolygonHelp() { return gEllipsePolygonWindow ? 1010 : 0; }
 
 }  // namespace
 
@@ -105,15 +105,15 @@ namespace {
 // The window is open, which figure it has chosen and shows, and its two fill
 // switches.
 void ReadEllipsePolygonStyles(StyleTopics& topics) {
-    if (!Form70) return;
+    if (!gEllipsePolygonWindow) return;
     topics.Topics.SetOpen(kEllipsePolygonTopic);
     EllipsePolygonStyleSwitches& v = topics.Topics.Put<EllipsePolygonStyleSwitches>(kEllipsePolygonTopic);
     v.EllipseShown = EllipseGraph != 0;
     v.PolygonShown = RegularPolygonGraph != 0;
-    v.EllipseChosen = Checked(Form70->Rb_Ellipse);
-    v.PolygonChosen = Checked(Form70->Rb_N_Eck);
-    v.EllipseFilled = Checked(Form70->Chb_Color);
-    v.PolygonFilled = Checked(Form70->Chb_Fuell);
+    v.EllipseChosen = Checked(gEllipsePolygonWindow->Rb_Ellipse);
+    v.PolygonChosen = Checked(gEllipsePolygonWindow->Rb_N_Eck);
+    v.EllipseFilled = Checked(gEllipsePolygonWindow->Chb_Color);
+    v.PolygonFilled = Checked(gEllipsePolygonWindow->Chb_Fuell);
 }
 
 constexpr StyleFillKey kEllipsePolygonFills[] = {{"Fill1", 2}, {"Fill2", 3}};
@@ -150,9 +150,9 @@ void EllipsePolygonLineCaptions(const StyleTopics& t, bool, int, int item, QStri
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kEllipsePolygonLayout{
-    &OpenTopicItems<4, Form70, &TForm70::GraphLayout11, &TForm70::GraphLayout21, &TForm70::GraphLayout31,
-                    &TForm70::GraphLayout41>,
-    &RunExampleWithSender<Form70, &TForm70::Beispiel4Click>,
+    &OpenTopicItems<4, gEllipsePolygonWindow, &EllipsePolygonWindow::GraphLayout11, &EllipsePolygonWindow::GraphLayout21, &EllipsePolygonWindow::GraphLayout31,
+                    &EllipsePolygonWindow::GraphLayout41>,
+    &RunExampleWithSender<gEllipsePolygonWindow, &EllipsePolygonWindow::Beispiel4Click>,
     17, u"U70", 3, {{{u"Fill1", 2}, {u"Fill2", 3}}}, TopicLayoutRow(25)};
 extern const GraphTopicRecord kEllipsePolygonTopic{
     .Name = "Ellipse - Regular polygon (Form70)",
@@ -165,8 +165,8 @@ extern const GraphTopicRecord kEllipsePolygonTopic{
     .ReadStyleTopics = ReadEllipsePolygonStyles,
     .RedrawStyleSwatches = RedrawEllipsePolygonSwatches,
     .Layout = &kEllipsePolygonLayout,
-    .IsColourExample = &IsOpenTopicItem<Form70, &TForm70::Beispiel3, &TForm70::Beispiel4,
-                                      &TForm70::Beispiel2Ellipsegraphisch1, &TForm70::Beispiel2Vieleckgraphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gEllipsePolygonWindow, &EllipsePolygonWindow::Beispiel3, &EllipsePolygonWindow::Beispiel4,
+                                      &EllipsePolygonWindow::Beispiel2Ellipsegraphisch1, &EllipsePolygonWindow::Beispiel2Vieleckgraphisch1>,
     .HelpContext = EllipsePolygonHelp,
     .ExampleStyleRecord = 17,
     .StyleSection = {.Place = 230, .Section = "U70", .SlotCount = 3, .Fills = kEllipsePolygonFills},

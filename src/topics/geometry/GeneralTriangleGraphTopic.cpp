@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic General triangle (Form69).
+// What the 2D graph window asks of the topic General triangle (gGeneralTriangleWindow).
 #include <utility>
 
 #include "core/settings/GraphStyles.h"
@@ -17,19 +17,19 @@ extern const GraphTopicRecord kGeneralTriangleTopic;
 namespace {
 
 void GeneralTriangleCaption(QString& caption) {
-    if (Form69) caption = QStringLiteral("Representation of a general triangle");
+    if (gGeneralTriangleWindow) caption = QStringLiteral("Representation of a general triangle");
 }
 
 void ReadGeneralTriangleWindow(WindowTopics& topics) {
-    if (Form69) topics.TextCommandShown = TriangleLinesShown(*Form69);
+    if (gGeneralTriangleWindow) topics.TextCommandShown = TriangleLinesShown(*gGeneralTriangleWindow);
 }
 
 void ReadGeneralTriangleLegend(LegendTopics& topics) {
-    if (!Form69) return;
+    if (!gGeneralTriangleWindow) return;
     topics.Topics.SetOpen(kGeneralTriangleTopic);
     TriangleLegendValues& v = topics.Topics.Put<TriangleLegendValues>(kGeneralTriangleTopic);
     ReadExcentres(v);
-    v.Window = ReadTriangleLegendWindow(*Form69);
+    v.Window = ReadTriangleLegendWindow(*gGeneralTriangleWindow);
 }
 
 void AddGeneralTriangleValues(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -40,24 +40,24 @@ void AddGeneralTriangleKeys(std::vector<LegendItem>& items, const LegendTopics& 
     AddGeneralTriangleLegend(items, topics.Topics.Get<TriangleLegendValues>(kGeneralTriangleTopic));
 }
 
-int GeneralTriangleHelp() { return Form69 ? 1009 : 0; }
+int GeneralTriangleHelp() { return gGeneralTriangleWindow ? 1009 : 0; }
 
 // The general triangle starts from the vertices it computed from a side and
 // its angles, or from the three points typed into its edits, in the order of
 // the edits.
 bool GeneralTrianglePickers() {
-    if (!Form69) return false;
-    if (Checked(Form69->Rg_Linie_Winkel)) {
+    if (!gGeneralTriangleWindow) return false;
+    if (Checked(gGeneralTriangleWindow->Rg_Linie_Winkel)) {
         PickerX1 = PickerY1 = 0;
         PickerX2 = GeneralTriangleX[1];
         PickerY2 = GeneralTriangleY[1];
         PickerX3 = GeneralTriangleX[2];
         PickerY3 = GeneralTriangleY[2];
     }
-    if (Checked(Form69->Rg_Drei_Punkte)) {
+    if (Checked(gGeneralTriangleWindow->Rg_Drei_Punkte)) {
         const std::pair<const Edit*, double*> fields[] = {
-            {Form69->Ed_A_X, &PickerX1}, {Form69->Ed_A_Y, &PickerY1}, {Form69->Ed_B_X, &PickerX2},
-            {Form69->Ed_B_Y, &PickerY2}, {Form69->Ed_C_X, &PickerX3}, {Form69->Ed_C_Y, &PickerY3}};
+            {gGeneralTriangleWindow->Ed_A_X, &PickerX1}, {gGeneralTriangleWindow->Ed_A_Y, &PickerY1}, {gGeneralTriangleWindow->Ed_B_X, &PickerX2},
+            {gGeneralTriangleWindow->Ed_B_Y, &PickerY2}, {gGeneralTriangleWindow->Ed_C_X, &PickerX3}, {gGeneralTriangleWindow->Ed_C_Y, &PickerY3}};
         for (const auto& [edit, picker] : fields) {
             if (edit) *picker = static_cast<double>(StrToFloat(StripBlanks(edit->Text())));
         }
@@ -73,9 +73,9 @@ namespace {
 
 // The window is open, and whether its fill switch is on.
 void ReadGeneralTriangleStyles(StyleTopics& topics) {
-    if (!Form69) return;
+    if (!gGeneralTriangleWindow) return;
     topics.Topics.SetOpen(kGeneralTriangleTopic);
-    topics.Topics.Put<TriangleStyleSwitches>(kGeneralTriangleTopic).Filled = Checked(Form69->Chb_Color);
+    topics.Topics.Put<TriangleStyleSwitches>(kGeneralTriangleTopic).Filled = Checked(gGeneralTriangleWindow->Chb_Color);
 }
 
 constexpr StyleFillKey kGeneralTriangleFills[] = {{"Fill", 0}};
@@ -100,9 +100,9 @@ void GeneralTriangleBrushChosen(const StyleTopics& t, bool, std::int32_t colour)
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kGeneralTriangleLayout{
-    &OpenTopicItems<4, Form69, &TForm69::GraphLayout11, &TForm69::GraphLayout21, &TForm69::GraphLayout31,
-                    &TForm69::GraphLayout41>,
-    &RunExampleWithItem<Form69, &TForm69::Beispiel3Click, &TForm69::Beispiel3>,
+    &OpenTopicItems<4, gGeneralTriangleWindow, &GeneralTriangleWindow::GraphLayout11, &GeneralTriangleWindow::GraphLayout21, &GeneralTriangleWindow::GraphLayout31,
+                    &GeneralTriangleWindow::GraphLayout41>,
+    &RunExampleWithItem<gGeneralTriangleWindow, &GeneralTriangleWindow::Beispiel3Click, &GeneralTriangleWindow::Beispiel3>,
     15, u"U69", 7, {{{u"Fill", 0}}}, TopicLayoutRow(23)};
 extern const GraphTopicRecord kGeneralTriangleTopic{
     .Name = "General triangle (Form69)",
@@ -113,7 +113,7 @@ extern const GraphTopicRecord kGeneralTriangleTopic{
     .Legend = {.Place = 70, .Add = AddGeneralTriangleKeys},
     .ReadStyleTopics = ReadGeneralTriangleStyles,
     .Layout = &kGeneralTriangleLayout,
-    .IsColourExample = &IsOpenTopicItem<Form69, &TForm69::Beispiel5, &TForm69::Beispiel4, &TForm69::Beispiel6>,
+    .IsColourExample = &IsOpenTopicItem<gGeneralTriangleWindow, &GeneralTriangleWindow::Beispiel5, &GeneralTriangleWindow::Beispiel4, &GeneralTriangleWindow::Beispiel6>,
     .HelpContext = GeneralTriangleHelp,
     .TrianglePickers = GeneralTrianglePickers,
     .ExampleStyleRecord = 15,

@@ -12,8 +12,8 @@
 #include "platform/base/NumberText.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/TriangleLegends.h"
-#include "topics/geometry/Unit68.h"
-#include "topics/geometry/Unit69.h"
+#include "topics/geometry/RightTriangleWindow.h"
+#include "topics/geometry/GeneralTriangleWindow.h"
 
 namespace kv {
 

@@ -5,12 +5,12 @@
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/geometry/Unit68.h"
-#include "topics/geometry/Unit69.h"
-#include "topics/geometry/Unit70.h"
-#include "topics/geometry/Unit74.h"
-#include "topics/geometry/Unit76.h"
-#include "topics/geometry/Unit88.h"
+#include "topics/geometry/RightTriangleWindow.h"
+#include "topics/geometry/GeneralTriangleWindow.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
+#include "topics/geometry/QuadrilateralWindow.h"
+#include "topics/geometry/CircularSectionWindow.h"
+#include "topics/geometry/CoordinateSystemsWindow.h"
 
 namespace kv {
 
@@ -44,7 +44,7 @@ void AppendPerimeterCentresAndBisectors(QStringList& lines, const Window& w) {
 bool EllipsePolygonLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kTitleBandHeight);
     QStringList& lines = *ReportList1;
-    const TForm70& w = *Form70;
+    const EllipsePolygonWindow& w = *gEllipsePolygonWindow;
     if (w.Rb_Ellipse->Checked()) {
         lines << QStringLiteral("Major axis a: ") + EditValue(w.Ed_Halb_A)
               << QStringLiteral("Minor axis b: ") + EditValue(w.Ed_Halb_B)
@@ -70,9 +70,9 @@ bool EllipsePolygonLines(ReportSurface& page) {
 
 void EllipsePolygonHeader(ReportSurface& page) {
     // Printed from the window itself, which is open while its preview runs.
-    if (Form70) {
-        if (Form70->Rb_Ellipse->Checked()) page.SetLabelText(1, QStringLiteral("Ellipse"));
-        if (Form70->Rb_N_Eck->Checked()) page.SetLabelText(1, QStringLiteral("Polygon"));
+    if (gEllipsePolygonWindow) {
+        if (gEllipsePolygonWindow->Rb_Ellipse->Checked()) page.SetLabelText(1, QStringLiteral("Ellipse"));
+        if (gEllipsePolygonWindow->Rb_N_Eck->Checked()) page.SetLabelText(1, QStringLiteral("Polygon"));
     }
     SingleColumnHeader(page);
 }
@@ -80,7 +80,7 @@ void EllipsePolygonHeader(ReportSurface& page) {
 bool RightTriangleLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kTitleBandHeight);
     QStringList& lines = *ReportList1;
-    const TForm68& w = *Form68;
+    const RightTriangleWindow& w = *gRightTriangleWindow;
     lines << QStringLiteral("Side a: ") + EditValue(w.Ed_a) << QStringLiteral("Side b: ") + EditValue(w.Ed_b)
           << QStringLiteral("Side c: ") + EditValue(w.Ed_c) << QStringLiteral("Altitude h: ") + EditValue(w.Ed_h)
           << QStringLiteral("Hyp. segment p: ") + EditValue(w.Ed_p)
@@ -101,7 +101,7 @@ bool RightTriangleLines(ReportSurface& page) {
 bool GeneralTriangleLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kTitleBandHeight);
     QStringList& lines = *ReportList1;
-    const TForm69& w = *Form69;
+    const GeneralTriangleWindow& w = *gGeneralTriangleWindow;
     if (w.Rg_Linie_Winkel->Checked()) {
         lines << QStringLiteral("Side a: ") + EditValue(w.Ed_a) << QStringLiteral("Side b: ") + EditValue(w.Ed_b)
               << QStringLiteral("Side c: ") + EditValue(w.Ed_c) << QString()
@@ -141,7 +141,7 @@ void RightTriangleHeader(ReportSurface& page) {
 bool CirclePartsLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kTitleBandHeight);
     QStringList& lines = *ReportList1;
-    const TForm76& w = *Form76;
+    const CircularSectionWindow& w = *gCircularSectionWindow;
     if (w.Rb_Ausschnitt->Checked()) {
         lines << QStringLiteral("Radius r: ") + EditValue(w.Ed_Radius_Ausschn)
               << QStringLiteral("Area segment ABM: ") + EditValue(w.Ed_Flaeche_Ausschn) + QStringLiteral(" SU")
@@ -167,9 +167,9 @@ bool CirclePartsLines(ReportSurface& page) {
 }
 
 void CirclePartsHeader(ReportSurface& page) {
-    if (Form76) {
-        if (Form76->Rb_Ausschnitt->Checked()) page.SetLabelText(1, QStringLiteral("Circular section"));
-        if (Form76->Rb_Segment->Checked()) page.SetLabelText(1, QStringLiteral("Circular segment"));
+    if (gCircularSectionWindow) {
+        if (gCircularSectionWindow->Rb_Ausschnitt->Checked()) page.SetLabelText(1, QStringLiteral("Circular section"));
+        if (gCircularSectionWindow->Rb_Segment->Checked()) page.SetLabelText(1, QStringLiteral("Circular segment"));
     }
     SingleColumnHeader(page);
 }
@@ -177,7 +177,7 @@ void CirclePartsHeader(ReportSurface& page) {
 bool QuadrilateralLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kTitleBandHeight);
     QStringList& lines = *ReportList1;
-    const TForm74& w = *Form74;
+    const QuadrilateralWindow& w = *gQuadrilateralWindow;
     const QString a = QStringLiteral("Side a: ") + EditValue(w.Ed_1);
     const QString perimeter = QStringLiteral("Perimeter p: ") + LabelText(w.LbL_Umfang);
     const QString area = QStringLiteral("Area A: ") + LabelText(w.Lbl_Flaeche) + QStringLiteral(" SU");
@@ -204,11 +204,11 @@ bool QuadrilateralLines(ReportSurface& page) {
 }
 
 void QuadrilateralHeader(ReportSurface& page) {
-    if (Form74) {
-        if (Form74->RG_Rechteck->Checked()) page.SetLabelText(1, QStringLiteral("Rectangle"));
-        if (Form74->RG_Parallel->Checked()) page.SetLabelText(1, QStringLiteral("Parallelogram"));
-        if (Form74->RG_Trapez->Checked()) page.SetLabelText(1, QStringLiteral("Trapezoid"));
-        if (Form74->RG_Drachen->Checked()) page.SetLabelText(1, QStringLiteral("Deltoid"));
+    if (gQuadrilateralWindow) {
+        if (gQuadrilateralWindow->RG_Rechteck->Checked()) page.SetLabelText(1, QStringLiteral("Rectangle"));
+        if (gQuadrilateralWindow->RG_Parallel->Checked()) page.SetLabelText(1, QStringLiteral("Parallelogram"));
+        if (gQuadrilateralWindow->RG_Trapez->Checked()) page.SetLabelText(1, QStringLiteral("Trapezoid"));
+        if (gQuadrilateralWindow->RG_Drachen->Checked()) page.SetLabelText(1, QStringLiteral("Deltoid"));
     }
     SingleColumnHeader(page);
 }
@@ -216,7 +216,7 @@ void QuadrilateralHeader(ReportSurface& page) {
 bool CoordinateSystemsLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kTitleBandHeight);
     QStringList& lines = *ReportList1;
-    const TForm88& w = *Form88;
+    const CoordinateSystemsWindow& w = *gCoordinateSystemsWindow;
     const QChar degree(u'\u00B0');
     if (w.Rb_Koord->Checked())
         lines << QStringLiteral("Cartesian coordinates: ") << QStringLiteral("X: ") + EditValue(w.Ed_1)
@@ -237,9 +237,9 @@ bool CoordinateSystemsLines(ReportSurface& page) {
 }
 
 void CoordinateSystemsHeader(ReportSurface& page) {
-    if (Form88) {
-        if (Form88->Rb_Koord->Checked()) page.SetLabelText(1, QStringLiteral("Coordinates"));
-        if (Form88->Rb_Kugel->Checked()) page.SetLabelText(1, QStringLiteral("Eulers` triangle"));
+    if (gCoordinateSystemsWindow) {
+        if (gCoordinateSystemsWindow->Rb_Koord->Checked()) page.SetLabelText(1, QStringLiteral("Coordinates"));
+        if (gCoordinateSystemsWindow->Rb_Kugel->Checked()) page.SetLabelText(1, QStringLiteral("Eulers` triangle"));
     }
     SingleColumnHeader(page);
 }
@@ -254,9 +254,9 @@ constexpr const char* kCoordinates = "Coordinate systems - Eulers' triangle (For
 constexpr const char* kQuadrilateral = "Quadrilateral (Form74)";
 constexpr const char* kCircleParts = "Circular segment - Circular section (Form76)";
 
-bool CoordinatesOpen() { return IsFormAssigned(Form88); }
-bool QuadrilateralOpen() { return IsFormAssigned(Form74); }
-bool CirclePartsOpen() { return IsFormAssigned(Form76); }
+bool CoordinatesOpen() { return IsFormAssigned(gCoordinateSystemsWindow); }
+bool QuadrilateralOpen() { return IsFormAssigned(gQuadrilateralWindow); }
+bool CirclePartsOpen() { return IsFormAssigned(gCircularSectionWindow); }
 
 const ReportRegistration kCoordinatesBlock{ContentBlock{kCoordinates, 84, &CoordinatesOpen, &CoordinateSystemsLines}};
 const ReportRegistration kCoordinatesKind{
@@ -276,9 +276,9 @@ const ReportRegistration kCirclePartsKind{
 const ReportRegistration kCirclePartsColumn1{
     CellRow{kCircleParts, DetailColumn::Column1, 88, &CirclePartsOpen, &WorkList<&ReportList1>}};
 
-bool EllipseOpen() { return IsFormAssigned(Form70); }
-bool GeneralOpen() { return IsFormAssigned(Form69); }
-bool RightOpen() { return IsFormAssigned(Form68); }
+bool EllipseOpen() { return IsFormAssigned(gEllipsePolygonWindow); }
+bool GeneralOpen() { return IsFormAssigned(gGeneralTriangleWindow); }
+bool RightOpen() { return IsFormAssigned(gRightTriangleWindow); }
 
 const ReportRegistration kEllipseBlock{ContentBlock{kEllipse, 90, &EllipseOpen, &EllipsePolygonLines}};
 const ReportRegistration kEllipseKind{

@@ -26,7 +26,7 @@ class GroupBox;
 using StatusTextMoment = StatusMoment;
 
 struct PlaneGeometryWindowValues {
-    int Unit;                        // the window's number: TForm70 is 70, its colour ini section "U70"
+    int Unit;                        // the window's number: EllipsePolygonWindow is 70, its colour ini section "U70"
     const char16_t* StatusText;      // begins with one blank
     StatusMoment StatusWritten;
     int HelpContext;

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Polygons (Form96).
+// What the 2D graph window asks of the topic Polygons (gPolygonsWindow).
 #include <utility>
 
 #include "core/settings/GraphStyles.h"
@@ -17,7 +17,7 @@
 #include "platform/base/Strings.h"
 #include "topics/geometry/PolygonMapState.h"
 #include "topics/geometry/PolygonsFigure.h"
-#include "topics/geometry/Unit96.h"
+#include "topics/geometry/PolygonsWindow.h"
 
 namespace kv {
 
@@ -26,10 +26,10 @@ using namespace captions;
 namespace {
 
 void PolygonsCaption(QString& caption) {
-    if (Form96) caption = QStringLiteral("Representation of polygons");
+    if (gPolygonsWindow) caption = QStringLiteral("Representation of polygons");
 }
 
-int PolygonsHelp() { return Form96 ? 1055 : 0; }
+int PolygonsHelp() { return gPolygonsWindow ? 1055 : 0; }
 
 }  // namespace
 
@@ -41,8 +41,8 @@ namespace {
 // the measures, the map lines of its list (once per opening) and the texts
 // its sheet prints.
 void ReadPolygonsCurves(CurveTopics& topics) {
-    if (!PolygonGraph || !Form96) return;
-    TForm96& w = *Form96;
+    if (!PolygonGraph || !gPolygonsWindow) return;
+    PolygonsWindow& w = *gPolygonsWindow;
     w.ComputePolygonMaps();
     PolygonFigureValues& v = topics.Topics.Put<PolygonFigureValues>(kPolygonsTopic);
     v.Shown = true;
@@ -81,15 +81,15 @@ struct PolygonLegendValues {
 };
 
 void ReadPolygonsLegend(LegendTopics& topics) {
-    if (!Form96) return;
-    const TForm96& w = *Form96;
+    if (!gPolygonsWindow) return;
+    const PolygonsWindow& w = *gPolygonsWindow;
     PolygonLegendValues& v = topics.Topics.Put<PolygonLegendValues>(kPolygonsTopic);
     v.Filled = w.Chb_Kontur->Checked() || w.Chb_Fuell->Checked();
     v.Operations = w.Chb_Werte->Checked();
     v.Drawn = PolygonMapCount;
     const auto number = [](const MaskEdit* e) { return TrimTrailingZeros(Trim(e->Text())); };
     for (std::size_t r = 0; r < 4; ++r) {
-        const TForm96::MapRow& row = w.Rows[r];
+        const PolygonsWindow::MapRow& row = w.Rows[r];
         v.Rows[r] = {row.Chb->Checked(), row.Combo->ItemIndex(), number(row.Li), number(row.Li_2), number(row.Mi),
                      number(row.Re)};
     }
@@ -147,7 +147,7 @@ void AddPolygonsLegend(std::vector<LegendItem>& items, const LegendTopics& topic
 namespace {
 
 void ReadPolygonsStyles(StyleTopics& topics) {
-    if (Form96) topics.Topics.SetOpen(kPolygonsTopic);
+    if (gPolygonsWindow) topics.Topics.SetOpen(kPolygonsTopic);
 }
 
 constexpr StyleFillKey kPolygonsFills[] = {{"Fill1", 19}, {"Fill2", 20}, {"Fill3", 21}, {"Fill4", 22}, {"Fill5", 23}};
@@ -176,9 +176,9 @@ void PolygonsLineCaptions(const StyleTopics& t, bool, int row, int item, QString
 // Its graph layouts: the layout items of its window, its example 2 and the
 // values of the four layouts.
 constexpr GraphLayoutTopic kPolygonsLayout{
-    &OpenTopicItems<4, Form96, &TForm96::GraphLayout11, &TForm96::GraphLayout21, &TForm96::GraphLayout31,
-                    &TForm96::GraphLayout41>,
-    &RunExampleWithSender<Form96, &TForm96::Beispiel21Click>,
+    &OpenTopicItems<4, gPolygonsWindow, &PolygonsWindow::GraphLayout11, &PolygonsWindow::GraphLayout21, &PolygonsWindow::GraphLayout31,
+                    &PolygonsWindow::GraphLayout41>,
+    &RunExampleWithSender<gPolygonsWindow, &PolygonsWindow::Beispiel21Click>,
     22, u"U96", 6, {{{u"Fill1", 19}, {u"Fill2", 20}, {u"Fill3", 21}, {u"Fill4", 22}, {u"Fill5", 23}}},
     TopicLayoutRow(30)};
 

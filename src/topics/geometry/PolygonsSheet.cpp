@@ -6,7 +6,7 @@
 #include "reports/ReportSurface.h"
 #include "platform/base/Strings.h"
 #include "topics/geometry/PolygonMapState.h"
-#include "topics/geometry/Unit96.h"
+#include "topics/geometry/PolygonsWindow.h"
 
 namespace kv {
 
@@ -15,7 +15,7 @@ namespace {
 QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
 
 // The description of map row k (0..3) after its number.
-QString MapDescription(const TForm96::MapRow& row) {
+QString MapDescription(const PolygonsWindow::MapRow& row) {
     const QString li = EditValue(row.Li), li2 = EditValue(row.Li_2), mi = EditValue(row.Mi), re = EditValue(row.Re);
     switch (row.Combo->ItemIndex()) {
     case 0: return QStringLiteral(" :  by x = ") + li + QStringLiteral(" , by y = ") + li2;
@@ -35,8 +35,8 @@ QString MapDescription(const TForm96::MapRow& row) {
 }
 
 void PolygonsSheet(ReportSurface& page) {
-    if (!Form96) return;
-    const TForm96& w = *Form96;
+    if (!gPolygonsWindow) return;
+    const PolygonsWindow& w = *gPolygonsWindow;
     const auto place = [&page](int number, int left, int top, const QString& text) {
         page.PlaceLabel(number, left, top, text);
     };
@@ -62,7 +62,7 @@ void PolygonsSheet(ReportSurface& page) {
     heading(18, 24, 224, QStringLiteral("Transformation:"));
     static constexpr int kMapLabels[4][2] = {{19, 256}, {90, 288}, {94, 320}, {58, 360}};
     for (std::size_t k = 0; k < 4; ++k) {
-        const TForm96::MapRow& row = w.Rows[k];
+        const PolygonsWindow::MapRow& row = w.Rows[k];
         const QString name = Trim(row.Combo->Text());
         place(kMapLabels[k][0], 24, kMapLabels[k][1],
               row.Chb->Checked() && !name.isEmpty()

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Quadrilaterals (Form74).
+// What the 2D graph window asks of the topic Quadrilaterals (gQuadrilateralWindow).
 #include <QPoint>
 #include <array>
 #include <cmath>
@@ -22,7 +22,7 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/geometry/QuadrilateralStyleSwitches.h"
-#include "topics/geometry/Unit74.h"
+#include "topics/geometry/QuadrilateralWindow.h"
 
 namespace kv {
 
@@ -31,14 +31,14 @@ using namespace captions;
 namespace {
 
 void QuadrilateralsCaption(QString& caption) {
-    if (!Form74) return;
-    if (Checked(Form74->RG_Rechteck)) caption = QStringLiteral("Representation of a rectangle");
-    if (Checked(Form74->RG_Parallel)) caption = QStringLiteral("Representation of a parallelogram");
-    if (Checked(Form74->RG_Trapez)) caption = QStringLiteral("Representation of a trapezoid");
-    if (Checked(Form74->RG_Drachen)) caption = QStringLiteral("Representation of a deltoid");
+    if (!gQuadrilateralWindow) return;
+    if (Checked(gQuadrilateralWindow->RG_Rechteck)) caption = QStringLiteral("Representation of a rectangle");
+    if (Checked(gQuadrilateralWindow->RG_Parallel)) caption = QStringLiteral("Representation of a parallelogram");
+    if (Checked(gQuadrilateralWindow->RG_Trapez)) caption = QStringLiteral("Representation of a trapezoid");
+    if (Checked(gQuadrilateralWindow->RG_Drachen)) caption = QStringLiteral("Representation of a deltoid");
 }
 
-int QuadrilateralsHelp() { return Form74 ? 1054 : 0; }
+int QuadrilateralsHelp() { return gQuadrilateralWindow ? 1054 : 0; }
 
 constexpr int kStyleRecord = 19;   // slot 0 the quadrilateral, 1 diagonal e, 2 diagonal f
 enum Kind { kRectangle, kParallelogram, kTrapezoid, kDeltoid };
@@ -54,7 +54,7 @@ struct QuadrilateralView {
 
 QuadrilateralView ReadView() {
     QuadrilateralView v;
-    const TForm74& w = *Form74;
+    const QuadrilateralWindow& w = *gQuadrilateralWindow;
     v.Kind = Checked(w.RG_Parallel) ? kParallelogram : Checked(w.RG_Trapez) ? kTrapezoid
            : Checked(w.RG_Drachen) ? kDeltoid : kRectangle;
     v.Fill = Checked(w.Chb_Color);
@@ -205,15 +205,15 @@ namespace {
 
 // The window is open, which of its figure buttons is checked, and its fill switch.
 void ReadQuadrilateralsStyles(StyleTopics& topics) {
-    if (!Form74) return;
+    if (!gQuadrilateralWindow) return;
     topics.Topics.SetOpen(kQuadrilateralsTopic);
     QuadrilateralStyleSwitches& v = topics.Topics.Put<QuadrilateralStyleSwitches>(kQuadrilateralsTopic);
-    v.RectangleChosen = Checked(Form74->RG_Rechteck);
-    v.ParallelogramChosen = Checked(Form74->RG_Parallel);
-    v.TrapezoidChosen = Checked(Form74->RG_Trapez);
-    v.DeltoidChosen = Checked(Form74->RG_Drachen);
-    v.Filled = Checked(Form74->Chb_Color);
-    v.Diagonals = Checked(Form74->Chb_Diag) || Checked(Form74->Chb_Alles);
+    v.RectangleChosen = Checked(gQuadrilateralWindow->RG_Rechteck);
+    v.ParallelogramChosen = Checked(gQuadrilateralWindow->RG_Parallel);
+    v.TrapezoidChosen = Checked(gQuadrilateralWindow->RG_Trapez);
+    v.DeltoidChosen = Checked(gQuadrilateralWindow->RG_Drachen);
+    v.Filled = Checked(gQuadrilateralWindow->Chb_Color);
+    v.Diagonals = Checked(gQuadrilateralWindow->Chb_Diag) || Checked(gQuadrilateralWindow->Chb_Alles);
 }
 
 constexpr StyleFillKey kQuadrilateralsFills[] = {{"Fill", 5}};
@@ -246,7 +246,7 @@ void QuadrilateralsLineCaptions(const StyleTopics& t, bool, int, int item, QStri
 }
 
 void ReadQuadrilateralCurves(CurveTopics& topics) {
-    if (Form74) topics.Topics.Put<QuadrilateralView>(kQuadrilateralsTopic) = ReadView();
+    if (gQuadrilateralWindow) topics.Topics.Put<QuadrilateralView>(kQuadrilateralsTopic) = ReadView();
 }
 
 FigureStep QuadrilateralFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
@@ -257,7 +257,7 @@ FigureStep QuadrilateralFigure(FigureCanvas& canvas, const CurveTopics& topics, 
 }
 
 void ReadQuadrilateralLegend(LegendTopics& topics) {
-    if (Form74) topics.Topics.Put<QuadrilateralView>(kQuadrilateralsTopic) = ReadView();
+    if (gQuadrilateralWindow) topics.Topics.Put<QuadrilateralView>(kQuadrilateralsTopic) = ReadView();
 }
 
 // A value line of the legend: its caption and the field it shows; without a
@@ -340,9 +340,9 @@ void AddQuadrilateralLegend(std::vector<LegendItem>& items, const LegendTopics& 
 
 // Its graph layouts run the second parallelogram example.
 constexpr GraphLayoutTopic kQuadrilateralsLayout{
-    &OpenTopicItems<4, Form74, &TForm74::GraphLayout11, &TForm74::GraphLayout21, &TForm74::GraphLayout31,
-                    &TForm74::GraphLayout41>,
-    &RunExampleWithSender<Form74, &TForm74::Beispiel2ParallGraphClick>,
+    &OpenTopicItems<4, gQuadrilateralWindow, &QuadrilateralWindow::GraphLayout11, &QuadrilateralWindow::GraphLayout21, &QuadrilateralWindow::GraphLayout31,
+                    &QuadrilateralWindow::GraphLayout41>,
+    &RunExampleWithSender<gQuadrilateralWindow, &QuadrilateralWindow::Beispiel2ParallGraphClick>,
     19, u"U74", 3, {{{u"Fill", 5}}}, TopicLayoutRow(26)};
 
 extern const GraphTopicRecord kQuadrilateralsTopic{
@@ -354,11 +354,11 @@ extern const GraphTopicRecord kQuadrilateralsTopic{
     .Legend = {.Place = 205, .Add = AddQuadrilateralLegend},
     .ReadStyleTopics = ReadQuadrilateralsStyles,
     .Layout = &kQuadrilateralsLayout,
-    .IsColourExample = &IsOpenTopicItem<Form74, &TForm74::Beispiel3, &TForm74::Beispiel2Rechteckgraphisch1,
-                                      &TForm74::Beispiel4, &TForm74::Beispiel2ParallGraph,
-                                      &TForm74::BeispielTrapezgraphisch1, &TForm74::Beispiel2Trapezgraphisch1,
-                                      &TForm74::BeispielDrachenviereckgraphisch1,
-                                      &TForm74::Beispiel2Drachenviereckgraphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gQuadrilateralWindow, &QuadrilateralWindow::Beispiel3, &QuadrilateralWindow::Beispiel2Rechteckgraphisch1,
+                                      &QuadrilateralWindow::Beispiel4, &QuadrilateralWindow::Beispiel2ParallGraph,
+                                      &QuadrilateralWindow::BeispielTrapezgraphisch1, &QuadrilateralWindow::Beispiel2Trapezgraphisch1,
+                                      &QuadrilateralWindow::BeispielDrachenviereckgraphisch1,
+                                      &QuadrilateralWindow::Beispiel2Drachenviereckgraphisch1>,
     .HelpContext = QuadrilateralsHelp,
     .ExampleStyleRecord = 19,
     .StyleSection = {.Place = 250, .Section = "U74", .SlotCount = 3, .Fills = kQuadrilateralsFills},

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Right-angled triangle (Form68).
+// What the 2D graph window asks of the topic Right-angled triangle (gRightTriangleWindow).
 #include <utility>
 
 #include "core/settings/GraphStyles.h"
@@ -17,19 +17,19 @@ extern const GraphTopicRecord kRightTriangleTopic;
 namespace {
 
 void RightTriangleCaption(QString& caption) {
-    if (Form68) caption = QStringLiteral("Representation of a right-angled triangle");
+    if (gRightTriangleWindow) caption = QStringLiteral("Representation of a right-angled triangle");
 }
 
 void ReadRightTriangleWindow(WindowTopics& topics) {
-    if (Form68) topics.TextCommandShown = TriangleLinesShown(*Form68);
+    if (gRightTriangleWindow) topics.TextCommandShown = TriangleLinesShown(*gRightTriangleWindow);
 }
 
 void ReadRightTriangleLegend(LegendTopics& topics) {
-    if (!Form68) return;
+    if (!gRightTriangleWindow) return;
     topics.Topics.SetOpen(kRightTriangleTopic);
     TriangleLegendValues& v = topics.Topics.Put<TriangleLegendValues>(kRightTriangleTopic);
     ReadExcentres(v);
-    v.Window = ReadTriangleLegendWindow(*Form68);
+    v.Window = ReadTriangleLegendWindow(*gRightTriangleWindow);
 }
 
 void AddRightTriangleValues(std::vector<LegendItem>& items, const LegendTopics& topics) {
@@ -40,11 +40,11 @@ void AddRightTriangleKeys(std::vector<LegendItem>& items, const LegendTopics& to
     AddRightTriangleLegend(items, topics.Topics.Get<TriangleLegendValues>(kRightTriangleTopic));
 }
 
-int RightTriangleHelp() { return Form68 ? 1052 : 0; }
+int RightTriangleHelp() { return gRightTriangleWindow ? 1052 : 0; }
 
 // The right-angled triangle starts from the origin and its two other vertices.
 bool RightTrianglePickers() {
-    if (!Form68) return false;
+    if (!gRightTriangleWindow) return false;
     PickerX1 = PickerY1 = 0;
     PickerX2 = RightTriangleX[1];
     PickerY2 = RightTriangleY[1];
@@ -61,9 +61,9 @@ namespace {
 
 // The window is open, and whether its fill switch is on.
 void ReadRightTriangleStyles(StyleTopics& topics) {
-    if (!Form68) return;
+    if (!gRightTriangleWindow) return;
     topics.Topics.SetOpen(kRightTriangleTopic);
-    topics.Topics.Put<TriangleStyleSwitches>(kRightTriangleTopic).Filled = Checked(Form68->Chb_Color);
+    topics.Topics.Put<TriangleStyleSwitches>(kRightTriangleTopic).Filled = Checked(gRightTriangleWindow->Chb_Color);
 }
 
 constexpr StyleFillKey kRightTriangleFills[] = {{"Fill", 1}};
@@ -88,9 +88,9 @@ void RightTriangleBrushChosen(const StyleTopics& t, bool, std::int32_t colour) {
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kRightTriangleLayout{
-    &OpenTopicItems<4, Form68, &TForm68::GraphLayout11, &TForm68::GraphLayout21, &TForm68::GraphLayout31,
-                    &TForm68::GraphLayout41>,
-    &RunExampleWithSender<Form68, &TForm68::Beispiel3Click>, 16, u"U68", 7, {{{u"Fill", 1}}}, TopicLayoutRow(24)};
+    &OpenTopicItems<4, gRightTriangleWindow, &RightTriangleWindow::GraphLayout11, &RightTriangleWindow::GraphLayout21, &RightTriangleWindow::GraphLayout31,
+                    &RightTriangleWindow::GraphLayout41>,
+    &RunExampleWithSender<gRightTriangleWindow, &RightTriangleWindow::Beispiel3Click>, 16, u"U68", 7, {{{u"Fill", 1}}}, TopicLayoutRow(24)};
 extern const GraphTopicRecord kRightTriangleTopic{
     .Name = "Right-angled triangle (Form68)",
     .Places = {.Readers = 550, .Caption = 350, .Help = 340, .TrianglePickers = 20, .Layout = 120, .Example = 110},
@@ -100,7 +100,7 @@ extern const GraphTopicRecord kRightTriangleTopic{
     .Legend = {.Place = 80, .Add = AddRightTriangleKeys},
     .ReadStyleTopics = ReadRightTriangleStyles,
     .Layout = &kRightTriangleLayout,
-    .IsColourExample = &IsOpenTopicItem<Form68, &TForm68::Beispiel3, &TForm68::Beispiel4>,
+    .IsColourExample = &IsOpenTopicItem<gRightTriangleWindow, &RightTriangleWindow::Beispiel3, &RightTriangleWindow::Beispiel4>,
     .HelpContext = RightTriangleHelp,
     .TrianglePickers = RightTrianglePickers,
     .ExampleStyleRecord = 16,

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Triangle graph (Form68, Form69).
+// What the 2D graph window asks of the topic Triangle graph (gRightTriangleWindow, gGeneralTriangleWindow).
 #include <utility>
 
 #include "graph2d/painters/CurveSources.h"
@@ -10,8 +10,8 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/geometry/TriangleFigure.h"
-#include "topics/geometry/Unit68.h"
-#include "topics/geometry/Unit69.h"
+#include "topics/geometry/RightTriangleWindow.h"
+#include "topics/geometry/GeneralTriangleWindow.h"
 
 namespace kv {
 
@@ -24,39 +24,39 @@ namespace {
 // The triangle windows' graph with its construction lines.
 void TriangleGraphCaption(QString& caption) {
     if (!TriangleGraph) return;
-    if (Form68) caption = QStringLiteral("Right-angled triangle");
-    if (Form69) caption = QStringLiteral("General triangle");
+    if (gRightTriangleWindow) caption = QStringLiteral("Right-angled triangle");
+    if (gGeneralTriangleWindow) caption = QStringLiteral("General triangle");
 }
 
 // The triangle windows' check boxes, vertex arrays, pens and fill colours for
 // the figure painter; a box counts when it is checked on either window, and
 // the pens of the right-angled triangle win over those of the general one.
 void ReadTriangleCurves(CurveTopics& topics) {
-    if (!TriangleGraph || (!Form68 && !Form69)) return;
+    if (!TriangleGraph || (!gRightTriangleWindow && !gGeneralTriangleWindow)) return;
     TriangleFigure& f = topics.Topics.Put<TriangleFigure>(kTriangleGraphTopic);
-    f.RightOpen = Form68 != nullptr;
-    f.GeneralOpen = Form69 != nullptr;
+    f.RightOpen = gRightTriangleWindow != nullptr;
+    f.GeneralOpen = gGeneralTriangleWindow != nullptr;
     f.Shown = true;
-    auto any = [](CheckBox* TForm68::*right, CheckBox* TForm69::*general) {
-        return (Form68 && Checked(Form68->*right)) || (Form69 && Checked(Form69->*general));
+    auto any = [](CheckBox* RightTriangleWindow::*right, CheckBox* GeneralTriangleWindow::*general) {
+        return (gRightTriangleWindow && Checked(gRightTriangleWindow->*right)) || (gGeneralTriangleWindow && Checked(gGeneralTriangleWindow->*general));
     };
-    f.Text = any(&TForm68::Chb_Text, &TForm69::Chb_Text);
-    f.Bisectors = any(&TForm68::Chb_W, &TForm69::Chb_W);
-    f.Medians = any(&TForm68::Chb_S, &TForm69::Chb_S);
-    f.Altitudes = any(&TForm68::Chb_H, &TForm69::Chb_H);
-    f.Circumcircle = any(&TForm68::Chb_Um, &TForm69::Chb_Um);
-    f.Incircle = any(&TForm68::Chb_In, &TForm69::Chb_In);
-    f.Perpendiculars = any(&TForm68::Chb_M, &TForm69::Chb_M);
-    f.Excircles = any(&TForm68::Chb_Ankreise, &TForm69::Chb_Ankreise);
-    f.Ledgers = any(&TForm68::Chb_HL, &TForm69::Chb_HL);
-    f.RightFill = Form68 && Checked(Form68->Chb_Color);
-    f.GeneralFill = Form69 && Checked(Form69->Chb_Color);
-    f.GeneralThreePoints = Form69 && Checked(Form69->Rg_Drei_Punkte);
+    f.Text = any(&RightTriangleWindow::Chb_Text, &GeneralTriangleWindow::Chb_Text);
+    f.Bisectors = any(&RightTriangleWindow::Chb_W, &GeneralTriangleWindow::Chb_W);
+    f.Medians = any(&RightTriangleWindow::Chb_S, &GeneralTriangleWindow::Chb_S);
+    f.Altitudes = any(&RightTriangleWindow::Chb_H, &GeneralTriangleWindow::Chb_H);
+    f.Circumcircle = any(&RightTriangleWindow::Chb_Um, &GeneralTriangleWindow::Chb_Um);
+    f.Incircle = any(&RightTriangleWindow::Chb_In, &GeneralTriangleWindow::Chb_In);
+    f.Perpendiculars = any(&RightTriangleWindow::Chb_M, &GeneralTriangleWindow::Chb_M);
+    f.Excircles = any(&RightTriangleWindow::Chb_Ankreise, &GeneralTriangleWindow::Chb_Ankreise);
+    f.Ledgers = any(&RightTriangleWindow::Chb_HL, &GeneralTriangleWindow::Chb_HL);
+    f.RightFill = gRightTriangleWindow && Checked(gRightTriangleWindow->Chb_Color);
+    f.GeneralFill = gGeneralTriangleWindow && Checked(gGeneralTriangleWindow->Chb_Color);
+    f.GeneralThreePoints = gGeneralTriangleWindow && Checked(gGeneralTriangleWindow->Rg_Drei_Punkte);
     f.RightX = RightTriangleX;
     f.RightY = RightTriangleY;
     f.GeneralX = GeneralTriangleX;
     f.GeneralY = GeneralTriangleY;
-    const TopicGraphStyle& style = GraphStyles[Form68 ? 16 : 15];
+    const TopicGraphStyle& style = GraphStyles[gRightTriangleWindow ? 16 : 15];
     for (std::size_t k = 0; k < f.Pens.size(); ++k)
         f.Pens[k] = {style.Colors[k], style.Styles[k], static_cast<std::uint8_t>(style.Bold[k] ? 2 : 1)};
     f.RightFillColour = FillColours[1];
@@ -66,7 +66,7 @@ void ReadTriangleCurves(CurveTopics& topics) {
 }
 
 // The triangle graph without a triangle window: the figure drawn with the mouse.
-int TriangleGraphHelp() { return TriangleGraph && !Form68 && !Form69 ? 1013 : 0; }
+int TriangleGraphHelp() { return TriangleGraph && !gRightTriangleWindow && !gGeneralTriangleWindow ? 1013 : 0; }
 
 // The triangle windows' figure, drawn instead of the curves.
 FigureStep TriangleGraphFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
@@ -85,7 +85,7 @@ namespace {
 
 // Either triangle window is open.
 void ReadTriangleGraphStyles(StyleTopics& topics) {
-    if (Form68 || Form69) topics.Topics.SetOpen(kTriangleGraphTopic);
+    if (gRightTriangleWindow || gGeneralTriangleWindow) topics.Topics.SetOpen(kTriangleGraphTopic);
 }
 
 // The captions of the topic's lines, by item number.

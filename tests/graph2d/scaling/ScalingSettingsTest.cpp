@@ -32,8 +32,8 @@
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
 #include "topics/conics/CircleLinePointWindow.h"
-#include "topics/geometry/Unit70.h"
-#include "topics/geometry/Unit99.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
+#include "topics/geometry/AffineMapsWindow.h"
 #include "topics/calculus/CircleLinePointPanel.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit28.h"
@@ -221,11 +221,11 @@ TEST_F(ScalingDialogTest, TheOpenEllipseWindowChoosesTheBrushAndTheCaption) {
     for (std::size_t i = 0; i < FillColours.size(); ++i) FillColours[i] = static_cast<std::int32_t>(0x010101 * i);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CreateFormIfNeeded(Form70);
-        Form70->Rb_Ellipse->SetChecked(!c.polygon);
-        Form70->Rb_N_Eck->SetChecked(c.polygon);
-        Form70->Chb_Color->SetChecked(!c.polygon && c.filled);
-        Form70->Chb_Fuell->SetChecked(c.polygon && c.filled);
+        CreateFormIfNeeded(gEllipsePolygonWindow);
+        gEllipsePolygonWindow->Rb_Ellipse->SetChecked(!c.polygon);
+        gEllipsePolygonWindow->Rb_N_Eck->SetChecked(c.polygon);
+        gEllipsePolygonWindow->Chb_Color->SetChecked(!c.polygon && c.filled);
+        gEllipsePolygonWindow->Chb_Fuell->SetChecked(c.polygon && c.filled);
         EllipseGraph = c.polygon ? 0 : 1;
         RegularPolygonGraph = c.polygon ? 1 : 0;
         ScalingSettingsForm& d = Open(true);
@@ -236,7 +236,7 @@ TEST_F(ScalingDialogTest, TheOpenEllipseWindowChoosesTheBrushAndTheCaption) {
         }
         EXPECT_EQ(d.LineCaptions(c.item, c.item), QStringList{QString::fromLatin1(c.caption)});
         d.Free();
-        Form70->Free();
+        gEllipsePolygonWindow->Free();
         test::ProcessDeferredDeletes();
     }
     EllipseGraph = RegularPolygonGraph = 0;
@@ -308,7 +308,7 @@ TEST_F(ScalingDialogTest, WhereTopicsMeetTheLaterRuleWins) {
          kModeNone, 394, 27, -1},
         {"binomial window beside the hypergeometric graph", [] { CreateFormIfNeeded(Form26); },
          kModeHypergeometricDistribution, 548, 29, -1},
-        {"affine maps window beside the plane motions", [] { CreateFormIfNeeded(Form99); }, kModePlaneMotions, 548, -1,
+        {"affine maps window beside the plane motions", [] { CreateFormIfNeeded(gAffineMapsWindow); }, kModePlaneMotions, 548, -1,
          6},
     };
     for (std::size_t i = 0; i < FillColours.size(); ++i) FillColours[i] = static_cast<std::int32_t>(0x010101 * i);
@@ -327,7 +327,7 @@ TEST_F(ScalingDialogTest, WhereTopicsMeetTheLaterRuleWins) {
             EXPECT_EQ(d.Pan_Fuell->FillColor(), 0x010101 * c.fillSlot);
         }
         d.Free();
-        for (auto* form : std::initializer_list<Form*>{Form26, Form28, Form29, Form99})
+        for (auto* form : std::initializer_list<Form*>{Form26, Form28, Form29, gAffineMapsWindow})
             if (form) form->Free();
         test::ProcessDeferredDeletes();
     }

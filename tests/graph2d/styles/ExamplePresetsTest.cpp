@@ -13,7 +13,7 @@
 #include "topics/calculus/UpperLowerSumsWindow.h"
 #include "topics/calculus/TangentNormalWindow.h"
 #include "topics/calculus/EquationsWindow.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit28.h"
@@ -53,7 +53,7 @@ protected:
         WriteStore({});
     }
     void TearDown() override {
-        if (Form70) Form70->Free();
+        if (gEllipsePolygonWindow) gEllipsePolygonWindow->Free();
         test::ProcessDeferredDeletes();
         GraphStyles[17] = {};
         FillColours.fill(0);
@@ -108,9 +108,9 @@ TEST_F(ExamplePresets, EveryExampleItemOfFunctionsIWritesItsColours) {
 }
 
 TEST_F(ExamplePresets, TheEllipseAndPolygonExamplesWriteRecordSeventeen) {
-    CreateFormIfNeeded(Form70);
-    for (MenuItem* item : {Form70->Beispiel3, Form70->Beispiel4, Form70->Beispiel2Ellipsegraphisch1,
-                           Form70->Beispiel2Vieleckgraphisch1}) {
+    CreateFormIfNeeded(gEllipsePolygonWindow);
+    for (MenuItem* item : {gEllipsePolygonWindow->Beispiel3, gEllipsePolygonWindow->Beispiel4, gEllipsePolygonWindow->Beispiel2Ellipsegraphisch1,
+                           gEllipsePolygonWindow->Beispiel2Vieleckgraphisch1}) {
         SCOPED_TRACE(item->objectName().toStdString());
         GraphStyles[0] = UserStyle();
         Apply(item, 17);

@@ -360,8 +360,8 @@ protected:
 };
 
 TEST_F(EllipsePolygonLayouts, LayoutTwoShowsThePolygonExampleAndTheSectionComesBack) {
-    CreateFormIfNeeded(Form70);   // saves the user's style of record 17
-    Form70->Show();
+    CreateFormIfNeeded(gEllipsePolygonWindow);   // saves the user's style of record 17
+    gEllipsePolygonWindow->Show();
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [](Form& graph) {
         const TopicGraphStyle& s = GraphStyles[17];
@@ -380,7 +380,7 @@ TEST_F(EllipsePolygonLayouts, LayoutTwoShowsThePolygonExampleAndTheSectionComesB
         test::Snapshot(graph, QStringLiteral("layout2"));
         graph.Close();
     });
-    ApplyGraphLayout(Form70->GraphLayout21);
+    ApplyGraphLayout(gEllipsePolygonWindow->GraphLayout21);
     ASSERT_EQ(modal.Shown().size(), 1u);
     test::ProcessDeferredDeletes();
     const TopicGraphStyle& s = GraphStyles[17];
@@ -411,8 +411,8 @@ TEST_F(EllipsePolygonLayouts, EachLayoutItemDrawsThePolygonExampleInItsPens) {
         {"GraphLayout31", clBlue, clBlue, clBlue, 1},
         {"GraphLayout41", clGreen, clBlue, clBlack, 1},
     };
-    CreateFormIfNeeded(Form70);
-    Form70->Show();
+    CreateFormIfNeeded(gEllipsePolygonWindow);
+    gEllipsePolygonWindow->Show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         test::ModalScript modal;
@@ -431,7 +431,7 @@ TEST_F(EllipsePolygonLayouts, EachLayoutItemDrawsThePolygonExampleInItsPens) {
             test::Snapshot(graph, QString::fromLatin1(c.item));
             graph.Close();
         });
-        test::Trigger(*Form70, c.item);
+        test::Trigger(*gEllipsePolygonWindow, c.item);
         ASSERT_EQ(modal.Shown().size(), 1u);
         test::ProcessDeferredDeletes();
         // The window's own restore puts the style it saved at creation back.

@@ -52,14 +52,14 @@
 #include "topics/geometry/EllipsePolygonStyleSwitches.h"
 #include "topics/geometry/QuadrilateralStyleSwitches.h"
 #include "topics/geometry/TriangleStyleSwitches.h"
-#include "topics/geometry/Unit68.h"
-#include "topics/geometry/Unit69.h"
-#include "topics/geometry/Unit70.h"
-#include "topics/geometry/Unit71.h"
-#include "topics/geometry/Unit74.h"
-#include "topics/geometry/Unit76.h"
-#include "topics/geometry/Unit96.h"
-#include "topics/geometry/Unit99.h"
+#include "topics/geometry/RightTriangleWindow.h"
+#include "topics/geometry/GeneralTriangleWindow.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
+#include "topics/geometry/CircleAnglesWindow.h"
+#include "topics/geometry/QuadrilateralWindow.h"
+#include "topics/geometry/CircularSectionWindow.h"
+#include "topics/geometry/PolygonsWindow.h"
+#include "topics/geometry/AffineMapsWindow.h"
 #include "topics/numbers/DefinedPairsStyleSwitches.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit129.h"
@@ -156,14 +156,14 @@ TEST_F(StyleTopicWindows, EachOpenWindowSetsOnlyItsOwnFlag) {
         {"circle, line and point", Opens(gCircleLinePointWindow), "Circle - Straight line - Point (Form97)"},
         {"conics with midpoint formula", Opens(gMidpointConicWindow), "Conic sections with midpoint formula (Form104)"},
         {"axis-parallel conics", Opens(gAxisParallelConicWindow), "Conic sections in axis-parallel position (Form185)"},
-        {"angles in a circle", Opens(Form71), "Angles and triangles in a circle (Form71)"},
-        {"right triangle", Opens(Form68), "Right-angled triangle (Form68)"},
-        {"general triangle", Opens(Form69), "General triangle (Form69)"},
-        {"ellipse and polygon", Opens(Form70), "Ellipse - Regular polygon (Form70)"},
-        {"circle section", Opens(Form76), "Circular section and segment (Form76)"},
-        {"quadrilaterals", Opens(Form74), "Quadrilaterals (Form74)"},
-        {"polygons", Opens(Form96), "Polygons (Form96)"},
-        {"affine maps", Opens(Form99), "Affine maps (Form99)"},
+        {"angles in a circle", Opens(gCircleAnglesWindow), "Angles and triangles in a circle (Form71)"},
+        {"right triangle", Opens(gRightTriangleWindow), "Right-angled triangle (Form68)"},
+        {"general triangle", Opens(gGeneralTriangleWindow), "General triangle (Form69)"},
+        {"ellipse and polygon", Opens(gEllipsePolygonWindow), "Ellipse - Regular polygon (Form70)"},
+        {"circle section", Opens(gCircularSectionWindow), "Circular section and segment (Form76)"},
+        {"quadrilaterals", Opens(gQuadrilateralWindow), "Quadrilaterals (Form74)"},
+        {"polygons", Opens(gPolygonsWindow), "Polygons (Form96)"},
+        {"affine maps", Opens(gAffineMapsWindow), "Affine maps (Form99)"},
         {"defined pairs", Opens(Form129), "Defined pairs (Form129)"},
         {"sequences", Opens(Form124), "Sequences of numbers (Form124)"},
         {"series", Opens(Form222), "Series (Form222)"},
@@ -256,25 +256,25 @@ TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
          {kIntegral}, Expect(kIntegral, IntegralStyleSwitches{})},
         {"filled right triangle",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form68);
+             auto& f = t.Open(gRightTriangleWindow);
              f.Chb_Color = Control<CheckBox>(f, "Chb_Color", true);
          },
          {kRightTriangle, kTriangleGraph}, Expect(kRightTriangle, TriangleStyleSwitches{.Filled = true})},
         {"general triangle without fill",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form69);
+             auto& f = t.Open(gGeneralTriangleWindow);
              f.Chb_Color = Control<CheckBox>(f, "Chb_Color", false);
          },
          {kGeneralTriangle, kTriangleGraph}, Expect(kGeneralTriangle, TriangleStyleSwitches{})},
         {"filled general triangle",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form69);
+             auto& f = t.Open(gGeneralTriangleWindow);
              f.Chb_Color = Control<CheckBox>(f, "Chb_Color", true);
          },
          {kGeneralTriangle, kTriangleGraph}, Expect(kGeneralTriangle, TriangleStyleSwitches{.Filled = true})},
         {"ellipse shown, polygon fill on",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form70);
+             auto& f = t.Open(gEllipsePolygonWindow);
              f.Rb_Ellipse = Control<RadioButton>(f, "Rb_Ellipse", true);
              f.Rb_N_Eck = Control<RadioButton>(f, "Rb_N_Eck", false);
              f.Chb_Color = Control<CheckBox>(f, "Chb_Color", false);
@@ -286,7 +286,7 @@ TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
                 EllipsePolygonStyleSwitches{.EllipseChosen = true, .PolygonFilled = true, .EllipseShown = true})},
         {"polygon shown, ellipse fill on",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form70);
+             auto& f = t.Open(gEllipsePolygonWindow);
              f.Rb_Ellipse = Control<RadioButton>(f, "Rb_Ellipse", false);
              f.Rb_N_Eck = Control<RadioButton>(f, "Rb_N_Eck", true);
              f.Chb_Color = Control<CheckBox>(f, "Chb_Color", true);
@@ -303,13 +303,13 @@ TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
          }},
         {"trapezoid",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form74);
+             auto& f = t.Open(gQuadrilateralWindow);
              f.RG_Trapez->SetChecked(true);   // the window's own button: the rectangle's goes off
          },
          {kQuadrilaterals}, Expect(kQuadrilaterals, QuadrilateralStyleSwitches{.TrapezoidChosen = true, .Filled = true})},
         {"deltoid beside an unchecked rectangle",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form74);
+             auto& f = t.Open(gQuadrilateralWindow);
              f.RG_Rechteck = Control<RadioButton>(f, "RG_Rechteck", false);
              f.RG_Drachen = Control<RadioButton>(f, "RG_Drachen", true);
          },
@@ -356,8 +356,8 @@ TEST_F(StyleTopicWindows, EachLayoutRowFindsTheItemsOfItsOwnWindow) {
         {u"U1", Opens(gFunctionsIWindow), [] { return gFunctionsIWindow->M_Layout1; }},
         {u"U39", Opens(gRootFindingWindow), [] { return gRootFindingWindow->GraphLayout11; }},
         {u"UKD", Opens(gDifferentiationWindow), [] { return gDifferentiationWindow->GraphLayouts[0]; }},
-        {u"U68", Opens(Form68), [] { return Form68->GraphLayout11; }},
-        {u"U70", Opens(Form70), [] { return Form70->GraphLayout11; }},
+        {u"U68", Opens(gRightTriangleWindow), [] { return gRightTriangleWindow->GraphLayout11; }},
+        {u"U70", Opens(gEllipsePolygonWindow), [] { return gEllipsePolygonWindow->GraphLayout11; }},
         {u"U108", Opens(gIntegralsWindow), [] { return gIntegralsWindow->GraphLayouts[0]; }},
         {u"U75", Opens(gEquationsWindow), [] { return gEquationsWindow->GraphLayout11; }},
         {u"U11", Opens(Form11), [] { return Form11->GraphLayouts[0]; }},

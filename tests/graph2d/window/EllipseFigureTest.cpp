@@ -7,7 +7,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphAppearance.h"
 #include "graph2d/state/GraphState.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 
 namespace kv {
 namespace {
@@ -31,26 +31,26 @@ protected:
         GraphStyles[17].Colors[1] = clMaroon;
         FillColours[2] = clYellow;
         FillColours[3] = clLime;
-        CreateFormIfNeeded(Form70);
-        TForm70& f = *Form70;
+        CreateFormIfNeeded(gEllipsePolygonWindow);
+        EllipsePolygonWindow& f = *gEllipsePolygonWindow;
         for (auto [edit, name] : {std::pair{&f.Ed_Halb_A, "Ed_Halb_A"}, {&f.Ed_Halb_B, "Ed_Halb_B"},
                                   {&f.Ed_Ecken_n, "Ed_Ecken_n"}, {&f.Ed_Ru, "Ed_Ru"}})
         {
-            if (!*edit) *edit = Make<MaskEdit>(Form70, name);
+            if (!*edit) *edit = Make<MaskEdit>(gEllipsePolygonWindow, name);
             (*edit)->SetEditMask(QString());   // the text as typed, also texts a mask would refuse
         }
         for (auto [box, name] : {std::pair{&f.Chb_Color, "Chb_Color"}, {&f.Chb_Fuell, "Chb_Fuell"},
                                  {&f.Chb_Werte, "Chb_Werte"}, {&f.Chb_Alles, "Chb_Alles"},
                                  {&f.Chb_Werte_Vieleck, "Chb_Werte_Vieleck"}})
-            if (!*box) *box = Make<CheckBox>(Form70, name);
-        if (!f.Rb_Ellipse) f.Rb_Ellipse = Make<RadioButton>(Form70, "Rb_Ellipse");
+            if (!*box) *box = Make<CheckBox>(gEllipsePolygonWindow, name);
+        if (!f.Rb_Ellipse) f.Rb_Ellipse = Make<RadioButton>(gEllipsePolygonWindow, "Rb_Ellipse");
         f.Rb_Ellipse->SetChecked(true);
         EllipseGraph = 1;
         GraphFormulaListMode = 0;
         GraphItemList = std::make_unique<QStringList>(QStringList{QStringLiteral("0")});
     }
     void TearDown() override {
-        if (Form70) Form70->Free();
+        if (gEllipsePolygonWindow) gEllipsePolygonWindow->Free();
         EllipseGraph = RegularPolygonGraph = 0;
         GraphShowText = 0;
         GraphItemList.reset();
@@ -60,9 +60,9 @@ protected:
         GraphWindowTest::TearDown();
     }
     void Axes(const char* a, const char* b, bool filled) {
-        Form70->Ed_Halb_A->SetText(QString::fromLatin1(a));
-        Form70->Ed_Halb_B->SetText(QString::fromLatin1(b));
-        Form70->Chb_Color->SetChecked(filled);
+        gEllipsePolygonWindow->Ed_Halb_A->SetText(QString::fromLatin1(a));
+        gEllipsePolygonWindow->Ed_Halb_B->SetText(QString::fromLatin1(b));
+        gEllipsePolygonWindow->Chb_Color->SetChecked(filled);
     }
     // The centre pixel of the figure in the plot box and the half axes in pixels.
     struct Geometry {
@@ -140,9 +140,9 @@ TEST_F(EllipseFigure, TheEllipseIsTestedBeforeThePolygon) {
     LinearScaling = 1;
     AxisResolutionMode = 3;
     Axes("8", "8", false);
-    Form70->Ed_Ecken_n->SetText(QStringLiteral("6"));
-    Form70->Ed_Ru->SetText(QStringLiteral("6"));
-    Form70->Chb_Fuell->SetChecked(true);
+    gEllipsePolygonWindow->Ed_Ecken_n->SetText(QStringLiteral("6"));
+    gEllipsePolygonWindow->Ed_Ru->SetText(QStringLiteral("6"));
+    gEllipsePolygonWindow->Chb_Fuell->SetChecked(true);
     RegularPolygonGraph = 1;
     RunGraphWindow([](GraphWindow& graph) {
         const Geometry g = Measure(8, 8);
@@ -166,7 +166,7 @@ TEST_F(EllipseFigure, HalfAxesThatAreNoNumbersDrawNoEllipse) {
 
 TEST_F(EllipseFigure, LegendKeyAndValuesInTheGraphArea) {
     Axes("5", "3", true);
-    Form70->Chb_Werte->SetChecked(true);
+    gEllipsePolygonWindow->Chb_Werte->SetChecked(true);
     GraphShowText = 1;
     RunGraphWindow([](GraphWindow& graph) {
         Canvas& area = graph.PaintBox1Canvas();
@@ -187,13 +187,13 @@ TEST_F(EllipseFigure, PolygonLegendWithItsCircles) {
     LinearScaling = 1;
     AxisResolutionMode = 3;
     GraphStyles[17].Colors[2] = clGreen;
-    Form70->Ed_Ecken_n->SetText(QStringLiteral("5"));
-    Form70->Ed_Ru->SetText(QStringLiteral("6.000"));
-    Form70->Chb_Fuell->SetChecked(true);
-    Form70->Chb_Alles->SetChecked(true);
-    Form70->Chb_Werte_Vieleck->SetChecked(true);
-    if (!Form70->Lbl_ri) Form70->Lbl_ri = Make<Label>(Form70, "Lbl_ri");
-    Form70->Lbl_ri->SetCaption(QStringLiteral("4.854"));
+    gEllipsePolygonWindow->Ed_Ecken_n->SetText(QStringLiteral("5"));
+    gEllipsePolygonWindow->Ed_Ru->SetText(QStringLiteral("6.000"));
+    gEllipsePolygonWindow->Chb_Fuell->SetChecked(true);
+    gEllipsePolygonWindow->Chb_Alles->SetChecked(true);
+    gEllipsePolygonWindow->Chb_Werte_Vieleck->SetChecked(true);
+    if (!gEllipsePolygonWindow->Lbl_ri) gEllipsePolygonWindow->Lbl_ri = Make<Label>(gEllipsePolygonWindow, "Lbl_ri");
+    gEllipsePolygonWindow->Lbl_ri->SetCaption(QStringLiteral("4.854"));
     GraphShowText = 1;
     RunGraphWindow([](GraphWindow& graph) {
         Canvas& area = graph.PaintBox1Canvas();

@@ -27,7 +27,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 #include "topics/geometry/graph-topics/EllipseFigure.h"
 #include "topics/geometry/graph-topics/Unit280.h"
 

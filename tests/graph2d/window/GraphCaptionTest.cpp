@@ -24,7 +24,7 @@
 #include "topics/calculus/UpperLowerSumsWindow.h"
 #include "topics/calculus/EquationsWindow.h"
 #include "topics/conics/MidpointConicWindow.h"
-#include "topics/geometry/Unit69.h"
+#include "topics/geometry/GeneralTriangleWindow.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit129.h"
 #include "topics/numbers/Unit222.h"
@@ -245,7 +245,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
         {"triangle graph after the triangle form",
          [](GraphCaption& t) {
              TriangleGraph = 1;
-             t.Open(Form69);
+             t.Open(gGeneralTriangleWindow);
          },
          "General triangle"},
         {"conic sections with midpoint formula",

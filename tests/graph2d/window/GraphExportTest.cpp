@@ -39,8 +39,8 @@
 #include "topics/calculus/TaylorSeriesWindow.h"
 #include "topics/calculus/TangentNormalWindow.h"
 #include "topics/conics/MidpointConicWindow.h"
-#include "topics/geometry/Unit68.h"
-#include "topics/geometry/Unit69.h"
+#include "topics/geometry/RightTriangleWindow.h"
+#include "topics/geometry/GeneralTriangleWindow.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit304.h"
@@ -545,9 +545,9 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
         std::function<void()> setUp;
         std::vector<int> pages;
     } cases[] = {
-        {"general triangle after functions II", [&] { open(Form69); open(gFunctionsIIWindow); }, {1002, 1009}},
+        {"general triangle after functions II", [&] { open(gGeneralTriangleWindow); open(gFunctionsIIWindow); }, {1002, 1009}},
         {"triangle graph without its windows", [] { TriangleGraph = 1; }, {1013}},
-        {"triangle graph of the right triangle", [&] { TriangleGraph = 1; open(Form68); }, {1052}},
+        {"triangle graph of the right triangle", [&] { TriangleGraph = 1; open(gRightTriangleWindow); }, {1052}},
         {"parabola window in a graph mode", [&] { open(gParabolaLineWindow); GraphMode = kModeCycloids; }, {30000, 30001}},
         {"parabola window alone", [&] { open(gParabolaLineWindow); }, {1006}},
         {"recursive sequences", [&] { open(Form124); RecursiveSequenceMode = 1; }, {30005}},

@@ -11,9 +11,9 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "platform/gfx/Screen.h"
-#include "topics/geometry/Unit68.h"
-#include "topics/geometry/Unit69.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/RightTriangleWindow.h"
+#include "topics/geometry/GeneralTriangleWindow.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 
 namespace kv {
 namespace {
@@ -30,13 +30,13 @@ protected:
         GraphStyles[17].Colors[2] = clGreen;
         GraphStyles[17].Bold[1] = 1;
         FillColours[3] = clYellow;
-        CreateFormIfNeeded(Form70);
-        Form70->Rb_N_Eck->SetChecked(true);
-        Form70->Chb_Fuell->SetChecked(true);
+        CreateFormIfNeeded(gEllipsePolygonWindow);
+        gEllipsePolygonWindow->Rb_N_Eck->SetChecked(true);
+        gEllipsePolygonWindow->Chb_Fuell->SetChecked(true);
         // without its mask the corner edit takes any text, also counts the mask would refuse
-        Form70->Ed_Ecken_n->SetEditMask(QString());
-        Form70->Ed_Ecken_n->SetText(QStringLiteral(" 6  "));
-        Form70->Ed_Ru->SetText(QStringLiteral("8"));
+        gEllipsePolygonWindow->Ed_Ecken_n->SetEditMask(QString());
+        gEllipsePolygonWindow->Ed_Ecken_n->SetText(QStringLiteral(" 6  "));
+        gEllipsePolygonWindow->Ed_Ru->SetText(QStringLiteral("8"));
         RegularPolygonGraph = 1;
         PickersEnabled = 1;   // as the topic's menu command opens it
         GraphMarginLayout = 1;
@@ -45,7 +45,7 @@ protected:
         GraphYAxisText = QStringLiteral("Y");
     }
     void TearDown() override {
-        if (Form70) Form70->Free();
+        if (gEllipsePolygonWindow) gEllipsePolygonWindow->Free();
         RegularPolygonGraph = 0;
         PolygonCirclesShown = 0;
         PickersEnabled = GraphMarginLayout = 0;
@@ -120,8 +120,8 @@ TEST_F(RegularPolygonFigure, XNumbersShowInAWindowTallerThanTheScreen) {
 }
 
 TEST_F(RegularPolygonFigure, CirclesAndSpokesWithoutFill) {
-    Form70->Chb_Fuell->SetChecked(false);
-    Form70->Ed_Ecken_n->SetText(QStringLiteral("4"));
+    gEllipsePolygonWindow->Chb_Fuell->SetChecked(false);
+    gEllipsePolygonWindow->Ed_Ecken_n->SetText(QStringLiteral("4"));
     PolygonCirclesShown = 1;
     RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(At(graph, 3, 2), clWhite);
@@ -138,7 +138,7 @@ TEST_F(RegularPolygonFigure, CirclesAndSpokesWithoutFill) {
 TEST_F(RegularPolygonFigure, CornerCountsOutsideTheBufferDrawNothing) {
     for (const char* corners : {"0", "10000", "-3", "x"}) {
         SCOPED_TRACE(corners);
-        Form70->Ed_Ecken_n->SetText(QString::fromLatin1(corners));
+        gEllipsePolygonWindow->Ed_Ecken_n->SetText(QString::fromLatin1(corners));
         RunGraphWindow([](GraphWindow& graph) { EXPECT_EQ(At(graph, 3, 2), clWhite); });
     }
 }
@@ -152,16 +152,16 @@ namespace {
 class TriangleTopic : public test::GraphWindowTest {
 protected:
     void TearDown() override {
-        if (Form69) Form69->Free();
-        if (Form68) Form68->Free();
+        if (gGeneralTriangleWindow) gGeneralTriangleWindow->Free();
+        if (gRightTriangleWindow) gRightTriangleWindow->Free();
         GraphWindowTest::TearDown();
     }
     void OpenGeneralTriangle(const char* bx, const char* cy = "3") {
-        CreateFormIfNeeded(Form69);
-        Form69->Rg_Drei_Punkte->SetChecked(true);
+        CreateFormIfNeeded(gGeneralTriangleWindow);
+        gGeneralTriangleWindow->Rg_Drei_Punkte->SetChecked(true);
         const char* texts[] = {" 0 ", "0", bx, "0", "0", cy};
-        MaskEdit* edits[] = {Form69->Ed_A_X, Form69->Ed_A_Y, Form69->Ed_B_X,
-                             Form69->Ed_B_Y, Form69->Ed_C_X, Form69->Ed_C_Y};
+        MaskEdit* edits[] = {gGeneralTriangleWindow->Ed_A_X, gGeneralTriangleWindow->Ed_A_Y, gGeneralTriangleWindow->Ed_B_X,
+                             gGeneralTriangleWindow->Ed_B_Y, gGeneralTriangleWindow->Ed_C_X, gGeneralTriangleWindow->Ed_C_Y};
         for (int i = 0; i < 6; ++i) edits[i]->SetText(QString::fromLatin1(texts[i]));
         TriangleGraph = 1;
     }
@@ -183,8 +183,8 @@ TEST_F(TriangleTopic, TheGeneralTriangleStartsFromItsThreePoints) {
 }
 
 TEST_F(TriangleTopic, TheGeneralTriangleFromASideAndItsAnglesStartsFromItsVertices) {
-    CreateFormIfNeeded(Form69);
-    Form69->Rg_Linie_Winkel->SetChecked(true);
+    CreateFormIfNeeded(gGeneralTriangleWindow);
+    gGeneralTriangleWindow->Rg_Linie_Winkel->SetChecked(true);
     GeneralTriangleX = {0, 4, 0, 0};
     GeneralTriangleY = {0, 0, 3, 0};
     TriangleGraph = 1;
@@ -203,7 +203,7 @@ TEST_F(TriangleTopic, TheGeneralTriangleFromASideAndItsAnglesStartsFromItsVertic
 
 TEST_F(TriangleTopic, ARightTriangleFormWinsOverTheGeneralOne) {
     OpenGeneralTriangle("4");
-    CreateFormIfNeeded(Form68);
+    CreateFormIfNeeded(gRightTriangleWindow);
     RightTriangleX = {0, 6, 0, 0};
     RightTriangleY = {0, 0, 8, 0};
     RunGraphWindow([](GraphWindow&) {

@@ -61,14 +61,14 @@
 #include "topics/conics/MidpointConicWindow.h"
 #include "topics/conics/AxisParallelConicWindow.h"
 #include "topics/conics/CircleLinePointWindow.h"
-#include "topics/geometry/Unit68.h"
-#include "topics/geometry/Unit69.h"
-#include "topics/geometry/Unit70.h"
-#include "topics/geometry/Unit71.h"
-#include "topics/geometry/Unit74.h"
-#include "topics/geometry/Unit76.h"
-#include "topics/geometry/Unit96.h"
-#include "topics/geometry/Unit99.h"
+#include "topics/geometry/RightTriangleWindow.h"
+#include "topics/geometry/GeneralTriangleWindow.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
+#include "topics/geometry/CircleAnglesWindow.h"
+#include "topics/geometry/QuadrilateralWindow.h"
+#include "topics/geometry/CircularSectionWindow.h"
+#include "topics/geometry/PolygonsWindow.h"
+#include "topics/geometry/AffineMapsWindow.h"
 #include "topics/calculus/RunningPointPanel.h"
 #include "topics/numbers/Unit124.h"
 #include "topics/numbers/Unit129.h"
@@ -876,9 +876,9 @@ TEST_F(TopicWindows, TheViewPresetSnapshotNamesEachOpenWindow) {
         {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, "Hypergeometric distribution (Form29)"},
         {"normal distribution", [](TopicWindows& t) { t.Open(Form30); }, "Normal distribution (Form30)"},
         {"sums", [](TopicWindows& t) { t.Open(gUpperLowerSumsWindow); }, "Upper and lower sums (Form32)"},
-        {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); }, "Angles and triangles in a circle (Form71)"},
+        {"angles in a circle", [](TopicWindows& t) { t.Open(gCircleAnglesWindow); }, "Angles and triangles in a circle (Form71)"},
         {"polynomial division", [](TopicWindows& t) { t.Open(gPolynomialFunctionsWindow); }, "Polynomial division (Form87)"},
-        {"affine maps", [](TopicWindows& t) { t.Open(Form99); }, "Affine maps (Form99)"},
+        {"affine maps", [](TopicWindows& t) { t.Open(gAffineMapsWindow); }, "Affine maps (Form99)"},
         {"integral", [](TopicWindows& t) { t.Open(gIntegralsWindow); }, "Integral (Form108)"},
         {"fourier", [](TopicWindows& t) { t.Open(gFourierSeriesWindow); }, "Fourier series (Form115)"},
         {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); }, "Hypothesis test (Form220)"},
@@ -955,7 +955,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
          [](WindowTopics& w) { ParametricWindow(w); }},
         {"curve family", [](TopicWindows& t) { t.Open(gCurveFamiliesWindow); },
          [](WindowTopics& w) { w.ParametricWithoutDerivative = true; }},
-        {"angles in a circle", [](TopicWindows& t) { t.Open(Form71); },
+        {"angles in a circle", [](TopicWindows& t) { t.Open(gCircleAnglesWindow); },
          [](WindowTopics& w) {
              w.NoScalingCommand = true;
              w.NoTextCommand = true;
@@ -1001,13 +1001,13 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
          [](WindowTopics& w) { w.OwnGraphFrame = true; }},
         {"general triangle with its bisectors",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form69);
+             auto& f = t.Open(gGeneralTriangleWindow);
              f.Chb_W = Box(f, "Chb_W", true);
          },
          [](WindowTopics& w) { w.TextCommandShown = true; }},
         {"right triangle without lines",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form68);
+             auto& f = t.Open(gRightTriangleWindow);
              f.Chb_M = Box(f, "Chb_M", false);
          },
          [](WindowTopics& w) { w.TextCommandShown = false; }},
@@ -1032,7 +1032,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              GraphMode = kModeConicMidpoint;
          },
          [](WindowTopics& w) { w.MeasureMarksShifted = true; }},
-        {"ellipse and polygon", [](TopicWindows& t) { t.Open(Form70); },
+        {"ellipse and polygon", [](TopicWindows& t) { t.Open(gEllipsePolygonWindow); },
          [](WindowTopics& w) { w.RegularPolygonStylePens = true; }},
         {"measured values", [](TopicWindows& t) { t.Open(Form11); },
          [](WindowTopics& w) { w.YValuesInTenths = true; }},

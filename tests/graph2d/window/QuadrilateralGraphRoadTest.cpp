@@ -27,7 +27,7 @@
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 #include "topics/geometry/graph-topics/Unit246.h"
 #include "topics/geometry/graph-topics/Unit93.h"
 

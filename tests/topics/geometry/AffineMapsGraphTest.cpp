@@ -28,8 +28,8 @@
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/AffineMapState.h"
-#include "topics/geometry/Unit100.h"
-#include "topics/geometry/Unit99.h"
+#include "topics/geometry/AffineOperationsWindow.h"
+#include "topics/geometry/AffineMapsWindow.h"
 
 namespace kv {
 
@@ -72,24 +72,24 @@ protected:
         MainWindowTest::TearDown();
     }
     // The window from the Geometry menu; `inside` works it and it is closed after.
-    void InAffineMaps(const std::function<void(TForm99&)>& inside) {
+    void InAffineMaps(const std::function<void(AffineMapsWindow&)>& inside) {
         bool shown = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form99"), [&](Form& form) {
             shown = true;
-            inside(static_cast<TForm99&>(form));
-            if (Form99) form.Close();
+            inside(static_cast<AffineMapsWindow&>(form));
+            if (gAffineMapsWindow) form.Close();
         });
         test::Trigger(*Form106, "M_Affin");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
-        EXPECT_EQ(Form99, nullptr);
+        EXPECT_EQ(gAffineMapsWindow, nullptr);
     }
     // "Multiple transformation" of the window; `inside` works the composition window.
-    static void InComposition(TForm99& w, const std::function<void(TForm100&)>& inside) {
+    static void InComposition(AffineMapsWindow& w, const std::function<void(AffineOperationsWindow&)>& inside) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form100"), [&](Form& form) {
-            inside(static_cast<TForm100&>(form));
+            inside(static_cast<AffineOperationsWindow&>(form));
             form.Close();
         });
         test::Click(w, "Btn_Mehrfach");
@@ -118,7 +118,7 @@ protected:
 };
 
 TEST_F(AffineMapsGraph, EachGraphHandsTheItemsOfItsFillBoxes) {
-    InAffineMaps([&](TForm99& w) {
+    InAffineMaps([&](AffineMapsWindow& w) {
         test::Trigger(w, "Beispiell11");   // F1 and its translation by (2, 0)
         // "Fill with contours" is on at start: one item, both figures filled.
         InGraph([&] { test::Click(w, "Btn_Graph"); }, [&](GraphWindow& graph, const QStringList& items) {
@@ -143,7 +143,7 @@ TEST_F(AffineMapsGraph, EachGraphHandsTheItemsOfItsFillBoxes) {
                 [&](GraphWindow&, const QStringList& items) { EXPECT_EQ(items, Items({"1"})); });
         test::Click(w, "Chb_Fuell");
         // The composition window: its own steps, one item beyond "5" per step after the first.
-        InComposition(w, [&](TForm100& c) {
+        InComposition(w, [&](AffineOperationsWindow& c) {
             EXPECT_EQ(AffineMapGraph, 0);
             test::Trigger(c, "Beispiell11");
             ASSERT_EQ(AffineStepCount, 3);
@@ -199,7 +199,7 @@ TEST_F(AffineMapsGraph, GraphicExamplesShowTheirFigureWithTheirSwitches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         const bool layout = QByteArray(c.item).startsWith("GraphLayout");
-        InAffineMaps([&](TForm99& w) {
+        InAffineMaps([&](AffineMapsWindow& w) {
             InGraph([&] { test::Trigger(w, c.item); }, [&](GraphWindow& graph, const QStringList& items) {
                 EXPECT_EQ(ExampleRunning, 1);
                 if (c.showText >= 0) {
@@ -263,9 +263,9 @@ TEST_F(AffineMapsGraph, CompositionGraphicExamplesShowTheirSteps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        InAffineMaps([&](TForm99& w) {
+        InAffineMaps([&](AffineMapsWindow& w) {
             test::Trigger(w, "Beispiell11");
-            InComposition(w, [&](TForm100& composition) {
+            InComposition(w, [&](AffineOperationsWindow& composition) {
                 InGraph([&] { test::Trigger(composition, c.item); }, [&](GraphWindow& graph, const QStringList& items) {
                     EXPECT_EQ(ExampleRunning, 1);
                     EXPECT_EQ(AffineMapFromForm99, 0);
@@ -315,11 +315,11 @@ TEST_F(AffineMapsGraph, FilledKeysShowTheirSquaresInTheLegend) {
         for (std::size_t line = 1; line < fills.size(); ++line)
             EXPECT_TRUE(framedSquare(screen, first->x(), first->y() + 15 * static_cast<int>(line), fills[line])) << line;
     };
-    InAffineMaps([&](TForm99& w) {
+    InAffineMaps([&](AffineMapsWindow& w) {
         // "Operations with affine maps" after Settings > "Show text": the
         // start figure and its three steps.
         test::Trigger(w, "Beispiell11");
-        InComposition(w, [&](TForm100& c) {
+        InComposition(w, [&](AffineOperationsWindow& c) {
             test::Trigger(c, "Beispiell11");
             ASSERT_EQ(AffineStepCount, 3);
             InGraph([&] { test::Click(c, "Btn_Graph"); }, [&](GraphWindow& graph, const QStringList&) {
@@ -345,7 +345,7 @@ TEST_F(AffineMapsGraph, FilledKeysShowTheirSquaresInTheLegend) {
 // left corner (0.5/1.5), writes its letter into the origin figure; the
 // letter is what "Show point inscription" adds to the picture.
 TEST_F(AffineMapsGraph, PointLabelsOnAFillStandOutFromIt) {
-    InAffineMaps([&](TForm99& w) {
+    InAffineMaps([&](AffineMapsWindow& w) {
         test::Trigger(w, "Beispiell11");
         test::Click(w, "Chb_Kontur");
         test::Click(w, "Chb_Fuell");
@@ -434,7 +434,7 @@ TEST_F(AffineMapsLegend, KeysMatrixAndCoordinatesOfTheWindows) {
                             "Point B (1.500/0.750) -> Point B" + a + " (3.500/0.750)",
                             "Point C (1.500/1.250) -> Point C" + a + " (3.500/1.250)",
                             "Point D (0.500/1.500) -> Point D" + a + " (2.500/1.500)"};
-    InAffineMaps([&](TForm99& w) {
+    InAffineMaps([&](AffineMapsWindow& w) {
         test::Trigger(w, "Beispiell11");
         std::vector<LegendItem> expected = {Square(0, QStringLiteral("Origin"), FillColours[6]),
                                             Square(1, QStringLiteral("Transf. object"), FillColours[7])};
@@ -458,7 +458,7 @@ TEST_F(AffineMapsLegend, KeysMatrixAndCoordinatesOfTheWindows) {
         EXPECT_EQ(CollectLegendItems(), rotation);
         // While the composition window is open: the keys of the start figure and of each step shown.
         test::Trigger(w, "Beispiell11");
-        InComposition(w, [&](TForm100& c) {
+        InComposition(w, [&](AffineOperationsWindow& c) {
             EXPECT_EQ(CollectLegendItems(), std::vector<LegendItem>{Square(0, QStringLiteral("Origin"), FillColours[8])});
             test::Trigger(c, "Beispiell11");
             std::vector<LegendItem> steps = {Square(0, QStringLiteral("Origin"), FillColours[8])};

@@ -27,8 +27,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/AffineMapState.h"
-#include "topics/geometry/Unit100.h"
-#include "topics/geometry/Unit99.h"
+#include "topics/geometry/AffineOperationsWindow.h"
+#include "topics/geometry/AffineMapsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -43,7 +43,7 @@ QStringList Lines(ListBox* list) {
 
 QString Primed(const char* text) { return QString::fromUtf8(text); }
 
-class AffineMapsWindow : public ::testing::Test {
+class AffineMapsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::make_unique<test::TempProgramFolder>();
@@ -60,8 +60,8 @@ protected:
         AffinePointCount = 4;
     }
     void TearDown() override {
-        if (Form100) Form100->Free();
-        if (Form99) Form99->Free();
+        if (gAffineOperationsWindow) gAffineOperationsWindow->Free();
+        if (gAffineMapsWindow) gAffineMapsWindow->Free();
         if (gGraphWindow) gGraphWindow->Free();
         test::ProcessDeferredDeletes();
         boxes_.reset();
@@ -71,26 +71,26 @@ protected:
         GlobalIni.reset();
         folder_.reset();
     }
-    TForm99& Open() {
-        CreateFormIfNeeded(Form99);
-        Form99->Show();
-        return *Form99;
+    AffineMapsWindow& Open() {
+        CreateFormIfNeeded(gAffineMapsWindow);
+        gAffineMapsWindow->Show();
+        return *gAffineMapsWindow;
     }
     // Opens the composition window as "Multiple transformation" does and runs `inside` there.
-    void InComposition(const std::function<void(TForm100&)>& inside) {
+    void InComposition(const std::function<void(AffineOperationsWindow&)>& inside) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form100"), [&](Form& form) {
-            inside(static_cast<TForm100&>(form));
+            inside(static_cast<AffineOperationsWindow&>(form));
             form.Close();
         });
-        test::Click(*Form99, "Btn_Mehrfach");
+        test::Click(*gAffineMapsWindow, "Btn_Mehrfach");
     }
     std::unique_ptr<test::TempProgramFolder> folder_;
     std::unique_ptr<test::MessageBoxScript> boxes_;
 };
 
-TEST_F(AffineMapsWindow, StandardMapsFillTheEditsAndListTheImages) {
-    TForm99& w = Open();
+TEST_F(AffineMapsWindowTest, StandardMapsFillTheEditsAndListTheImages) {
+    AffineMapsWindow& w = Open();
     test::SetText(w, "Ed_X_1", QStringLiteral("0.5"));
     test::SetText(w, "Ed_Y_1", QStringLiteral("0.5"));
     w.Sp_Punktezahl->SetValue(1);
@@ -113,8 +113,8 @@ TEST_F(AffineMapsWindow, StandardMapsFillTheEditsAndListTheImages) {
     EXPECT_TRUE(boxes_->Shown().empty());
 }
 
-TEST_F(AffineMapsWindow, APointGivenTwiceIsRefusedAndASingularMapCollapsesTheFigure) {
-    TForm99& w = Open();
+TEST_F(AffineMapsWindowTest, APointGivenTwiceIsRefusedAndASingularMapCollapsesTheFigure) {
+    AffineMapsWindow& w = Open();
     test::SetText(w, "Ed_X_2", QStringLiteral("1"));
     test::SetText(w, "Ed_Y_2", QStringLiteral("2"));
     test::SetText(w, "Ed_X_3", QStringLiteral("3"));
@@ -143,10 +143,10 @@ TEST_F(AffineMapsWindow, APointGivenTwiceIsRefusedAndASingularMapCollapsesTheFig
     EXPECT_EQ(w.Lb_Ausgabe->Items()[3], Primed("Point D (1.000/5.000) -> Point D\xC2\xB4 (1.500/-2.000)"));
 }
 
-TEST_F(AffineMapsWindow, CompositionStepsListTheProductAndTheFigureAfterEachStep) {
-    TForm99& w = Open();
+TEST_F(AffineMapsWindowTest, CompositionStepsListTheProductAndTheFigureAfterEachStep) {
+    AffineMapsWindow& w = Open();
     test::Trigger(w, "Beispiell11");
-    InComposition([&](TForm100& c) {
+    InComposition([&](AffineOperationsWindow& c) {
         test::Trigger(c, "Beispiell11");
         const QStringList maps = Lines(c.Lb_Verknuepf);
         ASSERT_GE(maps.size(), 14);
@@ -193,23 +193,23 @@ TEST_F(AffineMapsWindow, CompositionStepsListTheProductAndTheFigureAfterEachStep
     });
 }
 
-TEST_F(AffineMapsWindow, ThirdCompositionExampleStartsFromTheWindowsOwnMap) {
+TEST_F(AffineMapsWindowTest, ThirdCompositionExampleStartsFromTheWindowsOwnMap) {
     // The fresh window's points all lie at the origin: it refuses to open the composition.
     test::Click(Open(), "Btn_Mehrfach");
     ASSERT_EQ(boxes_->Shown().size(), 1u);
     EXPECT_EQ(boxes_->Shown()[0].CatalogueIndex, 117);
-    test::Trigger(*Form99, "Beispiell11");
-    InComposition([&](TForm100& c) {
+    test::Trigger(*gAffineMapsWindow, "Beispiell11");
+    InComposition([&](AffineOperationsWindow& c) {
         test::Trigger(c, "Beispiel31");
-        EXPECT_EQ(Form99->Sp_Punktezahl->Value(), 5);
-        ASSERT_GE(Form99->Lb_Ausgabe->count(), 1);
-        EXPECT_EQ(Form99->Lb_Ausgabe->Items()[0], Primed("Point A (-3.500/-0.500) -> Point A\xC2\xB4 (-2.000/-2.250)"));
+        EXPECT_EQ(gAffineMapsWindow->Sp_Punktezahl->Value(), 5);
+        ASSERT_GE(gAffineMapsWindow->Lb_Ausgabe->count(), 1);
+        EXPECT_EQ(gAffineMapsWindow->Lb_Ausgabe->Items()[0], Primed("Point A (-3.500/-0.500) -> Point A\xC2\xB4 (-2.000/-2.250)"));
         EXPECT_EQ(AffineStepCount, 4);
     });
 }
 
-TEST_F(AffineMapsWindow, PointListFilesRoundTripAndADamagedOneIsRefused) {
-    TForm99& w = Open();
+TEST_F(AffineMapsWindowTest, PointListFilesRoundTripAndADamagedOneIsRefused) {
+    AffineMapsWindow& w = Open();
     test::Trigger(w, "Beispiel21");   // F2: five points
     const QString path = folder_->Path() + QStringLiteral("/Files/f2.abb");
     {
@@ -267,8 +267,8 @@ TEST_F(AffineMapsWindow, PointListFilesRoundTripAndADamagedOneIsRefused) {
 // Cancelling File > Open changes nothing: the points and the results of the
 // first example stay, in a fresh window and after a save (which must not put
 // the saved points back over the ones typed since).
-TEST_F(AffineMapsWindow, CancelledOpenKeepsThePointsAndTheResults) {
-    TForm99& w = Open();
+TEST_F(AffineMapsWindowTest, CancelledOpenKeepsThePointsAndTheResults) {
+    AffineMapsWindow& w = Open();
     test::Trigger(w, "Beispiell11");
     ASSERT_EQ(w.Lb_Ausgabe->count(), 4);
     const QString firstX = w.Ed_X[0]->Text();
@@ -296,10 +296,10 @@ TEST_F(AffineMapsWindow, CancelledOpenKeepsThePointsAndTheResults) {
 
 // Printed through the report engine: the sheet of the map and the two lists
 // of the composition, read back from the PDF.
-TEST_F(AffineMapsWindow, SheetAndListsPrintToPdf) {
+TEST_F(AffineMapsWindowTest, SheetAndListsPrintToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
-    TForm99& w = Open();
+    AffineMapsWindow& w = Open();
     test::Trigger(w, "Beispiell11");
     const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
     test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, sheet, QStringLiteral("affine-sheet"));
@@ -309,7 +309,7 @@ TEST_F(AffineMapsWindow, SheetAndListsPrintToPdf) {
          {QStringLiteral("Affine map"), QStringLiteral("P1 (0.500/0.500)"), QStringLiteral("P4 (0.500/1.500)"),
           QStringLiteral("Translation in x direction"), Primed("Point A (0.500/0.500) -> Point A\xC2\xB4 (2.500/0.500)")})
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << " in " << page.toStdString();
-    InComposition([&](TForm100& c) {
+    InComposition([&](AffineOperationsWindow& c) {
         test::Trigger(c, "Beispiell11");
         const QString maps = dir.filePath(QStringLiteral("maps.pdf"));
         test::PrintPreviewToPdf([&] { test::Trigger(c, "DruckenTransformationen1"); }, maps,

@@ -16,7 +16,7 @@
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/geometry/Unit71.h"
+#include "topics/geometry/CircleAnglesWindow.h"
 
 namespace kv {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(CircleAnglesRoad, ThreeTrianglesFromTheirBaseAngles) {
     QString status;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form71"), [&](Form& form) {
-        auto& w = static_cast<TForm71&>(form);
+        auto& w = static_cast<CircleAnglesWindow&>(form);
         status = Panel(1);
         for (const Case& c : kCases) {
             SCOPED_TRACE(testing::Message() << c.alpha << " " << c.beta);
@@ -137,7 +137,7 @@ TEST_F(CircleAnglesRoad, ThreeTrianglesFromTheirBaseAngles) {
     EXPECT_EQ(drawn, 3);
     EXPECT_EQ(status, QStringLiteral(" Angles and triangles in a circle"));
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form71, nullptr);
+    EXPECT_EQ(gCircleAnglesWindow, nullptr);
     EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }

@@ -17,7 +17,7 @@
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/geometry/Unit71.h"
+#include "topics/geometry/CircleAnglesWindow.h"
 
 namespace kv {
 namespace {
@@ -25,7 +25,7 @@ namespace {
 // The linear settings dialog with one line and the brush row folded.
 constexpr int kHeightWithoutBrushRow = 498;
 
-class CircleAnglesWindow : public test::MainWindowTest {
+class CircleAnglesWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -33,12 +33,12 @@ protected:
     }
     // Opens the window from the Geometry menu, runs `steps`, closes it; a
     // graph window shown on the way goes to `graph`.
-    void WithWindow(const std::function<void(TForm71&)>& steps, const std::function<void(GraphWindow&)>& graph = nullptr) {
+    void WithWindow(const std::function<void(CircleAnglesWindow&)>& steps, const std::function<void(GraphWindow&)>& graph = nullptr) {
         test::ModalScript modal;
         std::vector<QString> expected{QStringLiteral("Form71")};
         modal.Expect(QStringLiteral("Form71"), [&](Form& form) {
-            steps(static_cast<TForm71&>(form));
-            if (Form71) test::Click(*Form71, "Btn_Fertig");
+            steps(static_cast<CircleAnglesWindow&>(form));
+            if (gCircleAnglesWindow) test::Click(*gCircleAnglesWindow, "Btn_Fertig");
         });
         if (graph) {
             expected.push_back(QStringLiteral("Form2"));
@@ -51,7 +51,7 @@ protected:
         test::Trigger(*Form106, "M_WinkelKreis1");
         EXPECT_EQ(modal.Shown(), expected);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form71, nullptr);
+        EXPECT_EQ(gCircleAnglesWindow, nullptr);
         EXPECT_EQ(AnglesInCircleGraph, 0);
     }
     // Types into the edit as a user does: entering it sets the mask, leaving
@@ -69,7 +69,7 @@ protected:
     }
     static QString Shown(const MaskEdit* edit) { return Trim(edit->Text()); }
     // What the fourteen edits of the triangle page show, in the order of their tags.
-    static std::vector<QString> TrianglePage(const TForm71& w) {
+    static std::vector<QString> TrianglePage(const CircleAnglesWindow& w) {
         std::vector<QString> shown;
         for (const MaskEdit* edit : w.TriangleEdits()) shown.push_back(Shown(edit));
         return shown;
@@ -81,8 +81,8 @@ protected:
     }
 };
 
-TEST_F(CircleAnglesWindow, OpensEmptyWithNoPageChosen) {
-    WithWindow([&](TForm71& w) {
+TEST_F(CircleAnglesWindowTest, OpensEmptyWithNoPageChosen) {
+    WithWindow([&](CircleAnglesWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Angles and triangles in a circle"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Angles and triangles in a circle"));
         EXPECT_EQ(GraphStyleIndex, 20);
@@ -105,8 +105,8 @@ TEST_F(CircleAnglesWindow, OpensEmptyWithNoPageChosen) {
     });
 }
 
-TEST_F(CircleAnglesWindow, EnteringAnEditChoosesItsPage) {
-    WithWindow([&](TForm71& w) {
+TEST_F(CircleAnglesWindowTest, EnteringAnEditChoosesItsPage) {
+    WithWindow([&](CircleAnglesWindow& w) {
         Enter(w.Ed_5);
         EXPECT_TRUE(w.Rb_Dreieck->Checked());
         EXPECT_FALSE(w.Btn_Kreis->Enabled());
@@ -120,8 +120,8 @@ TEST_F(CircleAnglesWindow, EnteringAnEditChoosesItsPage) {
     });
 }
 
-TEST_F(CircleAnglesWindow, EnterWalksThePageAndWrapsAround) {
-    WithWindow([&](TForm71& w) {
+TEST_F(CircleAnglesWindowTest, EnterWalksThePageAndWrapsAround) {
+    WithWindow([&](CircleAnglesWindow& w) {
         const struct {
             MaskEdit* from;
             MaskEdit* to;
@@ -136,8 +136,8 @@ TEST_F(CircleAnglesWindow, EnterWalksThePageAndWrapsAround) {
     });
 }
 
-TEST_F(CircleAnglesWindow, TwoAnglesFillTheTrianglePage) {
-    WithWindow([&](TForm71& w) {
+TEST_F(CircleAnglesWindowTest, TwoAnglesFillTheTrianglePage) {
+    WithWindow([&](CircleAnglesWindow& w) {
         // The worked pair: gamma 60 at C, the exterior angle 150 at A.
         Type(w.Ed_1, QStringLiteral("60"));
         Type(w.Ed_7, QStringLiteral("150"));
@@ -163,8 +163,8 @@ TEST_F(CircleAnglesWindow, TwoAnglesFillTheTrianglePage) {
     });
 }
 
-TEST_F(CircleAnglesWindow, TheNumericExample) {
-    WithWindow([&](TForm71& w) {
+TEST_F(CircleAnglesWindowTest, TheNumericExample) {
+    WithWindow([&](CircleAnglesWindow& w) {
         test::Trigger(w, "Beispiell11");
         EXPECT_TRUE(boxes.Shown().empty());
         EXPECT_TRUE(w.Rb_Dreieck->Checked());
@@ -175,7 +175,7 @@ TEST_F(CircleAnglesWindow, TheNumericExample) {
 }
 
 // Every refusal shows its message, writes nothing, and nothing shown is no number.
-TEST_F(CircleAnglesWindow, TriangleRefusalsKeepThePage) {
+TEST_F(CircleAnglesWindowTest, TriangleRefusalsKeepThePage) {
     struct Case {
         const char* name;
         std::vector<std::pair<const char*, const char*>> texts;
@@ -200,7 +200,7 @@ TEST_F(CircleAnglesWindow, TriangleRefusalsKeepThePage) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::size_t shownBefore = boxes.Shown().size();
-        WithWindow([&](TForm71& w) {
+        WithWindow([&](CircleAnglesWindow& w) {
             w.Rb_Dreieck->SetChecked(true);
             for (const auto& [name, text] : c.texts) test::SetText(w, name, QString::fromLatin1(text));
             const std::vector<QString> before = TrianglePage(w);
@@ -222,10 +222,10 @@ TEST_F(CircleAnglesWindow, TriangleRefusalsKeepThePage) {
 
 // A filling that leaves an angle of the triangle at zero or below gives the
 // two typed edits back alone, without a message.
-TEST_F(CircleAnglesWindow, NoTriangleEmptiesThePageSilently) {
+TEST_F(CircleAnglesWindowTest, NoTriangleEmptiesThePageSilently) {
     for (const char* exterior : {"180", "200", "999.999"}) {
         SCOPED_TRACE(exterior);
-        WithWindow([&](TForm71& w) {
+        WithWindow([&](CircleAnglesWindow& w) {
             Type(w.Ed_1, QStringLiteral("60"));
             Type(w.Ed_7, QString::fromLatin1(exterior));
             test::Click(w, "Btn_Dreieck");
@@ -242,11 +242,11 @@ TEST_F(CircleAnglesWindow, NoTriangleEmptiesThePageSilently) {
 
 // Graph on such a page still opens the graph window (the computation did not
 // refuse), which draws no triangle and shows no message.
-TEST_F(CircleAnglesWindow, GraphWithoutATriangleDrawsNothing) {
+TEST_F(CircleAnglesWindowTest, GraphWithoutATriangleDrawsNothing) {
     const TopicGraphStyle saved = GraphStyles[20];
     GraphStyles[20].Colors[0] = clFuchsia;
     WithWindow(
-        [&](TForm71& w) {
+        [&](CircleAnglesWindow& w) {
             Type(w.Ed_1, QStringLiteral("60"));
             Type(w.Ed_7, QStringLiteral("180"));
             test::Click(w, "Btn_Graph");
@@ -265,7 +265,7 @@ TEST_F(CircleAnglesWindow, GraphWithoutATriangleDrawsNothing) {
     GraphStyles[20] = saved;
 }
 
-TEST_F(CircleAnglesWindow, CirclePageFromOneOrTwoAngles) {
+TEST_F(CircleAnglesWindowTest, CirclePageFromOneOrTwoAngles) {
     struct Case {
         const char* name;
         std::vector<std::pair<const char*, const char*>> texts;
@@ -299,7 +299,7 @@ TEST_F(CircleAnglesWindow, CirclePageFromOneOrTwoAngles) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::size_t shownBefore = boxes.Shown().size();
-        WithWindow([&](TForm71& w) {
+        WithWindow([&](CircleAnglesWindow& w) {
             w.Rb_Kreis->SetChecked(true);
             for (const auto& [name, text] : c.texts) test::SetText(w, name, QString::fromLatin1(text));
             std::vector<QString> before;
@@ -321,8 +321,8 @@ TEST_F(CircleAnglesWindow, CirclePageFromOneOrTwoAngles) {
 // The circle example types the central angle 5 and the tangent-chord angle
 // 2.5: the inscribed angle is half the central one and equals the
 // tangent-chord angle.
-TEST_F(CircleAnglesWindow, TheCircleExample) {
-    WithWindow([&](TForm71& w) {
+TEST_F(CircleAnglesWindowTest, TheCircleExample) {
+    WithWindow([&](CircleAnglesWindow& w) {
         w.Rb_Dreieck->SetChecked(true);
         test::SetText(w, "Ed_1", QStringLiteral("60"));
         test::Trigger(w, "Beispiel21");
@@ -336,9 +336,9 @@ TEST_F(CircleAnglesWindow, TheCircleExample) {
     });
 }
 
-TEST_F(CircleAnglesWindow, GraphWithThreeAnglesUsesTheFirstPair) {
+TEST_F(CircleAnglesWindowTest, GraphWithThreeAnglesUsesTheFirstPair) {
     WithWindow(
-        [&](TForm71& w) {
+        [&](CircleAnglesWindow& w) {
             w.Rb_Dreieck->SetChecked(true);
             test::SetText(w, "Ed_3", QStringLiteral("50"));
             test::SetText(w, "Ed_5", QStringLiteral("70"));
@@ -353,28 +353,28 @@ TEST_F(CircleAnglesWindow, GraphWithThreeAnglesUsesTheFirstPair) {
             EXPECT_EQ(LinearScaling, 1);
             ASSERT_NE(GraphItemList, nullptr);
             EXPECT_EQ(*GraphItemList, QStringList{QStringLiteral("0")});
-            EXPECT_EQ(Trim(Form71->Ed_8->Text()), QStringLiteral("50.000"));
+            EXPECT_EQ(Trim(gCircleAnglesWindow->Ed_8->Text()), QStringLiteral("50.000"));
         });
 }
 
 // Graph on a filled page computes it again from its first pair, (Ed_1, Ed_2):
 // an edit changed since is overwritten.
-TEST_F(CircleAnglesWindow, GraphOnAFilledPageRecomputesItFromTheFirstPair) {
+TEST_F(CircleAnglesWindowTest, GraphOnAFilledPageRecomputesItFromTheFirstPair) {
     WithWindow(
-        [&](TForm71& w) {
+        [&](CircleAnglesWindow& w) {
             test::Trigger(w, "Beispiell11");   // gamma 5, beta 20
             Type(w.Ed_8, QStringLiteral("10"));
             test::Click(w, "Btn_Graph");
             EXPECT_TRUE(boxes.Shown().empty());
             EXPECT_EQ(Shown(w.Ed_8), QStringLiteral("155.000"));
         },
-        [&](GraphWindow&) { EXPECT_EQ(Trim(Form71->Ed_8->Text()), QStringLiteral("155.000")); });
+        [&](GraphWindow&) { EXPECT_EQ(Trim(gCircleAnglesWindow->Ed_8->Text()), QStringLiteral("155.000")); });
 }
 
 // While the circle page is active the triangle computation writes nothing
 // and keeps its flag.
-TEST_F(CircleAnglesWindow, TheTriangleComputationLeavesTheCirclePageAlone) {
-    WithWindow([&](TForm71& w) {
+TEST_F(CircleAnglesWindowTest, TheTriangleComputationLeavesTheCirclePageAlone) {
+    WithWindow([&](CircleAnglesWindow& w) {
         w.Rb_Dreieck->SetChecked(true);
         test::SetText(w, "Ed_1", QStringLiteral("60"));
         test::SetText(w, "Ed_2", QStringLiteral("20"));
@@ -391,9 +391,9 @@ TEST_F(CircleAnglesWindow, TheTriangleComputationLeavesTheCirclePageAlone) {
 // The graph window of the topic: no scaling or text toggle, its help page,
 // and in its settings the object brush beside the one line "Triangle " with
 // the brush row folded (the triangle is not filled).
-TEST_F(CircleAnglesWindow, TheGraphWindowOfTheTriangle) {
+TEST_F(CircleAnglesWindowTest, TheGraphWindowOfTheTriangle) {
     WithWindow(
-        [&](TForm71& w) {
+        [&](CircleAnglesWindow& w) {
             w.Rb_Dreieck->SetChecked(true);
             test::SetText(w, "Ed_8", QStringLiteral("50"));
             test::SetText(w, "Ed_11", QStringLiteral("60"));
@@ -422,7 +422,7 @@ TEST_F(CircleAnglesWindow, TheGraphWindowOfTheTriangle) {
 
 // The graphical example and every graph layout show the triangle 60, 30, 90
 // in the example colours and give the style record back afterwards.
-TEST_F(CircleAnglesWindow, TheGraphicalExampleAndTheLayouts) {
+TEST_F(CircleAnglesWindowTest, TheGraphicalExampleAndTheLayouts) {
     TopicGraphStyle saved = GraphStyles[20];
     GraphStyles[20].Colors[0] = clFuchsia;
     const TopicGraphStyle mine = GraphStyles[20];
@@ -435,7 +435,7 @@ TEST_F(CircleAnglesWindow, TheGraphicalExampleAndTheLayouts) {
         SCOPED_TRACE(item);
         TColor pen = 0;
         WithWindow(
-            [&](TForm71& w) {
+            [&](CircleAnglesWindow& w) {
                 EXPECT_TRUE(w.GraphLayout11->Enabled());
                 test::Trigger(w, item);
                 EXPECT_TRUE(boxes.Shown().empty());

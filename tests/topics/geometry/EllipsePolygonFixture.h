@@ -21,7 +21,7 @@
 #include "platform/base/Strings.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 
 namespace kv::test {
 
@@ -43,7 +43,7 @@ protected:
         EllipseEccentricities = {};
     }
     void TearDown() override {
-        if (Form70) Form70->Free();
+        if (gEllipsePolygonWindow) gEllipsePolygonWindow->Free();
         if (gGraphWindow) gGraphWindow->Free();
         ProcessDeferredDeletes();
         boxes_.reset();
@@ -55,10 +55,10 @@ protected:
     }
     // Creates and shows the window as the main menu would, but not modally, so
     // that the test can drive it.
-    TForm70& Open() {
-        CreateFormIfNeeded(Form70);
-        Form70->Show();
-        return *Form70;
+    EllipsePolygonWindow& Open() {
+        CreateFormIfNeeded(gEllipsePolygonWindow);
+        gEllipsePolygonWindow->Show();
+        return *gEllipsePolygonWindow;
     }
     const std::vector<MessageBoxRequest>& Boxes() const { return boxes_->Shown(); }
     // The number an edit or label shows.

@@ -34,15 +34,15 @@ protected:
             h.formulaMode = GraphFormulaListMode;
             h.linearScaling = LinearScaling;
             h.showText = GraphShowText;
-            h.n = Trim(Form70->Ed_Ecken_n->Text());
-            h.R = Trim(Form70->Ed_Ru->Text());
+            h.n = Trim(gEllipsePolygonWindow->Ed_Ecken_n->Text());
+            h.R = Trim(gEllipsePolygonWindow->Ed_Ru->Text());
             seen.push_back(h);
             test::Snapshot(graph, QStringLiteral("graph"));
             graph.Close();
         };
         if (graphExpected) modal.Expect(QStringLiteral("Form2"), record);
-        if (menu) test::Trigger(*Form70, control);
-        else test::Click(*Form70, control);
+        if (menu) test::Trigger(*gEllipsePolygonWindow, control);
+        else test::Click(*gEllipsePolygonWindow, control);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gGraphWindow, nullptr);
         EXPECT_EQ(EllipseGraph, 0);
@@ -69,8 +69,8 @@ TEST_F(EllipsePolygonGraph, PolygonExampleHandsOverPolygonAndCircles) {
     EXPECT_EQ(seen[0].linearScaling, 1);
     EXPECT_EQ(seen[0].showText, 1);
     EXPECT_EQ(ExampleRunning, 0);  // the graph window clears it
-    EXPECT_TRUE(Form70->Chb_Fuell->Checked());
-    EXPECT_TRUE(Form70->Chb_Werte_Vieleck->Checked());
+    EXPECT_TRUE(gEllipsePolygonWindow->Chb_Fuell->Checked());
+    EXPECT_TRUE(gEllipsePolygonWindow->Chb_Werte_Vieleck->Checked());
 }
 
 TEST_F(EllipsePolygonGraph, PolygonExampleSitsOnTheOriginOfTheScales) {
@@ -102,7 +102,7 @@ TEST_F(EllipsePolygonGraph, PolygonExampleSitsOnTheOriginOfTheScales) {
         }
         graph.Close();
     });
-    test::Trigger(*Form70, "Beispiel4");
+    test::Trigger(*gEllipsePolygonWindow, "Beispiel4");
     test::ProcessDeferredDeletes();
     FillColours = savedFills;
     EXPECT_EQ(probed, static_cast<int>(std::size(kProbes)));
@@ -115,7 +115,7 @@ TEST_F(EllipsePolygonGraph, PolygonWithoutCircles) {
     EXPECT_EQ(seen[0].items, QStringList{QStringLiteral("1")});
     EXPECT_EQ(seen[0].circles, 0);
     EXPECT_EQ(seen[0].n, QStringLiteral("10"));
-    EXPECT_FALSE(Form70->Chb_Fuell->Checked());
+    EXPECT_FALSE(gEllipsePolygonWindow->Chb_Fuell->Checked());
 }
 
 TEST_F(EllipsePolygonGraph, EllipseExamplesHandOverTheEllipse) {
@@ -135,9 +135,9 @@ TEST_F(EllipsePolygonGraph, EllipseExamplesHandOverTheEllipse) {
         EXPECT_EQ(seen[0].polygon, 0);
         EXPECT_DOUBLE_EQ(EllipseHalfAxisA, c.a);
         EXPECT_DOUBLE_EQ(EllipseHalfAxisB, c.b);
-        EXPECT_EQ(Form70->Chb_Werte->Checked(), c.values);
-        EXPECT_EQ(Form70->Chb_Color->Checked(), c.values);
-        Form70->Free();
+        EXPECT_EQ(gEllipsePolygonWindow->Chb_Werte->Checked(), c.values);
+        EXPECT_EQ(gEllipsePolygonWindow->Chb_Color->Checked(), c.values);
+        gEllipsePolygonWindow->Free();
     }
     EXPECT_TRUE(Boxes().empty());
 }
@@ -148,11 +148,11 @@ TEST_F(EllipsePolygonGraph, SecondEllipseExampleTypesTheLocalesSeparator) {
     const std::vector<HandOff> seen = Run("Beispiel2Ellipsegraphisch1", true);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_DOUBLE_EQ(EllipseHalfAxisB, 4.5);
-    EXPECT_EQ(Trim(Form70->Ed_Halb_B->Text()), QStringLiteral("4,500"));
+    EXPECT_EQ(Trim(gEllipsePolygonWindow->Ed_Halb_B->Text()), QStringLiteral("4,500"));
 }
 
 TEST_F(EllipsePolygonGraph, GraphRecomputesFromTheFirstFilledPair) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     test::SetText(form, "Ed_Halb_A", QStringLiteral("10"));
     test::SetText(form, "Ed_Halb_B", QStringLiteral("5"));
     test::Click(form, "Btn_Ellipse");
@@ -188,7 +188,7 @@ TEST_F(EllipsePolygonGraph, LayoutsShowTheFirstPolygonExampleAndRestoreTheColour
 }
 
 TEST_F(EllipsePolygonGraph, RefusedPolygonOpensNoGraph) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     test::Trigger(form, "Beispiel2");
     test::SetText(form, "Ed_Ecken_n", QStringLiteral("2"));
     ASSERT_TRUE(form.Btn_Graph->Enabled());
@@ -202,7 +202,7 @@ TEST_F(EllipsePolygonGraph, RefusedPolygonOpensNoGraph) {
 }
 
 TEST_F(EllipsePolygonGraph, GraphOfThreeEllipseValuesSkipsTheCount) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     test::Trigger(form, "Beispiel1");
     test::SetText(form, "Ed_HalbParam", QStringLiteral("     2.000"));   // a third value, typed without clicking
     const std::vector<HandOff> seen = Run("Btn_Graph", false);

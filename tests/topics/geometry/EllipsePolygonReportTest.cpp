@@ -10,7 +10,7 @@
 #include "core/forms/FormHelpers.h"
 #include "platform/ui/Controls.h"
 #include "support/TestHooks.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 
 namespace kv {
 namespace {
@@ -22,8 +22,8 @@ constexpr double kMargin = 10 * kReportUnitsPerMm;
 class EllipsePolygonReport : public testing::Test {
 protected:
     void SetUp() override {
-        CreateFormIfNeeded(Form70);
-        TForm70& w = *Form70;
+        CreateFormIfNeeded(gEllipsePolygonWindow);
+        EllipsePolygonWindow& w = *gEllipsePolygonWindow;
         auto edit = [](MaskEdit* e, const QString& text) { e->SetText(text); };
         auto label = [](Label* l, const QString& text) { l->SetCaption(text); };
         edit(w.Ed_Halb_A, QStringLiteral("   5"));
@@ -46,10 +46,10 @@ protected:
     }
     void TearDown() override {
         test::DropReportForm();
-        if (Form70) Form70->Free();
+        if (gEllipsePolygonWindow) gEllipsePolygonWindow->Free();
     }
     // The window's menu command "Print preview".
-    static void PrintPreview() { test::Trigger(*Form70, "Ausdrucken1"); }
+    static void PrintPreview() { test::Trigger(*gEllipsePolygonWindow, "Ausdrucken1"); }
 };
 
 struct FigureCase {
@@ -71,7 +71,7 @@ const FigureCase kFigures[] = {
 TEST_F(EllipsePolygonReport, PrintsTheLinesOfTheFigureWorkedOnUnderItsTitle) {
     for (const FigureCase& c : kFigures) {
         SCOPED_TRACE(c.Name);
-        (c.Ellipse ? Form70->Rb_Ellipse : Form70->Rb_N_Eck)->SetChecked(true);
+        (c.Ellipse ? gEllipsePolygonWindow->Rb_Ellipse : gEllipsePolygonWindow->Rb_N_Eck)->SetChecked(true);
         QStringList expected, printed;
         for (const char* line : c.Lines) {
             expected << QString::fromUtf8(line);
@@ -123,10 +123,10 @@ TEST_F(EllipsePolygonReport, PrintsTheLinesOfTheFigureWorkedOnUnderItsTitle) {
 }
 
 TEST_F(EllipsePolygonReport, BeforeCalculateTheLinesEndAfterTheirNames) {
-    Form70->Rb_N_Eck->SetChecked(true);
-    for (Edit* e : {static_cast<Edit*>(Form70->Ed_Ecken_n), static_cast<Edit*>(Form70->Ed_Ru)}) e->SetText(QString());
-    for (Label* l : {Form70->Lbl_ri, Form70->Lbl_Seite, Form70->Lbl_Zentri, Form70->Lbl_Flaeche,
-                     Form70->LbL_Innenwinkelsumme, Form70->Lbl_Diag_Zahl, Form70->Lbl_Umfang})
+    gEllipsePolygonWindow->Rb_N_Eck->SetChecked(true);
+    for (Edit* e : {static_cast<Edit*>(gEllipsePolygonWindow->Ed_Ecken_n), static_cast<Edit*>(gEllipsePolygonWindow->Ed_Ru)}) e->SetText(QString());
+    for (Label* l : {gEllipsePolygonWindow->Lbl_ri, gEllipsePolygonWindow->Lbl_Seite, gEllipsePolygonWindow->Lbl_Zentri, gEllipsePolygonWindow->Lbl_Flaeche,
+                     gEllipsePolygonWindow->LbL_Innenwinkelsumme, gEllipsePolygonWindow->Lbl_Diag_Zahl, gEllipsePolygonWindow->Lbl_Umfang})
         l->SetCaption(QString());
     test::PreviewCapture capture;
     PrintPreview();
@@ -141,7 +141,7 @@ TEST_F(EllipsePolygonReport, BeforeCalculateTheLinesEndAfterTheirNames) {
 // The real preview window: the user prints the pages into a PDF file and
 // closes the window, which releases the report form.
 TEST_F(EllipsePolygonReport, ThePreviewWindowPrintsToPdfAndReleasesTheForm) {
-    Form70->Rb_Ellipse->SetChecked(true);
+    gEllipsePolygonWindow->Rb_Ellipse->SetChecked(true);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ellipse.pdf"));
     test::PreviewWindowScript script([&](QPrintPreviewDialog& preview) {
@@ -165,7 +165,7 @@ TEST_F(EllipsePolygonReport, ThePreviewWindowPrintsToPdfAndReleasesTheForm) {
     for (Form* form : LiveForms()) EXPECT_EQ(dynamic_cast<ResultsReportForm*>(form), nullptr);
 
     // The next print command makes a new form with new lines.
-    Form70->Rb_N_Eck->SetChecked(true);
+    gEllipsePolygonWindow->Rb_N_Eck->SetChecked(true);
     test::PreviewCapture capture;
     PrintPreview();
     ASSERT_EQ(capture.documents.size(), 1u);
@@ -179,7 +179,7 @@ TEST_F(EllipsePolygonReport, PrintsEachFigureToPdf) {
     QTemporaryDir dir;
     for (const FigureCase& c : kFigures) {
         SCOPED_TRACE(c.Name);
-        (c.Ellipse ? Form70->Rb_Ellipse : Form70->Rb_N_Eck)->SetChecked(true);
+        (c.Ellipse ? gEllipsePolygonWindow->Rb_Ellipse : gEllipsePolygonWindow->Rb_N_Eck)->SetChecked(true);
         const QString path = dir.filePath(QString::fromUtf8(c.Name) + QStringLiteral(".pdf"));
         const test::PreviewShown shown =
             test::PrintPreviewToPdf(&PrintPreview, path, QStringLiteral("preview-") + QString::fromUtf8(c.Name));
@@ -199,9 +199,9 @@ TEST_F(EllipsePolygonReport, PrintsEachFigureToPdf) {
 // entry that is no valid pattern prints as it stands (it used to end the
 // generation without a message, so the page was lost).
 TEST_F(EllipsePolygonReport, CellsFormatTheirEntryWithTheRowNumber) {
-    Form70->Rb_Ellipse->SetChecked(true);
-    Form70->Ed_Halb_B->SetText(QStringLiteral("%d"));
-    Form70->Ed_Lin_Exz->SetText(QStringLiteral("(%d)"));
+    gEllipsePolygonWindow->Rb_Ellipse->SetChecked(true);
+    gEllipsePolygonWindow->Ed_Halb_B->SetText(QStringLiteral("%d"));
+    gEllipsePolygonWindow->Ed_Lin_Exz->SetText(QStringLiteral("(%d)"));
     {
         test::PreviewCapture capture;
         PrintPreview();
@@ -213,8 +213,8 @@ TEST_F(EllipsePolygonReport, CellsFormatTheirEntryWithTheRowNumber) {
     }
     test::ProcessDeferredDeletes();
 
-    Form70->Ed_Halb_B->SetText(QStringLiteral("%s"));
-    Form70->Ed_Lin_Exz->SetText(QStringLiteral("50%"));
+    gEllipsePolygonWindow->Ed_Halb_B->SetText(QStringLiteral("%s"));
+    gEllipsePolygonWindow->Ed_Lin_Exz->SetText(QStringLiteral("50%"));
     {
         test::PreviewCapture capture;
         PrintPreview();

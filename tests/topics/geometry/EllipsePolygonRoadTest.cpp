@@ -7,7 +7,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 
 namespace kv {
 namespace {
@@ -26,7 +26,7 @@ TEST_F(EllipsePolygonRoad, FromTheMenuToThePolygonGraphAndBack) {
     QStringList items;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form70"), [&](Form& form) {
-        auto& topic = static_cast<TForm70&>(form);
+        auto& topic = static_cast<EllipsePolygonWindow&>(form);
         form.Repaint();
         statusWhileOpen = Panel(1);
         pickers = PickersEnabled;
@@ -50,7 +50,7 @@ TEST_F(EllipsePolygonRoad, FromTheMenuToThePolygonGraphAndBack) {
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(items, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form70, nullptr);
+    EXPECT_EQ(gEllipsePolygonWindow, nullptr);
     EXPECT_EQ(gGraphWindow, nullptr);
     EXPECT_EQ(Panel(1), QString());
     EXPECT_EQ(PickersEnabled, 0);

@@ -22,7 +22,7 @@ namespace {
 using test::EllipsePolygonTest;
 
 TEST_F(EllipsePolygonTest, StartsOnTheEllipseSide) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     EXPECT_EQ(form.Caption(), QStringLiteral("Ellipse - Regular polygon"));
     EXPECT_TRUE(form.Rb_Ellipse->Checked());
     EXPECT_TRUE(form.Btn_Ellipse->Enabled());
@@ -36,7 +36,7 @@ TEST_F(EllipsePolygonTest, StartsOnTheEllipseSide) {
 }
 
 TEST_F(EllipsePolygonTest, EllipseFromBothHalfAxes) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     // values on the polygon side do not count for the ellipse
     test::SetText(form, "Ed_Ecken_n", QStringLiteral("6"));
     test::SetText(form, "Ed_Ru", QStringLiteral("4"));
@@ -61,7 +61,7 @@ TEST_F(EllipsePolygonTest, EllipseFromBothHalfAxes) {
 }
 
 TEST_F(EllipsePolygonTest, CircleShowsZeroEccentricities) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     test::SetText(form, "Ed_Halb_A", QStringLiteral("5"));
     test::SetText(form, "Ed_Halb_B", QStringLiteral("5"));
     test::Click(form, "Btn_Ellipse");
@@ -91,7 +91,7 @@ TEST_F(EllipsePolygonTest, RefusalsShowTheirMessage) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         test::MessageBoxScript boxes;
-        TForm70& form = Open();
+        EllipsePolygonWindow& form = Open();
         if (c.polygon) form.Rb_N_Eck->SetChecked(true);
         for (const auto& [edit, text] : c.texts) test::SetText(form, edit, QString::fromLatin1(text));
         form.Lbl_Umfang_Ellipse->SetCaption(QStringLiteral("old"));
@@ -110,12 +110,12 @@ TEST_F(EllipsePolygonTest, RefusalsShowTheirMessage) {
         // 101 and a missing polygon value empty the perimeter; the others keep what it showed
         const bool emptied = c.message == 101 || (c.polygon && c.message == 95);
         EXPECT_EQ(form.Lbl_Umfang_Ellipse->Caption(), emptied ? QString() : QStringLiteral("old"));
-        Form70->Free();
+        gEllipsePolygonWindow->Free();
     }
 }
 
 TEST_F(EllipsePolygonTest, PolygonFromCornersAndRadius) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     test::Trigger(form, "Beispiel2");   // n = 5, R = 5
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(form.Rb_N_Eck->Checked());
@@ -133,7 +133,7 @@ TEST_F(EllipsePolygonTest, PolygonFromCornersAndRadius) {
 }
 
 TEST_F(EllipsePolygonTest, TriangleHasNoDiagonals) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     form.Rb_N_Eck->SetChecked(true);
     test::SetText(form, "Ed_Ecken_n", QStringLiteral("3"));
     test::SetText(form, "Ed_Ru", QStringLiteral("1"));
@@ -146,7 +146,7 @@ TEST_F(EllipsePolygonTest, TriangleHasNoDiagonals) {
 // The hexagon: the label beside "Interior angle" holds the interior angle,
 // (6 - 2) * 180 / 6 = 120 degrees, six of which make the sum of angles 720.
 TEST_F(EllipsePolygonTest, TheInteriorAngleOfTheHexagon) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     form.Rb_N_Eck->SetChecked(true);
     test::SetText(form, "Ed_Ecken_n", QStringLiteral("6"));
     test::SetText(form, "Ed_Ru", QStringLiteral("2"));
@@ -160,7 +160,7 @@ TEST_F(EllipsePolygonTest, TheInteriorAngleOfTheHexagon) {
 }
 
 TEST_F(EllipsePolygonTest, NumericEllipseExample) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     form.Rb_N_Eck->SetChecked(true);
     test::SetText(form, "Ed_Ecken_n", QStringLiteral("6"));
     test::Trigger(form, "Beispiel1");
@@ -175,7 +175,7 @@ TEST_F(EllipsePolygonTest, NumericEllipseExample) {
 }
 
 TEST_F(EllipsePolygonTest, ButtonsFollowTheSideAndTheInputs) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     form.Rb_N_Eck->SetChecked(true);
     EXPECT_FALSE(form.Btn_Ellipse->Enabled());
     EXPECT_TRUE(form.Btn_Vieleck->Enabled());
@@ -208,7 +208,7 @@ TEST_F(EllipsePolygonTest, ButtonsFollowTheSideAndTheInputs) {
 }
 
 TEST_F(EllipsePolygonTest, EnterWalksTheEditsOfASide) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     QApplication::setActiveWindow(&form);
     form.Ed_Halb_A->setFocus();
     QApplication::processEvents();
@@ -227,20 +227,20 @@ TEST_F(EllipsePolygonTest, EnterWalksTheEditsOfASide) {
 }
 
 TEST_F(EllipsePolygonTest, EscClosesAndReopeningGivesAFreshWindow) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     test::SetText(form, "Ed_Halb_A", QStringLiteral("8"));
     form.Ed_Halb_A->setFocus();
     QTest::keyClick(form.Ed_Halb_A, Qt::Key_Escape);
-    EXPECT_EQ(Form70, nullptr);   // released, and the variable cleared at once
+    EXPECT_EQ(gEllipsePolygonWindow, nullptr);   // released, and the variable cleared at once
     test::ProcessDeferredDeletes();
-    ASSERT_EQ(Form70, nullptr);
-    TForm70& again = Open();
+    ASSERT_EQ(gEllipsePolygonWindow, nullptr);
+    EllipsePolygonWindow& again = Open();
     EXPECT_TRUE(again.Ed_Halb_A->Text().isEmpty());
     EXPECT_TRUE(again.Rb_Ellipse->Checked());
 }
 
 TEST_F(EllipsePolygonTest, PrintPreviewShowsTheListReportOfTheResults) {
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     test::Trigger(form, "Beispiel2");   // n = 5, R = 5
     std::vector<QString> reports;
     QStringList lines;
@@ -260,7 +260,7 @@ TEST_F(EllipsePolygonTest, CopiesAndPrintsItsImage) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
     const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     test::Trigger(form, "InZwischenablagekopieren1");
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(form.ClientWidth(), form.ClientHeight()));
     test::Trigger(form, "Fensterausdrucken1");
@@ -271,7 +271,7 @@ TEST_F(EllipsePolygonTest, CopiesAndPrintsItsImage) {
 
 TEST_F(EllipsePolygonTest, HelpOpensTheWindowsContext) {
     test::HelpRecorder help;
-    TForm70& form = Open();
+    EllipsePolygonWindow& form = Open();
     test::Trigger(form, "Hilfe1");
     ASSERT_EQ(help.Requests().size(), 1u);
     EXPECT_EQ(help.Requests()[0].Context, 3000);

@@ -22,7 +22,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/geometry/Unit69.h"
+#include "topics/geometry/GeneralTriangleWindow.h"
 
 namespace kv {
 namespace {
@@ -37,7 +37,7 @@ bool ColourNear(const Canvas& canvas, double x, double y, TColor colour) {
     return false;
 }
 
-class GeneralTriangleWindow : public test::MainWindowTest {
+class GeneralTriangleWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -56,13 +56,13 @@ protected:
     }
     // Opens the window from the Geometry menu, runs `steps`, closes it; a
     // graph window shown on the way goes to `graph`.
-    void WithWindow(const std::function<void(TForm69&)>& steps,
+    void WithWindow(const std::function<void(GeneralTriangleWindow&)>& steps,
                     const std::function<void(GraphWindow&)>& graph = nullptr) {
         test::ModalScript modal;
         std::vector<QString> expected{QStringLiteral("Form69")};
         modal.Expect(QStringLiteral("Form69"), [&](Form& form) {
-            steps(static_cast<TForm69&>(form));
-            if (Form69) test::Click(*Form69, "Btn_Fertig");
+            steps(static_cast<GeneralTriangleWindow&>(form));
+            if (gGeneralTriangleWindow) test::Click(*gGeneralTriangleWindow, "Btn_Fertig");
         });
         if (graph) {
             expected.push_back(QStringLiteral("Form2"));
@@ -78,7 +78,7 @@ protected:
         EXPECT_EQ(modal.Shown(), expected);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(TriangleGraph, 0);
-        EXPECT_EQ(Form69, nullptr);
+        EXPECT_EQ(gGeneralTriangleWindow, nullptr);
     }
     std::vector<int> Messages() const {
         std::vector<int> numbers;
@@ -94,7 +94,7 @@ protected:
 };
 
 // Every result label of the window.
-std::vector<Label*> Results(const TForm69& w) {
+std::vector<Label*> Results(const GeneralTriangleWindow& w) {
     return {w.Lbl_Umfang, w.Lbl_Flaeche, w.Lbl_Inkreis, w.Lbl_Umkreis, w.Lbl_MP_In, w.Lbl_MP_UM,
             w.Lbl_WH_A, w.Lbl_WH_B, w.Lbl_WH_C, w.Lbl_SH_A, w.Lbl_SH_B, w.Lbl_SH_C,
             w.Lbl_Ankr_A, w.Lbl_Ankr_B, w.Lbl_Ankr_C, w.Lbl_Ankr_AMP, w.Lbl_Ankr_BMP, w.Lbl_Ankr_CMP,
@@ -109,9 +109,9 @@ double Value(const Label* label) {
     return value;
 }
 
-TEST_F(GeneralTriangleWindow, TheNumericExamplesFillTheEditsAndResults) {
+TEST_F(GeneralTriangleWindowTest, TheNumericExamplesFillTheEditsAndResults) {
     QString status;
-    WithWindow([&](TForm69& w) {
+    WithWindow([&](GeneralTriangleWindow& w) {
         w.Repaint();
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("General triangle"));
@@ -155,8 +155,8 @@ TEST_F(GeneralTriangleWindow, TheNumericExamplesFillTheEditsAndResults) {
 }
 
 // The 3-4-5 triangle: the centres and exradii as the window writes them.
-TEST_F(GeneralTriangleWindow, CentresAndExradiiOfTheThreeFourFiveTriangle) {
-    WithWindow([&](TForm69& w) {
+TEST_F(GeneralTriangleWindowTest, CentresAndExradiiOfTheThreeFourFiveTriangle) {
+    WithWindow([&](GeneralTriangleWindow& w) {
         w.Ed_a->SetText(QStringLiteral("3"));
         w.Ed_b->SetText(QStringLiteral("4"));
         w.Ed_c->SetText(QStringLiteral("5"));
@@ -182,8 +182,8 @@ TEST_F(GeneralTriangleWindow, CentresAndExradiiOfTheThreeFourFiveTriangle) {
 // 3.35410, 2.42437; medians on a, b, c: sqrt(2b^2 + 2c^2 - a^2)/2 = 4.27200,
 // 3.60555, 2.5; altitudes 2·6/a = 4, 2·6/b = 3, 2·6/c = 2.4; exradii
 // 6/(s - a) = 2, 6/(s - b) = 3, 6/(s - c) = 6.
-TEST_F(GeneralTriangleWindow, EachValueStandsUnderTheCaptionsThatNameIt) {
-    WithWindow([&](TForm69& w) {
+TEST_F(GeneralTriangleWindowTest, EachValueStandsUnderTheCaptionsThatNameIt) {
+    WithWindow([&](GeneralTriangleWindow& w) {
         w.Ed_a->SetText(QStringLiteral("3"));
         w.Ed_b->SetText(QStringLiteral("4"));
         w.Ed_c->SetText(QStringLiteral("5"));
@@ -229,7 +229,7 @@ TEST_F(GeneralTriangleWindow, EachValueStandsUnderTheCaptionsThatNameIt) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(GeneralTriangleWindow, RefusalsShowTheirMessagesAndNeverANumberThatIsNone) {
+TEST_F(GeneralTriangleWindowTest, RefusalsShowTheirMessagesAndNeverANumberThatIsNone) {
     struct Case {
         std::vector<std::pair<const char*, const char*>> edits;
         bool points;
@@ -248,7 +248,7 @@ TEST_F(GeneralTriangleWindow, RefusalsShowTheirMessagesAndNeverANumberThatIsNone
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         const std::size_t before = boxes.Shown().size();
-        WithWindow([&](TForm69& w) {
+        WithWindow([&](GeneralTriangleWindow& w) {
             // A solved triangle first: each refusal clears its results.
             test::Trigger(w, "Beispiel1");
             if (c.points) w.Rg_Drei_Punkte->SetChecked(true);
@@ -269,8 +269,8 @@ TEST_F(GeneralTriangleWindow, RefusalsShowTheirMessagesAndNeverANumberThatIsNone
     }
 }
 
-TEST_F(GeneralTriangleWindow, ModesSwitchWithTheEditsAndAnEmptyCoordinateIsZero) {
-    WithWindow([&](TForm69& w) {
+TEST_F(GeneralTriangleWindowTest, ModesSwitchWithTheEditsAndAnEmptyCoordinateIsZero) {
+    WithWindow([&](GeneralTriangleWindow& w) {
         test::Trigger(w, "Beispiel1");
         // A click into a point edit switches to the points and empties the elements.
         test::Click(w, "Ed_A_X");
@@ -304,8 +304,8 @@ TEST_F(GeneralTriangleWindow, ModesSwitchWithTheEditsAndAnEmptyCoordinateIsZero)
 
 // Enter walks through the twelve edits; leaving the elements for the points
 // and coming back switches the mode.
-TEST_F(GeneralTriangleWindow, EnterMovesOnAndSwitchesTheMode) {
-    WithWindow([&](TForm69& w) {
+TEST_F(GeneralTriangleWindowTest, EnterMovesOnAndSwitchesTheMode) {
+    WithWindow([&](GeneralTriangleWindow& w) {
         w.Ed_a->SetText(QStringLiteral("3"));
         w.Ed_Gamma->setFocus();
         QTest::keyClick(w.Ed_Gamma, Qt::Key_Return);
@@ -321,9 +321,9 @@ TEST_F(GeneralTriangleWindow, EnterMovesOnAndSwitchesTheMode) {
 }
 
 // The layouts of "Examples II" show the first graphical example.
-TEST_F(GeneralTriangleWindow, AGraphLayoutShowsTheFirstGraphicalExample) {
+TEST_F(GeneralTriangleWindowTest, AGraphLayoutShowsTheFirstGraphicalExample) {
     QStringList items;
-    WithWindow([&](TForm69& w) {
+    WithWindow([&](GeneralTriangleWindow& w) {
                    EXPECT_TRUE(w.GraphLayout21->Enabled());
                    test::Trigger(w, "GraphLayout21");
                },
@@ -333,9 +333,9 @@ TEST_F(GeneralTriangleWindow, AGraphLayoutShowsTheFirstGraphicalExample) {
 }
 
 // The 3-4-5 triangle A(0|0), B(5|0), C(3.2|2.4) with every special line on.
-TEST_F(GeneralTriangleWindow, EverySpecialLineOn) {
+TEST_F(GeneralTriangleWindowTest, EverySpecialLineOn) {
     QStringList items;
-    WithWindow([&](TForm69& w) {
+    WithWindow([&](GeneralTriangleWindow& w) {
                    const std::pair<MaskEdit*, const char*> edits[] = {{w.Ed_a, "3"}, {w.Ed_b, "4"}, {w.Ed_c, "5"}};
                    for (const auto& [edit, text] : edits) edit->SetText(QString::fromLatin1(text));
                    test::Click(w, "Btn_Linie");
@@ -355,9 +355,9 @@ TEST_F(GeneralTriangleWindow, EverySpecialLineOn) {
 }
 
 // With a decimal comma the point example is typed and shown with commas.
-TEST_F(GeneralTriangleWindow, TheDecimalCommaIsUsedThroughout) {
+TEST_F(GeneralTriangleWindowTest, TheDecimalCommaIsUsedThroughout) {
     test::ScopedDecimalSeparator comma(u',');
-    WithWindow([&](TForm69& w) {
+    WithWindow([&](GeneralTriangleWindow& w) {
         test::Trigger(w, "Beispiel2");
         EXPECT_EQ(Trim(w.Ed_B_Y->Text()), QStringLiteral("0,500"));
         EXPECT_EQ(w.Lbl_Flaeche->Caption(), QStringLiteral("41,25"));
@@ -368,7 +368,7 @@ TEST_F(GeneralTriangleWindow, TheDecimalCommaIsUsedThroughout) {
 
 // Example 1 graphically: a = 8, c = 12, beta = 80 with bisectors, medians and
 // the incircle: A(0|0), B(12|0), C above AB.
-TEST_F(GeneralTriangleWindow, TheFirstGraphicalExampleDrawsItsLinesAndCircle) {
+TEST_F(GeneralTriangleWindowTest, TheFirstGraphicalExampleDrawsItsLinesAndCircle) {
     const double pi = std::acos(-1.0);
     const double b = std::sqrt(64.0 + 144 - 192 * std::cos(80 * pi / 180));
     const double alpha = std::acos((b * b + 144 - 64) / (24 * b));
@@ -376,7 +376,7 @@ TEST_F(GeneralTriangleWindow, TheFirstGraphicalExampleDrawsItsLinesAndCircle) {
     const double s = (8 + b + 12) / 2, r = 12 * cy / 2 / s;
     const double ix = (8 * 0 + b * 12 + 12 * cx) / (2 * s);
     QStringList items;
-    WithWindow([&](TForm69& w) { test::Trigger(w, "Beispiel3"); },
+    WithWindow([&](GeneralTriangleWindow& w) { test::Trigger(w, "Beispiel3"); },
                [&](GraphWindow& graph) {
                    items = *GraphItemList;
                    EXPECT_DOUBLE_EQ(GeneralTriangleX[1], 12);
@@ -393,10 +393,10 @@ TEST_F(GeneralTriangleWindow, TheFirstGraphicalExampleDrawsItsLinesAndCircle) {
 }
 
 // Example 3 graphically shows the values of the points mode in the legend.
-TEST_F(GeneralTriangleWindow, TheLegendListsTheWindowsValues) {
+TEST_F(GeneralTriangleWindowTest, TheLegendListsTheWindowsValues) {
     QStringList lines;
     QString area;
-    WithWindow([&](TForm69& w) {
+    WithWindow([&](GeneralTriangleWindow& w) {
                    test::Trigger(w, "Beispiel4");
                    area = w.Lbl_Flaeche->Caption();
                },
@@ -410,10 +410,10 @@ TEST_F(GeneralTriangleWindow, TheLegendListsTheWindowsValues) {
 }
 
 // Example 4 graphically keeps the zero of A and draws the excircles.
-TEST_F(GeneralTriangleWindow, TheFourthGraphicalExampleKeepsTheZeroAndDrawsTheExcircles) {
+TEST_F(GeneralTriangleWindowTest, TheFourthGraphicalExampleKeepsTheZeroAndDrawsTheExcircles) {
     QStringList items;
     QString ax;
-    WithWindow([&](TForm69& w) {
+    WithWindow([&](GeneralTriangleWindow& w) {
                    test::Trigger(w, "Beispiel6");
                    ax = Trim(w.Ed_A_X->Text());
                    EXPECT_FALSE(w.Chb_HL->isHidden());
@@ -440,7 +440,7 @@ const PrintedExample kPrintedExamples[] = {
      {"Side a: ", "Angle alpha: "}},
 };
 
-TEST_F(GeneralTriangleWindow, PrintPreviewListsTheInputsAndResultsOfEachInputMode) {
+TEST_F(GeneralTriangleWindowTest, PrintPreviewListsTheInputsAndResultsOfEachInputMode) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     for (const PrintedExample& c : kPrintedExamples) {
         SCOPED_TRACE(c.Example);
@@ -449,7 +449,7 @@ TEST_F(GeneralTriangleWindow, PrintPreviewListsTheInputsAndResultsOfEachInputMod
         test::PreviewShown shown;
         QStringList expected;
         for (const char* line : c.Inputs) expected << QString::fromUtf8(line);
-        WithWindow([&](TForm69& w) {
+        WithWindow([&](GeneralTriangleWindow& w) {
             test::Trigger(w, c.Example);
             // Results are copied as the labels show them.
             const std::pair<const char*, const Label*> results[] = {

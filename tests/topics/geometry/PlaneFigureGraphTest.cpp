@@ -21,8 +21,8 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
-#include "topics/geometry/Unit74.h"
-#include "topics/geometry/Unit76.h"
+#include "topics/geometry/QuadrilateralWindow.h"
+#include "topics/geometry/CircularSectionWindow.h"
 
 namespace kv {
 namespace {
@@ -52,8 +52,8 @@ protected:
         savedFills_ = FillColours;
     }
     void TearDown() override {
-        if (Form74) Form74->Free();
-        if (Form76) Form76->Free();
+        if (gQuadrilateralWindow) gQuadrilateralWindow->Free();
+        if (gCircularSectionWindow) gCircularSectionWindow->Free();
         test::ProcessDeferredDeletes();
         GraphStyles = savedStyles_;
         FillColours = savedFills_;
@@ -147,9 +147,9 @@ TEST_F(PlaneFigureGraph, CirclePartsAboveTheirChord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CreateFormIfNeeded(Form76);
-        Form76->Show();
-        TForm76& w = *Form76;
+        CreateFormIfNeeded(gCircularSectionWindow);
+        gCircularSectionWindow->Show();
+        CircularSectionWindow& w = *gCircularSectionWindow;
         Pens(18);
         FillColours[4] = kFill;
         (c.segment ? w.Rb_Segment : w.Rb_Ausschnitt)->SetChecked(true);
@@ -162,7 +162,7 @@ TEST_F(PlaneFigureGraph, CirclePartsAboveTheirChord) {
         w.Chb_Linien->SetChecked(c.lines);
         w.Chb_Text->SetChecked(false);
         ExpectFigure(w, c.probes);
-        Form76->Free();
+        gCircularSectionWindow->Free();
         test::ProcessDeferredDeletes();
     }
 }
@@ -209,9 +209,9 @@ TEST_F(PlaneFigureGraph, CirclePartLegendKeysAndValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        CreateFormIfNeeded(Form76);
-        Form76->Show();
-        TForm76& w = *Form76;
+        CreateFormIfNeeded(gCircularSectionWindow);
+        gCircularSectionWindow->Show();
+        CircularSectionWindow& w = *gCircularSectionWindow;
         bool seen = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
@@ -256,13 +256,13 @@ TEST_F(PlaneFigureGraph, CirclePartLegendKeysAndValues) {
         test::Trigger(w, c.item);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(seen);
-        Form76->Free();
+        gCircularSectionWindow->Free();
         test::ProcessDeferredDeletes();
     }
     // A graph opened without the text: Settings > "Show text" writes the legend.
-    CreateFormIfNeeded(Form76);
-    Form76->Show();
-    test::Trigger(*Form76, "Beispiel1");
+    CreateFormIfNeeded(gCircularSectionWindow);
+    gCircularSectionWindow->Show();
+    test::Trigger(*gCircularSectionWindow, "Beispiel1");
     GraphShowText = 0;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
@@ -275,7 +275,7 @@ TEST_F(PlaneFigureGraph, CirclePartLegendKeysAndValues) {
         EXPECT_EQ(TextLayer->Canvas().Pixel(75, 29), test::Copied(GraphStyles[18].Colors[1]));
         form.Close();
     });
-    test::Click(*Form76, "Btn_Graph");
+    test::Click(*gCircularSectionWindow, "Btn_Graph");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form2")});
     GraphShowText = 0;
@@ -316,9 +316,9 @@ TEST_F(PlaneFigureGraph, QuadrilateralsFromTheirCorners) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CreateFormIfNeeded(Form74);
-        Form74->Show();
-        TForm74& w = *Form74;
+        CreateFormIfNeeded(gQuadrilateralWindow);
+        gQuadrilateralWindow->Show();
+        QuadrilateralWindow& w = *gQuadrilateralWindow;
         Pens(19);
         FillColours[5] = kFill;
         RadioButton* kinds[] = {w.RG_Rechteck, w.RG_Parallel, w.RG_Trapez, w.RG_Drachen};
@@ -332,7 +332,7 @@ TEST_F(PlaneFigureGraph, QuadrilateralsFromTheirCorners) {
         w.Chb_Alles->SetChecked(c.all);
         w.Chb_Punkt->SetChecked(false);
         ExpectFigure(w, c.probes, c.fill ? clGreen : clBlack);
-        Form74->Free();
+        gQuadrilateralWindow->Free();
         test::ProcessDeferredDeletes();
     }
 }

@@ -7,7 +7,7 @@
 #include "graph2d/legends/LegendPainter.h"
 #include "topics/geometry/PlaneFigureLegends.h"
 #include "platform/gfx/Bitmap.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 
 namespace kv {
 
@@ -29,8 +29,8 @@ protected:
         GraphStyles[17].Colors[2] = clGreen;
         FillColours[2] = clYellow;
         FillColours[3] = clAqua;
-        CreateFormIfNeeded(Form70);
-        TForm70& f = *Form70;
+        CreateFormIfNeeded(gEllipsePolygonWindow);
+        EllipsePolygonWindow& f = *gEllipsePolygonWindow;
         Edit(f.Ed_Halb_A, "Ed_Halb_A", " 5.000 ");
         Edit(f.Ed_Halb_B, "Ed_Halb_B", "3.000");
         Edit(f.Ed_Lin_Exz, "Ed_Lin_Exz", "4.000");
@@ -49,26 +49,26 @@ protected:
         for (auto [box, name] : {std::pair{&f.Chb_Color, "Chb_Color"}, {&f.Chb_Werte, "Chb_Werte"},
                                  {&f.Chb_Werte_Vieleck, "Chb_Werte_Vieleck"}, {&f.Chb_Alles, "Chb_Alles"},
                                  {&f.Chb_Fuell, "Chb_Fuell"}}) {
-            if (!*box) *box = Make<CheckBox>(Form70, name);
+            if (!*box) *box = Make<CheckBox>(gEllipsePolygonWindow, name);
             (*box)->SetChecked(false);
         }
         f.Chb_Werte->SetChecked(true);
         f.Chb_Werte_Vieleck->SetChecked(true);
     }
     void TearDown() override {
-        if (Form70) Form70->Free();
+        if (gEllipsePolygonWindow) gEllipsePolygonWindow->Free();
         EllipseGraph = RegularPolygonGraph = 0;
         GraphStyles = savedStyles_;
         FillColours = savedFills_;
         PainterStateTest::TearDown();
     }
     static void Edit(MaskEdit*& edit, const char* name, const char* text) {
-        if (!edit) edit = Make<MaskEdit>(Form70, name);
+        if (!edit) edit = Make<MaskEdit>(gEllipsePolygonWindow, name);
         edit->SetEditMask(QString());   // the text as typed, blanks and all
         edit->SetText(QString::fromUtf8(text));
     }
     static void Text(Label*& label, const char* name, const char* caption) {
-        if (!label) label = Make<Label>(Form70, name);
+        if (!label) label = Make<Label>(gEllipsePolygonWindow, name);
         label->SetCaption(QString::fromUtf8(caption));
     }
     static LegendItem Value(int line, const char* text) { return LegendItem{.Line = line, .Text = QString::fromUtf8(text)}; }
@@ -120,7 +120,7 @@ TEST_F(PlaneFigureLegends, EllipseKeyThenItsValuesFromLineOne) {
     expected.push_back(EllipseKey());
     EXPECT_EQ(CollectLegendItems(), expected);
 
-    Form70->Chb_Color->SetChecked(true);   // filled: the name in black
+    gEllipsePolygonWindow->Chb_Color->SetChecked(true);   // filled: the name in black
     expected.back().Fill = clYellow;
     expected.back().TextColour = clBlack;
     EXPECT_EQ(CollectLegendItems(), expected);
@@ -132,8 +132,8 @@ TEST_F(PlaneFigureLegends, PolygonValuesFollowTheCircleLineWhenItIsShown) {
     expected.push_back(PolygonKey());
     EXPECT_EQ(CollectLegendItems(), expected);
 
-    Form70->Chb_Alles->SetChecked(true);
-    Form70->Chb_Fuell->SetChecked(true);
+    gEllipsePolygonWindow->Chb_Alles->SetChecked(true);
+    gEllipsePolygonWindow->Chb_Fuell->SetChecked(true);
     expected = PolygonValues(2);
     expected.push_back(PolygonKey());
     expected.back().Fill = clAqua;
@@ -156,8 +156,8 @@ TEST_F(PlaneFigureLegends, ValueListsStopAtLineNine) {
 }
 
 TEST_F(PlaneFigureLegends, ShowValuesUncheckedLeavesOnlyTheKeys) {
-    Form70->Chb_Werte->SetChecked(false);
-    Form70->Chb_Werte_Vieleck->SetChecked(false);
+    gEllipsePolygonWindow->Chb_Werte->SetChecked(false);
+    gEllipsePolygonWindow->Chb_Werte_Vieleck->SetChecked(false);
     EllipseGraph = 1;
     EXPECT_EQ(CollectLegendItems(), (std::vector<LegendItem>{EllipseKey()}));
     EllipseGraph = 0;
@@ -168,8 +168,8 @@ TEST_F(PlaneFigureLegends, ShowValuesUncheckedLeavesOnlyTheKeys) {
 }
 
 TEST_F(PlaneFigureLegends, EmptyFieldsGiveTheTextsAlone) {
-    Form70->Ed_Halb_A->SetText(QStringLiteral("   "));
-    Form70->Ed_Num_Exz->SetText(QString());
+    gEllipsePolygonWindow->Ed_Halb_A->SetText(QStringLiteral("   "));
+    gEllipsePolygonWindow->Ed_Num_Exz->SetText(QString());
     std::vector<LegendItem> items;
     PaintEllipseLegend(items, CurrentEllipsePolygonLegendValues(), 1);
     EXPECT_EQ(items[0], Value(1, "Half axis a = "));
@@ -195,8 +195,8 @@ TEST_F(PlaneFigureLegends, FilledAndOutlineKeysAsDrawn) {
         SCOPED_TRACE(testing::Message() << (c.ellipse ? "ellipse" : "polygon") << (c.filled ? " filled" : " outline"));
         EllipseGraph = c.ellipse;
         RegularPolygonGraph = !c.ellipse;
-        Form70->Chb_Color->SetChecked(c.filled);
-        Form70->Chb_Fuell->SetChecked(c.filled);
+        gEllipsePolygonWindow->Chb_Color->SetChecked(c.filled);
+        gEllipsePolygonWindow->Chb_Fuell->SetChecked(c.filled);
         Bitmap layer(300, 170);
         PaintLegend(layer.Canvas());
         EXPECT_EQ(layer.Canvas().Pixel(c.insideX, c.insideY), c.filled ? c.fill : clWhite);
@@ -209,7 +209,7 @@ TEST_F(PlaneFigureLegends, FilledAndOutlineKeysAsDrawn) {
 
 TEST_F(PlaneFigureLegends, CircleKeyLineOnLineOne) {
     RegularPolygonGraph = 1;
-    Form70->Chb_Alles->SetChecked(true);
+    gEllipsePolygonWindow->Chb_Alles->SetChecked(true);
     Bitmap layer(300, 170);
     PaintLegend(layer.Canvas());
     for (int x : {55, 75, 94}) EXPECT_EQ(layer.Canvas().Pixel(x, 33), clGreen) << x;

@@ -17,8 +17,8 @@
 #include "platform/ui/Containers.h"
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
-#include "topics/geometry/Unit74.h"
-#include "topics/geometry/Unit76.h"
+#include "topics/geometry/QuadrilateralWindow.h"
+#include "topics/geometry/CircularSectionWindow.h"
 
 namespace kv {
 namespace {
@@ -34,8 +34,8 @@ protected:
     void TearDown() override {
         if (gLinearScalingDialog) gLinearScalingDialog->Free();
         if (gNonLinearScalingDialog) gNonLinearScalingDialog->Free();
-        if (Form74) Form74->Free();
-        if (Form76) Form76->Free();
+        if (gQuadrilateralWindow) gQuadrilateralWindow->Free();
+        if (gCircularSectionWindow) gCircularSectionWindow->Free();
         test::ProcessDeferredDeletes();
         DialogCancelled = 0;
         FillColours = savedFills_;
@@ -77,11 +77,11 @@ TEST_F(PlaneFigureScaling, TheFillSwitchChoosesTheBrushRow) {
         const std::size_t slot = c.quadrilateral ? 5 : 4;
         CheckBox* fill = nullptr;
         if (c.quadrilateral) {
-            CreateFormIfNeeded(Form74);
-            fill = Form74->Chb_Color;
+            CreateFormIfNeeded(gQuadrilateralWindow);
+            fill = gQuadrilateralWindow->Chb_Color;
         } else {
-            CreateFormIfNeeded(Form76);
-            fill = Form76->Chb_Color;
+            CreateFormIfNeeded(gCircularSectionWindow);
+            fill = gCircularSectionWindow->Chb_Color;
         }
         fill->SetChecked(c.filled);
         ScalingSettingsForm& d = Open(c.linear);
@@ -97,8 +97,8 @@ TEST_F(PlaneFigureScaling, TheFillSwitchChoosesTheBrushRow) {
             FillColours[slot] = static_cast<std::int32_t>(0x010101 * slot);
         }
         d.Free();
-        if (Form74) Form74->Free();
-        if (Form76) Form76->Free();
+        if (gQuadrilateralWindow) gQuadrilateralWindow->Free();
+        if (gCircularSectionWindow) gCircularSectionWindow->Free();
         test::ProcessDeferredDeletes();
     }
 }
@@ -127,15 +127,15 @@ TEST_F(PlaneFigureScaling, LineCaptionsNameTheFiguresLines) {
     };
     for (const auto& c : quadrilaterals) {
         SCOPED_TRACE(c.name);
-        CreateFormIfNeeded(Form74);
-        RadioButton* kinds[] = {Form74->RG_Rechteck, Form74->RG_Parallel, Form74->RG_Trapez, Form74->RG_Drachen};
+        CreateFormIfNeeded(gQuadrilateralWindow);
+        RadioButton* kinds[] = {gQuadrilateralWindow->RG_Rechteck, gQuadrilateralWindow->RG_Parallel, gQuadrilateralWindow->RG_Trapez, gQuadrilateralWindow->RG_Drachen};
         kinds[c.kind]->SetChecked(true);
-        Form74->Chb_Diag->SetChecked(c.diagonals);
-        Form74->Chb_Alles->SetChecked(c.all);
+        gQuadrilateralWindow->Chb_Diag->SetChecked(c.diagonals);
+        gQuadrilateralWindow->Chb_Alles->SetChecked(c.all);
         ScalingSettingsForm& d = Open(c.linear);
         EXPECT_EQ(captions(d), c.want);
         d.Free();
-        Form74->Free();
+        gQuadrilateralWindow->Free();
         test::ProcessDeferredDeletes();
     }
     const struct {
@@ -150,13 +150,13 @@ TEST_F(PlaneFigureScaling, LineCaptionsNameTheFiguresLines) {
     };
     for (const auto& c : parts) {
         SCOPED_TRACE(c.name);
-        CreateFormIfNeeded(Form76);
+        CreateFormIfNeeded(gCircularSectionWindow);
         CircleSectorGraph = c.sector;
         CircleSegmentGraph = c.segment;
         ScalingSettingsForm& d = Open(c.linear);
         EXPECT_EQ(captions(d), c.want);
         d.Free();
-        Form76->Free();
+        gCircularSectionWindow->Free();
         test::ProcessDeferredDeletes();
     }
     CircleSectorGraph = CircleSegmentGraph = 0;

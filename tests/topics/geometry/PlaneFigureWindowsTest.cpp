@@ -19,9 +19,9 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "support/TestHooks.h"
-#include "topics/geometry/Unit74.h"
-#include "topics/geometry/Unit76.h"
-#include "topics/geometry/Unit88.h"
+#include "topics/geometry/QuadrilateralWindow.h"
+#include "topics/geometry/CircularSectionWindow.h"
+#include "topics/geometry/CoordinateSystemsWindow.h"
 
 namespace kv {
 namespace {
@@ -36,17 +36,17 @@ class PlaneFigureWindows : public testing::Test {
 protected:
     void TearDown() override {
         test::DropReportForm();
-        if (Form74) Form74->Free();
-        if (Form76) Form76->Free();
-        if (Form88) Form88->Free();
+        if (gQuadrilateralWindow) gQuadrilateralWindow->Free();
+        if (gCircularSectionWindow) gCircularSectionWindow->Free();
+        if (gCoordinateSystemsWindow) gCoordinateSystemsWindow->Free();
         test::ProcessDeferredDeletes();
     }
 };
 
 TEST_F(PlaneFigureWindows, QuadrilateralSolvesAndRefuses) {
-    CreateFormIfNeeded(Form74);
-    Form74->Show();
-    TForm74& w = *Form74;
+    CreateFormIfNeeded(gQuadrilateralWindow);
+    gQuadrilateralWindow->Show();
+    QuadrilateralWindow& w = *gQuadrilateralWindow;
     EXPECT_TRUE(w.RG_Rechteck->Checked());
     EXPECT_FALSE(w.Btn_Graph->Enabled());
     // "Example Parallelogram numerically": a 2, b 6, alpha 60
@@ -107,9 +107,9 @@ TEST_F(PlaneFigureWindows, QuadrilateralSolvesAndRefuses) {
 }
 
 TEST_F(PlaneFigureWindows, CircularSectionAndSegment) {
-    CreateFormIfNeeded(Form76);
-    Form76->Show();
-    TForm76& w = *Form76;
+    CreateFormIfNeeded(gCircularSectionWindow);
+    gCircularSectionWindow->Show();
+    CircularSectionWindow& w = *gCircularSectionWindow;
     test::Trigger(w, "Beispiel1");   // r 6, A 30
     EXPECT_NEAR(Value(w.Ed_Winkel_Ausschn->Text()), 95.492, 1e-3);
     EXPECT_NEAR(Value(w.Ed_Bogen_Ausschn->Text()), 10, 1e-9);
@@ -157,9 +157,9 @@ TEST_F(PlaneFigureWindows, CircularSectionAndSegment) {
 // h = 5 (1 - cos 75) = 3.706 and A = 25/2 (5 pi/6 - sin 150) = 26.475 (the
 // edits keep three decimals).
 TEST_F(PlaneFigureWindows, SegmentFromAreaAndHeightIsTheCircleItWasCutFrom) {
-    CreateFormIfNeeded(Form76);
-    Form76->Show();
-    TForm76& w = *Form76;
+    CreateFormIfNeeded(gCircularSectionWindow);
+    gCircularSectionWindow->Show();
+    CircularSectionWindow& w = *gCircularSectionWindow;
     const double deg = 3.14159265358979323846 / 180;
     const struct {
         double r, alpha;
@@ -184,9 +184,9 @@ TEST_F(PlaneFigureWindows, SegmentFromAreaAndHeightIsTheCircleItWasCutFrom) {
 }
 
 TEST_F(PlaneFigureWindows, CoordinateSystemsExamplesAndRefusals) {
-    CreateFormIfNeeded(Form88);
-    Form88->Show();
-    TForm88& w = *Form88;
+    CreateFormIfNeeded(gCoordinateSystemsWindow);
+    gCoordinateSystemsWindow->Show();
+    CoordinateSystemsWindow& w = *gCoordinateSystemsWindow;
     test::Trigger(w, "Beispiell11");   // polar 2, 30, 20
     EXPECT_EQ(w.Rg_Koord->ItemIndex(), 1);
     EXPECT_NEAR(Value(w.Ed_1->Text()), 1.62760, 1e-3);   // the mask keeps three decimals
@@ -232,9 +232,9 @@ TEST_F(PlaneFigureWindows, CoordinateSystemsExamplesAndRefusals) {
 // 180 + atan(4/3), beta -atan(12/5); cylindrical (2, 210, -1) is (-sqrt 3,
 // -1, -1) with the elevation -atan(1/2).
 TEST_F(PlaneFigureWindows, CoordinateRowsConvertThePointInEveryQuadrant) {
-    CreateFormIfNeeded(Form88);
-    Form88->Show();
-    TForm88& w = *Form88;
+    CreateFormIfNeeded(gCoordinateSystemsWindow);
+    gCoordinateSystemsWindow->Show();
+    CoordinateSystemsWindow& w = *gCoordinateSystemsWindow;
     QApplication::setActiveWindow(&w);
     const double deg = std::numbers::pi / 180;
     struct Case {
@@ -278,9 +278,9 @@ TEST_F(PlaneFigureWindows, CoordinateRowsConvertThePointInEveryQuadrant) {
 // caption runs into the label right of it on its line.
 TEST_F(PlaneFigureWindows, CaptionsShowTheirWholeText) {
     const std::function<Form*()> windows[] = {
-        [] { CreateFormIfNeeded(Form74); return static_cast<Form*>(Form74); },
-        [] { CreateFormIfNeeded(Form76); return static_cast<Form*>(Form76); },
-        [] { CreateFormIfNeeded(Form88); return static_cast<Form*>(Form88); },
+        [] { CreateFormIfNeeded(gQuadrilateralWindow); return static_cast<Form*>(gQuadrilateralWindow); },
+        [] { CreateFormIfNeeded(gCircularSectionWindow); return static_cast<Form*>(gCircularSectionWindow); },
+        [] { CreateFormIfNeeded(gCoordinateSystemsWindow); return static_cast<Form*>(gCoordinateSystemsWindow); },
     };
     for (const auto& open : windows) {
         Form* form = open();
@@ -315,31 +315,31 @@ TEST_F(PlaneFigureWindows, ReportsPrintToPdf) {
     const Report reports[] = {
         {"rectangle",
          [] {
-             CreateFormIfNeeded(Form74);
-             Form74->Show();
-             test::Trigger(*Form74, "Beispiel1");
-             return static_cast<Form*>(Form74);
+             CreateFormIfNeeded(gQuadrilateralWindow);
+             gQuadrilateralWindow->Show();
+             test::Trigger(*gQuadrilateralWindow, "Beispiel1");
+             return static_cast<Form*>(gQuadrilateralWindow);
          },
          {"Rectangle", "Side a: 8.000", "Side b: 6.000", "Diagonal e: 10", "Diagonal f: 10", "Perimeter p: 28",
           "Area A: 48 SU", "Seite : 1"}},
         {"circular section",
          [] {
-             CreateFormIfNeeded(Form76);
-             Form76->Show();
-             Form76->Ed_Radius_Ausschn->SetText(QStringLiteral("2"));
-             Form76->Ed_Winkel_Ausschn->SetText(QStringLiteral("90"));
-             test::Click(*Form76, "Btn_Ausschnitt");
-             return static_cast<Form*>(Form76);
+             CreateFormIfNeeded(gCircularSectionWindow);
+             gCircularSectionWindow->Show();
+             gCircularSectionWindow->Ed_Radius_Ausschn->SetText(QStringLiteral("2"));
+             gCircularSectionWindow->Ed_Winkel_Ausschn->SetText(QStringLiteral("90"));
+             test::Click(*gCircularSectionWindow, "Btn_Ausschnitt");
+             return static_cast<Form*>(gCircularSectionWindow);
          },
          {"Circular section", "Radius r: 2.000", "Area segment ABM: 3.142 SU", "Perimeter circle p: 12.566",
           "Angle alpha: 90.000\u00B0", "Arc length a: 3.142", "Area circle: 12.56637 SU",
           "Area circle segment AB: 1.14159 SU", "Chord c: 2.82843", "Seite : 1"}},
         {"euler triangle",
          [] {
-             CreateFormIfNeeded(Form88);
-             Form88->Show();
-             test::Trigger(*Form88, "Beispiel21");
-             return static_cast<Form*>(Form88);
+             CreateFormIfNeeded(gCoordinateSystemsWindow);
+             gCoordinateSystemsWindow->Show();
+             test::Trigger(*gCoordinateSystemsWindow, "Beispiel21");
+             return static_cast<Form*>(gCoordinateSystemsWindow);
          },
          {"Eulers` triangle", "Sides:", "a: 10.000\u00B0", "b: 5.038\u00B0", "c: 5.000\u00B0", "Angles:",
           "Alpha: 170.075\u00B0", "Beta: 5.000\u00B0", "Gamma: 4.963\u00B0", "Spherical excess: 0.0380", "Seite : 1"}},

@@ -32,7 +32,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/PolygonMapState.h"
-#include "topics/geometry/Unit96.h"
+#include "topics/geometry/PolygonsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -41,7 +41,7 @@ namespace {
 
 // The program folder, settings, catalogue and graph layers of the plane
 // figure windows' fixture, with the Polygons window open.
-class PolygonsWindow : public test::EllipsePolygonTest {
+class PolygonsWindowTest : public test::EllipsePolygonTest {
 public:
     void SetUp() override {
         EllipsePolygonTest::SetUp();
@@ -51,15 +51,15 @@ public:
         Map1Points = Map2Points = Map3Points = Map4Points = {};
         PolygonOriginPoints = {};
         PolygonMapCount = 0;
-        CreateFormIfNeeded(Form96);
-        Form96->Show();
+        CreateFormIfNeeded(gPolygonsWindow);
+        gPolygonsWindow->Show();
     }
     void TearDown() override {
         test::DropReportForm();
-        if (Form96) Form96->Free();
+        if (gPolygonsWindow) gPolygonsWindow->Free();
         EllipsePolygonTest::TearDown();
     }
-    TForm96& W() { return *Form96; }
+    PolygonsWindow& W() { return *gPolygonsWindow; }
     void Points(std::initializer_list<std::pair<const char*, const char*>> points) {
         std::size_t k = 0;
         for (const auto& [x, y] : points) {
@@ -72,7 +72,7 @@ public:
     }
     // Chooses the kind of map row r as a user does and fills its edits.
     void MapRow(int r, int index, std::initializer_list<const char*> texts) {
-        TForm96::MapRow& row = W().Rows[static_cast<std::size_t>(r)];
+        PolygonsWindow::MapRow& row = W().Rows[static_cast<std::size_t>(r)];
         row.Combo->SetItemIndex(index);
         W().Combo_1Change(row.Combo);
         MaskEdit* edits[] = {row.Li, row.Li_2, row.Mi, row.Re};
@@ -80,11 +80,11 @@ public:
         for (const char* t : texts) edits[k++]->SetText(QString::fromLatin1(t));
         AlignMaskEditNumbers({row.Li, row.Li_2, row.Mi, row.Re});
     }
-    QStringList Lines() const { return Form96->Lb_Koord->Items().ToStringList(); }
+    QStringList Lines() const { return gPolygonsWindow->Lb_Koord->Items().ToStringList(); }
     QString FilePath(const char* name) const { return folder_->Path() + QStringLiteral("/Files/") + QLatin1String(name); }
 };
 
-TEST_F(PolygonsWindow, CalculateListsTheMeasuresAndEveryMapOfTheChain) {
+TEST_F(PolygonsWindowTest, CalculateListsTheMeasuresAndEveryMapOfTheChain) {
     Points({{"-12", "2"}, {"-4", "4"}, {"2", "10"}});
     MapRow(0, 2, {"-1", "1", "1", "2"});
     MapRow(1, 0, {"1", "0"});
@@ -115,35 +115,35 @@ TEST_F(PolygonsWindow, CalculateListsTheMeasuresAndEveryMapOfTheChain) {
     EXPECT_EQ(Lines().size(), 1);
 }
 
-TEST_F(PolygonsWindow, RefusedInputKeepsTheResultsAndGivesItsMessage) {
+TEST_F(PolygonsWindowTest, RefusedInputKeepsTheResultsAndGivesItsMessage) {
     struct Case {
         const char* what;
-        std::function<void(PolygonsWindow&)> input;
+        std::function<void(PolygonsWindowTest&)> input;
         int message;   // -1: accepted
         QString argument;
     };
-    const auto points5 = [](PolygonsWindow& t) {
+    const auto points5 = [](PolygonsWindowTest& t) {
         t.Points({{"1", "1"}, {"0", "0"}, {"3", "1"}, {"2", "4"}, {"0", "0"}});
     };
     const std::vector<Case> cases = {
-        {"map 2 without map 1", [](PolygonsWindow& t) { t.MapRow(1, 0, {"1", "1"}); t.W().Chb_1->SetChecked(false); }, 118, {}},
-        {"maps 1, 2 and 4", [](PolygonsWindow& t) {
+        {"map 2 without map 1", [](PolygonsWindowTest& t) { t.MapRow(1, 0, {"1", "1"}); t.W().Chb_1->SetChecked(false); }, 118, {}},
+        {"maps 1, 2 and 4", [](PolygonsWindowTest& t) {
              t.MapRow(0, 0, {"1", "1"}); t.MapRow(1, 0, {"1", "1"}); t.MapRow(3, 0, {"1", "1"}); }, 118, {}},
-        {"stretching by 0", [](PolygonsWindow& t) { t.MapRow(0, 3, {"1", "1", "0"}); }, 119, {}},
-        {"shearing by 0", [](PolygonsWindow& t) { t.MapRow(0, 6, {"0"}); }, 119, {}},
-        {"similarity factor 0", [](PolygonsWindow& t) { t.MapRow(0, 5, {"1", "1", "30", "0.000"}); }, 119, {}},
-        {"rotation by 0", [](PolygonsWindow& t) { t.MapRow(0, 4, {"1", "1", "0"}); }, -1, {}},
-        {"line through equal texts", [](PolygonsWindow& t) { t.MapRow(0, 2, {"2", "3", "2", "3"}); }, 120, {}},
-        {"line through equal numbers", [](PolygonsWindow& t) { t.MapRow(0, 2, {"2", "3", "2.000", "3.0"}); }, 120, {}},
-        {"vertical line", [](PolygonsWindow& t) { t.MapRow(0, 2, {"1", "2", "1", "5"}); }, -1, {}},
+        {"stretching by 0", [](PolygonsWindowTest& t) { t.MapRow(0, 3, {"1", "1", "0"}); }, 119, {}},
+        {"shearing by 0", [](PolygonsWindowTest& t) { t.MapRow(0, 6, {"0"}); }, 119, {}},
+        {"similarity factor 0", [](PolygonsWindowTest& t) { t.MapRow(0, 5, {"1", "1", "30", "0.000"}); }, 119, {}},
+        {"rotation by 0", [](PolygonsWindowTest& t) { t.MapRow(0, 4, {"1", "1", "0"}); }, -1, {}},
+        {"line through equal texts", [](PolygonsWindowTest& t) { t.MapRow(0, 2, {"2", "3", "2", "3"}); }, 120, {}},
+        {"line through equal numbers", [](PolygonsWindowTest& t) { t.MapRow(0, 2, {"2", "3", "2.000", "3.0"}); }, 120, {}},
+        {"vertical line", [](PolygonsWindowTest& t) { t.MapRow(0, 2, {"1", "2", "1", "5"}); }, -1, {}},
         {"equal points 2 and 5", points5, 117, QStringLiteral("[0.000 / 0.000]")},
-        {"equal points beyond the count", [points5](PolygonsWindow& t) {
+        {"equal points beyond the count", [points5](PolygonsWindowTest& t) {
              points5(t); t.W().Sp_Punktezahl->SetValue(4); }, -1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Points({{"-12", "2"}, {"-4", "4"}, {"2", "10"}});
-        for (TForm96::MapRow& row : W().Rows) row.Chb->SetChecked(false);
+        for (PolygonsWindow::MapRow& row : W().Rows) row.Chb->SetChecked(false);
         test::Click(W(), "Btn_Berechnen");   // a result to keep
         const QStringList before = Lines();
         c.input(*this);
@@ -163,7 +163,7 @@ TEST_F(PolygonsWindow, RefusedInputKeepsTheResultsAndGivesItsMessage) {
     }
 }
 
-TEST_F(PolygonsWindow, ARowIsSwitchedOnOnlyWithItsKindAndShowsItsInputs) {
+TEST_F(PolygonsWindowTest, ARowIsSwitchedOnOnlyWithItsKindAndShowsItsInputs) {
     test::Click(W(), "Chb_3");
     EXPECT_FALSE(W().Chb_3->Checked());
     MapRow(0, 5, {});
@@ -185,7 +185,7 @@ TEST_F(PolygonsWindow, ARowIsSwitchedOnOnlyWithItsKindAndShowsItsInputs) {
     EXPECT_FALSE(W().Chb_2->Checked());
 }
 
-TEST_F(PolygonsWindow, GraphHandsTheChainOverAndListsEachMapOnceHoweverOftenItPaints) {
+TEST_F(PolygonsWindowTest, GraphHandsTheChainOverAndListsEachMapOnceHoweverOftenItPaints) {
     QStringList items;
     std::uint8_t flag = 0;
     test::ModalScript modal;
@@ -215,7 +215,7 @@ TEST_F(PolygonsWindow, GraphHandsTheChainOverAndListsEachMapOnceHoweverOftenItPa
     EXPECT_FALSE(W().Chb_Nummer->Checked());
 }
 
-TEST_F(PolygonsWindow, SavedPointListLoadsBackAndADamagedOneChangesNothing) {
+TEST_F(PolygonsWindowTest, SavedPointListLoadsBackAndADamagedOneChangesNothing) {
     Points({{"-12", "2"}, {"-4", "4"}, {"2.5", "10"}});
     const QString path = FilePath("triangle.plg");
     {
@@ -282,7 +282,7 @@ TEST_F(PolygonsWindow, SavedPointListLoadsBackAndADamagedOneChangesNothing) {
     EXPECT_EQ(W().Ed_X[0]->Text().trimmed(), QStringLiteral("7.000"));
 }
 
-TEST_F(PolygonsWindow, SavingOverAFileAsksAndAFailedSaveSaysSoAndKeepsIt) {
+TEST_F(PolygonsWindowTest, SavingOverAFileAsksAndAFailedSaveSaysSoAndKeepsIt) {
     const QString path = FilePath("kept.plg");
     WriteTextLines(path, {QStringLiteral("old")});
     Points({{"1", "1"}, {"2", "2"}, {"3", "1"}});
@@ -310,7 +310,7 @@ TEST_F(PolygonsWindow, SavingOverAFileAsksAndAFailedSaveSaysSoAndKeepsIt) {
 
 // Example 3's polygon and chain, calculated; the second map switched off
 // again so that the sheet prints its row empty.
-void CalculateExample3(PolygonsWindow& t) {
+void CalculateExample3(PolygonsWindowTest& t) {
     t.Points({{"-10", "4"}, {"-6", "4"}, {"-2", "-2"}, {"-8", "2"}, {"-8", "6"}});
     t.MapRow(0, 3, {"-2", "9", "1.5"});
     t.MapRow(1, 4, {"1", "2", "90"});
@@ -318,7 +318,7 @@ void CalculateExample3(PolygonsWindow& t) {
     test::Click(t.W(), "Btn_Berechnen");
 }
 
-TEST_F(PolygonsWindow, SheetPrintsTheCornersTheMapsAndTheImages) {
+TEST_F(PolygonsWindowTest, SheetPrintsTheCornersTheMapsAndTheImages) {
     CalculateExample3(*this);
     test::PreviewCapture capture;
     test::Trigger(W(), "Ausdrucken1");
@@ -349,7 +349,7 @@ TEST_F(PolygonsWindow, SheetPrintsTheCornersTheMapsAndTheImages) {
     EXPECT_EQ(text("QRLabel121"), QStringLiteral("Mass point of edges : M (-6.8 ; 2.8)"));
 }
 
-TEST_F(PolygonsWindow, SheetPrintedToPdf) {
+TEST_F(PolygonsWindowTest, SheetPrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     CalculateExample3(*this);
     QTemporaryDir dir;
@@ -373,7 +373,7 @@ std::vector<std::tuple<int, QString, int>> PolygonLegendLines() {
     return lines;
 }
 
-TEST_F(PolygonsWindow, LegendKeysThePolygonAndItsMapsAndListsTheOperations) {
+TEST_F(PolygonsWindowTest, LegendKeysThePolygonAndItsMapsAndListsTheOperations) {
     Points({{"0", "0"}, {"4", "0"}, {"4", "4"}});
     MapRow(0, 0, {"1", "2"});
     MapRow(1, 0, {"1", "1"});

@@ -17,7 +17,7 @@
 #include "platform/base/Strings.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/geometry/Unit74.h"
+#include "topics/geometry/QuadrilateralWindow.h"
 
 namespace kv {
 namespace {
@@ -92,7 +92,7 @@ const std::vector<Example>& Examples() {
 class QuadrilateralExamples : public test::GraphWindowTest {
 protected:
     void TearDown() override {
-        if (Form74) Form74->Free();
+        if (gQuadrilateralWindow) gQuadrilateralWindow->Free();
         test::ProcessDeferredDeletes();
         ExampleRunning = 0;
         GraphWindowTest::TearDown();
@@ -102,9 +102,9 @@ protected:
 TEST_F(QuadrilateralExamples, ShowTheirValuesAndHandTheirCornersToTheGraph) {
     for (const Example& e : Examples()) {
         SCOPED_TRACE(e.item);
-        CreateFormIfNeeded(Form74);
-        Form74->Show();
-        TForm74& w = *Form74;
+        CreateFormIfNeeded(gQuadrilateralWindow);
+        gQuadrilateralWindow->Show();
+        QuadrilateralWindow& w = *gQuadrilateralWindow;
         const bool graph = !e.corners.empty();
         std::array<double, 4> x{}, y{};
         int showText = -1, graphs = 0;
@@ -147,7 +147,7 @@ TEST_F(QuadrilateralExamples, ShowTheirValuesAndHandTheirCornersToTheGraph) {
             EXPECT_EQ(switches, e.showText ? kMarked : kPlain);
             EXPECT_EQ(ExampleRunning, 0);   // the graph window clears it
         }
-        Form74->Free();
+        gQuadrilateralWindow->Free();
         test::ProcessDeferredDeletes();
     }
 }
@@ -155,13 +155,13 @@ TEST_F(QuadrilateralExamples, ShowTheirValuesAndHandTheirCornersToTheGraph) {
 // The numerical parallelogram example turns "Show values" on and leaves the
 // example flags set for the next graph window, which it does not open.
 TEST_F(QuadrilateralExamples, NumericalParallelogramSetsTheFlags) {
-    CreateFormIfNeeded(Form74);
-    Form74->Show();
-    Form74->Chb_Werte->SetChecked(false);
+    CreateFormIfNeeded(gQuadrilateralWindow);
+    gQuadrilateralWindow->Show();
+    gQuadrilateralWindow->Chb_Werte->SetChecked(false);
     ExampleRunning = 0;
     GraphShowText = 0;
-    test::Trigger(*Form74, "Beispiel2");
-    EXPECT_TRUE(Form74->Chb_Werte->Checked());
+    test::Trigger(*gQuadrilateralWindow, "Beispiel2");
+    EXPECT_TRUE(gQuadrilateralWindow->Chb_Werte->Checked());
     EXPECT_EQ(ExampleRunning, 1);
     EXPECT_EQ(GraphShowText, 1);
 }

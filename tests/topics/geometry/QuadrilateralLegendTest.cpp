@@ -11,7 +11,7 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "platform/gfx/Bitmap.h"
-#include "topics/geometry/Unit74.h"
+#include "topics/geometry/QuadrilateralWindow.h"
 
 namespace kv {
 namespace {
@@ -38,17 +38,17 @@ protected:
             GraphStyles[19].Bold[slot] = 0;
         }
         FillColours[5] = clYellow;
-        CreateFormIfNeeded(Form74);
+        CreateFormIfNeeded(gQuadrilateralWindow);
         Fill();
     }
     void TearDown() override {
-        if (Form74) Form74->Free();
+        if (gQuadrilateralWindow) gQuadrilateralWindow->Free();
         GraphStyles = savedStyles_;
         FillColours = savedFills_;
         PainterStateTest::TearDown();
     }
     static void Fill() {
-        TForm74& w = *Form74;
+        QuadrilateralWindow& w = *gQuadrilateralWindow;
         const std::pair<MaskEdit*, const char*> edits[] = {
             {w.Ed_1, "    10.500"}, {w.Ed_2, "     7.000"}, {w.Ed_3, "     3.250"},
             {w.Ed_4, "    30.000"}, {w.Ed_Diag_E, "    16.439"}, {w.Ed_Diag_F, "     5.268"}};
@@ -65,7 +65,7 @@ protected:
     // The figure button, as the user checks it (which empties the fields), and
     // the fields written again.
     static void Choose(int kind) {
-        RadioButton* buttons[] = {Form74->RG_Rechteck, Form74->RG_Parallel, Form74->RG_Trapez, Form74->RG_Drachen};
+        RadioButton* buttons[] = {gQuadrilateralWindow->RG_Rechteck, gQuadrilateralWindow->RG_Parallel, gQuadrilateralWindow->RG_Trapez, gQuadrilateralWindow->RG_Drachen};
         buttons[kind]->SetChecked(true);
         Fill();
     }
@@ -132,9 +132,9 @@ TEST_F(QuadrilateralLegend, EachFigureWritesItsValuesInItsOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Choose(c.kind);
-        Form74->Chb_Diag->SetChecked(c.diagonals);
-        Form74->Chb_Alles->SetChecked(c.all);
-        Form74->Chb_Werte->SetChecked(true);
+        gQuadrilateralWindow->Chb_Diag->SetChecked(c.diagonals);
+        gQuadrilateralWindow->Chb_Alles->SetChecked(c.all);
+        gQuadrilateralWindow->Chb_Werte->SetChecked(true);
         std::vector<TextLine> got = Texts();
         std::vector<TextLine> want = c.want;
         std::sort(got.begin(), got.end());
@@ -147,12 +147,12 @@ TEST_F(QuadrilateralLegend, EachFigureWritesItsValuesInItsOrder) {
 // angle line is marked as such.
 TEST_F(QuadrilateralLegend, WithoutValuesOnlyTheNameAndTheKeys) {
     Choose(1);
-    Form74->Chb_Alles->SetChecked(true);
+    gQuadrilateralWindow->Chb_Alles->SetChecked(true);
     EXPECT_EQ(Texts(), (std::vector<TextLine>{At(0, "Parallelogram"), At(1, "Diagonal e"), At(2, "Diagonal f")}));
-    Form74->Chb_Alles->SetChecked(false);
+    gQuadrilateralWindow->Chb_Alles->SetChecked(false);
     EXPECT_EQ(Texts(), (std::vector<TextLine>{At(0, "Parallelogram")}));
 
-    Form74->Chb_Werte->SetChecked(true);
+    gQuadrilateralWindow->Chb_Werte->SetChecked(true);
     int greek = 0;
     for (const LegendItem& item : CollectLegendItems())
         if (item.Greek) {
@@ -195,7 +195,7 @@ TEST_F(QuadrilateralLegend, FigurePicturesAsDrawn) {
         for (bool filled : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << (filled ? " filled" : " outline"));
             Choose(c.kind);
-            Form74->Chb_Color->SetChecked(filled);
+            gQuadrilateralWindow->Chb_Color->SetChecked(filled);
             Bitmap layer(300, 200);
             PaintLegend(layer.Canvas());
             for (const Probe& p : c.probes)
@@ -208,7 +208,7 @@ TEST_F(QuadrilateralLegend, FigurePicturesAsDrawn) {
 // "Mark all" alone shows both diagonal keys, each in its slot's colour.
 TEST_F(QuadrilateralLegend, MarkAllShowsTheDiagonalKeys) {
     Choose(2);
-    Form74->Chb_Alles->SetChecked(true);
+    gQuadrilateralWindow->Chb_Alles->SetChecked(true);
     Bitmap layer(300, 200);
     PaintLegend(layer.Canvas());
     for (int x : {55, 75, 94}) {

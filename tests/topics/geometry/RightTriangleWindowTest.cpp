@@ -16,12 +16,12 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/geometry/Unit68.h"
+#include "topics/geometry/RightTriangleWindow.h"
 
 namespace kv {
 namespace {
 
-class RightTriangleWindow : public test::MainWindowTest {
+class RightTriangleWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -29,11 +29,11 @@ protected:
         RightTriangleStored = {};
     }
     // Opens the window from the Geometry menu, runs `steps` on it and closes it.
-    void WithWindow(const std::function<void(TForm68&)>& steps) {
+    void WithWindow(const std::function<void(RightTriangleWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form68"), [&](Form& form) {
-            steps(static_cast<TForm68&>(form));
-            if (Form68) test::Click(*Form68, "Btn_Fertig");
+            steps(static_cast<RightTriangleWindow&>(form));
+            if (gRightTriangleWindow) test::Click(*gRightTriangleWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_RechtwDreieck");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form68")});
@@ -46,9 +46,9 @@ protected:
     }
 };
 
-TEST_F(RightTriangleWindow, TheFirstExampleFillsEveryEditAndResult) {
+TEST_F(RightTriangleWindowTest, TheFirstExampleFillsEveryEditAndResult) {
     QString status;
-    WithWindow([&](TForm68& w) {
+    WithWindow([&](RightTriangleWindow& w) {
         w.Repaint();
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Right-angled triangle"));
@@ -78,7 +78,7 @@ TEST_F(RightTriangleWindow, TheFirstExampleFillsEveryEditAndResult) {
     });
     EXPECT_EQ(status, QStringLiteral(" Right-angled triangle"));
     EXPECT_TRUE(boxes.Shown().empty());
-    EXPECT_EQ(Form68, nullptr);
+    EXPECT_EQ(gRightTriangleWindow, nullptr);
 }
 
 // Legs a = 3 and b = 4 (c = 5, right angle at C): every result under the
@@ -88,8 +88,8 @@ TEST_F(RightTriangleWindow, TheFirstExampleFillsEveryEditAndResult) {
 // a^2)/2 = 4.27200, 3.60555 and 2.5; exradii 6/(s - a) = 2, 3 and 6;
 // incentre (s - a|r) = (3|1), circumcentre (c/2|0); excentres (6|2), (-1|3),
 // (2|-6) opposite A, B, C.
-TEST_F(RightTriangleWindow, EachValueStandsUnderTheCaptionsThatNameIt) {
-    WithWindow([&](TForm68& w) {
+TEST_F(RightTriangleWindowTest, EachValueStandsUnderTheCaptionsThatNameIt) {
+    WithWindow([&](RightTriangleWindow& w) {
         w.Ed_a->SetText(QStringLiteral("3"));
         w.Ed_b->SetText(QStringLiteral("4"));
         test::Click(w, "Btn_Berechnen");
@@ -130,7 +130,7 @@ TEST_F(RightTriangleWindow, EachValueStandsUnderTheCaptionsThatNameIt) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(RightTriangleWindow, RefusalsShowTheirMessages) {
+TEST_F(RightTriangleWindowTest, RefusalsShowTheirMessages) {
     struct Case {
         const char* name;
         std::vector<std::pair<const char*, const char*>> texts;
@@ -148,7 +148,7 @@ TEST_F(RightTriangleWindow, RefusalsShowTheirMessages) {
         {"both angles", {{"Ed_alpha", "30"}, {"Ed_Beta", "50"}}, 98},
         {"leg as long as the hypotenuse", {{"Ed_a", "12"}, {"Ed_c", "12"}}, 99},
     };
-    WithWindow([&](TForm68& w) {
+    WithWindow([&](RightTriangleWindow& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             RightTriangleStored = {};
@@ -170,8 +170,8 @@ TEST_F(RightTriangleWindow, RefusalsShowTheirMessages) {
 // An angle refused in one calculation does not refuse the next one, where it
 // is not given: a = 5, beta = 150 is refused; then a = 5, alpha = 40 is the
 // triangle with b = 5/tan 40 deg and beta = 50.
-TEST_F(RightTriangleWindow, ARefusedAngleDoesNotRefuseTheNextCalculation) {
-    WithWindow([&](TForm68& w) {
+TEST_F(RightTriangleWindowTest, ARefusedAngleDoesNotRefuseTheNextCalculation) {
+    WithWindow([&](RightTriangleWindow& w) {
         test::SetText(w, "Ed_a", QStringLiteral("5"));
         test::SetText(w, "Ed_Beta", QStringLiteral("150"));
         test::Click(w, "Btn_Berechnen");
@@ -191,8 +191,8 @@ TEST_F(RightTriangleWindow, ARefusedAngleDoesNotRefuseTheNextCalculation) {
     });
 }
 
-TEST_F(RightTriangleWindow, ExcirclesShowAndHideTheLedgers) {
-    WithWindow([](TForm68& w) {
+TEST_F(RightTriangleWindowTest, ExcirclesShowAndHideTheLedgers) {
+    WithWindow([](RightTriangleWindow& w) {
         test::Click(w, "Chb_Ankreise");
         EXPECT_FALSE(w.Chb_HL->isHidden());
         w.Chb_HL->SetChecked(true);
@@ -206,12 +206,12 @@ TEST_F(RightTriangleWindow, ExcirclesShowAndHideTheLedgers) {
     });
 }
 
-TEST_F(RightTriangleWindow, PrintPreviewListsTheValuesOfTheSecondExample) {
+TEST_F(RightTriangleWindowTest, PrintPreviewListsTheValuesOfTheSecondExample) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("triangle.pdf"));
     test::PreviewShown shown;
-    WithWindow([&](TForm68& w) {
+    WithWindow([&](RightTriangleWindow& w) {
         test::Trigger(w, "Beispiel2");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("preview"));
     });

@@ -17,7 +17,7 @@
 #include "support/TestHooks.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/TriangleFigure.h"
-#include "topics/geometry/Unit68.h"
+#include "topics/geometry/RightTriangleWindow.h"
 
 namespace kv {
 namespace {
@@ -206,13 +206,13 @@ protected:
                QStringList* items = nullptr) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form68"), [&](Form& form) {
-            auto& w = static_cast<TForm68&>(form);
+            auto& w = static_cast<RightTriangleWindow&>(form);
             EXPECT_FALSE(w.Btn_Graph->Enabled());
             test::Trigger(w, "Beispiel1");
             EXPECT_TRUE(w.Btn_Graph->Enabled());
             for (const char* box : boxes) test::Click(w, box);
             test::Click(w, "Btn_Graph");
-            if (Form68) test::Click(*Form68, "Btn_Fertig");
+            if (gRightTriangleWindow) test::Click(*gRightTriangleWindow, "Btn_Fertig");
         });
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             EXPECT_EQ(TriangleGraph, 1);

@@ -14,7 +14,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/geometry/Unit68.h"
+#include "topics/geometry/RightTriangleWindow.h"
 
 namespace kv {
 namespace {
@@ -41,14 +41,14 @@ protected:
     }
     // Opens the window, runs the first numeric example, checks the boxes and
     // hands the window to `read`.
-    void WithExample(const std::vector<const char*>& boxes, const std::function<void(TForm68&)>& read) {
+    void WithExample(const std::vector<const char*>& boxes, const std::function<void(RightTriangleWindow&)>& read) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form68"), [&](Form& form) {
-            auto& w = static_cast<TForm68&>(form);
+            auto& w = static_cast<RightTriangleWindow&>(form);
             test::Trigger(w, "Beispiel1");
             for (const char* box : boxes) test::Click(w, box);
             read(w);
-            if (Form68) test::Click(*Form68, "Btn_Fertig");
+            if (gRightTriangleWindow) test::Click(*gRightTriangleWindow, "Btn_Fertig");
         });
         test::Trigger(*Form106, "M_RechtwDreieck");
         test::ProcessDeferredDeletes();
@@ -62,7 +62,7 @@ protected:
 
 TEST_P(RightTriangleLegend, KeysThenTheValuesOfTheWindow) {
     test::ScopedDecimalSeparator separator(GetParam());
-    WithExample({"Chb_W", "Chb_H", "Chb_Werte"}, [&](TForm68& w) {
+    WithExample({"Chb_W", "Chb_H", "Chb_Werte"}, [&](RightTriangleWindow& w) {
         const QStringList expected = {
             // The values first, from line 1 + 2 checked boxes.
             "3 105 " + Dec("Side a = 6"), "4 105 " + Dec("Side b = 10.392"), "5 105 " + Dec("Side c = 12"),
@@ -85,7 +85,7 @@ TEST_P(RightTriangleLegend, KeysThenTheValuesOfTheWindow) {
 
 TEST_P(RightTriangleLegend, ExcirclesListTheirCentresWithTheYTurnedBack) {
     test::ScopedDecimalSeparator separator(GetParam());
-    WithExample({"Chb_Werte", "Chb_Ankreise"}, [&](TForm68& w) {
+    WithExample({"Chb_Werte", "Chb_Ankreise"}, [&](RightTriangleWindow& w) {
         ExcircleCentreAX = 1.5;
         ExcircleCentreAY = -2;
         ExcircleCentreCX = 3;
@@ -125,7 +125,7 @@ TEST_F(TriangleLegendKeys, ManyKeysMoveTheCentresToASecondColumn) {
         SCOPED_TRACE(c.boxes.size());
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form68"), [&](Form& form) {
-            auto& w = static_cast<TForm68&>(form);
+            auto& w = static_cast<RightTriangleWindow&>(form);
             for (const char* box : c.boxes) test::Click(w, box);
             test::Click(w, "Chb_Werte");
             QStringList centres;
@@ -142,7 +142,7 @@ TEST_F(TriangleLegendKeys, ManyKeysMoveTheCentresToASecondColumn) {
 TEST_F(TriangleLegendKeys, AFilledTriangleKeyHasBlackTextAndNoValuesWithoutShowValues) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form68"), [&](Form& form) {
-        auto& w = static_cast<TForm68&>(form);
+        auto& w = static_cast<RightTriangleWindow&>(form);
         test::Click(w, "Chb_Color");
         test::Click(w, "Chb_M");
         const std::vector<LegendItem> items = CollectLegendItems();
@@ -181,7 +181,7 @@ TEST_F(TriangleLegendKeys, TheGraphicalExamplesShowTheTriangleWithItsLegend) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form68"), [&](Form& form) {
             test::Trigger(form, c.item);
-            if (Form68) test::Click(*Form68, "Btn_Fertig");
+            if (gRightTriangleWindow) test::Click(*gRightTriangleWindow, "Btn_Fertig");
         });
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             drawn = true;

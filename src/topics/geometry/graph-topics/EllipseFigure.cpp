@@ -10,7 +10,7 @@
 #include "graph2d/state/MouseState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "platform/gfx/Canvas.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 #include "topics/geometry/graph-topics/EllipseFigureMath.h"
 #include "topics/graph-topic-frame/FigureTexts.h"
 

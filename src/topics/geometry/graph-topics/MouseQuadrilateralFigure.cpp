@@ -12,7 +12,7 @@
 #include "graph2d/state/TopicPoints.h"
 #include "platform/base/Rounding.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/geometry/Unit70.h"
+#include "topics/geometry/EllipsePolygonWindow.h"
 #include "topics/geometry/graph-topics/MouseQuadrilateralMath.h"
 
 namespace kv {
