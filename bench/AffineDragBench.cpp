@@ -8,7 +8,7 @@
 #include "InteractiveGraph.h"
 #include "SideBySide.h"
 #include "graph2d/state/GraphModes.h"
-#include "topics/geometry/graph-topics/Unit321.h"
+#include "topics/geometry/graph-topics/AffineMapsPanel.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void SetUpGraph() {
     bench::SetUpInteractiveGraph(kModeAffineMaps, kStyleAffineMaps);
     SetAffineDemoPolygon(4);
     PointCount = 4;
-    CreateFormIfNeeded(Form321);
+    CreateFormIfNeeded(gAffineMapsPanel);
     RepaintGraphOnce();
 }
 
@@ -29,7 +29,7 @@ void SetUpGraph() {
 void SliderStepOnce() {
     using namespace kv;
     static int step = 0;
-    Form321->ScrollBar1->SetPosition(-50 + (step++ % 200));
+    gAffineMapsPanel->ScrollBar1->SetPosition(-50 + (step++ % 200));
     gGraphWindow->EndPaintBoxCanvases();
 }
 

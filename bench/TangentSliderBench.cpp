@@ -13,7 +13,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
-#include "topics/geometry/graph-topics/Unit244.h"
+#include "topics/geometry/graph-topics/TangentCotangentPanel.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void SetUpGraph() {
 void SliderStepOnce() {
     using namespace kv;
     static int angle = 1;
-    Form244->Scr_Tangens->SetPosition(angle);
+    gTangentCotangentPanel->Scr_Tangens->SetPosition(angle);
     angle = angle % 359 + 1;
 }
 
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpGraph();
-    if (!kv::Form244) {
+    if (!kv::gTangentCotangentPanel) {
         std::puts("the side panel did not open");
         return 1;
     }

@@ -8,7 +8,7 @@
 #include "InteractiveGraph.h"
 #include "SideBySide.h"
 #include "graph2d/state/GraphModes.h"
-#include "topics/geometry/graph-topics/Unit254.h"
+#include "topics/geometry/graph-topics/ThalesPanel.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/algebra/ParabolaLineWindow.h"
-#include "topics/geometry/graph-topics/Unit327.h"
+#include "topics/geometry/graph-topics/PolygonPointsDialog.h"
 
 namespace kv {
 
@@ -33,8 +33,8 @@ ThreePointParabolaPanel::ThreePointParabolaPanel(QWidget* parent) : PointsParame
     // The typed coordinates of the points come with the point form of the
     // polygon topics.
     bsSkinSpeedButton1->OnClick = [](QObject*) {
-        CreateFormIfNeeded(Form327);
-        ShowFormModal(Form327, 1);
+        CreateFormIfNeeded(gPolygonPointsDialog);
+        ShowFormModal(gPolygonPointsDialog, 1);
     };
     BindSlider(Scr_Parab_Streck);
     for (RadioButton* b : {Rb_Parabeln, Rb_Par_Ger, Rb_Par_Ger_2P}) b->OnClick = [this](QObject* s) { Changed(s); };

@@ -2,7 +2,7 @@
 
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
-#include "topics/geometry/graph-topics/Unit327.h"
+#include "topics/geometry/graph-topics/PolygonPointsDialog.h"
 
 namespace kv {
 
@@ -18,8 +18,8 @@ TForm330::TForm330(QWidget* parent) : PointsParameterForm(parent, kVectorAdditio
     // The typed coordinates of the points come with the point form of the
     // polygon topics.
     bsSkinSpeedButton1->OnClick = [](QObject*) {
-        CreateFormIfNeeded(Form327);
-        ShowFormModal(Form327, 1);
+        CreateFormIfNeeded(gPolygonPointsDialog);
+        ShowFormModal(gPolygonPointsDialog, 1);
     };
 }
 

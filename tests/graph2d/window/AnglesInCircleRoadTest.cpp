@@ -22,7 +22,7 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/geometry/graph-topics/Unit287.h"
+#include "topics/geometry/graph-topics/CircleAnglesPanel.h"
 
 namespace kv {
 namespace {
@@ -155,14 +155,14 @@ TEST_F(AnglesInCircleRoad, TheDesignFigureStartsFromTheMenu) {
         EXPECT_EQ(TopicRedrawByMausOperation, 0);
         EXPECT_EQ(GraphShowText, 1);
         EXPECT_EQ(Panel(1), QStringLiteral(" Angles in a circle"));
-        ASSERT_NE(Form287, nullptr);
-        EXPECT_TRUE(Form287->isVisible());
+        ASSERT_NE(gCircleAnglesPanel, nullptr);
+        EXPECT_TRUE(gCircleAnglesPanel->isVisible());
         ASSERT_GT(ViewScaleX, 0);
-        EXPECT_EQ(Form287->Label4->Caption(), QStringLiteral("210\u00B0"));
-        EXPECT_EQ(Form287->Label5->Caption(), QStringLiteral("60\u00B0"));
-        EXPECT_EQ(Form287->Label6->Caption(), QStringLiteral("260\u00B0"));
-        EXPECT_EQ(Form287->Label7->Caption(), QStringLiteral("320\u00B0"));
-        EXPECT_EQ(Form287->Label8->Caption(), QStringLiteral("5.0"));
+        EXPECT_EQ(gCircleAnglesPanel->Label4->Caption(), QStringLiteral("210\u00B0"));
+        EXPECT_EQ(gCircleAnglesPanel->Label5->Caption(), QStringLiteral("60\u00B0"));
+        EXPECT_EQ(gCircleAnglesPanel->Label6->Caption(), QStringLiteral("260\u00B0"));
+        EXPECT_EQ(gCircleAnglesPanel->Label7->Caption(), QStringLiteral("320\u00B0"));
+        EXPECT_EQ(gCircleAnglesPanel->Label8->Caption(), QStringLiteral("5.0"));
         ExpectFigure(graph, 210, 60, 260, 320, 5);
         // The texts at the top left with their colour keys.
         EXPECT_TRUE(BlackIn(20, 20, 160, 32));
@@ -185,8 +185,8 @@ TEST_F(AnglesInCircleRoad, TheDesignFigureStartsFromTheMenu) {
 
 TEST_F(AnglesInCircleRoad, TheBarsMoveThePointsAndKeepTheirOrder) {
     RunTopic([&](GraphWindow& graph) {
-        ASSERT_NE(Form287, nullptr);
-        TForm287& f = *Form287;
+        ASSERT_NE(gCircleAnglesPanel, nullptr);
+        CircleAnglesPanel& f = *gCircleAnglesPanel;
         // After the first redraw each bar stops one degree short of its neighbours.
         EXPECT_EQ(f.Scr_B->Max(), 209);
         EXPECT_EQ(f.Scr_A->Min(), 61);
@@ -256,24 +256,24 @@ TEST_F(AnglesInCircleRoad, TheBarsMoveThePointsAndKeepTheirOrder) {
 
 TEST_F(AnglesInCircleRoad, HidingAndEscapeOfTheSidePanel) {
     RunTopic([&](GraphWindow& graph) {
-        ASSERT_NE(Form287, nullptr);
-        Form287->Scr_A->SetPosition(200);
-        test::Click(*Form287, "Btn_Hide");
-        EXPECT_FALSE(Form287->isVisible());
+        ASSERT_NE(gCircleAnglesPanel, nullptr);
+        gCircleAnglesPanel->Scr_A->SetPosition(200);
+        test::Click(*gCircleAnglesPanel, "Btn_Hide");
+        EXPECT_FALSE(gCircleAnglesPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form287->isVisible());
-        EXPECT_EQ(Form287->Scr_A->Position(), 200);
+        EXPECT_TRUE(gCircleAnglesPanel->isVisible());
+        EXPECT_EQ(gCircleAnglesPanel->Scr_A->Position(), 200);
         // Esc ends the topic; the graph window stays without the figure.
-        QTest::keyClick(Form287, Qt::Key_Escape);
+        QTest::keyClick(gCircleAnglesPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form287, nullptr);
+        EXPECT_EQ(gCircleAnglesPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);
     });
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form287, nullptr);
+    EXPECT_EQ(gCircleAnglesPanel, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }

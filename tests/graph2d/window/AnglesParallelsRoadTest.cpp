@@ -23,7 +23,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/geometry/graph-topics/Unit263.h"
+#include "topics/geometry/graph-topics/AnglesParallelsPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -158,17 +158,17 @@ TEST_F(AnglesParallelsRoad, TheApexSlidesAlongItsParallelWithTheWedgesOfEachChoi
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form263, nullptr);
-        EXPECT_TRUE(Form263->isVisible());
+        ASSERT_NE(gAnglesParallelsPanel, nullptr);
+        EXPECT_TRUE(gAnglesParallelsPanel->isVisible());
         EXPECT_EQ(GraphMode, kModeAnglesAndParallels);
         EXPECT_EQ(Panel(1), QStringLiteral(" Angles and parallels"));
-        EXPECT_EQ(Form263->Caption(), QStringLiteral("Angles and parallels"));
-        EXPECT_EQ(Form263->RadioButton1->Caption(), QStringLiteral("Angle at AC"));
-        EXPECT_EQ(Form263->RadioButton2->Caption(), QStringLiteral("Angle at BC"));
-        EXPECT_EQ(Form263->RadioButton3->Caption(), QStringLiteral("Angle at AC and BC"));
-        EXPECT_TRUE(Form263->RadioButton3->Checked());
-        EXPECT_TRUE(Form263->Chb_Punkte->Checked());
-        EXPECT_FALSE(Form263->Chb_Koord->Checked());
+        EXPECT_EQ(gAnglesParallelsPanel->Caption(), QStringLiteral("Angles and parallels"));
+        EXPECT_EQ(gAnglesParallelsPanel->RadioButton1->Caption(), QStringLiteral("Angle at AC"));
+        EXPECT_EQ(gAnglesParallelsPanel->RadioButton2->Caption(), QStringLiteral("Angle at BC"));
+        EXPECT_EQ(gAnglesParallelsPanel->RadioButton3->Caption(), QStringLiteral("Angle at AC and BC"));
+        EXPECT_TRUE(gAnglesParallelsPanel->RadioButton3->Checked());
+        EXPECT_TRUE(gAnglesParallelsPanel->Chb_Punkte->Checked());
+        EXPECT_FALSE(gAnglesParallelsPanel->Chb_Koord->Checked());
         ASSERT_GT(ViewScaleX, 0);
         // The apex starts above the middle of AB.
         EXPECT_EQ(PointX[1], 0);
@@ -193,9 +193,9 @@ TEST_F(AnglesParallelsRoad, TheApexSlidesAlongItsParallelWithTheWedgesOfEachChoi
             RadioButton* button;
             ParallelAngles shown;
         };
-        const Choice choices[] = {{Form263->RadioButton1, ParallelAngles::AtAC},
-                                  {Form263->RadioButton2, ParallelAngles::AtBC},
-                                  {Form263->RadioButton3, ParallelAngles::AtBoth}};
+        const Choice choices[] = {{gAnglesParallelsPanel->RadioButton1, ParallelAngles::AtAC},
+                                  {gAnglesParallelsPanel->RadioButton2, ParallelAngles::AtBC},
+                                  {gAnglesParallelsPanel->RadioButton3, ParallelAngles::AtBoth}};
         for (long double x : {-6.0L, 0.0L, 3.0L}) {
             PointX[1] = static_cast<double>(x);
             for (const Choice& choice : choices) {
@@ -204,18 +204,18 @@ TEST_F(AnglesParallelsRoad, TheApexSlidesAlongItsParallelWithTheWedgesOfEachChoi
                 ExpectFigure(x, choice.shown);
             }
         }
-        Form263->RadioButton1->SetChecked(true);
+        gAnglesParallelsPanel->RadioButton1->SetChecked(true);
         ScreenShot(QStringLiteral("angle-at-ac"));
-        Form263->RadioButton2->SetChecked(true);
+        gAnglesParallelsPanel->RadioButton2->SetChecked(true);
         ScreenShot(QStringLiteral("angle-at-bc"));
-        Form263->RadioButton3->SetChecked(true);
+        gAnglesParallelsPanel->RadioButton3->SetChecked(true);
         form.Close();
     });
     test::Trigger(*Form106, "M_WinkelParallelen");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form263, nullptr);
+    EXPECT_EQ(gAnglesParallelsPanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(Panel(1), QString());
 }
@@ -224,7 +224,7 @@ TEST_F(AnglesParallelsRoad, TheBoxesSwitchThePointLabelsAndTheApexCoordinates) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form263, nullptr);
+        ASSERT_NE(gAnglesParallelsPanel, nullptr);
         // "A" sits up and left of its mark, where no wedge or line is.
         const int ax = WorldToPlotX(-6), ay = WorldToPlotY(0);
         // The label of C starts 20 pixels right of it and 5 below: its
@@ -233,12 +233,12 @@ TEST_F(AnglesParallelsRoad, TheBoxesSwitchThePointLabelsAndTheApexCoordinates) {
         const int wedge = static_cast<int>(2 / ViewScaleX) + 3;
         EXPECT_GT(Inked(ax - 15, ay - 15, ax - 5, ay - 5), 0);
         EXPECT_EQ(Inked(cx + wedge, cy + 5, cx + wedge + 30, cy + 18), 0);
-        test::Click(*Form263, "Chb_Koord");
-        EXPECT_TRUE(Form263->Chb_Koord->Checked());
+        test::Click(*gAnglesParallelsPanel, "Chb_Koord");
+        EXPECT_TRUE(gAnglesParallelsPanel->Chb_Koord->Checked());
         EXPECT_GT(Inked(cx + wedge, cy + 5, cx + wedge + 30, cy + 18), 0);
         ScreenShot(QStringLiteral("coordinates"));
-        test::Click(*Form263, "Chb_Punkte");
-        EXPECT_FALSE(Form263->Chb_Punkte->Checked());
+        test::Click(*gAnglesParallelsPanel, "Chb_Punkte");
+        EXPECT_FALSE(gAnglesParallelsPanel->Chb_Punkte->Checked());
         EXPECT_EQ(Inked(ax - 15, ay - 15, ax - 5, ay - 5), 0);
         EXPECT_EQ(Inked(cx + wedge, cy + 5, cx + wedge + 30, cy + 18), 0);
         // The figure itself stays.
@@ -253,8 +253,8 @@ TEST_F(AnglesParallelsRoad, ThePointFormTypesTheApexOnItsParallel) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form263, nullptr);
-        test::Click(*Form263, "bsSkinSpeedButton1");
+        ASSERT_NE(gAnglesParallelsPanel, nullptr);
+        test::Click(*gAnglesParallelsPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form325, nullptr);
         EXPECT_EQ(PointX[1], 2.5);
@@ -288,20 +288,20 @@ TEST_F(AnglesParallelsRoad, HidingAndEscapeOfTheParameterForm) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form263, nullptr);
-        Form263->RadioButton1->SetChecked(true);
+        ASSERT_NE(gAnglesParallelsPanel, nullptr);
+        gAnglesParallelsPanel->RadioButton1->SetChecked(true);
         // "&Hide", then "Show operation form": the same form with its choice.
-        test::Click(*Form263, "bsSkinSpeedButton2");
-        EXPECT_FALSE(Form263->isVisible());
+        test::Click(*gAnglesParallelsPanel, "bsSkinSpeedButton2");
+        EXPECT_FALSE(gAnglesParallelsPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form263->isVisible());
+        EXPECT_TRUE(gAnglesParallelsPanel->isVisible());
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        EXPECT_TRUE(Form263->RadioButton1->Checked());
+        EXPECT_TRUE(gAnglesParallelsPanel->RadioButton1->Checked());
         // Esc ends the topic; the graph window stays.
-        QTest::keyClick(Form263, Qt::Key_Escape);
+        QTest::keyClick(gAnglesParallelsPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form263, nullptr);
+        EXPECT_EQ(gAnglesParallelsPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);

@@ -24,8 +24,8 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
-#include "topics/geometry/graph-topics/Unit256.h"
-#include "topics/geometry/graph-topics/Unit259.h"
+#include "topics/geometry/graph-topics/ArbelosPanel.h"
+#include "topics/geometry/graph-topics/ArchimedesCirclesPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -160,17 +160,17 @@ TEST_F(ArbelosRoad, TheArbelosFollowsTheSliderTheMouseAndATypedFoot) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form256, nullptr);
-        EXPECT_TRUE(Form256->isVisible());
+        ASSERT_NE(gArbelosPanel, nullptr);
+        EXPECT_TRUE(gArbelosPanel->isVisible());
         EXPECT_EQ(GraphMode, kModeArbelos);
         EXPECT_EQ(Panel(1), QStringLiteral(" Arbelos theorem"));
-        EXPECT_EQ(Form256->Caption(), QStringLiteral("Arbelos' theorem"));
-        EXPECT_EQ(Form256->Label1->Caption(), QStringLiteral("Radius:"));
-        EXPECT_EQ(Form256->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
-        EXPECT_TRUE(Form256->Chb_Punkte->Checked());
-        EXPECT_FALSE(Form256->Chb_Koord->Checked());
-        EXPECT_EQ(Form256->Chb_Seiten, nullptr);
-        EXPECT_EQ(Form256->Label2->Caption(), QStringLiteral("r = 8.0"));
+        EXPECT_EQ(gArbelosPanel->Caption(), QStringLiteral("Arbelos' theorem"));
+        EXPECT_EQ(gArbelosPanel->Label1->Caption(), QStringLiteral("Radius:"));
+        EXPECT_EQ(gArbelosPanel->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
+        EXPECT_TRUE(gArbelosPanel->Chb_Punkte->Checked());
+        EXPECT_FALSE(gArbelosPanel->Chb_Koord->Checked());
+        EXPECT_EQ(gArbelosPanel->Chb_Seiten, nullptr);
+        EXPECT_EQ(gArbelosPanel->Label2->Caption(), QStringLiteral("r = 8.0"));
         EXPECT_EQ(TopicSliderValue, 8.0);
         // First position: the foot at its start x = 2.
         EXPECT_EQ(PointX[1], 2);
@@ -187,26 +187,26 @@ TEST_F(ArbelosRoad, TheArbelosFollowsTheSliderTheMouseAndATypedFoot) {
         const long double x = PointX[1];
         const QRect digits(30, 10, 50, 12);
         EXPECT_EQ(Count(x, 0, digits, clWhite).second, 0);
-        Form256->Chb_Koord->SetChecked(true);
+        gArbelosPanel->Chb_Koord->SetChecked(true);
         EXPECT_GT(Count(x, 0, digits, clWhite).second, 0);
         // Without marked points no label at all: the place left of A is empty.
         const QRect letterA(-15, -15, 9, 12);
         EXPECT_GT(Count(-8, 0, letterA, clWhite).second, 0);
-        Form256->Chb_Punkte->SetChecked(false);
+        gArbelosPanel->Chb_Punkte->SetChecked(false);
         EXPECT_EQ(Count(-8, 0, letterA, clWhite).second, 0);
         EXPECT_EQ(Count(x, 0, digits, clWhite).second, 0);
-        EXPECT_EQ(Form256->Label2->Caption(), QStringLiteral("r = 8.0"));
+        EXPECT_EQ(gArbelosPanel->Label2->Caption(), QStringLiteral("r = 8.0"));
 
         // The slider sets the radius: B moves in to 5.5.
-        Form256->Scr_Radius->SetPosition(55);
+        gArbelosPanel->Scr_Radius->SetPosition(55);
         EXPECT_EQ(TopicSliderValue, 5.5);
-        EXPECT_EQ(Form256->Label2->Caption(), QStringLiteral("r = 5.5"));
+        EXPECT_EQ(gArbelosPanel->Label2->Caption(), QStringLiteral("r = 5.5"));
         ExpectArbelos(graph, 5.5L, PointX[1]);
         EXPECT_NE(Layer(8, 0), clRed);
-        Form256->Scr_Radius->SetPosition(80);
+        gArbelosPanel->Scr_Radius->SetPosition(80);
 
         // Third position: the foot typed at x = 4, after two refused ones.
-        test::Click(*Form256, "bsSkinSpeedButton1");
+        test::Click(*gArbelosPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[1], 4);
         EXPECT_EQ(PointY[1], 0);
@@ -239,7 +239,7 @@ TEST_F(ArbelosRoad, TheArbelosFollowsTheSliderTheMouseAndATypedFoot) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form256, nullptr);
+    EXPECT_EQ(gArbelosPanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(Panel(1), QString());
 }
@@ -251,45 +251,45 @@ TEST_F(ArbelosRoad, TheTwinCirclesFollowTheMouseATypedFootAndTheirSwitch) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form259, nullptr);
-        EXPECT_TRUE(Form259->isVisible());
+        ASSERT_NE(gArchimedesCirclesPanel, nullptr);
+        EXPECT_TRUE(gArchimedesCirclesPanel->isVisible());
         EXPECT_EQ(GraphMode, kModeArchimedeanCircles);
         EXPECT_EQ(Panel(1), QStringLiteral(" Archimedes circles"));
-        EXPECT_EQ(Form259->Caption(), QStringLiteral("Archimedes' circles"));
-        EXPECT_EQ(Form259->Label1->Caption(), QStringLiteral("Line segment:"));
-        EXPECT_EQ(Form259->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
-        EXPECT_EQ(Form259->Chb_MP->Caption(), QStringLiteral("Center points"));
-        EXPECT_TRUE(Form259->Chb_MP->Checked());
-        EXPECT_TRUE(Form259->Chb_Punkte->Checked());
-        EXPECT_FALSE(Form259->Chb_Koord->Checked());
+        EXPECT_EQ(gArchimedesCirclesPanel->Caption(), QStringLiteral("Archimedes' circles"));
+        EXPECT_EQ(gArchimedesCirclesPanel->Label1->Caption(), QStringLiteral("Line segment:"));
+        EXPECT_EQ(gArchimedesCirclesPanel->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
+        EXPECT_EQ(gArchimedesCirclesPanel->Chb_MP->Caption(), QStringLiteral("Center points"));
+        EXPECT_TRUE(gArchimedesCirclesPanel->Chb_MP->Checked());
+        EXPECT_TRUE(gArchimedesCirclesPanel->Chb_Punkte->Checked());
+        EXPECT_FALSE(gArchimedesCirclesPanel->Chb_Koord->Checked());
         // The switch and the buttons below it all lie inside the form.
-        EXPECT_LT(Form259->Chb_Koord->Top() + Form259->Chb_Koord->Height(), Form259->Chb_MP->Top() + 1);
-        EXPECT_LT(Form259->Chb_MP->Top() + Form259->Chb_MP->Height(), Form259->bsSkinSpeedButton1->Top() + 1);
-        EXPECT_LE(Form259->bsSkinSpeedButton2->Top() + Form259->bsSkinSpeedButton2->Height(),
-                  Form259->ClientHeight());
-        EXPECT_EQ(Form259->Label2->Caption(), QStringLiteral("AB = 16.0"));
+        EXPECT_LT(gArchimedesCirclesPanel->Chb_Koord->Top() + gArchimedesCirclesPanel->Chb_Koord->Height(), gArchimedesCirclesPanel->Chb_MP->Top() + 1);
+        EXPECT_LT(gArchimedesCirclesPanel->Chb_MP->Top() + gArchimedesCirclesPanel->Chb_MP->Height(), gArchimedesCirclesPanel->bsSkinSpeedButton1->Top() + 1);
+        EXPECT_LE(gArchimedesCirclesPanel->bsSkinSpeedButton2->Top() + gArchimedesCirclesPanel->bsSkinSpeedButton2->Height(),
+                  gArchimedesCirclesPanel->ClientHeight());
+        EXPECT_EQ(gArchimedesCirclesPanel->Label2->Caption(), QStringLiteral("AB = 16.0"));
         EXPECT_EQ(PointX[1], 2);
         ExpectTwinCircles(graph, 8, 2, true);
         ScreenShot(QStringLiteral("archimedes-start"));
 
         // Without centre marks the twin circles are lime at their centres.
-        Form259->Chb_MP->SetChecked(false);
+        gArchimedesCirclesPanel->Chb_MP->SetChecked(false);
         ExpectTwinCircles(graph, 8, 2, false);
-        Form259->Chb_MP->SetChecked(true);
+        gArchimedesCirclesPanel->Chb_MP->SetChecked(true);
 
         DragFootTo(graph, -5);
         EXPECT_NEAR(PointX[1], -5, ViewScaleX);
         ExpectTwinCircles(graph, 8, PointX[1], true);
 
         // The slider sets half of AB.
-        Form259->Scr_Radius->SetPosition(100);
+        gArchimedesCirclesPanel->Scr_Radius->SetPosition(100);
         EXPECT_EQ(TopicSliderValue, 10.0);
-        EXPECT_EQ(Form259->Label2->Caption(), QStringLiteral("AB = 20.0"));
+        EXPECT_EQ(gArchimedesCirclesPanel->Label2->Caption(), QStringLiteral("AB = 20.0"));
         ExpectTwinCircles(graph, 10, PointX[1], true);
         EXPECT_EQ(Layer(10, 0), clRed);
-        Form259->Scr_Radius->SetPosition(80);
+        gArchimedesCirclesPanel->Scr_Radius->SetPosition(80);
 
-        test::Click(*Form259, "bsSkinSpeedButton1");
+        test::Click(*gArchimedesCirclesPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[1], 4);
         ExpectTwinCircles(graph, 8, 4, true);
@@ -311,7 +311,7 @@ TEST_F(ArbelosRoad, TheTwinCirclesFollowTheMouseATypedFootAndTheirSwitch) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form259, nullptr);
+    EXPECT_EQ(gArchimedesCirclesPanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(Panel(1), QString());
 }
@@ -321,8 +321,8 @@ TEST_F(ArbelosRoad, HidingAndEscapeOfBothParameterForms) {
         const char* item;
         TheoremParameterForm* (*form)();
     };
-    const Case cases[] = {{"M_Arbelos", []() -> TheoremParameterForm* { return Form256; }},
-                          {"M_Archimedes", []() -> TheoremParameterForm* { return Form259; }}};
+    const Case cases[] = {{"M_Arbelos", []() -> TheoremParameterForm* { return gArbelosPanel; }},
+                          {"M_Archimedes", []() -> TheoremParameterForm* { return gArchimedesCirclesPanel; }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         test::ModalScript modal;

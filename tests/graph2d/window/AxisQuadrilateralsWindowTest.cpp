@@ -16,8 +16,8 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/geometry/graph-topics/Unit283.h"
-#include "topics/geometry/graph-topics/Unit284.h"
+#include "topics/geometry/graph-topics/DeltoidPanel.h"
+#include "topics/geometry/graph-topics/RectanglePanel.h"
 
 namespace kv {
 namespace {
@@ -77,15 +77,15 @@ protected:
 TEST_F(AxisQuadrilaterals, TheDeltoidWithItsDiagonalsAndWedges) {
     Open(kModeDeltoid);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form283, nullptr);
-        EXPECT_TRUE(Form283->isVisible());
-        EXPECT_EQ(Form283->windowTitle(), QStringLiteral("Deltoid"));
+        ASSERT_NE(gDeltoidPanel, nullptr);
+        EXPECT_TRUE(gDeltoidPanel->isVisible());
+        EXPECT_EQ(gDeltoidPanel->windowTitle(), QStringLiteral("Deltoid"));
         const struct {
             CheckBox* box;
             const char* caption;
             bool checked;
-        } boxes[] = {{Form283->Chb_Koord, "Coordinates", false}, {Form283->Chb_Punkte, "Points", false},
-                     {Form283->Chb_Fuellen, "Fill", false},      {Form283->Chb_Seiten, "Text", true}};
+        } boxes[] = {{gDeltoidPanel->Chb_Koord, "Coordinates", false}, {gDeltoidPanel->Chb_Punkte, "Points", false},
+                     {gDeltoidPanel->Chb_Fuellen, "Fill", false},      {gDeltoidPanel->Chb_Seiten, "Text", true}};
         for (const auto& b : boxes) {
             EXPECT_EQ(b.box->Caption(), QString::fromLatin1(b.caption));
             EXPECT_EQ(b.box->Checked(), b.checked) << b.caption;
@@ -107,9 +107,9 @@ TEST_F(AxisQuadrilaterals, TheDeltoidWithItsDiagonalsAndWedges) {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.fill << c.text);
-            Form283->Chb_Fuellen->SetChecked(c.fill);
-            Form283->Chb_Seiten->SetChecked(c.text);
-            Form283->Chb_PunkteClick(Form283->Chb_Seiten);
+            gDeltoidPanel->Chb_Fuellen->SetChecked(c.fill);
+            gDeltoidPanel->Chb_Seiten->SetChecked(c.text);
+            gDeltoidPanel->Chb_PunkteClick(gDeltoidPanel->Chb_Seiten);
             // The four sides, halfway along.
             EXPECT_TRUE(Near(-3, 3, clBlack));
             EXPECT_TRUE(Near(-3, -3, clBlack));
@@ -133,17 +133,17 @@ TEST_F(AxisQuadrilaterals, TheDeltoidWithItsDiagonalsAndWedges) {
 TEST_F(AxisQuadrilaterals, TheDeltoidsLabelsAndItsDraggedPoints) {
     Open(kModeDeltoid);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form283, nullptr);
-        Form283->Chb_Seiten->SetChecked(false);
+        ASSERT_NE(gDeltoidPanel, nullptr);
+        gDeltoidPanel->Chb_Seiten->SetChecked(false);
         // The box under D, which the side DC crosses: its letter, then its
         // letter with coordinates add to it.
         const int dx = WorldToPlotX(0), dy = WorldToPlotY(6);
-        Form283->Chb_PunkteClick(Form283->Chb_Seiten);
+        gDeltoidPanel->Chb_PunkteClick(gDeltoidPanel->Chb_Seiten);
         const int side = DrawnIn(dx - 3, dy + 8, dx + 60, dy + 14);
-        Form283->Chb_Punkte->SetChecked(true);
+        gDeltoidPanel->Chb_Punkte->SetChecked(true);
         const int letter = DrawnIn(dx - 3, dy + 8, dx + 60, dy + 14);
         EXPECT_GT(letter, side);
-        Form283->Chb_Koord->SetChecked(true);
+        gDeltoidPanel->Chb_Koord->SetChecked(true);
         EXPECT_GT(DrawnIn(dx - 3, dy + 8, dx + 60, dy + 14), letter);
 
         // D dragged down to 4: B follows to -4; C dragged to 4: A stays.
@@ -160,7 +160,7 @@ TEST_F(AxisQuadrilaterals, TheDeltoidsLabelsAndItsDraggedPoints) {
         EXPECT_TRUE(Near(-3, d / 2, clBlack));
         EXPECT_FALSE(Near(6, 3, clBlack));
         // The half angles are measured where the wedges are drawn.
-        Form283->Chb_Seiten->SetChecked(true);
+        gDeltoidPanel->Chb_Seiten->SetChecked(true);
         EXPECT_NEAR(static_cast<double>(SegmentAngle), std::atan(d / 6), 1e-12);
         EXPECT_NEAR(static_cast<double>(RightTriangleAngle), std::atan(d / c), 1e-12);
     });
@@ -169,14 +169,14 @@ TEST_F(AxisQuadrilaterals, TheDeltoidsLabelsAndItsDraggedPoints) {
 TEST_F(AxisQuadrilaterals, TheRectangleWithItsDiagonalsAndCorners) {
     Open(kModeRectangle);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form284, nullptr);
-        EXPECT_TRUE(Form284->isVisible());
-        EXPECT_EQ(Form284->windowTitle(), QStringLiteral("Rectangle"));
-        EXPECT_FALSE(Form284->Chb_Koord->Checked());
-        EXPECT_TRUE(Form284->Chb_Punkte->Checked());
-        EXPECT_FALSE(Form284->Chb_Fuellen->Checked());
-        EXPECT_TRUE(Form284->Chb_Seiten->Checked());
-        EXPECT_EQ(Form284->Chb_Seiten->Caption(), QStringLiteral("Text"));
+        ASSERT_NE(gRectanglePanel, nullptr);
+        EXPECT_TRUE(gRectanglePanel->isVisible());
+        EXPECT_EQ(gRectanglePanel->windowTitle(), QStringLiteral("Rectangle"));
+        EXPECT_FALSE(gRectanglePanel->Chb_Koord->Checked());
+        EXPECT_TRUE(gRectanglePanel->Chb_Punkte->Checked());
+        EXPECT_FALSE(gRectanglePanel->Chb_Fuellen->Checked());
+        EXPECT_TRUE(gRectanglePanel->Chb_Seiten->Checked());
+        EXPECT_EQ(gRectanglePanel->Chb_Seiten->Caption(), QStringLiteral("Text"));
         test::Snapshot(graph, QStringLiteral("rectangle"));
         const struct {
             bool fill, text, points;
@@ -189,10 +189,10 @@ TEST_F(AxisQuadrilaterals, TheRectangleWithItsDiagonalsAndCorners) {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.fill << c.text << c.points);
-            Form284->Chb_Fuellen->SetChecked(c.fill);
-            Form284->Chb_Seiten->SetChecked(c.text);
-            Form284->Chb_Punkte->SetChecked(c.points);
-            Form284->Chb_PunkteClick(Form284->Chb_Punkte);
+            gRectanglePanel->Chb_Fuellen->SetChecked(c.fill);
+            gRectanglePanel->Chb_Seiten->SetChecked(c.text);
+            gRectanglePanel->Chb_Punkte->SetChecked(c.points);
+            gRectanglePanel->Chb_PunkteClick(gRectanglePanel->Chb_Punkte);
             // The sides of the rectangle from (-8, -6) to (8, 6).
             EXPECT_TRUE(Near(2, 6, clBlack));
             EXPECT_TRUE(Near(2, -6, clBlack));
@@ -207,13 +207,13 @@ TEST_F(AxisQuadrilaterals, TheRectangleWithItsDiagonalsAndCorners) {
                 EXPECT_EQ(At(x, y, 1, 1) == clRed, c.points) << x << ", " << y;
         }
         // Corner labels: D above its corner, with its coordinates on request.
-        Form284->Chb_Punkte->SetChecked(false);
+        gRectanglePanel->Chb_Punkte->SetChecked(false);
         const int x = WorldToPlotX(-8) - 10, y = WorldToPlotY(6) - 20;
         EXPECT_EQ(DrawnIn(x, y, x + 90, y + 12), 0);
-        Form284->Chb_Punkte->SetChecked(true);
+        gRectanglePanel->Chb_Punkte->SetChecked(true);
         const int letter = DrawnIn(x, y, x + 90, y + 12);
         EXPECT_GT(letter, 0);
-        Form284->Chb_Koord->SetChecked(true);
+        gRectanglePanel->Chb_Koord->SetChecked(true);
         EXPECT_GT(DrawnIn(x, y, x + 90, y + 12), letter);
         // The measures, rows 20 to 220.
         EXPECT_GT(DrawnIn(20, 220, 120, 232), 0);

@@ -29,7 +29,7 @@
 #include "support/TestHooks.h"
 #include "topics/geometry/EllipsePolygonWindow.h"
 #include "topics/geometry/graph-topics/EllipseFigure.h"
-#include "topics/geometry/graph-topics/Unit280.h"
+#include "topics/geometry/graph-topics/EllipsePanel.h"
 
 namespace kv {
 namespace {
@@ -80,13 +80,13 @@ protected:
         QTest::mouseRelease(graph.Pb_PaintBox1, Qt::LeftButton, Qt::NoModifier, to);
     }
     static void Boxes(bool fill, bool focuses, bool axes, bool points = false, bool coordinates = false) {
-        Form280->Chb_Fuellen->SetChecked(fill);
-        Form280->Chb_Brenn->SetChecked(focuses);
-        Form280->Chb_Seiten->SetChecked(axes);
-        Form280->Chb_Punkte->SetChecked(points);
-        Form280->Chb_Koord->SetChecked(coordinates);
+        gEllipsePanel->Chb_Fuellen->SetChecked(fill);
+        gEllipsePanel->Chb_Brenn->SetChecked(focuses);
+        gEllipsePanel->Chb_Seiten->SetChecked(axes);
+        gEllipsePanel->Chb_Punkte->SetChecked(points);
+        gEllipsePanel->Chb_Koord->SetChecked(coordinates);
         // A box already in its state fires no click: redraw anyway.
-        Form280->Chb_PunkteClick(Form280->Chb_Punkte);
+        gEllipsePanel->Chb_PunkteClick(gEllipsePanel->Chb_Punkte);
     }
 
     // The ellipse of half axes a and b with its foci on the x axis at
@@ -155,17 +155,17 @@ TEST_F(EllipseRoad, TheStartEllipseWithItsFociOpensFromTheMenu) {
         EXPECT_EQ(GraphMode, kModeEllipse);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Ellipse"));
-        ASSERT_NE(Form280, nullptr);
-        EXPECT_TRUE(Form280->isVisible());
-        EXPECT_EQ(Form280->windowTitle(), QStringLiteral("Ellipse"));
+        ASSERT_NE(gEllipsePanel, nullptr);
+        EXPECT_TRUE(gEllipsePanel->isVisible());
+        EXPECT_EQ(gEllipsePanel->windowTitle(), QStringLiteral("Ellipse"));
         const struct {
             CheckBox* box;
             const char* caption;
             bool checked;
         } boxes[] = {
-            {Form280->Chb_Koord, "Coordinates", false}, {Form280->Chb_Punkte, "Points", false},
-            {Form280->Chb_Fuellen, "Fill", false},      {Form280->Chb_Brenn, "Focuses", true},
-            {Form280->Chb_Seiten, "Axes", true},
+            {gEllipsePanel->Chb_Koord, "Coordinates", false}, {gEllipsePanel->Chb_Punkte, "Points", false},
+            {gEllipsePanel->Chb_Fuellen, "Fill", false},      {gEllipsePanel->Chb_Brenn, "Focuses", true},
+            {gEllipsePanel->Chb_Seiten, "Axes", true},
         };
         for (const auto& b : boxes) {
             EXPECT_EQ(b.box->Caption(), QString::fromLatin1(b.caption));
@@ -192,7 +192,7 @@ TEST_F(EllipseRoad, TheStartEllipseWithItsFociOpensFromTheMenu) {
 
 TEST_F(EllipseRoad, DraggedVerticesResizeTheEllipseAndMoveItsFoci) {
     RunTopic([&](GraphWindow& graph) {
-        ASSERT_NE(Form280, nullptr);
+        ASSERT_NE(gEllipsePanel, nullptr);
         // B dragged to x = 10, off the axis: A follows to -10, both stay on it.
         Drag(graph, 3, Mouse(10, 1.5));
         EXPECT_NEAR(PointX[3], 10, 2 * ViewScaleX);
@@ -234,7 +234,7 @@ TEST_F(EllipseRoad, DraggedVerticesResizeTheEllipseAndMoveItsFoci) {
 
 TEST_F(EllipseRoad, AVertexStaysOnItsHalfAxis) {
     RunTopic([&](GraphWindow& graph) {
-        ASSERT_NE(Form280, nullptr);
+        ASSERT_NE(gEllipsePanel, nullptr);
         // D pushed below the x axis stays just above it, C just below.
         Drag(graph, 2, Mouse(3, -2));
         EXPECT_EQ(PointX[2], 0);
@@ -254,7 +254,7 @@ TEST_F(EllipseRoad, AVertexStaysOnItsHalfAxis) {
 
 TEST_F(EllipseRoad, TheBoxesSwitchFillingFociAxesAndLabels) {
     RunTopic([&](GraphWindow& graph) {
-        ASSERT_NE(Form280, nullptr);
+        ASSERT_NE(gEllipsePanel, nullptr);
         const double e = std::sqrt(28.0);
         const struct {
             bool fill, focuses, axes;
@@ -309,20 +309,20 @@ TEST_F(EllipseRoad, TheBoxesSwitchFillingFociAxesAndLabels) {
 
 TEST_F(EllipseRoad, HidingAndEscapeOfTheParameterForm) {
     RunTopic([&](GraphWindow& graph) {
-        ASSERT_NE(Form280, nullptr);
-        Form280->Chb_Fuellen->SetChecked(true);
+        ASSERT_NE(gEllipsePanel, nullptr);
+        gEllipsePanel->Chb_Fuellen->SetChecked(true);
         EXPECT_EQ(Layer(WorldToPlotX(-3), WorldToPlotY(-2)), clBlue);
         // "&Hide", then "Show operation form": the same form and settings.
-        test::Click(*Form280, "Btn_Hide");
-        EXPECT_FALSE(Form280->isVisible());
+        test::Click(*gEllipsePanel, "Btn_Hide");
+        EXPECT_FALSE(gEllipsePanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form280->isVisible());
-        EXPECT_TRUE(Form280->Chb_Fuellen->Checked());
+        EXPECT_TRUE(gEllipsePanel->isVisible());
+        EXPECT_TRUE(gEllipsePanel->Chb_Fuellen->Checked());
         // Esc ends the topic; the graph window stays.
-        QTest::keyClick(Form280, Qt::Key_Escape);
+        QTest::keyClick(gEllipsePanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form280, nullptr);
+        EXPECT_EQ(gEllipsePanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);

@@ -333,12 +333,12 @@ TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
     TopicFormOpen = 1;
     PickersEnabled = 1;
     RunGraphWindow([](GraphWindow& graph) {
-        Form* const Form254 = ParameterFormNamed(u"Form254");
-        ASSERT_NE(Form254, nullptr);
-        EXPECT_TRUE(Form254->isVisible());
-        EXPECT_EQ(Form254->Caption(), QStringLiteral("Thales's theorem"));
+        Form* const gThalesPanel = ParameterFormNamed(u"Form254");
+        ASSERT_NE(gThalesPanel, nullptr);
+        EXPECT_TRUE(gThalesPanel->isVisible());
+        EXPECT_EQ(gThalesPanel->Caption(), QStringLiteral("Thales's theorem"));
         // At the maximised window's lower right corner, kept on the screen.
-        EXPECT_EQ(Form254->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
+        EXPECT_EQ(gThalesPanel->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
         EXPECT_EQ(TopicLayout, 1);
         EXPECT_EQ(graph.Caption(), QStringLiteral("Thales`s theorem"));
         EXPECT_EQ(PointCount, 1);

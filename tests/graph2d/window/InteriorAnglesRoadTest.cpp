@@ -25,7 +25,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/geometry/graph-topics/Unit262.h"
+#include "topics/geometry/graph-topics/InteriorAnglesPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -119,7 +119,7 @@ protected:
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             shown = true;
             QCoreApplication::processEvents();
-            ASSERT_NE(Form262, nullptr);
+            ASSERT_NE(gInteriorAnglesPanel, nullptr);
             drive(static_cast<GraphWindow&>(form));
             form.Close();
         });
@@ -144,13 +144,13 @@ protected:
 
 TEST_F(InteriorAnglesRoad, TheApexDraggedToThreePlacesCarriesTheAnglesToTheParallel) {
     RunTopic([this](GraphWindow& graph) {
-        EXPECT_TRUE(Form262->isVisible());
-        EXPECT_EQ(Form262->Caption(), QStringLiteral("Interior angles of a triangle"));
+        EXPECT_TRUE(gInteriorAnglesPanel->isVisible());
+        EXPECT_EQ(gInteriorAnglesPanel->Caption(), QStringLiteral("Interior angles of a triangle"));
         EXPECT_EQ(GraphMode, kModeTriangleAngles);
         EXPECT_EQ(Panel(1), QStringLiteral(" Interior angles of a triangle"));
         // Half the base from the scroll bar at its design position 60.
-        EXPECT_EQ(Form262->Scr_Radius->Position(), 60);
-        EXPECT_EQ(Form262->Label2->Caption(), QStringLiteral("AB = 12.0"));
+        EXPECT_EQ(gInteriorAnglesPanel->Scr_Radius->Position(), 60);
+        EXPECT_EQ(gInteriorAnglesPanel->Label2->Caption(), QStringLiteral("AB = 12.0"));
         EXPECT_EQ(TopicSliderValue, 6);
         // The apex starts at (0, 8).
         EXPECT_EQ(PointX[1], 0);
@@ -178,8 +178,8 @@ TEST_F(InteriorAnglesRoad, TheApexDraggedToThreePlacesCarriesTheAnglesToTheParal
         ScreenShot(QStringLiteral("interior-angles-beyond-a"));
 
         // The slider changes the base: B moves in to 4.5.
-        Form262->Scr_Radius->SetPosition(45);
-        EXPECT_EQ(Form262->Label2->Caption(), QStringLiteral("AB = 9.0"));
+        gInteriorAnglesPanel->Scr_Radius->SetPosition(45);
+        EXPECT_EQ(gInteriorAnglesPanel->Label2->Caption(), QStringLiteral("AB = 9.0"));
         EXPECT_EQ(TopicSliderValue, 4.5);
         ExpectSectors();
 
@@ -208,9 +208,9 @@ TEST_F(InteriorAnglesRoad, TheApexDraggedToThreePlacesCarriesTheAnglesToTheParal
 
 TEST_F(InteriorAnglesRoad, TheSwitchesOfTheFormLabelThePoints) {
     RunTopic([this](GraphWindow&) {
-        EXPECT_TRUE(Form262->Chb_Punkte->Checked());
-        EXPECT_FALSE(Form262->Chb_Koord->Checked());
-        EXPECT_EQ(Form262->Chb_Seiten, nullptr);
+        EXPECT_TRUE(gInteriorAnglesPanel->Chb_Punkte->Checked());
+        EXPECT_FALSE(gInteriorAnglesPanel->Chb_Koord->Checked());
+        EXPECT_EQ(gInteriorAnglesPanel->Chb_Seiten, nullptr);
         const int ax = WorldToPlotX(-6), ay = WorldToPlotY(0);
         const int cx = WorldToPlotX(0), cy = WorldToPlotY(8);
         // "A" up left of A, "C" right of and below C: the letter alone.
@@ -218,12 +218,12 @@ TEST_F(InteriorAnglesRoad, TheSwitchesOfTheFormLabelThePoints) {
         EXPECT_TRUE(BlackIn(cx + 20, cy + 5, cx + 32, cy + 20));
         EXPECT_FALSE(BlackIn(cx + 45, cy + 5, cx + 150, cy + 20));
         // With the coordinates C's label runs on.
-        Form262->Chb_Koord->SetChecked(true);
+        gInteriorAnglesPanel->Chb_Koord->SetChecked(true);
         EXPECT_TRUE(BlackIn(cx + 45, cy + 5, cx + 150, cy + 20));
-        EXPECT_EQ(Form262->Label2->Caption(), QStringLiteral("AB = 12.0"));
+        EXPECT_EQ(gInteriorAnglesPanel->Label2->Caption(), QStringLiteral("AB = 12.0"));
         ScreenShot(QStringLiteral("interior-angles-coordinates"));
         // Without marks no label at all.
-        Form262->Chb_Punkte->SetChecked(false);
+        gInteriorAnglesPanel->Chb_Punkte->SetChecked(false);
         EXPECT_FALSE(BlackIn(ax - 15, ay - 15, ax - 4, ay - 1));
         EXPECT_FALSE(BlackIn(cx + 20, cy + 5, cx + 150, cy + 20));
         ExpectSectors();
@@ -234,8 +234,8 @@ TEST_F(InteriorAnglesRoad, ThePointFormTakesAnApexAboveTheBaseAndRefusesOneBelow
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form262, nullptr);
-        test::Click(*Form262, "bsSkinSpeedButton1");
+        ASSERT_NE(gInteriorAnglesPanel, nullptr);
+        test::Click(*gInteriorAnglesPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form325, nullptr);
         EXPECT_EQ(PointX[1], 2);
@@ -279,18 +279,18 @@ TEST_F(InteriorAnglesRoad, ThePointFormTakesAnApexAboveTheBaseAndRefusesOneBelow
 
 TEST_F(InteriorAnglesRoad, HidingAndEscapeOfTheParameterForm) {
     RunTopic([this](GraphWindow& graph) {
-        Form262->Scr_Radius->SetPosition(120);
-        test::Click(*Form262, "bsSkinSpeedButton2");
-        EXPECT_FALSE(Form262->isVisible());
+        gInteriorAnglesPanel->Scr_Radius->SetPosition(120);
+        test::Click(*gInteriorAnglesPanel, "bsSkinSpeedButton2");
+        EXPECT_FALSE(gInteriorAnglesPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form262->isVisible());
-        EXPECT_EQ(Form262->Scr_Radius->Position(), 120);
-        EXPECT_EQ(Form262->Label2->Caption(), QStringLiteral("AB = 24.0"));
+        EXPECT_TRUE(gInteriorAnglesPanel->isVisible());
+        EXPECT_EQ(gInteriorAnglesPanel->Scr_Radius->Position(), 120);
+        EXPECT_EQ(gInteriorAnglesPanel->Label2->Caption(), QStringLiteral("AB = 24.0"));
         // Esc ends the topic; the graph window stays.
-        QTest::keyClick(Form262, Qt::Key_Escape);
+        QTest::keyClick(gInteriorAnglesPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form262, nullptr);
+        EXPECT_EQ(gInteriorAnglesPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);

@@ -101,16 +101,16 @@ TEST_F(LineFormsRoad, TheInterceptFormKeepsItsPointsOnTheAxes) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form273, nullptr);
-        EXPECT_TRUE(Form273->isVisible());
-        EXPECT_EQ(Form273->Caption(), QStringLiteral("Slope intersection form "));
+        ASSERT_NE(gInterceptFormPanel, nullptr);
+        EXPECT_TRUE(gInterceptFormPanel->isVisible());
+        EXPECT_EQ(gInterceptFormPanel->Caption(), QStringLiteral("Slope intersection form "));
         EXPECT_EQ(GraphMode, kModeLineSlopeIntercept);
         EXPECT_EQ(Panel(1), QStringLiteral(" Straight line - Slope intersection form "));
         ASSERT_GT(ViewScaleX, 0);
         EXPECT_TRUE(TextsDrawn());
         ScreenShot(QStringLiteral("intercept-start"));
         GraphShowText = 0;
-        Form273->Chb_Punkte->SetChecked(false);   // redraws without texts and labels
+        gInterceptFormPanel->Chb_Punkte->SetChecked(false);   // redraws without texts and labels
         EXPECT_FALSE(TextsDrawn());
         // A(-2, 0), B(0, 5): y = 2.5 x + 5; the arrow of a under the x axis.
         ExpectLine(2.5L, 5, {-3, -1, 1});
@@ -131,7 +131,7 @@ TEST_F(LineFormsRoad, TheInterceptFormKeepsItsPointsOnTheAxes) {
         const long double yB = PointY[2];
         ExpectLine(-yB / xA, yB, {-6, -2, 3});
         GraphShowText = 1;
-        Form273->Chb_Koord->SetChecked(true);
+        gInterceptFormPanel->Chb_Koord->SetChecked(true);
         ScreenShot(QStringLiteral("intercept-dragged"));
         form.Close();
     });
@@ -139,7 +139,7 @@ TEST_F(LineFormsRoad, TheInterceptFormKeepsItsPointsOnTheAxes) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form273, nullptr);
+    EXPECT_EQ(gInterceptFormPanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(Panel(1), QString());
 }
@@ -148,9 +148,9 @@ TEST_F(LineFormsRoad, TheInterceptFormTakesTypedIntercepts) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form273, nullptr);
+        ASSERT_NE(gInterceptFormPanel, nullptr);
         GraphShowText = 0;
-        test::Click(*Form273, "bsSkinSpeedButton1");
+        test::Click(*gInterceptFormPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form325, nullptr);
         // a = 0, b = 2: the line is the y axis itself.
@@ -158,7 +158,7 @@ TEST_F(LineFormsRoad, TheInterceptFormTakesTypedIntercepts) {
         EXPECT_EQ(PointY[2], 2);
         for (long double y : {-5.0L, 1.0L, 6.0L}) EXPECT_TRUE(LayerNear(0, y, clBlack)) << static_cast<double>(y);
         EXPECT_FALSE(LayerNear(1, 1, clBlack));
-        test::Click(*Form273, "bsSkinSpeedButton1");
+        test::Click(*gInterceptFormPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         // a = 3, b = -6: y = 2 x - 6.
         ExpectLine(2, -6, {1, 3.5L, 5});
@@ -198,13 +198,13 @@ TEST_F(LineFormsRoad, ThePointSlopeFormFollowsItsSlider) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form274, nullptr);
+        ASSERT_NE(gPointSlopeFormPanel, nullptr);
         EXPECT_EQ(GraphMode, kModeLinePointSlope);
         EXPECT_EQ(Panel(1), QStringLiteral(" Straight line - Point slope form"));
-        EXPECT_EQ(Form274->Label1->Caption(), QStringLiteral("1.00"));
+        EXPECT_EQ(gPointSlopeFormPanel->Label1->Caption(), QStringLiteral("1.00"));
         ScreenShot(QStringLiteral("point-slope-start"));
         GraphShowText = 0;
-        Form274->Chb_Punkte->SetChecked(false);
+        gPointSlopeFormPanel->Chb_Punkte->SetChecked(false);
         // A(4, 4) with m = 1: y = x, the slope triangle right of A and the
         // green line down from A.
         ExpectLine(1, 0, {-3, 1, 7});
@@ -212,12 +212,12 @@ TEST_F(LineFormsRoad, ThePointSlopeFormFollowsItsSlider) {
         EXPECT_TRUE(LayerNear(5, 4.5L, clBlack));
         EXPECT_TRUE(LayerNear(4, 2, clGreen));
 
-        Form274->Scr_Steigung->SetPosition(250);   // m = 2.5: y = 2.5 x - 6
-        EXPECT_EQ(Form274->Label1->Caption(), QStringLiteral("2.50"));
+        gPointSlopeFormPanel->Scr_Steigung->SetPosition(250);   // m = 2.5: y = 2.5 x - 6
+        EXPECT_EQ(gPointSlopeFormPanel->Label1->Caption(), QStringLiteral("2.50"));
         ExpectLine(2.5L, -6, {0, 2, 3});
         EXPECT_TRUE(LayerNear(5, 5, clBlack));   // the rise of the slope triangle
-        Form274->Scr_Steigung->SetPosition(-150);   // m = -1.5: y = -1.5 x + 10
-        EXPECT_EQ(Form274->Label1->Caption(), QStringLiteral("-1.50"));
+        gPointSlopeFormPanel->Scr_Steigung->SetPosition(-150);   // m = -1.5: y = -1.5 x + 10
+        EXPECT_EQ(gPointSlopeFormPanel->Label1->Caption(), QStringLiteral("-1.50"));
         ExpectLine(-1.5L, 10, {2, 6, 8});
 
         // A dragged to (-2, 1): the line keeps its slope through the new A.
@@ -227,14 +227,14 @@ TEST_F(LineFormsRoad, ThePointSlopeFormFollowsItsSlider) {
         ExpectLine(-1.5L, PointY[1] + 1.5L * PointX[1], {-5, 0, 3});
         EXPECT_TRUE(LayerNear(PointX[1], PointY[1] / 2, clGreen));
         GraphShowText = 1;
-        Form274->Chb_Punkte->SetChecked(true);
+        gPointSlopeFormPanel->Chb_Punkte->SetChecked(true);
         ScreenShot(QStringLiteral("point-slope-dragged"));
         form.Close();
     });
     test::Trigger(*Form106, "M_GeradePunktSteigung");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form274, nullptr);
+    EXPECT_EQ(gPointSlopeFormPanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
 }
 
@@ -245,12 +245,12 @@ TEST_F(LineFormsRoad, TheTwoPointFormThroughTheDraggedPoints) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form275, nullptr);
+        ASSERT_NE(gTwoPointFormPanel, nullptr);
         EXPECT_EQ(GraphMode, kModeLineTwoPoint);
         EXPECT_EQ(Panel(1), QStringLiteral(" Straight line - Two-Point-Form"));
         ScreenShot(QStringLiteral("two-point-start"));
         GraphShowText = 0;
-        Form275->Chb_Punkte->SetChecked(false);
+        gTwoPointFormPanel->Chb_Punkte->SetChecked(false);
         // A(-4, 4), B(5, 6): y = 2/9 x + 44/9, green lines down from both.
         ExpectLine(2.0L / 9, 44.0L / 9, {-7, 0, 3});
         EXPECT_TRUE(LayerNear(-4, 2, clGreen));
@@ -276,7 +276,7 @@ TEST_F(LineFormsRoad, TheTwoPointFormThroughTheDraggedPoints) {
         Drag(graph, {PointPickers[2].x() + 45, PointPickers[2].y()}, {PointPickers[1].x() + 45, PointPickers[1].y()});
         for (long double y : {-6.0L, 0.0L, 6.0L}) EXPECT_FALSE(LayerNear(-4, y, clBlack)) << static_cast<double>(y);
         GraphShowText = 1;
-        Form275->Chb_Punkte->SetChecked(true);
+        gTwoPointFormPanel->Chb_Punkte->SetChecked(true);
         EXPECT_TRUE(TextsDrawn());
         ScreenShot(QStringLiteral("two-point-coincident"));
         form.Close();
@@ -284,27 +284,27 @@ TEST_F(LineFormsRoad, TheTwoPointFormThroughTheDraggedPoints) {
     test::Trigger(*Form106, "M_GeradeZweiPunkt");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form275, nullptr);
+    EXPECT_EQ(gTwoPointFormPanel, nullptr);
 }
 
 TEST_F(LineFormsRoad, TheTwoPointFormRefusesTheSamePointTwice) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form275, nullptr);
+        ASSERT_NE(gTwoPointFormPanel, nullptr);
         GraphShowText = 0;
-        test::Click(*Form275, "bsSkinSpeedButton1");
+        test::Click(*gTwoPointFormPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         // A(1, -1), B(3, 5): y = 3 x - 4.
         ExpectLine(3, -4, {0, 1.5L, 2.5L});
         // "&Hide" and Esc as in every parameter form.
-        test::Click(*Form275, "bsSkinSpeedButton2");
-        EXPECT_FALSE(Form275->isVisible());
+        test::Click(*gTwoPointFormPanel, "bsSkinSpeedButton2");
+        EXPECT_FALSE(gTwoPointFormPanel->isVisible());
         test::Click(form, "Btn_Operationsformular");
-        EXPECT_TRUE(Form275->isVisible());
-        QTest::keyClick(Form275, Qt::Key_Escape);
+        EXPECT_TRUE(gTwoPointFormPanel->isVisible());
+        QTest::keyClick(gTwoPointFormPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form275, nullptr);
+        EXPECT_EQ(gTwoPointFormPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         form.Close();
     });

@@ -16,7 +16,7 @@
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
 #include "topics/graph-topic-commands/GraphTopicCommands.h"
-#include "topics/geometry/graph-topics/Unit247.h"
+#include "topics/geometry/graph-topics/LineSlopePanel.h"
 
 namespace kv {
 namespace {
@@ -61,17 +61,17 @@ TEST_F(LineSlopeRoad, TheTriangleTheSlopeAndThePointFollowTheLine) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form247, nullptr);
-        EXPECT_TRUE(Form247->isVisible());
-        EXPECT_EQ(Form247->Caption(), QStringLiteral("Slope of a straight line"));
+        ASSERT_NE(gLineSlopePanel, nullptr);
+        EXPECT_TRUE(gLineSlopePanel->isVisible());
+        EXPECT_EQ(gLineSlopePanel->Caption(), QStringLiteral("Slope of a straight line"));
         EXPECT_EQ(graph.Caption(), QStringLiteral("Slope of a straight line"));
         EXPECT_EQ(LineSlopeMode, 1);
         // The start: y = x + 1, P1 = (0, 1), P2 = (1, 2), the triangle at x = 0.
-        EXPECT_EQ(Form247->Lbl_Steig->Caption(), QStringLiteral("Slope m = 1"));
-        EXPECT_EQ(Form247->Lbl_Abschn->Caption(), QStringLiteral("Axis section b = 1"));
-        EXPECT_EQ(Form247->Lbl_Gleichung->Caption(), QStringLiteral("Y = 1.0*X+1.0"));
-        EXPECT_EQ(Form247->Lbl_Pkt->Caption(), QString());
-        EXPECT_FALSE(Form247->Scr_Schieb->isVisible());
+        EXPECT_EQ(gLineSlopePanel->Lbl_Steig->Caption(), QStringLiteral("Slope m = 1"));
+        EXPECT_EQ(gLineSlopePanel->Lbl_Abschn->Caption(), QStringLiteral("Axis section b = 1"));
+        EXPECT_EQ(gLineSlopePanel->Lbl_Gleichung->Caption(), QStringLiteral("Y = 1.0*X+1.0"));
+        EXPECT_EQ(gLineSlopePanel->Lbl_Pkt->Caption(), QString());
+        EXPECT_FALSE(gLineSlopePanel->Scr_Schieb->isVisible());
         EXPECT_EQ(At(graph, 0, 1), clBlue);
         EXPECT_EQ(At(graph, 1, 2), clBlue);
 
@@ -79,12 +79,12 @@ TEST_F(LineSlopeRoad, TheTriangleTheSlopeAndThePointFollowTheLine) {
         for (int position : {-20, 15, 30}) {
             const long double d = position / 10.0L;
             SCOPED_TRACE(position);
-            Form247->Scr_Dreieck->SetPosition(position);
+            gLineSlopePanel->Scr_Dreieck->SetPosition(position);
             EXPECT_EQ(At(graph, d, d + 1), clBlue);
             EXPECT_EQ(At(graph, d + 1, d + 2), clBlue);
             EXPECT_EQ(At(graph, d + 0.5L, d + 1), clBlue);
             EXPECT_EQ(At(graph, d + 1, d + 1.5L), clBlue);
-            EXPECT_EQ(Form247->Lbl_Gleichung->Caption(), QStringLiteral("Y = 1.0*X+1.0"));
+            EXPECT_EQ(gLineSlopePanel->Lbl_Gleichung->Caption(), QStringLiteral("Y = 1.0*X+1.0"));
         }
         ScreenShot(QStringLiteral("triangle-3"));
 
@@ -98,9 +98,9 @@ TEST_F(LineSlopeRoad, TheTriangleTheSlopeAndThePointFollowTheLine) {
         for (const auto& s : slopes) {
             const long double m = s.position / 10.0L;
             SCOPED_TRACE(s.position);
-            Form247->Scr_Steig->SetPosition(s.position);
-            EXPECT_EQ(Form247->Scr_Dreieck->Position(), 0);
-            EXPECT_EQ(Form247->Lbl_Gleichung->Caption(), QString::fromLatin1(s.equation));
+            gLineSlopePanel->Scr_Steig->SetPosition(s.position);
+            EXPECT_EQ(gLineSlopePanel->Scr_Dreieck->Position(), 0);
+            EXPECT_EQ(gLineSlopePanel->Lbl_Gleichung->Caption(), QString::fromLatin1(s.equation));
             EXPECT_EQ(At(graph, 0.5L, 1), clBlue);
             EXPECT_EQ(At(graph, 1, 1 + m / 2), clBlue);
             EXPECT_TRUE(DotAt(graph, first ? 3 : 0, (first ? 3 : 0) * m + 1, clBlue));
@@ -108,11 +108,11 @@ TEST_F(LineSlopeRoad, TheTriangleTheSlopeAndThePointFollowTheLine) {
         }
 
         // The point P on y = 0.5 x + 1: the red legs along the x axis and up to (p, 0.5 p + 1).
-        Form247->Scr_Steig->SetPosition(5);
-        QTest::mouseClick(Form247->Chb_Pkt, Qt::LeftButton);
-        EXPECT_TRUE(Form247->Chb_Pkt->Checked());
-        EXPECT_TRUE(Form247->Scr_Schieb->isVisible());
-        EXPECT_TRUE(Form247->Label92->isVisible());
+        gLineSlopePanel->Scr_Steig->SetPosition(5);
+        QTest::mouseClick(gLineSlopePanel->Chb_Pkt, Qt::LeftButton);
+        EXPECT_TRUE(gLineSlopePanel->Chb_Pkt->Checked());
+        EXPECT_TRUE(gLineSlopePanel->Scr_Schieb->isVisible());
+        EXPECT_TRUE(gLineSlopePanel->Label92->isVisible());
         const struct {
             int position;
             const char* text;
@@ -120,8 +120,8 @@ TEST_F(LineSlopeRoad, TheTriangleTheSlopeAndThePointFollowTheLine) {
         for (const auto& p : points) {
             const long double x = p.position / 10.0L, y = 0.5L * x + 1;
             SCOPED_TRACE(p.position);
-            Form247->Scr_Schieb->SetPosition(p.position);
-            EXPECT_EQ(Form247->Lbl_Pkt->Caption(), QString::fromLatin1(p.text));
+            gLineSlopePanel->Scr_Schieb->SetPosition(p.position);
+            EXPECT_EQ(gLineSlopePanel->Lbl_Pkt->Caption(), QString::fromLatin1(p.text));
             EXPECT_EQ(At(graph, x, y), clRed);
             EXPECT_EQ(At(graph, x / 2, 0), clRed);
             EXPECT_EQ(At(graph, x, y / 2), clRed);
@@ -129,26 +129,26 @@ TEST_F(LineSlopeRoad, TheTriangleTheSlopeAndThePointFollowTheLine) {
         ScreenShot(QStringLiteral("point-4"));
 
         // The origin state: y = x + 1 and the point at 0.
-        QTest::mouseClick(Form247->bsSkinSpeedButton1, Qt::LeftButton);
-        EXPECT_EQ(Form247->Scr_Steig->Position(), 10);
-        EXPECT_EQ(Form247->Scr_Abschn->Position(), 10);
-        EXPECT_EQ(Form247->Scr_Schieb->Position(), 0);
-        EXPECT_EQ(Form247->Lbl_Gleichung->Caption(), QStringLiteral("Y = 1.0*X+1.0"));
-        EXPECT_EQ(Form247->Lbl_Pkt->Caption(), QStringLiteral("Point P (0.00/1.00)"));
+        QTest::mouseClick(gLineSlopePanel->bsSkinSpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(gLineSlopePanel->Scr_Steig->Position(), 10);
+        EXPECT_EQ(gLineSlopePanel->Scr_Abschn->Position(), 10);
+        EXPECT_EQ(gLineSlopePanel->Scr_Schieb->Position(), 0);
+        EXPECT_EQ(gLineSlopePanel->Lbl_Gleichung->Caption(), QStringLiteral("Y = 1.0*X+1.0"));
+        EXPECT_EQ(gLineSlopePanel->Lbl_Pkt->Caption(), QStringLiteral("Point P (0.00/1.00)"));
 
         // With the point hidden its caption is empty and its scroll bar goes.
-        QTest::mouseClick(Form247->Chb_Pkt, Qt::LeftButton);
-        EXPECT_EQ(Form247->Lbl_Pkt->Caption(), QString());
-        EXPECT_FALSE(Form247->Scr_Schieb->isVisible());
-        EXPECT_FALSE(Form247->Label92->isVisible());
+        QTest::mouseClick(gLineSlopePanel->Chb_Pkt, Qt::LeftButton);
+        EXPECT_EQ(gLineSlopePanel->Lbl_Pkt->Caption(), QString());
+        EXPECT_FALSE(gLineSlopePanel->Scr_Schieb->isVisible());
+        EXPECT_FALSE(gLineSlopePanel->Label92->isVisible());
 
-        QTest::keyClick(Form247, Qt::Key_Escape);
+        QTest::keyClick(gLineSlopePanel, Qt::Key_Escape);
     });
     RunLineSlopeGraph(*Form106);
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form247, nullptr);
+    EXPECT_EQ(gLineSlopePanel, nullptr);
     EXPECT_EQ(LineSlopeMode, 0);
     EXPECT_EQ(TopicFormOpen, 0);
 }

@@ -23,8 +23,8 @@
 #include "graph2d/window/ParameterForms.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/geometry/graph-topics/Unit260.h"
-#include "topics/geometry/graph-topics/Unit261.h"
+#include "topics/geometry/graph-topics/HippocratesLunePanel.h"
+#include "topics/geometry/graph-topics/SoddyCirclesPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -158,27 +158,27 @@ TEST_F(LuneSoddyRoad, TheLuneFollowsTheSliderTheMouseAndATypedFoot) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form260, nullptr);
-        EXPECT_TRUE(Form260->isVisible());
+        ASSERT_NE(gHippocratesLunePanel, nullptr);
+        EXPECT_TRUE(gHippocratesLunePanel->isVisible());
         EXPECT_EQ(GraphMode, kModeLuneOfHippocrates);
         EXPECT_EQ(Panel(1), QStringLiteral(" Lune of Hippocrates"));
-        EXPECT_EQ(Form260->Caption(), QStringLiteral("Lune of Hippocrates"));
-        EXPECT_EQ(Form260->Label1->Caption(), QStringLiteral("Line segment:"));
-        EXPECT_EQ(Form260->Chb_Punkte->Caption(), QStringLiteral("Mark points"));
-        EXPECT_EQ(Form260->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
-        EXPECT_EQ(Form260->Chb_Seiten, nullptr);
-        EXPECT_EQ(Form260->Scr_Radius->Min(), 10);
-        EXPECT_EQ(Form260->Scr_Radius->Max(), 300);
-        EXPECT_EQ(Form260->Label2->Caption(), QStringLiteral("AB = 16.0"));
+        EXPECT_EQ(gHippocratesLunePanel->Caption(), QStringLiteral("Lune of Hippocrates"));
+        EXPECT_EQ(gHippocratesLunePanel->Label1->Caption(), QStringLiteral("Line segment:"));
+        EXPECT_EQ(gHippocratesLunePanel->Chb_Punkte->Caption(), QStringLiteral("Mark points"));
+        EXPECT_EQ(gHippocratesLunePanel->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
+        EXPECT_EQ(gHippocratesLunePanel->Chb_Seiten, nullptr);
+        EXPECT_EQ(gHippocratesLunePanel->Scr_Radius->Min(), 10);
+        EXPECT_EQ(gHippocratesLunePanel->Scr_Radius->Max(), 300);
+        EXPECT_EQ(gHippocratesLunePanel->Label2->Caption(), QStringLiteral("AB = 16.0"));
         EXPECT_EQ(TopicSliderValue, 8);
         ASSERT_EQ(PointX[1], 2);
         ExpectLune(graph, 8, 2);
         ScreenShot(QStringLiteral("lune-start"));
 
         // The slider halves the base to 5.
-        Form260->Scr_Radius->SetPosition(50);
+        gHippocratesLunePanel->Scr_Radius->SetPosition(50);
         EXPECT_EQ(TopicSliderValue, 5);
-        EXPECT_EQ(Form260->Label2->Caption(), QStringLiteral("AB = 10.0"));
+        EXPECT_EQ(gHippocratesLunePanel->Label2->Caption(), QStringLiteral("AB = 10.0"));
         ExpectLune(graph, 5, 2);
         EXPECT_FALSE(LayerNear({8, 0}, clRed));
 
@@ -193,7 +193,7 @@ TEST_F(LuneSoddyRoad, TheLuneFollowsTheSliderTheMouseAndATypedFoot) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form260, nullptr);
+    EXPECT_EQ(gHippocratesLunePanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(Panel(1), QString());
 }
@@ -203,9 +203,9 @@ TEST_F(LuneSoddyRoad, TheLunesPointFormRefusesAFootOutsideTheBase) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form260, nullptr);
-        Form260->Scr_Radius->SetPosition(60);   // A and B at -6 and 6
-        test::Click(*Form260, "bsSkinSpeedButton1");
+        ASSERT_NE(gHippocratesLunePanel, nullptr);
+        gHippocratesLunePanel->Scr_Radius->SetPosition(60);   // A and B at -6 and 6
+        test::Click(*gHippocratesLunePanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form325, nullptr);
         EXPECT_EQ(PointX[1], 4.5);
@@ -242,23 +242,23 @@ TEST_F(LuneSoddyRoad, TheLunesLabelsAndTextsComeAndGoWithTheirSwitches) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form260, nullptr);
+        ASSERT_NE(gHippocratesLunePanel, nullptr);
         // The label "C" right of the apex and the first result row.
         const int cx = WorldToPlotX(2), cy = WorldToPlotY(std::sqrt(60.0L));
         const auto withLabel = Patch(cx + 10, cy - 10, 12, 14);
         const auto withRow = Patch(20, 20, 150, 14);
-        Form260->Chb_Punkte->SetChecked(false);
+        gHippocratesLunePanel->Chb_Punkte->SetChecked(false);
         EXPECT_NE(Patch(cx + 10, cy - 10, 12, 14), withLabel);
         EXPECT_EQ(Patch(20, 20, 150, 14), withRow);
         // The coordinates of C follow its letter.
-        Form260->Chb_Punkte->SetChecked(true);
+        gHippocratesLunePanel->Chb_Punkte->SetChecked(true);
         EXPECT_EQ(Patch(cx + 10, cy - 10, 12, 14), withLabel);
         const auto letterOnly = Patch(cx + 10, cy - 10, 80, 14);
-        Form260->Chb_Koord->SetChecked(true);
+        gHippocratesLunePanel->Chb_Koord->SetChecked(true);
         EXPECT_NE(Patch(cx + 10, cy - 10, 80, 14), letterOnly);
         // Without the result texts the row is gone; the figure stays.
         GraphShowText = 0;
-        Form260->Chb_Koord->SetChecked(false);
+        gHippocratesLunePanel->Chb_Koord->SetChecked(false);
         EXPECT_NE(Patch(20, 20, 150, 14), withRow);
         EXPECT_EQ(Layer({2.0L / 3, std::sqrt(60.0L) / 3}), clBlue);
         form.Close();
@@ -274,19 +274,19 @@ TEST_F(LuneSoddyRoad, TheSoddyCirclesTouchAtThreePositionsOfTheCorners) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form261, nullptr);
-        EXPECT_TRUE(Form261->isVisible());
+        ASSERT_NE(gSoddyCirclesPanel, nullptr);
+        EXPECT_TRUE(gSoddyCirclesPanel->isVisible());
         EXPECT_EQ(GraphMode, kModeSoddyCircles);
         EXPECT_EQ(Panel(1), QStringLiteral(" Soddy-circles"));
-        EXPECT_EQ(Form261->Caption(), QStringLiteral("Soddy circles"));
-        EXPECT_EQ(Form261->Chb_Punkte->Caption(), QStringLiteral("Mark points"));
-        EXPECT_EQ(Form261->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
-        EXPECT_EQ(Form261->Chb_Fuellen->Caption(), QStringLiteral("Fill circles"));
-        EXPECT_TRUE(Form261->Chb_Punkte->Checked());
-        EXPECT_FALSE(Form261->Chb_Koord->Checked());
-        EXPECT_TRUE(Form261->Chb_Fuellen->Checked());
-        EXPECT_EQ(Form261->bsSkinSpeedButton1->Caption(), QStringLiteral("&Points"));
-        EXPECT_EQ(Form261->findChild<ScrollBar*>(), nullptr);
+        EXPECT_EQ(gSoddyCirclesPanel->Caption(), QStringLiteral("Soddy circles"));
+        EXPECT_EQ(gSoddyCirclesPanel->Chb_Punkte->Caption(), QStringLiteral("Mark points"));
+        EXPECT_EQ(gSoddyCirclesPanel->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
+        EXPECT_EQ(gSoddyCirclesPanel->Chb_Fuellen->Caption(), QStringLiteral("Fill circles"));
+        EXPECT_TRUE(gSoddyCirclesPanel->Chb_Punkte->Checked());
+        EXPECT_FALSE(gSoddyCirclesPanel->Chb_Koord->Checked());
+        EXPECT_TRUE(gSoddyCirclesPanel->Chb_Fuellen->Checked());
+        EXPECT_EQ(gSoddyCirclesPanel->bsSkinSpeedButton1->Caption(), QStringLiteral("&Points"));
+        EXPECT_EQ(gSoddyCirclesPanel->findChild<ScrollBar*>(), nullptr);
         EXPECT_EQ(PointCount, 3);
 
         // The starting corners (0.5, 0), (-3.5, 1), (4, 4): sides sqrt(17),
@@ -314,7 +314,7 @@ TEST_F(LuneSoddyRoad, TheSoddyCirclesTouchAtThreePositionsOfTheCorners) {
         }
 
         // Unfilled: outlines only.
-        Form261->Chb_Fuellen->SetChecked(false);
+        gSoddyCirclesPanel->Chb_Fuellen->SetChecked(false);
         {
             const Point2 p[3] = {{PointX[1], PointY[1]}, {-3.5L, 1}, {4, 4}};
             const long double d12 = std::hypot(-3.5L - p[0].x, 1 - p[0].y), d13 = std::hypot(4 - p[0].x, 4 - p[0].y);
@@ -329,7 +329,7 @@ TEST_F(LuneSoddyRoad, TheSoddyCirclesTouchAtThreePositionsOfTheCorners) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form261, nullptr);
+    EXPECT_EQ(gSoddyCirclesPanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
 }
 
@@ -337,8 +337,8 @@ TEST_F(LuneSoddyRoad, TypedCornersOfTheSoddyCirclesAndATextThatIsNoNumber) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form261, nullptr);
-        test::Click(*Form261, "bsSkinSpeedButton1");
+        ASSERT_NE(gSoddyCirclesPanel, nullptr);
+        test::Click(*gSoddyCirclesPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form325, nullptr);
         // The right triangle 3, 4, 5: half-perimeter 6, radii 1, 2 and 3.
@@ -381,35 +381,35 @@ TEST_F(LuneSoddyRoad, TheSoddyLabelsComeAndGoAndTheFormHidesAndEnds) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form261, nullptr);
+        ASSERT_NE(gSoddyCirclesPanel, nullptr);
         // The label "P3" at (15, -5) pixels from the corner (4, 4), its
         // coordinates after it.
         const int x = WorldToPlotX(4) + 15, y = WorldToPlotY(4) - 5;
         const auto withLabel = Patch(x, y, 16, 14);
         const auto withRow = Patch(20, 20, 150, 14);
-        Form261->Chb_Punkte->SetChecked(false);
+        gSoddyCirclesPanel->Chb_Punkte->SetChecked(false);
         EXPECT_NE(Patch(x, y, 16, 14), withLabel);
-        Form261->Chb_Punkte->SetChecked(true);
+        gSoddyCirclesPanel->Chb_Punkte->SetChecked(true);
         EXPECT_EQ(Patch(x, y, 16, 14), withLabel);
         const auto nameOnly = Patch(x, y, 90, 14);
-        Form261->Chb_Koord->SetChecked(true);
+        gSoddyCirclesPanel->Chb_Koord->SetChecked(true);
         EXPECT_NE(Patch(x, y, 90, 14), nameOnly);
         GraphShowText = 0;
-        Form261->Chb_Koord->SetChecked(false);
+        gSoddyCirclesPanel->Chb_Koord->SetChecked(false);
         EXPECT_NE(Patch(20, 20, 150, 14), withRow);
 
         // "&Hide", then "Show operation form": the same form with its switches.
-        Form261->Chb_Fuellen->SetChecked(false);
-        test::Click(*Form261, "bsSkinSpeedButton2");
-        EXPECT_FALSE(Form261->isVisible());
+        gSoddyCirclesPanel->Chb_Fuellen->SetChecked(false);
+        test::Click(*gSoddyCirclesPanel, "bsSkinSpeedButton2");
+        EXPECT_FALSE(gSoddyCirclesPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form261->isVisible());
-        EXPECT_FALSE(Form261->Chb_Fuellen->Checked());
+        EXPECT_TRUE(gSoddyCirclesPanel->isVisible());
+        EXPECT_FALSE(gSoddyCirclesPanel->Chb_Fuellen->Checked());
         // Esc ends the topic; the graph window stays.
-        QTest::keyClick(Form261, Qt::Key_Escape);
+        QTest::keyClick(gSoddyCirclesPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form261, nullptr);
+        EXPECT_EQ(gSoddyCirclesPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);
@@ -424,16 +424,16 @@ TEST_F(LuneSoddyRoad, TheLunesFormHidesAndEscEndsTheTopic) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form260, nullptr);
-        Form260->Scr_Radius->SetPosition(120);
-        test::Click(*Form260, "bsSkinSpeedButton2");
-        EXPECT_FALSE(Form260->isVisible());
+        ASSERT_NE(gHippocratesLunePanel, nullptr);
+        gHippocratesLunePanel->Scr_Radius->SetPosition(120);
+        test::Click(*gHippocratesLunePanel, "bsSkinSpeedButton2");
+        EXPECT_FALSE(gHippocratesLunePanel->isVisible());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form260->isVisible());
-        EXPECT_EQ(Form260->Scr_Radius->Position(), 120);
-        QTest::keyClick(Form260, Qt::Key_Escape);
+        EXPECT_TRUE(gHippocratesLunePanel->isVisible());
+        EXPECT_EQ(gHippocratesLunePanel->Scr_Radius->Position(), 120);
+        QTest::keyClick(gHippocratesLunePanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form260, nullptr);
+        EXPECT_EQ(gHippocratesLunePanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(gGraphWindow, &graph);
         form.Close();

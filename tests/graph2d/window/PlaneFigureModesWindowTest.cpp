@@ -21,12 +21,12 @@
 #include "graph2d/window/ParameterForms.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
-#include "topics/geometry/graph-topics/Unit265.h"
-#include "topics/geometry/graph-topics/Unit278.h"
-#include "topics/geometry/graph-topics/Unit281.h"
-#include "topics/geometry/graph-topics/Unit282.h"
-#include "topics/geometry/graph-topics/Unit285.h"
-#include "topics/geometry/graph-topics/Unit286.h"
+#include "topics/geometry/graph-topics/VarignonPanel.h"
+#include "topics/geometry/graph-topics/RectangleShearPanel.h"
+#include "topics/geometry/graph-topics/TrapezoidPanel.h"
+#include "topics/geometry/graph-topics/ParallelogramPanel.h"
+#include "topics/geometry/graph-topics/CircleSegmentPanel.h"
+#include "topics/geometry/graph-topics/CircleSectorPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -120,12 +120,12 @@ protected:
 TEST_F(PlaneFigureModes, TheTrapezoidWithItsAuxiliaryLines) {
     Open(kModeTrapezoid);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form281, nullptr);
-        EXPECT_TRUE(Form281->isVisible());
-        EXPECT_EQ(Form281->windowTitle(), QStringLiteral("Trapezoid"));
-        ExpectBoxes({{Form281->Chb_Koord, "Coordinates", false}, {Form281->Chb_Punkte, "Point", false},
-                     {Form281->Chb_Fuellen, "Fill", false}, {Form281->Chb_Bez, "Text", true}});
-        EXPECT_EQ(Form281->Chb_Bez->objectName(), QStringLiteral("Chb_Bez"));
+        ASSERT_NE(gTrapezoidPanel, nullptr);
+        EXPECT_TRUE(gTrapezoidPanel->isVisible());
+        EXPECT_EQ(gTrapezoidPanel->windowTitle(), QStringLiteral("Trapezoid"));
+        ExpectBoxes({{gTrapezoidPanel->Chb_Koord, "Coordinates", false}, {gTrapezoidPanel->Chb_Punkte, "Point", false},
+                     {gTrapezoidPanel->Chb_Fuellen, "Fill", false}, {gTrapezoidPanel->Chb_Bez, "Text", true}});
+        EXPECT_EQ(gTrapezoidPanel->Chb_Bez->objectName(), QStringLiteral("Chb_Bez"));
         ASSERT_EQ(PointCount, 8);
         test::Snapshot(graph, QStringLiteral("trapezoid"));
         // P1 (-10, -6), P3 (-6, 6), P5 (8, 6), P7 (14, -6); the centre parallel on the x axis.
@@ -140,9 +140,9 @@ TEST_F(PlaneFigureModes, TheTrapezoidWithItsAuxiliaryLines) {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.fill << c.text);
-            Form281->Chb_Fuellen->SetChecked(c.fill);
-            Form281->Chb_Bez->SetChecked(c.text);
-            Form281->Chb_PunkteClick(Form281->Chb_Bez);
+            gTrapezoidPanel->Chb_Fuellen->SetChecked(c.fill);
+            gTrapezoidPanel->Chb_Bez->SetChecked(c.text);
+            gTrapezoidPanel->Chb_PunkteClick(gTrapezoidPanel->Chb_Bez);
             EXPECT_TRUE(Near(2, -6, clBlack));
             EXPECT_TRUE(Near(1, 6, clBlack));
             EXPECT_TRUE(Near(-9, -3, clBlack));
@@ -165,7 +165,7 @@ TEST_F(PlaneFigureModes, TheTrapezoidWithItsAuxiliaryLines) {
 TEST_F(PlaneFigureModes, TheTrapezoidsDraggedPointsKeepItsShape) {
     Open(kModeTrapezoid);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form281, nullptr);
+        ASSERT_NE(gTrapezoidPanel, nullptr);
         // The top handle down to 4: the upper corners follow, the lower ones mirror it.
         Drag(graph, 4, 1, 4);
         const double top = PointY[4];
@@ -196,12 +196,12 @@ TEST_F(PlaneFigureModes, TheTrapezoidsDraggedPointsKeepItsShape) {
         // The labels with their coordinates.
         const int x = WorldToPlotX(PointX[7]) + 15, y = WorldToPlotY(PointY[7]) - 15;
         const int plain = DrawnIn(x, y, x + 100, y + 12);
-        Form281->Chb_Punkte->SetChecked(true);
+        gTrapezoidPanel->Chb_Punkte->SetChecked(true);
         const int label = DrawnIn(x, y, x + 100, y + 12);
         EXPECT_GT(label, plain);
-        Form281->Chb_Koord->SetChecked(true);
+        gTrapezoidPanel->Chb_Koord->SetChecked(true);
         EXPECT_GT(DrawnIn(x, y, x + 100, y + 12), label);
-        HideAndEscape(graph, Form281, "Btn_Hide");
+        HideAndEscape(graph, gTrapezoidPanel, "Btn_Hide");
     });
 }
 
@@ -210,10 +210,10 @@ TEST_F(PlaneFigureModes, TheTrapezoidsDraggedPointsKeepItsShape) {
 TEST_F(PlaneFigureModes, TheParallelogramAndItsDrags) {
     Open(kModeParallelogram);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form282, nullptr);
-        EXPECT_EQ(Form282->windowTitle(), QStringLiteral("Parallelogram"));
-        ExpectBoxes({{Form282->Chb_Koord, "Coordinates", false}, {Form282->Chb_Punkte, "Points", false},
-                     {Form282->Chb_Fuellen, "Fill", false}, {Form282->Chb_Seiten, "Text", true}});
+        ASSERT_NE(gParallelogramPanel, nullptr);
+        EXPECT_EQ(gParallelogramPanel->windowTitle(), QStringLiteral("Parallelogram"));
+        ExpectBoxes({{gParallelogramPanel->Chb_Koord, "Coordinates", false}, {gParallelogramPanel->Chb_Punkte, "Points", false},
+                     {gParallelogramPanel->Chb_Fuellen, "Fill", false}, {gParallelogramPanel->Chb_Seiten, "Text", true}});
         test::Snapshot(graph, QStringLiteral("parallelogram"));
         // P1 (-10, -6), P3 (-7, 6), P5 (13, 6), P7 (10, -6).
         const struct {
@@ -226,9 +226,9 @@ TEST_F(PlaneFigureModes, TheParallelogramAndItsDrags) {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.fill << c.text);
-            Form282->Chb_Fuellen->SetChecked(c.fill);
-            Form282->Chb_Seiten->SetChecked(c.text);
-            Form282->Chb_PunkteClick(Form282->Chb_Seiten);
+            gParallelogramPanel->Chb_Fuellen->SetChecked(c.fill);
+            gParallelogramPanel->Chb_Seiten->SetChecked(c.text);
+            gParallelogramPanel->Chb_PunkteClick(gParallelogramPanel->Chb_Seiten);
             EXPECT_TRUE(Near(0, -6, clBlack));
             EXPECT_TRUE(Near(3, 6, clBlack));
             EXPECT_TRUE(Near(-9.25, -3, clBlack));   // the legs
@@ -239,7 +239,7 @@ TEST_F(PlaneFigureModes, TheParallelogramAndItsDrags) {
             EXPECT_TRUE(Near(6, 0, c.diagonal));
             EXPECT_EQ(At(-7, -3), c.height);
         }
-        Form282->Chb_Seiten->SetChecked(true);
+        gParallelogramPanel->Chb_Seiten->SetChecked(true);
         // An upper corner dragged: its partner keeps the distance 20 on the top edge.
         Drag(graph, 3, -4, 5);
         EXPECT_NEAR(PointX[5] - PointX[3], 20, 1e-9);
@@ -260,7 +260,7 @@ TEST_F(PlaneFigureModes, TheParallelogramAndItsDrags) {
         for (int k : {1, 7}) EXPECT_EQ(PointY[k], PointY[8]) << k;
         EXPECT_TRUE(Near((PointX[3] + PointX[5]) / 2, PointY[4], clBlack));
         EXPECT_FALSE(Near(0, -6, clBlack));
-        HideAndEscape(graph, Form282, "Btn_Hide");
+        HideAndEscape(graph, gParallelogramPanel, "Btn_Hide");
     });
 }
 
@@ -269,14 +269,14 @@ TEST_F(PlaneFigureModes, TheParallelogramAndItsDrags) {
 TEST_F(PlaneFigureModes, TheVarignonParallelogramAtThreePositions) {
     Open(kModeVarignonParallelogram);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form265, nullptr);
-        EXPECT_EQ(Form265->windowTitle(), QStringLiteral("Varignon Parallelogram"));
-        EXPECT_EQ(Form265->Label1->Caption(), QStringLiteral("Quadrilateral:"));
-        EXPECT_EQ(Form265->Label2->Caption(), QStringLiteral("Parallelogram:"));
-        ExpectBoxes({{Form265->Chb_Punkte, "Mark points", false}, {Form265->Chb_Koord, "Coordinates", false},
-                     {Form265->Chb_Fuellen_Viereck, "Fill", false}, {Form265->Chb_Parallel, "Show points", true},
-                     {Form265->Chb_Punkte_Beschriften, "Mark points", true}, {Form265->Chb_Fuellen, "Fill", true}});
-        EXPECT_EQ(Form265->bsSkinSpeedButton1->Caption(), QStringLiteral("&Points"));
+        ASSERT_NE(gVarignonPanel, nullptr);
+        EXPECT_EQ(gVarignonPanel->windowTitle(), QStringLiteral("Varignon Parallelogram"));
+        EXPECT_EQ(gVarignonPanel->Label1->Caption(), QStringLiteral("Quadrilateral:"));
+        EXPECT_EQ(gVarignonPanel->Label2->Caption(), QStringLiteral("Parallelogram:"));
+        ExpectBoxes({{gVarignonPanel->Chb_Punkte, "Mark points", false}, {gVarignonPanel->Chb_Koord, "Coordinates", false},
+                     {gVarignonPanel->Chb_Fuellen_Viereck, "Fill", false}, {gVarignonPanel->Chb_Parallel, "Show points", true},
+                     {gVarignonPanel->Chb_Punkte_Beschriften, "Mark points", true}, {gVarignonPanel->Chb_Fuellen, "Fill", true}});
+        EXPECT_EQ(gVarignonPanel->bsSkinSpeedButton1->Caption(), QStringLiteral("&Points"));
         ASSERT_EQ(PointCount, 4);
         test::Snapshot(graph, QStringLiteral("varignon"));
         const auto mid = [](int a, int b) { return std::pair{(PointX[a] + PointX[b]) / 2, (PointY[a] + PointY[b]) / 2}; };
@@ -300,13 +300,13 @@ TEST_F(PlaneFigureModes, TheVarignonParallelogramAtThreePositions) {
             for (int k = 1; k <= 4; ++k) EXPECT_TRUE(Near(PointX[k], PointY[k], clBlack)) << k;
             // The corner triangle P3 MP2 MP3 lies in the quadrilateral outside the parallelogram.
             const double qx = (PointX[3] + m2.first + m3.first) / 3, qy = (PointY[3] + m2.second + m3.second) / 3;
-            Form265->Chb_Fuellen_Viereck->SetChecked(true);
+            gVarignonPanel->Chb_Fuellen_Viereck->SetChecked(true);
             EXPECT_EQ(At(qx, qy), clGreen);
-            Form265->Chb_Fuellen_Viereck->SetChecked(false);
+            gVarignonPanel->Chb_Fuellen_Viereck->SetChecked(false);
             EXPECT_EQ(At(qx, qy), clWhite);
         }
         // Without marks the labels stay; the measures fill rows 20 to 430.
-        Form265->Chb_Parallel->SetChecked(false);
+        gVarignonPanel->Chb_Parallel->SetChecked(false);
         const auto m1 = mid(1, 2);
         EXPECT_NE(At(m1.first, m1.second, 1, 1), clYellow);
         EXPECT_GT(DrawnIn(WorldToPlotX(m1.first), WorldToPlotY(m1.second), WorldToPlotX(m1.first) + 25,
@@ -319,7 +319,7 @@ TEST_F(PlaneFigureModes, TheVarignonParallelogramAtThreePositions) {
 TEST_F(PlaneFigureModes, TheVarignonCornersTypedAndTheForm) {
     Open(kModeVarignonParallelogram);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form265, nullptr);
+        ASSERT_NE(gVarignonPanel, nullptr);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
             auto& points = static_cast<TForm325&>(dialog);
@@ -334,7 +334,7 @@ TEST_F(PlaneFigureModes, TheVarignonCornersTypedAndTheForm) {
             points.Ed_P4Y->SetText(QStringLiteral("6"));
             test::Click(points, "BtnOK");
         });
-        test::Click(*Form265, "bsSkinSpeedButton1");
+        test::Click(*gVarignonPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[3], 6);
         EXPECT_EQ(PointY[4], 6);
@@ -343,7 +343,7 @@ TEST_F(PlaneFigureModes, TheVarignonCornersTypedAndTheForm) {
             EXPECT_EQ(At(x, y, 1, 1), clYellow) << x << ", " << y;
         EXPECT_EQ(At(0, 0), clBlue);
         EXPECT_EQ(At(-5, -5), clWhite);
-        HideAndEscape(graph, Form265, "bsSkinSpeedButton2");
+        HideAndEscape(graph, gVarignonPanel, "bsSkinSpeedButton2");
     });
 }
 
@@ -352,10 +352,10 @@ TEST_F(PlaneFigureModes, TheVarignonCornersTypedAndTheForm) {
 TEST_F(PlaneFigureModes, TheCircleSegmentAtThreePositions) {
     Open(kModeCircleSegment);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form285, nullptr);
-        EXPECT_EQ(Form285->windowTitle(), QStringLiteral("Circle segment"));
-        ExpectBoxes({{Form285->Chb_Koord, "Coordinates", false}, {Form285->Chb_Punkte, "Points", false},
-                     {Form285->Chb_Fuellen, "Fill", true}, {Form285->Chb_Seiten, "Text", true}});
+        ASSERT_NE(gCircleSegmentPanel, nullptr);
+        EXPECT_EQ(gCircleSegmentPanel->windowTitle(), QStringLiteral("Circle segment"));
+        ExpectBoxes({{gCircleSegmentPanel->Chb_Koord, "Coordinates", false}, {gCircleSegmentPanel->Chb_Punkte, "Points", false},
+                     {gCircleSegmentPanel->Chb_Fuellen, "Fill", true}, {gCircleSegmentPanel->Chb_Seiten, "Text", true}});
         test::Snapshot(graph, QStringLiteral("circle-segment"));
         // r = 8 with the chord at 5; then the chord at 3; then the radius 6.
         const struct {
@@ -381,25 +381,25 @@ TEST_F(PlaneFigureModes, TheCircleSegmentAtThreePositions) {
             EXPECT_TRUE(Near(w / 2, yc / 2, clBlack));            // the radius MB
             EXPECT_EQ(At(-0.3, 1.2), clGreen);                    // the wedge at M
         }
-        Form285->Chb_Fuellen->SetChecked(false);
+        gCircleSegmentPanel->Chb_Fuellen->SetChecked(false);
         const double r = FigureSizeA / 2 + FigureShiftB;
         EXPECT_EQ(At(-1, (WorkVectorY + r) / 2), clWhite);
-        Form285->Chb_Seiten->SetChecked(false);
+        gCircleSegmentPanel->Chb_Seiten->SetChecked(false);
         EXPECT_NE(At(-0.3, 1.2), clGreen);
         EXPECT_GT(DrawnIn(20, 280, 160, 292), 0);
         EXPECT_GT(DrawnIn(20, 300, 160, 312), 0);
         EXPECT_EQ(DrawnIn(20, 240, 150, 274), 0);
-        HideAndEscape(graph, Form285, "Btn_Hide");
+        HideAndEscape(graph, gCircleSegmentPanel, "Btn_Hide");
     });
 }
 
 TEST_F(PlaneFigureModes, TheCircleSectorsChordEndsStayOnTheCircle) {
     Open(kModeCircleSector);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form286, nullptr);
-        EXPECT_EQ(Form286->windowTitle(), QStringLiteral("Circle sector"));
-        ExpectBoxes({{Form286->Chb_Koord, "Coordinates", false}, {Form286->Chb_Punkte, "Point", false},
-                     {Form286->Chb_Fuellen, "Fill", true}, {Form286->Chb_Seiten, "Text", true}});
+        ASSERT_NE(gCircleSectorPanel, nullptr);
+        EXPECT_EQ(gCircleSectorPanel->windowTitle(), QStringLiteral("Circle sector"));
+        ExpectBoxes({{gCircleSectorPanel->Chb_Koord, "Coordinates", false}, {gCircleSectorPanel->Chb_Punkte, "Point", false},
+                     {gCircleSectorPanel->Chb_Fuellen, "Fill", true}, {gCircleSectorPanel->Chb_Seiten, "Text", true}});
         ASSERT_EQ(PointCount, 3);
         test::Snapshot(graph, QStringLiteral("circle-sector"));
         const struct {
@@ -427,7 +427,7 @@ TEST_F(PlaneFigureModes, TheCircleSectorsChordEndsStayOnTheCircle) {
             EXPECT_TRUE(Near(0, yc, clBlack));                    // the chord
             EXPECT_EQ(At(-0.3, 1.2), clGreen);
         }
-        HideAndEscape(graph, Form286, "Btn_Hide");
+        HideAndEscape(graph, gCircleSectorPanel, "Btn_Hide");
     });
 }
 
@@ -436,15 +436,15 @@ TEST_F(PlaneFigureModes, TheCircleSectorsChordEndsStayOnTheCircle) {
 TEST_F(PlaneFigureModes, TheShearedRectangleAndItsStrips) {
     Open(kModeRectangleShearing);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form278, nullptr);
-        EXPECT_EQ(Form278->windowTitle(), QStringLiteral("Sharing of a rectangle"));
-        EXPECT_EQ(Form278->Label143->Caption(), QStringLiteral("Quantity:"));
-        EXPECT_EQ(Form278->Scr_Rechteck->Min(), 1);
-        EXPECT_EQ(Form278->Scr_Rechteck->Max(), 200);
-        EXPECT_EQ(Form278->Scr_Rechteck->Position(), 3);
-        EXPECT_EQ(Form278->Label1->Caption(), QStringLiteral("3"));
-        ExpectBoxes({{Form278->Chb_Punkte, "Points", true}, {Form278->Chb_Koord, "Coordinates", false}});
-        EXPECT_EQ(Form278->bsSkinSpeedButton1->Caption(), QStringLiteral("&Point"));
+        ASSERT_NE(gRectangleShearPanel, nullptr);
+        EXPECT_EQ(gRectangleShearPanel->windowTitle(), QStringLiteral("Sharing of a rectangle"));
+        EXPECT_EQ(gRectangleShearPanel->Label143->Caption(), QStringLiteral("Quantity:"));
+        EXPECT_EQ(gRectangleShearPanel->Scr_Rechteck->Min(), 1);
+        EXPECT_EQ(gRectangleShearPanel->Scr_Rechteck->Max(), 200);
+        EXPECT_EQ(gRectangleShearPanel->Scr_Rechteck->Position(), 3);
+        EXPECT_EQ(gRectangleShearPanel->Label1->Caption(), QStringLiteral("3"));
+        ExpectBoxes({{gRectangleShearPanel->Chb_Punkte, "Points", true}, {gRectangleShearPanel->Chb_Koord, "Coordinates", false}});
+        EXPECT_EQ(gRectangleShearPanel->bsSkinSpeedButton1->Caption(), QStringLiteral("&Point"));
         test::Snapshot(graph, QStringLiteral("shearing"));
         // C = (4, 8): the strips fill the rectangle.
         EXPECT_EQ(At(0, 4), clYellow);
@@ -466,12 +466,12 @@ TEST_F(PlaneFigureModes, TheShearedRectangleAndItsStrips) {
         EXPECT_TRUE(Near(4 + (PointX[1] - 4) / 2, PointY[1] / 2, clBlack));   // the slanted side DC
         EXPECT_EQ(At(PointX[1] - 8, PointY[1], 1, 1), clRed);
         // One strip: the whole rectangle yellow, nothing outside it.
-        Form278->Scr_Rechteck->SetPosition(1);
-        EXPECT_EQ(Form278->Label1->Caption(), QStringLiteral("1"));
+        gRectangleShearPanel->Scr_Rechteck->SetPosition(1);
+        EXPECT_EQ(gRectangleShearPanel->Label1->Caption(), QStringLiteral("1"));
         EXPECT_EQ(At(-4 + dx - 0.5, 1.5 * h), clYellow);
         EXPECT_EQ(At(4 + 2 * dx - 0.5, 2.5 * h), clWhite);
         // C below the x axis, (0, -4): two strips below it.
-        Form278->Scr_Rechteck->SetPosition(2);
+        gRectangleShearPanel->Scr_Rechteck->SetPosition(2);
         Drag(graph, 1, 0, -4);
         ASSERT_NEAR(PointY[1], -4, 2 * ViewScaleY);
         const double dx2 = (PointX[1] - 4) / 2;
@@ -486,7 +486,7 @@ TEST_F(PlaneFigureModes, TheShearedRectangleAndItsStrips) {
 TEST_F(PlaneFigureModes, TheShearedRectanglesTypedCornerAndLabels) {
     Open(kModeRectangleShearing);
     RunGraphWindow([&](GraphWindow& graph) {
-        ASSERT_NE(Form278, nullptr);
+        ASSERT_NE(gRectangleShearPanel, nullptr);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
             auto& points = static_cast<TForm325&>(dialog);
@@ -496,7 +496,7 @@ TEST_F(PlaneFigureModes, TheShearedRectanglesTypedCornerAndLabels) {
             points.Ed_P1Y->SetText(QStringLiteral("0"));
             test::Click(points, "BtnOK");
         });
-        test::Click(*Form278, "bsSkinSpeedButton1");
+        test::Click(*gRectangleShearPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[1], 7);
         EXPECT_EQ(PointY[1], 0);
@@ -509,11 +509,11 @@ TEST_F(PlaneFigureModes, TheShearedRectanglesTypedCornerAndLabels) {
         const int x = WorldToPlotX(4) + 5, y = WorldToPlotY(0) - 5;
         const int label = DrawnIn(x, y, x + 80, y + 12);
         EXPECT_GT(label, 0);
-        Form278->Chb_Koord->SetChecked(true);
+        gRectangleShearPanel->Chb_Koord->SetChecked(true);
         EXPECT_GT(DrawnIn(x, y, x + 80, y + 12), label);
-        Form278->Chb_Punkte->SetChecked(false);
+        gRectangleShearPanel->Chb_Punkte->SetChecked(false);
         EXPECT_LT(DrawnIn(x, y, x + 80, y + 12), label);
-        HideAndEscape(graph, Form278, "bsSkinSpeedButton2");
+        HideAndEscape(graph, gRectangleShearPanel, "bsSkinSpeedButton2");
     });
 }
 

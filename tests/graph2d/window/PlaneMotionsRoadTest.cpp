@@ -26,8 +26,8 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/geometry/graph-topics/Unit320.h"
-#include "topics/geometry/graph-topics/Unit327.h"
+#include "topics/geometry/graph-topics/PlaneMotionsPanel.h"
+#include "topics/geometry/graph-topics/PolygonPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -110,13 +110,13 @@ protected:
     }
     static QStringList Values() {
         QStringList values;
-        for (Label* l : {Form320->Label1, Form320->Label4, Form320->Label7})
+        for (Label* l : {gPlaneMotionsPanel->Label1, gPlaneMotionsPanel->Label4, gPlaneMotionsPanel->Label7})
             values << (l->isHidden() ? QStringLiteral("-") : l->Caption());
         return values;
     }
     static QStringList Names() {
         QStringList names;
-        for (Label* l : {Form320->Label5, Form320->Label6, Form320->Label3})
+        for (Label* l : {gPlaneMotionsPanel->Label5, gPlaneMotionsPanel->Label6, gPlaneMotionsPanel->Label3})
             names << (l->isHidden() ? QStringLiteral("-") : l->Caption());
         return names;
     }
@@ -127,8 +127,8 @@ protected:
         QDir().mkpath(root + QStringLiteral("/PlaneMotionsRoad"));
         QGuiApplication::primaryScreen()->grabWindow(0).save(root + QStringLiteral("/PlaneMotionsRoad/") + name +
                                                               QStringLiteral(".png"));
-        if (Form320)
-            Form320->grab().save(root + QStringLiteral("/PlaneMotionsRoad/") + name + QStringLiteral("-panel.png"));
+        if (gPlaneMotionsPanel)
+            gPlaneMotionsPanel->grab().save(root + QStringLiteral("/PlaneMotionsRoad/") + name + QStringLiteral("-panel.png"));
     }
     // The parallel stretching by hand: the vertex split into a part along g1
     // (slope m1) and one along g2 (slope m2), the second part times k.
@@ -147,112 +147,112 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form320, nullptr);
-        EXPECT_TRUE(Form320->isVisible());
-        EXPECT_EQ(Form320->Caption(), QStringLiteral("Motions in the plane"));
+        ASSERT_NE(gPlaneMotionsPanel, nullptr);
+        EXPECT_TRUE(gPlaneMotionsPanel->isVisible());
+        EXPECT_EQ(gPlaneMotionsPanel->Caption(), QStringLiteral("Motions in the plane"));
         EXPECT_EQ(GraphMode, kModePlaneMotions);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, QStringList{QStringLiteral("1")});
         EXPECT_EQ(Panel(1), QStringLiteral(" Translation in the plane"));
         const QStringList captions = {
-            Form320->Rb_Drehstreckung->Caption(),   Form320->Rb_Drehung->Caption(),
-            Form320->Rb_Verschiebung->Caption(),    Form320->Rb_VerschiebStreck->Caption(),
-            Form320->Rb_ZentrStreckung->Caption(),  Form320->Rb_Punktspiegelung->Caption(),
-            Form320->Rb_Geradenspiegelung->Caption(), Form320->Rb_Parallelstreckung->Caption(),
-            Form320->Chb_Punkte->Caption(),         Form320->Chb_Koord->Caption(),
-            Form320->Chb_Fuellen->Caption(),        Form320->Chb_Hilfslinien->Caption(),
-            Form320->Label2->Caption(),             Form320->Btn_Punkte->Caption(),
-            Form320->Btn_Hide->Caption()};
+            gPlaneMotionsPanel->Rb_Drehstreckung->Caption(),   gPlaneMotionsPanel->Rb_Drehung->Caption(),
+            gPlaneMotionsPanel->Rb_Verschiebung->Caption(),    gPlaneMotionsPanel->Rb_VerschiebStreck->Caption(),
+            gPlaneMotionsPanel->Rb_ZentrStreckung->Caption(),  gPlaneMotionsPanel->Rb_Punktspiegelung->Caption(),
+            gPlaneMotionsPanel->Rb_Geradenspiegelung->Caption(), gPlaneMotionsPanel->Rb_Parallelstreckung->Caption(),
+            gPlaneMotionsPanel->Chb_Punkte->Caption(),         gPlaneMotionsPanel->Chb_Koord->Caption(),
+            gPlaneMotionsPanel->Chb_Fuellen->Caption(),        gPlaneMotionsPanel->Chb_Hilfslinien->Caption(),
+            gPlaneMotionsPanel->Label2->Caption(),             gPlaneMotionsPanel->Btn_Punkte->Caption(),
+            gPlaneMotionsPanel->Btn_Hide->Caption()};
         EXPECT_EQ(captions, (QStringList{"Similitary transform.", "Rotation", "Translation", "Transl. / Stretching",
                                          "Centr. stretching", "Point reflection", "Line reflection",
                                          "Parallel stretching", "Points", "Coordinates", "Fill polygons",
                                          "Auxiliary lines", "Count of points:", "&Points", "&Hide"}));
-        EXPECT_TRUE(Form320->Btn_Punkte->Enabled());
-        EXPECT_TRUE(Form320->Rb_Drehstreckung->Checked());
-        EXPECT_EQ(Form320->Spin_Anzahl->Value(), 3);
+        EXPECT_TRUE(gPlaneMotionsPanel->Btn_Punkte->Enabled());
+        EXPECT_TRUE(gPlaneMotionsPanel->Rb_Drehstreckung->Checked());
+        EXPECT_EQ(gPlaneMotionsPanel->Spin_Anzahl->Value(), 3);
         EXPECT_EQ(Names(), (QStringList{"Rotation angle:", "Stretching factor:", "-"}));
         EXPECT_EQ(Values(), (QStringList{"90 \u00b0", "1.50", "-"}));
         EXPECT_EQ(PointCount, 4);
         ScreenShot(QStringLiteral("start"));
         // Names alone from here on, so that no label covers another image's mark.
-        QTest::mouseClick(Form320->Chb_Koord, Qt::LeftButton);
-        ASSERT_FALSE(Form320->Chb_Koord->Checked());
+        QTest::mouseClick(gPlaneMotionsPanel->Chb_Koord, Qt::LeftButton);
+        ASSERT_FALSE(gPlaneMotionsPanel->Chb_Koord->Checked());
 
         // Similarity about the origin of (2, 2), (8, 2), (2, 6): turned, then
         // stretched; the image (-3, 12) of (8, 2) lies on the plot's top edge.
         ExpectMark(graph, {0, 0}, clRed);
         ExpectMark(graph, {-9, 3}, clGreen);
         ExpectMark(graph, {-3, 3}, clGreen);
-        Form320->Scr_Winkel->SetPosition(180);
-        Form320->Scr_Verschieb->SetPosition(100);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(180);
+        gPlaneMotionsPanel->Scr_Verschieb->SetPosition(100);
         ExpectImages(graph, {{{-2, -6}, {-2, -2}, {-8, -2}}});
-        Form320->Scr_Winkel->SetPosition(0);
-        Form320->Scr_Verschieb->SetPosition(-50);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(0);
+        gPlaneMotionsPanel->Scr_Verschieb->SetPosition(-50);
         EXPECT_EQ(Values(), (QStringList{"0 \u00b0", "-0.50", "-"}));
         ExpectImages(graph, {{{-1, -3}, {-1, -1}, {-4, -1}}});
         ScreenShot(QStringLiteral("similarity"));
 
         // Rotation: the count and the preset come back with the button.
-        Choose(Form320->Rb_Drehung);
+        Choose(gPlaneMotionsPanel->Rb_Drehung);
         EXPECT_EQ(Names(), (QStringList{"Rotation angle:", "-", "-"}));
         EXPECT_EQ(Values(), (QStringList{"90 \u00b0", "-", "-"}));
         EXPECT_EQ(PointCount, 4);
         ExpectImages(graph, {{{-6, 2}, {-2, 2}, {-2, 8}}});
-        Form320->Scr_Winkel->SetPosition(180);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(180);
         ExpectImages(graph, {{{-2, -6}, {-2, -2}, {-8, -2}}});
-        Form320->Scr_Winkel->SetPosition(270);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(270);
         ExpectImages(graph, {{{6, -2}, {2, -2}, {2, -8}}});
         ExpectMark(graph, {0, 0}, clRed);
         ScreenShot(QStringLiteral("rotation"));
 
         // Translation by position / 100.
-        Choose(Form320->Rb_Verschiebung);
+        Choose(gPlaneMotionsPanel->Rb_Verschiebung);
         EXPECT_EQ(PointCount, 3);
         EXPECT_EQ(Names(), (QStringList{"Translation X:", "Translation Y:", "-"}));
         EXPECT_EQ(Values(), (QStringList{"5.00", "4.00", "-"}));
         ExpectImages(graph, {{{7, 10}, {7, 6}, {13, 6}}});
-        Form320->Scr_Winkel->SetPosition(-300);
-        Form320->Scr_Verschieb->SetPosition(-500);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(-300);
+        gPlaneMotionsPanel->Scr_Verschieb->SetPosition(-500);
         ExpectImages(graph, {{{-1, 1}, {-1, -3}, {5, -3}}});
         {
             test::ScopedDecimalSeparator comma(u',');
-            Form320->Scr_Winkel->SetPosition(150);
-            Form320->Scr_Verschieb->SetPosition(-1000);
+            gPlaneMotionsPanel->Scr_Winkel->SetPosition(150);
+            gPlaneMotionsPanel->Scr_Verschieb->SetPosition(-1000);
             EXPECT_EQ(Values(), (QStringList{"1,50", "-10,00", "-"}));
             ExpectImages(graph, {{{3.5, -4}, {3.5, -8}, {9.5, -8}}});
         }
 
         // Translation, then the stretching from the untranslated (2, 6).
-        Choose(Form320->Rb_VerschiebStreck);
+        Choose(gPlaneMotionsPanel->Rb_VerschiebStreck);
         EXPECT_EQ(Names(), (QStringList{"Translation X:", "Translation Y:", "Stretching factor:"}));
         EXPECT_EQ(Values(), (QStringList{"5.00", "4.00", "1.20"}));
-        Form320->Scr_Streck->SetPosition(50);
+        gPlaneMotionsPanel->Scr_Streck->SetPosition(50);
         ExpectImages(graph, {{{4.5, 8}, {4.5, 6}, {7.5, 6}}});
-        Form320->Scr_Winkel->SetPosition(-400);
-        Form320->Scr_Verschieb->SetPosition(0);
-        Form320->Scr_Streck->SetPosition(100);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(-400);
+        gPlaneMotionsPanel->Scr_Verschieb->SetPosition(0);
+        gPlaneMotionsPanel->Scr_Streck->SetPosition(100);
         ExpectImages(graph, {{{-2, 6}, {-2, 2}, {4, 2}}});
-        Form320->Scr_Winkel->SetPosition(0);
-        Form320->Scr_Verschieb->SetPosition(-400);
-        Form320->Scr_Streck->SetPosition(-50);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(0);
+        gPlaneMotionsPanel->Scr_Verschieb->SetPosition(-400);
+        gPlaneMotionsPanel->Scr_Streck->SetPosition(-50);
         ExpectImages(graph, {{{2, 8}, {2, 10}, {-1, 10}}});
         ScreenShot(QStringLiteral("translation-stretching"));
 
         // Central stretching from the origin.
-        Choose(Form320->Rb_ZentrStreckung);
+        Choose(gPlaneMotionsPanel->Rb_ZentrStreckung);
         EXPECT_EQ(PointCount, 4);
         EXPECT_EQ(Names(), (QStringList{"Stretching factor:", "-", "-"}));
         EXPECT_EQ(Values(), (QStringList{"1.90", "-", "-"}));
-        Form320->Scr_Winkel->SetPosition(50);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(50);
         ExpectImages(graph, {{{1, 3}, {1, 1}, {4, 1}}});
-        Form320->Scr_Winkel->SetPosition(-100);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(-100);
         ExpectImages(graph, {{{-2, -6}, {-2, -2}, {-8, -2}}});
-        Form320->Scr_Winkel->SetPosition(150);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(150);
         ExpectImages(graph, {{{3, 9}, {3, 3}, {12, 3}}});
 
         // Point reflection at three centres.
-        Choose(Form320->Rb_Punktspiegelung);
+        Choose(gPlaneMotionsPanel->Rb_Punktspiegelung);
         EXPECT_EQ(Names(), (QStringList{"-", "-", "-"}));
         ExpectImages(graph, {{{-2, -6}, {-2, -2}, {-8, -2}}});
         SetPoint(1, {1, 1});
@@ -265,7 +265,7 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
         ExpectImages(graph, {{{-4, -2}, {-4, 2}, {-10, 2}}});
 
         // Line reflection at three lines; the preset line is (0, 0), (-2, 9).
-        Choose(Form320->Rb_Geradenspiegelung);
+        Choose(gPlaneMotionsPanel->Rb_Geradenspiegelung);
         EXPECT_EQ(PointCount, 5);
         EXPECT_EQ(Names(), (QStringList{"-", "-", "-"}));
         ExpectMark(graph, {-2, 9}, clRed);
@@ -283,7 +283,7 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
         // Parallel stretching along g2 from the line through the origin with
         // the slope of g1: preset g1 through (0, 0), (-9, 6), g2 through
         // (6, -3), (-7, 1).
-        Choose(Form320->Rb_Parallelstreckung);
+        Choose(gPlaneMotionsPanel->Rb_Parallelstreckung);
         EXPECT_EQ(PointCount, 7);
         EXPECT_EQ(Names(), (QStringList{"Stretching factor:", "-", "-"}));
         EXPECT_EQ(Values(), (QStringList{"0.60", "-", "-"}));
@@ -291,7 +291,7 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
         const Triangle triangle = {{{2, 6}, {2, 2}, {8, 2}}};
         for (const int position : {60, 30, 120}) {
             SCOPED_TRACE(position);
-            Form320->Scr_Winkel->SetPosition(position);
+            gPlaneMotionsPanel->Scr_Winkel->SetPosition(position);
             Triangle images{};
             for (std::size_t i = 0; i < 3; ++i) images[i] = ParallelStretched(triangle[i], m1, m2, position / 100.0);
             ExpectImages(graph, images);
@@ -324,21 +324,21 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
 
         // Without "Points" the vertices and images lose their marks; the
         // centre keeps its own.
-        Choose(Form320->Rb_Drehung);
-        QTest::mouseClick(Form320->Chb_Punkte, Qt::LeftButton);
-        ASSERT_FALSE(Form320->Chb_Punkte->Checked());
+        Choose(gPlaneMotionsPanel->Rb_Drehung);
+        QTest::mouseClick(gPlaneMotionsPanel->Chb_Punkte, Qt::LeftButton);
+        ASSERT_FALSE(gPlaneMotionsPanel->Chb_Punkte->Checked());
         EXPECT_EQ(Pixels(clGreen), 0);
         ExpectMark(graph, {0, 0}, clRed);
-        QTest::mouseClick(Form320->Chb_Punkte, Qt::LeftButton);
+        QTest::mouseClick(gPlaneMotionsPanel->Chb_Punkte, Qt::LeftButton);
         ExpectImages(graph, {{{-6, 2}, {-2, 2}, {-2, 8}}});
         // The auxiliary arcs and the two fills go with their boxes.
         const auto original = static_cast<TColor>(FillColours[19]), image = static_cast<TColor>(FillColours[24]);
         EXPECT_GT(Pixels(kAuxiliary), 0);
         EXPECT_GT(Pixels(original), 0);
         EXPECT_GT(Pixels(image), 0);
-        QTest::mouseClick(Form320->Chb_Hilfslinien, Qt::LeftButton);
+        QTest::mouseClick(gPlaneMotionsPanel->Chb_Hilfslinien, Qt::LeftButton);
         EXPECT_EQ(Pixels(kAuxiliary), 0);
-        QTest::mouseClick(Form320->Chb_Fuellen, Qt::LeftButton);
+        QTest::mouseClick(gPlaneMotionsPanel->Chb_Fuellen, Qt::LeftButton);
         EXPECT_EQ(Pixels(original), 0);
         EXPECT_EQ(Pixels(image), 0);
         ExpectImages(graph, {{{-6, 2}, {-2, 2}, {-2, 8}}});
@@ -348,7 +348,7 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form320, nullptr);
+    EXPECT_EQ(gPlaneMotionsPanel, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
     EXPECT_EQ(Panel(1), QString());
@@ -361,10 +361,10 @@ TEST_F(PlaneMotionsRoad, CountsAndScrollBarEndsKeepTheFigureWhole) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form320, nullptr);
+        ASSERT_NE(gPlaneMotionsPanel, nullptr);
         // Translation with a quadrilateral: the preset (2, 6), (2, 2), (8, 2), (8, 6).
-        Choose(Form320->Rb_Verschiebung);
-        Form320->Spin_Anzahl->SetValue(4);
+        Choose(gPlaneMotionsPanel->Rb_Verschiebung);
+        gPlaneMotionsPanel->Spin_Anzahl->SetValue(4);
         EXPECT_EQ(PointCount, 4);
         EXPECT_EQ(PointX[4], 8);
         EXPECT_EQ(PointY[4], 6);
@@ -372,36 +372,36 @@ TEST_F(PlaneMotionsRoad, CountsAndScrollBarEndsKeepTheFigureWhole) {
         ExpectMark(graph, {13, 10}, clGreen);
         // A dragged vertex stays when a scroll bar moves, a new count resets it.
         SetPoint(1, {1, 7});
-        Form320->Scr_Winkel->SetPosition(200);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(200);
         EXPECT_EQ(PointX[1], 1);
         ExpectMark(graph, {3, 11}, clGreen);
-        Form320->Spin_Anzahl->SetValue(3);
+        gPlaneMotionsPanel->Spin_Anzahl->SetValue(3);
         EXPECT_EQ(PointX[1], 2);
         EXPECT_EQ(PointY[1], 6);
         // The ends of the scroll bars draw, with no value lost on the way.
-        Form320->Scr_Winkel->SetPosition(Form320->Scr_Winkel->Max());
-        Form320->Scr_Verschieb->SetPosition(Form320->Scr_Verschieb->Min());
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(gPlaneMotionsPanel->Scr_Winkel->Max());
+        gPlaneMotionsPanel->Scr_Verschieb->SetPosition(gPlaneMotionsPanel->Scr_Verschieb->Min());
         EXPECT_EQ(Values(), (QStringList{"20.00", "-20.00", "-"}));
-        Choose(Form320->Rb_Drehung);
-        Form320->Scr_Winkel->SetPosition(360);
+        Choose(gPlaneMotionsPanel->Rb_Drehung);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(360);
         EXPECT_EQ(Values(), (QStringList{"360 \u00b0", "-", "-"}));
         ExpectMark(graph, {2, 6}, clGreen);
-        Choose(Form320->Rb_ZentrStreckung);
-        Form320->Scr_Winkel->SetPosition(-500);
+        Choose(gPlaneMotionsPanel->Rb_ZentrStreckung);
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(-500);
         ExpectMark(graph, {-10, -10}, clGreen);
         // Ten vertices of a similarity; the parallel stretching holds seven.
-        Choose(Form320->Rb_Drehstreckung);
-        Form320->Spin_Anzahl->SetValue(10);
+        Choose(gPlaneMotionsPanel->Rb_Drehstreckung);
+        gPlaneMotionsPanel->Spin_Anzahl->SetValue(10);
         EXPECT_EQ(PointCount, 11);
         EXPECT_EQ(PointX[11], 2);
         EXPECT_EQ(PointY[11], 8);
-        Choose(Form320->Rb_Parallelstreckung);
-        EXPECT_EQ(Form320->Spin_Anzahl->Value(), 7);
+        Choose(gPlaneMotionsPanel->Rb_Parallelstreckung);
+        EXPECT_EQ(gPlaneMotionsPanel->Spin_Anzahl->Value(), 7);
         EXPECT_EQ(PointCount, 11);
         EXPECT_EQ(PointX[11], 5);
         EXPECT_EQ(PointY[11], 8);
         // k = 5 maps the triangle out of the view; the triangle stays.
-        Form320->Scr_Winkel->SetPosition(Form320->Scr_Winkel->Max());
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(gPlaneMotionsPanel->Scr_Winkel->Max());
         EXPECT_EQ(Values(), (QStringList{"5.00", "-", "-"}));
         for (const Point& p : {Point{2, 6}, Point{2, 2}, Point{8, 2}}) ExpectMark(graph, p, clGreen);
         for (int k = 1; k <= PointCount; ++k) {
@@ -409,8 +409,8 @@ TEST_F(PlaneMotionsRoad, CountsAndScrollBarEndsKeepTheFigureWhole) {
             EXPECT_GT(PointPickers[static_cast<std::size_t>(k)].y(), 0);
         }
         // A line reflection of nine vertices presets the tenth one row beyond.
-        Choose(Form320->Rb_Geradenspiegelung);
-        Form320->Spin_Anzahl->SetValue(9);
+        Choose(gPlaneMotionsPanel->Rb_Geradenspiegelung);
+        gPlaneMotionsPanel->Spin_Anzahl->SetValue(9);
         EXPECT_EQ(PointCount, 11);
         EXPECT_EQ(PointX[12], 2);
         EXPECT_EQ(PointY[12], 8);
@@ -428,19 +428,19 @@ TEST_F(PlaneMotionsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
         shown = true;
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form320, nullptr);
+        ASSERT_NE(gPlaneMotionsPanel, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        Form320->Scr_Winkel->SetPosition(45);
-        test::Click(*Form320, "Btn_Hide");
-        EXPECT_FALSE(Form320->isVisible());
+        gPlaneMotionsPanel->Scr_Winkel->SetPosition(45);
+        test::Click(*gPlaneMotionsPanel, "Btn_Hide");
+        EXPECT_FALSE(gPlaneMotionsPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form320->isVisible());
-        EXPECT_EQ(Form320->Label1->Caption(), QStringLiteral("45 \u00b0"));
+        EXPECT_TRUE(gPlaneMotionsPanel->isVisible());
+        EXPECT_EQ(gPlaneMotionsPanel->Label1->Caption(), QStringLiteral("45 \u00b0"));
         EXPECT_GT(Pixels(clGreen), 0);
-        QTest::keyClick(Form320, Qt::Key_Escape);
+        QTest::keyClick(gPlaneMotionsPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form320, nullptr);
+        EXPECT_EQ(gPlaneMotionsPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);
@@ -464,13 +464,13 @@ TEST_F(PlaneMotionsRoad, ThePointsDialogNamesTheRowsOfTheMotionAndMovesThePoints
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form320, nullptr);
-        QTest::mouseClick(Form320->Chb_Koord, Qt::LeftButton);
+        ASSERT_NE(gPlaneMotionsPanel, nullptr);
+        QTest::mouseClick(gPlaneMotionsPanel->Chb_Koord, Qt::LeftButton);
         // Line reflection with ten vertices: all twelve rows.
-        Choose(Form320->Rb_Geradenspiegelung);
-        Form320->Spin_Anzahl->SetValue(10);
+        Choose(gPlaneMotionsPanel->Rb_Geradenspiegelung);
+        gPlaneMotionsPanel->Spin_Anzahl->SetValue(10);
         ASSERT_EQ(PointCount, 12);
-        test::Click(*Form320, "Btn_Punkte");
+        test::Click(*gPlaneMotionsPanel, "Btn_Punkte");
         test::ProcessDeferredDeletes();
         // The line is now the y axis: (2, 6), (2, 2), (8, 2) go to (-2, 6), (-2, 2), (-8, 2).
         EXPECT_EQ(PointX[2], 0);
@@ -478,20 +478,20 @@ TEST_F(PlaneMotionsRoad, ThePointsDialogNamesTheRowsOfTheMotionAndMovesThePoints
         EXPECT_EQ(PointPickers[2], QPoint(WorldToPlotX(0), WorldToPlotY(5)));
         ExpectImages(graph, {{{-2, 6}, {-2, 2}, {-8, 2}}});
         // Parallel stretching: the count steps to 7, eleven rows, the first fixed.
-        Choose(Form320->Rb_Parallelstreckung);
-        test::Click(*Form320, "Btn_Punkte");
+        Choose(gPlaneMotionsPanel->Rb_Parallelstreckung);
+        test::Click(*gPlaneMotionsPanel, "Btn_Punkte");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[1], 0);
         EXPECT_EQ(PointY[1], 0);
         EXPECT_EQ(PointX[5], 3);
         EXPECT_EQ(PointY[5], 6);
-        test::Click(*Form320, "Btn_Punkte");
+        test::Click(*gPlaneMotionsPanel, "Btn_Punkte");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[5], 3);
         form.Close();
     });
     modal.Expect(QStringLiteral("Form327"), [](Form& form) {
-        auto& points = static_cast<TForm327&>(form);
+        auto& points = static_cast<PolygonPointsDialog&>(form);
         for (std::size_t row = 0; row < 12; ++row) EXPECT_TRUE(points.Ed_Y[row]->Visible()) << row;
         EXPECT_EQ(points.Lbl[0]->Caption(), QStringLiteral("IP1:"));
         EXPECT_EQ(points.Lbl[1]->Caption(), QStringLiteral("IP2:"));
@@ -505,8 +505,8 @@ TEST_F(PlaneMotionsRoad, ThePointsDialogNamesTheRowsOfTheMotionAndMovesThePoints
         EXPECT_EQ(points.ModalResult(), mrOk);
     });
     modal.Expect(QStringLiteral("Form327"), [](Form& form) {
-        auto& points = static_cast<TForm327&>(form);
-        EXPECT_EQ(Form320->Spin_Anzahl->Value(), 7);
+        auto& points = static_cast<PolygonPointsDialog&>(form);
+        EXPECT_EQ(gPlaneMotionsPanel->Spin_Anzahl->Value(), 7);
         for (std::size_t row = 0; row < 12; ++row) EXPECT_EQ(points.Ed_X[row]->Visible(), row < 11) << row;
         EXPECT_EQ(points.Lbl[3]->Caption(), QStringLiteral("IP4:"));
         EXPECT_EQ(points.Lbl[4]->Caption(), QStringLiteral("P1:"));
@@ -518,14 +518,14 @@ TEST_F(PlaneMotionsRoad, ThePointsDialogNamesTheRowsOfTheMotionAndMovesThePoints
         test::Click(points, "BtnOK");
     });
     modal.Expect(QStringLiteral("Form327"), [](Form& form) {
-        auto& points = static_cast<TForm327&>(form);
+        auto& points = static_cast<PolygonPointsDialog&>(form);
         points.Ed_X[4]->SetText(QStringLiteral("9"));
         QTest::keyClick(&points, Qt::Key_Escape);
     });
     test::Trigger(*Form106, "M_Bewegungen");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form327, nullptr);
+    EXPECT_EQ(gPolygonPointsDialog, nullptr);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/geometry/graph-topics/Unit279.h"
+#include "topics/geometry/graph-topics/RegularPolygonPanel.h"
 
 namespace kv {
 namespace {
@@ -66,13 +66,13 @@ protected:
     }
 
     static void Set(int edges, int radiusTimesTen, bool inside, bool circle, bool fill = false) {
-        Form279->Chb_Kreise->SetChecked(circle);
-        Form279->Chb_Fuellen->SetChecked(fill);
-        (inside ? Form279->RadioButton2 : Form279->RadioButton1)->SetChecked(true);
-        Form279->Scr_Radius->SetPosition(radiusTimesTen);
-        Form279->Scr_Ecken->SetPosition(edges);
+        gRegularPolygonPanel->Chb_Kreise->SetChecked(circle);
+        gRegularPolygonPanel->Chb_Fuellen->SetChecked(fill);
+        (inside ? gRegularPolygonPanel->RadioButton2 : gRegularPolygonPanel->RadioButton1)->SetChecked(true);
+        gRegularPolygonPanel->Scr_Radius->SetPosition(radiusTimesTen);
+        gRegularPolygonPanel->Scr_Ecken->SetPosition(edges);
         // A position the bar already has fires no change: redraw anyway.
-        Form279->Scr_EckenChange(Form279->Chb_Kreise);
+        gRegularPolygonPanel->Scr_EckenChange(gRegularPolygonPanel->Chb_Kreise);
     }
 
     // Runs the topic's command with the graph window driven by `drive`.
@@ -98,10 +98,10 @@ TEST_F(PolygonRoad, ThePentagonAroundItsIncircleStartsFromTheMenu) {
         EXPECT_EQ(GraphMode, kModePolygons);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Polygon"));
-        ASSERT_NE(Form279, nullptr);
-        EXPECT_TRUE(Form279->isVisible());
-        EXPECT_EQ(Form279->Label1->Caption(), QStringLiteral("5"));
-        EXPECT_EQ(Form279->Label3->Caption(), QStringLiteral("5.0"));
+        ASSERT_NE(gRegularPolygonPanel, nullptr);
+        EXPECT_TRUE(gRegularPolygonPanel->isVisible());
+        EXPECT_EQ(gRegularPolygonPanel->Label1->Caption(), QStringLiteral("5"));
+        EXPECT_EQ(gRegularPolygonPanel->Label3->Caption(), QStringLiteral("5.0"));
         ASSERT_EQ(PointCount, 1);
         EXPECT_EQ(PointX[1], 0);
         EXPECT_EQ(PointY[1], 0);
@@ -125,11 +125,11 @@ TEST_F(PolygonRoad, ThePentagonAroundItsIncircleStartsFromTheMenu) {
 
 TEST_F(PolygonRoad, CornersAndSidesFollowTheEdgeCount) {
     RunTopic([&](GraphWindow&) {
-        ASSERT_NE(Form279, nullptr);
+        ASSERT_NE(gRegularPolygonPanel, nullptr);
         for (int n : {3, 4, 6, 7, 200}) {
             SCOPED_TRACE(n);
             Set(n, 50, true, false);
-            EXPECT_EQ(Form279->Label1->Caption(), QString::number(n));
+            EXPECT_EQ(gRegularPolygonPanel->Label1->Caption(), QString::number(n));
             const double step = 360.0 / n, first = n % 2 == 0 ? step / 2 : 0, ri = 5 * std::cos(kPi / n);
             for (int k = 0; k < n; ++k) {
                 const double corner = first + k * step, middle = corner + step / 2;
@@ -150,7 +150,7 @@ TEST_F(PolygonRoad, CornersAndSidesFollowTheEdgeCount) {
 
 TEST_F(PolygonRoad, TheCircleTheSpokesAndTheFilling) {
     RunTopic([&](GraphWindow& graph) {
-        ASSERT_NE(Form279, nullptr);
+        ASSERT_NE(gRegularPolygonPanel, nullptr);
         // The square around a circle of 5: corners at (+-5, +-5).
         const struct {
             bool inside, circle, fill;
@@ -181,27 +181,27 @@ TEST_F(PolygonRoad, TheCircleTheSpokesAndTheFilling) {
 
 TEST_F(PolygonRoad, TheRadiusSliderSizesThePolygon) {
     RunTopic([&](GraphWindow&) {
-        ASSERT_NE(Form279, nullptr);
+        ASSERT_NE(gRegularPolygonPanel, nullptr);
         Set(4, 50, false, false);
-        Form279->Scr_Radius->SetPosition(30);
-        EXPECT_EQ(Form279->Label3->Caption(), QStringLiteral("3.0"));
+        gRegularPolygonPanel->Scr_Radius->SetPosition(30);
+        EXPECT_EQ(gRegularPolygonPanel->Label3->Caption(), QStringLiteral("3.0"));
         EXPECT_TRUE(Near(3, 1));
         EXPECT_FALSE(Near(5, 1));
-        Form279->Scr_Radius->SetPosition(5);
-        EXPECT_EQ(Form279->Label3->Caption(), QStringLiteral("0.5"));
+        gRegularPolygonPanel->Scr_Radius->SetPosition(5);
+        EXPECT_EQ(gRegularPolygonPanel->Label3->Caption(), QStringLiteral("0.5"));
         EXPECT_TRUE(Near(0.5, 0));
-        Form279->Scr_Radius->SetPosition(200);
-        EXPECT_EQ(Form279->Label3->Caption(), QStringLiteral("20.0"));
+        gRegularPolygonPanel->Scr_Radius->SetPosition(200);
+        EXPECT_EQ(gRegularPolygonPanel->Label3->Caption(), QStringLiteral("20.0"));
         EXPECT_FALSE(Near(3, 1));
         test::ScopedDecimalSeparator comma(u',');
-        Form279->Scr_Radius->SetPosition(125);
-        EXPECT_EQ(Form279->Label3->Caption(), QStringLiteral("12,5"));
+        gRegularPolygonPanel->Scr_Radius->SetPosition(125);
+        EXPECT_EQ(gRegularPolygonPanel->Label3->Caption(), QStringLiteral("12,5"));
     });
 }
 
 TEST_F(PolygonRoad, TheDraggedCentreTakesThePolygonAlong) {
     RunTopic([&](GraphWindow& graph) {
-        ASSERT_NE(Form279, nullptr);
+        ASSERT_NE(gRegularPolygonPanel, nullptr);
         Set(4, 30, false, false);
         EXPECT_TRUE(Near(3, 1));
         const QPoint from(PointPickers[1].x() + 45, PointPickers[1].y());
@@ -221,7 +221,7 @@ TEST_F(PolygonRoad, TheDraggedCentreTakesThePolygonAlong) {
 
 TEST_F(PolygonRoad, TheCentreLabelShowsItsCoordinatesOnRequest) {
     RunTopic([&](GraphWindow&) {
-        ASSERT_NE(Form279, nullptr);
+        ASSERT_NE(gRegularPolygonPanel, nullptr);
         // A square large enough to keep its sides clear of the label.
         Set(4, 100, false, false);
         const int x = WorldToPlotX(0) + 15, y = WorldToPlotY(0) - 5;
@@ -235,8 +235,8 @@ TEST_F(PolygonRoad, TheCentreLabelShowsItsCoordinatesOnRequest) {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.point << c.coordinates);
-            Form279->Chb_Punkte->SetChecked(c.point);
-            Form279->Chb_Koord->SetChecked(c.coordinates);
+            gRegularPolygonPanel->Chb_Punkte->SetChecked(c.point);
+            gRegularPolygonPanel->Chb_Koord->SetChecked(c.coordinates);
             EXPECT_EQ(BlackIn(x, y, x + 10, y + 12), c.label);
             // "C (0.000 / 0.000)" reaches well to the right of the "C".
             EXPECT_EQ(BlackIn(x + 40, y, x + 80, y + 12), c.coordinateText);
@@ -246,20 +246,20 @@ TEST_F(PolygonRoad, TheCentreLabelShowsItsCoordinatesOnRequest) {
 
 TEST_F(PolygonRoad, HidingAndEscapeOfTheSidePanel) {
     RunTopic([&](GraphWindow& graph) {
-        ASSERT_NE(Form279, nullptr);
-        Form279->Scr_Ecken->SetPosition(9);
+        ASSERT_NE(gRegularPolygonPanel, nullptr);
+        gRegularPolygonPanel->Scr_Ecken->SetPosition(9);
         // "&Hide", then "Show operation form": the same panel and settings.
-        test::Click(*Form279, "Btn_Hide");
-        EXPECT_FALSE(Form279->isVisible());
+        test::Click(*gRegularPolygonPanel, "Btn_Hide");
+        EXPECT_FALSE(gRegularPolygonPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form279->isVisible());
-        EXPECT_EQ(Form279->Scr_Ecken->Position(), 9);
-        EXPECT_EQ(Form279->Label1->Caption(), QStringLiteral("9"));
+        EXPECT_TRUE(gRegularPolygonPanel->isVisible());
+        EXPECT_EQ(gRegularPolygonPanel->Scr_Ecken->Position(), 9);
+        EXPECT_EQ(gRegularPolygonPanel->Label1->Caption(), QStringLiteral("9"));
         // Esc ends the topic; the graph window stays.
-        QTest::keyClick(Form279, Qt::Key_Escape);
+        QTest::keyClick(gRegularPolygonPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form279, nullptr);
+        EXPECT_EQ(gRegularPolygonPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);
@@ -268,7 +268,7 @@ TEST_F(PolygonRoad, HidingAndEscapeOfTheSidePanel) {
 
 TEST_F(PolygonRoad, AClickAfterEscapeDrawsNoFunction) {
     RunTopic([&](GraphWindow& graph) {
-        ASSERT_NE(Form279, nullptr);
+        ASSERT_NE(gRegularPolygonPanel, nullptr);
         // Whether the shown graph is dark within a pixel of a world point.
         const auto shownDark = [&graph](double x, double y) {
             QPoint origin;
@@ -283,9 +283,9 @@ TEST_F(PolygonRoad, AClickAfterEscapeDrawsNoFunction) {
         const double onTheDiagonal[] = {-9, -7.5, 7.5, 9};
         for (double x : onTheDiagonal) ASSERT_FALSE(shownDark(x, x)) << x;
         ASSERT_TRUE(shownDark(0, -5));   // the bottom side of the pentagon
-        QTest::keyClick(Form279, Qt::Key_Escape);
+        QTest::keyClick(gRegularPolygonPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        ASSERT_EQ(Form279, nullptr);
+        ASSERT_EQ(gRegularPolygonPanel, nullptr);
         ASSERT_EQ(GraphMode, 0);
         // A click on an empty place of the graph redraws it: the ended topic
         // leaves no curve behind that nobody asked for.

@@ -28,8 +28,8 @@
 #include "platform/gfx/Canvas.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/TheoremParameterForm.h"
-#include "topics/geometry/graph-topics/Unit255.h"
-#include "topics/geometry/graph-topics/Unit258.h"
+#include "topics/geometry/graph-topics/PythagorasPanel.h"
+#include "topics/geometry/graph-topics/EuclidPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -57,8 +57,8 @@ int CountIn(long double x, long double y, int left, int top, int right, int bott
 }
 
 // The parameter forms of the two theorems, while open.
-TheoremParameterForm* OpenForm255() { return Form255; }
-TheoremParameterForm* OpenForm258() { return Form258; }
+TheoremParameterForm* OpenForm255() { return gPythagorasPanel; }
+TheoremParameterForm* OpenForm258() { return gEuclidPanel; }
 
 using Corners = std::array<std::pair<long double, long double>, 4>;
 

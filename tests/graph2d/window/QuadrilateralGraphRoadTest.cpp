@@ -28,8 +28,8 @@
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/EllipsePolygonWindow.h"
-#include "topics/geometry/graph-topics/Unit246.h"
-#include "topics/geometry/graph-topics/Unit93.h"
+#include "topics/geometry/graph-topics/DraggedQuadrilateralPanel.h"
+#include "topics/geometry/graph-topics/DraggedPolygonPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -103,7 +103,7 @@ protected:
         for (const LegendItem& item : CollectLegendItems()) lines << IntToStr(item.Line) + u' ' + item.Text;
         return lines;
     }
-    static void TypeInto(TForm93& dialog, const Corner (&corners)[4]) {
+    static void TypeInto(DraggedPolygonPointsDialog& dialog, const Corner (&corners)[4]) {
         MaskEdit* const edits[4][2] = {{dialog.Ed_A_X, dialog.Ed_A_Y},
                                        {dialog.Ed_B_X, dialog.Ed_B_Y},
                                        {dialog.Ed_C_X, dialog.Ed_C_Y},
@@ -139,17 +139,17 @@ TEST_F(QuadrilateralGraphRoad, TheMenuOpensTheQuadrilateralWithItsDiagonalsAndFi
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form246, nullptr);
-        EXPECT_TRUE(Form246->isVisible());
-        EXPECT_EQ(Form246->Caption(), QStringLiteral("Quadrilateral graphically"));
+        ASSERT_NE(gDraggedQuadrilateralPanel, nullptr);
+        EXPECT_TRUE(gDraggedQuadrilateralPanel->isVisible());
+        EXPECT_EQ(gDraggedQuadrilateralPanel->Caption(), QStringLiteral("Quadrilateral graphically"));
         EXPECT_EQ(GraphMode, kModeQuadrilateralGraphically);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Quadrilateral"));
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "1"}));
         // The pen samples beside the label and "Diagonals".
-        EXPECT_TRUE(ImageShows(*Form246->Image17, kOutline));
-        EXPECT_TRUE(ImageShows(*Form246->Image18, kDiagonal));
+        EXPECT_TRUE(ImageShows(*gDraggedQuadrilateralPanel->Image17, kOutline));
+        EXPECT_TRUE(ImageShows(*gDraggedQuadrilateralPanel->Image18, kDiagonal));
 
         // The scaling settings' OK redraws them in the stored pens.
         {
@@ -163,8 +163,8 @@ TEST_F(QuadrilateralGraphRoad, TheMenuOpensTheQuadrilateralWithItsDiagonalsAndFi
             choice.edUnt = FloatToStr(ViewYMin);
             test::MessageBoxScript refusals;   // the range is not what this looks at
             StoreGraphOptions(choice);
-            EXPECT_TRUE(ImageShows(*Form246->Image18, clFuchsia));
-            EXPECT_FALSE(ImageShows(*Form246->Image18, kDiagonal));
+            EXPECT_TRUE(ImageShows(*gDraggedQuadrilateralPanel->Image18, clFuchsia));
+            EXPECT_FALSE(ImageShows(*gDraggedQuadrilateralPanel->Image18, kDiagonal));
             GraphStyles[kRecord].Colors[1] = kDiagonal;
         }
 
@@ -177,7 +177,7 @@ TEST_F(QuadrilateralGraphRoad, TheMenuOpensTheQuadrilateralWithItsDiagonalsAndFi
             EXPECT_EQ(PointX[static_cast<std::size_t>(k)], expected[k - 1].x);
             EXPECT_EQ(PointY[static_cast<std::size_t>(k)], expected[k - 1].y);
         }
-        EXPECT_TRUE(Form246->Chb_Diag->Checked());
+        EXPECT_TRUE(gDraggedQuadrilateralPanel->Chb_Diag->Checked());
         EXPECT_EQ(PickerX4, -2);
         EXPECT_EQ(FigureDY, -4);
         EXPECT_DOUBLE_EQ(EllipseEccentricities[0], std::hypot(18.0, 12.0));   // the diagonal e = |AC|
@@ -208,7 +208,7 @@ TEST_F(QuadrilateralGraphRoad, TheMenuOpensTheQuadrilateralWithItsDiagonalsAndFi
 
         // Without the diagonals: one item, no diagonal, no key for it.
         const Corner inside = Along(Along(A, B, 0.5L), C, 0.4L);
-        Check(Form246->Chb_Diag, false);
+        Check(gDraggedQuadrilateralPanel->Chb_Diag, false);
         EXPECT_EQ(*GraphItemList, (QStringList{"0"}));
         EXPECT_FALSE(Near(Along(A, C, 0.3L), kDiagonal));
         EXPECT_TRUE(Near(Along(A, B, 0.4L), kOutline));
@@ -216,16 +216,16 @@ TEST_F(QuadrilateralGraphRoad, TheMenuOpensTheQuadrilateralWithItsDiagonalsAndFi
         EXPECT_NE(Layer(30, 33), kDiagonal);
         // Filled: the inside in the fill colour.
         EXPECT_NE(Layer(inside), kFill);
-        Check(Form246->Chb_Fuell, true);
+        Check(gDraggedQuadrilateralPanel->Chb_Fuell, true);
         EXPECT_EQ(Layer(inside), kFill);
         EXPECT_TRUE(Near(Along(C, D, 0.4L), kOutline));
-        Check(Form246->Chb_Diag, true);
+        Check(gDraggedQuadrilateralPanel->Chb_Diag, true);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "1"}));
         EXPECT_TRUE(Near(Along(B, D, 0.2L), kDiagonal));
 
-        Check(Form246->Chb_Punkte, true);
-        Check(Form246->Chb_Koord, true);
-        Check(Form246->Chb_Werte, true);
+        Check(gDraggedQuadrilateralPanel->Chb_Punkte, true);
+        Check(gDraggedQuadrilateralPanel->Chb_Koord, true);
+        Check(gDraggedQuadrilateralPanel->Chb_Werte, true);
         test::Snapshot(graph, QStringLiteral("everything-on"));
         ScreenShot(QStringLiteral("everything-on"));
         form.Close();
@@ -234,7 +234,7 @@ TEST_F(QuadrilateralGraphRoad, TheMenuOpensTheQuadrilateralWithItsDiagonalsAndFi
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form246, nullptr);
+    EXPECT_EQ(gDraggedQuadrilateralPanel, nullptr);
     EXPECT_EQ(PickersEnabled, 0);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
@@ -291,7 +291,7 @@ TEST_F(QuadrilateralGraphRoad, ValuesTakeTheTextButtonAndLabelsFollowTheBoxes) {
 
         // Values without Points: the side names and the value lines, no
         // corner labels; the text block goes off with its legend.
-        Check(Form246->Chb_Werte, true);
+        Check(gDraggedQuadrilateralPanel->Chb_Werte, true);
         EXPECT_EQ(GraphShowText, 0);
         EXPECT_FALSE(graph.Btn_Text->Enabled());
         EXPECT_NE(Layer(35, 24), kOutline);
@@ -302,7 +302,7 @@ TEST_F(QuadrilateralGraphRoad, ValuesTakeTheTextButtonAndLabelsFollowTheBoxes) {
         EXPECT_TRUE(ColourIn(kDiagonal, midAC, 10, 10, 20, 22));    // "e"
         EXPECT_FALSE(ColourIn(clBlack, a, 15, -5, 30, 8));
 
-        Check(Form246->Chb_Werte, false);
+        Check(gDraggedQuadrilateralPanel->Chb_Werte, false);
         EXPECT_TRUE(graph.Btn_Text->Enabled());
         EXPECT_EQ(GraphShowText, 0);   // the text block stays off
         EXPECT_FALSE(ColourIn(clBlack, 20, 20, 200, 32));
@@ -315,8 +315,8 @@ TEST_F(QuadrilateralGraphRoad, ValuesTakeTheTextButtonAndLabelsFollowTheBoxes) {
         } labels[] = {{true, false, 10}, {false, true, 60}, {true, true, 60}};
         for (const auto& l : labels) {
             SCOPED_TRACE(testing::Message() << l.points << l.coordinates);
-            Check(Form246->Chb_Punkte, l.points);
-            Check(Form246->Chb_Koord, l.coordinates);
+            Check(gDraggedQuadrilateralPanel->Chb_Punkte, l.points);
+            Check(gDraggedQuadrilateralPanel->Chb_Koord, l.coordinates);
             EXPECT_TRUE(ColourIn(clBlack, a, 15, -5, 25, 8));
             EXPECT_EQ(ColourIn(clBlack, a, 15 + l.right, -5, 15 + l.right + 20, 8), l.right > 10);
         }
@@ -333,7 +333,7 @@ TEST_F(QuadrilateralGraphRoad, PointCoordinatesTypeTheCornersAndRefuseOneTypedTw
         const Corner typed[4] = {{-6, -5}, {7, -4}, {8, 6}, {-5, 7}};
         test::ModalScript dialog;
         dialog.Expect(QStringLiteral("Form93"), [&](Form& f) {
-            auto& d = static_cast<TForm93&>(f);
+            auto& d = static_cast<DraggedPolygonPointsDialog&>(f);
             EXPECT_EQ(d.Caption(), QStringLiteral("Point coordinates - Quadrilateral"));
             EXPECT_TRUE(d.Ed_D_X->isVisible());
             EXPECT_TRUE(d.Lbl_D->isVisible());
@@ -348,7 +348,7 @@ TEST_F(QuadrilateralGraphRoad, PointCoordinatesTypeTheCornersAndRefuseOneTypedTw
             TypeInto(d, typed);
             QTest::mouseClick(d.Btn_OK, Qt::LeftButton);
         });
-        QTest::mouseClick(Form246->Btn_Punkte, Qt::LeftButton);
+        QTest::mouseClick(gDraggedQuadrilateralPanel->Btn_Punkte, Qt::LeftButton);
         ASSERT_EQ(dialog.Shown().size(), 1u);
         EXPECT_EQ(DialogCancelled, 0);
         for (int k = 1; k <= 4; ++k) {
@@ -368,7 +368,7 @@ TEST_F(QuadrilateralGraphRoad, PointCoordinatesTypeTheCornersAndRefuseOneTypedTw
         boxes.Answer(mrOk);
         test::ModalScript again;
         again.Expect(QStringLiteral("Form93"), [&](Form& f) {
-            auto& d = static_cast<TForm93&>(f);
+            auto& d = static_cast<DraggedPolygonPointsDialog&>(f);
             d.Ed_D_X->SetText(d.Ed_B_X->Text());
             d.Ed_D_Y->SetText(d.Ed_B_Y->Text());
             PickerX4 = 99;   // as a drag in between would leave it
@@ -382,11 +382,11 @@ TEST_F(QuadrilateralGraphRoad, PointCoordinatesTypeTheCornersAndRefuseOneTypedTw
             EXPECT_EQ(FigureDX, -5);
             QTest::keyClick(&d, Qt::Key_Escape);
         });
-        QTest::mouseClick(Form246->Btn_Punkte, Qt::LeftButton);
+        QTest::mouseClick(gDraggedQuadrilateralPanel->Btn_Punkte, Qt::LeftButton);
         EXPECT_EQ(again.Shown().size(), 1u);
         EXPECT_EQ(DialogCancelled, 1);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form93, nullptr);
+        EXPECT_EQ(gDraggedPolygonPointsDialog, nullptr);
         // Cancelled: no redraw, the figure still shows the corner D of before.
         EXPECT_EQ(PointX[4], 7);
         EXPECT_TRUE(Near(Along(typed[2], typed[3], 0.5L), kOutline));
@@ -401,22 +401,22 @@ TEST_F(QuadrilateralGraphRoad, HideShowsAgainAndEscapeClosesTheGraphWindow) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form246, nullptr);
+        ASSERT_NE(gDraggedQuadrilateralPanel, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        QTest::mouseClick(Form246->Btn_Hide, Qt::LeftButton);
-        EXPECT_FALSE(Form246->isVisible());
+        QTest::mouseClick(gDraggedQuadrilateralPanel->Btn_Hide, Qt::LeftButton);
+        EXPECT_FALSE(gDraggedQuadrilateralPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form246->isVisible());
+        EXPECT_TRUE(gDraggedQuadrilateralPanel->isVisible());
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
         // Esc in the panel ends the topic by closing the graph window.
-        QTest::keyClick(Form246, Qt::Key_Escape);
+        QTest::keyClick(gDraggedQuadrilateralPanel, Qt::Key_Escape);
     });
     test::Trigger(*Form106, "M_ViereckMaus");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown().size(), 1u);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form246, nullptr);
+    EXPECT_EQ(gDraggedQuadrilateralPanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(TopicFormOpen, 0);
 }

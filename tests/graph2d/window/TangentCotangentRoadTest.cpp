@@ -19,7 +19,7 @@
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/TangentCotangentFigure.h"
-#include "topics/geometry/graph-topics/Unit244.h"
+#include "topics/geometry/graph-topics/TangentCotangentPanel.h"
 
 namespace kv {
 namespace {
@@ -59,16 +59,16 @@ TEST_F(TangentCotangentRoad, TheAngleMovesTheTangentPointsAndEscEndsTheTopic) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form244, nullptr);
-        EXPECT_TRUE(Form244->isVisible());
-        EXPECT_EQ(Form244->Caption(), QStringLiteral("Tangent - Cotangent"));
+        ASSERT_NE(gTangentCotangentPanel, nullptr);
+        EXPECT_TRUE(gTangentCotangentPanel->isVisible());
+        EXPECT_EQ(gTangentCotangentPanel->Caption(), QStringLiteral("Tangent - Cotangent"));
         EXPECT_EQ(graph.Caption(), QStringLiteral("Tangent - Cotangent graphically"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Tangent - Cotangent graphically"));
         EXPECT_EQ(TangentCotangentMode, 1);
         EXPECT_EQ(LinearScaling, 1);
-        EXPECT_EQ(Form244->Lbl_Winkel_Tagnes->Caption(), QStringLiteral("0 °"));
-        EXPECT_TRUE(Form244->Rb_Grad->Checked());
-        EXPECT_TRUE(Form244->Chb_Cotan->Checked());
+        EXPECT_EQ(gTangentCotangentPanel->Lbl_Winkel_Tagnes->Caption(), QStringLiteral("0 °"));
+        EXPECT_TRUE(gTangentCotangentPanel->Rb_Grad->Checked());
+        EXPECT_TRUE(gTangentCotangentPanel->Chb_Cotan->Checked());
 
         // The unit circle's centre is world (-5, 0), its radius 1.5 world
         // units, the tangent line at x = -3.5; degree d lies 0.02 d further right.
@@ -79,8 +79,8 @@ TEST_F(TangentCotangentRoad, TheAngleMovesTheTangentPointsAndEscEndsTheTopic) {
         EXPECT_EQ(Screen(graph, 100, 5), RGB(128, 128, 128));
         for (int alpha : {30, 45, 120}) {
             SCOPED_TRACE(alpha);
-            Form244->Scr_Tangens->SetPosition(alpha);
-            EXPECT_EQ(Form244->Lbl_Winkel_Tagnes->Caption(), IntToStr(alpha) + QStringLiteral(" °"));
+            gTangentCotangentPanel->Scr_Tangens->SetPosition(alpha);
+            EXPECT_EQ(gTangentCotangentPanel->Lbl_Winkel_Tagnes->Caption(), IntToStr(alpha) + QStringLiteral(" °"));
             const long double radians = alpha * std::numbers::pi_v<long double> / 180;
             const long double graphX = tangentX + alpha * 0.02L / sx;
             const long double tangentRow = cy - 1.5L * std::tan(radians) / sy;
@@ -98,22 +98,22 @@ TEST_F(TangentCotangentRoad, TheAngleMovesTheTangentPointsAndEscEndsTheTopic) {
         ScreenShot(QStringLiteral("tangent-cotangent-120"));
 
         // The radian texts and the cotangent switched off repaint at once.
-        QTest::mouseClick(Form244->Rb_Bogen, Qt::LeftButton);
-        EXPECT_TRUE(Form244->Rb_Bogen->Checked());
-        QTest::mouseClick(Form244->Chb_Cotan, Qt::LeftButton);
-        EXPECT_FALSE(Form244->Chb_Cotan->Checked());
-        Form244->Scr_Tangens->SetPosition(90);
+        QTest::mouseClick(gTangentCotangentPanel->Rb_Bogen, Qt::LeftButton);
+        EXPECT_TRUE(gTangentCotangentPanel->Rb_Bogen->Checked());
+        QTest::mouseClick(gTangentCotangentPanel->Chb_Cotan, Qt::LeftButton);
+        EXPECT_FALSE(gTangentCotangentPanel->Chb_Cotan->Checked());
+        gTangentCotangentPanel->Scr_Tangens->SetPosition(90);
         EXPECT_EQ(TangentCurvePoints.Y[90], Round(100 / sy));
         ScreenShot(QStringLiteral("tangent-90-radians"));
 
         // Esc on the panel closes the graph window.
-        QTest::keyClick(Form244, Qt::Key_Escape);
+        QTest::keyClick(gTangentCotangentPanel, Qt::Key_Escape);
     });
     test::Trigger(*Form106, "M_TanCot");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form244, nullptr);
+    EXPECT_EQ(gTangentCotangentPanel, nullptr);
     EXPECT_EQ(TangentCotangentMode, 0);
     EXPECT_EQ(TopicFormOpen, 0);
     EXPECT_EQ(Panel(1), QString());

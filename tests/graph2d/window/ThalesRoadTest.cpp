@@ -25,8 +25,8 @@
 #include "platform/base/NumberText.h"
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
-#include "topics/geometry/graph-topics/Unit254.h"
-#include "topics/geometry/graph-topics/Unit257.h"
+#include "topics/geometry/graph-topics/ThalesPanel.h"
+#include "topics/geometry/graph-topics/HeightTheoremPanel.h"
 #include "topics/graph-topic-frame/Unit325.h"
 
 namespace kv {
@@ -98,13 +98,13 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form254, nullptr);
-        EXPECT_TRUE(Form254->isVisible());
+        ASSERT_NE(gThalesPanel, nullptr);
+        EXPECT_TRUE(gThalesPanel->isVisible());
         EXPECT_EQ(GraphMode, kModeThales);
         EXPECT_EQ(Panel(1), QStringLiteral(" Thales`s theorem"));
         ASSERT_GT(ViewScaleX, 0);
         // The apex starts above x = 2 on the circle of radius 8.
-        EXPECT_EQ(Form254->Label2->Caption(), QStringLiteral("r = 8.0"));
+        EXPECT_EQ(gThalesPanel->Label2->Caption(), QStringLiteral("r = 8.0"));
         EXPECT_EQ(PointX[1], 2);
         EXPECT_EQ(Layer(2, std::sqrt(60.0L)), clRed);
         EXPECT_EQ(Screen(graph, 2, std::sqrt(60.0L)), clRed);
@@ -115,9 +115,9 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
         for (double t : {-10.0, -6.0, 6.0}) EXPECT_EQ(Screen(graph, t, t), clWhite) << t;
 
         // The slider sets the radius: B moves in to 5.5.
-        Form254->Scr_Radius->SetPosition(55);
+        gThalesPanel->Scr_Radius->SetPosition(55);
         EXPECT_EQ(TopicSliderValue, 5.5);
-        EXPECT_EQ(Form254->Label2->Caption(), QStringLiteral("r = 5.5"));
+        EXPECT_EQ(gThalesPanel->Label2->Caption(), QStringLiteral("r = 5.5"));
         EXPECT_EQ(Layer(5.5L, 0), clRed);
         EXPECT_NE(Layer(8, 0), clRed);
         EXPECT_EQ(Screen(graph, 5.5L, 0), clRed);
@@ -160,7 +160,7 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form254, nullptr);
+    EXPECT_EQ(gThalesPanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
     EXPECT_EQ(GraphFormulaList, nullptr);
     EXPECT_EQ(Panel(1), QString());
@@ -258,8 +258,8 @@ TEST_F(ThalesRoad, DragsFarOutsideThePlotKeepTheApexInsideTheDiameter) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form254, nullptr);
-        Form254->Scr_Radius->SetPosition(30);   // the smallest radius, 3
+        ASSERT_NE(gThalesPanel, nullptr);
+        gThalesPanel->Scr_Radius->SetPosition(30);   // the smallest radius, 3
         const QPoint targets[] = {{-5000, -5000}, {0, 0}, {100000, 300}, {45, 100000}, {-1, 5}, {300, -70000}};
         for (const QPoint& to : targets) {
             SCOPED_TRACE(testing::Message() << to.x() << ", " << to.y());
@@ -288,8 +288,8 @@ TEST_F(ThalesRoad, ThePointFormRefusesAFootOutsideTheDiameter) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form254, nullptr);
-        test::Click(*Form254, "bsSkinSpeedButton1");
+        ASSERT_NE(gThalesPanel, nullptr);
+        test::Click(*gThalesPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form325, nullptr);
         EXPECT_EQ(PointX[1], 3);
@@ -332,26 +332,26 @@ TEST_F(ThalesRoad, HidingAndEscapeOfTheParameterForm) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form254, nullptr);
-        Form254->Scr_Radius->SetPosition(120);
+        ASSERT_NE(gThalesPanel, nullptr);
+        gThalesPanel->Scr_Radius->SetPosition(120);
         // "&Hide", then "Show operation form": the same form, the same position.
-        test::Click(*Form254, "bsSkinSpeedButton2");
-        EXPECT_FALSE(Form254->isVisible());
+        test::Click(*gThalesPanel, "bsSkinSpeedButton2");
+        EXPECT_FALSE(gThalesPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form254->isVisible());
+        EXPECT_TRUE(gThalesPanel->isVisible());
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        EXPECT_EQ(Form254->Scr_Radius->Position(), 120);
+        EXPECT_EQ(gThalesPanel->Scr_Radius->Position(), 120);
         // Around a modal dialog of the window.
         EXPECT_EQ(ToggleTopicForm(false), 1);
-        EXPECT_FALSE(Form254->isVisible());
+        EXPECT_FALSE(gThalesPanel->isVisible());
         EXPECT_EQ(ToggleTopicForm(false), 0);
         EXPECT_EQ(ToggleTopicForm(true), 0);
-        EXPECT_TRUE(Form254->isVisible());
+        EXPECT_TRUE(gThalesPanel->isVisible());
         // Esc ends the topic; the graph window stays.
-        QTest::keyClick(Form254, Qt::Key_Escape);
+        QTest::keyClick(gThalesPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form254, nullptr);
+        EXPECT_EQ(gThalesPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);
@@ -365,11 +365,11 @@ TEST_F(ThalesRoad, TheHeightFormulaShowsTheSquareAndTheRectangle) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form257, nullptr);
+        ASSERT_NE(gHeightTheoremPanel, nullptr);
         EXPECT_EQ(GraphMode, kModeHeightFormula);
-        EXPECT_EQ(Form257->Label2->Caption(), QStringLiteral("AB = 16.0"));
-        Form257->Scr_Radius->SetPosition(50);   // R = 5, apex above x = 2
-        EXPECT_EQ(Form257->Label2->Caption(), QStringLiteral("AB = 10.0"));
+        EXPECT_EQ(gHeightTheoremPanel->Label2->Caption(), QStringLiteral("AB = 16.0"));
+        gHeightTheoremPanel->Scr_Radius->SetPosition(50);   // R = 5, apex above x = 2
+        EXPECT_EQ(gHeightTheoremPanel->Label2->Caption(), QStringLiteral("AB = 10.0"));
         ScreenShot(QStringLiteral("height-formula"));
         // h = sqrt(21), q = 7, p = 3: the square on CF right of it, the
         // rectangle q x p below AF.
@@ -383,14 +383,14 @@ TEST_F(ThalesRoad, TheHeightFormulaShowsTheSquareAndTheRectangle) {
         EXPECT_EQ(GraphObjectLayer->Canvas().Pixel(190, 106), clBlue);
         EXPECT_EQ(GraphObjectLayer->Canvas().Pixel(190, 126), clYellow);
         GraphShowText = 0;
-        Form257->Chb_Seiten->SetChecked(false);
+        gHeightTheoremPanel->Chb_Seiten->SetChecked(false);
         EXPECT_NE(GraphObjectLayer->Canvas().Pixel(190, 106), clBlue);
         EXPECT_EQ(Layer(2 + h / 2, h / 2), clBlue);
         form.Close();
     });
     test::Trigger(*Form106, "M_Hoehensatz");
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form257, nullptr);
+    EXPECT_EQ(gHeightTheoremPanel, nullptr);
 }
 
 TEST_F(ThalesRoad, ARectangleDrawnWithTheMouseZoomsInAndARightClickZoomsOut) {

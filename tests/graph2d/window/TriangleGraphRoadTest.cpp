@@ -22,8 +22,8 @@
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/MouseTriangleMath.h"
-#include "topics/geometry/graph-topics/Unit245.h"
-#include "topics/geometry/graph-topics/Unit93.h"
+#include "topics/geometry/graph-topics/DraggedTrianglePanel.h"
+#include "topics/geometry/graph-topics/DraggedPolygonPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -82,7 +82,7 @@ protected:
     static void TypeCorners(TrianglePoint A, TrianglePoint B, TrianglePoint C) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form93"), [&](Form& form) {
-            auto& dialog = static_cast<TForm93&>(form);
+            auto& dialog = static_cast<DraggedPolygonPointsDialog&>(form);
             const std::pair<MaskEdit*, long double> texts[] = {{dialog.Ed_A_X, A.x}, {dialog.Ed_A_Y, A.y},
                                                                {dialog.Ed_B_X, B.x}, {dialog.Ed_B_Y, B.y},
                                                                {dialog.Ed_C_X, C.x}, {dialog.Ed_C_Y, C.y}};
@@ -93,7 +93,7 @@ protected:
             }
             QTest::mouseClick(dialog.Btn_OK, Qt::LeftButton);
         });
-        QTest::mouseClick(Form245->Btn_Punkte, Qt::LeftButton);
+        QTest::mouseClick(gDraggedTrianglePanel->Btn_Punkte, Qt::LeftButton);
         ASSERT_EQ(modal.Shown().size(), 1u);
     }
 
@@ -108,13 +108,13 @@ TEST_F(TriangleGraphRoad, EverySpecialLineAndCircleIsDrawnInItsPen) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form245, nullptr);
-        EXPECT_TRUE(Form245->isVisible());
+        ASSERT_NE(gDraggedTrianglePanel, nullptr);
+        EXPECT_TRUE(gDraggedTrianglePanel->isVisible());
         EXPECT_EQ(GraphMode, kModeTriangleGraphically);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(PointCount, 3);
         EXPECT_EQ(Panel(1), QStringLiteral(" Triangle"));
-        EXPECT_FALSE(Form245->Chb_HL->isVisible());
+        EXPECT_FALSE(gDraggedTrianglePanel->Chb_HL->isVisible());
 
         // Clearly scalene, so that the lines from one corner lie apart.
         const TrianglePoint A{-4, -3}, B{5, -2.5L}, C{-2, 4};
@@ -129,14 +129,14 @@ TEST_F(TriangleGraphRoad, EverySpecialLineAndCircleIsDrawnInItsPen) {
         // Only the outline, filled: the inside is in the fill colour.
         EXPECT_TRUE(Near(Along(A, B, 0.3L), kPens[0]));
         EXPECT_NE(Layer(centroid), kFill);
-        Check(Form245->Chb_Fuell, true);
+        Check(gDraggedTrianglePanel->Chb_Fuell, true);
         EXPECT_EQ(Layer(centroid), kFill);
-        Check(Form245->Chb_Fuell, false);
+        Check(gDraggedTrianglePanel->Chb_Fuell, false);
 
-        for (CheckBox* box : {Form245->Chb_SH, Form245->Chb_WH, Form245->Chb_Kreise, Form245->Chb_Hoehen,
-                              Form245->Chb_Mittel, Form245->Chb_Inkreis, Form245->Chb_Ankreise})
+        for (CheckBox* box : {gDraggedTrianglePanel->Chb_SH, gDraggedTrianglePanel->Chb_WH, gDraggedTrianglePanel->Chb_Kreise, gDraggedTrianglePanel->Chb_Hoehen,
+                              gDraggedTrianglePanel->Chb_Mittel, gDraggedTrianglePanel->Chb_Inkreis, gDraggedTrianglePanel->Chb_Ankreise})
             Check(box, true);
-        EXPECT_TRUE(Form245->Chb_HL->isVisible());
+        EXPECT_TRUE(gDraggedTrianglePanel->Chb_HL->isVisible());
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, (QStringList{"0", "1", "2", "3", "4", "5", "6"}));
         test::Snapshot(graph, QStringLiteral("every-line"));
@@ -179,10 +179,10 @@ TEST_F(TriangleGraphRoad, EverySpecialLineAndCircleIsDrawnInItsPen) {
                                      "4 Altitudes", "5 Medians", "6 Incircle", "7 Excircles"}));
 
         // Without the lines the probes show the background again.
-        for (CheckBox* box : {Form245->Chb_SH, Form245->Chb_WH, Form245->Chb_Kreise, Form245->Chb_Hoehen,
-                              Form245->Chb_Mittel, Form245->Chb_Ankreise})
+        for (CheckBox* box : {gDraggedTrianglePanel->Chb_SH, gDraggedTrianglePanel->Chb_WH, gDraggedTrianglePanel->Chb_Kreise, gDraggedTrianglePanel->Chb_Hoehen,
+                              gDraggedTrianglePanel->Chb_Mittel, gDraggedTrianglePanel->Chb_Ankreise})
             Check(box, false);
-        EXPECT_FALSE(Form245->Chb_HL->isVisible());
+        EXPECT_FALSE(gDraggedTrianglePanel->Chb_HL->isVisible());
         EXPECT_EQ(*GraphItemList, (QStringList{"0"}));   // the incircle has no item of its own
         EXPECT_FALSE(Near(Along(t.MidBC, A, 0.2L), kPens[1]));
         EXPECT_EQ(Layer(t.Incentre), kPens[3]);
@@ -193,7 +193,7 @@ TEST_F(TriangleGraphRoad, EverySpecialLineAndCircleIsDrawnInItsPen) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form245, nullptr);
+    EXPECT_EQ(gDraggedTrianglePanel, nullptr);
     EXPECT_EQ(PickersEnabled, 0);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
@@ -203,8 +203,8 @@ TEST_F(TriangleGraphRoad, ACornerOnTheOppositeSideLeavesOnlyTheOutline) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        Check(Form245->Chb_Inkreis, true);
-        Check(Form245->Chb_Kreise, true);
+        Check(gDraggedTrianglePanel->Chb_Inkreis, true);
+        Check(gDraggedTrianglePanel->Chb_Kreise, true);
         const TrianglePoint A{-4, -2}, B{4, 2}, C{0, 0};
         TypeCorners(A, B, C);
         EXPECT_TRUE(Near(Along(A, B, 0.3L), kPens[0]));
@@ -228,19 +228,19 @@ TEST_F(TriangleGraphRoad, ValuesTakeTheTextButtonAndLabelsFollowTheBoxes) {
             return false;
         };
         EXPECT_FALSE(blackIn(20, 10, 160, 430));
-        Check(Form245->Chb_Werte, true);
+        Check(gDraggedTrianglePanel->Chb_Werte, true);
         EXPECT_EQ(GraphShowText, 0);
         EXPECT_FALSE(graph.Btn_Text->Enabled());
         EXPECT_TRUE(blackIn(20, 10, 160, 22));     // "Point A (" ...
         EXPECT_TRUE(blackIn(20, 390, 160, 402));   // "Area A = " ...
         EXPECT_FALSE(blackIn(20, 410, 160, 442));  // no excircle lines
-        Check(Form245->Chb_Werte, false);
+        Check(gDraggedTrianglePanel->Chb_Werte, false);
         EXPECT_TRUE(graph.Btn_Text->Enabled());
         EXPECT_EQ(GraphShowText, 0);   // the text block stays off
         // The corner labels beside A.
         const QPoint a(WorldToPlotX(PointX[1]), WorldToPlotY(PointY[1]));
         EXPECT_FALSE(blackIn(a.x() + 15, a.y() - 5, a.x() + 30, a.y() + 8));
-        Check(Form245->Chb_Punkte, true);
+        Check(gDraggedTrianglePanel->Chb_Punkte, true);
         EXPECT_TRUE(blackIn(a.x() + 15, a.y() - 5, a.x() + 30, a.y() + 8));
         form.Close();
     });
@@ -257,7 +257,7 @@ TEST_F(TriangleGraphRoad, PointCoordinatesRefuseACornerTypedTwiceAndCancelKeepsT
         test::MessageBoxScript boxes;
         boxes.Answer(mrOk);
         dialog.Expect(QStringLiteral("Form93"), [&](Form& f) {
-            auto& d = static_cast<TForm93&>(f);
+            auto& d = static_cast<DraggedPolygonPointsDialog&>(f);
             EXPECT_EQ(d.Caption(), QStringLiteral("Point coordinates - Triangle"));
             EXPECT_FALSE(d.Ed_D_X->isVisible());
             EXPECT_TRUE(d.Ed_C_Y->isVisible());
@@ -273,7 +273,7 @@ TEST_F(TriangleGraphRoad, PointCoordinatesRefuseACornerTypedTwiceAndCancelKeepsT
             EXPECT_TRUE(d.isVisible());   // still open for a correction
             QTest::mouseClick(d.Btn_Abbruch, Qt::LeftButton);
         });
-        QTest::mouseClick(Form245->Btn_Punkte, Qt::LeftButton);
+        QTest::mouseClick(gDraggedTrianglePanel->Btn_Punkte, Qt::LeftButton);
         EXPECT_EQ(dialog.Shown().size(), 1u);
         EXPECT_EQ(DialogCancelled, 1);
         // The typed values stay in the points until the next drag.

@@ -21,8 +21,8 @@
 #include "support/ModalScript.h"
 #include "topics/calculus/TangentSecantPanel.h"
 #include "topics/calculus/TangentNormalWindow.h"
-#include "topics/geometry/graph-topics/Unit244.h"
-#include "topics/geometry/graph-topics/Unit247.h"
+#include "topics/geometry/graph-topics/TangentCotangentPanel.h"
+#include "topics/geometry/graph-topics/LineSlopePanel.h"
 #include "topics/vectors/Unit248.h"
 #include "topics/calculus/RunningPointPanel.h"
 #include "topics/vectors/Unit251.h"
@@ -52,8 +52,8 @@ PanelCase FlagCase(const char* name, std::uint8_t& flag, std::function<TopicSide
 
 std::vector<PanelCase> Panels() {
     return {
-        FlagCase("tangent - cotangent", TangentCotangentMode, [] { return Form244; }),
-        FlagCase("slope of a straight line", LineSlopeMode, [] { return Form247; }),
+        FlagCase("tangent - cotangent", TangentCotangentMode, [] { return gTangentCotangentPanel; }),
+        FlagCase("slope of a straight line", LineSlopeMode, [] { return gLineSlopePanel; }),
         FlagCase("straight line and vectors", LinesAndVectorsMode, [] { return Form248; }),
         FlagCase("linear combination", LinearCombinationMode, [] { return Form251; }),
         // The tangent window analysing its function: its graph runs in the

@@ -3,7 +3,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/geometry/graph-topics/Unit321.h"
+#include "topics/geometry/graph-topics/AffineMapsPanel.h"
 
 namespace kv {
 
@@ -12,14 +12,14 @@ namespace {
 bool IsAffineDemoMode() { return GraphMode == kModeAffineMaps; }
 
 IllustrationEnd AffineDemoBlock(Canvas& layer) {
-    if (!Form321) return IllustrationEnd::Continue;
-    PaintAffineDemo(layer, Form321->Settings());
-    Form321->ShowValues();
+    if (!gAffineMapsPanel) return IllustrationEnd::Continue;
+    PaintAffineDemo(layer, gAffineMapsPanel->Settings());
+    gAffineMapsPanel->ShowValues();
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kAffineDemoForms[] = {
-    OwnParameterForm<TForm321, Form321>(750, "Form321", kModeAffineMaps),
+    OwnParameterForm<AffineMapsPanel, gAffineMapsPanel>(750, "Form321", kModeAffineMaps),
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/AnglesInCircleFigure.h"
-#include "topics/geometry/graph-topics/Unit287.h"
+#include "topics/geometry/graph-topics/CircleAnglesPanel.h"
 
 namespace kv {
 
@@ -13,16 +13,16 @@ namespace {
 // The figure of the panel's settings; the panel's value labels follow its
 // bars, and its bars are kept in the order B < A < C < D.
 IllustrationEnd AnglesInCircleBlock(Canvas& layer) {
-    if (Form287) {
-        Form287->ShowValues();
-        Form287->NarrowRanges();
+    if (gCircleAnglesPanel) {
+        gCircleAnglesPanel->ShowValues();
+        gCircleAnglesPanel->NarrowRanges();
     }
     PaintAnglesInCircle(layer, CurrentCircleAngleSettings());
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kAnglesInCircleForms[] = {
-    OwnParameterForm<TForm287, Form287>(480, "Form287", kModeCircleAngles),
+    OwnParameterForm<CircleAnglesPanel, gCircleAnglesPanel>(480, "Form287", kModeCircleAngles),
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/AnglesParallelsFigure.h"
-#include "topics/geometry/graph-topics/Unit263.h"
+#include "topics/geometry/graph-topics/AnglesParallelsPanel.h"
 
 namespace kv {
 
@@ -19,17 +19,17 @@ bool IsAnglesParallelsMode() { return GraphMode == kModeAnglesAndParallels; }
 // the form's radio buttons and boxes choose; without the form, as it starts.
 IllustrationEnd AnglesParallelsBlock(Canvas& layer) {
     ParallelFigureOptions options;
-    if (Form263) {
-        options.shown = Form263->ShownAngles();
-        options.points = Form263->Chb_Punkte->Checked();
-        options.coordinates = Form263->Chb_Koord->Checked();
+    if (gAnglesParallelsPanel) {
+        options.shown = gAnglesParallelsPanel->ShownAngles();
+        options.points = gAnglesParallelsPanel->Chb_Punkte->Checked();
+        options.coordinates = gAnglesParallelsPanel->Chb_Koord->Checked();
     }
     PaintAnglesParallelsFigure(layer, options, TopicSliderValue);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kAnglesParallelsForms[] = {
-    OwnParameterForm<TForm263, Form263>(190, "Form263", kModeAnglesAndParallels),
+    OwnParameterForm<AnglesParallelsPanel, gAnglesParallelsPanel>(190, "Form263", kModeAnglesAndParallels),
 };
 
 }  // namespace

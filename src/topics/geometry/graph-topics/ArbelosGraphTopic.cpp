@@ -8,8 +8,8 @@
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/ArbelosFigure.h"
 #include "topics/geometry/graph-topics/RightTriangleFigure.h"
-#include "topics/geometry/graph-topics/Unit256.h"
-#include "topics/geometry/graph-topics/Unit259.h"
+#include "topics/geometry/graph-topics/ArbelosPanel.h"
+#include "topics/geometry/graph-topics/ArchimedesCirclesPanel.h"
 
 namespace kv {
 
@@ -20,16 +20,16 @@ bool IsArbelosMode() { return GraphMode == kModeArbelos; }
 // The arbelos, whose form's radius label follows its scroll bar. Without
 // its form open there are no switches to read and nothing is drawn.
 IllustrationEnd ArbelosBlock(Canvas& layer) {
-    if (!Form256) return IllustrationEnd::Continue;
-    Form256->Label2->SetCaption(Form256->SizeText());
-    const TheoremFigureOptions view{Form256->Chb_Punkte->Checked(), Form256->Chb_Koord->Checked(), false};
+    if (!gArbelosPanel) return IllustrationEnd::Continue;
+    gArbelosPanel->Label2->SetCaption(gArbelosPanel->SizeText());
+    const TheoremFigureOptions view{gArbelosPanel->Chb_Punkte->Checked(), gArbelosPanel->Chb_Koord->Checked(), false};
     PaintArbelosFigure(layer, view);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kArbelosForms[] = {
-    WithTopicSlider(OwnParameterForm<TForm256, Form256>(120, "Form256", kModeArbelos)),
-    WithTopicSlider(OwnParameterForm<TForm259, Form259>(150, "Form259", kModeArchimedeanCircles)),
+    WithTopicSlider(OwnParameterForm<ArbelosPanel, gArbelosPanel>(120, "Form256", kModeArbelos)),
+    WithTopicSlider(OwnParameterForm<ArchimedesCirclesPanel, gArchimedesCirclesPanel>(150, "Form259", kModeArchimedeanCircles)),
 };
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/CirclePartFigures.h"
-#include "topics/geometry/graph-topics/Unit285.h"
-#include "topics/geometry/graph-topics/Unit286.h"
+#include "topics/geometry/graph-topics/CircleSegmentPanel.h"
+#include "topics/geometry/graph-topics/CircleSectorPanel.h"
 
 namespace kv {
 
@@ -22,8 +22,8 @@ IllustrationEnd Block(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kForms[] = {
-    OwnParameterForm<TForm285, Form285>(460, "Form285", kModeCircleSegment),
-    OwnParameterForm<TForm286, Form286>(470, "Form286", kModeCircleSector),
+    OwnParameterForm<CircleSegmentPanel, gCircleSegmentPanel>(460, "Form285", kModeCircleSegment),
+    OwnParameterForm<CircleSectorPanel, gCircleSectorPanel>(470, "Form286", kModeCircleSector),
 };
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/AxisQuadrilateralFigures.h"
 #include "topics/geometry/graph-topics/EllipseFigure.h"
-#include "topics/geometry/graph-topics/Unit280.h"
-#include "topics/geometry/graph-topics/Unit283.h"
-#include "topics/geometry/graph-topics/Unit284.h"
+#include "topics/geometry/graph-topics/EllipsePanel.h"
+#include "topics/geometry/graph-topics/DeltoidPanel.h"
+#include "topics/geometry/graph-topics/RectanglePanel.h"
 
 namespace kv {
 
@@ -23,9 +23,9 @@ IllustrationEnd AxisFigureBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kAxisFigureForms[] = {
-    OwnParameterForm<TForm280, Form280>(410, "Form280", kModeEllipse),
-    OwnParameterForm<TForm283, Form283>(440, "Form283", kModeDeltoid),
-    OwnParameterForm<TForm284, Form284>(450, "Form284", kModeRectangle),
+    OwnParameterForm<EllipsePanel, gEllipsePanel>(410, "Form280", kModeEllipse),
+    OwnParameterForm<DeltoidPanel, gDeltoidPanel>(440, "Form283", kModeDeltoid),
+    OwnParameterForm<RectanglePanel, gRectanglePanel>(450, "Form284", kModeRectangle),
 };
 
 }  // namespace

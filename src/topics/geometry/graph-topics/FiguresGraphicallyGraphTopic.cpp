@@ -20,8 +20,8 @@
 #include "topics/geometry/graph-topics/MouseQuadrilateralLegend.h"
 #include "topics/geometry/graph-topics/MouseTriangleFigure.h"
 #include "topics/geometry/graph-topics/MouseTriangleLegend.h"
-#include "topics/geometry/graph-topics/Unit245.h"
-#include "topics/geometry/graph-topics/Unit246.h"
+#include "topics/geometry/graph-topics/DraggedTrianglePanel.h"
+#include "topics/geometry/graph-topics/DraggedQuadrilateralPanel.h"
 
 namespace kv {
 
@@ -49,20 +49,20 @@ void FiguresGraphicallyStartingPoints() {
 
 // The pen samples of the quadrilateral's side panel.
 void RedrawQuadrilateralSwatches() {
-    if (!Form246 || !PickersEnabled || GraphMode != kModeQuadrilateralGraphically) return;
-    PaintPenSwatch(Form246->Image17, 1);
-    PaintPenSwatch(Form246->Image18, 2);
+    if (!gDraggedQuadrilateralPanel || !PickersEnabled || GraphMode != kModeQuadrilateralGraphically) return;
+    PaintPenSwatch(gDraggedQuadrilateralPanel->Image17, 1);
+    PaintPenSwatch(gDraggedQuadrilateralPanel->Image18, 2);
 }
 
 // The side panels of the triangle and the quadrilateral dragged with the
 // mouse: the boxes of the lines whose keys the legend shows.
 void ReadFiguresGraphicallyLegend(LegendTopics& topics) {
-    if (Form246) {
+    if (gDraggedQuadrilateralPanel) {
         auto& quadrilateral = topics.Topics.Put<MouseQuadrilateralLegendValues>(kFiguresGraphicallyTopic);
-        quadrilateral.Diagonals = Form246->Chb_Diag->Checked();
+        quadrilateral.Diagonals = gDraggedQuadrilateralPanel->Chb_Diag->Checked();
     }
-    if (!Form245) return;
-    const TForm245& panel = *Form245;
+    if (!gDraggedTrianglePanel) return;
+    const DraggedTrianglePanel& panel = *gDraggedTrianglePanel;
     topics.Topics.Put<MouseTriangleLegendValues>(kFiguresGraphicallyTopic).Lines =
         std::array<bool, 7>{panel.Chb_WH->Checked(),     panel.Chb_SH->Checked(),
                             panel.Chb_Kreise->Checked(), panel.Chb_Hoehen->Checked(),
@@ -91,16 +91,16 @@ bool IsFigureGraphically() {
 // the quadrilateral dragged with the mouse, with what its panel switches on.
 IllustrationEnd FiguresGraphicallyBlock(Canvas& layer) {
     if (GraphMode == kModeTriangleGraphically) {
-        const MouseTriangleOptions options = Form245 ? Form245->Options() : MouseTriangleOptions{};
+        const MouseTriangleOptions options = gDraggedTrianglePanel ? gDraggedTrianglePanel->Options() : MouseTriangleOptions{};
         return PaintMouseTriangle(layer, options) ? IllustrationEnd::Continue : IllustrationEnd::EndCall;
     }
-    PaintMouseQuadrilateral(layer, Form246 ? Form246->Options() : MouseQuadrilateralOptions{});
+    PaintMouseQuadrilateral(layer, gDraggedQuadrilateralPanel ? gDraggedQuadrilateralPanel->Options() : MouseQuadrilateralOptions{});
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kFiguresGraphicallyForms[] = {
-    OwnParameterForm<TForm245, Form245>(30, "Form245", kModeTriangleGraphically),
-    OwnParameterForm<TForm246, Form246>(40, "Form246", kModeQuadrilateralGraphically),
+    OwnParameterForm<DraggedTrianglePanel, gDraggedTrianglePanel>(30, "Form245", kModeTriangleGraphically),
+    OwnParameterForm<DraggedQuadrilateralPanel, gDraggedQuadrilateralPanel>(40, "Form246", kModeQuadrilateralGraphically),
 };
 
 }  // namespace

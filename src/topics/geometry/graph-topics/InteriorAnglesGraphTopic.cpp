@@ -5,7 +5,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/InteriorAnglesFigure.h"
-#include "topics/geometry/graph-topics/Unit262.h"
+#include "topics/geometry/graph-topics/InteriorAnglesPanel.h"
 
 namespace kv {
 
@@ -15,16 +15,16 @@ namespace {
 // follows its scroll bar.
 IllustrationEnd InteriorAnglesBlock(Canvas& layer) {
     InteriorAnglesOptions options;
-    if (Form262) {
-        Form262->Label2->SetCaption(Form262->SizeText());
-        options = {Form262->Chb_Punkte->Checked(), Form262->Chb_Koord->Checked()};
+    if (gInteriorAnglesPanel) {
+        gInteriorAnglesPanel->Label2->SetCaption(gInteriorAnglesPanel->SizeText());
+        options = {gInteriorAnglesPanel->Chb_Punkte->Checked(), gInteriorAnglesPanel->Chb_Koord->Checked()};
     }
     PaintInteriorAnglesFigure(layer, options);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kInteriorAnglesForms[] = {
-    WithTopicSlider(OwnParameterForm<TForm262, Form262>(180, "Form262", kModeTriangleAngles)),
+    WithTopicSlider(OwnParameterForm<InteriorAnglesPanel, gInteriorAnglesPanel>(180, "Form262", kModeTriangleAngles)),
 };
 
 }  // namespace

@@ -12,20 +12,20 @@ constexpr PointsFormDesign kPointSlopeForm{"Form274", u"Point slope form", u"Coo
 constexpr PointsFormDesign kTwoPointForm{"Form275", u"Two point form", u"Coordinates", false, u"&Point", 0};
 }  // namespace
 
-TForm273::TForm273(QWidget* parent) : PointsParameterForm(parent, kInterceptForm) {}
+InterceptFormPanel::InterceptFormPanel(QWidget* parent) : PointsParameterForm(parent, kInterceptForm) {}
 
-TForm274::TForm274(QWidget* parent) : PointsParameterForm(parent, kPointSlopeForm) {
+PointSlopeFormPanel::PointSlopeFormPanel(QWidget* parent) : PointsParameterForm(parent, kPointSlopeForm) {
     Label120 = Make<Label>(Panel1, "Label120", {16, 14, 100, 16}, QStringLiteral("Slope m:"));
     Label1 = Make<Label>(Panel1, "Label1", {130, 14, 84, 16}, QString());
     Scr_Steigung = MakeSlider("Scr_Steigung", 36, -500, 500, 100);
     BindSlider(Scr_Steigung);
 }
 
-void TForm274::Scr_SteigungChange(QObject* Sender) {
+void PointSlopeFormPanel::Scr_SteigungChange(QObject* Sender) {
     if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     Label1->SetCaption(SlopeLabelText(Scr_Steigung->Position()));
 }
 
-TForm275::TForm275(QWidget* parent) : PointsParameterForm(parent, kTwoPointForm) {}
+TwoPointFormPanel::TwoPointFormPanel(QWidget* parent) : PointsParameterForm(parent, kTwoPointForm) {}
 
 }  // namespace kv

@@ -6,14 +6,14 @@
 
 namespace kv {
 
-class TForm273 : public PointsParameterForm {
+class InterceptFormPanel : public PointsParameterForm {
 public:
-    explicit TForm273(QWidget* parent = nullptr);
+    explicit InterceptFormPanel(QWidget* parent = nullptr);
 };
 
-class TForm274 : public PointsParameterForm {
+class PointSlopeFormPanel : public PointsParameterForm {
 public:
-    explicit TForm274(QWidget* parent = nullptr);
+    explicit PointSlopeFormPanel(QWidget* parent = nullptr);
 
     Label* Label120 = nullptr;          // "Slope m:"
     Label* Label1 = nullptr;            // the slope
@@ -25,13 +25,13 @@ protected:
     void Changed(QObject* Sender) override { Scr_SteigungChange(Sender); }
 };
 
-class TForm275 : public PointsParameterForm {
+class TwoPointFormPanel : public PointsParameterForm {
 public:
-    explicit TForm275(QWidget* parent = nullptr);
+    explicit TwoPointFormPanel(QWidget* parent = nullptr);
 };
 
-inline constinit TForm273* Form273 = nullptr;
-inline constinit TForm274* Form274 = nullptr;
-inline constinit TForm275* Form275 = nullptr;
+inline constinit InterceptFormPanel* gInterceptFormPanel = nullptr;
+inline constinit PointSlopeFormPanel* gPointSlopeFormPanel = nullptr;
+inline constinit TwoPointFormPanel* gTwoPointFormPanel = nullptr;
 
 }  // namespace kv

@@ -38,23 +38,23 @@ IllustrationEnd LineFormBlock(Canvas& layer) {
         PointY[1] = 0;
         PointX[2] = 0;
         figure = InterceptFormFigure(PointX[1], PointY[1], PointX[2], PointY[2]);
-        form = Form273;
+        form = gInterceptFormPanel;
     } else if (GraphMode == kModeLinePointSlope) {
-        const int position = Form274 ? Form274->Scr_Steigung->Position() : 100;
-        if (Form274) Form274->Label1->SetCaption(SlopeLabelText(position));
+        const int position = gPointSlopeFormPanel ? gPointSlopeFormPanel->Scr_Steigung->Position() : 100;
+        if (gPointSlopeFormPanel) gPointSlopeFormPanel->Label1->SetCaption(SlopeLabelText(position));
         figure = PointSlopeFigure(PointX[1], PointY[1], SlopeOfPosition(position));
-        form = Form274;
+        form = gPointSlopeFormPanel;
     } else {
         figure = TwoPointFormFigure(PointX[1], PointY[1], PointX[2], PointY[2]);
-        form = Form275;
+        form = gTwoPointFormPanel;
     }
     return PaintLineForm(layer, figure, OptionsOf(form)) ? IllustrationEnd::Continue : IllustrationEnd::EndCall;
 }
 
 constexpr GraphTopicParameterForm kLineFormForms[] = {
-    OwnParameterForm<TForm273, Form273>(340, "Form273", kModeLineSlopeIntercept),
-    OwnParameterForm<TForm274, Form274>(350, "Form274", kModeLinePointSlope),
-    OwnParameterForm<TForm275, Form275>(360, "Form275", kModeLineTwoPoint),
+    OwnParameterForm<InterceptFormPanel, gInterceptFormPanel>(340, "Form273", kModeLineSlopeIntercept),
+    OwnParameterForm<PointSlopeFormPanel, gPointSlopeFormPanel>(350, "Form274", kModeLinePointSlope),
+    OwnParameterForm<TwoPointFormPanel, gTwoPointFormPanel>(360, "Form275", kModeLineTwoPoint),
 };
 
 }  // namespace

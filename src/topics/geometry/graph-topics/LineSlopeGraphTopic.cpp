@@ -15,7 +15,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "topics/geometry/graph-topics/LineSlopeFigure.h"
-#include "topics/geometry/graph-topics/Unit247.h"
+#include "topics/geometry/graph-topics/LineSlopePanel.h"
 
 namespace kv {
 
@@ -38,7 +38,7 @@ int LineSlopeHelp() { return LineSlopeMode ? 30037 : 0; }
 bool LineSlopeFormOpens() { return LineSlopeMode != 0; }
 
 constexpr GraphTopicParameterForm kLineSlopeForms[] = {
-    OwnParameterForm<TForm247, Form247>(50, "Form247", kModeNone, LineSlopeFormOpens),
+    OwnParameterForm<LineSlopePanel, gLineSlopePanel>(50, "Form247", kModeNone, LineSlopeFormOpens),
 };
 
 // The function painter hands the whole picture to the panel painter, with
@@ -46,7 +46,7 @@ constexpr GraphTopicParameterForm kLineSlopeForms[] = {
 FigureStep LineSlopePass(FigureCanvas&, const CurveTopics&, int) {
     if (!LineSlopeMode) return FigureStep::Continue;
     if (gGraphWindow) {
-        QObject* sender = Form247 ? static_cast<QObject*>(Form247->Scr_Schieb) : gGraphWindow;
+        QObject* sender = gLineSlopePanel ? static_cast<QObject*>(gLineSlopePanel->Scr_Schieb) : gGraphWindow;
         gGraphWindow->Scr_Faktor_SChange(sender);
     }
     SetScreenCursor(CursorShape::Default);
@@ -61,16 +61,16 @@ bool LineSlopeBlockRuns() { return LineSlopeMode != 0; }
 // x = 0 (its scroll bar to 0, which paints once more); this paint keeps the
 // points where it read them.
 void LineSlopeBlock(Canvas& drawing, QObject* sender) {
-    if (!Form247) return;
-    const LineSlopeSettings settings = Form247->Settings();
+    if (!gLineSlopePanel) return;
+    const LineSlopeSettings settings = gLineSlopePanel->Settings();
     const LineSlopeValues v = LineSlopeValuesOf(settings);
-    Form247->Lbl_Steig->SetCaption(LineSlopeSlopeText(v.M));
-    Form247->Lbl_Abschn->SetCaption(LineSlopeInterceptText(v.B));
-    Form247->Lbl_Gleichung->SetCaption(LineSlopeEquation(v.D, v.C));
-    Form247->Lbl_Pkt->SetCaption(settings.ShowPoint ? LineSlopePointText(v.Px, v.Py) : QString());
-    Form247->Scr_Schieb->SetVisible(settings.ShowPoint);
-    const bool triangleMoved = sender == Form247->Scr_Dreieck;
-    if (!triangleMoved) Form247->Scr_Dreieck->SetPosition(0);
+    gLineSlopePanel->Lbl_Steig->SetCaption(LineSlopeSlopeText(v.M));
+    gLineSlopePanel->Lbl_Abschn->SetCaption(LineSlopeInterceptText(v.B));
+    gLineSlopePanel->Lbl_Gleichung->SetCaption(LineSlopeEquation(v.D, v.C));
+    gLineSlopePanel->Lbl_Pkt->SetCaption(settings.ShowPoint ? LineSlopePointText(v.Px, v.Py) : QString());
+    gLineSlopePanel->Scr_Schieb->SetVisible(settings.ShowPoint);
+    const bool triangleMoved = sender == gLineSlopePanel->Scr_Dreieck;
+    if (!triangleMoved) gLineSlopePanel->Scr_Dreieck->SetPosition(0);
     PaintLineSlope(drawing, settings, triangleMoved);
 }
 

@@ -4,14 +4,14 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/geometry/graph-topics/Unit260.h"
+#include "topics/geometry/graph-topics/HippocratesLunePanel.h"
 
 namespace kv {
 
 namespace {
 
 constexpr GraphTopicParameterForm kLuneForms[] = {
-    WithTopicSlider(OwnParameterForm<TForm260, Form260>(160, "Form260", kModeLuneOfHippocrates)),
+    WithTopicSlider(OwnParameterForm<HippocratesLunePanel, gHippocratesLunePanel>(160, "Form260", kModeLuneOfHippocrates)),
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/PlaneMotionsFigure.h"
-#include "topics/geometry/graph-topics/Unit320.h"
+#include "topics/geometry/graph-topics/PlaneMotionsPanel.h"
 
 namespace kv {
 
@@ -16,19 +16,19 @@ constexpr std::uint8_t kPlaneMotionsModes[] = {kModePlaneMotions};
 
 // The parallel stretching keeps its first point, on the axis of the
 // stretching, where it stands.
-bool AxisPointStays(int k) { return k == 1 && Form320 && Form320->Rb_Parallelstreckung->Checked(); }
+bool AxisPointStays(int k) { return k == 1 && gPlaneMotionsPanel && gPlaneMotionsPanel->Rb_Parallelstreckung->Checked(); }
 
 // The polygon and its image under the panel's motion. Two parallel lines of
 // a parallel stretching end the redraw before the construction objects.
 IllustrationEnd PlaneMotionsBlock(Canvas& layer) {
-    if (!Form320) return IllustrationEnd::Continue;
-    if (!PaintPlaneMotions(layer, Form320->Settings())) return IllustrationEnd::EndCall;
-    Form320->ShowValues();
+    if (!gPlaneMotionsPanel) return IllustrationEnd::Continue;
+    if (!PaintPlaneMotions(layer, gPlaneMotionsPanel->Settings())) return IllustrationEnd::EndCall;
+    gPlaneMotionsPanel->ShowValues();
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kPlaneMotionsForms[] = {
-    OwnParameterForm<TForm320, Form320>(740, "Form320", kModePlaneMotions),
+    OwnParameterForm<PlaneMotionsPanel, gPlaneMotionsPanel>(740, "Form320", kModePlaneMotions),
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/PolygonFigure.h"
-#include "topics/geometry/graph-topics/Unit279.h"
+#include "topics/geometry/graph-topics/RegularPolygonPanel.h"
 
 namespace kv {
 
@@ -12,13 +12,13 @@ namespace {
 // The regular polygon with what its panel sets; the panel's value labels
 // follow the scroll bars.
 IllustrationEnd PolygonBlock(Canvas& layer) {
-    if (Form279) Form279->ShowValues();
+    if (gRegularPolygonPanel) gRegularPolygonPanel->ShowValues();
     PaintPolygonFigure(layer, CurrentPolygonFigureOptions());
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kPolygonForms[] = {
-    OwnParameterForm<TForm279, Form279>(400, "Form279", kModePolygons),
+    OwnParameterForm<RegularPolygonPanel, gRegularPolygonPanel>(400, "Form279", kModePolygons),
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the dragged corner C, and the yellow strips that fill the parallelogram
 // like a staircase.
 #pragma once
-#include "topics/geometry/graph-topics/Unit278.h"
+#include "topics/geometry/graph-topics/RectangleShearPanel.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/ShearingFigure.h"
-#include "topics/geometry/graph-topics/Unit278.h"
+#include "topics/geometry/graph-topics/RectangleShearPanel.h"
 
 namespace kv {
 
@@ -12,13 +12,13 @@ namespace {
 
 IllustrationEnd Block(Canvas& layer) {
     // The number of strips is written into the form on every redraw.
-    if (Form278) Form278->Label1->SetCaption(Form278->StripsText());
+    if (gRectangleShearPanel) gRectangleShearPanel->Label1->SetCaption(gRectangleShearPanel->StripsText());
     PaintShearingFigure(layer, CurrentShearingOptions());
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kForms[] = {
-    OwnParameterForm<TForm278, Form278>(390, "Form278", kModeRectangleShearing),
+    OwnParameterForm<RectangleShearPanel, gRectangleShearPanel>(390, "Form278", kModeRectangleShearing),
 };
 
 }  // namespace

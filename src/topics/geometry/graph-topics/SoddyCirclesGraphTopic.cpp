@@ -6,7 +6,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/LuneSoddyFigure.h"
-#include "topics/geometry/graph-topics/Unit261.h"
+#include "topics/geometry/graph-topics/SoddyCirclesPanel.h"
 
 namespace kv {
 
@@ -20,7 +20,7 @@ IllustrationEnd SoddyCirclesBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kSoddyForms[] = {
-    OwnParameterForm<TForm261, Form261>(170, "Form261", kModeSoddyCircles),
+    OwnParameterForm<SoddyCirclesPanel, gSoddyCirclesPanel>(170, "Form261", kModeSoddyCircles),
 };
 
 }  // namespace

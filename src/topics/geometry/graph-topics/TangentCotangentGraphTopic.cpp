@@ -14,7 +14,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "topics/geometry/graph-topics/TangentCotangentFigure.h"
-#include "topics/geometry/graph-topics/Unit244.h"
+#include "topics/geometry/graph-topics/TangentCotangentPanel.h"
 
 namespace kv {
 
@@ -36,7 +36,7 @@ int TangentCotangentHelp() { return TangentCotangentMode ? 24200 : 0; }
 bool TangentCotangentFormOpens() { return TangentCotangentMode != 0; }
 
 constexpr GraphTopicParameterForm kTangentCotangentForms[] = {
-    OwnParameterForm<TForm244, Form244>(20, "Form244", kModeNone, TangentCotangentFormOpens),
+    OwnParameterForm<TangentCotangentPanel, gTangentCotangentPanel>(20, "Form244", kModeNone, TangentCotangentFormOpens),
 };
 
 // The function painter hands the whole picture to the panel painter and
@@ -44,7 +44,7 @@ constexpr GraphTopicParameterForm kTangentCotangentForms[] = {
 FigureStep TangentCotangentPass(FigureCanvas&, const CurveTopics&, int) {
     if (!TangentCotangentMode) return FigureStep::Continue;
     if (gGraphWindow) {
-        QObject* sender = Form244 ? static_cast<QObject*>(Form244->Scr_Tangens) : gGraphWindow;
+        QObject* sender = gTangentCotangentPanel ? static_cast<QObject*>(gTangentCotangentPanel->Scr_Tangens) : gGraphWindow;
         gGraphWindow->Scr_Faktor_SChange(sender);
     }
     SetScreenCursor(CursorShape::Default);
@@ -56,9 +56,9 @@ bool TangentCotangentBlockRuns() { return TangentCotangentMode != 0; }
 
 // The figure on the panel painter's drawing layer, from the panel's controls.
 void TangentCotangentBlock(Canvas& drawing, QObject*) {
-    if (!Form244) return;
-    const TangentCotangentSettings settings = Form244->Settings();
-    Form244->Lbl_Winkel_Tagnes->SetCaption(IntToStr(settings.Alpha) + QStringLiteral(" °"));
+    if (!gTangentCotangentPanel) return;
+    const TangentCotangentSettings settings = gTangentCotangentPanel->Settings();
+    gTangentCotangentPanel->Lbl_Winkel_Tagnes->SetCaption(IntToStr(settings.Alpha) + QStringLiteral(" °"));
     PaintTangentCotangent(drawing, settings);
 }
 

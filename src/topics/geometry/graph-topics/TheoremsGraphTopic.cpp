@@ -10,12 +10,12 @@
 #include "topics/geometry/graph-topics/ArbelosFigure.h"
 #include "topics/geometry/graph-topics/LuneSoddyFigure.h"
 #include "topics/geometry/graph-topics/RightTriangleFigure.h"
-#include "topics/geometry/graph-topics/Unit254.h"
-#include "topics/geometry/graph-topics/Unit255.h"
-#include "topics/geometry/graph-topics/Unit257.h"
-#include "topics/geometry/graph-topics/Unit258.h"
-#include "topics/geometry/graph-topics/Unit259.h"
-#include "topics/geometry/graph-topics/Unit260.h"
+#include "topics/geometry/graph-topics/ThalesPanel.h"
+#include "topics/geometry/graph-topics/PythagorasPanel.h"
+#include "topics/geometry/graph-topics/HeightTheoremPanel.h"
+#include "topics/geometry/graph-topics/EuclidPanel.h"
+#include "topics/geometry/graph-topics/ArchimedesCirclesPanel.h"
+#include "topics/geometry/graph-topics/HippocratesLunePanel.h"
 
 namespace kv {
 
@@ -23,12 +23,12 @@ namespace {
 
 // The open parameter form of the mode whose figure the triangle carries.
 TheoremParameterForm* FigureForm() {
-    if (GraphMode == kModeHeightFormula) return Form257;
-    if (GraphMode == kModeThales) return Form254;
-    if (GraphMode == kModeArchimedeanCircles) return Form259;
-    if (GraphMode == kModeLuneOfHippocrates) return Form260;
-    if (GraphMode == kModePythagoras) return Form255;
-    if (GraphMode == kModeEuclid) return Form258;
+    if (GraphMode == kModeHeightFormula) return gHeightTheoremPanel;
+    if (GraphMode == kModeThales) return gThalesPanel;
+    if (GraphMode == kModeArchimedeanCircles) return gArchimedesCirclesPanel;
+    if (GraphMode == kModeLuneOfHippocrates) return gHippocratesLunePanel;
+    if (GraphMode == kModePythagoras) return gPythagorasPanel;
+    if (GraphMode == kModeEuclid) return gEuclidPanel;
     return nullptr;
 }
 
@@ -44,16 +44,16 @@ IllustrationEnd TheoremBlock(Canvas& layer) {
     const TheoremFigureOptions figure{form->Chb_Punkte->Checked(), form->Chb_Koord->Checked(),
                                       form->Chb_Seiten && form->Chb_Seiten->Checked()};
     PaintRightTriangleSection(layer, &figure);
-    if (GraphMode == kModeArchimedeanCircles) PaintArchimedesCirclesFigure(layer, figure, Form259->Chb_MP->Checked());
+    if (GraphMode == kModeArchimedeanCircles) PaintArchimedesCirclesFigure(layer, figure, gArchimedesCirclesPanel->Chb_MP->Checked());
     if (GraphMode == kModeLuneOfHippocrates) PaintLuneFigure(layer, figure);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kTheoremForms[] = {
-    WithTopicSlider(OwnParameterForm<TForm254, Form254>(100, "Form254", kModeThales)),
-    WithTopicSlider(OwnParameterForm<TForm255, Form255>(110, "Form255", kModePythagoras)),
-    WithTopicSlider(OwnParameterForm<TForm257, Form257>(130, "Form257", kModeHeightFormula)),
-    WithTopicSlider(OwnParameterForm<TForm258, Form258>(140, "Form258", kModeEuclid)),
+    WithTopicSlider(OwnParameterForm<ThalesPanel, gThalesPanel>(100, "Form254", kModeThales)),
+    WithTopicSlider(OwnParameterForm<PythagorasPanel, gPythagorasPanel>(110, "Form255", kModePythagoras)),
+    WithTopicSlider(OwnParameterForm<HeightTheoremPanel, gHeightTheoremPanel>(130, "Form257", kModeHeightFormula)),
+    WithTopicSlider(OwnParameterForm<EuclidPanel, gEuclidPanel>(140, "Form258", kModeEuclid)),
 };
 
 }  // namespace

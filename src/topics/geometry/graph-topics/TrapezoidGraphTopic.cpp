@@ -5,8 +5,8 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/geometry/graph-topics/TrapezoidFigures.h"
-#include "topics/geometry/graph-topics/Unit281.h"
-#include "topics/geometry/graph-topics/Unit282.h"
+#include "topics/geometry/graph-topics/TrapezoidPanel.h"
+#include "topics/geometry/graph-topics/ParallelogramPanel.h"
 
 namespace kv {
 
@@ -21,8 +21,8 @@ IllustrationEnd Block(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kForms[] = {
-    OwnParameterForm<TForm281, Form281>(420, "Form281", kModeTrapezoid),
-    OwnParameterForm<TForm282, Form282>(430, "Form282", kModeParallelogram),
+    OwnParameterForm<TrapezoidPanel, gTrapezoidPanel>(420, "Form281", kModeTrapezoid),
+    OwnParameterForm<ParallelogramPanel, gParallelogramPanel>(430, "Form282", kModeParallelogram),
 };
 
 }  // namespace

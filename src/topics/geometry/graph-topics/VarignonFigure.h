@@ -2,7 +2,7 @@
 // quadrilateral P1 P2 P3 P4, the parallelogram of its side midpoints, their
 // marks and labels, and the angles and areas of both figures.
 #pragma once
-#include "topics/geometry/graph-topics/Unit265.h"
+#include "topics/geometry/graph-topics/VarignonPanel.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/geometry/graph-topics/Unit265.h"
+#include "topics/geometry/graph-topics/VarignonPanel.h"
 #include "topics/geometry/graph-topics/VarignonFigure.h"
 
 namespace kv {
@@ -16,7 +16,7 @@ IllustrationEnd Block(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kForms[] = {
-    OwnParameterForm<TForm265, Form265>(210, "Form265", kModeVarignonParallelogram),
+    OwnParameterForm<VarignonPanel, gVarignonPanel>(210, "Form265", kModeVarignonParallelogram),
 };
 
 }  // namespace

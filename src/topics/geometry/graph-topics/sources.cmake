@@ -6,8 +6,8 @@
 kv_widgets(
   AuxConstructionGraphTopic.cpp ConeSectionGraphTopic.cpp FiguresGraphicallyGraphTopic.cpp LineSlopeGraphTopic.cpp
   ObjectConstructionGraphTopic.cpp PyramidSectionGraphTopic.cpp RegularPolygonMouseGraphTopic.cpp
-  TheoremParameterForm.cpp TheoremsGraphTopic.cpp Unit245.cpp Unit246.cpp Unit254.cpp Unit257.cpp Unit279.cpp
-  Unit93.cpp
+  TheoremParameterForm.cpp TheoremsGraphTopic.cpp DraggedTrianglePanel.cpp DraggedQuadrilateralPanel.cpp ThalesPanel.cpp HeightTheoremPanel.cpp RegularPolygonPanel.cpp
+  DraggedPolygonPointsDialog.cpp
 )
 # The figures of the interactive modes on the graph window's object layer.
 kv_widgets(
@@ -20,12 +20,12 @@ kv_widgets(
 )
 # The unit circle with tangent and cotangent: its side panel and record.
 kv_widgets(
-  TangentCotangentGraphTopic.cpp Unit244.cpp
+  TangentCotangentGraphTopic.cpp TangentCotangentPanel.cpp
 )
 # The straight line with its vectors and the slope of a straight line: their
 # side panels.
 kv_widgets(
-  Unit247.cpp
+  LineSlopePanel.cpp
 )
 # The sine and cosine graphs drawn from the unit circle: the record of the
 # construction.
@@ -34,53 +34,53 @@ kv_widgets(
 )
 # The interior angles of a triangle: its parameter form, figure and record.
 kv_widgets(
-  InteriorAnglesFigure.cpp InteriorAnglesGraphTopic.cpp Unit262.cpp
+  InteriorAnglesFigure.cpp InteriorAnglesGraphTopic.cpp InteriorAnglesPanel.cpp
 )
 # The triangle whose angles are carried along the parallels: its parameter
 # form, figure and record.
 kv_widgets(
-  AnglesParallelsFigure.cpp AnglesParallelsGraphTopic.cpp Unit263.cpp
+  AnglesParallelsFigure.cpp AnglesParallelsGraphTopic.cpp AnglesParallelsPanel.cpp
 )
 # The arbelos and the twin circles of Archimedes: their parameter forms,
 # figures and record.
 kv_widgets(
-  ArbelosFigure.cpp ArbelosGraphTopic.cpp Unit256.cpp Unit259.cpp
+  ArbelosFigure.cpp ArbelosGraphTopic.cpp ArbelosPanel.cpp ArchimedesCirclesPanel.cpp
 )
 # The lune of Hippocrates and the Soddy circles: their parameter forms,
 # figures and records.
 kv_widgets(
-  LuneGraphTopic.cpp LuneSoddyFigure.cpp SoddyCirclesGraphTopic.cpp Unit260.cpp Unit261.cpp
+  LuneGraphTopic.cpp LuneSoddyFigure.cpp SoddyCirclesGraphTopic.cpp HippocratesLunePanel.cpp SoddyCirclesPanel.cpp
 )
 # The theorem of Pythagoras and Euclid's theorem on the triangle in a
 # semicircle: their parameter forms and figures.
 kv_widgets(
-  PythagorasEuclidFigure.cpp Unit255.cpp Unit258.cpp
+  PythagorasEuclidFigure.cpp PythagorasPanel.cpp EuclidPanel.cpp
 )
 # Angles in a circle: its side panel, figure and record.
 kv_widgets(
-  AnglesInCircleFigure.cpp AnglesInCircleGraphTopic.cpp Unit287.cpp
+  AnglesInCircleFigure.cpp AnglesInCircleGraphTopic.cpp CircleAnglesPanel.cpp
 )
 # The ellipse, the deltoid and the rectangle on the half axes: their
 # parameter forms, figures and record.
 kv_widgets(
-  AxisQuadrilateralFigures.cpp EllipseFigure.cpp EllipseGraphTopic.cpp Unit280.cpp Unit283.cpp Unit284.cpp
+  AxisQuadrilateralFigures.cpp EllipseFigure.cpp EllipseGraphTopic.cpp EllipsePanel.cpp DeltoidPanel.cpp RectanglePanel.cpp
 )
 # The trapezoid, the parallelogram, Varignon's parallelogram, the circle
 # segment and sector and the sheared rectangle: their parameter forms,
 # figures and records.
 kv_widgets(
   CirclePartFigures.cpp CirclePartsGraphTopic.cpp FigureSwitchesPanel.cpp ShearingFigure.cpp ShearingGraphTopic.cpp
-  TrapezoidFigures.cpp TrapezoidGraphTopic.cpp Unit265.cpp Unit278.cpp Unit281.cpp Unit282.cpp Unit285.cpp
-  Unit286.cpp VarignonFigure.cpp VarignonGraphTopic.cpp
+  TrapezoidFigures.cpp TrapezoidGraphTopic.cpp VarignonPanel.cpp RectangleShearPanel.cpp TrapezoidPanel.cpp ParallelogramPanel.cpp CircleSegmentPanel.cpp
+  CircleSectorPanel.cpp VarignonFigure.cpp VarignonGraphTopic.cpp
 )
 # Motions in the plane: the side panel, the figure and the record.
 kv_widgets(
-  PlaneMotionsFigure.cpp PlaneMotionsGraphTopic.cpp PlaneMotionsMath.cpp Unit320.cpp
+  PlaneMotionsFigure.cpp PlaneMotionsGraphTopic.cpp PlaneMotionsMath.cpp PlaneMotionsPanel.cpp
 )
 # The twelve-row point coordinates of the polygon topics.
 kv_widgets(
-  Unit327.cpp
+  PolygonPointsDialog.cpp
 )
 kv_widgets(
-  AffineDemoFigure.cpp AffineDemoGraphTopic.cpp Unit321.cpp
+  AffineDemoFigure.cpp AffineDemoGraphTopic.cpp AffineMapsPanel.cpp
 )

@@ -18,8 +18,8 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/geometry/graph-topics/Unit321.h"
-#include "topics/geometry/graph-topics/Unit327.h"
+#include "topics/geometry/graph-topics/AffineMapsPanel.h"
+#include "topics/geometry/graph-topics/PolygonPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -69,8 +69,8 @@ protected:
     }
     static QStringList Values() {
         QStringList values;
-        for (Label* l : {Form321->Label1, Form321->Label4, Form321->Label11, Form321->Label12, Form321->Label9,
-                         Form321->Label10})
+        for (Label* l : {gAffineMapsPanel->Label1, gAffineMapsPanel->Label4, gAffineMapsPanel->Label11, gAffineMapsPanel->Label12, gAffineMapsPanel->Label9,
+                         gAffineMapsPanel->Label10})
             values << l->Caption();
         return values;
     }
@@ -98,17 +98,17 @@ TEST_F(AffineDemoRoad, SliderAndDragStepsMoveTheImagesWhereTheHandWorkSays) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form321, nullptr);
-        EXPECT_TRUE(Form321->isVisible());
-        EXPECT_EQ(Form321->Caption(), QStringLiteral("Affine maps"));
+        ASSERT_NE(gAffineMapsPanel, nullptr);
+        EXPECT_TRUE(gAffineMapsPanel->isVisible());
+        EXPECT_EQ(gAffineMapsPanel->Caption(), QStringLiteral("Affine maps"));
         EXPECT_EQ(GraphMode, kModeAffineMaps);
         EXPECT_EQ(GraphStyleIndex, kStyleAffineMaps);
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, QStringList{QStringLiteral("1")});
         EXPECT_EQ(Panel(1), QStringLiteral(" Affine maps"));
-        EXPECT_TRUE(Form321->Button1->Enabled());
+        EXPECT_TRUE(gAffineMapsPanel->Button1->Enabled());
         EXPECT_EQ(PointCount, 4);
-        EXPECT_EQ(Form321->Spin_Anzahl->Value(), 4);
+        EXPECT_EQ(gAffineMapsPanel->Spin_Anzahl->Value(), 4);
         // a11 = -0.5, a21 = -0.3, a12 = -0.5, a22 = 2.5, b1 = -3, b2 = -4.5.
         EXPECT_EQ(Values(), (QStringList{"-0.50", "-0.30", "-0.50", "2.50", "-3.00", "-4.50"}));
         // (2/6), (2/2), (10/2), (10/6) and their images.
@@ -118,7 +118,7 @@ TEST_F(AffineDemoRoad, SliderAndDragStepsMoveTheImagesWhereTheHandWorkSays) {
         EXPECT_GT(Pixels(kImageFill), 0);
 
         // a11 one step to 1: only the x of the images moves, by 1.5 x.
-        Form321->ScrollBar1->SetPosition(100);
+        gAffineMapsPanel->ScrollBar1->SetPosition(100);
         EXPECT_EQ(Values(), (QStringList{"1.00", "-0.30", "-0.50", "2.50", "-3.00", "-4.50"}));
         ExpectMarks({{-4, 9.9}, {-2, -0.1}, {6, -2.5}, {4, 7.5}});
         EXPECT_LT(MarkPixels({-9, -2.5}), 5);
@@ -132,12 +132,12 @@ TEST_F(AffineDemoRoad, SliderAndDragStepsMoveTheImagesWhereTheHandWorkSays) {
         ExpectMarks({{4, 5}, {-1.5, 6.8}});
         EXPECT_LT(MarkPixels({-4, 9.9}), 5);
         // A slider keeps the dragged corner: b2 to 0 lifts every image by 4.5.
-        Form321->ScrollBar6->SetPosition(0);
+        gAffineMapsPanel->ScrollBar6->SetPosition(0);
         EXPECT_EQ(PointX[1], 4);
         ExpectMarks({{-1.5, 11.3}, {-2, 4.4}});
 
         // Five corners: the default pentagon comes back, the dragged corner with it.
-        Form321->Spin_Anzahl->SetValue(5);
+        gAffineMapsPanel->Spin_Anzahl->SetValue(5);
         EXPECT_EQ(PointCount, 5);
         EXPECT_EQ(PointX[1], 2);
         EXPECT_EQ(PointY[1], 6);
@@ -146,11 +146,11 @@ TEST_F(AffineDemoRoad, SliderAndDragStepsMoveTheImagesWhereTheHandWorkSays) {
         ExpectMarks({{6, 8}, {-2, 4.4}});   // P5, and P7, the image of P2 (2/2)
 
         // The boxes: no fill, no auxiliary lines, no marks.
-        QTest::mouseClick(Form321->Chb_Fuellen, Qt::LeftButton);
+        QTest::mouseClick(gAffineMapsPanel->Chb_Fuellen, Qt::LeftButton);
         EXPECT_EQ(Pixels(kImageFill), 0);
-        QTest::mouseClick(Form321->Chb_Hilfslinien, Qt::LeftButton);
+        QTest::mouseClick(gAffineMapsPanel->Chb_Hilfslinien, Qt::LeftButton);
         EXPECT_EQ(Pixels(kAuxiliary), 0);
-        QTest::mouseClick(Form321->Chb_Punkte, Qt::LeftButton);
+        QTest::mouseClick(gAffineMapsPanel->Chb_Punkte, Qt::LeftButton);
         EXPECT_EQ(Pixels(clGreen), 0);
         form.Close();
     });
@@ -158,7 +158,7 @@ TEST_F(AffineDemoRoad, SliderAndDragStepsMoveTheImagesWhereTheHandWorkSays) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form321, nullptr);
+    EXPECT_EQ(gAffineMapsPanel, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
@@ -172,21 +172,21 @@ TEST_F(AffineDemoRoad, TypedCornersMoveThePolygonAndCancelKeepsThem) {
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         shown = true;
         QCoreApplication::processEvents();
-        ASSERT_NE(Form321, nullptr);
-        test::Click(*Form321, "Button1");
+        ASSERT_NE(gAffineMapsPanel, nullptr);
+        test::Click(*gAffineMapsPanel, "Button1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[1], 4);
         EXPECT_EQ(PointY[1], 5);
         EXPECT_EQ(PointPickers[1], QPoint(WorldToPlotX(4), WorldToPlotY(5)));
         ExpectMarks({{4, 5}, {-7.5, 6.8}});
         EXPECT_LT(MarkPixels({-7, 9.9}), 5);   // the image of the old corner (2/6) is gone
-        test::Click(*Form321, "Button1");
+        test::Click(*gAffineMapsPanel, "Button1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[2], 2);
         form.Close();
     });
     modal.Expect(QStringLiteral("Form327"), [](Form& form) {
-        auto& points = static_cast<TForm327&>(form);
+        auto& points = static_cast<PolygonPointsDialog&>(form);
         EXPECT_EQ(points.Caption(), QStringLiteral("Point coordinates"));
         for (std::size_t row = 0; row < 12; ++row) EXPECT_EQ(points.Ed_X[row]->Visible(), row < 4) << row;
         EXPECT_EQ(points.Lbl[3]->Caption(), QStringLiteral("P4:"));
@@ -198,14 +198,14 @@ TEST_F(AffineDemoRoad, TypedCornersMoveThePolygonAndCancelKeepsThem) {
         EXPECT_EQ(points.ModalResult(), mrOk);
     });
     modal.Expect(QStringLiteral("Form327"), [](Form& form) {
-        auto& points = static_cast<TForm327&>(form);
+        auto& points = static_cast<PolygonPointsDialog&>(form);
         points.Ed_X[1]->SetText(QStringLiteral("7"));
         test::Click(points, "Btn_Abbruch");
     });
     test::Trigger(*Form106, "M_AffinMaus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form327, nullptr);
+    EXPECT_EQ(gPolygonPointsDialog, nullptr);
 }
 
 }  // namespace

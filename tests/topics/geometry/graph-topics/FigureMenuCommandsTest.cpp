@@ -13,7 +13,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/geometry/graph-topics/Unit247.h"
+#include "topics/geometry/graph-topics/LineSlopePanel.h"
 
 namespace kv {
 namespace {
@@ -72,8 +72,8 @@ TEST_F(FigureMenuCommands, SlopeOfAStraightLineRunsWithItsPanel) {
         shown = true;
         QCoreApplication::processEvents();
         EXPECT_EQ(LineSlopeMode, 1);
-        ASSERT_NE(Form247, nullptr);
-        EXPECT_TRUE(Form247->isVisible());
+        ASSERT_NE(gLineSlopePanel, nullptr);
+        EXPECT_TRUE(gLineSlopePanel->isVisible());
         form.Close();
     });
     test::Trigger(*Form106, "M_GeradeSteigungGraph");
