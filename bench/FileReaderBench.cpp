@@ -22,7 +22,7 @@
 #include <string>
 
 #include "app/ProgramStart.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "core/forms/Meldung.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/Error.h"

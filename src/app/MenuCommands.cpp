@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/ToolbarGlyphs.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "construction3d/ObjectStore.h"
 #include "graph2d/state/GraphState.h"
 #include "topics/forms3d/Forms3DState.h"
@@ -32,7 +32,7 @@ constexpr MenuCommand Graph(std::uint8_t depth, const char* name, const char16_t
     return {depth, name, caption, shortcut, G};
 }
 constexpr MenuCommand Own(std::uint8_t depth, const char* name, const char16_t* caption, int shortcut,
-                          void (TForm106::*handler)()) {
+                          void (MainWindow::*handler)()) {
     return {depth, name, caption, shortcut, Special, 0, nullptr, nullptr, nullptr, handler};
 }
 
@@ -44,21 +44,21 @@ void Construction3DExample() {
 
 // After "Mathematical functions I" the topic status shows one blank.
 void StatusOneBlank() {
-    if (Form106) Form106->SetTopicStatus(QStringLiteral(" "));
+    if (gMainWindow) gMainWindow->SetTopicStatus(QStringLiteral(" "));
 }
 
 const MenuCommand kMenu[] = {
     Sub(0, "M_Datei", u"&File"),
-    Own(1, "M_Texteditor", u"&Text editor", Shift(Qt::Key_F1), &TForm106::M_TexteditorClick),
+    Own(1, "M_Texteditor", u"&Text editor", Shift(Qt::Key_F1), &MainWindow::M_TexteditorClick),
     Sep(1),
     {1, "M_Begriffe", u"&Mathematical terms English - German", Shift(Qt::Key_F2), W, 336,
      u" Mathematical terms  German - English"},
     Sep(1),
-    Own(1, "M_Druckereinrichtung", u"&Printer setup", Shift(Qt::Key_F3), &TForm106::M_DruckereinrichtungClick),
+    Own(1, "M_Druckereinrichtung", u"&Printer setup", Shift(Qt::Key_F3), &MainWindow::M_DruckereinrichtungClick),
     {1, "M_Einstellungen", u"Global &settings", 0, W, 121},
-    Own(1, "M_Hintergrund", u"&Show background image", 0, &TForm106::M_HintergrundClick),
+    Own(1, "M_Hintergrund", u"&Show background image", 0, &MainWindow::M_HintergrundClick),
     Sep(1),
-    Own(1, "M_Beenden", u"&Exit", Alt(Qt::Key_X), &TForm106::M_BeendenClick),
+    Own(1, "M_Beenden", u"&Exit", Alt(Qt::Key_X), &MainWindow::M_BeendenClick),
 
     Sub(0, "M_Analysis", u"&Analysis"),
     {1, "M_MathFunk1", u"&Mathematical functions I", Key(Qt::Key_F3), P, 1, nullptr, nullptr, StatusOneBlank},
@@ -256,7 +256,7 @@ const MenuCommand kMenu[] = {
      [] { IntegralKind3D = 2; }},
     Sep(1),
     Own(1, "M_Rotationsparaboloid", u"3D - Rotation paraboloid", Ctrl(Qt::Key_J),
-        &TForm106::M_RotationsparaboloidClick),
+        &MainWindow::M_RotationsparaboloidClick),
     Sep(1),
     Sub(1, "M_3DFlaechen", u"3D - &Surfaces in explicit form"),
     {2, "M_3DGefuellt", u"Filled", 0, W, 348},
@@ -385,7 +385,7 @@ const MenuCommand kMenu[] = {
     {2, "M_Diagramme", u"Diagrams", 0, W, 134, nullptr, [] { PieDiagramMode = 0; }},
     {2, "M_Kreisdiagramm", u"Pie diagram", 0, W, 134, nullptr, [] { PieDiagramMode = 1; }},
     Sep(1),
-    Own(1, "M_Malprogramm", u"Pa&int program", 0, &TForm106::M_MalprogrammClick),
+    Own(1, "M_Malprogramm", u"Pa&int program", 0, &MainWindow::M_MalprogrammClick),
     Sep(1),
     {1, "M_Kalender", u"Calendar", 0, W, 229},
     Sep(1),
@@ -393,7 +393,7 @@ const MenuCommand kMenu[] = {
 
     Sub(0, "M_Spiele", u"&Games"),
     {1, "M_Tangram", u"&Tangram", Ctrl(Qt::Key_F6), W, 340, u" Tangram"},
-    Own(1, "M_Blockfall", u"B&lockfall", 0, &TForm106::M_BlockfallClick),
+    Own(1, "M_Blockfall", u"B&lockfall", 0, &MainWindow::M_BlockfallClick),
     Sep(1),
     {1, "M_Puzzle15", u"&Puzzle 15", Ctrl(Qt::Key_F7), W, 343, u" Puzzle 15"},
     {1, "M_Hanoi", u"Towers of Hanoi", 0, W, 342, u" Towers of Hanoi"},
@@ -403,8 +403,8 @@ const MenuCommand kMenu[] = {
     {1, "M_MinMax", u"Min - Max - Paths", 0, W, 344, u" Min - Max - Paths"},
 
     Sub(0, "M_Hilfe", u"&Help"),
-    Own(1, "M_Inhalt", u"&Content", Key(Qt::Key_F1), &TForm106::M_InhaltClick),
-    Own(1, "M_Suchen", u"&Search", Key(Qt::Key_F2), &TForm106::M_SuchenClick),
+    Own(1, "M_Inhalt", u"&Content", Key(Qt::Key_F1), &MainWindow::M_InhaltClick),
+    Own(1, "M_Suchen", u"&Search", Key(Qt::Key_F2), &MainWindow::M_SuchenClick),
 };
 
 const ToolbarButton kToolbar[] = {

@@ -7,7 +7,7 @@
 
 namespace kv {
 
-class TForm106;
+class MainWindow;
 
 enum class CommandKind : std::uint8_t {
     Menu,        // a top-level menu or a submenu: opens the items below it
@@ -31,7 +31,7 @@ struct MenuCommand {
     const char16_t* status = nullptr;      // topic status text set before the window opens
     void (*before)() = nullptr;            // sets the shared switches the window reads
     void (*after)() = nullptr;             // runs after the window has closed
-    void (TForm106::*handler)() = nullptr; // the handler of a special command; none: disabled
+    void (MainWindow::*handler)() = nullptr; // the handler of a special command; none: disabled
 };
 
 // The whole menu, top-level menus in order, each followed by its items.

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "core/forms/Meldung.h"
 #include "core/formula/FormulaState.h"
 #include "platform/base/MessageBox.h"
@@ -31,7 +31,7 @@ bool StartKalvoria() {
         ShowMessageBox(request);
         return false;
     }
-    CreateFormIfNeeded(Form106);
+    CreateFormIfNeeded(gMainWindow);
     CreateFormIfNeeded(FoMeldung);
     if (Application* app = App()) app->Title = QStringLiteral("KALVORIA");
     return true;
@@ -41,7 +41,7 @@ int RunKalvoria() {
     // Marks the running program; a second instance finds it taken and runs all the same.
     InstanceLock mutex(QStringLiteral("Kalvoria"));
     if (!StartKalvoria()) return 0;
-    Form106->Show();
+    gMainWindow->Show();
     return QCoreApplication::exec();
 }
 

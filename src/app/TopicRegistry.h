@@ -11,12 +11,12 @@
 
 namespace kv {
 
-class TForm106;
+class MainWindow;
 
 // Creates the topic window when needed and shows it modally.
 using TopicOpener = void (*)();
 // Runs an interactive graph topic from the main window.
-using GraphCommand = void (*)(TForm106& mainWindow);
+using GraphCommand = void (*)(MainWindow& mainWindow);
 
 template <class F, F*& Variable>
 void OpenTopic() {

@@ -6,6 +6,6 @@ set_property(SOURCE ${KV_DIR}/Companions.cpp APPEND PROPERTY COMPILE_DEFINITIONS
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  MenuCommands.cpp Mylabel.cpp ProgramStart.cpp TopicRegistry.cpp Unit106.cpp Unit106Commands.cpp
-  Unit106Programs.cpp Unit106Start.cpp
+  MenuCommands.cpp Mylabel.cpp ProgramStart.cpp TopicRegistry.cpp MainWindow.cpp MainWindowCommands.cpp
+  MainWindowPrograms.cpp MainWindowStart.cpp
 )

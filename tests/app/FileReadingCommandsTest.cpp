@@ -363,16 +363,16 @@ TEST_P(FileReadingCommands, ADamagedFileIsRefusedAndTheWindowStaysAsItWas) {
                 EXPECT_EQ(shown.back().Text, QString::fromUtf8(command.defect).arg(UpperCase(path)));
             }
             EXPECT_EQ(command.shown(form), before);
-            ASSERT_NE(Form106, nullptr);
+            ASSERT_NE(gMainWindow, nullptr);
         }
         Place(path, Damage::Missing, {}, false);
         command.close(form);
     });
-    test::Trigger(*Form106, command.menuItem);
+    test::Trigger(*gMainWindow, command.menuItem);
     test::ProcessDeferredDeletes();
     SetMessageBoxHandler(previous);
     EXPECT_TRUE(ran);
-    EXPECT_NE(Form106, nullptr);
+    EXPECT_NE(gMainWindow, nullptr);
 }
 
 // A pipe nobody writes to in place of a settings file would hold the
@@ -388,7 +388,7 @@ TEST_F(SettingsPipes, TheProgramStartsWithPipesAmongItsSettings) {
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
     Start(false);
-    EXPECT_NE(Form106, nullptr);
+    EXPECT_NE(gMainWindow, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReader, FileReadingCommands, ::testing::ValuesIn(Commands()),

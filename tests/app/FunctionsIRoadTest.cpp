@@ -81,7 +81,7 @@ TEST_F(FunctionsIRoad, FromTheMenuToTheGraphAndBack) {
         EXPECT_EQ(legend[1].Text, QStringLiteral("f2(x) = 1/X"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_MathFunk1");
+    test::Trigger(*gMainWindow, "M_MathFunk1");
     EXPECT_TRUE(graphShown);
     EXPECT_EQ(modal.Shown(), (std::vector<QString>{QStringLiteral("Form1"), QStringLiteral("Form2")}));
     test::ProcessDeferredDeletes();

@@ -77,7 +77,7 @@ std::vector<std::pair<const MenuCommand*, QString>> WindowCommands(const char* t
         if (!inside) continue;
         const bool window = c.kind == CommandKind::W || c.kind == CommandKind::Wc || c.kind == CommandKind::P ||
                             c.kind == CommandKind::Pn || c.kind == CommandKind::P0 || c.kind == CommandKind::G ||
-                            (c.kind == CommandKind::Special && c.handler == &TForm106::M_RotationsparaboloidClick);
+                            (c.kind == CommandKind::Special && c.handler == &MainWindow::M_RotationsparaboloidClick);
         if (!window) continue;
         QString path;
         for (const QString& m : menus) path += m + QStringLiteral(" / ");
@@ -175,9 +175,9 @@ protected:
         table_ = Table();
         // What F1 in the main window asks for: the windows it opens without
         // a page of their own ask for the same.
-        Form106->Show();
-        QApplication::setActiveWindow(Form106);
-        f1Of_[Form106] = PressF1(*Form106);
+        gMainWindow->Show();
+        QApplication::setActiveWindow(gMainWindow);
+        f1Of_[gMainWindow] = PressF1(*gMainWindow);
     }
 
     std::vector<int> PressF1(Form& form) {
@@ -218,7 +218,7 @@ protected:
         Look(form, menu);
         for (Form* other : std::vector<Form*>(LiveForms())) {
             if (!guard) return;
-            if (other == Form106 || other == &form || !other->isWindow() || !other->isVisible() || other->Modal() ||
+            if (other == gMainWindow || other == &form || !other->isWindow() || !other->isVisible() || other->Modal() ||
                 std::find(pressed_.begin(), pressed_.end(), other) != pressed_.end())
                 continue;
             Look(*other, menu);
@@ -270,7 +270,7 @@ protected:
             });
         });
         const std::size_t first = seen_.size();
-        test::Trigger(*Form106, command.name);
+        test::Trigger(*gMainWindow, command.name);
         test::ProcessDeferredDeletes();
         SetModalHook(previous);
         // A window without a context of its own may also answer F1 with the
@@ -327,22 +327,22 @@ protected:
 };
 
 TEST_F(MainWindowHelp, F1AndHelpContentAskForAContextOfTheTable) {
-    Form106->Show();
-    QApplication::setActiveWindow(Form106);
+    gMainWindow->Show();
+    QApplication::setActiveWindow(gMainWindow);
     test::HelpRecorder help;
-    QTest::keyClick(Form106, Qt::Key_F1);
-    test::Trigger(*Form106, "M_Inhalt");
+    QTest::keyClick(gMainWindow, Qt::Key_F1);
+    test::Trigger(*gMainWindow, "M_Inhalt");
     ASSERT_EQ(help.Requests().size(), 2u);
     for (const HelpRequest& r : help.Requests()) {
         EXPECT_EQ(r.What, HelpRequest::Kind::Context);
-        ExpectRows(Table(), {QStringLiteral("Help / Content"), Form106->objectName(), ClassName(*Form106),
-                             Form106->Caption().trimmed(), 0, {r.Context}, false});
+        ExpectRows(Table(), {QStringLiteral("Help / Content"), gMainWindow->objectName(), ClassName(*gMainWindow),
+                             gMainWindow->Caption().trimmed(), 0, {r.Context}, false});
     }
 }
 
 TEST_P(HelpContextWalk, EveryWindowOfTheMenuAsksForAPageThatExists) {
     for (const auto& [command, menu] : WindowCommands(GetParam())) {
-        if (!Form106->Item(command->name)->Enabled()) continue;
+        if (!gMainWindow->Item(command->name)->Enabled()) continue;
         SCOPED_TRACE(menu.toStdString());
         const std::size_t before = seen_.size();
         Walk(*command, menu);

@@ -102,10 +102,10 @@ TEST_P(LayoutSweep, WindowsShowEveryControlWhole) {
 }
 
 TEST_F(LayoutSweep, TheMainWindowShowsEveryControlWhole) {
-    Form106->Show();   // maximised, as the program shows it
+    gMainWindow->Show();   // maximised, as the program shows it
     QCoreApplication::processEvents();
     QStringList unexpected;
-    for (const LayoutFinding& f : CheckLayout(*Form106))
+    for (const LayoutFinding& f : CheckLayout(*gMainWindow))
         if (!Expected(f)) unexpected << QStringLiteral("%1: %2 %3 %4").arg(f.window, f.control, f.kind, f.detail);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char('\n')).toStdString();
 }

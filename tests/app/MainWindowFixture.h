@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/ProgramStart.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "core/forms/Meldung.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/gfx/Screen.h"
@@ -33,12 +33,12 @@ protected:
     void Start(bool withPicture = true) {
         if (withPicture) folder.CopyData(QStringLiteral("Lists/WMScreen.jpg"));
         ASSERT_TRUE(StartKalvoria());
-        ASSERT_NE(Form106, nullptr);
+        ASSERT_NE(gMainWindow, nullptr);
     }
 
     // Closes the main window the way a user does and lets it go.
     void Stop() {
-        if (Form106) Form106->Close();
+        if (gMainWindow) gMainWindow->Close();
         ProcessDeferredDeletes();
         delete FoMeldung;
         FoMeldung = nullptr;
@@ -52,7 +52,7 @@ protected:
         Start(false);
     }
 
-    QString Panel(int index) const { return Form106->StatusBar1->Panels(index).Text(); }
+    QString Panel(int index) const { return gMainWindow->StatusBar1->Panels(index).Text(); }
 
     // Runs a graph command of the main menu: `drive` works the graph window,
     // which is closed afterwards.
@@ -65,7 +65,7 @@ protected:
             drive(form);
             form.Close();
         });
-        Trigger(*Form106, item);
+        Trigger(*gMainWindow, item);
         ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }

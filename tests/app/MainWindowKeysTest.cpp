@@ -16,14 +16,14 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
-        Form106->Show();
-        QApplication::setActiveWindow(Form106);
+        gMainWindow->Show();
+        QApplication::setActiveWindow(gMainWindow);
         QCoreApplication::processEvents();
     }
     static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     // The menu of the main menu's item `name`.
     static QMenu* MenuOf(const char* name) {
-        auto* item = Form106->findChild<MenuItem*>(QString::fromLatin1(name));
+        auto* item = gMainWindow->findChild<MenuItem*>(QString::fromLatin1(name));
         return item ? item->Action()->menu() : nullptr;
     }
     // Presses Esc where the keys go now: the open menu, else the widget with
@@ -31,7 +31,7 @@ protected:
     static void PressEscape() {
         QWidget* target = QApplication::activePopupWidget();
         if (!target) target = QApplication::focusWidget();
-        if (!target) target = Form106;
+        if (!target) target = gMainWindow;
         QTest::keyClick(target, Qt::Key_Escape);
     }
 };
@@ -40,21 +40,21 @@ protected:
 // neither asks anything nor ends the program. Esc on the main window then
 // asks, and only Yes ends the program.
 TEST_F(MainWindowKeys, EscLeavesTheMenuFirstAndAsksBeforeEnding) {
-    QTest::keyClick(Form106, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(gMainWindow, Qt::Key_F, Qt::AltModifier);
     ASSERT_EQ(OpenMenu(), MenuOf("M_Datei"));
     PressEscape();
     EXPECT_EQ(OpenMenu(), nullptr);
-    ASSERT_NE(Form106, nullptr);
-    EXPECT_NE(Form106->Menu()->activeAction(), nullptr);   // the menu bar is walked with the keys
+    ASSERT_NE(gMainWindow, nullptr);
+    EXPECT_NE(gMainWindow->Menu()->activeAction(), nullptr);   // the menu bar is walked with the keys
     PressEscape();
-    ASSERT_NE(Form106, nullptr);
-    EXPECT_EQ(Form106->Menu()->activeAction(), nullptr);
+    ASSERT_NE(gMainWindow, nullptr);
+    EXPECT_EQ(gMainWindow->Menu()->activeAction(), nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 
     boxes.Answer(mrNo);
     PressEscape();
     ProcessDeferredDeletes();
-    ASSERT_NE(Form106, nullptr);
+    ASSERT_NE(gMainWindow, nullptr);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Do you really want to end the program ?"));
     EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Confirmation);
@@ -63,7 +63,7 @@ TEST_F(MainWindowKeys, EscLeavesTheMenuFirstAndAsksBeforeEnding) {
     boxes.Answer(mrYes);
     PressEscape();
     ProcessDeferredDeletes();
-    EXPECT_EQ(Form106, nullptr);
+    EXPECT_EQ(gMainWindow, nullptr);
     EXPECT_EQ(boxes.Shown().size(), 2u);
 }
 
@@ -77,12 +77,12 @@ TEST_F(MainWindowKeys, EachAccessKeyOpensItsOwnMenu) {
                  {Qt::Key_O, "M_Geometrie"}, {Qt::Key_A, "M_Analysis"}, {Qt::Key_E, "M_Extras"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menu);
-        QTest::keyClick(Form106, c.key, Qt::AltModifier);
+        QTest::keyClick(gMainWindow, c.key, Qt::AltModifier);
         EXPECT_EQ(OpenMenu(), MenuOf(c.menu));
         PressEscape();   // closes the menu
         EXPECT_EQ(OpenMenu(), nullptr);
         PressEscape();   // leaves the menu bar
-        EXPECT_EQ(Form106->Menu()->activeAction(), nullptr);
+        EXPECT_EQ(gMainWindow->Menu()->activeAction(), nullptr);
     }
     EXPECT_TRUE(boxes.Shown().empty());
 }

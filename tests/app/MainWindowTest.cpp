@@ -22,16 +22,16 @@
 namespace kv::test {
 namespace {
 
-using MainWindow = MainWindowTest;
+using MainWindowFixture = MainWindowTest;
 
-TEST_F(MainWindow, LaysOutTheStartScreenForTheScreenSize) {
+TEST_F(MainWindowFixture, LaysOutTheStartScreenForTheScreenSize) {
     SetScreen(1024, 768);
     Start();
     // T = R(384 - 164.5) - 95 = 125
-    EXPECT_EQ(Form106->myLabel3d1->Top(), 260);
-    EXPECT_EQ(Form106->myLabel3d2->Top(), 350);
-    EXPECT_EQ(Form106->myLabel3d3->Top(), 410);
-    for (TmyLabel3d* label : {Form106->myLabel3d1, Form106->myLabel3d2, Form106->myLabel3d3}) {
+    EXPECT_EQ(gMainWindow->myLabel3d1->Top(), 260);
+    EXPECT_EQ(gMainWindow->myLabel3d2->Top(), 350);
+    EXPECT_EQ(gMainWindow->myLabel3d3->Top(), 410);
+    for (TmyLabel3d* label : {gMainWindow->myLabel3d1, gMainWindow->myLabel3d2, gMainWindow->myLabel3d3}) {
         SCOPED_TRACE(label->Caption().toStdString());
         // centred on the screen; an exact half goes to the even neighbour
         const int twice = 1024 - label->Width();
@@ -42,39 +42,39 @@ TEST_F(MainWindow, LaysOutTheStartScreenForTheScreenSize) {
             EXPECT_EQ(label->Left() % 2, 0);
         }
     }
-    EXPECT_EQ(Form106->myLabel3d1->Caption(), QStringLiteral("Kalvoria"));
-    EXPECT_EQ(Form106->myLabel3d2->Caption(), QStringLiteral("4.0"));
-    EXPECT_EQ(Form106->myLabel3d3->Caption(), QStringLiteral("Mathematics interactive and dynamic"));
-    EXPECT_EQ(Form106->myLabel3d1->AStyle3D(), T3DEffect::Raised3d);
+    EXPECT_EQ(gMainWindow->myLabel3d1->Caption(), QStringLiteral("Kalvoria"));
+    EXPECT_EQ(gMainWindow->myLabel3d2->Caption(), QStringLiteral("4.0"));
+    EXPECT_EQ(gMainWindow->myLabel3d3->Caption(), QStringLiteral("Mathematics interactive and dynamic"));
+    EXPECT_EQ(gMainWindow->myLabel3d1->AStyle3D(), T3DEffect::Raised3d);
 }
 
-TEST_F(MainWindow, StatusBarShowsVersionTopicAndClockPanels) {
+TEST_F(MainWindowFixture, StatusBarShowsVersionTopicAndClockPanels) {
     SetScreen(1280, 1024);
     Start();
     EXPECT_EQ(Panel(0), QStringLiteral(" Kalvoria V 4.0"));
-    EXPECT_EQ(Form106->StatusBar1->Panels(0).Width(), 110);
-    EXPECT_EQ(Form106->StatusBar1->Panels(1).Width(), 1280 - 110 - 50 - 30);
-    EXPECT_EQ(Form106->StatusBar1->Panels(2).Width(), 50);
+    EXPECT_EQ(gMainWindow->StatusBar1->Panels(0).Width(), 110);
+    EXPECT_EQ(gMainWindow->StatusBar1->Panels(1).Width(), 1280 - 110 - 50 - 30);
+    EXPECT_EQ(gMainWindow->StatusBar1->Panels(2).Width(), 50);
     EXPECT_EQ(Panel(1), QString());
 }
 
-TEST_F(MainWindow, ClockShowsTheTimeAfterThreeBlanks) {
+TEST_F(MainWindowFixture, ClockShowsTheTimeAfterThreeBlanks) {
     Start();
-    EXPECT_EQ(Form106->Timer1->Interval(), 999);
-    EXPECT_TRUE(Form106->Timer1->Enabled());
+    EXPECT_EQ(gMainWindow->Timer1->Interval(), 999);
+    EXPECT_TRUE(gMainWindow->Timer1->Enabled());
     FormatSettings.LongTimeFormat = QStringLiteral("HH:mm:ss");
     FixedClock clock(QDateTime(QDate(2024, 3, 1), QTime(14, 5, 9)));
-    Form106->Timer1Timer();
+    gMainWindow->Timer1Timer();
     EXPECT_EQ(Panel(2), QStringLiteral("   14:05:09"));
     clock.Advance(999);
-    Form106->Timer1Timer();
+    gMainWindow->Timer1Timer();
     EXPECT_EQ(Panel(2), QStringLiteral("   14:05:09"));
     clock.Advance(1);
-    Form106->Timer1Timer();
+    gMainWindow->Timer1Timer();
     EXPECT_EQ(Panel(2), QStringLiteral("   14:05:10"));
 }
 
-TEST_F(MainWindow, CreationSetsTheStartValues) {
+TEST_F(MainWindowFixture, CreationSetsTheStartValues) {
     LastIndexKRE = 5;
     LastIndexPFEUndo = 3;
     Graph3DBackColor1 = 0;
@@ -98,7 +98,7 @@ TEST_F(MainWindow, CreationSetsTheStartValues) {
     EXPECT_TRUE(ObjectNames->isEmpty());
 }
 
-TEST_F(MainWindow, WarnsAboutScreenResolutionAbove96Dpi) {
+TEST_F(MainWindowFixture, WarnsAboutScreenResolutionAbove96Dpi) {
     SetScreen(1024, 768, 120);
     Start();
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -108,71 +108,71 @@ TEST_F(MainWindow, WarnsAboutScreenResolutionAbove96Dpi) {
                   "font size configuration of 96 dpi! Please read in the help file  " + b + "  " + b +
                   "under the item <Using notes> how this problem can be handled.  " + b + "  " + b +
                   "You can ran this menu item by pressing F1 after starting the program. ");
-    EXPECT_NE(Form106, nullptr);
+    EXPECT_NE(gMainWindow, nullptr);
 }
 
-TEST_F(MainWindow, BackgroundSwitchShowsHidesAndRemembers) {
+TEST_F(MainWindowFixture, BackgroundSwitchShowsHidesAndRemembers) {
     Start();
     RestartWith(QStringLiteral("Image"), QStringLiteral("Show"), QStringLiteral("0"));
-    EXPECT_FALSE(Form106->Pb_Hintergrund->Visible());
-    EXPECT_FALSE(Form106->myLabel3d1->Visible());
-    EXPECT_EQ(Caption(*Form106, "M_Hintergrund"), QStringLiteral("&Show background image"));
+    EXPECT_FALSE(gMainWindow->Pb_Hintergrund->Visible());
+    EXPECT_FALSE(gMainWindow->myLabel3d1->Visible());
+    EXPECT_EQ(Caption(*gMainWindow, "M_Hintergrund"), QStringLiteral("&Show background image"));
 
-    Trigger(*Form106, "M_Hintergrund");
-    EXPECT_TRUE(Form106->Pb_Hintergrund->Visible());
-    EXPECT_TRUE(Form106->myLabel3d2->Visible());
-    EXPECT_TRUE(Form106->myLabel3d3->Visible());
-    EXPECT_EQ(Caption(*Form106, "M_Hintergrund"), QStringLiteral("&Hide background image"));
+    Trigger(*gMainWindow, "M_Hintergrund");
+    EXPECT_TRUE(gMainWindow->Pb_Hintergrund->Visible());
+    EXPECT_TRUE(gMainWindow->myLabel3d2->Visible());
+    EXPECT_TRUE(gMainWindow->myLabel3d3->Visible());
+    EXPECT_EQ(Caption(*gMainWindow, "M_Hintergrund"), QStringLiteral("&Hide background image"));
     EXPECT_TRUE(IniReadBool(GlobalIni, QStringLiteral("Image"), QStringLiteral("Show")));
 
-    Trigger(*Form106, "M_Hintergrund");
-    EXPECT_FALSE(Form106->Pb_Hintergrund->Visible());
-    EXPECT_EQ(Caption(*Form106, "M_Hintergrund"), QStringLiteral("&Show background image"));
+    Trigger(*gMainWindow, "M_Hintergrund");
+    EXPECT_FALSE(gMainWindow->Pb_Hintergrund->Visible());
+    EXPECT_EQ(Caption(*gMainWindow, "M_Hintergrund"), QStringLiteral("&Show background image"));
     EXPECT_FALSE(IniReadBool(GlobalIni, QStringLiteral("Image"), QStringLiteral("Show")));
 }
 
-TEST_F(MainWindow, PaintsThePictureOnlyWhileItIsShown) {
+TEST_F(MainWindowFixture, PaintsThePictureOnlyWhileItIsShown) {
     Start();
-    Form106->resize(640, 480);
-    Form106->Show();
-    ASSERT_FALSE(Form106->BackgroundBitmap->Empty());
-    Snapshot(*Form106, QStringLiteral("main-window"));
+    gMainWindow->resize(640, 480);
+    gMainWindow->Show();
+    ASSERT_FALSE(gMainWindow->BackgroundBitmap->Empty());
+    Snapshot(*gMainWindow, QStringLiteral("main-window"));
     const QPoint probe(600, 300);   // right of the captions, inside the client area
-    Form106->ClientSurface()->RefillNow();
-    const QRgb shown = Form106->ClientSurface()->Image().pixel(probe);
+    gMainWindow->ClientSurface()->RefillNow();
+    const QRgb shown = gMainWindow->ClientSurface()->Image().pixel(probe);
     // The picture is a dark blue field.
     EXPECT_LT(qRed(shown), 80);
     EXPECT_GT(qBlue(shown), qRed(shown));
 
-    Trigger(*Form106, "M_Hintergrund");
-    Form106->ClientSurface()->RefillNow();
-    EXPECT_EQ(Form106->ClientSurface()->Image().pixel(probe), qRgb(0xAB, 0xAB, 0xAB));
+    Trigger(*gMainWindow, "M_Hintergrund");
+    gMainWindow->ClientSurface()->RefillNow();
+    EXPECT_EQ(gMainWindow->ClientSurface()->Image().pixel(probe), qRgb(0xAB, 0xAB, 0xAB));
 }
 
-TEST_F(MainWindow, MissingPictureLeavesTheStartScreenEmpty) {
+TEST_F(MainWindowFixture, MissingPictureLeavesTheStartScreenEmpty) {
     Start(false);
-    Form106->Show();
-    ASSERT_NE(Form106->BackgroundBitmap, nullptr);
-    EXPECT_TRUE(Form106->BackgroundBitmap->Empty());
-    Form106->ClientSurface()->RefillNow();
-    EXPECT_EQ(Form106->ClientSurface()->Image().pixel(600, 300), qRgb(0xAB, 0xAB, 0xAB));
+    gMainWindow->Show();
+    ASSERT_NE(gMainWindow->BackgroundBitmap, nullptr);
+    EXPECT_TRUE(gMainWindow->BackgroundBitmap->Empty());
+    gMainWindow->ClientSurface()->RefillNow();
+    EXPECT_EQ(gMainWindow->ClientSurface()->Image().pixel(600, 300), qRgb(0xAB, 0xAB, 0xAB));
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(MainWindow, DamagedPictureLeavesTheStartScreenEmpty) {
+TEST_F(MainWindowFixture, DamagedPictureLeavesTheStartScreenEmpty) {
     folder.WriteFile(QStringLiteral("Lists/WMScreen.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not a picture"));
     Start(false);
-    EXPECT_TRUE(Form106->BackgroundBitmap->Empty());
+    EXPECT_TRUE(gMainWindow->BackgroundBitmap->Empty());
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
 // A 302-byte file declaring 65030 x 32770 pixels once took gigabytes at start.
-TEST_F(MainWindow, OversizedPictureLeavesTheStartScreenEmpty) {
+TEST_F(MainWindowFixture, OversizedPictureLeavesTheStartScreenEmpty) {
     QFile crafted(QStringLiteral(KV_FUZZ_CORPUS_DIR "/jpeg_decoder/jpeg-oom-1.jpg"));
     ASSERT_TRUE(crafted.open(QIODevice::ReadOnly));
     folder.WriteFile(QStringLiteral("Lists/WMScreen.jpg"), crafted.readAll());
     Start(false);
-    EXPECT_TRUE(Form106->BackgroundBitmap->Empty());
+    EXPECT_TRUE(gMainWindow->BackgroundBitmap->Empty());
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

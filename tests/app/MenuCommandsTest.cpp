@@ -42,7 +42,7 @@ std::vector<Opened>* gOpened = nullptr;
 void RecordOpen() {
     Opened o;
     o.form = gLookedUp;
-    o.status = Form106->TopicStatus();
+    o.status = gMainWindow->TopicStatus();
     o.pickers = PickersEnabled;
     o.margin = GraphMarginLayout;
     o.recursive = RecursiveSequenceMode;
@@ -77,7 +77,7 @@ protected:
     Opened Run(const char* item) {
         opened.clear();
         ObjectNames->append(QStringLiteral("KRE-0"));
-        Trigger(*Form106, item);
+        Trigger(*gMainWindow, item);
         EXPECT_EQ(opened.size(), 1u);
         return opened.empty() ? Opened{} : opened.back();
     }
@@ -134,10 +134,10 @@ TEST_F(MainWindowTest, CommandsWithoutTheirTargetAreDisabled) {
     for (const MenuCommand& c : MainMenuCommands()) {
         if (!c.name) continue;
         SCOPED_TRACE(c.name);
-        MenuItem* item = Form106->Item(c.name);
+        MenuItem* item = gMainWindow->Item(c.name);
         ASSERT_NE(item, nullptr);
         // (the background item's caption follows the setting, see the main window tests)
-        if (c.handler != &TForm106::M_HintergrundClick) {
+        if (c.handler != &MainWindow::M_HintergrundClick) {
             EXPECT_EQ(item->Caption(), QString::fromUtf16(c.caption));
         }
         switch (c.kind) {
@@ -149,19 +149,19 @@ TEST_F(MainWindowTest, CommandsWithoutTheirTargetAreDisabled) {
         }
     }
     for (const char* own : {"M_Beenden", "M_Druckereinrichtung", "M_Hintergrund"})
-        EXPECT_TRUE(Form106->Item(own)->Enabled()) << own;
-    for (const char* own : {"M_Inhalt", "M_Suchen"}) EXPECT_TRUE(Form106->Item(own)->Enabled()) << own;
-    EXPECT_EQ(Form106->Item("M_Blockfall")->Enabled(), CompanionBuilt(Companion::Blockfall));
-    EXPECT_EQ(Form106->Item("M_Malprogramm")->Enabled(), CompanionBuilt(Companion::PaintProgram));
-    EXPECT_EQ(Form106->Item("M_Texteditor")->Enabled(), CompanionBuilt(Companion::TextEditor));
+        EXPECT_TRUE(gMainWindow->Item(own)->Enabled()) << own;
+    for (const char* own : {"M_Inhalt", "M_Suchen"}) EXPECT_TRUE(gMainWindow->Item(own)->Enabled()) << own;
+    EXPECT_EQ(gMainWindow->Item("M_Blockfall")->Enabled(), CompanionBuilt(Companion::Blockfall));
+    EXPECT_EQ(gMainWindow->Item("M_Malprogramm")->Enabled(), CompanionBuilt(Companion::PaintProgram));
+    EXPECT_EQ(gMainWindow->Item("M_Texteditor")->Enabled(), CompanionBuilt(Companion::TextEditor));
     // A tool bar button is usable exactly when its command is.
     for (const ToolbarButton& b : ToolbarButtons()) {
         if (!b.hint) continue;
         SCOPED_TRACE(b.name);
-        auto* button = Form106->findChild<SpeedButton*>(QString::fromLatin1(b.name));
+        auto* button = gMainWindow->findChild<SpeedButton*>(QString::fromLatin1(b.name));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->Hint(), QString::fromUtf16(b.hint));
-        EXPECT_EQ(button->Enabled(), b.command ? Form106->Item(b.command)->Enabled() : FindTopicOpener(b.form) != nullptr);
+        EXPECT_EQ(button->Enabled(), b.command ? gMainWindow->Item(b.command)->Enabled() : FindTopicOpener(b.form) != nullptr);
     }
 }
 
@@ -243,7 +243,7 @@ TEST_F(MenuCommands, TopicStatusTextDuringAndAfterTheWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        Form106->SetTopicStatus(QString());
+        gMainWindow->SetTopicStatus(QString());
         EXPECT_EQ(Run(c.item).status, QString::fromUtf16(c.during));
         EXPECT_EQ(Panel(1), QString::fromUtf16(c.after));
     }
@@ -251,10 +251,10 @@ TEST_F(MenuCommands, TopicStatusTextDuringAndAfterTheWindow) {
 
 TEST_F(MenuCommands, ToolbarButtonsRunTheirCommands) {
     Start();
-    Form106->Show();
+    gMainWindow->Show();
     opened.clear();
     ObjectNames->append(QStringLiteral("KRE-0"));
-    Click(*Form106, "Sp_Btn_Integrale");
+    Click(*gMainWindow, "Sp_Btn_Integrale");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].form, 108);
     EXPECT_EQ(opened[0].pickers, 1);
@@ -263,7 +263,7 @@ TEST_F(MenuCommands, ToolbarButtonsRunTheirCommands) {
     // The binomial button opens its window plainly: no pickers, objects kept.
     opened.clear();
     ObjectNames->append(QStringLiteral("KRE-0"));
-    Click(*Form106, "Sp_Btn_Binomial");
+    Click(*gMainWindow, "Sp_Btn_Binomial");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].form, 26);
     EXPECT_EQ(opened[0].pickers, 0);
@@ -272,7 +272,7 @@ TEST_F(MenuCommands, ToolbarButtonsRunTheirCommands) {
 
     opened.clear();
     SelfbuildPoints3D = 1;
-    Click(*Form106, "Sp_Btn_3DSelbstbau");
+    Click(*gMainWindow, "Sp_Btn_3DSelbstbau");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].form, 3);
     EXPECT_EQ(opened[0].selfbuild, 1);
@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, CompanionProgramsStartFromTheProgramFolder) {
         if (!CompanionBuilt(c.companion)) continue;
         ++built;
         StartedPrograms started;
-        Trigger(*Form106, c.item);
+        Trigger(*gMainWindow, c.item);
         ASSERT_EQ(started.Started().size(), 1u);
         EXPECT_EQ(started.Started()[0].first, folder.Path() + u'/' + QString::fromLatin1(c.program));
         EXPECT_EQ(started.Started()[0].second, folder.Path());
@@ -300,11 +300,11 @@ TEST_F(MainWindowTest, CompanionProgramsStartFromTheProgramFolder) {
 
 TEST_F(MainWindowTest, HelpCommandsAskForTheMainWindowPageAndTheSearch) {
     Start();
-    Form106->Show();
+    gMainWindow->Show();
     HelpRecorder help;
-    Trigger(*Form106, "M_Inhalt");
-    Trigger(*Form106, "M_Suchen");
-    Click(*Form106, "Sp_Btn_Hilfe");
+    Trigger(*gMainWindow, "M_Inhalt");
+    Trigger(*gMainWindow, "M_Suchen");
+    Click(*gMainWindow, "Sp_Btn_Hilfe");
     ASSERT_EQ(help.Requests().size(), 3u);
     const QString helpFile = folder.Path() + QStringLiteral("/Help/KVHelp.hlp");
     EXPECT_EQ(help.Requests()[0].What, HelpRequest::Kind::Context);
@@ -320,7 +320,7 @@ TEST_F(MainWindowTest, HelpCommandsAskForTheMainWindowPageAndTheSearch) {
 TEST_F(MainWindowTest, HelpViewerShowsTheShippedMainWindowPage) {
     ASSERT_TRUE(folder.CopyData(QStringLiteral("Help/KVHelp/1800.html")));
     Start();
-    Trigger(*Form106, "M_Inhalt");
+    Trigger(*gMainWindow, "M_Inhalt");
     QTextBrowser* browser = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* b = w->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))) browser = b;
@@ -338,7 +338,7 @@ TEST_F(MainWindowTest, PrinterSetupRunsTheDialogUnderItsStatusText) {
         statusDuring = Panel(1);
         return false;
     });
-    Trigger(*Form106, "M_Druckereinrichtung");
+    Trigger(*gMainWindow, "M_Druckereinrichtung");
     SetPrintDialogHandler(previous);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(statusDuring, QStringLiteral("Printer setup "));
@@ -352,7 +352,7 @@ TEST_F(MenuCommands, RotationParaboloidReadsItsColoursOrTakesTheDefaults) {
     GraphIni->WriteString(QStringLiteral("IntPrinzip"), QStringLiteral("RahmenColor"), QStringLiteral("123"));
     GraphIni->WriteString(QStringLiteral("IntPrinzip"), QStringLiteral("Rahmenart"), QStringLiteral("0"));
     opened.clear();
-    Trigger(*Form106, "M_Rotationsparaboloid");
+    Trigger(*gMainWindow, "M_Rotationsparaboloid");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].form, 42);
     EXPECT_EQ(Graph3DFrameColor, 123);
@@ -369,7 +369,7 @@ TEST_F(MenuCommands, RotationParaboloidReadsItsColoursOrTakesTheDefaults) {
     GraphIni->WriteString(QStringLiteral("IntPrinzip"), QStringLiteral("SkalColor"), QStringLiteral("grey"));
     Graph3DShowScaling = 7;
     opened.clear();
-    Trigger(*Form106, "M_Rotationsparaboloid");
+    Trigger(*gMainWindow, "M_Rotationsparaboloid");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(Graph3DScaleColor, 0xC0C0C0);
     EXPECT_EQ(Graph3DBackColor1, 0xFF8000);

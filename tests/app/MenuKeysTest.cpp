@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(MenuKeys, TheMainWindowsMenusGiveEachKeyOnce) {
-    const QStringList unexpected = Lines(KeyConflicts(*Form106));
+    const QStringList unexpected = Lines(KeyConflicts(*gMainWindow));
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(u'\n').toStdString();
 }
 

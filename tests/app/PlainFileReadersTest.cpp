@@ -97,7 +97,7 @@ std::vector<Reader> Readers() {
                  EXPECT_EQ(static_cast<TForm345&>(form).CurrentBoard->PegsLeft, 6);
                  QTest::keyClick(&form, Qt::Key_Escape);
              });
-             test::Trigger(*Form106, "M_Solitaire");
+             test::Trigger(*gMainWindow, "M_Solitaire");
              test::ProcessDeferredDeletes();
              EXPECT_TRUE(shown);
              const std::vector<MessageBoxRequest> told(boxes.Shown().begin() + static_cast<std::ptrdiff_t>(before),
@@ -109,7 +109,7 @@ std::vector<Reader> Readers() {
              WriteHelpPage(folder, "<p>Contents</p><p><a href=\"two.html\">Second page</a></p>");
          },
          [](test::MessageBoxScript&, const QString&) {
-             test::Trigger(*Form106, "M_Inhalt");
+             test::Trigger(*gMainWindow, "M_Inhalt");
              QTextBrowser* browser = ShownHelpBrowser();
              ASSERT_NE(browser, nullptr);
              EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Second page")));
@@ -122,7 +122,7 @@ std::vector<Reader> Readers() {
              WriteHelpPage(folder, "<p>Contents</p><p><img src=\"picture.bmp\"></p><p>End</p>");
          },
          [](test::MessageBoxScript&, const QString&) {
-             test::Trigger(*Form106, "M_Inhalt");
+             test::Trigger(*gMainWindow, "M_Inhalt");
              QTextBrowser* browser = ShownHelpBrowser();
              ASSERT_NE(browser, nullptr);
              browser->viewport()->grab();   // lays the page out, picture and all
@@ -154,7 +154,7 @@ std::vector<Reader> Readers() {
                                   QStringLiteral("\r\ncannot be read: This is not a plain file.\r\nThe program uses its "
                                                  "default settings for this session and leaves the file as it is.");
              EXPECT_EQ(Texts(boxes.Shown()).count(told), 1);
-             EXPECT_NE(Form106, nullptr);
+             EXPECT_NE(gMainWindow, nullptr);
          }},
     };
 }

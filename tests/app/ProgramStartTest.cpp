@@ -25,7 +25,7 @@ TEST_F(ProgramStart, RefusesScreensNarrowerThan800Pixels) {
         SetScreen(c.width, 600);
         MessageBoxScript script;
         EXPECT_EQ(StartKalvoria(), c.starts);
-        EXPECT_EQ(Form106 != nullptr, c.starts);
+        EXPECT_EQ(gMainWindow != nullptr, c.starts);
         EXPECT_EQ(FoMeldung != nullptr, c.starts);
         if (c.starts) {
             EXPECT_TRUE(script.Shown().empty());
@@ -43,8 +43,8 @@ TEST_F(ProgramStart, RefusesScreensNarrowerThan800Pixels) {
 
 TEST_F(ProgramStart, CreatesTheMainWindowBeforeTheMessageForm) {
     Start();
-    EXPECT_EQ(Form106->Caption(), QStringLiteral("Kalvoria"));
-    EXPECT_TRUE(Form106->KeyPreview);
+    EXPECT_EQ(gMainWindow->Caption(), QStringLiteral("Kalvoria"));
+    EXPECT_TRUE(gMainWindow->KeyPreview);
     ASSERT_NE(FoMeldung, nullptr);
     EXPECT_EQ(FoMeldung->Look.TextFontName, QStringLiteral("Arial"));
     EXPECT_EQ(FoMeldung->Look.TextFontPixels, 14);
@@ -74,18 +74,18 @@ TEST_F(ProgramStart, EveryWayOfClosingReleasesTheSharedObjects) {
     for (Way way : {Way::ExitItem, Way::EscapeKey, Way::WindowClose}) {
         SCOPED_TRACE(static_cast<int>(way));
         Start();
-        Form106->Show();
+        gMainWindow->Show();
         ASSERT_NE(ObjectNames, nullptr);
         ASSERT_NE(GraphPicture, nullptr);
         switch (way) {
-        case Way::ExitItem: Trigger(*Form106, "M_Beenden"); break;
+        case Way::ExitItem: Trigger(*gMainWindow, "M_Beenden"); break;
         case Way::EscapeKey:
             boxes.Answer(mrYes);   // Esc asks before it ends the program
-            QTest::keyClick(Form106, Qt::Key_Escape);
+            QTest::keyClick(gMainWindow, Qt::Key_Escape);
             break;
-        case Way::WindowClose: Form106->close(); break;
+        case Way::WindowClose: gMainWindow->close(); break;
         }
-        EXPECT_EQ(Form106, nullptr);
+        EXPECT_EQ(gMainWindow, nullptr);
         ProcessDeferredDeletes();
         EXPECT_EQ(ObjectNames, nullptr);
         EXPECT_EQ(MessageCatalogue, nullptr);

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "app/MenuCommands.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -25,7 +25,7 @@ std::vector<const MenuCommand*> WindowCommands(const char* topMenu) {
         if (!inside) continue;
         const bool opensWindow = (c.kind != CommandKind::Menu && c.kind != CommandKind::Separator &&
                                   c.kind != CommandKind::Special) ||
-                                 (c.kind == CommandKind::Special && c.handler == &TForm106::M_RotationsparaboloidClick);
+                                 (c.kind == CommandKind::Special && c.handler == &MainWindow::M_RotationsparaboloidClick);
         if (opensWindow) commands.push_back(&c);
     }
     return commands;
@@ -54,7 +54,7 @@ int LookingUsersAnswer(const MessageBoxRequest& request) {
 std::vector<QPointer<Form>> ShownForms() {
     std::vector<QPointer<Form>> shown;
     for (Form* f : LiveForms())
-        if (f != Form106 && f->isVisible()) shown.emplace_back(f);
+        if (f != gMainWindow && f->isVisible()) shown.emplace_back(f);
     return shown;
 }
 
@@ -86,7 +86,7 @@ WindowSweep::~WindowSweep() {
 QStringList WindowSweep::Run(const char* item) {
     visited_.clear();
     hooks_->seen.clear();
-    Trigger(*Form106, item);
+    Trigger(*gMainWindow, item);
     // windows the command left open without a modal loop
     for (const QPointer<Form>& f : ShownForms()) {
         if (!f) continue;

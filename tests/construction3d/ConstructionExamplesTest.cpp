@@ -96,7 +96,7 @@ TEST_F(ConstructionExamples, TheMenuOpensEachExample) {
             EXPECT_EQ(ObjectFileName3D, QLatin1Char('[') + file + QLatin1Char(']'));
             static_cast<View3DWindow&>(form).BitBtn14Click(nullptr);
         });
-        test::Trigger(*Form106, QByteArray("M_3DKonstrBsp" + QByteArray::number(example)).constData());
+        test::Trigger(*gMainWindow, QByteArray("M_3DKonstrBsp" + QByteArray::number(example)).constData());
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
         EXPECT_EQ(gSpaceToolsWindow, nullptr);

@@ -46,7 +46,7 @@ protected:
             work(static_cast<View3DWindow&>(form));
             static_cast<View3DWindow&>(form).BitBtn14Click(nullptr);
         });
-        Trigger(*Form106, "M_3DKonstruktion");
+        Trigger(*gMainWindow, "M_3DKonstruktion");
         ProcessDeferredDeletes();
         EXPECT_EQ(gView3DWindow, nullptr);
         EXPECT_EQ(gSpaceToolsWindow, nullptr);

@@ -3,30 +3,30 @@
 #include <utility>
 
 #include "app/ProgramStart.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "core/forms/Meldung.h"
 
 namespace kv::fuzz {
 
 void StartProgram(std::initializer_list<const char*> dataFiles) {
     PrepareProgramFolder(dataFiles);
-    if (Form106) return;
+    if (gMainWindow) return;
     if (!StartKalvoria()) SetupFailed("the main window did not start");
-    Form106->Show();
+    gMainWindow->Show();
     ProcessEvents();
 }
 
 void RestartProgram() {
-    if (Form106) Form106->Close();
+    if (gMainWindow) gMainWindow->Close();
     ProcessEvents();
     delete FoMeldung;
     FoMeldung = nullptr;
-    if (Form106) SetupFailed("the main window did not close");
+    if (gMainWindow) SetupFailed("the main window did not close");
     StartProgram();
 }
 
 void RunInWindow(const char* menuItem, const QString& formName, std::function<void(Form&)> steps) {
-    if (!TriggerWithSteps(*Form106, menuItem, formName, std::move(steps))) SetupFailed(menuItem);
+    if (!TriggerWithSteps(*gMainWindow, menuItem, formName, std::move(steps))) SetupFailed(menuItem);
 }
 
 }  // namespace kv::fuzz

@@ -105,7 +105,7 @@ TEST_F(FractionPicturePage, EveryPictureIsWhatThePageSays) {
             }
             if (guard && guard->Modal()) guard->Close();
         });
-        test::Trigger(*Form106, example.Open.toLatin1().constData());
+        test::Trigger(*gMainWindow, example.Open.toLatin1().constData());
         test::ProcessDeferredDeletes();
         SetModalHook(previous);
         EXPECT_TRUE(reached) << "the window of the example did not open";

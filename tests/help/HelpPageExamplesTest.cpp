@@ -211,7 +211,7 @@ protected:
             if (guard && guard->Modal()) guard->Close();
         });
         const QByteArray item = example.Open.value(0).toLatin1();
-        test::Trigger(*Form106, item.constData());
+        test::Trigger(*gMainWindow, item.constData());
         test::ProcessDeferredDeletes();
         SetModalHook(previous);
         EXPECT_TRUE(reached) << "the window of the example did not open";

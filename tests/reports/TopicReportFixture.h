@@ -35,7 +35,7 @@ protected:
             if (form) form->Close();
         });
         if (more) more(modal);
-        Trigger(*Form106, item);
+        Trigger(*gMainWindow, item);
         ProcessDeferredDeletes();
     }
 };

@@ -117,12 +117,12 @@ TEST(HelpContextScan, FollowsRecordsAndParametersAcrossFiles) {
 
 TEST(HelpContextTable, NamesEachMismatchWithTheSources) {
     const std::vector<ContextSite> sites{
-        {1800, "src/app/Unit106Programs.cpp", 13, "assignment"},
+        {1800, "src/app/MainWindowPrograms.cpp", 13, "assignment"},
         {1500, "src/topics/calculus/FormulaLibraryWindow.cpp", 22, "assignment"},
         {1500, "src/topics/calculus/FormulaListingWindow.cpp", 28, "assignment"},
     };
     const std::string header = "context\tkind\twindow\tfiles\tcaption\tmenu\tnote\n";
-    const std::string main = "1800\twindow\tTForm106\tsrc/app/Unit106Programs.cpp\tKalvoria\tHelp / Contents\t\n";
+    const std::string main = "1800\twindow\tTForm106\tsrc/app/MainWindowPrograms.cpp\tKalvoria\tHelp / Contents\t\n";
     const std::string library =
         "1500\twindow\tTForm113; TForm14\tsrc/topics/calculus/FormulaListingWindow.cpp; src/topics/calculus/FormulaLibraryWindow.cpp\tFormula library\t\t\n";
     struct Case {
@@ -137,7 +137,7 @@ TEST(HelpContextTable, NamesEachMismatchWithTheSources) {
          {"line 4, context 1234: no window asks for this context in the sources"}},
         {"a file missing", header + main + "1500\twindow\tTForm113\tsrc/topics/calculus/FormulaLibraryWindow.cpp\t\t\t\n",
          {"line 3, context 1500: the files cell should read \"src/topics/calculus/FormulaLibraryWindow.cpp; src/topics/calculus/FormulaListingWindow.cpp\""}},
-        {"a row twice and an unknown kind", header + main + library + "1800\tform\tTForm106\tsrc/app/Unit106Programs.cpp\t\t\t\n",
+        {"a row twice and an unknown kind", header + main + library + "1800\tform\tTForm106\tsrc/app/MainWindowPrograms.cpp\t\t\t\n",
          {"line 4, context 1800: a second row", "line 4, context 1800: kind \"form\" is none of the known kinds"}},
         {"a short line", header + main + library + "1900\twindow\n", {"line 4: 2 cells, not the 7 of context, kind, window, files, caption, menu, note"}},
     };

@@ -21,7 +21,7 @@ TEST(IncludeLayers, LayersOfFolders) {
         {"platform/print/report/Band.h", 2}, {"platform/richtext/Rtf.h", 2}, {"core/formula/FormulaEngine.h", 3},
         {"core/symbolic/Giac.h", 3},     {"core/forms/TopicFormLayout.h", 4}, {"reports/ResultsReportForm.h", 5},
         {"graph2d/state/GraphState.h", 6}, {"view3d/engine/Projection.h", 6}, {"objects2d/editing/ObjectStore.h", 7},
-        {"construction3d/ObjectStore.h", 7}, {"topics/algebra/PolynomialEquationsWindow.h", 8}, {"app/Unit106.h", 9},
+        {"construction3d/ObjectStore.h", 7}, {"topics/algebra/PolynomialEquationsWindow.h", 8}, {"app/MainWindow.h", 9},
         {"platform/Other.h", -1},        {"coreutils/X.h", -1},            {"GraphWindow.h", -1},
     };
     for (const Case& c : kCases) {
@@ -45,7 +45,7 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
         {"reports/CramerRuleLists.cpp", "topics/algebra/CramersRuleWindow.h", true},
         {"core/formula/FormulaCheck.cpp", "core/forms/NumberFieldText.h", true},
         {"platform/base/Strings.cpp", "platform/gfx/Canvas.h", true},
-        {"topics/algebra/CramersRuleWindow.cpp", "app/Unit106.h", true},
+        {"topics/algebra/CramersRuleWindow.cpp", "app/MainWindow.h", true},
         // the engines apart
         {"view3d/builders/ExplicitSurface.cpp", "graph2d/state/GraphState.h", true},
         {"graph2d/draw/Arrows.cpp", "view3d/engine/Projection.h", true},
@@ -136,7 +136,7 @@ TEST(IncludeLayers, AReportWindowsHeaderStaysInTheReportEngine) {
         {"topics/numbers/NumberTopicLists.cpp", "reports/ListingReportForm.h", true},
         {"objects2d/analysis/ObjectValuesListing.cpp", "reports/ListingReportForm.h", true},
         {"graph2d/window/GraphWindow.cpp", "reports/ResultsReportForm.h", true},
-        {"app/Unit106.cpp", "reports/ResultsReportForm.h", true},
+        {"app/MainWindow.cpp", "reports/ResultsReportForm.h", true},
         // the engine's own files, and the headers it gives the topics
         {"reports/ReportRegistry.h", "reports/ResultsReportForm.h", false},
         {"reports/ResultsReportLayout.cpp", "reports/ResultsReportForm.h", false},

@@ -139,7 +139,7 @@ protected:
             for (int i = 0; i < c.closeQuestions; ++i) boxes.Answer(mrNo);
             w.Close();
         });
-        test::Trigger(*Form106, c.opener);
+        test::Trigger(*gMainWindow, c.opener);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(c.form)});
     }
@@ -225,7 +225,7 @@ TEST_F(TopicSaves, MeasuredValuesWhoseSaveFailsStayInTheOpenWindow) {
         boxes.Answer(mrYes).Answer(mrOk).Answer(mrNo);
         w.Close();
     });
-    test::Trigger(*Form106, "M_Statistik");
+    test::Trigger(*gMainWindow, "M_Statistik");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(Form11, nullptr);
     std::vector<int> questions;
@@ -263,7 +263,7 @@ TEST_F(TopicSaves, MeasuredValuesWhoseSaveFailsAreNotReplacedByAnOpenedFile) {
         boxes.Answer(mrNo);
         w.Close();
     });
-    test::Trigger(*Form106, "M_Statistik");
+    test::Trigger(*gMainWindow, "M_Statistik");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(Form11, nullptr);
     EXPECT_EQ(dialogs.ShownDialogs().size(), 1u);
@@ -291,7 +291,7 @@ TEST_F(TopicSaves, SelfbuildEntriesWhoseSaveFailsStayInTheOpenWindow) {
         boxes.Answer(mrYes).Answer(mrOk).Answer(mrNo);
         w.Close();
     });
-    test::Trigger(*Form106, "M_3DSelbstLinien");
+    test::Trigger(*gMainWindow, "M_3DSelbstLinien");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(gSelfbuild3DWindow, nullptr);
     std::vector<int> questions;
@@ -352,12 +352,12 @@ TEST_F(TopicSaves, AWindowClosingOverReadOnlySettingsSaysSoOnceAndTheProgramGoes
             static_cast<TForm11&>(form).RecentFiles[0] = QStringLiteral("/f/values.anf");
             QTest::keyClick(&form, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Statistik");   // Ctrl+M
+        test::Trigger(*gMainWindow, "M_Statistik");   // Ctrl+M
         test::ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form11")});
         EXPECT_EQ(Form11, nullptr);
     }
-    ASSERT_NE(Form106, nullptr);
+    ASSERT_NE(gMainWindow, nullptr);
     EXPECT_EQ(ReadBytes(global), before);
     EXPECT_EQ(IniReadString(GlobalIni, QStringLiteral("Analyse"), QStringLiteral("Datei 1")),
               QStringLiteral("/f/values.anf"));

@@ -99,7 +99,7 @@ protected:
             listed = list->Items().ToStringList();
             form.Close();
         });
-        test::Trigger(*Form106, w.opener);
+        test::Trigger(*gMainWindow, w.opener);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(w.form)});
         return listed;
@@ -195,7 +195,7 @@ TEST_P(LibrarySaves, AStoreThatCannotBeReadIsKeptWhenTheWindowOpens) {
     ASSERT_TRUE(QFile::resize(StorePath(), size));
     test::ModalScript modal;
     modal.Expect(QString::fromLatin1(GetParam().form), [](Form& form) { form.Close(); });
-    test::Trigger(*Form106, GetParam().opener);
+    test::Trigger(*gMainWindow, GetParam().opener);
     test::ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(GetParam().form)});
     EXPECT_TRUE(Told().contains(QStringLiteral("File ") + StorePath().toUpper() +
@@ -243,7 +243,7 @@ TEST_F(FormulaSaves, OnAStoreThatCannotBeReadWriteNothing) {
             test::Trigger(form, c.command);
             form.Close();
         });
-        test::Trigger(*Form106, c.opener);
+        test::Trigger(*gMainWindow, c.opener);
         test::ProcessDeferredDeletes();
         ASSERT_EQ(boxes.Shown().size(), from + 1);
         EXPECT_EQ(boxes.Shown()[from].Text,

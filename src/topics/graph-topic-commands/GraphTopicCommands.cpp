@@ -100,7 +100,7 @@ constexpr std::uint8_t kStyleQuadrilateralGraphically = 24;
 
 }  // namespace
 
-void RunCircleLinePointGraph(TForm106&) {
+void RunCircleLinePointGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeCircleLinePoint + 52)};
     start.items = {QStringLiteral("0"), QStringLiteral("3")};
     start.createAuxiliary = CreateForm97Hidden;
@@ -131,7 +131,7 @@ void CreateForm185OnItsEllipse() {
 
 }  // namespace
 
-void RunMidpointLineConicsMouseGraph(TForm106&) {
+void RunMidpointLineConicsMouseGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeConicMidpointLine + 52)};
     ConicSectionVariant = 0;
     start.createAuxiliary = CreateForm104OnItsEllipse;
@@ -139,7 +139,7 @@ void RunMidpointLineConicsMouseGraph(TForm106&) {
     SetGraphTopic(kModeConicMidpointLine, QStringLiteral(" Conic sections with midpoint formula - Straight line"), start);
 }
 
-void RunMidpointConicsMouseGraph(TForm106&) {
+void RunMidpointConicsMouseGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeConicMidpoint + 52)};
     ConicSectionVariant = 1;
     start.createAuxiliary = CreateForm104OnItsEllipse;
@@ -148,7 +148,7 @@ void RunMidpointConicsMouseGraph(TForm106&) {
     SetGraphTopic(kModeConicMidpoint, QStringLiteral(" Conic sections with midpoint formula"), start);
 }
 
-void RunAxisParallelConicsMouseGraph(TForm106&) {
+void RunAxisParallelConicsMouseGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeConicAxisParallel + 52)};
     ConicSectionVariant = 2;
     start.createAuxiliary = CreateForm185OnItsEllipse;
@@ -156,35 +156,35 @@ void RunAxisParallelConicsMouseGraph(TForm106&) {
     SetGraphTopic(kModeConicAxisParallel, QStringLiteral(" Conic sections in axis-parallel position"), start);
 }
 
-void RunConicSectionsMouseGraph(TForm106&) {
+void RunConicSectionsMouseGraph(MainWindow&) {
     SetGraphTopic(kModeConicSections, QStringLiteral(" Conic sections"));
 }
 
-void RunPolygonGraph(TForm106&) {
+void RunPolygonGraph(MainWindow&) {
     SetGraphTopic(kModePolygons, QStringLiteral(" Polygon"));
 }
 
-void RunPolynomialsIIGraph(TForm106&) {
+void RunPolynomialsIIGraph(MainWindow&) {
     SetGraphTopic(kModePolynomialsII, QStringLiteral(" Polynomials II"));
 }
 
-void RunSineCosineGraph(TForm106&) {
+void RunSineCosineGraph(MainWindow&) {
     SetGraphTopic(kModeSineCosineParameters, QStringLiteral(" Parameters Sine-Cosine"));
 }
 
-void RunThalesGraph(TForm106&) {
+void RunThalesGraph(MainWindow&) {
     SetGraphTopic(kModeThales, QStringLiteral(" Thales`s theorem"));
 }
 
-void RunHeightFormulaGraph(TForm106&) {
+void RunHeightFormulaGraph(MainWindow&) {
     SetGraphTopic(kModeHeightFormula, QStringLiteral(" Height formula"));
 }
 
-void RunTriangleGraph(TForm106&) {
+void RunTriangleGraph(MainWindow&) {
     SetGraphTopic(kModeTriangleGraphically, QStringLiteral(" Triangle"), {kStyleTriangleGraphically, false});
 }
 
-void RunQuadrilateralGraph(TForm106&) {
+void RunQuadrilateralGraph(MainWindow&) {
     SetGraphTopic(kModeQuadrilateralGraphically, QStringLiteral(" Quadrilateral"),
                   {kStyleQuadrilateralGraphically, false, {QStringLiteral("0"), QStringLiteral("1")}});
 }
@@ -270,52 +270,52 @@ void RunAuxConstruction(std::uint8_t example) {
 
 }  // namespace
 
-void RunAuxConstructionGraph(TForm106&) { RunAuxConstruction(0); }
-void RunAuxConstructionExample1Graph(TForm106&) { RunAuxConstruction(1); }
-void RunAuxConstructionExample2Graph(TForm106&) { RunAuxConstruction(2); }
-void RunAuxConstructionExample3Graph(TForm106&) { RunAuxConstruction(3); }
+void RunAuxConstructionGraph(MainWindow&) { RunAuxConstruction(0); }
+void RunAuxConstructionExample1Graph(MainWindow&) { RunAuxConstruction(1); }
+void RunAuxConstructionExample2Graph(MainWindow&) { RunAuxConstruction(2); }
+void RunAuxConstructionExample3Graph(MainWindow&) { RunAuxConstruction(3); }
 
-void RunObjectConstructionGraph(TForm106&) { RunObjectConstruction(0); }
-void RunConstructionExample1Graph(TForm106&) { RunObjectConstruction(1); }
-void RunConstructionExample2Graph(TForm106&) { RunObjectConstruction(2); }
-void RunConstructionExample3Graph(TForm106&) { RunObjectConstruction(3); }
+void RunObjectConstructionGraph(MainWindow&) { RunObjectConstruction(0); }
+void RunConstructionExample1Graph(MainWindow&) { RunObjectConstruction(1); }
+void RunConstructionExample2Graph(MainWindow&) { RunObjectConstruction(2); }
+void RunConstructionExample3Graph(MainWindow&) { RunObjectConstruction(3); }
 
-void RunCircleTangentsGraph(TForm106&) {
+void RunCircleTangentsGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeCircleTangents + 52)};
     start.createAuxiliary = CreateForm97Hidden;
     start.releaseAuxiliary = ReleaseForm97;
     SetGraphTopic(kModeCircleTangents, QStringLiteral(" Circles - Tangents"), start);
 }
 
-void RunCircleCoordinatesGraph(TForm106&) {
+void RunCircleCoordinatesGraph(MainWindow&) {
     SetGraphTopic(kModeCircleCoordinates, QStringLiteral(" Circle coordinates"));
 }
 
-void RunLineSlopeInterceptGraph(TForm106&) {
+void RunLineSlopeInterceptGraph(MainWindow&) {
     SetGraphTopic(kModeLineSlopeIntercept, QStringLiteral(" Straight line - Slope intersection form "));
 }
 
-void RunLinePointSlopeGraph(TForm106&) {
+void RunLinePointSlopeGraph(MainWindow&) {
     SetGraphTopic(kModeLinePointSlope, QStringLiteral(" Straight line - Point slope form"));
 }
 
-void RunLineTwoPointGraph(TForm106&) {
+void RunLineTwoPointGraph(MainWindow&) {
     SetGraphTopic(kModeLineTwoPoint, QStringLiteral(" Straight line - Two-Point-Form"));
 }
 
-void RunLinePerpendicularGraph(TForm106&) {
+void RunLinePerpendicularGraph(MainWindow&) {
     SetGraphTopic(kModeLinePerpendicularForm, QStringLiteral(" Straight line - Perpendicular form"));
 }
 
-void RunVectorialRelationGraph(TForm106&) {
+void RunVectorialRelationGraph(MainWindow&) {
     SetGraphTopic(kModeVectorialRelation, QStringLiteral(" Vectorial relation"));
 }
 
-void RunCircleVectorFormGraph(TForm106&) {
+void RunCircleVectorFormGraph(MainWindow&) {
     SetGraphTopic(kModeCircleVectorForm, QStringLiteral(" Circle in vector form"));
 }
 
-void RunTangentCotangentGraph(TForm106&) {
+void RunTangentCotangentGraph(MainWindow&) {
     ExampleRunning = 0;
     TangentCotangentMode = 1;
     TopicFormOpen = 1;
@@ -349,13 +349,13 @@ void RunPanelTopic(std::uint8_t& flag) {
 
 }  // namespace
 
-void RunLinearCombinationGraph(TForm106&) { RunPanelTopic(LinearCombinationMode); }
+void RunLinearCombinationGraph(MainWindow&) { RunPanelTopic(LinearCombinationMode); }
 
-void RunLinesAndVectorsGraph(TForm106&) { RunPanelTopic(LinesAndVectorsMode); }
+void RunLinesAndVectorsGraph(MainWindow&) { RunPanelTopic(LinesAndVectorsMode); }
 
-void RunLineSlopeGraph(TForm106&) { RunPanelTopic(LineSlopeMode); }
+void RunLineSlopeGraph(MainWindow&) { RunPanelTopic(LineSlopeMode); }
 
-void RunSineCosineConstructionGraph(TForm106&) {
+void RunSineCosineConstructionGraph(MainWindow&) {
     ExampleRunning = 0;
     ShowTopicStatus(QStringLiteral(" Sine - Cosine graphically"));
     SineCosineMode = 1;
@@ -371,101 +371,101 @@ void RunSineCosineConstructionGraph(TForm106&) {
     GraphObjects().ClearAll(false);
 }
 
-void RunInteriorAnglesGraph(TForm106&) {
+void RunInteriorAnglesGraph(MainWindow&) {
     SetGraphTopic(kModeTriangleAngles, QStringLiteral(" Interior angles of a triangle"));
 }
 
-void RunAnglesAndParallelsGraph(TForm106&) {
+void RunAnglesAndParallelsGraph(MainWindow&) {
     SetGraphTopic(kModeAnglesAndParallels, QStringLiteral(" Angles and parallels"));
 }
 
-void RunArbelosGraph(TForm106&) {
+void RunArbelosGraph(MainWindow&) {
     SetGraphTopic(kModeArbelos, QStringLiteral(" Arbelos theorem"));
 }
 
-void RunArchimedesCirclesGraph(TForm106&) {
+void RunArchimedesCirclesGraph(MainWindow&) {
     SetGraphTopic(kModeArchimedeanCircles, QStringLiteral(" Archimedes circles"));
 }
 
-void RunLuneGraph(TForm106&) {
+void RunLuneGraph(MainWindow&) {
     SetGraphTopic(kModeLuneOfHippocrates, QStringLiteral(" Lune of Hippocrates"));
 }
 
-void RunSoddyCirclesGraph(TForm106&) {
+void RunSoddyCirclesGraph(MainWindow&) {
     SetGraphTopic(kModeSoddyCircles, QStringLiteral(" Soddy-circles"));
 }
 
-void RunPythagorasGraph(TForm106&) {
+void RunPythagorasGraph(MainWindow&) {
     SetGraphTopic(kModePythagoras, QStringLiteral(" Theorem of Pythagoras"));
 }
 
-void RunEuclidGraph(TForm106&) {
+void RunEuclidGraph(MainWindow&) {
     SetGraphTopic(kModeEuclid, QStringLiteral(" Euclid`s theorem"));
 }
 
-void RunCircleAnglesGraph(TForm106&) {
+void RunCircleAnglesGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeCircleAngles + 52)};
     start.topicRedraw = true;
     SetGraphTopic(kModeCircleAngles, QStringLiteral(" Angles in a circle"), start);
 }
 
-void RunEllipseGraph(TForm106&) {
+void RunEllipseGraph(MainWindow&) {
     SetGraphTopic(kModeEllipse, QStringLiteral(" Ellipse"));
 }
 
-void RunLogarithmGraph(TForm106&) {
+void RunLogarithmGraph(MainWindow&) {
     SetGraphTopic(kModeLogarithmicFunction, QStringLiteral(" Logarithmic functions"));
 }
 
-void RunComplexFormatsGraph(TForm106&) {
+void RunComplexFormatsGraph(MainWindow&) {
     SetGraphTopic(kModeComplexFormats, QStringLiteral(" Display formats of complex numbers"));
 }
 
-void RunLogisticEquationIGraph(TForm106&) {
+void RunLogisticEquationIGraph(MainWindow&) {
     SetGraphTopic(kModeLogisticEquationI, QStringLiteral(" Logistic equation I"));
 }
 
-void RunLogisticEquationIIGraph(TForm106&) {
+void RunLogisticEquationIIGraph(MainWindow&) {
     SetGraphTopic(kModeLogisticEquationII, QStringLiteral(" Logistic equation II"));
 }
 
-void RunVectorAdditionGraph(TForm106&) {
+void RunVectorAdditionGraph(MainWindow&) {
     SetGraphTopic(kModeVectorAddition, QStringLiteral(" 2D-Vector addition"));
 }
 
-void RunResultantGraph(TForm106&) {
+void RunResultantGraph(MainWindow&) {
     SetGraphTopic(kModeResultant, QStringLiteral(" Resultand"));
 }
 
-void RunParabolaThreePointsGraph(TForm106&) {
+void RunParabolaThreePointsGraph(MainWindow&) {
     SetGraphTopic(kModeParabolaThreePoints, QStringLiteral(" Parabola through three points"));
 }
 
-void RunNormalDistributionGraph(TForm106&) {
+void RunNormalDistributionGraph(MainWindow&) {
     SetGraphTopic(kModeNormalDistribution, QStringLiteral(" Normal distribution"));
 }
 
-void RunBellCurveGraph(TForm106&) {
+void RunBellCurveGraph(MainWindow&) {
     SetGraphTopic(kModeBellCurve, QStringLiteral(" Bell-shaped curve "));
 }
 
 // The charts of the discrete distributions: their style records 34 to 36, no
 // topic redraw switch of their own.
-void RunBinomialChartGraph(TForm106&) {
+void RunBinomialChartGraph(MainWindow&) {
     TopicStart start{34};
     start.topicRedraw = true;
     start.distributionBarShift = &BinomialBarShift;
     SetGraphTopic(kModeBinomialDistribution, QStringLiteral(" Binomial distribution - Graphical analysis"), start);
 }
 
-void RunPoissonChartGraph(TForm106&) {
+void RunPoissonChartGraph(MainWindow&) {
     TopicStart start{35};
     start.topicRedraw = true;
     start.distributionBarShift = &PoissonBarShift;
     SetGraphTopic(kModePoissonDistribution, QStringLiteral(" Poisson distribution - Graphical analysis"), start);
 }
 
-void RunHypergeometricChartGraph(TForm106&) {
+void RunHypergeometricChartGraph(MainWindow&) {
     TopicStart start{36};
     start.topicRedraw = true;
     start.distributionBarShift = &HypergeometricBarShift;
@@ -473,21 +473,21 @@ void RunHypergeometricChartGraph(TForm106&) {
                   QStringLiteral(" Hypergeometrische Verteilung - Graphische Analyse"), start);
 }
 
-void RunCycloidGraph(TForm106&) {
+void RunCycloidGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeCycloids + 52)};
     start.topicRedraw = true;
     start.items = {QStringLiteral("0"), QStringLiteral("1")};
     SetGraphTopic(kModeCycloids, QStringLiteral(" Cycloid"), start);
 }
 
-void RunHypocycloidGraph(TForm106&) {
+void RunHypocycloidGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeHypocycloid + 52)};
     start.topicRedraw = true;
     start.items = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
     SetGraphTopic(kModeHypocycloid, QStringLiteral(" Hypocycloid"), start);
 }
 
-void RunPlaneMotionsGraph(TForm106&) {
+void RunPlaneMotionsGraph(MainWindow&) {
     TopicStart start{22};
     start.items = {QStringLiteral("1")};
     SetGraphTopic(kModePlaneMotions, QStringLiteral(" Translation in the plane"), start);
@@ -495,7 +495,7 @@ void RunPlaneMotionsGraph(TForm106&) {
 
 // The style record is the affine maps windows' own, whose auxiliary line pen
 // the figure draws with.
-void RunAffineMapsMouseGraph(TForm106&) {
+void RunAffineMapsMouseGraph(MainWindow&) {
     TopicStart start{kStyleAffineMaps};
     start.items = {QStringLiteral("1")};
     SetGraphTopic(kModeAffineMaps, QStringLiteral(" Affine maps"), start);
@@ -518,21 +518,21 @@ void ReleaseForm80() {
 
 }  // namespace
 
-void RunLinePointGraph(TForm106&) {
+void RunLinePointGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeLinePoint + 52)};
     start.createAuxiliary = CreateForm80Hidden;
     start.releaseAuxiliary = ReleaseForm80;
     SetGraphTopic(kModeLinePoint, QStringLiteral(" Straight line - Point"), start);
 }
 
-void RunLineIntersectionGraph(TForm106&) {
+void RunLineIntersectionGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeLineIntersection + 52)};
     start.createAuxiliary = CreateForm80Hidden;
     start.releaseAuxiliary = ReleaseForm80;
     SetGraphTopic(kModeLineIntersection, QStringLiteral(" Straight line - Intersection of two straight lines"), start);
 }
 
-void RunParabolaLineMouseGraph(TForm106&) {
+void RunParabolaLineMouseGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeParabolaLine + 52)};
     start.items = {QStringLiteral("0"), QStringLiteral("1")};
     start.createAuxiliary = CreateForm80Hidden;
@@ -540,32 +540,32 @@ void RunParabolaLineMouseGraph(TForm106&) {
     SetGraphTopic(kModeParabolaLine, QStringLiteral(" Parabola - Straight line"), start);
 }
 
-void RunIrrationalNumbersGraph(TForm106&) {
+void RunIrrationalNumbersGraph(MainWindow&) {
     SetGraphTopic(kModeIrrationalNumbers, QStringLiteral(" Irrational numbers"));
 }
 
-void RunAdditionSubtractionGraph(TForm106&) {
+void RunAdditionSubtractionGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeAdditionSubtraction + 52)};
     start.keepsExample = true;
     SetGraphTopic(kModeAdditionSubtraction, QStringLiteral(" Addition - Subtraction"), start);
 }
 
-void RunRootsOfUnityGraph(TForm106&) {
+void RunRootsOfUnityGraph(MainWindow&) {
     SetGraphTopic(kModeComplexRoots, QStringLiteral(" Complex numbers - Primitive root"));
 }
 
-void RunInterestGraph(TForm106&) {
+void RunInterestGraph(MainWindow&) {
     TopicStart start{static_cast<std::uint8_t>(kModeInterest + 52)};
     start.keepsExample = true;
     start.ownUnits = true;
     SetGraphTopic(kModeInterest, QStringLiteral(" Interest calculation graphically"), start);
 }
 
-void RunSquareRootsGraph(TForm106&) {
+void RunSquareRootsGraph(MainWindow&) {
     SetGraphTopic(kModeSquareRoots, QStringLiteral(" Square roots"));
 }
 
-void RunDecimalFractionGraph(TForm106&) {
+void RunDecimalFractionGraph(MainWindow&) {
     SetGraphTopic(kModeDecimalFraction, QStringLiteral(" Decimal fraction"));
 }
 

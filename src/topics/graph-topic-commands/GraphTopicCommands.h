@@ -7,188 +7,188 @@
 
 namespace kv {
 
-class TForm106;
+class MainWindow;
 
 // Geometry > Circle > "Circle - Straight line - Point with mouse": circle,
 // point, second circle and straight line dragged by their points, with the
 // side panel choosing the figure.
-void RunCircleLinePointGraph(TForm106& mainWindow);
+void RunCircleLinePointGraph(MainWindow& mainWindow);
 // Geometry > Ellipse - Regular polygon > "Regular polygon with mouse": the
 // regular polygon about the point the user drags, with its side panel.
-void RunPolygonGraph(TForm106& mainWindow);
+void RunPolygonGraph(MainWindow& mainWindow);
 // Analysis > Polynomials > "Polynomials II": the polynomial through the
 // points the user drags.
-void RunPolynomialsIIGraph(TForm106& mainWindow);
+void RunPolynomialsIIGraph(MainWindow& mainWindow);
 // Analysis > Others > "Parameters Sine-Cosine": the curves a*sin(b*x+c)+d
 // and a*cos(b*x+c)+d with their side panel.
-void RunSineCosineGraph(TForm106& mainWindow);
+void RunSineCosineGraph(MainWindow& mainWindow);
 // Geometry > Geometric theorems > "Thales's theorem".
-void RunThalesGraph(TForm106& mainWindow);
+void RunThalesGraph(MainWindow& mainWindow);
 // Geometry > Geometric theorems > "Height formula".
-void RunHeightFormulaGraph(TForm106& mainWindow);
+void RunHeightFormulaGraph(MainWindow& mainWindow);
 // Geometry > Triangle > "Triangle with mouse": the triangle dragged by its
 // corners, with its side panel.
-void RunTriangleGraph(TForm106& mainWindow);
+void RunTriangleGraph(MainWindow& mainWindow);
 // Geometry > Quadrilateral > "General quadrilateral with mouse": the
 // quadrilateral dragged by its corners, with its side panel.
-void RunQuadrilateralGraph(TForm106& mainWindow);
+void RunQuadrilateralGraph(MainWindow& mainWindow);
 // Geometry > Construction with objects > "&Construction": the empty construction.
-void RunObjectConstructionGraph(TForm106& mainWindow);
+void RunObjectConstructionGraph(MainWindow& mainWindow);
 // Geometry > Construction with objects > "Example &1" to "Example &3": the
 // construction opened with one of its example drawings.
-void RunConstructionExample1Graph(TForm106& mainWindow);
-void RunConstructionExample2Graph(TForm106& mainWindow);
-void RunConstructionExample3Graph(TForm106& mainWindow);
+void RunConstructionExample1Graph(MainWindow& mainWindow);
+void RunConstructionExample2Graph(MainWindow& mainWindow);
+void RunConstructionExample3Graph(MainWindow& mainWindow);
 // Geometry > Construction with objects and auxiliary lines > "&Construction"
 // and "Example &1" to "Example &3": the construction whose operations keep
 // their auxiliary lines and reference points; its objects stay afterwards.
-void RunAuxConstructionGraph(TForm106& mainWindow);
-void RunAuxConstructionExample1Graph(TForm106& mainWindow);
-void RunAuxConstructionExample2Graph(TForm106& mainWindow);
-void RunAuxConstructionExample3Graph(TForm106& mainWindow);
+void RunAuxConstructionGraph(MainWindow& mainWindow);
+void RunAuxConstructionExample1Graph(MainWindow& mainWindow);
+void RunAuxConstructionExample2Graph(MainWindow& mainWindow);
+void RunAuxConstructionExample3Graph(MainWindow& mainWindow);
 // Geometry > Conic sections > "Conic sections with midpoint formula (with
 // mouse)" and "Conic sections in axis-parallel position (with mouse)": the
 // conic set by dragged points, computed by its topic window behind the graph.
-void RunMidpointConicsMouseGraph(TForm106& mainWindow);
-void RunConicSectionsMouseGraph(TForm106& mainWindow);
+void RunMidpointConicsMouseGraph(MainWindow& mainWindow);
+void RunConicSectionsMouseGraph(MainWindow& mainWindow);
 // "... - Straight line (with mouse)": the conic about the origin cut by a line.
-void RunMidpointLineConicsMouseGraph(TForm106& mainWindow);
-void RunAxisParallelConicsMouseGraph(TForm106& mainWindow);
+void RunMidpointLineConicsMouseGraph(MainWindow& mainWindow);
+void RunAxisParallelConicsMouseGraph(MainWindow& mainWindow);
 // Geometry > Circle > "Circles - Tangents": two circles on the x axis with
 // their common tangents, the centres dragged, the radii on the form.
-void RunCircleTangentsGraph(TForm106& mainWindow);
+void RunCircleTangentsGraph(MainWindow& mainWindow);
 // Geometry > Circle > "Circle coordinates": the point of a circle given by
 // radius and angle, with its coordinate formulas; the centre dragged.
-void RunCircleCoordinatesGraph(TForm106& mainWindow);
+void RunCircleCoordinatesGraph(MainWindow& mainWindow);
 // Geometry > Straight line > "Slope intersection form ": the line through A
 // on the x axis and B on the y axis.
-void RunLineSlopeInterceptGraph(TForm106& mainWindow);
+void RunLineSlopeInterceptGraph(MainWindow& mainWindow);
 // Geometry > Straight line > "Point slope form": the line through A with the
 // slope of the parameter form.
-void RunLinePointSlopeGraph(TForm106& mainWindow);
+void RunLinePointSlopeGraph(MainWindow& mainWindow);
 // Geometry > Straight line > "Two point form": the line through A and B.
-void RunLineTwoPointGraph(TForm106& mainWindow);
+void RunLineTwoPointGraph(MainWindow& mainWindow);
 // Geometry > Straight line > "Perpendicular form": the line through P
 // perpendicular to OP, in normal form.
-void RunLinePerpendicularGraph(TForm106& mainWindow);
+void RunLinePerpendicularGraph(MainWindow& mainWindow);
 // Vector algebra > "Vectorial relation": the point T on the line AB and the
 // ratio in which it divides AB.
-void RunVectorialRelationGraph(TForm106& mainWindow);
+void RunVectorialRelationGraph(MainWindow& mainWindow);
 // Geometry > Trigonometric functions > "Tangent - Cotangent graphically": the
 // unit circle with tangent and cotangent, painted by the panel painter, with
 // its side panel.
-void RunTangentCotangentGraph(TForm106& mainWindow);
+void RunTangentCotangentGraph(MainWindow& mainWindow);
 // Vector algebra > "Straight lines and vectors": the line with its support,
 // direction and position vectors, painted by the panel painter, with its side
 // panel.
-void RunLinesAndVectorsGraph(TForm106& mainWindow);
+void RunLinesAndVectorsGraph(MainWindow& mainWindow);
 // "Slope of a straight line": the line with its slope triangle, painted by
 // the panel painter, with its side panel. No menu item starts it yet.
-void RunLineSlopeGraph(TForm106& mainWindow);
+void RunLineSlopeGraph(MainWindow& mainWindow);
 
 // Vector algebra > "Vectorial linear combination": the vectors a and b, their
 // multiples by the factors of the side panel and their sum, painted by the
 // panel painter.
-void RunLinearCombinationGraph(TForm106& mainWindow);
+void RunLinearCombinationGraph(MainWindow& mainWindow);
 // Geometry > Trigonometric functions > "Sine - Cosine graphically": the sine
 // and cosine graphs drawn from the unit circle, with the trigonometry panel
 // whose angle moves the construction.
-void RunSineCosineConstructionGraph(TForm106& mainWindow);
+void RunSineCosineConstructionGraph(MainWindow& mainWindow);
 // Geometry > Angles and triangles in a circle > "Interior angles of a
 // triangle with mouse": the triangle with its apex dragged, its angles copied
 // to the parallel through the apex.
-void RunInteriorAnglesGraph(TForm106& mainWindow);
+void RunInteriorAnglesGraph(MainWindow& mainWindow);
 
 // Geometry > Angles and triangles in a circle > "Angles and parallels": the
 // triangle whose angles are carried along the parallels to its base, with
 // its parameter form.
-void RunAnglesAndParallelsGraph(TForm106& mainWindow);
+void RunAnglesAndParallelsGraph(MainWindow& mainWindow);
 
 // Geometry > Extras > "Arbelos' theorem": the arbelos and the circle over
 // the height of equal area.
-void RunArbelosGraph(TForm106& mainWindow);
+void RunArbelosGraph(MainWindow& mainWindow);
 // Geometry > Extras > "Archimedes' circles": the twin circles in the arbelos.
-void RunArchimedesCirclesGraph(TForm106& mainWindow);
+void RunArchimedesCirclesGraph(MainWindow& mainWindow);
 // Geometry > Extras > "Lune of Hippocrates": the half discs over the legs of
 // the right triangle in a semicircle, whose two lunes equal the triangle.
-void RunLuneGraph(TForm106& mainWindow);
+void RunLuneGraph(MainWindow& mainWindow);
 // Geometry > Extras > "Soddy circles": three mutually touching circles about
 // the corners of a dragged triangle.
-void RunSoddyCirclesGraph(TForm106& mainWindow);
+void RunSoddyCirclesGraph(MainWindow& mainWindow);
 
 // The demonstrations of the graph window that the menu starts beside the
 // topic windows: the display formats of a complex number, the logistic
 // equation as a cobweb and as its iterates, vector addition in the plane and
 // the resultant of forces, the parabola through three points and the normal
 // distribution with its parameters on scroll bars.
-void RunComplexFormatsGraph(TForm106& mainWindow);
-void RunCircleVectorFormGraph(TForm106& mainWindow);
-void RunLogisticEquationIGraph(TForm106& mainWindow);
-void RunLogisticEquationIIGraph(TForm106& mainWindow);
-void RunVectorAdditionGraph(TForm106& mainWindow);
-void RunResultantGraph(TForm106& mainWindow);
-void RunParabolaThreePointsGraph(TForm106& mainWindow);
-void RunNormalDistributionGraph(TForm106& mainWindow);
+void RunComplexFormatsGraph(MainWindow& mainWindow);
+void RunCircleVectorFormGraph(MainWindow& mainWindow);
+void RunLogisticEquationIGraph(MainWindow& mainWindow);
+void RunLogisticEquationIIGraph(MainWindow& mainWindow);
+void RunVectorAdditionGraph(MainWindow& mainWindow);
+void RunResultantGraph(MainWindow& mainWindow);
+void RunParabolaThreePointsGraph(MainWindow& mainWindow);
+void RunNormalDistributionGraph(MainWindow& mainWindow);
 
 // Geometry > Geometric theorems > "Theorem of Pythagoras": the squares on the
 // sides of the right triangle in a semicircle.
-void RunPythagorasGraph(TForm106& mainWindow);
+void RunPythagorasGraph(MainWindow& mainWindow);
 // Geometry > Geometric theorems > "Euclid's theorem": the square on a leg and
 // the rectangle of equal area under the hypotenuse.
-void RunEuclidGraph(TForm106& mainWindow);
+void RunEuclidGraph(MainWindow& mainWindow);
 
 // Geometry > Angles and triangles in a circle > "Angles in a circle
 // graphically": the periphery, centre and chord-tangent angles over a chord
 // of a circle, with the side panel of the four points' positions.
-void RunCircleAnglesGraph(TForm106& mainWindow);
+void RunCircleAnglesGraph(MainWindow& mainWindow);
 // Geometry > Ellipse - Regular polygon > "Ellipse with mouse": the ellipse
 // about the origin whose vertices are dragged, with its foci and measures.
-void RunEllipseGraph(TForm106& mainWindow);
+void RunEllipseGraph(MainWindow& mainWindow);
 
 // Analysis > Others > "Logarithmic functions": y = log to the base a of
 // (b*x), plus c, set by the scroll bars of its side panel.
-void RunLogarithmGraph(TForm106& mainWindow);
+void RunLogarithmGraph(MainWindow& mainWindow);
 // Stochastics > Extras > "Bell-shaped curve ": f(x) = b*e^(-(a*x)^2) with
 // its extremum and inflection points, set by its side panel.
-void RunBellCurveGraph(TForm106& mainWindow);
+void RunBellCurveGraph(MainWindow& mainWindow);
 
 // Stochastics > Discrete distributions > "Binomial distribution - Graphical
 // analysis", "Poisson distribution - Graphical analysis" and "Hypergeometrical
 // distribution - Graphical analysis": the charts with their side panels.
-void RunBinomialChartGraph(TForm106& mainWindow);
-void RunPoissonChartGraph(TForm106& mainWindow);
-void RunHypergeometricChartGraph(TForm106& mainWindow);
-void RunLinePointGraph(TForm106& mainWindow);
+void RunBinomialChartGraph(MainWindow& mainWindow);
+void RunPoissonChartGraph(MainWindow& mainWindow);
+void RunHypergeometricChartGraph(MainWindow& mainWindow);
+void RunLinePointGraph(MainWindow& mainWindow);
 
 // Analysis > Cycloids > "Cycloid": the curve a point fixed to a circle
 // rolling along the x axis traces, set by its side panel.
-void RunCycloidGraph(TForm106& mainWindow);
+void RunCycloidGraph(MainWindow& mainWindow);
 // Analysis > Cycloids > "Hypocycloid" (and its tool bar button): the curve
 // of a point fixed to a circle rolling inside a fixed one.
-void RunHypocycloidGraph(TForm106& mainWindow);
+void RunHypocycloidGraph(MainWindow& mainWindow);
 
 // Geometry > "Motions in the plane": a polygon and its image under one of
 // eight motions, with the panel "Motions in the plane".
-void RunPlaneMotionsGraph(TForm106& mainWindow);
+void RunPlaneMotionsGraph(MainWindow& mainWindow);
 
 // Geometry > "Affine maps with mouse": a polygon of draggable points and its
 // image under the affine map the six sliders of the panel "Affine maps" set.
-void RunAffineMapsMouseGraph(TForm106& mainWindow);
-void RunIrrationalNumbersGraph(TForm106& mainWindow);
-void RunAdditionSubtractionGraph(TForm106& mainWindow);
-void RunRootsOfUnityGraph(TForm106& mainWindow);
+void RunAffineMapsMouseGraph(MainWindow& mainWindow);
+void RunIrrationalNumbersGraph(MainWindow& mainWindow);
+void RunAdditionSubtractionGraph(MainWindow& mainWindow);
+void RunRootsOfUnityGraph(MainWindow& mainWindow);
 // Extras > "Interest calculation graphically" (mode 52; the running example
 // is left as it stands), Algebra > Others > "Square roots" (53) and
 // "Decimal fraction" (54).
-void RunInterestGraph(TForm106& mainWindow);
+void RunInterestGraph(MainWindow& mainWindow);
 // Geometry > Straight line > "Intersection of two straight lines" (mode 50),
 // with the "Parabola - Straight line" window behind the graph.
-void RunLineIntersectionGraph(TForm106& mainWindow);
+void RunLineIntersectionGraph(MainWindow& mainWindow);
 // Analysis > Parabola - Straight line > "Parabola - Straight line with mouse"
 // (mode 27, items "0" and "1"), with the "Parabola - Straight line" window
 // behind the graph, released afterwards.
-void RunParabolaLineMouseGraph(TForm106& mainWindow);
-void RunSquareRootsGraph(TForm106& mainWindow);
-void RunDecimalFractionGraph(TForm106& mainWindow);
+void RunParabolaLineMouseGraph(MainWindow& mainWindow);
+void RunSquareRootsGraph(MainWindow& mainWindow);
+void RunDecimalFractionGraph(MainWindow& mainWindow);
 
 }  // namespace kv

@@ -42,11 +42,11 @@ void RunSectionGraph(std::uint8_t& topicFlag, const QString& status, std::uint8_
 
 }  // namespace
 
-void RunConicSectionGraph(TForm106&) {
+void RunConicSectionGraph(MainWindow&) {
     RunSectionGraph(ConicSectionMode, QStringLiteral(" Conic section graphically"), 25, 6);
 }
 
-void RunPyramidSectionGraph(TForm106&) {
+void RunPyramidSectionGraph(MainWindow&) {
     RunSectionGraph(PyramidSectionMode, QStringLiteral(" Pyramid section graphically"), 26, 5);
 }
 

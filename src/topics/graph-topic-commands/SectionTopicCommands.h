@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm106;
+class MainWindow;
 
 // "Conic section graphically".
-void RunConicSectionGraph(TForm106& mainWindow);
+void RunConicSectionGraph(MainWindow& mainWindow);
 // "Pyramid section graphically".
-void RunPyramidSectionGraph(TForm106& mainWindow);
+void RunPyramidSectionGraph(MainWindow& mainWindow);
 
 }  // namespace kv

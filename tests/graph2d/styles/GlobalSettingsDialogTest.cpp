@@ -71,7 +71,7 @@ protected:
             QCoreApplication::processEvents();
             drive(static_cast<GlobalGraphSettingsDialog&>(form));
         });
-        test::Trigger(*Form106, "M_Einstellungen");
+        test::Trigger(*gMainWindow, "M_Einstellungen");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
         EXPECT_EQ(gGlobalGraphSettingsDialog, nullptr);
@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(GlobalSettingsDialog, OpensFromTheFileMenuWithTheStoredSettingsAndTheRangeGroupCollapsed) {
-    EXPECT_TRUE(Form106->Item("M_Einstellungen")->Enabled());
+    EXPECT_TRUE(gMainWindow->Item("M_Einstellungen")->Enabled());
     test::HelpRecorder help;
     Open([&](GlobalGraphSettingsDialog& dialog) {
         EXPECT_EQ(dialog.Caption(), QStringLiteral("Global settings 2D graph"));
@@ -164,7 +164,7 @@ TEST_F(GlobalSettingsDialog, TheChosenLookIsStoredAndReadBackAtTheNextStart) {
         EXPECT_TRUE(pen.isVisible());
         test::Click(pen, "Btn_Abbruch");
     });
-    test::Trigger(*Form106, "M_Einstellungen");
+    test::Trigger(*gMainWindow, "M_Einstellungen");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(gGlobalGraphSettingsDialog, nullptr);
     EXPECT_EQ(gPenStyleDialog, nullptr);

@@ -103,7 +103,7 @@ TEST_F(AdditionSubtractionRoad, ScrollBarsAndRadioButtonsMoveTheArrows) {
         }
         form.Close();
     });
-    test::Trigger(*Form106, "M_AddSub");
+    test::Trigger(*gMainWindow, "M_AddSub");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -170,7 +170,7 @@ TEST_F(AdditionSubtractionRoad, EachEquationStandsInItsHalf) {
             }
             form.Close();
         });
-        test::Trigger(*Form106, "M_AddSub");
+        test::Trigger(*gMainWindow, "M_AddSub");
         test::ProcessDeferredDeletes();
     }
 }
@@ -202,7 +202,7 @@ TEST_F(AdditionSubtractionRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraph
         EXPECT_NE(Head(0, 1.5L, 2.2L), clRed);
         form.Close();
     });
-    test::Trigger(*Form106, "M_AddSub");
+    test::Trigger(*gMainWindow, "M_AddSub");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

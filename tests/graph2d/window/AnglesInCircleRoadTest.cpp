@@ -140,7 +140,7 @@ protected:
             drive(static_cast<GraphWindow&>(form));
             if (gGraphWindow) form.Close();
         });
-        test::Trigger(*Form106, "M_WinkelKreisGraph");
+        test::Trigger(*gMainWindow, "M_WinkelKreisGraph");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }

@@ -211,7 +211,7 @@ TEST_F(AnglesParallelsRoad, TheApexSlidesAlongItsParallelWithTheWedgesOfEachChoi
         gAnglesParallelsPanel->RadioButton3->SetChecked(true);
         form.Close();
     });
-    test::Trigger(*Form106, "M_WinkelParallelen");
+    test::Trigger(*gMainWindow, "M_WinkelParallelen");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -245,7 +245,7 @@ TEST_F(AnglesParallelsRoad, TheBoxesSwitchThePointLabelsAndTheApexCoordinates) {
         ExpectFigure(0, ParallelAngles::AtBoth);
         form.Close();
     });
-    test::Trigger(*Form106, "M_WinkelParallelen");
+    test::Trigger(*gMainWindow, "M_WinkelParallelen");
     test::ProcessDeferredDeletes();
 }
 
@@ -279,7 +279,7 @@ TEST_F(AnglesParallelsRoad, ThePointFormTypesTheApexOnItsParallel) {
         points.Ed_P1X->SetText(QStringLiteral("2.5"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_WinkelParallelen");
+    test::Trigger(*gMainWindow, "M_WinkelParallelen");
     test::ProcessDeferredDeletes();
 }
 
@@ -307,7 +307,7 @@ TEST_F(AnglesParallelsRoad, HidingAndEscapeOfTheParameterForm) {
         EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
     });
-    test::Trigger(*Form106, "M_WinkelParallelen");
+    test::Trigger(*gMainWindow, "M_WinkelParallelen");
     test::ProcessDeferredDeletes();
 }
 

@@ -235,7 +235,7 @@ TEST_F(ArbelosRoad, TheArbelosFollowsTheSliderTheMouseAndATypedFoot) {
         points.Ed_P1X->SetText(QStringLiteral("4"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_Arbelos");
+    test::Trigger(*gMainWindow, "M_Arbelos");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -307,7 +307,7 @@ TEST_F(ArbelosRoad, TheTwinCirclesFollowTheMouseATypedFootAndTheirSwitch) {
         points.Ed_P1X->SetText(QStringLiteral("4"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_Archimedes");
+    test::Trigger(*gMainWindow, "M_Archimedes");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -346,7 +346,7 @@ TEST_F(ArbelosRoad, HidingAndEscapeOfBothParameterForms) {
             EXPECT_EQ(gGraphWindow, &graph);
             form.Close();
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
     }
 }

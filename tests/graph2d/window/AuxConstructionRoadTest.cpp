@@ -125,7 +125,7 @@ TEST_F(AuxConstructionRoad, ACircleIsTurnedAndTheTurnUndone) {
         EXPECT_FALSE(graph.M_Referenz->Enabled());
         form.Close();
     });
-    test::Trigger(*Form106, "M_KonstrHilf1");
+    test::Trigger(*gMainWindow, "M_KonstrHilf1");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -195,7 +195,7 @@ TEST_F(AuxConstructionRoad, TheExamplesOpenWithTheirImages) {
             }
             form.Close();
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
         EXPECT_TRUE(boxes.Shown().empty());
@@ -217,7 +217,7 @@ TEST_F(AuxConstructionRoad, AnExampleJustOpenedClosesWithoutTheSaveQuestion) {
         EXPECT_EQ(ObjectsModified, 0);
         form.Close();
     });
-    test::Trigger(*Form106, "M_KonstrHilfBsp2");
+    test::Trigger(*gMainWindow, "M_KonstrHilfBsp2");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(boxes.Shown().empty());

@@ -161,7 +161,7 @@ TEST_F(BellCurveRoad, ScrollBarsAndPointsRedrawTheCurveAndItsMarks) {
         ExpectMark(graph, 0, -8);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Glockenkurve");
+    test::Trigger(*gMainWindow, "M_Glockenkurve");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -200,7 +200,7 @@ TEST_F(BellCurveRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
                 ASSERT_NE(GraphObjectLayer->Canvas().Pixel(column, row), kCurve) << column << ", " << row;
         form.Close();
     });
-    test::Trigger(*Form106, "M_Glockenkurve");
+    test::Trigger(*gMainWindow, "M_Glockenkurve");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

@@ -166,7 +166,7 @@ TEST_F(CircleCoordinatesRoad, ThePointFormTypesTheCentre) {
         points.Ed_P1Y->SetText(QStringLiteral("-3"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_Kreiskoordinaten");
+    test::Trigger(*gMainWindow, "M_Kreiskoordinaten");
     test::ProcessDeferredDeletes();
 }
 

@@ -234,7 +234,7 @@ TEST_F(CircleTangentsRoad, ThePointFormTypesTheCentresOnTheAxis) {
         points.Ed_P2X->SetText(QStringLiteral("3"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_KreiseTangenten");
+    test::Trigger(*gMainWindow, "M_KreiseTangenten");
     test::ProcessDeferredDeletes();
 }
 

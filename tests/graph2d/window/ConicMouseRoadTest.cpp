@@ -79,14 +79,14 @@ protected:
 };
 
 TEST_F(ConicMouseRoad, TheConicThroughAVertexOnEachAxisOpensFromTheMenu) {
-    auto* item = Form106->findChild<MenuItem*>(QStringLiteral("M_KSMaus"));
+    auto* item = gMainWindow->findChild<MenuItem*>(QStringLiteral("M_KSMaus"));
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->Enabled());
     EXPECT_EQ(item->Caption(), QStringLiteral("Conic sections in midpoint position (with mouse)"));
     RunGraphCommand("M_KSMaus", [&](Form&) {
         EXPECT_EQ(GraphMode, kModeConicSections);
         EXPECT_EQ(GraphStyleIndex, kModeConicSections + 52);
-        EXPECT_EQ(Form106->StatusBar1->Panels(1).Text(), QStringLiteral(" Conic sections"));
+        EXPECT_EQ(gMainWindow->StatusBar1->Panels(1).Text(), QStringLiteral(" Conic sections"));
         ASSERT_NE(gConicSectionsPanel, nullptr);
         EXPECT_TRUE(gConicSectionsPanel->isVisible());
         // The start vertices (0, 5) and (-4, 0): an ellipse with its foci on
@@ -96,7 +96,7 @@ TEST_F(ConicMouseRoad, TheConicThroughAVertexOnEachAxisOpensFromTheMenu) {
         for (long double t : {0.7L, 2.0L, 4.1L}) EXPECT_TRUE(Near({4 * std::cos(t), 5 * std::sin(t)}, clBlack)) << t;
     });
     EXPECT_EQ(gConicSectionsPanel, nullptr);
-    EXPECT_EQ(Form106->StatusBar1->Panels(1).Text(), QString());
+    EXPECT_EQ(gMainWindow->StatusBar1->Panels(1).Text(), QString());
 }
 
 TEST_F(ConicMouseRoad, TheAxisParallelConicFollowsItsPanelAndItsDraggedCentre) {

@@ -95,7 +95,7 @@ TEST_F(ConstructionRoad, ACircleIsMadeSavedAndGoneAfterClosing) {
         EXPECT_EQ(QFileInfo(path).size(), 1076);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Konstruktion1");
+    test::Trigger(*gMainWindow, "M_Konstruktion1");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(ConstructionRoad, TheExamplesOpenWithTheirDrawings) {
             for (const auto& [x, y] : c.blank) EXPECT_FALSE(InkAt(x, y)) << x << " / " << y;
             form.Close();
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
         EXPECT_TRUE(boxes.Shown().empty());
@@ -217,7 +217,7 @@ TEST_F(ConstructionRoad, AMissingExampleIsToldAndTheConstructionOpensEmpty) {
         EXPECT_EQ(form.Caption(), QStringLiteral("Construction with objects"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_KonstrBsp2");
+    test::Trigger(*gMainWindow, "M_KonstrBsp2");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     ASSERT_EQ(boxes.Shown().size(), 1u);

@@ -165,7 +165,7 @@ TEST_F(CycloidsRoad, TheCycloidRollsThroughThreeAnglesOnTheClosedForm) {
         EXPECT_EQ(gCycloidPanel->Label2->Caption(), QStringLiteral("6.283"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Zykloide");
+    test::Trigger(*gMainWindow, "M_Zykloide");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -233,11 +233,11 @@ TEST_F(CycloidsRoad, TheHypocycloidRollsInsideTheFixedCircleThroughThreeAngles) 
         form.Close();
     });
     // The tool bar button runs the menu command.
-    Form106->Show();
-    const QWidget* button = Form106->findChild<QWidget*>(QStringLiteral("Sp_Btn_Hypozykloide"));
+    gMainWindow->Show();
+    const QWidget* button = gMainWindow->findChild<QWidget*>(QStringLiteral("Sp_Btn_Hypozykloide"));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
-    test::Click(*Form106, "Sp_Btn_Hypozykloide");
+    test::Click(*gMainWindow, "Sp_Btn_Hypozykloide");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -317,7 +317,7 @@ TEST_F(CycloidsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
         EXPECT_FALSE(Anywhere(kPen1));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Zykloide");
+    test::Trigger(*gMainWindow, "M_Zykloide");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

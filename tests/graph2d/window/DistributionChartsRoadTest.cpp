@@ -129,7 +129,7 @@ protected:
             drive(static_cast<GraphWindow&>(form));
             if (gGraphWindow) form.Close();
         });
-        test::Trigger(*Form106, item);
+        test::Trigger(*gMainWindow, item);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }

@@ -142,7 +142,7 @@ protected:
             drive(static_cast<GraphWindow&>(form));
             if (gGraphWindow) form.Close();
         });
-        test::Trigger(*Form106, "M_EllipseMaus");
+        test::Trigger(*gMainWindow, "M_EllipseMaus");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }

@@ -123,7 +123,7 @@ protected:
             drive(static_cast<GraphWindow&>(form));
             form.Close();
         });
-        test::Trigger(*Form106, "M_Innenwinkel");
+        test::Trigger(*gMainWindow, "M_Innenwinkel");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }
@@ -273,7 +273,7 @@ TEST_F(InteriorAnglesRoad, ThePointFormTakesAnApexAboveTheBaseAndRefusesOneBelow
         points.Ed_P1Y->SetText(QStringLiteral("4"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_Innenwinkel");
+    test::Trigger(*gMainWindow, "M_Innenwinkel");
     test::ProcessDeferredDeletes();
 }
 

@@ -135,7 +135,7 @@ TEST_F(LineFormsRoad, TheInterceptFormKeepsItsPointsOnTheAxes) {
         ScreenShot(QStringLiteral("intercept-dragged"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_GeradeSteigung");
+    test::Trigger(*gMainWindow, "M_GeradeSteigung");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -187,7 +187,7 @@ TEST_F(LineFormsRoad, TheInterceptFormTakesTypedIntercepts) {
         points.Ed_P2Y->SetText(QStringLiteral("-6"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_GeradeSteigung");
+    test::Trigger(*gMainWindow, "M_GeradeSteigung");
     test::ProcessDeferredDeletes();
 }
 
@@ -231,7 +231,7 @@ TEST_F(LineFormsRoad, ThePointSlopeFormFollowsItsSlider) {
         ScreenShot(QStringLiteral("point-slope-dragged"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_GeradePunktSteigung");
+    test::Trigger(*gMainWindow, "M_GeradePunktSteigung");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gPointSlopeFormPanel, nullptr);
@@ -281,7 +281,7 @@ TEST_F(LineFormsRoad, TheTwoPointFormThroughTheDraggedPoints) {
         ScreenShot(QStringLiteral("two-point-coincident"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_GeradeZweiPunkt");
+    test::Trigger(*gMainWindow, "M_GeradeZweiPunkt");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gTwoPointFormPanel, nullptr);
@@ -321,7 +321,7 @@ TEST_F(LineFormsRoad, TheTwoPointFormRefusesTheSamePointTwice) {
         points.Ed_P2Y->SetText(QStringLiteral("5"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_GeradeZweiPunkt");
+    test::Trigger(*gMainWindow, "M_GeradeZweiPunkt");
     test::ProcessDeferredDeletes();
 }
 

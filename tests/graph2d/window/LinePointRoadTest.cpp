@@ -261,7 +261,7 @@ TEST_F(LinePointRoad, TypedPointsByTheChosenLine) {
         points.Ed_P2Y->SetText(QStringLiteral("-2"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_GeradePunkt");
+    test::Trigger(*gMainWindow, "M_GeradePunkt");
     test::ProcessDeferredDeletes();
 }
 

@@ -144,7 +144,7 @@ TEST_F(LineSlopeRoad, TheTriangleTheSlopeAndThePointFollowTheLine) {
 
         QTest::keyClick(gLineSlopePanel, Qt::Key_Escape);
     });
-    RunLineSlopeGraph(*Form106);
+    RunLineSlopeGraph(*gMainWindow);
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

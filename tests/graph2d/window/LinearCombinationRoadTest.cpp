@@ -226,7 +226,7 @@ TEST_F(LinearCombinationRoad, TheFactorsMoveTheSumAndEscEndsTheTopic) {
         // Esc on the panel closes the graph window.
         QTest::keyClick(Form251, Qt::Key_Escape);
     });
-    test::Trigger(*Form106, "M_Linearkombination");
+    test::Trigger(*gMainWindow, "M_Linearkombination");
     test::ProcessDeferredDeletes();
     SetMessageBoxHandler(previous);
     EXPECT_TRUE(shown);

@@ -152,7 +152,7 @@ TEST_F(LinesAndVectorsRoad, TheSlidersMoveTheVectorsAlongTheLineAndEscEndsTheTop
 
         QTest::keyClick(Form248, Qt::Key_Escape);
     });
-    test::Trigger(*Form106, "M_GeradenVektoren");
+    test::Trigger(*gMainWindow, "M_GeradenVektoren");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

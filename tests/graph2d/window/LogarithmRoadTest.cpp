@@ -145,7 +145,7 @@ TEST_F(LogarithmRoad, ScrollBarsRedrawTheCurveAndItsLabels) {
         }
         form.Close();
     });
-    test::Trigger(*Form106, "M_Logarithmus");
+    test::Trigger(*gMainWindow, "M_Logarithmus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -182,7 +182,7 @@ TEST_F(LogarithmRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
         EXPECT_FALSE(CurveInColumns(0, GraphObjectLayer->Width()));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Logarithmus");
+    test::Trigger(*gMainWindow, "M_Logarithmus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -223,7 +223,7 @@ TEST_F(LogarithmRoad, ThePlotFillsItsWholeRange) {
         ScreenShot(QStringLiteral("logarithm-whole-range"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Logarithmus");
+    test::Trigger(*gMainWindow, "M_Logarithmus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
 }

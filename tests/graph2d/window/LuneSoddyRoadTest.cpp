@@ -189,7 +189,7 @@ TEST_F(LuneSoddyRoad, TheLuneFollowsTheSliderTheMouseAndATypedFoot) {
         ScreenShot(QStringLiteral("lune-dragged"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Hippokrates");
+    test::Trigger(*gMainWindow, "M_Hippokrates");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -234,7 +234,7 @@ TEST_F(LuneSoddyRoad, TheLunesPointFormRefusesAFootOutsideTheBase) {
         points.Ed_P1X->SetText(QStringLiteral("4.5"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_Hippokrates");
+    test::Trigger(*gMainWindow, "M_Hippokrates");
     test::ProcessDeferredDeletes();
 }
 
@@ -263,7 +263,7 @@ TEST_F(LuneSoddyRoad, TheLunesLabelsAndTextsComeAndGoWithTheirSwitches) {
         EXPECT_EQ(Layer({2.0L / 3, std::sqrt(60.0L) / 3}), clBlue);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Hippokrates");
+    test::Trigger(*gMainWindow, "M_Hippokrates");
     test::ProcessDeferredDeletes();
 }
 
@@ -325,7 +325,7 @@ TEST_F(LuneSoddyRoad, TheSoddyCirclesTouchAtThreePositionsOfTheCorners) {
         ScreenShot(QStringLiteral("soddy-outlines"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Soddy");
+    test::Trigger(*gMainWindow, "M_Soddy");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -372,7 +372,7 @@ TEST_F(LuneSoddyRoad, TypedCornersOfTheSoddyCirclesAndATextThatIsNoNumber) {
         points.Ed_P2Y->SetText(QStringLiteral("0"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_Soddy");
+    test::Trigger(*gMainWindow, "M_Soddy");
     test::ProcessDeferredDeletes();
 }
 
@@ -415,7 +415,7 @@ TEST_F(LuneSoddyRoad, TheSoddyLabelsComeAndGoAndTheFormHidesAndEnds) {
         EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Soddy");
+    test::Trigger(*gMainWindow, "M_Soddy");
     test::ProcessDeferredDeletes();
 }
 
@@ -438,7 +438,7 @@ TEST_F(LuneSoddyRoad, TheLunesFormHidesAndEscEndsTheTopic) {
         EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Hippokrates");
+    test::Trigger(*gMainWindow, "M_Hippokrates");
     test::ProcessDeferredDeletes();
 }
 

@@ -183,7 +183,7 @@ TEST_F(NumberFiguresRoad, InterestFollowsTheRateTheCapitalAndTheVisibleYears) {
         EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
     });
-    test::Trigger(*Form106, "M_ZinsenGraph");
+    test::Trigger(*gMainWindow, "M_ZinsenGraph");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -236,7 +236,7 @@ TEST_F(NumberFiguresRoad, SquareRootsMarkTheDigitsOfTheRootOnEachRow) {
         EXPECT_EQ(GraphMode, 0);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Quadratwurzeln");
+    test::Trigger(*gMainWindow, "M_Quadratwurzeln");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -276,7 +276,7 @@ TEST_F(NumberFiguresRoad, DecimalFractionMarksTheDigitsOfTheQuotientOnEachRow) {
         EXPECT_EQ(Form301, nullptr);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Dezimalbruch");
+    test::Trigger(*gMainWindow, "M_Dezimalbruch");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

@@ -185,7 +185,7 @@ TEST_F(ParabolaLineMouseRoad, TypedPointsByTheChosenPair) {
         EXPECT_TRUE(points.Ed_P4X->Visible());
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_ParabelGeradeMaus");
+    test::Trigger(*gMainWindow, "M_ParabelGeradeMaus");
     test::ProcessDeferredDeletes();
 }
 

@@ -344,7 +344,7 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
         ExpectImages(graph, {{{-6, 2}, {-2, 2}, {-2, 8}}});
         form.Close();
     });
-    test::Trigger(*Form106, "M_Bewegungen");
+    test::Trigger(*gMainWindow, "M_Bewegungen");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -416,7 +416,7 @@ TEST_F(PlaneMotionsRoad, CountsAndScrollBarEndsKeepTheFigureWhole) {
         EXPECT_EQ(PointY[12], 8);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Bewegungen");
+    test::Trigger(*gMainWindow, "M_Bewegungen");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
 }
@@ -449,7 +449,7 @@ TEST_F(PlaneMotionsRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
         EXPECT_EQ(Pixels(clGreen), 0);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Bewegungen");
+    test::Trigger(*gMainWindow, "M_Bewegungen");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -522,7 +522,7 @@ TEST_F(PlaneMotionsRoad, ThePointsDialogNamesTheRowsOfTheMotionAndMovesThePoints
         points.Ed_X[4]->SetText(QStringLiteral("9"));
         QTest::keyClick(&points, Qt::Key_Escape);
     });
-    test::Trigger(*Form106, "M_Bewegungen");
+    test::Trigger(*gMainWindow, "M_Bewegungen");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gPolygonPointsDialog, nullptr);

@@ -85,7 +85,7 @@ protected:
             drive(static_cast<GraphWindow&>(form));
             if (gGraphWindow) form.Close();
         });
-        test::Trigger(*Form106, "M_VieleckMaus");
+        test::Trigger(*gMainWindow, "M_VieleckMaus");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }

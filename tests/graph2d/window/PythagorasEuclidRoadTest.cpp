@@ -231,7 +231,7 @@ protected:
             points.Ed_P1X->SetText(QStringLiteral("-1"));
             test::Click(points, "BtnOK");
         });
-        test::Trigger(*Form106, t.item);
+        test::Trigger(*gMainWindow, t.item);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
         EXPECT_EQ(gGraphWindow, nullptr);
@@ -309,7 +309,7 @@ TEST_F(PythagorasEuclidRoad, TheSwitchesOfTheFormsWriteLettersNamesAndCoordinate
             EXPECT_EQ(Layer(x, h), clRed);
             window.Close();
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
     }
 }
@@ -349,7 +349,7 @@ TEST_F(PythagorasEuclidRoad, HidingAndEscapeOfTheParameterForms) {
             EXPECT_EQ(gGraphWindow, &graph);
             window.Close();
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
     }
 }

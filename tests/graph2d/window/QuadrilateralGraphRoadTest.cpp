@@ -230,7 +230,7 @@ TEST_F(QuadrilateralGraphRoad, TheMenuOpensTheQuadrilateralWithItsDiagonalsAndFi
         ScreenShot(QStringLiteral("everything-on"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_ViereckMaus");
+    test::Trigger(*gMainWindow, "M_ViereckMaus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -274,7 +274,7 @@ TEST_F(QuadrilateralGraphRoad, EveryCornerFollowsTheMouse) {
         EXPECT_EQ(FigureDX, PointX[4]);
         form.Close();
     });
-    test::Trigger(*Form106, "M_ViereckMaus");
+    test::Trigger(*gMainWindow, "M_ViereckMaus");
     test::ProcessDeferredDeletes();
 }
 
@@ -322,7 +322,7 @@ TEST_F(QuadrilateralGraphRoad, ValuesTakeTheTextButtonAndLabelsFollowTheBoxes) {
         }
         form.Close();
     });
-    test::Trigger(*Form106, "M_ViereckMaus");
+    test::Trigger(*gMainWindow, "M_ViereckMaus");
     test::ProcessDeferredDeletes();
 }
 
@@ -392,7 +392,7 @@ TEST_F(QuadrilateralGraphRoad, PointCoordinatesTypeTheCornersAndRefuseOneTypedTw
         EXPECT_TRUE(Near(Along(typed[2], typed[3], 0.5L), kOutline));
         form.Close();
     });
-    test::Trigger(*Form106, "M_ViereckMaus");
+    test::Trigger(*gMainWindow, "M_ViereckMaus");
     test::ProcessDeferredDeletes();
 }
 
@@ -412,7 +412,7 @@ TEST_F(QuadrilateralGraphRoad, HideShowsAgainAndEscapeClosesTheGraphWindow) {
         // Esc in the panel ends the topic by closing the graph window.
         QTest::keyClick(gDraggedQuadrilateralPanel, Qt::Key_Escape);
     });
-    test::Trigger(*Form106, "M_ViereckMaus");
+    test::Trigger(*gMainWindow, "M_ViereckMaus");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown().size(), 1u);
     EXPECT_EQ(gGraphWindow, nullptr);

@@ -92,7 +92,7 @@ TEST_F(RootsOfUnityRoad, TheScrollBarSetsTheRootsAndTheBoxesThePolygonAndLabels)
         test::Snapshot(graph, QStringLiteral("roots-4"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Einheitswurzel");
+    test::Trigger(*gMainWindow, "M_Einheitswurzel");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -124,7 +124,7 @@ TEST_F(RootsOfUnityRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
         EXPECT_NE(Beyond(20, 0, 1.5), clRed);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Einheitswurzel");
+    test::Trigger(*gMainWindow, "M_Einheitswurzel");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

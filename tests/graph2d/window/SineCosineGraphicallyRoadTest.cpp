@@ -112,7 +112,7 @@ TEST_F(SineCosineGraphicallyRoad, TheSliderMovesThePointOnTheCircleOverTheGraphs
         ScreenShot(QStringLiteral("sine-cosine-225"));
         QTest::keyClick(&graph, Qt::Key_Escape);
     });
-    test::Trigger(*Form106, "M_SinCos");
+    test::Trigger(*gMainWindow, "M_SinCos");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

@@ -164,7 +164,7 @@ TEST_F(SineCosineRoad, ScrollBarsAndRadioButtonsRedrawTheCurves) {
         }
         form.Close();
     });
-    test::Trigger(*Form106, "M_SinusCosinus");
+    test::Trigger(*gMainWindow, "M_SinusCosinus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -203,7 +203,7 @@ TEST_F(SineCosineRoad, TheLineListOfTheLinearScalingNamesTheChosenCurves) {
         }
         form.Close();
     });
-    test::Trigger(*Form106, "M_SinusCosinus");
+    test::Trigger(*gMainWindow, "M_SinusCosinus");
     test::ProcessDeferredDeletes();
 }
 
@@ -241,7 +241,7 @@ TEST_F(SineCosineRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
                 ASSERT_NE(GraphObjectLayer->Canvas().Pixel(column, row), kSine) << column << ", " << row;
         form.Close();
     });
-    test::Trigger(*Form106, "M_SinusCosinus");
+    test::Trigger(*gMainWindow, "M_SinusCosinus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

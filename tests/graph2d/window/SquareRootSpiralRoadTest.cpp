@@ -89,7 +89,7 @@ TEST_F(SquareRootSpiralRoad, TheScrollBarGrowsTheSpiral) {
         test::Snapshot(graph, QStringLiteral("spiral-14"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Irrational");
+    test::Trigger(*gMainWindow, "M_Irrational");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -125,7 +125,7 @@ TEST_F(SquareRootSpiralRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWin
         EXPECT_NE(At(1, 1), clRed);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Irrational");
+    test::Trigger(*gMainWindow, "M_Irrational");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

@@ -109,7 +109,7 @@ TEST_F(TangentCotangentRoad, TheAngleMovesTheTangentPointsAndEscEndsTheTopic) {
         // Esc on the panel closes the graph window.
         QTest::keyClick(gTangentCotangentPanel, Qt::Key_Escape);
     });
-    test::Trigger(*Form106, "M_TanCot");
+    test::Trigger(*gMainWindow, "M_TanCot");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);

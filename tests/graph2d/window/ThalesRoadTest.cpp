@@ -156,7 +156,7 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
                   Format(QStringLiteral("X - value:  %f     Y - value :  %f"), {ViewXMin, ViewYMax}));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Thales");
+    test::Trigger(*gMainWindow, "M_Thales");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -182,7 +182,7 @@ TEST_F(ThalesRoad, TheFigureLiesOverTheAxesOfTheInstalledStyle) {
         EXPECT_EQ(Screen(graph, ViewXMin + 1, 0), test::Copied(GraphStyles[kModeThales + 52].KoordCol));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Thales");
+    test::Trigger(*gMainWindow, "M_Thales");
     test::ProcessDeferredDeletes();
 }
 
@@ -247,7 +247,7 @@ TEST_F(ThalesRoad, TheFramedPlotFitsTheWindowAndClosesAtItsRightEdge) {
             ScreenShot(QStringLiteral("thales-frame-%1x%2").arg(screen.width()).arg(screen.height()));
             form.Close();
         });
-        test::Trigger(*Form106, "M_Thales");
+        test::Trigger(*gMainWindow, "M_Thales");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }
@@ -280,7 +280,7 @@ TEST_F(ThalesRoad, DragsFarOutsideThePlotKeepTheApexInsideTheDiameter) {
         }
         form.Close();
     });
-    test::Trigger(*Form106, "M_Thales");
+    test::Trigger(*gMainWindow, "M_Thales");
     test::ProcessDeferredDeletes();
 }
 
@@ -323,7 +323,7 @@ TEST_F(ThalesRoad, ThePointFormRefusesAFootOutsideTheDiameter) {
         points.Ed_P1X->SetText(QStringLiteral("3"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_Thales");
+    test::Trigger(*gMainWindow, "M_Thales");
     test::ProcessDeferredDeletes();
 }
 
@@ -357,7 +357,7 @@ TEST_F(ThalesRoad, HidingAndEscapeOfTheParameterForm) {
         EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Thales");
+    test::Trigger(*gMainWindow, "M_Thales");
     test::ProcessDeferredDeletes();
 }
 
@@ -388,7 +388,7 @@ TEST_F(ThalesRoad, TheHeightFormulaShowsTheSquareAndTheRectangle) {
         EXPECT_EQ(Layer(2 + h / 2, h / 2), clBlue);
         form.Close();
     });
-    test::Trigger(*Form106, "M_Hoehensatz");
+    test::Trigger(*gMainWindow, "M_Hoehensatz");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(gHeightTheoremPanel, nullptr);
 }
@@ -432,7 +432,7 @@ TEST_F(ThalesRoad, ARectangleDrawnWithTheMouseZoomsInAndARightClickZoomsOut) {
         EXPECT_FALSE(graph.M_Zoom_Kleiner->Enabled());
         form.Close();
     });
-    test::Trigger(*Form106, "M_Thales");
+    test::Trigger(*gMainWindow, "M_Thales");
     test::ProcessDeferredDeletes();
 }
 

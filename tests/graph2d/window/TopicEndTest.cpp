@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/MainWindowFixture.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "core/formula/FormulaState.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -54,7 +54,7 @@ TEST_F(TopicEnd, EscapeOnThePanelTakesBackTheStartFormula) {
             driven = true;
             graph.Close();
         });
-        test::Trigger(*Form106, c.command);
+        test::Trigger(*gMainWindow, c.command);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(driven);
     }

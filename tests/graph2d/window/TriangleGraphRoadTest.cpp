@@ -189,7 +189,7 @@ TEST_F(TriangleGraphRoad, EverySpecialLineAndCircleIsDrawnInItsPen) {
         EXPECT_NE(Layer(t.Circumcentre), kPens[3]);
         form.Close();
     });
-    test::Trigger(*Form106, "M_DreieckMaus");
+    test::Trigger(*gMainWindow, "M_DreieckMaus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -212,7 +212,7 @@ TEST_F(TriangleGraphRoad, ACornerOnTheOppositeSideLeavesOnlyTheOutline) {
         for (long double s : {0.1L, 0.5L, 0.9L}) EXPECT_FALSE(Near(Along(A, B, s), kPens[3])) << double(s);
         form.Close();
     });
-    test::Trigger(*Form106, "M_DreieckMaus");
+    test::Trigger(*gMainWindow, "M_DreieckMaus");
     test::ProcessDeferredDeletes();
 }
 
@@ -244,7 +244,7 @@ TEST_F(TriangleGraphRoad, ValuesTakeTheTextButtonAndLabelsFollowTheBoxes) {
         EXPECT_TRUE(blackIn(a.x() + 15, a.y() - 5, a.x() + 30, a.y() + 8));
         form.Close();
     });
-    test::Trigger(*Form106, "M_DreieckMaus");
+    test::Trigger(*gMainWindow, "M_DreieckMaus");
     test::ProcessDeferredDeletes();
 }
 
@@ -280,7 +280,7 @@ TEST_F(TriangleGraphRoad, PointCoordinatesRefuseACornerTypedTwiceAndCancelKeepsT
         EXPECT_EQ(PointX[3], ax);
         form.Close();
     });
-    test::Trigger(*Form106, "M_DreieckMaus");
+    test::Trigger(*gMainWindow, "M_DreieckMaus");
     test::ProcessDeferredDeletes();
 }
 

@@ -254,7 +254,7 @@ TEST_F(TwoLinesRoad, TypedPointsByTheChosenPair) {
             }
         }
     });
-    test::Trigger(*Form106, "M_GeradenSchnitt");
+    test::Trigger(*gMainWindow, "M_GeradenSchnitt");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(boxes.Shown().size(), 4u);
 }

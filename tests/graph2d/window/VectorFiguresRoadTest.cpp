@@ -140,7 +140,7 @@ TEST_F(VectorFiguresRoad, ThePerpendicularFormFollowsItsPoint) {
         ScreenShot(QStringLiteral("perpendicular-second-quadrant"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_GeradeSenkrecht");
+    test::Trigger(*gMainWindow, "M_GeradeSenkrecht");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(Form264, nullptr);
@@ -184,7 +184,7 @@ TEST_F(VectorFiguresRoad, ThePerpendicularFormOfTypedPointsOnTheAxes) {
         points.Ed_P1X->SetText(QStringLiteral("0"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_GeradeSenkrecht");
+    test::Trigger(*gMainWindow, "M_GeradeSenkrecht");
     test::ProcessDeferredDeletes();
 }
 
@@ -224,7 +224,7 @@ TEST_F(VectorFiguresRoad, TheVectorialRelationDrawsItsArrows) {
         ScreenShot(QStringLiteral("relation-lifted"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_VektorBeziehung");
+    test::Trigger(*gMainWindow, "M_VektorBeziehung");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(Form270, nullptr);
@@ -258,7 +258,7 @@ TEST_F(VectorFiguresRoad, TheVectorialRelationKeepsTypedPointsOnTheAxis) {
         points.Ed_P4Y->SetText(QStringLiteral("-6"));
         test::Click(points, "BtnOK");
     });
-    test::Trigger(*Form106, "M_VektorBeziehung");
+    test::Trigger(*gMainWindow, "M_VektorBeziehung");
     test::ProcessDeferredDeletes();
 }
 

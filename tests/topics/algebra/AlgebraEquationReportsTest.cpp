@@ -29,7 +29,7 @@ protected:
             steps(static_cast<W&>(f));
             f.Close();
         });
-        test::Trigger(*Form106, item);
+        test::Trigger(*gMainWindow, item);
         test::ProcessDeferredDeletes();
     }
     void InCramer(const std::function<void(CramersRuleWindow&)>& steps) { InWindow<CramersRuleWindow>("M_Cramer", "Form94", steps); }

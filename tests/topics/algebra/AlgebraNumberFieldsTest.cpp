@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "../../app/MainWindowFixture.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "core/forms/NumberFieldText.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/BaseScripts.h"
@@ -51,7 +51,7 @@ TEST_F(AlgebraNumberFields, ARefusedCharacterIsToldBesideTheFieldAndTheTypingGoe
             typedOn = StripBlanks(field->Text());
             QTest::keyClick(&form, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, c.command);
+        test::Trigger(*gMainWindow, c.command);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(after, before);
         EXPECT_TRUE(boxes.Shown().empty());

@@ -43,7 +43,7 @@ protected:
             action(static_cast<SpecialEquationsWindow&>(form));
             if (form.isVisible()) QTest::keyClick(&form, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_SpezGleichungen");
+        test::Trigger(*gMainWindow, "M_SpezGleichungen");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gSpecialEquationsWindow, nullptr);
     }

@@ -56,7 +56,7 @@ protected:
             steps(static_cast<ComplexSystemWindow&>(form));
             if (gComplexSystemWindow) test::Click(*gComplexSystemWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_KomplexLGS");
+        test::Trigger(*gMainWindow, "M_KomplexLGS");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form202")});
         test::ProcessDeferredDeletes();
     }

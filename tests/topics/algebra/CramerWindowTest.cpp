@@ -47,7 +47,7 @@ protected:
             if (gCramersRuleWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_Cramer");
+        test::Trigger(*gMainWindow, "M_Cramer");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gCramersRuleWindow, nullptr);
     }

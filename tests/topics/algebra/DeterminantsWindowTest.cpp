@@ -42,7 +42,7 @@ protected:
             steps(static_cast<DeterminantsWindow&>(form));
             if (gDeterminantsWindow) test::Click(*gDeterminantsWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_Determinanten");
+        test::Trigger(*gMainWindow, "M_Determinanten");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form82")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gDeterminantsWindow, nullptr);

@@ -27,7 +27,7 @@ protected:
             steps(static_cast<PolynomialEquationsWindow&>(f));
             if (gPolynomialEquationsWindow) gPolynomialEquationsWindow->Close();
         });
-        test::Trigger(*Form106, "M_Gleichungen24");
+        test::Trigger(*gMainWindow, "M_Gleichungen24");
         test::ProcessDeferredDeletes();
     }
     static void Enter(PolynomialEquationsWindow& w, std::array<const char*, 5> coefficients) {

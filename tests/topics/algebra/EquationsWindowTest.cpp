@@ -53,7 +53,7 @@ protected:
             if (gPolynomialEquationsWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_Gleichungen24");
+        test::Trigger(*gMainWindow, "M_Gleichungen24");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gPolynomialEquationsWindow, nullptr);
         EXPECT_EQ(EquationRoots, nullptr);

@@ -62,7 +62,7 @@ protected:
             if (gFirstOrderOdeWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_Dgl1");
+        test::Trigger(*gMainWindow, "M_Dgl1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gFirstOrderOdeWindow, nullptr);
         EXPECT_EQ(OdeFirstOrderLists[0], nullptr);

@@ -32,7 +32,7 @@ protected:
             steps(static_cast<GaussianAlgorithmWindow&>(form));
             if (gGaussianAlgorithmWindow) test::Click(*gGaussianAlgorithmWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_Gauss");
+        test::Trigger(*gMainWindow, "M_Gauss");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form234")});
         test::ProcessDeferredDeletes();
     }
@@ -187,7 +187,7 @@ TEST_F(GaussWindow, ItsFilesAreTheLinearSystemFiles) {
         test::Click(form, "Btn_Berechnen");
         form.Close();
     });
-    test::Trigger(*Form106, "M_LGS");
+    test::Trigger(*gMainWindow, "M_LGS");
     EXPECT_EQ(results, (QStringList{" X 1  =  -8.250000", " ", " X 2  =  5.750000", " ", " X 3  =  3.750000"}));
 }
 

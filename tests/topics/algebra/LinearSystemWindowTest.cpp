@@ -42,7 +42,7 @@ protected:
             steps(static_cast<LinearSystemWindow&>(form));
             if (gLinearSystemWindow) test::Click(*gLinearSystemWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_LGS");
+        test::Trigger(*gMainWindow, "M_LGS");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form15")});
         test::ProcessDeferredDeletes();
     }

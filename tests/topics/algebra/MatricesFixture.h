@@ -36,7 +36,7 @@ protected:
             steps(static_cast<MatricesWindow&>(form));
             if (gMatricesWindow) Click(*gMatricesWindow, "Btn_Fertig");
         });
-        Trigger(*Form106, "M_Matrizen");
+        Trigger(*gMainWindow, "M_Matrizen");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form33")});
         ProcessDeferredDeletes();
         EXPECT_EQ(gMatricesWindow, nullptr);

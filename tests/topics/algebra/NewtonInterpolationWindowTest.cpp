@@ -38,7 +38,7 @@ protected:
             steps(static_cast<NewtonInterpolationWindow&>(form));
             if (gNewtonInterpolationWindow) test::Click(*gNewtonInterpolationWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_Newton");
+        test::Trigger(*gMainWindow, "M_Newton");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form86")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gNewtonInterpolationWindow, nullptr);

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(NonlinearSystemWindow, NoMenuCommandOpensIt) {
-    for (const QAction* action : Form106->findChildren<QAction*>())
+    for (const QAction* action : gMainWindow->findChildren<QAction*>())
         EXPECT_NE(action->text().remove(u'&'), QStringLiteral("Non-linear equation system"));
 }
 

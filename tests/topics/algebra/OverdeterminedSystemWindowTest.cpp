@@ -42,7 +42,7 @@ protected:
             steps(static_cast<OverdeterminedSystemWindow&>(form));
             if (gOverdeterminedSystemWindow) test::Click(*gOverdeterminedSystemWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_UeberbestLGS");
+        test::Trigger(*gMainWindow, "M_UeberbestLGS");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form232")});
         test::ProcessDeferredDeletes();
     }

@@ -60,7 +60,7 @@ protected:
             if (gParabolaLineWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_ParabelGerade1");
+        test::Trigger(*gMainWindow, "M_ParabelGerade1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gParabolaLineWindow, nullptr);
         EXPECT_EQ(ParabolaLineLegend1, nullptr);

@@ -43,7 +43,7 @@ protected:
             steps(static_cast<PolynomialFunctionsWindow&>(form));
             if (gPolynomialFunctionsWindow) test::Click(*gPolynomialFunctionsWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_PolyFunk");
+        test::Trigger(*gMainWindow, "M_PolyFunk");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form87")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gPolynomialFunctionsWindow, nullptr);

@@ -33,7 +33,7 @@ protected:
             steps(static_cast<PolynomialsIWindow&>(form));
             if (gPolynomialsIWindow) test::Click(*gPolynomialsIWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_Polynome1");
+        test::Trigger(*gMainWindow, "M_Polynome1");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form297")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gPolynomialsIWindow, nullptr);

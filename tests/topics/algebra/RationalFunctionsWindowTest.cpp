@@ -37,7 +37,7 @@ protected:
             steps(static_cast<RationalFunctionsWindow&>(form));
             if (gRationalFunctionsWindow) test::Click(*gRationalFunctionsWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_GebrRat");
+        test::Trigger(*gMainWindow, "M_GebrRat");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form22")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gRationalFunctionsWindow, nullptr);

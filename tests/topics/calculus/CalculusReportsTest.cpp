@@ -34,7 +34,7 @@ protected:
             steps(static_cast<W&>(f));
             if (variable) variable->Close();
         });
-        test::Trigger(*Form106, command);
+        test::Trigger(*gMainWindow, command);
         test::ProcessDeferredDeletes();
     }
     QTemporaryDir dir_;
@@ -159,7 +159,7 @@ TEST_F(CalculusReports, ThePrimitiveExampleShowsTheSymbolicPrimitiveOfF1) {
         computed = symbolic.Memo1->Lines().Count() > 0 && !symbolic.Memo1->Lines()[0].trimmed().isEmpty();
         symbolic.Close();
     });
-    test::Trigger(*Form106, "M_Integrale");
+    test::Trigger(*gMainWindow, "M_Integrale");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(formula, QStringLiteral("COS(X)+X^2-3*SIN(X)"));
     EXPECT_EQ(caption, QStringLiteral("Analytical analysis of a primitive"));

@@ -92,7 +92,7 @@ TEST_F(DifferentiationLayouts, EachLayoutShowsItsColoursAndRestoresTheStyle) {
             graph.Close();
         });
     }
-    test::Trigger(*Form106, "M_Differentiation");
+    test::Trigger(*gMainWindow, "M_Differentiation");
 
     ASSERT_EQ(seen.size(), std::size(cases));
     for (std::size_t k = 0; k < std::size(cases); ++k) {

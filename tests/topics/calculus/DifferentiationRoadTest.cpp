@@ -67,7 +67,7 @@ TEST_F(DifferentiationRoad, FromTheMenuThroughTheExamplesAndBack) {
         test::Snapshot(window, QStringLiteral("symbolic"));
         window.Close();
     });
-    test::Trigger(*Form106, "M_Differentiation");
+    test::Trigger(*gMainWindow, "M_Differentiation");
     EXPECT_EQ(modal.Shown(), (std::vector<QString>{QStringLiteral("Form111"), QStringLiteral("Form2"),
                                                    QStringLiteral("Form184")}));
     EXPECT_EQ(statusWhileOpen, QStringLiteral(" Differentiation"));

@@ -28,7 +28,7 @@ protected:
             steps(static_cast<EquationsWindow&>(f));
             if (gEquationsWindow) gEquationsWindow->Close();
         });
-        test::Trigger(*Form106, "M_Gleichungen");
+        test::Trigger(*gMainWindow, "M_Gleichungen");
         test::ProcessDeferredDeletes();
     }
     // The rows of the single column, without the cell's leading blank.

@@ -63,7 +63,7 @@ protected:
             if (gFourierSeriesWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_Fourier");
+        test::Trigger(*gMainWindow, "M_Fourier");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gFourierSeriesWindow, nullptr);
     }

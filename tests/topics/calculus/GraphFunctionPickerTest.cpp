@@ -268,7 +268,7 @@ TEST_F(GetFunctionRadios, EveryCaptionHasRoom) {
             test::Snapshot(dialog, QString::fromLatin1(c.topic));
             dialog.Close();
         });
-        test::Trigger(*Form106, c.menu);
+        test::Trigger(*gMainWindow, c.menu);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(checked);
     }

@@ -134,7 +134,7 @@ protected:
             if (gHarmonicSynthesisWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_HarmonischeSynthese");
+        test::Trigger(*gMainWindow, "M_HarmonischeSynthese");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gHarmonicSynthesisWindow, nullptr);
         EXPECT_EQ(HarmonicLegend, nullptr);

@@ -31,7 +31,7 @@ protected:
             steps(static_cast<IntegrationMethodsWindow&>(f));
             if (gIntegrationMethodsWindow) gIntegrationMethodsWindow->Close();
         });
-        test::Trigger(*Form106, "M_IntMethoden");
+        test::Trigger(*gMainWindow, "M_IntMethoden");
         test::ProcessDeferredDeletes();
     }
     QTemporaryDir dir_;

@@ -70,7 +70,7 @@ protected:
             if (gIntegrationMethodsWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_IntMethoden");
+        test::Trigger(*gMainWindow, "M_IntMethoden");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gIntegrationMethodsWindow, nullptr);
     }

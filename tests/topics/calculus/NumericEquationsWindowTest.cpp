@@ -54,7 +54,7 @@ protected:
             if (gEquationsWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_Gleichungen");
+        test::Trigger(*gMainWindow, "M_Gleichungen");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gEquationsWindow, nullptr);
     }

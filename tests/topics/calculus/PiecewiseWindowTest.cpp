@@ -59,7 +59,7 @@ protected:
             if (gPiecewiseFunctionsWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_Stueckweise");
+        test::Trigger(*gMainWindow, "M_Stueckweise");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gPiecewiseFunctionsWindow, nullptr);
     }

@@ -54,7 +54,7 @@ protected:
             if (form_) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        Trigger(*Form106, item_);
+        Trigger(*gMainWindow, item_);
         ProcessDeferredDeletes();
         EXPECT_EQ(form_, nullptr);
     }

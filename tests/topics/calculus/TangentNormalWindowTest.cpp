@@ -60,7 +60,7 @@ protected:
             if (gTangentNormalWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_Tangente");
+        test::Trigger(*gMainWindow, "M_Tangente");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gTangentNormalWindow, nullptr);
     }

@@ -29,7 +29,7 @@ protected:
             steps(static_cast<TangentNormalWindow&>(f));
             if (gTangentNormalWindow) gTangentNormalWindow->Close();
         });
-        test::Trigger(*Form106, "M_Tangente");
+        test::Trigger(*gMainWindow, "M_Tangente");
         test::ProcessDeferredDeletes();
     }
     // The rows the single column prints: a blank before every entry.

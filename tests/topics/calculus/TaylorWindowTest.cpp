@@ -51,7 +51,7 @@ protected:
             if (gTaylorSeriesWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_Taylor");
+        test::Trigger(*gMainWindow, "M_Taylor");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gTaylorSeriesWindow, nullptr);
     }

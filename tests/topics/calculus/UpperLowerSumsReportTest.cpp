@@ -37,7 +37,7 @@ protected:
             EXPECT_EQ(preview.Windows, 1);
             if (gUpperLowerSumsWindow) gUpperLowerSumsWindow->Close();
         });
-        test::Trigger(*Form106, "M_Ober_Unter");
+        test::Trigger(*gMainWindow, "M_Ober_Unter");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gUpperLowerSumsWindow, nullptr);
         return shown;

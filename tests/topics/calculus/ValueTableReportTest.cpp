@@ -45,7 +45,7 @@ protected:
                                             QStringLiteral("preview-") + name);
             if (gValueTablesWindow) gValueTablesWindow->Close();
         });
-        test::Trigger(*Form106, "M_Wertetabellen");
+        test::Trigger(*gMainWindow, "M_Wertetabellen");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().Text.toStdString();
         return shown;

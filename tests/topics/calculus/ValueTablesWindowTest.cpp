@@ -58,7 +58,7 @@ protected:
             if (gValueTablesWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_Wertetabellen");
+        test::Trigger(*gMainWindow, "M_Wertetabellen");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gValueTablesWindow, nullptr);
         EXPECT_EQ(ValueTableX, nullptr);

@@ -61,7 +61,7 @@ protected:
             if (gRootFindingWindow) QTest::keyClick(&form, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, "M_Nullstellen");
+        test::Trigger(*gMainWindow, "M_Nullstellen");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gRootFindingWindow, nullptr);
     }

@@ -34,7 +34,7 @@ protected:
             steps(static_cast<AxisParallelConicWindow&>(form));
             if (gAxisParallelConicWindow) QTest::keyClick(gAxisParallelConicWindow->Ed_A, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_KSAchse");
+        test::Trigger(*gMainWindow, "M_KSAchse");
         ASSERT_FALSE(modal.Shown().empty());
         EXPECT_EQ(modal.Shown().front(), QStringLiteral("Form185"));
         test::ProcessDeferredDeletes();
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(AxisParallelConicWindowTest, OpensFromTheMenuOnTheExplicitHyperbola) {
-    EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KSAchse"))->Enabled());
+    EXPECT_TRUE(gMainWindow->findChild<MenuItem*>(QStringLiteral("M_KSAchse"))->Enabled());
     WithWindow([](AxisParallelConicWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Conic sections in axis-parallel position "));
         EXPECT_EQ(w.PageControl1->ActivePage(), w.TabSheet1);

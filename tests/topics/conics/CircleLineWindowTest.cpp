@@ -44,7 +44,7 @@ protected:
             steps(static_cast<CircleLinePointWindow&>(form));
             if (gCircleLinePointWindow) QTest::keyClick(gCircleLinePointWindow->Ed_AX, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_KreisGeradePunkt");
+        test::Trigger(*gMainWindow, "M_KreisGeradePunkt");
         EXPECT_EQ(modal.Shown().front(), QStringLiteral("Form97"));
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gCircleLinePointWindow, nullptr);
@@ -62,8 +62,8 @@ protected:
 
 TEST_F(CircleLineWindow, StartsWithTheFirstCircleAlone) {
     // The menu command and its tool button open the window.
-    EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KreisGeradePunkt"))->Enabled());
-    EXPECT_TRUE(Form106->findChild<SpeedButton*>(QStringLiteral("Sp_Btn_KreisGeradePunkt"))->Enabled());
+    EXPECT_TRUE(gMainWindow->findChild<MenuItem*>(QStringLiteral("M_KreisGeradePunkt"))->Enabled());
+    EXPECT_TRUE(gMainWindow->findChild<SpeedButton*>(QStringLiteral("Sp_Btn_KreisGeradePunkt"))->Enabled());
     WithWindow([](CircleLinePointWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Circle - Straight line - Point"));
         EXPECT_EQ(w.ClientHeight(), 520);

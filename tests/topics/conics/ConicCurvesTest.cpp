@@ -57,7 +57,7 @@ protected:
             steps(static_cast<Window&>(form));
             QTest::keyClick(static_cast<Window&>(form).Ed_A, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, command);
+        test::Trigger(*gMainWindow, command);
         ASSERT_FALSE(modal.Shown().empty());
         test::ProcessDeferredDeletes();
     }

@@ -43,7 +43,7 @@ protected:
             steps(static_cast<MidpointConicWindow&>(form));
             if (gMidpointConicWindow) QTest::keyClick(gMidpointConicWindow->Ed_A, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_KSGerade");
+        test::Trigger(*gMainWindow, "M_KSGerade");
         test::ProcessDeferredDeletes();
     }
     static void Conic(MidpointConicWindow& w, TabSheet* page, const char* a, const char* b, const char* z) {

@@ -205,7 +205,7 @@ TEST_F(ConicSectionSheetPdf, PrintedFromTheWindowToPdf) {
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken1"); }, pdf, QStringLiteral("preview-conic"));
         w.Close();
     });
-    test::Trigger(*Form106, "M_KSGerade");
+    test::Trigger(*gMainWindow, "M_KSGerade");
     EXPECT_EQ(shown.Windows, 1);
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
     const QString page = test::PdfPageLines(pdf, 1).join(u'|');

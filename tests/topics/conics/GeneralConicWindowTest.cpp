@@ -43,7 +43,7 @@ protected:
             steps(static_cast<GeneralConicWindow&>(form));
             if (gGeneralConicWindow) QTest::keyClick(gGeneralConicWindow->Ed_A, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_KSAllgemein");
+        test::Trigger(*gMainWindow, "M_KSAllgemein");
         ASSERT_FALSE(modal.Shown().empty());
         EXPECT_EQ(modal.Shown().front(), QStringLiteral("Form105"));
         test::ProcessDeferredDeletes();
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(GeneralConicWindowTest, OpensFromTheMenuWithTheDefaultEquation) {
-    EXPECT_TRUE(Form106->findChild<MenuItem*>(QStringLiteral("M_KSAllgemein"))->Enabled());
+    EXPECT_TRUE(gMainWindow->findChild<MenuItem*>(QStringLiteral("M_KSAllgemein"))->Enabled());
     // A calculation earlier in the program run left a proper conic behind;
     // the window's activation puts the flag down.
     GeneralConicValid = 1;

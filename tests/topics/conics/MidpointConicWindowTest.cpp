@@ -37,7 +37,7 @@ protected:
             steps(static_cast<MidpointConicWindow&>(form));
             if (gMidpointConicWindow) QTest::keyClick(gMidpointConicWindow->Ed_A, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, command);
+        test::Trigger(*gMainWindow, command);
         ASSERT_FALSE(modal.Shown().empty());
         EXPECT_EQ(modal.Shown().front(), QStringLiteral("Form104"));
         test::ProcessDeferredDeletes();
@@ -71,7 +71,7 @@ protected:
 TEST_F(MidpointConicWindowTest, BothVariantsOpenFromTheMenu) {
     for (const char* command : {"M_KSGerade", "M_KSMittel"}) {
         SCOPED_TRACE(command);
-        EXPECT_TRUE(Form106->findChild<MenuItem*>(QString::fromLatin1(command))->Enabled());
+        EXPECT_TRUE(gMainWindow->findChild<MenuItem*>(QString::fromLatin1(command))->Enabled());
         const bool analysis = QByteArray(command) == "M_KSMittel";
         WithWindow(command, [&](MidpointConicWindow& w) {
             EXPECT_EQ(ConicSectionVariant, analysis ? 1 : 0);

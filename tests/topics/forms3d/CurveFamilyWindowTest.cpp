@@ -13,7 +13,7 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "Window3DFixture.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "core/forms/NumberFieldText.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/NumberText.h"
@@ -48,7 +48,7 @@ protected:
     }
     QString Store() const { return ProgramFolder + QStringLiteral("/Formulas/fornorm.fxx"); }
     void FromMenu(const std::function<void(CurveFamilies3DWindow&)>& body) {
-        test::OpenFrom3DMenu(modal, *Form106, "Form221", "M_3DKurvenscharen", gCurveFamilies3DWindow, body, true);
+        test::OpenFrom3DMenu(modal, *gMainWindow, "Form221", "M_3DKurvenscharen", gCurveFamilies3DWindow, body, true);
         EXPECT_EQ(gView3DWindow, nullptr);
         EXPECT_EQ(CurveFamilyOpen, 0);
     }
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(CurveFamilyWindow, OpensWithItsDefaults) {
     WriteTextLines(Store(), {"X^2", "2*COS(K)", "SIN(P*K)", "W/2", "Y+K"});
-    ASSERT_TRUE(Form106->Item("M_3DKurvenscharen")->Enabled());
+    ASSERT_TRUE(gMainWindow->Item("M_3DKurvenscharen")->Enabled());
     FromMenu([&](CurveFamilies3DWindow& t) {
         test::Snapshot(t, QStringLiteral("window"));
         EXPECT_EQ(t.Caption(), QStringLiteral("3D - Curve families of parametric curves"));

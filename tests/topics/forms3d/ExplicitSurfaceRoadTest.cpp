@@ -73,7 +73,7 @@ protected:
             QApplication::setActiveWindow(&form);
             view(static_cast<View3DWindow&>(form));
         });
-        test::Trigger(*Form106, "M_3DGitter");
+        test::Trigger(*gMainWindow, "M_3DGitter");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gExplicitSurfacesWindow, nullptr);
         EXPECT_EQ(gView3DWindow, nullptr);

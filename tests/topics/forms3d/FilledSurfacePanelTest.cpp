@@ -48,7 +48,7 @@ protected:
     void InPanel(const std::function<void(FilledSurfacesWindow&)>& command,
                  const std::function<void(Tform349&, FilledSurfacePanel&)>& body) {
         test::OpenFrom3DMenu<FilledSurfacesWindow>(
-            modal, *Form106, "Form348", "M_3DGefuellt", gFilledSurfacesWindow,
+            modal, *gMainWindow, "Form348", "M_3DGefuellt", gFilledSurfacesWindow,
             [&](FilledSurfacesWindow& t) {
                 modal.Expect(QStringLiteral("Form349"), [&](Form& form) {
                     auto& view = static_cast<Tform349&>(form);

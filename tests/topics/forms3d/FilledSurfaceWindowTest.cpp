@@ -56,7 +56,7 @@ protected:
     }
 
     void FromMenu(const std::function<void(FilledSurfacesWindow&)>& body) {
-        test::OpenFrom3DMenu(modal, *Form106, "Form348", "M_3DGefuellt", gFilledSurfacesWindow, body, true);
+        test::OpenFrom3DMenu(modal, *gMainWindow, "Form348", "M_3DGefuellt", gFilledSurfacesWindow, body, true);
     }
 
     // Runs `command`, records the filled view it opens and ends it with Esc.
@@ -196,7 +196,7 @@ TEST_F(FilledSurfaceWindow, FormulaListAndLibrary) {
 TEST_F(FilledSurfaceWindow, ImplicitFunctionsShowTheirFilledExamples) {
     SeenView seen, fine;
     test::OpenFrom3DMenu<ImplicitFunctionsWindow>(
-        modal, *Form106, "Form112", "M_3DImplizit", gImplicitFunctionsWindow,
+        modal, *gMainWindow, "Form112", "M_3DImplizit", gImplicitFunctionsWindow,
         [&](ImplicitFunctionsWindow& t) {
             seen = InView([&] { test::Trigger(t, "BeispielGefuellt1"); });
             EXPECT_EQ(t.Ed_Formel->Text(), QStringLiteral("X^2/2+Y^2/2-1"));

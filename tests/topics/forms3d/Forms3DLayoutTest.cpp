@@ -71,7 +71,7 @@ TEST_F(Forms3DLayout, TheFunctionButtonOfThe3DPanelStandsBesideTheSpeedRow) {
     WriteTextLines(ProgramFolder + QStringLiteral("/Files/forxy.fdd"), {"X*Y", "SIN(X)+COS(Y)"});
     bool seen = false;
     test::OpenFrom3DMenu<ExplicitSurfacesWindow>(
-        modal, *Form106, "Form110", "M_3DGitter", gExplicitSurfacesWindow,
+        modal, *gMainWindow, "Form110", "M_3DGitter", gExplicitSurfacesWindow,
         [&](ExplicitSurfacesWindow& t) {
             test::SetText(t, "Ed_Formel", QStringLiteral("X^2-Y^2"));
             test::Expect3DWindow(modal, [&](View3DWindow& panel) {
@@ -126,7 +126,7 @@ TEST_F(Forms3DLayout, TheFunctionValueTableOfParametricIntegralsShowsItsButtons)
         test::ProcessDeferredDeletes();
         integrals.Close();
     });
-    test::Trigger(*Form106, "M_3DIntParam");
+    test::Trigger(*gMainWindow, "M_3DIntParam");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(seen);
 }
@@ -136,7 +136,7 @@ TEST_F(Forms3DLayout, TheFunctionValueTableOfParametricIntegralsShowsItsButtons)
 TEST_F(Forms3DLayout, TheFilledSurfacePanelStandsWhollyOnTheScreen) {
     bool seen = false;
     test::OpenFrom3DMenu<FilledSurfacesWindow>(
-        modal, *Form106, "Form348", "M_3DGefuellt", gFilledSurfacesWindow,
+        modal, *gMainWindow, "Form348", "M_3DGefuellt", gFilledSurfacesWindow,
         [&](FilledSurfacesWindow& t) {
             modal.Expect(QStringLiteral("Form349"), [&](Form& view) {
                 ASSERT_NE(gFilledSurfacePanel, nullptr);

@@ -101,7 +101,7 @@ protected:
 TEST_F(FunctionPicker, SpaceCurvesTakeTheFormulaIntoTheCheckedEditAndCancelBringsTheOldOnesBack) {
     WriteTextLines(CurveStore(), {"2*COS(K)", "K/2", "SIN(P*K)", "X+K"});
     test::OpenFrom3DMenu<ParametricCurvesWindow>(
-        modal, *Form106, "Form118", "M_3DParamKurven", gParametricCurvesWindow,
+        modal, *gMainWindow, "Form118", "M_3DParamKurven", gParametricCurvesWindow,
         [&](ParametricCurvesWindow& t) {
             test::SetText(t, "Ed_X", QStringLiteral("2*COS(K)"));
             test::SetText(t, "Ed_Y", QStringLiteral("2*SIN(K)"));
@@ -188,7 +188,7 @@ TEST_F(FunctionPicker, ParametricIntegralsKeepTheFormulaInXAndShowItInK) {
 TEST_F(FunctionPicker, SurfacesOfferTheirFormulasOnlyWithOneSurfaceAndOkKeepsThePick) {
     WriteTextLines(ProgramFolder + QStringLiteral("/Files/forxy.fdd"), {"X*Y", "SIN(X)+COS(Y)"});
     test::OpenFrom3DMenu<ExplicitSurfacesWindow>(
-        modal, *Form106, "Form110", "M_3DGitter", gExplicitSurfacesWindow,
+        modal, *gMainWindow, "Form110", "M_3DGitter", gExplicitSurfacesWindow,
         [&](ExplicitSurfacesWindow& t) {
             test::SetText(t, "Ed_Formel", QStringLiteral("X^2-Y^2"));
             test::Expect3DWindow(modal, [&](View3DWindow& panel) {

@@ -137,7 +137,7 @@ TEST_F(FunctionValueTableReports, TheCurveTablePrintsKAndTheThreeCoordinates) {
     const QString path = dir.filePath(QStringLiteral("curve.pdf"));
     test::PreviewShown shown;
     test::OpenFrom3DMenu<ParametricCurvesWindow>(
-        modal, *Form106, "Form118", "M_3DParamKurven", gParametricCurvesWindow,
+        modal, *gMainWindow, "Form118", "M_3DParamKurven", gParametricCurvesWindow,
         [&](ParametricCurvesWindow& c) {
             c.Ed_X->SetText(QStringLiteral("2*COS(K)"));
             c.Ed_Y->SetText(QStringLiteral("2*SIN(K)"));

@@ -53,7 +53,7 @@ protected:
     }
 
     void FromMenu(const std::function<void(ImplicitFunctionsWindow&)>& body) {
-        test::OpenFrom3DMenu(modal, *Form106, "Form112", "M_3DImplizit", gImplicitFunctionsWindow, body, true);
+        test::OpenFrom3DMenu(modal, *gMainWindow, "Form112", "M_3DImplizit", gImplicitFunctionsWindow, body, true);
     }
 
     Seen InWindow(const std::function<void()>& command) {

@@ -40,7 +40,7 @@ protected:
             steps(static_cast<Integrals3DWindow&>(f));
             if (gIntegrals3DWindow) gIntegrals3DWindow->Close();
         });
-        test::Trigger(*Form106, command);
+        test::Trigger(*gMainWindow, command);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }

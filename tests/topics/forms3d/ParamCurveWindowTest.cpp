@@ -45,7 +45,7 @@ protected:
     // Opens the window from the 3D-Mathematics menu and runs `body` in it;
     // `body` may queue the modal windows its commands open.
     void FromMenu(const std::function<void(ParametricCurvesWindow&)>& body) {
-        test::OpenFrom3DMenu(modal_, *Form106, "Form118", "M_3DParamKurven", gParametricCurvesWindow, body, false);
+        test::OpenFrom3DMenu(modal_, *gMainWindow, "Form118", "M_3DParamKurven", gParametricCurvesWindow, body, false);
         EXPECT_EQ(gView3DWindow, nullptr);
     }
 

@@ -57,7 +57,7 @@ protected:
     // Opens the window from the menu and runs `body` in it; the window is
     // closed with Esc afterwards.
     void FromMenu(const std::function<void(ParametricSurfacesWindow&)>& body) {
-        test::OpenFrom3DMenu(modal, *Form106, "Form201", "M_3DFlaechenParam", gParametricSurfacesWindow, body, true);
+        test::OpenFrom3DMenu(modal, *gMainWindow, "Form201", "M_3DFlaechenParam", gParametricSurfacesWindow, body, true);
     }
 
     // Runs `command` in the window and records the 3D window it opens once
@@ -364,7 +364,7 @@ void InEachStretchRowWindow(test::ModalScript& modal, const std::function<void(c
             look(row, panel);
             form.Close();
         });
-        test::Trigger(*Form106, row.menu);
+        test::Trigger(*gMainWindow, row.menu);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(opened) << "no 3D window";
     }

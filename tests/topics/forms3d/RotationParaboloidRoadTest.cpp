@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "../../app/MainWindowFixture.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "Window3DFixture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(RotationParaboloidRoad, TheBarsBuildTheCylindersAndThePictureShowsTheirFigures) {
-    ASSERT_TRUE(Form106->Item("M_Rotationsparaboloid")->Enabled());
+    ASSERT_TRUE(gMainWindow->Item("M_Rotationsparaboloid")->Enabled());
     bool shown = false;
     test::Expect3DWindow(modal, [&](View3DWindow& panel) {
         shown = true;
@@ -100,7 +100,7 @@ TEST_F(RotationParaboloidRoad, TheBarsBuildTheCylindersAndThePictureShowsTheirFi
         EXPECT_NEAR(ParaboloidCylinderHeight, 0.1, 1e-12);
         test::Snapshot(*gView3DPictureWindow, QStringLiteral("paraboloid-ten"));
     });
-    test::Trigger(*Form106, "M_Rotationsparaboloid");
+    test::Trigger(*gMainWindow, "M_Rotationsparaboloid");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(ParaboloidSegments.empty());

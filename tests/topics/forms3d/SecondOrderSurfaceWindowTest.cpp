@@ -44,7 +44,7 @@ protected:
     }
 
     void FromMenu(const std::function<void(QuadricSurfacesWindow&)>& body) {
-        test::OpenFrom3DMenu(modal, *Form106, "Form36", "M_3DFlaechen2", gQuadricSurfacesWindow, body, true);
+        test::OpenFrom3DMenu(modal, *gMainWindow, "Form36", "M_3DFlaechen2", gQuadricSurfacesWindow, body, true);
     }
 
     // Fills the edits of one form (the other form's edits emptied) and

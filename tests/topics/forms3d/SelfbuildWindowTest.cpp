@@ -46,7 +46,7 @@ protected:
 
     // Opens the window from the lines or the points item of 3D-Mathematics.
     void FromMenu(bool points, const std::function<void(Selfbuild3DWindow&)>& body) {
-        test::OpenFrom3DMenu(modal_, *Form106, "Form3", points ? "M_3DSelbstPunkte" : "M_3DSelbstLinien", gSelfbuild3DWindow, body,
+        test::OpenFrom3DMenu(modal_, *gMainWindow, "Form3", points ? "M_3DSelbstPunkte" : "M_3DSelbstLinien", gSelfbuild3DWindow, body,
                              false);
         EXPECT_EQ(SelfbuildX1, nullptr);   // the lists go with the window
     }

@@ -98,7 +98,7 @@ protected:
             body(static_cast<ParametricSurfacesWindow&>(form));
             QTest::keyClick(&form, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_3DFlaechenParam");
+        test::Trigger(*gMainWindow, "M_3DFlaechenParam");
         test::ProcessDeferredDeletes();
     }
     // Runs `command`, which opens the value table, and `inTable` in it.

@@ -80,7 +80,7 @@ protected:
             inside(static_cast<AffineMapsWindow&>(form));
             if (gAffineMapsWindow) form.Close();
         });
-        test::Trigger(*Form106, "M_Affin");
+        test::Trigger(*gMainWindow, "M_Affin");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
         EXPECT_EQ(gAffineMapsWindow, nullptr);

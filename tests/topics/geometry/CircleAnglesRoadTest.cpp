@@ -133,7 +133,7 @@ TEST_F(CircleAnglesRoad, ThreeTrianglesFromTheirBaseAngles) {
         }
         QTest::mouseClick(w.Btn_Fertig, Qt::LeftButton);
     });
-    test::Trigger(*Form106, "M_WinkelKreis1");
+    test::Trigger(*gMainWindow, "M_WinkelKreis1");
     EXPECT_EQ(drawn, 3);
     EXPECT_EQ(status, QStringLiteral(" Angles and triangles in a circle"));
     test::ProcessDeferredDeletes();

@@ -48,7 +48,7 @@ protected:
                 form.Close();
             });
         }
-        test::Trigger(*Form106, "M_WinkelKreis1");
+        test::Trigger(*gMainWindow, "M_WinkelKreis1");
         EXPECT_EQ(modal.Shown(), expected);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(gCircleAnglesWindow, nullptr);

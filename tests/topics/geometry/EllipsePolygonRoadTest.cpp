@@ -44,7 +44,7 @@ TEST_F(EllipsePolygonRoad, FromTheMenuToThePolygonGraphAndBack) {
         test::Snapshot(graph, QStringLiteral("graph"));
         graph.Close();
     });
-    test::Trigger(*Form106, "M_EllipseVieleck1");
+    test::Trigger(*gMainWindow, "M_EllipseVieleck1");
     EXPECT_EQ(modal.Shown(), (std::vector<QString>{QStringLiteral("Form70"), QStringLiteral("Form2")}));
     EXPECT_EQ(statusWhileOpen, QStringLiteral(" Ellipse - Regular polygon"));
     EXPECT_EQ(pickers, 1);

@@ -74,7 +74,7 @@ protected:
                 g.Close();
             });
         }
-        test::Trigger(*Form106, "M_AllgDreieck");
+        test::Trigger(*gMainWindow, "M_AllgDreieck");
         EXPECT_EQ(modal.Shown(), expected);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(TriangleGraph, 0);

@@ -35,7 +35,7 @@ protected:
             steps(static_cast<RightTriangleWindow&>(form));
             if (gRightTriangleWindow) test::Click(*gRightTriangleWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_RechtwDreieck");
+        test::Trigger(*gMainWindow, "M_RechtwDreieck");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form68")});
         test::ProcessDeferredDeletes();
     }

@@ -223,7 +223,7 @@ protected:
             test::Snapshot(graph, QStringLiteral("triangle-%1").arg(QString::fromLatin1(shot)));
             graph.Close();
         });
-        test::Trigger(*Form106, "M_RechtwDreieck");
+        test::Trigger(*gMainWindow, "M_RechtwDreieck");
         EXPECT_EQ(modal.Shown(), (std::vector<QString>{QStringLiteral("Form68"), QStringLiteral("Form2")}));
         test::ProcessDeferredDeletes();
         EXPECT_EQ(TriangleGraph, 0);

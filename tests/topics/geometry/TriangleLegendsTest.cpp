@@ -50,7 +50,7 @@ protected:
             read(w);
             if (gRightTriangleWindow) test::Click(*gRightTriangleWindow, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_RechtwDreieck");
+        test::Trigger(*gMainWindow, "M_RechtwDreieck");
         test::ProcessDeferredDeletes();
     }
     QString Dec(const char* text) const {
@@ -134,7 +134,7 @@ TEST_F(TriangleLegendKeys, ManyKeysMoveTheCentresToASecondColumn) {
             EXPECT_EQ(centres, c.centres);
             test::Click(w, "Btn_Fertig");
         });
-        test::Trigger(*Form106, "M_RechtwDreieck");
+        test::Trigger(*gMainWindow, "M_RechtwDreieck");
         test::ProcessDeferredDeletes();
     }
 }
@@ -153,7 +153,7 @@ TEST_F(TriangleLegendKeys, AFilledTriangleKeyHasBlackTextAndNoValuesWithoutShowV
         EXPECT_FALSE(items[1].Fill);
         test::Click(w, "Btn_Fertig");
     });
-    test::Trigger(*Form106, "M_RechtwDreieck");
+    test::Trigger(*gMainWindow, "M_RechtwDreieck");
     test::ProcessDeferredDeletes();
 }
 
@@ -200,7 +200,7 @@ TEST_F(TriangleLegendKeys, TheGraphicalExamplesShowTheTriangleWithItsLegend) {
                 test::Snapshot(graph, QStringLiteral("right-triangle-with-values"));
             graph.Close();
         });
-        test::Trigger(*Form106, "M_RechtwDreieck");
+        test::Trigger(*gMainWindow, "M_RechtwDreieck");
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(drawn);
     }

@@ -251,7 +251,7 @@ TEST_F(FigureTopicsRoad, IntegralsWithAVariableRangePaintTheAreaBetweenTheFuncti
         EXPECT_EQ(PointCount, 0);
         graph.Close();
     });
-    test::Trigger(*Form106, "M_Integrale");
+    test::Trigger(*gMainWindow, "M_Integrale");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
 }

@@ -57,7 +57,7 @@ TEST_F(SectionTopicCommands, OpenTheGraphWindowWithTheCuttingLineAndClearTheirSw
                 EXPECT_EQ(PickerX2, -3.5);
                 form.Close();
             });
-            test::Trigger(*Form106, c.item);
+            test::Trigger(*gMainWindow, c.item);
             test::ProcessDeferredDeletes();
             EXPECT_TRUE(opened);
             EXPECT_EQ(gGraphWindow, nullptr);

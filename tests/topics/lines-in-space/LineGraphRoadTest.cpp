@@ -96,7 +96,7 @@ TEST_F(LineGraphRoad, DetailsExampleOfEachWindow) {
             test::Snapshot(sheet, QStringLiteral("line-details-") + QString::fromLatin1(c.window));
             QTest::keyClick(&sheet, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(caption, QStringLiteral("Details Straight line"));
         EXPECT_EQ(shown, c.expected);
@@ -133,7 +133,7 @@ TEST_F(LineGraphRoad, NoLineGetsMessage60AndNoSheetOrPicture) {
             EXPECT_EQ(gView3DWindow, nullptr);
             form.Close();
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
         ASSERT_EQ(boxes.Shown().size(), before + 1);
         EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 60);
@@ -160,7 +160,7 @@ TEST_F(LineGraphRoad, DetailsSheetPrintsItsPage) {
                                         QStringLiteral("preview-line-details"));
         sheet.Close();
     });
-    test::Trigger(*Form106, "M_GeradePD");
+    test::Trigger(*gMainWindow, "M_GeradePD");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(shown.Windows, 1);
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
@@ -226,7 +226,7 @@ TEST_F(LineGraphRoad, GraphExampleOfEachWindow) {
             test::Snapshot(*gView3DPictureWindow, QStringLiteral("line-graph-example-") + QString::fromLatin1(c.window));
             panel.Close();
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(checkedValues, c.values);
         EXPECT_TRUE(checkedVectors);
@@ -254,7 +254,7 @@ TEST_F(LineGraphRoad, PlainGraphOfATypedLineWithoutVectors) {
         EXPECT_EQ(ClippedLine6.X[0], 0);
         panel.Close();
     });
-    test::Trigger(*Form106, "M_GeradePD");
+    test::Trigger(*gMainWindow, "M_GeradePD");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -294,7 +294,7 @@ TEST_F(LineGraphRoad, SimulationAndLayoutsSetTheirOptions) {
             EXPECT_EQ(SceneKind, kSceneLineTwoPoints);
             panel.Close();
         });
-        test::Trigger(*Form106, "M_Gerade2P");
+        test::Trigger(*gMainWindow, "M_Gerade2P");
         test::ProcessDeferredDeletes();
         EXPECT_FALSE(values);
         EXPECT_FALSE(vectors);
@@ -328,7 +328,7 @@ TEST_F(LineGraphRoad, LayoutThreeByTheColoursOfTheScreen) {
             EXPECT_EQ(Graph3DFrameStyle, 3);
             panel.Close();
         });
-        test::Trigger(*Form106, "M_GeradePD");
+        test::Trigger(*gMainWindow, "M_GeradePD");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Graph3DKeepLayout, 0);
     }

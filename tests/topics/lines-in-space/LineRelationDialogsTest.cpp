@@ -133,7 +133,7 @@ std::string CalculatedBesidePlane(const char* menuItem, const char* planeForm, E
         test::Snapshot(dialog, QString::fromLatin1(task.name));
         dialog.Close();
     });
-    test::Trigger(*Form106, menuItem);
+    test::Trigger(*gMainWindow, menuItem);
     test::ProcessDeferredDeletes();
     return shown;
 }
@@ -221,7 +221,7 @@ TEST_F(LineRelationDialogs, LineExamplesOfEveryPlaneWindowShowSceneAndResults) {
             rowsHidden = !test::FindControl(dialog, "Lbl_SP")->isVisible();
             dialog.Close();
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(shown, Joined(c.results));
         // In the example distance tasks of the point-direction dialog rows 2
@@ -344,7 +344,7 @@ TEST_F(LineRelationDialogs, SceneShowsPlaneLineAndIntersectionPoint) {
         }
         panel.Close();
     });
-    test::Trigger(*Form106, "M_EbeneKoord");
+    test::Trigger(*gMainWindow, "M_EbeneKoord");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(shown, Joined({"", "", "Intersection point IP : ", "(1.000/1.000/2.000)", "Intersection angle : ",
                              "90.000 \u00B0"}));
@@ -685,7 +685,7 @@ TEST_F(LineRelationDialogs, SheetsPrintTheCallersObjectTheLineAndTheResults) {
             dialog.Close();
         });
         if (coordinate) OpenTopic<TForm64, Form64>();
-        else if (plane) test::Trigger(*Form106, "M_EbeneN");
+        else if (plane) test::Trigger(*gMainWindow, "M_EbeneN");
         else OpenTopic<TForm46, Form46>();
         test::ProcessDeferredDeletes();
         EXPECT_EQ(shown.Windows, 1);

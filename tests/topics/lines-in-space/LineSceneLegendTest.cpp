@@ -339,7 +339,7 @@ TEST_F(LineSceneLegend, PlaneWindowWithALineThatPiercesThePlane) {
         test::Snapshot(*gView3DPictureWindow, QStringLiteral("plane-line-description"));
         panel.Close();
     });
-    test::Trigger(*Form106, "M_EbeneKoord");
+    test::Trigger(*gMainWindow, "M_EbeneKoord");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(picture, expected);
     EXPECT_EQ(Form180, nullptr);

@@ -28,8 +28,8 @@ protected:
 TEST_F(LineWindows, TheMenuCommandsAreEnabled) {
     for (const char* item : {"M_GeradePD", "M_Gerade2P"}) {
         SCOPED_TRACE(item);
-        ASSERT_NE(Form106->Item(item), nullptr);
-        EXPECT_TRUE(Form106->Item(item)->Enabled());
+        ASSERT_NE(gMainWindow->Item(item), nullptr);
+        EXPECT_TRUE(gMainWindow->Item(item)->Enabled());
     }
 }
 

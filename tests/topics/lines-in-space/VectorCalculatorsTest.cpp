@@ -69,7 +69,7 @@ protected:
             steps(f);
             if (f.isVisible()) f.Close();
         });
-        test::Trigger(*Form106, Of(form).Item);
+        test::Trigger(*gMainWindow, Of(form).Item);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(opened) << form;
     }
@@ -102,7 +102,7 @@ protected:
 TEST_F(VectorCalculators, OpenFromTheMenuWithEveryInputAtZero) {
     for (const Calculator& c : kCalculators) {
         SCOPED_TRACE(c.Form);
-        ASSERT_TRUE(Form106->Item(c.Item)->Enabled());
+        ASSERT_TRUE(gMainWindow->Item(c.Item)->Enabled());
         QStringList texts;
         const TopicStatusHandler previous = SetTopicStatusHandler([&texts](const QString& t) { texts << t; });
         InCalculator(c.Form, [&](Form& f) {

@@ -90,7 +90,7 @@ protected:
             print(f);
             f.Close();
         });
-        test::Trigger(*Form106, c.Item);
+        test::Trigger(*gMainWindow, c.Item);
         test::ProcessDeferredDeletes();
     }
 };

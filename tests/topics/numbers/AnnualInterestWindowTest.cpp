@@ -58,7 +58,7 @@ protected:
                 if (onResults) onResults(window);
                 QTest::keyClick(&window, Qt::Key_Escape);
             });
-        test::Trigger(*Form106, "M_Jahreszinsen");
+        test::Trigger(*gMainWindow, "M_Jahreszinsen");
         std::vector<QString> expected{QStringLiteral("Form225")};
         for (int k = 0; k < resultWindows; ++k) expected.push_back(QStringLiteral("Form226"));
         EXPECT_EQ(modal.Shown(), expected);

@@ -32,7 +32,7 @@ protected:
             script(calculator);
             QTest::keyClick(&calculator, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Rechner");
+        test::Trigger(*gMainWindow, "M_Rechner");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form12")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form12, nullptr);
@@ -233,7 +233,7 @@ TEST_F(CalculatorWindow, CloseButtonAndMenuItem) {
             if (std::string(how) == "Btn_Fertig") test::Click(form, how);
             else test::Trigger(form, how);
         });
-        test::Trigger(*Form106, "M_Rechner");
+        test::Trigger(*gMainWindow, "M_Rechner");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form12")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form12, nullptr);

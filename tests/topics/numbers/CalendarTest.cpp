@@ -103,7 +103,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Kalender");
+        test::Trigger(*gMainWindow, "M_Kalender");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form229")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form229, nullptr);

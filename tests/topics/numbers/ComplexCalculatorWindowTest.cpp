@@ -30,7 +30,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_KomplexRechner");
+        test::Trigger(*gMainWindow, "M_KomplexRechner");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form85")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form85, nullptr);

@@ -32,7 +32,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Kettenbruch");
+        test::Trigger(*gMainWindow, "M_Kettenbruch");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form337")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form337, nullptr);

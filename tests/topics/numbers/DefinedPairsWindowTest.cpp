@@ -40,7 +40,7 @@ protected:
             steps(static_cast<TForm129&>(form));
             QTest::keyClick(&form, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Wertepaare");
+        test::Trigger(*gMainWindow, "M_Wertepaare");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form129")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form129, nullptr);

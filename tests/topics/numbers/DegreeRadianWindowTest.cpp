@@ -33,7 +33,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Bogenmass");
+        test::Trigger(*gMainWindow, "M_Bogenmass");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form73")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form73, nullptr);

@@ -79,7 +79,7 @@ protected:
                 if (action) action(window);
                 QTest::keyClick(&window, Qt::Key_Escape);
             });
-        test::Trigger(*Form106, item);
+        test::Trigger(*gMainWindow, item);
         std::vector<QString> expected{QStringLiteral("Form134")};
         for (const auto& d : diagrams) expected.push_back(d.first);
         EXPECT_EQ(modal.Shown(), expected);

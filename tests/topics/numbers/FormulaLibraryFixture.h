@@ -36,7 +36,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        Trigger(*Form106, "M_Formelbibliothek");
+        Trigger(*gMainWindow, "M_Formelbibliothek");
         ProcessDeferredDeletes();
         EXPECT_EQ(Form125, nullptr);
         EXPECT_EQ(Panel(1), QString());

@@ -445,7 +445,7 @@ TEST_F(FormulaLibraryWindowTest, HelpCopyAndClosingByTheExitItem) {
             if (std::string_view(how) == "Btn_Fertig") test::Click(form, how);
             else test::Trigger(form, how);
         });
-        test::Trigger(*Form106, "M_Formelbibliothek");
+        test::Trigger(*gMainWindow, "M_Formelbibliothek");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form125, nullptr) << how;
     }

@@ -41,7 +41,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Zinsen");
+        test::Trigger(*gMainWindow, "M_Zinsen");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form89")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form89, nullptr);
@@ -357,7 +357,7 @@ TEST_F(InterestWindow, HelpAndClose) {
             if (std::string_view(how) == "Btn_Fertig") test::Click(form, how);
             else test::Trigger(form, how);
         });
-        test::Trigger(*Form106, "M_Zinsen");
+        test::Trigger(*gMainWindow, "M_Zinsen");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form89, nullptr) << how;
     }

@@ -82,7 +82,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Strahlensatz");
+        test::Trigger(*gMainWindow, "M_Strahlensatz");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form95")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form95, nullptr);

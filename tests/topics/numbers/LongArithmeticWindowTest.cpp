@@ -31,7 +31,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_LangeArithmetik");
+        test::Trigger(*gMainWindow, "M_LangeArithmetik");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form339")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form339, nullptr);

@@ -24,7 +24,7 @@ protected:
             script(static_cast<TForm5&>(form));
             form.Close();
         });
-        test::Trigger(*Form106, "M_Logik");
+        test::Trigger(*gMainWindow, "M_Logik");
         test::ProcessDeferredDeletes();
     }
     QString Pdf(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }

@@ -60,7 +60,7 @@ TEST_F(NumberToolWindows, CopyPrintHelpAndClose) {
             test::Trigger(form, "Hilfe1");
             test::Trigger(form, "Beenden1");
         });
-        test::Trigger(*Form106, w.menuItem);
+        test::Trigger(*gMainWindow, w.menuItem);
         SetPrintOutputHook(previous);
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(w.form)});
         test::ProcessDeferredDeletes();

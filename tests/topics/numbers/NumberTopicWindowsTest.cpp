@@ -47,7 +47,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, command);
+        test::Trigger(*gMainWindow, command);
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(name)});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(variable, nullptr);

@@ -34,7 +34,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Physik");
+        test::Trigger(*gMainWindow, "M_Physik");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form79")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form79, nullptr);

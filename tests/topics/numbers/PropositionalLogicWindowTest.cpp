@@ -38,7 +38,7 @@ protected:
             script(window);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Logik");
+        test::Trigger(*gMainWindow, "M_Logik");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form5")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form5, nullptr);
@@ -224,7 +224,7 @@ TEST_F(LogicWindow, CloseButtonAndMenuCloseTheWindow) {
             if (std::string_view(how) == "Btn_Fertig") test::Click(form, how);
             else test::Trigger(form, how);
         });
-        test::Trigger(*Form106, "M_Logik");
+        test::Trigger(*gMainWindow, "M_Logik");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form5, nullptr);
         EXPECT_EQ(LogicTableColumns, nullptr);

@@ -111,7 +111,7 @@ TEST_F(PlaneWindowsRoad, NormalFormDetailsSheetShowsEveryRepresentation) {
         test::Snapshot(sheet, QStringLiteral("details-normal-form"));
         QTest::keyClick(&sheet, Qt::Key_Escape);
     });
-    test::Trigger(*Form106, "M_EbeneN");
+    test::Trigger(*gMainWindow, "M_EbeneN");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(formula, QStringLiteral("2.000 * X -1.000 * Y + 4.000 * Z  = 12.000"));
     EXPECT_EQ(sx, QStringLiteral("(6.000/0.000/0.000)"));
@@ -146,7 +146,7 @@ TEST_F(PlaneWindowsRoad, UndefinedPlanesAreRefusedWithMessage61) {
             test::Click(form, c.button);
             form.Close();
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
         ASSERT_EQ(shown.Shown().size(), 1u);
         EXPECT_EQ(shown.Shown()[0].CatalogueIndex, 61);
@@ -184,7 +184,7 @@ TEST_F(PlaneWindowsRoad, CoordinateFormPlaneIsProbedInThePicture) {
         EXPECT_TRUE(ColourNear(PixelOf(0, 3, 12), kMagenta));
         panel.Close();
     });
-    test::Trigger(*Form106, "M_EbeneKoord");
+    test::Trigger(*gMainWindow, "M_EbeneKoord");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(Form65, nullptr);
     EXPECT_EQ(Form64, nullptr);
@@ -216,7 +216,7 @@ TEST_F(PlaneWindowsRoad, ChooserOpensTwoPlanesWithTheirResultBox) {
         test::Snapshot(box, QStringLiteral("result-box"));
         box.Close();
     });
-    test::Trigger(*Form106, "M_EbeneEbene");
+    test::Trigger(*gMainWindow, "M_EbeneEbene");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(result, (QStringList{"0.000", "2.250", "6.000", "4.000", "6.000", "16.000", "111.745 \u00B0"}));
     EXPECT_EQ(PlanesAngleText, QStringLiteral("111.745 \u00B0"));
@@ -324,7 +324,7 @@ TEST_F(PlaneWindowsRoad, GraphExampleOfEachOnePlaneWindow) {
             test::Snapshot(*gView3DPictureWindow, QString::fromLatin1(c.form));
             panel.Close();
         });
-        test::Trigger(*Form106, c.item);
+        test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form65, nullptr);
     }

@@ -93,7 +93,7 @@ TEST_F(TwoPlaneWindows, ChooserOpensTheWindowOfEachPairInEitherOrder) {
                 opened = true;
                 form.Close();
             });
-            test::Trigger(*Form106, "M_EbeneEbene");
+            test::Trigger(*gMainWindow, "M_EbeneEbene");
             test::ProcessDeferredDeletes();
             EXPECT_TRUE(opened);
         }

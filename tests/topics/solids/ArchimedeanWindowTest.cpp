@@ -50,7 +50,7 @@ protected:
             QTest::keyClick(&window, Qt::Key_Escape);
         });
         if (view) test::Expect3DWindow(modal, view);
-        test::Trigger(*Form106, "M_Archimedisch");
+        test::Trigger(*gMainWindow, "M_Archimedisch");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form314, nullptr);
     }
@@ -266,7 +266,7 @@ TEST_F(ArchimedeanWindow, SpecialPolyhedronsOpenFromTheMenu) {
         EXPECT_EQ(window.Caption(), QStringLiteral("Special Polyhedrons"));
         QTest::keyClick(&window, Qt::Key_Escape);
     });
-    test::Trigger(*Form106, "M_SpezialPolyeder");
+    test::Trigger(*gMainWindow, "M_SpezialPolyeder");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(Form315, nullptr);

@@ -87,7 +87,7 @@ protected:
                 form.Close();
             });
         }
-        test::Trigger(*Form106, "M_KegelKugel");
+        test::Trigger(*gMainWindow, "M_KegelKugel");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form72, nullptr);
     }
@@ -539,7 +539,7 @@ TEST_F(CurvedSolidsWindow, RegularPolyhedronsListPrintedToPdf) {
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("preview-cube"));
         form.Close();
     });
-    test::Trigger(*Form106, "M_Polyeder");
+    test::Trigger(*gMainWindow, "M_Polyeder");
     test::ProcessDeferredDeletes();
     ASSERT_GE(test::PdfPageCount(pdf), 1);
     const QString page = test::PdfPageLines(pdf, 1).join(u'|');

@@ -61,7 +61,7 @@ protected:
                 form.Close();
             });
         }
-        test::Trigger(*Form106, "M_Polyeder");
+        test::Trigger(*gMainWindow, "M_Polyeder");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form77, nullptr);
     }

@@ -63,7 +63,7 @@ protected:
                 form.Close();
             });
         }
-        test::Trigger(*Form106, "M_DreieckPyramide");
+        test::Trigger(*gMainWindow, "M_DreieckPyramide");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form98, nullptr);
     }

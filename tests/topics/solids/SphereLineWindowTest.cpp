@@ -71,7 +71,7 @@ protected:
                 form.Close();
             });
         }
-        test::Trigger(*Form106, "M_KugelGerade");
+        test::Trigger(*gMainWindow, "M_KugelGerade");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form119, nullptr);
     }

@@ -69,7 +69,7 @@ protected:
                 if (form.isVisible()) form.Close();
             });
         }
-        test::Trigger(*Form106, "M_KugelEbene");
+        test::Trigger(*gMainWindow, "M_KugelEbene");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form101, nullptr);
     }

@@ -71,7 +71,7 @@ protected:
                 form.Close();
             });
         }
-        test::Trigger(*Form106, "M_KugelKugel");
+        test::Trigger(*gMainWindow, "M_KugelKugel");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form120, nullptr);
     }
@@ -297,7 +297,7 @@ TEST_F(SphereSphereWindow, ShowDetailsTheIntersectionPlane) {
         test::Snapshot(sheet, QStringLiteral("details"));
         sheet.Close();
     });
-    test::Trigger(*Form106, "M_KugelKugel");
+    test::Trigger(*gMainWindow, "M_KugelKugel");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown().size(), 2u);
     EXPECT_EQ(Form65, nullptr);

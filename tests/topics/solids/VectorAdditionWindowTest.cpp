@@ -64,7 +64,7 @@ protected:
                 form.Close();
             });
         }
-        test::Trigger(*Form106, "M_VektorAddition");
+        test::Trigger(*gMainWindow, "M_VektorAddition");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form57, nullptr);
     }

@@ -56,7 +56,7 @@ protected:
                 form.Close();
             });
         }
-        test::Trigger(*Form106, "M_Raumgitter");
+        test::Trigger(*gMainWindow, "M_Raumgitter");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form318, nullptr);
     }

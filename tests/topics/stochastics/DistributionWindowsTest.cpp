@@ -68,7 +68,7 @@ protected:
             if (w.isVisible()) QTest::keyClick(&w, Qt::Key_Escape);
         });
         if (more) more(modal);
-        test::Trigger(*Form106, item);
+        test::Trigger(*gMainWindow, item);
         test::ProcessDeferredDeletes();
     }
 

@@ -47,7 +47,7 @@ protected:
             steps(static_cast<TForm11&>(form));
             if (Form11) QTest::keyClick(Form11->Ed_Eingabe, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Statistik");
+        test::Trigger(*gMainWindow, "M_Statistik");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form11")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form11, nullptr);

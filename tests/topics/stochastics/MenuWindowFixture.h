@@ -33,7 +33,7 @@ protected:
             if (w.isVisible()) QTest::keyClick(&w, Qt::Key_Escape);
         });
         if (more) more(modal);
-        Trigger(*Form106, item);
+        Trigger(*gMainWindow, item);
         ProcessDeferredDeletes();
         return shown;
     }

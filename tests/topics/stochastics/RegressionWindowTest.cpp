@@ -312,7 +312,7 @@ TEST_F(RegressionWindow, FromTheMainMenuToTheGraphicExampleAndBack) {
         test::Snapshot(graph, QStringLiteral("graph-example3"));
         graph.Close();
     });
-    test::Trigger(*Form106, "M_Regression");
+    test::Trigger(*gMainWindow, "M_Regression");
     EXPECT_EQ(modal.Shown(), (std::vector<QString>{QStringLiteral("Form37"), QStringLiteral("Form2")}));
     EXPECT_EQ(status, QStringLiteral(" Regression"));
     test::ProcessDeferredDeletes();

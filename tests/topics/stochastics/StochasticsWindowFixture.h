@@ -54,7 +54,7 @@ protected:
             steps(static_cast<Window&>(form));
             if (form_) QTest::keyClick(form_, Qt::Key_Escape);
         });
-        Trigger(*Form106, item_);
+        Trigger(*gMainWindow, item_);
         EXPECT_EQ(modal.Shown(), std::vector<QString>{name_});
         ProcessDeferredDeletes();
         EXPECT_EQ(form_, nullptr);

@@ -41,7 +41,7 @@ protected:
             script(static_cast<F&>(form));
             if (variable) QTest::keyClick(variable, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, item);
+        test::Trigger(*gMainWindow, item);
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(name)});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(variable, nullptr);

@@ -38,7 +38,7 @@ protected:
             script(static_cast<F&>(form));
             QTest::keyClick(&form, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, item);
+        test::Trigger(*gMainWindow, item);
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(formName)});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Panel(1), QString());
@@ -154,7 +154,7 @@ TEST_F(GamesWindow, HanoiClosedWhileARunGoesOn) {
         test::Click(hanoi, "Button1");
         movesLogged = hanoi.ListBox1->Items().Count();
     });
-    test::Trigger(*Form106, "M_Hanoi");
+    test::Trigger(*gMainWindow, "M_Hanoi");
     EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form342")});
     test::ProcessDeferredDeletes();
     EXPECT_GE(movesLogged, 0);

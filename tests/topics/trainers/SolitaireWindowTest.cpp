@@ -44,7 +44,7 @@ protected:
             script(static_cast<TForm345&>(form));
             if (Form345) QTest::keyClick(Form345, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Solitaire");
+        test::Trigger(*gMainWindow, "M_Solitaire");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form345")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Form345, nullptr);

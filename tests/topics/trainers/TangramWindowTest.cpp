@@ -36,7 +36,7 @@ protected:
             script(static_cast<TForm340&>(form));
             QTest::keyClick(&form, Qt::Key_Escape);
         });
-        test::Trigger(*Form106, "M_Tangram");
+        test::Trigger(*gMainWindow, "M_Tangram");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form340")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Panel(1), QString());

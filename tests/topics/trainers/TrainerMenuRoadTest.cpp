@@ -49,7 +49,7 @@ TEST_F(TrainerMenuRoad, EveryArithmeticsCommandOpensItsWindow) {
             test::Snapshot(form, QString::fromLatin1(r.item));
             test::Click(form, "Btn_Fertig");
         });
-        test::Trigger(*Form106, r.item);
+        test::Trigger(*gMainWindow, r.item);
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(r.form)});
         EXPECT_EQ(caption, QString::fromLatin1(r.caption));
         EXPECT_EQ(status, QString::fromUtf8(r.status));

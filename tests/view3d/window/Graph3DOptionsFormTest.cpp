@@ -62,7 +62,7 @@ protected:
             EXPECT_EQ(gView3DOptionsWindow, nullptr);
             form.Close();
         });
-        test::Trigger(*Form106, "M_Polyeder");
+        test::Trigger(*gMainWindow, "M_Polyeder");
         test::ProcessDeferredDeletes();
     }
 };

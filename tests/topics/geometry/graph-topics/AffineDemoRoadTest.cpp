@@ -154,7 +154,7 @@ TEST_F(AffineDemoRoad, SliderAndDragStepsMoveTheImagesWhereTheHandWorkSays) {
         EXPECT_EQ(Pixels(clGreen), 0);
         form.Close();
     });
-    test::Trigger(*Form106, "M_AffinMaus");
+    test::Trigger(*gMainWindow, "M_AffinMaus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
@@ -202,7 +202,7 @@ TEST_F(AffineDemoRoad, TypedCornersMoveThePolygonAndCancelKeepsThem) {
         points.Ed_X[1]->SetText(QStringLiteral("7"));
         test::Click(points, "Btn_Abbruch");
     });
-    test::Trigger(*Form106, "M_AffinMaus");
+    test::Trigger(*gMainWindow, "M_AffinMaus");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gPolygonPointsDialog, nullptr);

@@ -59,7 +59,7 @@ TEST_F(FigureMenuCommands, EachOpensTheGraphWindowInItsModeWithItsPanel) {
             test::Snapshot(form, QString::fromLatin1(c.Item));
             form.Close();
         });
-        test::Trigger(*Form106, c.Item);
+        test::Trigger(*gMainWindow, c.Item);
         test::ProcessDeferredDeletes();
         EXPECT_TRUE(shown);
     }
@@ -76,7 +76,7 @@ TEST_F(FigureMenuCommands, SlopeOfAStraightLineRunsWithItsPanel) {
         EXPECT_TRUE(gLineSlopePanel->isVisible());
         form.Close();
     });
-    test::Trigger(*Form106, "M_GeradeSteigungGraph");
+    test::Trigger(*gMainWindow, "M_GeradeSteigungGraph");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(LineSlopeMode, 0);

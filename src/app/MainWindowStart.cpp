@@ -4,7 +4,7 @@
 #include "app/Mylabel.h"
 #include "app/ProgramStart.h"
 #include "app/StartupGraphSettings.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "core/settings/ProgramFolder.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/StartupSettings.h"
@@ -45,7 +45,7 @@ QString DpiWarningText() {
 
 }  // namespace
 
-void TForm106::SetHelpFile() {
+void MainWindow::SetHelpFile() {
     const QString helpFile = ProgramFolder + QStringLiteral("/Help/KVHelp.hlp");
     HelpSystem::SetHelpFile(helpFile);
     if (Application* app = App()) app->HelpFile = helpFile;
@@ -54,7 +54,7 @@ void TForm106::SetHelpFile() {
 // The shared state of the graph windows, the 3D window, the construction and
 // the general conic window starts as the program expects it; the switches not
 // named here keep their zero start values.
-void TForm106::ResetSharedState() {
+void MainWindow::ResetSharedState() {
     TopicFormOpen = 0;
     GraphMarginLayout = 0;
     TopicRedrawByMausOperation = 0;
@@ -87,7 +87,7 @@ void TForm106::ResetSharedState() {
     ResetGeneralConicState();
 }
 
-void TForm106::FormCreate() {
+void MainWindow::FormCreate() {
     Graph3DBackColor1 = 0x800000;
     Graph3DBackColor2 = 0x800000;
     ResetSharedState();
@@ -148,7 +148,7 @@ void TForm106::FormCreate() {
     SetWindowState(WindowState::Maximized);
 }
 
-void TForm106::FormShow() {
+void MainWindow::FormShow() {
     ProgramFolder = QDir::currentPath();
     SetHelpFile();
 }

@@ -1,6 +1,6 @@
 // Main window: the companion programs and the help.
 #include "app/Companions.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/Processes.h"
 #include "platform/ui/HelpSystem.h"
@@ -17,18 +17,18 @@ void StartCompanion(Companion companion) { StartProgram(CompanionFileName(compan
 
 }  // namespace
 
-void TForm106::M_TexteditorClick() { StartCompanion(Companion::TextEditor); }
-void TForm106::M_MalprogrammClick() { StartCompanion(Companion::PaintProgram); }
-void TForm106::M_BlockfallClick() { StartCompanion(Companion::Blockfall); }
+void MainWindow::M_TexteditorClick() { StartCompanion(Companion::TextEditor); }
+void MainWindow::M_MalprogrammClick() { StartCompanion(Companion::PaintProgram); }
+void MainWindow::M_BlockfallClick() { StartCompanion(Companion::Blockfall); }
 
-void TForm106::M_InhaltClick() {
+void MainWindow::M_InhaltClick() {
     SetHelpFile();
     HelpSystem::ShowContext(kMainWindowHelpContext);
 }
 
-void TForm106::ShowHelp() { M_InhaltClick(); }
+void MainWindow::ShowHelp() { M_InhaltClick(); }
 
-void TForm106::M_SuchenClick() {
+void MainWindow::M_SuchenClick() {
     SetHelpFile();
     HelpSystem::Search(QString());
 }

@@ -22,10 +22,10 @@ class Timer;
 class TmyLabel3d;
 struct MenuCommand;
 
-class TForm106 : public Form {
+class MainWindow : public Form {
 public:
-    explicit TForm106(QWidget* parent = nullptr);
-    ~TForm106() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     MainMenu* bsSkinMainMenuBar1 = nullptr;
     Panel* Pan_Werkzeug = nullptr;      // the tool bar
@@ -88,6 +88,6 @@ private:
     std::vector<SpeedButton*> toolButtons_;
 };
 
-inline constinit TForm106* Form106 = nullptr;
+inline constinit MainWindow* gMainWindow = nullptr;
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // Main window: its controls, painting, keys, background switch, clock and close.
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 
 #include <QMenuBar>
 
@@ -39,7 +39,7 @@ TmyLabel3d* MakeCaption(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-TForm106::TForm106(QWidget* parent) : Form(parent) {
+MainWindow::MainWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form106"));
     SetCaption(QStringLiteral("Kalvoria"));
     SetColor(kAppWorkspaceColor);
@@ -63,7 +63,7 @@ TForm106::TForm106(QWidget* parent) : Form(parent) {
     // Topic windows write their text into panel 1 through this handler,
     // which reaches the main window while there is one.
     SetTopicStatusHandler([](const QString& text) {
-        if (Form106) Form106->SetTopicStatus(text);
+        if (gMainWindow) gMainWindow->SetTopicStatus(text);
     });
 
     Pb_Hintergrund = Make<PaintBox>(this, "Pb_Hintergrund", {0, 33, 800, 542});
@@ -78,9 +78,9 @@ TForm106::TForm106(QWidget* parent) : Form(parent) {
     UpdateCommandStates();
 }
 
-TForm106::~TForm106() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm106::BuildStartScreen() {
+void MainWindow::BuildStartScreen() {
     myLabel3d1 = MakeCaption(Client(), "myLabel3d1", QStringLiteral("Kalvoria"), 64, clRed);
     myLabel3d1->SetAStyle3D(T3DEffect::Raised3d);
     myLabel3d1->SetAShadeRightBottom(clWhite);
@@ -91,13 +91,13 @@ void TForm106::BuildStartScreen() {
     myLabel3d3->SetAShadeRightBottom(clWhite);
 }
 
-void TForm106::SetTopicStatus(const QString& text) { StatusBar1->Panels(1).SetText(text); }
+void MainWindow::SetTopicStatus(const QString& text) { StatusBar1->Panels(1).SetText(text); }
 
-QString TForm106::TopicStatus() const { return StatusBar1->Panels(1).Text(); }
+QString MainWindow::TopicStatus() const { return StatusBar1->Panels(1).Text(); }
 
 // Caption left at R(W/2 - width/2); tops from T = R(H/2 - 329/2) - 95, with
 // R rounding halves to the even neighbour.
-void TForm106::LayoutStartScreen() {
+void MainWindow::LayoutStartScreen() {
     const long double w = ScreenWidth();
     const long double h = ScreenHeight();
     for (TmyLabel3d* label : {myLabel3d1, myLabel3d2, myLabel3d3})
@@ -108,7 +108,7 @@ void TForm106::LayoutStartScreen() {
     myLabel3d3->SetTop(t + 285);
 }
 
-void TForm106::ShowBackground(bool visible) {
+void MainWindow::ShowBackground(bool visible) {
     Pb_Hintergrund->SetVisible(visible);
     myLabel3d1->SetVisible(visible);
     myLabel3d2->SetVisible(visible);
@@ -116,12 +116,12 @@ void TForm106::ShowBackground(bool visible) {
     Invalidate();
 }
 
-void TForm106::FormPaint() {
+void MainWindow::FormPaint() {
     if (!Pb_Hintergrund->Visible() || !BackgroundBitmap || BackgroundBitmap->Empty()) return;
     FormCanvas().StretchDraw(QRect(0, 0, Width(), Height()), *BackgroundBitmap);
 }
 
-void TForm106::M_HintergrundClick() {
+void MainWindow::M_HintergrundClick() {
     bool visible;
     if (M_Hintergrund->Caption() == kShowCaption) {
         M_Hintergrund->SetCaption(kHideCaption);
@@ -135,19 +135,19 @@ void TForm106::M_HintergrundClick() {
 }
 
 // The clock: three blanks and the time in the locale's long time format.
-void TForm106::Timer1Timer() {
+void MainWindow::Timer1Timer() {
     const QTime now = Now().time();
     StatusBar1->Panels(2).SetText(QStringLiteral("   ") + now.toString(FormatSettings.LongTimeFormat));
 }
 
-void TForm106::bsSkinMainMenuBar1MouseLeave() {
+void MainWindow::bsSkinMainMenuBar1MouseLeave() {
     // Qt's menu bar clears its highlight itself; repaint it as the skin did.
     bsSkinMainMenuBar1->update();
 }
 
 // Esc ends the program only after the user says so: an Esc meant for a menu
 // or a window that has just closed must not end it unasked.
-void TForm106::FormKeyDown(std::uint16_t& key, ShiftState) {
+void MainWindow::FormKeyDown(std::uint16_t& key, ShiftState) {
     if (key != VK_ESCAPE) return;
     key = 0;
     MessageBoxRequest question;
@@ -157,10 +157,10 @@ void TForm106::FormKeyDown(std::uint16_t& key, ShiftState) {
     if (ShowMessageBox(question) == mrYes) Close();
 }
 
-void TForm106::M_BeendenClick() { Close(); }
+void MainWindow::M_BeendenClick() { Close(); }
 
 // The end of the program: free what the start created for the whole run.
-void TForm106::FormClose(CloseAction& action) {
+void MainWindow::FormClose(CloseAction& action) {
     BackgroundBitmap.reset();
     BackgroundJpeg.reset();
     ObjectNames.reset();
@@ -172,7 +172,7 @@ void TForm106::FormClose(CloseAction& action) {
     GraphAuxLayer.reset();
     PrintBitmap.reset();
     action = CloseAction::Free;
-    if (Form106 == this) Form106 = nullptr;
+    if (gMainWindow == this) gMainWindow = nullptr;
 }
 
 }  // namespace kv

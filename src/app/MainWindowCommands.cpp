@@ -5,7 +5,7 @@
 #include "app/MenuCommands.h"
 #include "app/ToolbarGlyphs.h"
 #include "app/TopicRegistry.h"
-#include "app/Unit106.h"
+#include "app/MainWindow.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/StartupSettings.h"
 #include "graph2d/state/GraphAppearance.h"
@@ -30,7 +30,7 @@ bool OpensTopicWindow(CommandKind kind) {
 
 }  // namespace
 
-void TForm106::BuildMenu() {
+void MainWindow::BuildMenu() {
     std::vector<MenuItem*> parents;   // the open menu of each depth
     int separator = 0;
     for (const MenuCommand& command : MainMenuCommands()) {
@@ -50,7 +50,7 @@ void TForm106::BuildMenu() {
     M_Hintergrund = Item("M_Hintergrund");
 }
 
-void TForm106::BuildToolbar() {
+void MainWindow::BuildToolbar() {
     int x = 4;
     int index = 0;
     for (const ToolbarButton& b : ToolbarButtons()) {
@@ -71,19 +71,19 @@ void TForm106::BuildToolbar() {
     }
 }
 
-bool TForm106::CommandAvailable(const MenuCommand& command) const {
+bool MainWindow::CommandAvailable(const MenuCommand& command) const {
     if (OpensTopicWindow(command.kind)) return FindTopicOpener(command.form) != nullptr;
     if (command.kind == CommandKind::G) return FindGraphCommand(command.name) != nullptr;
     if (command.kind != CommandKind::Special) return true;
     if (!command.handler) return false;
-    if (command.handler == &TForm106::M_RotationsparaboloidClick) return FindTopicOpener(kScene3DWindow) != nullptr;
-    if (command.handler == &TForm106::M_TexteditorClick) return CompanionBuilt(Companion::TextEditor);
-    if (command.handler == &TForm106::M_MalprogrammClick) return CompanionBuilt(Companion::PaintProgram);
-    if (command.handler == &TForm106::M_BlockfallClick) return CompanionBuilt(Companion::Blockfall);
+    if (command.handler == &MainWindow::M_RotationsparaboloidClick) return FindTopicOpener(kScene3DWindow) != nullptr;
+    if (command.handler == &MainWindow::M_TexteditorClick) return CompanionBuilt(Companion::TextEditor);
+    if (command.handler == &MainWindow::M_MalprogrammClick) return CompanionBuilt(Companion::PaintProgram);
+    if (command.handler == &MainWindow::M_BlockfallClick) return CompanionBuilt(Companion::Blockfall);
     return true;
 }
 
-void TForm106::UpdateCommandStates() {
+void MainWindow::UpdateCommandStates() {
     for (const MenuCommand& command : MainMenuCommands()) {
         if (command.name) Item(command.name)->SetEnabled(CommandAvailable(command));
     }
@@ -95,7 +95,7 @@ void TForm106::UpdateCommandStates() {
     }
 }
 
-void TForm106::RunToolbarButton(int index) {
+void MainWindow::RunToolbarButton(int index) {
     const ToolbarButton& b = ToolbarButtons()[static_cast<std::size_t>(index)];
     if (b.command) {
         if (MenuItem* item = Item(b.command); item && item->Enabled()) RunMenuCommand(*FindMenuCommand(b.command));
@@ -104,11 +104,11 @@ void TForm106::RunToolbarButton(int index) {
     // The buttons of their own open their window plainly, with no switches set.
     if (TopicOpener open = FindTopicOpener(b.form)) {
         open();
-        if (Form106 == this) SetTopicStatus(QString());
+        if (gMainWindow == this) SetTopicStatus(QString());
     }
 }
 
-void TForm106::RunMenuCommand(const MenuCommand& command) {
+void MainWindow::RunMenuCommand(const MenuCommand& command) {
     if (OpensTopicWindow(command.kind)) {
         RunTopicCommand(command);
     } else if (command.kind == CommandKind::G) {
@@ -120,7 +120,7 @@ void TForm106::RunMenuCommand(const MenuCommand& command) {
 
 // The topic window patterns: the switches of the pattern and of the command
 // are in force exactly while the window is open.
-void TForm106::RunTopicCommand(const MenuCommand& command) {
+void MainWindow::RunTopicCommand(const MenuCommand& command) {
     TopicOpener open = FindTopicOpener(command.form);
     if (!open) return;
     const CommandKind kind = command.kind;
@@ -133,7 +133,7 @@ void TForm106::RunTopicCommand(const MenuCommand& command) {
     if (command.status) SetTopicStatus(QString::fromUtf16(command.status));
     open();
     if (kind == CommandKind::Wc || kind == CommandKind::P || kind == CommandKind::P0) ClearAllObjects(false);
-    if (Form106) Form106->SetTopicStatus(QString());
+    if (gMainWindow) gMainWindow->SetTopicStatus(QString());
     if (pickers) {
         PickersEnabled = 0;
         GraphMarginLayout = 0;
@@ -141,7 +141,7 @@ void TForm106::RunTopicCommand(const MenuCommand& command) {
     if (command.after) command.after();
 }
 
-void TForm106::M_DruckereinrichtungClick() {
+void MainWindow::M_DruckereinrichtungClick() {
     SetTopicStatus(QStringLiteral("Printer setup "));
     ThePrinter().SetupDialog();
     SetTopicStatus(QString());
@@ -149,7 +149,7 @@ void TForm106::M_DruckereinrichtungClick() {
 
 // The rotation paraboloid: a built-in scene of the 3D window, in the colours
 // of Graph.ini [IntPrinzip] or, when that section is damaged, the defaults.
-void TForm106::M_RotationsparaboloidClick() {
+void MainWindow::M_RotationsparaboloidClick() {
     TopicOpener open = FindTopicOpener(kScene3DWindow);
     if (!open) return;
     ExampleRunning = 0;
