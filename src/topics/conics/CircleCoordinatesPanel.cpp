@@ -3,7 +3,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 #include "topics/conics/CircleCoordinatesMath.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 #include "topics/vectors/VectorFiguresMath.h"
 
 namespace kv {
@@ -50,8 +50,8 @@ void CircleCoordinatesPanel::Scr_Rad_VektChange(QObject* Sender) {
 
 void CircleCoordinatesPanel::Btn_PunkteClick(QObject* Sender) {
     (void)Sender;
-    CreateFormIfNeeded(Form325);
-    ShowFormModal(Form325, 1);
+    CreateFormIfNeeded(gTopicPointsDialog);
+    ShowFormModal(gTopicPointsDialog, 1);
 }
 
 }  // namespace kv

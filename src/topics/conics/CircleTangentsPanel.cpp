@@ -3,7 +3,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 
@@ -58,8 +58,8 @@ void CircleTangentsPanel::Scr_Radius_1Change(QObject* Sender) {
 
 void CircleTangentsPanel::Btn_PunkteClick(QObject* Sender) {
     (void)Sender;
-    CreateFormIfNeeded(Form325);
-    ShowFormModal(Form325, 1);
+    CreateFormIfNeeded(gTopicPointsDialog);
+    ShowFormModal(gTopicPointsDialog, 1);
 }
 
 TouchingCirclesOptions CurrentTouchingCirclesOptions() {

@@ -5,7 +5,7 @@
 #include "core/formula/FormulaState.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphWindow.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 
@@ -24,8 +24,8 @@ void HideTopicForm(Form& form) {
 }
 
 void ShowTypedPointsForm() {
-    CreateFormIfNeeded(Form325);
-    ShowFormModal(Form325, 1);
+    CreateFormIfNeeded(gTopicPointsDialog);
+    ShowFormModal(gTopicPointsDialog, 1);
 }
 
 void EndTopicWithItsForm(CloseAction& action) {

@@ -24,7 +24,7 @@
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/graph-topics/AnglesParallelsPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -256,7 +256,7 @@ TEST_F(AnglesParallelsRoad, ThePointFormTypesTheApexOnItsParallel) {
         ASSERT_NE(gAnglesParallelsPanel, nullptr);
         test::Click(*gAnglesParallelsPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form325, nullptr);
+        EXPECT_EQ(gTopicPointsDialog, nullptr);
         EXPECT_EQ(PointX[1], 2.5);
         EXPECT_EQ(PointY[1], 8);
         EXPECT_EQ(PointPickers[1], QPoint(GuardedPixel(2.5 / ViewScaleX + ViewOriginX),
@@ -265,7 +265,7 @@ TEST_F(AnglesParallelsRoad, ThePointFormTypesTheApexOnItsParallel) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("C:"));
         EXPECT_FALSE(points.Ed_P1Y->Enabled());
         EXPECT_FALSE(points.Ed_P2X->Visible());

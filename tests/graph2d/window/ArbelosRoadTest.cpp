@@ -26,7 +26,7 @@
 #include "support/RecordValues.h"
 #include "topics/geometry/graph-topics/ArbelosPanel.h"
 #include "topics/geometry/graph-topics/ArchimedesCirclesPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -215,7 +215,7 @@ TEST_F(ArbelosRoad, TheArbelosFollowsTheSliderTheMouseAndATypedFoot) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("F:"));
         EXPECT_FALSE(points.Ed_P1Y->Enabled());
         const double before = PointX[1];
@@ -297,7 +297,7 @@ TEST_F(ArbelosRoad, TheTwinCirclesFollowTheMouseATypedFootAndTheirSwitch) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("F:"));
         const double before = PointX[1];
         points.Ed_P1X->SetText(QStringLiteral("-8"));

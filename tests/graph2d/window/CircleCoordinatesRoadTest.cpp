@@ -21,7 +21,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "topics/conics/CircleCoordinatesPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -158,7 +158,7 @@ TEST_F(CircleCoordinatesRoad, ThePointFormTypesTheCentre) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("M:"));
         EXPECT_TRUE(points.Ed_P1Y->Enabled());
         EXPECT_FALSE(points.Ed_P2X->Visible());

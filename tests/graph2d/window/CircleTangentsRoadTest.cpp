@@ -23,7 +23,7 @@
 #include "support/ModalScript.h"
 #include "topics/conics/CircleLinePointWindow.h"
 #include "topics/conics/CircleTangentsPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -223,7 +223,7 @@ TEST_F(CircleTangentsRoad, ThePointFormTypesTheCentresOnTheAxis) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("M1:"));
         EXPECT_EQ(points.Lbl_B->Caption(), QStringLiteral("M2:"));
         EXPECT_FALSE(points.Ed_P1Y->Enabled());

@@ -26,7 +26,7 @@
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/graph-topics/InteriorAnglesPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -237,7 +237,7 @@ TEST_F(InteriorAnglesRoad, ThePointFormTakesAnApexAboveTheBaseAndRefusesOneBelow
         ASSERT_NE(gInteriorAnglesPanel, nullptr);
         test::Click(*gInteriorAnglesPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form325, nullptr);
+        EXPECT_EQ(gTopicPointsDialog, nullptr);
         EXPECT_EQ(PointX[1], 2);
         EXPECT_EQ(PointY[1], 4);
         EXPECT_EQ(PointPickers[1], QPoint(WorldToPlotX(2), WorldToPlotY(4)));
@@ -245,7 +245,7 @@ TEST_F(InteriorAnglesRoad, ThePointFormTakesAnApexAboveTheBaseAndRefusesOneBelow
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("C:"));
         EXPECT_TRUE(points.Ed_P1X->Enabled());
         EXPECT_TRUE(points.Ed_P1Y->Enabled());

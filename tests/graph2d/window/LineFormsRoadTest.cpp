@@ -22,7 +22,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/LineFormPanels.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -152,7 +152,7 @@ TEST_F(LineFormsRoad, TheInterceptFormTakesTypedIntercepts) {
         GraphShowText = 0;
         test::Click(*gInterceptFormPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form325, nullptr);
+        EXPECT_EQ(gTopicPointsDialog, nullptr);
         // a = 0, b = 2: the line is the y axis itself.
         EXPECT_EQ(PointX[1], 0);
         EXPECT_EQ(PointY[2], 2);
@@ -165,7 +165,7 @@ TEST_F(LineFormsRoad, TheInterceptFormTakesTypedIntercepts) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("A:"));
         EXPECT_EQ(points.Lbl_B->Caption(), QStringLiteral("B:"));
         EXPECT_FALSE(points.Ed_P3X->Visible());
@@ -182,7 +182,7 @@ TEST_F(LineFormsRoad, TheInterceptFormTakesTypedIntercepts) {
         test::Click(points, "BtnOK");
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         points.Ed_P1X->SetText(QStringLiteral("3"));
         points.Ed_P2Y->SetText(QStringLiteral("-6"));
         test::Click(points, "BtnOK");
@@ -309,7 +309,7 @@ TEST_F(LineFormsRoad, TheTwoPointFormRefusesTheSamePointTwice) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_FALSE(points.Ed_P3X->Visible());
         EXPECT_TRUE(points.Ed_P1Y->Enabled());
         for (MaskEdit* edit : {points.Ed_P1X, points.Ed_P2X}) edit->SetText(QStringLiteral("1"));

@@ -26,7 +26,7 @@
 #include "support/ModalScript.h"
 #include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/algebra/LinePointPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -221,7 +221,7 @@ TEST_F(LinePointRoad, TypedPointsByTheChosenLine) {
         GraphShowText = 0;
         test::Click(*gLinePointPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form325, nullptr);
+        EXPECT_EQ(gTopicPointsDialog, nullptr);
         // P1 (1, 3), P2 (3, 7): y = 2 x + 1; the point (-2, 5).
         ExpectLine(2, 1, {-4, 0.5L, 4});
         EXPECT_TRUE(Near({-2, 5}, clRed));
@@ -234,7 +234,7 @@ TEST_F(LinePointRoad, TypedPointsByTheChosenLine) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_TRUE(points.Ed_P3X->Visible());
         EXPECT_FALSE(points.Ed_P4X->Visible());
         // P1 and P2 the same point: refused, nothing stored.
@@ -254,7 +254,7 @@ TEST_F(LinePointRoad, TypedPointsByTheChosenLine) {
         test::Click(points, "BtnOK");
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_TRUE(points.Ed_P2X->Visible());
         EXPECT_FALSE(points.Ed_P3X->Visible());
         points.Ed_P2X->SetText(QStringLiteral("4"));

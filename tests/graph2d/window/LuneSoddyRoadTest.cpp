@@ -25,7 +25,7 @@
 #include "support/ModalScript.h"
 #include "topics/geometry/graph-topics/HippocratesLunePanel.h"
 #include "topics/geometry/graph-topics/SoddyCirclesPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -207,14 +207,14 @@ TEST_F(LuneSoddyRoad, TheLunesPointFormRefusesAFootOutsideTheBase) {
         gHippocratesLunePanel->Scr_Radius->SetPosition(60);   // A and B at -6 and 6
         test::Click(*gHippocratesLunePanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form325, nullptr);
+        EXPECT_EQ(gTopicPointsDialog, nullptr);
         EXPECT_EQ(PointX[1], 4.5);
         EXPECT_EQ(PointY[1], 0);
         ExpectLune(graph, 6, 4.5L);
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_FALSE(points.Ed_P1Y->Enabled());
         EXPECT_FALSE(points.Ed_P2X->Visible());
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("F:"));
@@ -340,7 +340,7 @@ TEST_F(LuneSoddyRoad, TypedCornersOfTheSoddyCirclesAndATextThatIsNoNumber) {
         ASSERT_NE(gSoddyCirclesPanel, nullptr);
         test::Click(*gSoddyCirclesPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form325, nullptr);
+        EXPECT_EQ(gTopicPointsDialog, nullptr);
         // The right triangle 3, 4, 5: half-perimeter 6, radii 1, 2 and 3.
         EXPECT_EQ(PointX[2], 3);
         EXPECT_EQ(PointY[3], 4);
@@ -352,7 +352,7 @@ TEST_F(LuneSoddyRoad, TypedCornersOfTheSoddyCirclesAndATextThatIsNoNumber) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         // Three free corners: three rows, none fixed.
         EXPECT_TRUE(points.Ed_P3X->Visible());
         EXPECT_FALSE(points.Ed_P4X->Visible());

@@ -21,7 +21,7 @@
 #include "support/ModalScript.h"
 #include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/algebra/ParabolaLinePanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -166,7 +166,7 @@ TEST_F(ParabolaLineMouseRoad, TypedPointsByTheChosenPair) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_TRUE(points.Ed_P2X->Visible());
         EXPECT_FALSE(points.Ed_P3X->Visible());
         points.Ed_P1X->SetText(QStringLiteral("1"));
@@ -175,13 +175,13 @@ TEST_F(ParabolaLineMouseRoad, TypedPointsByTheChosenPair) {
         EXPECT_EQ(points.ModalResult(), mrOk);
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_TRUE(points.Ed_P3X->Visible());
         EXPECT_FALSE(points.Ed_P4X->Visible());
         test::Click(points, "BtnOK");
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_TRUE(points.Ed_P4X->Visible());
         test::Click(points, "BtnOK");
     });

@@ -27,7 +27,7 @@
 #include "topics/geometry/graph-topics/ParallelogramPanel.h"
 #include "topics/geometry/graph-topics/CircleSegmentPanel.h"
 #include "topics/geometry/graph-topics/CircleSectorPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -322,7 +322,7 @@ TEST_F(PlaneFigureModes, TheVarignonCornersTypedAndTheForm) {
         ASSERT_NE(gVarignonPanel, nullptr);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-            auto& points = static_cast<TForm325&>(dialog);
+            auto& points = static_cast<TopicPointsDialog&>(dialog);
             EXPECT_TRUE(points.Ed_P4X->Visible());
             points.Ed_P1X->SetText(QStringLiteral("-6"));
             points.Ed_P1Y->SetText(QStringLiteral("-6"));
@@ -489,7 +489,7 @@ TEST_F(PlaneFigureModes, TheShearedRectanglesTypedCornerAndLabels) {
         ASSERT_NE(gRectangleShearPanel, nullptr);
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-            auto& points = static_cast<TForm325&>(dialog);
+            auto& points = static_cast<TopicPointsDialog&>(dialog);
             EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("C:"));
             EXPECT_FALSE(points.Ed_P2X->Visible());
             points.Ed_P1X->SetText(QStringLiteral("7"));

@@ -30,7 +30,7 @@
 #include "topics/geometry/graph-topics/TheoremParameterForm.h"
 #include "topics/geometry/graph-topics/PythagorasPanel.h"
 #include "topics/geometry/graph-topics/EuclidPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -205,7 +205,7 @@ protected:
 
             test::Click(*form, "bsSkinSpeedButton1");   // "&Point": the apex typed above x = -1
             test::ProcessDeferredDeletes();
-            EXPECT_EQ(Form325, nullptr);
+            EXPECT_EQ(gTopicPointsDialog, nullptr);
             EXPECT_EQ(PointX[1], -1);
             t.expectFigure(4, -1);
 
@@ -216,7 +216,7 @@ protected:
             window.Close();
         });
         modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-            auto& points = static_cast<TForm325&>(dialog);
+            auto& points = static_cast<TopicPointsDialog&>(dialog);
             EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("F:"));
             EXPECT_FALSE(points.Ed_P1Y->Enabled());
             // On or beyond the ends of the diameter -4 .. 4: refused, the

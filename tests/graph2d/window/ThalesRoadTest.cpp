@@ -27,7 +27,7 @@
 #include "support/RecordValues.h"
 #include "topics/geometry/graph-topics/ThalesPanel.h"
 #include "topics/geometry/graph-topics/HeightTheoremPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -291,14 +291,14 @@ TEST_F(ThalesRoad, ThePointFormRefusesAFootOutsideTheDiameter) {
         ASSERT_NE(gThalesPanel, nullptr);
         test::Click(*gThalesPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form325, nullptr);
+        EXPECT_EQ(gTopicPointsDialog, nullptr);
         EXPECT_EQ(PointX[1], 3);
         EXPECT_EQ(PointY[1], 0);
         EXPECT_TRUE(LayerNear(3, std::sqrt(55.0L), clRed));
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_FALSE(points.Ed_P1Y->Enabled());
         EXPECT_FALSE(points.Ed_P2X->Visible());
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("F:"));

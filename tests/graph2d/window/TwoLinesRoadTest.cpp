@@ -23,7 +23,7 @@
 #include "support/ModalScript.h"
 #include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/algebra/LineIntersectionPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -197,7 +197,7 @@ TEST_F(TwoLinesRoad, TypedPointsByTheChosenPair) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_TRUE(points.Ed_P2X->Visible());
         EXPECT_FALSE(points.Ed_P3X->Visible());
         points.Ed_P1X->SetText(QStringLiteral("-1"));
@@ -207,7 +207,7 @@ TEST_F(TwoLinesRoad, TypedPointsByTheChosenPair) {
         EXPECT_EQ(PointX[1], -1);
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_TRUE(points.Ed_P3X->Visible());
         EXPECT_FALSE(points.Ed_P4X->Visible());
         // P2 and P3 the same point: refused with the reason, nothing stored.
@@ -223,7 +223,7 @@ TEST_F(TwoLinesRoad, TypedPointsByTheChosenPair) {
         EXPECT_EQ(points.ModalResult(), mrOk);
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_TRUE(points.Ed_P4X->Visible());
         const auto type = [&points](const char* x1, const char* y1, const char* x2, const char* y2, const char* x3,
                                     const char* y3, const char* x4, const char* y4) {

@@ -24,7 +24,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
 #include "topics/geometry/PlaneGeometryState.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 #include "topics/vectors/VectorFormPanels.h"
 
 namespace kv {
@@ -172,7 +172,7 @@ TEST_F(VectorFiguresRoad, ThePerpendicularFormOfTypedPointsOnTheAxes) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("A:"));
         EXPECT_FALSE(points.Ed_P2X->Visible());
         points.Ed_P1X->SetText(QStringLiteral("-3"));
@@ -180,7 +180,7 @@ TEST_F(VectorFiguresRoad, ThePerpendicularFormOfTypedPointsOnTheAxes) {
         test::Click(points, "BtnOK");
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         points.Ed_P1X->SetText(QStringLiteral("0"));
         test::Click(points, "BtnOK");
     });
@@ -249,7 +249,7 @@ TEST_F(VectorFiguresRoad, TheVectorialRelationKeepsTypedPointsOnTheAxis) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-        auto& points = static_cast<TForm325&>(dialog);
+        auto& points = static_cast<TopicPointsDialog&>(dialog);
         EXPECT_TRUE(points.Ed_P4X->Visible());
         for (MaskEdit* edit : {points.Ed_P1Y, points.Ed_P2Y, points.Ed_P3Y}) EXPECT_FALSE(edit->Enabled());
         EXPECT_TRUE(points.Ed_P4Y->Enabled());

@@ -28,7 +28,7 @@
 #include "topics/conics/MidpointConicLinePanel.h"
 #include "topics/conics/MidpointConicPanel.h"
 #include "topics/conics/AxisParallelConicPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 namespace kv {
 namespace {
@@ -196,7 +196,7 @@ TEST_F(ConicMouseTexts, TheEllipseParameterBelongsToItsLongerAxis) {
             SCOPED_TRACE(row.parameter);
             test::ModalScript points;
             points.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
-                auto& d = static_cast<TForm325&>(dialog);
+                auto& d = static_cast<TopicPointsDialog&>(dialog);
                 d.Ed_P1Y->SetText(QString::fromLatin1(row.b));
                 d.Ed_P2X->SetText(QString::fromLatin1(row.a));
                 test::Click(d, "BtnOK");

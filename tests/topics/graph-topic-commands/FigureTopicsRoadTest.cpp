@@ -23,7 +23,7 @@
 #include "support/ModalScript.h"
 #include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/calculus/IntegrationPanel.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 #include "topics/numbers/Unit303.h"
 #include "topics/calculus/LogisticPanel.h"
 #include "topics/vectors/Unit330.h"
@@ -108,7 +108,7 @@ TEST_F(FigureTopicsRoad, LogisticEquationITakesATypedParameterPoint) {
         },
         [](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form325"), [](Form& dialog) {
-                auto& points = static_cast<TForm325&>(dialog);
+                auto& points = static_cast<TopicPointsDialog&>(dialog);
                 EXPECT_EQ(points.Lbl_A->Caption(), QStringLiteral("P:"));
                 EXPECT_FALSE(points.Ed_P1X->Enabled());
                 EXPECT_FALSE(points.Ed_P2X->Visible());

@@ -3,7 +3,7 @@
 #include "topics/graph-topic-frame/TopicFormSteps.h"
 
 #include "core/formula/FormulaEngine.h"
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"

@@ -11,9 +11,9 @@
 
 namespace kv {
 
-class TForm325 : public Form {
+class TopicPointsDialog : public Form {
 public:
-    explicit TForm325(QWidget* parent = nullptr);
+    explicit TopicPointsDialog(QWidget* parent = nullptr);
 
     Bevel* Bevel1 = nullptr;
     Label *Lbl_A = nullptr, *Lbl_B = nullptr, *Lbl_C = nullptr, *Lbl_D = nullptr;
@@ -37,6 +37,6 @@ private:
     void ShowRows(int rows);
 };
 
-inline constinit TForm325* Form325 = nullptr;
+inline constinit TopicPointsDialog* gTopicPointsDialog = nullptr;
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-#include "topics/graph-topic-frame/Unit325.h"
+#include "topics/graph-topic-frame/TopicPointsDialog.h"
 
 #include <array>
 #include <cmath>
@@ -203,7 +203,7 @@ const PanelRule* OpenPanelRule(Form** panel) {
 
 }  // namespace
 
-TForm325::TForm325(QWidget* parent) : Form(parent) {
+TopicPointsDialog::TopicPointsDialog(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form325"));
     SetCaption(QStringLiteral("Point coordinates"));
     SetBorderStyle(BorderStyle::Dialog);
@@ -238,11 +238,11 @@ TForm325::TForm325(QWidget* parent) : Form(parent) {
     }
 }
 
-std::vector<MaskEdit*> TForm325::Edits() const {
+std::vector<MaskEdit*> TopicPointsDialog::Edits() const {
     return {Ed_P1X, Ed_P1Y, Ed_P2X, Ed_P2Y, Ed_P3X, Ed_P3Y, Ed_P4X, Ed_P4Y};
 }
 
-void TForm325::ShowRows(int rows) {
+void TopicPointsDialog::ShowRows(int rows) {
     static constexpr int kBevel[] = {0, 49, 81, 113, 145};
     const std::vector<MaskEdit*> edits = Edits();
     Label* labels[] = {Lbl_A, Lbl_B, Lbl_C, Lbl_D};
@@ -262,7 +262,7 @@ void TForm325::ShowRows(int rows) {
     SetClientSize(ClientWidth(), kBevel[rows] + 79);
 }
 
-void TForm325::FormCreate() {
+void TopicPointsDialog::FormCreate() {
     Form* panel = nullptr;
     const PanelRule* rule = OpenPanelRule(&panel);
     if (rule && rule->fix) {
@@ -289,7 +289,7 @@ void TForm325::FormCreate() {
     }
 }
 
-void TForm325::BtnOKClick(QObject* Sender) {
+void TopicPointsDialog::BtnOKClick(QObject* Sender) {
     const std::vector<MaskEdit*> edits = Edits();
     TypedPoints typed;
     for (int k = 1; k <= 4; ++k) {
@@ -333,27 +333,27 @@ void TForm325::BtnOKClick(QObject* Sender) {
     SetModalResult(mrOk);
 }
 
-void TForm325::Ed_P1XClick(QObject* Sender) {
+void TopicPointsDialog::Ed_P1XClick(QObject* Sender) {
     SelectAllMaskEdit(Sender);
 }
 
-void TForm325::Ed_P1XExit(QObject* Sender) {
+void TopicPointsDialog::Ed_P1XExit(QObject* Sender) {
     if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
 }
 
-void TForm325::Ed_P1XKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+void TopicPointsDialog::Ed_P1XKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
     (void)Shift;
     if (Key != VK_RETURN) return;
     SelectNext(qobject_cast<QWidget*>(Sender));
     Key = 0;
 }
 
-void TForm325::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void TopicPointsDialog::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key == VK_ESCAPE) Close();
 }
 
-void TForm325::FormClose(CloseAction& action) {
+void TopicPointsDialog::FormClose(CloseAction& action) {
     action = CloseAction::Free;
 }
 
