@@ -93,13 +93,13 @@
 #include "topics/numbers/Unit231.h"
 #include "topics/numbers/Unit81.h"
 #include "topics/numbers/Unit84.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
-#include "topics/lines-in-space/Unit18.h"
-#include "topics/lines-in-space/Unit19.h"
-#include "topics/lines-in-space/Unit38.h"
-#include "topics/lines-in-space/Unit43.h"
-#include "topics/lines-in-space/Unit83.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
+#include "topics/lines-in-space/ScalarProductWindow.h"
+#include "topics/lines-in-space/ParallelepipedalProductWindow.h"
+#include "topics/lines-in-space/VectorProductWindow.h"
+#include "topics/lines-in-space/VectorProjectionWindow.h"
+#include "topics/lines-in-space/TripleProductWindow.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit53.h"
@@ -165,8 +165,8 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {15, &OpenTopic<LinearSystemWindow, gLinearSystemWindow>},
     {17, &OpenTopic<VectorAdditionWindow, gVectorAdditionWindow>},
     {22, &OpenTopic<RationalFunctionsWindow, gRationalFunctionsWindow>},
-    {18, &OpenTopic<TForm18, Form18>},
-    {19, &OpenTopic<TForm19, Form19>},
+    {18, &OpenTopic<ScalarProductWindow, gScalarProductWindow>},
+    {19, &OpenTopic<ParallelepipedalProductWindow, gParallelepipedalProductWindow>},
     {20, &OpenTopic<ParametricFunctionsWindow, gParametricFunctionsWindow>},
     {25, &OpenTopic<CurveFamiliesWindow, gCurveFamiliesWindow>},
     {26, &OpenTopic<TForm26, Form26>},
@@ -177,12 +177,12 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {33, &OpenTopic<MatricesWindow, gMatricesWindow>},
     {36, &OpenTopic<QuadricSurfacesWindow, gQuadricSurfacesWindow>},
     {37, &OpenTopic<TForm37, Form37>},
-    {38, &OpenTopic<TForm38, Form38>},
+    {38, &OpenTopic<VectorProductWindow, gVectorProductWindow>},
     {39, &OpenTopic<RootFindingWindow, gRootFindingWindow>},
     {42, &OpenTopic<View3DWindow, gView3DWindow>},   // the 3D window of the rotation paraboloid
-    {44, &OpenTopic<TForm44, Form44>},
-    {46, &OpenTopic<TForm46, Form46>},
-    {43, &OpenTopic<TForm43, Form43>},
+    {44, &OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>},
+    {46, &OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>},
+    {43, &OpenTopic<VectorProjectionWindow, gVectorProjectionWindow>},
     // (44 and 46, the straight lines in space, wait for their dialogs, details
     // sheet and 3D picture: until then their menu commands stay disabled)
     {47, &OpenTopic<TForm47, Form47>},
@@ -212,7 +212,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {79, &OpenTopic<TForm79, Form79>},
     {80, &OpenTopic<ParabolaLineWindow, gParabolaLineWindow>},
     {82, &OpenTopic<DeterminantsWindow, gDeterminantsWindow>},
-    {83, &OpenTopic<TForm83, Form83>},
+    {83, &OpenTopic<TripleProductWindow, gTripleProductWindow>},
     {85, &OpenTopic<TForm85, Form85>},
     {89, &OpenTopic<TForm89, Form89>},
     {86, &OpenTopic<NewtonInterpolationWindow, gNewtonInterpolationWindow>},

@@ -101,13 +101,13 @@ TEST(HelpContextScan, FollowsRecordsAndParametersAcrossFiles) {
     const std::map<std::string, std::string> sources{
         {"frame/Frame.h", "struct Member {\n  const char* Name;\n  int HelpContext;\n};\n"
                           "class Chooser : public Form {\npublic:\n  Chooser(QWidget* parent, const QString& caption, int helpContext);\n};"},
-        {"topic/Unit38.cpp", "constexpr Member kMember{\"Form38\",\n  6200};\n"
+        {"topic/VectorProductWindow.cpp", "constexpr Member kMember{\"Form38\",\n  6200};\n"
                              "TForm157::TForm157(QWidget* p) : Chooser(p, QStringLiteral(\"Listing, all\"), 1980) {}"},
     };
     const std::vector<ContextSite> sites = ScanSources(sources);
     ASSERT_EQ(sites.size(), 2u);
     EXPECT_EQ(sites[0].Context, 1980);
-    EXPECT_EQ(sites[0].File, "topic/Unit38.cpp");
+    EXPECT_EQ(sites[0].File, "topic/VectorProductWindow.cpp");
     EXPECT_EQ(sites[0].Line, 3);
     EXPECT_EQ(sites[0].Rule, "parameter");
     EXPECT_EQ(sites[1].Context, 6200);

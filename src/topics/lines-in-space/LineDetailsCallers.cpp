@@ -11,12 +11,12 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/Unit180.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
-#include "topics/lines-in-space/Unit49.h"
-#include "topics/lines-in-space/Unit50.h"
-#include "topics/lines-in-space/Unit52.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
+#include "topics/lines-in-space/SecondLineDialog.h"
+#include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 
 namespace kv {
 
@@ -35,15 +35,15 @@ std::optional<LineInput> LineOf(const Window* window, bool twoPoints) {
 }
 
 const LineDetailsCallerRegistration kPointDirection{
-    LineDetailsCaller{"Operations with straight lines in P-D-Form (Form44)", 30, [] { return LineOf(Form44, false); }}};
+    LineDetailsCaller{"Operations with straight lines in P-D-Form (Form44)", 30, [] { return LineOf(gLinePointDirectionWindow, false); }}};
 const LineDetailsCallerRegistration kTwoPoints{
-    LineDetailsCaller{"Operations with straight lines in 2-P-Form (Form46)", 40, [] { return LineOf(Form46, true); }}};
+    LineDetailsCaller{"Operations with straight lines in 2-P-Form (Form46)", 40, [] { return LineOf(gLineTwoPointWindow, true); }}};
 const LineDetailsCallerRegistration kSecondLine{
-    LineDetailsCaller{"Second straight line in P-D-Form (Form50)", 50, [] { return LineOf(Form50, false); }}};
+    LineDetailsCaller{"Second straight line in P-D-Form (Form50)", 50, [] { return LineOf(gSecondLineDialog, false); }}};
 const LineDetailsCallerRegistration kLineOfPointDirection{
-    LineDetailsCaller{"Straight line in P-D-Form beside a plane (Form52)", 60, [] { return LineOf(Form52, false); }}};
+    LineDetailsCaller{"Straight line in P-D-Form beside a plane (Form52)", 60, [] { return LineOf(gPlaneLinePointDirectionWindow, false); }}};
 const LineDetailsCallerRegistration kLineOfTwoPoints{
-    LineDetailsCaller{"Straight line in 2-P-Form (Form49)", 70, [] { return LineOf(Form49, true); }}};
+    LineDetailsCaller{"Straight line in 2-P-Form (Form49)", 70, [] { return LineOf(gPlaneLineTwoPointWindow, true); }}};
 
 }  // namespace
 
@@ -68,8 +68,8 @@ void ShowDialogLineDetails(const std::vector<MaskEdit*>& edits, bool twoPoints) 
         ShowCatalogueMessage(kMsgNoLine, {QString()}, MsgDlgType::Error);
         return;
     }
-    CreateFormIfNeeded(Form180);
-    ShowFormModal(Form180, 1);
+    CreateFormIfNeeded(gLineDetailsWindow);
+    ShowFormModal(gLineDetailsWindow, 1);
 }
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
 
 namespace kv {
 
@@ -13,7 +13,7 @@ namespace {
 using L = LineLabel;
 
 void LineDetailsPage(ReportSurface& page) {
-    const TForm180& sheet = *Form180;
+    const LineDetailsWindow& sheet = *gLineDetailsWindow;
     auto text = [&sheet](L l) { return sheet.Visible(l)->Caption(); };
     auto put = [&page](int number, int left, int top, const QString& caption) {
         page.SetLabelLeft(number, left);

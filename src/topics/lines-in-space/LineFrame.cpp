@@ -11,8 +11,8 @@
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/PointDistanceCommands.h"
 #include "topics/lines-in-space/LineLegend.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
@@ -191,14 +191,14 @@ void LineFrame::FormClose(CloseAction& action) {
     ResetFormVariable();
 }
 
-TForm44::TForm44(QWidget* parent) : LineFrame(kPointDirection, parent) {}
-void TForm44::ResetFormVariable() {
-    if (Form44 == this) Form44 = nullptr;
+LinePointDirectionWindow::LinePointDirectionWindow(QWidget* parent) : LineFrame(kPointDirection, parent) {}
+void LinePointDirectionWindow::ResetFormVariable() {
+    if (gLinePointDirectionWindow == this) gLinePointDirectionWindow = nullptr;
 }
 
-TForm46::TForm46(QWidget* parent) : LineFrame(kTwoPoints, parent) {}
-void TForm46::ResetFormVariable() {
-    if (Form46 == this) Form46 = nullptr;
+LineTwoPointWindow::LineTwoPointWindow(QWidget* parent) : LineFrame(kTwoPoints, parent) {}
+void LineTwoPointWindow::ResetFormVariable() {
+    if (gLineTwoPointWindow == this) gLineTwoPointWindow = nullptr;
 }
 
 }  // namespace kv

@@ -12,7 +12,7 @@
 #include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineHandOff.h"
-#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -98,8 +98,8 @@ void LineFrame::LoadLineColours() {
 void LineFrame::Btn_SonstigesClick(QObject* Sender) {
     (void)Sender;
     if (!LineDefined()) return;
-    CreateFormIfNeeded(Form180);
-    ShowFormModal(Form180, 1);
+    CreateFormIfNeeded(gLineDetailsWindow);
+    ShowFormModal(gLineDetailsWindow, 1);
 }
 
 void LineFrame::BeispielDetails1Click(QObject* Sender) {
@@ -117,7 +117,7 @@ void LineFrame::Btn_GraphClick(QObject* Sender) {
         const std::array<double, 3> first{v[0], v[1], v[2]}, second{v[3], v[4], v[5]};
         SceneKind = two ? kSceneLineTwoPoints : kSceneLinePointDirection;
         Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
-        CreateFormIfNeeded(Form180);
+        CreateFormIfNeeded(gLineDetailsWindow);
         const LineSceneData scene = LineSceneOf(two, first, second);
         SceneLine = scene.Line;
         SceneExtent = scene.Extent;

@@ -14,13 +14,13 @@
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationDialog.h"
 #include "topics/lines-in-space/LineSceneTexts.h"
-#include "topics/lines-in-space/Unit180.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit45.h"
-#include "topics/lines-in-space/Unit46.h"
-#include "topics/lines-in-space/Unit49.h"
-#include "topics/lines-in-space/Unit50.h"
-#include "topics/lines-in-space/Unit52.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
+#include "topics/lines-in-space/SecondLineDialog.h"
+#include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
@@ -50,7 +50,7 @@ void WriteSign(Canvas& c, int x, int y, const QString& sign) {
     c.Font.SetSize(8);
 }
 
-CoordinateTexts PointOf(const TForm45& dialog) {
+CoordinateTexts PointOf(const PointLineDistanceDialog& dialog) {
     return {dialog.Ed_1->Text(), dialog.Ed_2->Text(), dialog.Ed_3->Text()};
 }
 
@@ -67,20 +67,20 @@ int WriteColumn(Canvas& c, int x, int y0, std::initializer_list<QString> entries
 // The details column of a line window: the line alone, followed by the point
 // when the point dialog is open (no sheet, no block).
 void WriteLineDetails(SceneLegendPage& page, bool withPoint) {
-    if (Form180) WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 25);
+    if (gLineDetailsWindow) WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 25);
     if (!withPoint) return;
     Canvas& c = page.Canvas();
     c.Font.Color = kWhite;
     const int B = 25;
     page.WriteUnderlinedHeader(10, B + 270, QStringLiteral("Point:"), 32);
-    c.TextOut(10, B + 285, PointLegendText(QStringLiteral("P("), PointOf(*Form45)));
+    c.TextOut(10, B + 285, PointLegendText(QStringLiteral("P("), PointOf(*gPointLineDistanceDialog)));
 }
 
 // The two lines of a second-line dialog: the first from the sheet made before
 // the dialog opened, the second from the sheet its Graph button made.
 void WriteTwoLineDetails(SceneLegendPage& page) {
-    if (Form243) WriteLineBlock(page, *Form243, QStringLiteral("Straight line 1:"), 82, QStringLiteral("s1: "), 25);
-    if (Form180) WriteLineBlock(page, *Form180, QStringLiteral("Straight line 2:"), 82, QStringLiteral("s2: "), 300);
+    if (gFirstLineDetailsWindow) WriteLineBlock(page, *gFirstLineDetailsWindow, QStringLiteral("Straight line 1:"), 82, QStringLiteral("s1: "), 25);
+    if (gLineDetailsWindow) WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line 2:"), 82, QStringLiteral("s2: "), 300);
 }
 
 void WriteSummary(SceneLegendPage& page, TColor color, const QString& text, int offset) {
@@ -98,31 +98,31 @@ void WriteLineWindow(SceneLegendPage& page, const LineFrame& window, bool two) {
     auto line = [&](const QString& prefix) {
         return two ? TwoPointLineLegend(prefix, first, second) : PointDirectionLineLegend(prefix, first, second);
     };
-    if (!Form45 && !Form49 && !Form50) WriteLineDetails(page, false);
-    if (Form45) {
+    if (!gPointLineDistanceDialog && !gPlaneLineTwoPointWindow && !gSecondLineDialog) WriteLineDetails(page, false);
+    if (gPointLineDistanceDialog) {
         WriteSummary(page, Graph3DObjectColor1, line(two ? QStringLiteral("s:  P1 (") : QStringLiteral("s: P1 (")), 210);
-        WriteSummary(page, Graph3DObjectColor2, PointLegendText(QStringLiteral("P ("), PointOf(*Form45)), 225);
-        WriteSummary(page, kWhite, Trim(Form45->Lbl_Wert->Caption()), 240);
+        WriteSummary(page, Graph3DObjectColor2, PointLegendText(QStringLiteral("P ("), PointOf(*gPointLineDistanceDialog)), 225);
+        WriteSummary(page, kWhite, Trim(gPointLineDistanceDialog->Lbl_Wert->Caption()), 240);
         WriteLineDetails(page, true);
     }
-    if (Form49) {
-        const std::vector<MaskEdit*> s = Form49->LineEdits();
+    if (gPlaneLineTwoPointWindow) {
+        const std::vector<MaskEdit*> s = gPlaneLineTwoPointWindow->LineEdits();
         WriteSummary(page, Graph3DObjectColor2, line(QStringLiteral("s1:  P1 (")), 210);
         WriteSummary(page, Graph3DObjectColor4,
                      TwoPointLineLegend(QStringLiteral("s2:  P1 ("), {s[0]->Text(), s[1]->Text(), s[2]->Text()},
                                         {s[3]->Text(), s[4]->Text(), s[5]->Text()}),
                      225);
-        WriteSummary(page, kWhite, CrossingLegend(Form49->Lbl_SP->Caption(), Form49->Lbl_SW->Caption()), 240);
+        WriteSummary(page, kWhite, CrossingLegend(gPlaneLineTwoPointWindow->Lbl_SP->Caption(), gPlaneLineTwoPointWindow->Lbl_SW->Caption()), 240);
         WriteTwoLineDetails(page);
     }
-    if (Form50) {
+    if (gSecondLineDialog) {
         WriteSummary(page, Graph3DObjectColor1, line(QStringLiteral("s1:  P1 (")), 210);
         WriteSummary(page, Graph3DObjectColor3,
                      PointDirectionLineLegend(QStringLiteral("s2:  P1 ("),
-                                              {Form50->Ed_1->Text(), Form50->Ed_2->Text(), Form50->Ed_3->Text()},
-                                              {Form50->Ed_4->Text(), Form50->Ed_5->Text(), Form50->Ed_6->Text()}),
+                                              {gSecondLineDialog->Ed_1->Text(), gSecondLineDialog->Ed_2->Text(), gSecondLineDialog->Ed_3->Text()},
+                                              {gSecondLineDialog->Ed_4->Text(), gSecondLineDialog->Ed_5->Text(), gSecondLineDialog->Ed_6->Text()}),
                      225);
-        WriteSummary(page, kWhite, CrossingLegend(Form50->Lbl_SP->Caption(), Form50->Lbl_SW->Caption()), 240);
+        WriteSummary(page, kWhite, CrossingLegend(gSecondLineDialog->Lbl_SP->Caption(), gSecondLineDialog->Lbl_SW->Caption()), 240);
         WriteTwoLineDetails(page);
     }
 }
@@ -143,7 +143,7 @@ void WritePlaneWithLine(SceneLegendPage& page, const LineRelationDialog& dialog)
                  PlaneLineResultLegend(RelationCase, dialog.Lbl_Ergebnis->Caption(), dialog.Lbl_SP->Caption(),
                                        dialog.Lbl_SW->Caption()),
                  250);
-    if (Form180) WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 345);
+    if (gLineDetailsWindow) WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 345);
 }
 
 bool PlaneWindowOpen() { return (Form47 || Form48 || Form56 || Form64) && Form65; }
@@ -160,7 +160,7 @@ bool Guarded(SceneLegendPage& page, const std::function<void(SceneLegendPage&)>&
 
 }  // namespace
 
-void WriteLineBlock(SceneLegendPage& page, const TForm180& sheet, const QString& header, int underline,
+void WriteLineBlock(SceneLegendPage& page, const LineDetailsWindow& sheet, const QString& header, int underline,
                     const QString& name, int base) {
     using L = LineLabel;
     const LineTexts& t = sheet.Hidden();
@@ -205,25 +205,25 @@ bool LineReadable(const std::vector<MaskEdit*>& edits) {
 }  // namespace
 
 void MakeUnseenLineSheet(const std::vector<MaskEdit*>& lineEdits) {
-    if (LineReadable(lineEdits)) CreateFormIfNeeded(Form180);
+    if (LineReadable(lineEdits)) CreateFormIfNeeded(gLineDetailsWindow);
 }
 
 void MakeUnseenFirstLineSheet(const std::vector<MaskEdit*>& lineEdits) {
-    if (LineReadable(lineEdits)) CreateFormIfNeeded(Form243);
+    if (LineReadable(lineEdits)) CreateFormIfNeeded(gFirstLineDetailsWindow);
 }
 
 void RegisterLineLegends() {
     SetSceneLegendWriter(SceneLegendSlot::LinesTwoPoint, [](SceneLegendPage& page) {
-        return !Form46 || Guarded(page, [](SceneLegendPage& p) { WriteLineWindow(p, *Form46, true); });
+        return !gLineTwoPointWindow || Guarded(page, [](SceneLegendPage& p) { WriteLineWindow(p, *gLineTwoPointWindow, true); });
     });
     // The point-direction window, then a line beside the plane of a plane
     // window: the plane windows' own slot writes their plane block.
     SetSceneLegendWriter(SceneLegendSlot::LinesPointDirection, [](SceneLegendPage& page) {
         return Guarded(page, [](SceneLegendPage& p) {
-            if (Form44) WriteLineWindow(p, *Form44, false);
+            if (gLinePointDirectionWindow) WriteLineWindow(p, *gLinePointDirectionWindow, false);
             if (!PlaneWindowOpen()) return;
-            if (Form49) WritePlaneWithLine(p, *Form49);
-            if (Form52) WritePlaneWithLine(p, *Form52);
+            if (gPlaneLineTwoPointWindow) WritePlaneWithLine(p, *gPlaneLineTwoPointWindow);
+            if (gPlaneLinePointDirectionWindow) WritePlaneWithLine(p, *gPlaneLinePointDirectionWindow);
         });
     });
 }

@@ -8,16 +8,16 @@ namespace kv {
 
 class MaskEdit;
 class SceneLegendPage;
-class TForm180;
+class LineDetailsWindow;
 
 // The line block with its header ("Straight line:", "Straight line 1:" ...)
 // underlined at `base`, the line's name ("s: ", "s1: ", "s2: ") before its
 // vector form, its two-point form, angles, trace points and origin distance.
-void WriteLineBlock(SceneLegendPage& page, const TForm180& sheet, const QString& header, int underline,
+void WriteLineBlock(SceneLegendPage& page, const LineDetailsWindow& sheet, const QString& header, int underline,
                     const QString& name, int base);
 
-// Make the unseen details sheet (Form180), or the first line's sheet
-// (Form243), whose hidden labels the description reads, when the line
+// Make the unseen details sheet (gLineDetailsWindow), or the first line's sheet
+// (gFirstLineDetailsWindow), whose hidden labels the description reads, when the line
 // window's six edits hold numbers. A sheet that cannot read its line would
 // show a message in the middle of opening a dialog, and the description does
 // without its block.

@@ -1,5 +1,5 @@
-// What the 3D window asks of the second straight line dialogs (Form50 with a
-// second line in point-direction form, Form49 with one through two points):
+// What the 3D window asks of the second straight line dialogs (gSecondLineDialog with a
+// second line in point-direction form, gPlaneLineTwoPointWindow with one through two points):
 // the first line, the second line and, with "Auxiliary line", their common
 // perpendicular.
 #include "platform/ui/Controls.h"
@@ -7,8 +7,8 @@
 #include "topics/lines-in-space/LinePairScene.h"
 #include "topics/lines-in-space/LineRelationState.h"
 #include "topics/lines-in-space/LineRelations.h"
-#include "topics/lines-in-space/Unit49.h"
-#include "topics/lines-in-space/Unit50.h"
+#include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
+#include "topics/lines-in-space/SecondLineDialog.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/engine/VectorRenderers.h"
@@ -31,8 +31,8 @@ SceneLinePiece PieceOf(const ClippedLine& line) {
 
 // The pieces of the two lines as each hand-off clipped them: a first line in
 // point-direction form is ClippedLine6, one through two points ClippedLine4;
-// the second line of Form50 is ClippedLine5 (beside a point-direction line)
-// or ClippedLine6, that of Form49 ClippedLine4 (beside a point-direction
+// the second line of gSecondLineDialog is ClippedLine5 (beside a point-direction line)
+// or ClippedLine6, that of gPlaneLineTwoPointWindow ClippedLine4 (beside a point-direction
 // line) or ClippedLine2.
 struct PairPieces {
     const ClippedLine* First;
@@ -55,7 +55,7 @@ constexpr TSceneKind kKinds[] = {kSceneSecondLinePointDirection, kSceneLineWithL
                                  kSceneLineWithLineTwoPoints, kSceneSecondLineTwoPoints};
 
 // The feet of the common perpendicular of the first line (SceneLine) and the
-// line of Form49 (RelationSecondLine), both by two points.
+// line of gPlaneLineTwoPointWindow (RelationSecondLine), both by two points.
 PerpendicularFeet FeetOfRelationLines() {
     const Vec3 A{SceneLine[0], SceneLine[1], SceneLine[2]}, A2{SceneLine[3], SceneLine[4], SceneLine[5]};
     const Vec3 P1{RelationSecondLine[0], RelationSecondLine[1], RelationSecondLine[2]};
@@ -70,9 +70,9 @@ SceneBuildOutcome BuildLinePair(const ScenePicture& picture, const ScenePanelVal
     bool auxiliary = false;
     if (RelationDialogKind()) {
         SceneLineFeet = FeetOfRelationLines();
-        auxiliary = Form49 && Form49->Chb_Hilfslinien && Form49->Chb_Hilfslinien->Checked();
+        auxiliary = gPlaneLineTwoPointWindow && gPlaneLineTwoPointWindow->Chb_Hilfslinien && gPlaneLineTwoPointWindow->Chb_Hilfslinien->Checked();
     } else {
-        auxiliary = Form50 && Form50->Chb_Hilfslinien->Checked();
+        auxiliary = gSecondLineDialog && gSecondLineDialog->Chb_Hilfslinien->Checked();
     }
     BuildLineDistanceSegment(picture, auxiliary);
     return {};

@@ -5,9 +5,9 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/lines-in-space/LineRelationSheet.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
-#include "topics/lines-in-space/Unit50.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
+#include "topics/lines-in-space/SecondLineDialog.h"
 
 namespace kv {
 
@@ -23,9 +23,9 @@ QString ResultLine(const Label& prefix, const Label& value) {
 }
 
 void SecondLineSheet(ReportSurface& page) {
-    const TForm50* d = Form50;
-    const bool fromPointDirection = Form44 != nullptr;
-    if (!d || (!fromPointDirection && !Form46)) return;
+    const SecondLineDialog* d = gSecondLineDialog;
+    const bool fromPointDirection = gLinePointDirectionWindow != nullptr;
+    if (!d || (!fromPointDirection && !gLineTwoPointWindow)) return;
     auto place = [&page](int number, int left, int top, const QString& caption) {
         page.SetLabelLeft(number, left);
         page.SetLabelTop(number, top);
@@ -37,13 +37,13 @@ void SecondLineSheet(ReportSurface& page) {
     // s1 is the point-direction window's line beside a second line of the
     // dialog, and the dialog's line beside a line through two points.
     const std::array<const MaskEdit*, 6> s1 =
-        fromPointDirection ? std::array<const MaskEdit*, 6>{Form44->Ed_1, Form44->Ed_2, Form44->Ed_3, Form44->Ed_4,
-                                                            Form44->Ed_5, Form44->Ed_6}
+        fromPointDirection ? std::array<const MaskEdit*, 6>{gLinePointDirectionWindow->Ed_1, gLinePointDirectionWindow->Ed_2, gLinePointDirectionWindow->Ed_3, gLinePointDirectionWindow->Ed_4,
+                                                            gLinePointDirectionWindow->Ed_5, gLinePointDirectionWindow->Ed_6}
                            : std::array<const MaskEdit*, 6>{d->Ed_1, d->Ed_2, d->Ed_3, d->Ed_4, d->Ed_5, d->Ed_6};
     const std::array<const MaskEdit*, 6> s2 =
         fromPointDirection ? std::array<const MaskEdit*, 6>{d->Ed_1, d->Ed_2, d->Ed_3, d->Ed_4, d->Ed_5, d->Ed_6}
-                           : std::array<const MaskEdit*, 6>{Form46->Ed_4, Form46->Ed_5, Form46->Ed_6, Form46->Ed_7,
-                                                            Form46->Ed_8, Form46->Ed_9};
+                           : std::array<const MaskEdit*, 6>{gLineTwoPointWindow->Ed_4, gLineTwoPointWindow->Ed_5, gLineTwoPointWindow->Ed_6, gLineTwoPointWindow->Ed_7,
+                                                            gLineTwoPointWindow->Ed_8, gLineTwoPointWindow->Ed_9};
     const int s1Left = fromPointDirection ? 125 : 120;
     place(11, s1Left, 148, QStringLiteral("a"));
     place(13, 264, 148, QStringLiteral("b"));

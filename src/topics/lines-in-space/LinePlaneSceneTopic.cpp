@@ -1,12 +1,12 @@
 // What the 3D window asks of the relation dialogs of a line with a plane
-// (Form52, Form49): the plane, the line and, for the second kind of each
+// (gPlaneLinePointDirectionWindow, gPlaneLineTwoPointWindow): the plane, the line and, for the second kind of each
 // pair, the intersection point.
 #include <array>
 
 #include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LineRelationState.h"
-#include "topics/lines-in-space/Unit49.h"
-#include "topics/lines-in-space/Unit52.h"
+#include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/ObjectRenderer.h"
@@ -96,12 +96,12 @@ void AddArrays(std::vector<SegmentSpan>& arrays) {
 // The range bar moved: the dialog's line cut anew against the new cube (the
 // plane windows' record cuts the plane).
 void ReclipLine() {
-    if (!Form52 && !Form49) return;
+    if (!gPlaneLinePointDirectionWindow && !gPlaneLineTwoPointWindow) return;
     bool ours = false;
     for (TSceneKind k : kKinds) ours = ours || k == SceneKind;
     if (!ours) return;
     const auto& l = SceneLine;
-    if (Form49) {
+    if (gPlaneLineTwoPointWindow) {
         ClipLineToViewCube(1, 1, 1, std::array<double, 2>{l[0], l[3]}, std::array<double, 2>{l[1], l[4]},
                            std::array<double, 2>{l[2], l[5]});
     } else {
@@ -119,7 +119,7 @@ extern const SceneTopicRecord kLinePlaneScene{
     .Build = BuildLineAndPlane,
     .Draw = DrawLineAndPlane,
     .AddArrays = AddArrays,
-    .OptionsTopic = [] { return SceneOptionsTopic{.LocalResetShowsScaling = Form49 != nullptr}; },
+    .OptionsTopic = [] { return SceneOptionsTopic{.LocalResetShowsScaling = gPlaneLineTwoPointWindow != nullptr}; },
 };
 const SceneTopicRegistration kLinePlaneSceneRegistration{kLinePlaneScene};
 

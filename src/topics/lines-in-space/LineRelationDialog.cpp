@@ -19,11 +19,11 @@
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineLegend.h"
 #include "topics/lines-in-space/LineRelationState.h"
-#include "topics/lines-in-space/Unit180.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
-#include "topics/lines-in-space/Unit49.h"
-#include "topics/lines-in-space/Unit52.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit56.h"
@@ -106,12 +106,12 @@ std::optional<PlaneNormalPoint> RelationCallerPlane() {
     return std::nullopt;
 }
 
-void TForm52::ResetFormVariable() {
-    if (Form52 == this) Form52 = nullptr;
+void PlaneLinePointDirectionWindow::ResetFormVariable() {
+    if (gPlaneLinePointDirectionWindow == this) gPlaneLinePointDirectionWindow = nullptr;
 }
 
-void TForm49::ResetFormVariable() {
-    if (Form49 == this) Form49 = nullptr;
+void PlaneLineTwoPointWindow::ResetFormVariable() {
+    if (gPlaneLineTwoPointWindow == this) gPlaneLineTwoPointWindow = nullptr;
 }
 
 LineRelationDialog::LineRelationDialog(bool twoPoints, QWidget* parent)
@@ -226,7 +226,7 @@ void LineRelationDialog::FormCreate() {
     if (twoPoints_) {
         TwoPointClearOnActivate = 1;
         // Opened by a plane window the dialog has no graph options.
-        if (!Form44 && !Form46) {
+        if (!gLinePointDirectionWindow && !gLineTwoPointWindow) {
             GroupBox4->SetVisible(false);
             Pan_Oben->SetHeight(302);
             Pan_Unten->SetTop(302);
@@ -356,7 +356,7 @@ void LineRelationDialog::CalculatePlaneTask(bool intersection) {
 }
 
 void LineRelationDialog::CalculateLineTask() {
-    LineFrame* w = RelationCase == 4 ? static_cast<LineFrame*>(Form44) : static_cast<LineFrame*>(Form46);
+    LineFrame* w = RelationCase == 4 ? static_cast<LineFrame*>(gLinePointDirectionWindow) : static_cast<LineFrame*>(gLineTwoPointWindow);
     if (!w) return;
     Vec3 A, a;
     if (RelationCase == 4) {

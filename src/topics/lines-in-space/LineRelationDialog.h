@@ -1,5 +1,5 @@
 // The two relation dialogs of a straight line, typed in point-direction form
-// (Form52) or through two points (Form49), beside the plane of a plane window
+// (gPlaneLinePointDirectionWindow) or through two points (gPlaneLineTwoPointWindow), beside the plane of a plane window
 // or beside the first line of a line window. The opening window sets
 // RelationCase and the caption; every calculation reads the other object
 // afresh from the opener's edits.

@@ -15,9 +15,9 @@
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationDialog.h"
 #include "topics/lines-in-space/LineRelationState.h"
-#include "topics/lines-in-space/Unit180.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "topics/planes/OnePlaneSceneInput.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/planes/Unit47.h"
@@ -131,7 +131,7 @@ void LineRelationDialog::Btn_GraphClick(QObject* Sender) {
         return;
     }
     // The sheet, unseen, holds this dialog's line texts for the picture.
-    CreateFormIfNeeded(Form180);
+    CreateFormIfNeeded(gLineDetailsWindow);
     CreateFormIfNeeded(gView3DWindow);
     ShowFormModal(gView3DWindow, 1);
     ReleaseLineDetails();
@@ -152,7 +152,7 @@ void LineRelationDialog::BuildScene() {
     const Vec3 dir = Difference(r2, r1);
     double E = 0;
     if (lines) {
-        LineFrame* w = relation == 4 ? static_cast<LineFrame*>(Form44) : static_cast<LineFrame*>(Form46);
+        LineFrame* w = relation == 4 ? static_cast<LineFrame*>(gLinePointDirectionWindow) : static_cast<LineFrame*>(gLineTwoPointWindow);
         if (!w) return;
         Vec3 A, A2;
         if (relation == 4) {

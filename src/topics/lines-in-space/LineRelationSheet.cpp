@@ -1,6 +1,6 @@
 // The sheets of the line relation dialogs: the line through two points
-// (Form49) beside a first line or a plane, the line in point-direction form
-// (Form52) beside a plane. The page shows the caller's object, the dialog's
+// (gPlaneLineTwoPointWindow) beside a first line or a plane, the line in point-direction form
+// (gPlaneLinePointDirectionWindow) beside a plane. The page shows the caller's object, the dialog's
 // line and the dialog's three result lines.
 #include "topics/lines-in-space/LineRelationSheet.h"
 
@@ -12,10 +12,10 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
-#include "topics/lines-in-space/Unit49.h"
-#include "topics/lines-in-space/Unit52.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit56.h"
@@ -61,8 +61,8 @@ struct Page {
 
 Edits6 EditsOf(const std::vector<MaskEdit*>& e) { return {e[0], e[1], e[2], e[3], e[4], e[5]}; }
 
-// Form49 beside the first line of a line window: s1 the window's line, s2 the dialog's.
-void TwoLinePage(const Page& page, const LineFrame& window, bool pointDirection, const TForm49& d) {
+// gPlaneLineTwoPointWindow beside the first line of a line window: s1 the window's line, s2 the dialog's.
+void TwoLinePage(const Page& page, const LineFrame& window, bool pointDirection, const PlaneLineTwoPointWindow& d) {
     page.Title(pointDirection ? QStringLiteral("Distance of a line in PD-form to a line in 2P-form")
                               : QStringLiteral("Distance of a line in 2P-form to a line in 2P-form"));
     page.Place(11, 120, 148, pointDirection ? QStringLiteral("a") : QStringLiteral("P1"));
@@ -164,13 +164,13 @@ void PlanePage(const Page& page, const OnePlaneFrame& w, const LineRelationDialo
 
 }  // namespace
 
-// Kind 35: the callers in the order TForm44, TForm46, TForm47, TForm56, TForm64, TForm48.
+// Kind 35: the callers in the order LinePointDirectionWindow, LineTwoPointWindow, TForm47, TForm56, TForm64, TForm48.
 void TwoPointLineRelationSheet(ReportSurface& surface) {
-    const TForm49* d = Form49;
+    const PlaneLineTwoPointWindow* d = gPlaneLineTwoPointWindow;
     if (!d) return;
     const Page page{surface};
-    if (Form44) TwoLinePage(page, *Form44, true, *d);
-    if (Form46) TwoLinePage(page, *Form46, false, *d);
+    if (gLinePointDirectionWindow) TwoLinePage(page, *gLinePointDirectionWindow, true, *d);
+    if (gLineTwoPointWindow) TwoLinePage(page, *gLineTwoPointWindow, false, *d);
     for (const OnePlaneFrame* w : {static_cast<const OnePlaneFrame*>(Form47), static_cast<const OnePlaneFrame*>(Form56),
                                    static_cast<const OnePlaneFrame*>(Form64), static_cast<const OnePlaneFrame*>(Form48)})
         if (w) PlanePage(page, *w, *d);
@@ -178,7 +178,7 @@ void TwoPointLineRelationSheet(ReportSurface& surface) {
 
 // Kind 37: the four plane windows.
 void PointDirectionLineRelationSheet(ReportSurface& surface) {
-    const TForm52* d = Form52;
+    const PlaneLinePointDirectionWindow* d = gPlaneLinePointDirectionWindow;
     if (!d) return;
     const Page page{surface};
     for (const OnePlaneFrame* w : {static_cast<const OnePlaneFrame*>(Form47), static_cast<const OnePlaneFrame*>(Form48),

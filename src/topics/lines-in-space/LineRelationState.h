@@ -10,12 +10,12 @@ namespace kv {
 // dialogs then hide result rows and give the 3D window the example look.
 inline constinit std::uint8_t PlaneExampleMode = 0;
 
-// The point-direction line dialog (Form52).
+// The point-direction line dialog (gPlaneLinePointDirectionWindow).
 inline constinit std::uint8_t ClearResultsOnActivate = 0;   // activation empties the results
 inline constinit std::uint8_t LineDirectionValid = 0;       // the latest calculation accepted the line
 inline constinit std::array<double, 3> CalculatedIntersectionPoint{};
 
-// The two-point line dialog (Form49).
+// The two-point line dialog (gPlaneLineTwoPointWindow).
 inline constinit std::uint8_t TwoPointClearOnActivate = 0;
 inline constinit std::uint8_t TwoPointLineValid = 0;
 inline constinit std::array<double, 3> TwoPointIntersection{};

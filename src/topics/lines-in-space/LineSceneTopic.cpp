@@ -1,11 +1,11 @@
-// What the 3D window asks of the two line windows (Form44, Form46): the
+// What the 3D window asks of the two line windows (gLinePointDirectionWindow, gLineTwoPointWindow): the
 // clipped line, its defining points and, with "Vectors", the vectors of its form.
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "topics/space-parts/LineClip.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
@@ -21,8 +21,8 @@ namespace {
 constexpr TSceneKind kKinds[] = {kSceneLinePointDirection, kSceneLineTwoPoints};
 
 LineFrame* WindowOfScene() {
-    if (SceneKind == kSceneLinePointDirection) return Form44;
-    if (SceneKind == kSceneLineTwoPoints) return Form46;
+    if (SceneKind == kSceneLinePointDirection) return gLinePointDirectionWindow;
+    if (SceneKind == kSceneLineTwoPoints) return gLineTwoPointWindow;
     return nullptr;
 }
 
@@ -52,7 +52,7 @@ void AddLineArrays(std::vector<SegmentSpan>& arrays) {
 
 // The range bar moved: the line of the open window cut anew against the new cube.
 void ReclipLine() {
-    LineFrame* window = Form44 ? static_cast<LineFrame*>(Form44) : Form46;
+    LineFrame* window = gLinePointDirectionWindow ? static_cast<LineFrame*>(gLinePointDirectionWindow) : gLineTwoPointWindow;
     if (!window || (SceneKind != kSceneLinePointDirection && SceneKind != kSceneLineTwoPoints)) return;
     try {
         std::array<double, 6> v{};
@@ -67,14 +67,14 @@ void ReclipLine() {
 }
 
 ScenePanelRequest RangePanel() {
-    if (!Form44 && !Form46) return {};
+    if (!gLinePointDirectionWindow && !gLineTwoPointWindow) return {};
     return PanelRequestOf(ScenePanelLayout::Range);
 }
 
 int LineHelpContext() {
     int context = 0;
-    if (Form44) context = 6700;
-    if (Form46) context = 6800;
+    if (gLinePointDirectionWindow) context = 6700;
+    if (gLineTwoPointWindow) context = 6800;
     return context;
 }
 

@@ -4,10 +4,10 @@
 #include "graph2d/state/GraphState.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineFrame.h"
-#include "topics/lines-in-space/Unit49.h"
-#include "topics/lines-in-space/Unit50.h"
+#include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
+#include "topics/lines-in-space/SecondLineDialog.h"
 #include "topics/lines-in-space/LineLegend.h"
-#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
 #include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
@@ -57,32 +57,32 @@ void LineFrame::Btn_Abst_G_GClick(QObject* Sender) {
         return;
     }
     RelationCase = TwoPoints() ? kRelationSecondLineOfTwoPoints : kRelationSecondLineOfPointDirection;
-    CreateFormIfNeeded(Form50);
-    Form50->SetCaption(TwoPoints() ? QStringLiteral("Distance of a straight line in P-D-Form and a straight line in 2-P-Form")
+    CreateFormIfNeeded(gSecondLineDialog);
+    gSecondLineDialog->SetCaption(TwoPoints() ? QStringLiteral("Distance of a straight line in P-D-Form and a straight line in 2-P-Form")
                                    : QStringLiteral("Distance of 2 straight lines in P-D-Form"));
     if (ExampleRunning == 1) {
-        WriteLine(Form50->LineEdits(), TwoPoints() ? kDialogOfTwoPoints : kDialogOfPointDirection);
-        if (SubDialogExample == 1) Form50->Btn_GraphClick(Form50->Btn_Graph);
-        else Form50->Btn_BerechnenClick(Sender);
+        WriteLine(gSecondLineDialog->LineEdits(), TwoPoints() ? kDialogOfTwoPoints : kDialogOfPointDirection);
+        if (SubDialogExample == 1) gSecondLineDialog->Btn_GraphClick(gSecondLineDialog->Btn_Graph);
+        else gSecondLineDialog->Btn_BerechnenClick(Sender);
     }
     if (SubDialogExample != 1) {
-        if (Form50) ShowFormModal(Form50, 1);
+        if (gSecondLineDialog) ShowFormModal(gSecondLineDialog, 1);
         ReleaseFirstLineDetails();
     }
 }
 
 void LineFrame::OpenTwoPointLineDialog(QObject* Sender) {
     RelationCase = TwoPoints() ? 6 : 4;
-    CreateFormIfNeeded(Form49);
-    Form49->SetCaption(TwoPoints() ? QStringLiteral("Distance of 2 straight lines in 2-P-Form")
+    CreateFormIfNeeded(gPlaneLineTwoPointWindow);
+    gPlaneLineTwoPointWindow->SetCaption(TwoPoints() ? QStringLiteral("Distance of 2 straight lines in 2-P-Form")
                                    : QStringLiteral("Distance of a line in P-D-Form and a line in 2-P-Form"));
     if (ExampleRunning == 1) {
-        WriteLine(Form49->LineEdits(), TwoPoints() ? kTwoPointDialogOfTwoPoints : kTwoPointDialogOfPointDirection);
-        if (SubDialogExample == 1) Form49->Btn_GraphClick(Form49->Btn_Graph);
-        else Form49->Btn_BerechnenClick(Sender);
+        WriteLine(gPlaneLineTwoPointWindow->LineEdits(), TwoPoints() ? kTwoPointDialogOfTwoPoints : kTwoPointDialogOfPointDirection);
+        if (SubDialogExample == 1) gPlaneLineTwoPointWindow->Btn_GraphClick(gPlaneLineTwoPointWindow->Btn_Graph);
+        else gPlaneLineTwoPointWindow->Btn_BerechnenClick(Sender);
     }
     if (SubDialogExample != 1) {
-        if (Form49) ShowFormModal(Form49, 1);
+        if (gPlaneLineTwoPointWindow) ShowFormModal(gPlaneLineTwoPointWindow, 1);
         ReleaseFirstLineDetails();
     }
 }
@@ -100,9 +100,9 @@ void LineFrame::RunSecondLineExample(QObject* Sender, bool twoPointLine) {
     ExampleRunning = 0;
     SubDialogExample = 0;
     if (twoPointLine) {
-        if (Form49) ShowFormModal(Form49, 1);
-    } else if (Form50) {
-        ShowFormModal(Form50, 1);
+        if (gPlaneLineTwoPointWindow) ShowFormModal(gPlaneLineTwoPointWindow, 1);
+    } else if (gSecondLineDialog) {
+        ShowFormModal(gSecondLineDialog, 1);
     }
     PlaneExampleMode = 0;
     if (TwoPoints()) Graph3DShowFunctionTerm = 0;

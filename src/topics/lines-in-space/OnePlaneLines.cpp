@@ -11,8 +11,8 @@
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationState.h"
-#include "topics/lines-in-space/Unit49.h"
-#include "topics/lines-in-space/Unit52.h"
+#include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/OnePlaneFrame.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -96,11 +96,11 @@ void OnePlaneFrame::OpenLineDialog(bool intersection) {
     const QString caption = QString::fromUtf16(tasks.Captions[(twoPoints ? 2 : 0) + (intersection ? 1 : 0)]);
     LineRelationDialog* dialog = nullptr;
     if (twoPoints) {
-        CreateFormIfNeeded(Form49);
-        dialog = Form49;
+        CreateFormIfNeeded(gPlaneLineTwoPointWindow);
+        dialog = gPlaneLineTwoPointWindow;
     } else {
-        CreateFormIfNeeded(Form52);
-        dialog = Form52;
+        CreateFormIfNeeded(gPlaneLinePointDirectionWindow);
+        dialog = gPlaneLinePointDirectionWindow;
     }
     dialog->SetCaption(caption);
     if (ExampleRunning == 1) {
@@ -137,7 +137,7 @@ void OnePlaneFrame::LineExampleClick(QObject* Sender) {
     OpenLineDialog(intersection);
     if (member_.Input != PlaneInputForm::Coordinate) ExampleRunning = 0;
     ExampleDialogGraph = 0;
-    LineRelationDialog* dialog = twoPoints ? static_cast<LineRelationDialog*>(Form49) : static_cast<LineRelationDialog*>(Form52);
+    LineRelationDialog* dialog = twoPoints ? static_cast<LineRelationDialog*>(gPlaneLineTwoPointWindow) : static_cast<LineRelationDialog*>(gPlaneLinePointDirectionWindow);
     if (dialog) ShowFormModal(dialog, 1);
     ExampleRunning = 0;
     PlaneExampleMode = 0;

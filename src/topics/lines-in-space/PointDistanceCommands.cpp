@@ -6,11 +6,11 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/Unit44.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
 #include "topics/lines-in-space/LineLegend.h"
-#include "topics/lines-in-space/Unit180.h"
-#include "topics/lines-in-space/Unit45.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
@@ -19,7 +19,7 @@ namespace {
 
 constexpr char16_t kMask[] = u"#999999,999;1; ";
 
-bool TwoPoints(const LineFrame& window) { return &window == Form46; }
+bool TwoPoints(const LineFrame& window) { return &window == gLineTwoPointWindow; }
 
 // A decimal text of the examples with the locale's separator.
 QString ExampleText(const char* text) {
@@ -53,17 +53,17 @@ void LinePointButtonClick(LineFrame& window, QObject* Sender) {
     RelationCase = two ? 5 : 2;
     // The sheet, unseen, holds the line's texts for the dialog's 3D scene.
     MakeUnseenLineSheet(window.LineEdits());
-    CreateFormIfNeeded(Form45);
-    Form45->SetCaption(two ? QStringLiteral("Distance of a point to the straight line")
+    CreateFormIfNeeded(gPointLineDistanceDialog);
+    gPointLineDistanceDialog->SetCaption(two ? QStringLiteral("Distance of a point to the straight line")
                            : QStringLiteral("Distance of a point to a straight line"));
     if (ExampleRunning == 1) {
-        if (two) WriteEdits({Form45->Ed_1, Form45->Ed_2, Form45->Ed_3}, {"1.5", "4.5", "2"});
-        else WriteEdits({Form45->Ed_1, Form45->Ed_2, Form45->Ed_3}, {"2", "3", "-1"});
-        if (window.SubDialogExample == 1) Form45->Btn_GraphClick(Form45->Btn_Graph);
-        else Form45->Btn_BerechnenClick(Form45->Btn_Berechnen);
+        if (two) WriteEdits({gPointLineDistanceDialog->Ed_1, gPointLineDistanceDialog->Ed_2, gPointLineDistanceDialog->Ed_3}, {"1.5", "4.5", "2"});
+        else WriteEdits({gPointLineDistanceDialog->Ed_1, gPointLineDistanceDialog->Ed_2, gPointLineDistanceDialog->Ed_3}, {"2", "3", "-1"});
+        if (window.SubDialogExample == 1) gPointLineDistanceDialog->Btn_GraphClick(gPointLineDistanceDialog->Btn_Graph);
+        else gPointLineDistanceDialog->Btn_BerechnenClick(gPointLineDistanceDialog->Btn_Berechnen);
     }
     if (window.SubDialogExample != 1) {
-        ShowFormModal(Form45, 1);
+        ShowFormModal(gPointLineDistanceDialog, 1);
         ReleaseLineDetails();
     }
 }
@@ -79,7 +79,7 @@ void LinePointExampleClick(LineFrame& window, QObject* Sender) {
     LinePointButtonClick(window, Sender);
     ExampleRunning = 0;
     window.SubDialogExample = 0;
-    if (Form45) ShowFormModal(Form45, 1);
+    if (gPointLineDistanceDialog) ShowFormModal(gPointLineDistanceDialog, 1);
     if (two) Graph3DShowFunctionTerm = 0;
     ReleaseLineDetails();
 }

@@ -11,9 +11,9 @@
 #include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/PointLineScene.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit45.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -44,7 +44,7 @@ double SceneExtentOf(std::initializer_list<double> values) {
 
 }  // namespace
 
-void TForm45::Btn_GraphClick(QObject* Sender) {
+void PointLineDistanceDialog::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     AlignMaskEditNumbers({Ed_1, Ed_2, Ed_3});
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
@@ -65,7 +65,7 @@ void TForm45::Btn_GraphClick(QObject* Sender) {
         return;
     }
     const bool pointDirection = RelationCase == 2;
-    if (!(pointDirection ? Form44 != nullptr : (RelationCase == 5 && Form46 != nullptr))) return;
+    if (!(pointDirection ? gLinePointDirectionWindow != nullptr : (RelationCase == 5 && gLineTwoPointWindow != nullptr))) return;
     try {
         SceneKind = pointDirection ? kScenePointLinePointDirection : kScenePointLineTwoPoints;
         const SpacePoint P = PointP();
@@ -75,9 +75,9 @@ void TForm45::Btn_GraphClick(QObject* Sender) {
         // The second point of the line: r1 + a, or P2 as typed.
         SpacePoint second{point[0] + direction[0], point[1] + direction[1], point[2] + direction[2]};
         if (!pointDirection)
-            second = {static_cast<double>(StrToFloat(Form46->Ed_7->Text().trimmed())),
-                      static_cast<double>(StrToFloat(Form46->Ed_8->Text().trimmed())),
-                      static_cast<double>(StrToFloat(Form46->Ed_9->Text().trimmed()))};
+            second = {static_cast<double>(StrToFloat(gLineTwoPointWindow->Ed_7->Text().trimmed())),
+                      static_cast<double>(StrToFloat(gLineTwoPointWindow->Ed_8->Text().trimmed())),
+                      static_cast<double>(StrToFloat(gLineTwoPointWindow->Ed_9->Text().trimmed()))};
         SceneLine = {point[0], point[1], point[2], second[0], second[1], second[2]};
         SceneExtent = SceneExtentOf({std::fabs(point[0]), std::fabs(point[1]), std::fabs(point[2]),
                                      std::fabs(second[0]), std::fabs(second[1]), std::fabs(second[2]),

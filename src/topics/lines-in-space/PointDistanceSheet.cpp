@@ -5,9 +5,9 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit45.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 
 namespace kv {
 
@@ -17,17 +17,17 @@ QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
 
 // The result text and its value once the dialog has computed; nothing while
 // its result label still shows its own name (letter case aside).
-QString DistanceLine(const TForm45& dialog) {
+QString DistanceLine(const PointLineDistanceDialog& dialog) {
     const Label& result = *dialog.Lbl_Ergebnis;
     if (UpperCase(result.Caption()) == UpperCase(result.objectName())) return {};
     return result.Caption() + dialog.Lbl_Wert->Caption();
 }
 
 void PointDistanceSheet(ReportSurface& page) {
-    LineFrame* window = Form44 ? static_cast<LineFrame*>(Form44) : static_cast<LineFrame*>(Form46);
+    LineFrame* window = gLinePointDirectionWindow ? static_cast<LineFrame*>(gLinePointDirectionWindow) : static_cast<LineFrame*>(gLineTwoPointWindow);
     if (!window) PointPlaneSheetPages(page);
-    if (!window || !Form45) return;
-    const bool two = window == Form46;
+    if (!window || !gPointLineDistanceDialog) return;
+    const bool two = window == gLineTwoPointWindow;
     page.CentreLabel(21);
     page.SetLabelText(21, two ? QStringLiteral("Distance of a point to straight line in 2P-form")
                               : QStringLiteral("Distance of a point to straight line in PD-form"));
@@ -36,7 +36,7 @@ void PointDistanceSheet(ReportSurface& page) {
     page.PlaceLabel(18, 24, 224, QStringLiteral("Line s: "));
     const std::vector<MaskEdit*> edits = window->LineEdits();
     static constexpr int kLeftColumn[] = {26, 27, 28}, kRightColumn[] = {29, 36, 37}, kPointColumn[] = {38, 39, 40};
-    const MaskEdit* point[] = {Form45->Ed_1, Form45->Ed_2, Form45->Ed_3};
+    const MaskEdit* point[] = {gPointLineDistanceDialog->Ed_1, gPointLineDistanceDialog->Ed_2, gPointLineDistanceDialog->Ed_3};
     for (int r = 0; r < 3; ++r) {
         const int top = 192 + 32 * r;
         page.PlaceLabel(kLeftColumn[r], 112, top, EditValue(edits[static_cast<std::size_t>(r)]));
@@ -44,7 +44,7 @@ void PointDistanceSheet(ReportSurface& page) {
         page.PlaceLabel(kPointColumn[r], 408, top, EditValue(point[r]));
     }
     page.PlaceLabel(24, 328, 224, QStringLiteral("Point P: "));
-    page.PlaceLabel(58, 24, 360, DistanceLine(*Form45));
+    page.PlaceLabel(58, 24, 360, DistanceLine(*gPointLineDistanceDialog));
     page.SetLabelsEnabled({21}, true);
     if (!two) {
         page.MoveLabel(52, 120, 124);

@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/PointLineScene.h"
-#include "topics/lines-in-space/Unit45.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/VectorRenderers.h"
@@ -26,7 +26,7 @@ std::optional<SceneLinePiece> LineOfScene() {
 
 SceneBuildOutcome BuildPointAndLine(const ScenePicture& picture, const ScenePanelValues&) {
     BuildStraightLine(picture, LineOfScene());
-    BuildPointLineMarks(picture, Form45 && Form45->Chb_Hilfslinien->Checked());
+    BuildPointLineMarks(picture, gPointLineDistanceDialog && gPointLineDistanceDialog->Chb_Hilfslinien->Checked());
     return {};
 }
 

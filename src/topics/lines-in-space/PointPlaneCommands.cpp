@@ -9,7 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationState.h"
-#include "topics/lines-in-space/Unit45.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/OnePlaneFrame.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -55,17 +55,17 @@ void OnePlaneFrame::Btn_Abst_P_EClick(QObject* Sender) {
     CreateFormIfNeeded(Form65);
     const PointTask& task = kTasks[static_cast<int>(member_.Input)];
     RelationCase = task.Relation;
-    CreateFormIfNeeded(Form45);
-    Form45->SetCaption(QString::fromUtf16(task.Caption));
+    CreateFormIfNeeded(gPointLineDistanceDialog);
+    gPointLineDistanceDialog->SetCaption(QString::fromUtf16(task.Caption));
     if (ExampleRunning == 1) {
-        const std::vector<MaskEdit*> edits{Form45->Ed_1, Form45->Ed_2, Form45->Ed_3};
+        const std::vector<MaskEdit*> edits{gPointLineDistanceDialog->Ed_1, gPointLineDistanceDialog->Ed_2, gPointLineDistanceDialog->Ed_3};
         SetEditMasks(edits, QString::fromUtf16(kMask));
         for (std::size_t k = 0; k < 3; ++k) edits[k]->SetText(QString::fromLatin1(task.Point[k]));
         AlignMaskEditNumbers(edits);
-        if (ExampleDialogGraph == 1) Form45->Btn_GraphClick(Form45->Btn_Graph);
-        else Form45->Btn_BerechnenClick(Form45->Btn_Berechnen);
+        if (ExampleDialogGraph == 1) gPointLineDistanceDialog->Btn_GraphClick(gPointLineDistanceDialog->Btn_Graph);
+        else gPointLineDistanceDialog->Btn_BerechnenClick(gPointLineDistanceDialog->Btn_Berechnen);
     }
-    if (ExampleDialogGraph != 1 && Form45) ShowFormModal(Form45, 1);
+    if (ExampleDialogGraph != 1 && gPointLineDistanceDialog) ShowFormModal(gPointLineDistanceDialog, 1);
     ReleasePlaneDetails();
 }
 
@@ -78,7 +78,7 @@ void OnePlaneFrame::Beispiel1Click(QObject* Sender) {
     Btn_Abst_P_EClick(Sender);
     ExampleRunning = 0;
     ExampleDialogGraph = 0;
-    if (Form45) ShowFormModal(Form45, 1);
+    if (gPointLineDistanceDialog) ShowFormModal(gPointLineDistanceDialog, 1);
     PlaneExampleMode = 0;
 }
 

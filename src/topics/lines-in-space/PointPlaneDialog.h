@@ -13,7 +13,7 @@ namespace kv {
 class OnePlaneFrame;
 class ReportSurface;
 class SceneLegendPage;
-class TForm45;
+class PointLineDistanceDialog;
 
 // The relations of a point with a plane: 8 (point-direction form), 16
 // (three points), 24 (normal form), 36 (coordinate form).
@@ -32,7 +32,7 @@ bool OpenerPlane(int relation, PlaneValues& plane);
 // points), SceneKind, SceneExtent, the cut of the plane with the view cube and
 // what the range bar cuts anew. False (nothing written) when the opener is
 // not open. Throws ConvertError.
-bool HandPointPlaneScene(const TForm45& dialog);
+bool HandPointPlaneScene(const PointLineDistanceDialog& dialog);
 
 // The plane pages of the point distance sheet: for each open plane window,
 // in the order Form47, Form48, Form56, Form64, its title, plane, the point

@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
-#include "topics/lines-in-space/Unit45.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "topics/planes/OnePlaneSceneInput.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/planes/Unit47.h"
@@ -65,7 +65,7 @@ bool OpenerPlane(int relation, PlaneValues& plane) {
     return true;
 }
 
-bool HandPointPlaneScene(const TForm45& dialog) {
+bool HandPointPlaneScene(const PointLineDistanceDialog& dialog) {
     PlaneValues plane;
     if (!OpenerPlane(RelationCase, plane)) return false;
     const SpacePoint P = dialog.PointP();

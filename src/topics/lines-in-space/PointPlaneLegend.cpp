@@ -8,7 +8,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
-#include "topics/lines-in-space/Unit45.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneLegend.h"
 #include "view3d/engine/SceneLegend.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr TColor kWhite = 0xFFFFFF;
 
 // "P(" x "/" y "/" z ")" of the dialog's point; empty when an edit holds no number.
-QString PointText(const TForm45& dialog) {
+QString PointText(const PointLineDistanceDialog& dialog) {
     try {
         QString text = QStringLiteral("P(");
         const MaskEdit* edits[] = {dialog.Ed_1, dialog.Ed_2, dialog.Ed_3};
@@ -38,15 +38,15 @@ QString PointText(const TForm45& dialog) {
 }  // namespace
 
 std::optional<PointPlaneLegendTexts> PointPlaneLegendOf() {
-    if (!Form45 || !Form65) return std::nullopt;
-    return PointPlaneLegendTexts{QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel], PointText(*Form45),
-                                 Trim(Form45->Lbl_Wert->Caption())};
+    if (!gPointLineDistanceDialog || !Form65) return std::nullopt;
+    return PointPlaneLegendTexts{QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel], PointText(*gPointLineDistanceDialog),
+                                 Trim(gPointLineDistanceDialog->Lbl_Wert->Caption())};
 }
 
 namespace {
 
 bool WriteOpenDialogLegend(SceneLegendPage& page) {
-    if (!Form45) return false;
+    if (!gPointLineDistanceDialog) return false;
     WritePointPlaneLegend(page);
     return true;
 }

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/Unit45.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/ObjectRenderer.h"
@@ -26,7 +26,7 @@ std::array<TSegment3D, 2> PointSegment{};          // the point P, the spare
 std::array<TSegment3D, 2> PerpendicularSegment{};  // P to its foot, the spare
 
 bool ThreePoints() { return SceneKind == kScenePointPlaneThreePoints; }
-bool Auxiliary() { return Form45 && Form45->Chb_Hilfslinien->Checked(); }
+bool Auxiliary() { return gPointLineDistanceDialog && gPointLineDistanceDialog->Chb_Hilfslinien->Checked(); }
 
 void Append(SegmentSpan a, const SpacePoint& from, const SpacePoint& to) {
     const double s = SceneScaleBase;

@@ -5,7 +5,7 @@
 #include "reports/ReportSurface.h"
 #include "topics/lines-in-space/LineRelationSheet.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
-#include "topics/lines-in-space/Unit45.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "topics/planes/OnePlaneFrame.h"
 
 namespace kv {
@@ -37,7 +37,7 @@ private:
 
 // The result text and its value once the dialog has computed; nothing while
 // its result label still shows its own name (letter case aside).
-QString DistanceLine(const TForm45& dialog) {
+QString DistanceLine(const PointLineDistanceDialog& dialog) {
     const Label& result = *dialog.Lbl_Ergebnis;
     if (UpperCase(result.Caption()) == UpperCase(result.objectName())) return {};
     return result.Caption() + dialog.Lbl_Wert->Caption();
@@ -45,7 +45,7 @@ QString DistanceLine(const TForm45& dialog) {
 
 constexpr int kLeft[] = {26, 27, 28}, kMiddle[] = {29, 36, 37}, kRight[] = {38, 39, 40}, kPoint[] = {41, 42, 43};
 
-void WritePlanePage(Page& page, const OnePlaneFrame& w, const TForm45& dialog) {
+void WritePlanePage(Page& page, const OnePlaneFrame& w, const PointLineDistanceDialog& dialog) {
     const std::vector<const MaskEdit*> point{dialog.Ed_1, dialog.Ed_2, dialog.Ed_3};
     const std::vector<const MaskEdit*> e{w.Ed_1, w.Ed_2, w.Ed_3, w.Ed_4, w.Ed_5, w.Ed_6, w.Ed_7, w.Ed_8, w.Ed_9};
     auto edits = [&e](std::size_t first) { return std::vector<const MaskEdit*>{e[first], e[first + 1], e[first + 2]}; };
@@ -106,10 +106,10 @@ void WritePlanePage(Page& page, const OnePlaneFrame& w, const TForm45& dialog) {
 }  // namespace
 
 void PointPlaneSheetPages(ReportSurface& surface) {
-    if (!Form45) return;
+    if (!gPointLineDistanceDialog) return;
     Page page(surface);
     for (const OnePlaneFrame* w : PointPlaneWindows())
-        if (w) WritePlanePage(page, *w, *Form45);
+        if (w) WritePlanePage(page, *w, *gPointLineDistanceDialog);
 }
 
 }  // namespace kv

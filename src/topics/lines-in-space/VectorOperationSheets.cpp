@@ -8,11 +8,11 @@
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/lines-in-space/Unit18.h"
-#include "topics/lines-in-space/Unit19.h"
-#include "topics/lines-in-space/Unit38.h"
-#include "topics/lines-in-space/Unit43.h"
-#include "topics/lines-in-space/Unit83.h"
+#include "topics/lines-in-space/ScalarProductWindow.h"
+#include "topics/lines-in-space/ParallelepipedalProductWindow.h"
+#include "topics/lines-in-space/VectorProductWindow.h"
+#include "topics/lines-in-space/VectorProjectionWindow.h"
+#include "topics/lines-in-space/TripleProductWindow.h"
 
 namespace kv {
 
@@ -49,8 +49,8 @@ private:
 };
 
 void VectorProductSheet(ReportSurface& page) {
-    if (!Form38) return;
-    const TForm38& w = *Form38;
+    if (!gVectorProductWindow) return;
+    const VectorProductWindow& w = *gVectorProductWindow;
     Sheet s(page, QStringLiteral("Vector product"));
     s.Arrow(52, 120, 104);
     s.Arrow(53, 271, 104);
@@ -70,8 +70,8 @@ void VectorProductSheet(ReportSurface& page) {
 }
 
 void ScalarProductSheet(ReportSurface& page) {
-    if (!Form18) return;
-    const TForm18& w = *Form18;
+    if (!gScalarProductWindow) return;
+    const ScalarProductWindow& w = *gScalarProductWindow;
     const QString times = QStringLiteral("    * ");
     Sheet s(page, QStringLiteral("Scalar product"));
     s.Arrow(52, 120, 104);
@@ -89,8 +89,8 @@ void ScalarProductSheet(ReportSurface& page) {
 }
 
 void ParallelepipedSheet(ReportSurface& page) {
-    if (!Form19) return;
-    const TForm19& w = *Form19;
+    if (!gParallelepipedalProductWindow) return;
+    const ParallelepipedalProductWindow& w = *gParallelepipedalProductWindow;
     Sheet s(page, QStringLiteral("Parallelepipedal product"));
     s.Arrow(52, 120, 104);
     s.Arrow(53, 266, 104);
@@ -108,8 +108,8 @@ void ParallelepipedSheet(ReportSurface& page) {
 }
 
 void ProjectionSheet(ReportSurface& page) {
-    if (!Form43) return;
-    const TForm43& w = *Form43;
+    if (!gVectorProjectionWindow) return;
+    const VectorProjectionWindow& w = *gVectorProjectionWindow;
     Sheet s(page, QStringLiteral("Vectorial projection"));
     s.Arrow(52, 120, 104);
     s.Arrow(53, 266, 104);
@@ -125,8 +125,8 @@ void ProjectionSheet(ReportSurface& page) {
 }
 
 void TripleProductSheet(ReportSurface& page) {
-    if (!Form83) return;
-    const TForm83& w = *Form83;
+    if (!gTripleProductWindow) return;
+    const TripleProductWindow& w = *gTripleProductWindow;
     Sheet s(page, QStringLiteral("Triple product"));
     s.Arrow(52, 120, 104);
     s.Arrow(53, 261, 104);

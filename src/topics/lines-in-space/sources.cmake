@@ -5,22 +5,22 @@ kv_widgets(
 )
 # The point distance dialog, its scene and its sheet.
 kv_widgets(
-  PointDistanceCommands.cpp PointDistanceGraph.cpp PointDistanceSheet.cpp PointLineSceneTopic.cpp Unit45.cpp
+  PointDistanceCommands.cpp PointDistanceGraph.cpp PointDistanceSheet.cpp PointLineSceneTopic.cpp PointLineDistanceDialog.cpp
 )
 # The second straight line dialog, its scene and its sheet.
 kv_widgets(
-  LinePairSceneTopic.cpp LinePairSheet.cpp LineSecondLine.cpp Unit50.cpp Unit50Graph.cpp
+  LinePairSceneTopic.cpp LinePairSheet.cpp LineSecondLine.cpp SecondLineDialog.cpp SecondLineGraph.cpp
 )
 # The details sheet, the graph hand-off, the scene and its description.
 kv_widgets(
-  LineDetailsCallers.cpp LineDetailsSheet.cpp LineGraph.cpp LineLegend.cpp LineSceneTopic.cpp Unit180.cpp
+  LineDetailsCallers.cpp LineDetailsSheet.cpp LineGraph.cpp LineLegend.cpp LineSceneTopic.cpp LineDetailsWindow.cpp
 )
 # The relation dialogs of a line beside a plane or a second line, and their scene.
 kv_widgets(LineRelationDialog.cpp LineRelationGraph.cpp LinePlaneSceneTopic.cpp)
 
 # The vector calculators.
 kv_widgets(
-  Unit18.cpp Unit19.cpp Unit38.cpp Unit43.cpp Unit83.cpp VectorCalculatorFrame.cpp VectorOperationSheets.cpp
+  ScalarProductWindow.cpp ParallelepipedalProductWindow.cpp VectorProductWindow.cpp VectorProjectionWindow.cpp TripleProductWindow.cpp VectorCalculatorFrame.cpp VectorOperationSheets.cpp
 )
 # The sheets of the line relation dialogs.
 kv_widgets(LineRelationSheet.cpp)

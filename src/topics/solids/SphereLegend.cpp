@@ -9,7 +9,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LineLegend.h"
-#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
 #include "topics/planes/PlaneLegend.h"
 #include "topics/solids/Unit101.h"
 #include "topics/solids/Unit119.h"
@@ -94,7 +94,7 @@ QString PointLine(const char* prefix, const MaskEdit* x, const MaskEdit* y, cons
 bool WriteSphereLine(SceneLegendPage& page) {
     if (!Form119) return true;
     TForm119& f = *Form119;
-    if (Form180) WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 25);
+    if (gLineDetailsWindow) WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 25);
     Canvas& c = page.Canvas();
     c.Font.Color = kWhite;
     const int Y = 25;

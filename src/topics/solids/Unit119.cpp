@@ -14,7 +14,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/space-parts/LineClip.h"
-#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
 #include "topics/solids/SphereInputGroup.h"
 #include "topics/solids/SphereLegend.h"
 #include "topics/solids/SphereLineMath.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LineLegend.h"
-#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
 #include "topics/solids/SpaceLayoutPresets.h"
 #include "topics/solids/SphereSceneInputs.h"
 #include "topics/solids/Unit119.h"

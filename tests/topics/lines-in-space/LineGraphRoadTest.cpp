@@ -18,9 +18,9 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/space-parts/LineClip.h"
-#include "topics/lines-in-space/Unit180.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -100,9 +100,9 @@ TEST_F(LineGraphRoad, DetailsExampleOfEachWindow) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(caption, QStringLiteral("Details Straight line"));
         EXPECT_EQ(shown, c.expected);
-        EXPECT_EQ(Form180, nullptr);
-        EXPECT_EQ(Form44, nullptr);
-        EXPECT_EQ(Form46, nullptr);
+        EXPECT_EQ(gLineDetailsWindow, nullptr);
+        EXPECT_EQ(gLinePointDirectionWindow, nullptr);
+        EXPECT_EQ(gLineTwoPointWindow, nullptr);
     }
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -129,7 +129,7 @@ TEST_F(LineGraphRoad, NoLineGetsMessage60AndNoSheetOrPicture) {
         modal.Expect(QString::fromLatin1(c.window), [&](Form& form) {
             SetEdits(form, c.edits);
             test::Click(form, c.button);
-            EXPECT_EQ(Form180, nullptr);
+            EXPECT_EQ(gLineDetailsWindow, nullptr);
             EXPECT_EQ(gView3DWindow, nullptr);
             form.Close();
         });
@@ -171,7 +171,7 @@ TEST_F(LineGraphRoad, DetailsSheetPrintsItsPage) {
                              "\u03B1 = 90.000 \u00B0", "\u03B2 = 45.000 \u00B0", "\u03B3 = 45.000 \u00B0",
                              "Distance from origin : d = 1.225", "Length of the line P1-P2 = 1.414"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.toStdString();
-    EXPECT_EQ(Form180, nullptr);
+    EXPECT_EQ(gLineDetailsWindow, nullptr);
 }
 
 TEST_F(LineGraphRoad, GraphExampleOfEachWindow) {
@@ -211,9 +211,9 @@ TEST_F(LineGraphRoad, GraphExampleOfEachWindow) {
             EXPECT_EQ(SceneLine, c.line);
             EXPECT_EQ(Graph3DFixedColors, 1);
             EXPECT_EQ(Graph3DShowFunctionTerm, c.values ? 1 : 0);
-            ASSERT_NE(Form180, nullptr);   // the hidden sheet holds the description's values
-            EXPECT_EQ(Form180->LabelText(QStringLiteral("Lbl_AlphaGraph")), QString::fromUtf8(c.hiddenAlpha));
-            EXPECT_FALSE(Form180->isVisible());
+            ASSERT_NE(gLineDetailsWindow, nullptr);   // the hidden sheet holds the description's values
+            EXPECT_EQ(gLineDetailsWindow->LabelText(QStringLiteral("Lbl_AlphaGraph")), QString::fromUtf8(c.hiddenAlpha));
+            EXPECT_FALSE(gLineDetailsWindow->isVisible());
             const ClippedLine* l = ClippedLineOfKind(SceneKind);
             ASSERT_NE(l, nullptr);
             std::array<double, 3> a{l->X[0], l->Y[0], l->Z[0]}, b{l->X[1], l->Y[1], l->Z[1]};
@@ -230,7 +230,7 @@ TEST_F(LineGraphRoad, GraphExampleOfEachWindow) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(checkedValues, c.values);
         EXPECT_TRUE(checkedVectors);
-        EXPECT_EQ(Form180, nullptr);
+        EXPECT_EQ(gLineDetailsWindow, nullptr);
         EXPECT_EQ(gView3DWindow, nullptr);
         EXPECT_EQ(Graph3DFixedColors, 0);   // reset by the 3D window
     }

@@ -23,11 +23,11 @@
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LinePairScene.h"
 #include "topics/lines-in-space/LineRelationState.h"
-#include "topics/lines-in-space/Unit180.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
-#include "topics/lines-in-space/Unit49.h"
-#include "topics/lines-in-space/Unit52.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
@@ -231,8 +231,8 @@ TEST_F(LineRelationDialogs, LineExamplesOfEveryPlaneWindowShowSceneAndResults) {
         if (c.relation != 38) {
             EXPECT_EQ(rowsHidden, c.relation == 9 || c.relation == 17 || c.relation == 25 || c.relation == 37);
         }
-        EXPECT_EQ(Form52, nullptr);
-        EXPECT_EQ(Form49, nullptr);
+        EXPECT_EQ(gPlaneLinePointDirectionWindow, nullptr);
+        EXPECT_EQ(gPlaneLineTwoPointWindow, nullptr);
         EXPECT_EQ(Form65, nullptr);
         EXPECT_EQ(PlaneExampleMode, 0);
     }
@@ -366,11 +366,11 @@ TEST_F(LineRelationDialogs, BadInputInEveryFieldGivesAMessageAndNoNumberOutOfRan
                 RelationCase = two ? 28 : 27;
                 LineRelationDialog* dialog = nullptr;
                 if (two) {
-                    CreateFormIfNeeded(Form49);
-                    dialog = Form49;
+                    CreateFormIfNeeded(gPlaneLineTwoPointWindow);
+                    dialog = gPlaneLineTwoPointWindow;
                 } else {
-                    CreateFormIfNeeded(Form52);
-                    dialog = Form52;
+                    CreateFormIfNeeded(gPlaneLinePointDirectionWindow);
+                    dialog = gPlaneLinePointDirectionWindow;
                 }
                 SetEdits(*dialog, {{(two ? tp : pd)[0], "1"}, {(two ? tp : pd)[1], "2"}, {(two ? tp : pd)[2], "3"},
                                    {(two ? tp : pd)[3], "2"}, {(two ? tp : pd)[4], "3"}, {(two ? tp : pd)[5], "5"}});
@@ -384,8 +384,8 @@ TEST_F(LineRelationDialogs, BadInputInEveryFieldGivesAMessageAndNoNumberOutOfRan
                 const bool result = test::Caption(*dialog, "Lbl_SP").startsWith(QLatin1Char('('));
                 EXPECT_TRUE(result || !messages.Shown().empty());
                 delete dialog;
-                Form52 = nullptr;
-                Form49 = nullptr;
+                gPlaneLinePointDirectionWindow = nullptr;
+                gPlaneLineTwoPointWindow = nullptr;
                 delete Form56;
                 Form56 = nullptr;
             }
@@ -410,11 +410,11 @@ TEST_F(LineRelationDialogs, UndefinedLineIsRefusedWithMessage60) {
         RelationCase = c.two ? 10 : 9;
         LineRelationDialog* dialog = nullptr;
         if (c.two) {
-            CreateFormIfNeeded(Form49);
-            dialog = Form49;
+            CreateFormIfNeeded(gPlaneLineTwoPointWindow);
+            dialog = gPlaneLineTwoPointWindow;
         } else {
-            CreateFormIfNeeded(Form52);
-            dialog = Form52;
+            CreateFormIfNeeded(gPlaneLinePointDirectionWindow);
+            dialog = gPlaneLinePointDirectionWindow;
         }
         SetEdits(*dialog, c.line);
         const std::uint8_t kindBefore = static_cast<std::uint8_t>(SceneKind);
@@ -426,8 +426,8 @@ TEST_F(LineRelationDialogs, UndefinedLineIsRefusedWithMessage60) {
         EXPECT_EQ(test::Caption(*dialog, "Lbl_Ergebnis"), QString());
         EXPECT_EQ(c.two ? TwoPointLineValid : LineDirectionValid, 0);
         delete dialog;
-        Form52 = nullptr;
-        Form49 = nullptr;
+        gPlaneLinePointDirectionWindow = nullptr;
+        gPlaneLineTwoPointWindow = nullptr;
         delete Form47;
         Form47 = nullptr;
     }
@@ -468,19 +468,19 @@ TEST_F(LineRelationDialogs, SecondLineThroughTwoPointsBesideTheFirstLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::MessageBoxScript messages;
-        CreateFormIfNeeded(Form46);
-        SetEdits(*Form46, c.first);
+        CreateFormIfNeeded(gLineTwoPointWindow);
+        SetEdits(*gLineTwoPointWindow, c.first);
         RelationCase = 6;
-        CreateFormIfNeeded(Form49);
-        Form49->SetCaption(QStringLiteral("Distance of 2 straight lines in 2-P-Form"));
-        SetEdits(*Form49, c.second);
-        Form49->Btn_BerechnenClick(Form49->Btn_Berechnen);
-        EXPECT_EQ(Results(*Form49), Joined(c.results));
+        CreateFormIfNeeded(gPlaneLineTwoPointWindow);
+        gPlaneLineTwoPointWindow->SetCaption(QStringLiteral("Distance of 2 straight lines in 2-P-Form"));
+        SetEdits(*gPlaneLineTwoPointWindow, c.second);
+        gPlaneLineTwoPointWindow->Btn_BerechnenClick(gPlaneLineTwoPointWindow->Btn_Berechnen);
+        EXPECT_EQ(Results(*gPlaneLineTwoPointWindow), Joined(c.results));
         EXPECT_TRUE(messages.Shown().empty());
-        delete Form49;
-        Form49 = nullptr;
-        delete Form46;
-        Form46 = nullptr;
+        delete gPlaneLineTwoPointWindow;
+        gPlaneLineTwoPointWindow = nullptr;
+        delete gLineTwoPointWindow;
+        gLineTwoPointWindow = nullptr;
     }
 }
 
@@ -543,7 +543,7 @@ TEST_F(LineRelationDialogs, SecondLineThroughTwoPointsFromTheLineWindowsExample)
         });
         modal.Expect(QStringLiteral("Form49"), [&](Form& form) {
             Activated(form);
-            auto& d = static_cast<TForm49&>(form);
+            auto& d = static_cast<PlaneLineTwoPointWindow&>(form);
             EXPECT_EQ(RelationCase, c.relation);
             EXPECT_EQ(d.Caption(), QString::fromLatin1(c.caption));
             EXPECT_EQ(Results(d), Joined(c.results));
@@ -551,14 +551,14 @@ TEST_F(LineRelationDialogs, SecondLineThroughTwoPointsFromTheLineWindowsExample)
             EXPECT_TRUE(d.GroupBox4->isVisible());
             form.Close();
         });
-        if (c.twoPoints) OpenTopic<TForm46, Form46>();
-        else OpenTopic<TForm44, Form44>();
+        if (c.twoPoints) OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>();
+        else OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>();
         test::ProcessDeferredDeletes();
         EXPECT_EQ(scenes, 1);
         EXPECT_EQ(modal.Shown().size(), 3u);
         EXPECT_EQ(PlaneExampleMode, 0);
         EXPECT_EQ(ExampleRunning, 0);
-        EXPECT_EQ(Form49, nullptr);
+        EXPECT_EQ(gPlaneLineTwoPointWindow, nullptr);
     }
 }
 
@@ -590,13 +590,13 @@ TEST_F(LineRelationDialogs, TwoPointFormChosenInThePointDirectionWindow) {
             EXPECT_EQ(messages.Shown()[0].CatalogueIndex, 60);
             SetEdits(form, {{"Ed_7", "-0.1"}, {"Ed_8", "0.7"}, {"Ed_9", "1.3"}});
         }
-        EXPECT_TRUE(static_cast<TForm49&>(form).Btn_Graph->isEnabled());
-        static_cast<TForm49&>(form).Chb_Hilfslinien->SetChecked(true);
+        EXPECT_TRUE(static_cast<PlaneLineTwoPointWindow&>(form).Btn_Graph->isEnabled());
+        static_cast<PlaneLineTwoPointWindow&>(form).Chb_Hilfslinien->SetChecked(true);
         test::Click(form, "Btn_Graph");
         form.Close();
     });
     modal.Expect(QStringLiteral("Form180"), [&](Form& form) {
-        auto& sheet = static_cast<TForm180&>(form);
+        auto& sheet = static_cast<LineDetailsWindow&>(form);
         EXPECT_TRUE(sheet.LabelText(QStringLiteral("Lbl_A_X")).startsWith(QStringLiteral("0.7")));
         EXPECT_TRUE(sheet.LabelText(QStringLiteral("Lbl_B_Z")).startsWith(QStringLiteral("1.3")));
         form.Close();
@@ -614,7 +614,7 @@ TEST_F(LineRelationDialogs, TwoPointFormChosenInThePointDirectionWindow) {
         EXPECT_EQ(LineDistanceSegments.size(), 3u);
         form.Close();
     });
-    OpenTopic<TForm44, Form44>();
+    OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>();
     test::ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown().size(), 4u);
 }
@@ -626,7 +626,7 @@ TEST_F(LineRelationDialogs, SheetsPrintTheCallersObjectTheLineAndTheResults) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     const struct {
         const char* name;
-        const char* window;   // Form46: a second line; Form56: a plane
+        const char* window;   // gLineTwoPointWindow: a second line; Form56: a plane
         const char* button;
         int type;             // the form chosen in the window
         const char* dialog;
@@ -686,7 +686,7 @@ TEST_F(LineRelationDialogs, SheetsPrintTheCallersObjectTheLineAndTheResults) {
         });
         if (coordinate) OpenTopic<TForm64, Form64>();
         else if (plane) test::Trigger(*gMainWindow, "M_EbeneN");
-        else OpenTopic<TForm46, Form46>();
+        else OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>();
         test::ProcessDeferredDeletes();
         EXPECT_EQ(shown.Windows, 1);
         EXPECT_EQ(shown.Pages, 1);

@@ -25,13 +25,13 @@
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineLegend.h"
 #include "topics/lines-in-space/LineSceneTexts.h"
-#include "topics/lines-in-space/Unit180.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit45.h"
-#include "topics/lines-in-space/Unit46.h"
-#include "topics/lines-in-space/Unit49.h"
-#include "topics/lines-in-space/Unit50.h"
-#include "topics/lines-in-space/Unit52.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
+#include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
+#include "topics/lines-in-space/SecondLineDialog.h"
+#include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit64.h"
@@ -134,7 +134,7 @@ QImage Expected(const std::vector<Summary>& lines, const std::function<void(Scen
     return b.Image().copy();
 }
 
-void ExpectLine(const TForm180* sheet, std::array<const char*, 6> pointAndDirection) {
+void ExpectLine(const LineDetailsWindow* sheet, std::array<const char*, 6> pointAndDirection) {
     ASSERT_NE(sheet, nullptr);
     const LineLabel labels[] = {LineLabel::X1, LineLabel::Y1, LineLabel::Z1, LineLabel::X2, LineLabel::Y2, LineLabel::Z2};
     for (std::size_t k = 0; k < 6; ++k)
@@ -176,11 +176,11 @@ TEST_F(LineSceneLegend, LineWindowWithThePointDialog) {
         form.Close();
     });
     modal.Expect(QStringLiteral("Form45"), [&](Form& dialog) {
-        ExpectLine(Form180, {"-1", "-1", "3", "-3", "4", "1"});
+        ExpectLine(gLineDetailsWindow, {"-1", "-1", "3", "-3", "4", "1"});
         Type(dialog, {{"Ed_1", "2"}, {"Ed_2", "3"}, {"Ed_3", "-1"}});
-        Form45->Chb_Werte->SetChecked(true);
+        gPointLineDistanceDialog->Chb_Werte->SetChecked(true);
         test::Click(dialog, "Btn_Graph");
-        distance = Form45->Lbl_Wert->Caption();
+        distance = gPointLineDistanceDialog->Lbl_Wert->Caption();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     modal.Expect(QStringLiteral("Form42"), [&](Form& panel) {
@@ -189,7 +189,7 @@ TEST_F(LineSceneLegend, LineWindowWithThePointDialog) {
                              {QStringLiteral("P (2/3/-1)"), kColours[1], 225},
                              {QStringLiteral("d = 6.376"), kWhite, 240}},
                             [](SceneLegendPage& page) {
-                                WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73,
+                                WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line:"), 73,
                                                QStringLiteral("s: "), 25);
                                 Canvas& c = page.Canvas();
                                 c.Font.Color = kWhite;
@@ -202,13 +202,13 @@ TEST_F(LineSceneLegend, LineWindowWithThePointDialog) {
         test::Snapshot(*gView3DPictureWindow, QStringLiteral("line-point-description"));
         panel.Close();
     });
-    OpenTopic<TForm44, Form44>();
+    OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>();
     test::ProcessDeferredDeletes();
     // d = |(P - r1) x a| / |a| = sqrt(1057 / 26) = 6.37604...
     EXPECT_EQ(distance, QStringLiteral("d = 6.376"));
     EXPECT_EQ(picture, expected);
-    EXPECT_EQ(Form180, nullptr);
-    EXPECT_EQ(Form45, nullptr);
+    EXPECT_EQ(gLineDetailsWindow, nullptr);
+    EXPECT_EQ(gPointLineDistanceDialog, nullptr);
 }
 
 // A line window with the dialog of a second line in point-direction form:
@@ -221,38 +221,38 @@ TEST_F(LineSceneLegend, LineWindowWithASecondLineInPointDirectionForm) {
         Type(form, {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "0"}});
         static_cast<LineFrame&>(form).Chb_Werte->SetChecked(true);
         test::Click(form, "Btn_Abst_G_G");
-        EXPECT_EQ(Form243, nullptr);
+        EXPECT_EQ(gFirstLineDetailsWindow, nullptr);
         form.Close();
     });
     modal.Expect(QStringLiteral("Form50"), [&](Form& dialog) {
-        ExpectLine(Form243, {"0", "0", "0", "1", "1", "0"});
-        EXPECT_EQ(Form180, nullptr);
+        ExpectLine(gFirstLineDetailsWindow, {"0", "0", "0", "1", "1", "0"});
+        EXPECT_EQ(gLineDetailsWindow, nullptr);
         Type(dialog, {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "3"}, {"Ed_4", "1"}, {"Ed_5", "-1"}, {"Ed_6", "1"}});
         test::Click(dialog, "Btn_Graph");
-        EXPECT_EQ(Form180, nullptr);
-        QTest::keyClick(Form50->Ed_1, Qt::Key_Escape);
+        EXPECT_EQ(gLineDetailsWindow, nullptr);
+        QTest::keyClick(gSecondLineDialog->Ed_1, Qt::Key_Escape);
     });
     modal.Expect(QStringLiteral("Form42"), [&](Form& panel) {
-        ExpectLine(Form180, {"0", "0", "3", "1", "-1", "1"});
-        ExpectLine(Form243, {"0", "0", "0", "1", "1", "0"});
-        EXPECT_FALSE(Form50->Lbl_SP->Caption().contains(u'('));
+        ExpectLine(gLineDetailsWindow, {"0", "0", "3", "1", "-1", "1"});
+        ExpectLine(gFirstLineDetailsWindow, {"0", "0", "0", "1", "1", "0"});
+        EXPECT_FALSE(gSecondLineDialog->Lbl_SP->Caption().contains(u'('));
         picture = Described();
         expected = Expected({{QStringLiteral("s1:  P1 (0/0/0)  P2 (1/1/0)"), kColours[0], 210},
                              {QStringLiteral("s2:  P1 (0/0/3)  P2 (1/-1/4)"), kColours[2], 225}},
                             [](SceneLegendPage& page) {
-                                WriteLineBlock(page, *Form243, QStringLiteral("Straight line 1:"), 82,
+                                WriteLineBlock(page, *gFirstLineDetailsWindow, QStringLiteral("Straight line 1:"), 82,
                                                QStringLiteral("s1: "), 25);
-                                WriteLineBlock(page, *Form180, QStringLiteral("Straight line 2:"), 82,
+                                WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line 2:"), 82,
                                                QStringLiteral("s2: "), 300);
                             });
         test::Snapshot(*gView3DPictureWindow, QStringLiteral("second-line-description"));
         panel.Close();
     });
-    OpenTopic<TForm44, Form44>();
+    OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>();
     test::ProcessDeferredDeletes();
     EXPECT_EQ(picture, expected);
-    EXPECT_EQ(Form243, nullptr);
-    EXPECT_EQ(Form50, nullptr);
+    EXPECT_EQ(gFirstLineDetailsWindow, nullptr);
+    EXPECT_EQ(gSecondLineDialog, nullptr);
 }
 
 // A two-point window with the dialog of a second line through two points
@@ -270,15 +270,15 @@ TEST_F(LineSceneLegend, TwoPointWindowWithAMeetingSecondLineThroughTwoPoints) {
     });
     modal.Expect(QStringLiteral("Form49"), [&](Form& dialog) {
         // The first line's sheet: P1 and the direction P2 - P1.
-        ExpectLine(Form243, {"1", "2", "3", "1", "0", "0"});
+        ExpectLine(gFirstLineDetailsWindow, {"1", "2", "3", "1", "0", "0"});
         Type(dialog, {{"Ed_4", "4"}, {"Ed_5", "0"}, {"Ed_6", "3"}, {"Ed_7", "4"}, {"Ed_8", "1"}, {"Ed_9", "3"}});
         test::Click(dialog, "Btn_Graph");
         dialog.Close();
     });
     modal.Expect(QStringLiteral("Form42"), [&](Form& panel) {
-        ExpectLine(Form180, {"4", "0", "3", "0", "1", "0"});
+        ExpectLine(gLineDetailsWindow, {"4", "0", "3", "0", "1", "0"});
         // The lines meet at (4/2/3) at a right angle.
-        const QString crossing = CrossingLegend(Form49->Lbl_SP->Caption(), Form49->Lbl_SW->Caption());
+        const QString crossing = CrossingLegend(gPlaneLineTwoPointWindow->Lbl_SP->Caption(), gPlaneLineTwoPointWindow->Lbl_SW->Caption());
         EXPECT_TRUE(crossing.startsWith(QStringLiteral("IP (4"))) << crossing.toStdString();
         EXPECT_TRUE(crossing.contains(QStringLiteral("  IA 90"))) << crossing.toStdString();
         picture = Described();
@@ -286,18 +286,18 @@ TEST_F(LineSceneLegend, TwoPointWindowWithAMeetingSecondLineThroughTwoPoints) {
                              {QStringLiteral("s2:  P1 (4/0/3)  P2 (4/1/3)"), kColours[3], 225},
                              {crossing, kWhite, 240}},
                             [](SceneLegendPage& page) {
-                                WriteLineBlock(page, *Form243, QStringLiteral("Straight line 1:"), 82,
+                                WriteLineBlock(page, *gFirstLineDetailsWindow, QStringLiteral("Straight line 1:"), 82,
                                                QStringLiteral("s1: "), 25);
-                                WriteLineBlock(page, *Form180, QStringLiteral("Straight line 2:"), 82,
+                                WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line 2:"), 82,
                                                QStringLiteral("s2: "), 300);
                             });
         panel.Close();
     });
-    OpenTopic<TForm46, Form46>();
+    OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>();
     test::ProcessDeferredDeletes();
     EXPECT_EQ(picture, expected);
-    EXPECT_EQ(Form180, nullptr);
-    EXPECT_EQ(Form243, nullptr);
+    EXPECT_EQ(gLineDetailsWindow, nullptr);
+    EXPECT_EQ(gFirstLineDetailsWindow, nullptr);
 }
 
 // A plane window with the dialog of a line in point-direction form that
@@ -314,14 +314,14 @@ TEST_F(LineSceneLegend, PlaneWindowWithALineThatPiercesThePlane) {
     modal.Expect(QStringLiteral("Form52"), [&](Form& dialog) {
         Type(dialog, {{"Ed_1", "1"}, {"Ed_2", "1"}, {"Ed_3", "0"}, {"Ed_4", "0"}, {"Ed_5", "0"}, {"Ed_6", "1"}});
         test::Click(dialog, "Btn_Graph");
-        EXPECT_EQ(Form180, nullptr);
+        EXPECT_EQ(gLineDetailsWindow, nullptr);
         dialog.Close();
     });
     modal.Expect(QStringLiteral("Form42"), [&](Form& panel) {
-        ExpectLine(Form180, {"1", "1", "0", "0", "0", "1"});
+        ExpectLine(gLineDetailsWindow, {"1", "1", "0", "0", "0", "1"});
         ASSERT_NE(Form65, nullptr);
         const QString plane = QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel];
-        const QString crossing = CrossingLegend(Form52->Lbl_SP->Caption(), Form52->Lbl_SW->Caption());
+        const QString crossing = CrossingLegend(gPlaneLinePointDirectionWindow->Lbl_SP->Caption(), gPlaneLinePointDirectionWindow->Lbl_SW->Caption());
         EXPECT_TRUE(crossing.startsWith(QStringLiteral("IP (1.000/1.000/2.000)"))) << crossing.toStdString();
         picture = Described();
         // The plane block is the plane window's own: written alone it is the start.
@@ -332,7 +332,7 @@ TEST_F(LineSceneLegend, PlaneWindowWithALineThatPiercesThePlane) {
                              {QStringLiteral("s:  P1 (1/1/0)  P2 (1/1/1)"), kColours[1], 230},
                              {crossing, kWhite, 250}},
                             [](SceneLegendPage& page) {
-                                WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73,
+                                WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line:"), 73,
                                                QStringLiteral("s: "), 345);
                             },
                             &planeAlone);
@@ -342,7 +342,7 @@ TEST_F(LineSceneLegend, PlaneWindowWithALineThatPiercesThePlane) {
     test::Trigger(*gMainWindow, "M_EbeneKoord");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(picture, expected);
-    EXPECT_EQ(Form180, nullptr);
+    EXPECT_EQ(gLineDetailsWindow, nullptr);
 }
 
 
@@ -366,24 +366,24 @@ TEST_F(LineSceneLegend, ExampleItemsMakeTheirSheetsAndReleaseThem) {
         bool sheet = false, firstSheet = false;
         modal.Expect(QString::fromLatin1(c.twoPoints ? "Form46" : "Form44"), [&](Form& form) {
             test::Trigger(form, c.item);
-            EXPECT_EQ(Form180, nullptr);
-            EXPECT_EQ(Form243, nullptr);
+            EXPECT_EQ(gLineDetailsWindow, nullptr);
+            EXPECT_EQ(gFirstLineDetailsWindow, nullptr);
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
-            sheet = Form180 != nullptr;
-            firstSheet = Form243 != nullptr;
+            sheet = gLineDetailsWindow != nullptr;
+            firstSheet = gFirstLineDetailsWindow != nullptr;
             form.Close();
         });
         modal.Expect(QString::fromLatin1(c.dialog), [&](Form& form) { form.Close(); });
-        if (c.twoPoints) OpenTopic<TForm46, Form46>();
-        else OpenTopic<TForm44, Form44>();
+        if (c.twoPoints) OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>();
+        else OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>();
         test::ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown().size(), 3u);
         EXPECT_TRUE(sheet);
         EXPECT_EQ(firstSheet, c.firstLineSheet);
-        EXPECT_EQ(Form180, nullptr);
-        EXPECT_EQ(Form243, nullptr);
+        EXPECT_EQ(gLineDetailsWindow, nullptr);
+        EXPECT_EQ(gFirstLineDetailsWindow, nullptr);
     }
 }
 
@@ -394,15 +394,15 @@ protected:
     void TearDown() override {
         ReleaseLineDetails();
         ReleaseFirstLineDetails();
-        for (Form* f : std::initializer_list<Form*>{Form45, Form50, Form52, Form65, Form44, Form47})
+        for (Form* f : std::initializer_list<Form*>{gPointLineDistanceDialog, gSecondLineDialog, gPlaneLinePointDirectionWindow, Form65, gLinePointDirectionWindow, Form47})
             if (f) f->Free();
         test::ProcessDeferredDeletes();
         RelationCase = 0;
         LineSceneLegend::TearDown();
     }
     static void PointDirectionWindow() {
-        CreateFormIfNeeded(Form44);
-        Type(*Form44, {{"Ed_1", "-1"}, {"Ed_2", "-1"}, {"Ed_3", "3"}, {"Ed_4", "-3"}, {"Ed_5", "4"}, {"Ed_6", "1"}});
+        CreateFormIfNeeded(gLinePointDirectionWindow);
+        Type(*gLinePointDirectionWindow, {{"Ed_1", "-1"}, {"Ed_2", "-1"}, {"Ed_3", "3"}, {"Ed_4", "-3"}, {"Ed_5", "4"}, {"Ed_6", "1"}});
     }
 };
 
@@ -412,9 +412,9 @@ TEST_F(LineSceneLegendForms, ALineWindowAloneShowsItsDetailsAndNoSummary) {
     Bitmap black;
     Black(black);
     EXPECT_EQ(Described(), black.Image());
-    CreateFormIfNeeded(Form180);
+    CreateFormIfNeeded(gLineDetailsWindow);
     EXPECT_EQ(Described(), Expected({}, [](SceneLegendPage& page) {
-                  WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 25);
+                  WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 25);
               }));
 }
 
@@ -422,11 +422,11 @@ TEST_F(LineSceneLegendForms, ALineWindowAloneShowsItsDetailsAndNoSummary) {
 // line is written, the point and everything after it are not.
 TEST_F(LineSceneLegendForms, ACoordinateThatIsNoNumberEndsTheDescription) {
     PointDirectionWindow();
-    CreateFormIfNeeded(Form180);
-    CreateFormIfNeeded(Form45);
-    Form45->Ed_1->SetText(QStringLiteral("2"));
-    Form45->Ed_2->SetText(QString());
-    Form45->Ed_3->SetText(QStringLiteral("-1"));
+    CreateFormIfNeeded(gLineDetailsWindow);
+    CreateFormIfNeeded(gPointLineDistanceDialog);
+    gPointLineDistanceDialog->Ed_1->SetText(QStringLiteral("2"));
+    gPointLineDistanceDialog->Ed_2->SetText(QString());
+    gPointLineDistanceDialog->Ed_3->SetText(QStringLiteral("-1"));
     QImage picture;
     EXPECT_NO_THROW(picture = Described());
     EXPECT_EQ(picture, Expected({{QStringLiteral("s: P1 (-1/-1/3)  P2 (-4/3/4)"), kColours[0], 210}},
@@ -436,14 +436,14 @@ TEST_F(LineSceneLegendForms, ACoordinateThatIsNoNumberEndsTheDescription) {
 // A second-line dialog whose first-line sheet is gone: the second block alone.
 TEST_F(LineSceneLegendForms, WithoutTheFirstLinesSheetOnlyTheSecondBlockIsWritten) {
     PointDirectionWindow();
-    CreateFormIfNeeded(Form50);
-    Type(*Form50, {{"Ed_1", "0.1"}, {"Ed_2", "0.2"}, {"Ed_3", "0.3"}, {"Ed_4", "0.2"}, {"Ed_5", "-0.2"}, {"Ed_6", "0.7"}});
-    CreateFormIfNeeded(Form180);
-    ExpectLine(Form180, {"0.1", "0.2", "0.3", "0.2", "-0.2", "0.7"});
+    CreateFormIfNeeded(gSecondLineDialog);
+    Type(*gSecondLineDialog, {{"Ed_1", "0.1"}, {"Ed_2", "0.2"}, {"Ed_3", "0.3"}, {"Ed_4", "0.2"}, {"Ed_5", "-0.2"}, {"Ed_6", "0.7"}});
+    CreateFormIfNeeded(gLineDetailsWindow);
+    ExpectLine(gLineDetailsWindow, {"0.1", "0.2", "0.3", "0.2", "-0.2", "0.7"});
     EXPECT_EQ(Described(), Expected({{QStringLiteral("s1:  P1 (-1/-1/3)  P2 (-4/3/4)"), kColours[0], 210},
                                      {QStringLiteral("s2:  P1 (0.1/0.2/0.3)  P2 (0.3/0/1)"), kColours[2], 225}},
                                     [](SceneLegendPage& page) {
-                                        WriteLineBlock(page, *Form180, QStringLiteral("Straight line 2:"), 82,
+                                        WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line 2:"), 82,
                                                        QStringLiteral("s2: "), 300);
                                     }));
 }
@@ -456,20 +456,20 @@ TEST_F(LineSceneLegendForms, ADistanceTaskShowsItsResultBelowTheLine) {
                    {"Ed_7", "0"}, {"Ed_8", "1"}, {"Ed_9", "0"}});   // z = 0
     CreateFormIfNeeded(Form65);
     RelationCase = 9;
-    CreateFormIfNeeded(Form52);
-    Type(*Form52, {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "2"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "0"}});
-    Form52->Btn_BerechnenClick(Form52->Btn_Berechnen);
-    EXPECT_TRUE(Form52->Lbl_Ergebnis->Caption().startsWith(QStringLiteral("d = 2"))) << Form52->Lbl_Ergebnis->Caption().toStdString();
-    CreateFormIfNeeded(Form180);
+    CreateFormIfNeeded(gPlaneLinePointDirectionWindow);
+    Type(*gPlaneLinePointDirectionWindow, {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "2"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "0"}});
+    gPlaneLinePointDirectionWindow->Btn_BerechnenClick(gPlaneLinePointDirectionWindow->Btn_Berechnen);
+    EXPECT_TRUE(gPlaneLinePointDirectionWindow->Lbl_Ergebnis->Caption().startsWith(QStringLiteral("d = 2"))) << gPlaneLinePointDirectionWindow->Lbl_Ergebnis->Caption().toStdString();
+    CreateFormIfNeeded(gLineDetailsWindow);
     const QImage picture = Described();
     SetSceneLegendWriter(SceneLegendSlot::LinesPointDirection, {});
     const QImage planeAlone = Described();
     RegisterLineLegends();
     EXPECT_EQ(picture, Expected({{QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel], kColours[0], 210},
                                  {QStringLiteral("s:  P1 (0/0/2)  P2 (1/1/2)"), kColours[1], 230},
-                                 {Trim(Form52->Lbl_Ergebnis->Caption()), kWhite, 250}},
+                                 {Trim(gPlaneLinePointDirectionWindow->Lbl_Ergebnis->Caption()), kWhite, 250}},
                                 [](SceneLegendPage& page) {
-                                    WriteLineBlock(page, *Form180, QStringLiteral("Straight line:"), 73,
+                                    WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line:"), 73,
                                                    QStringLiteral("s: "), 345);
                                 },
                                 &planeAlone));

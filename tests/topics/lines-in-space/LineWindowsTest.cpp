@@ -11,8 +11,8 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 
 namespace kv {
 namespace {
@@ -41,11 +41,11 @@ TEST_F(LineWindows, LineTestOfBothForms) {
         std::vector<std::pair<const char*, const char*>> edits;
         bool defined;
     } cases[] = {
-        {&OpenTopic<TForm44, Form44>, "Form44", "Operations with straight lines in P-D-Form", {}, false},
-        {&OpenTopic<TForm44, Form44>, "Form44", "Operations with straight lines in P-D-Form", {{"Ed_6", "1"}}, true},
-        {&OpenTopic<TForm46, Form46>, "Form46", "Operations with straight lines in 2-P-Form",
+        {&OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>, "Form44", "Operations with straight lines in P-D-Form", {}, false},
+        {&OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>, "Form44", "Operations with straight lines in P-D-Form", {{"Ed_6", "1"}}, true},
+        {&OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>, "Form46", "Operations with straight lines in 2-P-Form",
          {{"Ed_4", "1"}, {"Ed_5", "2"}, {"Ed_6", "3"}, {"Ed_7", "1"}, {"Ed_8", "2"}, {"Ed_9", "3"}}, false},
-        {&OpenTopic<TForm46, Form46>, "Form46", "Operations with straight lines in 2-P-Form",
+        {&OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>, "Form46", "Operations with straight lines in 2-P-Form",
          {{"Ed_4", "1"}, {"Ed_5", "2"}, {"Ed_6", "3"}, {"Ed_7", "1"}, {"Ed_8", "2"}, {"Ed_9", "3.001"}}, true},
     };
     for (const auto& c : cases) {
@@ -75,8 +75,8 @@ TEST_F(LineWindows, LineTestOfBothForms) {
         if (!c.defined) {
             EXPECT_EQ(shown.Shown()[0].CatalogueIndex, 60);
         }
-        EXPECT_EQ(Form44, nullptr);
-        EXPECT_EQ(Form46, nullptr);
+        EXPECT_EQ(gLinePointDirectionWindow, nullptr);
+        EXPECT_EQ(gLineTwoPointWindow, nullptr);
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(LineWindows, EnterWrapsFromTheLastEditToTheFirst) {
         EXPECT_EQ(QApplication::focusWidget(), test::FindControl(form, "Ed_4"));
         form.Close();
     });
-    OpenTopic<TForm46, Form46>();
+    OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>();
     test::ProcessDeferredDeletes();
 }
 

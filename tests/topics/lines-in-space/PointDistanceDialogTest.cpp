@@ -21,9 +21,9 @@
 #include "support/TestHooks.h"
 #include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/PointLineScene.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit45.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/SegmentStore.h"
@@ -95,8 +95,8 @@ protected:
         GraphIni->WriteString(QStringLiteral("Gerade_Pkt"), QStringLiteral("ObjektColor2"), QString::number(kYellow));
     }
     static void Open(bool two) {
-        if (two) OpenTopic<TForm46, Form46>();
-        else OpenTopic<TForm44, Form44>();
+        if (two) OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>();
+        else OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>();
         test::ProcessDeferredDeletes();
     }
     static const char* FormName(bool two) { return two ? "Form46" : "Form44"; }
@@ -161,7 +161,7 @@ TEST_F(PointDistance, CalculatesTheDistanceFromTheLineOfEachWindow) {
         EXPECT_EQ(result, QStringLiteral("Distance is : "));
         EXPECT_EQ(value, QString::fromLatin1(c.value));
         EXPECT_TRUE(boxes.Shown().empty());
-        EXPECT_EQ(Form45, nullptr);
+        EXPECT_EQ(gPointLineDistanceDialog, nullptr);
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(PointDistance, BadInputInEveryFieldShowsNoNonsense) {
                     QTest::keyClick(&dialog, Qt::Key_Escape);
                 });
             Open(false);
-            EXPECT_EQ(Form45, nullptr);
+            EXPECT_EQ(gPointLineDistanceDialog, nullptr);
             if (refused) {
                 ASSERT_EQ(boxes.Shown().size(), 1u);
                 EXPECT_TRUE(boxes.Shown()[0].Text.contains(kNotANumber)) << boxes.Shown()[0].Text.toStdString();
@@ -298,7 +298,7 @@ TEST_F(PointDistance, ExamplePointShowsTheSceneAndThenTheResult) {
         EXPECT_EQ(shown, two ? QStringLiteral("d = 0.000") : QStringLiteral("d = 6.376"));
         EXPECT_EQ(Graph3DShowFunctionTerm, 0);
         EXPECT_TRUE(boxes.Shown().empty());
-        EXPECT_EQ(Form45, nullptr);
+        EXPECT_EQ(gPointLineDistanceDialog, nullptr);
     }
 }
 
@@ -314,7 +314,7 @@ TEST_F(PointDistance, AuxiliaryLineDrawsThePerpendicularToTheFoot) {
     });
     modal.Expect(QStringLiteral("Form45"), [&](Form& dialog) {
         SetEdits(dialog, {{"Ed_1", "0.3"}, {"Ed_2", "0.4"}, {"Ed_3", "0.6"}});
-        static_cast<TForm45&>(dialog).Chb_Hilfslinien->SetChecked(true);
+        static_cast<PointLineDistanceDialog&>(dialog).Chb_Hilfslinien->SetChecked(true);
         test::Click(dialog, "Btn_Graph");
         kept = test::Caption(dialog, "Lbl_Wert");
         QTest::keyClick(&dialog, Qt::Key_Escape);

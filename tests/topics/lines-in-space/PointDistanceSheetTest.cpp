@@ -15,9 +15,9 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit45.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -59,8 +59,8 @@ protected:
             inDialog(dialog);
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
-        if (two) OpenTopic<TForm46, Form46>();
-        else OpenTopic<TForm44, Form44>();
+        if (two) OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>();
+        else OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>();
         test::ProcessDeferredDeletes();
     }
 };
@@ -103,7 +103,7 @@ TEST_F(PointDistanceSheet, PrintsTheLineThePointAndTheDistance) {
         SCOPED_TRACE(c.two);
         test::PreviewCapture capture;
         InDialog(c.two, c.line, c.point, c.calculate, [&](Form& dialog) {
-            if (!c.calculate) static_cast<TForm45&>(dialog).Lbl_Ergebnis->SetCaption(QStringLiteral("LBL_ERGEBNIS"));
+            if (!c.calculate) static_cast<PointLineDistanceDialog&>(dialog).Lbl_Ergebnis->SetCaption(QStringLiteral("LBL_ERGEBNIS"));
             test::Trigger(dialog, "Ausdrucken1");
         });
         ASSERT_EQ(capture.documents.size(), 1u);

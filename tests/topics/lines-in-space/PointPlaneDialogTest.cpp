@@ -24,7 +24,7 @@
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationState.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
-#include "topics/lines-in-space/Unit45.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "topics/plane-details/Unit65.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/planes/Unit47.h"
@@ -190,7 +190,7 @@ TEST_F(PointPlaneDialog, CalculatesTheDistanceFromThePlaneOfEachWindow) {
         EXPECT_EQ(result, QStringLiteral("Distance is : "));
         EXPECT_EQ(value, QString::fromLatin1(c.value));
         EXPECT_TRUE(boxes.Shown().empty());
-        EXPECT_EQ(Form45, nullptr);
+        EXPECT_EQ(gPointLineDistanceDialog, nullptr);
     }
 }
 
@@ -317,7 +317,7 @@ TEST_F(PointPlaneDialog, ExamplePointShowsTheSceneAndThenTheResult) {
         Open(c.w);
         EXPECT_EQ(shown, QString::fromLatin1(c.value));
         EXPECT_TRUE(boxes.Shown().empty());
-        EXPECT_EQ(Form45, nullptr);
+        EXPECT_EQ(gPointLineDistanceDialog, nullptr);
         EXPECT_EQ(Form65, nullptr);
     }
 }
@@ -333,7 +333,7 @@ TEST_F(PointPlaneDialog, AuxiliaryLineDrawsThePerpendicularToTheFoot) {
     });
     modal.Expect(QStringLiteral("Form45"), [&](Form& dialog) {
         SetEdits(dialog, Point("0.5", "0.5", "2.5"));
-        static_cast<TForm45&>(dialog).Chb_Hilfslinien->SetChecked(true);
+        static_cast<PointLineDistanceDialog&>(dialog).Chb_Hilfslinien->SetChecked(true);
         test::Click(dialog, "Btn_Graph");
         kept = test::Caption(dialog, "Lbl_Wert");
         QTest::keyClick(&dialog, Qt::Key_Escape);

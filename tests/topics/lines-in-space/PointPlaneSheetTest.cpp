@@ -16,7 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/lines-in-space/Unit45.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit56.h"
@@ -143,7 +143,7 @@ TEST_F(PointPlaneSheet, PrintsThePlaneThePointAndTheDistance) {
         SCOPED_TRACE(c.title);
         test::PreviewCapture capture;
         InDialog(c.w, c.plane, c.point, c.calculate, [&](Form& dialog) {
-            if (!c.calculate) static_cast<TForm45&>(dialog).Lbl_Ergebnis->SetCaption(QStringLiteral("LBL_ERGEBNIS"));
+            if (!c.calculate) static_cast<PointLineDistanceDialog&>(dialog).Lbl_Ergebnis->SetCaption(QStringLiteral("LBL_ERGEBNIS"));
             test::Trigger(dialog, "Ausdrucken1");
         });
         ASSERT_EQ(capture.documents.size(), 1u);

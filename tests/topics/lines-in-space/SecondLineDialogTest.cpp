@@ -22,9 +22,9 @@
 #include "support/TestHooks.h"
 #include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LinePairScene.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
-#include "topics/lines-in-space/Unit50.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
+#include "topics/lines-in-space/SecondLineDialog.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/state/Scene3DState.h"
 
@@ -33,7 +33,7 @@ namespace {
 
 using Texts = std::vector<std::pair<const char*, const char*>>;
 
-class SecondLineDialog : public test::MainWindowTest {
+class SecondLineDialogTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -42,7 +42,7 @@ protected:
     // Opens the line window (two points or point and direction), types its
     // line, presses "&2. Line" and runs `steps` in the dialog, which then
     // closes by Esc; `inner` names modal windows the steps open.
-    void WithDialog(bool twoPoints, const Texts& line, const std::function<void(TForm50&)>& steps,
+    void WithDialog(bool twoPoints, const Texts& line, const std::function<void(SecondLineDialog&)>& steps,
                     const std::vector<std::pair<QString, std::function<void(Form&)>>>& inner = {}) {
         test::ModalScript modal;
         modal.Expect(QString::fromLatin1(twoPoints ? "Form46" : "Form44"), [&](Form& form) {
@@ -53,14 +53,14 @@ protected:
         });
         modal.Expect(QStringLiteral("Form50"), [&](Form& form) {
             QApplication::setActiveWindow(&form);
-            steps(static_cast<TForm50&>(form));
-            if (Form50) QTest::keyClick(Form50->Ed_1, Qt::Key_Escape);
+            steps(static_cast<SecondLineDialog&>(form));
+            if (gSecondLineDialog) QTest::keyClick(gSecondLineDialog->Ed_1, Qt::Key_Escape);
         });
         for (const auto& [name, action] : inner) modal.Expect(name, action);
-        if (twoPoints) OpenTopic<TForm46, Form46>();
-        else OpenTopic<TForm44, Form44>();
+        if (twoPoints) OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>();
+        else OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>();
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form50, nullptr);
+        EXPECT_EQ(gSecondLineDialog, nullptr);
     }
     // Types into the edits as their masks take a text.
     static void Type(Form& form, const Texts& texts) {
@@ -70,7 +70,7 @@ protected:
             edit->SetText(QString::fromLatin1(text));
         }
     }
-    static void ExpectResults(const TForm50& d, const Texts& expected) {
+    static void ExpectResults(const SecondLineDialog& d, const Texts& expected) {
         for (const auto& [name, text] : expected) {
             auto* label = d.findChild<Label*>(QString::fromLatin1(name));
             ASSERT_NE(label, nullptr) << name;
@@ -134,10 +134,10 @@ const RelationCaseRow kRelations[] = {
      {{"Lbl_Ergebnis", "d = 1.91031"}, {"Lbl_SP", "Straight lines are parallel. No intersection point !"}}},
 };
 
-TEST_F(SecondLineDialog, CalculateShowsTheRelationOfTheTwoLines) {
+TEST_F(SecondLineDialogTest, CalculateShowsTheRelationOfTheTwoLines) {
     for (const RelationCaseRow& c : kRelations) {
         SCOPED_TRACE(c.Name);
-        WithDialog(c.TwoPoints, c.First, [&](TForm50& d) {
+        WithDialog(c.TwoPoints, c.First, [&](SecondLineDialog& d) {
             EXPECT_EQ(d.Caption(), c.TwoPoints
                                        ? QStringLiteral("Distance of a straight line in P-D-Form and a straight line in 2-P-Form")
                                        : QStringLiteral("Distance of 2 straight lines in P-D-Form"));
@@ -153,7 +153,7 @@ TEST_F(SecondLineDialog, CalculateShowsTheRelationOfTheTwoLines) {
     }
 }
 
-TEST_F(SecondLineDialog, ARefusedOrBadSecondLineShowsMessage60AndNoNumber) {
+TEST_F(SecondLineDialogTest, ARefusedOrBadSecondLineShowsMessage60AndNoNumber) {
     // Typed key by key into the edits, whose masks take digits, a sign and the separator only.
     const struct {
         const char* Name;
@@ -169,7 +169,7 @@ TEST_F(SecondLineDialog, ARefusedOrBadSecondLineShowsMessage60AndNoNumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::size_t before = boxes.Shown().size();
-        WithDialog(false, PointDirection("1", "2", "3", "0", "0", "1"), [&](TForm50& d) {
+        WithDialog(false, PointDirection("1", "2", "3", "0", "0", "1"), [&](SecondLineDialog& d) {
             Type(d, PointDirection("0", "0", "0", "1", "0", "0"));
             test::Click(d, "Btn_Berechnen");   // the first calculation fills the labels
             for (const auto& [name, text] : c.Second) {
@@ -204,8 +204,8 @@ TEST_F(SecondLineDialog, ARefusedOrBadSecondLineShowsMessage60AndNoNumber) {
     }
 }
 
-TEST_F(SecondLineDialog, EnterWrapsAndTheResultsClearOnActivationUntilGraph) {
-    WithDialog(false, PointDirection("0", "0", "0", "1", "0", "0"), [&](TForm50& d) {
+TEST_F(SecondLineDialogTest, EnterWrapsAndTheResultsClearOnActivationUntilGraph) {
+    WithDialog(false, PointDirection("0", "0", "0", "1", "0", "0"), [&](SecondLineDialog& d) {
         test::Snapshot(d, QStringLiteral("second-line-dialog"));
         d.Ed_6->setFocus();
         QTest::keyClick(d.Ed_6, Qt::Key_Return);
@@ -220,11 +220,11 @@ TEST_F(SecondLineDialog, EnterWrapsAndTheResultsClearOnActivationUntilGraph) {
     });
 }
 
-TEST_F(SecondLineDialog, GraphHandsBothLinesAndTheirPerpendicularToThe3DWindow) {
+TEST_F(SecondLineDialogTest, GraphHandsBothLinesAndTheirPerpendicularToThe3DWindow) {
     bool shown = false;
     WithDialog(
         false, PointDirection("0", "0", "0", "1", "1", "0"),
-        [&](TForm50& d) {
+        [&](SecondLineDialog& d) {
             Type(d, PointDirection("0", "0", "3", "1", "-1", "1"));
             d.Chb_Hilfslinien->SetChecked(true);
             test::Click(d, "Btn_Graph");
@@ -272,10 +272,10 @@ TEST_F(SecondLineDialog, GraphHandsBothLinesAndTheirPerpendicularToThe3DWindow) 
           }}});
 }
 
-TEST_F(SecondLineDialog, GraphOfALineThroughTwoPointsMeetingTheSecondLine) {
+TEST_F(SecondLineDialogTest, GraphOfALineThroughTwoPointsMeetingTheSecondLine) {
     WithDialog(
         true, TwoPointLine("1", "2", "3", "2", "2", "3"),
-        [&](TForm50& d) {
+        [&](SecondLineDialog& d) {
             Type(d, PointDirection("4", "0", "3", "0", "1", "0"));
             test::Click(d, "Btn_Graph");
         },
@@ -292,7 +292,7 @@ TEST_F(SecondLineDialog, GraphOfALineThroughTwoPointsMeetingTheSecondLine) {
           }}});
 }
 
-TEST_F(SecondLineDialog, ExampleRunsTheSceneThenShowsTheDialog) {
+TEST_F(SecondLineDialogTest, ExampleRunsTheSceneThenShowsTheDialog) {
     for (const bool twoPoints : {false, true}) {
         SCOPED_TRACE(twoPoints ? "two points" : "point and direction");
         test::ModalScript modal;
@@ -308,7 +308,7 @@ TEST_F(SecondLineDialog, ExampleRunsTheSceneThenShowsTheDialog) {
         });
         modal.Expect(QStringLiteral("Form50"), [&](Form& form) {
             QApplication::setActiveWindow(&form);
-            auto& d = static_cast<TForm50&>(form);
+            auto& d = static_cast<SecondLineDialog&>(form);
             if (twoPoints) {
                 // (2/7/1) + s (-1/-5/2) and (-1/2/4) + t (-3/4/5): skew at 47 / sqrt(1451).
                 ExpectResults(d, {{"Lbl_Ergebnis", "d = 1.23386"},
@@ -319,8 +319,8 @@ TEST_F(SecondLineDialog, ExampleRunsTheSceneThenShowsTheDialog) {
             EXPECT_EQ(d.Ed_4->Text().trimmed(), twoPoints ? QStringLiteral("-3.000") : QStringLiteral("2.000"));
             form.Close();
         });
-        if (twoPoints) OpenTopic<TForm46, Form46>();
-        else OpenTopic<TForm44, Form44>();
+        if (twoPoints) OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>();
+        else OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>();
         test::ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown().size(), 3u);
         EXPECT_EQ(PlaneExampleMode, 0);
@@ -329,7 +329,7 @@ TEST_F(SecondLineDialog, ExampleRunsTheSceneThenShowsTheDialog) {
 }
 
 // The sheet of the dialog, as the preview lays it out.
-std::map<QString, PlacedText> PrintSheet(TForm50& d) {
+std::map<QString, PlacedText> PrintSheet(SecondLineDialog& d) {
     std::map<QString, PlacedText> texts;
     test::PreviewCapture capture;
     test::Trigger(d, "Ausdrucken1");
@@ -342,9 +342,9 @@ std::map<QString, PlacedText> PrintSheet(TForm50& d) {
     return texts;
 }
 
-TEST_F(SecondLineDialog, SheetShowsBothLinesAndTheResultLines) {
+TEST_F(SecondLineDialogTest, SheetShowsBothLinesAndTheResultLines) {
     // Beside the point-direction window the dialog's line is s2 in point-direction form.
-    WithDialog(false, PointDirection("0", "0", "0", "1", "0", "0"), [&](TForm50& d) {
+    WithDialog(false, PointDirection("0", "0", "0", "1", "0", "0"), [&](SecondLineDialog& d) {
         Type(d, PointDirection("0", "0", "2", "0", "1", "0"));
         test::Click(d, "Btn_Berechnen");
         std::map<QString, PlacedText> t = PrintSheet(d);
@@ -366,7 +366,7 @@ TEST_F(SecondLineDialog, SheetShowsBothLinesAndTheResultLines) {
         EXPECT_DOUBLE_EQ(t[QStringLiteral("QRLabel11")].Box.left() - t[QStringLiteral("QRLabel18")].Box.left(), 101);
     });
     // Beside the two-point window the dialog's line is s1 and the window's line s2.
-    WithDialog(true, TwoPointLine("1", "2", "3", "2", "2", "3"), [&](TForm50& d) {
+    WithDialog(true, TwoPointLine("1", "2", "3", "2", "2", "3"), [&](SecondLineDialog& d) {
         Type(d, PointDirection("4", "0", "3", "0", "1", "0"));
         test::Click(d, "Btn_Berechnen");
         std::map<QString, PlacedText> t = PrintSheet(d);
@@ -385,12 +385,12 @@ TEST_F(SecondLineDialog, SheetShowsBothLinesAndTheResultLines) {
     });
 }
 
-TEST_F(SecondLineDialog, PrintPreviewPrintsTheSheetToPdf) {
+TEST_F(SecondLineDialogTest, PrintPreviewPrintsTheSheetToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("lines.pdf"));
     test::PreviewShown shown;
-    WithDialog(false, PointDirection("0", "0", "0", "1", "0", "0"), [&](TForm50& d) {
+    WithDialog(false, PointDirection("0", "0", "0", "1", "0", "0"), [&](SecondLineDialog& d) {
         Type(d, PointDirection("0", "3", "4", "1", "0", "0"));
         test::Click(d, "Btn_Berechnen");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(d, "Ausdrucken1"); }, pdf, QStringLiteral("second-line-sheet"));

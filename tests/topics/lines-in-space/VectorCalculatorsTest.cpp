@@ -13,11 +13,11 @@
 #include "core/messages/TopicStatus.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/Unit18.h"
-#include "topics/lines-in-space/Unit19.h"
-#include "topics/lines-in-space/Unit38.h"
-#include "topics/lines-in-space/Unit43.h"
-#include "topics/lines-in-space/Unit83.h"
+#include "topics/lines-in-space/ScalarProductWindow.h"
+#include "topics/lines-in-space/ParallelepipedalProductWindow.h"
+#include "topics/lines-in-space/VectorProductWindow.h"
+#include "topics/lines-in-space/VectorProjectionWindow.h"
+#include "topics/lines-in-space/TripleProductWindow.h"
 
 namespace kv {
 namespace {
@@ -37,17 +37,17 @@ struct Calculator {
 
 const Calculator kCalculators[] = {
     {"M_Vektorprodukt", "Form38", "Vector product", " Vector product",
-     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"}, {"Lbl_X", "Lbl_Y", "Lbl_Z", "Lbl_A", "Lbl_Winkel"}, [] { return Form38 != nullptr; }, 6200},
+     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"}, {"Lbl_X", "Lbl_Y", "Lbl_Z", "Lbl_A", "Lbl_Winkel"}, [] { return gVectorProductWindow != nullptr; }, 6200},
     {"M_Skalarprodukt", "Form18", "Scalar product", " Scalar product",
      {"Ed_7", "Ed_1", "Ed_2", "Ed_3", "Ed_8", "Ed_4", "Ed_5", "Ed_6"},
-     {"Lbl_Erg_Skalar", "Lbl_Erg_Laeng_Vek_1", "Lbl_Erg_Laeng_Vek_2", "Lbl_Erg_Winkel"}, [] { return Form18 != nullptr; }, 6300},
+     {"Lbl_Erg_Skalar", "Lbl_Erg_Laeng_Vek_1", "Lbl_Erg_Laeng_Vek_2", "Lbl_Erg_Winkel"}, [] { return gScalarProductWindow != nullptr; }, 6300},
     {"M_Spatprodukt", "Form19", "Parallelepipedial product", nullptr,
-     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6", "Ed_9", "Ed_10", "Ed_11"}, {"Lbl_Spat", "Lbl_Vol"}, [] { return Form19 != nullptr; }, 6400},
+     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6", "Ed_9", "Ed_10", "Ed_11"}, {"Lbl_Spat", "Lbl_Vol"}, [] { return gParallelepipedalProductWindow != nullptr; }, 6400},
     {"M_Projektion", "Form43", "Vector projection", " Vector projection",
-     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"}, {"Lbl_X", "Lbl_Y", "Lbl_Z"}, [] { return Form43 != nullptr; }, 6500},
+     {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"}, {"Lbl_X", "Lbl_Y", "Lbl_Z"}, [] { return gVectorProjectionWindow != nullptr; }, 6500},
     {"M_Dreifachprodukt", "Form83", "Triple product", " Triple product",
      {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6", "Ed_9", "Ed_10", "Ed_11"},
-     {"Lbl_X_1", "Lbl_Y_1", "Lbl_Z_1", "Lbl_X_2", "Lbl_Y_2", "Lbl_Z_2"}, [] { return Form83 != nullptr; }, 6600},
+     {"Lbl_X_1", "Lbl_Y_1", "Lbl_Z_1", "Lbl_X_2", "Lbl_Y_2", "Lbl_Z_2"}, [] { return gTripleProductWindow != nullptr; }, 6600},
 };
 
 const Calculator& Of(const char* form) {
@@ -335,11 +335,11 @@ void EnterAndEsc(Window*& variable, const Calculator& c) {
 }
 
 TEST_F(VectorCalculators, EnterWrapsAndEscCloses) {
-    EnterAndEsc(Form38, Of("Form38"));
-    EnterAndEsc(Form18, Of("Form18"));
-    EnterAndEsc(Form19, Of("Form19"));
-    EnterAndEsc(Form43, Of("Form43"));
-    EnterAndEsc(Form83, Of("Form83"));
+    EnterAndEsc(gVectorProductWindow, Of("Form38"));
+    EnterAndEsc(gScalarProductWindow, Of("Form18"));
+    EnterAndEsc(gParallelepipedalProductWindow, Of("Form19"));
+    EnterAndEsc(gVectorProjectionWindow, Of("Form43"));
+    EnterAndEsc(gTripleProductWindow, Of("Form83"));
 }
 
 // The projection reads its edits as they stand: a number typed half-way and
@@ -352,7 +352,7 @@ TEST_F(VectorCalculators, TheProjectionRefusesATextTypedHalfWay) {
         MaskEdit* edit = Edit(f, "Ed_2");
         edit->setFocus();
         edit->SetText(QStringLiteral("-"));
-        static_cast<TForm43&>(f).Btn_ProjektionClick(nullptr);
+        static_cast<VectorProjectionWindow&>(f).Btn_ProjektionClick(nullptr);
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("'-      .' is not a valid floating point value"));
         ExpectCaptions(f, {{"Lbl_X", "7"}, {"Lbl_Y", "3.5"}, {"Lbl_Z", "-3.5"}});

@@ -9,11 +9,11 @@
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/TopicReportFixture.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/Unit18.h"
-#include "topics/lines-in-space/Unit19.h"
-#include "topics/lines-in-space/Unit38.h"
-#include "topics/lines-in-space/Unit43.h"
-#include "topics/lines-in-space/Unit83.h"
+#include "topics/lines-in-space/ScalarProductWindow.h"
+#include "topics/lines-in-space/ParallelepipedalProductWindow.h"
+#include "topics/lines-in-space/VectorProductWindow.h"
+#include "topics/lines-in-space/VectorProjectionWindow.h"
+#include "topics/lines-in-space/TripleProductWindow.h"
 
 namespace kv {
 namespace {
@@ -139,7 +139,7 @@ TEST_F(VectorOperationSheets, TheCoplanarityNotePrintsWhileShown) {
     const SheetCase c{"M_Spatprodukt", "Form19", false, {}, 0, 0};
     test::PreviewCapture capture;
     InWindow(c, [](Form& f) {
-        auto& w = static_cast<TForm19&>(f);
+        auto& w = static_cast<ParallelepipedalProductWindow&>(f);
         w.Ed_1->SetText(QStringLiteral("1"));
         w.Ed_5->SetText(QStringLiteral("1"));
         w.Ed_9->SetText(QStringLiteral("1"));

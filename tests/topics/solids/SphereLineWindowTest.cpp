@@ -16,7 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
 #include "topics/solids/Unit119.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/SphereScenes.h"
@@ -263,7 +263,7 @@ TEST_F(SphereLineWindow, DetailsOpenTheLineSheet) {
     Open([](TForm119& w) { test::Trigger(w, "BeispielDetailsGerade1"); }, {},
          [&](Form& sheet) {
              opened = true;
-             EXPECT_EQ(&sheet, Form180);
+             EXPECT_EQ(&sheet, gLineDetailsWindow);
          });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(boxes.Shown().empty());
@@ -275,7 +275,7 @@ TEST_F(SphereLineWindow, DetailsOpenTheLineSheet) {
         test::Trigger(w, "GeradeDetails1");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 60);
-        EXPECT_EQ(Form180, nullptr);
+        EXPECT_EQ(gLineDetailsWindow, nullptr);
     });
 }
 
@@ -283,7 +283,7 @@ TEST_F(SphereLineWindow, SphereLineAndPointsInTheThreeDWindow) {
     static constexpr TColor kWhite = 0xFFFFFF;
     Open([](TForm119& w) { test::Trigger(w, "Beispiel1graphisch1"); },
          [](View3DWindow&) {
-             EXPECT_NE(Form180, nullptr);   // the line details, unseen, for the description
+             EXPECT_NE(gLineDetailsWindow, nullptr);   // the line details, unseen, for the description
              EXPECT_EQ(SceneKind, 104);
              // |5.5| + sqrt(811/36) = 10.246: whole part plus one
              EXPECT_EQ(SceneExtent, 11);
@@ -302,7 +302,7 @@ TEST_F(SphereLineWindow, SphereLineAndPointsInTheThreeDWindow) {
              EXPECT_EQ(PictureAt(30, 295), kWhite);
              EXPECT_EQ(PictureAt(60, 474), kWhite);
          });
-    EXPECT_EQ(Form180, nullptr);
+    EXPECT_EQ(gLineDetailsWindow, nullptr);
     Open([](TForm119& w) { test::Trigger(w, "Beispiel2graphisch1"); },
          [](View3DWindow&) {
              EXPECT_EQ(SceneKind, 104);

@@ -5,14 +5,14 @@
 
 namespace kv {
 
-class TForm49 : public LineRelationDialog {
+class PlaneLineTwoPointWindow : public LineRelationDialog {
 public:
-    explicit TForm49(QWidget* parent = nullptr) : LineRelationDialog(true, parent) {}
+    explicit PlaneLineTwoPointWindow(QWidget* parent = nullptr) : LineRelationDialog(true, parent) {}
 
 protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm49* Form49 = nullptr;
+inline constinit PlaneLineTwoPointWindow* gPlaneLineTwoPointWindow = nullptr;
 
 }  // namespace kv

@@ -4,14 +4,14 @@
 
 namespace kv {
 
-class TForm46 : public LineFrame {
+class LineTwoPointWindow : public LineFrame {
 public:
-    explicit TForm46(QWidget* parent = nullptr);
+    explicit LineTwoPointWindow(QWidget* parent = nullptr);
 
 protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm46* Form46 = nullptr;
+inline constinit LineTwoPointWindow* gLineTwoPointWindow = nullptr;
 
 }  // namespace kv

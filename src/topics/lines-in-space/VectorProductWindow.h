@@ -5,9 +5,9 @@
 
 namespace kv {
 
-class TForm38 : public VectorCalculatorFrame {
+class VectorProductWindow : public VectorCalculatorFrame {
 public:
-    explicit TForm38(QWidget* parent = nullptr);
+    explicit VectorProductWindow(QWidget* parent = nullptr);
 
     MaskEdit *Ed_1 = nullptr, *Ed_2 = nullptr, *Ed_3 = nullptr, *Ed_4 = nullptr, *Ed_5 = nullptr, *Ed_6 = nullptr;
     Label *Lbl_X = nullptr, *Lbl_Y = nullptr, *Lbl_Z = nullptr, *Lbl_A = nullptr, *Lbl_Winkel = nullptr;
@@ -22,6 +22,6 @@ protected:
     void FormCreate() override;
 };
 
-inline constinit TForm38* Form38 = nullptr;
+inline constinit VectorProductWindow* gVectorProductWindow = nullptr;
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // Straight line details sheet: its window, the fill from the line windows and
 // its print preview.
-#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
 
 #include <algorithm>
 #include <exception>
@@ -51,7 +51,7 @@ LineDetailsCallerRegistration::LineDetailsCallerRegistration(const LineDetailsCa
                    caller);
 }
 
-TForm180::TForm180(QWidget* parent, bool firstLineSheet)
+LineDetailsWindow::LineDetailsWindow(QWidget* parent, bool firstLineSheet)
     : DetailsSheet(parent, firstLineSheet ? QStringLiteral("Form243") : QStringLiteral("Form180"),
                    QStringLiteral("Details Straight line"), 726, 380),
       firstLineSheet_(firstLineSheet) {
@@ -59,7 +59,7 @@ TForm180::TForm180(QWidget* parent, bool firstLineSheet)
     BuildControls();
 }
 
-Label* TForm180::ValueLabel(QWidget* parent, LineLabel label, QRect bounds, bool right) {
+Label* LineDetailsWindow::ValueLabel(QWidget* parent, LineLabel label, QRect bounds, bool right) {
     const QString name = LineLabelName(label);
     Label* l = Make<Label>(parent, name.toLatin1().constData(), bounds, name);
     if (right) {
@@ -71,7 +71,7 @@ Label* TForm180::ValueLabel(QWidget* parent, LineLabel label, QRect bounds, bool
     return l;
 }
 
-void TForm180::BuildControls() {
+void LineDetailsWindow::BuildControls() {
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 8, 385, 113},
                                QStringLiteral("Point-Direction-Form of this straight line"));
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 128, 385, 97},
@@ -144,7 +144,7 @@ void TForm180::BuildControls() {
     ValueLabel(GroupBox6, L::Strecke, {12, 62, 280, 16});
 }
 
-void TForm180::FormCreate() {
+void LineDetailsWindow::FormCreate() {
     // The menu bar lies above the client area here, so the group boxes keep
     // their places: the layout only gives the controls the topic look.
     if (!firstLineSheet_)
@@ -174,7 +174,7 @@ void TForm180::FormCreate() {
     if (state.TracePoint) LineIntersectionPoint = *state.TracePoint;
 }
 
-QString TForm180::LabelText(const QString& name) const {
+QString LineDetailsWindow::LabelText(const QString& name) const {
     for (std::size_t k = 0; k < kLineLabelCount; ++k) {
         const QString visible = LineLabelName(static_cast<LineLabel>(k));
         if (visible == name) return labels_[k]->Caption();
@@ -183,28 +183,28 @@ QString TForm180::LabelText(const QString& name) const {
     return QString();
 }
 
-void TForm180::FormClose(CloseAction& action) {
+void LineDetailsWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form180 == this) Form180 = nullptr;
-    if (Form243 == this) Form243 = nullptr;
+    if (gLineDetailsWindow == this) gLineDetailsWindow = nullptr;
+    if (gFirstLineDetailsWindow == this) gFirstLineDetailsWindow = nullptr;
 }
 
-void TForm180::Drucken1Click(QObject* Sender) {
+void LineDetailsWindow::Drucken1Click(QObject* Sender) {
     (void)Sender;
     PrintReport({ReportForm::Results, kReportLineDetails, 2});
 }
 
 void ReleaseLineDetails() {
-    if (!Form180) return;
-    TForm180* sheet = Form180;
-    Form180 = nullptr;
+    if (!gLineDetailsWindow) return;
+    LineDetailsWindow* sheet = gLineDetailsWindow;
+    gLineDetailsWindow = nullptr;
     sheet->Release();
 }
 
 void ReleaseFirstLineDetails() {
-    if (!Form243) return;
-    TForm243* sheet = Form243;
-    Form243 = nullptr;
+    if (!gFirstLineDetailsWindow) return;
+    FirstLineDetailsWindow* sheet = gFirstLineDetailsWindow;
+    gFirstLineDetailsWindow = nullptr;
     sheet->Release();
 }
 

@@ -1,5 +1,5 @@
 // "Scalar product" calculator window.
-#include "topics/lines-in-space/Unit18.h"
+#include "topics/lines-in-space/ScalarProductWindow.h"
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -36,7 +36,7 @@ const QString kLambda = QStringLiteral("\u03BB");
 
 }  // namespace
 
-TForm18::TForm18(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
+ScalarProductWindow::ScalarProductWindow(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 448, 57}, QStringLiteral("Operation: Scalar product"));
     MakeText(GroupBox1, {150, 24, 200, 22},
              kLambda + QStringLiteral("1 * ") + VectorName("a") + QStringLiteral(" * ") + kLambda +
@@ -77,7 +77,7 @@ TForm18::TForm18(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
     AlignMaskEditNumbers({Ed_7, Ed_8});
 }
 
-void TForm18::Btn_BerechnenClick(QObject*) {
+void ScalarProductWindow::Btn_BerechnenClick(QObject*) {
     AlignMaskEditNumbers(Edits());
     try {
         const ScalarProductOutcome out =
@@ -92,10 +92,10 @@ void TForm18::Btn_BerechnenClick(QObject*) {
     }
 }
 
-std::span<const int> TForm18::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
+std::span<const int> ScalarProductWindow::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
 
-void TForm18::ResetFormVariable() {
-    if (Form18 == this) Form18 = nullptr;
+void ScalarProductWindow::ResetFormVariable() {
+    if (gScalarProductWindow == this) gScalarProductWindow = nullptr;
 }
 
 }  // namespace kv

@@ -34,9 +34,9 @@ public:
     explicit LineDetailsCallerRegistration(const LineDetailsCaller& caller);
 };
 
-class TForm180 : public DetailsSheet {
+class LineDetailsWindow : public DetailsSheet {
 public:
-    explicit TForm180(QWidget* parent = nullptr) : TForm180(parent, false) {}
+    explicit LineDetailsWindow(QWidget* parent = nullptr) : LineDetailsWindow(parent, false) {}
 
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr, *GroupBox6 = nullptr;
@@ -52,7 +52,7 @@ public:
     void Drucken1Click(QObject* Sender);
 
 protected:
-    TForm180(QWidget* parent, bool firstLineSheet);
+    LineDetailsWindow(QWidget* parent, bool firstLineSheet);
     void FormCreate() override;
     void FormClose(CloseAction& action) override;
 
@@ -66,13 +66,13 @@ private:
 
 // The first-line sheet: the same sheet, made hidden by "2. Line" while only
 // the first line's window is open, so that it keeps the first line.
-class TForm243 : public TForm180 {
+class FirstLineDetailsWindow : public LineDetailsWindow {
 public:
-    explicit TForm243(QWidget* parent = nullptr) : TForm180(parent, true) {}
+    explicit FirstLineDetailsWindow(QWidget* parent = nullptr) : LineDetailsWindow(parent, true) {}
 };
 
-inline constinit TForm180* Form180 = nullptr;
-inline constinit TForm243* Form243 = nullptr;
+inline constinit LineDetailsWindow* gLineDetailsWindow = nullptr;
+inline constinit FirstLineDetailsWindow* gFirstLineDetailsWindow = nullptr;
 // The last trace point a sheet found (x, y, z).
 inline constinit std::array<double, 3> LineIntersectionPoint{};
 

@@ -1,5 +1,5 @@
 // "Vector projection" calculator window.
-#include "topics/lines-in-space/Unit43.h"
+#include "topics/lines-in-space/VectorProjectionWindow.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "platform/base/Error.h"
@@ -34,7 +34,7 @@ constexpr int kExamples[2][6] = {{8, 4, -1, 2, 1, -1}, {-4, 1, 2, 2, 0, -8}};
 
 }  // namespace
 
-TForm43::TForm43(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
+VectorProjectionWindow::VectorProjectionWindow(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 463, 97}, QStringLiteral("Operation: Projection"));
     const QString ba = VectorName("b") + QStringLiteral("a");
     MakeText(GroupBox1, {96, 44, 40, 20}, ba + QStringLiteral(" ="));
@@ -58,7 +58,7 @@ TForm43::TForm43(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
 // The edits are read as they stand, without aligning them first: a number
 // typed half-way (a lone sign, a lone separator) is refused with the number
 // parser's message, and no result changes.
-void TForm43::Btn_ProjektionClick(QObject*) {
+void VectorProjectionWindow::Btn_ProjektionClick(QObject*) {
     try {
         const Vector3 b = VectorOf(Ed_1, Ed_2, Ed_3);
         const Vector3 a = VectorOf(Ed_4, Ed_5, Ed_6);
@@ -72,10 +72,10 @@ void TForm43::Btn_ProjektionClick(QObject*) {
     }
 }
 
-std::span<const int> TForm43::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
+std::span<const int> VectorProjectionWindow::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
 
-void TForm43::ResetFormVariable() {
-    if (Form43 == this) Form43 = nullptr;
+void VectorProjectionWindow::ResetFormVariable() {
+    if (gVectorProjectionWindow == this) gVectorProjectionWindow = nullptr;
 }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // "Triple product" calculator window.
-#include "topics/lines-in-space/Unit83.h"
+#include "topics/lines-in-space/TripleProductWindow.h"
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -38,7 +38,7 @@ QString Triple(const char* first, const char* second, const char* third) {
 
 }  // namespace
 
-TForm83::TForm83(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
+TripleProductWindow::TripleProductWindow(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 406, 57}, QStringLiteral("Operations: Triple products"));
     MakeText(GroupBox1, {40, 24, 150, 22}, Triple("a", "b", "c"));
     MakeText(GroupBox1, {220, 24, 150, 22}, Triple("a", "c", "b"));
@@ -64,7 +64,7 @@ TForm83::TForm83(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
     FinishEdits();
 }
 
-void TForm83::Btn_TripelClick(QObject*) {
+void TripleProductWindow::Btn_TripelClick(QObject*) {
     AlignMaskEditNumbers(Edits());
     try {
         const TripleProductsOutcome out =
@@ -80,10 +80,10 @@ void TForm83::Btn_TripelClick(QObject*) {
     }
 }
 
-std::span<const int> TForm83::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
+std::span<const int> TripleProductWindow::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
 
-void TForm83::ResetFormVariable() {
-    if (Form83 == this) Form83 = nullptr;
+void TripleProductWindow::ResetFormVariable() {
+    if (gTripleProductWindow == this) gTripleProductWindow = nullptr;
 }
 
 }  // namespace kv

@@ -11,9 +11,9 @@
 #include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LinePairScene.h"
-#include "topics/lines-in-space/Unit50.h"
+#include "topics/lines-in-space/SecondLineDialog.h"
 #include "view3d/builders/LineScene.h"
-#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/window/View3DWindow.h"
@@ -69,7 +69,7 @@ double InputExtent(const Vec3& P, const Vec3& P2, const Vec3& Q, const Vec3& Q2)
 
 }  // namespace
 
-void TForm50::Btn_GraphClick(QObject* Sender) {
+void SecondLineDialog::Btn_GraphClick(QObject* Sender) {
     AlignMaskEditNumbers(LineEdits());
     Btn_BerechnenClick(Sender);
     if (SecondLineValid == 0) return;
@@ -124,7 +124,7 @@ void TForm50::Btn_GraphClick(QObject* Sender) {
     // The sheet, unseen, holds the second line's texts for the picture. Its
     // fill uses the shared point as working storage; the scene's foot stays.
     const std::array<double, 3> foot = LineIntersectionPoint;
-    CreateFormIfNeeded(Form180);
+    CreateFormIfNeeded(gLineDetailsWindow);
     LineIntersectionPoint = foot;
     CreateFormIfNeeded(gView3DWindow);
     ShowFormModal(gView3DWindow, 1);

@@ -1,5 +1,5 @@
 // The point distance dialog: controls, creation, activation and the calculation.
-#include "topics/lines-in-space/Unit45.h"
+#include "topics/lines-in-space/PointLineDistanceDialog.h"
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -9,8 +9,8 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "topics/planes/OnePlaneFrame.h"
 #include "view3d/state/Graph3DSettings.h"
 
@@ -36,16 +36,16 @@ SpacePoint ReadPoint(const MaskEdit* x, const MaskEdit* y, const MaskEdit* z) {
 }
 
 LineFrame* OpenLineWindow() {
-    if (Form44) return Form44;
-    if (Form46) return Form46;
+    if (gLinePointDirectionWindow) return gLinePointDirectionWindow;
+    if (gLineTwoPointWindow) return gLineTwoPointWindow;
     return nullptr;
 }
 
 // The "Show values" boxes of the open line and plane windows, in the order
-// Form44, Form46, Form47, Form48, Form56, Form64.
+// gLinePointDirectionWindow, gLineTwoPointWindow, Form47, Form48, Form56, Form64.
 std::vector<CheckBox*> OpenerValueBoxes() {
     std::vector<CheckBox*> boxes;
-    for (LineFrame* w : {static_cast<LineFrame*>(Form44), static_cast<LineFrame*>(Form46)})
+    for (LineFrame* w : {static_cast<LineFrame*>(gLinePointDirectionWindow), static_cast<LineFrame*>(gLineTwoPointWindow)})
         if (w) boxes.push_back(w->Chb_Werte);
     for (OnePlaneFrame* w : PointPlaneWindows())
         if (w) boxes.push_back(w->Chb_Werte);
@@ -59,21 +59,21 @@ Label* ResultLabel(QWidget* parent, const char* name, QRect bounds) {
 }  // namespace
 
 bool OpenerLine(SpacePoint& point, SpacePoint& direction) {
-    if (Form44) {
-        point = ReadPoint(Form44->Ed_1, Form44->Ed_2, Form44->Ed_3);
-        direction = ReadPoint(Form44->Ed_4, Form44->Ed_5, Form44->Ed_6);
+    if (gLinePointDirectionWindow) {
+        point = ReadPoint(gLinePointDirectionWindow->Ed_1, gLinePointDirectionWindow->Ed_2, gLinePointDirectionWindow->Ed_3);
+        direction = ReadPoint(gLinePointDirectionWindow->Ed_4, gLinePointDirectionWindow->Ed_5, gLinePointDirectionWindow->Ed_6);
         return true;
     }
-    if (Form46) {
-        point = ReadPoint(Form46->Ed_4, Form46->Ed_5, Form46->Ed_6);
-        const SpacePoint second = ReadPoint(Form46->Ed_7, Form46->Ed_8, Form46->Ed_9);
+    if (gLineTwoPointWindow) {
+        point = ReadPoint(gLineTwoPointWindow->Ed_4, gLineTwoPointWindow->Ed_5, gLineTwoPointWindow->Ed_6);
+        const SpacePoint second = ReadPoint(gLineTwoPointWindow->Ed_7, gLineTwoPointWindow->Ed_8, gLineTwoPointWindow->Ed_9);
         direction = {second[0] - point[0], second[1] - point[1], second[2] - point[2]};
         return true;
     }
     return false;
 }
 
-TForm45::TForm45(QWidget* parent) : TopicFrame(parent, DialogValues()) {
+PointLineDistanceDialog::PointLineDistanceDialog(QWidget* parent) : TopicFrame(parent, DialogValues()) {
     SetCaption(QStringLiteral("Form45"));
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Cancel"));
@@ -137,16 +137,16 @@ TForm45::TForm45(QWidget* parent) : TopicFrame(parent, DialogValues()) {
     AddEnterJump(Ed_3, Ed_1);
 }
 
-SpacePoint TForm45::PointP() const { return ReadPoint(Ed_1, Ed_2, Ed_3); }
+SpacePoint PointLineDistanceDialog::PointP() const { return ReadPoint(Ed_1, Ed_2, Ed_3); }
 
-void TForm45::FormCreate() {
+void PointLineDistanceDialog::FormCreate() {
     TopicFrame::FormCreate();
     for (CheckBox* box : OpenerValueBoxes()) Chb_Werte->SetChecked(box->Checked());
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
     ClearResultOnActivate = 1;
 }
 
-void TForm45::FormActivate() {
+void PointLineDistanceDialog::FormActivate() {
     AlignMaskEditNumbers({Ed_1, Ed_2, Ed_3});
     if (ExampleRunning == 1) ClearResultOnActivate = 0;
     if (ClearResultOnActivate == 1) ClearFields(this, {Lbl_Ergebnis, Lbl_Wert});
@@ -154,18 +154,18 @@ void TForm45::FormActivate() {
     TopicFrame::FormActivate();
 }
 
-void TForm45::FormClose(CloseAction& action) {
+void PointLineDistanceDialog::FormClose(CloseAction& action) {
     TopicFrame::FormClose(action);
-    if (Form45 == this) Form45 = nullptr;
+    if (gPointLineDistanceDialog == this) gPointLineDistanceDialog = nullptr;
 }
 
-void TForm45::Chb_WerteClick(QObject* Sender) {
+void PointLineDistanceDialog::Chb_WerteClick(QObject* Sender) {
     (void)Sender;
     for (CheckBox* box : OpenerValueBoxes())
         if (box->Checked() != Chb_Werte->Checked()) box->SetChecked(Chb_Werte->Checked());
 }
 
-void TForm45::Btn_BerechnenClick(QObject* Sender) {
+void PointLineDistanceDialog::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     AlignMaskEditNumbers({Ed_1, Ed_2, Ed_3});
     double distance = 0;

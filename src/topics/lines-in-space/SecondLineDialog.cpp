@@ -1,5 +1,5 @@
 // The second straight line dialog: controls, activation, and "&Calculate".
-#include "topics/lines-in-space/Unit50.h"
+#include "topics/lines-in-space/SecondLineDialog.h"
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -12,9 +12,9 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/lines-in-space/Unit180.h"
-#include "topics/lines-in-space/Unit44.h"
-#include "topics/lines-in-space/Unit46.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/LinePointDirectionWindow.h"
+#include "topics/lines-in-space/LineTwoPointWindow.h"
 
 namespace kv {
 
@@ -38,7 +38,7 @@ QString Point(const Vec3& p) {
 
 }  // namespace
 
-TForm50::TForm50(QWidget* parent)
+SecondLineDialog::SecondLineDialog(QWidget* parent)
     : TopicFrame(parent, {.Print = kPrint50, .FocusPanel = nullptr, .Name = "Form50"}) {
     FrameMenu menu;
     menu.AddMenus = [this](MainMenu* bar) {
@@ -63,7 +63,7 @@ TForm50::TForm50(QWidget* parent)
     AddEnterJump(Ed_6, Ed_1);
 }
 
-void TForm50::BuildControls() {
+void SecondLineDialog::BuildControls() {
     SetClientSize(389, 463);
     QWidget* c = Client();
     GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 8, 373, 57}, QStringLiteral("Definition"));
@@ -108,7 +108,7 @@ void TForm50::BuildControls() {
     Btn_Graph->OnClick = [this](QObject* Sender) { Btn_GraphClick(Sender); };
 }
 
-void TForm50::FormCreate() {
+void SecondLineDialog::FormCreate() {
     QStringList names{"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4"};
     for (MaskEdit* e : LineEdits()) names << e->objectName();
     // The menu bar lies above the client area, so nothing moves down.
@@ -118,7 +118,7 @@ void TForm50::FormCreate() {
     TopicFrame::FormCreate();
 }
 
-void TForm50::FormActivate() {
+void SecondLineDialog::FormActivate() {
     TopicFrame::FormActivate();
     AlignMaskEditNumbers(LineEdits());
     Ed_1->setFocus();
@@ -127,37 +127,37 @@ void TForm50::FormActivate() {
         ClearFields(this, {Lbl_Links_Ergebnis, Lbl_Ergebnis, Lbl_SP, Lbl_Links_SP, Lbl_SW, Lbl_Links_SW});
 }
 
-void TForm50::FormClose(CloseAction& action) {
+void SecondLineDialog::FormClose(CloseAction& action) {
     TopicFrame::FormClose(action);
-    if (Form50 == this) Form50 = nullptr;
+    if (gSecondLineDialog == this) gSecondLineDialog = nullptr;
 }
 
-SpaceLine TForm50::SecondLine() const { return {Read(Ed_1, Ed_2, Ed_3), Read(Ed_4, Ed_5, Ed_6)}; }
+SpaceLine SecondLineDialog::SecondLine() const { return {Read(Ed_1, Ed_2, Ed_3), Read(Ed_4, Ed_5, Ed_6)}; }
 
-std::optional<SpaceLine> TForm50::FirstLine() {
-    if (RelationCase == kRelationSecondLineOfPointDirection && Form44)
-        return SpaceLine{Read(Form44->Ed_1, Form44->Ed_2, Form44->Ed_3), Read(Form44->Ed_4, Form44->Ed_5, Form44->Ed_6)};
-    if (RelationCase == kRelationSecondLineOfTwoPoints && Form46) {
-        const Vec3 p1 = Read(Form46->Ed_4, Form46->Ed_5, Form46->Ed_6);
-        const Vec3 p2 = Read(Form46->Ed_7, Form46->Ed_8, Form46->Ed_9);
+std::optional<SpaceLine> SecondLineDialog::FirstLine() {
+    if (RelationCase == kRelationSecondLineOfPointDirection && gLinePointDirectionWindow)
+        return SpaceLine{Read(gLinePointDirectionWindow->Ed_1, gLinePointDirectionWindow->Ed_2, gLinePointDirectionWindow->Ed_3), Read(gLinePointDirectionWindow->Ed_4, gLinePointDirectionWindow->Ed_5, gLinePointDirectionWindow->Ed_6)};
+    if (RelationCase == kRelationSecondLineOfTwoPoints && gLineTwoPointWindow) {
+        const Vec3 p1 = Read(gLineTwoPointWindow->Ed_4, gLineTwoPointWindow->Ed_5, gLineTwoPointWindow->Ed_6);
+        const Vec3 p2 = Read(gLineTwoPointWindow->Ed_7, gLineTwoPointWindow->Ed_8, gLineTwoPointWindow->Ed_9);
         return SpaceLine{p1, {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]}};
     }
     return std::nullopt;
 }
 
-std::optional<Vec3> TForm50::FirstLineSecondPoint() {
-    if (RelationCase == kRelationSecondLineOfTwoPoints && Form46) return Read(Form46->Ed_7, Form46->Ed_8, Form46->Ed_9);
+std::optional<Vec3> SecondLineDialog::FirstLineSecondPoint() {
+    if (RelationCase == kRelationSecondLineOfTwoPoints && gLineTwoPointWindow) return Read(gLineTwoPointWindow->Ed_7, gLineTwoPointWindow->Ed_8, gLineTwoPointWindow->Ed_9);
     const std::optional<SpaceLine> first = FirstLine();
     if (!first) return std::nullopt;
     const SpaceLine& l = *first;
     return Vec3{l.Point[0] + l.Direction[0], l.Point[1] + l.Direction[1], l.Point[2] + l.Direction[2]};
 }
 
-void TForm50::ClearResults() {
+void SecondLineDialog::ClearResults() {
     for (Label* value : {Lbl_Ergebnis, Lbl_SP, Lbl_SW}) value->SetCaption(QString());
 }
 
-void TForm50::Btn_BerechnenClick(QObject* Sender) {
+void SecondLineDialog::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     AlignMaskEditNumbers(LineEdits());
     SecondLineValid = 1;
@@ -189,7 +189,7 @@ void TForm50::Btn_BerechnenClick(QObject* Sender) {
     ShowRelation(RelateLines(first->Point, first->Direction, second.Point, second.Direction));
 }
 
-void TForm50::ShowRelation(const LinePairOutcome& out) {
+void SecondLineDialog::ShowRelation(const LinePairOutcome& out) {
     if (out.Relation != LineRelation::Intersecting) {
         Lbl_Links_Ergebnis->SetCaption(QStringLiteral("Distance is : "));
         Lbl_Ergebnis->SetCaption(QStringLiteral("d = ") + FormatResultNumber(true, out.Distance));

@@ -5,9 +5,9 @@
 
 namespace kv {
 
-class TForm18 : public VectorCalculatorFrame {
+class ScalarProductWindow : public VectorCalculatorFrame {
 public:
-    explicit TForm18(QWidget* parent = nullptr);
+    explicit ScalarProductWindow(QWidget* parent = nullptr);
 
     MaskEdit *Ed_1 = nullptr, *Ed_2 = nullptr, *Ed_3 = nullptr, *Ed_4 = nullptr, *Ed_5 = nullptr, *Ed_6 = nullptr,
              *Ed_7 = nullptr, *Ed_8 = nullptr;   // Ed_7 and Ed_8: the factors of a and b
@@ -22,6 +22,6 @@ protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm18* Form18 = nullptr;
+inline constinit ScalarProductWindow* gScalarProductWindow = nullptr;
 
 }  // namespace kv

@@ -4,9 +4,9 @@
 
 namespace kv {
 
-class TForm43 : public VectorCalculatorFrame {
+class VectorProjectionWindow : public VectorCalculatorFrame {
 public:
-    explicit TForm43(QWidget* parent = nullptr);
+    explicit VectorProjectionWindow(QWidget* parent = nullptr);
 
     MaskEdit *Ed_1 = nullptr, *Ed_2 = nullptr, *Ed_3 = nullptr;   // b, the projected vector
     MaskEdit *Ed_4 = nullptr, *Ed_5 = nullptr, *Ed_6 = nullptr;   // a, the vector projected onto
@@ -20,6 +20,6 @@ protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm43* Form43 = nullptr;
+inline constinit VectorProjectionWindow* gVectorProjectionWindow = nullptr;
 
 }  // namespace kv

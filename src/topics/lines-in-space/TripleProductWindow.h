@@ -5,9 +5,9 @@
 
 namespace kv {
 
-class TForm83 : public VectorCalculatorFrame {
+class TripleProductWindow : public VectorCalculatorFrame {
 public:
-    explicit TForm83(QWidget* parent = nullptr);
+    explicit TripleProductWindow(QWidget* parent = nullptr);
 
     MaskEdit *Ed_1 = nullptr, *Ed_2 = nullptr, *Ed_3 = nullptr, *Ed_4 = nullptr, *Ed_5 = nullptr, *Ed_6 = nullptr,
              *Ed_9 = nullptr, *Ed_10 = nullptr, *Ed_11 = nullptr;
@@ -22,6 +22,6 @@ protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm83* Form83 = nullptr;
+inline constinit TripleProductWindow* gTripleProductWindow = nullptr;
 
 }  // namespace kv

@@ -4,14 +4,14 @@
 
 namespace kv {
 
-class TForm44 : public LineFrame {
+class LinePointDirectionWindow : public LineFrame {
 public:
-    explicit TForm44(QWidget* parent = nullptr);
+    explicit LinePointDirectionWindow(QWidget* parent = nullptr);
 
 protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm44* Form44 = nullptr;
+inline constinit LinePointDirectionWindow* gLinePointDirectionWindow = nullptr;
 
 }  // namespace kv

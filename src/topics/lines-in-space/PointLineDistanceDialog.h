@@ -14,9 +14,9 @@ class CheckBox;
 class GroupBox;
 class Label;
 
-class TForm45 : public TopicFrame {
+class PointLineDistanceDialog : public TopicFrame {
 public:
-    explicit TForm45(QWidget* parent = nullptr);
+    explicit PointLineDistanceDialog(QWidget* parent = nullptr);
 
     MenuItem *Drucken12 = nullptr, *Ausdrucken1 = nullptr, *N1 = nullptr;
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr;
@@ -43,7 +43,7 @@ protected:
     void FormClose(CloseAction& action) override;
 };
 
-inline constinit TForm45* Form45 = nullptr;
+inline constinit PointLineDistanceDialog* gPointLineDistanceDialog = nullptr;
 // While 1, each activation of the dialog empties its two result labels.
 inline constinit std::uint8_t ClearResultOnActivate = 0;
 

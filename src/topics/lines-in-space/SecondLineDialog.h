@@ -10,7 +10,7 @@
 
 #include "core/forms/TopicFrame.h"
 #include "topics/space-parts/LinePairMath.h"
-#include "topics/lines-in-space/Unit180.h"
+#include "topics/lines-in-space/LineDetailsWindow.h"
 
 namespace kv {
 
@@ -18,7 +18,7 @@ class CheckBox;
 class GroupBox;
 class Label;
 
-// LineIntersectionPoint (Unit180.h) holds the common point of the two lines
+// LineIntersectionPoint (LineDetailsWindow.h) holds the common point of the two lines
 // of the last calculation that found one; in the scene hand-off the foot of
 // the common perpendicular on the first line.
 // 1 after the calculation accepted the second line, 0 after it refused it.
@@ -36,9 +36,9 @@ struct SpaceLine {
     Vec3 Point{}, Direction{};
 };
 
-class TForm50 : public TopicFrame {
+class SecondLineDialog : public TopicFrame {
 public:
-    explicit TForm50(QWidget* parent = nullptr);
+    explicit SecondLineDialog(QWidget* parent = nullptr);
 
     MenuItem *Details1 = nullptr, *Ausdrucken1 = nullptr;
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr;
@@ -74,6 +74,6 @@ private:
     bool printing_ = false;
 };
 
-inline constinit TForm50* Form50 = nullptr;
+inline constinit SecondLineDialog* gSecondLineDialog = nullptr;
 
 }  // namespace kv

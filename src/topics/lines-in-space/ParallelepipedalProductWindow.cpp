@@ -1,5 +1,5 @@
 // "Parallelepipedial product" calculator window.
-#include "topics/lines-in-space/Unit19.h"
+#include "topics/lines-in-space/ParallelepipedalProductWindow.h"
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -34,7 +34,7 @@ constexpr int kExamples[2][9] = {{1, 2, -4, 2, 4, 1, 2, -3, -1}, {-6, 0, 0, 3, 1
 
 }  // namespace
 
-TForm19::TForm19(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
+ParallelepipedalProductWindow::ParallelepipedalProductWindow(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 406, 57},
                                QStringLiteral("Operation: Parallelepipedal product"));
     MakeText(GroupBox1, {130, 24, 200, 22},
@@ -57,7 +57,7 @@ TForm19::TForm19(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
     FinishEdits();
 }
 
-void TForm19::Btn_SpatClick(QObject*) {
+void ParallelepipedalProductWindow::Btn_SpatClick(QObject*) {
     Lbl_Text->SetVisible(false);
     AlignMaskEditNumbers(Edits());
     try {
@@ -76,10 +76,10 @@ void TForm19::Btn_SpatClick(QObject*) {
     }
 }
 
-std::span<const int> TForm19::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
+std::span<const int> ParallelepipedalProductWindow::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
 
-void TForm19::ResetFormVariable() {
-    if (Form19 == this) Form19 = nullptr;
+void ParallelepipedalProductWindow::ResetFormVariable() {
+    if (gParallelepipedalProductWindow == this) gParallelepipedalProductWindow = nullptr;
 }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // "Vector product" calculator window.
-#include "topics/lines-in-space/Unit38.h"
+#include "topics/lines-in-space/VectorProductWindow.h"
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -33,7 +33,7 @@ constexpr int kExamples[2][6] = {{8, 4, -1, 2, -2, -1}, {-4, 1, 2, 2, 0, -8}};
 
 }  // namespace
 
-TForm38::TForm38(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
+VectorProductWindow::VectorProductWindow(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 454, 57}, QStringLiteral("Operation: Vector product "));
     MakeText(GroupBox1, {180, 24, 120, 22}, VectorName("a") + QStringLiteral("  X  ") + VectorName("b"));
 
@@ -61,14 +61,14 @@ TForm38::TForm38(QWidget* parent) : VectorCalculatorFrame(kMember, parent) {
     FinishEdits();
 }
 
-void TForm38::FormCreate() {
+void VectorProductWindow::FormCreate() {
     VectorCalculatorFrame::FormCreate();
     // The layout pass recolours the panels: the bars of |a x b| are black again.
     Panel22->SetColor(0);
     Panel24->SetColor(0);
 }
 
-void TForm38::Btn_VektorproduktClick(QObject*) {
+void VectorProductWindow::Btn_VektorproduktClick(QObject*) {
     AlignMaskEditNumbers(Edits());
     try {
         const VectorProductOutcome out = VectorProductOf(VectorOf(Ed_1, Ed_2, Ed_3), VectorOf(Ed_4, Ed_5, Ed_6));
@@ -83,10 +83,10 @@ void TForm38::Btn_VektorproduktClick(QObject*) {
     }
 }
 
-std::span<const int> TForm38::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
+std::span<const int> VectorProductWindow::ExampleNumbers(int example) const { return kExamples[example == 1 ? 0 : 1]; }
 
-void TForm38::ResetFormVariable() {
-    if (Form38 == this) Form38 = nullptr;
+void VectorProductWindow::ResetFormVariable() {
+    if (gVectorProductWindow == this) gVectorProductWindow = nullptr;
 }
 
 }  // namespace kv

@@ -6,9 +6,9 @@
 
 namespace kv {
 
-class TForm19 : public VectorCalculatorFrame {
+class ParallelepipedalProductWindow : public VectorCalculatorFrame {
 public:
-    explicit TForm19(QWidget* parent = nullptr);
+    explicit ParallelepipedalProductWindow(QWidget* parent = nullptr);
 
     MaskEdit *Ed_1 = nullptr, *Ed_2 = nullptr, *Ed_3 = nullptr, *Ed_4 = nullptr, *Ed_5 = nullptr, *Ed_6 = nullptr,
              *Ed_9 = nullptr, *Ed_10 = nullptr, *Ed_11 = nullptr;
@@ -22,6 +22,6 @@ protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm19* Form19 = nullptr;
+inline constinit ParallelepipedalProductWindow* gParallelepipedalProductWindow = nullptr;
 
 }  // namespace kv
