@@ -10,7 +10,7 @@
 #include "graph2d/state/GraphState.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/numbers/DiagramState.h"
-#include "topics/numbers/Unit124.h"
+#include "topics/numbers/NumberSequencesWindow.h"
 #include "topics/trainers/WrittenArithmeticState.h"
 
 namespace kv {

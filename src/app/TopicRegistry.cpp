@@ -65,34 +65,34 @@
 #include "topics/geometry/PolygonsWindow.h"
 #include "topics/graph-topic-commands/GraphTopicCommands.h"
 #include "topics/graph-topic-commands/SectionTopicCommands.h"
-#include "topics/numbers/Unit12.h"
-#include "topics/numbers/Unit124.h"
-#include "topics/numbers/Unit225.h"
-#include "topics/numbers/Unit125.h"
-#include "topics/numbers/Unit229.h"
-#include "topics/numbers/Unit222.h"
-#include "topics/numbers/Unit230.h"
-#include "topics/numbers/Unit331.h"
-#include "topics/numbers/Unit332.h"
-#include "topics/numbers/Unit130.h"
-#include "topics/numbers/Unit333.h"
-#include "topics/numbers/Unit336.h"
-#include "topics/numbers/Unit237.h"
-#include "topics/numbers/Unit242.h"
-#include "topics/numbers/Unit129.h"
-#include "topics/numbers/Unit134.h"
-#include "topics/numbers/Unit5.h"
-#include "topics/numbers/Unit73.h"
-#include "topics/numbers/Unit79.h"
-#include "topics/numbers/Unit85.h"
-#include "topics/numbers/Unit337.h"
-#include "topics/numbers/Unit339.h"
-#include "topics/numbers/Unit95.h"
-#include "topics/numbers/Unit89.h"
-#include "topics/numbers/Unit109.h"
-#include "topics/numbers/Unit231.h"
-#include "topics/numbers/Unit81.h"
-#include "topics/numbers/Unit84.h"
+#include "topics/numbers/CalculatorWindow.h"
+#include "topics/numbers/NumberSequencesWindow.h"
+#include "topics/numbers/AnnualInterestWindow.h"
+#include "topics/numbers/SelfDefinedLibraryWindow.h"
+#include "topics/numbers/CalendarWindow.h"
+#include "topics/numbers/NumberSeriesWindow.h"
+#include "topics/numbers/CryptographyWindow.h"
+#include "topics/numbers/MaterialConstantsWindow.h"
+#include "topics/numbers/LogicalConnectivesWindow.h"
+#include "topics/numbers/FractalsWindow.h"
+#include "topics/numbers/BitByteWindow.h"
+#include "topics/numbers/GlossaryWindow.h"
+#include "topics/numbers/NumbersWindow.h"
+#include "topics/numbers/ValueSystemsWindow.h"
+#include "topics/numbers/DefinedPairsDialog.h"
+#include "topics/numbers/DiagramsWindow.h"
+#include "topics/numbers/PropositionalLogicWindow.h"
+#include "topics/numbers/AngleMeasureWindow.h"
+#include "topics/numbers/PhysicalQuantitiesWindow.h"
+#include "topics/numbers/ComplexCalculatorWindow.h"
+#include "topics/numbers/ContinuedFractionWindow.h"
+#include "topics/numbers/LongArithmeticWindow.h"
+#include "topics/numbers/InterceptTheoremWindow.h"
+#include "topics/numbers/InterestCalculationWindow.h"
+#include "topics/numbers/PrimeNumbersWindow.h"
+#include "topics/numbers/EratosthenesSieveWindow.h"
+#include "topics/numbers/NumberAnalysisWindow.h"
+#include "topics/numbers/NumberTypesWindow.h"
 #include "topics/lines-in-space/LinePointDirectionWindow.h"
 #include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "topics/lines-in-space/ScalarProductWindow.h"
@@ -158,10 +158,10 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {0, nullptr},   // (keeps the table non-empty)
     {1, &OpenTopic<FunctionsIWindow, gFunctionsIWindow>},
     {3, &OpenTopic<Selfbuild3DWindow, gSelfbuild3DWindow>},
-    {5, &OpenTopic<TForm5, Form5>},
+    {5, &OpenTopic<PropositionalLogicWindow, gPropositionalLogicWindow>},
     {10, &OpenTopic<FunctionsIIWindow, gFunctionsIIWindow>},
     {11, &OpenTopic<TForm11, Form11>},
-    {12, &OpenTopic<TForm12, Form12>},
+    {12, &OpenTopic<CalculatorWindow, gCalculatorWindow>},
     {15, &OpenTopic<LinearSystemWindow, gLinearSystemWindow>},
     {17, &OpenTopic<VectorAdditionWindow, gVectorAdditionWindow>},
     {22, &OpenTopic<RationalFunctionsWindow, gRationalFunctionsWindow>},
@@ -202,26 +202,26 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {76, &OpenTopic<CircularSectionWindow, gCircularSectionWindow>},
     {88, &OpenTopic<CoordinateSystemsWindow, gCoordinateSystemsWindow>},
     {96, &OpenTopic<PolygonsWindow, gPolygonsWindow>},
-    {73, &OpenTopic<TForm73, Form73>},
+    {73, &OpenTopic<AngleMeasureWindow, gAngleMeasureWindow>},
     {75, &OpenTopic<EquationsWindow, gEquationsWindow>},
     {72, &OpenTopic<TForm72, Form72>},
     {77, &OpenTopic<TForm77, Form77>},
     {314, &OpenTopic<TForm314, Form314>},
     {315, &OpenTopic<TForm315, Form315>},
     {78, &OpenTopic<FractionsWindow, gFractionsWindow>},
-    {79, &OpenTopic<TForm79, Form79>},
+    {79, &OpenTopic<PhysicalQuantitiesWindow, gPhysicalQuantitiesWindow>},
     {80, &OpenTopic<ParabolaLineWindow, gParabolaLineWindow>},
     {82, &OpenTopic<DeterminantsWindow, gDeterminantsWindow>},
     {83, &OpenTopic<TripleProductWindow, gTripleProductWindow>},
-    {85, &OpenTopic<TForm85, Form85>},
-    {89, &OpenTopic<TForm89, Form89>},
+    {85, &OpenTopic<ComplexCalculatorWindow, gComplexCalculatorWindow>},
+    {89, &OpenTopic<InterestCalculationWindow, gInterestCalculationWindow>},
     {86, &OpenTopic<NewtonInterpolationWindow, gNewtonInterpolationWindow>},
     {87, &OpenTopic<PolynomialFunctionsWindow, gPolynomialFunctionsWindow>},
     {90, &OpenTopic<Integrals3DWindow, gIntegrals3DWindow>},
     {91, &OpenTopic<TForm91, Form91>},
     {92, &OpenTopic<TForm92, Form92>},
     {94, &OpenTopic<CramersRuleWindow, gCramersRuleWindow>},
-    {95, &OpenTopic<TForm95, Form95>},
+    {95, &OpenTopic<InterceptTheoremWindow, gInterceptTheoremWindow>},
     {97, &OpenTopic<CircleLinePointWindow, gCircleLinePointWindow>},
     {185, &OpenTopic<AxisParallelConicWindow, gAxisParallelConicWindow>},
     {104, &OpenTopic<MidpointConicWindow, gMidpointConicWindow>},
@@ -230,10 +230,10 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {101, &OpenTopic<TForm101, Form101>},
     {107, &OpenTopic<PolynomialEquationsWindow, gPolynomialEquationsWindow>},
     {108, &OpenTopic<IntegralsWindow, gIntegralsWindow>},
-    {109, &OpenTopic<TForm109, Form109>},
-    {231, &OpenTopic<TForm231, Form231>},
-    {81, &OpenTopic<TForm81, Form81>},
-    {84, &OpenTopic<TForm84, Form84>},
+    {109, &OpenTopic<PrimeNumbersWindow, gPrimeNumbersWindow>},
+    {231, &OpenTopic<EratosthenesSieveWindow, gEratosthenesSieveWindow>},
+    {81, &OpenTopic<NumberAnalysisWindow, gNumberAnalysisWindow>},
+    {84, &OpenTopic<NumberTypesWindow, gNumberTypesWindow>},
     {110, &OpenTopic<ExplicitSurfacesWindow, gExplicitSurfacesWindow>},
     {111, &OpenTopic<DifferentiationWindow, gDifferentiationWindow>},
     {112, &OpenTopic<ImplicitFunctionsWindow, gImplicitFunctionsWindow>},
@@ -250,38 +250,38 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {119, &OpenTopic<TForm119, Form119>},
     {120, &OpenTopic<TForm120, Form120>},
     {121, &OpenTopic<GlobalGraphSettingsDialog, gGlobalGraphSettingsDialog>},
-    {124, &OpenTopic<TForm124, Form124>},
-    {125, &OpenTopic<TForm125, Form125>},
-    {129, &OpenTopic<TForm129, Form129>},
-    {134, &OpenTopic<TForm134, Form134>},
+    {124, &OpenTopic<NumberSequencesWindow, gNumberSequencesWindow>},
+    {125, &OpenTopic<SelfDefinedLibraryWindow, gSelfDefinedLibraryWindow>},
+    {129, &OpenTopic<DefinedPairsDialog, gDefinedPairsDialog>},
+    {134, &OpenTopic<DiagramsWindow, gDiagramsWindow>},
     {179, &OpenTopic<TForm179, Form179>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {201, &OpenTopic<ParametricSurfacesWindow, gParametricSurfacesWindow>},
     {202, &OpenTopic<ComplexSystemWindow, gComplexSystemWindow>},
     {221, &OpenTopic<CurveFamilies3DWindow, gCurveFamilies3DWindow>},
-    {222, &OpenTopic<TForm222, Form222>},
+    {222, &OpenTopic<NumberSeriesWindow, gNumberSeriesWindow>},
     {223, &OpenTopic<IntegrationMethodsWindow, gIntegrationMethodsWindow>},
-    {225, &OpenTopic<TForm225, Form225>},
+    {225, &OpenTopic<AnnualInterestWindow, gAnnualInterestWindow>},
     {220, &OpenTopic<TForm220, Form220>},
     {227, &OpenTopic<TForm227, Form227>},
     {228, &OpenTopic<TForm228, Form228>},
     {232, &OpenTopic<OverdeterminedSystemWindow, gOverdeterminedSystemWindow>},
-    {229, &OpenTopic<TForm229, Form229>},
-    {230, &OpenTopic<TForm230, Form230>},
-    {331, &OpenTopic<TForm331, Form331>},
-    {332, &OpenTopic<TForm332, Form332>},
-    {130, &OpenTopic<TForm130, Form130>},
-    {333, &OpenTopic<TForm333, Form333>},
-    {336, &OpenTopic<TForm336, Form336>},
+    {229, &OpenTopic<CalendarWindow, gCalendarWindow>},
+    {230, &OpenTopic<CryptographyWindow, gCryptographyWindow>},
+    {331, &OpenTopic<MaterialConstantsWindow, gMaterialConstantsWindow>},
+    {332, &OpenTopic<LogicalConnectivesWindow, gLogicalConnectivesWindow>},
+    {130, &OpenTopic<FractalsWindow, gFractalsWindow>},
+    {333, &OpenTopic<BitByteWindow, gBitByteWindow>},
+    {336, &OpenTopic<GlossaryWindow, gGlossaryWindow>},
     {234, &OpenTopic<GaussianAlgorithmWindow, gGaussianAlgorithmWindow>},
-    {237, &OpenTopic<TForm237, Form237>},
+    {237, &OpenTopic<NumbersWindow, gNumbersWindow>},
     {238, &OpenTopic<TForm238, Form238>},
-    {242, &OpenTopic<TForm242, Form242>},
+    {242, &OpenTopic<ValueSystemsWindow, gValueSystemsWindow>},
     {297, &OpenTopic<PolynomialsIWindow, gPolynomialsIWindow>},
     {304, &OpenTopic<TForm304, Form304>},
-    {337, &OpenTopic<TForm337, Form337>},
+    {337, &OpenTopic<ContinuedFractionWindow, gContinuedFractionWindow>},
     {338, &OpenTopic<TForm338, Form338>},
-    {339, &OpenTopic<TForm339, Form339>},
+    {339, &OpenTopic<LongArithmeticWindow, gLongArithmeticWindow>},
     {348, &OpenTopic<FilledSurfacesWindow, gFilledSurfacesWindow>},
     {340, &OpenTopic<TForm340, Form340>},
     {318, &OpenTopic<TForm318, Form318>},

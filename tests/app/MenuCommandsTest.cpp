@@ -20,7 +20,7 @@
 #include "support/BaseScripts.h"
 #include "topics/forms3d/Forms3DState.h"
 #include "topics/numbers/DiagramState.h"
-#include "topics/numbers/Unit124.h"
+#include "topics/numbers/NumberSequencesWindow.h"
 #include "topics/trainers/WrittenArithmeticState.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"

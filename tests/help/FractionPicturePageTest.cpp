@@ -15,7 +15,7 @@
 #include "app/MainWindowFixture.h"
 #include "help/PageExamples.h"
 #include "platform/ui/Controls.h"
-#include "topics/numbers/Unit337.h"
+#include "topics/numbers/ContinuedFractionWindow.h"
 
 namespace kv {
 namespace {
@@ -99,7 +99,7 @@ TEST_F(FractionPicturePage, EveryPictureIsWhatThePageSays) {
                 for (const auto& [control, text] : example.Pictures) {
                     ASSERT_TRUE(control == u"Image1" || control == u"Image2") << control.toStdString();
                     const FractionPicture& picture =
-                        control == u"Image1" ? Form337->ResultPicture() : Form337->DecimalPicture();
+                        control == u"Image1" ? gContinuedFractionWindow->ResultPicture() : gContinuedFractionWindow->DecimalPicture();
                     EXPECT_EQ(ReadPicture(picture).toStdString(), text.toStdString()) << "in " << control.toStdString();
                 }
             }

@@ -15,7 +15,7 @@
 #include "reports/ListingReportForm.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit125.h"
+#include "topics/numbers/SelfDefinedLibraryWindow.h"
 
 namespace kv::test {
 
@@ -97,12 +97,12 @@ private:
 
 // The formula library window opened on the empty default library of a
 // temporary program folder, which lives until the windows are freed.
-inline TForm125& OpenFormulaLibrary(ListingWindows& windows) {
+inline SelfDefinedLibraryWindow& OpenFormulaLibrary(ListingWindows& windows) {
     auto folder = std::make_shared<TempProgramFolder>();
     for (const char* extension : {"fmv", "fmw", "fmt", "fmf", "fmk"})
         folder->WriteFile(QStringLiteral("Formulas/Formbibl.") + QLatin1String(extension), {});
     windows.AtEnd([folder] {});
-    return windows.Open(Form125);
+    return windows.Open(gSelfDefinedLibraryWindow);
 }
 
 // What a topic window's print command does: the kind, a new form, the preview

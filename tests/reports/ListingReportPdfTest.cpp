@@ -13,8 +13,8 @@
 #include "ReportFormFixture.h"
 #include "platform/base/NumberText.h"
 #include "topics/algebra/PrintColumns.h"
-#include "topics/numbers/Unit125.h"
-#include "topics/numbers/Unit5.h"
+#include "topics/numbers/SelfDefinedLibraryWindow.h"
+#include "topics/numbers/PropositionalLogicWindow.h"
 #include "topics/stochastics/Unit11.h"
 
 namespace kv {
@@ -73,7 +73,7 @@ TEST_F(ListingReportPdf, ALongListingRunsOverSeveralPages) {
 
 // Three columns under their headings, row by row.
 TEST_F(ListingReportPdf, TheDefinedVariablesPrintUnderTheirHeadings) {
-    TForm125& f = test::OpenFormulaLibrary(windows_);
+    SelfDefinedLibraryWindow& f = test::OpenFormulaLibrary(windows_);
     f.Lb_Variable->Items().Assign({"G", "C"});
     f.Lb_Wert->Items().Assign({"9.81", "299792458"});
     f.Lb_Variable_Text->Items().Assign({"gravity", "speed of light"});
@@ -88,7 +88,7 @@ TEST_F(ListingReportPdf, TheDefinedVariablesPrintUnderTheirHeadings) {
 }
 
 TEST_F(ListingReportPdf, TheTruthTablePrintsItsColumnsUnderTheirHeadings) {
-    TForm5& f = windows_.Open(Form5);
+    PropositionalLogicWindow& f = windows_.Open(gPropositionalLogicWindow);
     f.Ed_Formel = ListingWindows::Add<Edit>(f, "Ed_Formel");
     f.Ed_Formel->SetText(QStringLiteral("A OR C"));
     f.Lb_Logik = ListingWindows::Add<ListBox>(f, "Lb_Logik", {"1", "2", "3", "4"});

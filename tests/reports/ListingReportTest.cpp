@@ -20,8 +20,8 @@
 #include "topics/calculus/IntegralsWindow.h"
 #include "topics/calculus/SymbolicDerivativeWindow.h"
 #include "topics/forms3d/Selfbuild3DWindow.h"
-#include "topics/numbers/Unit125.h"
-#include "topics/numbers/Unit5.h"
+#include "topics/numbers/SelfDefinedLibraryWindow.h"
+#include "topics/numbers/PropositionalLogicWindow.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 
@@ -101,7 +101,7 @@ const ListingCase kListingCases[] = {
      {}},
     {"saved formulae split at the first tab", 65,
      [](ListingWindows& w) {
-         TForm125& f = test::OpenFormulaLibrary(w);
+         SelfDefinedLibraryWindow& f = test::OpenFormulaLibrary(w);
          f.Lb_Formel->Items().Assign({"F1\tX^2+1", "Wave\tSIN(X)\t2"});
      },
      {{"QRLabel1", {"Formula library - Saved formulae"}},
@@ -111,7 +111,7 @@ const ListingCase kListingCases[] = {
      {"QRLabel5", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel10"}},
     {"defined variables in three columns", 66,
      [](ListingWindows& w) {
-         TForm125& f = test::OpenFormulaLibrary(w);
+         SelfDefinedLibraryWindow& f = test::OpenFormulaLibrary(w);
          f.Lb_Variable->Items().Assign({"G", "C"});
          f.Lb_Wert->Items().Assign({"9.81", "299792458"});
          f.Lb_Variable_Text->Items().Assign({"gravity", "light"});
@@ -265,7 +265,7 @@ TEST(ListingReport, ALongListingRepeatsItsHeaderOnEveryPage) {
 // The truth table shows only the variables the formula uses, and the result.
 TEST(ListingReport, TruthTableShowsTheUsedVariablesAndTheResult) {
     ListingWindows windows;
-    TForm5& f = windows.Open(Form5);
+    PropositionalLogicWindow& f = windows.Open(gPropositionalLogicWindow);
     f.Ed_Formel = ListingWindows::Add<Edit>(f, "Ed_Formel");
     f.Ed_Formel->SetText(QStringLiteral(" A AND B "));
     f.Lb_Logik = ListingWindows::Add<ListBox>(f, "Lb_Logik", {"row", "row", "row", "row"});
@@ -409,7 +409,7 @@ TEST(ListingReport, NothingToListGivesNoPage) {
     ListingWindows windows;
     TForm11& stats = windows.Open(Form11);
     stats.Lb_Werte = ListingWindows::Add<ListBox>(stats, "Lb_Werte");
-    TForm5& logic = windows.Open(Form5);
+    PropositionalLogicWindow& logic = windows.Open(gPropositionalLogicWindow);
     logic.Lb_Logik = ListingWindows::Add<ListBox>(logic, "Lb_Logik");
     logic.Ed_Formel = ListingWindows::Add<Edit>(logic, "Ed_Formel");
     LogicTableColumns = std::make_unique<std::array<QStringList, 6>>();

@@ -24,7 +24,7 @@
 #include "topics/calculus/ValueTablesWindow.h"
 #include "topics/forms3d/ExplicitSurfacesWindow.h"
 #include "topics/forms3d/Selfbuild3DWindow.h"
-#include "topics/numbers/Unit225.h"
+#include "topics/numbers/AnnualInterestWindow.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit304.h"
@@ -104,7 +104,7 @@ const std::vector<SaveCommand>& SaveCommands() {
          "Speichern1", "lines.sbf", 1},
         {"AnnualInterest", "M_Jahreszinsen", "Form225",
          [](Form& form) {
-             auto& w = static_cast<TForm225&>(form);
+             auto& w = static_cast<AnnualInterestWindow&>(form);
              w.Ed_X[0]->SetText(QStringLiteral("07.02"));
              w.Ed_Y[0]->SetText(QStringLiteral("100,00"));
          },

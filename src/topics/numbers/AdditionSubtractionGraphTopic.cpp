@@ -5,7 +5,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/numbers/AdditionSubtractionFigure.h"
-#include "topics/numbers/Unit276.h"
+#include "topics/numbers/AdditionSubtractionPanel.h"
 
 namespace kv {
 
@@ -19,16 +19,16 @@ bool IsAdditionSubtractionMode() { return GraphMode == kModeAdditionSubtraction;
 
 // The number line the panel sets; its texts are written whatever the text switch says.
 IllustrationEnd NumberLineBlock(Canvas& layer) {
-    if (!Form276) return IllustrationEnd::Continue;
-    Form276->ShowValues();
-    NumberLineSettings settings = Form276->Settings();
+    if (!gAdditionSubtractionPanel) return IllustrationEnd::Continue;
+    gAdditionSubtractionPanel->ShowValues();
+    NumberLineSettings settings = gAdditionSubtractionPanel->Settings();
     if (ViewScaleY > 0) settings.rowsPerUnit = 1 / static_cast<long double>(ViewScaleY);
     PaintNumberLine(layer, settings);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kAdditionSubtractionForms[] = {
-    OwnParameterForm<TForm276, Form276>(370, "Form276", kModeAdditionSubtraction),
+    OwnParameterForm<AdditionSubtractionPanel, gAdditionSubtractionPanel>(370, "Form276", kModeAdditionSubtraction),
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/numbers/ComplexFormatsFigure.h"
-#include "topics/numbers/Unit303.h"
+#include "topics/numbers/ComplexFormatsPanel.h"
 
 namespace kv {
 
@@ -16,13 +16,13 @@ bool IsComplexFormatsMode() { return GraphMode == kModeComplexFormats; }
 // The number of the panel; while an edit holds no number (as after a change
 // of the conversion, which empties both) nothing is drawn.
 IllustrationEnd ComplexFormatsBlock(Canvas& layer) {
-    if (!Form303) return IllustrationEnd::Continue;
-    if (const auto settings = Form303->Settings()) PaintComplexFormats(layer, *settings);
+    if (!gComplexFormatsPanel) return IllustrationEnd::Continue;
+    if (const auto settings = gComplexFormatsPanel->Settings()) PaintComplexFormats(layer, *settings);
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kComplexFormatsForms[] = {
-    OwnParameterForm<TForm303, Form303>(630, "Form303", kModeComplexFormats),
+    OwnParameterForm<ComplexFormatsPanel, gComplexFormatsPanel>(630, "Form303", kModeComplexFormats),
 };
 
 }  // namespace

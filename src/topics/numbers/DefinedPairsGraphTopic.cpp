@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Defined pairs (Form129).
+// What the 2D graph window asks of the topic Defined pairs (gDefinedPairsDialog).
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/legends/LegendTopics.h"
@@ -13,7 +13,7 @@
 #include "graph2d/window/WindowTopics.h"
 #include "platform/ui/Menus.h"
 #include "topics/numbers/DefinedPairsStyleSwitches.h"
-#include "topics/numbers/Unit129.h"
+#include "topics/numbers/DefinedPairsDialog.h"
 
 namespace kv {
 
@@ -22,20 +22,20 @@ using namespace captions;
 namespace {
 
 void DefinedPairsCaption(QString& caption) {
-    if (!Form129) return;
+    if (!gDefinedPairsDialog) return;
     QString representation;
-    for (const RadioButton* b : {Form129->Rb_1, Form129->Rb_2, Form129->Rb_3, Form129->Rb_4, Form129->Rb_5,
-                                 Form129->Rb_6, Form129->Rb_7, Form129->Rb_8, Form129->Rb_9, Form129->Rb_10})
+    for (const RadioButton* b : {gDefinedPairsDialog->Rb_1, gDefinedPairsDialog->Rb_2, gDefinedPairsDialog->Rb_3, gDefinedPairsDialog->Rb_4, gDefinedPairsDialog->Rb_5,
+                                 gDefinedPairsDialog->Rb_6, gDefinedPairsDialog->Rb_7, gDefinedPairsDialog->Rb_8, gDefinedPairsDialog->Rb_9, gDefinedPairsDialog->Rb_10})
         if (Checked(b)) representation = b->Caption();
     caption = QStringLiteral("Defined pairs - ") + representation;
 }
 
 // Pairs drawn as arrows.
 void ReadDefinedPairsWindow(WindowTopics& topics) {
-    if (Form129 && (Checked(Form129->Rb_4) || Checked(Form129->Rb_5))) topics.NoScalingCommand = true;
+    if (gDefinedPairsDialog && (Checked(gDefinedPairsDialog->Rb_4) || Checked(gDefinedPairsDialog->Rb_5))) topics.NoScalingCommand = true;
 }
 
-int DefinedPairsHelp() { return Form129 ? 1067 : 0; }
+int DefinedPairsHelp() { return gDefinedPairsDialog ? 1067 : 0; }
 
 }  // namespace
 
@@ -47,16 +47,16 @@ constexpr int kPairsRecord = 40;
 
 // What the pairs' picture needs of the window, the lists and the styles.
 void ReadDefinedPairsCurves(CurveTopics& topics) {
-    if (!Form129) return;
+    if (!gDefinedPairsDialog) return;
     DefinedPairsPicture& p = topics.Topics.Put<DefinedPairsPicture>(kDefinedPairsTopic);
     p.Open = true;
     p.X = DefinedPairsX;
     p.Y = DefinedPairsY;
     p.Keys = DefinedPairsKeys;
     p.Mean = DefinedPairsMean;
-    p.Display = Form129->Display();
-    p.Labels = Form129->Chb_Text->Checked();
-    p.MeanLine = Form129->Chb_Mittel->Checked();
+    p.Display = gDefinedPairsDialog->Display();
+    p.Labels = gDefinedPairsDialog->Chb_Text->Checked();
+    p.MeanLine = gDefinedPairsDialog->Chb_Mittel->Checked();
     const TopicGraphStyle& style = GraphStyles[kPairsRecord];
     p.LineColour = style.Colors[0];
     p.LineStyle = style.Styles[0];
@@ -78,12 +78,12 @@ FigureStep DefinedPairsFigure(FigureCanvas& canvas, const CurveTopics& topics, i
 }
 
 void ReadDefinedPairsLegend(LegendTopics& topics) {
-    if (!Form129) return;
+    if (!gDefinedPairsDialog) return;
     topics.Topics.SetOpen(kDefinedPairsTopic);
     DefinedPairsLegendValues& v = topics.Topics.Put<DefinedPairsLegendValues>(kDefinedPairsTopic);
     v.Open = true;
-    v.Display = Form129->Display();
-    v.ShowValues = Form129->Chb_Werte->Checked();
+    v.Display = gDefinedPairsDialog->Display();
+    v.ShowValues = gDefinedPairsDialog->Chb_Werte->Checked();
     v.X = DefinedPairsX;
     v.Y = DefinedPairsY;
     v.PointColour = FillColours[31];
@@ -99,17 +99,17 @@ void AddDefinedPairsLegendBlock(std::vector<LegendItem>& items, const LegendTopi
 
 // A style change repaints the window's four swatches.
 void RedrawDefinedPairsSwatches() {
-    if (Form129) Form129->DrawSwatches();
+    if (gDefinedPairsDialog) gDefinedPairsDialog->DrawSwatches();
 }
 
 TopicItems<4> DefinedPairsLayoutItems() {
-    if (!Form129) return {};
-    return {Form129->GraphLayout11, Form129->GraphLayout21, Form129->GraphLayout31, Form129->GraphLayout41};
+    if (!gDefinedPairsDialog) return {};
+    return {gDefinedPairsDialog->GraphLayout11, gDefinedPairsDialog->GraphLayout21, gDefinedPairsDialog->GraphLayout31, gDefinedPairsDialog->GraphLayout41};
 }
 
 // Every layout shows "Example &2".
 void RunDefinedPairsExample(int, QObject*) {
-    if (Form129) Form129->ExampleClick(Form129->Beispiele21);
+    if (gDefinedPairsDialog) gDefinedPairsDialog->ExampleClick(gDefinedPairsDialog->Beispiele21);
 }
 
 }  // namespace
@@ -123,11 +123,11 @@ namespace {
 // The window is open, and which of its ten representation buttons are
 // checked.
 void ReadDefinedPairsStyles(StyleTopics& topics) {
-    if (!Form129) return;
+    if (!gDefinedPairsDialog) return;
     topics.Topics.SetOpen(kDefinedPairsTopic);
     DefinedPairsStyleSwitches& v = topics.Topics.Put<DefinedPairsStyleSwitches>(kDefinedPairsTopic);
-    const RadioButton* buttons[] = {Form129->Rb_1, Form129->Rb_2, Form129->Rb_3, Form129->Rb_4, Form129->Rb_5,
-                                    Form129->Rb_6, Form129->Rb_7, Form129->Rb_8, Form129->Rb_9, Form129->Rb_10};
+    const RadioButton* buttons[] = {gDefinedPairsDialog->Rb_1, gDefinedPairsDialog->Rb_2, gDefinedPairsDialog->Rb_3, gDefinedPairsDialog->Rb_4, gDefinedPairsDialog->Rb_5,
+                                    gDefinedPairsDialog->Rb_6, gDefinedPairsDialog->Rb_7, gDefinedPairsDialog->Rb_8, gDefinedPairsDialog->Rb_9, gDefinedPairsDialog->Rb_10};
     for (std::size_t i = 0; i < v.Representation.size(); ++i) v.Representation[i] = Checked(buttons[i]);
 }
 
@@ -187,7 +187,7 @@ extern const GraphTopicRecord kDefinedPairsTopic{
     .ReadStyleTopics = ReadDefinedPairsStyles,
     .RedrawStyleSwatches = RedrawDefinedPairsSwatches,
     .Layout = &kDefinedPairsLayout,
-    .IsColourExample = &IsOpenTopicItem<Form129, &TForm129::Beispiele11, &TForm129::Beispiele21, &TForm129::Beispiele31>,
+    .IsColourExample = &IsOpenTopicItem<gDefinedPairsDialog, &DefinedPairsDialog::Beispiele11, &DefinedPairsDialog::Beispiele21, &DefinedPairsDialog::Beispiele31>,
     .HelpContext = DefinedPairsHelp,
     .ExampleStyleRecord = 40,
     .StyleSection = {.Place = 530, .Section = "U129", .SlotCount = 2, .Fills = kDefinedPairsFills},

@@ -4,7 +4,7 @@
 #include "topics/numbers/DiagramWindows.h"
 #include "topics/numbers/DiagramDecor.h"
 #include "topics/numbers/DiagramState.h"
-#include "topics/numbers/Unit205.h"
+#include "topics/numbers/DiagramTextOptionsDialog.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -618,8 +618,8 @@ void DiagramWindow::PaintChart(QPainter& painter, const QRectF& target) const {
 void DiagramWindow::Btn_UebernehmenClick(QObject*) {
     OptionsSeriesCount = kind_ == DiagramKind::Pie ? 1 : static_cast<std::int32_t>(series_.size());
     OptionsChart = this;
-    CreateFormIfNeeded(Form205);
-    ShowFormModal(Form205, 1);
+    CreateFormIfNeeded(gDiagramTextOptionsDialog);
+    ShowFormModal(gDiagramTextOptionsDialog, 1);
 }
 
 void DiagramWindow::FormClose(CloseAction& action) {
@@ -1055,12 +1055,12 @@ constexpr DiagramWindow::Look kHorizLook{"Form209", u"Horizontal bar diagram", u
 
 }  // namespace
 
-TForm203::TForm203(QWidget* parent) : DiagramWindow(parent, DiagramKind::Bar, kBarLook) {}
-TForm204::TForm204(QWidget* parent) : DiagramWindow(parent, DiagramKind::Pie, kPieLook) {}
-TForm206::TForm206(QWidget* parent) : DiagramWindow(parent, DiagramKind::Point, kPointLook) {}
-TForm207::TForm207(QWidget* parent) : DiagramWindow(parent, DiagramKind::Area, kAreaLook) {}
-TForm208::TForm208(QWidget* parent) : DiagramWindow(parent, DiagramKind::Line, kLineLook) {}
-TForm209::TForm209(QWidget* parent) : DiagramWindow(parent, DiagramKind::HorizontalBar, kHorizLook) {}
+BarDiagramWindow::BarDiagramWindow(QWidget* parent) : DiagramWindow(parent, DiagramKind::Bar, kBarLook) {}
+PieDiagramWindow::PieDiagramWindow(QWidget* parent) : DiagramWindow(parent, DiagramKind::Pie, kPieLook) {}
+PointDiagramWindow::PointDiagramWindow(QWidget* parent) : DiagramWindow(parent, DiagramKind::Point, kPointLook) {}
+AreaDiagramWindow::AreaDiagramWindow(QWidget* parent) : DiagramWindow(parent, DiagramKind::Area, kAreaLook) {}
+LineDiagramWindow::LineDiagramWindow(QWidget* parent) : DiagramWindow(parent, DiagramKind::Line, kLineLook) {}
+HorizontalBarDiagramWindow::HorizontalBarDiagramWindow(QWidget* parent) : DiagramWindow(parent, DiagramKind::HorizontalBar, kHorizLook) {}
 
 }  // namespace kv
 

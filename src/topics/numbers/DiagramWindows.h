@@ -226,36 +226,36 @@ private:
 inline constinit DiagramWindow* OptionsChart = nullptr;
 inline constinit std::int32_t OptionsSeriesCount = 0;
 
-class TForm203 : public DiagramWindow {
+class BarDiagramWindow : public DiagramWindow {
 public:
-    explicit TForm203(QWidget* parent = nullptr);
+    explicit BarDiagramWindow(QWidget* parent = nullptr);
 };
-class TForm204 : public DiagramWindow {
+class PieDiagramWindow : public DiagramWindow {
 public:
-    explicit TForm204(QWidget* parent = nullptr);
+    explicit PieDiagramWindow(QWidget* parent = nullptr);
 };
-class TForm206 : public DiagramWindow {
+class PointDiagramWindow : public DiagramWindow {
 public:
-    explicit TForm206(QWidget* parent = nullptr);
+    explicit PointDiagramWindow(QWidget* parent = nullptr);
 };
-class TForm207 : public DiagramWindow {
+class AreaDiagramWindow : public DiagramWindow {
 public:
-    explicit TForm207(QWidget* parent = nullptr);
+    explicit AreaDiagramWindow(QWidget* parent = nullptr);
 };
-class TForm208 : public DiagramWindow {
+class LineDiagramWindow : public DiagramWindow {
 public:
-    explicit TForm208(QWidget* parent = nullptr);
+    explicit LineDiagramWindow(QWidget* parent = nullptr);
 };
-class TForm209 : public DiagramWindow {
+class HorizontalBarDiagramWindow : public DiagramWindow {
 public:
-    explicit TForm209(QWidget* parent = nullptr);
+    explicit HorizontalBarDiagramWindow(QWidget* parent = nullptr);
 };
 
-inline constinit TForm203* Form203 = nullptr;
-inline constinit TForm204* Form204 = nullptr;
-inline constinit TForm206* Form206 = nullptr;
-inline constinit TForm207* Form207 = nullptr;
-inline constinit TForm208* Form208 = nullptr;
-inline constinit TForm209* Form209 = nullptr;
+inline constinit BarDiagramWindow* gBarDiagramWindow = nullptr;
+inline constinit PieDiagramWindow* gPieDiagramWindow = nullptr;
+inline constinit PointDiagramWindow* gPointDiagramWindow = nullptr;
+inline constinit AreaDiagramWindow* gAreaDiagramWindow = nullptr;
+inline constinit LineDiagramWindow* gLineDiagramWindow = nullptr;
+inline constinit HorizontalBarDiagramWindow* gHorizontalBarDiagramWindow = nullptr;
 
 }  // namespace kv

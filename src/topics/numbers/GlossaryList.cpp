@@ -3,7 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/numbers/Unit336.h"
+#include "topics/numbers/GlossaryWindow.h"
 
 namespace kv {
 
@@ -12,12 +12,12 @@ namespace {
 constexpr const char* kGlossaryTopic = "Terms English - German (Form336)";
 constexpr int kGlossaryPlace = 1140;
 
-bool GlossaryOpen() { return IsFormAssigned(Form336); }
+bool GlossaryOpen() { return IsFormAssigned(gGlossaryWindow); }
 
 // Every pair goes whole to the first work list and, split at its tab into
 // term and translation, to the second and third.
 bool GlossaryLines(ReportSurface&) {
-    Strings& rows = Form336->ListBox1->Items();
+    Strings& rows = gGlossaryWindow->ListBox1->Items();
     for (int i = 0; i < rows.Count(); ++i) {
         const QString row = rows[i];
         *ReportList1 << row;
@@ -29,7 +29,7 @@ bool GlossaryLines(ReportSurface&) {
 }
 
 void GlossaryHeader(ReportSurface& page) {
-    const bool germanFirst = Form336 && Form336->RadioButton1->Checked();
+    const bool germanFirst = gGlossaryWindow && gGlossaryWindow->RadioButton1->Checked();
     page.SetLabelText(1, germanFirst ? QStringLiteral("Mathematical terms  German - English")
                                      : QStringLiteral("Mathematical terms  English - German"));
     page.SetLabelText(6, germanFirst ? QStringLiteral("German") : QStringLiteral("English"));

@@ -8,9 +8,9 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/numbers/NumberReportParts.h"
-#include "topics/numbers/Unit225.h"
-#include "topics/numbers/Unit226.h"
-#include "topics/numbers/Unit89.h"
+#include "topics/numbers/AnnualInterestWindow.h"
+#include "topics/numbers/AnnualInterestResultsWindow.h"
+#include "topics/numbers/InterestCalculationWindow.h"
 
 namespace kv {
 
@@ -33,7 +33,7 @@ QString Trimmed(const MaskEdit* edit) { return edit ? Trim(edit->Text()) : QStri
 }  // namespace
 
 bool InterestLines(ReportSurface&) {
-    const QStringList lines = Form89->Lb_Zins->Items().ToStringList();
+    const QStringList lines = gInterestCalculationWindow->Lb_Zins->Items().ToStringList();
     const std::unique_ptr<QStringList>* columns[] = {&ReportList2, &ReportList3, &ReportList4,
                                                      &ReportList5, &ReportList6, &ReportList7};
     for (const QString& line : lines) {
@@ -57,22 +57,22 @@ void InterestHeader(ReportSurface& page) {
         page.SetLabelText(h.label, QString::fromUtf16(h.caption));
         page.SetLabelTop(h.label, kInterestHeadingTop);
     }
-    const bool perYear = Form89 && Form89->Rb_Jahr->Checked();
-    if (Form89 && perYear) {
-        page.SetLabelText(129, QStringLiteral("Capital : ") + Trimmed(Form89->Ed_Kapital_Jahr));
+    const bool perYear = gInterestCalculationWindow && gInterestCalculationWindow->Rb_Jahr->Checked();
+    if (gInterestCalculationWindow && perYear) {
+        page.SetLabelText(129, QStringLiteral("Capital : ") + Trimmed(gInterestCalculationWindow->Ed_Kapital_Jahr));
         page.SetLabelText(131,
-                          QStringLiteral("Interest rate : ") + Trimmed(Form89->Ed_Zins_Jahr) + QStringLiteral(" %"));
-        page.SetLabelText(133, QStringLiteral("Years : ") + Trimmed(Form89->Ed_Jahre));
-        page.SetLabelText(125, QStringLiteral("Rate : ") + Trimmed(Form89->Ed_Rate));
-        page.SetLabelText(127, ResultText(QStringLiteral("Rate per year :"), Form89->Lbl_Jahreszins));
-        page.SetLabelText(139, ResultText(QStringLiteral("Principle rate in adv. :"), Form89->Lbl_TilgungsrateVor));
-    } else if (Form89) {
-        page.SetLabelText(129, QStringLiteral("Capital : ") + Trimmed(Form89->Ed_Kapital_Tag) + QStringLiteral(" $"));
+                          QStringLiteral("Interest rate : ") + Trimmed(gInterestCalculationWindow->Ed_Zins_Jahr) + QStringLiteral(" %"));
+        page.SetLabelText(133, QStringLiteral("Years : ") + Trimmed(gInterestCalculationWindow->Ed_Jahre));
+        page.SetLabelText(125, QStringLiteral("Rate : ") + Trimmed(gInterestCalculationWindow->Ed_Rate));
+        page.SetLabelText(127, ResultText(QStringLiteral("Rate per year :"), gInterestCalculationWindow->Lbl_Jahreszins));
+        page.SetLabelText(139, ResultText(QStringLiteral("Principle rate in adv. :"), gInterestCalculationWindow->Lbl_TilgungsrateVor));
+    } else if (gInterestCalculationWindow) {
+        page.SetLabelText(129, QStringLiteral("Capital : ") + Trimmed(gInterestCalculationWindow->Ed_Kapital_Tag) + QStringLiteral(" $"));
         page.SetLabelText(131,
-                          QStringLiteral("Interest rate : ") + Trimmed(Form89->Ed_Zins_Tag) + QStringLiteral(" %"));
-        page.SetLabelText(133, QStringLiteral("Days : ") + Trimmed(Form89->Ed_Tage));
-        page.SetLabelText(125, ResultText(QStringLiteral("Rate per year :"), Form89->Lbl_Jahreszins_Tilg));
-        page.SetLabelText(127, ResultText(QStringLiteral("Rate per day :"), Form89->Lbl_Tageszins));
+                          QStringLiteral("Interest rate : ") + Trimmed(gInterestCalculationWindow->Ed_Zins_Tag) + QStringLiteral(" %"));
+        page.SetLabelText(133, QStringLiteral("Days : ") + Trimmed(gInterestCalculationWindow->Ed_Tage));
+        page.SetLabelText(125, ResultText(QStringLiteral("Rate per year :"), gInterestCalculationWindow->Lbl_Jahreszins_Tilg));
+        page.SetLabelText(127, ResultText(QStringLiteral("Rate per day :"), gInterestCalculationWindow->Lbl_Tageszins));
     }
     page.SetLabelsEnabled({124, 141, 146, 147, 148, 149, 150, 134, 151, 152, 153, 154, 155}, true);
     page.SetLabelsEnabled({139}, perYear);
@@ -81,7 +81,7 @@ void InterestHeader(ReportSurface& page) {
 
 bool AnnualInterestLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kAnnualHeaderHeight);
-    AppendMemoLines(*Form226->Memo1);
+    AppendMemoLines(*gAnnualInterestResultsWindow->Memo1);
     return true;
 }
 
@@ -92,9 +92,9 @@ namespace {
 constexpr const char* kInterestTopic = "Interest calculation (Form89)";
 constexpr const char* kAnnualTopic = "Annual interest calculation (Form226)";
 
-bool InterestOpen() { return IsFormAssigned(Form89); }
+bool InterestOpen() { return IsFormAssigned(gInterestCalculationWindow); }
 bool InterestPrinted() { return InterestOpen() && ReportTopic == kReportInterest; }
-bool AnnualOpen() { return IsFormAssigned(Form226); }
+bool AnnualOpen() { return IsFormAssigned(gAnnualInterestResultsWindow); }
 bool AnnualPrinted() { return AnnualOpen() && ReportTopic == kReportAnnualInterest; }
 // A detail cell's entry is a format pattern (its "%d" prints the row number):
 // the report line "Interest rate: 10,00%" prints its percent sign as it stands.

@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/numbers/SquareRootSpiralFigure.h"
-#include "topics/numbers/Unit277.h"
+#include "topics/numbers/IrrationalNumbersPanel.h"
 
 namespace kv {
 
@@ -14,14 +14,14 @@ bool IsIrrationalNumbersMode() { return GraphMode == kModeIrrationalNumbers; }
 
 // The spiral the panel sets; its texts are written whatever the text switch says.
 IllustrationEnd SquareRootSpiralBlock(Canvas& layer) {
-    if (!Form277) return IllustrationEnd::Continue;
-    Form277->ShowValues();
-    PaintSquareRootSpiral(layer, Form277->Settings());
+    if (!gIrrationalNumbersPanel) return IllustrationEnd::Continue;
+    gIrrationalNumbersPanel->ShowValues();
+    PaintSquareRootSpiral(layer, gIrrationalNumbersPanel->Settings());
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kIrrationalNumbersForms[] = {
-    OwnParameterForm<TForm277, Form277>(380, "Form277", kModeIrrationalNumbers),
+    OwnParameterForm<IrrationalNumbersPanel, gIrrationalNumbersPanel>(380, "Form277", kModeIrrationalNumbers),
 };
 
 }  // namespace

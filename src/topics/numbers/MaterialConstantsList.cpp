@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/numbers/Unit331.h"
+#include "topics/numbers/MaterialConstantsWindow.h"
 
 namespace kv {
 
@@ -13,12 +13,12 @@ namespace {
 constexpr const char* kMaterialsTopic = "Material constants (Form331)";
 constexpr int kMaterialsPlace = 1130;
 
-bool MaterialsOpen() { return IsFormAssigned(Form331); }
+bool MaterialsOpen() { return IsFormAssigned(gMaterialConstantsWindow); }
 
 // Every row goes whole to the first work list and, split at its first tab
 // into name and value, to the second and third.
 bool MaterialLines(ReportSurface&) {
-    Strings& rows = Form331->Lb_Rechts->Items();
+    Strings& rows = gMaterialConstantsWindow->Lb_Rechts->Items();
     for (int i = 0; i < rows.Count(); ++i) {
         const QString row = rows[i];
         *ReportList1 << row;
@@ -30,10 +30,10 @@ bool MaterialLines(ReportSurface&) {
 }
 
 void MaterialsHeader(ReportSurface& page) {
-    if (Form331) {
-        const int k = Form331->Lb_Links->ItemIndex();
-        page.SetLabelText(1, k < 0 ? QString() : Form331->Lb_Links->Items()[k]);
-        page.SetLabelText(7, QStringLiteral("Value ") + Form331->Lbl_Einheit->Caption());
+    if (gMaterialConstantsWindow) {
+        const int k = gMaterialConstantsWindow->Lb_Links->ItemIndex();
+        page.SetLabelText(1, k < 0 ? QString() : gMaterialConstantsWindow->Lb_Links->Items()[k]);
+        page.SetLabelText(7, QStringLiteral("Value ") + gMaterialConstantsWindow->Lbl_Einheit->Caption());
     }
     page.SetLabelText(6, QStringLiteral("Material"));
     page.SetLabelsEnabled({2, 6, 7, 4}, true);

@@ -7,9 +7,9 @@
 #include "graph2d/window/ParameterForms.h"
 #include "platform/gfx/Canvas.h"
 #include "topics/numbers/NumberFigures.h"
-#include "topics/numbers/Unit299.h"
-#include "topics/numbers/Unit300.h"
-#include "topics/numbers/Unit301.h"
+#include "topics/numbers/CompoundInterestPanel.h"
+#include "topics/numbers/SquareRootsPanel.h"
+#include "topics/numbers/DecimalFractionPanel.h"
 
 namespace kv {
 
@@ -20,36 +20,36 @@ bool IsSquareRootsMode() { return GraphMode == kModeSquareRoots; }
 bool IsDecimalFractionMode() { return GraphMode == kModeDecimalFraction; }
 
 IllustrationEnd InterestBlock(Canvas& layer) {
-    if (!Form299) return IllustrationEnd::Continue;
-    Form299->ShowValues();
-    PaintInterest(layer, Form299->Settings());
+    if (!gCompoundInterestPanel) return IllustrationEnd::Continue;
+    gCompoundInterestPanel->ShowValues();
+    PaintInterest(layer, gCompoundInterestPanel->Settings());
     return IllustrationEnd::Continue;
 }
 
 IllustrationEnd SquareRootsBlock(Canvas& layer) {
-    if (!Form300) return IllustrationEnd::Continue;
-    Form300->ShowValues();
-    PaintNestedIntervals(layer, Form300->Settings());
+    if (!gSquareRootsPanel) return IllustrationEnd::Continue;
+    gSquareRootsPanel->ShowValues();
+    PaintNestedIntervals(layer, gSquareRootsPanel->Settings());
     return IllustrationEnd::Continue;
 }
 
 IllustrationEnd DecimalFractionBlock(Canvas& layer) {
-    if (!Form301) return IllustrationEnd::Continue;
-    Form301->ShowValues();
-    PaintNestedIntervals(layer, Form301->Settings());
+    if (!gDecimalFractionPanel) return IllustrationEnd::Continue;
+    gDecimalFractionPanel->ShowValues();
+    PaintNestedIntervals(layer, gDecimalFractionPanel->Settings());
     return IllustrationEnd::Continue;
 }
 
 // The years run along the bottom of the plot to its right edge: the panel
 // stands at the top, where the view leaves room above the curves for it.
 constexpr GraphTopicParameterForm kInterestForms[] = {
-    AtTopOfPlot(OwnParameterForm<TForm299, Form299>(590, "Form299", kModeInterest)),
+    AtTopOfPlot(OwnParameterForm<CompoundInterestPanel, gCompoundInterestPanel>(590, "Form299", kModeInterest)),
 };
 constexpr GraphTopicParameterForm kSquareRootsForms[] = {
-    OwnParameterForm<TForm300, Form300>(600, "Form300", kModeSquareRoots),
+    OwnParameterForm<SquareRootsPanel, gSquareRootsPanel>(600, "Form300", kModeSquareRoots),
 };
 constexpr GraphTopicParameterForm kDecimalFractionForms[] = {
-    OwnParameterForm<TForm301, Form301>(610, "Form301", kModeDecimalFraction),
+    OwnParameterForm<DecimalFractionPanel, gDecimalFractionPanel>(610, "Form301", kModeDecimalFraction),
 };
 
 }  // namespace

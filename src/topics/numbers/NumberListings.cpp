@@ -5,18 +5,18 @@
 #include "platform/ui/TextControls.h"
 #include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
-#include "topics/numbers/Unit125.h"
-#include "topics/numbers/Unit5.h"
+#include "topics/numbers/SelfDefinedLibraryWindow.h"
+#include "topics/numbers/PropositionalLogicWindow.h"
 
 namespace kv {
 
 namespace {
 
-Strings& LibraryFormulae() { return ListingItems(OpenedWindow(Form125, "Form125").Lb_Formel, "Lb_Formel"); }
-Strings& LibraryVariables() { return ListingItems(OpenedWindow(Form125, "Form125").Lb_Variable, "Lb_Variable"); }
-Strings& LibraryValues() { return ListingItems(OpenedWindow(Form125, "Form125").Lb_Wert, "Lb_Wert"); }
+Strings& LibraryFormulae() { return ListingItems(OpenedWindow(gSelfDefinedLibraryWindow, "Form125").Lb_Formel, "Lb_Formel"); }
+Strings& LibraryVariables() { return ListingItems(OpenedWindow(gSelfDefinedLibraryWindow, "Form125").Lb_Variable, "Lb_Variable"); }
+Strings& LibraryValues() { return ListingItems(OpenedWindow(gSelfDefinedLibraryWindow, "Form125").Lb_Wert, "Lb_Wert"); }
 Strings& LibraryTexts() {
-    return ListingItems(OpenedWindow(Form125, "Form125").Lb_Variable_Text, "Lb_Variable_Text");
+    return ListingItems(OpenedWindow(gSelfDefinedLibraryWindow, "Form125").Lb_Variable_Text, "Lb_Variable_Text");
 }
 
 template <Strings& (*Source)()>
@@ -75,7 +75,7 @@ void TruthTableHeader(ListingSurface& page) {
     page.SetLabelsEnabled({23}, result);
     page.SetLabelsEnabled({25}, result);
     if (result) page.SetLabelText(23, QStringLiteral("F (result)"));
-    const Edit* formula = OpenedWindow(Form5, "Form5").Ed_Formel;
+    const Edit* formula = OpenedWindow(gPropositionalLogicWindow, "Form5").Ed_Formel;
     if (!formula) ListingSourceMissing("Ed_Formel");
     page.SetLabelText(11, QStringLiteral("F = f(A,B,C,D,E) =  ") + Trim(formula->Text()));
 }
@@ -97,7 +97,7 @@ const ReportRegistration kVariables{ListingReportKind{
 const ReportRegistration kTruthTable{ListingReportKind{
     .Name = "Propositional logic (Form5)",
     .Kind = kListingTruthTable,
-    .Count = [] { return ListingItems(OpenedWindow(Form5, "Form5").Lb_Logik, "Lb_Logik").Count(); },
+    .Count = [] { return ListingItems(OpenedWindow(gPropositionalLogicWindow, "Form5").Lb_Logik, "Lb_Logik").Count(); },
     .TruthTableHeader = &TruthTableHeader,
     .TruthTableCell = &TruthTableCell,
 }};

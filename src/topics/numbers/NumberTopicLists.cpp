@@ -7,9 +7,9 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/numbers/NumberReportParts.h"
-#include "topics/numbers/Unit230.h"
-#include "topics/numbers/Unit237.h"
-#include "topics/numbers/Unit242.h"
+#include "topics/numbers/CryptographyWindow.h"
+#include "topics/numbers/NumbersWindow.h"
+#include "topics/numbers/ValueSystemsWindow.h"
 
 namespace kv {
 
@@ -17,9 +17,9 @@ namespace {
 
 constexpr const char* kNumbersTopic = "Numbers (Form237)";
 
-bool NumbersOpen() { return IsFormAssigned(Form237); }
+bool NumbersOpen() { return IsFormAssigned(gNumbersWindow); }
 
-int NumbersKind() { return Form237 ? Form237->Rg_Auswahl->ItemIndex() : -1; }
+int NumbersKind() { return gNumbersWindow ? gNumbersWindow->Rg_Auswahl->ItemIndex() : -1; }
 
 // How many columns the lines of a kind are split into: 1 for the digits of
 // pi, 3 for the triples and the Leibniz series, 2 for the rest (the 3a+1
@@ -31,7 +31,7 @@ int NumbersColumns(int kind) {
 }
 
 bool NumbersLines(ReportSurface&) {
-    Strings& items = Form237->Lb_Werte->Items();
+    Strings& items = gNumbersWindow->Lb_Werte->Items();
     const int n = NumbersColumns(NumbersKind());
     QStringList* lists[] = {ReportList2.get(), ReportList3.get(), ReportList4.get()};
     for (int i = 0; i < items.Count(); ++i) {
@@ -46,8 +46,8 @@ bool NumbersLines(ReportSurface&) {
 
 void NumbersHeader(ReportSurface& page) {
     const int kind = NumbersKind();
-    const QString ed1 = Form237 ? Trim(Form237->Ed_1->Text()) : QString();
-    const QString ed2 = Form237 ? Trim(Form237->Ed_2->Text()) : QString();
+    const QString ed1 = gNumbersWindow ? Trim(gNumbersWindow->Ed_1->Text()) : QString();
+    const QString ed2 = gNumbersWindow ? Trim(gNumbersWindow->Ed_2->Text()) : QString();
     QString title, label31, label32;
     switch (kind) {
     case 0: title = QStringLiteral("Herons formula"); label31 = QStringLiteral("Number: ") + ed1;
@@ -91,11 +91,11 @@ const ReportRegistration kNumbersColumn3{
 constexpr const char* kValueSystemsTopic = "Value systems (Form242)";
 constexpr int kValueSystemsBandHeight = 60;
 
-bool ValueSystemsOpen() { return IsFormAssigned(Form242); }
+bool ValueSystemsOpen() { return IsFormAssigned(gValueSystemsWindow); }
 
 bool ValueSystemsLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kValueSystemsBandHeight);
-    AppendMemoLines(*Form242->Memo1);
+    AppendMemoLines(*gValueSystemsWindow->Memo1);
     return true;
 }
 
@@ -109,13 +109,13 @@ const ReportRegistration kValueSystemsColumn1{
 
 constexpr const char* kCryptographyTopic = "Cryptography (Form230)";
 
-bool CryptographyOpen() { return IsFormAssigned(Form230); }
+bool CryptographyOpen() { return IsFormAssigned(gCryptographyWindow); }
 
 bool CryptographyLines(ReportSurface&) {
     *ReportList1 << QString() << QString() << QStringLiteral("Decrypted text:") << QString();
-    AppendMemoLines(*Form230->Memo1);
+    AppendMemoLines(*gCryptographyWindow->Memo1);
     *ReportList1 << QString() << QStringLiteral("Encrypted text:") << QString();
-    AppendMemoLines(*Form230->Memo2);
+    AppendMemoLines(*gCryptographyWindow->Memo2);
     return true;
 }
 
@@ -124,13 +124,13 @@ void CryptographyHeader(ReportSurface& page) {
     page.SetLabelText(6, QString());
     const QPoint method = page.LabelPosition(31);
     page.MoveLabel(33, method.x(), method.y() + 20);
-    if (Form230) {
-        const QString code = Trim(Form230->Ed_CODE->Text());
-        if (Form230->Rb_3->Checked()) {
+    if (gCryptographyWindow) {
+        const QString code = Trim(gCryptographyWindow->Ed_CODE->Text());
+        if (gCryptographyWindow->Rb_3->Checked()) {
             page.SetLabelText(31, QStringLiteral("Method: Vignere-Code"));
             page.SetLabelText(33, QStringLiteral("Word: ") + code);
         } else {
-            page.SetLabelText(31, Form230->Rb_2->Checked() ? QStringLiteral("Method: Caesar-Code (ASCII)")
+            page.SetLabelText(31, gCryptographyWindow->Rb_2->Checked() ? QStringLiteral("Method: Caesar-Code (ASCII)")
                                                            : QStringLiteral("Method: Caesar-Code (Buchstaben)"));
             page.SetLabelText(33, QStringLiteral("Letter: ") + code);
         }

@@ -5,9 +5,9 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/numbers/Unit109.h"
-#include "topics/numbers/Unit81.h"
-#include "topics/numbers/Unit84.h"
+#include "topics/numbers/PrimeNumbersWindow.h"
+#include "topics/numbers/NumberAnalysisWindow.h"
+#include "topics/numbers/NumberTypesWindow.h"
 
 namespace kv {
 
@@ -41,14 +41,14 @@ QStringList Items(ListBox* list) { return list->Items().ToStringList(); }
 
 // --- prime numbers ------------------------------------------------------------------------
 
-bool PrimesOpen() { return IsFormAssigned(Form109); }
-bool PrimeListSingle() { return PrimesOpen() && Form109->Rb_Prim1->Checked(); }
-bool PrimeListFields() { return PrimesOpen() && !Form109->Rb_Prim1->Checked(); }
-bool PrimeQuadruplets() { return PrimesOpen() && Form109->Rb_Prim3->Checked(); }
+bool PrimesOpen() { return IsFormAssigned(gPrimeNumbersWindow); }
+bool PrimeListSingle() { return PrimesOpen() && gPrimeNumbersWindow->Rb_Prim1->Checked(); }
+bool PrimeListFields() { return PrimesOpen() && !gPrimeNumbersWindow->Rb_Prim1->Checked(); }
+bool PrimeQuadruplets() { return PrimesOpen() && gPrimeNumbersWindow->Rb_Prim3->Checked(); }
 
 bool PrimeLines(ReportSurface&) {
-    const PrimeListKind kind = Form109->SelectedKind();
-    for (const QString& item : Items(Form109->Lb_Prim)) {
+    const PrimeListKind kind = gPrimeNumbersWindow->SelectedKind();
+    for (const QString& item : Items(gPrimeNumbersWindow->Lb_Prim)) {
         const QString line = Trim(item);
         *ReportList1 << line;
         if (kind == PrimeListKind::Quadruplets)
@@ -69,12 +69,12 @@ void PrimeHeader(ReportSurface& page) {
                                                u"Cousin - Prim numbers", u"Sexy - Prime numbers"};
     page.CentreLabel(1);
     PrimeListKind kind = PrimeListKind::Primes;
-    if (Form109) {
-        kind = Form109->SelectedKind();
+    if (gPrimeNumbersWindow) {
+        kind = gPrimeNumbersWindow->SelectedKind();
         page.SetLabelText(1, QString::fromUtf16(kTitles[static_cast<int>(kind)]));
-        page.SetLabelText(31, QStringLiteral("Prime numbers between: ") + Trim(Form109->Ed_Von->Text()) +
-                                  QStringLiteral(" and ") + Trim(Form109->Ed_Bis->Text()));
-        page.SetLabelText(33, QStringLiteral("Quantity: ") + Form109->Lbl_Prim->Caption());
+        page.SetLabelText(31, QStringLiteral("Prime numbers between: ") + Trim(gPrimeNumbersWindow->Ed_Von->Text()) +
+                                  QStringLiteral(" and ") + Trim(gPrimeNumbersWindow->Ed_Bis->Text()));
+        page.SetLabelText(33, QStringLiteral("Quantity: ") + gPrimeNumbersWindow->Lbl_Prim->Caption());
     }
     page.SetLabelText(32, QString());
     page.SetLabelsEnabled({6, 7, 8, 9, 34, 35}, false);
@@ -98,18 +98,18 @@ const ReportRegistration kPrimeColumn4{
 
 // --- number analysis ----------------------------------------------------------------------
 
-bool AnalysisOpen() { return IsFormAssigned(Form81); }
+bool AnalysisOpen() { return IsFormAssigned(gNumberAnalysisWindow); }
 
 bool AnalysisLines(ReportSurface&) {
-    *ReportList2 << Items(Form81->Lb_Zahl_1);
-    *ReportList3 << Items(Form81->Lb_Zahl_2);
+    *ReportList2 << Items(gNumberAnalysisWindow->Lb_Zahl_1);
+    *ReportList3 << Items(gNumberAnalysisWindow->Lb_Zahl_2);
     while (ReportList2->size() < ReportList3->size()) *ReportList2 << QString();
     while (ReportList3->size() < ReportList2->size()) *ReportList3 << QString();
-    *ReportList2 << QString() << QStringLiteral("Sum; ") + Form81->Lbl_Summe->Caption()
-                 << QStringLiteral("Product: ") + Form81->Lbl_Produkt->Caption()
-                 << QStringLiteral("Quotient: ") + Form81->Lbl_Quotient->Caption()
-                 << QStringLiteral("G.C.D: ") + Form81->Lbl_ggT->Caption()
-                 << QStringLiteral("L.C.M: ") + Form81->Lbl_kGV->Caption();
+    *ReportList2 << QString() << QStringLiteral("Sum; ") + gNumberAnalysisWindow->Lbl_Summe->Caption()
+                 << QStringLiteral("Product: ") + gNumberAnalysisWindow->Lbl_Produkt->Caption()
+                 << QStringLiteral("Quotient: ") + gNumberAnalysisWindow->Lbl_Quotient->Caption()
+                 << QStringLiteral("G.C.D: ") + gNumberAnalysisWindow->Lbl_ggT->Caption()
+                 << QStringLiteral("L.C.M: ") + gNumberAnalysisWindow->Lbl_kGV->Caption();
     for (int k = 0; k < 6; ++k) *ReportList3 << QString();
     return true;
 }
@@ -121,9 +121,9 @@ void AnalysisHeader(ReportSurface& page) {
     page.SetLabelFontSize(32, kNumberAnalysisFontSize);
     page.SetLabelText(6, QStringLiteral("Divisors of 1. number"));
     page.SetLabelText(7, QStringLiteral("Divisors of 2. number"));
-    if (Form81) {
-        page.SetLabelText(31, QStringLiteral("Number 1:  ") + Trim(Form81->Ed_Von->Text()));
-        page.SetLabelText(32, QStringLiteral("Number 2:  ") + Trim(Form81->Ed_Bis->Text()));
+    if (gNumberAnalysisWindow) {
+        page.SetLabelText(31, QStringLiteral("Number 1:  ") + Trim(gNumberAnalysisWindow->Ed_Von->Text()));
+        page.SetLabelText(32, QStringLiteral("Number 2:  ") + Trim(gNumberAnalysisWindow->Ed_Bis->Text()));
     }
     page.SetLabelsEnabled({31, 32, 2, 6, 4, 7}, true);
     page.SetLabelsEnabled({5, 8, 9, 10, 33, 34, 35}, false);
@@ -141,14 +141,14 @@ const ReportRegistration kAnalysisColumn2{
 
 // --- conversion of number types -----------------------------------------------------------
 
-bool TypesOpen() { return IsFormAssigned(Form84); }
+bool TypesOpen() { return IsFormAssigned(gNumberTypesWindow); }
 
 bool TypeLines(ReportSurface&) {
-    *ReportList1 << QStringLiteral("Decimal: ") + Trim(Form84->Ed_Dezi->Text())
-                 << QStringLiteral("Hexadecimal: ") + Trim(Form84->Ed_Hex->Text())
-                 << QStringLiteral("Binary: ") + Trim(Form84->Ed_Bin->Text())
-                 << QStringLiteral("Octal: ") + Trim(Form84->Ed_Okt->Text())
-                 << QStringLiteral("Roman number: ") + Trim(Form84->Ed_Roem->Text());
+    *ReportList1 << QStringLiteral("Decimal: ") + Trim(gNumberTypesWindow->Ed_Dezi->Text())
+                 << QStringLiteral("Hexadecimal: ") + Trim(gNumberTypesWindow->Ed_Hex->Text())
+                 << QStringLiteral("Binary: ") + Trim(gNumberTypesWindow->Ed_Bin->Text())
+                 << QStringLiteral("Octal: ") + Trim(gNumberTypesWindow->Ed_Okt->Text())
+                 << QStringLiteral("Roman number: ") + Trim(gNumberTypesWindow->Ed_Roem->Text());
     return true;
 }
 

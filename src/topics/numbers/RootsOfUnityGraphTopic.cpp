@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/numbers/RootsOfUnityFigure.h"
-#include "topics/numbers/Unit302.h"
+#include "topics/numbers/RootsOfUnityPanel.h"
 
 namespace kv {
 
@@ -14,14 +14,14 @@ bool IsRootsOfUnityMode() { return GraphMode == kModeComplexRoots; }
 
 // The roots the panel sets, whose exponent label follows the scroll bar.
 IllustrationEnd RootsOfUnityBlock(Canvas& layer) {
-    if (!Form302) return IllustrationEnd::Continue;
-    Form302->ShowValues();
-    PaintRootsOfUnity(layer, Form302->Settings());
+    if (!gRootsOfUnityPanel) return IllustrationEnd::Continue;
+    gRootsOfUnityPanel->ShowValues();
+    PaintRootsOfUnity(layer, gRootsOfUnityPanel->Settings());
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kRootsOfUnityForms[] = {
-    OwnParameterForm<TForm302, Form302>(620, "Form302", kModeComplexRoots),
+    OwnParameterForm<RootsOfUnityPanel, gRootsOfUnityPanel>(620, "Form302", kModeComplexRoots),
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/numbers/Unit124.h"
+#include "topics/numbers/NumberSequencesWindow.h"
 
 namespace kv {
 
@@ -25,7 +25,7 @@ QString TakePart(QString& rest) {
 }
 
 bool SequenceLines(ReportSurface&) {
-    const QStringList lines = Form124->Lb_Folgen->Items().ToStringList();
+    const QStringList lines = gNumberSequencesWindow->Lb_Folgen->Items().ToStringList();
     *ReportList1 << lines;
     SplitIntoThree(lines, *ReportList2, *ReportList3, *ReportList4);
     return true;
@@ -36,10 +36,10 @@ void SequenceHeader(ReportSurface& page) {
                                                : QStringLiteral("Sequence of numbers"));
     page.CentreLabel(1);
     page.SetLabelFontSize(31, kFormulaLineSize);
-    if (Form124) {
-        page.SetLabelText(31, QStringLiteral("a(k) = ") + Trim(Form124->Ed_Formel->Text()));
-        if (RecursiveSequenceMode) page.SetLabelText(33, QStringLiteral("A(K-1) = ") + Trim(Form124->Ed_A1->Text()));
-        page.SetLabelText(34, QStringLiteral("Limit : ") + ComputedLabelText(*Form124->Lbl_Lim));
+    if (gNumberSequencesWindow) {
+        page.SetLabelText(31, QStringLiteral("a(k) = ") + Trim(gNumberSequencesWindow->Ed_Formel->Text()));
+        if (RecursiveSequenceMode) page.SetLabelText(33, QStringLiteral("A(K-1) = ") + Trim(gNumberSequencesWindow->Ed_A1->Text()));
+        page.SetLabelText(34, QStringLiteral("Limit : ") + ComputedLabelText(*gNumberSequencesWindow->Lbl_Lim));
     }
     page.SetLabelText(6, QStringLiteral("Term no. "));
     page.SetLabelText(7, QStringLiteral("Value"));
@@ -51,7 +51,7 @@ void SequenceHeader(ReportSurface& page) {
 
 constexpr const char* kTopic = "Sequences of numbers (Form124)";
 
-bool Printed() { return IsFormAssigned(Form124) && ReportTopic == kReportSequences; }
+bool Printed() { return IsFormAssigned(gNumberSequencesWindow) && ReportTopic == kReportSequences; }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 300, &Printed, &SequenceLines}};
 const ReportRegistration kKind{

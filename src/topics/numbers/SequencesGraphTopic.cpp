@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Sequences of numbers (Form124).
+// What the 2D graph window asks of the topic Sequences of numbers (gNumberSequencesWindow).
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/legends/LegendTopics.h"
@@ -14,7 +14,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/SequencePoints.h"
-#include "topics/numbers/Unit124.h"
+#include "topics/numbers/NumberSequencesWindow.h"
 
 namespace kv {
 
@@ -23,13 +23,13 @@ using namespace captions;
 namespace {
 
 void SequencesCaption(QString& caption) {
-    if (!Form124) return;
+    if (!gNumberSequencesWindow) return;
     caption = (RecursiveSequenceMode ? QStringLiteral("Recursive sequences of numbers   a(K) = ")
                                      : QStringLiteral("Sequences of numbers     a(K) = ")) +
-              T(Form124->Ed_Formel);
+              T(gNumberSequencesWindow->Ed_Formel);
 }
 
-int SequencesHelp() { return Form124 ? (RecursiveSequenceMode ? 30005 : 1008) : 0; }
+int SequencesHelp() { return gNumberSequencesWindow ? (RecursiveSequenceMode ? 30005 : 1008) : 0; }
 
 // The colour slot of the current curve: the number in line 0 of the item list.
 int ItemSlot() {
@@ -52,12 +52,12 @@ extern const GraphTopicRecord kSeriesTopic;
 namespace {
 
 void ReadSequencesCurves(CurveTopics& topics) {
-    if (!Form124) return;
+    if (!gNumberSequencesWindow) return;
     SequencePointsFigure& f = topics.Topics.Put<SequencePointsFigure>(kSequencesTopic);
     f.Open = true;
     if (SequenceIndexList) f.Indices = *SequenceIndexList;
     if (SequenceValueList) f.Values = *SequenceValueList;
-    f.Filled = Form124->Chb_Fuell && Form124->Chb_Fuell->Checked();
+    f.Filled = gNumberSequencesWindow->Chb_Fuell && gNumberSequencesWindow->Chb_Fuell->Checked();
     f.Colour = GraphStyles[kStyleSequences].Colors[ItemSlot()];
     f.SkipLarge = true;
     f.Strip = SequenceComputed != 0;
@@ -75,14 +75,14 @@ FigureStep SequencePointsStep(FigureCanvas& canvas, const CurveTopics& topics, i
 }
 
 void ReadSequencesLegend(LegendTopics& topics) {
-    if (!Form124) return;
+    if (!gNumberSequencesWindow) return;
     SequenceLegendValues& v = topics.Topics.Put<SequenceLegendValues>(kSequencesTopic);
     v.Recursive = RecursiveSequenceMode != 0;
-    v.Formula = T(Form124->Ed_Formel);
-    v.StartValue = T(Form124->Ed_A1);
-    v.FirstTerm = T(Form124->Ed_Start);
-    v.Eta = T(Form124->Ed_Eta);
-    v.Limit = Form124->Lbl_Lim ? Trim(Form124->Lbl_Lim->Caption()) : QString();
+    v.Formula = T(gNumberSequencesWindow->Ed_Formel);
+    v.StartValue = T(gNumberSequencesWindow->Ed_A1);
+    v.FirstTerm = T(gNumberSequencesWindow->Ed_Start);
+    v.Eta = T(gNumberSequencesWindow->Ed_Eta);
+    v.Limit = gNumberSequencesWindow->Lbl_Lim ? Trim(gNumberSequencesWindow->Lbl_Lim->Caption()) : QString();
     v.Slot = ItemSlot();
 }
 
@@ -104,7 +104,7 @@ void AddSequencesLegend(std::vector<LegendItem>& items, const LegendTopics& topi
 }
 
 void ReadSequencesStyles(StyleTopics& topics) {
-    if (Form124) topics.Topics.SetOpen(kSequencesTopic);
+    if (gNumberSequencesWindow) topics.Topics.SetOpen(kSequencesTopic);
 }
 
 // The points are drawn without line types.
@@ -123,8 +123,8 @@ void SequencesLineCaptions(const StyleTopics& t, bool, int, int, QStringList& ca
 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
-constexpr GraphLayoutTopic kSequencesLayout{&FrameLayoutItems<Form124>,
-                                            &RunExampleWithSender<Form124, &TForm124::Beispiel2graphisch1Click>,
+constexpr GraphLayoutTopic kSequencesLayout{&FrameLayoutItems<gNumberSequencesWindow>,
+                                            &RunExampleWithSender<gNumberSequencesWindow, &NumberSequencesWindow::Beispiel2graphisch1Click>,
                                             kStyleSequences,
                                             u"U124",
                                             1,
@@ -140,7 +140,7 @@ extern const GraphTopicRecord kSequencesTopic{
     .Legend = {.Place = 233, .Add = AddSequencesLegend},
     .ReadStyleTopics = ReadSequencesStyles,
     .Layout = &kSequencesLayout,
-    .IsColourExample = &IsOpenTopicItem<Form124, &TForm124::Beispiel1graphisch1, &TForm124::Beispiel2graphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gNumberSequencesWindow, &NumberSequencesWindow::Beispiel1graphisch1, &NumberSequencesWindow::Beispiel2graphisch1>,
     .HelpContext = SequencesHelp,
     .ExampleStyleRecord = kStyleSequences,
     .StyleSection = {.Place = 170, .Section = "U124", .SlotCount = 1},

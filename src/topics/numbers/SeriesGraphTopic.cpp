@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Arithmetic and geometric series (Form222).
+// What the 2D graph window asks of the topic Arithmetic and geometric series (gNumberSeriesWindow).
 #include "core/settings/GraphStyles.h"
 #include "graph2d/legends/LegendPainter.h"
 #include "graph2d/legends/LegendTopics.h"
@@ -14,8 +14,8 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/SequencePoints.h"
-#include "topics/numbers/Unit124.h"
-#include "topics/numbers/Unit222.h"
+#include "topics/numbers/NumberSequencesWindow.h"
+#include "topics/numbers/NumberSeriesWindow.h"
 
 namespace kv {
 
@@ -24,13 +24,13 @@ using namespace captions;
 namespace {
 
 void SeriesCaption(QString& caption) {
-    if (!Form222) return;
-    const QString equation = Form222->Lbl_Gleichung ? Trim(Form222->Lbl_Gleichung->Caption()) : QString();
-    if (Checked(Form222->Rb_1)) caption = QStringLiteral("Arithmetic series    a(K) = ") + equation;
-    if (Checked(Form222->Rb_2)) caption = QStringLiteral("Geometric series    a(K) = ") + equation;
+    if (!gNumberSeriesWindow) return;
+    const QString equation = gNumberSeriesWindow->Lbl_Gleichung ? Trim(gNumberSeriesWindow->Lbl_Gleichung->Caption()) : QString();
+    if (Checked(gNumberSeriesWindow->Rb_1)) caption = QStringLiteral("Arithmetic series    a(K) = ") + equation;
+    if (Checked(gNumberSeriesWindow->Rb_2)) caption = QStringLiteral("Geometric series    a(K) = ") + equation;
 }
 
-int SeriesHelp() { return Form222 ? 1082 : 0; }
+int SeriesHelp() { return gNumberSeriesWindow ? 1082 : 0; }
 
 // The colour slot of the current curve: the number in line 0 of the item list.
 int ItemSlot() {
@@ -52,12 +52,12 @@ extern const GraphTopicRecord kSeriesTopic;
 namespace {
 
 void ReadSeriesCurves(CurveTopics& topics) {
-    if (!Form222) return;
+    if (!gNumberSeriesWindow) return;
     SequencePointsFigure& f = topics.Topics.Put<SequencePointsFigure>(kSeriesTopic);
     f.Open = true;
     if (SeriesIndexList) f.Indices = *SeriesIndexList;
     if (SeriesValueList) f.Values = *SeriesValueList;
-    f.Filled = Form222->Chb_Fuell && Form222->Chb_Fuell->Checked();
+    f.Filled = gNumberSeriesWindow->Chb_Fuell && gNumberSeriesWindow->Chb_Fuell->Checked();
     f.Colour = GraphStyles[kStyleSeries].Colors[ItemSlot()];
     f.SkipLarge = false;
     f.Strip = false;
@@ -73,15 +73,15 @@ FigureStep SeriesPointsStep(FigureCanvas& canvas, const CurveTopics& topics, int
 }
 
 void ReadSeriesLegend(LegendTopics& topics) {
-    if (!Form222) return;
+    if (!gNumberSeriesWindow) return;
     SeriesLegendValues& v = topics.Topics.Put<SeriesLegendValues>(kSeriesTopic);
-    v.Geometric = Checked(Form222->Rb_2);
-    v.Formula = Form222->Lbl_Gleichung ? Trim(Form222->Lbl_Gleichung->Caption()) : QString();
-    v.A1 = T(v.Geometric ? Form222->Ed_A1_Geom : Form222->Ed_A1);
-    v.An = T(v.Geometric ? Form222->Ed_An_Geom : Form222->Ed_An);
-    v.N = T(v.Geometric ? Form222->Ed_N_Geom : Form222->Ed_n);
-    v.Step = T(v.Geometric ? Form222->Ed_Q : Form222->Ed_d);
-    v.Sum = T(v.Geometric ? Form222->Ed_Sn_Geom : Form222->Ed_Sn);
+    v.Geometric = Checked(gNumberSeriesWindow->Rb_2);
+    v.Formula = gNumberSeriesWindow->Lbl_Gleichung ? Trim(gNumberSeriesWindow->Lbl_Gleichung->Caption()) : QString();
+    v.A1 = T(v.Geometric ? gNumberSeriesWindow->Ed_A1_Geom : gNumberSeriesWindow->Ed_A1);
+    v.An = T(v.Geometric ? gNumberSeriesWindow->Ed_An_Geom : gNumberSeriesWindow->Ed_An);
+    v.N = T(v.Geometric ? gNumberSeriesWindow->Ed_N_Geom : gNumberSeriesWindow->Ed_n);
+    v.Step = T(v.Geometric ? gNumberSeriesWindow->Ed_Q : gNumberSeriesWindow->Ed_d);
+    v.Sum = T(v.Geometric ? gNumberSeriesWindow->Ed_Sn_Geom : gNumberSeriesWindow->Ed_Sn);
     v.Slot = ItemSlot();
 }
 
@@ -101,7 +101,7 @@ void AddSeriesLegend(std::vector<LegendItem>& items, const LegendTopics& topics)
 }
 
 void ReadSeriesStyles(StyleTopics& topics) {
-    if (Form222) topics.Topics.SetOpen(kSeriesTopic);
+    if (gNumberSeriesWindow) topics.Topics.SetOpen(kSeriesTopic);
 }
 
 // The points are drawn without line types; the sequences' record names them.
@@ -115,8 +115,8 @@ void SeriesListLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
-constexpr GraphLayoutTopic kSeriesLayout{&FrameLayoutItems<Form222>,
-                                         &RunExampleWithSender<Form222, &TForm222::Beispiel2graphisch1Click>,
+constexpr GraphLayoutTopic kSeriesLayout{&FrameLayoutItems<gNumberSeriesWindow>,
+                                         &RunExampleWithSender<gNumberSeriesWindow, &NumberSeriesWindow::Beispiel2graphisch1Click>,
                                          kStyleSeries,
                                          u"U222",
                                          1,
@@ -132,7 +132,7 @@ extern const GraphTopicRecord kSeriesTopic{
     .Legend = {.Place = 234, .Add = AddSeriesLegend},
     .ReadStyleTopics = ReadSeriesStyles,
     .Layout = &kSeriesLayout,
-    .IsColourExample = &IsOpenTopicItem<Form222, &TForm222::Beispiel1graphisch1, &TForm222::Beispiel2graphisch1>,
+    .IsColourExample = &IsOpenTopicItem<gNumberSeriesWindow, &NumberSeriesWindow::Beispiel1graphisch1, &NumberSeriesWindow::Beispiel2graphisch1>,
     .HelpContext = SeriesHelp,
     .ExampleStyleRecord = kStyleSeries,
     .StyleSection = {.Place = 180, .Section = "U222", .SlotCount = 1},

@@ -7,7 +7,7 @@
 #include "reports/ReportSurface.h"
 #include "reports/ReportTextRules.h"
 #include "topics/numbers/SequenceLists.h"
-#include "topics/numbers/Unit222.h"
+#include "topics/numbers/NumberSeriesWindow.h"
 
 namespace kv {
 
@@ -19,7 +19,7 @@ constexpr int kFormulaTop = 88;
 constexpr int kFormulaSize = 10;
 
 bool SeriesLines(ReportSurface&) {
-    const QStringList lines = Form222->Lb_Folgen->Items().ToStringList();
+    const QStringList lines = gNumberSeriesWindow->Lb_Folgen->Items().ToStringList();
     *ReportList1 << lines;
     SplitIntoThree(lines, *ReportList2, *ReportList3, *ReportList4);
     return true;
@@ -30,22 +30,22 @@ void SeriesHeader(ReportSurface& page) {
     page.SetLabelText(6, QStringLiteral("Term No. "));
     page.SetLabelText(7, QStringLiteral("Value"));
     page.SetLabelText(8, QStringLiteral("Partial sum"));
-    if (Form222) {
-        const bool geometric = Form222->Rb_2->Checked();
+    if (gNumberSeriesWindow) {
+        const bool geometric = gNumberSeriesWindow->Rb_2->Checked();
         page.SetLabelText(1, geometric ? QStringLiteral("Geometric series") : QStringLiteral("Arithmetic series"));
-        const MaskEdit* a1 = geometric ? Form222->Ed_A1_Geom : Form222->Ed_A1;
-        const MaskEdit* an = geometric ? Form222->Ed_An_Geom : Form222->Ed_An;
-        const MaskEdit* n = geometric ? Form222->Ed_N_Geom : Form222->Ed_n;
-        const MaskEdit* dq = geometric ? Form222->Ed_Q : Form222->Ed_d;
-        const MaskEdit* s = geometric ? Form222->Ed_Sn_Geom : Form222->Ed_Sn;
+        const MaskEdit* a1 = geometric ? gNumberSeriesWindow->Ed_A1_Geom : gNumberSeriesWindow->Ed_A1;
+        const MaskEdit* an = geometric ? gNumberSeriesWindow->Ed_An_Geom : gNumberSeriesWindow->Ed_An;
+        const MaskEdit* n = geometric ? gNumberSeriesWindow->Ed_N_Geom : gNumberSeriesWindow->Ed_n;
+        const MaskEdit* dq = geometric ? gNumberSeriesWindow->Ed_Q : gNumberSeriesWindow->Ed_d;
+        const MaskEdit* s = geometric ? gNumberSeriesWindow->Ed_Sn_Geom : gNumberSeriesWindow->Ed_Sn;
         page.SetLabelText(31, QStringLiteral("a(1) :  ") + StripBlanks(a1->Text()));
         page.SetLabelText(32, QStringLiteral("a(n) :  ") + StripBlanks(an->Text()));
         page.SetLabelText(33, QStringLiteral("n :  ") + StripBlanks(n->Text()));
         page.SetLabelText(34,
                           (geometric ? QStringLiteral("q :   ") : QStringLiteral("d :   ")) + StripBlanks(dq->Text()));
         page.SetLabelText(35, QStringLiteral("s(n) :  ") + StripBlanks(s->Text()));
-        const QString formula = ComputedLabelText(*Form222->Lbl_Gleichung);
-        page.SetLabelText(157, formula.isEmpty() && Form222->Lbl_Gleichung->Caption().compare(
+        const QString formula = ComputedLabelText(*gNumberSeriesWindow->Lbl_Gleichung);
+        page.SetLabelText(157, formula.isEmpty() && gNumberSeriesWindow->Lbl_Gleichung->Caption().compare(
                                                         QStringLiteral("Lbl_Gleichung"), Qt::CaseInsensitive) == 0
                                    ? QStringLiteral("a(K) = ")
                                    : QStringLiteral("Series a(K) = ") + formula);
@@ -62,7 +62,7 @@ void SeriesHeader(ReportSurface& page) {
 
 constexpr const char* kTopic = "Arithmetic and geometric series (Form222)";
 
-bool Printed() { return IsFormAssigned(Form222) && ReportTopic == kReportSeries; }
+bool Printed() { return IsFormAssigned(gNumberSeriesWindow) && ReportTopic == kReportSeries; }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 310, &Printed, &SeriesLines}};
 const ReportRegistration kKind{ResultsReportKind{kReportSeries, RowSource::WorkList1, nullptr, &SeriesHeader, nullptr}};

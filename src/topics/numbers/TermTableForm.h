@@ -1,7 +1,7 @@
 // The frame of the windows that list the terms of a sequence of numbers
 // with their running sums and hand the terms to the graph window as points:
-// "Sequences of numbers" (with the recursive sequences, TForm124) and
-// "Arithmetic and geometric series" (TForm222). Both have the examples menu
+// "Sequences of numbers" (with the recursive sequences, NumberSequencesWindow) and
+// "Arithmetic and geometric series" (NumberSeriesWindow). Both have the examples menu
 // of two numeric and two graphic examples, the term table under its three
 // headings with the partial-sum range, the bottom buttons and the graph
 // hand-off; where the two windows differ on purpose, the frame asks them.

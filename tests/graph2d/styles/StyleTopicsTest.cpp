@@ -61,9 +61,9 @@
 #include "topics/geometry/PolygonsWindow.h"
 #include "topics/geometry/AffineMapsWindow.h"
 #include "topics/numbers/DefinedPairsStyleSwitches.h"
-#include "topics/numbers/Unit124.h"
-#include "topics/numbers/Unit129.h"
-#include "topics/numbers/Unit222.h"
+#include "topics/numbers/NumberSequencesWindow.h"
+#include "topics/numbers/DefinedPairsDialog.h"
+#include "topics/numbers/NumberSeriesWindow.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit220.h"
@@ -164,9 +164,9 @@ TEST_F(StyleTopicWindows, EachOpenWindowSetsOnlyItsOwnFlag) {
         {"quadrilaterals", Opens(gQuadrilateralWindow), "Quadrilaterals (Form74)"},
         {"polygons", Opens(gPolygonsWindow), "Polygons (Form96)"},
         {"affine maps", Opens(gAffineMapsWindow), "Affine maps (Form99)"},
-        {"defined pairs", Opens(Form129), "Defined pairs (Form129)"},
-        {"sequences", Opens(Form124), "Sequences of numbers (Form124)"},
-        {"series", Opens(Form222), "Series (Form222)"},
+        {"defined pairs", Opens(gDefinedPairsDialog), "Defined pairs (Form129)"},
+        {"sequences", Opens(gNumberSequencesWindow), "Sequences of numbers (Form124)"},
+        {"series", Opens(gNumberSeriesWindow), "Series (Form222)"},
         {"measured values", Opens(Form11), "Measured values (Form11)"},
         {"measured values II", Opens(Form304), "Statistical analysis of measured values (Form304)"},
         {"series of measurements", Opens(Form179), "Series of measurements (Form179)"},
@@ -316,14 +316,14 @@ TEST_F(StyleTopicWindows, TheSwitchesComeFromTheirWindowsControls) {
          {kQuadrilaterals}, Expect(kQuadrilaterals, QuadrilateralStyleSwitches{.DeltoidChosen = true, .Filled = true})},
         {"pairs by their sixth representation",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form129);
+             auto& f = t.Open(gDefinedPairsDialog);
              f.Rb_1 = Control<RadioButton>(f, "Rb_1", false);
              f.Rb_6 = Control<RadioButton>(f, "Rb_6", true);
          },
          {kDefinedPairs}, Expect(kDefinedPairs, Representation(6))},
         {"pairs by their tenth representation",
          [](StyleTopicWindows& t) {
-             auto& f = t.Open(Form129);
+             auto& f = t.Open(gDefinedPairsDialog);
              f.Rb_1 = Control<RadioButton>(f, "Rb_1", false);
              f.Rb_10 = Control<RadioButton>(f, "Rb_10", true);
          },

@@ -18,7 +18,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
-#include "topics/numbers/Unit276.h"
+#include "topics/numbers/AdditionSubtractionPanel.h"
 
 namespace kv {
 namespace {
@@ -47,7 +47,7 @@ protected:
         EXPECT_EQ(Head(0, x, 2.2L) == clRed, addition && a != 0);
         EXPECT_EQ(Head(0, x, -0.9L) == clRed, subtraction && a != 0);
     }
-    static QStringList Values() { return {Form276->Label1->Caption(), Form276->Label2->Caption()}; }
+    static QStringList Values() { return {gAdditionSubtractionPanel->Label1->Caption(), gAdditionSubtractionPanel->Label2->Caption()}; }
 };
 
 TEST_F(AdditionSubtractionRoad, ScrollBarsAndRadioButtonsMoveTheArrows) {
@@ -61,15 +61,15 @@ TEST_F(AdditionSubtractionRoad, ScrollBarsAndRadioButtonsMoveTheArrows) {
         EXPECT_EQ(ExampleRunning, 1);
         ExampleRunning = 0;
         graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);
-        ASSERT_NE(Form276, nullptr);
-        EXPECT_TRUE(Form276->isVisible());
-        EXPECT_EQ(Form276->Caption(), QStringLiteral("Addition - Subtraction"));
-        EXPECT_EQ(Form276->Label3->Caption(), QStringLiteral("Number A:"));
-        EXPECT_EQ(Form276->Label4->Caption(), QStringLiteral("Number B:"));
-        EXPECT_EQ(Form276->Rb_Rational_alles->Caption(), QStringLiteral("Addition and subtraction"));
-        EXPECT_EQ(Form276->Rb_Rational_add->Caption(), QStringLiteral("Addition"));
-        EXPECT_EQ(Form276->Rb_Rational_sub->Caption(), QStringLiteral("Subtraction"));
-        EXPECT_TRUE(Form276->Rb_Rational_alles->Checked());
+        ASSERT_NE(gAdditionSubtractionPanel, nullptr);
+        EXPECT_TRUE(gAdditionSubtractionPanel->isVisible());
+        EXPECT_EQ(gAdditionSubtractionPanel->Caption(), QStringLiteral("Addition - Subtraction"));
+        EXPECT_EQ(gAdditionSubtractionPanel->Label3->Caption(), QStringLiteral("Number A:"));
+        EXPECT_EQ(gAdditionSubtractionPanel->Label4->Caption(), QStringLiteral("Number B:"));
+        EXPECT_EQ(gAdditionSubtractionPanel->Rb_Rational_alles->Caption(), QStringLiteral("Addition and subtraction"));
+        EXPECT_EQ(gAdditionSubtractionPanel->Rb_Rational_add->Caption(), QStringLiteral("Addition"));
+        EXPECT_EQ(gAdditionSubtractionPanel->Rb_Rational_sub->Caption(), QStringLiteral("Subtraction"));
+        EXPECT_TRUE(gAdditionSubtractionPanel->Rb_Rational_alles->Checked());
         EXPECT_EQ(GraphMode, kModeAdditionSubtraction);
         EXPECT_EQ(GraphStyleIndex, kModeAdditionSubtraction + 52);
         EXPECT_EQ(Panel(1), QStringLiteral(" Addition - Subtraction"));
@@ -78,26 +78,26 @@ TEST_F(AdditionSubtractionRoad, ScrollBarsAndRadioButtonsMoveTheArrows) {
         EXPECT_EQ(Values(), (QStringList{"1.5", "0.9"}));
         ExpectArrows(15, 9, true, true);
 
-        Form276->Scr_Zahl_A->SetPosition(-42);
-        Form276->Scr_Zahl_B->SetPosition(27);
+        gAdditionSubtractionPanel->Scr_Zahl_A->SetPosition(-42);
+        gAdditionSubtractionPanel->Scr_Zahl_B->SetPosition(27);
         EXPECT_EQ(Values(), (QStringList{"-4.2", "2.7"}));
         ExpectArrows(-42, 27, true, true);
 
-        test::Click(*Form276, "Rb_Rational_add");
+        test::Click(*gAdditionSubtractionPanel, "Rb_Rational_add");
         ExpectArrows(-42, 27, true, false);
-        test::Click(*Form276, "Rb_Rational_sub");
+        test::Click(*gAdditionSubtractionPanel, "Rb_Rational_sub");
         ExpectArrows(-42, 27, false, true);
 
         {
             test::ScopedDecimalSeparator comma(u',');
-            Form276->Scr_Zahl_A->SetPosition(50);
-            Form276->Scr_Zahl_B->SetPosition(-35);
+            gAdditionSubtractionPanel->Scr_Zahl_A->SetPosition(50);
+            gAdditionSubtractionPanel->Scr_Zahl_B->SetPosition(-35);
             EXPECT_EQ(Values(), (QStringList{"5,0", "-3,5"}));
             ExpectArrows(50, -35, false, true);
-            test::Click(*Form276, "Rb_Rational_alles");
+            test::Click(*gAdditionSubtractionPanel, "Rb_Rational_alles");
             ExpectArrows(50, -35, true, true);
             // a + b = 0: no purple arrow of the sum.
-            Form276->Scr_Zahl_B->SetPosition(-50);
+            gAdditionSubtractionPanel->Scr_Zahl_B->SetPosition(-50);
             ExpectArrows(50, -50, true, true);
             test::Snapshot(graph, QStringLiteral("number-line"));
         }
@@ -107,7 +107,7 @@ TEST_F(AdditionSubtractionRoad, ScrollBarsAndRadioButtonsMoveTheArrows) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form276, nullptr);
+    EXPECT_EQ(gAdditionSubtractionPanel, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
@@ -136,7 +136,7 @@ TEST_F(AdditionSubtractionRoad, EachEquationStandsInItsHalf) {
             form.SetWindowState(WindowState::Normal);
             form.resize(width, height);   // the size of the maximised window
             QCoreApplication::processEvents();
-            ASSERT_NE(Form276, nullptr);
+            ASSERT_NE(gAdditionSubtractionPanel, nullptr);
             const struct {
                 const char* choice;
                 bool sum, difference;
@@ -162,7 +162,7 @@ TEST_F(AdditionSubtractionRoad, EachEquationStandsInItsHalf) {
             EXPECT_GT(below, 5);
             for (const auto& c : kChoices) {
                 SCOPED_TRACE(c.choice);
-                test::Click(*Form276, c.choice);
+                test::Click(*gAdditionSubtractionPanel, c.choice);
                 // 2.5 lies below the number line and its ticks (2.6 .. 2.8);
                 // the separating line itself is left out.
                 EXPECT_EQ(textIn(2.5L, 0.4L) > 0, c.sum);
@@ -182,18 +182,18 @@ TEST_F(AdditionSubtractionRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraph
         shown = true;
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form276, nullptr);
+        ASSERT_NE(gAdditionSubtractionPanel, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        Form276->Scr_Zahl_B->SetPosition(-12);
-        test::Click(*Form276, "Btn_Hide");
-        EXPECT_FALSE(Form276->isVisible());
+        gAdditionSubtractionPanel->Scr_Zahl_B->SetPosition(-12);
+        test::Click(*gAdditionSubtractionPanel, "Btn_Hide");
+        EXPECT_FALSE(gAdditionSubtractionPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form276->isVisible());
-        EXPECT_EQ(Form276->Label2->Caption(), QStringLiteral("-1.2"));
-        QTest::keyClick(Form276, Qt::Key_Escape);
+        EXPECT_TRUE(gAdditionSubtractionPanel->isVisible());
+        EXPECT_EQ(gAdditionSubtractionPanel->Label2->Caption(), QStringLiteral("-1.2"));
+        QTest::keyClick(gAdditionSubtractionPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form276, nullptr);
+        EXPECT_EQ(gAdditionSubtractionPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);

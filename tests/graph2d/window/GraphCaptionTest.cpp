@@ -25,9 +25,9 @@
 #include "topics/calculus/EquationsWindow.h"
 #include "topics/conics/MidpointConicWindow.h"
 #include "topics/geometry/GeneralTriangleWindow.h"
-#include "topics/numbers/Unit124.h"
-#include "topics/numbers/Unit129.h"
-#include "topics/numbers/Unit222.h"
+#include "topics/numbers/NumberSequencesWindow.h"
+#include "topics/numbers/DefinedPairsDialog.h"
+#include "topics/numbers/NumberSeriesWindow.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit26.h"
@@ -143,7 +143,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Statistical analysis of measured values"},
         {"defined pairs",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form129);
+             auto& f = t.Open(gDefinedPairsDialog);
              f.Rb_1 = Add<RadioButton>(f, "Rb_1", "Points");
              f.Rb_3 = Chosen(f, "Rb_3", "Arrows");
          },
@@ -156,20 +156,20 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Construction with objects [Example1.obo]"},
         {"sequence",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form124);
+             auto& f = t.Open(gNumberSequencesWindow);
              f.Ed_Formel = Add<Edit>(f, "Ed_Formel", "  2*K+1  ");
          },
          "Sequences of numbers     a(K) = 2*K+1"},
         {"recursive sequence",
          [](GraphCaption& t) {
              RecursiveSequenceMode = 1;
-             auto& f = t.Open(Form124);
+             auto& f = t.Open(gNumberSequencesWindow);
              f.Ed_Formel = Add<Edit>(f, "Ed_Formel", "A+1");
          },
          "Recursive sequences of numbers   a(K) = A+1"},
         {"geometric series",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form222);
+             auto& f = t.Open(gNumberSeriesWindow);
              f.Rb_2 = Chosen(f, "Rb_2");
              f.Lbl_Gleichung = Add<Label>(f, "Lbl_Gleichung", " 2^K ");
          },

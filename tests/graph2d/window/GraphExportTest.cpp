@@ -41,7 +41,7 @@
 #include "topics/conics/MidpointConicWindow.h"
 #include "topics/geometry/RightTriangleWindow.h"
 #include "topics/geometry/GeneralTriangleWindow.h"
-#include "topics/numbers/Unit124.h"
+#include "topics/numbers/NumberSequencesWindow.h"
 #include "topics/stochastics/Unit26.h"
 #include "topics/stochastics/Unit304.h"
 #include "topics/stochastics/Unit37.h"
@@ -550,7 +550,7 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
         {"triangle graph of the right triangle", [&] { TriangleGraph = 1; open(gRightTriangleWindow); }, {1052}},
         {"parabola window in a graph mode", [&] { open(gParabolaLineWindow); GraphMode = kModeCycloids; }, {30000, 30001}},
         {"parabola window alone", [&] { open(gParabolaLineWindow); }, {1006}},
-        {"recursive sequences", [&] { open(Form124); RecursiveSequenceMode = 1; }, {30005}},
+        {"recursive sequences", [&] { open(gNumberSequencesWindow); RecursiveSequenceMode = 1; }, {30005}},
         {"conics, first variant", [&] { open(gMidpointConicWindow); }, {1059}},
         {"conics, second variant", [&] { open(gMidpointConicWindow); ConicSectionVariant = 1; }, {1058}},
         {"slope before a later mode", [] { LineSlopeMode = 1; GraphMode = kModeComplexRoots; }, {30037, 30047}},

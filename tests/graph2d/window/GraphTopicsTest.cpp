@@ -70,9 +70,9 @@
 #include "topics/geometry/PolygonsWindow.h"
 #include "topics/geometry/AffineMapsWindow.h"
 #include "topics/calculus/RunningPointPanel.h"
-#include "topics/numbers/Unit124.h"
-#include "topics/numbers/Unit129.h"
-#include "topics/numbers/Unit222.h"
+#include "topics/numbers/NumberSequencesWindow.h"
+#include "topics/numbers/DefinedPairsDialog.h"
+#include "topics/numbers/NumberSeriesWindow.h"
 #include "topics/stochastics/StochasticsCurveTopics.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
@@ -1013,12 +1013,12 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
          [](WindowTopics& w) { w.TextCommandShown = false; }},
         {"pairs as arrows",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form129);
+             auto& f = t.Open(gDefinedPairsDialog);
              f.Rb_5 = Make<RadioButton>(&f, "Rb_5");
              f.Rb_5->SetChecked(true);
          },
          [](WindowTopics& w) { w.NoScalingCommand = true; }},
-        {"pairs as points", [](TopicWindows& t) { t.Open(Form129); }, [](WindowTopics&) {}},
+        {"pairs as points", [](TopicWindows& t) { t.Open(gDefinedPairsDialog); }, [](WindowTopics&) {}},
         {"binomial", [](TopicWindows& t) { t.Open(Form26); }, DistributionWindow},
         {"poisson", [](TopicWindows& t) { t.Open(Form28); }, DistributionWindow},
         {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, DistributionWindow},

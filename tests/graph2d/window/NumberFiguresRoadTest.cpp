@@ -19,9 +19,9 @@
 #include "graph2d/window/GraphWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
-#include "topics/numbers/Unit299.h"
-#include "topics/numbers/Unit300.h"
-#include "topics/numbers/Unit301.h"
+#include "topics/numbers/CompoundInterestPanel.h"
+#include "topics/numbers/SquareRootsPanel.h"
+#include "topics/numbers/DecimalFractionPanel.h"
 
 namespace kv {
 namespace {
@@ -58,7 +58,7 @@ protected:
 // The side panel, on the object layer's pixels (those of the plot box).
 QRect PanelOnLayer() {
     const QPoint plot = gGraphWindow->Pb_PaintBox2->mapToGlobal(QPoint(0, 0));
-    return Form299->frameGeometry().translated(-plot);
+    return gCompoundInterestPanel->frameGeometry().translated(-plot);
 }
 
 // The y axis runs from 0 to a round number above both curves after T years
@@ -132,53 +132,53 @@ TEST_F(NumberFiguresRoad, InterestFollowsTheRateTheCapitalAndTheVisibleYears) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form299, nullptr);
-        EXPECT_TRUE(Form299->isVisible());
-        EXPECT_EQ(Form299->Caption(), QStringLiteral("Interest - Compounded interest"));
-        EXPECT_EQ(Form299->Label2->Caption(), QStringLiteral("Interest rate:"));
-        EXPECT_EQ(Form299->Label3->Caption(), QStringLiteral("Capital:"));
-        EXPECT_EQ(Form299->Label4->Caption(), QStringLiteral("Range:"));
+        ASSERT_NE(gCompoundInterestPanel, nullptr);
+        EXPECT_TRUE(gCompoundInterestPanel->isVisible());
+        EXPECT_EQ(gCompoundInterestPanel->Caption(), QStringLiteral("Interest - Compounded interest"));
+        EXPECT_EQ(gCompoundInterestPanel->Label2->Caption(), QStringLiteral("Interest rate:"));
+        EXPECT_EQ(gCompoundInterestPanel->Label3->Caption(), QStringLiteral("Capital:"));
+        EXPECT_EQ(gCompoundInterestPanel->Label4->Caption(), QStringLiteral("Range:"));
         EXPECT_EQ(GraphMode, kModeInterest);
         EXPECT_EQ(GraphStyleIndex, kModeInterest + 52);
         EXPECT_EQ(ExampleRunning, 1);
         EXPECT_EQ(Panel(1), QStringLiteral(" Interest calculation graphically"));
         EXPECT_EQ(ViewXMax, 20);
-        EXPECT_EQ(Form299->Label1->Caption(), QStringLiteral("5.0 %"));
-        EXPECT_EQ(Form299->Lbl_Betrag->Caption(), QStringLiteral("1.0"));
+        EXPECT_EQ(gCompoundInterestPanel->Label1->Caption(), QStringLiteral("5.0 %"));
+        EXPECT_EQ(gCompoundInterestPanel->Lbl_Betrag->Caption(), QStringLiteral("1.0"));
         EXPECT_EQ(LinearScaling, 0);   // years and money: no square plot
         ExpectInterestCurves(1, 5);
         ExpectViewAndPanelClearOfTheFigure(1, 5);
-        Form299->Scr_Zinssatz->SetPosition(120);
-        EXPECT_EQ(Form299->Label1->Caption(), QStringLiteral("12.0 %"));
+        gCompoundInterestPanel->Scr_Zinssatz->SetPosition(120);
+        EXPECT_EQ(gCompoundInterestPanel->Label1->Caption(), QStringLiteral("12.0 %"));
         ExpectInterestCurves(1, 12);
         ExpectViewAndPanelClearOfTheFigure(1, 12);
-        Form299->Scr_Guthaben->SetPosition(15);
-        EXPECT_EQ(Form299->Lbl_Betrag->Caption(), QStringLiteral("1.5"));
+        gCompoundInterestPanel->Scr_Guthaben->SetPosition(15);
+        EXPECT_EQ(gCompoundInterestPanel->Lbl_Betrag->Caption(), QStringLiteral("1.5"));
         ExpectInterestCurves(1.5, 12);
         ExpectViewAndPanelClearOfTheFigure(1.5, 12);
         test::Snapshot(graph, QStringLiteral("interest"));
 
         // Zoom in halves the years; below 12 years it is refused.
-        Form299->Scr_Skal->SetPosition(-1);
-        EXPECT_EQ(Form299->Scr_Skal->Position(), 0);
+        gCompoundInterestPanel->Scr_Skal->SetPosition(-1);
+        EXPECT_EQ(gCompoundInterestPanel->Scr_Skal->Position(), 0);
         EXPECT_EQ(ViewXMax, 10);
         ExpectInterestCurves(1.5, 12);
         ExpectViewAndPanelClearOfTheFigure(1.5, 12);
-        Form299->Scr_Skal->SetPosition(-1);
+        gCompoundInterestPanel->Scr_Skal->SetPosition(-1);
         EXPECT_EQ(ViewXMax, 10);
-        Form299->Scr_Skal->SetPosition(1);
-        Form299->Scr_Skal->SetPosition(1);
+        gCompoundInterestPanel->Scr_Skal->SetPosition(1);
+        gCompoundInterestPanel->Scr_Skal->SetPosition(1);
         EXPECT_EQ(ViewXMax, 40);
-        EXPECT_EQ(Form299->Scr_Skal->Position(), 0);
-        Form299->Scr_Zinssatz->SetPosition(50);
+        EXPECT_EQ(gCompoundInterestPanel->Scr_Skal->Position(), 0);
+        gCompoundInterestPanel->Scr_Zinssatz->SetPosition(50);
         ExpectInterestCurves(1.5, 5);
-        for (int i = 0; i < 3; ++i) Form299->Scr_Skal->SetPosition(1);
+        for (int i = 0; i < 3; ++i) gCompoundInterestPanel->Scr_Skal->SetPosition(1);
         EXPECT_EQ(ViewXMax, 160);   // 80 -> 160, then refused beyond 140
-        EXPECT_EQ(Form299->Lbl_Betrag->Caption(), QStringLiteral("1.5"));
+        EXPECT_EQ(gCompoundInterestPanel->Lbl_Betrag->Caption(), QStringLiteral("1.5"));
 
-        QTest::keyClick(Form299, Qt::Key_Escape);
+        QTest::keyClick(gCompoundInterestPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form299, nullptr);
+        EXPECT_EQ(gCompoundInterestPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(gGraphWindow, &graph);
         form.Close();
@@ -187,7 +187,7 @@ TEST_F(NumberFiguresRoad, InterestFollowsTheRateTheCapitalAndTheVisibleYears) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form299, nullptr);
+    EXPECT_EQ(gCompoundInterestPanel, nullptr);
     EXPECT_EQ(Panel(1), QString());
     ExampleRunning = 0;
 }
@@ -211,28 +211,28 @@ TEST_F(NumberFiguresRoad, SquareRootsMarkTheDigitsOfTheRootOnEachRow) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form300, nullptr);
-        EXPECT_EQ(Form300->Caption(), QStringLiteral("Square roots"));
-        EXPECT_EQ(Form300->Label2->Caption(), QStringLiteral("Root from:"));
-        EXPECT_EQ(Form300->Label3->Caption(), QStringLiteral("Interval:"));
+        ASSERT_NE(gSquareRootsPanel, nullptr);
+        EXPECT_EQ(gSquareRootsPanel->Caption(), QStringLiteral("Square roots"));
+        EXPECT_EQ(gSquareRootsPanel->Label2->Caption(), QStringLiteral("Root from:"));
+        EXPECT_EQ(gSquareRootsPanel->Label3->Caption(), QStringLiteral("Interval:"));
         EXPECT_EQ(GraphMode, kModeSquareRoots);
         EXPECT_EQ(Panel(1), QStringLiteral(" Square roots"));
-        EXPECT_EQ(Form300->Label4->Caption(), QStringLiteral("2"));
-        EXPECT_EQ(Form300->Label1->Caption(), QStringLiteral("1"));
+        EXPECT_EQ(gSquareRootsPanel->Label4->Caption(), QStringLiteral("2"));
+        EXPECT_EQ(gSquareRootsPanel->Label1->Caption(), QStringLiteral("1"));
         // sqrt 2 = 1.41421356...
         ExpectMarks({1.41421356, 4.1421356, 1.421356, 4.21356});
         test::Snapshot(graph, QStringLiteral("square-roots"));
-        Form300->Scr_Wurzel->SetPosition(4);
-        EXPECT_EQ(Form300->Label4->Caption(), QStringLiteral("4"));
+        gSquareRootsPanel->Scr_Wurzel->SetPosition(4);
+        EXPECT_EQ(gSquareRootsPanel->Label4->Caption(), QStringLiteral("4"));
         ExpectMarks({2, 0, 0, 0});
         // sqrt 10 = 3.16227766..., from the third decimal on.
-        Form300->Scr_Wurzel->SetPosition(10);
-        Form300->Scr_Zahl->SetPosition(3);
-        EXPECT_EQ(Form300->Label1->Caption(), QStringLiteral("3"));
+        gSquareRootsPanel->Scr_Wurzel->SetPosition(10);
+        gSquareRootsPanel->Scr_Zahl->SetPosition(3);
+        EXPECT_EQ(gSquareRootsPanel->Label1->Caption(), QStringLiteral("3"));
         ExpectMarks({6.227766, 2.27766, 2.7766, 7.766});
-        QTest::keyClick(Form300, Qt::Key_Escape);
+        QTest::keyClick(gSquareRootsPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form300, nullptr);
+        EXPECT_EQ(gSquareRootsPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         form.Close();
     });
@@ -249,31 +249,31 @@ TEST_F(NumberFiguresRoad, DecimalFractionMarksTheDigitsOfTheQuotientOnEachRow) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form301, nullptr);
-        EXPECT_EQ(Form301->Caption(), QStringLiteral("Decimal fraction"));
-        EXPECT_EQ(Form301->Label2->Caption(), QStringLiteral("Numerator:"));
-        EXPECT_EQ(Form301->Label3->Caption(), QStringLiteral("Denominator:"));
-        EXPECT_EQ(Form301->Label6->Caption(), QStringLiteral("Interval:"));
+        ASSERT_NE(gDecimalFractionPanel, nullptr);
+        EXPECT_EQ(gDecimalFractionPanel->Caption(), QStringLiteral("Decimal fraction"));
+        EXPECT_EQ(gDecimalFractionPanel->Label2->Caption(), QStringLiteral("Numerator:"));
+        EXPECT_EQ(gDecimalFractionPanel->Label3->Caption(), QStringLiteral("Denominator:"));
+        EXPECT_EQ(gDecimalFractionPanel->Label6->Caption(), QStringLiteral("Interval:"));
         EXPECT_EQ(GraphMode, kModeDecimalFraction);
         EXPECT_EQ(Panel(1), QStringLiteral(" Decimal fraction"));
-        EXPECT_EQ(Form301->Label4->Caption(), QStringLiteral("1"));
-        EXPECT_EQ(Form301->Label5->Caption(), QStringLiteral("3"));
+        EXPECT_EQ(gDecimalFractionPanel->Label4->Caption(), QStringLiteral("1"));
+        EXPECT_EQ(gDecimalFractionPanel->Label5->Caption(), QStringLiteral("3"));
         ExpectMarks({1.0 / 3, 10.0 / 3, 10.0 / 3, 10.0 / 3});
         test::Snapshot(graph, QStringLiteral("decimal-fraction"));
         // 5/8 = 0.625
-        Form301->Scr_Zaehler->SetPosition(5);
-        Form301->Scr_Nenner->SetPosition(8);
-        EXPECT_EQ(Form301->Label4->Caption(), QStringLiteral("5"));
-        EXPECT_EQ(Form301->Label5->Caption(), QStringLiteral("8"));
+        gDecimalFractionPanel->Scr_Zaehler->SetPosition(5);
+        gDecimalFractionPanel->Scr_Nenner->SetPosition(8);
+        EXPECT_EQ(gDecimalFractionPanel->Label4->Caption(), QStringLiteral("5"));
+        EXPECT_EQ(gDecimalFractionPanel->Label5->Caption(), QStringLiteral("8"));
         ExpectMarks({0.625, 6.25, 2.5, 5});
         // 22/7 = 3.142857142857..., the top row at the second decimal.
-        Form301->Scr_Zaehler->SetPosition(22);
-        Form301->Scr_Nenner->SetPosition(7);
-        Form301->Scr_Zahl->SetPosition(3);
+        gDecimalFractionPanel->Scr_Zaehler->SetPosition(22);
+        gDecimalFractionPanel->Scr_Nenner->SetPosition(7);
+        gDecimalFractionPanel->Scr_Zahl->SetPosition(3);
         ExpectMarks({4.2857142, 2.857142, 8.57142, 5.7142});
-        QTest::keyClick(Form301, Qt::Key_Escape);
+        QTest::keyClick(gDecimalFractionPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form301, nullptr);
+        EXPECT_EQ(gDecimalFractionPanel, nullptr);
         form.Close();
     });
     test::Trigger(*gMainWindow, "M_Dezimalbruch");

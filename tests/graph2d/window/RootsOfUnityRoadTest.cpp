@@ -18,7 +18,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/numbers/Unit302.h"
+#include "topics/numbers/RootsOfUnityPanel.h"
 
 namespace kv {
 namespace {
@@ -38,7 +38,7 @@ protected:
     }
     static void ExpectRoots(int n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(Form302->Label1->Caption(), QString::fromStdString(std::to_string(n)));
+        EXPECT_EQ(gRootsOfUnityPanel->Label1->Caption(), QString::fromStdString(std::to_string(n)));
         for (int k = 0; k < n; ++k) {
             EXPECT_EQ(Beyond(n, k, 1.5), clRed) << k;
             EXPECT_EQ(Beyond(n, k, -9), clBlue) << k;
@@ -60,33 +60,33 @@ TEST_F(RootsOfUnityRoad, TheScrollBarSetsTheRootsAndTheBoxesThePolygonAndLabels)
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form302, nullptr);
-        EXPECT_TRUE(Form302->isVisible());
-        EXPECT_EQ(Form302->Caption(), QStringLiteral("Complex primitive root"));
-        EXPECT_EQ(Form302->Label2->Caption(), QStringLiteral("Root exponent:"));
-        EXPECT_EQ(Form302->Chb_Punkte->Caption(), QStringLiteral("Text"));
-        EXPECT_EQ(Form302->Chb_Neck->Caption(), QStringLiteral("n edges"));
+        ASSERT_NE(gRootsOfUnityPanel, nullptr);
+        EXPECT_TRUE(gRootsOfUnityPanel->isVisible());
+        EXPECT_EQ(gRootsOfUnityPanel->Caption(), QStringLiteral("Complex primitive root"));
+        EXPECT_EQ(gRootsOfUnityPanel->Label2->Caption(), QStringLiteral("Root exponent:"));
+        EXPECT_EQ(gRootsOfUnityPanel->Chb_Punkte->Caption(), QStringLiteral("Text"));
+        EXPECT_EQ(gRootsOfUnityPanel->Chb_Neck->Caption(), QStringLiteral("n edges"));
         EXPECT_EQ(GraphMode, kModeComplexRoots);
         EXPECT_EQ(GraphStyleIndex, kModeComplexRoots + 52);
         EXPECT_EQ(Panel(1), QStringLiteral(" Complex numbers - Primitive root"));
         ExpectRoots(2);
         for (int n : {5, 12}) {
-            Form302->Scr_Zahl->SetPosition(n);
+            gRootsOfUnityPanel->Scr_Zahl->SetPosition(n);
             ExpectRoots(n);
         }
         // n edges: the side from z0 to z1 of the 4-gon, in black at its middle.
-        Form302->Scr_Zahl->SetPosition(4);
+        gRootsOfUnityPanel->Scr_Zahl->SetPosition(4);
         const auto middle = [] {
             for (int dy = -1; dy <= 1; ++dy)
                 if (GraphObjectLayer->Canvas().Pixel(WorldToPlotX(0.5), WorldToPlotY(0.5) + dy) == clBlack) return true;
             return false;
         };
         EXPECT_FALSE(middle());
-        test::Click(*Form302, "Chb_Neck");
-        EXPECT_TRUE(Form302->Chb_Neck->Checked());
+        test::Click(*gRootsOfUnityPanel, "Chb_Neck");
+        EXPECT_TRUE(gRootsOfUnityPanel->Chb_Neck->Checked());
         EXPECT_TRUE(middle());
         const int black = Count(clBlack);
-        test::Click(*Form302, "Chb_Punkte");
+        test::Click(*gRootsOfUnityPanel, "Chb_Punkte");
         EXPECT_GT(Count(clBlack), black + 40);
         ExpectRoots(4);
         test::Snapshot(graph, QStringLiteral("roots-4"));
@@ -96,7 +96,7 @@ TEST_F(RootsOfUnityRoad, TheScrollBarSetsTheRootsAndTheBoxesThePolygonAndLabels)
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form302, nullptr);
+    EXPECT_EQ(gRootsOfUnityPanel, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
 
@@ -107,17 +107,17 @@ TEST_F(RootsOfUnityRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow)
         shown = true;
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form302, nullptr);
-        Form302->Scr_Zahl->SetPosition(20);
-        test::Click(*Form302, "Btn_Hide");
-        EXPECT_FALSE(Form302->isVisible());
+        ASSERT_NE(gRootsOfUnityPanel, nullptr);
+        gRootsOfUnityPanel->Scr_Zahl->SetPosition(20);
+        test::Click(*gRootsOfUnityPanel, "Btn_Hide");
+        EXPECT_FALSE(gRootsOfUnityPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form302->isVisible());
-        EXPECT_EQ(Form302->Label1->Caption(), QStringLiteral("20"));
-        QTest::keyClick(Form302, Qt::Key_Escape);
+        EXPECT_TRUE(gRootsOfUnityPanel->isVisible());
+        EXPECT_EQ(gRootsOfUnityPanel->Label1->Caption(), QStringLiteral("20"));
+        QTest::keyClick(gRootsOfUnityPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form302, nullptr);
+        EXPECT_EQ(gRootsOfUnityPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(gGraphWindow, &graph);
         graph.Scr_ZyklBewegungChangeChange(graph.Pb_PaintBox2);

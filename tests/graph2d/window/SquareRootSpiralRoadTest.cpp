@@ -18,7 +18,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/numbers/Unit277.h"
+#include "topics/numbers/IrrationalNumbersPanel.h"
 
 namespace kv {
 namespace {
@@ -49,7 +49,7 @@ protected:
         if (n >= 1) {
             EXPECT_EQ(At((1 + r) / 2, 0), clBlue);
         }
-        EXPECT_EQ(Form277->Label1->Caption(), QString::fromStdString(std::to_string(n + 2)));
+        EXPECT_EQ(gIrrationalNumbersPanel->Label1->Caption(), QString::fromStdString(std::to_string(n + 2)));
     }
 };
 
@@ -60,18 +60,18 @@ TEST_F(SquareRootSpiralRoad, TheScrollBarGrowsTheSpiral) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form277, nullptr);
-        EXPECT_TRUE(Form277->isVisible());
-        EXPECT_EQ(Form277->Caption(), QStringLiteral("Irrational numbers"));
-        EXPECT_EQ(Form277->Label2->Caption(), QStringLiteral("Base:"));
-        EXPECT_EQ(Form277->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
-        EXPECT_FALSE(Form277->Chb_Koord->Checked());
+        ASSERT_NE(gIrrationalNumbersPanel, nullptr);
+        EXPECT_TRUE(gIrrationalNumbersPanel->isVisible());
+        EXPECT_EQ(gIrrationalNumbersPanel->Caption(), QStringLiteral("Irrational numbers"));
+        EXPECT_EQ(gIrrationalNumbersPanel->Label2->Caption(), QStringLiteral("Base:"));
+        EXPECT_EQ(gIrrationalNumbersPanel->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
+        EXPECT_FALSE(gIrrationalNumbersPanel->Chb_Koord->Checked());
         EXPECT_EQ(GraphMode, kModeIrrationalNumbers);
         EXPECT_EQ(GraphStyleIndex, kModeIrrationalNumbers + 52);
         EXPECT_EQ(Panel(1), QStringLiteral(" Irrational numbers"));
         ExpectSpiral(0);
         for (int n : {1, 7, 14}) {
-            Form277->Scr_Basis->SetPosition(n);
+            gIrrationalNumbersPanel->Scr_Basis->SetPosition(n);
             ExpectSpiral(n);
         }
         // The coordinates of the last corner and the root, in black beside them.
@@ -83,7 +83,7 @@ TEST_F(SquareRootSpiralRoad, TheScrollBarGrowsTheSpiral) {
             return count;
         };
         const int without = black();
-        test::Click(*Form277, "Chb_Koord");
+        test::Click(*gIrrationalNumbersPanel, "Chb_Koord");
         EXPECT_GT(black(), without + 100);
         ExpectSpiral(14);
         test::Snapshot(graph, QStringLiteral("spiral-14"));
@@ -93,7 +93,7 @@ TEST_F(SquareRootSpiralRoad, TheScrollBarGrowsTheSpiral) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form277, nullptr);
+    EXPECT_EQ(gIrrationalNumbersPanel, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
@@ -105,18 +105,18 @@ TEST_F(SquareRootSpiralRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWin
         shown = true;
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form277, nullptr);
+        ASSERT_NE(gIrrationalNumbersPanel, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        Form277->Scr_Basis->SetPosition(498);
-        EXPECT_EQ(Form277->Label1->Caption(), QStringLiteral("500"));
-        test::Click(*Form277, "Btn_Hide");
-        EXPECT_FALSE(Form277->isVisible());
+        gIrrationalNumbersPanel->Scr_Basis->SetPosition(498);
+        EXPECT_EQ(gIrrationalNumbersPanel->Label1->Caption(), QStringLiteral("500"));
+        test::Click(*gIrrationalNumbersPanel, "Btn_Hide");
+        EXPECT_FALSE(gIrrationalNumbersPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form277->isVisible());
-        QTest::keyClick(Form277, Qt::Key_Escape);
+        EXPECT_TRUE(gIrrationalNumbersPanel->isVisible());
+        QTest::keyClick(gIrrationalNumbersPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form277, nullptr);
+        EXPECT_EQ(gIrrationalNumbersPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);

@@ -24,7 +24,7 @@
 #include "topics/algebra/ParabolaLineWindow.h"
 #include "topics/calculus/IntegrationPanel.h"
 #include "topics/graph-topic-frame/TopicPointsDialog.h"
-#include "topics/numbers/Unit303.h"
+#include "topics/numbers/ComplexFormatsPanel.h"
 #include "topics/calculus/LogisticPanel.h"
 #include "topics/vectors/Unit330.h"
 #include "topics/algebra/ThreePointParabolaPanel.h"
@@ -165,15 +165,15 @@ TEST_F(FigureTopicsRoad, ResultantDrawsTheSumOfTheTwoVectors) {
 
 TEST_F(FigureTopicsRoad, ComplexFormatsDrawTheVectorAndSkipAnEmptyInput) {
     Open(kModeComplexFormats, [](GraphWindow&) {
-        ASSERT_NE(Form303, nullptr);
+        ASSERT_NE(gComplexFormatsPanel, nullptr);
         EXPECT_GT(Pixels(clBlue), 0);
         // Another conversion empties both edits: nothing is drawn, nothing fails.
-        QTest::mouseClick(Form303->RadioButton3, Qt::LeftButton);
-        EXPECT_EQ(Form303->Label1->Caption(), QStringLiteral("x ="));
+        QTest::mouseClick(gComplexFormatsPanel->RadioButton3, Qt::LeftButton);
+        EXPECT_EQ(gComplexFormatsPanel->Label1->Caption(), QStringLiteral("x ="));
         EXPECT_EQ(Pixels(clBlue), 0);
-        Form303->Ed_1->SetText(QStringLiteral("3"));
-        Form303->Ed_2->SetText(QStringLiteral("-4"));
-        QTest::mouseClick(Form303->SpeedButton2, Qt::LeftButton);
+        gComplexFormatsPanel->Ed_1->SetText(QStringLiteral("3"));
+        gComplexFormatsPanel->Ed_2->SetText(QStringLiteral("-4"));
+        QTest::mouseClick(gComplexFormatsPanel->SpeedButton2, Qt::LeftButton);
         EXPECT_GT(Pixels(clBlue), 0);
     });
 }

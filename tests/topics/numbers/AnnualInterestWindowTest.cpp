@@ -22,13 +22,13 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit225.h"
-#include "topics/numbers/Unit226.h"
+#include "topics/numbers/AnnualInterestWindow.h"
+#include "topics/numbers/AnnualInterestResultsWindow.h"
 
 namespace kv {
 namespace {
 
-class AnnualInterestWindow : public test::MainWindowTest {
+class AnnualInterestWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -41,10 +41,10 @@ protected:
     }
     // Opens the window and runs `script` in it; `results` holds the lines of
     // every results window the script opened.
-    void Run(const std::function<void(TForm225&)>& script, int resultWindows = 0) {
+    void Run(const std::function<void(AnnualInterestWindow&)>& script, int resultWindows = 0) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form225"), [&](Form& form) {
-            auto& window = static_cast<TForm225&>(form);
+            auto& window = static_cast<AnnualInterestWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -53,7 +53,7 @@ protected:
         });
         for (int k = 0; k < resultWindows; ++k)
             modal.Expect(QStringLiteral("Form226"), [&](Form& form) {
-                auto& window = static_cast<TForm226&>(form);
+                auto& window = static_cast<AnnualInterestResultsWindow&>(form);
                 results.push_back(window.Memo1->Lines().ToStringList().join(u'\n').toStdString());
                 if (onResults) onResults(window);
                 QTest::keyClick(&window, Qt::Key_Escape);
@@ -63,8 +63,8 @@ protected:
         for (int k = 0; k < resultWindows; ++k) expected.push_back(QStringLiteral("Form226"));
         EXPECT_EQ(modal.Shown(), expected);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form225, nullptr);
-        EXPECT_EQ(Form226, nullptr);
+        EXPECT_EQ(gAnnualInterestWindow, nullptr);
+        EXPECT_EQ(gAnnualInterestResultsWindow, nullptr);
         EXPECT_EQ(AnnualInterestResults, nullptr);
         EXPECT_EQ(InterestFileLinesRead, nullptr);
     }
@@ -73,7 +73,7 @@ protected:
         for (const char* l : lines) all << QString::fromLatin1(l);
         return all.join(u'\n').toStdString();
     }
-    static void Fill(TForm225& form, int row, const char* date, const char* amount) {
+    static void Fill(AnnualInterestWindow& form, int row, const char* date, const char* amount) {
         MaskEdit* x = form.Ed_X[static_cast<std::size_t>(row - 1)];
         MaskEdit* y = form.Ed_Y[static_cast<std::size_t>(row - 1)];
         QTest::mouseClick(x, Qt::LeftButton);
@@ -83,13 +83,13 @@ protected:
         form.Ed_Zins->setFocus();
     }
     std::vector<std::string> results;
-    std::function<void(TForm226&)> onResults;
+    std::function<void(AnnualInterestResultsWindow&)> onResults;
     test::ScopedDecimalSeparator comma_{u','};
     QChar previousDateSeparator_ = FormatSettings.DateSeparator;
 };
 
-TEST_F(AnnualInterestWindow, OpensWithTheRate10AndEmptyEntries) {
-    Run([&](TForm225& form) {
+TEST_F(AnnualInterestWindowTest, OpensWithTheRate10AndEmptyEntries) {
+    Run([&](AnnualInterestWindow& form) {
         EXPECT_EQ(form.Caption(), QStringLiteral("Annual interest calculation"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Annual interest calculation"));
         EXPECT_EQ(Trim(form.Ed_Zins->Text()), QStringLiteral("10,00"));
@@ -101,10 +101,10 @@ TEST_F(AnnualInterestWindow, OpensWithTheRate10AndEmptyEntries) {
     });
 }
 
-TEST_F(AnnualInterestWindow, TheThreeExamples) {
+TEST_F(AnnualInterestWindowTest, TheThreeExamples) {
     QString label1, label2, label3;
     Run(
-        [&](TForm225& form) {
+        [&](AnnualInterestWindow& form) {
             test::Trigger(form, "Beispiele11");
             label1 = form.Lbl_Jahreszins->Caption();
             test::Trigger(form, "Beispiele21");
@@ -146,14 +146,14 @@ TEST_F(AnnualInterestWindow, TheThreeExamples) {
 // A locale that writes dates with blanks ("07 02 1999") or another mark: the
 // entries take "." in place of a blank, which stripping the blanks would
 // lose, and the locale's own mark otherwise.
-TEST_F(AnnualInterestWindow, DatesOfLocalesWithOtherSeparators) {
+TEST_F(AnnualInterestWindowTest, DatesOfLocalesWithOtherSeparators) {
     for (const auto& [locale, shown] : {std::pair{u' ', "01.03"}, std::pair{u'/', "01/03"}, std::pair{u'-', "01-03"}}) {
         SCOPED_TRACE(shown);
         FormatSettings.DateSeparator = locale;
         results.clear();
         QString entry;
         Run(
-            [&](TForm225& form) {
+            [&](AnnualInterestWindow& form) {
                 test::Trigger(form, "Beispiele21");
                 entry = Trim(form.Ed_X[0]->Text());
                 EXPECT_EQ(form.Lbl_Jahreszins->Caption(), QStringLiteral("15,97"));
@@ -166,8 +166,8 @@ TEST_F(AnnualInterestWindow, DatesOfLocalesWithOtherSeparators) {
     }
 }
 
-TEST_F(AnnualInterestWindow, MessagesInTheOrderOfTheirChecks) {
-    Run([&](TForm225& form) {
+TEST_F(AnnualInterestWindowTest, MessagesInTheOrderOfTheirChecks) {
+    Run([&](AnnualInterestWindow& form) {
         const auto calculate = [&] {
             const std::size_t before = boxes.Shown().size();
             test::Click(form, "Btn_Berechnen");
@@ -210,9 +210,9 @@ TEST_F(AnnualInterestWindow, MessagesInTheOrderOfTheirChecks) {
     });
 }
 
-TEST_F(AnnualInterestWindow, DeleteEmptiesTheEntriesAndKeepsTheRate) {
+TEST_F(AnnualInterestWindowTest, DeleteEmptiesTheEntriesAndKeepsTheRate) {
     Run(
-        [&](TForm225& form) {
+        [&](AnnualInterestWindow& form) {
             QTest::mouseClick(form.Ed_Zins, Qt::LeftButton);   // selects the whole text
             QTest::keyClicks(form.Ed_Zins, QStringLiteral("   4,5"));
             QTest::mouseClick(form.Ed_X[0], Qt::LeftButton);   // leaving the rate aligns it
@@ -228,14 +228,14 @@ TEST_F(AnnualInterestWindow, DeleteEmptiesTheEntriesAndKeepsTheRate) {
     EXPECT_EQ(results[0].substr(0, 20), "Interest rate: 4,50%");
 }
 
-TEST_F(AnnualInterestWindow, SavesAndOpensTheEntries) {
+TEST_F(AnnualInterestWindowTest, SavesAndOpensTheEntries) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("example3.zin"));
     test::DialogScript dialogs;
     dialogs.Save(path).Save(path).Cancel().Open(path);
     boxes.Answer(mrNo);
     Run(
-        [&](TForm225& form) {
+        [&](AnnualInterestWindow& form) {
             test::Trigger(form, "Beispiele31");
             test::Trigger(form, "Speichern1");
             // Saving again asks first; No leaves the file as it is.
@@ -272,7 +272,7 @@ TEST_F(AnnualInterestWindow, SavesAndOpensTheEntries) {
     EXPECT_EQ(bytes, expected);
 }
 
-TEST_F(AnnualInterestWindow, ADamagedFileIsRefusedWithAMessage) {
+TEST_F(AnnualInterestWindowTest, ADamagedFileIsRefusedWithAMessage) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.zin"));
     {
@@ -282,7 +282,7 @@ TEST_F(AnnualInterestWindow, ADamagedFileIsRefusedWithAMessage) {
     }
     test::DialogScript dialogs;
     dialogs.Open(path);
-    Run([&](TForm225& form) {
+    Run([&](AnnualInterestWindow& form) {
         Fill(form, 1, "03.03", "7");
         test::Trigger(form, "ffnen1");
         ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -293,9 +293,9 @@ TEST_F(AnnualInterestWindow, ADamagedFileIsRefusedWithAMessage) {
     });
 }
 
-TEST_F(AnnualInterestWindow, TheResultsPrintToThePreview) {
+TEST_F(AnnualInterestWindowTest, TheResultsPrintToThePreview) {
     test::PreviewCapture capture;
-    onResults = [](TForm226& window) {
+    onResults = [](AnnualInterestResultsWindow& window) {
         EXPECT_EQ(window.Caption(), QStringLiteral("Results annual interest calculation"));
         EXPECT_FALSE(window.Hilfe1->Visible());
         test::Snapshot(window, QStringLiteral("annual-results"));
@@ -304,7 +304,7 @@ TEST_F(AnnualInterestWindow, TheResultsPrintToThePreview) {
         EXPECT_TRUE(print->Enabled());
         test::Trigger(window, "Drucken1");
     };
-    Run([&](TForm225& form) { test::Trigger(form, "Beispiele21"); }, 1);
+    Run([&](AnnualInterestWindow& form) { test::Trigger(form, "Beispiele21"); }, 1);
     ASSERT_EQ(capture.documents.size(), 1u);
     EXPECT_EQ(capture.reports[0], QStringLiteral("Rep_1"));
     const ReportDocument& doc = capture.documents[0];
@@ -318,16 +318,16 @@ TEST_F(AnnualInterestWindow, TheResultsPrintToThePreview) {
         EXPECT_TRUE(doc.TextsOf(QString::fromLatin1(other)).isEmpty()) << other;
 }
 
-TEST_F(AnnualInterestWindow, TheResultsPrintToPdf) {
+TEST_F(AnnualInterestWindowTest, TheResultsPrintToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("annual.pdf"));
     test::PreviewShown shown;
-    onResults = [&](TForm226& window) {
+    onResults = [&](AnnualInterestResultsWindow& window) {
         shown = test::PrintPreviewToPdf([&] { test::Trigger(window, "Drucken1"); }, path,
                                         QStringLiteral("preview-annual"));
     };
-    Run([&](TForm225& form) { test::Trigger(form, "Beispiele21"); }, 1);
+    Run([&](AnnualInterestWindow& form) { test::Trigger(form, "Beispiele21"); }, 1);
     EXPECT_EQ(shown.Windows, 1);
     ASSERT_EQ(test::PdfPageCount(path), 1);
     const QStringList expected = {
@@ -345,9 +345,9 @@ TEST_F(AnnualInterestWindow, TheResultsPrintToPdf) {
     EXPECT_EQ(test::PdfPageLines(path, 1).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
-TEST_F(AnnualInterestWindow, HelpAndTheEnterKey) {
+TEST_F(AnnualInterestWindowTest, HelpAndTheEnterKey) {
     test::HelpRecorder help;
-    Run([&](TForm225& form) {
+    Run([&](AnnualInterestWindow& form) {
         test::Trigger(form, "Hilfe1");
         form.Ed_X[0]->setFocus();
         QTest::keyClick(form.Ed_X[0], Qt::Key_Return);

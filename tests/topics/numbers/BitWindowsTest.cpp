@@ -9,8 +9,8 @@
 #include "platform/ui/Controls.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit332.h"
-#include "topics/numbers/Unit333.h"
+#include "topics/numbers/LogicalConnectivesWindow.h"
+#include "topics/numbers/BitByteWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(BitWindows, BitByteIntegerSumsTheClickedBits) {
     QString status;
-    InMenuWindow<TForm333>("M_BitByteInteger", "Form333", Form333, [&](TForm333& w) {
+    InMenuWindow<BitByteWindow>("M_BitByteInteger", "Form333", gBitByteWindow, [&](BitByteWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Bit - Byte -  Integer"));
         const auto results = [&] {
@@ -44,12 +44,12 @@ TEST_F(BitWindows, BitByteIntegerSumsTheClickedBits) {
         test::Snapshot(w, QStringLiteral("bit-byte-integer"));
     });
     EXPECT_EQ(status, QStringLiteral(" Bit - Byte - Integer"));
-    EXPECT_EQ(Form333, nullptr);
+    EXPECT_EQ(gBitByteWindow, nullptr);
 }
 
 TEST_F(BitWindows, LogicalConnectivesOnTheWorkedBytes) {
     QString status;
-    InMenuWindow<TForm332>("M_LogischeVerknuepfungen", "Form332", Form332, [&](TForm332& w) {
+    InMenuWindow<LogicalConnectivesWindow>("M_LogischeVerknuepfungen", "Form332", gLogicalConnectivesWindow, [&](LogicalConnectivesWindow& w) {
         status = Panel(1);
         const auto values = [&] {
             return QStringList{w.Lbl_ErgOben->Caption(), w.Lbl_ErgUnten->Caption(), w.Lbl_ErgGes->Caption()};
@@ -96,7 +96,7 @@ TEST_F(BitWindows, LogicalConnectivesOnTheWorkedBytes) {
         test::Snapshot(w, QStringLiteral("logical-connectives"));
     });
     EXPECT_EQ(status, QStringLiteral(" Logical connectives"));
-    EXPECT_EQ(Form332, nullptr);
+    EXPECT_EQ(gLogicalConnectivesWindow, nullptr);
 }
 
 }  // namespace

@@ -10,22 +10,22 @@
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit12.h"
+#include "topics/numbers/CalculatorWindow.h"
 
 namespace kv {
 namespace {
 
-class CalculatorWindow : public test::MainWindowTest {
+class CalculatorWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
     // Opens the calculator from its menu item, runs `script` in it and closes it by Esc.
-    void Run(const std::function<void(TForm12&)>& script) {
+    void Run(const std::function<void(CalculatorWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form12"), [&](Form& form) {
-            auto& calculator = static_cast<TForm12&>(form);
+            auto& calculator = static_cast<CalculatorWindow&>(form);
             // the window becomes the active one, as it does on the screen
             QApplication::setActiveWindow(&calculator);
             QCoreApplication::processEvents();
@@ -35,18 +35,18 @@ protected:
         test::Trigger(*gMainWindow, "M_Rechner");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form12")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form12, nullptr);
+        EXPECT_EQ(gCalculatorWindow, nullptr);
         EXPECT_EQ(Panel(1), QString());
     }
-    static void Keys(TForm12& form, std::initializer_list<const char*> names) {
+    static void Keys(CalculatorWindow& form, std::initializer_list<const char*> names) {
         for (const char* name : names) test::Click(form, name);
     }
 };
 
-TEST_F(CalculatorWindow, KeysByMouse) {
+TEST_F(CalculatorWindowTest, KeysByMouse) {
     QString status, result, exact;
     bool bracketWhileOpen = false, bracketAfter = true;
-    Run([&](TForm12& form) {
+    Run([&](CalculatorWindow& form) {
         status = Panel(1);
         EXPECT_EQ(form.Caption(), QStringLiteral("Calculator"));
         EXPECT_EQ(test::Caption(form, "Btn_Komma"), QStringLiteral("."));
@@ -69,12 +69,12 @@ TEST_F(CalculatorWindow, KeysByMouse) {
     EXPECT_EQ(exact, QStringLiteral("45.000000000000000000"));
 }
 
-TEST_F(CalculatorWindow, FunctionKeysAngleUnitAndMemory) {
+TEST_F(CalculatorWindowTest, FunctionKeysAngleUnitAndMemory) {
     struct Seen {
         QString degrees, radians, cleared, recalled, error, afterClear;
         bool memoryShown = false, memoryAfterMc = true;
     } seen;
-    Run([&](TForm12& form) {
+    Run([&](CalculatorWindow& form) {
         Keys(form, {"Btn_Zahl_3", "Btn_Zahl_0", "Btn_SIN"});
         seen.degrees = test::Caption(form, "Lbl_Anzeig");
         Keys(form, {"Chb_Rad", "Btn_Pi", "Btn_SIN"});
@@ -106,9 +106,9 @@ TEST_F(CalculatorWindow, FunctionKeysAngleUnitAndMemory) {
     EXPECT_EQ(seen.afterClear, QStringLiteral("0"));
 }
 
-TEST_F(CalculatorWindow, Keyboard) {
+TEST_F(CalculatorWindowTest, Keyboard) {
     QString product, quotient, bracketOpen, difference, fraction;
-    Run([&](TForm12& form) {
+    Run([&](CalculatorWindow& form) {
         // "*" multiplies, Enter gives "="
         QTest::keyClicks(&form, QStringLiteral("12"));
         QTest::keyClick(&form, Qt::Key_Asterisk, Qt::ShiftModifier);
@@ -173,7 +173,7 @@ const LayoutKey kGermanKeys[] = {
 // Types `keys` on the calculator as the layout's key events; a digit is its
 // own key, "=" stands for Enter.
 template <std::size_t N>
-void TypeOnLayout(TForm12& form, const LayoutKey (&layout)[N], const char* keys) {
+void TypeOnLayout(CalculatorWindow& form, const LayoutKey (&layout)[N], const char* keys) {
     for (const char* p = keys; *p; ++p) {
         const char16_t c = static_cast<char16_t>(*p);
         if (c >= u'0' && c <= u'9') {
@@ -195,7 +195,7 @@ void TypeOnLayout(TForm12& form, const LayoutKey (&layout)[N], const char* keys)
 }
 
 // The keys act by the character typed, so both layouts give the same results.
-TEST_F(CalculatorWindow, KeyboardLayouts) {
+TEST_F(CalculatorWindowTest, KeyboardLayouts) {
     struct Case {
         const char* keys;
         const char* display;
@@ -210,7 +210,7 @@ TEST_F(CalculatorWindow, KeyboardLayouts) {
     };
     for (const Layout layout : {Layout{"US", false}, Layout{"German", true}}) {
         std::vector<QString> shown;
-        Run([&](TForm12& form) {
+        Run([&](CalculatorWindow& form) {
             for (const Case& c : cases) {
                 test::Click(form, "Btn_Loesch_Alles");
                 if (layout.german) TypeOnLayout(form, kGermanKeys, c.keys);
@@ -225,7 +225,7 @@ TEST_F(CalculatorWindow, KeyboardLayouts) {
     }
 }
 
-TEST_F(CalculatorWindow, CloseButtonAndMenuItem) {
+TEST_F(CalculatorWindowTest, CloseButtonAndMenuItem) {
     for (const char* how : {"Btn_Fertig", "Beenden1"}) {
         SCOPED_TRACE(how);
         test::ModalScript modal;
@@ -236,16 +236,16 @@ TEST_F(CalculatorWindow, CloseButtonAndMenuItem) {
         test::Trigger(*gMainWindow, "M_Rechner");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form12")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form12, nullptr);
+        EXPECT_EQ(gCalculatorWindow, nullptr);
     }
 }
 
 // The calculator takes every key for itself, but F1 still opens its page,
 // wherever the focus is; the display keeps what was typed.
-TEST_F(CalculatorWindow, F1OpensItsHelpPage) {
+TEST_F(CalculatorWindowTest, F1OpensItsHelpPage) {
     test::HelpRecorder help;
     QString shown;
-    Run([&](TForm12& form) {
+    Run([&](CalculatorWindow& form) {
         test::Click(form, "Btn_Zahl_7");
         QTest::keyClick(&form, Qt::Key_F1);
         QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_F1);

@@ -15,7 +15,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/CalendarDays.h"
-#include "topics/numbers/Unit229.h"
+#include "topics/numbers/CalendarWindow.h"
 
 namespace kv {
 namespace {
@@ -87,16 +87,16 @@ TEST(Calendar, TimeDifferences) {
     EXPECT_EQ(TimeDifference(8 * 3600, 9 * 3600 + 30 * 60).Hours, QStringLiteral("1,5"));
 }
 
-class CalendarWindow : public test::MainWindowTest {
+class CalendarWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void Run(const std::function<void(TForm229&)>& script) {
+    void Run(const std::function<void(CalendarWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form229"), [&](Form& form) {
-            auto& window = static_cast<TForm229&>(form);
+            auto& window = static_cast<CalendarWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -106,7 +106,7 @@ protected:
         test::Trigger(*gMainWindow, "M_Kalender");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form229")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form229, nullptr);
+        EXPECT_EQ(gCalendarWindow, nullptr);
     }
     // A date written with the program's date separator.
     static QString Date(const char* text) {
@@ -114,10 +114,10 @@ protected:
     }
 };
 
-TEST_F(CalendarWindow, CountsDaysAndTimes) {
+TEST_F(CalendarWindowTest, CountsDaysAndTimes) {
     test::ScopedDecimalSeparator point(u'.');
     QString status;
-    Run([&](TForm229& form) {
+    Run([&](CalendarWindow& form) {
         status = Panel(1);
         EXPECT_EQ(form.Caption(), QStringLiteral("Calendar"));
         EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate::currentDate());
@@ -142,8 +142,8 @@ TEST_F(CalendarWindow, CountsDaysAndTimes) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(CalendarWindow, RefusedDates) {
-    Run([&](TForm229& form) {
+TEST_F(CalendarWindowTest, RefusedDates) {
+    Run([&](CalendarWindow& form) {
         form.Ed_Datum_Von->SetText(Date("01.01.2004"));
         form.Ed_Datum_Bis->SetText(Date("01.01.2005"));
         test::Click(form, "Btn_Berechnen");
@@ -187,9 +187,9 @@ TEST_F(CalendarWindow, RefusedDates) {
 // Dates and times typed as a user writes them: the digits alone, or with
 // points, slashes or the program's separator between them; a character the
 // date cannot take is refused, named beside the field without a box.
-TEST_F(CalendarWindow, DatesAndTimesTypedAsWritten) {
+TEST_F(CalendarWindowTest, DatesAndTimesTypedAsWritten) {
     test::ScopedDecimalSeparator point(u'.');
-    Run([&](TForm229& form) {
+    Run([&](CalendarWindow& form) {
         for (const QString& typed : {QStringLiteral("28021900"), QStringLiteral("28.02.1900"),
                                      QStringLiteral("28/02/1900"), Date("28.02.1900")}) {
             SCOPED_TRACE(typed.toStdString());

@@ -9,21 +9,21 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit85.h"
+#include "topics/numbers/ComplexCalculatorWindow.h"
 
 namespace kv {
 namespace {
 
-class ComplexCalculatorWindow : public test::MainWindowTest {
+class ComplexCalculatorWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void Run(const std::function<void(TForm85&)>& script) {
+    void Run(const std::function<void(ComplexCalculatorWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form85"), [&](Form& form) {
-            auto& window = static_cast<TForm85&>(form);
+            auto& window = static_cast<ComplexCalculatorWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -33,14 +33,14 @@ protected:
         test::Trigger(*gMainWindow, "M_KomplexRechner");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form85")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form85, nullptr);
+        EXPECT_EQ(gComplexCalculatorWindow, nullptr);
     }
 };
 
-TEST_F(ComplexCalculatorWindow, ClickedKeys) {
+TEST_F(ComplexCalculatorWindowTest, ClickedKeys) {
     test::ScopedDecimalSeparator separator(u'.');
     QString status;
-    Run([&](TForm85& form) {
+    Run([&](ComplexCalculatorWindow& form) {
         status = Panel(1);
         EXPECT_EQ(form.Caption(), QStringLiteral("Complex Calculator"));
         EXPECT_FALSE(form.Lbl_Betrag->isVisible());
@@ -82,9 +82,9 @@ TEST_F(ComplexCalculatorWindow, ClickedKeys) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(ComplexCalculatorWindow, TypedKeys) {
+TEST_F(ComplexCalculatorWindowTest, TypedKeys) {
     test::ScopedDecimalSeparator separator(u'.');
-    Run([&](TForm85& form) {
+    Run([&](ComplexCalculatorWindow& form) {
         QTest::keyClicks(&form, QStringLiteral("3"));
         QTest::keyClick(&form, '+');   // the typed character decides, whatever the layout
         QTest::keyClicks(&form, QStringLiteral("4"));

@@ -11,21 +11,21 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit337.h"
+#include "topics/numbers/ContinuedFractionWindow.h"
 
 namespace kv {
 namespace {
 
-class ContinuedFractionWindow : public test::MainWindowTest {
+class ContinuedFractionWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void Run(const std::function<void(TForm337&)>& script) {
+    void Run(const std::function<void(ContinuedFractionWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form337"), [&](Form& form) {
-            auto& window = static_cast<TForm337&>(form);
+            auto& window = static_cast<ContinuedFractionWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -35,7 +35,7 @@ protected:
         test::Trigger(*gMainWindow, "M_Kettenbruch");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form337")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form337, nullptr);
+        EXPECT_EQ(gContinuedFractionWindow, nullptr);
     }
     static QStringList Texts(const FractionPicture& picture) {
         QStringList texts;
@@ -52,9 +52,9 @@ protected:
     }
 };
 
-TEST_F(ContinuedFractionWindow, TheExamples) {
+TEST_F(ContinuedFractionWindowTest, TheExamples) {
     test::ScopedDecimalSeparator separator(u',');
-    Run([&](TForm337& form) {
+    Run([&](ContinuedFractionWindow& form) {
         EXPECT_EQ(form.Caption(), QStringLiteral("Fraction - Decimal number - Continued fraction"));
         EXPECT_EQ(DarkPixels(*form.Image1), 0);
         test::Trigger(form, "Beispiell11");
@@ -91,10 +91,10 @@ TEST_F(ContinuedFractionWindow, TheExamples) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(ContinuedFractionWindow, RefusedInputs) {
+TEST_F(ContinuedFractionWindowTest, RefusedInputs) {
     test::ScopedDecimalSeparator separator(u'.');
     std::vector<QString> kept;
-    Run([&](TForm337& form) {
+    Run([&](ContinuedFractionWindow& form) {
         test::Trigger(form, "Beispiell11");
         form.Ed_Periode->SetText(QStringLiteral("557x"));
         test::Click(form, "Btn_Per_Bruch");            // 230, the picture cleared

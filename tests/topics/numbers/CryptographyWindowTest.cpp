@@ -12,28 +12,28 @@
 #include "support/DialogScript.h"
 #include "support/TestHooks.h"
 #include "support/FormDriver.h"
-#include "topics/numbers/Unit230.h"
+#include "topics/numbers/CryptographyWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
 
-class CryptographyWindow : public test::TopicReportTest {
+class CryptographyWindowTest : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm230&)>& steps) {
-        InMenuWindow<TForm230>("M_Kryptographie", "Form230", Form230, [&](TForm230& w) {
+    void InWindow(const std::function<void(CryptographyWindow&)>& steps) {
+        InMenuWindow<CryptographyWindow>("M_Kryptographie", "Form230", gCryptographyWindow, [&](CryptographyWindow& w) {
             QApplication::setActiveWindow(&w);
             QCoreApplication::processEvents();
             w.Repaint();
             steps(w);
         });
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form230, nullptr);
+        EXPECT_EQ(gCryptographyWindow, nullptr);
     }
 };
 
-TEST_F(CryptographyWindow, ExamplesEncryptAndDecryptTurnsThemBack) {
+TEST_F(CryptographyWindowTest, ExamplesEncryptAndDecryptTurnsThemBack) {
     const struct {
         const char* item;
         const char* label;
@@ -45,7 +45,7 @@ TEST_F(CryptographyWindow, ExamplesEncryptAndDecryptTurnsThemBack) {
         {"Beispiel31", "Word", "QUAFT", "JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX"},
     };
     QString status;
-    InWindow([&](TForm230& w) {
+    InWindow([&](CryptographyWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Cryptography"));
         EXPECT_TRUE(w.Rb_1->Checked());
@@ -68,9 +68,9 @@ TEST_F(CryptographyWindow, ExamplesEncryptAndDecryptTurnsThemBack) {
     EXPECT_EQ(status, QStringLiteral(" Cryptography"));
 }
 
-TEST_F(CryptographyWindow, AnEmptyCodeShowsItsMessage) {
+TEST_F(CryptographyWindowTest, AnEmptyCodeShowsItsMessage) {
     test::MessageBoxScript boxes;
-    InWindow([&](TForm230& w) {
+    InWindow([&](CryptographyWindow& w) {
         w.Memo1->SetText(QStringLiteral("ABC"));
         w.Memo2->SetText(QStringLiteral("XYZ"));
         test::Click(w, "Btn_Berechnen");
@@ -86,7 +86,7 @@ TEST_F(CryptographyWindow, AnEmptyCodeShowsItsMessage) {
     EXPECT_EQ(boxes.Shown()[1].Text.trimmed(), QStringLiteral("For Decryption a code word is required !"));
 }
 
-TEST_F(CryptographyWindow, SavesAndLoadsTheTexts) {
+TEST_F(CryptographyWindowTest, SavesAndLoadsTheTexts) {
     test::MessageBoxScript boxes;
     test::DialogScript dialogs;
     const QString saved = QDir(ProgramFolder).filePath(QStringLiteral("Files/secret.txt"));
@@ -94,7 +94,7 @@ TEST_F(CryptographyWindow, SavesAndLoadsTheTexts) {
     QDir().mkpath(QFileInfo(saved).path());
     dialogs.Save(saved).Save(saved).Open(saved).Open(saved).Open(broken);
     boxes.Answer(mrNo);
-    InWindow([&](TForm230& w) {
+    InWindow([&](CryptographyWindow& w) {
         test::Trigger(w, "Beispiel31");
         test::Trigger(w, "Speichern1");     // the encrypted text, under the name as chosen
         test::Trigger(w, "Speichern2");     // the file exists: not overwritten without a yes
@@ -114,12 +114,12 @@ TEST_F(CryptographyWindow, SavesAndLoadsTheTexts) {
     EXPECT_TRUE(boxes.Shown()[1].Text.contains(QStringLiteral("missing.txt"), Qt::CaseInsensitive));
 }
 
-TEST_F(CryptographyWindow, PrintsMethodCodeAndBothTexts) {
+TEST_F(CryptographyWindowTest, PrintsMethodCodeAndBothTexts) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("cryptography.pdf"));
     test::PreviewShown shown;
-    InWindow([&](TForm230& w) {
+    InWindow([&](CryptographyWindow& w) {
         test::Trigger(w, "Beispiel31");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
                                         QStringLiteral("preview-cryptography"));
@@ -132,9 +132,9 @@ TEST_F(CryptographyWindow, PrintsMethodCodeAndBothTexts) {
                            "JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX", "Seite : 1"}));
 }
 
-TEST_F(CryptographyWindow, TwoEmptyTextsPrintTheHeadingsAlone) {
+TEST_F(CryptographyWindowTest, TwoEmptyTextsPrintTheHeadingsAlone) {
     test::PreviewCapture capture;
-    InWindow([&](TForm230& w) {
+    InWindow([&](CryptographyWindow& w) {
         w.Memo1->Clear();
         w.Memo2->Clear();
         test::Trigger(w, "Ausdrucken1");

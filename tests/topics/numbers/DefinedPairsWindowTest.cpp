@@ -21,7 +21,7 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit129.h"
+#include "topics/numbers/DefinedPairsDialog.h"
 
 namespace kv {
 namespace {
@@ -32,18 +32,18 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void WithWindow(const std::function<void(TForm129&)>& steps) {
+    void WithWindow(const std::function<void(DefinedPairsDialog&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form129"), [&](Form& form) {
             QApplication::setActiveWindow(&form);
             form.Repaint();
-            steps(static_cast<TForm129&>(form));
+            steps(static_cast<DefinedPairsDialog&>(form));
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         test::Trigger(*gMainWindow, "M_Wertepaare");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form129")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form129, nullptr);
+        EXPECT_EQ(gDefinedPairsDialog, nullptr);
     }
     // Types a value into an edit as the user does: click, text, leave.
     static void Type(MaskEdit* e, const char* text) {
@@ -60,7 +60,7 @@ TColor PairPixel(GraphWindow& graph, double x, double y) {
 }
 
 TEST_F(DefinedPairsWindow, IncompletePairsAreRefused) {
-    WithWindow([&](TForm129& w) {
+    WithWindow([&](DefinedPairsDialog& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Defined pairs"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Arranged pairs"));
         EXPECT_TRUE(w.Rb_1->Checked());
@@ -97,7 +97,7 @@ TEST_F(DefinedPairsWindow, IncompletePairsAreRefused) {
 }
 
 TEST_F(DefinedPairsWindow, PairsOneAndThreeGiveKeysOneAndThree) {
-    WithWindow([&](TForm129& w) {
+    WithWindow([&](DefinedPairsDialog& w) {
         Type(w.Ed_X[0], "1");
         Type(w.Ed_Y[0], "2");
         Type(w.Ed_X[2], "-3");
@@ -122,7 +122,7 @@ TEST_F(DefinedPairsWindow, PairsOneAndThreeGiveKeysOneAndThree) {
 }
 
 TEST_F(DefinedPairsWindow, ExamplesDrawTheirDisplays) {
-    WithWindow([&](TForm129& w) {
+    WithWindow([&](DefinedPairsDialog& w) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
             auto& graph = static_cast<GraphWindow&>(form);
@@ -189,7 +189,7 @@ TEST_F(DefinedPairsWindow, ExamplesDrawTheirDisplays) {
 // A graph layout shows "Example &2" in its colours and then returns the
 // topic's own style.
 TEST_F(DefinedPairsWindow, GraphLayoutShowsTheSecondExample) {
-    WithWindow([&](TForm129& w) {
+    WithWindow([&](DefinedPairsDialog& w) {
         const TopicGraphStyle before = GraphStyles[40];
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
@@ -205,7 +205,7 @@ TEST_F(DefinedPairsWindow, GraphLayoutShowsTheSecondExample) {
 }
 
 TEST_F(DefinedPairsWindow, MeanLineAndColumnsToTheMean) {
-    WithWindow([&](TForm129& w) {
+    WithWindow([&](DefinedPairsDialog& w) {
         Type(w.Ed_X[0], "1");
         Type(w.Ed_Y[0], "2");
         Type(w.Ed_X[1], "3");
@@ -229,7 +229,7 @@ TEST_F(DefinedPairsWindow, MeanLineAndColumnsToTheMean) {
 TEST_F(DefinedPairsWindow, PairFilesRoundTripAndDamagedFilesAreRefused) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pairs.paa"));
-    WithWindow([&](TForm129& w) {
+    WithWindow([&](DefinedPairsDialog& w) {
         Type(w.Ed_X[0], "12.125");
         Type(w.Ed_Y[0], "-3");
         Type(w.Ed_Y[19], "7");

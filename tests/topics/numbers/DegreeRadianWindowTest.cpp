@@ -12,7 +12,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/AngleMeasure.h"
-#include "topics/numbers/Unit73.h"
+#include "topics/numbers/AngleMeasureWindow.h"
 
 namespace kv {
 namespace {
@@ -23,10 +23,10 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void Run(const std::function<void(TForm73&)>& script) {
+    void Run(const std::function<void(AngleMeasureWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form73"), [&](Form& form) {
-            auto& window = static_cast<TForm73&>(form);
+            auto& window = static_cast<AngleMeasureWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -36,10 +36,10 @@ protected:
         test::Trigger(*gMainWindow, "M_Bogenmass");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form73")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form73, nullptr);
+        EXPECT_EQ(gAngleMeasureWindow, nullptr);
     }
     // Enters the edit as a user's click does and types `text` into it.
-    static void Type(TForm73& form, MaskEdit* edit, const QString& text) {
+    static void Type(AngleMeasureWindow& form, MaskEdit* edit, const QString& text) {
         form.AngleEditEnter(edit);
         form.AngleEditClick(edit);
         edit->SetText(text);
@@ -72,7 +72,7 @@ TEST_F(DegreeRadianWindow, ConvertsBothWaysAndMovesTheSlider) {
         {false, "-0.5", "-28.6479", Dms("-28", "38", "52"), 331},
     };
     QString status;
-    Run([&](TForm73& form) {
+    Run([&](AngleMeasureWindow& form) {
         status = Panel(1);
         EXPECT_EQ(form.Caption(), QStringLiteral("Degree measure - Radian measure"));
         EXPECT_EQ(form.Rg_Winkel->ItemIndex(), 0);
@@ -95,7 +95,7 @@ TEST_F(DegreeRadianWindow, ConvertsBothWaysAndMovesTheSlider) {
 }
 
 TEST_F(DegreeRadianWindow, ZeroAngleAndTheOtherDirectionClearing) {
-    Run([&](TForm73& form) {
+    Run([&](AngleMeasureWindow& form) {
         Type(form, form.Ed_Grad, QStringLiteral("30"));
         test::Click(form, "Btn_Berechnen");
         EXPECT_EQ(StripBlanks(form.Ed_Bogen->Text()), QStringLiteral("0.5236"));
@@ -114,7 +114,7 @@ TEST_F(DegreeRadianWindow, ZeroAngleAndTheOtherDirectionClearing) {
 }
 
 TEST_F(DegreeRadianWindow, InputItCannotConvert) {
-    Run([&](TForm73& form) {
+    Run([&](AngleMeasureWindow& form) {
         Type(form, form.Ed_Grad, QStringLiteral("12"));
         test::Click(form, "Btn_Berechnen");
         const QString radians = form.Ed_Bogen->Text();
@@ -146,7 +146,7 @@ TEST_F(DegreeRadianWindow, InputItCannotConvert) {
 }
 
 TEST_F(DegreeRadianWindow, SliderDrawsTheSectorAndWritesTheFormulas) {
-    Run([&](TForm73& form) {
+    Run([&](AngleMeasureWindow& form) {
         form.ScrollBar1->SetPosition(45);
         EXPECT_EQ(form.Label1->Caption(), QStringLiteral("45") + QChar(0x00B0));
         EXPECT_EQ(form.Label9->Caption(), QStringLiteral("45") + QChar(0x00B0));

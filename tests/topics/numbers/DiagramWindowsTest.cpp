@@ -45,8 +45,8 @@
 #include "support/TestHooks.h"
 #include "topics/numbers/DiagramDecor.h"
 #include "topics/numbers/DiagramWindows.h"
-#include "topics/numbers/Unit134.h"
-#include "topics/numbers/Unit205.h"
+#include "topics/numbers/DiagramsWindow.h"
+#include "topics/numbers/DiagramTextOptionsDialog.h"
 
 namespace kv {
 namespace {
@@ -59,11 +59,11 @@ protected:
     }
     // Opens the data window from `item` and runs `script` in it; `diagrams`
     // are the diagram windows it must open, each with its action.
-    void Run(const char* item, const std::function<void(TForm134&)>& script,
+    void Run(const char* item, const std::function<void(DiagramsWindow&)>& script,
              const std::vector<std::pair<QString, std::function<void(DiagramWindow&)>>>& diagrams = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form134"), [&](Form& form) {
-            auto& window = static_cast<TForm134&>(form);
+            auto& window = static_cast<DiagramsWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -84,7 +84,7 @@ protected:
         for (const auto& d : diagrams) expected.push_back(d.first);
         EXPECT_EQ(modal.Shown(), expected);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form134, nullptr);
+        EXPECT_EQ(gDiagramsWindow, nullptr);
     }
 };
 
@@ -129,7 +129,7 @@ QList<QBarSet*> BarSets(const DiagramWindow& w) {
 }
 
 TEST_F(DiagramWindows, DataWindowStartsWithAFiveByFiveTableOfZeros) {
-    Run("M_Diagramme", [&](TForm134& form) {
+    Run("M_Diagramme", [&](DiagramsWindow& form) {
         EXPECT_EQ(form.Caption(), QStringLiteral("Diagrams"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Diagrams"));
         EXPECT_EQ(form.Stringgrid1->RowCount(), 5);
@@ -143,7 +143,7 @@ TEST_F(DiagramWindows, DataWindowStartsWithAFiveByFiveTableOfZeros) {
 }
 
 TEST_F(DiagramWindows, CountsFollowTheSizeRule) {
-    Run("M_Diagramme", [&](TForm134& form) {
+    Run("M_Diagramme", [&](DiagramsWindow& form) {
         form.Ed_Zeile->SetText(QStringLiteral("0"));
         form.Ed_Spalte->SetText(QStringLiteral("250"));
         form.Ed_ZeileExit(form.Ed_Zeile);
@@ -164,7 +164,7 @@ TEST_F(DiagramWindows, CountsFollowTheSizeRule) {
 }
 
 TEST_F(DiagramWindows, ValueThatIsNoNumberOpensNoDiagram) {
-    Run("M_Diagramme", [&](TForm134& form) {
+    Run("M_Diagramme", [&](DiagramsWindow& form) {
         form.Stringgrid1->SetCells(1, 1, QStringLiteral("abc"));
         form.Stringgrid1->SetCells(0, 0, QStringLiteral("      7.000"));
         test::MessageBoxScript messages;
@@ -176,7 +176,7 @@ TEST_F(DiagramWindows, ValueThatIsNoNumberOpensNoDiagram) {
 }
 
 TEST_F(DiagramWindows, BarExampleGivesFiveSeriesLastColumnFirst) {
-    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+    Run("M_Diagramme", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_Balken"); },
         {{QStringLiteral("Form203"), [](DiagramWindow& w) {
               EXPECT_EQ(w.Caption(), QStringLiteral("Bar diagrams"));
               const char* names[] = {"5. year", "4. year", "3. year", "2. year", "1. year"};
@@ -253,7 +253,7 @@ TEST_F(DiagramWindows, LineAreaPointAndHorizontalBarSeriesAreTheRows) {
         {"M_Bsp_HorizBalken", "Form209"}};
     for (const auto& [item, window] : kinds) {
         SCOPED_TRACE(item);
-        Run("M_Diagramme", [&, item = item](TForm134& form) { test::Trigger(form, item); },
+        Run("M_Diagramme", [&, item = item](DiagramsWindow& form) { test::Trigger(form, item); },
             {{QString::fromLatin1(window), [&, window = window](DiagramWindow& w) {
                   test::Snapshot(w, QString::fromLatin1(window));
                   ASSERT_EQ(w.ComboBox1->Items().Count(), 5);
@@ -279,7 +279,7 @@ TEST_F(DiagramWindows, LineAreaPointAndHorizontalBarSeriesAreTheRows) {
 }
 
 TEST_F(DiagramWindows, AreaSideToSideStacksAndStackedFillsToHundred) {
-    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Flaeche"); },
+    Run("M_Diagramme", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_Flaeche"); },
         {{QStringLiteral("Form207"), [](DiagramWindow& w) {
               auto upper = [&](int series, int position) {
                   auto* area = qobject_cast<QAreaSeries*>(w.ChartSeries()[series]);
@@ -296,7 +296,7 @@ TEST_F(DiagramWindows, AreaSideToSideStacksAndStackedFillsToHundred) {
 }
 
 TEST_F(DiagramWindows, PointStyleOfThePickedSeries) {
-    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Punkt"); },
+    Run("M_Diagramme", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_Punkt"); },
         {{QStringLiteral("Form206"), [](DiagramWindow& w) {
               auto shape = [&](int i) { return qobject_cast<QScatterSeries*>(w.ChartSeries()[i])->markerShape(); };
               EXPECT_EQ(shape(0), QScatterSeries::MarkerShapeRectangle);
@@ -313,7 +313,7 @@ TEST_F(DiagramWindows, PointStyleOfThePickedSeries) {
 }
 
 TEST_F(DiagramWindows, HorizontalBarsBehindByDefaultAndTheirWidth) {
-    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_HorizBalken"); },
+    Run("M_Diagramme", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_HorizBalken"); },
         {{QStringLiteral("Form209"), [](DiagramWindow& w) {
               // The chart's own start: side by side, 70 % wide, although
               // "Behind" is shown selected.
@@ -335,7 +335,7 @@ TEST_F(DiagramWindows, HorizontalBarsBehindByDefaultAndTheirWidth) {
 
 TEST_F(DiagramWindows, PieModeShowsOneRowAndThePieExample) {
     Run("M_Kreisdiagramm",
-        [&](TForm134& form) {
+        [&](DiagramsWindow& form) {
             EXPECT_EQ(form.Caption(), QStringLiteral("Pie diagram"));
             EXPECT_EQ(Panel(1), QStringLiteral(" Pie Diagram"));
             EXPECT_EQ(form.CurrentHelpContext(), 9000);
@@ -431,7 +431,7 @@ TEST_F(DiagramWindows, PieModeShowsOneRowAndThePieExample) {
 // keeps its five slices of 0 but draws none of them: the chart says that
 // there is nothing to draw, and the legend shows no empty squares.
 TEST_F(DiagramWindows, PieOfZerosSaysThereIsNothingToDraw) {
-    Run("M_Kreisdiagramm", [&](TForm134& form) { test::Trigger(form, "M_Torte"); },
+    Run("M_Kreisdiagramm", [&](DiagramsWindow& form) { test::Trigger(form, "M_Torte"); },
         {{QStringLiteral("Form204"), [](DiagramWindow& w) {
               auto* pie = qobject_cast<QPieSeries*>(w.ChartSeries().value(0));
               ASSERT_NE(pie, nullptr);
@@ -452,7 +452,7 @@ TEST_F(DiagramWindows, PieOfZerosSaysThereIsNothingToDraw) {
 
 TEST_F(DiagramWindows, PieOfSevenSlices) {
     Run("M_Kreisdiagramm",
-        [&](TForm134& form) {
+        [&](DiagramsWindow& form) {
             form.Ed_Spalte->SetText(QStringLiteral("7"));
             form.Ed_ZeileExit(form.Ed_Spalte);
             EXPECT_EQ(form.Stringgrid1->ColCount(), 7);
@@ -468,7 +468,7 @@ TEST_F(DiagramWindows, PieOfSevenSlices) {
           }}});
 }
 
-void InTextOptions(DiagramWindow& w, const std::function<void(TForm205&)>& action);
+void InTextOptions(DiagramWindow& w, const std::function<void(DiagramTextOptionsDialog&)>& action);
 
 // The chart prints with its title above and its foot text below, as shown.
 TEST_F(DiagramWindows, ChartPrintsToPdf) {
@@ -476,9 +476,9 @@ TEST_F(DiagramWindows, ChartPrintsToPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("bars.pdf"));
     const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
-    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+    Run("M_Diagramme", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_Balken"); },
         {{QStringLiteral("Form203"), [](DiagramWindow& w) {
-              InTextOptions(w, [&](TForm205& o) {
+              InTextOptions(w, [&](DiagramTextOptionsDialog& o) {
                   o.Ed_Titel->SetText(QStringLiteral("Harvest"));
                   o.Ed_Fuss->SetText(QStringLiteral("Source: class 7b"));
                   o.BitBtn1->Click();
@@ -527,7 +527,7 @@ TEST_F(DiagramWindows, ThreeDViewAndBarStylesInThePrintedChart) {
     const PrintOutputHook previous = SetPrintOutputHook([&pdf] { return pdf; });
     const QColor red(0xFF, 0, 0), body = QColor(0xFF, 0, 0).darker(150);
     std::map<std::string, int> front, behind;
-    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+    Run("M_Diagramme", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_Balken"); },
         {{QStringLiteral("Form203"), [&](DiagramWindow& w) {
               const auto print = [&](const char* name) {
                   pdf = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
@@ -592,7 +592,7 @@ TEST(BarOutline, EachStyleCoversItsShapeOfTheBar) {
 TEST_F(DiagramWindows, SavedAsMetafileAndNotOverwrittenOnNo) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pie.wmf"));
-    Run("M_Kreisdiagramm", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Torte"); },
+    Run("M_Kreisdiagramm", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_Torte"); },
         {{QStringLiteral("Form204"), [&](DiagramWindow& w) {
               {
                   test::DialogScript dialogs;
@@ -652,13 +652,13 @@ QFont Styled(int size) {
 }
 
 // Runs `action` in the text options window opened by the diagram's "&Text".
-void InTextOptions(DiagramWindow& w, const std::function<void(TForm205&)>& action) {
+void InTextOptions(DiagramWindow& w, const std::function<void(DiagramTextOptionsDialog&)>& action) {
     test::ModalScript modal;
-    modal.Expect(QStringLiteral("Form205"), [&](Form& form) { action(static_cast<TForm205&>(form)); });
+    modal.Expect(QStringLiteral("Form205"), [&](Form& form) { action(static_cast<DiagramTextOptionsDialog&>(form)); });
     w.Btn_Uebernehmen->Click();
     ASSERT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form205")});
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form205, nullptr);
+    EXPECT_EQ(gDiagramTextOptionsDialog, nullptr);
 }
 
 QAbstractAxis* LeftAxis(const DiagramWindow& w) {
@@ -695,10 +695,10 @@ TEST(DiagramMarks, TextOfEveryStyle) {
 }
 
 TEST_F(DiagramWindows, TextOptionsActOnTheChartAndCloseUndoesThem) {
-    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+    Run("M_Diagramme", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_Balken"); },
         {{QStringLiteral("Form203"), [](DiagramWindow& w) {
               const QFont titleFont = w.Chart1->titleFont();
-              InTextOptions(w, [&](TForm205& o) {
+              InTextOptions(w, [&](DiagramTextOptionsDialog& o) {
                   EXPECT_EQ(o.Caption(), QStringLiteral("Options text"));
                   EXPECT_EQ(o.CurrentHelpContext(), 10000);
                   EXPECT_TRUE(o.GroupBox3->isVisibleTo(&o));
@@ -788,7 +788,7 @@ TEST_F(DiagramWindows, TextOptionsActOnTheChartAndCloseUndoesThem) {
               EXPECT_EQ(BarSets(w)[0]->labelColor(), QColor(Qt::black));
               EXPECT_TRUE(w.Texts().TitleAlign & Qt::AlignHCenter);
               // "&Ok" keeps the edits' texts as the only lines; "Cl&ose" keeps all.
-              InTextOptions(w, [&](TForm205& o) {
+              InTextOptions(w, [&](DiagramTextOptionsDialog& o) {
                   o.Ed_Titel->SetText(QStringLiteral("Crops"));
                   o.Ed_Fuss->SetText(QStringLiteral("per year"));
                   o.BitBtn1->Click();
@@ -796,7 +796,7 @@ TEST_F(DiagramWindows, TextOptionsActOnTheChartAndCloseUndoesThem) {
               EXPECT_EQ(w.Texts().Title, QStringList{QStringLiteral("Crops")});
               EXPECT_EQ(w.Texts().Foot, QStringList{QStringLiteral("per year")});
               EXPECT_EQ(w.Chart1->title(), QStringLiteral("Crops"));
-              InTextOptions(w, [&](TForm205& o) {
+              InTextOptions(w, [&](DiagramTextOptionsDialog& o) {
                   EXPECT_EQ(o.Ed_Titel->Text(), QStringLiteral("Crops"));
                   o.Ed_Links->SetText(QStringLiteral("t"));
                   o.Btn_Fertig->Click();
@@ -813,11 +813,11 @@ TEST_F(DiagramWindows, TextOptionsActOnTheChartAndCloseUndoesThem) {
 // The marks of a bar chart take the text style and the background colour
 // chosen in the text options; the menu's "&Close" gives both back.
 TEST_F(DiagramWindows, BarMarksTakeTheirTextStyleAndBackground) {
-    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+    Run("M_Diagramme", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_Balken"); },
         {{QStringLiteral("Form203"), [](DiagramWindow& w) {
               w.CheckBox5->SetChecked(true);
               const QColor back = w.Texts().MarksBack;
-              InTextOptions(w, [&](TForm205& o) {
+              InTextOptions(w, [&](DiagramTextOptionsDialog& o) {
                   // The first bar of "5. year" holds 16 of the series' 53.
                   EXPECT_EQ(w.DescribeDecor().Marks.front().Text, QStringLiteral("16"));
                   o.Cb_MarkStil->SetItemIndex(1);
@@ -850,7 +850,7 @@ QStringList SceneTexts(const DiagramWindow& w) {
 // own: the marks of the top bars stand below the title, and every country
 // under its column is written whole.
 TEST_F(DiagramWindows, StackedToHundredMarksStandBelowTheTitleAndCountriesAreWhole) {
-    Run("M_Diagramme", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Balken"); },
+    Run("M_Diagramme", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_Balken"); },
         {{QStringLiteral("Form203"), [](DiagramWindow& w) {
               DiagramTexts texts = w.Texts();
               texts.Title = {QStringLiteral("Medals per year")};
@@ -904,7 +904,7 @@ TEST_F(DiagramWindows, EveryOptionStandsWholeInItsGroup) {
         SCOPED_TRACE(k.item);
         const QString window = QString::fromLatin1(k.window);
         bool seen = false;
-        Run(k.menu, [&](TForm134& form) { test::Trigger(form, k.item); },
+        Run(k.menu, [&](DiagramsWindow& form) { test::Trigger(form, k.item); },
             {{window, [&](DiagramWindow& w) {
                   seen = true;
                   QStringList hidden;
@@ -922,10 +922,10 @@ TEST_F(DiagramWindows, EveryOptionStandsWholeInItsGroup) {
 }
 
 TEST_F(DiagramWindows, TextOptionsOfThePie) {
-    Run("M_Kreisdiagramm", [&](TForm134& form) { test::Trigger(form, "M_Bsp_Torte"); },
+    Run("M_Kreisdiagramm", [&](DiagramsWindow& form) { test::Trigger(form, "M_Bsp_Torte"); },
         {{QStringLiteral("Form204"), [](DiagramWindow& w) {
               w.CheckBox5->SetChecked(true);
-              InTextOptions(w, [&](TForm205& o) {
+              InTextOptions(w, [&](DiagramTextOptionsDialog& o) {
                   EXPECT_EQ(o.CurrentHelpContext(), 9000);
                   EXPECT_EQ(o.height(), 350);
                   EXPECT_FALSE(o.GroupBox3->isVisibleTo(&o));

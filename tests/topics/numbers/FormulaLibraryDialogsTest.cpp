@@ -14,9 +14,9 @@ using test::FormulaLibraryTest;
 using FormulaLibraryDialogs = FormulaLibraryTest;
 
 TEST_F(FormulaLibraryDialogs, DefiningAVariableKeepsTheRowsTogether) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielMathe1");
-        InDialog<TForm126>(w, "Btn_Def", "Form126", [&](TForm126& d) {
+        InDialog<VariableDefinitionDialog>(w, "Btn_Def", "Form126", [&](VariableDefinitionDialog& d) {
             EXPECT_EQ(d.Caption(), QStringLiteral("Definition of variables"));
             EXPECT_EQ(Panel(1), QStringLiteral(" Formula library for self-defined functions"));
             EXPECT_EQ(DefineVariableMode, 1);
@@ -35,7 +35,7 @@ TEST_F(FormulaLibraryDialogs, DefiningAVariableKeepsTheRowsTogether) {
         });
         EXPECT_EQ(DefineVariableMode, 0);
         EXPECT_EQ(Panel(1), QString());
-        EXPECT_EQ(Form126, nullptr);
+        EXPECT_EQ(gVariableDefinitionDialog, nullptr);
         const int row = 1;
         EXPECT_EQ(w.Lb_Variable->Items()[row], QStringLiteral("AB"));
         EXPECT_EQ(w.Lb_Wert->Items()[row], QStringLiteral("-12.500000"));
@@ -60,14 +60,14 @@ TEST_F(FormulaLibraryDialogs, DefiningAVariableKeepsTheRowsTogether) {
 
 TEST_F(FormulaLibraryDialogs, TheValueFieldOfTheCommaLocale) {
     test::ScopedDecimalSeparator comma(u',');
-    Run([&](TForm125& w) {
-        InDialog<TForm126>(w, "Variabledefinieren1", "Form126", [&](TForm126& d) {
+    Run([&](SelfDefinedLibraryWindow& w) {
+        InDialog<VariableDefinitionDialog>(w, "Variabledefinieren1", "Form126", [&](VariableDefinitionDialog& d) {
             EXPECT_EQ(StripBlanks(d.Ed_Wert->Text()), QStringLiteral("0,000000"));
             d.Ed_Bez->SetText(QStringLiteral("G"));
             d.Ed_Wert->SetText(QStringLiteral("9,81"));
             test::Click(d, "Btn_Uebernehmen");
         });
-        InDialog<TForm126>(w, "Btn_Def", "Form126", [&](TForm126& d) {
+        InDialog<VariableDefinitionDialog>(w, "Btn_Def", "Form126", [&](VariableDefinitionDialog& d) {
             d.Ed_Bez->SetText(QStringLiteral("N"));
             test::Click(d, "Btn_Uebernehmen");
         });
@@ -81,9 +81,9 @@ TEST_F(FormulaLibraryDialogs, TheValueFieldOfTheCommaLocale) {
 }
 
 TEST_F(FormulaLibraryDialogs, ReservedDefinedAndEmptyNamesKeepTheDialogOpen) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielMathe1");
-        InDialog<TForm126>(w, "Btn_Def", "Form126", [&](TForm126& d) {
+        InDialog<VariableDefinitionDialog>(w, "Btn_Def", "Form126", [&](VariableDefinitionDialog& d) {
             const std::pair<const char*, int> names[] = {{"PI", 149}, {"e", 149}, {"B", 152}, {"", -1}};
             for (const auto& [name, message] : names) {
                 SCOPED_TRACE(name);
@@ -92,7 +92,7 @@ TEST_F(FormulaLibraryDialogs, ReservedDefinedAndEmptyNamesKeepTheDialogOpen) {
                 d.Ed_Text->SetText(QStringLiteral("kept"));
                 test::Click(d, "Btn_Uebernehmen");
                 EXPECT_EQ(BoxesSince(before), message < 0 ? std::vector<int>{} : std::vector<int>{message});
-                EXPECT_EQ(Form126, &d);
+                EXPECT_EQ(gVariableDefinitionDialog, &d);
                 EXPECT_TRUE(d.Modal());
                 EXPECT_EQ(d.Ed_Text->Text(), QStringLiteral("kept"));
             }
@@ -114,10 +114,10 @@ TEST_F(FormulaLibraryDialogs, ReservedDefinedAndEmptyNamesKeepTheDialogOpen) {
 }
 
 TEST_F(FormulaLibraryDialogs, ChangingAVariableKeepsItsNameAndRow) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielMathe1");
         test::Choose(w, "Lb_Variable", 4);
-        InDialog<TForm126>(w, "Btn_Aendern", "Form126", [&](TForm126& d) {
+        InDialog<VariableDefinitionDialog>(w, "Btn_Aendern", "Form126", [&](VariableDefinitionDialog& d) {
             EXPECT_EQ(DefineVariableMode, 0);
             EXPECT_EQ(d.Ed_Bez->Text().trimmed(), QStringLiteral("B"));
             EXPECT_EQ(StripBlanks(d.Ed_Wert->Text()), QStringLiteral("3.000000"));
@@ -143,22 +143,22 @@ TEST_F(FormulaLibraryDialogs, ChangingAVariableKeepsItsNameAndRow) {
         // Cancel, and the popup entries, change nothing.
         const QStringList values = Items(w.Lb_Wert);
         w.Lb_Variable->SetItemIndex(0);
-        InDialog<TForm126>(w, "PopVarAendern", "Form126", [&](TForm126& d) {
+        InDialog<VariableDefinitionDialog>(w, "PopVarAendern", "Form126", [&](VariableDefinitionDialog& d) {
             EXPECT_EQ(d.Ed_Bez->Text().trimmed(), QStringLiteral("A"));
             d.Ed_Wert->SetText(QStringLiteral("99"));
             test::Trigger(d, "Abbrechen1");
         });
-        InDialog<TForm126>(w, "PopVariable", "Form126", [&](TForm126& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        InDialog<VariableDefinitionDialog>(w, "PopVariable", "Form126", [&](VariableDefinitionDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
         EXPECT_EQ(Items(w.Lb_Wert), values);
     });
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(FormulaLibraryDialogs, TheFormulaDesignation) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielMathe1");
         test::Choose(w, "Lb_Formel", 1);
-        InDialog<TForm127>(w, "Btn_Formel_Text", "Form127", [&](TForm127& d) {
+        InDialog<FormulaDesignationDialog>(w, "Btn_Formel_Text", "Form127", [&](FormulaDesignationDialog& d) {
             EXPECT_EQ(d.Caption(), QStringLiteral("Formula designation"));
             EXPECT_EQ(d.Ed_Text->Text().trimmed(), QStringLiteral("1st result of quadr. equation"));
             d.Ed_Text->SetText(QStringLiteral("Root1"));
@@ -170,7 +170,7 @@ TEST_F(FormulaLibraryDialogs, TheFormulaDesignation) {
         EXPECT_EQ(ListFilePath, LibraryPath("Mathe.fmk"));
         // Only letters and digits can be typed.
         w.Lb_Formel->SetItemIndex(0);
-        InDialog<TForm127>(w, "Formelbezeichnung1", "Form127", [&](TForm127& d) {
+        InDialog<FormulaDesignationDialog>(w, "Formelbezeichnung1", "Form127", [&](FormulaDesignationDialog& d) {
             test::Click(d, "Ed_Text");   // selects the whole text
             QTest::keyClicks(d.Ed_Text, QStringLiteral("a-b 2"));
             EXPECT_EQ(d.Ed_Text->Text().trimmed(), QStringLiteral("ab2"));
@@ -178,13 +178,13 @@ TEST_F(FormulaLibraryDialogs, TheFormulaDesignation) {
         });
         EXPECT_EQ(FileLines("Mathe.fmk")[0], QStringLiteral("ab2"));
         // A blank designation shows the dashes; Cancel keeps the designation.
-        InDialog<TForm127>(w, "PopFormText", "Form127", [&](TForm127& d) {
+        InDialog<FormulaDesignationDialog>(w, "PopFormText", "Form127", [&](FormulaDesignationDialog& d) {
             d.Ed_Text->SetText(QString());
             test::Click(d, "Btn_Uebernehmen");
         });
         EXPECT_EQ(w.Lb_Formel_Text->Items()[0], QStringLiteral(" "));
         EXPECT_EQ(w.Lbl_Text_Unten->Caption(), QStringLiteral("Designation:  ------------"));
-        InDialog<TForm127>(w, "Btn_Formel_Text", "Form127", [&](TForm127& d) {
+        InDialog<FormulaDesignationDialog>(w, "Btn_Formel_Text", "Form127", [&](FormulaDesignationDialog& d) {
             d.Ed_Text->SetText(QStringLiteral("dropped"));
             test::Click(d, "Btn_Fertig");
         });
@@ -208,21 +208,21 @@ TEST_F(FormulaLibraryDialogs, ADialogWhoseSaveFailsSaysSoOnceAndTheFilesStay) {
     const std::vector<Case> cases{
         {"define", "Btn_Def", "Form126", "Mathe.fmv",
          [](Form& d) {
-             auto& dialog = static_cast<TForm126&>(d);
+             auto& dialog = static_cast<VariableDefinitionDialog&>(d);
              dialog.Ed_Bez->SetText(QStringLiteral("NEW"));
              dialog.Ed_Text->SetText(QStringLiteral("a new one"));
          }},
         {"change", "Btn_Aendern", "Form126", "Mathe.fmv",
-         [](Form& d) { static_cast<TForm126&>(d).Ed_Text->SetText(QStringLiteral("changed")); }},
+         [](Form& d) { static_cast<VariableDefinitionDialog&>(d).Ed_Text->SetText(QStringLiteral("changed")); }},
         {"designation", "Btn_Formel_Text", "Form127", "Mathe.fmk",
-         [](Form& d) { static_cast<TForm127&>(d).Ed_Text->SetText(QStringLiteral("Renamed")); }},
+         [](Form& d) { static_cast<FormulaDesignationDialog&>(d).Ed_Text->SetText(QStringLiteral("Renamed")); }},
     };
     const char* extensions[] = {"fmv", "fmw", "fmt", "fmf", "fmk"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::size_t from = boxes.Shown().size();
         std::vector<QByteArray> before;
-        Run([&](TForm125& w) {
+        Run([&](SelfDefinedLibraryWindow& w) {
             test::Trigger(w, "BeispielMathe1");
             for (const char* e : extensions) before.push_back(folder.ReadFile(QStringLiteral("Formulas/Mathe.") + e));
             const int variables = w.Lb_Variable->Items().Count();
@@ -266,10 +266,10 @@ TEST_F(FormulaLibraryDialogs, TheSevenLayouts) {
     };
     const char* shown[] = {"Gb_Links", "Gb_Rechts", "Lbl_1", "Lbl_2", "Lbl_3", "Lbl_4", "Lbl_5", "Lb_Formel",
                            "Lb_Formel_Text", "Lb_Variable", "Lb_Wert", "Lb_Variable_Text"};
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         for (int n = 0; n < 7; ++n) {
             SCOPED_TRACE(n);
-            InDialog<TForm128>(w, "Einstellungen1", "Form128", [&](TForm128& d) {
+            InDialog<LibraryOptionsDialog>(w, "Einstellungen1", "Form128", [&](LibraryOptionsDialog& d) {
                 EXPECT_EQ(d.Rg_Einstellung->ItemIndex(), n == 0 ? 2 : n - 1);   // the layout stored last
                 d.Rg_Einstellung->SetItemIndex(n);
                 test::Click(d, "Btn_Uebernehmen");
@@ -296,7 +296,7 @@ TEST_F(FormulaLibraryDialogs, TheSevenLayouts) {
         EXPECT_EQ(w.Lb_Wert->Left(), 156);
         EXPECT_EQ(w.Lbl_4->Caption(), QStringLiteral("Value"));
         // Cancel, and OK without a choice, keep the layout.
-        InDialog<TForm128>(w, "Einstellungen1", "Form128", [&](TForm128& d) {
+        InDialog<LibraryOptionsDialog>(w, "Einstellungen1", "Form128", [&](LibraryOptionsDialog& d) {
             d.Rg_Einstellung->SetItemIndex(0);
             test::Click(d, "Btn_Fertig");
         });
@@ -306,7 +306,7 @@ TEST_F(FormulaLibraryDialogs, TheSevenLayouts) {
     });
     // The choice is kept for the next opening.
     RestartWith(QStringLiteral("Formeleditor"), QStringLiteral("Darstellung"), QStringLiteral("0"));
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         EXPECT_FALSE(w.Gb_Rechts->Visible());
         EXPECT_EQ(w.Lb_Formel->Width(), 665);
     });
@@ -316,10 +316,10 @@ TEST_F(FormulaLibraryDialogs, ALayoutNumberThatIsNoneOfTheSevenShowsLayout2) {
     for (const char* value : {"x", "9", ""}) {
         SCOPED_TRACE(value);
         RestartWith(QStringLiteral("Formeleditor"), QStringLiteral("Darstellung"), QString::fromLatin1(value));
-        Run([&](TForm125& w) {
+        Run([&](SelfDefinedLibraryWindow& w) {
             EXPECT_FALSE(w.Lb_Wert->Visible());
             EXPECT_EQ(w.Lb_Variable->Width(), 185);
-            InDialog<TForm128>(w, "Einstellungen1", "Form128", [&](TForm128& d) {
+            InDialog<LibraryOptionsDialog>(w, "Einstellungen1", "Form128", [&](LibraryOptionsDialog& d) {
                 EXPECT_EQ(d.Rg_Einstellung->ItemIndex(), -1);
                 test::Click(d, "Btn_Uebernehmen");
             });

@@ -23,13 +23,13 @@ QString Ini(const char* section, const QString& key) {
 }
 
 TEST_F(LibraryFilesWindow, TheLibraryIsThereWhenTheWindowOpensAgain) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         DefineVariable(w, QStringLiteral("R"), QStringLiteral("2"), QStringLiteral("Radius"));
         DefineVariable(w, QStringLiteral("H"), QStringLiteral("5"), QString());
         Store(w, QStringLiteral("V"), QStringLiteral("PI*R^2*H"));
         Activate(w);
         test::Choose(w, "Lb_Formel", 0);
-        InDialog<TForm127>(w, "Btn_Formel_Text", "Form127", [&](TForm127& d) {
+        InDialog<FormulaDesignationDialog>(w, "Btn_Formel_Text", "Form127", [&](FormulaDesignationDialog& d) {
             d.Ed_Text->SetText(QStringLiteral("Cylinder"));
             test::Click(d, "Btn_Uebernehmen");
         });
@@ -40,7 +40,7 @@ TEST_F(LibraryFilesWindow, TheLibraryIsThereWhenTheWindowOpensAgain) {
     EXPECT_EQ(FileLines("Formbibl.fmf"), QStringList{"V = \tPI*R^2*H"});
     EXPECT_EQ(FileLines("Formbibl.fmk"), QStringList{"Cylinder"});
     EXPECT_EQ(folder.ReadFile(QStringLiteral("Formulas/Formbibl.fmv")), QByteArrayLiteral("H\r\nR\r\n"));
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         EXPECT_EQ(Items(w.Lb_Variable), (QStringList{"H", "R"}));
         EXPECT_EQ(Items(w.Lb_Wert), (QStringList{"5.000000", "2.000000"}));
         EXPECT_EQ(Items(w.Lb_Formel_Text), QStringList{"Cylinder"});
@@ -57,7 +57,7 @@ TEST_F(LibraryFilesWindow, OpenLoadsALibraryAndTheRecentListFollows) {
     WriteLibrary(QStringLiteral("Two"), {QStringList{"X"}, QStringList{"7"}, QStringList{" "}, {}, {}});
     WriteLibrary(QStringLiteral("Three"), {});
     const QString start = LibraryPath("Formbibl.fmv");
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         for (const char* name : {"One", "Two", "Three"}) {
             dialogs.Open(LibraryPath(QString::fromLatin1(name) + QStringLiteral(".fmv")));
             test::Trigger(w, "Oeffnen1");
@@ -91,7 +91,7 @@ TEST_F(LibraryFilesWindow, OpenLoadsALibraryAndTheRecentListFollows) {
     EXPECT_EQ(Ini("Formelbibliothek", QStringLiteral("Datei 2")), LibraryPath("Three.fmv"));
     EXPECT_EQ(Ini("Formelbibliothek", QStringLiteral("Datei 3")), LibraryPath("Two.fmv"));
     EXPECT_EQ(Ini("Formelbibliothek", QStringLiteral("Datei 4")), start);
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral(" Formula library for self-defined functions   [ One.fmv ]"));
         EXPECT_EQ(Items(w.Lb_Formel), QStringList{"S = \tA+B"});
     });
@@ -102,7 +102,7 @@ TEST_F(LibraryFilesWindow, ALibraryOfTheCommaLocaleOpensWithPoints) {
     WriteLibrary(QStringLiteral("Komma"), {QStringList{"G", "X"}, QStringList{"9,81", "0,5"},
                                            QStringList{"g, on earth", " "}, QStringList{"Y = \tX^0,5*G"},
                                            QStringList{"root, scaled"}});
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         dialogs.Open(LibraryPath("Komma.fmv"));
         test::Trigger(w, "Oeffnen1");
         EXPECT_EQ(Items(w.Lb_Wert), (QStringList{"9.81", "0.5"}));
@@ -124,7 +124,7 @@ TEST_F(LibraryFilesWindow, AMissingOrDamagedVariableFileKeepsTheLibraryInUse) {
     folder.WriteFile(QStringLiteral("Formulas/Broken.fmv"), QByteArray("A\r\n\0\0\0\r\n", 8));
     WriteLibrary(QStringLiteral("Huge"), kSmallLibrary);
     folder.WriteFile(QStringLiteral("Formulas/Huge.fmv"), QByteArray(kMaxLibraryFileBytes + 2, 'A'));
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         for (const char* name : {"Gone.fmv", "Broken.fmv", "Huge.fmv"}) {
             SCOPED_TRACE(name);
             const std::size_t before = boxes.Shown().size();
@@ -150,7 +150,7 @@ TEST_F(LibraryFilesWindow, ShortOrRefusedCompanionFilesLeaveEmptyEntries) {
                                          QStringList{"S = \tA+B", "T = \tC"}, QStringList{}});
     WriteLibrary(QStringLiteral("Big"), kSmallLibrary);
     folder.WriteFile(QStringLiteral("Formulas/Big.fmf"), QByteArray(kMaxLibraryFileBytes + 1, 'Y'));
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         dialogs.Open(LibraryPath("Odd.fmv"));
         test::Trigger(w, "Oeffnen1");
         EXPECT_EQ(Items(w.Lb_Wert), (QStringList{"1", "", ""}));
@@ -179,7 +179,7 @@ TEST_F(LibraryFilesWindow, ShortOrRefusedCompanionFilesLeaveEmptyEntries) {
 TEST_F(LibraryFilesWindow, NamesOutOfOrderAreSortedAsTheyAreRead) {
     WriteLibrary(QStringLiteral("Formbibl"),
                  {QStringList{"B", "A"}, QStringList{"2", "1"}, QStringList{"b", "a"}, {}, {}});
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         EXPECT_EQ(Items(w.Lb_Variable), (QStringList{"A", "B"}));
         EXPECT_EQ(Items(w.Lb_Wert), (QStringList{"2", "1"}));
     });
@@ -188,7 +188,7 @@ TEST_F(LibraryFilesWindow, NamesOutOfOrderAreSortedAsTheyAreRead) {
 TEST_F(LibraryFilesWindow, MissingFilesAreMadeAgainWhenTheWindowOpens) {
     QFile::remove(LibraryPath("Formbibl.fmw"));
     QFile::remove(LibraryPath("Formbibl.fmk"));
-    Run([&](TForm125&) {
+    Run([&](SelfDefinedLibraryWindow&) {
         EXPECT_EQ(BoxesSince(0), (std::vector<int>{-1, -1}));
         EXPECT_EQ(boxes.Shown()[0].Text,
                   QStringLiteral("File ") + LibraryPath("Formbibl.fmw").toUpper() + QStringLiteral(" is missed oder defect !"));
@@ -204,7 +204,7 @@ TEST_F(LibraryFilesWindow, AMissingFileThatCannotBeMadeIsTold) {
     QFile::remove(LibraryPath("Formbibl.fmw"));
     QFile::remove(LibraryPath("Formbibl.fmk"));
     test::ScopedReadOnlyFolder readOnly(folder.Path() + QStringLiteral("/Formulas"));
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         QStringList texts;
         for (const MessageBoxRequest& r : boxes.Shown()) texts << r.Text;
         const auto missing = [this](const char* name) {
@@ -225,7 +225,7 @@ TEST_F(LibraryFilesWindow, ADamagedFileIsRefusedWhenTheWindowOpens) {
     WriteLibrary(QStringLiteral("Formbibl"), kSmallLibrary);
     const QByteArray damaged("\0\1\2garbage\r\n", 11);
     folder.WriteFile(QStringLiteral("Formulas/Formbibl.fmt"), damaged);
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         EXPECT_EQ(BoxesSince(0), std::vector<int>{-1});
         EXPECT_EQ(Items(w.Lb_Variable), (QStringList{"A", "B"}));
         EXPECT_EQ(Items(w.Lb_Variable_Text), (QStringList{"", ""}));
@@ -237,7 +237,7 @@ TEST_F(LibraryFilesWindow, ADamagedFileIsRefusedWhenTheWindowOpens) {
 TEST_F(LibraryFilesWindow, NewMakesAnEmptyLibraryAfterAsking) {
     WriteLibrary(QStringLiteral("Formbibl"), kSmallLibrary);
     WriteLibrary(QStringLiteral("Old"), kSmallLibrary);
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         // An existing file: No keeps everything.
         dialogs.Save(LibraryPath("Old.fmv"));
         boxes.Answer(mrNo);
@@ -271,7 +271,7 @@ TEST_F(LibraryFilesWindow, NewMakesAnEmptyLibraryAfterAsking) {
 
 TEST_F(LibraryFilesWindow, SaveAsWritesTheFiveFilesUnderTheNewName) {
     WriteLibrary(QStringLiteral("Formbibl"), kSmallLibrary);
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         dialogs.Save(LibraryPath("Copy.txt"));
         test::Trigger(w, "Speichernunter1");
         EXPECT_EQ(dialogs.ShownDialogs().back().Title, QStringLiteral("Save formula library file"));
@@ -298,7 +298,7 @@ TEST_F(LibraryFilesWindow, SaveAsWritesTheFiveFilesUnderTheNewName) {
 // use (the example itself) fails too, and the window stays usable.
 TEST_F(LibraryFilesWindow, AnExampleWithoutItsFilesFailsOnce) {
     QFile::remove(LibraryPath("Physik.fmv"));
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielPhysik1");
         EXPECT_EQ(BoxesSince(0), (std::vector<int>{-1, -1}));
         EXPECT_EQ(w.Lb_Variable->Items().Count(), 0);
@@ -309,7 +309,7 @@ TEST_F(LibraryFilesWindow, AnExampleWithoutItsFilesFailsOnce) {
 // A failed save keeps the files as they were and says why.
 TEST_F(LibraryFilesWindow, AFailedSaveKeepsThePreviousFiles) {
     WriteLibrary(QStringLiteral("Formbibl"), kSmallLibrary);
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::ScopedFileSizeLimit limit(4);
         Store(w, QStringLiteral("LONG"), QStringLiteral("A*B+A*B+A*B"));
         EXPECT_EQ(w.Lb_Formel->Items().Count(), 2);

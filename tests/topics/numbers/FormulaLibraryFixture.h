@@ -12,10 +12,10 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit125.h"
-#include "topics/numbers/Unit126.h"
-#include "topics/numbers/Unit127.h"
-#include "topics/numbers/Unit128.h"
+#include "topics/numbers/SelfDefinedLibraryWindow.h"
+#include "topics/numbers/VariableDefinitionDialog.h"
+#include "topics/numbers/FormulaDesignationDialog.h"
+#include "topics/numbers/LibraryOptionsDialog.h"
 
 namespace kv::test {
 
@@ -28,9 +28,9 @@ protected:
 
     // Opens the window from its menu item, makes it the active window as the
     // screen does, runs `script` in it and closes it by Esc.
-    void Run(const std::function<void(TForm125&)>& script) {
+    void Run(const std::function<void(SelfDefinedLibraryWindow&)>& script) {
         modal.Expect(QStringLiteral("Form125"), [&](Form& form) {
-            auto& window = static_cast<TForm125&>(form);
+            auto& window = static_cast<SelfDefinedLibraryWindow&>(form);
             Activate(window);
             form.Repaint();
             script(window);
@@ -38,7 +38,7 @@ protected:
         });
         Trigger(*gMainWindow, "M_Formelbibliothek");
         ProcessDeferredDeletes();
-        EXPECT_EQ(Form125, nullptr);
+        EXPECT_EQ(gSelfDefinedLibraryWindow, nullptr);
         EXPECT_EQ(Panel(1), QString());
     }
 
@@ -50,7 +50,7 @@ protected:
 
     // Runs a command that opens dialog `name` modally; `drive` works it.
     template <class D>
-    void InDialog(TForm125& window, const char* command, const char* name, const std::function<void(D&)>& drive) {
+    void InDialog(SelfDefinedLibraryWindow& window, const char* command, const char* name, const std::function<void(D&)>& drive) {
         bool shown = false;
         modal.Expect(QString::fromLatin1(name), [&](Form& form) {
             shown = true;
@@ -63,8 +63,8 @@ protected:
     }
 
     // Defines a variable through the variable dialog.
-    void DefineVariable(TForm125& window, const QString& name, const QString& value, const QString& text) {
-        InDialog<TForm126>(window, "Btn_Def", "Form126", [&](TForm126& dialog) {
+    void DefineVariable(SelfDefinedLibraryWindow& window, const QString& name, const QString& value, const QString& text) {
+        InDialog<VariableDefinitionDialog>(window, "Btn_Def", "Form126", [&](VariableDefinitionDialog& dialog) {
             dialog.Ed_Bez->SetText(name);
             dialog.Ed_Wert->SetText(value);
             dialog.Ed_Text->SetText(text);
@@ -74,7 +74,7 @@ protected:
     }
 
     // Types a name and a formula and stores it.
-    static void Store(TForm125& window, const QString& name, const QString& formula) {
+    static void Store(SelfDefinedLibraryWindow& window, const QString& name, const QString& formula) {
         Click(window, "Btn_Def_Formel");
         window.Ed_Links->SetText(name);
         window.Ed_Formel->SetText(formula);
@@ -82,7 +82,7 @@ protected:
     }
 
     // A button by a click, a menu item by its trigger.
-    static void ClickCommand(TForm125& window, const char* name) {
+    static void ClickCommand(SelfDefinedLibraryWindow& window, const char* name) {
         if (window.findChild<QAbstractButton*>(QString::fromLatin1(name))) Click(window, name);
         else Trigger(window, name);
     }

@@ -16,13 +16,13 @@ using test::FormulaLibraryTest;
 using FormulaLibraryWindowTest = FormulaLibraryTest;
 
 // The result field's number after " = ".
-long double ResultValue(const TForm125& window) {
+long double ResultValue(const SelfDefinedLibraryWindow& window) {
     const QString text = window.Ed_Erg->Text();
     return StrToFloat(text.mid(text.indexOf(QStringLiteral(" = ")) + 3));
 }
 
 TEST_F(FormulaLibraryWindowTest, AFreshProgramOpensTheEmptyDefaultLibraryShowingFormulaeAndVariables) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral(" Formula library for self-defined functions   [ Formbibl.fmv ]"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Formula library for self-defined functions"));
         for (ListBox* list : {w.Lb_Formel, w.Lb_Formel_Text, w.Lb_Variable, w.Lb_Wert, w.Lb_Variable_Text})
@@ -49,7 +49,7 @@ TEST_F(FormulaLibraryWindowTest, AFreshProgramOpensTheEmptyDefaultLibraryShowing
 }
 
 TEST_F(FormulaLibraryWindowTest, TheExamplesComputeTheirFirstFormula) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielPhysik1");
         EXPECT_EQ(w.Ed_Erg->Text(), QStringLiteral("R = 60"));   // 24 / 0.4
         EXPECT_EQ(w.Caption(), QStringLiteral(" Formula library for self-defined functions   [ Physik.fmv ]"));
@@ -79,7 +79,7 @@ TEST_F(FormulaLibraryWindowTest, TheExamplesComputeTheirFirstFormula) {
 
 TEST_F(FormulaLibraryWindowTest, TheExamplesInTheCommaLocale) {
     test::ScopedDecimalSeparator comma(u',');
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielPhysik1");
         EXPECT_EQ(w.Ed_Erg->Text(), QStringLiteral("R = 60"));
         EXPECT_EQ(FileLines("Physik.fmw")[4], QStringLiteral("0,4"));
@@ -113,7 +113,7 @@ TEST_F(FormulaLibraryWindowTest, CalculatesTypedFormulaeWithTheVariables) {
         {"", "SIN(PI/P)", 0.5L, true},
         {"", "-P/2+((P/2)^2-Q)^0.5", -3 + 2.449489742783178L, false},
     };
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielMathe1");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.formula);
@@ -150,7 +150,7 @@ TEST_F(FormulaLibraryWindowTest, CalculatesTypedFormulaeWithTheVariables) {
 
 TEST_F(FormulaLibraryWindowTest, TheCommaLocaleCalculatesWithTheComma) {
     test::ScopedDecimalSeparator comma(u',');
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielMathe1");
         test::Click(w, "Btn_Def_Formel");
         w.Ed_Formel->SetText(QStringLiteral("2,5*A+X"));
@@ -165,7 +165,7 @@ TEST_F(FormulaLibraryWindowTest, TheCommaLocaleCalculatesWithTheComma) {
 }
 
 TEST_F(FormulaLibraryWindowTest, FailedCalculations) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielMathe1");
         const std::tuple<const char*, const char*, int> cases[] = {
             {"", "Error in formula !", 151},
@@ -194,7 +194,7 @@ TEST_F(FormulaLibraryWindowTest, AStoredFormulaWithAnUndefinedNameShowsConstantN
     WriteLibrary(QStringLiteral("Formbibl"),
                  {QStringList{"A"}, QStringList{"2"}, QStringList{" "}, QStringList{"Y = \tA+W", "Z = \t3*A"},
                   QStringList{"sum", " "}});
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Choose(w, "Lb_Formel", 0);
         EXPECT_EQ(w.Ed_Erg->Text(), QStringLiteral(" Constant not defined"));
         EXPECT_EQ(w.Ed_Formel->Text(), QStringLiteral("A+W"));
@@ -231,7 +231,7 @@ TEST_F(FormulaLibraryWindowTest, AStoredFormulaWithAnUndefinedNameShowsConstantN
 
 TEST_F(FormulaLibraryWindowTest, AValueThatIsNoNumberStopsWithTheConversionError) {
     WriteLibrary(QStringLiteral("Formbibl"), {QStringList{"A"}, QStringList{"2x"}, QStringList{" "}, {}, {}});
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         w.Ed_Formel->SetText(QStringLiteral("A+1"));
         test::Click(w, "Btn_Berechnen");
         ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -245,7 +245,7 @@ TEST_F(FormulaLibraryWindowTest, AValueThatIsNoNumberStopsWithTheConversionError
 }
 
 TEST_F(FormulaLibraryWindowTest, StoresEachFormulaOnce) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         DefineVariable(w, QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("first"));
         Store(w, QStringLiteral("S"), QStringLiteral("A+1"));
         EXPECT_EQ(Items(w.Lb_Formel), QStringList{"S = \tA+1"});
@@ -282,7 +282,7 @@ TEST_F(FormulaLibraryWindowTest, StoresEachFormulaOnce) {
 
 // A value small enough to be written with "E-" counts as 0.
 TEST_F(FormulaLibraryWindowTest, ATinyValueIsSubstitutedAsZero) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         DefineVariable(w, QStringLiteral("T"), QStringLiteral("0.000001"), QString());
         EXPECT_EQ(Items(w.Lb_Wert), QStringList{"0.000001"});
         w.Ed_Formel->SetText(QStringLiteral("T+1"));
@@ -292,7 +292,7 @@ TEST_F(FormulaLibraryWindowTest, ATinyValueIsSubstitutedAsZero) {
 }
 
 TEST_F(FormulaLibraryWindowTest, DeletingFormulae) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielMathe1");
         const QStringList formulae = Items(w.Lb_Formel), texts = Items(w.Lb_Formel_Text);
         // No keeps the formula and selects the first one.
@@ -340,7 +340,7 @@ protected:
 };
 
 TEST_F(DeletingVariables, YesTwiceDeletesTheFormulaeThatUseIt) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Choose(w, "Lb_Variable", 1);
         boxes.Answer(mrYes).Answer(mrYes);
         test::Click(w, "Btn_Var_Loeschen");
@@ -359,7 +359,7 @@ TEST_F(DeletingVariables, YesTwiceDeletesTheFormulaeThatUseIt) {
 }
 
 TEST_F(DeletingVariables, NoToTheSecondQuestionKeepsTheFormulae) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Choose(w, "Lb_Variable", 0);
         boxes.Answer(mrYes).Answer(mrNo);
         test::Trigger(w, "Variableloeschen1");
@@ -396,7 +396,7 @@ TEST_F(DeletingVariables, NoToTheSecondQuestionKeepsTheFormulae) {
 }
 
 TEST_F(DeletingVariables, VariableListClicksAndThePopupMenus) {
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Choose(w, "Lb_Variable", 2);
         EXPECT_EQ(w.Lbl_Wert->Caption(), QStringLiteral("C = 3"));
         EXPECT_EQ(w.Lbl_Text->Caption(), QStringLiteral("c"));
@@ -421,7 +421,7 @@ TEST_F(DeletingVariables, VariableListClicksAndThePopupMenus) {
 
 TEST_F(DeletingVariables, ThePopupMenusShowNothingForEmptyLists) {
     WriteLibrary(QStringLiteral("Formbibl"), {});
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         w.PopupMenu1Popup(w.PopupMenu1);
         w.PopupMenu2Popup(w.PopupMenu2);
         for (MenuItem* m : {w.PopVariable, w.PopVarAendern, w.PopVarLoeschen, w.PopFormText, w.PopFormBearbeiten,
@@ -432,7 +432,7 @@ TEST_F(DeletingVariables, ThePopupMenusShowNothingForEmptyLists) {
 
 TEST_F(FormulaLibraryWindowTest, HelpCopyAndClosingByTheExitItem) {
     test::HelpRecorder help;
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "Hilfe1");
         QTest::mouseClick(w.Image3, Qt::LeftButton);
         test::Trigger(w, "InZwischenablagekopieren1");
@@ -447,7 +447,7 @@ TEST_F(FormulaLibraryWindowTest, HelpCopyAndClosingByTheExitItem) {
         });
         test::Trigger(*gMainWindow, "M_Formelbibliothek");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form125, nullptr) << how;
+        EXPECT_EQ(gSelfDefinedLibraryWindow, nullptr) << how;
     }
 }
 

@@ -20,20 +20,20 @@
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit130.h"
-#include "topics/numbers/Unit131.h"
+#include "topics/numbers/FractalsWindow.h"
+#include "topics/numbers/FractalDrawingWindow.h"
 
 namespace kv {
 namespace {
 
 class FractalWindows : public test::TopicReportTest {};
 
-TColor PixelAt(const TForm131& w, int x, int y) {
+TColor PixelAt(const FractalDrawingWindow& w, int x, int y) {
     return FromQColor(QColor::fromRgb(w.Picture->Image().pixel(x, y)));
 }
 
 // Waits until the window has drawn its first picture.
-void WaitDrawn(TForm131& w) {
+void WaitDrawn(FractalDrawingWindow& w) {
     QElapsedTimer clock;
     clock.start();
     while ((w.Drawing() || PixelAt(w, 380, 260) == clWhite) && clock.elapsed() < 10000)
@@ -41,10 +41,10 @@ void WaitDrawn(TForm131& w) {
 }
 
 // Runs `steps` in the drawing window that "&Graph" of the parameter window opens.
-void InGraph(TForm130& w, const std::function<void(TForm131&)>& steps) {
+void InGraph(FractalsWindow& w, const std::function<void(FractalDrawingWindow&)>& steps) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form131"), [&](Form& f) {
-        auto& graph = static_cast<TForm131&>(f);
+        auto& graph = static_cast<FractalDrawingWindow&>(f);
         WaitDrawn(graph);
         steps(graph);
     });
@@ -52,7 +52,7 @@ void InGraph(TForm130& w, const std::function<void(TForm131&)>& steps) {
 }
 
 TEST_F(FractalWindows, ParameterWindowControlsAndTheMandelbrotPicture) {
-    InMenuWindow<TForm130>("M_Fraktale", "Form130", Form130, [&](TForm130& w) {
+    InMenuWindow<FractalsWindow>("M_Fraktale", "Form130", gFractalsWindow, [&](FractalsWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Mandelbrot and Julia sets"));
         test::Snapshot(w, QStringLiteral("parameters"));
         EXPECT_EQ(w.Ed_Iter->Text().trimmed(), QStringLiteral("100"));
@@ -76,7 +76,7 @@ TEST_F(FractalWindows, ParameterWindowControlsAndTheMandelbrotPicture) {
         w.Ed_IterExit(w.Ed_Iter);
         EXPECT_EQ(w.Ed_Iter->Text().trimmed(), QStringLiteral("100"));
 
-        InGraph(w, [&](TForm131& g) {
+        InGraph(w, [&](FractalDrawingWindow& g) {
             EXPECT_EQ(g.Caption(), QStringLiteral("Mandelbrot sets"));
             EXPECT_EQ(g.PaintBox1->Width(), 760);
             EXPECT_EQ(g.PaintBox1->Height(), 520);
@@ -120,10 +120,10 @@ TEST_F(FractalWindows, ZoomInStopsAtTheSmallestHalfHeightThatDrawsAPicture) {
     const Row rows[] = {{"2", 1, 1.0}, {"2.5", 2, 0.5}, {"3.75", 3, 0.75}, {"1", 0, 1.0}, {"0.7", 0, 0.7}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.resolution);
-        InMenuWindow<TForm130>("M_Fraktale", "Form130", Form130, [&](TForm130& w) {
+        InMenuWindow<FractalsWindow>("M_Fraktale", "Form130", gFractalsWindow, [&](FractalsWindow& w) {
             test::SetText(w, "Ed_Aufloes", QString::fromLatin1(row.resolution));
             ASSERT_DOUBLE_EQ(w.Resolution(), std::stod(row.resolution));
-            InGraph(w, [&](TForm131& g) {
+            InGraph(w, [&](FractalDrawingWindow& g) {
                 int clicks = 0;
                 while (g.Sp_Btn_Zoom_Kleiner->isEnabled() && clicks < 10) {
                     test::Click(g, "Sp_Btn_Zoom_Kleiner");
@@ -161,10 +161,10 @@ TEST_F(FractalWindows, ZoomInStopsAtTheSmallestHalfHeightThatDrawsAPicture) {
 }
 
 TEST_F(FractalWindows, ExamplesDrawTheJuliaSetOfTheirConstant) {
-    InMenuWindow<TForm130>("M_Fraktale", "Form130", Form130, [&](TForm130& w) {
+    InMenuWindow<FractalsWindow>("M_Fraktale", "Form130", gFractalsWindow, [&](FractalsWindow& w) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form131"), [&](Form& f) {
-            auto& g = static_cast<TForm131&>(f);
+            auto& g = static_cast<FractalDrawingWindow&>(f);
             WaitDrawn(g);
             EXPECT_EQ(g.Caption(), QStringLiteral("Julia sets"));
             EXPECT_DOUBLE_EQ(w.Settings(g.ViewEdge).CRe, -0.234);
@@ -183,7 +183,7 @@ TEST_F(FractalWindows, ExamplesDrawTheJuliaSetOfTheirConstant) {
 
 TEST_F(FractalWindows, AFieldWithoutANumberGivesAMessageAndNoPicture) {
     test::MessageBoxScript boxes;
-    InMenuWindow<TForm130>("M_Fraktale", "Form130", Form130, [&](TForm130& w) {
+    InMenuWindow<FractalsWindow>("M_Fraktale", "Form130", gFractalsWindow, [&](FractalsWindow& w) {
         test::Click(w, "Rb_Julia");
         w.Ed_Grenz_Jul_Unt->SetEditMask(QString());
         w.Ed_Grenz_Jul_Unt->SetText(QStringLiteral("abc"));
@@ -191,7 +191,7 @@ TEST_F(FractalWindows, AFieldWithoutANumberGivesAMessageAndNoPicture) {
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
         EXPECT_EQ(w.Ed_Grenz_Jul_Unt->Text(), QStringLiteral("abc"));
-        EXPECT_EQ(Form131, nullptr);
+        EXPECT_EQ(gFractalDrawingWindow, nullptr);
     });
 }
 
@@ -204,8 +204,8 @@ TEST_F(FractalWindows, SaveLoadAndPrintThePicture) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("BM\x10\x00\x00\x00garbage");
     }
-    InMenuWindow<TForm130>("M_Fraktale", "Form130", Form130, [&](TForm130& w) {
-        InGraph(w, [&](TForm131& g) {
+    InMenuWindow<FractalsWindow>("M_Fraktale", "Form130", gFractalsWindow, [&](FractalsWindow& w) {
+        InGraph(w, [&](FractalDrawingWindow& g) {
             const QImage drawn = g.Picture->Image().copy();
             {
                 test::DialogScript dialogs;
@@ -260,9 +260,9 @@ TEST_F(FractalWindows, SaveLoadAndPrintThePicture) {
 }
 
 TEST_F(FractalWindows, AKeyOrClosingStopsARunningDrawing) {
-    InMenuWindow<TForm130>("M_Fraktale", "Form130", Form130, [&](TForm130& w) {
+    InMenuWindow<FractalsWindow>("M_Fraktale", "Form130", gFractalsWindow, [&](FractalsWindow& w) {
         w.Ed_Iter->SetText(QStringLiteral("999"));
-        InGraph(w, [&](TForm131& g) {
+        InGraph(w, [&](FractalDrawingWindow& g) {
             // A key pressed while the picture is drawn ends the drawing.
             QTimer::singleShot(20, &g, [&g] {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -278,7 +278,7 @@ TEST_F(FractalWindows, AKeyOrClosingStopsARunningDrawing) {
             EXPECT_FALSE(g.Drawing());
         });
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form131, nullptr);
+        EXPECT_EQ(gFractalDrawingWindow, nullptr);
     });
 }
 

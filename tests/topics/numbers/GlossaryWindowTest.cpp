@@ -15,14 +15,14 @@
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/GlossaryTerms.h"
-#include "topics/numbers/Unit336.h"
+#include "topics/numbers/GlossaryWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
 
-class GlossaryWindow : public test::TopicReportTest {
+class GlossaryWindowTest : public test::TopicReportTest {
 protected:
     static QString ListPath(const char* name) {
         return QDir(ProgramFolder).filePath(QStringLiteral("Lists/") + QString::fromLatin1(name));
@@ -35,22 +35,22 @@ protected:
         WriteList("English.ems", {"English - German", "circle   Kreis", "cone  Kegel", "cube   Würfel"});
         WriteList("German.ems", {"German - English", "Kreis   circle", "Würfel   cube", "Kegel   cone"});
     }
-    void InWindow(const std::function<void(TForm336&)>& steps) {
-        InMenuWindow<TForm336>("M_Begriffe", "Form336", Form336, steps);
-        EXPECT_EQ(Form336, nullptr);
+    void InWindow(const std::function<void(GlossaryWindow&)>& steps) {
+        InMenuWindow<GlossaryWindow>("M_Begriffe", "Form336", gGlossaryWindow, steps);
+        EXPECT_EQ(gGlossaryWindow, nullptr);
     }
-    static QStringList Items(TForm336& w) {
+    static QStringList Items(GlossaryWindow& w) {
         QStringList items;
         for (int i = 0; i < w.ListBox1->Items().Count(); ++i) items << w.ListBox1->Items()[i];
         return items;
     }
 };
 
-TEST_F(GlossaryWindow, ShowsEitherDirectionWithItsCountAndTheSelectedNumber) {
+TEST_F(GlossaryWindowTest, ShowsEitherDirectionWithItsCountAndTheSelectedNumber) {
     WriteBoth();
     QString status;
     test::MessageBoxScript boxes;
-    InWindow([&](TForm336& w) {
+    InWindow([&](GlossaryWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Terms English - German"));
         EXPECT_TRUE(w.RadioButton2->Checked());
@@ -71,10 +71,10 @@ TEST_F(GlossaryWindow, ShowsEitherDirectionWithItsCountAndTheSelectedNumber) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(GlossaryWindow, AMissingListIsToldAndLeavesTheListEmpty) {
+TEST_F(GlossaryWindowTest, AMissingListIsToldAndLeavesTheListEmpty) {
     WriteList("English.ems", {"English - German", "circle   Kreis"});
     test::MessageBoxScript boxes;
-    InWindow([&](TForm336& w) {
+    InWindow([&](GlossaryWindow& w) {
         EXPECT_EQ(w.Label2->Caption(), QStringLiteral("1"));
         w.RadioButton1->SetChecked(true);
         EXPECT_EQ(w.ListBox1->Items().Count(), 0);
@@ -88,7 +88,7 @@ TEST_F(GlossaryWindow, AMissingListIsToldAndLeavesTheListEmpty) {
 // A list that gives no term is no glossary: empty, random bytes, a list of
 // another kind (the easy tangram figures, scrambled as the glossaries are)
 // or a header alone are told as a missing list is, and the list stays empty.
-TEST_F(GlossaryWindow, AListWithoutTermsIsToldAsOneThatCannotBeRead) {
+TEST_F(GlossaryWindowTest, AListWithoutTermsIsToldAsOneThatCannotBeRead) {
     QByteArray random;
     std::uint32_t state = 20240301;
     for (int k = 0; k < 4096; ++k) {
@@ -117,7 +117,7 @@ TEST_F(GlossaryWindow, AListWithoutTermsIsToldAsOneThatCannotBeRead) {
             list.write(c.bytes);
         }
         test::MessageBoxScript boxes;
-        InWindow([&](TForm336& w) {
+        InWindow([&](GlossaryWindow& w) {
             EXPECT_EQ(w.ListBox1->Items().Count(), 0);
             EXPECT_EQ(w.Label2->Caption(), QStringLiteral("0"));
         });
@@ -127,7 +127,7 @@ TEST_F(GlossaryWindow, AListWithoutTermsIsToldAsOneThatCannotBeRead) {
     }
 }
 
-TEST_F(GlossaryWindow, TheShippedListsHoldTheSamePairsBothWays) {
+TEST_F(GlossaryWindowTest, TheShippedListsHoldTheSamePairsBothWays) {
     QStringList english, german;
     ASSERT_TRUE(LoadScrambledListFile(test::DataDir() + QStringLiteral("/Lists/English.ems"), english));
     ASSERT_TRUE(LoadScrambledListFile(test::DataDir() + QStringLiteral("/Lists/German.ems"), german));
@@ -145,12 +145,12 @@ TEST_F(GlossaryWindow, TheShippedListsHoldTheSamePairsBothWays) {
     EXPECT_TRUE(forward.contains(QStringLiteral("circle\tKreis")));
 }
 
-TEST_F(GlossaryWindow, PrintsTheGlossaryOfTheChosenDirection) {
+TEST_F(GlossaryWindowTest, PrintsTheGlossaryOfTheChosenDirection) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     WriteBoth();
     QTemporaryDir dir;
     const QString english = dir.filePath(QStringLiteral("english.pdf")), german = dir.filePath(QStringLiteral("german.pdf"));
-    InWindow([&](TForm336& w) {
+    InWindow([&](GlossaryWindow& w) {
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, english, QStringLiteral("preview-glossary"));
         w.RadioButton1->SetChecked(true);
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, german, QStringLiteral("preview-glossary-de"));

@@ -18,7 +18,7 @@
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit89.h"
+#include "topics/numbers/InterestCalculationWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -31,10 +31,10 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void Run(const std::function<void(TForm89&)>& script) {
+    void Run(const std::function<void(InterestCalculationWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form89"), [&](Form& form) {
-            auto& window = static_cast<TForm89&>(form);
+            auto& window = static_cast<InterestCalculationWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -44,10 +44,10 @@ protected:
         test::Trigger(*gMainWindow, "M_Zinsen");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form89")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form89, nullptr);
+        EXPECT_EQ(gInterestCalculationWindow, nullptr);
         EXPECT_EQ(Panel(1), QString());
     }
-    static QStringList Table(TForm89& form) { return form.Lb_Zins->Items().ToStringList(); }
+    static QStringList Table(InterestCalculationWindow& form) { return form.Lb_Zins->Items().ToStringList(); }
     static QString Line(int year, const char* values) {
         QString line = QStringLiteral("Year %1").arg(year);
         for (const QString& v : QString::fromLatin1(values).split(u' ')) line += u'\t' + v;
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(InterestWindow, OpensInThePerYearModeWithZeroFields) {
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         EXPECT_EQ(form.Caption(), QStringLiteral("Interest calculation"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Interest calculation"));
         EXPECT_TRUE(form.Rb_Jahr->Checked());
@@ -78,7 +78,7 @@ TEST_F(InterestWindow, OpensInThePerYearModeWithZeroFields) {
 }
 
 TEST_F(InterestWindow, ThePerYearExamples) {
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         test::Trigger(form, "Beispiell11");
         QStringList table = Table(form);
         ASSERT_EQ(table.size(), 15);
@@ -108,7 +108,7 @@ TEST_F(InterestWindow, ThePerYearExamples) {
 }
 
 TEST_F(InterestWindow, ThePerDayExamples) {
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         test::Trigger(form, "Beispiel31");
         EXPECT_TRUE(form.Rb_Tag->Checked());
         EXPECT_EQ(Table(form), QStringList{Line(1, "105,00 105,00 105,00 105,00 105,00")});
@@ -129,7 +129,7 @@ TEST_F(InterestWindow, ThePerDayExamples) {
 }
 
 TEST_F(InterestWindow, TypedInputsAndTheirEdgeCases) {
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         // A rate of 0: the deposits add up, nothing is to be repaid.
         test::SetText(form, "Ed_Kapital_Jahr", QStringLiteral("100"));
         test::SetText(form, "Ed_Zins_Jahr", QStringLiteral("0"));
@@ -192,7 +192,7 @@ TEST_F(InterestWindow, TypedInputsAndTheirEdgeCases) {
 // An edit emptied down to its separator is no number: a message, and every
 // entry stays as it was.
 TEST_F(InterestWindow, AFieldOfNothingButItsSeparatorIsRefused) {
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         test::Trigger(form, "Beispiel21");
         form.Ed_Zins_Jahr->SetText(QString());
         test::Click(form, "Btn_Berechnen");
@@ -212,7 +212,7 @@ TEST_F(InterestWindow, AFieldOfNothingButItsSeparatorIsRefused) {
 }
 
 TEST_F(InterestWindow, DeleteEmptiesTheSelectedModeOnly) {
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         test::Trigger(form, "Beispiel21");
         test::Click(form, "Btn_Loeschen");
         EXPECT_TRUE(Table(form).isEmpty());
@@ -232,7 +232,7 @@ TEST_F(InterestWindow, DeleteEmptiesTheSelectedModeOnly) {
 }
 
 TEST_F(InterestWindow, EnterMovesThroughTheFieldsOfTheMode) {
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         const auto enterIn = [&](MaskEdit* e) {
             e->setFocus();
             QTest::keyClick(e, Qt::Key_Return);
@@ -251,7 +251,7 @@ TEST_F(InterestWindow, EnterMovesThroughTheFieldsOfTheMode) {
 
 TEST_F(InterestWindow, PrintPreviewOfThePerYearTable) {
     test::PreviewCapture capture;
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         test::Trigger(form, "Beispiel21");
         test::Trigger(form, "Drucken1");
     });
@@ -291,7 +291,7 @@ TEST_F(InterestWindow, PrintPreviewOfThePerYearTable) {
 // overflowed prints its mark in the last column.
 TEST_F(InterestWindow, PrintPreviewOfThePerDayModeWithoutResults) {
     test::PreviewCapture capture;
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         test::SetText(form, "Ed_Kapital_Jahr", QStringLiteral("1"));
         test::SetText(form, "Ed_Zins_Jahr", QStringLiteral("9999,99"));
         test::SetText(form, "Ed_Jahre", QStringLiteral("2500"));
@@ -326,7 +326,7 @@ TEST_F(InterestWindow, PrintsTheTableToPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("interest.pdf"));
     test::PreviewShown shown;
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         test::Trigger(form, "Beispiel21");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(form, "Drucken1"); }, path,
                                         QStringLiteral("preview-interest"));
@@ -345,7 +345,7 @@ TEST_F(InterestWindow, PrintsTheTableToPdf) {
 
 TEST_F(InterestWindow, HelpAndClose) {
     test::HelpRecorder help;
-    Run([&](TForm89& form) {
+    Run([&](InterestCalculationWindow& form) {
         test::Trigger(form, "Hilfe1");
         QTest::mouseClick(form.Image2, Qt::LeftButton);
     });
@@ -359,7 +359,7 @@ TEST_F(InterestWindow, HelpAndClose) {
         });
         test::Trigger(*gMainWindow, "M_Zinsen");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form89, nullptr) << how;
+        EXPECT_EQ(gInterestCalculationWindow, nullptr) << how;
     }
 }
 

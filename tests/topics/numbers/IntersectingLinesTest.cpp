@@ -12,7 +12,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/IntersectingLines.h"
-#include "topics/numbers/Unit95.h"
+#include "topics/numbers/InterceptTheoremWindow.h"
 
 namespace kv {
 namespace {
@@ -72,10 +72,10 @@ protected:
         MainWindowTest::SetUp();
         Start(false);
     }
-    void Run(const std::function<void(TForm95&)>& script) {
+    void Run(const std::function<void(InterceptTheoremWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form95"), [&](Form& form) {
-            auto& window = static_cast<TForm95&>(form);
+            auto& window = static_cast<InterceptTheoremWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -85,17 +85,17 @@ protected:
         test::Trigger(*gMainWindow, "M_Strahlensatz");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form95")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form95, nullptr);
+        EXPECT_EQ(gInterceptTheoremWindow, nullptr);
     }
     // Types into an edit as a user does: entering gives the mask, leaving aligns.
-    static void Type(TForm95& form, IntersectingSegment segment, const QString& text) {
+    static void Type(InterceptTheoremWindow& form, IntersectingSegment segment, const QString& text) {
         MaskEdit* edit = form.Edit(segment);
         form.SegmentEditEnter(edit);
         edit->SetText(text);
         form.SegmentEditExit(edit);
     }
-    static QString Value(TForm95& form, IntersectingSegment segment) { return StripBlanks(form.Edit(segment)->Text()); }
-    static int Filled(TForm95& form) {
+    static QString Value(InterceptTheoremWindow& form, IntersectingSegment segment) { return StripBlanks(form.Edit(segment)->Text()); }
+    static int Filled(InterceptTheoremWindow& form) {
         int n = 0;
         for (MaskEdit* edit : form.Edits) n += edit->Text().isEmpty() ? 0 : 1;
         return n;
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(IntersectingLinesWindow, ExamplesAndCalculate) {
     QString status;
-    Run([&](TForm95& form) {
+    Run([&](InterceptTheoremWindow& form) {
         status = Panel(1);
         EXPECT_EQ(form.Caption(), QStringLiteral("Theorem of intersecting lines"));
         EXPECT_EQ(Filled(form), 0);
@@ -151,7 +151,7 @@ TEST_F(IntersectingLinesWindow, RefusedInput) {
         {{{kSA1, "99999.999"}, {kA1A2, "1"}}, 81, MsgDlgType::Error},
         {{}, 101, MsgDlgType::Error},
     };
-    Run([&](TForm95& form) {
+    Run([&](InterceptTheoremWindow& form) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.message);
             test::Click(form, "Btn_Loeschen");

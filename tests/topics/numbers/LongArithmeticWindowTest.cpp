@@ -10,21 +10,21 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit339.h"
+#include "topics/numbers/LongArithmeticWindow.h"
 
 namespace kv {
 namespace {
 
-class LongArithmeticWindow : public test::MainWindowTest {
+class LongArithmeticWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
-    void Run(const std::function<void(TForm339&)>& script) {
+    void Run(const std::function<void(LongArithmeticWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form339"), [&](Form& form) {
-            auto& window = static_cast<TForm339&>(form);
+            auto& window = static_cast<LongArithmeticWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -34,16 +34,16 @@ protected:
         test::Trigger(*gMainWindow, "M_LangeArithmetik");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form339")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form339, nullptr);
+        EXPECT_EQ(gLongArithmeticWindow, nullptr);
     }
-    static void Keys(TForm339& form, const char* digits) {
+    static void Keys(LongArithmeticWindow& form, const char* digits) {
         for (const char* d = digits; *d; ++d) form.Btn_Zahl[*d - '0']->Click();
     }
 };
 
-TEST_F(LongArithmeticWindow, ExamplesAndTheResultLayout) {
+TEST_F(LongArithmeticWindowTest, ExamplesAndTheResultLayout) {
     QString status;
-    Run([&](TForm339& form) {
+    Run([&](LongArithmeticWindow& form) {
         status = Panel(1);
         EXPECT_EQ(form.Caption(), QStringLiteral("Long arithmetics"));
         EXPECT_FALSE(form.Ed_Rest->isVisible());
@@ -67,8 +67,8 @@ TEST_F(LongArithmeticWindow, ExamplesAndTheResultLayout) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(LongArithmeticWindow, DigitKeysFactorialMemoryAndDelete) {
-    Run([&](TForm339& form) {
+TEST_F(LongArithmeticWindowTest, DigitKeysFactorialMemoryAndDelete) {
+    Run([&](LongArithmeticWindow& form) {
         // a first 0 is ignored, later ones are appended; digits go to Number 1 first
         Keys(form, "0250");
         EXPECT_EQ(form.Edit5->Text(), QStringLiteral("250"));
@@ -113,9 +113,9 @@ TEST_F(LongArithmeticWindow, DigitKeysFactorialMemoryAndDelete) {
     EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
-TEST_F(LongArithmeticWindow, RefusedInputsShowTheirMessages) {
+TEST_F(LongArithmeticWindowTest, RefusedInputsShowTheirMessages) {
     std::vector<QString> number1;
-    Run([&](TForm339& form) {
+    Run([&](LongArithmeticWindow& form) {
         form.Edit5->SetFocus();
         form.Edit5->SetText(QStringLiteral("1000"));
         test::Click(form, "Btn_Fak");   // 233, the edit emptied

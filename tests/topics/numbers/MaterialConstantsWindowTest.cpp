@@ -17,14 +17,14 @@
 #include "support/FormDriver.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit331.h"
+#include "topics/numbers/MaterialConstantsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
 
-class MaterialConstantsWindow : public test::TopicReportTest {
+class MaterialConstantsWindowTest : public test::TopicReportTest {
 protected:
     QString FilePath() const { return QDir(ProgramFolder).filePath(QStringLiteral("Lists/Matconst.emm")); }
 
@@ -53,26 +53,26 @@ protected:
         return lines;
     }
 
-    void InWindow(const std::function<void(TForm331&)>& steps) {
-        InMenuWindow<TForm331>("M_Materialkonstanten", "Form331", Form331, [&](TForm331& w) {
+    void InWindow(const std::function<void(MaterialConstantsWindow&)>& steps) {
+        InMenuWindow<MaterialConstantsWindow>("M_Materialkonstanten", "Form331", gMaterialConstantsWindow, [&](MaterialConstantsWindow& w) {
             QApplication::setActiveWindow(&w);
             QCoreApplication::processEvents();
             steps(w);
         });
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form331, nullptr);
+        EXPECT_EQ(gMaterialConstantsWindow, nullptr);
     }
 
-    static void Choose(TForm331& w, int quantity) {
+    static void Choose(MaterialConstantsWindow& w, int quantity) {
         w.Lb_Links->SetItemIndex(quantity);
         w.Lb_LinksClick(nullptr);
     }
 };
 
-TEST_F(MaterialConstantsWindow, StartsWithTheFirstQuantitySortedByName) {
+TEST_F(MaterialConstantsWindowTest, StartsWithTheFirstQuantitySortedByName) {
     WriteFile(SampleLines());
     QString status;
-    InWindow([&](TForm331& w) {
+    InWindow([&](MaterialConstantsWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Material constants"));
         EXPECT_EQ(w.Lb_Links->Items().Count(), 32);
@@ -91,10 +91,10 @@ TEST_F(MaterialConstantsWindow, StartsWithTheFirstQuantitySortedByName) {
     EXPECT_EQ(status, QStringLiteral("Material constants"));
 }
 
-TEST_F(MaterialConstantsWindow, AddsAndDeletesAMaterialOfTheChosenQuantity) {
+TEST_F(MaterialConstantsWindowTest, AddsAndDeletesAMaterialOfTheChosenQuantity) {
     WriteFile(SampleLines());
     test::MessageBoxScript boxes;
-    InWindow([&](TForm331& w) {
+    InWindow([&](MaterialConstantsWindow& w) {
         Choose(w, 3);
         w.Edit1->SetText(QStringLiteral("  Ethanol "));
         w.Ed_Wert->SetText(QStringLiteral(" 846 "));
@@ -136,10 +136,10 @@ TEST_F(MaterialConstantsWindow, AddsAndDeletesAMaterialOfTheChosenQuantity) {
 // A quantity just chosen shows its table with no row chosen: "&Delete" then
 // says that a row must be chosen, deletes nothing, and after the user picks
 // a row deletes that one.
-TEST_F(MaterialConstantsWindow, DeleteWithoutAChosenRowSaysSo) {
+TEST_F(MaterialConstantsWindowTest, DeleteWithoutAChosenRowSaysSo) {
     WriteFile(SampleLines());
     test::MessageBoxScript boxes;
-    InWindow([&](TForm331& w) {
+    InWindow([&](MaterialConstantsWindow& w) {
         test::Choose(w, "Lb_Links", 0);
         ASSERT_EQ(w.Lb_Rechts->Items().Count(), 3);
         EXPECT_EQ(w.Lb_Rechts->ItemIndex(), -1);
@@ -157,11 +157,11 @@ TEST_F(MaterialConstantsWindow, DeleteWithoutAChosenRowSaysSo) {
     EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
-TEST_F(MaterialConstantsWindow, AnEmptyFieldShowsItsMessageAndLeavesTheFile) {
+TEST_F(MaterialConstantsWindowTest, AnEmptyFieldShowsItsMessageAndLeavesTheFile) {
     WriteFile(SampleLines());
     test::MessageBoxScript boxes;
     const QStringList before = SampleLines();
-    InWindow([&](TForm331& w) {
+    InWindow([&](MaterialConstantsWindow& w) {
         const struct {
             const char* designation;
             const char* value;
@@ -182,12 +182,12 @@ TEST_F(MaterialConstantsWindow, AnEmptyFieldShowsItsMessageAndLeavesTheFile) {
     }
 }
 
-TEST_F(MaterialConstantsWindow, ADamagedFileIsRefusedWithAMessage) {
+TEST_F(MaterialConstantsWindowTest, ADamagedFileIsRefusedWithAMessage) {
     QStringList damaged = SampleLines();
     damaged.removeAt(damaged.indexOf(QStringLiteral("[2")));   // section 1 would run into section 2's materials
     WriteFile(damaged);
     test::MessageBoxScript boxes;
-    InWindow([&](TForm331& w) {
+    InWindow([&](MaterialConstantsWindow& w) {
         EXPECT_EQ(w.Lb_Rechts->Items().Count(), 0);
         w.Edit1->SetText(QStringLiteral("Iron"));
         w.Ed_Wert->SetText(QStringLiteral("5120"));
@@ -199,9 +199,9 @@ TEST_F(MaterialConstantsWindow, ADamagedFileIsRefusedWithAMessage) {
         EXPECT_TRUE(box.Text.contains(QStringLiteral("MATCONST.EMM is missed oder defect"))) << box.Text.toStdString();
 }
 
-TEST_F(MaterialConstantsWindow, AMissingFileGivesAnEmptyTableWithoutMessage) {
+TEST_F(MaterialConstantsWindowTest, AMissingFileGivesAnEmptyTableWithoutMessage) {
     test::MessageBoxScript boxes;
-    InWindow([&](TForm331& w) {
+    InWindow([&](MaterialConstantsWindow& w) {
         EXPECT_EQ(w.Lb_Rechts->Items().Count(), 0);
         EXPECT_EQ(w.Lbl_Einheit->Caption(), QStringLiteral("in [m/s]"));
         test::Click(w, "Btn_Loeschen");
@@ -212,7 +212,7 @@ TEST_F(MaterialConstantsWindow, AMissingFileGivesAnEmptyTableWithoutMessage) {
 
 // A list that is there and cannot be read is told, at the start and at
 // each quantity chosen; the table stays empty and the file as it was.
-TEST_F(MaterialConstantsWindow, AListThatCannotBeReadIsRefusedWithAMessage) {
+TEST_F(MaterialConstantsWindowTest, AListThatCannotBeReadIsRefusedWithAMessage) {
     enum class Kind { Folder, Pipe, Unreadable, Huge };
     for (const Kind kind : {Kind::Folder, Kind::Pipe, Kind::Unreadable, Kind::Huge}) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -238,7 +238,7 @@ TEST_F(MaterialConstantsWindow, AListThatCannotBeReadIsRefusedWithAMessage) {
         std::optional<test::ScopedUnreadableFile> unreadable;
         if (kind == Kind::Unreadable) unreadable.emplace(FilePath());
         test::MessageBoxScript boxes;
-        InWindow([&](TForm331& w) {
+        InWindow([&](MaterialConstantsWindow& w) {
             EXPECT_EQ(w.Lb_Rechts->Items().Count(), 0);
             Choose(w, 3);
             EXPECT_EQ(w.Lb_Rechts->Items().Count(), 0);
@@ -250,13 +250,13 @@ TEST_F(MaterialConstantsWindow, AListThatCannotBeReadIsRefusedWithAMessage) {
     QDir().rmdir(FilePath());
 }
 
-TEST_F(MaterialConstantsWindow, PrintsTheTableOfTheChosenQuantity) {
+TEST_F(MaterialConstantsWindowTest, PrintsTheTableOfTheChosenQuantity) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     WriteFile(SampleLines());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("materials.pdf"));
     test::PreviewShown shown;
-    InWindow([&](TForm331& w) {
+    InWindow([&](MaterialConstantsWindow& w) {
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
                                         QStringLiteral("preview-material-constants"));
     });

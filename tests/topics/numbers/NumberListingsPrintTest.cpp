@@ -10,7 +10,7 @@
 #include "../../reports/ReportFormFixture.h"
 #include "FormulaLibraryFixture.h"
 #include "platform/base/NumberText.h"
-#include "topics/numbers/Unit5.h"
+#include "topics/numbers/PropositionalLogicWindow.h"
 
 namespace kv {
 namespace {
@@ -18,10 +18,10 @@ namespace {
 class NumberListings : public test::FormulaLibraryTest {
 protected:
     // Opens the logic window from its menu item and runs `script` in it.
-    void RunLogic(const std::function<void(TForm5&)>& script) {
+    void RunLogic(const std::function<void(PropositionalLogicWindow&)>& script) {
         modal.Expect(QStringLiteral("Form5"), [&](Form& form) {
             Activate(form);
-            script(static_cast<TForm5&>(form));
+            script(static_cast<PropositionalLogicWindow&>(form));
             form.Close();
         });
         test::Trigger(*gMainWindow, "M_Logik");
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(NumberListings, ThePreviewsOfTheFormulaLibrary) {
     test::ListingCapture capture;
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielMathe1");
         test::Trigger(w, "Formelausdrucken1");
         test::Trigger(w, "BeispielPhysik1");
@@ -81,7 +81,7 @@ TEST_F(NumberListings, ALongListOfFormulaeRunsOverTwoPages) {
     WriteLibrary(QStringLiteral("Formbibl"), {QStringList{"A"}, QStringList{"1"}, QStringList{" "}, formulae, texts});
     const QString path = Pdf("formulae.pdf");
     test::PreviewShown shown;
-    Run([&](TForm125& w) { shown = PrintToPdf(w, "Formelausdrucken1", path); });
+    Run([&](SelfDefinedLibraryWindow& w) { shown = PrintToPdf(w, "Formelausdrucken1", path); });
     EXPECT_EQ(shown.Windows, 1);
     EXPECT_EQ(shown.Pages, 2);
     ASSERT_EQ(test::PdfPageCount(path), 2);
@@ -96,7 +96,7 @@ TEST_F(NumberListings, ALongListOfFormulaeRunsOverTwoPages) {
 TEST_F(NumberListings, TheVariablesOfTheMathematicsExampleOnOnePage) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     const QString path = Pdf("variables.pdf");
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         test::Trigger(w, "BeispielMathe1");
         PrintToPdf(w, "Variablenausdrucken1", path);
     });
@@ -114,7 +114,7 @@ TEST_F(NumberListings, AFiveVariableTruthTable) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     const QString path = Pdf("logic5.pdf");
     test::PreviewShown shown;
-    RunLogic([&](TForm5& form) {
+    RunLogic([&](PropositionalLogicWindow& form) {
         test::SetText(form, "Ed_Formel", QStringLiteral("A+B+C+D+E"));
         test::Click(form, "Btn_Berechnen");
         shown = PrintToPdf(form, "Drucken1", path);
@@ -135,7 +135,7 @@ TEST_F(NumberListings, AFiveVariableTruthTable) {
 TEST_F(NumberListings, ATwoVariableTruthTableHasThreeColumns) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     const QString path = Pdf("logic2.pdf");
-    RunLogic([&](TForm5& form) {
+    RunLogic([&](PropositionalLogicWindow& form) {
         test::Trigger(form, "Beispiel21");
         test::SetText(form, "Ed_Formel", QStringLiteral("A%B"));
         test::Click(form, "Btn_Berechnen");
@@ -150,14 +150,14 @@ TEST_F(NumberListings, ATwoVariableTruthTableHasThreeColumns) {
 // Nothing to list: no preview window opens and no file is written.
 TEST_F(NumberListings, ListingsWithoutRowsOpenNoPreview) {
     const QString logic = Pdf("none-logic.pdf"), library = Pdf("none-library.pdf");
-    RunLogic([&](TForm5& form) {
+    RunLogic([&](PropositionalLogicWindow& form) {
         test::SetText(form, "Ed_Formel", QStringLiteral("A"));
         test::Click(form, "Btn_Berechnen");
         test::SetText(form, "Ed_Formel", QStringLiteral("A+"));
         test::Click(form, "Btn_Berechnen");   // refused: the table is emptied
         EXPECT_EQ(PrintToPdf(form, "Drucken1", logic).Windows, 0);
     });
-    Run([&](TForm125& w) {
+    Run([&](SelfDefinedLibraryWindow& w) {
         EXPECT_EQ(PrintToPdf(w, "Formelausdrucken1", library).Windows, 0);
         EXPECT_EQ(PrintToPdf(w, "Variablenausdrucken1", library).Windows, 0);
     });

@@ -15,9 +15,9 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit229.h"
-#include "topics/numbers/Unit73.h"
-#include "topics/numbers/Unit95.h"
+#include "topics/numbers/CalendarWindow.h"
+#include "topics/numbers/AngleMeasureWindow.h"
+#include "topics/numbers/InterceptTheoremWindow.h"
 
 namespace kv {
 namespace {
@@ -70,9 +70,9 @@ TEST_F(NumberToolWindows, CopyPrintHelpAndClose) {
         EXPECT_EQ(help.Requests()[0].Context, w.help);
         EXPECT_EQ(Panel(1), QString());
     }
-    EXPECT_EQ(Form73, nullptr);
-    EXPECT_EQ(Form95, nullptr);
-    EXPECT_EQ(Form229, nullptr);
+    EXPECT_EQ(gAngleMeasureWindow, nullptr);
+    EXPECT_EQ(gInterceptTheoremWindow, nullptr);
+    EXPECT_EQ(gCalendarWindow, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

@@ -17,10 +17,10 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit109.h"
-#include "topics/numbers/Unit231.h"
-#include "topics/numbers/Unit81.h"
-#include "topics/numbers/Unit84.h"
+#include "topics/numbers/PrimeNumbersWindow.h"
+#include "topics/numbers/EratosthenesSieveWindow.h"
+#include "topics/numbers/NumberAnalysisWindow.h"
+#include "topics/numbers/NumberTypesWindow.h"
 
 namespace kv {
 namespace {
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(NumberTopicWindows, PrimeNumberExamplesListTheirRowsAndCounts) {
     QString status;
-    Run<TForm109>("M_Primzahlen1", "Form109", Form109, [&](TForm109& w) {
+    Run<PrimeNumbersWindow>("M_Primzahlen1", "Form109", gPrimeNumbersWindow, [&](PrimeNumbersWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Prime numbers"));
         EXPECT_EQ(Trim(w.Ed_Von->Text()), QStringLiteral("1"));
@@ -101,7 +101,7 @@ TEST_F(NumberTopicWindows, PrimeNumberExamplesListTheirRowsAndCounts) {
 }
 
 TEST_F(NumberTopicWindows, PrimeNumberRangesAreRefusedWithTheirMessages) {
-    Run<TForm109>("M_Primzahlen1", "Form109", Form109, [&](TForm109& w) {
+    Run<PrimeNumbersWindow>("M_Primzahlen1", "Form109", gPrimeNumbersWindow, [&](PrimeNumbersWindow& w) {
         const struct {
             RadioButton* button;
             const char* from;
@@ -138,7 +138,7 @@ TEST_F(NumberTopicWindows, PrimeNumberRangesAreRefusedWithTheirMessages) {
 // the window while the run ends, a second Esc afterwards does.
 TEST_F(NumberTopicWindows, AKeyStopsALongRunAndEscClosesOnlyWhenIdle) {
     bool openAfterRun = false;
-    Run<TForm109>("M_Primzahlen1", "Form109", Form109, [&](TForm109& w) {
+    Run<PrimeNumbersWindow>("M_Primzahlen1", "Form109", gPrimeNumbersWindow, [&](PrimeNumbersWindow& w) {
         w.Ed_Von->SetText(QStringLiteral("0"));
         w.Ed_Bis->SetText(QStringLiteral("9999999"));
         bool sawBusy = false, sawProgress = false;
@@ -153,7 +153,7 @@ TEST_F(NumberTopicWindows, AKeyStopsALongRunAndEscClosesOnlyWhenIdle) {
         EXPECT_TRUE(sawBusy);
         EXPECT_TRUE(sawProgress);
         EXPECT_FALSE(w.Busy);
-        openAfterRun = Form109 == &w && w.isVisible();
+        openAfterRun = gPrimeNumbersWindow == &w && w.isVisible();
         const QStringList rows = Items(w.Lb_Prim);
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_EQ(rows.back(), QStringLiteral("Calculation aborted"));
@@ -166,7 +166,7 @@ TEST_F(NumberTopicWindows, AKeyStopsALongRunAndEscClosesOnlyWhenIdle) {
 TEST_F(NumberTopicWindows, ThePrimeNumberReportPrintsTheListInItsColumns) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     const QString quadruplets = Pdf("quadruplets.pdf"), primes = Pdf("primes.pdf");
-    Run<TForm109>("M_Primzahlen1", "Form109", Form109, [&](TForm109& w) {
+    Run<PrimeNumbersWindow>("M_Primzahlen1", "Form109", gPrimeNumbersWindow, [&](PrimeNumbersWindow& w) {
         test::Trigger(w, "Beispiel3");
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken1"); }, quadruplets,
                                           QStringLiteral("preview-quadruplets"))
@@ -187,7 +187,7 @@ TEST_F(NumberTopicWindows, ThePrimeNumberReportPrintsTheListInItsColumns) {
 }
 
 TEST_F(NumberTopicWindows, TheSieveShowsEachSectionWithItsPrimes) {
-    Run<TForm231>("M_Sieb", "Form231", Form231, [&](TForm231& w) {
+    Run<EratosthenesSieveWindow>("M_Sieb", "Form231", gEratosthenesSieveWindow, [&](EratosthenesSieveWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Sieve of Eratosthenes"));
         EXPECT_EQ(w.Lbl_Scroll->Caption(), QStringLiteral("1 - 100"));
         EXPECT_EQ(w.Lbl_Anz->Caption(), QStringLiteral("25"));
@@ -195,7 +195,7 @@ TEST_F(NumberTopicWindows, TheSieveShowsEachSectionWithItsPrimes) {
         // a point inside a cell away from its text and its crossing lines
         const auto probe = [&](int number) {
             const int k = (number - 1) % 100;
-            const QRect cell = TForm231::CellRect(k / 10, k % 10);
+            const QRect cell = EratosthenesSieveWindow::CellRect(k / 10, k % 10);
             return picture.pixelColor(cell.right() - 3, cell.center().y());
         };
         EXPECT_EQ(probe(47), QColor(Qt::white));
@@ -204,7 +204,7 @@ TEST_F(NumberTopicWindows, TheSieveShowsEachSectionWithItsPrimes) {
         // the two crossing lines of 49 pass a column right of its text; the cell of 47 has none
         const auto blackInColumn = [&](int number) {
             const int k = (number - 1) % 100;
-            const QRect cell = TForm231::CellRect(k / 10, k % 10);
+            const QRect cell = EratosthenesSieveWindow::CellRect(k / 10, k % 10);
             int black = 0;
             for (int y = cell.top() + 3; y < cell.bottom() - 2; ++y)
                 black += picture.pixelColor(cell.left() + 40, y) == QColor(Qt::black) ? 1 : 0;
@@ -223,7 +223,7 @@ TEST_F(NumberTopicWindows, TheSieveShowsEachSectionWithItsPrimes) {
 }
 
 TEST_F(NumberTopicWindows, NumberAnalysisExamplesAndRefusals) {
-    Run<TForm81>("M_Zahlanalyse", "Form81", Form81, [&](TForm81& w) {
+    Run<NumberAnalysisWindow>("M_Zahlanalyse", "Form81", gNumberAnalysisWindow, [&](NumberAnalysisWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Number analysis"));
         EXPECT_FALSE(w.Lbl_Summe->isVisibleTo(&w));
         test::Trigger(w, "Beispiel11");
@@ -285,7 +285,7 @@ TEST_F(NumberTopicWindows, NumberAnalysisExamplesAndRefusals) {
 TEST_F(NumberTopicWindows, TheNumberAnalysisReportPrintsBothDivisorListsAndTheResults) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     const QString path = Pdf("analysis.pdf");
-    Run<TForm81>("M_Zahlanalyse", "Form81", Form81, [&](TForm81& w) {
+    Run<NumberAnalysisWindow>("M_Zahlanalyse", "Form81", gNumberAnalysisWindow, [&](NumberAnalysisWindow& w) {
         test::Trigger(w, "Beispiel11");
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, path, QStringLiteral("preview-analysis"));
     });
@@ -299,7 +299,7 @@ TEST_F(NumberTopicWindows, TheNumberAnalysisReportPrintsBothDivisorListsAndTheRe
 TEST_F(NumberTopicWindows, NumberTypeExamplesConversionsAndTheirReport) {
     const bool pdf = test::HavePdfToText();
     const QString path = Pdf("types.pdf");
-    Run<TForm84>("M_Zahlentypen", "Form84", Form84, [&](TForm84& w) {
+    Run<NumberTypesWindow>("M_Zahlentypen", "Form84", gNumberTypesWindow, [&](NumberTypesWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Conversion of number types"));
         EXPECT_TRUE(w.Rb_Dezi->Checked());
         const auto fields = [&w] {

@@ -12,36 +12,36 @@
 #include "core/forms/NumberFieldText.h"
 #include "platform/ui/Controls.h"
 #include "support/FormDriver.h"
-#include "topics/numbers/Unit237.h"
+#include "topics/numbers/NumbersWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
 
-class NumbersWindow : public test::TopicReportTest {
+class NumbersWindowTest : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm237&)>& steps) {
-        InMenuWindow<TForm237>("M_Zahlen", "Form237", Form237, [&](TForm237& w) {
+    void InWindow(const std::function<void(NumbersWindow&)>& steps) {
+        InMenuWindow<NumbersWindow>("M_Zahlen", "Form237", gNumbersWindow, [&](NumbersWindow& w) {
             QApplication::setActiveWindow(&w);
             QCoreApplication::processEvents();
             w.Repaint();
             steps(w);
         });
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form237, nullptr);
+        EXPECT_EQ(gNumbersWindow, nullptr);
     }
-    static QStringList Lines(TForm237& w) {
+    static QStringList Lines(NumbersWindow& w) {
         QStringList lines;
         for (int i = 0; i < w.Lb_Werte->Items().Count(); ++i) lines << w.Lb_Werte->Items()[i];
         return lines;
     }
-    static void Kind(TForm237& w, int kind) { w.Rg_Auswahl->SetItemIndex(kind); }
+    static void Kind(NumbersWindow& w, int kind) { w.Rg_Auswahl->SetItemIndex(kind); }
 };
 
-TEST_F(NumbersWindow, KindsAndTheirResults) {
+TEST_F(NumbersWindowTest, KindsAndTheirResults) {
     QString status;
-    InWindow([&](TForm237& w) {
+    InWindow([&](NumbersWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Numbers"));
         EXPECT_EQ(w.Rg_Auswahl->ItemIndex(), 0);
@@ -100,9 +100,9 @@ TEST_F(NumbersWindow, KindsAndTheirResults) {
     EXPECT_EQ(status, QStringLiteral(" Numbers"));
 }
 
-TEST_F(NumbersWindow, AnEmptyEditShowsTheConversionMessage) {
+TEST_F(NumbersWindowTest, AnEmptyEditShowsTheConversionMessage) {
     test::MessageBoxScript boxes;
-    InWindow([&](TForm237& w) {
+    InWindow([&](NumbersWindow& w) {
         for (int kind : {1, 2, 4, 5, 7}) {
             SCOPED_TRACE(kind);
             Kind(w, kind);
@@ -126,8 +126,8 @@ TEST_F(NumbersWindow, AnEmptyEditShowsTheConversionMessage) {
     EXPECT_EQ(boxes.Shown().size(), 7u);
 }
 
-TEST_F(NumbersWindow, ExamplesRunTheirKinds) {
-    InWindow([&](TForm237& w) {
+TEST_F(NumbersWindowTest, ExamplesRunTheirKinds) {
+    InWindow([&](NumbersWindow& w) {
         test::Trigger(w, "Beispiel11");
         EXPECT_EQ(w.Rg_Auswahl->ItemIndex(), 0);
         EXPECT_EQ(Lines(w).value(10), QStringLiteral("10\t4.6415888336"));
@@ -152,8 +152,8 @@ TEST_F(NumbersWindow, ExamplesRunTheirKinds) {
     });
 }
 
-TEST_F(NumbersWindow, BuffonsNeedle) {
-    InWindow([&](TForm237& w) {
+TEST_F(NumbersWindowTest, BuffonsNeedle) {
+    InWindow([&](NumbersWindow& w) {
         Kind(w, 6);
         EXPECT_TRUE(w.ImageTosses->isVisible());
         EXPECT_FALSE(w.Lb_Werte->isVisible());
@@ -198,8 +198,8 @@ TEST_F(NumbersWindow, BuffonsNeedle) {
     });
 }
 
-TEST_F(NumbersWindow, AKeyStopsTheDigitsOfPi) {
-    InWindow([&](TForm237& w) {
+TEST_F(NumbersWindowTest, AKeyStopsTheDigitsOfPi) {
+    InWindow([&](NumbersWindow& w) {
         Kind(w, 2);
         w.Ed_1->SetText(QStringLiteral("200000"));
         QTimer::singleShot(200, &w, [&w] { QTest::keyClick(&w, Qt::Key_Space); });
@@ -209,12 +209,12 @@ TEST_F(NumbersWindow, AKeyStopsTheDigitsOfPi) {
     });
 }
 
-TEST_F(NumbersWindow, PrintsTheResultsInColumns) {
+TEST_F(NumbersWindowTest, PrintsTheResultsInColumns) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString heron = dir.filePath(QStringLiteral("heron.pdf"));
     const QString triples = dir.filePath(QStringLiteral("triples.pdf"));
-    InWindow([&](TForm237& w) {
+    InWindow([&](NumbersWindow& w) {
         test::Click(w, "Btn_Berechnen");
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, heron, QStringLiteral("preview-heron"));
         Kind(w, 1);
@@ -232,9 +232,9 @@ TEST_F(NumbersWindow, PrintsTheResultsInColumns) {
                                                            "5 12 13", "8 15 17", "Seite : 1"}));
 }
 
-TEST_F(NumbersWindow, ReportColumnsByKind) {
+TEST_F(NumbersWindowTest, ReportColumnsByKind) {
     test::PreviewCapture capture;
-    InWindow([&](TForm237& w) {
+    InWindow([&](NumbersWindow& w) {
         Kind(w, 2);
         test::Click(w, "Btn_Berechnen");
         test::Trigger(w, "Ausdrucken1");

@@ -12,22 +12,22 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/PhysicalUnits.h"
-#include "topics/numbers/Unit79.h"
+#include "topics/numbers/PhysicalQuantitiesWindow.h"
 
 namespace kv {
 namespace {
 
-class PhysicalQuantitiesWindow : public test::MainWindowTest {
+class PhysicalQuantitiesWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
     // Opens the window from its menu item and runs `script` in it; closes it by Esc.
-    void Run(const std::function<void(TForm79&)>& script) {
+    void Run(const std::function<void(PhysicalQuantitiesWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form79"), [&](Form& form) {
-            auto& window = static_cast<TForm79&>(form);
+            auto& window = static_cast<PhysicalQuantitiesWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -37,10 +37,10 @@ protected:
         test::Trigger(*gMainWindow, "M_Physik");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form79")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form79, nullptr);
+        EXPECT_EQ(gPhysicalQuantitiesWindow, nullptr);
     }
     // Selects rows of both lists as a user's clicks do.
-    static void Select(TForm79& form, int left, int right) {
+    static void Select(PhysicalQuantitiesWindow& form, int left, int right) {
         form.Lb_Links->SetItemIndex(left);
         form.Lb_LinksClick(form.Lb_Links);
         form.Lb_Rechts->SetItemIndex(right);
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(PhysicalQuantitiesWindow, Examples) {
+TEST_F(PhysicalQuantitiesWindowTest, Examples) {
     struct Case {
         const char* item;
         const char* factor;
@@ -64,7 +64,7 @@ TEST_F(PhysicalQuantitiesWindow, Examples) {
         {"BeispielWinkel1", "1 : 0.508", "0.508 : 1", 2, 4},
     };
     QString status;
-    Run([&](TForm79& form) {
+    Run([&](PhysicalQuantitiesWindow& form) {
         status = Panel(1);
         EXPECT_EQ(form.Caption(), QStringLiteral("Conversion of important physical quantities"));
         EXPECT_FALSE(form.StaticText1->isVisible());
@@ -85,8 +85,8 @@ TEST_F(PhysicalQuantitiesWindow, Examples) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(PhysicalQuantitiesWindow, KindsUnitsAndNumbers) {
-    Run([&](TForm79& form) {
+TEST_F(PhysicalQuantitiesWindowTest, KindsUnitsAndNumbers) {
+    Run([&](PhysicalQuantitiesWindow& form) {
         // before a kind is picked nothing happens
         test::SetText(form, "Ed_Faktor", QStringLiteral("5"));
         form.Lb_LinksClick(form.Lb_Links);
@@ -134,8 +134,8 @@ TEST_F(PhysicalQuantitiesWindow, KindsUnitsAndNumbers) {
 // The two displays show their whole texts, the longest included (fifteen
 // digits with an exponent), and the line's labels, edit and displays stand
 // side by side inside their group without covering each other.
-TEST_F(PhysicalQuantitiesWindow, TheDisplaysShowTheirWholeTexts) {
-    Run([&](TForm79& form) {
+TEST_F(PhysicalQuantitiesWindowTest, TheDisplaysShowTheirWholeTexts) {
+    Run([&](PhysicalQuantitiesWindow& form) {
         test::Click(form, "SpeedButton16");   // "Lenghts"
         const struct {
             const char16_t* left;
@@ -175,9 +175,9 @@ TEST_F(PhysicalQuantitiesWindow, TheDisplaysShowTheirWholeTexts) {
     });
 }
 
-TEST_F(PhysicalQuantitiesWindow, AnEditWithoutANumberIsRefused) {
+TEST_F(PhysicalQuantitiesWindowTest, AnEditWithoutANumberIsRefused) {
     QString relationBefore, relationAfter, factorAfter;
-    Run([&](TForm79& form) {
+    Run([&](PhysicalQuantitiesWindow& form) {
         test::Trigger(form, "BeispielMasse1");
         relationBefore = form.StaticText2->Caption();
         // only blanks and the separator are left

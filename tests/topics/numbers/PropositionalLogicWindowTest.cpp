@@ -16,7 +16,7 @@
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/numbers/Unit5.h"
+#include "topics/numbers/PropositionalLogicWindow.h"
 
 namespace kv {
 namespace {
@@ -28,10 +28,10 @@ protected:
         Start(false);
     }
     // Opens the window from its menu item, runs `script` in it and closes it by Esc.
-    void Run(const std::function<void(TForm5&)>& script) {
+    void Run(const std::function<void(PropositionalLogicWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form5"), [&](Form& form) {
-            auto& window = static_cast<TForm5&>(form);
+            auto& window = static_cast<PropositionalLogicWindow&>(form);
             QApplication::setActiveWindow(&window);
             QCoreApplication::processEvents();
             form.Repaint();
@@ -41,11 +41,11 @@ protected:
         test::Trigger(*gMainWindow, "M_Logik");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form5")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form5, nullptr);
+        EXPECT_EQ(gPropositionalLogicWindow, nullptr);
         EXPECT_EQ(LogicTableColumns, nullptr);
         EXPECT_EQ(Panel(1), QString());
     }
-    static void Calculate(TForm5& form, const QString& formula) {
+    static void Calculate(PropositionalLogicWindow& form, const QString& formula) {
         test::SetText(form, "Ed_Formel", formula);
         test::Click(form, "Btn_Berechnen");
     }
@@ -53,7 +53,7 @@ protected:
         return LogicTableColumns ? (*LogicTableColumns)[std::size_t(k)].join(QString()) : QStringLiteral("none");
     }
     // Which of the headings A to E are shown.
-    static QString Headings(TForm5& form) {
+    static QString Headings(PropositionalLogicWindow& form) {
         QString shown;
         for (Label* l : {form.Lbl_A, form.Lbl_B, form.Lbl_C, form.Lbl_D, form.Lbl_E})
             if (l->Visible()) shown += l->Caption();
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(LogicWindow, OpensEmptyWithItsHeadings) {
-    Run([&](TForm5& form) {
+    Run([&](PropositionalLogicWindow& form) {
         EXPECT_EQ(form.Caption(), QStringLiteral("Propositional logic"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Propositional logic"));
         EXPECT_EQ(form.Ed_Formel->Text(), QString());
@@ -85,7 +85,7 @@ TEST_F(LogicWindow, OperatorButtonsAppendTheirSymbolToTheTrimmedFormula) {
         {"Button5", "=      Equivalence", "="}, {"Button6", "\\        NAND", "\\"},
         {"Button7", "/        NOR", "/"},  {"Button8", "-       Negation", "-"},
     };
-    Run([&](TForm5& form) {
+    Run([&](PropositionalLogicWindow& form) {
         for (const auto& [name, caption, symbol] : buttons) {
             SCOPED_TRACE(name);
             EXPECT_EQ(test::Caption(form, name), QString::fromLatin1(caption));
@@ -121,7 +121,7 @@ TEST_F(LogicWindow, TruthTablesOfTypedFormulas) {
         {" D#A ", "0101010110101010", "ABCD"},
         {"E", "11111111111111110000000000000000", "ABCDE"},
     };
-    Run([&](TForm5& form) {
+    Run([&](PropositionalLogicWindow& form) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.formula);
             Calculate(form, QString::fromLatin1(c.formula));
@@ -149,7 +149,7 @@ TEST_F(LogicWindow, TruthTablesOfTypedFormulas) {
 TEST_F(LogicWindow, ARefusedFormulaShowsMessage153AndEmptiesTheTable) {
     const char* refused[] = {"(-(A+B))", "A-B", "A+-B", "--A", "()",  "A+", "+A", "A(B)",
                              "(A",       "A1",  "A B",  "",    "F+A", "A)+(B"};
-    Run([&](TForm5& form) {
+    Run([&](PropositionalLogicWindow& form) {
         for (const char* formula : refused) {
             SCOPED_TRACE(formula);
             Calculate(form, QStringLiteral("A+B"));
@@ -172,7 +172,7 @@ TEST_F(LogicWindow, TheExamplesReplaceTheTable) {
         {"Beispiel31", "(-D)/(-B)+C%((A)+(C<D))\\(C+A)", "0101111111111111"},
         {"Beispiel11", "A+B+C", "10000000"},
     };
-    Run([&](TForm5& form) {
+    Run([&](PropositionalLogicWindow& form) {
         for (const auto& [item, formula, result] : examples) {
             SCOPED_TRACE(item);
             test::Trigger(form, item);
@@ -191,7 +191,7 @@ TEST_F(LogicWindow, TheExamplesReplaceTheTable) {
 // Two variables: the headings A, B and "F (result)" over three columns.
 TEST_F(LogicWindow, PrintPreviewListsTheTableOnScreen) {
     test::ListingCapture capture;
-    Run([&](TForm5& form) {
+    Run([&](PropositionalLogicWindow& form) {
         Calculate(form, QStringLiteral("C"));
         Calculate(form, QStringLiteral(" A#B "));
         test::Trigger(form, "Drucken1");
@@ -226,7 +226,7 @@ TEST_F(LogicWindow, CloseButtonAndMenuCloseTheWindow) {
         });
         test::Trigger(*gMainWindow, "M_Logik");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form5, nullptr);
+        EXPECT_EQ(gPropositionalLogicWindow, nullptr);
         EXPECT_EQ(LogicTableColumns, nullptr);
     }
 }
@@ -236,7 +236,7 @@ TEST_F(LogicWindow, HelpCopyAndPrintWindow) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
     const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
-    Run([&](TForm5& form) {
+    Run([&](PropositionalLogicWindow& form) {
         test::Trigger(form, "Hilfe1");
         QTest::mouseClick(form.Image3, Qt::LeftButton);
         test::Trigger(form, "InZwischenablagekopieren1");

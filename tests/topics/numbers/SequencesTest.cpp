@@ -22,7 +22,7 @@
 #include "topics/numbers/SequenceLists.h"
 #include "topics/numbers/SequenceTerms.h"
 #include "topics/numbers/TermTableText.h"
-#include "topics/numbers/Unit124.h"
+#include "topics/numbers/NumberSequencesWindow.h"
 
 
 namespace kv {
@@ -164,12 +164,12 @@ protected:
     void Open(std::uint8_t recursive) {
         BuildMessageCatalogue();
         RecursiveSequenceMode = recursive;
-        CreateFormIfNeeded(Form124);
-        Form124->Show();
+        CreateFormIfNeeded(gNumberSequencesWindow);
+        gNumberSequencesWindow->Show();
     }
     void TearDown() override {
         test::DropReportForm();
-        if (Form124) Form124->Free();
+        if (gNumberSequencesWindow) gNumberSequencesWindow->Free();
         test::ProcessDeferredDeletes();
         RecursiveSequenceMode = 0;
         MessageCatalogue.reset();
@@ -179,20 +179,20 @@ protected:
 
 TEST_F(SequencesWindow, TheExampleFillsTableLimitAndGraphLists) {
     Open(0);
-    test::Trigger(*Form124, "M_Bsp1_Num");
-    ASSERT_EQ(Form124->Lb_Folgen->count(), 100);
-    EXPECT_EQ(Form124->Lb_Folgen->item(0)->text(), QStringLiteral("1\t0.5000\t0.5000"));
-    EXPECT_EQ(Form124->Lbl_Lim->Caption(), QStringLiteral("1.00"));
+    test::Trigger(*gNumberSequencesWindow, "M_Bsp1_Num");
+    ASSERT_EQ(gNumberSequencesWindow->Lb_Folgen->count(), 100);
+    EXPECT_EQ(gNumberSequencesWindow->Lb_Folgen->item(0)->text(), QStringLiteral("1\t0.5000\t0.5000"));
+    EXPECT_EQ(gNumberSequencesWindow->Lbl_Lim->Caption(), QStringLiteral("1.00"));
     EXPECT_EQ(SequenceIndexList->size(), 1000);
     EXPECT_EQ(SequenceComputed, 1);
-    EXPECT_TRUE(Form124->Btn_Graph->Enabled());
+    EXPECT_TRUE(gNumberSequencesWindow->Btn_Graph->Enabled());
     EXPECT_TRUE(boxes_.Shown().empty());
 }
 
 TEST_F(SequencesWindow, WrongInputsGiveTheirMessagesAndKeepTheTable) {
     Open(1);
-    test::Trigger(*Form124, "M_Bsp1_Num");
-    ASSERT_EQ(Form124->Lb_Folgen->count(), 99);
+    test::Trigger(*gNumberSequencesWindow, "M_Bsp1_Num");
+    ASSERT_EQ(gNumberSequencesWindow->Lb_Folgen->count(), 99);
     struct Case {
         const char* formula;
         bool partial;
@@ -209,14 +209,14 @@ TEST_F(SequencesWindow, WrongInputsGiveTheirMessagesAndKeepTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
         test::MessageBoxScript boxes;
-        Form124->Ed_Formel->SetText(QString::fromLatin1(c.formula));
-        Form124->Chb_Part->SetChecked(c.partial);
-        Form124->Ed_Von->SetText(QString::fromLatin1(c.from));
-        Form124->Ed_Bis->SetText(QString::fromLatin1(c.to));
-        test::Click(*Form124, "Btn_Ebene_Berechnen");
+        gNumberSequencesWindow->Ed_Formel->SetText(QString::fromLatin1(c.formula));
+        gNumberSequencesWindow->Chb_Part->SetChecked(c.partial);
+        gNumberSequencesWindow->Ed_Von->SetText(QString::fromLatin1(c.from));
+        gNumberSequencesWindow->Ed_Bis->SetText(QString::fromLatin1(c.to));
+        test::Click(*gNumberSequencesWindow, "Btn_Ebene_Berechnen");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
-        EXPECT_EQ(Form124->Lb_Folgen->count(), 99);
+        EXPECT_EQ(gNumberSequencesWindow->Lb_Folgen->count(), 99);
     }
 }
 
@@ -227,11 +227,11 @@ TEST_F(SequencesWindow, WrongInputsGiveTheirMessagesAndKeepTheTable) {
 // digits on with its exponent.
 TEST_F(SequencesWindow, NumbersWiderThanTheirColumnKeepTheirExponent) {
     Open(1);
-    Form124->Ed_Formel->SetText(QStringLiteral("A(K-1)*10"));
-    Form124->Ed_A1->SetText(QStringLiteral("2"));
-    Form124->Ed_Ausg_Max->SetText(QStringLiteral("400"));
-    test::Click(*Form124, "Btn_Ebene_Berechnen");
-    const ListBox& list = *Form124->Lb_Folgen;
+    gNumberSequencesWindow->Ed_Formel->SetText(QStringLiteral("A(K-1)*10"));
+    gNumberSequencesWindow->Ed_A1->SetText(QStringLiteral("2"));
+    gNumberSequencesWindow->Ed_Ausg_Max->SetText(QStringLiteral("400"));
+    test::Click(*gNumberSequencesWindow, "Btn_Ebene_Berechnen");
+    const ListBox& list = *gNumberSequencesWindow->Lb_Folgen;
     ASSERT_EQ(list.count(), 399);
     QCoreApplication::processEvents();
     const QFontMetricsF metrics(list.font());
@@ -283,12 +283,12 @@ TEST_F(SequencesWindow, ShowsALimitOnlyWhereTheTermsSettle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
         Open(c.recursive);
-        Form124->Ed_Formel->SetText(QString::fromLatin1(c.formula));
-        if (c.recursive) Form124->Ed_A1->SetText(QString::fromLatin1(c.startValue));
-        test::Click(*Form124, "Btn_Ebene_Berechnen");
-        EXPECT_EQ(Form124->Lbl_Lim->Caption().toStdString(), c.limit);
+        gNumberSequencesWindow->Ed_Formel->SetText(QString::fromLatin1(c.formula));
+        if (c.recursive) gNumberSequencesWindow->Ed_A1->SetText(QString::fromLatin1(c.startValue));
+        test::Click(*gNumberSequencesWindow, "Btn_Ebene_Berechnen");
+        EXPECT_EQ(gNumberSequencesWindow->Lbl_Lim->Caption().toStdString(), c.limit);
         EXPECT_EQ(SequenceComputed, std::string(c.limit) == "divergent" ? 0 : 1);
-        Form124->Free();
+        gNumberSequencesWindow->Free();
         test::ProcessDeferredDeletes();
     }
     EXPECT_TRUE(boxes_.Shown().empty());
@@ -296,38 +296,38 @@ TEST_F(SequencesWindow, ShowsALimitOnlyWhereTheTermsSettle) {
 
 TEST_F(SequencesWindow, AnEmptyIndexIsRefusedWithAMessage) {
     Open(0);
-    Form124->Ed_Formel->SetText(QStringLiteral("K"));
-    Form124->Ed_Start->SetText(QString());
+    gNumberSequencesWindow->Ed_Formel->SetText(QStringLiteral("K"));
+    gNumberSequencesWindow->Ed_Start->SetText(QString());
     test::MessageBoxScript boxes;
-    test::Click(*Form124, "Btn_Ebene_Berechnen");
+    test::Click(*gNumberSequencesWindow, "Btn_Ebene_Berechnen");
     EXPECT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(Form124->Lb_Folgen->count(), 0);
+    EXPECT_EQ(gNumberSequencesWindow->Lb_Folgen->count(), 0);
 }
 
 TEST_F(SequencesWindow, IndexRangesAreMendedBeforeTheCalculation) {
     Open(0);
-    Form124->Ed_Formel->SetText(QStringLiteral("K"));
-    Form124->Ed_Start->SetText(QStringLiteral("50"));
-    Form124->Ed_Ausg_Max->SetText(QStringLiteral("10"));
-    Form124->Chb_Part->SetChecked(true);
-    Form124->Ed_Von->SetText(QStringLiteral("0"));
-    Form124->Ed_Bis->SetText(QStringLiteral("60"));
-    test::Click(*Form124, "Btn_Ebene_Berechnen");
-    EXPECT_EQ(Trim(Form124->Ed_Ausg_Max->Text()), QStringLiteral("150"));
-    EXPECT_EQ(Trim(Form124->Ed_Von->Text()), QStringLiteral("50"));
-    EXPECT_EQ(Form124->Lb_Folgen->count(), 101);
+    gNumberSequencesWindow->Ed_Formel->SetText(QStringLiteral("K"));
+    gNumberSequencesWindow->Ed_Start->SetText(QStringLiteral("50"));
+    gNumberSequencesWindow->Ed_Ausg_Max->SetText(QStringLiteral("10"));
+    gNumberSequencesWindow->Chb_Part->SetChecked(true);
+    gNumberSequencesWindow->Ed_Von->SetText(QStringLiteral("0"));
+    gNumberSequencesWindow->Ed_Bis->SetText(QStringLiteral("60"));
+    test::Click(*gNumberSequencesWindow, "Btn_Ebene_Berechnen");
+    EXPECT_EQ(Trim(gNumberSequencesWindow->Ed_Ausg_Max->Text()), QStringLiteral("150"));
+    EXPECT_EQ(Trim(gNumberSequencesWindow->Ed_Von->Text()), QStringLiteral("50"));
+    EXPECT_EQ(gNumberSequencesWindow->Lb_Folgen->count(), 101);
     // 50 + 51 + ... + 60
-    EXPECT_EQ(Form124->Lbl_Part->Caption(), QStringLiteral("605.0000"));
+    EXPECT_EQ(gNumberSequencesWindow->Lbl_Part->Caption(), QStringLiteral("605.0000"));
 }
 
 TEST_F(SequencesWindow, TheReportPrintsTheTableInThreeColumns) {
     Open(1);
-    Form124->Ed_Formel->SetText(QStringLiteral("A(K-1)+1"));
-    Form124->Ed_A1->SetText(QStringLiteral("1"));
-    Form124->Ed_Ausg_Max->SetText(QStringLiteral("3"));
-    test::Click(*Form124, "Btn_Ebene_Berechnen");
+    gNumberSequencesWindow->Ed_Formel->SetText(QStringLiteral("A(K-1)+1"));
+    gNumberSequencesWindow->Ed_A1->SetText(QStringLiteral("1"));
+    gNumberSequencesWindow->Ed_Ausg_Max->SetText(QStringLiteral("3"));
+    test::Click(*gNumberSequencesWindow, "Btn_Ebene_Berechnen");
     test::PreviewCapture capture;
-    test::Trigger(*Form124, "Druckvorschau1");
+    test::Trigger(*gNumberSequencesWindow, "Druckvorschau1");
     ASSERT_EQ(capture.documents.size(), 1u);
     const ReportDocument& doc = capture.documents[0];
     auto texts = [&](const char* name) { return doc.TextsOf(QString::fromLatin1(name)).join(u'|').toStdString(); };
@@ -344,7 +344,7 @@ TEST_F(SequencesWindow, TheLegendKeysTheTermsAndRepeatsTheInputs) {
     for (std::uint8_t recursive : {0, 1}) {
         SCOPED_TRACE(recursive);
         Open(recursive);
-        test::Trigger(*Form124, "M_Bsp1_Num");
+        test::Trigger(*gNumberSequencesWindow, "M_Bsp1_Num");
         const std::vector<LegendItem> items = CollectLegendItems();
         ASSERT_FALSE(items.empty());
         EXPECT_EQ(items[0].Text, recursive ? QStringLiteral("a(k) = A(K-1)+1") : QStringLiteral("a(k) = K/(K+1)"));
@@ -356,22 +356,22 @@ TEST_F(SequencesWindow, TheLegendKeysTheTermsAndRepeatsTheInputs) {
         EXPECT_EQ(index.TextX, 89);
         EXPECT_EQ(items[items.size() - 2].Text,
                   recursive ? QStringLiteral("lim a   = divergent") : QStringLiteral("lim a   = 1.00"));
-        Form124->Free();
+        gNumberSequencesWindow->Free();
         test::ProcessDeferredDeletes();
     }
 }
 
 // --- the window opened from the main menu ------------------------------------------------
 
-class SequencesFromTheMenu : public test::StochasticsWindowTest<TForm124> {
+class SequencesFromTheMenu : public test::StochasticsWindowTest<NumberSequencesWindow> {
 protected:
-    SequencesFromTheMenu() : StochasticsWindowTest(Form124, "Form124", "M_Zahlenfolgen") {}
+    SequencesFromTheMenu() : StochasticsWindowTest(gNumberSequencesWindow, "Form124", "M_Zahlenfolgen") {}
     QTemporaryDir dir;
 };
 
-class RecursiveSequencesFromTheMenu : public test::StochasticsWindowTest<TForm124> {
+class RecursiveSequencesFromTheMenu : public test::StochasticsWindowTest<NumberSequencesWindow> {
 protected:
-    RecursiveSequencesFromTheMenu() : StochasticsWindowTest(Form124, "Form124", "M_RekFolgen") {}
+    RecursiveSequencesFromTheMenu() : StochasticsWindowTest(gNumberSequencesWindow, "Form124", "M_RekFolgen") {}
     QTemporaryDir dir;
 };
 
@@ -379,7 +379,7 @@ protected:
 // the dashed strip 1 +- 0.1 from x = 0 on.
 TEST_F(SequencesFromTheMenu, TheGraphDrawsTheTermsAsPointsAndTheStrip) {
     int probed = 0;
-    WithWindow([&](TForm124& w) {
+    WithWindow([&](NumberSequencesWindow& w) {
         EXPECT_EQ(RecursiveSequenceMode, 0);
         test::Trigger(w, "M_Bsp1_Num");
         ASSERT_EQ(w.Lbl_Lim->Caption(), QStringLiteral("1.00"));
@@ -413,7 +413,7 @@ TEST_F(RecursiveSequencesFromTheMenu, TheReportPrintsToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     const QString path = dir.filePath(QStringLiteral("sequence.pdf"));
     test::PreviewShown shown;
-    WithWindow([&](TForm124& w) {
+    WithWindow([&](NumberSequencesWindow& w) {
         EXPECT_EQ(RecursiveSequenceMode, 1);
         w.Ed_Formel->SetText(QStringLiteral("A(K-1)/10"));
         w.Ed_A1->SetText(QStringLiteral("1"));

@@ -19,7 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/SeriesSolver.h"
-#include "topics/numbers/Unit222.h"
+#include "topics/numbers/NumberSeriesWindow.h"
 
 namespace kv {
 namespace {
@@ -204,15 +204,15 @@ TEST(SeriesTable, RowsRunningSumsAndGraphPoints) {
 
 // --- the window -------------------------------------------------------------------------
 
-class ArithmeticGeometricSeriesWindow : public test::StochasticsWindowTest<TForm222> {
+class ArithmeticGeometricSeriesWindow : public test::StochasticsWindowTest<NumberSeriesWindow> {
 protected:
-    ArithmeticGeometricSeriesWindow() : StochasticsWindowTest(Form222, "Form222", "M_Reihen") {}
+    ArithmeticGeometricSeriesWindow() : StochasticsWindowTest(gNumberSeriesWindow, "Form222", "M_Reihen") {}
     static QString Text(const MaskEdit* e) { return StripBlanks(e->Text()); }
     QTemporaryDir dir;
 };
 
 TEST_F(ArithmeticGeometricSeriesWindow, TheNumericExamplesFillTheEditsFormulaTableAndPartialSum) {
-    WithWindow([&](TForm222& w) {
+    WithWindow([&](NumberSeriesWindow& w) {
         test::Trigger(w, "M_Bsp1_Num");
         EXPECT_EQ(w.Lbl_Folge->Caption(), QStringLiteral("Arithm. series"));
         EXPECT_EQ(w.Lbl_Gleichung->Caption(), QStringLiteral("-2.2381+0.2381*K"));
@@ -236,7 +236,7 @@ TEST_F(ArithmeticGeometricSeriesWindow, TheNumericExamplesFillTheEditsFormulaTab
 }
 
 TEST_F(ArithmeticGeometricSeriesWindow, FailuresShowTheirMessagesAndKeepTheGivenValues) {
-    WithWindow([&](TForm222& w) {
+    WithWindow([&](NumberSeriesWindow& w) {
         struct Case {
             const char* name;
             bool geometric;
@@ -278,7 +278,7 @@ TEST_F(ArithmeticGeometricSeriesWindow, FailuresShowTheirMessagesAndKeepTheGiven
 // The message names the text as typed beside the field; no message box
 // takes the keys typed after the letter.
 TEST_F(ArithmeticGeometricSeriesWindow, ALetterTypedInANumberFieldIsRefusedWithAMessage) {
-    WithWindow([&](TForm222& w) {
+    WithWindow([&](NumberSeriesWindow& w) {
         QApplication::setActiveWindow(&w);
         for (MaskEdit* e : {w.Ed_A1, w.Ed_An, w.Ed_n, w.Ed_d, w.Ed_Sn, w.Ed_A1_Geom, w.Ed_An_Geom, w.Ed_N_Geom,
                             w.Ed_Q, w.Ed_Sn_Geom, w.Ed_Ausg_Max, w.Ed_Von, w.Ed_Bis}) {
@@ -296,7 +296,7 @@ TEST_F(ArithmeticGeometricSeriesWindow, ALetterTypedInANumberFieldIsRefusedWithA
 }
 
 TEST_F(ArithmeticGeometricSeriesWindow, AnUntouchedFieldIsUnknownAndAnEnteredZeroIsGiven) {
-    WithWindow([&](TForm222& w) {
+    WithWindow([&](NumberSeriesWindow& w) {
         auto enterAndLeave = [&](MaskEdit* e, const char* typed) {
             e->setFocus();
             QApplication::processEvents();
@@ -319,7 +319,7 @@ TEST_F(ArithmeticGeometricSeriesWindow, AnUntouchedFieldIsUnknownAndAnEnteredZer
 }
 
 TEST_F(ArithmeticGeometricSeriesWindow, TheSecondWholeCountIsShown) {
-    WithWindow([&](TForm222& w) {
+    WithWindow([&](NumberSeriesWindow& w) {
         w.Ed_A1->SetText(QStringLiteral("10"));
         w.Ed_d->SetText(QStringLiteral("-1"));
         w.Ed_Sn->SetText(QStringLiteral("27"));
@@ -348,7 +348,7 @@ TEST_F(ArithmeticGeometricSeriesWindow, ASecondQuotientIsShown) {
         {"1", "", "3", "7", "2", nullptr, "q = -3"},
         {"3", "", "4", "45", "2", nullptr, nullptr},
     };
-    WithWindow([&](TForm222& w) {
+    WithWindow([&](NumberSeriesWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.a1 << " " << c.an << " " << c.n << " " << c.s);
             test::Click(w, "Btn_Loeschen");
@@ -373,7 +373,7 @@ TEST_F(ArithmeticGeometricSeriesWindow, ASecondQuotientIsShown) {
 }
 
 TEST_F(ArithmeticGeometricSeriesWindow, WithoutListInTableTheOldTableStays) {
-    WithWindow([&](TForm222& w) {
+    WithWindow([&](NumberSeriesWindow& w) {
         test::Trigger(w, "M_Bsp1_Num");
         ASSERT_EQ(w.Lb_Folgen->count(), 100);
         w.Chb_Tabelle->SetChecked(false);
@@ -396,7 +396,7 @@ TEST_F(ArithmeticGeometricSeriesWindow, WithoutListInTableTheOldTableStays) {
 
 TEST_F(ArithmeticGeometricSeriesWindow, TheGraphDrawsTheTermsAsPointsAndTheLegendRepeatsTheInputs) {
     int probed = 0;
-    WithWindow([&](TForm222& w) {
+    WithWindow([&](NumberSeriesWindow& w) {
         w.Rb_2->SetChecked(true);
         w.Ed_A1_Geom->SetText(QStringLiteral("1"));
         w.Ed_An_Geom->SetText(QStringLiteral("16"));
@@ -438,7 +438,7 @@ TEST_F(ArithmeticGeometricSeriesWindow, TheReportPrintsQuantitiesFormulaAndTable
     const QString empty = dir.filePath(QStringLiteral("empty.pdf"));
     const QString path = dir.filePath(QStringLiteral("series.pdf"));
     test::PreviewShown shown;
-    WithWindow([&](TForm222& w) {
+    WithWindow([&](NumberSeriesWindow& w) {
         // nothing computed yet: one empty row, no headings, the formula line without a formula
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Druckvorschau1"); }, empty, QStringLiteral("preview-empty"));
         EXPECT_EQ(SeriesPrintFlag, 1);

@@ -10,35 +10,35 @@
 #include "../../reports/TopicReportFixture.h"
 #include "platform/ui/Controls.h"
 #include "support/FormDriver.h"
-#include "topics/numbers/Unit242.h"
+#include "topics/numbers/ValueSystemsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
 
-class ValueSystemsWindow : public test::TopicReportTest {
+class ValueSystemsWindowTest : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm242&)>& steps) {
-        InMenuWindow<TForm242>("M_Stellenwert", "Form242", Form242, [&](TForm242& w) {
+    void InWindow(const std::function<void(ValueSystemsWindow&)>& steps) {
+        InMenuWindow<ValueSystemsWindow>("M_Stellenwert", "Form242", gValueSystemsWindow, [&](ValueSystemsWindow& w) {
             QApplication::setActiveWindow(&w);
             QCoreApplication::processEvents();
             w.Repaint();
             steps(w);
         });
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form242, nullptr);
+        EXPECT_EQ(gValueSystemsWindow, nullptr);
     }
-    static QStringList Protocol(TForm242& w) {
+    static QStringList Protocol(ValueSystemsWindow& w) {
         QStringList lines;
         for (int i = 0; i < w.Memo1->Lines().Count(); ++i) lines << w.Memo1->Lines()[i];
         return lines;
     }
 };
 
-TEST_F(ValueSystemsWindow, KeysBaseAndProtocol) {
+TEST_F(ValueSystemsWindowTest, KeysBaseAndProtocol) {
     QString status;
-    InWindow([&](TForm242& w) {
+    InWindow([&](ValueSystemsWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Value systems"));
         EXPECT_EQ(w.Sp_Rang->Value(), 16);
@@ -82,8 +82,8 @@ TEST_F(ValueSystemsWindow, KeysBaseAndProtocol) {
 // The "=" key of the keyboard works as the window's "=" key: it completes
 // the operation typed before it, and right after an operator key it drops
 // the operation, where Enter carries it out with the display.
-TEST_F(ValueSystemsWindow, TheEqualsKeyOfTheKeyboardEvaluates) {
-    InWindow([&](TForm242& w) {
+TEST_F(ValueSystemsWindowTest, TheEqualsKeyOfTheKeyboardEvaluates) {
+    InWindow([&](ValueSystemsWindow& w) {
         w.Sp_Rang->SetValue(10);
         QTest::keyClicks(&w, QStringLiteral("7+5="));
         EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("12"));
@@ -98,8 +98,8 @@ TEST_F(ValueSystemsWindow, TheEqualsKeyOfTheKeyboardEvaluates) {
     });
 }
 
-TEST_F(ValueSystemsWindow, ExamplesAndErrors) {
-    InWindow([&](TForm242& w) {
+TEST_F(ValueSystemsWindowTest, ExamplesAndErrors) {
+    InWindow([&](ValueSystemsWindow& w) {
         test::Trigger(w, "Beispiel11");
         EXPECT_EQ(w.Sp_Rang->Value(), 16);
         EXPECT_EQ(w.Lbl_Anzeig->Caption(), QStringLiteral("13E0"));
@@ -124,8 +124,8 @@ TEST_F(ValueSystemsWindow, ExamplesAndErrors) {
 
 // The base box is not typeable, but its arrows, the Up and Down keys and the
 // wheel step it through every base from 2 to 16; each step is a base change.
-TEST_F(ValueSystemsWindow, TheBaseStepsByArrowsKeysAndWheel) {
-    InWindow([&](TForm242& w) {
+TEST_F(ValueSystemsWindowTest, TheBaseStepsByArrowsKeysAndWheel) {
+    InWindow([&](ValueSystemsWindow& w) {
         test::Trigger(w, "Beispiel21");
         SpinEdit* base = w.Sp_Rang;
         ASSERT_EQ(base->Value(), 2);
@@ -153,12 +153,12 @@ TEST_F(ValueSystemsWindow, TheBaseStepsByArrowsKeysAndWheel) {
     });
 }
 
-TEST_F(ValueSystemsWindow, PrintsTheProtocol) {
+TEST_F(ValueSystemsWindowTest, PrintsTheProtocol) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("value-systems.pdf"));
     test::PreviewShown shown;
-    InWindow([&](TForm242& w) {
+    InWindow([&](ValueSystemsWindow& w) {
         test::Trigger(w, "Beispiel11");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
                                         QStringLiteral("preview-value-systems"));

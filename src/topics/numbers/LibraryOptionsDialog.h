@@ -1,0 +1,25 @@
+// "Options formula library": which lists the formula library window shows.
+#pragma once
+#include "topics/numbers/FormulaLibraryDialog.h"
+
+namespace kv {
+
+class Label;
+class RadioGroup;
+
+class LibraryOptionsDialog : public FormulaLibraryDialog {
+public:
+    explicit LibraryOptionsDialog(QWidget* parent = nullptr);
+
+    Label* StaticText1 = nullptr;
+    RadioGroup* Rg_Einstellung = nullptr;   // option n is layout n of the window
+
+    void Btn_OkClick(QObject* Sender);
+
+protected:
+    void FormCreate() override;
+};
+
+inline constinit LibraryOptionsDialog* gLibraryOptionsDialog = nullptr;
+
+}  // namespace kv
