@@ -21,7 +21,7 @@
 #include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
 #include "topics/lines-in-space/SecondLineDialog.h"
 #include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit56.h"
@@ -134,7 +134,7 @@ void WritePlaneWithLine(SceneLegendPage& page, const LineRelationDialog& dialog)
     const std::vector<MaskEdit*> e = dialog.LineEdits();
     const CoordinateTexts first{e[0]->Text(), e[1]->Text(), e[2]->Text()};
     const CoordinateTexts second{e[3]->Text(), e[4]->Text(), e[5]->Text()};
-    WriteSummary(page, Graph3DObjectColor1, QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel], 210);
+    WriteSummary(page, Graph3DObjectColor1, QStringLiteral("P: ") + gPlaneDetailsWindow->Panel1()[PlaneLabel::Formel], 210);
     WriteSummary(page, Graph3DObjectColor2,
                  dialog.TwoPoints() ? TwoPointLineLegend(QStringLiteral("s:  P1 ("), first, second)
                                     : PointDirectionLineLegend(QStringLiteral("s:  P1 ("), first, second),
@@ -146,7 +146,7 @@ void WritePlaneWithLine(SceneLegendPage& page, const LineRelationDialog& dialog)
     if (gLineDetailsWindow) WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 345);
 }
 
-bool PlaneWindowOpen() { return (Form47 || Form48 || Form56 || Form64) && Form65; }
+bool PlaneWindowOpen() { return (Form47 || Form48 || Form56 || Form64) && gPlaneDetailsWindow; }
 
 // A coordinate edit that holds no number ends the description where it stands.
 bool Guarded(SceneLegendPage& page, const std::function<void(SceneLegendPage&)>& write) {

@@ -13,7 +13,7 @@
 #include "topics/lines-in-space/LineRelationState.h"
 #include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
 #include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/OnePlaneFrame.h"
 #include "view3d/state/Graph3DSettings.h"
 
@@ -89,7 +89,7 @@ void OnePlaneFrame::OpenLineDialog(bool intersection) {
         return;
     }
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
-    CreateFormIfNeeded(Form65);
+    CreateFormIfNeeded(gPlaneDetailsWindow);
     const LineTasks& tasks = kTasks[static_cast<int>(member_.Input)];
     const bool twoPoints = (intersection ? Rg_Form2 : Rg_Form1)->ItemIndex() == 1;
     RelationCase = tasks.Distance + (intersection ? 2 : 0) + (twoPoints ? 1 : 0);

@@ -10,7 +10,7 @@
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineRelationState.h"
 #include "topics/lines-in-space/PointLineDistanceDialog.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/OnePlaneFrame.h"
 #include "view3d/state/Graph3DSettings.h"
 
@@ -52,7 +52,7 @@ void OnePlaneFrame::Btn_Abst_P_EClick(QObject* Sender) {
         return;
     }
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
-    CreateFormIfNeeded(Form65);
+    CreateFormIfNeeded(gPlaneDetailsWindow);
     const PointTask& task = kTasks[static_cast<int>(member_.Input)];
     RelationCase = task.Relation;
     CreateFormIfNeeded(gPointLineDistanceDialog);

@@ -9,7 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
 #include "topics/lines-in-space/PointLineDistanceDialog.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlaneLegend.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -38,8 +38,8 @@ QString PointText(const PointLineDistanceDialog& dialog) {
 }  // namespace
 
 std::optional<PointPlaneLegendTexts> PointPlaneLegendOf() {
-    if (!gPointLineDistanceDialog || !Form65) return std::nullopt;
-    return PointPlaneLegendTexts{QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel], PointText(*gPointLineDistanceDialog),
+    if (!gPointLineDistanceDialog || !gPlaneDetailsWindow) return std::nullopt;
+    return PointPlaneLegendTexts{QStringLiteral("P: ") + gPlaneDetailsWindow->Panel1()[PlaneLabel::Formel], PointText(*gPointLineDistanceDialog),
                                  Trim(gPointLineDistanceDialog->Lbl_Wert->Caption())};
 }
 

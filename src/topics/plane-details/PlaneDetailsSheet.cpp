@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/space-parts/SphereSheetParts.h"
 
 namespace kv {
@@ -15,8 +15,8 @@ using namespace sphere_sheet;
 using L = PlaneLabel;
 
 void PlaneDetailsSheet(ReportSurface& page) {
-    if (!Form65) return;
-    const TForm65& w = *Form65;
+    if (!gPlaneDetailsWindow) return;
+    const PlaneDetailsWindow& w = *gPlaneDetailsWindow;
     auto t = [&](L label) { return w.Visible(label)->Caption(); };
     auto point = [&](const char* name, L x, L y, L z) {
         return QString::fromLatin1(name) + QStringLiteral(" (") + t(x) + "/" + t(y) + "/" + t(z) + ")";

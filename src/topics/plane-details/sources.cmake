@@ -1,5 +1,5 @@
 # The files here that use widgets (directly or through the widget layer of the
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
-  Unit65.cpp PlaneDetailsSheet.cpp
+  PlaneDetailsWindow.cpp PlaneDetailsSheet.cpp
 )

@@ -12,7 +12,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlaneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 
@@ -264,8 +264,8 @@ void OnePlaneFrame::Btn_SonstigesClick(QObject* Sender) {
         ShowErrorMessage(error.Message());
         return;
     }
-    CreateFormIfNeeded(Form65);
-    ShowFormModal(Form65, 1);
+    CreateFormIfNeeded(gPlaneDetailsWindow);
+    ShowFormModal(gPlaneDetailsWindow, 1);
 }
 
 void OnePlaneFrame::Chb_VektorenClick(QObject* Sender) {

@@ -9,7 +9,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/OnePlaneFrame.h"
 #include "topics/planes/OnePlaneSceneInput.h"
 #include "topics/planes/PlaneClip.h"
@@ -120,7 +120,7 @@ void OnePlaneFrame::Btn_GraphClick(QObject* Sender) {
             return;
         }
         Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
-        if (!pointDirection) CreateFormIfNeeded(Form65);
+        if (!pointDirection) CreateFormIfNeeded(gPlaneDetailsWindow);
         SceneKind = member_.SceneKind;
         const OnePlaneScene scene = SceneOfPlane();
         OnePlaneSceneInput = scene;
@@ -153,7 +153,7 @@ void OnePlaneFrame::Btn_GraphClick(QObject* Sender) {
         ShowErrorMessage(error.Message());
         return;
     }
-    if (pointDirection) CreateFormIfNeeded(Form65);
+    if (pointDirection) CreateFormIfNeeded(gPlaneDetailsWindow);
     CreateFormIfNeeded(gView3DWindow);
     ShowFormModal(gView3DWindow, 1);
     ReleasePlaneDetails();

@@ -4,7 +4,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/OnePlaneSceneInput.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/planes/Unit47.h"
@@ -63,8 +63,8 @@ std::array<double, 3> EditTriple(const OnePlaneFrame& f, std::size_t first) {
 }
 
 std::array<double, 3> SheetPoint(PlaneLabel x, PlaneLabel y, PlaneLabel z) {
-    return {Number(Form65->Visible(x)->Caption()), Number(Form65->Visible(y)->Caption()),
-            Number(Form65->Visible(z)->Caption())};
+    return {Number(gPlaneDetailsWindow->Visible(x)->Caption()), Number(gPlaneDetailsWindow->Visible(y)->Caption()),
+            Number(gPlaneDetailsWindow->Visible(z)->Caption())};
 }
 
 std::array<double, 3> Minus(const std::array<double, 3>& a, const std::array<double, 3>& b) {
@@ -93,7 +93,7 @@ PlanePolygonOptions VectorOptions() {
         case PlaneInputForm::Normal: o.Normal = EditTriple(*f, 3); break;
         }
     }
-    if (!all || !Form65) return o;
+    if (!all || !gPlaneDetailsWindow) return o;
     o.A = SheetPoint(PlaneLabel::A_X, PlaneLabel::A_Y, PlaneLabel::A_Z);
     o.B = SheetPoint(PlaneLabel::B_X, PlaneLabel::B_Y, PlaneLabel::B_Z);
     o.C = SheetPoint(PlaneLabel::C_X, PlaneLabel::C_Y, PlaneLabel::C_Z);

@@ -6,7 +6,7 @@
 #include "platform/base/Rounding.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Controls.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlanePair.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
@@ -98,7 +98,7 @@ void WriteAxisPoints(Canvas& c, const PlanePanel& p, int y) {
 // it is the plane of two spheres.
 void WritePlaneBlock(SceneLegendPage& page, bool twoPlanes, bool spheresCut = false) {
     Canvas& c = page.Canvas();
-    const PlanePanel& p = Form65->Panel1();
+    const PlanePanel& p = gPlaneDetailsWindow->Panel1();
     c.Font.Color = kWhite;
     const int Y = 20;
     const int x0 = twoPlanes ? 35 : 30;
@@ -120,7 +120,7 @@ void WritePlaneBlock(SceneLegendPage& page, bool twoPlanes, bool spheresCut = fa
 // The second plane of two, at its fixed rows.
 void WriteSecondPlaneBlock(SceneLegendPage& page) {
     Canvas& c = page.Canvas();
-    const PlanePanel& p = Form65->Panel2();
+    const PlanePanel& p = gPlaneDetailsWindow->Panel2();
     c.Font.Color = kWhite;
     page.WriteUnderlinedHeader(10, 295, QStringLiteral("Plane 2:"), 43);
     c.TextOut(10, 325, QStringLiteral("P2: "));
@@ -133,7 +133,7 @@ void WriteSecondPlaneBlock(SceneLegendPage& page) {
 }
 
 bool WritePlanes(SceneLegendPage& page) {
-    if (!(Form47 || Form48 || Form56 || Form64) || !Form65) return true;
+    if (!(Form47 || Form48 || Form56 || Form64) || !gPlaneDetailsWindow) return true;
     // The point distance dialog adds its point and result.
     if (WritePointDistanceLegend && WritePointDistanceLegend(page)) return true;
     // Without a point or line dialog the column shows the plane alone.
@@ -142,15 +142,15 @@ bool WritePlanes(SceneLegendPage& page) {
 }
 
 bool WriteTwoPlanes(SceneLegendPage& page) {
-    if (!OpenPlanePair || !Form65) return true;
+    if (!OpenPlanePair || !gPlaneDetailsWindow) return true;
     Canvas& c = page.Canvas();
     const int half = static_cast<int>(Round(page.Height() / 2.0L));
-    const QString first = QStringLiteral("P1: ") + Form65->Panel1()[PlaneLabel::Formel];
+    const QString first = QStringLiteral("P1: ") + gPlaneDetailsWindow->Panel1()[PlaneLabel::Formel];
     c.Font.Color = Graph3DObjectColor1;
     const int d = static_cast<int>(Round(page.CentreX() - c.TextWidth(first) / 2.0));
     c.TextOut(d, half + 185, first);
     c.Font.Color = Graph3DObjectColor2;
-    c.TextOut(d, half + 205, QStringLiteral("P2: ") + Form65->Panel2()[PlaneLabel::Formel]);
+    c.TextOut(d, half + 205, QStringLiteral("P2: ") + gPlaneDetailsWindow->Panel2()[PlaneLabel::Formel]);
     WritePlaneBlock(page, true);
     WriteSecondPlaneBlock(page);
     if (PlanesAngleText.isEmpty()) return false;
@@ -172,11 +172,11 @@ bool WriteTwoPlanes(SceneLegendPage& page) {
 }  // namespace
 
 void WritePlaneDetailsBlock(SceneLegendPage& page) {
-    if (Form65) WritePlaneBlock(page, false);
+    if (gPlaneDetailsWindow) WritePlaneBlock(page, false);
 }
 
 void WriteIntersectionPlaneBlock(SceneLegendPage& page) {
-    if (Form65) WritePlaneBlock(page, false, true);
+    if (gPlaneDetailsWindow) WritePlaneBlock(page, false, true);
 }
 
 void RegisterPlaneLegends() {

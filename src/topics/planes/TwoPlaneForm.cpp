@@ -15,7 +15,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlaneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Window3DState.h"
@@ -318,8 +318,8 @@ void TwoPlaneForm::DetailsClick(int plane) {
         return;
     }
     DetailsFirstPlane = plane == 1 ? 1 : 0;
-    CreateFormIfNeeded(Form65);
-    ShowFormModal(Form65, 1);
+    CreateFormIfNeeded(gPlaneDetailsWindow);
+    ShowFormModal(gPlaneDetailsWindow, 1);
 }
 
 void TwoPlaneForm::WriteExample(int number) {

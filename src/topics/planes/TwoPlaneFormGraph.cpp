@@ -13,7 +13,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/space-parts/LineClip.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/planes/TwoPlaneForm.h"
 #include "topics/planes/Unit66.h"
@@ -157,7 +157,7 @@ void TwoPlaneForm::Btn_GraphClick(QObject* Sender) {
     ShowResults = 0;
     ComputeIntersection();
     DetailsFirstPlane = 1;
-    CreateFormIfNeeded(Form65);
+    CreateFormIfNeeded(gPlaneDetailsWindow);
     const bool parallel = PlanesParallel;
     SetPlaneResultTexts(LastOutcome(*this), parallel);
     CreateFormIfNeeded(Form66);

@@ -13,7 +13,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/solids/SphereInputGroup.h"
 #include "topics/solids/SphereLegend.h"
@@ -330,8 +330,8 @@ void TForm101::DetailsEbene1Click(QObject* Sender) {
         ShowCatalogueMessage(kMsgNoPlane, {}, MsgDlgType::Error);
         return;
     }
-    CreateFormIfNeeded(Form65);
-    ShowFormModal(Form65, 1);
+    CreateFormIfNeeded(gPlaneDetailsWindow);
+    ShowFormModal(gPlaneDetailsWindow, 1);
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 

@@ -9,7 +9,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/solids/SpaceLayoutPresets.h"
 #include "topics/solids/SphereSceneInputs.h"
@@ -96,7 +96,7 @@ void TForm101::Btn_GraphClick(QObject* Sender) {
     const bool planeDefined = AnyNonZero(n);
     // The details sheet of the plane, unseen, for the picture's description.
     if (planeDefined) {
-        CreateFormIfNeeded(Form65);
+        CreateFormIfNeeded(gPlaneDetailsWindow);
     } else {
         Chb_Punkt->SetChecked(false);
         Chb_Werte->SetChecked(false);

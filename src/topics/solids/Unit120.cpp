@@ -8,7 +8,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/solids/SphereInputGroup.h"
 #include "topics/solids/SphereLegend.h"
 #include "topics/solids/SphereSphereMath.h"
@@ -215,8 +215,8 @@ void TForm120::Btn_Ebene_BerechnenClick(QObject* Sender) {
 
 void TForm120::Btn_ZeigenClick(QObject* Sender) {
     (void)Sender;
-    CreateFormIfNeeded(Form65);
-    ShowFormModal(Form65, 1);
+    CreateFormIfNeeded(gPlaneDetailsWindow);
+    ShowFormModal(gPlaneDetailsWindow, 1);
 }
 
 }  // namespace kv

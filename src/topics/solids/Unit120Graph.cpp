@@ -7,7 +7,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/solids/SpaceLayoutPresets.h"
 #include "topics/solids/SphereSceneInputs.h"
 #include "topics/solids/Unit120.h"
@@ -118,7 +118,7 @@ void TForm120::Btn_GraphClick(QObject* Sender) {
     // The details sheet of the intersection plane, unseen, for the picture's
     // description; two centres in one place give no plane to describe.
     const bool plane = SphereSphereCutPlane.A != 0 || SphereSphereCutPlane.B != 0 || SphereSphereCutPlane.C != 0;
-    if (plane) CreateFormIfNeeded(Form65);
+    if (plane) CreateFormIfNeeded(gPlaneDetailsWindow);
     Graph3DFill = Chb_Fuellen->Checked() ? 1 : 0;
     SceneKind = kSceneSphereSphere;
     std::array<long double, 4> first{};

@@ -19,4 +19,4 @@ kv_widgets(Unit72.cpp Unit72Graph.cpp CurvedSolidSceneTopic.cpp CurvedSolidLists
 # Archimedean solids and special polyhedrons
 kv_widgets(Unit314.cpp Unit315.cpp ArchimedeanFormFrame.cpp ArchimedeanLayouts.cpp ArchimedeanSceneTopic.cpp ArchimedeanLists.cpp)
 # The creation of the plane details sheet, which reads the plane and sphere windows.
-kv_widgets(Unit65Fill.cpp)
+kv_widgets(PlaneDetailsWindowFill.cpp)

@@ -28,7 +28,7 @@
 #include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
 #include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit56.h"
@@ -206,7 +206,7 @@ TEST_F(LineRelationDialogs, LineExamplesOfEveryPlaneWindowShowSceneAndResults) {
             const bool cut = c.results[3].startsWith(QLatin1Char('('));
             EXPECT_EQ(LinePlaneIntersects, cut ? 1 : 0);
             EXPECT_EQ(NoIntersectionPoint, cut ? 0 : 1);
-            EXPECT_NE(Form65, nullptr);   // the plane's legend values while the picture shows
+            EXPECT_NE(gPlaneDetailsWindow, nullptr);   // the plane's legend values while the picture shows
             // the example look: white objects on the example background
             EXPECT_EQ(Graph3DObjectColor2, 0xFFFFFF);
             EXPECT_EQ(Graph3DFrameStyle, 3);
@@ -233,7 +233,7 @@ TEST_F(LineRelationDialogs, LineExamplesOfEveryPlaneWindowShowSceneAndResults) {
         }
         EXPECT_EQ(gPlaneLinePointDirectionWindow, nullptr);
         EXPECT_EQ(gPlaneLineTwoPointWindow, nullptr);
-        EXPECT_EQ(Form65, nullptr);
+        EXPECT_EQ(gPlaneDetailsWindow, nullptr);
         EXPECT_EQ(PlaneExampleMode, 0);
     }
     EXPECT_TRUE(boxes.Shown().empty());
@@ -348,7 +348,7 @@ TEST_F(LineRelationDialogs, SceneShowsPlaneLineAndIntersectionPoint) {
     test::ProcessDeferredDeletes();
     EXPECT_EQ(shown, Joined({"", "", "Intersection point IP : ", "(1.000/1.000/2.000)", "Intersection angle : ",
                              "90.000 \u00B0"}));
-    EXPECT_EQ(Form65, nullptr);
+    EXPECT_EQ(gPlaneDetailsWindow, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

@@ -32,7 +32,7 @@
 #include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
 #include "topics/lines-in-space/SecondLineDialog.h"
 #include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit64.h"
 #include "view3d/engine/SceneLegend.h"
@@ -319,8 +319,8 @@ TEST_F(LineSceneLegend, PlaneWindowWithALineThatPiercesThePlane) {
     });
     modal.Expect(QStringLiteral("Form42"), [&](Form& panel) {
         ExpectLine(gLineDetailsWindow, {"1", "1", "0", "0", "0", "1"});
-        ASSERT_NE(Form65, nullptr);
-        const QString plane = QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel];
+        ASSERT_NE(gPlaneDetailsWindow, nullptr);
+        const QString plane = QStringLiteral("P: ") + gPlaneDetailsWindow->Panel1()[PlaneLabel::Formel];
         const QString crossing = CrossingLegend(gPlaneLinePointDirectionWindow->Lbl_SP->Caption(), gPlaneLinePointDirectionWindow->Lbl_SW->Caption());
         EXPECT_TRUE(crossing.startsWith(QStringLiteral("IP (1.000/1.000/2.000)"))) << crossing.toStdString();
         picture = Described();
@@ -394,7 +394,7 @@ protected:
     void TearDown() override {
         ReleaseLineDetails();
         ReleaseFirstLineDetails();
-        for (Form* f : std::initializer_list<Form*>{gPointLineDistanceDialog, gSecondLineDialog, gPlaneLinePointDirectionWindow, Form65, gLinePointDirectionWindow, Form47})
+        for (Form* f : std::initializer_list<Form*>{gPointLineDistanceDialog, gSecondLineDialog, gPlaneLinePointDirectionWindow, gPlaneDetailsWindow, gLinePointDirectionWindow, Form47})
             if (f) f->Free();
         test::ProcessDeferredDeletes();
         RelationCase = 0;
@@ -454,7 +454,7 @@ TEST_F(LineSceneLegendForms, ADistanceTaskShowsItsResultBelowTheLine) {
     CreateFormIfNeeded(Form47);
     Type(*Form47, {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "0"}, {"Ed_6", "0"},
                    {"Ed_7", "0"}, {"Ed_8", "1"}, {"Ed_9", "0"}});   // z = 0
-    CreateFormIfNeeded(Form65);
+    CreateFormIfNeeded(gPlaneDetailsWindow);
     RelationCase = 9;
     CreateFormIfNeeded(gPlaneLinePointDirectionWindow);
     Type(*gPlaneLinePointDirectionWindow, {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "2"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "0"}});
@@ -465,7 +465,7 @@ TEST_F(LineSceneLegendForms, ADistanceTaskShowsItsResultBelowTheLine) {
     SetSceneLegendWriter(SceneLegendSlot::LinesPointDirection, {});
     const QImage planeAlone = Described();
     RegisterLineLegends();
-    EXPECT_EQ(picture, Expected({{QStringLiteral("P: ") + Form65->Panel1()[PlaneLabel::Formel], kColours[0], 210},
+    EXPECT_EQ(picture, Expected({{QStringLiteral("P: ") + gPlaneDetailsWindow->Panel1()[PlaneLabel::Formel], kColours[0], 210},
                                  {QStringLiteral("s:  P1 (0/0/2)  P2 (1/1/2)"), kColours[1], 230},
                                  {Trim(gPlaneLinePointDirectionWindow->Lbl_Ergebnis->Caption()), kWhite, 250}},
                                 [](SceneLegendPage& page) {

@@ -25,7 +25,7 @@
 #include "topics/lines-in-space/LineRelationState.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
 #include "topics/lines-in-space/PointLineDistanceDialog.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
@@ -168,13 +168,13 @@ TEST_F(PointPlaneDialog, CalculatesTheDistanceFromThePlaneOfEachWindow) {
             SetEdits(form, PlaneEdits(c.plane));
             test::Click(form, "Btn_Abst_P_E");
             EXPECT_EQ(RelationCase, c.relation);
-            EXPECT_EQ(Form65, nullptr);   // the hidden details sheet is released after the dialog
+            EXPECT_EQ(gPlaneDetailsWindow, nullptr);   // the hidden details sheet is released after the dialog
             form.Close();
         });
         modal.Expect(QStringLiteral("Form45"), [&](Form& dialog) {
             QApplication::setActiveWindow(&dialog);
             QTest::qWait(10);
-            sheet = Form65 != nullptr && !Form65->isVisible();
+            sheet = gPlaneDetailsWindow != nullptr && !gPlaneDetailsWindow->isVisible();
             caption = dialog.Caption();
             before = test::Caption(dialog, "Lbl_Wert");
             SetEdits(dialog, c.point);
@@ -219,7 +219,7 @@ TEST_F(PointPlaneDialog, AnUndefinedPlaneOpensNoDialog) {
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 61);
         EXPECT_EQ(RelationCase, 0);
         EXPECT_EQ(modal.Shown().size(), 1u);
-        EXPECT_EQ(Form65, nullptr);
+        EXPECT_EQ(gPlaneDetailsWindow, nullptr);
     }
 }
 
@@ -318,7 +318,7 @@ TEST_F(PointPlaneDialog, ExamplePointShowsTheSceneAndThenTheResult) {
         EXPECT_EQ(shown, QString::fromLatin1(c.value));
         EXPECT_TRUE(boxes.Shown().empty());
         EXPECT_EQ(gPointLineDistanceDialog, nullptr);
-        EXPECT_EQ(Form65, nullptr);
+        EXPECT_EQ(gPlaneDetailsWindow, nullptr);
     }
 }
 

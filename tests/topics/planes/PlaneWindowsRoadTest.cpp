@@ -17,7 +17,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/space-parts/LineClip.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlanePair.h"
 #include "topics/planes/Unit53.h"
 #include "topics/planes/Unit56.h"
@@ -119,7 +119,7 @@ TEST_F(PlaneWindowsRoad, NormalFormDetailsSheetShowsEveryRepresentation) {
     EXPECT_EQ(norm, QStringLiteral("4.583"));
     EXPECT_EQ(ursprung, QStringLiteral("d = 2.619"));
     EXPECT_EQ(Form56, nullptr);
-    EXPECT_EQ(Form65, nullptr);
+    EXPECT_EQ(gPlaneDetailsWindow, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(PlaneWindowsRoad, UndefinedPlanesAreRefusedWithMessage61) {
         ASSERT_EQ(shown.Shown().size(), 1u);
         EXPECT_EQ(shown.Shown()[0].CatalogueIndex, 61);
         EXPECT_EQ(shown.Shown()[0].Text.trimmed(), QStringLiteral("With these input values no plane is defined !"));
-        EXPECT_EQ(Form65, nullptr);
+        EXPECT_EQ(gPlaneDetailsWindow, nullptr);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(PlaneWindowsRoad, CoordinateFormPlaneIsProbedInThePicture) {
         ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));
         EXPECT_EQ(SceneKind, 25);
         EXPECT_EQ(SceneExtent, 6);
-        EXPECT_NE(Form65, nullptr);   // the sheet holds the legend's values while the picture shows
+        EXPECT_NE(gPlaneDetailsWindow, nullptr);   // the sheet holds the legend's values while the picture shows
         EXPECT_EQ(PlaneCoordForm, (std::array<double, 4>{3, 0, 1, 0}));
         EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D-Vector graphics -  Plane in space   -6.000")))
             << gView3DPictureWindow->Caption().toStdString();
@@ -186,7 +186,7 @@ TEST_F(PlaneWindowsRoad, CoordinateFormPlaneIsProbedInThePicture) {
     });
     test::Trigger(*gMainWindow, "M_EbeneKoord");
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form65, nullptr);
+    EXPECT_EQ(gPlaneDetailsWindow, nullptr);
     EXPECT_EQ(Form64, nullptr);
 }
 
@@ -269,8 +269,8 @@ TEST_F(PlaneWindowsRoad, TwoPlanesAndTheirLineAreProbedInThePicture) {
         EXPECT_EQ(SceneLine, (std::array<double, 6>{0, 2.25, 6, 4, 8.25, 22}));
         ASSERT_NE(Form66, nullptr);
         EXPECT_EQ(test::Caption(*Form66, "Lbl_Winkel"), QStringLiteral("111.74518 \u00B0"));
-        EXPECT_EQ(Form65->LabelText(QStringLiteral("Lbl_FormelGraph2")), QStringLiteral("2 * X -4 * Y + 1 * Z  = -3"));
-        EXPECT_EQ(Form65->LabelText(QStringLiteral("Lbl_FormelGraph")), QStringLiteral("-4 * X + 0 * Y + 1 * Z  = 6"));
+        EXPECT_EQ(gPlaneDetailsWindow->LabelText(QStringLiteral("Lbl_FormelGraph2")), QStringLiteral("2 * X -4 * Y + 1 * Z  = -3"));
+        EXPECT_EQ(gPlaneDetailsWindow->LabelText(QStringLiteral("Lbl_FormelGraph")), QStringLiteral("-4 * X + 0 * Y + 1 * Z  = 6"));
         // the line: points of (0, 2.25, 6) + t (4, 6, 16) inside the cube
         for (double t : {-0.5, 0.0, 0.5})
             EXPECT_TRUE(ColourNear(PixelOf(4 * t, 2.25 + 6 * t, 6 + 16 * t), kAqua)) << t;
@@ -284,7 +284,7 @@ TEST_F(PlaneWindowsRoad, TwoPlanesAndTheirLineAreProbedInThePicture) {
     CreateFormIfNeeded(Form58);
     ShowFormModal(Form58, 1);
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form65, nullptr);
+    EXPECT_EQ(gPlaneDetailsWindow, nullptr);
     EXPECT_EQ(Form66, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -326,7 +326,7 @@ TEST_F(PlaneWindowsRoad, GraphExampleOfEachOnePlaneWindow) {
         });
         test::Trigger(*gMainWindow, c.item);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form65, nullptr);
+        EXPECT_EQ(gPlaneDetailsWindow, nullptr);
     }
 }
 
@@ -350,7 +350,7 @@ TEST_F(PlaneWindowsRoad, DetailsOfEitherPlaneOfAPair) {
     });
     modal.Expect(QStringLiteral("Form65"), [&](Form& sheet) {
         second = test::Caption(sheet, "Lbl_Formel");
-        hiddenSecond = static_cast<TForm65&>(sheet).LabelText(QStringLiteral("Lbl_FormelGraph"));
+        hiddenSecond = static_cast<PlaneDetailsWindow&>(sheet).LabelText(QStringLiteral("Lbl_FormelGraph"));
         coordForm = PlaneCoordForm;
         sheet.Close();
     });

@@ -19,7 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlanePair.h"
 #include "topics/planes/Unit53.h"
 #include "topics/planes/Unit58.h"
@@ -176,13 +176,13 @@ TEST_F(TwoPlaneWindows, GraphicalExamplesHandTheSceneOver) {
             EXPECT_EQ(PlanesIntersect, 1);
             for (std::size_t k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(SceneLine[k], c.line[k]) << k;
             // the hidden sheet describes both planes for the picture's description
-            ASSERT_NE(Form65, nullptr);
-            EXPECT_NE(Form65->LabelText(QStringLiteral("Lbl_FormelGraph2")), QStringLiteral("Lbl_FormelGraph2"));
+            ASSERT_NE(gPlaneDetailsWindow, nullptr);
+            EXPECT_NE(gPlaneDetailsWindow->LabelText(QStringLiteral("Lbl_FormelGraph2")), QStringLiteral("Lbl_FormelGraph2"));
             test::Snapshot(*gView3DPictureWindow, Name(c.unit) + QStringLiteral("-graph"));
             panel.Close();
         });
         OpenMember(c.unit);
-        EXPECT_EQ(Form65, nullptr);
+        EXPECT_EQ(gPlaneDetailsWindow, nullptr);
         EXPECT_EQ(Form66, nullptr);
     }
     EXPECT_TRUE(boxes.Shown().empty());

@@ -16,7 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/solids/Unit101.h"
 #include "topics/solids/Unit102.h"
 #include "view3d/builders/SphereScenes.h"
@@ -189,7 +189,7 @@ TEST_F(SpherePlaneWindow, UndefinedSphereAndPlaneAreReported) {
         test::Trigger(w, "DetailsEbene1");
         ASSERT_EQ(boxes.Shown().size(), 4u);
         EXPECT_EQ(boxes.Shown()[3].CatalogueIndex, 61);
-        EXPECT_EQ(Form65, nullptr);
+        EXPECT_EQ(gPlaneDetailsWindow, nullptr);
         // Delete: the fields show zeros, the value labels are hidden, the status stays
         test::Trigger(w, "Beispiel31");
         test::Click(w, "Btn_Loeschen");
@@ -202,7 +202,7 @@ TEST_F(SpherePlaneWindow, UndefinedSphereAndPlaneAreReported) {
 TEST_F(SpherePlaneWindow, DetailsOfThePlane) {
     bool shown = false;
     Open([](TForm101& w) { test::Trigger(w, "BeispielDetailsEbene1"); },
-         {{QStringLiteral("Form65"), [&](Form& sheet) { shown = &sheet == Form65; }}});
+         {{QStringLiteral("Form65"), [&](Form& sheet) { shown = &sheet == gPlaneDetailsWindow; }}});
     EXPECT_TRUE(shown);
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -284,7 +284,7 @@ TEST_F(SpherePlaneWindow, SceneInTheThreeDWindow) {
     static constexpr TColor kWhite = 0xFFFFFF;
     Open([](TForm101& w) { test::Trigger(w, "Beispiel1graphisch1"); },
          {{QStringLiteral("Form42"), [](Form&) {
-               EXPECT_NE(Form65, nullptr);
+               EXPECT_NE(gPlaneDetailsWindow, nullptr);
                EXPECT_EQ(SceneKind, 103);
                EXPECT_EQ(SpherePlaneSphere.NegX, -5.5);
                EXPECT_NEAR(SpherePlaneSphere.Radius, std::sqrt(811.0 / 36), 1e-12);
@@ -298,7 +298,7 @@ TEST_F(SpherePlaneWindow, SceneInTheThreeDWindow) {
                test::Snapshot(*gView3DPictureWindow, QStringLiteral("sphere-plane"));
                EXPECT_EQ(PictureAt(30, 335), kWhite);   // "Sphere:" underlined at 20 + 315
            }}});
-    EXPECT_EQ(Form65, nullptr);
+    EXPECT_EQ(gPlaneDetailsWindow, nullptr);
     Open([](TForm101& w) { test::Trigger(w, "Beispiel3graphisch1"); },
          {{QStringLiteral("Form42"), [](Form&) {
                EXPECT_EQ(SceneKind, 103);

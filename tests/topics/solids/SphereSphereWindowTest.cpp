@@ -18,7 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/solids/Unit120.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/SegmentStore.h"
@@ -186,7 +186,7 @@ TEST_F(SphereSphereWindow, UndefinedSpheresAreReported) {
 TEST_F(SphereSphereWindow, BothSpheresInTheThreeDWindow) {
     Open([](TForm120& w) { test::Trigger(w, "Beispiel1graphisch1"); },
          [](View3DWindow&) {
-             EXPECT_NE(Form65, nullptr);   // the details sheet, unseen, while the 3D window is open
+             EXPECT_NE(gPlaneDetailsWindow, nullptr);   // the details sheet, unseen, while the 3D window is open
              EXPECT_EQ(SceneKind, 105);
              EXPECT_EQ(SceneExtent, 6);   // 2.5 + sqrt 8.75 = 5.46, whole part plus one
              EXPECT_DOUBLE_EQ(SceneScale, 2.0 / 6);
@@ -212,7 +212,7 @@ TEST_F(SphereSphereWindow, BothSpheresInTheThreeDWindow) {
              EXPECT_FALSE(ColourNear(ScreenCentreX + 250, ScreenCentreY, Graph3DObjectColor1));
          });
     EXPECT_EQ(Graph3DShowFunctionTerm, 0);
-    EXPECT_EQ(Form65, nullptr);
+    EXPECT_EQ(gPlaneDetailsWindow, nullptr);
 }
 
 // "Show values" writes the details column: the intersection plane, both
@@ -300,7 +300,7 @@ TEST_F(SphereSphereWindow, ShowDetailsTheIntersectionPlane) {
     test::Trigger(*gMainWindow, "M_KugelKugel");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown().size(), 2u);
-    EXPECT_EQ(Form65, nullptr);
+    EXPECT_EQ(gPlaneDetailsWindow, nullptr);
 }
 
 TEST_F(SphereSphereWindow, EnterCyclesAndEscCloses) {

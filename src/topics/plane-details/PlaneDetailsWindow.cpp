@@ -1,5 +1,5 @@
 // Plane details sheet: its window and the visible labels.
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 
 #include "core/forms/PrintReport.h"
 #include "core/forms/TopicFormLayout.h"
@@ -29,20 +29,20 @@ void RightAligned(Label* label, QRect bounds) {
 
 }  // namespace
 
-TForm65::TForm65(QWidget* parent)
+PlaneDetailsWindow::PlaneDetailsWindow(QWidget* parent)
     : DetailsSheet(parent, QStringLiteral("Form65"), QStringLiteral("Details of plane"), 757, 425) {
     Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportPlaneDetails, 2}); };
     BuildControls();
 }
 
-Label* TForm65::ValueLabel(QWidget* parent, PlaneLabel label, QRect bounds) {
+Label* PlaneDetailsWindow::ValueLabel(QWidget* parent, PlaneLabel label, QRect bounds) {
     const QString name = QStringLiteral("Lbl_") + PlaneLabelBase(label);
     Label* l = Make<Label>(parent, name.toLatin1().constData(), bounds, name);
     labels_[static_cast<std::size_t>(label)] = l;
     return l;
 }
 
-void TForm65::BuildControls() {
+void PlaneDetailsWindow::BuildControls() {
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 8, 505, 113},
                                QStringLiteral("Point-Direction-Form of this plane"));
     GroupBox6 = Make<GroupBox>(Pan_Oben, "GroupBox6", {528, 8, 217, 113},
@@ -85,7 +85,7 @@ void TForm65::BuildControls() {
     ValueLabel(GroupBox5, L::Formel, {36, 18, 690, 16});
 }
 
-void TForm65::BuildPointDirectionGroup() {
+void PlaneDetailsWindow::BuildPointDirectionGroup() {
     // P : (X1, Y1, Z1) + l * (X2, Y2, Z2) + m * (X3, Y3, Z3), each a column.
     Static(GroupBox2, {10, 48, 24, 16}, QStringLiteral("P :"));
     const L cols[3][3] = {{L::X1, L::Y1, L::Z1}, {L::X2, L::Y2, L::Z2}, {L::X3, L::Y3, L::Z3}};
@@ -102,7 +102,7 @@ void TForm65::BuildPointDirectionGroup() {
     }
 }
 
-void TForm65::BuildNormalGroups() {
+void PlaneDetailsWindow::BuildNormalGroups() {
     // P : (NX, NY, NZ) * (RX, RY, RZ) = 0
     Static(GroupBox3, {10, 56, 24, 16}, QStringLiteral("P :"));
     const L n[] = {L::NX, L::NY, L::NZ}, r[] = {L::RX, L::RY, L::RZ};
@@ -128,12 +128,12 @@ void TForm65::BuildNormalGroups() {
     ValueLabel(GroupBox7, L::Betrag_Norm, {160, 64, 160, 16});
 }
 
-void TForm65::ShowVisible(const PlanePanel& panel) {
+void PlaneDetailsWindow::ShowVisible(const PlanePanel& panel) {
     for (std::size_t k = 0; k < kPlaneLabelCount; ++k)
         if (labels_[k]) labels_[k]->SetCaption(panel.Texts[k]);
 }
 
-QString TForm65::LabelText(const QString& name) const {
+QString PlaneDetailsWindow::LabelText(const QString& name) const {
     for (std::size_t k = 0; k < kPlaneLabelCount; ++k) {
         const auto label = static_cast<PlaneLabel>(k);
         if (panel1_.LabelName(label) == name) return panel1_[label];
@@ -143,15 +143,15 @@ QString TForm65::LabelText(const QString& name) const {
     return QString();
 }
 
-void TForm65::FormClose(CloseAction& action) {
+void PlaneDetailsWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form65 == this) Form65 = nullptr;
+    if (gPlaneDetailsWindow == this) gPlaneDetailsWindow = nullptr;
 }
 
 void ReleasePlaneDetails() {
-    if (!Form65) return;
-    TForm65* sheet = Form65;
-    Form65 = nullptr;
+    if (!gPlaneDetailsWindow) return;
+    PlaneDetailsWindow* sheet = gPlaneDetailsWindow;
+    gPlaneDetailsWindow = nullptr;
     sheet->Release();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/MaskEdit.h"
 #include "topics/plane-details/PlaneDetailsFill.h"
-#include "topics/plane-details/Unit65.h"
+#include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/Unit47.h"
 #include "topics/planes/Unit48.h"
 #include "topics/planes/Unit56.h"
@@ -97,7 +97,7 @@ void ReportCreationFailure(const std::exception& e) {
 
 }  // namespace
 
-void TForm65::FormCreate() {
+void PlaneDetailsWindow::FormCreate() {
     // The menu bar lies above the client area here, so the group boxes keep
     // their places: the layout only gives the controls the topic look.
     LayoutTopicForm(this, 0, 0, 0,

@@ -17,9 +17,9 @@ class Label;
 // Which plane of a pair the sheet shows: 1 the first, 0 the second.
 inline constinit std::uint8_t DetailsFirstPlane = 0;
 
-class TForm65 : public DetailsSheet {
+class PlaneDetailsWindow : public DetailsSheet {
 public:
-    explicit TForm65(QWidget* parent = nullptr);
+    explicit PlaneDetailsWindow(QWidget* parent = nullptr);
 
     GroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
              *GroupBox5 = nullptr, *GroupBox6 = nullptr, *GroupBox7 = nullptr;
@@ -49,9 +49,9 @@ private:
     PlanePanel panel2_{PlanePanelKind::Hidden, QStringLiteral("Graph2")};
 };
 
-inline constinit TForm65* Form65 = nullptr;
+inline constinit PlaneDetailsWindow* gPlaneDetailsWindow = nullptr;
 
-// Releases a sheet that a topic created unseen and sets Form65 to nil.
+// Releases a sheet that a topic created unseen and sets gPlaneDetailsWindow to nil.
 void ReleasePlaneDetails();
 
 }  // namespace kv
