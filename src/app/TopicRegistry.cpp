@@ -100,11 +100,11 @@
 #include "topics/lines-in-space/VectorProductWindow.h"
 #include "topics/lines-in-space/VectorProjectionWindow.h"
 #include "topics/lines-in-space/TripleProductWindow.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit53.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/TwoPlanesWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "topics/solids/Unit101.h"
 #include "topics/solids/Unit119.h"
 #include "topics/solids/Unit120.h"
@@ -185,13 +185,13 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {43, &OpenTopic<VectorProjectionWindow, gVectorProjectionWindow>},
     // (44 and 46, the straight lines in space, wait for their dialogs, details
     // sheet and 3D picture: until then their menu commands stay disabled)
-    {47, &OpenTopic<TForm47, Form47>},
-    {48, &OpenTopic<TForm48, Form48>},
-    {53, &OpenTopic<TForm53, Form53>},
+    {47, &OpenTopic<PlanePointDirectionWindow, gPlanePointDirectionWindow>},
+    {48, &OpenTopic<PlaneThreePointWindow, gPlaneThreePointWindow>},
+    {53, &OpenTopic<TwoPlanesWindow, gTwoPlanesWindow>},
     {55, &OpenTopic<TangentNormalWindow, gTangentNormalWindow>},
-    {56, &OpenTopic<TForm56, Form56>},
+    {56, &OpenTopic<PlaneNormalWindow, gPlaneNormalWindow>},
     {57, &OpenTopic<TForm57, Form57>},
-    {64, &OpenTopic<TForm64, Form64>},
+    {64, &OpenTopic<PlaneCoordinateWindow, gPlaneCoordinateWindow>},
     {67, &OpenTopic<ValueTablesWindow, gValueTablesWindow>},
     {68, &OpenTopic<RightTriangleWindow, gRightTriangleWindow>},
     {69, &OpenTopic<GeneralTriangleWindow, gGeneralTriangleWindow>},

@@ -66,7 +66,7 @@ TEST(IncludeLayers, WhichIncludesBreakTheLayers) {
 
 TEST(IncludeLayers, MissingAndStaleEntriesFailTheCheck) {
     const Include allowedUp{"graph2d/painters/CurveSources.h", "topics/calculus/FunctionsIIWindow.h"};
-    const Include newUp{"view3d/builders/LineScene.cpp", "topics/planes/Unit47.h"};
+    const Include newUp{"view3d/builders/LineScene.cpp", "topics/planes/PlanePointDirectionWindow.h"};
     const Include down{"topics/calculus/FunctionsIIWindow.cpp", "graph2d/state/GraphState.h"};
     const Include gone{"reports/CramerRuleLists.cpp", "topics/algebra/CramersRuleWindow.h"};
     const Verdict v = Check({allowedUp, newUp, down}, {allowedUp, gone, down});
@@ -187,7 +187,7 @@ TEST(IncludeLayers, TopicFoldersOfPaths) {
         const char* folder;
     };
     constexpr Case kCases[] = {
-        {"topics/planes/Unit47.h", "planes"},      {"topics/space-parts/LineClip.cpp", "space-parts"},
+        {"topics/planes/PlanePointDirectionWindow.h", "planes"},      {"topics/space-parts/LineClip.cpp", "space-parts"},
         {"topics/graph-modes/a/b.h", "graph-modes"}, {"topics/INDEX.md", ""},
         {"graph2d/topics/x.h", ""},                {"topics//x.h", ""},
     };

@@ -60,7 +60,7 @@ std::vector<Include> ReadIncludes(const std::filesystem::path& src);
 std::set<Include> ReadAllowList(const std::filesystem::path& file, std::vector<std::string>& malformed);
 
 // The topic folder a path relative to src/ lies in ("planes" for
-// topics/planes/Unit47.h); empty for a path outside a topic folder.
+// topics/planes/PlanePointDirectionWindow.h); empty for a path outside a topic folder.
 std::string TopicFolderOf(std::string_view path);
 
 // Two topic folders that may include each other for now, the lower name

@@ -22,10 +22,10 @@
 #include "topics/lines-in-space/SecondLineDialog.h"
 #include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 
@@ -146,7 +146,7 @@ void WritePlaneWithLine(SceneLegendPage& page, const LineRelationDialog& dialog)
     if (gLineDetailsWindow) WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 345);
 }
 
-bool PlaneWindowOpen() { return (Form47 || Form48 || Form56 || Form64) && gPlaneDetailsWindow; }
+bool PlaneWindowOpen() { return (gPlanePointDirectionWindow || gPlaneThreePointWindow || gPlaneNormalWindow || gPlaneCoordinateWindow) && gPlaneDetailsWindow; }
 
 // A coordinate edit that holds no number ends the description where it stands.
 bool Guarded(SceneLegendPage& page, const std::function<void(SceneLegendPage&)>& write) {

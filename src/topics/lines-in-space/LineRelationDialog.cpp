@@ -24,10 +24,10 @@
 #include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
 #include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
@@ -56,10 +56,10 @@ Vec3 ReadVector(const MaskEdit* x, const MaskEdit* y, const MaskEdit* z) {
 // The plane window of a task and whether it is a distance task.
 OnePlaneFrame* PlaneWindowOfCase(int relation) {
     switch (relation) {
-    case 9: case 10: case 11: case 12: return Form47;
-    case 17: case 18: case 19: case 20: return Form48;
-    case 25: case 26: case 27: case 28: return Form56;
-    case 37: case 38: case 39: case 40: return Form64;
+    case 9: case 10: case 11: case 12: return gPlanePointDirectionWindow;
+    case 17: case 18: case 19: case 20: return gPlaneThreePointWindow;
+    case 25: case 26: case 27: case 28: return gPlaneNormalWindow;
+    case 37: case 38: case 39: case 40: return gPlaneCoordinateWindow;
     default: return nullptr;
     }
 }

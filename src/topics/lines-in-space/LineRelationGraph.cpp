@@ -20,10 +20,10 @@
 #include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "topics/planes/OnePlaneSceneInput.h"
 #include "topics/planes/PlaneClip.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -185,10 +185,10 @@ void LineRelationDialog::BuildScene() {
                                std::array<double, 4>{A[2], A2[2], r1[2], r2[2]});
         }
     } else {
-        OnePlaneFrame* w = relation <= 12 ? static_cast<OnePlaneFrame*>(Form47)
-                           : relation <= 20 ? static_cast<OnePlaneFrame*>(Form48)
-                           : relation <= 28 ? static_cast<OnePlaneFrame*>(Form56)
-                                            : static_cast<OnePlaneFrame*>(Form64);
+        OnePlaneFrame* w = relation <= 12 ? static_cast<OnePlaneFrame*>(gPlanePointDirectionWindow)
+                           : relation <= 20 ? static_cast<OnePlaneFrame*>(gPlaneThreePointWindow)
+                           : relation <= 28 ? static_cast<OnePlaneFrame*>(gPlaneNormalWindow)
+                                            : static_cast<OnePlaneFrame*>(gPlaneCoordinateWindow);
         if (!w) return;
         const std::optional<PlaneNormalPoint> plane = RelationCallerPlane();
         if (!plane) return;

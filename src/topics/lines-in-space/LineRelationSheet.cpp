@@ -16,10 +16,10 @@
 #include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
 #include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 
 namespace kv {
 
@@ -164,15 +164,15 @@ void PlanePage(const Page& page, const OnePlaneFrame& w, const LineRelationDialo
 
 }  // namespace
 
-// Kind 35: the callers in the order LinePointDirectionWindow, LineTwoPointWindow, TForm47, TForm56, TForm64, TForm48.
+// Kind 35: the callers in the order LinePointDirectionWindow, LineTwoPointWindow, PlanePointDirectionWindow, PlaneNormalWindow, PlaneCoordinateWindow, PlaneThreePointWindow.
 void TwoPointLineRelationSheet(ReportSurface& surface) {
     const PlaneLineTwoPointWindow* d = gPlaneLineTwoPointWindow;
     if (!d) return;
     const Page page{surface};
     if (gLinePointDirectionWindow) TwoLinePage(page, *gLinePointDirectionWindow, true, *d);
     if (gLineTwoPointWindow) TwoLinePage(page, *gLineTwoPointWindow, false, *d);
-    for (const OnePlaneFrame* w : {static_cast<const OnePlaneFrame*>(Form47), static_cast<const OnePlaneFrame*>(Form56),
-                                   static_cast<const OnePlaneFrame*>(Form64), static_cast<const OnePlaneFrame*>(Form48)})
+    for (const OnePlaneFrame* w : {static_cast<const OnePlaneFrame*>(gPlanePointDirectionWindow), static_cast<const OnePlaneFrame*>(gPlaneNormalWindow),
+                                   static_cast<const OnePlaneFrame*>(gPlaneCoordinateWindow), static_cast<const OnePlaneFrame*>(gPlaneThreePointWindow)})
         if (w) PlanePage(page, *w, *d);
 }
 
@@ -181,8 +181,8 @@ void PointDirectionLineRelationSheet(ReportSurface& surface) {
     const PlaneLinePointDirectionWindow* d = gPlaneLinePointDirectionWindow;
     if (!d) return;
     const Page page{surface};
-    for (const OnePlaneFrame* w : {static_cast<const OnePlaneFrame*>(Form47), static_cast<const OnePlaneFrame*>(Form48),
-                                   static_cast<const OnePlaneFrame*>(Form56), static_cast<const OnePlaneFrame*>(Form64)})
+    for (const OnePlaneFrame* w : {static_cast<const OnePlaneFrame*>(gPlanePointDirectionWindow), static_cast<const OnePlaneFrame*>(gPlaneThreePointWindow),
+                                   static_cast<const OnePlaneFrame*>(gPlaneNormalWindow), static_cast<const OnePlaneFrame*>(gPlaneCoordinateWindow)})
         if (w) PlanePage(page, *w, *d);
 }
 

@@ -42,7 +42,7 @@ LineFrame* OpenLineWindow() {
 }
 
 // The "Show values" boxes of the open line and plane windows, in the order
-// gLinePointDirectionWindow, gLineTwoPointWindow, Form47, Form48, Form56, Form64.
+// gLinePointDirectionWindow, gLineTwoPointWindow, gPlanePointDirectionWindow, gPlaneThreePointWindow, gPlaneNormalWindow, gPlaneCoordinateWindow.
 std::vector<CheckBox*> OpenerValueBoxes() {
     std::vector<CheckBox*> boxes;
     for (LineFrame* w : {static_cast<LineFrame*>(gLinePointDirectionWindow), static_cast<LineFrame*>(gLineTwoPointWindow)})

@@ -19,8 +19,8 @@ class PointLineDistanceDialog;
 // (three points), 24 (normal form), 36 (coordinate form).
 bool PointPlaneCase(int relation);
 
-// The plane windows in the order the dialog visits them: Form47, Form48,
-// Form56, Form64 (nullptr where closed).
+// The plane windows in the order the dialog visits them: gPlanePointDirectionWindow, gPlaneThreePointWindow,
+// gPlaneNormalWindow, gPlaneCoordinateWindow (nullptr where closed).
 std::array<OnePlaneFrame*, 4> PointPlaneWindows();
 
 // The plane of the window that the relation names; false when that window
@@ -35,7 +35,7 @@ bool OpenerPlane(int relation, PlaneValues& plane);
 bool HandPointPlaneScene(const PointLineDistanceDialog& dialog);
 
 // The plane pages of the point distance sheet: for each open plane window,
-// in the order Form47, Form48, Form56, Form64, its title, plane, the point
+// in the order gPlanePointDirectionWindow, gPlaneThreePointWindow, gPlaneNormalWindow, gPlaneCoordinateWindow, its title, plane, the point
 // and the distance line. Nothing without the dialog.
 void PointPlaneSheetPages(ReportSurface& surface);
 

@@ -7,10 +7,10 @@
 #include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "topics/planes/OnePlaneSceneInput.h"
 #include "topics/planes/PlaneClip.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/state/Scene3DState.h"
@@ -21,10 +21,10 @@ namespace {
 
 OnePlaneFrame* WindowOfCase(int relation) {
     switch (relation) {
-    case 8: return Form47;
-    case 16: return Form48;
-    case 24: return Form56;
-    case 36: return Form64;
+    case 8: return gPlanePointDirectionWindow;
+    case 16: return gPlaneThreePointWindow;
+    case 24: return gPlaneNormalWindow;
+    case 36: return gPlaneCoordinateWindow;
     default: return nullptr;
     }
 }
@@ -52,7 +52,7 @@ PlaneEntry EntryOf(PlaneInputForm input) {
 
 bool PointPlaneCase(int relation) { return relation == 8 || relation == 16 || relation == 24 || relation == 36; }
 
-std::array<OnePlaneFrame*, 4> PointPlaneWindows() { return {Form47, Form48, Form56, Form64}; }
+std::array<OnePlaneFrame*, 4> PointPlaneWindows() { return {gPlanePointDirectionWindow, gPlaneThreePointWindow, gPlaneNormalWindow, gPlaneCoordinateWindow}; }
 
 bool OpenerPlane(int relation, PlaneValues& plane) {
     OnePlaneFrame* w = WindowOfCase(relation);

@@ -1,8 +1,8 @@
 // The four one-plane windows: what each member brings to the shared frame.
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "view3d/state/SceneKinds.h"
 
 namespace kv {
@@ -25,24 +25,24 @@ constexpr OnePlaneMember kCoordinate{
 
 }  // namespace
 
-TForm47::TForm47(QWidget* parent) : OnePlaneFrame(kPointDirection, parent) {}
-void TForm47::ResetFormVariable() {
-    if (Form47 == this) Form47 = nullptr;
+PlanePointDirectionWindow::PlanePointDirectionWindow(QWidget* parent) : OnePlaneFrame(kPointDirection, parent) {}
+void PlanePointDirectionWindow::ResetFormVariable() {
+    if (gPlanePointDirectionWindow == this) gPlanePointDirectionWindow = nullptr;
 }
 
-TForm48::TForm48(QWidget* parent) : OnePlaneFrame(kThreePoints, parent) {}
-void TForm48::ResetFormVariable() {
-    if (Form48 == this) Form48 = nullptr;
+PlaneThreePointWindow::PlaneThreePointWindow(QWidget* parent) : OnePlaneFrame(kThreePoints, parent) {}
+void PlaneThreePointWindow::ResetFormVariable() {
+    if (gPlaneThreePointWindow == this) gPlaneThreePointWindow = nullptr;
 }
 
-TForm56::TForm56(QWidget* parent) : OnePlaneFrame(kNormal, parent) {}
-void TForm56::ResetFormVariable() {
-    if (Form56 == this) Form56 = nullptr;
+PlaneNormalWindow::PlaneNormalWindow(QWidget* parent) : OnePlaneFrame(kNormal, parent) {}
+void PlaneNormalWindow::ResetFormVariable() {
+    if (gPlaneNormalWindow == this) gPlaneNormalWindow = nullptr;
 }
 
-TForm64::TForm64(QWidget* parent) : OnePlaneFrame(kCoordinate, parent) {}
-void TForm64::ResetFormVariable() {
-    if (Form64 == this) Form64 = nullptr;
+PlaneCoordinateWindow::PlaneCoordinateWindow(QWidget* parent) : OnePlaneFrame(kCoordinate, parent) {}
+void PlaneCoordinateWindow::ResetFormVariable() {
+    if (gPlaneCoordinateWindow == this) gPlaneCoordinateWindow = nullptr;
 }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
-// What the 3D window asks of the one-plane windows (Form47, Form48, Form56,
-// Form64): the plane, the three points of the three-point form, and the
+// What the 3D window asks of the one-plane windows (gPlanePointDirectionWindow, gPlaneThreePointWindow, gPlaneNormalWindow,
+// gPlaneCoordinateWindow): the plane, the three points of the three-point form, and the
 // normal vector and the plane's vectors when the window asks for them.
 #include "core/forms/NumberFieldText.h"
 #include "platform/base/NumberText.h"
@@ -7,10 +7,10 @@
 #include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/OnePlaneSceneInput.h"
 #include "topics/planes/PlaneClip.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/ObjectRenderer.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr TSceneKind kKinds[] = {kScenePlanePointDirection, kScenePlaneThreePoints, kScenePlaneNormal,
                                  kScenePlaneCoordinate};
 
-bool OnePlaneTopicOpen() { return Form47 || Form48 || Form56 || Form64; }
+bool OnePlaneTopicOpen() { return gPlanePointDirectionWindow || gPlaneThreePointWindow || gPlaneNormalWindow || gPlaneCoordinateWindow; }
 
 // The range bar in place of the stretch bars.
 ScenePanelRequest RangePanel() {
@@ -38,18 +38,18 @@ ScenePanelRequest RangePanel() {
 // The page of the open window, the last one of the four that is open.
 int OnePlaneHelpContext() {
     int context = 0;
-    if (Form47) context = 1032;
-    if (Form48) context = 1033;
-    if (Form56) context = 1034;
-    if (Form64) context = 1035;
+    if (gPlanePointDirectionWindow) context = 1032;
+    if (gPlaneThreePointWindow) context = 1033;
+    if (gPlaneNormalWindow) context = 1034;
+    if (gPlaneCoordinateWindow) context = 1035;
     return context;
 }
 
 // The open one-plane window; the last of the four that is open.
 OnePlaneFrame* OpenPlaneWindow() {
     OnePlaneFrame* open = nullptr;
-    for (OnePlaneFrame* f : {static_cast<OnePlaneFrame*>(Form48), static_cast<OnePlaneFrame*>(Form64),
-                             static_cast<OnePlaneFrame*>(Form47), static_cast<OnePlaneFrame*>(Form56)}) {
+    for (OnePlaneFrame* f : {static_cast<OnePlaneFrame*>(gPlaneThreePointWindow), static_cast<OnePlaneFrame*>(gPlaneCoordinateWindow),
+                             static_cast<OnePlaneFrame*>(gPlanePointDirectionWindow), static_cast<OnePlaneFrame*>(gPlaneNormalWindow)}) {
         if (f) open = f;
     }
     return open;

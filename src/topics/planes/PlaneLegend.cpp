@@ -8,12 +8,12 @@
 #include "platform/ui/Controls.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlanePair.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
 #include "topics/planes/TwoPlaneForm.h"
-#include "topics/planes/Unit64.h"
-#include "topics/planes/Unit66.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
+#include "topics/planes/PlaneIntersectionResultWindow.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 
@@ -133,7 +133,7 @@ void WriteSecondPlaneBlock(SceneLegendPage& page) {
 }
 
 bool WritePlanes(SceneLegendPage& page) {
-    if (!(Form47 || Form48 || Form56 || Form64) || !gPlaneDetailsWindow) return true;
+    if (!(gPlanePointDirectionWindow || gPlaneThreePointWindow || gPlaneNormalWindow || gPlaneCoordinateWindow) || !gPlaneDetailsWindow) return true;
     // The point distance dialog adds its point and result.
     if (WritePointDistanceLegend && WritePointDistanceLegend(page)) return true;
     // Without a point or line dialog the column shows the plane alone.
@@ -154,18 +154,18 @@ bool WriteTwoPlanes(SceneLegendPage& page) {
     WritePlaneBlock(page, true);
     WriteSecondPlaneBlock(page);
     if (PlanesAngleText.isEmpty()) return false;
-    if (!Form66) return true;
+    if (!gPlaneIntersectionResultWindow) return true;
     c.Font.Color = Graph3DObjectColor3;
     c.TextOut(d, half + 240, QStringLiteral("s: "));
     const int wm = SignWidth(c, kMu), wl = SignWidth(c, kLambda);
     const int x0 = d + 20;
     const int w1 = WriteColumn(c, x0, half + 225,
-                               {Form66->Lbl_X1->Caption(), Form66->Lbl_Y1->Caption(), Form66->Lbl_Z1->Caption()});
+                               {gPlaneIntersectionResultWindow->Lbl_X1->Caption(), gPlaneIntersectionResultWindow->Lbl_Y1->Caption(), gPlaneIntersectionResultWindow->Lbl_Z1->Caption()});
     WriteSign(c, x0 + w1 + 8, half + 235, kLambda);
     const int x2 = x0 + w1 + wm + 15;
     const int w2 = WriteColumn(c, x2, half + 225,
-                               {Form66->Lbl_X2->Caption(), Form66->Lbl_Y2->Caption(), Form66->Lbl_Z2->Caption()});
-    c.TextOut(x2 + w2 + wl + 5, half + 240, QStringLiteral("IA: ") + Form66->Lbl_Winkel->Caption());
+                               {gPlaneIntersectionResultWindow->Lbl_X2->Caption(), gPlaneIntersectionResultWindow->Lbl_Y2->Caption(), gPlaneIntersectionResultWindow->Lbl_Z2->Caption()});
+    c.TextOut(x2 + w2 + wl + 5, half + 240, QStringLiteral("IA: ") + gPlaneIntersectionResultWindow->Lbl_Winkel->Caption());
     return true;
 }
 

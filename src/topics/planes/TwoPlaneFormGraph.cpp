@@ -16,7 +16,7 @@
 #include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlaneClip.h"
 #include "topics/planes/TwoPlaneForm.h"
-#include "topics/planes/Unit66.h"
+#include "topics/planes/PlaneIntersectionResultWindow.h"
 #include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -49,9 +49,9 @@ void SetWhereGiven(T& setting, std::int64_t value) {
 void FillResultBox(const TwoPlaneForm& f, QString (*format)(double)) {
     const double values[] = {CommonPointX, CommonPointY, CommonPointZ, f.LineDirectionX, f.LineDirectionY,
                              f.LineDirectionZ};
-    Label* labels[] = {Form66->Lbl_X1, Form66->Lbl_Y1, Form66->Lbl_Z1, Form66->Lbl_X2, Form66->Lbl_Y2, Form66->Lbl_Z2};
+    Label* labels[] = {gPlaneIntersectionResultWindow->Lbl_X1, gPlaneIntersectionResultWindow->Lbl_Y1, gPlaneIntersectionResultWindow->Lbl_Z1, gPlaneIntersectionResultWindow->Lbl_X2, gPlaneIntersectionResultWindow->Lbl_Y2, gPlaneIntersectionResultWindow->Lbl_Z2};
     for (int k = 0; k < 6; ++k) labels[k]->SetCaption(format(values[k]));
-    Form66->Lbl_Winkel->SetCaption(format(f.IntersectionAngle) + QStringLiteral(" \u00B0"));
+    gPlaneIntersectionResultWindow->Lbl_Winkel->SetCaption(format(f.IntersectionAngle) + QStringLiteral(" \u00B0"));
 }
 
 QString LegendNumber(double value) { return FormatResultNumber(true, value); }
@@ -111,9 +111,9 @@ void TwoPlaneForm::ShowIntersectionResult() {
         return;
     }
     SetPlaneResultTexts(LastOutcome(*this), false);
-    CreateFormIfNeeded(Form66);
+    CreateFormIfNeeded(gPlaneIntersectionResultWindow);
     FillResultBox(*this, &PlaneResultNumber);
-    ShowFormModal(Form66, 1);
+    ShowFormModal(gPlaneIntersectionResultWindow, 1);
 }
 
 void TwoPlaneForm::LoadPlanePairColours() {
@@ -160,7 +160,7 @@ void TwoPlaneForm::Btn_GraphClick(QObject* Sender) {
     CreateFormIfNeeded(gPlaneDetailsWindow);
     const bool parallel = PlanesParallel;
     SetPlaneResultTexts(LastOutcome(*this), parallel);
-    CreateFormIfNeeded(Form66);
+    CreateFormIfNeeded(gPlaneIntersectionResultWindow);
     FillResultBox(*this, &LegendNumber);
     SceneLine = {CommonPointX, CommonPointY, CommonPointZ, CommonPointX + LineDirectionX,
                  CommonPointY + LineDirectionY, CommonPointZ + LineDirectionZ};

@@ -1,9 +1,9 @@
 // What the 3D window asks of the two-plane windows opened from "Operations
-// with two planes" (Form53): both planes and their line of intersection.
+// with two planes" (gTwoPlanesWindow): both planes and their line of intersection.
 #include <array>
 
 #include "topics/space-parts/LineClip.h"
-#include "topics/planes/Unit53.h"
+#include "topics/planes/TwoPlanesWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/SceneArrays.h"
@@ -59,7 +59,7 @@ extern const SceneTopicRecord kTwoPlanesScene{
     .Name = "Operations with two planes (Form53)",
     .Places = {.Help = 60},
     .Kinds = kKinds,
-    .HelpContext = [] { return Form53 ? 1036 : 0; },
+    .HelpContext = [] { return gTwoPlanesWindow ? 1036 : 0; },
     .Build = BuildPlanes,
     .Draw = DrawPlanes,
     .AddArrays = AddPlaneArrays,

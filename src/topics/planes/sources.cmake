@@ -2,7 +2,7 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   OnePlaneFrame.cpp OnePlaneGraph.cpp OnePlaneMembers.cpp OnePlaneSceneTopic.cpp PlaneLegend.cpp
-  TwoPlanesSceneTopic.cpp Unit53.cpp Unit58.cpp Unit66.cpp PlanePairSheets.cpp
+  TwoPlanesSceneTopic.cpp TwoPlanesWindow.cpp PlanesNormalNormalWindow.cpp PlaneIntersectionResultWindow.cpp PlanePairSheets.cpp
 )
 # The two-plane windows: their frame and its members.
-kv_widgets(TwoPlaneForm.cpp TwoPlaneFormGraph.cpp Unit59.cpp Unit60.cpp Unit61.cpp Unit62.cpp Unit63.cpp)
+kv_widgets(TwoPlaneForm.cpp TwoPlaneFormGraph.cpp PlanesCoordinateCoordinateWindow.cpp PlanesPointDirectionWindow.cpp PlanesNormalPointDirectionWindow.cpp PlanesNormalCoordinateWindow.cpp PlanesPointDirectionCoordinateWindow.cpp)

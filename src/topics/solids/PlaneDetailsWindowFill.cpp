@@ -8,11 +8,11 @@
 #include "platform/ui/MaskEdit.h"
 #include "topics/plane-details/PlaneDetailsFill.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
 #include "topics/planes/TwoPlaneForm.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "topics/solids/Unit101.h"
 #include "topics/solids/Unit120.h"
 #include "view3d/builders/PlanePolygon.h"
@@ -30,24 +30,24 @@ std::array<QString, 9> Nine(const OnePlaneFrame& f) {
 
 double Number(const MaskEdit* e) { return static_cast<double>(EditNumber(e->Text())); }
 
-// The single-plane callers, rows 1-5 (visible) and 20-24 (Panel1). Form47's
+// The single-plane callers, rows 1-5 (visible) and 20-24 (Panel1). gPlanePointDirectionWindow's
 // hidden numbers are read with every blank removed.
 void FillSinglePlanes(PlanePanel& panel) {
     const bool hidden = panel.Kind == PlanePanelKind::Hidden;
-    if (Form47)
-        FillFromPointDirection(panel, Texts(Form47->Ed_1, Form47->Ed_2, Form47->Ed_3),
-                               Texts(Form47->Ed_4, Form47->Ed_5, Form47->Ed_6),
-                               Texts(Form47->Ed_7, Form47->Ed_8, Form47->Ed_9), hidden);
-    if (Form48)
-        FillFromThreePoints(panel, Texts(Form48->Ed_1, Form48->Ed_2, Form48->Ed_3),
-                            Texts(Form48->Ed_4, Form48->Ed_5, Form48->Ed_6),
-                            Texts(Form48->Ed_7, Form48->Ed_8, Form48->Ed_9));
-    if (Form56)
-        FillFromNormalForm(panel, Texts(Form56->Ed_1, Form56->Ed_2, Form56->Ed_3),
-                           Texts(Form56->Ed_4, Form56->Ed_5, Form56->Ed_6));
-    if (Form64)
-        FillFromCoordinateForm(panel, Number(Form64->Ed_1), Number(Form64->Ed_2), Number(Form64->Ed_3),
-                               Number(Form64->Ed_4));
+    if (gPlanePointDirectionWindow)
+        FillFromPointDirection(panel, Texts(gPlanePointDirectionWindow->Ed_1, gPlanePointDirectionWindow->Ed_2, gPlanePointDirectionWindow->Ed_3),
+                               Texts(gPlanePointDirectionWindow->Ed_4, gPlanePointDirectionWindow->Ed_5, gPlanePointDirectionWindow->Ed_6),
+                               Texts(gPlanePointDirectionWindow->Ed_7, gPlanePointDirectionWindow->Ed_8, gPlanePointDirectionWindow->Ed_9), hidden);
+    if (gPlaneThreePointWindow)
+        FillFromThreePoints(panel, Texts(gPlaneThreePointWindow->Ed_1, gPlaneThreePointWindow->Ed_2, gPlaneThreePointWindow->Ed_3),
+                            Texts(gPlaneThreePointWindow->Ed_4, gPlaneThreePointWindow->Ed_5, gPlaneThreePointWindow->Ed_6),
+                            Texts(gPlaneThreePointWindow->Ed_7, gPlaneThreePointWindow->Ed_8, gPlaneThreePointWindow->Ed_9));
+    if (gPlaneNormalWindow)
+        FillFromNormalForm(panel, Texts(gPlaneNormalWindow->Ed_1, gPlaneNormalWindow->Ed_2, gPlaneNormalWindow->Ed_3),
+                           Texts(gPlaneNormalWindow->Ed_4, gPlaneNormalWindow->Ed_5, gPlaneNormalWindow->Ed_6));
+    if (gPlaneCoordinateWindow)
+        FillFromCoordinateForm(panel, Number(gPlaneCoordinateWindow->Ed_1), Number(gPlaneCoordinateWindow->Ed_2), Number(gPlaneCoordinateWindow->Ed_3),
+                               Number(gPlaneCoordinateWindow->Ed_4));
     // the plane of "Sphere - Plane": its normal vector and point
     if (Form101)
         FillFromNormalForm(panel, Texts(Form101->PlaneEdits[0], Form101->PlaneEdits[1], Form101->PlaneEdits[2]),
@@ -112,8 +112,8 @@ void PlaneDetailsWindow::FormCreate() {
         if (OpenPlanePair && DetailsFirstPlane != 0) FillPairPlane1(visible);
         if (OpenPlanePair && DetailsFirstPlane == 0) FillPairPlane2(visible);
         if (Form120) FillSphereCutPlane(visible);
-        const std::array<QString, 9> typed = Form48 ? Nine(*Form48) : std::array<QString, 9>{};
-        CloseFirstPanel(visible, Form48 ? &typed : nullptr);
+        const std::array<QString, 9> typed = gPlaneThreePointWindow ? Nine(*gPlaneThreePointWindow) : std::array<QString, 9>{};
+        CloseFirstPanel(visible, gPlaneThreePointWindow ? &typed : nullptr);
         ShowVisible(visible);
 
         // Pass 2: the hidden panels.
@@ -130,7 +130,7 @@ void PlaneDetailsWindow::FormCreate() {
             if (OpenPlanePair) FillPairPlane2(panel2_);
             PlaneCoordForm = kept;
         }
-        CloseFirstPanel(panel1_, Form48 ? &typed : nullptr);
+        CloseFirstPanel(panel1_, gPlaneThreePointWindow ? &typed : nullptr);
         if (OpenPlanePair) CloseSecondPanel(panel2_);
     } catch (const std::exception& e) {
         ShowVisible(visible);

@@ -29,10 +29,10 @@
 #include "topics/lines-in-space/PlaneLineTwoPointWindow.h"
 #include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/SegmentStore.h"
@@ -361,8 +361,8 @@ TEST_F(LineRelationDialogs, BadInputInEveryFieldGivesAMessageAndNoNumberOutOfRan
             for (const char* text : {"", "abc", "1E4000", "99999999999999999999"}) {
                 SCOPED_TRACE(testing::Message() << (two ? "Form49 " : "Form52 ") << field << " '" << text << "'");
                 test::MessageBoxScript messages;
-                CreateFormIfNeeded(Form56);
-                SetEdits(*Form56, {{"Ed_1", "1"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "1"}});
+                CreateFormIfNeeded(gPlaneNormalWindow);
+                SetEdits(*gPlaneNormalWindow, {{"Ed_1", "1"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "1"}});
                 RelationCase = two ? 28 : 27;
                 LineRelationDialog* dialog = nullptr;
                 if (two) {
@@ -386,8 +386,8 @@ TEST_F(LineRelationDialogs, BadInputInEveryFieldGivesAMessageAndNoNumberOutOfRan
                 delete dialog;
                 gPlaneLinePointDirectionWindow = nullptr;
                 gPlaneLineTwoPointWindow = nullptr;
-                delete Form56;
-                Form56 = nullptr;
+                delete gPlaneNormalWindow;
+                gPlaneNormalWindow = nullptr;
             }
         }
     }
@@ -404,8 +404,8 @@ TEST_F(LineRelationDialogs, UndefinedLineIsRefusedWithMessage60) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.two);
         test::MessageBoxScript messages;
-        CreateFormIfNeeded(Form47);
-        SetEdits(*Form47, {{"Ed_1", "1"}, {"Ed_2", "2"}, {"Ed_3", "2"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "3"},
+        CreateFormIfNeeded(gPlanePointDirectionWindow);
+        SetEdits(*gPlanePointDirectionWindow, {{"Ed_1", "1"}, {"Ed_2", "2"}, {"Ed_3", "2"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "3"},
                            {"Ed_7", "2"}, {"Ed_8", "1"}, {"Ed_9", "2"}});
         RelationCase = c.two ? 10 : 9;
         LineRelationDialog* dialog = nullptr;
@@ -428,8 +428,8 @@ TEST_F(LineRelationDialogs, UndefinedLineIsRefusedWithMessage60) {
         delete dialog;
         gPlaneLinePointDirectionWindow = nullptr;
         gPlaneLineTwoPointWindow = nullptr;
-        delete Form47;
-        Form47 = nullptr;
+        delete gPlanePointDirectionWindow;
+        gPlanePointDirectionWindow = nullptr;
     }
 }
 
@@ -626,7 +626,7 @@ TEST_F(LineRelationDialogs, SheetsPrintTheCallersObjectTheLineAndTheResults) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     const struct {
         const char* name;
-        const char* window;   // gLineTwoPointWindow: a second line; Form56: a plane
+        const char* window;   // gLineTwoPointWindow: a second line; gPlaneNormalWindow: a plane
         const char* button;
         int type;             // the form chosen in the window
         const char* dialog;
@@ -684,7 +684,7 @@ TEST_F(LineRelationDialogs, SheetsPrintTheCallersObjectTheLineAndTheResults) {
                                             QString::fromLatin1(c.name));
             dialog.Close();
         });
-        if (coordinate) OpenTopic<TForm64, Form64>();
+        if (coordinate) OpenTopic<PlaneCoordinateWindow, gPlaneCoordinateWindow>();
         else if (plane) test::Trigger(*gMainWindow, "M_EbeneN");
         else OpenTopic<LineTwoPointWindow, gLineTwoPointWindow>();
         test::ProcessDeferredDeletes();

@@ -33,8 +33,8 @@
 #include "topics/lines-in-space/SecondLineDialog.h"
 #include "topics/lines-in-space/PlaneLinePointDirectionWindow.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/window/View3DPictureWindow.h"
@@ -394,7 +394,7 @@ protected:
     void TearDown() override {
         ReleaseLineDetails();
         ReleaseFirstLineDetails();
-        for (Form* f : std::initializer_list<Form*>{gPointLineDistanceDialog, gSecondLineDialog, gPlaneLinePointDirectionWindow, gPlaneDetailsWindow, gLinePointDirectionWindow, Form47})
+        for (Form* f : std::initializer_list<Form*>{gPointLineDistanceDialog, gSecondLineDialog, gPlaneLinePointDirectionWindow, gPlaneDetailsWindow, gLinePointDirectionWindow, gPlanePointDirectionWindow})
             if (f) f->Free();
         test::ProcessDeferredDeletes();
         RelationCase = 0;
@@ -451,8 +451,8 @@ TEST_F(LineSceneLegendForms, WithoutTheFirstLinesSheetOnlyTheSecondBlockIsWritte
 // The distance task of a line parallel to the plane: the result text is the
 // third summary line.
 TEST_F(LineSceneLegendForms, ADistanceTaskShowsItsResultBelowTheLine) {
-    CreateFormIfNeeded(Form47);
-    Type(*Form47, {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "0"}, {"Ed_6", "0"},
+    CreateFormIfNeeded(gPlanePointDirectionWindow);
+    Type(*gPlanePointDirectionWindow, {{"Ed_1", "0"}, {"Ed_2", "0"}, {"Ed_3", "0"}, {"Ed_4", "1"}, {"Ed_5", "0"}, {"Ed_6", "0"},
                    {"Ed_7", "0"}, {"Ed_8", "1"}, {"Ed_9", "0"}});   // z = 0
     CreateFormIfNeeded(gPlaneDetailsWindow);
     RelationCase = 9;

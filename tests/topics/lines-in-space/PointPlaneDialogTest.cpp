@@ -27,10 +27,10 @@
 #include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlaneClip.h"
-#include "topics/planes/Unit47.h"
-#include "topics/planes/Unit48.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit64.h"
+#include "topics/planes/PlanePointDirectionWindow.h"
+#include "topics/planes/PlaneThreePointWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/SceneLegend.h"
@@ -118,10 +118,10 @@ protected:
     }
     static void Open(Window w) {
         switch (w) {
-        case F47: OpenTopic<TForm47, Form47>(); break;
-        case F48: OpenTopic<TForm48, Form48>(); break;
-        case F56: OpenTopic<TForm56, Form56>(); break;
-        case F64: OpenTopic<TForm64, Form64>(); break;
+        case F47: OpenTopic<PlanePointDirectionWindow, gPlanePointDirectionWindow>(); break;
+        case F48: OpenTopic<PlaneThreePointWindow, gPlaneThreePointWindow>(); break;
+        case F56: OpenTopic<PlaneNormalWindow, gPlaneNormalWindow>(); break;
+        case F64: OpenTopic<PlaneCoordinateWindow, gPlaneCoordinateWindow>(); break;
         }
         test::ProcessDeferredDeletes();
     }

@@ -19,11 +19,11 @@
 #include "topics/space-parts/LineClip.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlanePair.h"
-#include "topics/planes/Unit53.h"
-#include "topics/planes/Unit56.h"
-#include "topics/planes/Unit58.h"
-#include "topics/planes/Unit64.h"
-#include "topics/planes/Unit66.h"
+#include "topics/planes/TwoPlanesWindow.h"
+#include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/PlanesNormalNormalWindow.h"
+#include "topics/planes/PlaneCoordinateWindow.h"
+#include "topics/planes/PlaneIntersectionResultWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/engine/SegmentStore.h"
@@ -118,7 +118,7 @@ TEST_F(PlaneWindowsRoad, NormalFormDetailsSheetShowsEveryRepresentation) {
     EXPECT_EQ(x2, QStringLiteral("0.500"));
     EXPECT_EQ(norm, QStringLiteral("4.583"));
     EXPECT_EQ(ursprung, QStringLiteral("d = 2.619"));
-    EXPECT_EQ(Form56, nullptr);
+    EXPECT_EQ(gPlaneNormalWindow, nullptr);
     EXPECT_EQ(gPlaneDetailsWindow, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -187,14 +187,14 @@ TEST_F(PlaneWindowsRoad, CoordinateFormPlaneIsProbedInThePicture) {
     test::Trigger(*gMainWindow, "M_EbeneKoord");
     test::ProcessDeferredDeletes();
     EXPECT_EQ(gPlaneDetailsWindow, nullptr);
-    EXPECT_EQ(Form64, nullptr);
+    EXPECT_EQ(gPlaneCoordinateWindow, nullptr);
 }
 
 TEST_F(PlaneWindowsRoad, ChooserOpensTwoPlanesWithTheirResultBox) {
     test::ModalScript modal;
     QStringList result;
     modal.Expect(QStringLiteral("Form53"), [&](Form& chooser) {
-        auto& c = static_cast<TForm53&>(chooser);
+        auto& c = static_cast<TwoPlanesWindow&>(chooser);
         QTest::mouseClick(c.Rg_Ebene2->Buttons(2), Qt::LeftButton);
         EXPECT_EQ(c.Rg_Ebene2->ItemIndex(), 2);
         EXPECT_TRUE(c.Btn_Weiter->Enabled());
@@ -220,8 +220,8 @@ TEST_F(PlaneWindowsRoad, ChooserOpensTwoPlanesWithTheirResultBox) {
     test::ProcessDeferredDeletes();
     EXPECT_EQ(result, (QStringList{"0.000", "2.250", "6.000", "4.000", "6.000", "16.000", "111.745 \u00B0"}));
     EXPECT_EQ(PlanesAngleText, QStringLiteral("111.745 \u00B0"));
-    EXPECT_EQ(Form58, nullptr);
-    EXPECT_EQ(Form66, nullptr);
+    EXPECT_EQ(gPlanesNormalNormalWindow, nullptr);
+    EXPECT_EQ(gPlaneIntersectionResultWindow, nullptr);
 }
 
 TEST_F(PlaneWindowsRoad, ParallelAndIdenticalPlanesAreReported) {
@@ -241,8 +241,8 @@ TEST_F(PlaneWindowsRoad, ParallelAndIdenticalPlanesAreReported) {
             test::Click(form, "Btn_Berechnen");
             form.Close();
         });
-        CreateFormIfNeeded(Form58);
-        ShowFormModal(Form58, 1);
+        CreateFormIfNeeded(gPlanesNormalNormalWindow);
+        ShowFormModal(gPlanesNormalNormalWindow, 1);
         test::ProcessDeferredDeletes();
         ASSERT_EQ(shown.Shown().size(), 1u);
         EXPECT_EQ(shown.Shown()[0].CatalogueIndex, 94);
@@ -267,8 +267,8 @@ TEST_F(PlaneWindowsRoad, TwoPlanesAndTheirLineAreProbedInThePicture) {
         EXPECT_EQ(AxisLabelRange, 30);
         EXPECT_EQ(PlanesIntersect, 1);
         EXPECT_EQ(SceneLine, (std::array<double, 6>{0, 2.25, 6, 4, 8.25, 22}));
-        ASSERT_NE(Form66, nullptr);
-        EXPECT_EQ(test::Caption(*Form66, "Lbl_Winkel"), QStringLiteral("111.74518 \u00B0"));
+        ASSERT_NE(gPlaneIntersectionResultWindow, nullptr);
+        EXPECT_EQ(test::Caption(*gPlaneIntersectionResultWindow, "Lbl_Winkel"), QStringLiteral("111.74518 \u00B0"));
         EXPECT_EQ(gPlaneDetailsWindow->LabelText(QStringLiteral("Lbl_FormelGraph2")), QStringLiteral("2 * X -4 * Y + 1 * Z  = -3"));
         EXPECT_EQ(gPlaneDetailsWindow->LabelText(QStringLiteral("Lbl_FormelGraph")), QStringLiteral("-4 * X + 0 * Y + 1 * Z  = 6"));
         // the line: points of (0, 2.25, 6) + t (4, 6, 16) inside the cube
@@ -281,11 +281,11 @@ TEST_F(PlaneWindowsRoad, TwoPlanesAndTheirLineAreProbedInThePicture) {
         test::Snapshot(*gView3DPictureWindow, QStringLiteral("two-planes"));
         panel.Close();
     });
-    CreateFormIfNeeded(Form58);
-    ShowFormModal(Form58, 1);
+    CreateFormIfNeeded(gPlanesNormalNormalWindow);
+    ShowFormModal(gPlanesNormalNormalWindow, 1);
     test::ProcessDeferredDeletes();
     EXPECT_EQ(gPlaneDetailsWindow, nullptr);
-    EXPECT_EQ(Form66, nullptr);
+    EXPECT_EQ(gPlaneIntersectionResultWindow, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -354,8 +354,8 @@ TEST_F(PlaneWindowsRoad, DetailsOfEitherPlaneOfAPair) {
         coordForm = PlaneCoordForm;
         sheet.Close();
     });
-    CreateFormIfNeeded(Form58);
-    ShowFormModal(Form58, 1);
+    CreateFormIfNeeded(gPlanesNormalNormalWindow);
+    ShowFormModal(gPlanesNormalNormalWindow, 1);
     test::ProcessDeferredDeletes();
     EXPECT_EQ(first, QStringLiteral("-4.000 * X + 0.000 * Y + 1.000 * Z  = 6.000"));
     EXPECT_EQ(second, QStringLiteral("2.000 * X -4.000 * Y + 1.000 * Z  = -3.000"));
@@ -368,7 +368,7 @@ TEST_F(PlaneWindowsRoad, GraphicalExampleShowsTheValuesInTheFixedColours) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form58"), [&](Form& form) {
         test::Trigger(form, "Beispiel2");   // "Example &1 graphically"
-        EXPECT_TRUE(static_cast<TForm58&>(form).Chb_Werte->Checked());
+        EXPECT_TRUE(static_cast<PlanesNormalNormalWindow&>(form).Chb_Werte->Checked());
         form.Close();
     });
     modal.Expect(QStringLiteral("Form42"), [&](Form& panel) {
@@ -386,8 +386,8 @@ TEST_F(PlaneWindowsRoad, GraphicalExampleShowsTheValuesInTheFixedColours) {
         test::Snapshot(*gView3DPictureWindow, QStringLiteral("example-1-graphically"));
         panel.Close();
     });
-    CreateFormIfNeeded(Form58);
-    ShowFormModal(Form58, 1);
+    CreateFormIfNeeded(gPlanesNormalNormalWindow);
+    ShowFormModal(gPlanesNormalNormalWindow, 1);
     test::ProcessDeferredDeletes();
     EXPECT_EQ(Graph3DFixedColors, 0);   // the 3D window clears it when it closes
     EXPECT_EQ(Graph3DShowFunctionTerm, 0);   // and the two-plane window when it closes

@@ -21,14 +21,14 @@
 #include "support/TestHooks.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlanePair.h"
-#include "topics/planes/Unit53.h"
-#include "topics/planes/Unit58.h"
-#include "topics/planes/Unit59.h"
-#include "topics/planes/Unit60.h"
-#include "topics/planes/Unit61.h"
-#include "topics/planes/Unit62.h"
-#include "topics/planes/Unit63.h"
-#include "topics/planes/Unit66.h"
+#include "topics/planes/TwoPlanesWindow.h"
+#include "topics/planes/PlanesNormalNormalWindow.h"
+#include "topics/planes/PlanesCoordinateCoordinateWindow.h"
+#include "topics/planes/PlanesPointDirectionWindow.h"
+#include "topics/planes/PlanesNormalPointDirectionWindow.h"
+#include "topics/planes/PlanesNormalCoordinateWindow.h"
+#include "topics/planes/PlanesPointDirectionCoordinateWindow.h"
+#include "topics/planes/PlaneIntersectionResultWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -42,12 +42,12 @@ namespace {
 
 void OpenMember(int unit) {
     switch (unit) {
-    case 58: CreateFormIfNeeded(Form58); ShowFormModal(Form58, 1); break;
-    case 59: CreateFormIfNeeded(Form59); ShowFormModal(Form59, 1); break;
-    case 60: CreateFormIfNeeded(Form60); ShowFormModal(Form60, 1); break;
-    case 61: CreateFormIfNeeded(Form61); ShowFormModal(Form61, 1); break;
-    case 62: CreateFormIfNeeded(Form62); ShowFormModal(Form62, 1); break;
-    default: CreateFormIfNeeded(Form63); ShowFormModal(Form63, 1); break;
+    case 58: CreateFormIfNeeded(gPlanesNormalNormalWindow); ShowFormModal(gPlanesNormalNormalWindow, 1); break;
+    case 59: CreateFormIfNeeded(gPlanesCoordinateCoordinateWindow); ShowFormModal(gPlanesCoordinateCoordinateWindow, 1); break;
+    case 60: CreateFormIfNeeded(gPlanesPointDirectionWindow); ShowFormModal(gPlanesPointDirectionWindow, 1); break;
+    case 61: CreateFormIfNeeded(gPlanesNormalPointDirectionWindow); ShowFormModal(gPlanesNormalPointDirectionWindow, 1); break;
+    case 62: CreateFormIfNeeded(gPlanesNormalCoordinateWindow); ShowFormModal(gPlanesNormalCoordinateWindow, 1); break;
+    default: CreateFormIfNeeded(gPlanesPointDirectionCoordinateWindow); ShowFormModal(gPlanesPointDirectionCoordinateWindow, 1); break;
     }
     test::ProcessDeferredDeletes();
 }
@@ -83,7 +83,7 @@ TEST_F(TwoPlaneWindows, ChooserOpensTheWindowOfEachPairInEitherOrder) {
             test::ModalScript modal;
             bool opened = false;
             modal.Expect(QStringLiteral("Form53"), [&](Form& chooser) {
-                auto& c = static_cast<TForm53&>(chooser);
+                auto& c = static_cast<TwoPlanesWindow&>(chooser);
                 c.Rg_Ebene1->SetItemIndex(first);
                 c.Rg_Ebene2->SetItemIndex(second);
                 test::Click(chooser, "Btn_Weiter");
@@ -183,7 +183,7 @@ TEST_F(TwoPlaneWindows, GraphicalExamplesHandTheSceneOver) {
         });
         OpenMember(c.unit);
         EXPECT_EQ(gPlaneDetailsWindow, nullptr);
-        EXPECT_EQ(Form66, nullptr);
+        EXPECT_EQ(gPlaneIntersectionResultWindow, nullptr);
     }
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -231,7 +231,7 @@ TEST_F(TwoPlaneWindows, UndefinedAndParallelPlanesAreRefused) {
         if (c.message == 94) {
             EXPECT_EQ(PlanesAngleText, QStringLiteral("Ebenen sind parallel"));
         }
-        EXPECT_EQ(Form66, nullptr);
+        EXPECT_EQ(gPlaneIntersectionResultWindow, nullptr);
     }
 }
 

@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm61 : public TwoPlaneForm {
+class PlanesNormalPointDirectionWindow : public TwoPlaneForm {
 public:
-    explicit TForm61(QWidget* parent = nullptr);
+    explicit PlanesNormalPointDirectionWindow(QWidget* parent = nullptr);
 };
 
-inline constinit TForm61* Form61 = nullptr;
+inline constinit PlanesNormalPointDirectionWindow* gPlanesNormalPointDirectionWindow = nullptr;
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // The result box of the two-plane windows.
-#include "topics/planes/Unit66.h"
+#include "topics/planes/PlaneIntersectionResultWindow.h"
 
 #include "core/forms/TopicFormLayout.h"
 #include "core/forms/WindowCapture.h"
@@ -35,7 +35,7 @@ Label* ValueLabel(QWidget* parent, const char* name, QRect bounds) {
 
 }  // namespace
 
-TForm66::TForm66(QWidget* parent) : Form(parent) {
+PlaneIntersectionResultWindow::PlaneIntersectionResultWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form66"));
     SetCaption(QStringLiteral("Angle of intersection / Line of intersection of two planes"));
     SetBorderStyle(BorderStyle::Single);
@@ -78,17 +78,17 @@ TForm66::TForm66(QWidget* parent) : Form(parent) {
     Btn_Fertig->SetModalResult(mrOk);
 }
 
-void TForm66::FormCreate() {
+void PlaneIntersectionResultWindow::FormCreate() {
     // The menu bar lies above the client area here, so the groups keep their places.
     LayoutTopicForm(this, 0, 0, 0, {"Groupbox1", "Groupbox2", "Groupbox3"});
 }
 
-void TForm66::FormClose(CloseAction& action) {
+void PlaneIntersectionResultWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form66 == this) Form66 = nullptr;
+    if (gPlaneIntersectionResultWindow == this) gPlaneIntersectionResultWindow = nullptr;
 }
 
-void TForm66::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void PlaneIntersectionResultWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != kKeyEscape) return;
     key = 0;
@@ -96,9 +96,9 @@ void TForm66::FormKeyDown(std::uint16_t& key, ShiftState shift) {
 }
 
 void ReleasePlaneResultBox() {
-    if (!Form66) return;
-    TForm66* box = Form66;
-    Form66 = nullptr;
+    if (!gPlaneIntersectionResultWindow) return;
+    PlaneIntersectionResultWindow* box = gPlaneIntersectionResultWindow;
+    gPlaneIntersectionResultWindow = nullptr;
     box->Release();
 }
 

@@ -12,9 +12,9 @@ class MainMenu;
 class MenuItem;
 class RadioGroup;
 
-class TForm53 : public Form {
+class TwoPlanesWindow : public Form {
 public:
-    explicit TForm53(QWidget* parent = nullptr);
+    explicit TwoPlanesWindow(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *Hilfe1 = nullptr;
@@ -37,7 +37,7 @@ private:
     void UpdateNext();
 };
 
-inline constinit TForm53* Form53 = nullptr;
+inline constinit TwoPlanesWindow* gTwoPlanesWindow = nullptr;
 
 // The two-plane window of a pair of plane forms (0 normal, 1 point-direction,
 // 2 coordinate form), in either order: 58 .. 63.

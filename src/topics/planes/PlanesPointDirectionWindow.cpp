@@ -1,5 +1,5 @@
 // Two planes in point-direction form: the member record of the two-plane frame.
-#include "topics/planes/Unit60.h"
+#include "topics/planes/PlanesPointDirectionWindow.h"
 
 #include <cmath>
 
@@ -45,11 +45,11 @@ const TwoPlaneMember kMember{
     .Layout3LowColour = LowColourHatching::ClearBefore,
     .FocusRefusedPlane = true,
     .SceneSize = SceneSize,
-    .Forget = [](const TwoPlaneForm* f) { if (Form60 == f) Form60 = nullptr; },
+    .Forget = [](const TwoPlaneForm* f) { if (gPlanesPointDirectionWindow == f) gPlanesPointDirectionWindow = nullptr; },
 };
 
 }  // namespace
 
-TForm60::TForm60(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
+PlanesPointDirectionWindow::PlanesPointDirectionWindow(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
 
 }  // namespace kv

@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm59 : public TwoPlaneForm {
+class PlanesCoordinateCoordinateWindow : public TwoPlaneForm {
 public:
-    explicit TForm59(QWidget* parent = nullptr);
+    explicit PlanesCoordinateCoordinateWindow(QWidget* parent = nullptr);
 };
 
-inline constinit TForm59* Form59 = nullptr;
+inline constinit PlanesCoordinateCoordinateWindow* gPlanesCoordinateCoordinateWindow = nullptr;
 
 }  // namespace kv

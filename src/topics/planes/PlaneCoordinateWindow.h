@@ -4,14 +4,14 @@
 
 namespace kv {
 
-class TForm64 : public OnePlaneFrame {
+class PlaneCoordinateWindow : public OnePlaneFrame {
 public:
-    explicit TForm64(QWidget* parent = nullptr);
+    explicit PlaneCoordinateWindow(QWidget* parent = nullptr);
 
 protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm64* Form64 = nullptr;
+inline constinit PlaneCoordinateWindow* gPlaneCoordinateWindow = nullptr;
 
 }  // namespace kv

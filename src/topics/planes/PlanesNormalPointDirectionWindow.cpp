@@ -1,6 +1,6 @@
 // A plane in normal form with a plane in point-direction form: the member
 // record of the two-plane frame.
-#include "topics/planes/Unit61.h"
+#include "topics/planes/PlanesNormalPointDirectionWindow.h"
 
 #include "core/numeric/GeometryRoutines.h"
 #include "topics/planes/TwoPlaneLayouts.h"
@@ -41,11 +41,11 @@ const TwoPlaneMember kMember{
     .Layouts = two_plane_layouts::kWithPointDirection,
     .Layout3LowColour = LowColourHatching::ClearBefore,
     .SceneSize = SceneSize,
-    .Forget = [](const TwoPlaneForm* f) { if (Form61 == f) Form61 = nullptr; },
+    .Forget = [](const TwoPlaneForm* f) { if (gPlanesNormalPointDirectionWindow == f) gPlanesNormalPointDirectionWindow = nullptr; },
 };
 
 }  // namespace
 
-TForm61::TForm61(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
+PlanesNormalPointDirectionWindow::PlanesNormalPointDirectionWindow(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
 
 }  // namespace kv

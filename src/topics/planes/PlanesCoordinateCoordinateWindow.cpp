@@ -1,5 +1,5 @@
 // Two planes in coordinate form: the member record of the two-plane frame.
-#include "topics/planes/Unit59.h"
+#include "topics/planes/PlanesCoordinateCoordinateWindow.h"
 
 #include <cmath>
 
@@ -44,11 +44,11 @@ const TwoPlaneMember kMember{
     .Layouts = two_plane_layouts::kCoordinateForms,
     .Layout3LowColour = LowColourHatching::ClearAfter,
     .SceneSize = SceneSize,
-    .Forget = [](const TwoPlaneForm* f) { if (Form59 == f) Form59 = nullptr; },
+    .Forget = [](const TwoPlaneForm* f) { if (gPlanesCoordinateCoordinateWindow == f) gPlanesCoordinateCoordinateWindow = nullptr; },
 };
 
 }  // namespace
 
-TForm59::TForm59(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
+PlanesCoordinateCoordinateWindow::PlanesCoordinateCoordinateWindow(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
 
 }  // namespace kv

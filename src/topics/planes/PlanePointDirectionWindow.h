@@ -4,14 +4,14 @@
 
 namespace kv {
 
-class TForm47 : public OnePlaneFrame {
+class PlanePointDirectionWindow : public OnePlaneFrame {
 public:
-    explicit TForm47(QWidget* parent = nullptr);
+    explicit PlanePointDirectionWindow(QWidget* parent = nullptr);
 
 protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm47* Form47 = nullptr;
+inline constinit PlanePointDirectionWindow* gPlanePointDirectionWindow = nullptr;
 
 }  // namespace kv

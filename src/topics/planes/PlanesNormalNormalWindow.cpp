@@ -1,5 +1,5 @@
 // Two planes in normal form: the member record of the two-plane frame.
-#include "topics/planes/Unit58.h"
+#include "topics/planes/PlanesNormalNormalWindow.h"
 
 #include <cmath>
 
@@ -39,11 +39,11 @@ const TwoPlaneMember kMember{
     .Examples = {kExample1, kExample2},
     .Layouts = two_plane_layouts::kNormalForms,
     .SceneSize = SceneSize,
-    .Forget = [](const TwoPlaneForm* f) { if (Form58 == f) Form58 = nullptr; },
+    .Forget = [](const TwoPlaneForm* f) { if (gPlanesNormalNormalWindow == f) gPlanesNormalNormalWindow = nullptr; },
 };
 
 }  // namespace
 
-TForm58::TForm58(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
+PlanesNormalNormalWindow::PlanesNormalNormalWindow(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // Chooser of the two-plane windows.
-#include "topics/planes/Unit53.h"
+#include "topics/planes/TwoPlanesWindow.h"
 
 #include <utility>
 
@@ -7,12 +7,12 @@
 #include "core/forms/TopicFormLayout.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/HelpSystem.h"
-#include "topics/planes/Unit58.h"
-#include "topics/planes/Unit59.h"
-#include "topics/planes/Unit60.h"
-#include "topics/planes/Unit61.h"
-#include "topics/planes/Unit62.h"
-#include "topics/planes/Unit63.h"
+#include "topics/planes/PlanesNormalNormalWindow.h"
+#include "topics/planes/PlanesCoordinateCoordinateWindow.h"
+#include "topics/planes/PlanesPointDirectionWindow.h"
+#include "topics/planes/PlanesNormalPointDirectionWindow.h"
+#include "topics/planes/PlanesNormalCoordinateWindow.h"
+#include "topics/planes/PlanesPointDirectionCoordinateWindow.h"
 
 namespace kv {
 
@@ -27,12 +27,12 @@ struct PairWindow {
     void (*open)();
 };
 constexpr PairWindow kPairWindows[] = {
-    {58, [] { CreateFormIfNeeded(Form58); ShowFormModal(Form58, 1); }},
-    {59, [] { CreateFormIfNeeded(Form59); ShowFormModal(Form59, 1); }},
-    {60, [] { CreateFormIfNeeded(Form60); ShowFormModal(Form60, 1); }},
-    {61, [] { CreateFormIfNeeded(Form61); ShowFormModal(Form61, 1); }},
-    {62, [] { CreateFormIfNeeded(Form62); ShowFormModal(Form62, 1); }},
-    {63, [] { CreateFormIfNeeded(Form63); ShowFormModal(Form63, 1); }},
+    {58, [] { CreateFormIfNeeded(gPlanesNormalNormalWindow); ShowFormModal(gPlanesNormalNormalWindow, 1); }},
+    {59, [] { CreateFormIfNeeded(gPlanesCoordinateCoordinateWindow); ShowFormModal(gPlanesCoordinateCoordinateWindow, 1); }},
+    {60, [] { CreateFormIfNeeded(gPlanesPointDirectionWindow); ShowFormModal(gPlanesPointDirectionWindow, 1); }},
+    {61, [] { CreateFormIfNeeded(gPlanesNormalPointDirectionWindow); ShowFormModal(gPlanesNormalPointDirectionWindow, 1); }},
+    {62, [] { CreateFormIfNeeded(gPlanesNormalCoordinateWindow); ShowFormModal(gPlanesNormalCoordinateWindow, 1); }},
+    {63, [] { CreateFormIfNeeded(gPlanesPointDirectionCoordinateWindow); ShowFormModal(gPlanesPointDirectionCoordinateWindow, 1); }},
 };
 
 const PairWindow* WindowOf(int form) {
@@ -50,7 +50,7 @@ int PlanePairForm(int first, int second) {
     return kTable[first][second];
 }
 
-TForm53::TForm53(QWidget* parent) : Form(parent) {
+TwoPlanesWindow::TwoPlanesWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form53"));
     SetCaption(QStringLiteral("Operations with two planes"));
     SetUpTopicWindow(*this, kHelpContext);
@@ -81,18 +81,18 @@ TForm53::TForm53(QWidget* parent) : Form(parent) {
     Image3->OnClick = [this](QObject* s) { Hilfe1Click(s); };
 }
 
-void TForm53::FormCreate() {
+void TwoPlanesWindow::FormCreate() {
     // The menu bar lies above the client area here, so nothing moves down.
     LayoutTopicForm(this, 0, 0, 0, {"Groupbox1", "Groupbox2", "Rg_Ebene1", "Rg_Ebene2"});
     UpdateNext();
 }
 
-void TForm53::UpdateNext() {
+void TwoPlanesWindow::UpdateNext() {
     const PairWindow* w = WindowOf(PlanePairForm(Rg_Ebene1->ItemIndex(), Rg_Ebene2->ItemIndex()));
     Btn_Weiter->SetEnabled(w && w->open);
 }
 
-void TForm53::Btn_WeiterClick(QObject* Sender) {
+void TwoPlanesWindow::Btn_WeiterClick(QObject* Sender) {
     (void)Sender;
     const PairWindow* w = WindowOf(PlanePairForm(Rg_Ebene1->ItemIndex(), Rg_Ebene2->ItemIndex()));
     if (!w || !w->open) return;
@@ -100,23 +100,23 @@ void TForm53::Btn_WeiterClick(QObject* Sender) {
     ShowTopicStatus(QStringLiteral(" Operations with two planes"));
 }
 
-void TForm53::FormPaint() {
+void TwoPlanesWindow::FormPaint() {
     ShowTopicStatus(QStringLiteral(" Operations with two planes"));
 }
 
-void TForm53::FormClose(CloseAction& action) {
+void TwoPlanesWindow::FormClose(CloseAction& action) {
     action = CloseAction::Free;
-    if (Form53 == this) Form53 = nullptr;
+    if (gTwoPlanesWindow == this) gTwoPlanesWindow = nullptr;
 }
 
-void TForm53::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void TwoPlanesWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != kKeyEscape) return;
     key = 0;
     Close();
 }
 
-void TForm53::Hilfe1Click(QObject* Sender) {
+void TwoPlanesWindow::Hilfe1Click(QObject* Sender) {
     (void)Sender;
     HelpSystem::ShowContext(kHelpContext);
 }

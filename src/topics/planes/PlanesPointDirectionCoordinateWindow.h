@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm63 : public TwoPlaneForm {
+class PlanesPointDirectionCoordinateWindow : public TwoPlaneForm {
 public:
-    explicit TForm63(QWidget* parent = nullptr);
+    explicit PlanesPointDirectionCoordinateWindow(QWidget* parent = nullptr);
 };
 
-inline constinit TForm63* Form63 = nullptr;
+inline constinit PlanesPointDirectionCoordinateWindow* gPlanesPointDirectionCoordinateWindow = nullptr;
 
 }  // namespace kv

@@ -13,9 +13,9 @@ class MainMenu;
 class MenuItem;
 class Panel;
 
-class TForm66 : public Form {
+class PlaneIntersectionResultWindow : public Form {
 public:
-    explicit TForm66(QWidget* parent = nullptr);
+    explicit PlaneIntersectionResultWindow(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
     MenuItem *Beenden1 = nullptr, *Drucken12 = nullptr, *InZwischenablagekopieren1 = nullptr,
@@ -32,9 +32,9 @@ protected:
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };
 
-inline constinit TForm66* Form66 = nullptr;
+inline constinit PlaneIntersectionResultWindow* gPlaneIntersectionResultWindow = nullptr;
 
-// Releases a result box that the Graph button created unseen; Form66 := nil.
+// Releases a result box that the Graph button created unseen; gPlaneIntersectionResultWindow := nil.
 void ReleasePlaneResultBox();
 
 }  // namespace kv

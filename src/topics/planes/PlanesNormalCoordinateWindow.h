@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm62 : public TwoPlaneForm {
+class PlanesNormalCoordinateWindow : public TwoPlaneForm {
 public:
-    explicit TForm62(QWidget* parent = nullptr);
+    explicit PlanesNormalCoordinateWindow(QWidget* parent = nullptr);
 };
 
-inline constinit TForm62* Form62 = nullptr;
+inline constinit PlanesNormalCoordinateWindow* gPlanesNormalCoordinateWindow = nullptr;
 
 }  // namespace kv

@@ -4,14 +4,14 @@
 
 namespace kv {
 
-class TForm56 : public OnePlaneFrame {
+class PlaneNormalWindow : public OnePlaneFrame {
 public:
-    explicit TForm56(QWidget* parent = nullptr);
+    explicit PlaneNormalWindow(QWidget* parent = nullptr);
 
 protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm56* Form56 = nullptr;
+inline constinit PlaneNormalWindow* gPlaneNormalWindow = nullptr;
 
 }  // namespace kv

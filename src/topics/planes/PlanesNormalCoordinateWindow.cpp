@@ -1,6 +1,6 @@
 // A plane in normal form with a plane in coordinate form: the member record
 // of the two-plane frame.
-#include "topics/planes/Unit62.h"
+#include "topics/planes/PlanesNormalCoordinateWindow.h"
 
 #include "core/numeric/GeometryRoutines.h"
 #include "topics/planes/TwoPlaneLayouts.h"
@@ -40,11 +40,11 @@ const TwoPlaneMember kMember{
     .Layouts = two_plane_layouts::kNormalWithCoordinate,
     .SecondPlaneCheckedFirst = true,
     .SceneSize = SceneSize,
-    .Forget = [](const TwoPlaneForm* f) { if (Form62 == f) Form62 = nullptr; },
+    .Forget = [](const TwoPlaneForm* f) { if (gPlanesNormalCoordinateWindow == f) gPlanesNormalCoordinateWindow = nullptr; },
 };
 
 }  // namespace
 
-TForm62::TForm62(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
+PlanesNormalCoordinateWindow::PlanesNormalCoordinateWindow(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
 
 }  // namespace kv

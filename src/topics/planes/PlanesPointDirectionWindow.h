@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm60 : public TwoPlaneForm {
+class PlanesPointDirectionWindow : public TwoPlaneForm {
 public:
-    explicit TForm60(QWidget* parent = nullptr);
+    explicit PlanesPointDirectionWindow(QWidget* parent = nullptr);
 };
 
-inline constinit TForm60* Form60 = nullptr;
+inline constinit PlanesPointDirectionWindow* gPlanesPointDirectionWindow = nullptr;
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // A plane in point-direction form with a plane in coordinate form: the
 // member record of the two-plane frame.
-#include "topics/planes/Unit63.h"
+#include "topics/planes/PlanesPointDirectionCoordinateWindow.h"
 
 #include "core/numeric/GeometryRoutines.h"
 #include "topics/planes/TwoPlaneLayouts.h"
@@ -44,11 +44,11 @@ const TwoPlaneMember kMember{
     .ClearScalingOnCreate = true,
     .SwapClippedPlanes = true,
     .SceneSize = SceneSize,
-    .Forget = [](const TwoPlaneForm* f) { if (Form63 == f) Form63 = nullptr; },
+    .Forget = [](const TwoPlaneForm* f) { if (gPlanesPointDirectionCoordinateWindow == f) gPlanesPointDirectionCoordinateWindow = nullptr; },
 };
 
 }  // namespace
 
-TForm63::TForm63(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
+PlanesPointDirectionCoordinateWindow::PlanesPointDirectionCoordinateWindow(QWidget* parent) : TwoPlaneForm(parent, kMember) {}
 
 }  // namespace kv

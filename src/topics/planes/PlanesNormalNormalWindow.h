@@ -4,11 +4,11 @@
 
 namespace kv {
 
-class TForm58 : public TwoPlaneForm {
+class PlanesNormalNormalWindow : public TwoPlaneForm {
 public:
-    explicit TForm58(QWidget* parent = nullptr);
+    explicit PlanesNormalNormalWindow(QWidget* parent = nullptr);
 };
 
-inline constinit TForm58* Form58 = nullptr;
+inline constinit PlanesNormalNormalWindow* gPlanesNormalNormalWindow = nullptr;
 
 }  // namespace kv

@@ -4,14 +4,14 @@
 
 namespace kv {
 
-class TForm48 : public OnePlaneFrame {
+class PlaneThreePointWindow : public OnePlaneFrame {
 public:
-    explicit TForm48(QWidget* parent = nullptr);
+    explicit PlaneThreePointWindow(QWidget* parent = nullptr);
 
 protected:
     void ResetFormVariable() override;
 };
 
-inline constinit TForm48* Form48 = nullptr;
+inline constinit PlaneThreePointWindow* gPlaneThreePointWindow = nullptr;
 
 }  // namespace kv
