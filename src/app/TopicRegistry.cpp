@@ -105,16 +105,16 @@
 #include "topics/planes/TwoPlanesWindow.h"
 #include "topics/planes/PlaneNormalWindow.h"
 #include "topics/planes/PlaneCoordinateWindow.h"
-#include "topics/solids/Unit101.h"
-#include "topics/solids/Unit119.h"
-#include "topics/solids/Unit120.h"
-#include "topics/solids/Unit57.h"
-#include "topics/solids/Unit72.h"
+#include "topics/solids/SpherePlaneWindow.h"
+#include "topics/solids/SphereLineWindow.h"
+#include "topics/solids/SphereSphereWindow.h"
+#include "topics/solids/GraphicalVectorAdditionWindow.h"
+#include "topics/solids/CurvedSolidsWindow.h"
 #include "topics/space-grids/Unit318.h"
-#include "topics/solids/Unit77.h"
-#include "topics/solids/Unit314.h"
-#include "topics/solids/Unit315.h"
-#include "topics/solids/Unit98.h"
+#include "topics/solids/RegularPolyhedraWindow.h"
+#include "topics/solids/ArchimedeanSolidsWindow.h"
+#include "topics/solids/SpecialPolyhedraWindow.h"
+#include "topics/solids/SpaceFiguresWindow.h"
 #include "topics/stochastics/Unit11.h"
 #include "topics/stochastics/Unit179.h"
 #include "topics/stochastics/Unit227.h"
@@ -190,7 +190,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {53, &OpenTopic<TwoPlanesWindow, gTwoPlanesWindow>},
     {55, &OpenTopic<TangentNormalWindow, gTangentNormalWindow>},
     {56, &OpenTopic<PlaneNormalWindow, gPlaneNormalWindow>},
-    {57, &OpenTopic<TForm57, Form57>},
+    {57, &OpenTopic<GraphicalVectorAdditionWindow, gGraphicalVectorAdditionWindow>},
     {64, &OpenTopic<PlaneCoordinateWindow, gPlaneCoordinateWindow>},
     {67, &OpenTopic<ValueTablesWindow, gValueTablesWindow>},
     {68, &OpenTopic<RightTriangleWindow, gRightTriangleWindow>},
@@ -204,10 +204,10 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {96, &OpenTopic<PolygonsWindow, gPolygonsWindow>},
     {73, &OpenTopic<AngleMeasureWindow, gAngleMeasureWindow>},
     {75, &OpenTopic<EquationsWindow, gEquationsWindow>},
-    {72, &OpenTopic<TForm72, Form72>},
-    {77, &OpenTopic<TForm77, Form77>},
-    {314, &OpenTopic<TForm314, Form314>},
-    {315, &OpenTopic<TForm315, Form315>},
+    {72, &OpenTopic<CurvedSolidsWindow, gCurvedSolidsWindow>},
+    {77, &OpenTopic<RegularPolyhedraWindow, gRegularPolyhedraWindow>},
+    {314, &OpenTopic<ArchimedeanSolidsWindow, gArchimedeanSolidsWindow>},
+    {315, &OpenTopic<SpecialPolyhedraWindow, gSpecialPolyhedraWindow>},
     {78, &OpenTopic<FractionsWindow, gFractionsWindow>},
     {79, &OpenTopic<PhysicalQuantitiesWindow, gPhysicalQuantitiesWindow>},
     {80, &OpenTopic<ParabolaLineWindow, gParabolaLineWindow>},
@@ -226,8 +226,8 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {185, &OpenTopic<AxisParallelConicWindow, gAxisParallelConicWindow>},
     {104, &OpenTopic<MidpointConicWindow, gMidpointConicWindow>},
     {105, &OpenTopic<GeneralConicWindow, gGeneralConicWindow>},
-    {98, &OpenTopic<TForm98, Form98>},
-    {101, &OpenTopic<TForm101, Form101>},
+    {98, &OpenTopic<SpaceFiguresWindow, gSpaceFiguresWindow>},
+    {101, &OpenTopic<SpherePlaneWindow, gSpherePlaneWindow>},
     {107, &OpenTopic<PolynomialEquationsWindow, gPolynomialEquationsWindow>},
     {108, &OpenTopic<IntegralsWindow, gIntegralsWindow>},
     {109, &OpenTopic<PrimeNumbersWindow, gPrimeNumbersWindow>},
@@ -247,8 +247,8 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {241, &OpenTopic<HarmonicSynthesisWindow, gHarmonicSynthesisWindow>},
     {117, &OpenTopic<PiecewiseFunctionsWindow, gPiecewiseFunctionsWindow>},
     {118, &OpenTopic<ParametricCurvesWindow, gParametricCurvesWindow>},
-    {119, &OpenTopic<TForm119, Form119>},
-    {120, &OpenTopic<TForm120, Form120>},
+    {119, &OpenTopic<SphereLineWindow, gSphereLineWindow>},
+    {120, &OpenTopic<SphereSphereWindow, gSphereSphereWindow>},
     {121, &OpenTopic<GlobalGraphSettingsDialog, gGlobalGraphSettingsDialog>},
     {124, &OpenTopic<NumberSequencesWindow, gNumberSequencesWindow>},
     {125, &OpenTopic<SelfDefinedLibraryWindow, gSelfDefinedLibraryWindow>},

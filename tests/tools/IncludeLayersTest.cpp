@@ -143,7 +143,7 @@ TEST(IncludeLayers, AReportWindowsHeaderStaysInTheReportEngine) {
         {"topics/solids/SphereSheetParts.h", "reports/ReportSurface.h", false},
         {"topics/numbers/NumberTopicLists.cpp", "reports/ReportRegistry.h", false},
         // no report window's header
-        {"topics/solids/SphereLineSheet.cpp", "topics/solids/Unit119.h", false},
+        {"topics/solids/SphereLineSheet.cpp", "topics/solids/SphereLineWindow.h", false},
         {"topics/numbers/NumberTopicLists.cpp", "reports/Unit.h", false},
         {"topics/numbers/NumberTopicLists.cpp", "reports/ResultsReportLayout.h", false},
         {"topics/numbers/NumberTopicLists.cpp", "reports/state/ResultsReportForm.h", false},

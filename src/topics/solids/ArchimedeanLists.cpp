@@ -7,8 +7,8 @@
 #include "reports/ReportBands.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/solids/Unit314.h"
-#include "topics/solids/Unit315.h"
+#include "topics/solids/ArchimedeanSolidsWindow.h"
+#include "topics/solids/SpecialPolyhedraWindow.h"
 
 namespace kv {
 
@@ -28,23 +28,23 @@ QString Selected(ListBox* list) {
 }
 
 void ArchimedeanHeader(ReportSurface& page) {
-    PointTableHeader(page, Form314 ? Selected(Form314->ListBox1) : QString());
+    PointTableHeader(page, gArchimedeanSolidsWindow ? Selected(gArchimedeanSolidsWindow->ListBox1) : QString());
 }
 
 void SpecialHeader(ReportSurface& page) {
     QString title;
-    if (Form315 && Form315->RadioButton1->Checked()) title = Selected(Form315->ListBox1);
-    else if (Form315 && Form315->RadioButton2->Checked()) title = Selected(Form315->ListBox2);
+    if (gSpecialPolyhedraWindow && gSpecialPolyhedraWindow->RadioButton1->Checked()) title = Selected(gSpecialPolyhedraWindow->ListBox1);
+    else if (gSpecialPolyhedraWindow && gSpecialPolyhedraWindow->RadioButton2->Checked()) title = Selected(gSpecialPolyhedraWindow->ListBox2);
     PointTableHeader(page, title);
 }
 
-bool ArchimedeanOpen() { return IsFormAssigned(Form314); }
-bool SpecialOpen() { return IsFormAssigned(Form315); }
+bool ArchimedeanOpen() { return IsFormAssigned(gArchimedeanSolidsWindow); }
+bool SpecialOpen() { return IsFormAssigned(gSpecialPolyhedraWindow); }
 
 const ReportRegistration kArchimedeanBlock{
-    ContentBlock{kArchimedean, 12, &ArchimedeanOpen, [](ReportSurface&) { return PointTable(*Form314); }}};
+    ContentBlock{kArchimedean, 12, &ArchimedeanOpen, [](ReportSurface&) { return PointTable(*gArchimedeanSolidsWindow); }}};
 const ReportRegistration kSpecialBlock{
-    ContentBlock{kSpecial, 14, &SpecialOpen, [](ReportSurface&) { return PointTable(*Form315); }}};
+    ContentBlock{kSpecial, 14, &SpecialOpen, [](ReportSurface&) { return PointTable(*gSpecialPolyhedraWindow); }}};
 const ReportRegistration kArchimedeanKind{
     ResultsReportKind{kReportArchimedeanSolids, RowSource::WorkList2, nullptr, &ArchimedeanHeader, nullptr}};
 const ReportRegistration kSpecialKind{

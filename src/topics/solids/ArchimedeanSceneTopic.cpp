@@ -1,8 +1,8 @@
 // What the 3D window asks of the polyhedra windows ("Archimedean solids",
-// Form314, and "Special Polyhedrons", Form315): the vertex scene of the chosen
+// gArchimedeanSolidsWindow, and "Special Polyhedrons", gSpecialPolyhedraWindow): the vertex scene of the chosen
 // solid, sized by the stretch bar, and its faces painted in the fill pass.
-#include "topics/solids/Unit314.h"
-#include "topics/solids/Unit315.h"
+#include "topics/solids/ArchimedeanSolidsWindow.h"
+#include "topics/solids/SpecialPolyhedraWindow.h"
 #include "platform/ui/RangeControls.h"
 #include "view3d/engine/PolyhedronFacePainter.h"
 #include "view3d/engine/SceneRenderer.h"
@@ -20,8 +20,8 @@ constexpr TSceneKind kKinds[] = {kSceneSpecialPolyhedra};
 constexpr int kStretchAtOpening = 160;
 
 PolyhedronWindows OpenWindows(int stretch) {
-    PolyhedronWindows w = Form315 ? Form315->Windows() : PolyhedronWindows{};
-    w.ArchimedeanOpen = Form314 != nullptr;
+    PolyhedronWindows w = gSpecialPolyhedraWindow ? gSpecialPolyhedraWindow->Windows() : PolyhedronWindows{};
+    w.ArchimedeanOpen = gArchimedeanSolidsWindow != nullptr;
     w.StretchPosition = stretch;
     return w;
 }
@@ -29,14 +29,14 @@ PolyhedronWindows OpenWindows(int stretch) {
 // The switches of the open windows, read at every paint.
 PolyhedronPaintState PaintState() {
     PolyhedronPaintState state;
-    if (Form314) {
+    if (gArchimedeanSolidsWindow) {
         state.ArchimedeanOpen = true;
-        state.Archimedean = Form314->Display();
+        state.Archimedean = gArchimedeanSolidsWindow->Display();
     }
-    if (Form315) {
-        const PolyhedronWindows w = Form315->Windows();
+    if (gSpecialPolyhedraWindow) {
+        const PolyhedronWindows w = gSpecialPolyhedraWindow->Windows();
         state.SpecialOpen = true;
-        state.Special = Form315->Display();
+        state.Special = gSpecialPolyhedraWindow->Display();
         state.JohnsonActive = w.JohnsonActive;
         state.FurtherActive = w.FurtherActive;
     }
@@ -53,14 +53,14 @@ void AddPolyhedronArrays(std::vector<SegmentSpan>& arrays) { arrays.push_back(Po
 // The renderer's fill pass hands the vertex scene to the face painter below.
 void DrawPolyhedron(Bitmap& picture) { RenderSegments(picture, Graph3DObjectColor1, PolyhedronSegments); }
 
-bool PolyhedronFilled() { return (Form314 || Form315) && Graph3DFill != 0; }
+bool PolyhedronFilled() { return (gArchimedeanSolidsWindow || gSpecialPolyhedraWindow) && Graph3DFill != 0; }
 
 void PaintFaces(Bitmap& picture, SegmentSpan) { FillPolyhedronFaces(picture, PolyhedronSegments, PaintState()); }
 
 const SceneFillPainter kSpecialPolyhedraPainter{
     .Name = "Special Polyhedrons (Form315)",
     .Place = 70,
-    .Applies = [] { return Form315 != nullptr; },
+    .Applies = [] { return gSpecialPolyhedraWindow != nullptr; },
     .Paint = PaintFaces,
 };
 const SceneFillPainterRegistration kSpecialPolyhedraPainterRegistration{kSpecialPolyhedraPainter};
@@ -68,7 +68,7 @@ const SceneFillPainterRegistration kSpecialPolyhedraPainterRegistration{kSpecial
 const SceneFillPainter kArchimedeanPainter{
     .Name = "Archimedean solids (Form314)",
     .Place = 90,
-    .Applies = [] { return Form314 != nullptr && SceneKind != kSceneRotationParaboloid; },
+    .Applies = [] { return gArchimedeanSolidsWindow != nullptr && SceneKind != kSceneRotationParaboloid; },
     .Paint = PaintFaces,
 };
 const SceneFillPainterRegistration kArchimedeanPainterRegistration{kArchimedeanPainter};

@@ -5,7 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/solids/Unit72.h"
+#include "topics/solids/CurvedSolidsWindow.h"
 
 namespace kv {
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kTopic = "Cone - Sphere - Torus - Cylinder (Form72)";
 
-bool WindowOpen() { return IsFormAssigned(Form72); }
+bool WindowOpen() { return IsFormAssigned(gCurvedSolidsWindow); }
 
 // What a line shows after its name: an edit's text without its outer
 // blanks, or a label as it stands.
@@ -62,7 +62,7 @@ const SolidLines& LinesOf(int item) {
     return kSolids[item];
 }
 
-QString ValueOf(const TForm72& w, From from) {
+QString ValueOf(const CurvedSolidsWindow& w, From from) {
     switch (from) {
     case From::Ed1:
     case From::Ed2:
@@ -78,7 +78,7 @@ QString ValueOf(const TForm72& w, From from) {
 }
 
 bool CurvedSolidLines(ReportSurface&) {
-    const TForm72& w = *Form72;
+    const CurvedSolidsWindow& w = *gCurvedSolidsWindow;
     QStringList& list = *ReportList1;
     if (w.PageControl1->ActivePage() == w.TabSheet1) {
         const int item = w.Rg_Koerper->ItemIndex();
@@ -101,7 +101,7 @@ bool CurvedSolidLines(ReportSurface&) {
 }
 
 void CurvedSolidHeader(ReportSurface& page) {
-    if (Form72) page.SetLabelText(1, Form72->ReportTitle());
+    if (gCurvedSolidsWindow) page.SetLabelText(1, gCurvedSolidsWindow->ReportTitle());
     SingleColumnHeader(page);
 }
 

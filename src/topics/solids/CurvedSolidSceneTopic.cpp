@@ -1,9 +1,9 @@
 // What the 3D window asks of the topic Cone - Sphere - Torus - Cylinder
-// (Form72): the chosen solid of CurvedSolidSceneInput as a wire mesh, or
+// (gCurvedSolidsWindow): the chosen solid of CurvedSolidSceneInput as a wire mesh, or
 // filled cell by cell through the round-solid fill, sized by the stretching bar.
 #include "platform/gfx/Bitmap.h"
 #include "topics/solids/CurvedSolidMesh.h"
-#include "topics/solids/Unit72.h"
+#include "topics/solids/CurvedSolidsWindow.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/RoundSolidFill.h"
 #include "view3d/engine/SceneArrays.h"
@@ -20,9 +20,9 @@ namespace {
 
 constexpr TSceneKind kKinds[] = {kSceneCurvedSolids};
 
-bool WindowOpen() { return Form72 != nullptr; }
+bool WindowOpen() { return gCurvedSolidsWindow != nullptr; }
 
-bool SolidFilled() { return Form72 && CurvedSolidSceneInput.Filled && Graph3DFill; }
+bool SolidFilled() { return gCurvedSolidsWindow && CurvedSolidSceneInput.Filled && Graph3DFill; }
 
 // The picture window's caption names the solid.
 QString SolidCaption() {
@@ -40,7 +40,7 @@ QString SolidCaption() {
 }
 
 SceneBuildOutcome BuildSolid(const ScenePicture& picture, const ScenePanelValues& panel) {
-    if (!Form72) return {};
+    if (!gCurvedSolidsWindow) return {};
     BuildRoundSolid(picture, SolidsSceneSegments, CurvedSolidSceneInput, panel.FirstBar);
     return {.Caption = SolidCaption()};
 }
@@ -71,14 +71,14 @@ void FillSolid(Bitmap& picture, SegmentSpan) {
 const SceneFillPainter kCurvedSolidPainter{
     .Name = "Cone - Sphere - Torus - Cylinder (Form72)",
     .Place = 105,
-    .Applies = [] { return Form72 != nullptr && SceneKind == kSceneCurvedSolids; },
+    .Applies = [] { return gCurvedSolidsWindow != nullptr && SceneKind == kSceneCurvedSolids; },
     .Paint = FillSolid,
 };
 const SceneFillPainterRegistration kCurvedSolidPainterRegistration{kCurvedSolidPainter};
 
 // Opened to turn relatively: a little larger, turned to show the solid from above.
 void SolidStartView() {
-    if (!Form72) return;
+    if (!gCurvedSolidsWindow) return;
     for (int k = 0; k < 14; ++k) {
         ScaleSegments(ScaleFrameSegments, 1.01);
         ScaleSegments(FrameBoxSegments, 1.01);
@@ -94,7 +94,7 @@ ScenePanelRequest StretchingPanel() {
 }
 
 QString PanelCaption() {
-    if (!Form72) return {};
+    if (!gCurvedSolidsWindow) return {};
     return CurvedSolidSceneInput.VolumesPage ? QStringLiteral("Calculations with volumes")
                                              : QStringLiteral("Curve faced solids");
 }
@@ -105,7 +105,7 @@ extern const SceneTopicRecord kCurvedSolidScene{
     .Name = "Cone - Sphere - Torus - Cylinder (Form72)",
     .Places = {.Help = 5, .Layout = 5, .StartView = 5},
     .Kinds = kKinds,
-    .HelpContext = [] { return Form72 ? 1025 : 0; },
+    .HelpContext = [] { return gCurvedSolidsWindow ? 1025 : 0; },
     .OffersRelativeRotation = WindowOpen,
     .PanelLayout = StretchingPanel,
     .StartView = SolidStartView,

@@ -13,8 +13,8 @@
 #include "topics/planes/PlaneNormalWindow.h"
 #include "topics/planes/TwoPlaneForm.h"
 #include "topics/planes/PlaneCoordinateWindow.h"
-#include "topics/solids/Unit101.h"
-#include "topics/solids/Unit120.h"
+#include "topics/solids/SpherePlaneWindow.h"
+#include "topics/solids/SphereSphereWindow.h"
 #include "view3d/builders/PlanePolygon.h"
 
 namespace kv {
@@ -49,9 +49,9 @@ void FillSinglePlanes(PlanePanel& panel) {
         FillFromCoordinateForm(panel, Number(gPlaneCoordinateWindow->Ed_1), Number(gPlaneCoordinateWindow->Ed_2), Number(gPlaneCoordinateWindow->Ed_3),
                                Number(gPlaneCoordinateWindow->Ed_4));
     // the plane of "Sphere - Plane": its normal vector and point
-    if (Form101)
-        FillFromNormalForm(panel, Texts(Form101->PlaneEdits[0], Form101->PlaneEdits[1], Form101->PlaneEdits[2]),
-                           Texts(Form101->PlaneEdits[3], Form101->PlaneEdits[4], Form101->PlaneEdits[5]));
+    if (gSpherePlaneWindow)
+        FillFromNormalForm(panel, Texts(gSpherePlaneWindow->PlaneEdits[0], gSpherePlaneWindow->PlaneEdits[1], gSpherePlaneWindow->PlaneEdits[2]),
+                           Texts(gSpherePlaneWindow->PlaneEdits[3], gSpherePlaneWindow->PlaneEdits[4], gSpherePlaneWindow->PlaneEdits[5]));
 }
 
 // Plane 1 or 2 of the open two-plane window, by the form it was typed in.
@@ -111,7 +111,7 @@ void PlaneDetailsWindow::FormCreate() {
         }
         if (OpenPlanePair && DetailsFirstPlane != 0) FillPairPlane1(visible);
         if (OpenPlanePair && DetailsFirstPlane == 0) FillPairPlane2(visible);
-        if (Form120) FillSphereCutPlane(visible);
+        if (gSphereSphereWindow) FillSphereCutPlane(visible);
         const std::array<QString, 9> typed = gPlaneThreePointWindow ? Nine(*gPlaneThreePointWindow) : std::array<QString, 9>{};
         CloseFirstPanel(visible, gPlaneThreePointWindow ? &typed : nullptr);
         ShowVisible(visible);
@@ -123,7 +123,7 @@ void PlaneDetailsWindow::FormCreate() {
         }
         if (OpenPlanePair && DetailsFirstPlane != 0) FillPairPlane1(panel1_);
         if (OpenPlanePair && DetailsFirstPlane == 0) FillPairPlane2(panel1_);
-        if (Form120) FillSphereCutPlane(panel1_);
+        if (gSphereSphereWindow) FillSphereCutPlane(panel1_);
         {
             // Panel2 always shows the second plane; PlaneCoordForm keeps the plane of Panel1.
             const auto kept = PlaneCoordForm;

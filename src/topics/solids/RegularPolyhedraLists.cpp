@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/solids/Unit77.h"
+#include "topics/solids/RegularPolyhedraWindow.h"
 
 namespace kv {
 
@@ -15,11 +15,11 @@ constexpr int kTitleBandHeight = 60;
 
 constexpr const char* kTopic = "Regular polyhedrons (Form77)";
 
-bool WindowOpen() { return IsFormAssigned(Form77); }
+bool WindowOpen() { return IsFormAssigned(gRegularPolyhedraWindow); }
 
 bool PolyhedronLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kTitleBandHeight);
-    const TForm77& w = *Form77;
+    const RegularPolyhedraWindow& w = *gRegularPolyhedraWindow;
     static constexpr const char* kTypes[5] = {"Type:  Tetrahedron ", "Type:  Octahedron: ", "Type:  Hexahedron: ",
                                               "Type:  Icosahedron: ", "Type:  Dodecahedron: "};
     QStringList& list = *ReportList1;

@@ -1,7 +1,7 @@
-// What the 3D window asks of the topic Regular polyhedrons (Form77).
+// What the 3D window asks of the topic Regular polyhedrons (gRegularPolyhedraWindow).
 #include "platform/gfx/Bitmap.h"
 #include "topics/solids/RegularPolyhedraScene.h"
-#include "topics/solids/Unit77.h"
+#include "topics/solids/RegularPolyhedraWindow.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/RegularPolyhedronFill.h"
 #include "view3d/engine/SceneRenderer.h"
@@ -24,13 +24,13 @@ TColor SolidColour(std::size_t k) {
     return colours[k];
 }
 
-bool PolyhedronFilled() { return Form77 && RegularPolyhedraSceneInput.Filled; }
+bool PolyhedronFilled() { return gRegularPolyhedraWindow && RegularPolyhedraSceneInput.Filled; }
 
 // The solids the scene shows: the chosen one when filled, otherwise those
 // whose box is checked.
 std::vector<std::size_t> ShownSolids() {
     std::vector<std::size_t> solids;
-    if (!Form77) return solids;
+    if (!gRegularPolyhedraWindow) return solids;
     const RegularPolyhedraScene& scene = RegularPolyhedraSceneInput;
     if (PolyhedronFilled()) {
         if (scene.Chosen >= 0 && scene.Chosen < 5) solids.push_back(static_cast<std::size_t>(scene.Chosen));
@@ -71,7 +71,7 @@ void FillChosenSolid(Bitmap& picture, SegmentSpan) {
 const SceneFillPainter kRegularPolyhedraPainter{
     .Name = "Regular polyhedrons (Form77)",
     .Place = 110,
-    .Applies = [] { return Form77 != nullptr; },
+    .Applies = [] { return gRegularPolyhedraWindow != nullptr; },
     .Paint = FillChosenSolid,
 };
 const SceneFillPainterRegistration kRegularPolyhedraPainterRegistration{kRegularPolyhedraPainter};

@@ -4,7 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/solids/Unit98.h"
+#include "topics/solids/SpaceFiguresWindow.h"
 
 namespace kv {
 
@@ -15,16 +15,16 @@ constexpr int kTitleBandHeight = 60;
 
 constexpr const char* kTopic = "Triangle - Pyramid - Parallelepiped in space (Form98)";
 
-bool WindowOpen() { return IsFormAssigned(Form98); }
+bool WindowOpen() { return IsFormAssigned(gSpaceFiguresWindow); }
 
 bool SpaceFigureLines(ReportSurface& page) {
     page.SetPageHeaderHeight(kTitleBandHeight);
-    ReportList1->append(Form98->Memo_Ausgabe->Lines().ToStringList());
+    ReportList1->append(gSpaceFiguresWindow->Memo_Ausgabe->Lines().ToStringList());
     return true;
 }
 
 void SpaceFigureHeader(ReportSurface& page) {
-    if (Form98) page.SetLabelText(1, Form98->ReportTitle());
+    if (gSpaceFiguresWindow) page.SetLabelText(1, gSpaceFiguresWindow->ReportTitle());
     SingleColumnHeader(page);
 }
 

@@ -11,9 +11,9 @@
 #include "topics/lines-in-space/LineLegend.h"
 #include "topics/lines-in-space/LineDetailsWindow.h"
 #include "topics/planes/PlaneLegend.h"
-#include "topics/solids/Unit101.h"
-#include "topics/solids/Unit119.h"
-#include "topics/solids/Unit120.h"
+#include "topics/solids/SpherePlaneWindow.h"
+#include "topics/solids/SphereLineWindow.h"
+#include "topics/solids/SphereSphereWindow.h"
 #include "view3d/engine/SceneLegend.h"
 
 namespace kv {
@@ -50,8 +50,8 @@ void WriteHeader(Canvas& c, int y, int yLine, const QString& text, int length) {
 }
 
 bool WriteSphereSphere(SceneLegendPage& page) {
-    if (!Form120) return true;
-    TForm120& f = *Form120;
+    if (!gSphereSphereWindow) return true;
+    SphereSphereWindow& f = *gSphereSphereWindow;
     Canvas& c = page.Canvas();
     const bool cut = !f.Lbl_Rad->isHidden();
     const int Y = 20;
@@ -92,8 +92,8 @@ QString PointLine(const char* prefix, const MaskEdit* x, const MaskEdit* y, cons
 // The line from its unseen details sheet, then the sphere, its four points
 // when it was given by them, the intersection points and the chord.
 bool WriteSphereLine(SceneLegendPage& page) {
-    if (!Form119) return true;
-    TForm119& f = *Form119;
+    if (!gSphereLineWindow) return true;
+    SphereLineWindow& f = *gSphereLineWindow;
     if (gLineDetailsWindow) WriteLineBlock(page, *gLineDetailsWindow, QStringLiteral("Straight line:"), 73, QStringLiteral("s: "), 25);
     Canvas& c = page.Canvas();
     c.Font.Color = kWhite;
@@ -132,8 +132,8 @@ bool WriteSphereLine(SceneLegendPage& page) {
 // when it was given by them, the perpendicular point and the circle radius;
 // nothing while the plane's normal vector is zero.
 bool WriteSpherePlane(SceneLegendPage& page) {
-    if (!Form101) return true;
-    TForm101& f = *Form101;
+    if (!gSpherePlaneWindow) return true;
+    SpherePlaneWindow& f = *gSpherePlaneWindow;
     Canvas& c = page.Canvas();
     const int Y = 20;
     const bool four = f.Rb_Punkteform->Checked();

@@ -1,10 +1,10 @@
-// What the 3D window asks of the topic Sphere - Straight line (Form119): the
+// What the 3D window asks of the topic Sphere - Straight line (gSphereLineWindow): the
 // sphere as a wire mesh, the clipped line, the intersection points while the
 // line meets the sphere, and the four sphere points when they are asked for;
 // with "Fill sphere" the sphere filled, its cells outlined in the fill line colour.
 #include "platform/ui/Controls.h"
 #include "topics/space-parts/LineClip.h"
-#include "topics/solids/Unit119.h"
+#include "topics/solids/SphereLineWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/ObjectRenderer.h"
@@ -23,10 +23,10 @@ namespace {
 
 constexpr TSceneKind kKinds[] = {kSceneSphereLine};
 
-bool PointsShown() { return Form119 && Form119->Chb_Punkte->Checked(); }
+bool PointsShown() { return gSphereLineWindow && gSphereLineWindow->Chb_Punkte->Checked(); }
 
 SceneBuildOutcome BuildSphereLine(const ScenePicture& picture, const ScenePanelValues&) {
-    if (!Form119) return {};
+    if (!gSphereLineWindow) return {};
     if (SphereLineCutFound) BuildLinePoints(picture);
     const ClippedLine* clipped = ClippedLineOfKind(kSceneSphereLine);
     std::optional<SceneLinePiece> piece;
@@ -45,7 +45,7 @@ void AddSphereLineArrays(std::vector<SegmentSpan>& arrays) {
     arrays.push_back(SpherePointSegments);
 }
 
-bool SphereFilled() { return Form119 && Graph3DFill; }
+bool SphereFilled() { return gSphereLineWindow && Graph3DFill; }
 
 void DrawMarkers(Bitmap& picture) {
     if (SphereLineCutFound) DrawPointMarkers(picture, 2, Graph3DObjectColor2, LinePointSegments);
@@ -74,7 +74,7 @@ void FillSphere(Bitmap& picture, SegmentSpan) {
 const SceneFillPainter kSphereLinePainter{
     .Name = "Sphere - Straight line (Form119)",
     .Place = 30,
-    .Applies = [] { return Form119 != nullptr; },
+    .Applies = [] { return gSphereLineWindow != nullptr; },
     .Paint = FillSphere,
 };
 const SceneFillPainterRegistration kSphereLinePainterRegistration{kSphereLinePainter};
@@ -82,9 +82,9 @@ const SceneFillPainterRegistration kSphereLinePainterRegistration{kSphereLinePai
 // The options offer the colours of the points shown and of the brush.
 SceneOptionsTopic SphereLineOptions() {
     SceneOptionsTopic topic;
-    if (!Form119) return topic;
-    topic.Filled = Form119->Chb_Fuellen->Checked();
-    topic.Marks[0] = Form119->Chb_Punkte->Checked();
+    if (!gSphereLineWindow) return topic;
+    topic.Filled = gSphereLineWindow->Chb_Fuellen->Checked();
+    topic.Marks[0] = gSphereLineWindow->Chb_Punkte->Checked();
     return topic;
 }
 

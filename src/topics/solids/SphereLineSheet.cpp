@@ -5,7 +5,7 @@
 #include "reports/ReportSurface.h"
 #include "topics/solids/SphereSheetSphere.h"
 #include "topics/space-parts/SphereSheetParts.h"
-#include "topics/solids/Unit119.h"
+#include "topics/solids/SphereLineWindow.h"
 
 namespace kv {
 
@@ -14,8 +14,8 @@ namespace {
 using namespace sphere_sheet;
 
 void SphereLineSheet(ReportSurface& page) {
-    if (!Form119) return;
-    const TForm119& w = *Form119;
+    if (!gSphereLineWindow) return;
+    const SphereLineWindow& w = *gSphereLineWindow;
     Sheet s(page);
     s.Title(QStringLiteral("SPHERE / STRAIGHT LINE"));
     PlaceSphere(s, w.SphereInput, QStringLiteral(" n = "));

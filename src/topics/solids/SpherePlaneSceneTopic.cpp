@@ -1,4 +1,4 @@
-// What the 3D window asks of the topic Sphere - Plane (Form101): the sphere as
+// What the 3D window asks of the topic Sphere - Plane (gSpherePlaneWindow): the sphere as
 // a wire mesh, the plane cut with the view cube (and its normal vector when
 // asked for), the four sphere points, the perpendicular point and the point P;
 // with "Fill sphere" the sphere filled under the plane and the mesh lines.
@@ -9,7 +9,7 @@
 #include "platform/base/NumberText.h"
 
 #include "platform/ui/Controls.h"
-#include "topics/solids/Unit101.h"
+#include "topics/solids/SpherePlaneWindow.h"
 #include "view3d/builders/PlanePolygon.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/EngineSetup.h"
@@ -34,7 +34,7 @@ constexpr TSceneKind kKinds[] = {kSceneSpherePlane};
 // One point and the spare element each: the perpendicular point, the point P.
 std::array<TSegment3D, 2> FootPointMark{}, GivenPointMark{};
 
-bool Checked(CheckBox* box) { return Form101 && box->Checked(); }
+bool Checked(CheckBox* box) { return gSpherePlaneWindow && box->Checked(); }
 
 void BuildMark(const ScenePicture& picture, std::array<TSegment3D, 2>& mark, const std::array<double, 3>& p) {
     BeginSceneBuild();
@@ -46,13 +46,13 @@ void BuildMark(const ScenePicture& picture, std::array<TSegment3D, 2>& mark, con
 }
 
 bool SpherePointsShown() {
-    return Form101 && Form101->Rb_Punkteform->Checked() && Form101->Chb_Kugel_Pkt->Checked();
+    return gSpherePlaneWindow && gSpherePlaneWindow->Rb_Punkteform->Checked() && gSpherePlaneWindow->Chb_Kugel_Pkt->Checked();
 }
 
 // The plane's normal vector as typed; a field that is no number counts as 0.
 std::array<double, 3> PlaneNormal() {
     std::array<double, 3> n{};
-    MaskEdit* const* edits = Form101->PlaneEdits.data();
+    MaskEdit* const* edits = gSpherePlaneWindow->PlaneEdits.data();
     for (std::size_t k = 0; k < 3; ++k) {
         long double v = 0;
         if (TryStrToFloat(StripBlanks(edits[k]->Text()), v) && std::isfinite(static_cast<double>(v)))
@@ -64,21 +64,21 @@ std::array<double, 3> PlaneNormal() {
 // The plane with its normal arrow, named as the coordinate form names it.
 PlaneVectorLabels PlaneLabels() {
     PlaneVectorLabels labels;
-    labels.PlaneOpen = Form101 != nullptr;
-    labels.ShowsVectors = Checked(Form101->Chb_Normvektor);
+    labels.PlaneOpen = gSpherePlaneWindow != nullptr;
+    labels.ShowsVectors = Checked(gSpherePlaneWindow->Chb_Normvektor);
     return labels;
 }
 
 SceneBuildOutcome BuildSpherePlane(const ScenePicture& picture, const ScenePanelValues&) {
-    if (!Form101) return {};
+    if (!gSpherePlaneWindow) return {};
     BuildSphereMesh(picture, SpherePlaneSphere);
     PlanePolygonOptions options;
-    options.NormalVector = Form101->Chb_Normvektor->Checked();
+    options.NormalVector = gSpherePlaneWindow->Chb_Normvektor->Checked();
     if (options.NormalVector) options.Normal = PlaneNormal();
     BuildPlanePolygon(picture, options);
     if (SpherePointsShown()) BuildSpherePoints(picture, true);
-    if (Checked(Form101->Chb_Punkt)) BuildMark(picture, FootPointMark, SpherePlaneFootPoint);
-    if (Checked(Form101->Chb_Punkt_Dist)) BuildMark(picture, GivenPointMark, SpherePlanePoint);
+    if (Checked(gSpherePlaneWindow->Chb_Punkt)) BuildMark(picture, FootPointMark, SpherePlaneFootPoint);
+    if (Checked(gSpherePlaneWindow->Chb_Punkt_Dist)) BuildMark(picture, GivenPointMark, SpherePlanePoint);
     return {};
 }
 
@@ -90,16 +90,16 @@ void AddSpherePlaneArrays(std::vector<SegmentSpan>& arrays) {
     arrays.push_back(GivenPointMark);
 }
 
-bool SphereFilled() { return Form101 && Graph3DFill; }
+bool SphereFilled() { return gSpherePlaneWindow && Graph3DFill; }
 
 void DrawMarkers(Bitmap& picture) {
     if (SpherePointsShown()) DrawPointMarkers(picture, 4, Graph3DObjectColor3, SpherePointSegments);
-    if (Checked(Form101->Chb_Punkt)) DrawPointMarkers(picture, 5, Graph3DObjectColor4, FootPointMark);
-    if (Checked(Form101->Chb_Punkt_Dist)) DrawPointMarkers(picture, 1, Graph3DObjectColor5, GivenPointMark);
+    if (Checked(gSpherePlaneWindow->Chb_Punkt)) DrawPointMarkers(picture, 5, Graph3DObjectColor4, FootPointMark);
+    if (Checked(gSpherePlaneWindow->Chb_Punkt_Dist)) DrawPointMarkers(picture, 1, Graph3DObjectColor5, GivenPointMark);
 }
 
 void DrawSpherePlane(Bitmap& picture) {
-    if (!Form101) return;
+    if (!gSpherePlaneWindow) return;
     if (SphereFilled()) {
         RenderSegments(picture, Graph3DObjectColor1, SphereMeshSegments);
         return;
@@ -113,7 +113,7 @@ void DrawSpherePlane(Bitmap& picture) {
 // The fill pass while the window is open: the filled sphere, the plane over
 // it, the mesh lines in the fill line colour, then the points.
 void FillSpherePlane(Bitmap& picture, SegmentSpan) {
-    if (!Form101) return;
+    if (!gSpherePlaneWindow) return;
     FillRoundSolidMesh(picture, Graph3DObjectColor1, SphereMeshSegments, kRoundSolidFirstSphere,
                        RoundSolidPaintOf(kRoundSolidFirstSphere, false, 0));
     ArrowPlaneSelect = 1;
@@ -125,7 +125,7 @@ void FillSpherePlane(Bitmap& picture, SegmentSpan) {
 const SceneFillPainter kSpherePlanePainter{
     .Name = "Sphere - Plane (Form101)",
     .Place = 20,
-    .Applies = [] { return Form101 != nullptr; },
+    .Applies = [] { return gSpherePlaneWindow != nullptr; },
     .Paint = FillSpherePlane,
 };
 const SceneFillPainterRegistration kSpherePlanePainterRegistration{kSpherePlanePainter};
@@ -133,9 +133,9 @@ const SceneFillPainterRegistration kSpherePlanePainterRegistration{kSpherePlaneP
 // The options offer the colours of the marks shown and of the brush.
 SceneOptionsTopic SpherePlaneOptions() {
     SceneOptionsTopic topic;
-    if (!Form101) return topic;
-    topic.Filled = Form101->Chb_Fuellen->Checked();
-    topic.Marks = {Form101->Chb_Kugel_Pkt->Checked(), Form101->Chb_Punkt->Checked(), Form101->Chb_Punkt_Dist->Checked()};
+    if (!gSpherePlaneWindow) return topic;
+    topic.Filled = gSpherePlaneWindow->Chb_Fuellen->Checked();
+    topic.Marks = {gSpherePlaneWindow->Chb_Kugel_Pkt->Checked(), gSpherePlaneWindow->Chb_Punkt->Checked(), gSpherePlaneWindow->Chb_Punkt_Dist->Checked()};
     return topic;
 }
 

@@ -5,7 +5,7 @@
 #include "reports/ReportSurface.h"
 #include "topics/solids/SphereSheetSphere.h"
 #include "topics/space-parts/SphereSheetParts.h"
-#include "topics/solids/Unit101.h"
+#include "topics/solids/SpherePlaneWindow.h"
 
 namespace kv {
 
@@ -14,8 +14,8 @@ namespace {
 using namespace sphere_sheet;
 
 void SpherePlaneSheet(ReportSurface& page) {
-    if (!Form101) return;
-    const TForm101& w = *Form101;
+    if (!gSpherePlaneWindow) return;
+    const SpherePlaneWindow& w = *gSpherePlaneWindow;
     Sheet s(page);
     s.Title(QStringLiteral("SPHERE / PLANE"));
     PlaceSphere(s, w.SphereInput, QStringLiteral("n ="));

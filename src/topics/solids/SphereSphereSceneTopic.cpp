@@ -1,7 +1,7 @@
-// What the 3D window asks of the topic Sphere - Sphere (Form120): the two
+// What the 3D window asks of the topic Sphere - Sphere (gSphereSphereWindow): the two
 // spheres as wire meshes, or filled, the larger one painted first.
 #include "platform/ui/Controls.h"
-#include "topics/solids/Unit120.h"
+#include "topics/solids/SphereSphereWindow.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/Projection.h"
 #include "view3d/engine/RoundSolidFill.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr TSceneKind kKinds[] = {kSceneSphereSphere};
 
 SceneBuildOutcome BuildSpheres(const ScenePicture& picture, const ScenePanelValues&) {
-    if (!Form120) return {};
+    if (!gSphereSphereWindow) return {};
     BuildSphereMesh(picture, SphereSphereFirst);
     BuildSecondSphereMesh(picture);
     return {};
@@ -30,7 +30,7 @@ void AddSphereArrays(std::vector<SegmentSpan>& arrays) {
     arrays.push_back(SecondSphereMeshSegments);
 }
 
-bool SpheresFilled() { return Form120 && Graph3DFill; }
+bool SpheresFilled() { return gSphereSphereWindow && Graph3DFill; }
 
 // Both meshes, or both spheres filled through the scene renderer (its fill
 // pass hands them to the painter below), and the axes again over them.
@@ -68,7 +68,7 @@ void FillSpheres(Bitmap& picture, SegmentSpan) {
 const SceneFillPainter kSphereSpherePainter{
     .Name = "Sphere - Sphere (Form120)",
     .Place = 40,
-    .Applies = [] { return Form120 != nullptr; },
+    .Applies = [] { return gSphereSphereWindow != nullptr; },
     .Paint = FillSpheres,
 };
 const SceneFillPainterRegistration kSphereSpherePainterRegistration{kSphereSpherePainter};
@@ -84,7 +84,7 @@ extern const SceneTopicRecord kSphereSphereScene{
     .Filled = SpheresFilled,
     .OptionsTopic = [] {
         SceneOptionsTopic topic;
-        topic.Filled = Form120 && Form120->Chb_Fuellen->Checked();
+        topic.Filled = gSphereSphereWindow && gSphereSphereWindow->Chb_Fuellen->Checked();
         return topic;
     },
 };

@@ -5,7 +5,7 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/space-parts/SphereSheetParts.h"
-#include "topics/solids/Unit120.h"
+#include "topics/solids/SphereSphereWindow.h"
 
 namespace kv {
 
@@ -24,8 +24,8 @@ QString ResultLine(const Label* fixed, const Label* result) {
 }
 
 void SphereSphereSheet(ReportSurface& page) {
-    if (!Form120) return;
-    const TForm120& w = *Form120;
+    if (!gSphereSphereWindow) return;
+    const SphereSphereWindow& w = *gSphereSphereWindow;
     Sheet s(page);
     s.Title(QStringLiteral("SPHERE / SPHERE"));
     s.Place(108, 24, 96, QStringLiteral("SPHERE 1:"));

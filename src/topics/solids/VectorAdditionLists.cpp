@@ -7,7 +7,7 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "reports/ResultsReportState.h"
-#include "topics/solids/Unit57.h"
+#include "topics/solids/GraphicalVectorAdditionWindow.h"
 #include "topics/solids/VectorAdditionMath.h"
 
 namespace kv {
@@ -17,10 +17,10 @@ namespace {
 constexpr const char* kTopic = "Graphical vector addition (3D) (Form57)";
 constexpr int kHeaderHeight = 227;
 
-bool Printed() { return IsFormAssigned(Form57) && ReportTopic == kReportGraphicalVectorAddition; }
+bool Printed() { return IsFormAssigned(gGraphicalVectorAdditionWindow) && ReportTopic == kReportGraphicalVectorAddition; }
 
 bool VectorLines(ReportSurface&) {
-    const VectorListColumns columns = VectorListColumnsOf(Form57->Lb_Werte->Items().ToStringList());
+    const VectorListColumns columns = VectorListColumnsOf(gGraphicalVectorAdditionWindow->Lb_Werte->Items().ToStringList());
     *ReportList2 << columns.X;
     *ReportList3 << columns.Y;
     *ReportList4 << columns.Z;
@@ -34,7 +34,7 @@ void VectorHeader(ReportSurface& page) {
     page.SetLabelText(124, QStringLiteral("Vectorial addition"));
     page.CentreLabel(124);
     page.SetLabelTop(124, 8);
-    const TForm57* w = Form57;
+    const GraphicalVectorAdditionWindow* w = gGraphicalVectorAdditionWindow;
     const struct {
         int number, left, top;
         const char* text;

@@ -7,7 +7,7 @@
 #include "topics/forms3d/ExplicitSurfacesWindow.h"
 #include "topics/forms3d/ParametricCurvesWindow.h"
 #include "topics/forms3d/Selfbuild3DWindow.h"
-#include "topics/solids/Unit77.h"
+#include "topics/solids/RegularPolyhedraWindow.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/window/SceneTopics.h"
 
@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override {
         for (Form* form : {static_cast<Form*>(gExplicitSurfacesWindow), static_cast<Form*>(gParametricCurvesWindow), static_cast<Form*>(gSelfbuild3DWindow),
-                           static_cast<Form*>(Form77)})
+                           static_cast<Form*>(gRegularPolyhedraWindow)})
             if (form) form->Free();
         test::ProcessDeferredDeletes();
         SceneKind = 0;
@@ -44,7 +44,7 @@ TEST_F(SceneTopicCascades, TheLaterOpenWindowGivesTheHelpPage) {
 }
 
 TEST_F(SceneTopicCascades, RelativeRotationFollowsTheOpenWindows) {
-    CreateFormIfNeeded(Form77);
+    CreateFormIfNeeded(gRegularPolyhedraWindow);
     EXPECT_FALSE(SceneTopicOffersRelativeRotation());
     SceneKind = kSceneObjects;
     EXPECT_TRUE(SceneTopicOffersRelativeRotation());

@@ -19,8 +19,8 @@
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
-#include "topics/solids/Unit314.h"
-#include "topics/solids/Unit315.h"
+#include "topics/solids/ArchimedeanSolidsWindow.h"
+#include "topics/solids/SpecialPolyhedraWindow.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/solids/PolyhedronVertices.h"
 
@@ -43,21 +43,21 @@ protected:
 
     // Opens the window from the menu, runs `topic` in it and closes it with
     // Esc; `view` runs in the 3D window the topic opens, once its scene is drawn.
-    void Open(const std::function<void(TForm314&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
+    void Open(const std::function<void(ArchimedeanSolidsWindow&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form314"), [&](Form& window) {
-            topic(static_cast<TForm314&>(window));
+            topic(static_cast<ArchimedeanSolidsWindow&>(window));
             QTest::keyClick(&window, Qt::Key_Escape);
         });
         if (view) test::Expect3DWindow(modal, view);
         test::Trigger(*gMainWindow, "M_Archimedisch");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form314, nullptr);
+        EXPECT_EQ(gArchimedeanSolidsWindow, nullptr);
     }
 };
 
 TEST_F(ArchimedeanWindow, OpensWithTheSnubCubeListedAndDescribed) {
-    Open([](TForm314& w) {
+    Open([](ArchimedeanSolidsWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Archimedean solids"));
         const QStringList lines = Lines(*w.ListBox3);
         ASSERT_EQ(lines.size(), 26);
@@ -76,7 +76,7 @@ TEST_F(ArchimedeanWindow, OpensWithTheSnubCubeListedAndDescribed) {
 }
 
 TEST_F(ArchimedeanWindow, ChoosingASolidListsItsVertices) {
-    Open([](TForm314& w) {
+    Open([](ArchimedeanSolidsWindow& w) {
         w.ListBox1->SetItemIndex(3);
         w.ListBox1Click(w.ListBox1);
         EXPECT_EQ(SolidIndex, 3);
@@ -102,7 +102,7 @@ TEST_F(ArchimedeanWindow, ChoosingASolidListsItsVertices) {
 TEST_F(ArchimedeanWindow, EverySolidsDescriptionIsWholeAndAddsUp) {
     const std::map<QString, int> sides = {{"triangles", 3}, {"squares", 4},  {"pentagons", 5},
                                           {"hexagons", 6},  {"octagons", 8}, {"decagons", 10}};
-    Open([&](TForm314& w) {
+    Open([&](ArchimedeanSolidsWindow& w) {
         for (int k = 0; k < w.ListBox1->Items().Count(); ++k) {
             test::Choose(w, "ListBox1", k);
             const QStringList lines = w.Memo1->Lines().ToStringList();
@@ -145,7 +145,7 @@ TEST_F(ArchimedeanWindow, EverySolidsDescriptionIsWholeAndAddsUp) {
 }
 
 TEST_F(ArchimedeanWindow, DisplaySwitchesShowEachOther) {
-    Open([](TForm314& w) {
+    Open([](ArchimedeanSolidsWindow& w) {
         EXPECT_TRUE(w.Chb_Fuellen->Checked());
         EXPECT_FALSE(w.Chb_Kanten->isVisibleTo(&w));
         EXPECT_FALSE(w.Chb_Text->isVisibleTo(&w));
@@ -165,7 +165,7 @@ TEST_F(ArchimedeanWindow, DisplaySwitchesShowEachOther) {
 }
 
 TEST_F(ArchimedeanWindow, ExampleTwoShowsTheTruncatedIcosahedronBlackAndWhite) {
-    Open([](TForm314& w) { test::Trigger(w, "Beispiel21"); },
+    Open([](ArchimedeanSolidsWindow& w) { test::Trigger(w, "Beispiel21"); },
          [](View3DWindow& panel) {
              EXPECT_EQ(SceneKind, 112);
              EXPECT_EQ(SolidIndex, 11);
@@ -190,7 +190,7 @@ TEST_F(ArchimedeanWindow, ExampleTwoShowsTheTruncatedIcosahedronBlackAndWhite) {
 }
 
 TEST_F(ArchimedeanWindow, LatticeModelWithPointsMarksTheVertices) {
-    Open([](TForm314& w) { test::Trigger(w, "BeispielGitter3"); },
+    Open([](ArchimedeanSolidsWindow& w) { test::Trigger(w, "BeispielGitter3"); },
          [](View3DWindow&) {
              EXPECT_EQ(SolidIndex, 12);
              ASSERT_EQ(PolyhedronSegments.size(), 121u);
@@ -208,7 +208,7 @@ TEST_F(ArchimedeanWindow, LatticeModelWithPointsMarksTheVertices) {
 }
 
 TEST_F(ArchimedeanWindow, ALayoutLeavesTheSectionToTheNextGraph) {
-    Open([](TForm314& w) {
+    Open([](ArchimedeanSolidsWindow& w) {
              test::Trigger(w, "GraphLayout11");
              EXPECT_EQ(w.LayoutVariant, 0);
          },
@@ -223,7 +223,7 @@ TEST_F(ArchimedeanWindow, ALayoutLeavesTheSectionToTheNextGraph) {
 // at their tabs into four columns, the first line the heading row.
 TEST_F(ArchimedeanWindow, PrintPreviewListsThePointsOfTheChosenSolid) {
     test::PreviewCapture capture;
-    Open([](TForm314& w) {
+    Open([](ArchimedeanSolidsWindow& w) {
         w.ListBox1->SetItemIndex(3);
         w.ListBox1Click(w.ListBox1);
         EXPECT_TRUE(w.Menu.Ausdrucken1->Enabled());
@@ -247,7 +247,7 @@ TEST_F(ArchimedeanWindow, PointTablePrintedToPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("archimedean.pdf"));
     test::PreviewShown shown;
-    Open([&](TForm314& w) {
+    Open([&](ArchimedeanSolidsWindow& w) {
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
                                         QStringLiteral("preview-archimedean"));
     });
@@ -269,26 +269,26 @@ TEST_F(ArchimedeanWindow, SpecialPolyhedronsOpenFromTheMenu) {
     test::Trigger(*gMainWindow, "M_SpezialPolyeder");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form315, nullptr);
+    EXPECT_EQ(gSpecialPolyhedraWindow, nullptr);
 }
 
 // The tests below create the window themselves.
-class SpecialPolyhedraWindow : public test::MainWindowTest {
+class SpecialPolyhedraWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
-        CreateFormIfNeeded(Form315);
+        CreateFormIfNeeded(gSpecialPolyhedraWindow);
     }
     void TearDown() override {
-        if (Form315) Form315->Close();
+        if (gSpecialPolyhedraWindow) gSpecialPolyhedraWindow->Close();
         test::ProcessDeferredDeletes();
         MainWindowTest::TearDown();
     }
 };
 
-TEST_F(SpecialPolyhedraWindow, TheTwoListsAndTheirPoints) {
-    TForm315& w = *Form315;
+TEST_F(SpecialPolyhedraWindowTest, TheTwoListsAndTheirPoints) {
+    SpecialPolyhedraWindow& w = *gSpecialPolyhedraWindow;
     EXPECT_EQ(w.Caption(), QStringLiteral("Special Polyhedrons"));
     EXPECT_EQ(w.ListBox1->Items().Count(), 92);
     EXPECT_EQ(w.ListBox1->Items()[91], QStringLiteral("Johnson Polyeder No. 92"));
@@ -316,8 +316,8 @@ TEST_F(SpecialPolyhedraWindow, TheTwoListsAndTheirPoints) {
     test::Snapshot(w, QStringLiteral("special-polyhedra"));
 }
 
-TEST_F(SpecialPolyhedraWindow, GraphOfTheFurtherListTakesItsIndex) {
-    TForm315& w = *Form315;
+TEST_F(SpecialPolyhedraWindowTest, GraphOfTheFurtherListTakesItsIndex) {
+    SpecialPolyhedraWindow& w = *gSpecialPolyhedraWindow;
     w.ListBox2->SetItemIndex(11);
     w.ListBox2Click(w.ListBox2);
     test::ModalScript modal;
@@ -331,8 +331,8 @@ TEST_F(SpecialPolyhedraWindow, GraphOfTheFurtherListTakesItsIndex) {
 
 // The examples choose from the Johnson list: "Example &3" the
 // parabiaugmented truncated dodecahedron (No. 69, 70 vertices), filled.
-TEST_F(SpecialPolyhedraWindow, ExampleThreeShowsJohnsonSixtyNineFilled) {
-    TForm315& w = *Form315;
+TEST_F(SpecialPolyhedraWindowTest, ExampleThreeShowsJohnsonSixtyNineFilled) {
+    SpecialPolyhedraWindow& w = *gSpecialPolyhedraWindow;
     w.ListBox2->SetItemIndex(4);
     w.ListBox2Click(w.ListBox2);
     test::ModalScript modal;

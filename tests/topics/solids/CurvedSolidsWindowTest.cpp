@@ -25,8 +25,8 @@
 #include "support/TestHooks.h"
 #include "CurvedSolidCases.h"
 #include "topics/solids/CurvedSolidMesh.h"
-#include "topics/solids/Unit72.h"
-#include "topics/solids/Unit77.h"
+#include "topics/solids/CurvedSolidsWindow.h"
+#include "topics/solids/RegularPolyhedraWindow.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -57,7 +57,7 @@ double Shown(const Label* label) {
     return StripBlanks(t).replace(u',', u'.').toDouble();
 }
 
-bool HasNoNumberFault(const TForm72& w) {
+bool HasNoNumberFault(const CurvedSolidsWindow& w) {
     std::vector<QWidget*> labels = w.ResultLabels();
     labels.insert(labels.end(), w.VolumeResults.begin(), w.VolumeResults.end());
     for (QWidget* l : labels) {
@@ -67,18 +67,18 @@ bool HasNoNumberFault(const TForm72& w) {
     return true;
 }
 
-class CurvedSolidsWindow : public test::MainWindowTest {
+class CurvedSolidsWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
 
-    void Open(const std::function<void(TForm72&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
+    void Open(const std::function<void(CurvedSolidsWindow&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form72"), [&](Form& form) {
-            topic(static_cast<TForm72&>(form));
-            if (Form72) form.Close();
+            topic(static_cast<CurvedSolidsWindow&>(form));
+            if (gCurvedSolidsWindow) form.Close();
         });
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
@@ -89,19 +89,19 @@ protected:
         }
         test::Trigger(*gMainWindow, "M_KegelKugel");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form72, nullptr);
+        EXPECT_EQ(gCurvedSolidsWindow, nullptr);
     }
 
     // Chooses the solid and types the texts into Ed_1 .. Ed_4.
-    static void TypeSolid(TForm72& w, CurvedSolid solid, const std::vector<QString>& texts) {
+    static void TypeSolid(CurvedSolidsWindow& w, CurvedSolid solid, const std::vector<QString>& texts) {
         w.PageControl1->SetActivePage(w.TabSheet1);
         w.Rg_Koerper->SetItemIndex(static_cast<int>(solid));
         for (std::size_t k = 0; k < texts.size(); ++k) w.Inputs[k]->SetText(texts[k]);
     }
 };
 
-TEST_F(CurvedSolidsWindow, MenuCommandIsEnabledAndOpensTheWindow) {
-    Open([](TForm72& w) {
+TEST_F(CurvedSolidsWindowTest, MenuCommandIsEnabledAndOpensTheWindow) {
+    Open([](CurvedSolidsWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Cone - Sphere - Torus - Cylinder"));
         EXPECT_EQ(w.PageControl1->ActivePage(), w.TabSheet1);
         EXPECT_EQ(w.Rg_Koerper->ItemIndex(), 0);
@@ -122,8 +122,8 @@ TEST_F(CurvedSolidsWindow, MenuCommandIsEnabledAndOpensTheWindow) {
 
 // Closed forms from solid_cases.py (three sizes of every solid), typed into
 // the window and read back to the five decimals it shows.
-TEST_F(CurvedSolidsWindow, EverySolidAtThreeSizesShowsItsClosedForms) {
-    Open([](TForm72& w) {
+TEST_F(CurvedSolidsWindowTest, EverySolidAtThreeSizesShowsItsClosedForms) {
+    Open([](CurvedSolidsWindow& w) {
         for (const CurvedCase& c : kCurved) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(c.Solid) << " " << c.Inputs[0]);
             std::vector<QString> texts;
@@ -148,8 +148,8 @@ TEST_F(CurvedSolidsWindow, EverySolidAtThreeSizesShowsItsClosedForms) {
 
 // Every body of the volumes page at three sizes from two of its quantities
 // (the sphere from its radius), all seven shown to five decimals.
-TEST_F(CurvedSolidsWindow, EveryBodyAtThreeSizesShowsItsClosedForms) {
-    Open([](TForm72& w) {
+TEST_F(CurvedSolidsWindowTest, EveryBodyAtThreeSizesShowsItsClosedForms) {
+    Open([](CurvedSolidsWindow& w) {
         w.PageControl1->SetActivePage(w.TabSheet2);
         for (const VolumeCase& c : kVolumes) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(c.Body) << " " << c.Values[0]);
@@ -175,8 +175,8 @@ TEST_F(CurvedSolidsWindow, EveryBodyAtThreeSizesShowsItsClosedForms) {
 }
 
 // The angle of a slim cone from atan2, not from a clamped arc cosine (90).
-TEST_F(CurvedSolidsWindow, SlimConeShowsItsAngleBelowNinetyDegrees) {
-    Open([](TForm72& w) {
+TEST_F(CurvedSolidsWindowTest, SlimConeShowsItsAngleBelowNinetyDegrees) {
+    Open([](CurvedSolidsWindow& w) {
         TypeSolid(w, CurvedSolid::Cone, {QStringLiteral("0.001"), QStringLiteral("10")});
         test::Click(w, "Btn_Berechnen");
         EXPECT_EQ(w.Lbl_Neigung_Result->Caption(), QStringLiteral("89.99427 \u00B0"));
@@ -191,8 +191,8 @@ TEST_F(CurvedSolidsWindow, SlimConeShowsItsAngleBelowNinetyDegrees) {
 
 // Values of the examples by hand (python3): sphere r 12; elliptical cylinder
 // 4, 2, 1; prism of 9 corners a 3, h 5; square pyramid a 1, h1 6.
-TEST_F(CurvedSolidsWindow, NumericExamples) {
-    Open([](TForm72& w) {
+TEST_F(CurvedSolidsWindowTest, NumericExamples) {
+    Open([](CurvedSolidsWindow& w) {
         test::Trigger(w, "Beispiell11");
         EXPECT_EQ(w.Lbl_Vol_Result->Caption(), QStringLiteral("7238.22947"));
         EXPECT_EQ(w.Lbl_Ober_Result->Caption(), QStringLiteral("1809.55737"));
@@ -228,8 +228,8 @@ TEST_F(CurvedSolidsWindow, NumericExamples) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(CurvedSolidsWindow, EachSolidShowsItsRows) {
-    Open([](TForm72& w) {
+TEST_F(CurvedSolidsWindowTest, EachSolidShowsItsRows) {
+    Open([](CurvedSolidsWindow& w) {
         w.Rg_Koerper->SetItemIndex(static_cast<int>(CurvedSolid::HollowCylinder));
         w.Rg_Koerper->SetItemIndex(static_cast<int>(CurvedSolid::SphereCap));
         QStringList captions;
@@ -263,8 +263,8 @@ TEST_F(CurvedSolidsWindow, EachSolidShowsItsRows) {
 
 // Enter moves through the visible edits and from the last one back to the
 // first; an edit takes the mask when it is entered.
-TEST_F(CurvedSolidsWindow, EnterCyclesThroughTheVisibleEdits) {
-    Open([](TForm72& w) {
+TEST_F(CurvedSolidsWindowTest, EnterCyclesThroughTheVisibleEdits) {
+    Open([](CurvedSolidsWindow& w) {
         w.Rg_Koerper->SetItemIndex(static_cast<int>(CurvedSolid::HollowCylinder));
         w.activateWindow();
         (void)QTest::qWaitForWindowActive(&w, 2000);
@@ -284,7 +284,7 @@ TEST_F(CurvedSolidsWindow, EnterCyclesThroughTheVisibleEdits) {
     });
 }
 
-TEST_F(CurvedSolidsWindow, BadInputGivesTheMessagesAndKeepsTheInputs) {
+TEST_F(CurvedSolidsWindowTest, BadInputGivesTheMessagesAndKeepsTheInputs) {
     const struct {
         const char* name;
         CurvedSolid solid;
@@ -303,7 +303,7 @@ TEST_F(CurvedSolidsWindow, BadInputGivesTheMessagesAndKeepsTheInputs) {
         {"beyond every number", CurvedSolid::Sphere, {"1E4000"}, 220},
         {"a huge integer", CurvedSolid::Sphere, {QString(200, u'9')}, 220},
     };
-    Open([&](TForm72& w) {
+    Open([&](CurvedSolidsWindow& w) {
         std::size_t seen = 0;
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
@@ -364,9 +364,9 @@ TColor PictureAt(int x, int y) {
 
 // The cone filled in its fixed fill colour, then as lines; the panel's
 // captions and its stretching bar; the elliptical cylinder drawn smaller.
-TEST_F(CurvedSolidsWindow, GraphShowsTheSolidFilledOrAsLines) {
+TEST_F(CurvedSolidsWindowTest, GraphShowsTheSolidFilledOrAsLines) {
     Open(
-        [](TForm72& w) {
+        [](CurvedSolidsWindow& w) {
             TypeSolid(w, CurvedSolid::Cone, {"5", "12"});
             test::Click(w, "Btn_Graph");
         },
@@ -397,7 +397,7 @@ TEST_F(CurvedSolidsWindow, GraphShowsTheSolidFilledOrAsLines) {
             EXPECT_TRUE(WaitFor([&] { return std::fabs(norm() - before / 2) < 1e-6 * before; }));
         });
     Open(
-        [](TForm72& w) {
+        [](CurvedSolidsWindow& w) {
             w.Chb_Fuellen->SetChecked(false);
             w.PageControl1->SetActivePage(w.TabSheet2);
             w.Rg_Extra->SetItemIndex(static_cast<int>(VolumeBody::RegularPrism));
@@ -415,7 +415,7 @@ TEST_F(CurvedSolidsWindow, GraphShowsTheSolidFilledOrAsLines) {
             test::Snapshot(*gView3DPictureWindow, QStringLiteral("curved-prism-lines"));
         });
     Open(
-        [](TForm72& w) {
+        [](CurvedSolidsWindow& w) {
             w.Rg_Koerper->SetItemIndex(static_cast<int>(CurvedSolid::EllipticalCylinder));
             test::Click(w, "Btn_Graph");
         },
@@ -427,7 +427,7 @@ TEST_F(CurvedSolidsWindow, GraphShowsTheSolidFilledOrAsLines) {
 
 // Each graphical example, simulation and layout item shows its solid, filled
 // or as lines, with fixed colours, and leaves the layout choice at 0.
-TEST_F(CurvedSolidsWindow, GraphicalExamplesAndLayoutsShowTheirSolids) {
+TEST_F(CurvedSolidsWindowTest, GraphicalExamplesAndLayoutsShowTheirSolids) {
     const struct {
         const char* item;
         bool volumes;
@@ -449,13 +449,13 @@ TEST_F(CurvedSolidsWindow, GraphicalExamplesAndLayoutsShowTheirSolids) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        Open([&](TForm72& w) { test::Trigger(w, c.item); },
+        Open([&](CurvedSolidsWindow& w) { test::Trigger(w, c.item); },
              [&](View3DWindow&) {
                  EXPECT_EQ(CurvedSolidSceneInput.VolumesPage, c.volumes);
                  EXPECT_EQ(CurvedSolidSceneInput.Item, c.solid);
                  EXPECT_EQ(CurvedSolidSceneInput.Filled, c.filled);
                  EXPECT_EQ(Graph3DFixedColors, 1);
-                 EXPECT_EQ(Form72->LayoutChoice, c.layoutChoice);
+                 EXPECT_EQ(gCurvedSolidsWindow->LayoutChoice, c.layoutChoice);
                  EXPECT_EQ(Graph3DShowScaling, c.scaling);
                  EXPECT_EQ(Graph3DStartSimulation, c.simulation);
              });
@@ -464,14 +464,14 @@ TEST_F(CurvedSolidsWindow, GraphicalExamplesAndLayoutsShowTheirSolids) {
     }
 }
 
-TEST_F(CurvedSolidsWindow, LayoutItemsAndTheRelativeRotation) {
+TEST_F(CurvedSolidsWindowTest, LayoutItemsAndTheRelativeRotation) {
     Graph3DFillColor = 0x123456;
     Graph3DFillLineColor = 0x654321;
     // Layout 7: the prism in its fill colours
-    Open([](TForm72& w) { test::Trigger(w, "GraphLayout91"); },
+    Open([](CurvedSolidsWindow& w) { test::Trigger(w, "GraphLayout91"); },
          [](View3DWindow&) {
              EXPECT_EQ(Graph3DFillColor, 0x800000u);
-             EXPECT_EQ(Form72->LayoutChoice, 5);
+             EXPECT_EQ(gCurvedSolidsWindow->LayoutChoice, 5);
              EXPECT_TRUE(CurvedSolidSceneInput.VolumesPage);
              EXPECT_EQ(CurvedSolidSceneInput.Corners, 9);
              test::Snapshot(*gView3DPictureWindow, QStringLiteral("curved-layout7"));
@@ -479,7 +479,7 @@ TEST_F(CurvedSolidsWindow, LayoutItemsAndTheRelativeRotation) {
     EXPECT_EQ(Graph3DFillColor, 0x123456u);
     EXPECT_EQ(Graph3DFillLineColor, 0x654321u);
     // Layout 3: the torus as lines on black
-    Open([](TForm72& w) { test::Trigger(w, "GraphLayout51"); },
+    Open([](CurvedSolidsWindow& w) { test::Trigger(w, "GraphLayout51"); },
          [](View3DWindow&) {
              EXPECT_EQ(CurvedSolidSceneInput.Item, static_cast<int>(CurvedSolid::Torus));
              EXPECT_FALSE(CurvedSolidSceneInput.Filled);
@@ -488,7 +488,7 @@ TEST_F(CurvedSolidsWindow, LayoutItemsAndTheRelativeRotation) {
          });
     // Rel. Rotation: the torus of layout 6, filled, turning relatively
     Open(
-        [](TForm72& w) {
+        [](CurvedSolidsWindow& w) {
             test::Trigger(w, "GraphRelRotation1");
             EXPECT_EQ(Graph3DRelRotation, 0);
             EXPECT_TRUE(w.Chb_Fuellen->Checked());
@@ -501,11 +501,11 @@ TEST_F(CurvedSolidsWindow, LayoutItemsAndTheRelativeRotation) {
     EXPECT_EQ(Graph3DShowFunctionTerm, 0);
 }
 
-TEST_F(CurvedSolidsWindow, ListsPrintedToPdf) {
+TEST_F(CurvedSolidsWindowTest, ListsPrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString cone = dir.filePath(QStringLiteral("cone.pdf")), prism = dir.filePath(QStringLiteral("prism.pdf"));
-    Open([&](TForm72& w) {
+    Open([&](CurvedSolidsWindow& w) {
         TypeSolid(w, CurvedSolid::Cone, {"3", "4"});
         test::Click(w, "Btn_Berechnen");
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "r1"); }, cone, QStringLiteral("preview-cone")).Windows,
@@ -525,13 +525,13 @@ TEST_F(CurvedSolidsWindow, ListsPrintedToPdf) {
         EXPECT_TRUE(page2.contains(QString::fromUtf8(expected))) << expected << " in " << page2.toStdString();
 }
 
-TEST_F(CurvedSolidsWindow, RegularPolyhedronsListPrintedToPdf) {
+TEST_F(CurvedSolidsWindowTest, RegularPolyhedronsListPrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("cube.pdf"));
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form77"), [&](Form& form) {
-        auto& w = static_cast<TForm77&>(form);
+        auto& w = static_cast<RegularPolyhedraWindow&>(form);
         EXPECT_TRUE(w.Menu.Ausdrucken1->Enabled());
         w.Rg_Auswahl->SetItemIndex(2);   // the hexahedron of edge 1
         test::SetText(w, "Ed_Kante", QStringLiteral("1"));

@@ -16,7 +16,7 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/solids/Unit77.h"
+#include "topics/solids/RegularPolyhedraWindow.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/engine/SolidSceneArrays.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -39,7 +39,7 @@ TColor PictureAt(int x, int y) {
     return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
 }
 
-class RegularPolyhedraWindow : public test::MainWindowTest {
+class RegularPolyhedraWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -48,11 +48,11 @@ protected:
 
     // Opens the window from the menu and runs `topic` in it; `view` runs in
     // each 3D window the topic opens, once its scene is drawn.
-    void Open(const std::function<void(TForm77&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
+    void Open(const std::function<void(RegularPolyhedraWindow&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form77"), [&](Form& form) {
-            topic(static_cast<TForm77&>(form));
-            if (Form77) form.Close();
+            topic(static_cast<RegularPolyhedraWindow&>(form));
+            if (gRegularPolyhedraWindow) form.Close();
         });
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
@@ -63,12 +63,12 @@ protected:
         }
         test::Trigger(*gMainWindow, "M_Polyeder");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form77, nullptr);
+        EXPECT_EQ(gRegularPolyhedraWindow, nullptr);
     }
 };
 
-TEST_F(RegularPolyhedraWindow, MenuCommandIsEnabledAndOpensTheWindow) {
-    Open([](TForm77& w) {
+TEST_F(RegularPolyhedraWindowTest, MenuCommandIsEnabledAndOpensTheWindow) {
+    Open([](RegularPolyhedraWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Regular polyhedrons"));
         EXPECT_EQ(w.Rg_Auswahl->ItemIndex(), 0);
         EXPECT_TRUE(w.Chb_Fuellen->Checked());
@@ -78,8 +78,8 @@ TEST_F(RegularPolyhedraWindow, MenuCommandIsEnabledAndOpensTheWindow) {
     });
 }
 
-TEST_F(RegularPolyhedraWindow, CalculateWritesTheMeasures) {
-    Open([](TForm77& w) {
+TEST_F(RegularPolyhedraWindowTest, CalculateWritesTheMeasures) {
+    Open([](RegularPolyhedraWindow& w) {
         w.Rg_Auswahl->SetItemIndex(4);
         test::SetText(w, "Ed_Kante", QStringLiteral("1"));
         test::Click(w, "Btn_Berechnen");
@@ -103,8 +103,8 @@ TEST_F(RegularPolyhedraWindow, CalculateWritesTheMeasures) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(RegularPolyhedraWindow, MissingOrBrokenEdgeIsReported) {
-    Open([&](TForm77& w) {
+TEST_F(RegularPolyhedraWindowTest, MissingOrBrokenEdgeIsReported) {
+    Open([&](RegularPolyhedraWindow& w) {
         test::Trigger(w, "Beispiell11");
         test::SetText(w, "Ed_Kante", QString());
         test::Click(w, "Btn_Berechnen");
@@ -120,8 +120,8 @@ TEST_F(RegularPolyhedraWindow, MissingOrBrokenEdgeIsReported) {
     });
 }
 
-TEST_F(RegularPolyhedraWindow, FillingAndShowingTogetherExcludeEachOther) {
-    Open([](TForm77& w) {
+TEST_F(RegularPolyhedraWindowTest, FillingAndShowingTogetherExcludeEachOther) {
+    Open([](RegularPolyhedraWindow& w) {
         w.Chb_Fuellen->SetChecked(false);
         for (CheckBox* box : w.SolidBoxes()) EXPECT_TRUE(box->Enabled());
         w.Chb_1->SetChecked(true);
@@ -132,9 +132,9 @@ TEST_F(RegularPolyhedraWindow, FillingAndShowingTogetherExcludeEachOther) {
     });
 }
 
-TEST_F(RegularPolyhedraWindow, FilledCubeInTheThreeDWindow) {
+TEST_F(RegularPolyhedraWindowTest, FilledCubeInTheThreeDWindow) {
     Open(
-        [](TForm77& w) {
+        [](RegularPolyhedraWindow& w) {
             w.Rg_Auswahl->SetItemIndex(2);
             Graph3DFixedColors = 1;   // the fixed colour set: no axes over the face
             test::Click(w, "Btn_Graph");
@@ -154,9 +154,9 @@ TEST_F(RegularPolyhedraWindow, FilledCubeInTheThreeDWindow) {
 // A filled solid gets its axes over the faces: in the redraw, and in every
 // frame of the rotation loop by the cover pass after the scene; with the
 // frame's faces all behind the solid, no frame line crosses it.
-TEST_F(RegularPolyhedraWindow, AxesLieOverTheFilledCubeInTheRedrawAndInTheLoopFrames) {
+TEST_F(RegularPolyhedraWindowTest, AxesLieOverTheFilledCubeInTheRedrawAndInTheLoopFrames) {
     Open(
-        [](TForm77& w) {
+        [](RegularPolyhedraWindow& w) {
             w.Rg_Auswahl->SetItemIndex(2);
             test::Click(w, "Btn_Graph");
         },
@@ -191,7 +191,7 @@ TEST_F(RegularPolyhedraWindow, AxesLieOverTheFilledCubeInTheRedrawAndInTheLoopFr
         });
 }
 
-TEST_F(RegularPolyhedraWindow, APictureSaveThatFailsIsReportedAndKeepsTheWindow) {
+TEST_F(RegularPolyhedraWindowTest, APictureSaveThatFailsIsReportedAndKeepsTheWindow) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // A folder where the picture should go cannot be written; a plain
@@ -200,7 +200,7 @@ TEST_F(RegularPolyhedraWindow, APictureSaveThatFailsIsReportedAndKeepsTheWindow)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString good = dir.filePath(QStringLiteral("cube.bmp"));
     Open(
-        [](TForm77& w) {
+        [](RegularPolyhedraWindow& w) {
             w.Rg_Auswahl->SetItemIndex(2);
             test::Click(w, "Btn_Graph");
         },
@@ -225,11 +225,11 @@ TEST_F(RegularPolyhedraWindow, APictureSaveThatFailsIsReportedAndKeepsTheWindow)
         });
 }
 
-TEST_F(RegularPolyhedraWindow, EachSolidFilled) {
+TEST_F(RegularPolyhedraWindowTest, EachSolidFilled) {
     for (int item = 0; item < 5; ++item) {
         SCOPED_TRACE(item);
         Open(
-            [item](TForm77& w) {
+            [item](RegularPolyhedraWindow& w) {
                 w.Rg_Auswahl->SetItemIndex(item);
                 Graph3DFixedColors = 1;
                 test::Click(w, "Btn_Graph");
@@ -245,9 +245,9 @@ TEST_F(RegularPolyhedraWindow, EachSolidFilled) {
     }
 }
 
-TEST_F(RegularPolyhedraWindow, SeveralSolidsAsEdges) {
+TEST_F(RegularPolyhedraWindowTest, SeveralSolidsAsEdges) {
     Open(
-        [](TForm77& w) { test::Trigger(w, "BeispielGraph"); },
+        [](RegularPolyhedraWindow& w) { test::Trigger(w, "BeispielGraph"); },
         [](View3DWindow&) {
             EXPECT_EQ(RegularSolidSegments[1].size(), 13u);
             EXPECT_EQ(RegularSolidSegments[3].size(), 31u);
@@ -264,9 +264,9 @@ TEST_F(RegularPolyhedraWindow, SeveralSolidsAsEdges) {
         });
 }
 
-TEST_F(RegularPolyhedraWindow, SimulationStartsRotatingAndResetsItsSwitches) {
+TEST_F(RegularPolyhedraWindowTest, SimulationStartsRotatingAndResetsItsSwitches) {
     Open(
-        [](TForm77& w) {
+        [](RegularPolyhedraWindow& w) {
             test::Trigger(w, "GraphAutosimulation1");
             EXPECT_EQ(Graph3DStartSimulation, 0);
             EXPECT_EQ(Graph3DKeepLayout, 0);
@@ -276,22 +276,22 @@ TEST_F(RegularPolyhedraWindow, SimulationStartsRotatingAndResetsItsSwitches) {
             EXPECT_EQ(Graph3DShowCoordAxes, 1);
             EXPECT_EQ(Graph3DFrameStyle, 3);
             // the multiple representation: octahedron, icosahedron, dodecahedron as edges
-            EXPECT_FALSE(Form77->Chb_Fuellen->Checked());
-            EXPECT_TRUE(Form77->Chb_2->Checked() && Form77->Chb_4->Checked() && Form77->Chb_5->Checked());
+            EXPECT_FALSE(gRegularPolyhedraWindow->Chb_Fuellen->Checked());
+            EXPECT_TRUE(gRegularPolyhedraWindow->Chb_2->Checked() && gRegularPolyhedraWindow->Chb_4->Checked() && gRegularPolyhedraWindow->Chb_5->Checked());
             const double before = RegularSolidSegments[3][0].X1;
             EXPECT_TRUE(WaitFor([before] { return RegularSolidSegments[3][0].X1 != before; }));
         });
 }
 
-TEST_F(RegularPolyhedraWindow, LayoutItemShowsTheDodecahedronAndResetsItself) {
+TEST_F(RegularPolyhedraWindowTest, LayoutItemShowsTheDodecahedronAndResetsItself) {
     Open(
-        [](TForm77& w) {
+        [](RegularPolyhedraWindow& w) {
             test::Trigger(w, "GraphLayout21");
             EXPECT_EQ(w.LayoutChoice, 0);
             EXPECT_EQ(Graph3DShowScaling, 0);
         },
         [](View3DWindow&) {
-            EXPECT_EQ(Form77->Rg_Auswahl->ItemIndex(), 4);
+            EXPECT_EQ(gRegularPolyhedraWindow->Rg_Auswahl->ItemIndex(), 4);
             EXPECT_EQ(Graph3DObjectColor1, 0xFFFFFF);
             EXPECT_EQ(Graph3DFrameStyle, 3);
             test::Snapshot(*gView3DPictureWindow, QStringLiteral("dodecahedron"));

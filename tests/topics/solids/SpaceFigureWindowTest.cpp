@@ -17,7 +17,7 @@
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/solids/Unit98.h"
+#include "topics/solids/SpaceFiguresWindow.h"
 #include "view3d/builders/SpaceFigures.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -39,7 +39,7 @@ bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
 constexpr const char* kEdits[12] = {"Ed_A_X", "Ed_A_Y", "Ed_A_Z", "Ed_B_X", "Ed_B_Y", "Ed_B_Z",
                                     "Ed_C_X", "Ed_C_Y", "Ed_C_Z", "Ed_D_X", "Ed_D_Y", "Ed_D_Z"};
 
-QStringList ResultLines(TForm98& w) { return w.Memo_Ausgabe->Lines().ToStringList(); }
+QStringList ResultLines(SpaceFiguresWindow& w) { return w.Memo_Ausgabe->Lines().ToStringList(); }
 
 bool HasLine(const QStringList& lines, const char* line) { return lines.contains(QString::fromUtf8(line)); }
 
@@ -50,11 +50,11 @@ protected:
         Start(false);
     }
 
-    void Open(const std::function<void(TForm98&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
+    void Open(const std::function<void(SpaceFiguresWindow&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form98"), [&](Form& form) {
-            topic(static_cast<TForm98&>(form));
-            if (Form98) form.Close();
+            topic(static_cast<SpaceFiguresWindow&>(form));
+            if (gSpaceFiguresWindow) form.Close();
         });
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
@@ -65,22 +65,22 @@ protected:
         }
         test::Trigger(*gMainWindow, "M_DreieckPyramide");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form98, nullptr);
+        EXPECT_EQ(gSpaceFiguresWindow, nullptr);
     }
 
-    static RadioButton* FigureButton(TForm98& w, SpaceFigure figure) {
+    static RadioButton* FigureButton(SpaceFiguresWindow& w, SpaceFigure figure) {
         RadioButton* const b[5] = {w.Rb_Strecke, w.Rb_Dreieck, w.Rb_Pyramide, w.Rb_Wuerfel, w.Rb_Quader};
         return b[static_cast<int>(figure)];
     }
 
-    static void Type(TForm98& w, SpaceFigure figure, const std::array<const char*, 12>& texts) {
+    static void Type(SpaceFiguresWindow& w, SpaceFigure figure, const std::array<const char*, 12>& texts) {
         FigureButton(w, figure)->SetChecked(true);
         for (int k = 0; k < 12; ++k) test::SetText(w, kEdits[k], QString::fromLatin1(texts[k]));
     }
 };
 
 TEST_F(SpaceFigureWindow, MenuCommandIsEnabledAndOpensTheWindow) {
-    Open([this](TForm98& w) {
+    Open([this](SpaceFiguresWindow& w) {
         w.Repaint();
         EXPECT_EQ(Panel(1), QStringLiteral("Triangle - Pyramid - Parallelepiped in space"));
         EXPECT_EQ(w.Caption(), QStringLiteral("Triangle - Pyramid - Parallelepiped in space"));
@@ -134,7 +134,7 @@ TEST_F(SpaceFigureWindow, TypedFiguresShowTheirClosedForms) {
          {" E8(0.500/1.000/1.500)", " Volume V : 6.0000 VU", " Total surface area A : 22.0000 SU",
           " Diagonal length 3.7417 LU"}},
     };
-    Open([&](TForm98& w) {
+    Open([&](SpaceFiguresWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(static_cast<int>(c.figure));
             Type(w, c.figure, c.texts);
@@ -163,7 +163,7 @@ TEST_F(SpaceFigureWindow, NumericExamples) {
         {"Beispiel6", SpaceFigure::Cube, " Diagonal length d : 5.1962 LU"},
         {"Beispiel7", SpaceFigure::Parallelepiped, " E5(0.500/3.000/-2.500)"},
     };
-    Open([&](TForm98& w) {
+    Open([&](SpaceFiguresWindow& w) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.item);
             test::Trigger(w, c.item);
@@ -184,7 +184,7 @@ TEST_F(SpaceFigureWindow, NumericExamples) {
 }
 
 TEST_F(SpaceFigureWindow, SwitchingFiguresDeleteAndTheEnterCycle) {
-    Open([](TForm98& w) {
+    Open([](SpaceFiguresWindow& w) {
         test::Trigger(w, "Beispiel3");   // the pyramid, D = (1, -4, 3)
         w.Rb_Dreieck->SetChecked(true);
         EXPECT_TRUE(w.Memo_Ausgabe->Text().isEmpty());
@@ -242,7 +242,7 @@ TEST_F(SpaceFigureWindow, BadInputAndDegenerateFiguresAreRefused) {
         {"box c = 0", SpaceFigure::Parallelepiped, {"1", "2", "0", "1", "1", "1", "0", "0", "0", "0", "0", "0"},
          "no parallelepiped", 0},
     };
-    Open([&](TForm98& w) {
+    Open([&](SpaceFiguresWindow& w) {
         std::size_t seen = 0;
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
@@ -281,7 +281,7 @@ TEST_F(SpaceFigureWindow, BadInputAndDegenerateFiguresAreRefused) {
 
 TEST_F(SpaceFigureWindow, PyramidExampleInTheThreeDWindow) {
     test::HelpRecorder help;
-    Open([](TForm98& w) { test::Trigger(w, "Beispiel4"); },
+    Open([](SpaceFiguresWindow& w) { test::Trigger(w, "Beispiel4"); },
          [](View3DWindow& panel) {
              // The 3D window has no page of its own: F1 in its panel and in
              // its picture opens the page of this window.
@@ -306,30 +306,30 @@ TEST_F(SpaceFigureWindow, LayoutItemsShowTheirFigureAndPutTheFillColoursBack) {
     Graph3DFillColor = 0x123456;
     Graph3DFillLineColor = 0x654321;
     // Layout 7: the parallelepiped example, extent b / 2 + |My| = 3, in its fill colour
-    Open([](TForm98& w) { test::Trigger(w, "GraphLayout91"); },
+    Open([](SpaceFiguresWindow& w) { test::Trigger(w, "GraphLayout91"); },
          [](View3DWindow&) {
              EXPECT_EQ(SceneKind, kSceneParallelepiped);
              EXPECT_EQ(SceneExtent, 3);
              EXPECT_EQ(Graph3DFillColor, 0x800000u);
-             EXPECT_EQ(Form98->LayoutChoice, 5);
+             EXPECT_EQ(gSpaceFiguresWindow->LayoutChoice, 5);
              test::Snapshot(*gView3DPictureWindow, QStringLiteral("space-parallelepiped"));
          });
     EXPECT_EQ(Graph3DFillColor, 0x123456u);
     EXPECT_EQ(Graph3DFillLineColor, 0x654321u);
     // Layout 3: the pyramid on black with its values written into the picture
     Open(
-        [](TForm98& w) {
+        [](SpaceFiguresWindow& w) {
             test::Trigger(w, "GraphLayout51");
             EXPECT_EQ(w.BlackBackground, 0);
             EXPECT_EQ(w.LayoutChoice, 0);
         },
         [](View3DWindow&) {
             EXPECT_EQ(SceneKind, kScenePyramid);
-            EXPECT_TRUE(Form98->Chb_Werte->Checked());
+            EXPECT_TRUE(gSpaceFiguresWindow->Chb_Werte->Checked());
             EXPECT_EQ(Graph3DShowFunctionTerm, 1);
             EXPECT_EQ(Graph3DShowScaling, 1);
             EXPECT_EQ(Graph3DBackColor1, 0u);
-            EXPECT_EQ(Form98->SpaceFigureLegend.size(), 42);
+            EXPECT_EQ(gSpaceFiguresWindow->SpaceFigureLegend.size(), 42);
             test::Snapshot(*gView3DPictureWindow, QStringLiteral("space-pyramid-values"));
         });
     EXPECT_EQ(Graph3DShowFunctionTerm, 0);   // the window's close puts it back
@@ -340,7 +340,7 @@ TEST_F(SpaceFigureWindow, ListPrintedToPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("space-figures.pdf"));
     test::PreviewShown shown;
-    Open([&](TForm98& w) {
+    Open([&](SpaceFiguresWindow& w) {
         test::Trigger(w, "Beispiel1");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
                                         QStringLiteral("preview-space-figures"));

@@ -17,7 +17,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/lines-in-space/LineDetailsWindow.h"
-#include "topics/solids/Unit119.h"
+#include "topics/solids/SphereLineWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/SceneArrays.h"
@@ -44,19 +44,19 @@ TColor PictureAt(int x, int y) {
     return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
 }
 
-class SphereLineWindow : public test::MainWindowTest {
+class SphereLineWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
 
-    void Open(const std::function<void(TForm119&)>& topic, const std::function<void(View3DWindow&)>& view = {},
+    void Open(const std::function<void(SphereLineWindow&)>& topic, const std::function<void(View3DWindow&)>& view = {},
               const std::function<void(Form&)>& sheet = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form119"), [&](Form& form) {
-            topic(static_cast<TForm119&>(form));
-            if (Form119) form.Close();
+            topic(static_cast<SphereLineWindow&>(form));
+            if (gSphereLineWindow) form.Close();
         });
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
@@ -73,11 +73,11 @@ protected:
         }
         test::Trigger(*gMainWindow, "M_KugelGerade");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form119, nullptr);
+        EXPECT_EQ(gSphereLineWindow, nullptr);
     }
 
     // Normal form with centre and r squared, the line in point-direction form.
-    static void SetInput(TForm119& w, const char* const sphere[4], const char* const line[6], bool twoPoints = false) {
+    static void SetInput(SphereLineWindow& w, const char* const sphere[4], const char* const line[6], bool twoPoints = false) {
         static constexpr const char* kSphere[4] = {"Ed_Norm_X", "Ed_Norm_Y", "Ed_Norm_Z", "Ed_Norm_Rad"};
         static constexpr const char* kPd[6] = {"Ed_Eb_Norm_1", "Ed_Eb_Norm_2", "Ed_Eb_Norm_3",
                                                "Ed_Eb_Norm_4", "Ed_Eb_Norm_5", "Ed_Eb_Norm_6"};
@@ -90,8 +90,8 @@ protected:
     }
 };
 
-TEST_F(SphereLineWindow, FirstExampleThroughFourPoints) {
-    Open([](TForm119& w) {
+TEST_F(SphereLineWindowTest, FirstExampleThroughFourPoints) {
+    Open([](SphereLineWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Sphere - Straight line"));
         test::Trigger(w, "Beispiell11");
         EXPECT_TRUE(w.Rb_Punkteform->Checked());
@@ -118,8 +118,8 @@ TEST_F(SphereLineWindow, FirstExampleThroughFourPoints) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SphereLineWindow, SecondExampleInTwoPointForm) {
-    Open([](TForm119& w) {
+TEST_F(SphereLineWindowTest, SecondExampleInTwoPointForm) {
+    Open([](SphereLineWindow& w) {
         test::Trigger(w, "Beispiel21");
         EXPECT_TRUE(w.Rb_Normal->Checked());
         EXPECT_TRUE(w.Chb_2P->Checked());
@@ -132,8 +132,8 @@ TEST_F(SphereLineWindow, SecondExampleInTwoPointForm) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SphereLineWindow, RelationsOfSphereAndLine) {
-    Open([](TForm119& w) {
+TEST_F(SphereLineWindowTest, RelationsOfSphereAndLine) {
+    Open([](SphereLineWindow& w) {
         const struct {
             const char* name;
             const char* sphere[4];
@@ -183,8 +183,8 @@ TEST_F(SphereLineWindow, RelationsOfSphereAndLine) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SphereLineWindow, UndefinedSphereOrLineIsReported) {
-    Open([&](TForm119& w) {
+TEST_F(SphereLineWindowTest, UndefinedSphereOrLineIsReported) {
+    Open([&](SphereLineWindow& w) {
         const struct {
             const char* name;
             const char* sphere[4];
@@ -239,8 +239,8 @@ TEST_F(SphereLineWindow, UndefinedSphereOrLineIsReported) {
     });
 }
 
-TEST_F(SphereLineWindow, ClicksChooseTheForms) {
-    Open([](TForm119& w) {
+TEST_F(SphereLineWindowTest, ClicksChooseTheForms) {
+    Open([](SphereLineWindow& w) {
         test::Click(w, "Ed_P_BY");
         EXPECT_TRUE(w.Chb_2P->Checked());
         EXPECT_FALSE(w.Chb_PR->Checked());
@@ -258,9 +258,9 @@ TEST_F(SphereLineWindow, ClicksChooseTheForms) {
     });
 }
 
-TEST_F(SphereLineWindow, DetailsOpenTheLineSheet) {
+TEST_F(SphereLineWindowTest, DetailsOpenTheLineSheet) {
     bool opened = false;
-    Open([](TForm119& w) { test::Trigger(w, "BeispielDetailsGerade1"); }, {},
+    Open([](SphereLineWindow& w) { test::Trigger(w, "BeispielDetailsGerade1"); }, {},
          [&](Form& sheet) {
              opened = true;
              EXPECT_EQ(&sheet, gLineDetailsWindow);
@@ -268,7 +268,7 @@ TEST_F(SphereLineWindow, DetailsOpenTheLineSheet) {
     EXPECT_TRUE(opened);
     EXPECT_TRUE(boxes.Shown().empty());
     // two equal points: message 60 and no sheet
-    Open([&](TForm119& w) {
+    Open([&](SphereLineWindow& w) {
         const char* sphere[4] = {"0", "0", "0", "4"};
         const char* line[6] = {"1", "2", "3", "1", "2", "3"};
         SetInput(w, sphere, line, true);
@@ -279,9 +279,9 @@ TEST_F(SphereLineWindow, DetailsOpenTheLineSheet) {
     });
 }
 
-TEST_F(SphereLineWindow, SphereLineAndPointsInTheThreeDWindow) {
+TEST_F(SphereLineWindowTest, SphereLineAndPointsInTheThreeDWindow) {
     static constexpr TColor kWhite = 0xFFFFFF;
-    Open([](TForm119& w) { test::Trigger(w, "Beispiel1graphisch1"); },
+    Open([](SphereLineWindow& w) { test::Trigger(w, "Beispiel1graphisch1"); },
          [](View3DWindow&) {
              EXPECT_NE(gLineDetailsWindow, nullptr);   // the line details, unseen, for the description
              EXPECT_EQ(SceneKind, 104);
@@ -303,7 +303,7 @@ TEST_F(SphereLineWindow, SphereLineAndPointsInTheThreeDWindow) {
              EXPECT_EQ(PictureAt(60, 474), kWhite);
          });
     EXPECT_EQ(gLineDetailsWindow, nullptr);
-    Open([](TForm119& w) { test::Trigger(w, "Beispiel2graphisch1"); },
+    Open([](SphereLineWindow& w) { test::Trigger(w, "Beispiel2graphisch1"); },
          [](View3DWindow&) {
              EXPECT_EQ(SceneKind, 104);
              // |-3| + sqrt 5 = 5.24 and the points up to 2: whole part plus one
@@ -314,12 +314,12 @@ TEST_F(SphereLineWindow, SphereLineAndPointsInTheThreeDWindow) {
          });
 }
 
-TEST_F(SphereLineWindow, SheetPrintedToPdf) {
+TEST_F(SphereLineWindowTest, SheetPrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sphere-line.pdf"));
     test::PreviewShown shown;
-    Open([&](TForm119& w) {
+    Open([&](SphereLineWindow& w) {
         test::Trigger(w, "Beispiel21");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
                                         QStringLiteral("preview-sphere-line"));
@@ -336,9 +336,9 @@ TEST_F(SphereLineWindow, SheetPrintedToPdf) {
     EXPECT_FALSE(page.contains(QStringLiteral("4-Point-Form:")));
 }
 
-TEST_F(SphereLineWindow, SheetOfAFourPointSphereShowsThePoints) {
+TEST_F(SphereLineWindowTest, SheetOfAFourPointSphereShowsThePoints) {
     test::PreviewCapture capture;
-    Open([](TForm119& w) {
+    Open([](SphereLineWindow& w) {
         test::Trigger(w, "Beispiell11");
         test::Trigger(w, "Ausdrucken1");
     });
@@ -358,8 +358,8 @@ TEST_F(SphereLineWindow, SheetOfAFourPointSphereShowsThePoints) {
 }
 
 // A letter in any one field of the form in use: the conversion message, no result, no scene.
-TEST_F(SphereLineWindow, ALetterInEveryField) {
-    Open([&](TForm119& w) {
+TEST_F(SphereLineWindowTest, ALetterInEveryField) {
+    Open([&](SphereLineWindow& w) {
         const std::vector<MaskEdit*> edits = w.InputEdits();
         std::size_t shown = 0;
         for (std::size_t k = 0; k < edits.size(); ++k) {

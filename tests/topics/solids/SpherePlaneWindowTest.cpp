@@ -17,8 +17,8 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
-#include "topics/solids/Unit101.h"
-#include "topics/solids/Unit102.h"
+#include "topics/solids/SpherePlaneWindow.h"
+#include "topics/solids/OtherPlaneFormsDialog.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -45,7 +45,7 @@ TColor PictureAt(int x, int y) {
 
 QString Shown(const MaskEdit* e) { return StripBlanks(e->Text()); }
 
-class SpherePlaneWindow : public test::MainWindowTest {
+class SpherePlaneWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -53,12 +53,12 @@ protected:
     }
 
     // Opens the window, runs `topic`, and the modal windows it opens in turn.
-    void Open(const std::function<void(TForm101&)>& topic,
+    void Open(const std::function<void(SpherePlaneWindow&)>& topic,
               std::vector<std::pair<QString, std::function<void(Form&)>>> modals = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form101"), [&](Form& form) {
-            topic(static_cast<TForm101&>(form));
-            if (Form101) form.Close();
+            topic(static_cast<SpherePlaneWindow&>(form));
+            if (gSpherePlaneWindow) form.Close();
         });
         for (auto& entry : modals) {
             modal.Expect(entry.first, [run = entry.second, name = entry.first](Form& form) {
@@ -71,10 +71,10 @@ protected:
         }
         test::Trigger(*gMainWindow, "M_KugelEbene");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form101, nullptr);
+        EXPECT_EQ(gSpherePlaneWindow, nullptr);
     }
 
-    static void SetInput(TForm101& w, std::initializer_list<const char*> sphere, std::initializer_list<const char*> plane,
+    static void SetInput(SpherePlaneWindow& w, std::initializer_list<const char*> sphere, std::initializer_list<const char*> plane,
                          std::initializer_list<const char*> point) {
         w.Rb_Normal->SetChecked(true);
         const MaskEdit* const s[4] = {w.Ed_Norm_X, w.Ed_Norm_Y, w.Ed_Norm_Z, w.Ed_Norm_Rad};
@@ -87,8 +87,8 @@ protected:
     }
 };
 
-TEST_F(SpherePlaneWindow, ExamplesGiveFootCircleAndPlanes) {
-    Open([](TForm101& w) {
+TEST_F(SpherePlaneWindowTest, ExamplesGiveFootCircleAndPlanes) {
+    Open([](SpherePlaneWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Sphere - Plane"));
         // Example 1: centre (11/2, 25/6, 3/2), r squared 811/36, foot (35/18, 43/18, -5/18)
         test::Trigger(w, "Beispiell11");
@@ -129,8 +129,8 @@ TEST_F(SpherePlaneWindow, ExamplesGiveFootCircleAndPlanes) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SpherePlaneWindow, PositionsOfPlaneAndSphere) {
-    Open([](TForm101& w) {
+TEST_F(SpherePlaneWindowTest, PositionsOfPlaneAndSphere) {
+    Open([](SpherePlaneWindow& w) {
         const struct {
             const char* name;
             std::initializer_list<const char*> sphere, plane, point;
@@ -165,8 +165,8 @@ TEST_F(SpherePlaneWindow, PositionsOfPlaneAndSphere) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SpherePlaneWindow, UndefinedSphereAndPlaneAreReported) {
-    Open([&](TForm101& w) {
+TEST_F(SpherePlaneWindowTest, UndefinedSphereAndPlaneAreReported) {
+    Open([&](SpherePlaneWindow& w) {
         SetInput(w, {"1", "1", "1", "0"}, {"0", "0", "1", "0", "0", "0"}, {"0", "0", "0"});
         test::Click(w, "Btn_Ebene_Berechnen");
         ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -199,29 +199,29 @@ TEST_F(SpherePlaneWindow, UndefinedSphereAndPlaneAreReported) {
     });
 }
 
-TEST_F(SpherePlaneWindow, DetailsOfThePlane) {
+TEST_F(SpherePlaneWindowTest, DetailsOfThePlane) {
     bool shown = false;
-    Open([](TForm101& w) { test::Trigger(w, "BeispielDetailsEbene1"); },
+    Open([](SpherePlaneWindow& w) { test::Trigger(w, "BeispielDetailsEbene1"); },
          {{QStringLiteral("Form65"), [&](Form& sheet) { shown = &sheet == gPlaneDetailsWindow; }}});
     EXPECT_TRUE(shown);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SpherePlaneWindow, OtherPlaneFormsFillThePlane) {
+TEST_F(SpherePlaneWindowTest, OtherPlaneFormsFillThePlane) {
     const struct {
         const char* name;
-        std::function<void(TForm102&)> input;
+        std::function<void(OtherPlaneFormsDialog&)> input;
         const char* normal[3];
         const char* point[3];
     } cases[] = {
-        {"example 1", [](TForm102& f) { test::Trigger(f, "Beispiell11"); }, {"-1.000", "4.000", "-1.000"},
+        {"example 1", [](OtherPlaneFormsDialog& f) { test::Trigger(f, "Beispiell11"); }, {"-1.000", "4.000", "-1.000"},
          {"1.000", "2.000", "2.000"}},
-        {"example 2", [](TForm102& f) { test::Trigger(f, "Beispiel21"); }, {"-24.000", "8.000", "-4.000"},
+        {"example 2", [](OtherPlaneFormsDialog& f) { test::Trigger(f, "Beispiel21"); }, {"-24.000", "8.000", "-4.000"},
          {"1.000", "2.000", "-7.000"}},
-        {"example 3", [](TForm102& f) { test::Trigger(f, "Beispiel31"); }, {"1.000", "0.000", "-1.000"},
+        {"example 3", [](OtherPlaneFormsDialog& f) { test::Trigger(f, "Beispiel31"); }, {"1.000", "0.000", "-1.000"},
          {"2.000", "0.000", "0.000"}},
         {"0 X + 2 Y + 0 Z = 4",
-         [](TForm102& f) {
+         [](OtherPlaneFormsDialog& f) {
              f.Rb_Koord->SetChecked(true);
              f.Ed_X->SetText(QStringLiteral("0"));
              f.Ed_Y->SetText(QStringLiteral("2"));
@@ -230,7 +230,7 @@ TEST_F(SpherePlaneWindow, OtherPlaneFormsFillThePlane) {
          },
          {"0.000", "-1.000", "0.000"}, {"0.000", "2.000", "0.000"}},
         {"2 X + 4 Y - 2 Z = 6",
-         [](TForm102& f) {
+         [](OtherPlaneFormsDialog& f) {
              f.Rb_Koord->SetChecked(true);
              f.Ed_X->SetText(QStringLiteral("2"));
              f.Ed_Y->SetText(QStringLiteral("4"));
@@ -241,7 +241,7 @@ TEST_F(SpherePlaneWindow, OtherPlaneFormsFillThePlane) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Open([&](TForm101& w) {
+        Open([&](SpherePlaneWindow& w) {
                  test::Click(w, "Btn_Andere");
                  for (std::size_t k = 0; k < 3; ++k) {
                      EXPECT_EQ(Shown(w.PlaneEdits[k]), QString::fromLatin1(c.normal[k]));
@@ -249,7 +249,7 @@ TEST_F(SpherePlaneWindow, OtherPlaneFormsFillThePlane) {
                  }
              },
              {{QStringLiteral("Form102"), [&](Form& form) {
-                   auto& f = static_cast<TForm102&>(form);
+                   auto& f = static_cast<OtherPlaneFormsDialog&>(form);
                    c.input(f);
                    test::Snapshot(f, QStringLiteral("other-forms"));
                    test::Click(f, "BtnOK");
@@ -258,13 +258,13 @@ TEST_F(SpherePlaneWindow, OtherPlaneFormsFillThePlane) {
     }
     EXPECT_TRUE(boxes.Shown().empty());
     // parallel directions and 0 X + 0 Y + 0 Z = 5: message 61, the window stays, the plane is unchanged
-    Open([&](TForm101& w) {
+    Open([&](SpherePlaneWindow& w) {
              test::Trigger(w, "Beispiel21");
              test::Click(w, "Btn_Andere");
              EXPECT_EQ(Shown(w.PlaneEdits[2]), QStringLiteral("1.000"));
          },
          {{QStringLiteral("Form102"), [&](Form& form) {
-               auto& f = static_cast<TForm102&>(form);
+               auto& f = static_cast<OtherPlaneFormsDialog&>(form);
                const char* ab[6] = {"1", "2", "3", "2", "4", "6"};
                for (std::size_t k = 0; k < 6; ++k) f.Edits[3 + k]->SetText(QString::fromLatin1(ab[k]));
                test::Click(f, "BtnOK");
@@ -280,9 +280,9 @@ TEST_F(SpherePlaneWindow, OtherPlaneFormsFillThePlane) {
     EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 61);
 }
 
-TEST_F(SpherePlaneWindow, SceneInTheThreeDWindow) {
+TEST_F(SpherePlaneWindowTest, SceneInTheThreeDWindow) {
     static constexpr TColor kWhite = 0xFFFFFF;
-    Open([](TForm101& w) { test::Trigger(w, "Beispiel1graphisch1"); },
+    Open([](SpherePlaneWindow& w) { test::Trigger(w, "Beispiel1graphisch1"); },
          {{QStringLiteral("Form42"), [](Form&) {
                EXPECT_NE(gPlaneDetailsWindow, nullptr);
                EXPECT_EQ(SceneKind, 103);
@@ -299,7 +299,7 @@ TEST_F(SpherePlaneWindow, SceneInTheThreeDWindow) {
                EXPECT_EQ(PictureAt(30, 335), kWhite);   // "Sphere:" underlined at 20 + 315
            }}});
     EXPECT_EQ(gPlaneDetailsWindow, nullptr);
-    Open([](TForm101& w) { test::Trigger(w, "Beispiel3graphisch1"); },
+    Open([](SpherePlaneWindow& w) { test::Trigger(w, "Beispiel3graphisch1"); },
          {{QStringLiteral("Form42"), [](Form&) {
                EXPECT_EQ(SceneKind, 103);
                // |-3| + sqrt 33 = 8.74 on y, the plane |3| + |-4| = 7 on z: 9.74, whole part plus one
@@ -307,12 +307,12 @@ TEST_F(SpherePlaneWindow, SceneInTheThreeDWindow) {
            }}});
 }
 
-TEST_F(SpherePlaneWindow, SheetPrintedToPdf) {
+TEST_F(SpherePlaneWindowTest, SheetPrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sphere-plane.pdf"));
     test::PreviewShown shown;
-    Open([&](TForm101& w) {
+    Open([&](SpherePlaneWindow& w) {
         test::Trigger(w, "Beispiell11");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
                                         QStringLiteral("preview-sphere-plane"));
@@ -328,8 +328,8 @@ TEST_F(SpherePlaneWindow, SheetPrintedToPdf) {
 }
 
 // A letter in any one field: the conversion message, no result, no scene.
-TEST_F(SpherePlaneWindow, ALetterInEveryField) {
-    Open([&](TForm101& w) {
+TEST_F(SpherePlaneWindowTest, ALetterInEveryField) {
+    Open([&](SpherePlaneWindow& w) {
         const std::vector<MaskEdit*> edits = w.InputEdits();
         std::size_t shown = 0;
         for (std::size_t k = 0; k < edits.size(); ++k) {
@@ -351,8 +351,8 @@ TEST_F(SpherePlaneWindow, ALetterInEveryField) {
 namespace kv {
 namespace {
 
-TEST_F(SpherePlaneWindow, OtherPlaneFormsHaveTheirHelpPicture) {
-    Open([&](TForm101& w) { test::Click(w, "Btn_Andere"); },
+TEST_F(SpherePlaneWindowTest, OtherPlaneFormsHaveTheirHelpPicture) {
+    Open([&](SpherePlaneWindow& w) { test::Click(w, "Btn_Andere"); },
          {{QStringLiteral("Form102"), [&](Form& form) {
                auto* picture = form.findChild<Image*>(QStringLiteral("Image13"));
                ASSERT_NE(picture, nullptr);

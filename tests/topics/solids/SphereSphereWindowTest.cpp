@@ -19,7 +19,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
-#include "topics/solids/Unit120.h"
+#include "topics/solids/SphereSphereWindow.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/engine/SolidSceneArrays.h"
@@ -51,18 +51,18 @@ bool ColourNear(int x, int y, TColor colour) {
     return false;
 }
 
-class SphereSphereWindow : public test::MainWindowTest {
+class SphereSphereWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
 
-    void Open(const std::function<void(TForm120&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
+    void Open(const std::function<void(SphereSphereWindow&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form120"), [&](Form& form) {
-            topic(static_cast<TForm120&>(form));
-            if (Form120) form.Close();
+            topic(static_cast<SphereSphereWindow&>(form));
+            if (gSphereSphereWindow) form.Close();
         });
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
@@ -73,10 +73,10 @@ protected:
         }
         test::Trigger(*gMainWindow, "M_KugelKugel");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form120, nullptr);
+        EXPECT_EQ(gSphereSphereWindow, nullptr);
     }
 
-    static void SetSpheres(TForm120& w, const char* const first[4], const char* const second[4]) {
+    static void SetSpheres(SphereSphereWindow& w, const char* const first[4], const char* const second[4]) {
         const char* names1[4] = {"Ed_Norm_X_1", "Ed_Norm_Y_1", "Ed_Norm_Z_1", "Ed_Norm_Rad_1"};
         const char* names2[4] = {"Ed_Norm_X_2", "Ed_Norm_Y_2", "Ed_Norm_Z_2", "Ed_Norm_Rad_2"};
         w.Rb_Normal->SetChecked(true);
@@ -87,8 +87,8 @@ protected:
     }
 };
 
-TEST_F(SphereSphereWindow, FirstExampleGivesTheIntersectionCircle) {
-    Open([](TForm120& w) {
+TEST_F(SphereSphereWindowTest, FirstExampleGivesTheIntersectionCircle) {
+    Open([](SphereSphereWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Sphere - Sphere"));
         test::Trigger(w, "Beispiell11");
         EXPECT_TRUE(w.Rb_Punkteform->Checked());
@@ -109,8 +109,8 @@ TEST_F(SphereSphereWindow, FirstExampleGivesTheIntersectionCircle) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SphereSphereWindow, RelationsWithoutACircle) {
-    Open([](TForm120& w) {
+TEST_F(SphereSphereWindowTest, RelationsWithoutACircle) {
+    Open([](SphereSphereWindow& w) {
         // sphere 1 inside sphere 2
         test::Trigger(w, "Beispiel21");
         EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Spheres do not cut themselves"));
@@ -150,8 +150,8 @@ TEST_F(SphereSphereWindow, RelationsWithoutACircle) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SphereSphereWindow, UndefinedSpheresAreReported) {
-    Open([&](TForm120& w) {
+TEST_F(SphereSphereWindowTest, UndefinedSpheresAreReported) {
+    Open([&](SphereSphereWindow& w) {
         // four points in one plane
         test::Trigger(w, "Beispiell11");
         test::SetText(w, "Ed_Dz_1", QStringLiteral("0"));
@@ -183,8 +183,8 @@ TEST_F(SphereSphereWindow, UndefinedSpheresAreReported) {
     });
 }
 
-TEST_F(SphereSphereWindow, BothSpheresInTheThreeDWindow) {
-    Open([](TForm120& w) { test::Trigger(w, "Beispiel1graphisch1"); },
+TEST_F(SphereSphereWindowTest, BothSpheresInTheThreeDWindow) {
+    Open([](SphereSphereWindow& w) { test::Trigger(w, "Beispiel1graphisch1"); },
          [](View3DWindow&) {
              EXPECT_NE(gPlaneDetailsWindow, nullptr);   // the details sheet, unseen, while the 3D window is open
              EXPECT_EQ(SceneKind, 105);
@@ -217,9 +217,9 @@ TEST_F(SphereSphereWindow, BothSpheresInTheThreeDWindow) {
 
 // "Show values" writes the details column: the intersection plane, both
 // spheres and the circle when the spheres cut, else the two spheres at the top.
-TEST_F(SphereSphereWindow, ShowValuesWritesTheDetailsColumn) {
+TEST_F(SphereSphereWindowTest, ShowValuesWritesTheDetailsColumn) {
     static constexpr TColor kWhite = 0xFFFFFF;
-    Open([](TForm120& w) {
+    Open([](SphereSphereWindow& w) {
              test::Trigger(w, "Beispiell11");
              ASSERT_TRUE(w.Chb_Werte->Enabled());
              w.Chb_Werte->SetChecked(true);
@@ -233,7 +233,7 @@ TEST_F(SphereSphereWindow, ShowValuesWritesTheDetailsColumn) {
              EXPECT_EQ(PictureAt(40, 410), kWhite);   // "Sphere 2:" underline
              EXPECT_EQ(PictureAt(80, 524), kWhite);   // "Radius of inters. circle:" underline
          });
-    Open([](TForm120& w) {
+    Open([](SphereSphereWindow& w) {
              const char* first[4] = {"0", "0", "0", "1"};
              const char* second[4] = {"5", "0", "0", "1"};
              SetSpheres(w, first, second);
@@ -250,12 +250,12 @@ TEST_F(SphereSphereWindow, ShowValuesWritesTheDetailsColumn) {
          });
 }
 
-TEST_F(SphereSphereWindow, PlainGraphReadsItsSectionAndLayoutsPutTheirColoursBack) {
+TEST_F(SphereSphereWindowTest, PlainGraphReadsItsSectionAndLayoutsPutTheirColoursBack) {
     ASSERT_NE(GraphIni, nullptr);
     GraphIni->WriteString(QStringLiteral("Kugel_Kugel"), QStringLiteral("ObjektColor1"), QStringLiteral("255"));
     GraphIni->WriteString(QStringLiteral("Kugel_Kugel"), QStringLiteral("FillColor2"), QStringLiteral("65280"));
     Graph3DFixedColors = 0;
-    Open([](TForm120& w) {
+    Open([](SphereSphereWindow& w) {
              test::Trigger(w, "Beispiell11");
              test::Click(w, "Btn_Graph");
          },
@@ -263,7 +263,7 @@ TEST_F(SphereSphereWindow, PlainGraphReadsItsSectionAndLayoutsPutTheirColoursBac
              EXPECT_EQ(Graph3DObjectColor1, 255);
              EXPECT_EQ(Graph3DFillColor2, 65280);
          });
-    Open([](TForm120& w) {
+    Open([](SphereSphereWindow& w) {
              test::Trigger(w, "GraphLayout11");
              EXPECT_EQ(w.LayoutChoice, 0);
              EXPECT_EQ(Graph3DShowScaling, 0);
@@ -277,10 +277,10 @@ TEST_F(SphereSphereWindow, PlainGraphReadsItsSectionAndLayoutsPutTheirColoursBac
          });
 }
 
-TEST_F(SphereSphereWindow, ShowDetailsTheIntersectionPlane) {
+TEST_F(SphereSphereWindowTest, ShowDetailsTheIntersectionPlane) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form120"), [](Form& form) {
-        auto& w = static_cast<TForm120&>(form);
+        auto& w = static_cast<SphereSphereWindow&>(form);
         const char* first[4] = {"0", "0", "0", "25"};
         const char* second[4] = {"6", "0", "0", "25"};
         SetSpheres(w, first, second);
@@ -303,8 +303,8 @@ TEST_F(SphereSphereWindow, ShowDetailsTheIntersectionPlane) {
     EXPECT_EQ(gPlaneDetailsWindow, nullptr);
 }
 
-TEST_F(SphereSphereWindow, EnterCyclesAndEscCloses) {
-    Open([](TForm120& w) {
+TEST_F(SphereSphereWindowTest, EnterCyclesAndEscCloses) {
+    Open([](SphereSphereWindow& w) {
         w.Ed_Norm_Rad_2->setFocus();
         std::uint16_t key = 13;
         w.Ed_Norm_Rad_2->OnKeyDown(w.Ed_Norm_Rad_2, key, 0);
@@ -331,7 +331,7 @@ std::map<QString, QString> SheetTexts(const ReportDocument& doc) {
     return texts;
 }
 
-TEST_F(SphereSphereWindow, SheetOfBothSpheresAndTheCircle) {
+TEST_F(SphereSphereWindowTest, SheetOfBothSpheresAndTheCircle) {
     const struct {
         const char* name;
         bool calculate;
@@ -352,7 +352,7 @@ TEST_F(SphereSphereWindow, SheetOfBothSpheresAndTheCircle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::PreviewCapture capture;
-        Open([&](TForm120& w) {
+        Open([&](SphereSphereWindow& w) {
             if (c.calculate) test::Trigger(w, "Beispiell11");
             test::Trigger(w, "Ausdrucken1");
         });
@@ -367,12 +367,12 @@ TEST_F(SphereSphereWindow, SheetOfBothSpheresAndTheCircle) {
     }
 }
 
-TEST_F(SphereSphereWindow, SheetPrintedToPdf) {
+TEST_F(SphereSphereWindowTest, SheetPrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sphere-sphere.pdf"));
     test::PreviewShown shown;
-    Open([&](TForm120& w) {
+    Open([&](SphereSphereWindow& w) {
         test::Trigger(w, "Beispiell11");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
                                         QStringLiteral("preview-sphere-sphere"));

@@ -19,7 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/solids/Unit57.h"
+#include "topics/solids/GraphicalVectorAdditionWindow.h"
 #include "topics/solids/VectorAdditionScene.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/VectorAddition.h"
@@ -38,24 +38,24 @@ bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
     return done();
 }
 
-QStringList TrimmedLines(const TForm57& w) {
+QStringList TrimmedLines(const GraphicalVectorAdditionWindow& w) {
     QStringList lines;
     for (const QString& l : w.Lb_Werte->Items().ToStringList()) lines << l.trimmed();
     return lines;
 }
 
-class GraphicalVectorAdditionWindow : public test::MainWindowTest {
+class GraphicalVectorAdditionWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
 
-    void Open(const std::function<void(TForm57&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
+    void Open(const std::function<void(GraphicalVectorAdditionWindow&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form57"), [&](Form& form) {
-            topic(static_cast<TForm57&>(form));
-            if (Form57) form.Close();
+            topic(static_cast<GraphicalVectorAdditionWindow&>(form));
+            if (gGraphicalVectorAdditionWindow) form.Close();
         });
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
@@ -66,17 +66,17 @@ protected:
         }
         test::Trigger(*gMainWindow, "M_VektorAddition");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form57, nullptr);
+        EXPECT_EQ(gGraphicalVectorAdditionWindow, nullptr);
     }
 
-    static void Enter(TForm57& w, const char* x, const char* y, const char* z) {
+    static void Enter(GraphicalVectorAdditionWindow& w, const char* x, const char* y, const char* z) {
         test::SetText(w, "Ed_X", QString::fromLatin1(x));
         test::SetText(w, "Ed_Y", QString::fromLatin1(y));
         test::SetText(w, "Ed_Z", QString::fromLatin1(z));
         test::Click(w, "Btn_Uebernehmen");
     }
 
-    static void ExpectResult(const TForm57& w, const char* length, const char* alpha, const char* beta,
+    static void ExpectResult(const GraphicalVectorAdditionWindow& w, const char* length, const char* alpha, const char* beta,
                              const char* gamma) {
         EXPECT_EQ(w.Lbl_Res->Caption(), QString::fromUtf8(length));
         EXPECT_EQ(w.Lbl_Res_Alpha->Caption(), QString::fromUtf8(alpha));
@@ -85,8 +85,8 @@ protected:
     }
 };
 
-TEST_F(GraphicalVectorAdditionWindow, FirstExampleAndDeletingItBackVectorByVector) {
-    Open([](TForm57& w) {
+TEST_F(GraphicalVectorAdditionWindowTest, FirstExampleAndDeletingItBackVectorByVector) {
+    Open([](GraphicalVectorAdditionWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Graphical vector addition (3D)"));
         EXPECT_FALSE(w.Btn_Loeschen->Enabled());
         EXPECT_FALSE(w.Lbl_Res->Visible());
@@ -131,8 +131,8 @@ TEST_F(GraphicalVectorAdditionWindow, FirstExampleAndDeletingItBackVectorByVecto
     EXPECT_TRUE(VectorComponentsX.isEmpty());   // freed with the window
 }
 
-TEST_F(GraphicalVectorAdditionWindow, SumsBackToZeroAndDeleteAll) {
-    Open([](TForm57& w) {
+TEST_F(GraphicalVectorAdditionWindowTest, SumsBackToZeroAndDeleteAll) {
+    Open([](GraphicalVectorAdditionWindow& w) {
         Enter(w, "3", "4", "0");
         ExpectResult(w, "5.000", "53.130 °", "36.870 °", "90.000 °");
         Enter(w, "-3", "-4", "0");
@@ -167,8 +167,8 @@ TEST_F(GraphicalVectorAdditionWindow, SumsBackToZeroAndDeleteAll) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(GraphicalVectorAdditionWindow, BadInputInEveryFieldStoresNothing) {
-    Open([&](TForm57& w) {
+TEST_F(GraphicalVectorAdditionWindowTest, BadInputInEveryFieldStoresNothing) {
+    Open([&](GraphicalVectorAdditionWindow& w) {
         // Graph before any vector: a message, no 3D window (none is expected)
         test::Click(w, "Btn_Graph");
         ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -197,7 +197,7 @@ TEST_F(GraphicalVectorAdditionWindow, BadInputInEveryFieldStoresNothing) {
         EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 93);
         EXPECT_EQ(w.AddedVectorCount(), 1);
         // the largest entries the fields take, up to 100 vectors, then message 62
-        for (int k = 1; k < TForm57::kMaxVectors; ++k) Enter(w, "999999.999", "-999999.999", "0.001");
+        for (int k = 1; k < GraphicalVectorAdditionWindow::kMaxVectors; ++k) Enter(w, "999999.999", "-999999.999", "0.001");
         EXPECT_EQ(w.AddedVectorCount(), 100);
         EXPECT_EQ(w.Lbl_Anz->Caption(), QStringLiteral("101"));
         // x: 1 + 99 * 999999.999 = 99000000.901, shown to 10 significant digits
@@ -215,8 +215,8 @@ TEST_F(GraphicalVectorAdditionWindow, BadInputInEveryFieldStoresNothing) {
     });
 }
 
-TEST_F(GraphicalVectorAdditionWindow, ChainInTheThreeDWindow) {
-    Open([](TForm57& w) { test::Trigger(w, "Beispiel2"); },
+TEST_F(GraphicalVectorAdditionWindowTest, ChainInTheThreeDWindow) {
+    Open([](GraphicalVectorAdditionWindow& w) { test::Trigger(w, "Beispiel2"); },
          [](View3DWindow&) {
              EXPECT_EQ(SceneKind, 1);
              EXPECT_DOUBLE_EQ(SceneExtent, 10);
@@ -236,7 +236,7 @@ TEST_F(GraphicalVectorAdditionWindow, ChainInTheThreeDWindow) {
     ASSERT_NE(GraphIni, nullptr);
     GraphIni->WriteString(QStringLiteral("VektAdd"), QStringLiteral("ObjektColor1"), QStringLiteral("255"));
     Graph3DFixedColors = 0;
-    Open([](TForm57& w) {
+    Open([](GraphicalVectorAdditionWindow& w) {
              test::Trigger(w, "Beispiel3");
              w.Chb_Rahmen->SetChecked(false);
              test::Click(w, "Btn_Graph");
@@ -247,7 +247,7 @@ TEST_F(GraphicalVectorAdditionWindow, ChainInTheThreeDWindow) {
              EXPECT_DOUBLE_EQ(SceneExtent, 10);   // |z| of (0, -3, -10)
          });
     // a layout item: its preset while the 3D window is open, its switches put back
-    Open([](TForm57& w) {
+    Open([](GraphicalVectorAdditionWindow& w) {
              test::Trigger(w, "GraphLayout11");
              EXPECT_EQ(w.LayoutChoice, 0);
              EXPECT_EQ(Graph3DShowScaling, 0);
@@ -261,7 +261,7 @@ TEST_F(GraphicalVectorAdditionWindow, ChainInTheThreeDWindow) {
 
 // --- the list -----------------------------------------------------------------------------
 
-TEST_F(GraphicalVectorAdditionWindow, ListOfTheVectors) {
+TEST_F(GraphicalVectorAdditionWindowTest, ListOfTheVectors) {
     const struct {
         const char* name;
         bool example;
@@ -279,7 +279,7 @@ TEST_F(GraphicalVectorAdditionWindow, ListOfTheVectors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::PreviewCapture capture;
-        Open([&](TForm57& w) {
+        Open([&](GraphicalVectorAdditionWindow& w) {
             if (c.example) test::Trigger(w, "Beispiel1");
             test::Trigger(w, "Ausdrucken1");
         });
@@ -305,12 +305,12 @@ TEST_F(GraphicalVectorAdditionWindow, ListOfTheVectors) {
 // The three angle lines of the heading print in the heading's type, each in
 // full on the paper and clear of the others: on the report's pages and in
 // the PDF printed from the preview.
-TEST_F(GraphicalVectorAdditionWindow, TheAngleLinesPrintInTheHeadingsType) {
+TEST_F(GraphicalVectorAdditionWindowTest, TheAngleLinesPrintInTheHeadingsType) {
     constexpr const char* kAngles[] = {"QRLabel129", "QRLabel131", "QRLabel133"};
     std::vector<ReportDocument> documents;
     {
         test::PreviewCapture capture;
-        Open([&](TForm57& w) {
+        Open([&](GraphicalVectorAdditionWindow& w) {
             test::Trigger(w, "Beispiel3");
             test::Trigger(w, "Ausdrucken1");
         });
@@ -339,7 +339,7 @@ TEST_F(GraphicalVectorAdditionWindow, TheAngleLinesPrintInTheHeadingsType) {
     if (!test::HavePdfToText()) return;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("angles.pdf"));
-    Open([&](TForm57& w) {
+    Open([&](GraphicalVectorAdditionWindow& w) {
         test::Trigger(w, "Beispiel3");
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf);
     });
@@ -369,12 +369,12 @@ TEST_F(GraphicalVectorAdditionWindow, TheAngleLinesPrintInTheHeadingsType) {
     EXPECT_EQ(degrees, 3);
 }
 
-TEST_F(GraphicalVectorAdditionWindow, ListPrintedToPdf) {
+TEST_F(GraphicalVectorAdditionWindowTest, ListPrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("vector-addition.pdf"));
     test::PreviewShown shown;
-    Open([&](TForm57& w) {
+    Open([&](GraphicalVectorAdditionWindow& w) {
         test::Trigger(w, "Beispiel3");
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
                                         QStringLiteral("preview-vector-addition"));

@@ -14,7 +14,7 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/solids/Unit77.h"
+#include "topics/solids/RegularPolyhedraWindow.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -43,11 +43,11 @@ protected:
     void WithOptions(const std::function<void(View3DOptionsWindow&)>& view) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form77"), [&](Form& form) {
-            auto& w = static_cast<TForm77&>(form);
+            auto& w = static_cast<RegularPolyhedraWindow&>(form);
             w.Chb_Fuellen->SetChecked(false);
             for (CheckBox* box : {w.Chb_1, w.Chb_3, w.Chb_4, w.Chb_5}) box->SetChecked(true);
             test::Click(w, "Btn_Graph");
-            if (Form77) form.Close();
+            if (gRegularPolyhedraWindow) form.Close();
         });
         modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
             ASSERT_TRUE(WaitFor([] { return RotationLoopStarted == 1 && RedrawDone3D == 1; }));

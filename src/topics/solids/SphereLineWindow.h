@@ -25,9 +25,9 @@ inline constinit SphereTriple LineSphereCentre{};
 inline constinit double LineSphereRadiusValue = 0;
 inline constinit SphereFourPointWorkRecord LineSphereFourPointWork{};
 
-class TForm119 : public SphereTopicWindow {
+class SphereLineWindow : public SphereTopicWindow {
 public:
-    explicit TForm119(QWidget* parent = nullptr);
+    explicit SphereLineWindow(QWidget* parent = nullptr);
 
     MenuItem *BeispielDetailsGerade1 = nullptr, *GeradeDetails1 = nullptr;
 
@@ -80,6 +80,6 @@ private:
     QObject* currentGraphSender_ = nullptr;   // the Graph press's Sender while Graph.ini is read
 };
 
-inline constinit TForm119* Form119 = nullptr;
+inline constinit SphereLineWindow* gSphereLineWindow = nullptr;
 
 }  // namespace kv

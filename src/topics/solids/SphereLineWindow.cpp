@@ -1,6 +1,6 @@
 // "Sphere - Straight line" topic window: controls, creation, Delete, Calculate
 // and the line details.
-#include "topics/solids/Unit119.h"
+#include "topics/solids/SphereLineWindow.h"
 
 #include <cmath>
 
@@ -35,23 +35,23 @@ long double ReadEdit(const QWidget* edit) {
 
 // The line clip keeps the scene's extent while this window is open.
 const bool kKeepsScale = [] {
-    SphereLineKeepsScale = [] { return Form119 != nullptr; };
+    SphereLineKeepsScale = [] { return gSphereLineWindow != nullptr; };
     return true;
 }();
 
 // The line details sheet takes this window's line while it is open.
 const LineDetailsCallerRegistration kLineDetailsCaller{LineDetailsCaller{
     "Sphere - Straight line (Form119)", 80, []() -> std::optional<LineInput> {
-        if (!Form119) return std::nullopt;
-        const std::vector<MaskEdit*> e = Form119->LineEdits();
-        return LineInput{Form119->TwoPointForm(),
+        if (!gSphereLineWindow) return std::nullopt;
+        const std::vector<MaskEdit*> e = gSphereLineWindow->LineEdits();
+        return LineInput{gSphereLineWindow->TwoPointForm(),
                          {e[0]->Text(), e[1]->Text(), e[2]->Text()},
                          {e[3]->Text(), e[4]->Text(), e[5]->Text()}};
     }}};
 
 }  // namespace
 
-TForm119::TForm119(QWidget* parent)
+SphereLineWindow::SphereLineWindow(QWidget* parent)
     : SphereTopicWindow(parent, {.Caption = u"Sphere - Straight line",
                               .StatusText = u" Sphere - Straight line",
                               .StatusWritten = StatusMoment::FormPaint,
@@ -73,7 +73,7 @@ TForm119::TForm119(QWidget* parent)
     BindHandlers();
 }
 
-void TForm119::BuildControls() {
+void SphereLineWindow::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 448});
     static constexpr int kColumns[4] = {150, 240, 330, 420};
 
@@ -121,7 +121,7 @@ void TForm119::BuildControls() {
     Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {10, 60, 160, 20}, QStringLiteral("Show values"));
 }
 
-std::vector<MaskEdit*> TForm119::CoordinateEdits() const {
+std::vector<MaskEdit*> SphereLineWindow::CoordinateEdits() const {
     std::vector<MaskEdit*> edits = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z};
     edits.insert(edits.end(), PointEdits.begin(), PointEdits.end());
     edits.insert(edits.end(), PointDirectionEdits.begin(), PointDirectionEdits.end());
@@ -129,7 +129,7 @@ std::vector<MaskEdit*> TForm119::CoordinateEdits() const {
     return edits;
 }
 
-std::vector<MaskEdit*> TForm119::InputEdits() const {
+std::vector<MaskEdit*> SphereLineWindow::InputEdits() const {
     std::vector<MaskEdit*> edits = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
     edits.insert(edits.end(), PointEdits.begin(), PointEdits.end());
     edits.insert(edits.end(), PointDirectionEdits.begin(), PointDirectionEdits.end());
@@ -137,14 +137,14 @@ std::vector<MaskEdit*> TForm119::InputEdits() const {
     return edits;
 }
 
-bool TForm119::TwoPointForm() const { return Chb_2P->Checked(); }
+bool SphereLineWindow::TwoPointForm() const { return Chb_2P->Checked(); }
 
-std::vector<MaskEdit*> TForm119::LineEdits() const {
+std::vector<MaskEdit*> SphereLineWindow::LineEdits() const {
     const auto& e = TwoPointForm() ? TwoPointEdits : PointDirectionEdits;
     return {e.begin(), e.end()};
 }
 
-void TForm119::BindHandlers() {
+void SphereLineWindow::BindHandlers() {
     for (MaskEdit* e : InputEdits()) {
         e->OnExit = [e](QObject*) { AlignMaskEditNumbers({e}); };
         e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { NumberEditKeyDown(s, k, sh); };
@@ -178,43 +178,43 @@ void TForm119::BindHandlers() {
     BeispielDetailsGerade1->OnClick = [this](QObject* s) { BeispielDetailsGerade1Click(s); };
 }
 
-void TForm119::SetInputMasks() {
+void SphereLineWindow::SetInputMasks() {
     SetEditMasks(CoordinateEdits(), kSphereCoordinateMask);
     SetEditMasks({Ed_Norm_Rad}, kSphereRadiusMask);
 }
 
-void TForm119::ClearInputs() {
+void SphereLineWindow::ClearInputs() {
     SetInputMasks();
     for (MaskEdit* e : InputEdits()) e->SetText(QString());
     for (Label* l : {Lbl_SP1, Lbl_SP2, Lbl_Sehne}) l->SetCaption(QString());
 }
 
-void TForm119::FormCreate() {
+void SphereLineWindow::FormCreate() {
     LayoutTopicForm(this, 0, 0, 0, {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4"});
     LayoutChoice = BlackBackground = ForceShowScaling = 0;
     ClearInputs();
     AlignMaskEditNumbers(InputEdits());
 }
 
-void TForm119::Btn_LoeschenClick(QObject* Sender) {
+void SphereLineWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     ClearInputs();
     AlignMaskEditNumbers(InputEdits());
     HideResults();
 }
 
-void TForm119::HideResults() {
+void SphereLineWindow::HideResults() {
     for (Label* l : {Lbl_SP1, Lbl_SP2, Lbl_Sehne}) l->SetVisible(false);
 }
 
-void TForm119::SphereUndefined(bool clearCut) {
+void SphereLineWindow::SphereUndefined(bool clearCut) {
     HideResults();
     ResultValid = 0;
     if (clearCut) SphereLineCutFound = 0;
     ShowCatalogueMessage(kMsgNoSphere, {}, MsgDlgType::Error);
 }
 
-bool TForm119::SolveFourPoints() {
+bool SphereLineWindow::SolveFourPoints() {
     const FourPointSphere sphere = SolveFourPointSphere(ReadSpherePoints(SphereInput), LineSphereFourPointWork);
     if (!sphere.Defined) {
         ZeroSphereEdits(SphereInput);
@@ -227,7 +227,7 @@ bool TForm119::SolveFourPoints() {
     return true;
 }
 
-bool TForm119::LineDefined() {
+bool SphereLineWindow::LineDefined() {
     if (TwoPointForm()) {
         for (std::size_t k = 0; k < 3; ++k) {
             if (StripBlanks(TwoPointEdits[k]->Text()) != StripBlanks(TwoPointEdits[k + 3]->Text())) return true;
@@ -240,7 +240,7 @@ bool TForm119::LineDefined() {
     return AnyNonZero(a);
 }
 
-void TForm119::Calculate() {
+void SphereLineWindow::Calculate() {
     IntersectionX = IntersectionY = IntersectionZ = {};
     SphereLineCutFound = 1;
     ResultValid = 1;
@@ -288,7 +288,7 @@ void TForm119::Calculate() {
     }
 }
 
-void TForm119::GeradeDetails1Click(QObject* Sender) {
+void SphereLineWindow::GeradeDetails1Click(QObject* Sender) {
     (void)Sender;
     ShowDialogLineDetails(LineEdits(), TwoPointForm());
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();

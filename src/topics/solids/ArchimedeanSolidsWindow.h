@@ -8,9 +8,9 @@ namespace kv {
 
 class Memo;
 
-class TForm314 : public PolyhedronListForm {
+class ArchimedeanSolidsWindow : public PolyhedronListForm {
 public:
-    explicit TForm314(QWidget* parent = nullptr);
+    explicit ArchimedeanSolidsWindow(QWidget* parent = nullptr);
 
     Memo* Memo1 = nullptr;
 
@@ -26,7 +26,7 @@ protected:
     PolyhedronWindows ListingWindows() const override;
 };
 
-inline constinit TForm314* Form314 = nullptr;
+inline constinit ArchimedeanSolidsWindow* gArchimedeanSolidsWindow = nullptr;
 
 // The description lines of Archimedean solid k (0 .. 12).
 QStringList ArchimedeanDescription(int k);

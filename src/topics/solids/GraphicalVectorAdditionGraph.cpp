@@ -9,7 +9,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/solids/SpaceLayoutPresets.h"
-#include "topics/solids/Unit57.h"
+#include "topics/solids/GraphicalVectorAdditionWindow.h"
 #include "topics/solids/VectorAdditionScene.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -50,7 +50,7 @@ constexpr std::array<VectorPoint, 3> kExample2{{{1, 1, 2}, {2, 1, -2}, {-3, -5, 
 
 }  // namespace
 
-void TForm57::LoadVectorSettings() {
+void GraphicalVectorAdditionWindow::LoadVectorSettings() {
     LoadSpaceTopicSettings(kSection, {QStringLiteral("ObjektColor2")}, [this] {
         Graph3DFillLineColor = 0;
         Graph3DScaleColor = 0xC0C0C0;
@@ -64,7 +64,7 @@ void TForm57::LoadVectorSettings() {
     });
 }
 
-void TForm57::Btn_GraphClick(QObject* Sender) {
+void GraphicalVectorAdditionWindow::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     if (chain_.empty()) {
         // No point 0 to start the chain from.
@@ -93,7 +93,7 @@ void TForm57::Btn_GraphClick(QObject* Sender) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm57::RunNumericExample(const std::array<VectorPoint, 3>& vectors) {
+void GraphicalVectorAdditionWindow::RunNumericExample(const std::array<VectorPoint, 3>& vectors) {
     Lb_Werte->Clear();
     Cb_Ursprung->SetChecked(true);
     ClearChain();
@@ -107,34 +107,34 @@ void TForm57::RunNumericExample(const std::array<VectorPoint, 3>& vectors) {
     Cb_Ursprung->SetEnabled(true);
 }
 
-void TForm57::Beispiel1Click(QObject* Sender) {
+void GraphicalVectorAdditionWindow::Beispiel1Click(QObject* Sender) {
     (void)Sender;
     RunNumericExample(kExample1);
 }
 
-void TForm57::Beispiel3Click(QObject* Sender) {
+void GraphicalVectorAdditionWindow::Beispiel3Click(QObject* Sender) {
     (void)Sender;
     RunNumericExample(kExample2);
 }
 
-void TForm57::Beispiel2Click(QObject* Sender) {
+void GraphicalVectorAdditionWindow::Beispiel2Click(QObject* Sender) {
     Graph3DFixedColors = 1;
     Beispiel1Click(Sender);
     Btn_GraphClick(Sender);
 }
 
-void TForm57::Beispiel4Click(QObject* Sender) {
+void GraphicalVectorAdditionWindow::Beispiel4Click(QObject* Sender) {
     Graph3DFixedColors = 1;
     Beispiel3Click(Sender);
     Btn_GraphClick(Sender);
 }
 
-void TForm57::GraphAutosimulation1Click(QObject* Sender) {
+void GraphicalVectorAdditionWindow::GraphAutosimulation1Click(QObject* Sender) {
     (void)Sender;
     RunSpaceSimulation([this] { Beispiel2Click(Beispiel2); });
 }
 
-void TForm57::GraphLayoutClick(QObject* Sender) {
+void GraphicalVectorAdditionWindow::GraphLayoutClick(QObject* Sender) {
     const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     if (index == 2) {

@@ -12,7 +12,7 @@
 #include "topics/lines-in-space/LineDetailsWindow.h"
 #include "topics/solids/SpaceLayoutPresets.h"
 #include "topics/solids/SphereSceneInputs.h"
-#include "topics/solids/Unit119.h"
+#include "topics/solids/SphereLineWindow.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -68,7 +68,7 @@ const SphereLineLayout kLayouts[8] = {
 
 }  // namespace
 
-void TForm119::LoadSphereLineSettings() {
+void SphereLineWindow::LoadSphereLineSettings() {
     LoadSpaceTopicSettings(
         kSection,
         {QStringLiteral("ObjektColor2"), QStringLiteral("ObjektColor3"), QStringLiteral("FillColor"),
@@ -90,7 +90,7 @@ void TForm119::LoadSphereLineSettings() {
         });
 }
 
-void TForm119::Btn_GraphClick(QObject* Sender) {
+void SphereLineWindow::Btn_GraphClick(QObject* Sender) {
     Btn_Ebene_BerechnenClick(Sender);
     if (ResultValid == 0) return;
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
@@ -151,7 +151,7 @@ void TForm119::Btn_GraphClick(QObject* Sender) {
     ReleaseLineDetails();
 }
 
-void TForm119::RunNumericExample(int number) {
+void SphereLineWindow::RunNumericExample(int number) {
     const bool first = number == 1;
     if (first) {
         Rb_Punkteform->SetChecked(true);
@@ -186,12 +186,12 @@ void TForm119::RunNumericExample(int number) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm119::BeispielDetailsGerade1Click(QObject* Sender) {
+void SphereLineWindow::BeispielDetailsGerade1Click(QObject* Sender) {
     RunNumericExample(1);
     GeradeDetails1Click(Sender);
 }
 
-void TForm119::Beispiel1graphisch1Click(QObject* Sender) {
+void SphereLineWindow::Beispiel1graphisch1Click(QObject* Sender) {
     Graph3DFixedColors = 1;
     ForceShowScaling = 1;
     Chb_Werte->SetChecked(Sender == Beispiel1graphisch1);
@@ -203,7 +203,7 @@ void TForm119::Beispiel1graphisch1Click(QObject* Sender) {
     ForceShowScaling = 0;
 }
 
-void TForm119::Beispiel2graphisch1Click(QObject* Sender) {
+void SphereLineWindow::Beispiel2graphisch1Click(QObject* Sender) {
     Graph3DFixedColors = 1;
     if (Sender == Beispiel2graphisch1) Chb_Werte->SetChecked(true);
     else if (Sender != Menu.GraphLayouts[6]) Chb_Werte->SetChecked(false);
@@ -214,7 +214,7 @@ void TForm119::Beispiel2graphisch1Click(QObject* Sender) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm119::GraphLayoutClick(QObject* Sender) {
+void SphereLineWindow::GraphLayoutClick(QObject* Sender) {
     const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     const SphereLineLayout& l = kLayouts[index];

@@ -26,9 +26,9 @@ inline constinit SphereTriple FirstSphereCentre{};
 inline constinit long double FirstSphereRadiusValue = 0;
 inline constinit SphereFourPointWorkRecord SphereFourPointWork{};
 
-class TForm120 : public SphereTopicWindow {
+class SphereSphereWindow : public SphereTopicWindow {
 public:
-    explicit TForm120(QWidget* parent = nullptr);
+    explicit SphereSphereWindow(QWidget* parent = nullptr);
 
     GroupBox *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr;
     MaskEdit *Ed_Norm_X_1 = nullptr, *Ed_Norm_Y_1 = nullptr, *Ed_Norm_Z_1 = nullptr, *Ed_Norm_Rad_1 = nullptr;
@@ -67,6 +67,6 @@ private:
     void LoadSphereSettings();
 };
 
-inline constinit TForm120* Form120 = nullptr;
+inline constinit SphereSphereWindow* gSphereSphereWindow = nullptr;
 
 }  // namespace kv

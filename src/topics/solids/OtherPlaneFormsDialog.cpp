@@ -1,6 +1,6 @@
 // "Other plane forms": the three forms and their conversion into the plane
 // edits of "Sphere - Plane".
-#include "topics/solids/Unit102.h"
+#include "topics/solids/OtherPlaneFormsDialog.h"
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -11,7 +11,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
-#include "topics/solids/Unit101.h"
+#include "topics/solids/SpherePlaneWindow.h"
 
 namespace kv {
 
@@ -30,7 +30,7 @@ long double Read(const MaskEdit* e) { return StrToFloat(StripBlanks(e->Text()));
 
 }  // namespace
 
-TForm102::TForm102(QWidget* parent)
+OtherPlaneFormsDialog::OtherPlaneFormsDialog(QWidget* parent)
     : TopicFrame(parent, {.Caption = u"Other plane forms",
                           .StatusText = u" Other plane forms",
                           .StatusWritten = StatusMoment::FormPaint,
@@ -102,19 +102,19 @@ TForm102::TForm102(QWidget* parent)
     Beispiel31->OnClick = [this](QObject*) { ExampleClick(3); };
 }
 
-std::vector<MaskEdit*> TForm102::AllEdits() const {
+std::vector<MaskEdit*> OtherPlaneFormsDialog::AllEdits() const {
     std::vector<MaskEdit*> edits(Edits.begin(), Edits.end());
     edits.insert(edits.end(), {Ed_X, Ed_Y, Ed_Z, Ed_Zahl});
     return edits;
 }
 
-void TForm102::FormCreate() {
+void OtherPlaneFormsDialog::FormCreate() {
     TopicFrame::FormCreate();
     SetEditMasks(AllEdits(), kMask);
     AlignMaskEditNumbers(AllEdits());
 }
 
-void TForm102::Refuse(MaskEdit* field) {
+void OtherPlaneFormsDialog::Refuse(MaskEdit* field) {
     ShowCatalogueMessage(kMsgNoPlane, {}, MsgDlgType::Error);
     if (field->isEnabled() && field->isVisible()) {
         field->setFocus();
@@ -122,7 +122,7 @@ void TForm102::Refuse(MaskEdit* field) {
     }
 }
 
-bool TForm102::Convert() {
+bool OtherPlaneFormsDialog::Convert() {
     std::array<QString, 3> normal, point;
     auto cross = [](const std::array<double, 3>& u, const std::array<double, 3>& v) {
         return std::array<double, 3>{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
@@ -187,17 +187,17 @@ bool TForm102::Convert() {
             point[k] = FloatToStr(q[k]);
         }
     }
-    if (Form101) {
+    if (gSpherePlaneWindow) {
         for (std::size_t k = 0; k < 3; ++k) {
-            Form101->PlaneEdits[k]->SetText(normal[k]);
-            Form101->PlaneEdits[3 + k]->SetText(point[k]);
+            gSpherePlaneWindow->PlaneEdits[k]->SetText(normal[k]);
+            gSpherePlaneWindow->PlaneEdits[3 + k]->SetText(point[k]);
         }
-        AlignMaskEditNumbers({Form101->PlaneEdits.begin(), Form101->PlaneEdits.end()});
+        AlignMaskEditNumbers({gSpherePlaneWindow->PlaneEdits.begin(), gSpherePlaneWindow->PlaneEdits.end()});
     }
     return true;
 }
 
-void TForm102::Btn_UebernehmenClick(QObject* Sender) {
+void OtherPlaneFormsDialog::Btn_UebernehmenClick(QObject* Sender) {
     (void)Sender;
     try {
         if (Convert()) SetModalResult(mrOk);
@@ -207,7 +207,7 @@ void TForm102::Btn_UebernehmenClick(QObject* Sender) {
     }
 }
 
-void TForm102::ExampleClick(int number) {
+void OtherPlaneFormsDialog::ExampleClick(int number) {
     Rb_PR->SetChecked(number == 1);
     Rb_3P->SetChecked(number == 2);
     Rb_Koord->SetChecked(number == 3);

@@ -1,5 +1,5 @@
 // "Special Polyhedrons" topic window.
-#include "topics/solids/Unit315.h"
+#include "topics/solids/SpecialPolyhedraWindow.h"
 
 #include "platform/base/NumberText.h"
 #include "platform/ui/Buttons.h"
@@ -36,7 +36,7 @@ const PolyhedronFormValues& Values315() {
 
 }  // namespace
 
-TForm315::TForm315(QWidget* parent) : PolyhedronListForm(parent, Values315()) {
+SpecialPolyhedraWindow::SpecialPolyhedraWindow(QWidget* parent) : PolyhedronListForm(parent, Values315()) {
     SetClientSize(600, 420);
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 600, 372});
     Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, 408, 196}, QStringLiteral("Special polyhedrons"));
@@ -63,22 +63,22 @@ TForm315::TForm315(QWidget* parent) : PolyhedronListForm(parent, Values315()) {
     Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
 }
 
-void TForm315::FormCreate() {
+void SpecialPolyhedraWindow::FormCreate() {
     PolyhedronListForm::FormCreate();
     ListBox2->SetItemIndex(-1);
     ListBox1Click(ListBox1);
 }
 
-std::uint8_t& TForm315::ListingFlag() { return SpecialPolyhedronListing; }
+std::uint8_t& SpecialPolyhedraWindow::ListingFlag() { return SpecialPolyhedronListing; }
 
-PolyhedronWindows TForm315::Windows() const {
+PolyhedronWindows SpecialPolyhedraWindow::Windows() const {
     return {.SpecialOpen = true,
             .JohnsonActive = RadioButton1->Checked(),
             .FurtherActive = RadioButton2->Checked(),
             .FurtherIndex = ListBox2->ItemIndex()};
 }
 
-void TForm315::ListBox1Click(QObject* Sender) {
+void SpecialPolyhedraWindow::ListBox1Click(QObject* Sender) {
     (void)Sender;
     SolidIndex = static_cast<std::uint8_t>(ListBox1->ItemIndex());
     RadioButton1->SetChecked(true);
@@ -86,20 +86,20 @@ void TForm315::ListBox1Click(QObject* Sender) {
     ListSolidVertices();
 }
 
-void TForm315::ListBox2Click(QObject* Sender) {
+void SpecialPolyhedraWindow::ListBox2Click(QObject* Sender) {
     (void)Sender;
     RadioButton2->SetChecked(true);
     ListBox1->SetItemIndex(-1);
     ListSolidVertices();
 }
 
-void TForm315::ChooseExampleSolid(int solid) {
+void SpecialPolyhedraWindow::ChooseExampleSolid(int solid) {
     RadioButton1->SetChecked(true);
     ListBox2->SetItemIndex(-1);
     ListBox1->SetItemIndex(solid);
 }
 
-int TForm315::GraphSolidIndex() const {
+int SpecialPolyhedraWindow::GraphSolidIndex() const {
     if (RadioButton2->Checked()) return ListBox2->ItemIndex();
     return ListBox1->ItemIndex();
 }

@@ -23,9 +23,9 @@ class RadioGroup;
 class SpinEdit;
 class TabSheet;
 
-class TForm72 : public SpaceTopicForm {
+class CurvedSolidsWindow : public SpaceTopicForm {
 public:
-    explicit TForm72(QWidget* parent = nullptr);
+    explicit CurvedSolidsWindow(QWidget* parent = nullptr);
 
     // "&Examples I"
     MenuItem *Beispiell11 = nullptr, *Beispiel21 = nullptr, *BeispielPrismanumerisch1 = nullptr,
@@ -112,6 +112,6 @@ private:
     void DrawSolidPictures();
 };
 
-inline constinit TForm72* Form72 = nullptr;
+inline constinit CurvedSolidsWindow* gCurvedSolidsWindow = nullptr;
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // "Triangle - Pyramid - Parallelepiped in space" topic window: controls, the
 // input layout of each figure, Delete, Calculate and the numeric examples.
-#include "topics/solids/Unit98.h"
+#include "topics/solids/SpaceFiguresWindow.h"
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/PrintReport.h"
@@ -52,7 +52,7 @@ void SetFontSize(Label* label, int size) {
 
 }  // namespace
 
-TForm98::TForm98(QWidget* parent)
+SpaceFiguresWindow::SpaceFiguresWindow(QWidget* parent)
     : SpaceTopicForm(parent, {.Caption = u"Triangle - Pyramid - Parallelepiped in space",
                               .StatusText = u"Triangle - Pyramid - Parallelepiped in space",
                               .StatusWritten = StatusMoment::FormCreate,
@@ -86,7 +86,7 @@ TForm98::TForm98(QWidget* parent)
     BindHandlers();
 }
 
-void TForm98::BuildControls() {
+void SpaceFiguresWindow::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 660, 422});
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, 200, 150}, QStringLiteral("Type"));
@@ -138,7 +138,7 @@ void TForm98::BuildControls() {
     Memo1->SetVisible(false);
 }
 
-std::vector<QWidget*> TForm98::Row(int row) const {
+std::vector<QWidget*> SpaceFiguresWindow::Row(int row) const {
     std::vector<QWidget*> widgets;
     for (int c = 0; c < 3; ++c) widgets.push_back(Edits[static_cast<std::size_t>(3 * row + c)]);
     for (Label* l : RowLabels[static_cast<std::size_t>(row)])
@@ -146,7 +146,7 @@ std::vector<QWidget*> TForm98::Row(int row) const {
     return widgets;
 }
 
-void TForm98::BindHandlers() {
+void SpaceFiguresWindow::BindHandlers() {
     for (MaskEdit* e : Edits) {
         e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
         e->OnExit = [e](QObject*) { AlignMaskEditNumbers({e}); };
@@ -176,7 +176,7 @@ void TForm98::BindHandlers() {
     for (MenuItem* m : Menu.GraphLayouts) m->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
 }
 
-void TForm98::FormCreate() {
+void SpaceFiguresWindow::FormCreate() {
     LayoutTopicForm(this, 0, 0, 0,
                     {"Groupbox1", "Groupbox2", "Groupbox3", "Memo_Ausgabe", "Groupbox4", "Ed_A_X", "Ed_A_Y", "Ed_A_Z",
                      "Ed_B_X", "Ed_B_Y", "Ed_B_Z", "Ed_C_X", "Ed_C_Y", "Ed_C_Z", "Ed_D_X", "Ed_D_Y", "Ed_D_Z"});
@@ -188,13 +188,13 @@ void TForm98::FormCreate() {
     WriteStatusText();
 }
 
-void TForm98::FormClose(CloseAction& action) {
+void SpaceFiguresWindow::FormClose(CloseAction& action) {
     SpaceFigureLegend.clear();
     Graph3DShowFunctionTerm = 0;
     SpaceTopicForm::FormClose(action);
 }
 
-SpaceFigure TForm98::Figure() const {
+SpaceFigure SpaceFiguresWindow::Figure() const {
     if (Rb_Strecke->Checked()) return SpaceFigure::StraightLine;
     if (Rb_Pyramide->Checked()) return SpaceFigure::Pyramid;
     if (Rb_Wuerfel->Checked()) return SpaceFigure::Cube;
@@ -202,7 +202,7 @@ SpaceFigure TForm98::Figure() const {
     return SpaceFigure::Triangle;
 }
 
-QString TForm98::ReportTitle() const {
+QString SpaceFiguresWindow::ReportTitle() const {
     if (Rb_Strecke->Checked()) return QStringLiteral("Straight line in space");
     if (Rb_Dreieck->Checked()) return QStringLiteral("Triangle in space");
     if (Rb_Pyramide->Checked()) return QStringLiteral("Pyramid in space");
@@ -211,7 +211,7 @@ QString TForm98::ReportTitle() const {
     return {};
 }
 
-MaskEdit* TForm98::LastEdit() const {
+MaskEdit* SpaceFiguresWindow::LastEdit() const {
     switch (Figure()) {
     case SpaceFigure::Triangle: return Edits[8];
     case SpaceFigure::Pyramid: return Edits[11];
@@ -219,12 +219,12 @@ MaskEdit* TForm98::LastEdit() const {
     }
 }
 
-void TForm98::SignedMasks(bool edgeLengths) {
+void SpaceFiguresWindow::SignedMasks(bool edgeLengths) {
     SetEditMasks(AllEdits(), kSignedMask);
     if (edgeLengths) SetEditMasks({Edits[0], Edits[1], Edits[2]}, kUnsignedMask);
 }
 
-void TForm98::FigureClick(QObject* Sender) {
+void SpaceFiguresWindow::FigureClick(QObject* Sender) {
     const bool line = Sender == Rb_Strecke, triangle = Sender == Rb_Dreieck, pyramid = Sender == Rb_Pyramide;
     const bool cube = Sender == Rb_Wuerfel, box = Sender == Rb_Quader;
     if (!(line || triangle || pyramid || cube || box)) return;
@@ -260,7 +260,7 @@ void TForm98::FigureClick(QObject* Sender) {
     Memo_Ausgabe->Clear();
 }
 
-void TForm98::Btn_LoeschenClick(QObject* Sender) {
+void SpaceFiguresWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     for (MaskEdit* e : Edits) e->SetText(QString());
     SetEditMasks(AllEdits(), kUnsignedMask);
@@ -269,7 +269,7 @@ void TForm98::Btn_LoeschenClick(QObject* Sender) {
     Buttons.Btn_Graph->SetEnabled(false);
 }
 
-void TForm98::Btn_BerechnenClick(QObject* Sender) {
+void SpaceFiguresWindow::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     SpaceFigureLegend.clear();
     Memo1->Clear();
@@ -300,7 +300,7 @@ void TForm98::Btn_BerechnenClick(QObject* Sender) {
     SpaceFigureLegend = result.Legend;
 }
 
-void TForm98::RunNumericExample(SpaceFigure figure) {
+void SpaceFiguresWindow::RunNumericExample(SpaceFigure figure) {
     const NumericExample& example = kExamples[static_cast<std::size_t>(figure)];
     Btn_LoeschenClick(nullptr);
     RadioButton* const buttons[5] = {Rb_Strecke, Rb_Dreieck, Rb_Pyramide, Rb_Wuerfel, Rb_Quader};
@@ -317,7 +317,7 @@ void TForm98::RunNumericExample(SpaceFigure figure) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm98::NumericExampleClick(QObject* Sender) {
+void SpaceFiguresWindow::NumericExampleClick(QObject* Sender) {
     const MenuItem* const items[5] = {Beispiel5, Beispiel1, Beispiel3, Beispiel6, Beispiel7};
     for (std::size_t k = 0; k < 5; ++k)
         if (Sender == items[k]) RunNumericExample(kExamples[k].Figure);

@@ -13,7 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/solids/CurvedSolidMesh.h"
 #include "topics/solids/SpaceLayoutPresets.h"
-#include "topics/solids/Unit72.h"
+#include "topics/solids/CurvedSolidsWindow.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -92,7 +92,7 @@ QImage SolidPicture(const CurvedSolidChoice& choice, QSize size) {
 
 }  // namespace
 
-void TForm72::DrawSolidPictures() {
+void CurvedSolidsWindow::DrawSolidPictures() {
     for (int k = 0; k < 10; ++k) {
         Image* image = Images[static_cast<std::size_t>(k)];
         image->SetPicture(SolidPicture({.Item = k}, image->size()));
@@ -105,7 +105,7 @@ void TForm72::DrawSolidPictures() {
     }
 }
 
-void TForm72::LoadCurvedSolidSettings() {
+void CurvedSolidsWindow::LoadCurvedSolidSettings() {
     LoadSpaceTopicSettings(kSection, {QStringLiteral("FillColor"), QStringLiteral("FillColorLinie")}, [this] {
         Graph3DFillColor = HighColourDisplay ? 0x8000FF : 0xFF0000;
         Graph3DFillLineColor = 0;
@@ -125,7 +125,7 @@ void TForm72::LoadCurvedSolidSettings() {
     });
 }
 
-void TForm72::Btn_GraphClick(QObject* Sender) {
+void CurvedSolidsWindow::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     Graph3DFill = Chb_Fuellen->Checked() ? 1 : 0;
     // Only the elliptical cylinder, taller than the others, is drawn smaller.
@@ -150,7 +150,7 @@ void TForm72::Btn_GraphClick(QObject* Sender) {
     ShowFormModal(gView3DWindow, 1);
 }
 
-void TForm72::BeispielKugelgraphisch1Click(QObject* Sender) {
+void CurvedSolidsWindow::BeispielKugelgraphisch1Click(QObject* Sender) {
     Graph3DFixedColors = 1;
     ShowPage(TabSheet1);
     Chb_Fuellen->SetChecked(true);
@@ -158,7 +158,7 @@ void TForm72::BeispielKugelgraphisch1Click(QObject* Sender) {
     Btn_GraphClick(Buttons.Btn_Graph);
 }
 
-void TForm72::BeispielZylClick(QObject* Sender) {
+void CurvedSolidsWindow::BeispielZylClick(QObject* Sender) {
     Graph3DFixedColors = 1;
     ShowPage(TabSheet1);
     Chb_Fuellen->SetChecked(Sender == BeispielZyl || Sender == Menu.GraphLayouts[6] || Sender == Menu.GraphLayouts[7]);
@@ -166,14 +166,14 @@ void TForm72::BeispielZylClick(QObject* Sender) {
     SetMasked({{Inputs[0], "3"}, {Inputs[1], "5"}});
     Btn_BerechnenClick(Buttons.Btn_Berechnen);
     Btn_GraphClick(Buttons.Btn_Graph);
-    if (!Form72) return;   // the window was closed meanwhile
+    if (!gCurvedSolidsWindow) return;   // the window was closed meanwhile
     Rg_Koerper->SetItemIndex(static_cast<int>(CurvedSolid::Torus));
     SetMasked({{Inputs[0], "3"}, {Inputs[1], "5"}});
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
     Chb_Fuellen->SetChecked(true);
 }
 
-void TForm72::BeispielKegelgraphisch1Click(QObject* Sender) {
+void CurvedSolidsWindow::BeispielKegelgraphisch1Click(QObject* Sender) {
     Graph3DFixedColors = 1;
     ShowPage(TabSheet1);
     Chb_Fuellen->SetChecked(!(Sender == Menu.GraphLayouts[7] || Sender == Menu.GraphLayouts[1]));
@@ -181,35 +181,35 @@ void TForm72::BeispielKegelgraphisch1Click(QObject* Sender) {
     SetMasked({{Inputs[0], "5"}, {Inputs[1], "12"}});
     Btn_BerechnenClick(Buttons.Btn_Berechnen);
     Btn_GraphClick(Buttons.Btn_Graph);
-    if (!Form72) return;
+    if (!gCurvedSolidsWindow) return;
     Rg_Koerper->SetItemIndex(static_cast<int>(CurvedSolid::Cone));
     SetMasked({{Inputs[0], "5"}, {Inputs[1], "12"}});
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm72::BeispielPrismagraphisch1Click(QObject* Sender) {
+void CurvedSolidsWindow::BeispielPrismagraphisch1Click(QObject* Sender) {
     Graph3DFixedColors = 1;
     BeispielPrismanumerisch1Click(Sender);
     Chb_Fuellen->SetChecked(true);
     Btn_GraphClick(Buttons.Btn_Graph);
 }
 
-void TForm72::BeispielPyramidegraphisch1Click(QObject* Sender) {
+void CurvedSolidsWindow::BeispielPyramidegraphisch1Click(QObject* Sender) {
     Graph3DFixedColors = 1;
     BeispielPyramidenumerisch1Click(Sender);
     Chb_Fuellen->SetChecked(true);
     Btn_GraphClick(Buttons.Btn_Graph);
 }
 
-void TForm72::GraphAutosimulation1Click(QObject* Sender) {
+void CurvedSolidsWindow::GraphAutosimulation1Click(QObject* Sender) {
     RunSpaceSimulation([this, Sender] { BeispielZylClick(Sender); });
 }
 
-void TForm72::GraphAutosimulation2Click(QObject* Sender) {
+void CurvedSolidsWindow::GraphAutosimulation2Click(QObject* Sender) {
     RunSpaceAutosimulation([this, Sender] { BeispielZylClick(Sender); });
 }
 
-void TForm72::GraphRelRotation1Click(QObject* Sender) {
+void CurvedSolidsWindow::GraphRelRotation1Click(QObject* Sender) {
     (void)Sender;
     Graph3DRelRotation = 1;
     Graph3DStartSimulation = 1;
@@ -219,7 +219,7 @@ void TForm72::GraphRelRotation1Click(QObject* Sender) {
     Graph3DRelRotation = 0;
 }
 
-void TForm72::GraphLayoutClick(QObject* Sender) {
+void CurvedSolidsWindow::GraphLayoutClick(QObject* Sender) {
     const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     const CurvedLayout& l = kLayouts[index];
@@ -244,7 +244,7 @@ void TForm72::GraphLayoutClick(QObject* Sender) {
     if (term) Graph3DShowFunctionTerm = 1;
     l.preset();
     run();
-    if (Form72) LayoutChoice = 0;
+    if (gCurvedSolidsWindow) LayoutChoice = 0;
     if (l.scaling == 1 || index == 0) Graph3DShowScaling = 0;
     if (term) Graph3DShowFunctionTerm = 0;
     Graph3DFillColor = saved[0];

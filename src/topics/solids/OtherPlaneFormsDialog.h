@@ -14,9 +14,9 @@ class MenuItem;
 class Panel;
 class RadioButton;
 
-class TForm102 : public TopicFrame {
+class OtherPlaneFormsDialog : public TopicFrame {
 public:
-    explicit TForm102(QWidget* parent = nullptr);
+    explicit OtherPlaneFormsDialog(QWidget* parent = nullptr);
 
     MenuItem *Beispiele1 = nullptr, *Beispiell11 = nullptr, *Beispiel21 = nullptr, *Beispiel31 = nullptr;
     Panel *Pan_Oben = nullptr, *Pan_Unten = nullptr, *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
@@ -38,6 +38,6 @@ private:
     void Refuse(MaskEdit* field);
 };
 
-inline constinit TForm102* Form102 = nullptr;
+inline constinit OtherPlaneFormsDialog* gOtherPlaneFormsDialog = nullptr;
 
 }  // namespace kv

@@ -13,7 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/solids/SpaceFigureScene.h"
 #include "topics/solids/SpaceLayoutPresets.h"
-#include "topics/solids/Unit98.h"
+#include "topics/solids/SpaceFiguresWindow.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -60,10 +60,10 @@ long double ReadEdit(const MaskEdit* edit) { return StrToFloat(edit->Text().trim
 
 // The result lines of the last Calculate, one under the other at the top left.
 bool WriteFigureLegend(SceneLegendPage& page) {
-    if (!Form98) return true;
+    if (!gSpaceFiguresWindow) return true;
     Canvas& c = page.Canvas();
     c.Font.Color = 0xFFFFFF;
-    const QStringList& lines = Form98->SpaceFigureLegend;
+    const QStringList& lines = gSpaceFiguresWindow->SpaceFigureLegend;
     for (int i = 0; i < lines.size(); ++i) c.TextOut(10, 25 + 15 * i, lines[i]);
     return true;
 }
@@ -72,7 +72,7 @@ bool WriteFigureLegend(SceneLegendPage& page) {
 
 void RegisterSpaceFigureLegend() { SetSceneLegendWriter(SceneLegendSlot::SpaceFigures, WriteFigureLegend); }
 
-void TForm98::LoadFigureSettings(QObject* Sender) {
+void SpaceFiguresWindow::LoadFigureSettings(QObject* Sender) {
     const bool layout5 = Sender == Menu.GraphLayouts[4];
     LoadSpaceTopicSettings(
         kSection, {QStringLiteral("ObjektColor2"), QStringLiteral("FillColor"), QStringLiteral("FillColorLinie")},
@@ -94,7 +94,7 @@ void TForm98::LoadFigureSettings(QObject* Sender) {
         });
 }
 
-void TForm98::Btn_GraphClick(QObject* Sender) {
+void SpaceFiguresWindow::Btn_GraphClick(QObject* Sender) {
     const SpaceFigure figure = Figure();
     if (figure == SpaceFigure::Triangle) SceneKind = kSceneTriangle;
     if (figure == SpaceFigure::Pyramid) SceneKind = kScenePyramid;
@@ -158,7 +158,7 @@ void TForm98::Btn_GraphClick(QObject* Sender) {
     ShowFormModal(gView3DWindow, 1);
 }
 
-void TForm98::GraphicExampleClick(QObject* Sender) {
+void SpaceFiguresWindow::GraphicExampleClick(QObject* Sender) {
     QObject* item = Sender;
     // A layout or simulation item runs the pyramid (Layout 7: the parallelepiped) with itself as Sender.
     SpaceFigure figure = SpaceFigure::Pyramid;
@@ -178,11 +178,11 @@ void TForm98::GraphicExampleClick(QObject* Sender) {
     GraphicExampleRunning = 0;
 }
 
-void TForm98::GraphAutosimulation1Click(QObject* Sender) {
+void SpaceFiguresWindow::GraphAutosimulation1Click(QObject* Sender) {
     RunSpaceSimulation([this, Sender] { GraphicExampleClick(Sender); });
 }
 
-void TForm98::GraphLayoutClick(QObject* Sender) {
+void SpaceFiguresWindow::GraphLayoutClick(QObject* Sender) {
     const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     if (index == 2) {

@@ -1,6 +1,6 @@
 // "Graphical vector addition (3D)" topic window: controls, creation, Add,
 // Delete and Delete all.
-#include "topics/solids/Unit57.h"
+#include "topics/solids/GraphicalVectorAdditionWindow.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ void ClearComponents() {
 
 }  // namespace
 
-TForm57::TForm57(QWidget* parent)
+GraphicalVectorAdditionWindow::GraphicalVectorAdditionWindow(QWidget* parent)
     : SpaceTopicForm(parent, {.Caption = u"Graphical vector addition (3D)",
                               .StatusText = u" Graphical vector addition (3D)",
                               .StatusWritten = StatusMoment::FormPaint,
@@ -59,7 +59,7 @@ TForm57::TForm57(QWidget* parent)
     BindHandlers();
 }
 
-void TForm57::BuildControls() {
+void GraphicalVectorAdditionWindow::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 568, 324});
 
     Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, 272, 314}, QStringLiteral("Vector coordinate values"));
@@ -126,7 +126,7 @@ void TForm57::BuildControls() {
     ShowResults(false);
 }
 
-std::vector<Label*> TForm57::ResultLabels() const {
+std::vector<Label*> GraphicalVectorAdditionWindow::ResultLabels() const {
     std::vector<Label*> labels = {Lbl_Betrag, Lbl_Winkel, Lbl_alpha,  Lbl_beta,   Lbl_gamma,  Lbl_Num,
                                   Lbl_X,      Lbl_Y,      Lbl_Z,      Lbl_X_Wert, Lbl_Y_Wert, Lbl_Z_Wert,
                                   Lbl_Res,    Lbl_Res_Alpha, Lbl_Res_Beta, Lbl_Res_Gamma};
@@ -135,11 +135,11 @@ std::vector<Label*> TForm57::ResultLabels() const {
     return labels;
 }
 
-void TForm57::ShowResults(bool shown) {
+void GraphicalVectorAdditionWindow::ShowResults(bool shown) {
     for (Label* l : ResultLabels()) l->SetVisible(shown);
 }
 
-void TForm57::BindHandlers() {
+void GraphicalVectorAdditionWindow::BindHandlers() {
     for (MaskEdit* e : Edits()) {
         e->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
         e->OnExit = [e](QObject*) { AlignMaskEditNumbers({e}); };
@@ -168,7 +168,7 @@ void TForm57::BindHandlers() {
     for (MenuItem* item : Menu.GraphLayouts) item->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
 }
 
-void TForm57::FormCreate() {
+void GraphicalVectorAdditionWindow::FormCreate() {
     // The menu bar lies above the client area here, so nothing moves down.
     LayoutTopicForm(this, 0, 0, 0, {"Groupbox1", "Groupbox3", "Groupbox4", "Groupbox7", "Ed_X", "Ed_Y", "Ed_Z", "Lb_Werte"});
     LayoutChoice = BlackBackground = 0;
@@ -178,30 +178,30 @@ void TForm57::FormCreate() {
     for (Label* l : {Lbl_Res, Lbl_Res_Alpha, Lbl_Res_Beta, Lbl_Res_Gamma}) l->SetCaption(QString());
 }
 
-void TForm57::FormClose(CloseAction& action) {
+void GraphicalVectorAdditionWindow::FormClose(CloseAction& action) {
     ClearComponents();
     SpaceTopicForm::FormClose(action);
 }
 
-void TForm57::ClearChain() {
+void GraphicalVectorAdditionWindow::ClearChain() {
     chain_.clear();
     history_.clear();
     sum_ = {};
     ClearComponents();
 }
 
-void TForm57::ShowSum(const VectorPoint& sum) {
+void GraphicalVectorAdditionWindow::ShowSum(const VectorPoint& sum) {
     Lbl_X_Wert->SetCaption(VectorValueText(sum[0]));
     Lbl_Y_Wert->SetCaption(VectorValueText(sum[1]));
     Lbl_Z_Wert->SetCaption(VectorValueText(sum[2]));
 }
 
-void TForm57::ZeroResultTexts() {
+void GraphicalVectorAdditionWindow::ZeroResultTexts() {
     Lbl_Res->SetCaption(ZeroText());
     for (Label* l : {Lbl_Res_Alpha, Lbl_Res_Beta, Lbl_Res_Gamma}) l->SetCaption(ZeroText() + QStringLiteral(" \u00B0"));
 }
 
-void TForm57::Btn_UebernehmenClick(QObject* Sender) {
+void GraphicalVectorAdditionWindow::Btn_UebernehmenClick(QObject* Sender) {
     (void)Sender;
     // Leaving the edit aligns its text.
     AlignMaskEditNumbers(Edits());
@@ -248,7 +248,7 @@ void TForm57::Btn_UebernehmenClick(QObject* Sender) {
     Ed_X->SetFocus();
 }
 
-void TForm57::Btn_LoeschenClick(QObject* Sender) {
+void GraphicalVectorAdditionWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     Ed_X->SetFocus();
     if (history_.empty()) return;
@@ -283,7 +283,7 @@ void TForm57::Btn_LoeschenClick(QObject* Sender) {
     Lbl_Anz->SetCaption(empty ? QStringLiteral("0") : IntToStr(AddedVectorCount() + 1));
 }
 
-void TForm57::Btn_Alles_LoeschClick(QObject* Sender) {
+void GraphicalVectorAdditionWindow::Btn_Alles_LoeschClick(QObject* Sender) {
     (void)Sender;
     Cb_Ursprung->SetEnabled(true);
     ClearChain();

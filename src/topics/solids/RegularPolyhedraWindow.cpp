@@ -1,5 +1,5 @@
 // "Regular polyhedrons" topic window.
-#include "topics/solids/Unit77.h"
+#include "topics/solids/RegularPolyhedraWindow.h"
 
 #include <cmath>
 
@@ -67,7 +67,7 @@ const PolyLayout kLayouts[8] = {
 
 }  // namespace
 
-TForm77::TForm77(QWidget* parent)
+RegularPolyhedraWindow::RegularPolyhedraWindow(QWidget* parent)
     : SpaceTopicForm(parent, {.Caption = u"Regular polyhedrons",
                               .StatusText = u" Regular polyhedrons",
                               .StatusWritten = StatusMoment::FormActivate,
@@ -87,7 +87,7 @@ TForm77::TForm77(QWidget* parent)
     BindHandlers();
 }
 
-void TForm77::BuildControls() {
+void RegularPolyhedraWindow::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 560, 332});
     Rg_Auswahl = Make<RadioGroup>(Pan_Oben, "Rg_Auswahl", {8, 4, 544, 74}, QStringLiteral("Regular polyhedrons"));
     Rg_Auswahl->SetColumns(3);
@@ -132,7 +132,7 @@ void TForm77::BuildControls() {
     }
 }
 
-void TForm77::BindHandlers() {
+void RegularPolyhedraWindow::BindHandlers() {
     Rg_Auswahl->OnClick = [this](QObject* s) { Rg_AuswahlClick(s); };
     Ed_Kante->OnClick = [](QObject* s) { SelectAllMaskEdit(s); };
     Ed_Kante->OnExit = [this](QObject*) { AlignMaskEditNumbers({Ed_Kante}); };
@@ -152,12 +152,12 @@ void TForm77::BindHandlers() {
     for (MenuItem* item : Menu.GraphLayouts) item->OnClick = [this](QObject* s) { GraphLayoutClick(s); };
 }
 
-std::vector<QWidget*> TForm77::ResultLabels() const {
+std::vector<QWidget*> RegularPolyhedraWindow::ResultLabels() const {
     return {Lbl_Vol,   Lbl_Flaeche,  Lbl_Inkugel,        Lbl_Umkugel,     Lbl_Ecken,
             Lbl_Kanten, Lbl_Flaechen, Lbl_Kanten_Flaeche, Lbl_Kanten_Ecke, Lbl_Winkel};
 }
 
-void TForm77::FormCreate() {
+void RegularPolyhedraWindow::FormCreate() {
     // The menu bar lies above the client area here, so nothing moves down.
     LayoutTopicForm(this, 0, 0, 0,
                     {"Groupbox1", "Groupbox2", "Groupbox3", "Rg_Auswahl", "Ed_Kante", "Chb_1", "Chb_2", "Chb_3",
@@ -166,13 +166,13 @@ void TForm77::FormCreate() {
     ClearFields(this, ResultLabels());
 }
 
-void TForm77::Rg_AuswahlClick(QObject* Sender) {
+void RegularPolyhedraWindow::Rg_AuswahlClick(QObject* Sender) {
     (void)Sender;
     ClearFields(this, ResultLabels());
     Chb_Fuellen->SetChecked(true);
 }
 
-void TForm77::Chb_FuellenClick(QObject* Sender) {
+void RegularPolyhedraWindow::Chb_FuellenClick(QObject* Sender) {
     (void)Sender;
     const bool fill = Chb_Fuellen->Checked();
     for (CheckBox* box : SolidBoxes()) box->SetEnabled(!fill);
@@ -181,12 +181,12 @@ void TForm77::Chb_FuellenClick(QObject* Sender) {
     }
 }
 
-void TForm77::Chb_1Click(QObject* Sender) {
+void RegularPolyhedraWindow::Chb_1Click(QObject* Sender) {
     auto* box = qobject_cast<CheckBox*>(Sender);
     if (box && box->Checked()) Chb_Fuellen->SetChecked(false);
 }
 
-void TForm77::BitBtn1Click(QObject* Sender) {
+void RegularPolyhedraWindow::BitBtn1Click(QObject* Sender) {
     (void)Sender;
     if (StripBlanks(Ed_Kante->Text()).isEmpty()) {
         ClearFields(this, ResultLabels());
@@ -214,7 +214,7 @@ void TForm77::BitBtn1Click(QObject* Sender) {
     Lbl_Umkugel->SetCaption(FormatResultNumber(true, m.Circumradius));
 }
 
-void TForm77::LoadPolyhedraSettings() {
+void RegularPolyhedraWindow::LoadPolyhedraSettings() {
     LoadSpaceTopicSettings(kSection,
                            {QStringLiteral("ObjektColor2"), QStringLiteral("ObjektColor3"), QStringLiteral("ObjektColor4"),
                             QStringLiteral("ObjektColor5")},
@@ -233,7 +233,7 @@ void TForm77::LoadPolyhedraSettings() {
                            });
 }
 
-void TForm77::Btn_GraphClick(QObject* Sender) {
+void RegularPolyhedraWindow::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     Graph3DFill = Chb_Fuellen->Checked() ? 1 : 0;
     if (StripBlanks(Ed_Kante->Text()).isEmpty()) Ed_Kante->SetText(QStringLiteral("1"));
@@ -268,7 +268,7 @@ void TForm77::Btn_GraphClick(QObject* Sender) {
     ShowFormModal(gView3DWindow, 1);
 }
 
-void TForm77::Beispiell11Click(QObject* Sender) {
+void RegularPolyhedraWindow::Beispiell11Click(QObject* Sender) {
     (void)Sender;
     Rg_Auswahl->SetItemIndex(0);
     Ed_Kante->SetText(QStringLiteral("5"));
@@ -276,7 +276,7 @@ void TForm77::Beispiell11Click(QObject* Sender) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm77::Beispiel21Click(QObject* Sender) {
+void RegularPolyhedraWindow::Beispiel21Click(QObject* Sender) {
     (void)Sender;
     Rg_Auswahl->SetItemIndex(3);
     Ed_Kante->SetText(QStringLiteral("8"));
@@ -284,7 +284,7 @@ void TForm77::Beispiel21Click(QObject* Sender) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm77::BeispielIkosaederClick(QObject* Sender) {
+void RegularPolyhedraWindow::BeispielIkosaederClick(QObject* Sender) {
     Graph3DFixedColors = 1;
     if (Sender == BeispielIkosaeder) ApplyTopicBackground(false);
     Rg_Auswahl->SetItemIndex(LayoutChoice == 3 ? 3 : 4);
@@ -295,7 +295,7 @@ void TForm77::BeispielIkosaederClick(QObject* Sender) {
     Btn_GraphClick(Buttons.Btn_Graph);
 }
 
-void TForm77::BeispielGraphClick(QObject* Sender) {
+void RegularPolyhedraWindow::BeispielGraphClick(QObject* Sender) {
     (void)Sender;
     Graph3DFixedColors = 1;
     Ed_Kante->SetText(QStringLiteral("1"));
@@ -310,18 +310,18 @@ void TForm77::BeispielGraphClick(QObject* Sender) {
     Btn_GraphClick(Buttons.Btn_Graph);
 }
 
-void TForm77::GraphAutosimulation1Click(QObject* Sender) {
+void RegularPolyhedraWindow::GraphAutosimulation1Click(QObject* Sender) {
     (void)Sender;
     Chb_Fuellen->SetChecked(true);
     RunSpaceSimulation([this] { BeispielGraphClick(BeispielGraph); });
 }
 
-void TForm77::GraphAutosimulation2Click(QObject* Sender) {
+void RegularPolyhedraWindow::GraphAutosimulation2Click(QObject* Sender) {
     (void)Sender;
     RunSpaceAutosimulation([this] { BeispielGraphClick(BeispielGraph); });
 }
 
-void TForm77::GraphLayoutClick(QObject* Sender) {
+void RegularPolyhedraWindow::GraphLayoutClick(QObject* Sender) {
     for (std::size_t k = 0; k < Menu.GraphLayouts.size(); ++k) {
         if (Sender != Menu.GraphLayouts[k]) continue;
         const PolyLayout& l = kLayouts[k];

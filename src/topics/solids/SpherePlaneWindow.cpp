@@ -1,6 +1,6 @@
 // "Sphere - Plane" topic window: controls, creation, Delete, Calculate, the
 // numeric examples, the plane details and the other plane forms.
-#include "topics/solids/Unit101.h"
+#include "topics/solids/SpherePlaneWindow.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@
 #include "topics/solids/SphereInputGroup.h"
 #include "topics/solids/SphereLegend.h"
 #include "topics/solids/SpherePlaneMath.h"
-#include "topics/solids/Unit102.h"
+#include "topics/solids/OtherPlaneFormsDialog.h"
 #include "view3d/state/Graph3DSettings.h"
 
 namespace kv {
@@ -34,13 +34,13 @@ long double ReadEdit(const MaskEdit* edit) { return ReadText(edit->Text()); }
 
 // The plane cut keeps the scene's extent while this window is open.
 const bool kKeepsScale = [] {
-    SpherePlaneKeepsScale = [] { return Form101 != nullptr; };
+    SpherePlaneKeepsScale = [] { return gSpherePlaneWindow != nullptr; };
     return true;
 }();
 
 }  // namespace
 
-TForm101::TForm101(QWidget* parent)
+SpherePlaneWindow::SpherePlaneWindow(QWidget* parent)
     : SphereTopicWindow(parent, {.Caption = u"Sphere - Plane",
                               .StatusText = u" Sphere - Plane",
                               .StatusWritten = StatusMoment::FormPaint,
@@ -66,7 +66,7 @@ TForm101::TForm101(QWidget* parent)
     BindHandlers();
 }
 
-void TForm101::BuildControls() {
+void SpherePlaneWindow::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 500});
     SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 160},
                                                    .Caption = QStringLiteral("Sphere"),
@@ -133,7 +133,7 @@ void TForm101::BuildControls() {
     for (CheckBox* c : {Chb_Punkt_Dist, Chb_Punkt, Chb_Kugel_Pkt}) c->setFocusPolicy(Qt::ClickFocus);
 }
 
-std::vector<MaskEdit*> TForm101::InputEdits() const {
+std::vector<MaskEdit*> SpherePlaneWindow::InputEdits() const {
     std::vector<MaskEdit*> edits = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
     edits.insert(edits.end(), PointEdits.begin(), PointEdits.end());
     edits.insert(edits.end(), PlaneEdits.begin(), PlaneEdits.end());
@@ -141,7 +141,7 @@ std::vector<MaskEdit*> TForm101::InputEdits() const {
     return edits;
 }
 
-void TForm101::BindHandlers() {
+void SpherePlaneWindow::BindHandlers() {
     for (MaskEdit* e : InputEdits()) {
         e->OnExit = [e](QObject*) { AlignMaskEditNumbers({e}); };
         e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { NumberEditKeyDown(s, k, sh); };
@@ -158,20 +158,20 @@ void TForm101::BindHandlers() {
     Beispiel3graphisch1->OnClick = [this](QObject* s) { Beispiel3graphisch1Click(s); };
 }
 
-void TForm101::SetInputMasks() {
+void SpherePlaneWindow::SetInputMasks() {
     std::vector<MaskEdit*> coordinates = InputEdits();
     coordinates.erase(coordinates.begin() + 3);
     SetEditMasks(coordinates, kSphereCoordinateMask);
     SetEditMasks({Ed_Norm_Rad}, kSphereRadiusMask);
 }
 
-void TForm101::HideValueLabels() {
+void SpherePlaneWindow::HideValueLabels() {
     for (Label* l : Lbl_Erg_Eb) l->SetVisible(false);
     Lbl_Lot_Erg->SetVisible(false);
     Lbl_Schnitt_Erg->SetVisible(false);
 }
 
-void TForm101::FormCreate() {
+void SpherePlaneWindow::FormCreate() {
     LayoutTopicForm(this, 0, 0, 0, {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5"});
     LayoutChoice = BlackBackground = ForceShowScaling = 0;
     SetInputMasks();
@@ -181,7 +181,7 @@ void TForm101::FormCreate() {
     for (Label* l : {Lbl_Lot_Erg, Lbl_Schnitt_Erg, Lbl_Pol_Tang, Lbl_Punkt, Lbl_Schnitt}) l->SetCaption(QString());
 }
 
-void TForm101::Btn_LoeschenClick(QObject* Sender) {
+void SpherePlaneWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     SetInputMasks();
     for (MaskEdit* e : InputEdits()) e->SetText(QString());
@@ -191,7 +191,7 @@ void TForm101::Btn_LoeschenClick(QObject* Sender) {
     Lbl_Punkt->SetVisible(false);
 }
 
-void TForm101::SphereFailed(bool fourPoints) {
+void SpherePlaneWindow::SphereFailed(bool fourPoints) {
     HideValueLabels();
     Lbl_Pol_Tang->SetVisible(false);
     Lbl_Punkt->SetVisible(false);
@@ -200,7 +200,7 @@ void TForm101::SphereFailed(bool fourPoints) {
     ResultValid = 0;
 }
 
-void TForm101::Calculate() {
+void SpherePlaneWindow::Calculate() {
     PlaneSphereCentre = {};
     PlaneSphereRadiusValue = 0;
     PlaneSphereFourPointWork = {};
@@ -280,7 +280,7 @@ void TForm101::Calculate() {
     Lbl_Schnitt_Erg->SetCaption(out.CircleText);
 }
 
-void TForm101::RunNumericExample(int number) {
+void SpherePlaneWindow::RunNumericExample(int number) {
     Chb_Fuellen->SetChecked(false);
     if (number == 1) {
         Rb_Punkteform->SetChecked(true);
@@ -315,9 +315,9 @@ void TForm101::RunNumericExample(int number) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm101::Beispiel31Click(QObject*) { RunNumericExample(3); }
+void SpherePlaneWindow::Beispiel31Click(QObject*) { RunNumericExample(3); }
 
-void TForm101::DetailsEbene1Click(QObject* Sender) {
+void SpherePlaneWindow::DetailsEbene1Click(QObject* Sender) {
     (void)Sender;
     double n[3];
     try {
@@ -335,15 +335,15 @@ void TForm101::DetailsEbene1Click(QObject* Sender) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm101::BeispielDetailsEbene1Click(QObject* Sender) {
+void SpherePlaneWindow::BeispielDetailsEbene1Click(QObject* Sender) {
     RunNumericExample(1);
     DetailsEbene1Click(Sender);
 }
 
-void TForm101::Btn_AndereClick(QObject* Sender) {
+void SpherePlaneWindow::Btn_AndereClick(QObject* Sender) {
     (void)Sender;
-    CreateFormIfNeeded(Form102);
-    ShowFormModal(Form102, 1);
+    CreateFormIfNeeded(gOtherPlaneFormsDialog);
+    ShowFormModal(gOtherPlaneFormsDialog, 1);
     WriteStatusText();
 }
 

@@ -1,5 +1,5 @@
 // "Sphere - Sphere" topic window: controls, creation, Delete and Calculate.
-#include "topics/solids/Unit120.h"
+#include "topics/solids/SphereSphereWindow.h"
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/PrintReport.h"
@@ -27,7 +27,7 @@ long double ReadEdit(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit-
 
 }  // namespace
 
-TForm120::TForm120(QWidget* parent)
+SphereSphereWindow::SphereSphereWindow(QWidget* parent)
     : SphereTopicWindow(parent, {.Caption = u"Sphere - Sphere",
                               .StatusText = u" Sphere - Sphere",
                               .StatusWritten = StatusMoment::FormPaint,
@@ -45,7 +45,7 @@ TForm120::TForm120(QWidget* parent)
     BindHandlers();
 }
 
-void TForm120::BuildControls() {
+void SphereSphereWindow::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 378});
 
     SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 176}, .Caption = QStringLiteral("Sphere 1"),
@@ -81,20 +81,20 @@ void TForm120::BuildControls() {
     Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {10, 60, 160, 20}, QStringLiteral("Show values"));
 }
 
-std::vector<MaskEdit*> TForm120::CoordinateEdits() const {
+std::vector<MaskEdit*> SphereSphereWindow::CoordinateEdits() const {
     std::vector<MaskEdit*> edits = {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2};
     edits.insert(edits.end(), PointEdits.begin(), PointEdits.end());
     return edits;
 }
 
-std::vector<MaskEdit*> TForm120::InputEdits() const {
+std::vector<MaskEdit*> SphereSphereWindow::InputEdits() const {
     std::vector<MaskEdit*> edits = {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1,
                                     Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2};
     edits.insert(edits.end(), PointEdits.begin(), PointEdits.end());
     return edits;
 }
 
-void TForm120::BindHandlers() {
+void SphereSphereWindow::BindHandlers() {
     for (MaskEdit* e : InputEdits()) {
         e->OnExit = [e](QObject*) { AlignMaskEditNumbers({e}); };
         e->OnKeyDown = [this](QObject* s, std::uint16_t& k, ShiftState sh) { NumberEditKeyDown(s, k, sh); };
@@ -109,12 +109,12 @@ void TForm120::BindHandlers() {
     Btn_Zeigen->OnClick = [this](QObject* s) { Btn_ZeigenClick(s); };
 }
 
-void TForm120::SetInputMasks() {
+void SphereSphereWindow::SetInputMasks() {
     SetEditMasks(CoordinateEdits(), kSphereCoordinateMask);
     SetEditMasks({Ed_Norm_Rad_1, Ed_Norm_Rad_2}, kSphereRadiusMask);
 }
 
-void TForm120::FormCreate() {
+void SphereSphereWindow::FormCreate() {
     // The menu bar lies above the client area here, so nothing moves down.
     LayoutTopicForm(this, 0, 0, 0, {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4"});
     LayoutChoice = BlackBackground = ForceShowScaling = 0;
@@ -123,27 +123,27 @@ void TForm120::FormCreate() {
     AlignMaskEditNumbers(InputEdits());
 }
 
-void TForm120::Btn_LoeschenClick(QObject* Sender) {
+void SphereSphereWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     SetInputMasks();
     for (MaskEdit* e : InputEdits()) e->SetText(QString());
     AlignMaskEditNumbers(InputEdits());
 }
 
-void TForm120::SphereUndefined() {
+void SphereSphereWindow::SphereUndefined() {
     for (Label* l : {Lbl_MP, Lbl_Rad, Lbl_Gleich}) l->SetVisible(false);
     Btn_Zeigen->SetEnabled(false);
     ShowCatalogueMessage(kMsgNoSphere, {}, MsgDlgType::Error);
     ResultValid = 0;
 }
 
-void TForm120::NoIntersection() {
+void SphereSphereWindow::NoIntersection() {
     Lbl_Schnitt->SetCaption(kNoCut);
     Btn_Zeigen->SetEnabled(false);
     for (Label* l : {Lbl_MP, Lbl_SE, Lbl_SR_Li, Lbl_Rad, Lbl_Gleich}) l->SetVisible(false);
 }
 
-bool TForm120::ReadFirstSphere() {
+bool SphereSphereWindow::ReadFirstSphere() {
     if (Rb_Normal->Checked()) {
         const long double v1 = ReadEdit(Ed_Norm_Rad_1);
         if (v1 == 0) {
@@ -166,7 +166,7 @@ bool TForm120::ReadFirstSphere() {
     return true;
 }
 
-void TForm120::Btn_Ebene_BerechnenClick(QObject* Sender) {
+void SphereSphereWindow::Btn_Ebene_BerechnenClick(QObject* Sender) {
     (void)Sender;
     SphereFourPointWork = {};
     FirstSphereCentre = {};
@@ -213,7 +213,7 @@ void TForm120::Btn_Ebene_BerechnenClick(QObject* Sender) {
     Lbl_Rad->SetVisible(out.RadiusText != QStringLiteral("0"));
 }
 
-void TForm120::Btn_ZeigenClick(QObject* Sender) {
+void SphereSphereWindow::Btn_ZeigenClick(QObject* Sender) {
     (void)Sender;
     CreateFormIfNeeded(gPlaneDetailsWindow);
     ShowFormModal(gPlaneDetailsWindow, 1);

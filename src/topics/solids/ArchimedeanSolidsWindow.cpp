@@ -1,5 +1,5 @@
 // "Archimedean solids" topic window.
-#include "topics/solids/Unit314.h"
+#include "topics/solids/ArchimedeanSolidsWindow.h"
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
@@ -67,7 +67,7 @@ QStringList ArchimedeanDescription(int k) {
     return lines;
 }
 
-TForm314::TForm314(QWidget* parent) : PolyhedronListForm(parent, Values314()) {
+ArchimedeanSolidsWindow::ArchimedeanSolidsWindow(QWidget* parent) : PolyhedronListForm(parent, Values314()) {
     SetClientSize(600, 420);
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 600, 372});
     Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, 250, 196}, QStringLiteral("Archimedean solids"));
@@ -89,16 +89,16 @@ TForm314::TForm314(QWidget* parent) : PolyhedronListForm(parent, Values314()) {
     Memo1->OnEnter = [this](QObject* s) { Memo1Enter(s); };
 }
 
-void TForm314::FormCreate() {
+void ArchimedeanSolidsWindow::FormCreate() {
     PolyhedronListForm::FormCreate();
     ListBox1Click(ListBox1);
 }
 
-std::uint8_t& TForm314::ListingFlag() { return PolyhedronListing; }
+std::uint8_t& ArchimedeanSolidsWindow::ListingFlag() { return PolyhedronListing; }
 
-PolyhedronWindows TForm314::ListingWindows() const { return {.ArchimedeanOpen = true}; }
+PolyhedronWindows ArchimedeanSolidsWindow::ListingWindows() const { return {.ArchimedeanOpen = true}; }
 
-void TForm314::ListBox1Click(QObject* Sender) {
+void ArchimedeanSolidsWindow::ListBox1Click(QObject* Sender) {
     (void)Sender;
     SolidIndex = static_cast<std::uint8_t>(ListBox1->ItemIndex());
     ListSolidVertices();
@@ -106,16 +106,16 @@ void TForm314::ListBox1Click(QObject* Sender) {
     for (const QString& line : ArchimedeanDescription(SolidIndex)) Memo1->Lines().Add(line);
 }
 
-void TForm314::Memo1Enter(QObject* Sender) {
+void ArchimedeanSolidsWindow::Memo1Enter(QObject* Sender) {
     (void)Sender;
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm314::ChooseExampleSolid(int solid) { ListBox1->SetItemIndex(solid); }
+void ArchimedeanSolidsWindow::ChooseExampleSolid(int solid) { ListBox1->SetItemIndex(solid); }
 
-int TForm314::GraphSolidIndex() const { return ListBox1->ItemIndex(); }
+int ArchimedeanSolidsWindow::GraphSolidIndex() const { return ListBox1->ItemIndex(); }
 
-void TForm314::AfterFixedColours() {
+void ArchimedeanSolidsWindow::AfterFixedColours() {
     if (SolidIndex == 11) {   // the truncated icosahedron: black and white faces
         Graph3DObjectColor3 = 0x000000;
         Graph3DObjectColor4 = 0xFFFFFF;

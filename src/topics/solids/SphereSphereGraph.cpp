@@ -10,7 +10,7 @@
 #include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/solids/SpaceLayoutPresets.h"
 #include "topics/solids/SphereSceneInputs.h"
-#include "topics/solids/Unit120.h"
+#include "topics/solids/SphereSphereWindow.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -86,7 +86,7 @@ const SphereLayout kLayouts[8] = {
 
 }  // namespace
 
-void TForm120::LoadSphereSettings() {
+void SphereSphereWindow::LoadSphereSettings() {
     LoadSpaceTopicSettings(
         kSection,
         {QStringLiteral("ObjektColor2"), QStringLiteral("FillColor"), QStringLiteral("FillColorLinie"),
@@ -111,7 +111,7 @@ void TForm120::LoadSphereSettings() {
         });
 }
 
-void TForm120::Btn_GraphClick(QObject* Sender) {
+void SphereSphereWindow::Btn_GraphClick(QObject* Sender) {
     Btn_Ebene_BerechnenClick(Sender);
     if (ResultValid == 0) return;
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
@@ -159,7 +159,7 @@ void TForm120::Btn_GraphClick(QObject* Sender) {
     ReleasePlaneDetails();
 }
 
-void TForm120::RunNumericExample(int number) {
+void SphereSphereWindow::RunNumericExample(int number) {
     const bool first = number == 1;
     SetInputMasks();
     for (MaskEdit* e : CoordinateEdits()) e->SetText(QString());
@@ -190,7 +190,7 @@ void TForm120::RunNumericExample(int number) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm120::Beispiel1graphisch1Click(QObject* Sender) {
+void SphereSphereWindow::Beispiel1graphisch1Click(QObject* Sender) {
     ForceShowScaling = 1;
     Graph3DFixedColors = 1;
     Chb_Werte->SetChecked(Sender == Menu.GraphLayouts[1]);
@@ -200,7 +200,7 @@ void TForm120::Beispiel1graphisch1Click(QObject* Sender) {
     ForceShowScaling = 0;
 }
 
-void TForm120::Beispiel2graphisch1Click(QObject* Sender) {
+void SphereSphereWindow::Beispiel2graphisch1Click(QObject* Sender) {
     ForceShowScaling = 1;
     Graph3DFixedColors = 1;
     RunNumericExample(2);
@@ -210,7 +210,7 @@ void TForm120::Beispiel2graphisch1Click(QObject* Sender) {
     ForceShowScaling = 0;
 }
 
-void TForm120::GraphLayoutClick(QObject* Sender) {
+void SphereSphereWindow::GraphLayoutClick(QObject* Sender) {
     const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     if (index == 2) {

@@ -28,9 +28,9 @@ inline constinit SphereRecord SpherePlaneSphere{};
 inline constinit std::array<double, 3> SpherePlaneFootPoint{};
 inline constinit std::array<double, 3> SpherePlanePoint{};
 
-class TForm101 : public SphereTopicWindow {
+class SpherePlaneWindow : public SphereTopicWindow {
 public:
-    explicit TForm101(QWidget* parent = nullptr);
+    explicit SpherePlaneWindow(QWidget* parent = nullptr);
 
     MenuItem *Beispiel31 = nullptr, *BeispielDetailsEbene1 = nullptr, *Beispiel3graphisch1 = nullptr,
              *DetailsEbene1 = nullptr;
@@ -80,6 +80,6 @@ private:
     void LoadSpherePlaneSettings(QObject* Sender);
 };
 
-inline constinit TForm101* Form101 = nullptr;
+inline constinit SpherePlaneWindow* gSpherePlaneWindow = nullptr;
 
 }  // namespace kv

@@ -18,9 +18,9 @@ class MaskEdit;
 class MenuItem;
 class RadioGroup;
 
-class TForm77 : public SpaceTopicForm {
+class RegularPolyhedraWindow : public SpaceTopicForm {
 public:
-    explicit TForm77(QWidget* parent = nullptr);
+    explicit RegularPolyhedraWindow(QWidget* parent = nullptr);
 
     MenuItem *Beispiell11 = nullptr, *Beispiel21 = nullptr, *BeispielIkosaeder = nullptr, *BeispielGraph = nullptr;
 
@@ -63,6 +63,6 @@ private:
     void LoadPolyhedraSettings();
 };
 
-inline constinit TForm77* Form77 = nullptr;
+inline constinit RegularPolyhedraWindow* gRegularPolyhedraWindow = nullptr;
 
 }  // namespace kv

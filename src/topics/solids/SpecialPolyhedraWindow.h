@@ -8,9 +8,9 @@ namespace kv {
 
 class RadioButton;
 
-class TForm315 : public PolyhedronListForm {
+class SpecialPolyhedraWindow : public PolyhedronListForm {
 public:
-    explicit TForm315(QWidget* parent = nullptr);
+    explicit SpecialPolyhedraWindow(QWidget* parent = nullptr);
 
     ListBox* ListBox2 = nullptr;
     RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
@@ -29,6 +29,6 @@ protected:
     PolyhedronWindows ListingWindows() const override { return Windows(); }
 };
 
-inline constinit TForm315* Form315 = nullptr;
+inline constinit SpecialPolyhedraWindow* gSpecialPolyhedraWindow = nullptr;
 
 }  // namespace kv

@@ -22,9 +22,9 @@ class Memo;
 class MenuItem;
 class RadioButton;
 
-class TForm98 : public SpaceTopicForm {
+class SpaceFiguresWindow : public SpaceTopicForm {
 public:
-    explicit TForm98(QWidget* parent = nullptr);
+    explicit SpaceFiguresWindow(QWidget* parent = nullptr);
 
     // "&Examples I": the numeric examples, then the graphical ones.
     MenuItem *Beispiel5 = nullptr, *Beispiel1 = nullptr, *Beispiel3 = nullptr, *Beispiel6 = nullptr,
@@ -83,7 +83,7 @@ private:
     void LoadFigureSettings(QObject* Sender);
 };
 
-inline constinit TForm98* Form98 = nullptr;
+inline constinit SpaceFiguresWindow* gSpaceFiguresWindow = nullptr;
 
 // Lets the 3D picture write the window's legend lines under "Show values".
 void RegisterSpaceFigureLegend();

@@ -18,9 +18,9 @@ class ListBox;
 class MaskEdit;
 class MenuItem;
 
-class TForm57 : public SpaceTopicForm {
+class GraphicalVectorAdditionWindow : public SpaceTopicForm {
 public:
-    explicit TForm57(QWidget* parent = nullptr);
+    explicit GraphicalVectorAdditionWindow(QWidget* parent = nullptr);
 
     static constexpr int kMaxVectors = 100;
 
@@ -85,6 +85,6 @@ private:
     std::vector<std::array<QString, 4>> history_;
 };
 
-inline constinit TForm57* Form57 = nullptr;
+inline constinit GraphicalVectorAdditionWindow* gGraphicalVectorAdditionWindow = nullptr;
 
 }  // namespace kv

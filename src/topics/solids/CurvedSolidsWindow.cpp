@@ -1,6 +1,6 @@
 // "Cone - Sphere - Torus - Cylinder" topic window: controls, the inputs and
 // result rows of each solid and body, the edits and Calculate on both pages.
-#include "topics/solids/Unit72.h"
+#include "topics/solids/CurvedSolidsWindow.h"
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
@@ -109,7 +109,7 @@ bool Shown(const QWidget* w) { return !w->isHidden(); }
 
 }  // namespace
 
-TForm72::TForm72(QWidget* parent)
+CurvedSolidsWindow::CurvedSolidsWindow(QWidget* parent)
     : SpaceTopicForm(parent, {.Caption = u"Cone - Sphere - Torus - Cylinder",
                               .StatusText = u" Cone - Sphere - Torus - Cylinder",
                               .StatusWritten = StatusMoment::FormPaint,
@@ -143,7 +143,7 @@ TForm72::TForm72(QWidget* parent)
     BindHandlers();
 }
 
-void TForm72::BuildControls() {
+void CurvedSolidsWindow::BuildControls() {
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 760, 448});
     PageControl1 = Make<PageControl>(Pan_Oben, "PageControl1", {4, 4, 752, 440});
     TabSheet1 = Make<TabSheet>(PageControl1, "TabSheet1", {}, QStringLiteral("Curve faced solids"));
@@ -152,7 +152,7 @@ void TForm72::BuildControls() {
     BuildVolumePage();
 }
 
-void TForm72::BuildSolidPage() {
+void CurvedSolidsWindow::BuildSolidPage() {
     Rg_Koerper = Make<RadioGroup>(TabSheet1, "Rg_Koerper", {8, 6, 728, 78}, QStringLiteral("Solids"));
     Rg_Koerper->SetColumns(4);
     for (const char* s : kSolidItems) Rg_Koerper->Items().Add(Latin(s));
@@ -201,7 +201,7 @@ void TForm72::BuildSolidPage() {
     Chb_Fuellen->SetChecked(true);
 }
 
-void TForm72::BuildVolumePage() {
+void CurvedSolidsWindow::BuildVolumePage() {
     Rg_Extra = Make<RadioGroup>(TabSheet2, "Rg_Extra", {8, 6, 728, 66}, QStringLiteral("Volumes"));
     Rg_Extra->SetColumns(3);
     for (const char* s : kVolumeItems) Rg_Extra->Items().Add(Latin(s));
@@ -229,7 +229,7 @@ void TForm72::BuildVolumePage() {
     GroupBox8 = Make<GroupBox>(TabSheet2, "GroupBox8", {376, 306, 360, 98}, QStringLiteral("Display"));
 }
 
-void TForm72::BindHandlers() {
+void CurvedSolidsWindow::BindHandlers() {
     Rg_Koerper->OnClick = [this](QObject* s) { Rg_KoerperClick(s); };
     Rg_Extra->OnClick = [this](QObject* s) { Rg_ExtraClick(s); };
     std::vector<MaskEdit*> edits(Inputs.begin(), Inputs.end());
@@ -264,7 +264,7 @@ void TForm72::BindHandlers() {
 }
 
 // Enter moves on; after the last visible edit of the page it goes back to the first.
-void TForm72::InputKeyDown(QObject* Sender, std::uint16_t& Key) {
+void CurvedSolidsWindow::InputKeyDown(QObject* Sender, std::uint16_t& Key) {
     MaskEdit* first = nullptr;
     MaskEdit* last = nullptr;
     if (VolumesPageActive()) {
@@ -283,7 +283,7 @@ void TForm72::InputKeyDown(QObject* Sender, std::uint16_t& Key) {
     NumberEditKeyDown(Sender, Key, {});
 }
 
-void TForm72::FormCreate() {
+void CurvedSolidsWindow::FormCreate() {
     // The menu bar lies above the client area here, so nothing moves down.
     LayoutTopicForm(this, 0, 0, 0, {});
     LayoutChoice = BlackBackground = 0;
@@ -305,28 +305,28 @@ void TForm72::FormCreate() {
     ClearSolidResults();
 }
 
-bool TForm72::VolumesPageActive() const { return PageControl1->ActivePage() == TabSheet2; }
+bool CurvedSolidsWindow::VolumesPageActive() const { return PageControl1->ActivePage() == TabSheet2; }
 
-std::vector<QWidget*> TForm72::ResultLabels() const {
+std::vector<QWidget*> CurvedSolidsWindow::ResultLabels() const {
     return {Lbl_Vol_Result, Lbl_Ober_Result, Lbl_Mantel_Result, Lbl_Kreis_Seite_Result, Lbl_Neigung_Result,
             Rights[0],      Rights[1],       Rights[2],         Rights[3]};
 }
 
-void TForm72::ClearSolidResults() {
+void CurvedSolidsWindow::ClearSolidResults() {
     for (QWidget* w : ResultLabels()) static_cast<Label*>(w)->SetCaption(QString());
 }
 
-void TForm72::HideSolidResults() { SetControlsVisible(false, ResultLabels()); }
+void CurvedSolidsWindow::HideSolidResults() { SetControlsVisible(false, ResultLabels()); }
 
-QString TForm72::ReportTitle() const {
+QString CurvedSolidsWindow::ReportTitle() const {
     if (PageControl1->ActivePage() == TabSheet1) return QStringLiteral("Curve faced solids");
     if (PageControl1->ActivePage() == TabSheet2) return QStringLiteral("Calculations with volumes");
     return {};
 }
 
-void TForm72::ShowPage(TabSheet* page) { PageControl1->SetActivePage(page); }
+void CurvedSolidsWindow::ShowPage(TabSheet* page) { PageControl1->SetActivePage(page); }
 
-void TForm72::Rg_KoerperClick(QObject* Sender) {
+void CurvedSolidsWindow::Rg_KoerperClick(QObject* Sender) {
     (void)Sender;
     const int item = Rg_Koerper->ItemIndex();
     if (item < 0 || item >= 10) return;
@@ -357,7 +357,7 @@ void TForm72::Rg_KoerperClick(QObject* Sender) {
     AlignMaskEditNumbersOrClear({Inputs.begin(), Inputs.end()});
 }
 
-void TForm72::ResetVolumePage() {
+void CurvedSolidsWindow::ResetVolumePage() {
     SetControlsVisible(false, {VolumeResults.begin(), VolumeResults.end()});
     for (Label* l : VolumeNames) l->SetCaption(QString());
     std::vector<MaskEdit*> edits(VolumeInputs.begin(), VolumeInputs.end());
@@ -366,7 +366,7 @@ void TForm72::ResetVolumePage() {
     AlignMaskEditNumbersOrClear(edits);
 }
 
-void TForm72::Rg_ExtraClick(QObject* Sender) {
+void CurvedSolidsWindow::Rg_ExtraClick(QObject* Sender) {
     (void)Sender;
     const int item = Rg_Extra->ItemIndex();
     if (item < 0 || item >= 5) return;
@@ -381,13 +381,13 @@ void TForm72::Rg_ExtraClick(QObject* Sender) {
     for (int k = 0; k < 7; ++k) VolumeNames[k]->SetCaption(VolumeInputLabels[k]->Caption());
 }
 
-void TForm72::Btn_BerechnenClick(QObject* Sender) {
+void CurvedSolidsWindow::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     if (PageControl1->ActivePage() == TabSheet1) CalculateSolid();
     else if (PageControl1->ActivePage() == TabSheet2) CalculateVolumePage();
 }
 
-void TForm72::CalculateSolid() {
+void CurvedSolidsWindow::CalculateSolid() {
     for (MaskEdit* e : Inputs) {
         if (Shown(e) && Empty(e)) {
             ClearSolidResults();
@@ -438,7 +438,7 @@ void TForm72::CalculateSolid() {
     if (m.Inclination) Lbl_Neigung_Result->SetCaption(FormatResultNumber(true, *m.Inclination) + QStringLiteral(" \u00B0"));
 }
 
-void TForm72::CalculateVolumePage() {
+void CurvedSolidsWindow::CalculateVolumePage() {
     const int item = Rg_Extra->ItemIndex();
     if (item < 0 || item >= 5) return;
     const auto body = static_cast<VolumeBody>(item);
@@ -472,7 +472,7 @@ void TForm72::CalculateVolumePage() {
         VolumeResults[static_cast<std::size_t>(k)]->SetCaption(FormatResultNumber(true, out.Values[static_cast<std::size_t>(k)]));
 }
 
-void TForm72::SetMasked(const std::vector<std::pair<MaskEdit*, const char*>>& texts) {
+void CurvedSolidsWindow::SetMasked(const std::vector<std::pair<MaskEdit*, const char*>>& texts) {
     std::vector<MaskEdit*> edits;
     for (const auto& [e, t] : texts) edits.push_back(e);
     SetEditMasks(edits, kMask);
@@ -482,12 +482,12 @@ void TForm72::SetMasked(const std::vector<std::pair<MaskEdit*, const char*>>& te
 
 // The example's body with its page emptied, also when it is chosen already:
 // an example never counts a value left in another edit.
-void TForm72::ChooseBody(VolumeBody body) {
+void CurvedSolidsWindow::ChooseBody(VolumeBody body) {
     if (Rg_Extra->ItemIndex() == static_cast<int>(body)) Rg_ExtraClick(Rg_Extra);
     else Rg_Extra->SetItemIndex(static_cast<int>(body));
 }
 
-void TForm72::Beispiell11Click(QObject* Sender) {
+void CurvedSolidsWindow::Beispiell11Click(QObject* Sender) {
     (void)Sender;
     ShowPage(TabSheet1);
     Rg_Koerper->SetItemIndex(0);
@@ -497,7 +497,7 @@ void TForm72::Beispiell11Click(QObject* Sender) {
     SetMasked({{Inputs[0], "12"}});
 }
 
-void TForm72::Beispiel21Click(QObject* Sender) {
+void CurvedSolidsWindow::Beispiel21Click(QObject* Sender) {
     (void)Sender;
     ShowPage(TabSheet1);
     Rg_Koerper->SetItemIndex(9);
@@ -507,7 +507,7 @@ void TForm72::Beispiel21Click(QObject* Sender) {
     if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
-void TForm72::BeispielPrismanumerisch1Click(QObject* Sender) {
+void CurvedSolidsWindow::BeispielPrismanumerisch1Click(QObject* Sender) {
     (void)Sender;
     ShowPage(TabSheet2);
     ChooseBody(VolumeBody::RegularPrism);
@@ -516,7 +516,7 @@ void TForm72::BeispielPrismanumerisch1Click(QObject* Sender) {
     Btn_BerechnenClick(Buttons.Btn_Berechnen);
 }
 
-void TForm72::BeispielPyramidenumerisch1Click(QObject* Sender) {
+void CurvedSolidsWindow::BeispielPyramidenumerisch1Click(QObject* Sender) {
     (void)Sender;
     ShowPage(TabSheet2);
     ChooseBody(VolumeBody::RegularPyramid);

@@ -13,7 +13,7 @@
 #include "topics/planes/PlaneClip.h"
 #include "topics/solids/SpaceLayoutPresets.h"
 #include "topics/solids/SphereSceneInputs.h"
-#include "topics/solids/Unit101.h"
+#include "topics/solids/SpherePlaneWindow.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
@@ -50,7 +50,7 @@ const SpherePlaneLayout kLayouts[8] = {
 
 }  // namespace
 
-void TForm101::LoadSpherePlaneSettings(QObject* Sender) {
+void SpherePlaneWindow::LoadSpherePlaneSettings(QObject* Sender) {
     LoadSpaceTopicSettings(
         kSection,
         {QStringLiteral("ObjektColor2"), QStringLiteral("ObjektColor3"), QStringLiteral("ObjektColor4"),
@@ -76,7 +76,7 @@ void TForm101::LoadSpherePlaneSettings(QObject* Sender) {
         });
 }
 
-void TForm101::Btn_GraphClick(QObject* Sender) {
+void SpherePlaneWindow::Btn_GraphClick(QObject* Sender) {
     Btn_Ebene_BerechnenClick(Sender);
     if (ResultValid == 0) return;
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
@@ -133,7 +133,7 @@ void TForm101::Btn_GraphClick(QObject* Sender) {
     if (planeDefined) ReleasePlaneDetails();
 }
 
-void TForm101::RunGraphicalExample(int number, QObject* Sender) {
+void SpherePlaneWindow::RunGraphicalExample(int number, QObject* Sender) {
     Graph3DFixedColors = 1;
     if (number != 2) ForceShowScaling = 1;
     RunNumericExample(number);
@@ -149,18 +149,18 @@ void TForm101::RunGraphicalExample(int number, QObject* Sender) {
     ForceShowScaling = 0;
 }
 
-void TForm101::Beispiel1graphisch1Click(QObject* Sender) { RunGraphicalExample(1, Sender); }
-void TForm101::Beispiel2graphisch1Click(QObject* Sender) { RunGraphicalExample(2, Sender); }
-void TForm101::Beispiel3graphisch1Click(QObject* Sender) { RunGraphicalExample(3, Sender); }
+void SpherePlaneWindow::Beispiel1graphisch1Click(QObject* Sender) { RunGraphicalExample(1, Sender); }
+void SpherePlaneWindow::Beispiel2graphisch1Click(QObject* Sender) { RunGraphicalExample(2, Sender); }
+void SpherePlaneWindow::Beispiel3graphisch1Click(QObject* Sender) { RunGraphicalExample(3, Sender); }
 
-void TForm101::GraphAutosimulation1Click(QObject* Sender) {
+void SpherePlaneWindow::GraphAutosimulation1Click(QObject* Sender) {
     (void)Sender;
     Graph3DPlaneHatched = 1;
     RunSpaceSimulation([this] { Beispiel1graphisch1Click(Beispiel1graphisch1); });
     Graph3DPlaneHatched = 0;
 }
 
-void TForm101::GraphLayoutClick(QObject* Sender) {
+void SpherePlaneWindow::GraphLayoutClick(QObject* Sender) {
     const std::size_t index = Menu.LayoutIndex(Sender);
     if (index == Menu.GraphLayouts.size()) return;
     if (index == 2) {
