@@ -110,7 +110,7 @@
 #include "topics/solids/SphereSphereWindow.h"
 #include "topics/solids/GraphicalVectorAdditionWindow.h"
 #include "topics/solids/CurvedSolidsWindow.h"
-#include "topics/space-grids/Unit318.h"
+#include "topics/space-grids/SpaceGridWindow.h"
 #include "topics/solids/RegularPolyhedraWindow.h"
 #include "topics/solids/ArchimedeanSolidsWindow.h"
 #include "topics/solids/SpecialPolyhedraWindow.h"
@@ -284,7 +284,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {339, &OpenTopic<LongArithmeticWindow, gLongArithmeticWindow>},
     {348, &OpenTopic<FilledSurfacesWindow, gFilledSurfacesWindow>},
     {340, &OpenTopic<TForm340, Form340>},
-    {318, &OpenTopic<TForm318, Form318>},
+    {318, &OpenTopic<SpaceGridWindow, gSpaceGridWindow>},
     {342, &OpenTopic<TForm342, Form342>},
     {343, &OpenTopic<TForm343, Form343>},
     {344, &OpenTopic<TForm344, Form344>},

@@ -7,7 +7,7 @@
 #include "reports/ReportBands.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/space-grids/Unit318.h"
+#include "topics/space-grids/SpaceGridWindow.h"
 
 namespace kv {
 
@@ -15,18 +15,18 @@ namespace {
 
 constexpr const char* kSpaceGrids = "Space grid structures (Form318)";
 
-bool SpaceGridsOpen() { return IsFormAssigned(Form318); }
+bool SpaceGridsOpen() { return IsFormAssigned(gSpaceGridWindow); }
 
 bool GridPointTable(ReportSurface&) {
-    SplitIntoFourColumns(Form318->ListBox2->Items().ToStringList());
+    SplitIntoFourColumns(gSpaceGridWindow->ListBox2->Items().ToStringList());
     return true;
 }
 
 void GridPointsHeader(ReportSurface& page) {
     QString name;
-    if (Form318) {
-        const int type = Form318->ListBox1->ItemIndex();
-        if (type >= 0 && type < Form318->ListBox1->Items().Count()) name = Form318->ListBox1->Items()[type];
+    if (gSpaceGridWindow) {
+        const int type = gSpaceGridWindow->ListBox1->ItemIndex();
+        if (type >= 0 && type < gSpaceGridWindow->ListBox1->Items().Count()) name = gSpaceGridWindow->ListBox1->Items()[type];
     }
     PointTableHeader(page, QStringLiteral("Space grid structures - ") + name);
 }

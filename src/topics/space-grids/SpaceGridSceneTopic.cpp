@@ -1,8 +1,8 @@
-// What the 3D window asks of the topic Space grid structures (Form318): the
+// What the 3D window asks of the topic Space grid structures (gSpaceGridWindow): the
 // lattice points of the chosen type sized by the stretch bar, drawn as the
 // cell's model with its points numbered when the window asks for it.
 #include "platform/ui/Controls.h"
-#include "topics/space-grids/Unit318.h"
+#include "topics/space-grids/SpaceGridWindow.h"
 #include "view3d/engine/SolidFacePainters.h"
 #include "view3d/solids/PolyhedronVertices.h"
 #include "view3d/solids/SpaceGrids.h"
@@ -15,17 +15,17 @@ namespace {
 
 constexpr TSceneKind kKinds[] = {kSceneSpaceGrids};
 
-bool WindowOpen() { return Form318 != nullptr; }
+bool WindowOpen() { return gSpaceGridWindow != nullptr; }
 
 SceneBuildOutcome BuildGrid(const ScenePicture& picture, const ScenePanelValues& panel) {
-    if (!Form318) return {};
+    if (!gSpaceGridWindow) return {};
     BuildSpaceGrid(picture, panel.FirstBar);
     return {};
 }
 
 void DrawGrid(Bitmap& picture) {
     DrawSpaceGridModel(picture, Graph3DObjectColor1, SpaceGridSegments, SolidIndex,
-                       Form318 && Form318->Chb_Text->Checked());
+                       gSpaceGridWindow && gSpaceGridWindow->Chb_Text->Checked());
 }
 
 void AddGridArray(std::vector<SegmentSpan>& arrays) { arrays.push_back(SpaceGridSegments); }
@@ -37,7 +37,7 @@ extern const SceneTopicRecord kSpaceGridScene{
     .Places = {.Layout = 8},
     .Kinds = kKinds,
     .OffersRelativeRotation = WindowOpen,
-    .PanelLayout = [] { return PanelRequestOf(Form318 ? ScenePanelLayout::Stretching : ScenePanelLayout::Design); },
+    .PanelLayout = [] { return PanelRequestOf(gSpaceGridWindow ? ScenePanelLayout::Stretching : ScenePanelLayout::Design); },
     // The stretch bar set to 160 while the window opens leaves the scene alone.
     .QuietWhileOpening = [](int) { return true; },
     .Build = BuildGrid,

@@ -16,7 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/space-grids/Unit318.h"
+#include "topics/space-grids/SpaceGridWindow.h"
 #include "view3d/solids/PolyhedronVertices.h"
 #include "view3d/solids/SpaceGrids.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -34,7 +34,7 @@ bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
     return done();
 }
 
-class SpaceGridWindow : public test::MainWindowTest {
+class SpaceGridWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -43,11 +43,11 @@ protected:
 
     // Opens the window from the menu and runs `topic` in it; `view` runs in
     // each 3D window the topic opens, once its scene is drawn.
-    void Open(const std::function<void(TForm318&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
+    void Open(const std::function<void(SpaceGridWindow&)>& topic, const std::function<void(View3DWindow&)>& view = {}) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form318"), [&](Form& form) {
-            topic(static_cast<TForm318&>(form));
-            if (Form318) form.Close();
+            topic(static_cast<SpaceGridWindow&>(form));
+            if (gSpaceGridWindow) form.Close();
         });
         if (view) {
             modal.Expect(QStringLiteral("Form42"), [&](Form& form) {
@@ -58,12 +58,12 @@ protected:
         }
         test::Trigger(*gMainWindow, "M_Raumgitter");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form318, nullptr);
+        EXPECT_EQ(gSpaceGridWindow, nullptr);
     }
 };
 
-TEST_F(SpaceGridWindow, OpensWithTheHexagonalPointsAndListsTheTypeClicked) {
-    Open([](TForm318& w) {
+TEST_F(SpaceGridWindowTest, OpensWithTheHexagonalPointsAndListsTheTypeClicked) {
+    Open([](SpaceGridWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Space grid structures"));
         test::Snapshot(w, QStringLiteral("space-grid-window"));
         ASSERT_EQ(w.ListBox1->Items().Count(), 14);
@@ -79,14 +79,14 @@ TEST_F(SpaceGridWindow, OpensWithTheHexagonalPointsAndListsTheTypeClicked) {
     });
 }
 
-TEST_F(SpaceGridWindow, SecondExampleDrawsThePrimitiveTetragonalCellWhileTheListKeepsItsType) {
+TEST_F(SpaceGridWindowTest, SecondExampleDrawsThePrimitiveTetragonalCellWhileTheListKeepsItsType) {
     Open(
-        [](TForm318& w) { test::Trigger(w, "Beispiel21"); },
+        [](SpaceGridWindow& w) { test::Trigger(w, "Beispiel21"); },
         [](View3DWindow& panel) {
             EXPECT_EQ(SceneKind, 113);
             EXPECT_EQ(SolidIndex, 12);
             ASSERT_EQ(SpaceGridSegments.size(), 9u);
-            EXPECT_EQ(Form318->ListBox2->Items().Count(), 16);   // still the hexagonal points
+            EXPECT_EQ(gSpaceGridWindow->ListBox2->Items().Count(), 16);   // still the hexagonal points
             EXPECT_EQ(panel.Label3->Caption(), QStringLiteral("Stretching:"));
             EXPECT_EQ(panel.ScrollBar1->Position(), 160);
             EXPECT_FALSE(panel.ScrollBar2->isVisibleTo(&panel));
@@ -94,11 +94,11 @@ TEST_F(SpaceGridWindow, SecondExampleDrawsThePrimitiveTetragonalCellWhileTheList
         });
 }
 
-TEST_F(SpaceGridWindow, LayoutDrawsWithoutTheSectionAndGraphStopsAtADamagedOne) {
+TEST_F(SpaceGridWindowTest, LayoutDrawsWithoutTheSectionAndGraphStopsAtADamagedOne) {
     GraphIni->WriteString(QStringLiteral("Gitter"), QStringLiteral("ObjektColor1"), QStringLiteral("lines"));
     test::MessageBoxScript boxes;
     Open(
-        [](TForm318& w) { w.GraphLayouts[7]->Click(); },
+        [](SpaceGridWindow& w) { w.GraphLayouts[7]->Click(); },
         [](View3DWindow&) {
             EXPECT_EQ(SolidIndex, 1);   // "Face centered cubic"
             EXPECT_EQ(Graph3DFrameOn, 0);
@@ -107,7 +107,7 @@ TEST_F(SpaceGridWindow, LayoutDrawsWithoutTheSectionAndGraphStopsAtADamagedOne) 
         });
     EXPECT_TRUE(boxes.Shown().empty());
     // The Graph command reads the section: the message, and no 3D window.
-    Open([](TForm318& w) {
+    Open([](SpaceGridWindow& w) {
         test::Click(w, "Btn_Graph");
         EXPECT_EQ(gView3DWindow, nullptr);
     });
@@ -115,12 +115,12 @@ TEST_F(SpaceGridWindow, LayoutDrawsWithoutTheSectionAndGraphStopsAtADamagedOne) 
     EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("'lines'")));
 }
 
-TEST_F(SpaceGridWindow, PrintedPointsOfTheChosenType) {
+TEST_F(SpaceGridWindowTest, PrintedPointsOfTheChosenType) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("space-grid.pdf"));
     test::PreviewShown shown;
-    Open([&](TForm318& w) {
+    Open([&](SpaceGridWindow& w) {
         w.ListBox1->SetItemIndex(3);   // "Primitive cubic"
         w.ListGridPoints();
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Druckvorschau1"); }, pdf,
@@ -137,10 +137,10 @@ TEST_F(SpaceGridWindow, PrintedPointsOfTheChosenType) {
 // split at their tabs, each field in its own column (left 0, 192, 376 and
 // 560 of the detail band) and the four fields of a line on one row, so that
 // "Points", "X", "Y" and "Z" stand over the values.
-TEST_F(SpaceGridWindow, PrintedPointFieldsStandInTheirColumns) {
+TEST_F(SpaceGridWindowTest, PrintedPointFieldsStandInTheirColumns) {
     test::PreviewCapture capture;
     QStringList lines;
-    Open([&](TForm318& w) {
+    Open([&](SpaceGridWindow& w) {
         test::Choose(w, "ListBox1", 2);   // "Body centered cubic"
         lines = w.ListBox2->Items().ToStringList();
         test::Trigger(w, "Druckvorschau1");
@@ -186,11 +186,11 @@ TEST_F(SpaceGridWindow, PrintedPointFieldsStandInTheirColumns) {
 // On the printed page the headings stand over the values: "X", "Y" and "Z"
 // begin where the coordinates of the points begin, 2 inches (144 points),
 // 1.92 inches and 1.92 inches to the right of the column before.
-TEST_F(SpaceGridWindow, PrintedHeadingsStandOverTheirValuesInThePdf) {
+TEST_F(SpaceGridWindowTest, PrintedHeadingsStandOverTheirValuesInThePdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("body-centered.pdf"));
-    Open([&](TForm318& w) {
+    Open([&](SpaceGridWindow& w) {
         test::Choose(w, "ListBox1", 2);   // "Body centered cubic"
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Druckvorschau1"); }, pdf,
                                           QStringLiteral("preview-body-centered"))

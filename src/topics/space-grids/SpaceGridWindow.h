@@ -18,9 +18,9 @@ class MenuItem;
 class PaintBox;
 class Panel;
 
-class TForm318 : public TopicFrame {
+class SpaceGridWindow : public TopicFrame {
 public:
-    explicit TForm318(QWidget* parent = nullptr);
+    explicit SpaceGridWindow(QWidget* parent = nullptr);
 
     // --- menus (the frame holds "&Close", "&Print" and "&Help") ----------------------------
     MenuItem *Beispiele1 = nullptr, *Beispiel11 = nullptr, *Beispiel21 = nullptr;
@@ -55,6 +55,6 @@ private:
     void RunExample(int index);
 };
 
-inline constinit TForm318* Form318 = nullptr;
+inline constinit SpaceGridWindow* gSpaceGridWindow = nullptr;
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // "Space grid structures": controls, menus, the points listing, the Graph
 // command, the examples and the layouts.
-#include "topics/space-grids/Unit318.h"
+#include "topics/space-grids/SpaceGridWindow.h"
 
 #include <algorithm>
 #include <tuple>
@@ -65,14 +65,14 @@ constexpr Layout kLayouts[8] = {
 
 }  // namespace
 
-TForm318::TForm318(QWidget* parent) : TopicFrame(parent, kValues) {
+SpaceGridWindow::SpaceGridWindow(QWidget* parent) : TopicFrame(parent, kValues) {
     BuildMenus();
     SetClientSize(kWidth, kTopHeight + kBottomHeight);
     BuildControls();
     BindHandlers();
 }
 
-void TForm318::BuildMenus() {
+void SpaceGridWindow::BuildMenus() {
     FrameMenu menu;
     menu.AddMenus = [this](MainMenu* bar) {
         std::tie(Beispiele1, BeispieleII1) = AddExampleMenus(bar);
@@ -84,7 +84,7 @@ void TForm318::BuildMenus() {
     BuildFrameMenu(menu);
 }
 
-void TForm318::BuildControls() {
+void SpaceGridWindow::BuildControls() {
     BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kWidth, kTopHeight, kBottomHeight);
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 4, 544, 264}, QStringLiteral("Presentation"));
     ListBox1 = Make<ListBox>(GroupBox3, "ListBox1", {10, 20, 190, 234});
@@ -102,7 +102,7 @@ void TForm318::BuildControls() {
     Btn_Fertig = buttons[1];
 }
 
-void TForm318::BindHandlers() {
+void SpaceGridWindow::BindHandlers() {
     ListBox1->OnClick = [this](QObject*) { ListGridPoints(); };
     ListBox1->OnDblClick = [this](QObject* s) { Btn_GraphClick(s); };
     Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
@@ -112,7 +112,7 @@ void TForm318::BindHandlers() {
     for (MenuItem* item : GraphLayouts) item->OnClick = [this](QObject* s) { LayoutClick(s); };
 }
 
-void TForm318::FormCreate() {
+void SpaceGridWindow::FormCreate() {
     TopicFrame::FormCreate();
     LayoutTopicForm(this, 0, 0, 0, {"Groupbox1", "Groupbox2", "Groupbox3"});
     SpaceGridListing = 0;
@@ -121,13 +121,13 @@ void TForm318::FormCreate() {
     ListGridPoints();
 }
 
-void TForm318::ListGridPoints() {
+void SpaceGridWindow::ListGridPoints() {
     const int type = ListBox1->ItemIndex();
     if (type < 0) return;
     ListBox2->Items().Assign(ListSpaceGridPoints({PaintBox1->width(), PaintBox1->height(), nullptr}, type));
 }
 
-void TForm318::Btn_GraphClick(QObject* Sender) {
+void SpaceGridWindow::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     SceneScaleBase = SceneExtent != 0 ? 2 / SceneExtent : 2;
     SceneScale = SceneScaleBase;
@@ -146,7 +146,7 @@ void TForm318::Btn_GraphClick(QObject* Sender) {
         2, kSceneSpaceGrids);
 }
 
-void TForm318::RunExample(int index) {
+void SpaceGridWindow::RunExample(int index) {
     Graph3DFixedColors = 1;
     Chb_Text->SetChecked(false);
     // Chosen by code, the type is not listed: the list keeps the points of the one before.
@@ -154,15 +154,15 @@ void TForm318::RunExample(int index) {
     Btn_GraphClick(Btn_Graph);
 }
 
-void TForm318::ExampleClick(QObject* Sender) { RunExample(Sender == Beispiel21 ? 12 : 1); }
+void SpaceGridWindow::ExampleClick(QObject* Sender) { RunExample(Sender == Beispiel21 ? 12 : 1); }
 
-void TForm318::Simulation1Click(QObject* Sender) {
+void SpaceGridWindow::Simulation1Click(QObject* Sender) {
     (void)Sender;
     Chb_Text->SetChecked(false);
     RunSpaceSimulation([this] { RunExample(1); });
 }
 
-void TForm318::LayoutClick(QObject* Sender) {
+void SpaceGridWindow::LayoutClick(QObject* Sender) {
     int index = -1;
     for (std::size_t k = 0; k < GraphLayouts.size(); ++k) {
         if (Sender == GraphLayouts[k]) index = static_cast<int>(k);
