@@ -35,9 +35,9 @@
 #include "topics/algebra/LinearSystemWindow.h"
 #include "topics/algebra/MatricesWindow.h"
 #include "topics/algebra/DeterminantsWindow.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit179.h"
-#include "topics/stochastics/Unit304.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/MeasurementSeriesWindow.h"
+#include "topics/stochastics/CorrelationWindow.h"
 
 namespace {
 
@@ -138,11 +138,11 @@ int RunChild(const QString& reader, const QString& path) {
     } else {
         if (!kv::StartKalvoria()) return 1;
         if (reader == QLatin1String("anf")) {
-            read = [f = OpenWindow(kv::Form11)] { Trigger(*f, "ffnen1"); };
+            read = [f = OpenWindow(kv::gMeasuredValuesWindow)] { Trigger(*f, "ffnen1"); };
         } else if (reader == QLatin1String("series")) {
-            read = [f = OpenWindow(kv::Form179)] { Trigger(*f, "ffnen1"); };
+            read = [f = OpenWindow(kv::gMeasurementSeriesWindow)] { Trigger(*f, "ffnen1"); };
         } else if (reader == QLatin1String("correlation")) {
-            read = [f = OpenWindow(kv::Form304)] { Trigger(*f, "ffnen1"); };
+            read = [f = OpenWindow(kv::gCorrelationWindow)] { Trigger(*f, "ffnen1"); };
         } else if (reader == QLatin1String("lma")) {
             read = [f = OpenWindow(kv::gMatricesWindow)] { Trigger(*f, "MatrixAladen1"); };
         } else if (reader == QLatin1String("ldt")) {

@@ -11,7 +11,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 #include "reports/ListingReportForm.h"
-#include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
 
 namespace {
 
@@ -23,16 +23,16 @@ class MeasuredValuesListing {
 public:
     MeasuredValuesListing() {
         using namespace kv;
-        CreateFormIfNeeded(Form11);
-        Form11->Lb_Werte = Make<ListBox>(Form11, "Lb_Werte");
+        CreateFormIfNeeded(gMeasuredValuesWindow);
+        gMeasuredValuesWindow->Lb_Werte = Make<ListBox>(gMeasuredValuesWindow, "Lb_Werte");
         QStringList values;
         for (int n = 1; n <= kRows; ++n) values << FloatToStr(n / 8.0L);
-        Form11->Lb_Werte->Items().Assign(values);
+        gMeasuredValuesWindow->Lb_Werte->Items().Assign(values);
         CreateReportForm(gListingReportForm, 13);
     }
     ~MeasuredValuesListing() {
         kv::gListingReportForm->Free();
-        kv::Form11->Free();
+        kv::gMeasuredValuesWindow->Free();
     }
     kv::Report& Report() { return kv::gListingReportForm->Rep; }
 };

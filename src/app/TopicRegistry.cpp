@@ -115,21 +115,21 @@
 #include "topics/solids/ArchimedeanSolidsWindow.h"
 #include "topics/solids/SpecialPolyhedraWindow.h"
 #include "topics/solids/SpaceFiguresWindow.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit179.h"
-#include "topics/stochastics/Unit227.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit28.h"
-#include "topics/stochastics/Unit29.h"
-#include "topics/stochastics/Unit30.h"
-#include "topics/stochastics/Unit304.h"
-#include "topics/stochastics/Unit338.h"
-#include "topics/stochastics/Unit37.h"
-#include "topics/stochastics/Unit220.h"
-#include "topics/stochastics/Unit228.h"
-#include "topics/stochastics/Unit238.h"
-#include "topics/stochastics/Unit91.h"
-#include "topics/stochastics/Unit92.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/MeasurementSeriesWindow.h"
+#include "topics/stochastics/ConditionalProbabilityWindow.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
+#include "topics/stochastics/PoissonDistributionWindow.h"
+#include "topics/stochastics/HypergeometricDistributionWindow.h"
+#include "topics/stochastics/NormalDistributionWindow.h"
+#include "topics/stochastics/CorrelationWindow.h"
+#include "topics/stochastics/BinomialCoefficientsWindow.h"
+#include "topics/stochastics/RegressionWindow.h"
+#include "topics/stochastics/HypothesisTestWindow.h"
+#include "topics/stochastics/PathRuleWindow.h"
+#include "topics/stochastics/MonteCarloPiWindow.h"
+#include "topics/stochastics/ContinuousDistributionsWindow.h"
+#include "topics/stochastics/CombinatoricsWindow.h"
 #include "topics/trainers/Unit340.h"
 #include "topics/trainers/Unit342.h"
 #include "topics/trainers/Unit343.h"
@@ -160,7 +160,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {3, &OpenTopic<Selfbuild3DWindow, gSelfbuild3DWindow>},
     {5, &OpenTopic<PropositionalLogicWindow, gPropositionalLogicWindow>},
     {10, &OpenTopic<FunctionsIIWindow, gFunctionsIIWindow>},
-    {11, &OpenTopic<TForm11, Form11>},
+    {11, &OpenTopic<MeasuredValuesWindow, gMeasuredValuesWindow>},
     {12, &OpenTopic<CalculatorWindow, gCalculatorWindow>},
     {15, &OpenTopic<LinearSystemWindow, gLinearSystemWindow>},
     {17, &OpenTopic<VectorAdditionWindow, gVectorAdditionWindow>},
@@ -169,14 +169,14 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {19, &OpenTopic<ParallelepipedalProductWindow, gParallelepipedalProductWindow>},
     {20, &OpenTopic<ParametricFunctionsWindow, gParametricFunctionsWindow>},
     {25, &OpenTopic<CurveFamiliesWindow, gCurveFamiliesWindow>},
-    {26, &OpenTopic<TForm26, Form26>},
-    {28, &OpenTopic<TForm28, Form28>},
-    {29, &OpenTopic<TForm29, Form29>},
-    {30, &OpenTopic<TForm30, Form30>},
+    {26, &OpenTopic<BinomialDistributionWindow, gBinomialDistributionWindow>},
+    {28, &OpenTopic<PoissonDistributionWindow, gPoissonDistributionWindow>},
+    {29, &OpenTopic<HypergeometricDistributionWindow, gHypergeometricDistributionWindow>},
+    {30, &OpenTopic<NormalDistributionWindow, gNormalDistributionWindow>},
     {32, &OpenTopic<UpperLowerSumsWindow, gUpperLowerSumsWindow>},
     {33, &OpenTopic<MatricesWindow, gMatricesWindow>},
     {36, &OpenTopic<QuadricSurfacesWindow, gQuadricSurfacesWindow>},
-    {37, &OpenTopic<TForm37, Form37>},
+    {37, &OpenTopic<RegressionWindow, gRegressionWindow>},
     {38, &OpenTopic<VectorProductWindow, gVectorProductWindow>},
     {39, &OpenTopic<RootFindingWindow, gRootFindingWindow>},
     {42, &OpenTopic<View3DWindow, gView3DWindow>},   // the 3D window of the rotation paraboloid
@@ -218,8 +218,8 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {86, &OpenTopic<NewtonInterpolationWindow, gNewtonInterpolationWindow>},
     {87, &OpenTopic<PolynomialFunctionsWindow, gPolynomialFunctionsWindow>},
     {90, &OpenTopic<Integrals3DWindow, gIntegrals3DWindow>},
-    {91, &OpenTopic<TForm91, Form91>},
-    {92, &OpenTopic<TForm92, Form92>},
+    {91, &OpenTopic<ContinuousDistributionsWindow, gContinuousDistributionsWindow>},
+    {92, &OpenTopic<CombinatoricsWindow, gCombinatoricsWindow>},
     {94, &OpenTopic<CramersRuleWindow, gCramersRuleWindow>},
     {95, &OpenTopic<InterceptTheoremWindow, gInterceptTheoremWindow>},
     {97, &OpenTopic<CircleLinePointWindow, gCircleLinePointWindow>},
@@ -254,7 +254,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {125, &OpenTopic<SelfDefinedLibraryWindow, gSelfDefinedLibraryWindow>},
     {129, &OpenTopic<DefinedPairsDialog, gDefinedPairsDialog>},
     {134, &OpenTopic<DiagramsWindow, gDiagramsWindow>},
-    {179, &OpenTopic<TForm179, Form179>},
+    {179, &OpenTopic<MeasurementSeriesWindow, gMeasurementSeriesWindow>},
     {186, &OpenConstruction3D},   // the 3D window with the construction's tools
     {201, &OpenTopic<ParametricSurfacesWindow, gParametricSurfacesWindow>},
     {202, &OpenTopic<ComplexSystemWindow, gComplexSystemWindow>},
@@ -262,9 +262,9 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {222, &OpenTopic<NumberSeriesWindow, gNumberSeriesWindow>},
     {223, &OpenTopic<IntegrationMethodsWindow, gIntegrationMethodsWindow>},
     {225, &OpenTopic<AnnualInterestWindow, gAnnualInterestWindow>},
-    {220, &OpenTopic<TForm220, Form220>},
-    {227, &OpenTopic<TForm227, Form227>},
-    {228, &OpenTopic<TForm228, Form228>},
+    {220, &OpenTopic<HypothesisTestWindow, gHypothesisTestWindow>},
+    {227, &OpenTopic<ConditionalProbabilityWindow, gConditionalProbabilityWindow>},
+    {228, &OpenTopic<PathRuleWindow, gPathRuleWindow>},
     {232, &OpenTopic<OverdeterminedSystemWindow, gOverdeterminedSystemWindow>},
     {229, &OpenTopic<CalendarWindow, gCalendarWindow>},
     {230, &OpenTopic<CryptographyWindow, gCryptographyWindow>},
@@ -275,12 +275,12 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {336, &OpenTopic<GlossaryWindow, gGlossaryWindow>},
     {234, &OpenTopic<GaussianAlgorithmWindow, gGaussianAlgorithmWindow>},
     {237, &OpenTopic<NumbersWindow, gNumbersWindow>},
-    {238, &OpenTopic<TForm238, Form238>},
+    {238, &OpenTopic<MonteCarloPiWindow, gMonteCarloPiWindow>},
     {242, &OpenTopic<ValueSystemsWindow, gValueSystemsWindow>},
     {297, &OpenTopic<PolynomialsIWindow, gPolynomialsIWindow>},
-    {304, &OpenTopic<TForm304, Form304>},
+    {304, &OpenTopic<CorrelationWindow, gCorrelationWindow>},
     {337, &OpenTopic<ContinuedFractionWindow, gContinuedFractionWindow>},
-    {338, &OpenTopic<TForm338, Form338>},
+    {338, &OpenTopic<BinomialCoefficientsWindow, gBinomialCoefficientsWindow>},
     {339, &OpenTopic<LongArithmeticWindow, gLongArithmeticWindow>},
     {348, &OpenTopic<FilledSurfacesWindow, gFilledSurfacesWindow>},
     {340, &OpenTopic<TForm340, Form340>},

@@ -15,7 +15,7 @@
 #include "topics/algebra/PrintColumns.h"
 #include "topics/numbers/SelfDefinedLibraryWindow.h"
 #include "topics/numbers/PropositionalLogicWindow.h"
-#include "topics/stochastics/Unit11.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
 
 namespace kv {
 namespace {
@@ -49,7 +49,7 @@ QSizeF PdfPageSize(const QString& path) {
 TEST_F(ListingReportPdf, ALongListingRunsOverSeveralPages) {
     QStringList values;
     for (int n = 1; n <= 70; ++n) values << IntToStr(n) + QStringLiteral(".25");
-    TForm11& f = windows_.Open(Form11);
+    MeasuredValuesWindow& f = windows_.Open(gMeasuredValuesWindow);
     f.Lb_Werte = ListingWindows::Add<ListBox>(f, "Lb_Werte", values);
     const QString path = Path("listing.pdf");
     const test::PreviewShown shown = test::PrintPreviewToPdf(
@@ -137,7 +137,7 @@ TEST_F(ListingReportPdf, TheColumnReportPrintsLandscapeWithItsTitleOnce) {
 // Nothing to list: no preview window opens (no empty page, no "1 / 0"), no
 // file is written, and the form is released.
 TEST_F(ListingReportPdf, AnEmptyListingOpensNoPreviewWindow) {
-    TForm11& f = windows_.Open(Form11);
+    MeasuredValuesWindow& f = windows_.Open(gMeasuredValuesWindow);
     f.Lb_Ergebnisse = ListingWindows::Add<ListBox>(f, "Lb_Ergebnisse");
     const QString path = Path("empty.pdf");
     EXPECT_EQ(test::PrintPreviewToPdf([] { test::PrintListing(14, &ListingReportForm::Rep); }, path).Windows, 0);

@@ -22,8 +22,8 @@
 #include "topics/forms3d/Selfbuild3DWindow.h"
 #include "topics/numbers/SelfDefinedLibraryWindow.h"
 #include "topics/numbers/PropositionalLogicWindow.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit179.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/MeasurementSeriesWindow.h"
 
 namespace kv {
 namespace {
@@ -64,7 +64,7 @@ void SymbolicDerivatives(ListingWindows& w, const QString& function, const QStri
 const ListingCase kListingCases[] = {
     {"measured values, trimmed", 13,
      [](ListingWindows& w) {
-         TForm11& f = w.Open(Form11);
+         MeasuredValuesWindow& f = w.Open(gMeasuredValuesWindow);
          f.Lb_Werte = ListingWindows::Add<ListBox>(f, "Lb_Werte", {"  1.5 ", "-2", "3E4"});
          f.Lb_Ergebnisse = ListingWindows::Add<ListBox>(f, "Lb_Ergebnisse", {"unused"});
      },
@@ -73,7 +73,7 @@ const ListingCase kListingCases[] = {
      {"QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel10"}},
     {"statistical results as they stand", 14,
      [](ListingWindows& w) {
-         TForm11& f = w.Open(Form11);
+         MeasuredValuesWindow& f = w.Open(gMeasuredValuesWindow);
          f.Lb_Werte = ListingWindows::Add<ListBox>(f, "Lb_Werte");
          f.Lb_Ergebnisse = ListingWindows::Add<ListBox>(f, "Lb_Ergebnisse", {"Mean: 2 ", "Range: 4"});
      },
@@ -126,7 +126,7 @@ const ListingCase kListingCases[] = {
      {"QRLabel9", "QRLabel10"}},
     {"series 1: x and y", 73,
      [](ListingWindows& w) {
-         w.Open(Form179);
+         w.Open(gMeasurementSeriesWindow);
          Lists(w, MeasureSeries1X, {"1", "2"});
          Lists(w, MeasureSeries1Y, {"0.5", "0.25"});
      },
@@ -134,7 +134,7 @@ const ListingCase kListingCases[] = {
      {"QRLabel5", "QRLabel6"}},
     {"series 2: x and y", 74,
      [](ListingWindows& w) {
-         w.Open(Form179);
+         w.Open(gMeasurementSeriesWindow);
          Lists(w, MeasureSeries2X, {"7"});
          Lists(w, MeasureSeries2Y, {"49"});
      },
@@ -142,14 +142,14 @@ const ListingCase kListingCases[] = {
      {"QRLabel6"}},
     {"results of series 1", 75,
      [](ListingWindows& w) {
-         TForm179& f = w.Open(Form179);
+         MeasurementSeriesWindow& f = w.Open(gMeasurementSeriesWindow);
          f.Lb_Ergebnisse = ListingWindows::Add<ListBox>(f, "Lb_Ergebnisse", {"r = 0.98"});
      },
      {{"QRLabel1", {"Results - Series of measurements 1"}}, {"QRLabel2", {" r = 0.98"}}},
      {"QRLabel4", "QRLabel6"}},
     {"results of series 2", 76,
      [](ListingWindows& w) {
-         TForm179& f = w.Open(Form179);
+         MeasurementSeriesWindow& f = w.Open(gMeasurementSeriesWindow);
          f.Lb_Ergebnisse = ListingWindows::Add<ListBox>(f, "Lb_Ergebnisse", {"not printed"});
          f.Lb_Ergebnisse2 = ListingWindows::Add<ListBox>(f, "Lb_Ergebnisse2", {"a = 1", "b = 2"});
      },
@@ -177,7 +177,7 @@ const ListingCase kListingCases[] = {
      {"QRLabel4", "QRLabel6"}},
     {"an entry's %d prints the row number", 14,
      [](ListingWindows& w) {
-         TForm11& f = w.Open(Form11);
+         MeasuredValuesWindow& f = w.Open(gMeasuredValuesWindow);
          f.Lb_Werte = ListingWindows::Add<ListBox>(f, "Lb_Werte");
          f.Lb_Ergebnisse = ListingWindows::Add<ListBox>(f, "Lb_Ergebnisse", {"%d. value", "%d. value", "100%%"});
      },
@@ -241,7 +241,7 @@ TEST(ListingReport, ALongListingRepeatsItsHeaderOnEveryPage) {
     test::FixedPrintTime time;
     QStringList values;
     for (int n = 1; n <= 70; ++n) values << IntToStr(n * 3);
-    TForm11& f = windows.Open(Form11);
+    MeasuredValuesWindow& f = windows.Open(gMeasuredValuesWindow);
     f.Lb_Werte = ListingWindows::Add<ListBox>(f, "Lb_Werte", values);
     test::ListingCapture capture;
     test::PrintListing(13, &ListingReportForm::Rep);
@@ -407,7 +407,7 @@ TEST(ListingReport, ACellPrintsItsRowNumberOrItsTextAsItStands) {
 
 TEST(ListingReport, NothingToListGivesNoPage) {
     ListingWindows windows;
-    TForm11& stats = windows.Open(Form11);
+    MeasuredValuesWindow& stats = windows.Open(gMeasuredValuesWindow);
     stats.Lb_Werte = ListingWindows::Add<ListBox>(stats, "Lb_Werte");
     PropositionalLogicWindow& logic = windows.Open(gPropositionalLogicWindow);
     logic.Lb_Logik = ListingWindows::Add<ListBox>(logic, "Lb_Logik");
@@ -432,7 +432,7 @@ TEST(ListingReport, NothingToListGivesNoPage) {
 // is dropped without a message and the form is released.
 TEST(ListingReport, AShortSourceEndsTheReportQuietly) {
     ListingWindows windows;
-    windows.Open(Form179);
+    windows.Open(gMeasurementSeriesWindow);
     Lists(windows, MeasureSeries1X, {"1", "2", "3"});
     Lists(windows, MeasureSeries1Y, {"1", "4"});
     test::MessageBoxScript boxes;

@@ -25,9 +25,9 @@
 #include "topics/forms3d/ExplicitSurfacesWindow.h"
 #include "topics/forms3d/Selfbuild3DWindow.h"
 #include "topics/numbers/AnnualInterestWindow.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit179.h"
-#include "topics/stochastics/Unit304.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/MeasurementSeriesWindow.h"
+#include "topics/stochastics/CorrelationWindow.h"
 
 namespace kv {
 namespace {
@@ -55,7 +55,7 @@ const std::vector<SaveCommand>& SaveCommands() {
          "Speichernunter1", "values.anf"},
         {"SeriesOfMeasurements", "M_Messreihen", "Form179",
          [](Form& form) {
-             auto& w = static_cast<TForm179&>(form);
+             auto& w = static_cast<MeasurementSeriesWindow&>(form);
              QTest::mouseClick(w.Ed_A, Qt::LeftButton);
              w.Ed_A->SetText(QStringLiteral("1.5"));
              w.Ed_B->SetText(QStringLiteral("2.25"));
@@ -211,7 +211,7 @@ TEST_F(TopicSaves, MeasuredValuesWhoseSaveFailsStayInTheOpenWindow) {
     dialogs.Save(file).Save(file);
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form11"), [&](Form& form) {
-        auto& w = static_cast<TForm11&>(form);
+        auto& w = static_cast<MeasuredValuesWindow&>(form);
         for (const char* v : {"1", "2"}) {
             w.Ed_Eingabe->SetText(QString::fromLatin1(v));
             QTest::keyClick(w.Ed_Eingabe, Qt::Key_Return);
@@ -227,7 +227,7 @@ TEST_F(TopicSaves, MeasuredValuesWhoseSaveFailsStayInTheOpenWindow) {
     });
     test::Trigger(*gMainWindow, "M_Statistik");
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form11, nullptr);
+    EXPECT_EQ(gMeasuredValuesWindow, nullptr);
     std::vector<int> questions;
     QStringList errors;
     for (const MessageBoxRequest& r : boxes.Shown()) {
@@ -251,7 +251,7 @@ TEST_F(TopicSaves, MeasuredValuesWhoseSaveFailsAreNotReplacedByAnOpenedFile) {
     dialogs.Save(file);   // the save the question leads to; no open dialog follows
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form11"), [&](Form& form) {
-        auto& w = static_cast<TForm11&>(form);
+        auto& w = static_cast<MeasuredValuesWindow&>(form);
         for (const char* v : {"1", "2"}) {
             w.Ed_Eingabe->SetText(QString::fromLatin1(v));
             QTest::keyClick(w.Ed_Eingabe, Qt::Key_Return);
@@ -265,7 +265,7 @@ TEST_F(TopicSaves, MeasuredValuesWhoseSaveFailsAreNotReplacedByAnOpenedFile) {
     });
     test::Trigger(*gMainWindow, "M_Statistik");
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form11, nullptr);
+    EXPECT_EQ(gMeasuredValuesWindow, nullptr);
     EXPECT_EQ(dialogs.ShownDialogs().size(), 1u);
 }
 
@@ -349,13 +349,13 @@ TEST_F(TopicSaves, AWindowClosingOverReadOnlySettingsSaysSoOnceAndTheProgramGoes
     for (int run = 0; run < 2; ++run) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form11"), [](Form& form) {
-            static_cast<TForm11&>(form).RecentFiles[0] = QStringLiteral("/f/values.anf");
+            static_cast<MeasuredValuesWindow&>(form).RecentFiles[0] = QStringLiteral("/f/values.anf");
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         test::Trigger(*gMainWindow, "M_Statistik");   // Ctrl+M
         test::ProcessDeferredDeletes();
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form11")});
-        EXPECT_EQ(Form11, nullptr);
+        EXPECT_EQ(gMeasuredValuesWindow, nullptr);
     }
     ASSERT_NE(gMainWindow, nullptr);
     EXPECT_EQ(ReadBytes(global), before);

@@ -83,7 +83,7 @@ struct FrameMenuNames {
 // What differs between the windows on the frame. The defaults are those of
 // most topic windows.
 struct TopicFrameValues {
-    int Unit = 0;                              // the window's number: 11 for TForm11
+    int Unit = 0;                              // the window's number: 11 for MeasuredValuesWindow
     const char16_t* Caption = nullptr;         // nullptr: the window sets its caption
     const char16_t* StatusText = nullptr;      // begins with a blank; nullptr: none
     StatusMoment StatusWritten = StatusMoment::Never;

@@ -4,7 +4,7 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
 #include "topics/stochastics/BellCurveFigure.h"
-#include "topics/stochastics/Unit306.h"
+#include "topics/stochastics/BellCurvePanel.h"
 
 namespace kv {
 
@@ -14,14 +14,14 @@ bool IsBellCurveMode() { return GraphMode == kModeBellCurve; }
 
 // The curve the panel's scroll bars set, whose value labels follow them.
 IllustrationEnd BellCurveBlock(Canvas& layer) {
-    if (!Form306) return IllustrationEnd::Continue;
-    Form306->ShowValues();
-    PaintBellCurve(layer, Form306->Settings());
+    if (!gBellCurvePanel) return IllustrationEnd::Continue;
+    gBellCurvePanel->ShowValues();
+    PaintBellCurve(layer, gBellCurvePanel->Settings());
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kBellCurveForms[] = {
-    OwnParameterForm<TForm306, Form306>(650, "Form306", kModeBellCurve),
+    OwnParameterForm<BellCurvePanel, gBellCurvePanel>(650, "Form306", kModeBellCurve),
 };
 
 }  // namespace

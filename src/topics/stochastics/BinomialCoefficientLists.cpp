@@ -6,12 +6,12 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/stochastics/Unit338.h"
+#include "topics/stochastics/BinomialCoefficientsWindow.h"
 
 namespace kv {
 
 bool BinomialCoefficientLines(ReportSurface&) {
-    Strings& items = Form338->ListBox1->Items();
+    Strings& items = gBinomialCoefficientsWindow->ListBox1->Items();
     for (int i = 0; i < items.Count(); ++i) {
         const QString line = Trim(items[i]);
         const qsizetype tab = line.indexOf(u'\t');
@@ -34,7 +34,7 @@ bool BinomialCoefficientLines(ReportSurface&) {
 
 void BinomialCoefficientsHeader(ReportSurface& page) {
     page.SetLabelText(1, QStringLiteral("Binomial coefficients"));
-    if (Form338) page.SetLabelText(31, QStringLiteral("n = ") + Trim(Form338->Ed_n->Text()));
+    if (gBinomialCoefficientsWindow) page.SetLabelText(31, QStringLiteral("n = ") + Trim(gBinomialCoefficientsWindow->Ed_n->Text()));
     page.SetLabelsEnabled({2, 4, 31}, true);
     page.SetLabelsEnabled({5, 6, 7, 8, 9, 10, 32, 33, 34, 35}, false);
 }
@@ -43,7 +43,7 @@ namespace {
 
 constexpr const char* kTopic = "Binomial coefficients (Form338)";
 
-bool WindowOpen() { return IsFormAssigned(Form338); }
+bool WindowOpen() { return IsFormAssigned(gBinomialCoefficientsWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 80, &WindowOpen, &BinomialCoefficientLines}};
 const ReportRegistration kKind{ResultsReportKind{kReportBinomialCoefficients, RowSource::WorkList1, nullptr,

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Binomial distribution (Form26).
+// What the 2D graph window asks of the topic Binomial distribution (gBinomialDistributionWindow).
 #include <cmath>
 #include <numbers>
 
@@ -21,13 +21,13 @@ extern const GraphTopicRecord kBinomialTopic;
 namespace {
 
 void BinomialCaption(QString& caption) {
-    if (Form26)
+    if (gBinomialDistributionWindow)
         caption = ShowDensity ? QStringLiteral("Binomial distribution - Density ")
                               : QStringLiteral("Binomial distribution - Distribution ");
 }
 
 void ReadBinomialForms(ViewPresetForms& forms) {
-    if (Form26) forms.Topics.SetOpen(kBinomialTopic);
+    if (gBinomialDistributionWindow) forms.Topics.SetOpen(kBinomialTopic);
 }
 
 void BinomialView(ViewPresetStage stage, const ViewPresetForms& forms) {
@@ -36,30 +36,30 @@ void BinomialView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadBinomialCurves(CurveTopics& topics) {
-    ReadDistributionBars(topics, kBinomialTopic, Form26, BinomialGraph, BinomialBarShift, 27, 34);
+    ReadDistributionBars(topics, kBinomialTopic, gBinomialDistributionWindow, BinomialGraph, BinomialBarShift, 27, 34);
 }
 
 void ReadBinomialWindow(WindowTopics& topics) {
-    if (!Form26) return;
+    if (!gBinomialDistributionWindow) return;
     topics.ScalingOnlyWithObjects = true;
     topics.CurvesWithMargin = true;
 }
 
 void ReadBinomialLegend(LegendTopics& topics) {
-    if (!Form26) return;
+    if (!gBinomialDistributionWindow) return;
     topics.Topics.SetOpen(kBinomialTopic);
     auto& b = topics.Topics.Put<BinomialLegendValues>(kBinomialTopic);
     b.Open = true;
-    b.N = TextOf(Form26->Ed_n);
-    b.P = TextOf(Form26->Ed_p);
-    b.X = TextOf(Form26->Ed_x);
+    b.N = TextOf(gBinomialDistributionWindow->Ed_n);
+    b.P = TextOf(gBinomialDistributionWindow->Ed_p);
+    b.X = TextOf(gBinomialDistributionWindow->Ed_x);
 }
 
 void AddBinomialLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
     AddBinomialLegend(items, topics.Topics.Get<BinomialLegendValues>(kBinomialTopic));
 }
 
-int BinomialHelp() { return Form26 ? 1020 : 0; }
+int BinomialHelp() { return gBinomialDistributionWindow ? 1020 : 0; }
 
 FigureStep BinomialFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
     return DistributionGraphFigure(canvas, topics, kBinomialTopic);
@@ -75,7 +75,7 @@ extern const GraphTopicRecord kHypothesisTestTopic;
 namespace {
 
 void ReadBinomialStyles(StyleTopics& topics) {
-    if (Form26) topics.Topics.SetOpen(kBinomialTopic);
+    if (gBinomialDistributionWindow) topics.Topics.SetOpen(kBinomialTopic);
 }
 
 constexpr StyleFillKey kBinomialFills[] = {{"Fill", 27}};
@@ -122,8 +122,8 @@ void BinomialLineCaptions(const StyleTopics& t, bool, int, int, QStringList& cap
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kBinomialLayout{
-    &FrameLayoutItems<Form26>,
-    &RunExampleWithItem<Form26, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>,
+    &FrameLayoutItems<gBinomialDistributionWindow>,
+    &RunExampleWithItem<gBinomialDistributionWindow, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>,
     34, u"U26", 1, {{{u"Fill", 27}}}, TopicLayoutRow(43)};
 extern const GraphTopicRecord kBinomialTopic{
     .Name = "Binomial distribution (Form26)",
@@ -138,7 +138,7 @@ extern const GraphTopicRecord kBinomialTopic{
     .Legend = {.Place = 290, .Add = AddBinomialLegendBlock},
     .ReadStyleTopics = ReadBinomialStyles,
     .Layout = &kBinomialLayout,
-    .IsColourExample = &IsOpenTopicItem<Form26, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
+    .IsColourExample = &IsOpenTopicItem<gBinomialDistributionWindow, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = BinomialHelp,
     .ExampleStyleRecord = 34,
     .StyleSection = {.Place = 460, .Section = "U26", .SlotCount = 1, .Fills = kBinomialFills, .Open = BinomialShown},

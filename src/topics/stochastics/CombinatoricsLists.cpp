@@ -6,12 +6,12 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/stochastics/Unit92.h"
+#include "topics/stochastics/CombinatoricsWindow.h"
 
 namespace kv {
 
 bool CombinatoricsLines(ReportSurface&) {
-    const TForm92& w = *Form92;
+    const CombinatoricsWindow& w = *gCombinatoricsWindow;
     QStringList& lines = *ReportList1;
     if (w.Rb_Oben->Checked()) {
         lines << QStringLiteral("Total number of elements n: ") + Trim(w.Ed_N_Oben->Text())
@@ -31,9 +31,9 @@ bool CombinatoricsLines(ReportSurface&) {
 
 void CombinatoricsHeader(ReportSurface& page) {
     page.SetLabelText(1, QStringLiteral("Combinatorial analysis"));
-    if (Form92) {
-        if (Form92->Rb_Oben->Checked()) page.SetLabelText(6, QStringLiteral("Permutation / Variation / Combination"));
-        else if (Form92->Rb_Unten->Checked()) page.SetLabelText(6, QStringLiteral("Permutation with repitition"));
+    if (gCombinatoricsWindow) {
+        if (gCombinatoricsWindow->Rb_Oben->Checked()) page.SetLabelText(6, QStringLiteral("Permutation / Variation / Combination"));
+        else if (gCombinatoricsWindow->Rb_Unten->Checked()) page.SetLabelText(6, QStringLiteral("Permutation with repitition"));
     }
     page.SetLabelsEnabled({2, 6}, true);
     page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);
@@ -43,7 +43,7 @@ namespace {
 
 constexpr const char* kTopic = "Combinatorial analysis (Form92)";
 
-bool WindowOpen() { return IsFormAssigned(Form92); }
+bool WindowOpen() { return IsFormAssigned(gCombinatoricsWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 60, &WindowOpen, &CombinatoricsLines}};
 const ReportRegistration kKind{

@@ -6,7 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/stochastics/Unit227.h"
+#include "topics/stochastics/ConditionalProbabilityWindow.h"
 
 namespace kv {
 
@@ -24,7 +24,7 @@ void Place(ReportSurface& page, int number, int left, int top, const QString& te
 }  // namespace
 
 bool ConditionalProbabilityLines(ReportSurface&) {
-    Strings& items = Form227->ListBox2->Items();
+    Strings& items = gConditionalProbabilityWindow->ListBox2->Items();
     for (int i = 0; i < items.Count(); ++i) *ReportList1 << items[i];
     SplitWorkList1AtFirstTab();
     return true;
@@ -33,7 +33,7 @@ bool ConditionalProbabilityLines(ReportSurface&) {
 void ConditionalProbabilityHeader(ReportSurface& page) {
     page.SetLabelText(1, QStringLiteral("Conditional probability"));
     page.SetPageHeaderHeight(kHeaderBandHeight);
-    if (const TForm227* w = Form227) {
+    if (const ConditionalProbabilityWindow* w = gConditionalProbabilityWindow) {
         // The four-field table as the window shows it: the event headings
         // across and down, the counts inside, the sums at the right and bottom.
         Place(page, 31, 8, 45, QString());
@@ -63,7 +63,7 @@ namespace {
 
 constexpr const char* kTopic = "Conditional probability (Form227)";
 
-bool WindowOpen() { return IsFormAssigned(Form227); }
+bool WindowOpen() { return IsFormAssigned(gConditionalProbabilityWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 20, &WindowOpen, &ConditionalProbabilityLines}};
 const ReportRegistration kKind{ResultsReportKind{kReportConditionalProbability, RowSource::WorkList2, nullptr,

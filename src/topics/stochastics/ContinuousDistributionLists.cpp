@@ -8,7 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/stochastics/Unit91.h"
+#include "topics/stochastics/ContinuousDistributionsWindow.h"
 
 namespace kv {
 
@@ -16,14 +16,14 @@ namespace {
 
 QString Stripped(const MaskEdit* e) { return StripBlanks(e->Text()); }
 QString Trimmed(const MaskEdit* e) { return Trim(e->Text()); }
-QString Range(const TForm91& w, int page) {
+QString Range(const ContinuousDistributionsWindow& w, int page) {
     const std::size_t i = static_cast<std::size_t>(page - 1);
     return QStringLiteral("From x = ") + Trimmed(w.Ed_Von[i]) + QStringLiteral("  to x =  ") + Trimmed(w.Ed_Bis[i]);
 }
 QString Greek(const char* letter) { return SymbolToUnicode(QString::fromLatin1(letter)); }
 
 bool ContinuousLines(ReportSurface&) {
-    const ListBox* list = Form91->ShownList();
+    const ListBox* list = gContinuousDistributionsWindow->ShownList();
     for (int i = 0; i < list->count(); ++i) {
         const QString line = list->item(i)->text();
         *ReportList1 << line;
@@ -34,7 +34,7 @@ bool ContinuousLines(ReportSurface&) {
     return true;
 }
 
-void DensityHeader(ReportSurface& page, const TForm91& w, int n) {
+void DensityHeader(ReportSurface& page, const ContinuousDistributionsWindow& w, int n) {
     static const char* const kTitles[] = {"Density of Maxwell Distribution", "Density of exponential distribution",
                                           "Density of Weibull Distribution", "Density of Gauss distribution",
                                           "Density of CHI distribution",     "Density of Student-t distribution",
@@ -95,7 +95,7 @@ void DensityHeader(ReportSurface& page, const TForm91& w, int n) {
     page.SetLabelsEnabled({157}, n != 7);
 }
 
-void QuantileHeader(ReportSurface& page, const TForm91& w, int n) {
+void QuantileHeader(ReportSurface& page, const ContinuousDistributionsWindow& w, int n) {
     static const char* const kTitles[] = {"Quantils of Gauss distribution", "Quantils of Chi distribution",
                                           "Quantils of Student-t distribution", "Quantils of F-distribution"};
     page.SetLabelText(1, QString::fromLatin1(kTitles[n - 4]));
@@ -117,15 +117,15 @@ void QuantileHeader(ReportSurface& page, const TForm91& w, int n) {
 }
 
 void ContinuousHeader(ReportSurface& page) {
-    if (!Form91) return;
-    const int n = Form91->Page();
-    if (Form91->QuantilesChosen()) QuantileHeader(page, *Form91, n);
-    else DensityHeader(page, *Form91, n);
+    if (!gContinuousDistributionsWindow) return;
+    const int n = gContinuousDistributionsWindow->Page();
+    if (gContinuousDistributionsWindow->QuantilesChosen()) QuantileHeader(page, *gContinuousDistributionsWindow, n);
+    else DensityHeader(page, *gContinuousDistributionsWindow, n);
 }
 
 constexpr const char* kTopic = "Continuous distributions (Form91)";
 
-bool WindowOpen() { return IsFormAssigned(Form91) && ReportTopic == kReportContinuousDistributions; }
+bool WindowOpen() { return IsFormAssigned(gContinuousDistributionsWindow) && ReportTopic == kReportContinuousDistributions; }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 85, &WindowOpen, &ContinuousLines}};
 const ReportRegistration kKind{ResultsReportKind{kReportContinuousDistributions, RowSource::WorkList1, nullptr,

@@ -7,7 +7,7 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/stochastics/NormalDistributionLists.h"
-#include "topics/stochastics/Unit304.h"
+#include "topics/stochastics/CorrelationWindow.h"
 
 namespace kv {
 
@@ -23,10 +23,10 @@ QStringList Items(const ListBox* list) {
 }  // namespace
 
 bool CorrelationLines(ReportSurface&) {
-    *ReportList1 << Items(Form304->Lb_Koord);
-    SplitAtFirstTab(Items(Form304->Lb_Koord), *ReportList2, *ReportList3);
-    *ReportList4 << Items(Form304->ListBox1);
-    *ReportList5 << Items(Form304->ListBox2);
+    *ReportList1 << Items(gCorrelationWindow->Lb_Koord);
+    SplitAtFirstTab(Items(gCorrelationWindow->Lb_Koord), *ReportList2, *ReportList3);
+    *ReportList4 << Items(gCorrelationWindow->ListBox1);
+    *ReportList5 << Items(gCorrelationWindow->ListBox2);
     return true;
 }
 
@@ -35,12 +35,12 @@ void CorrelationHeader(ReportSurface& page) {
     page.CentreLabel(1);
     page.SetLabelText(6, QStringLiteral("X "));
     page.SetLabelText(7, QStringLiteral("Y "));
-    if (const TForm304* w = Form304) {
+    if (const CorrelationWindow* w = gCorrelationWindow) {
         page.SetLabelText(8, Trim(w->Ed_Formel1->Text()));
         page.SetLabelText(9, Trim(w->Ed_Formel2->Text()));
     }
     page.SetLabelsEnabled({6, 7, 8, 9, 10, 2, 4, 5}, true);
-    if (!(Form304 && Form304->Chb_Zus2->Checked())) page.SetLabelsEnabled({10}, false);
+    if (!(gCorrelationWindow && gCorrelationWindow->Chb_Zus2->Checked())) page.SetLabelsEnabled({10}, false);
     page.SetLabelsEnabled({31, 32, 33, 34, 35}, false);
 }
 
@@ -48,14 +48,14 @@ namespace {
 
 constexpr const char* kTopic = "Correlation (Form304)";
 
-bool WindowOpen() { return IsFormAssigned(Form304); }
+bool WindowOpen() { return IsFormAssigned(gCorrelationWindow); }
 bool Printed() { return ReportTopic == kReportCorrelation; }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 10, &WindowOpen, &CorrelationLines}};
 const ReportRegistration kKind{
     ResultsReportKind{kReportCorrelation, RowSource::WorkList2, nullptr, &CorrelationHeader, nullptr}};
 const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 40,
-                                          [] { return IsFormAssigned(Form304) && Printed(); },
+                                          [] { return IsFormAssigned(gCorrelationWindow) && Printed(); },
                                           &WorkList<&ReportList2>}};
 const ReportRegistration kColumn2{CellRow{kTopic, DetailColumn::Column2, 20, &WindowOpen, &WorkList<&ReportList3>}};
 // The value columns print whenever this kind prints, the second only when

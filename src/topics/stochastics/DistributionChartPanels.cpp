@@ -69,9 +69,9 @@ void DistributionChartPanel::Choose(std::uint8_t density, QObject* Sender) {
 void DistributionChartPanel::RadioButton1Click(QObject* Sender) { Choose(0, Sender); }
 void DistributionChartPanel::RadioButton2Click(QObject* Sender) { Choose(1, Sender); }
 
-TForm289::TForm289(QWidget* parent)
+BinomialChartPanel::BinomialChartPanel(QWidget* parent)
     : DistributionChartPanel(parent, "Form289", QStringLiteral("Binomial distribution"), 208, BinomialBarShift) {
-    ClearOnClose(Form289);
+    ClearOnClose(gBinomialChartPanel);
     Label3 = Make<Label>(Panel1, "Label3", {16, 14, 110, 16}, QStringLiteral("Probability p:"));
     Label1 = Make<Label>(Panel1, "Label1", {130, 14, 84, 16}, QStringLiteral("0.20"));
     Scr_Wahr_Binom = MakeBar(Panel1, "Scr_Wahr_Binom", 34, 20, 1, 99);
@@ -83,9 +83,9 @@ TForm289::TForm289(QWidget* parent)
         bar->OnChange = [this](QObject* s) { Scr_Wahr_BinomChange(s); };
 }
 
-TForm290::TForm290(QWidget* parent)
+PoissonChartPanel::PoissonChartPanel(QWidget* parent)
     : DistributionChartPanel(parent, "Form290", QStringLiteral("Poisson distribution"), 160, PoissonBarShift) {
-    ClearOnClose(Form290);
+    ClearOnClose(gPoissonChartPanel);
     Label1 = Make<Label>(Panel1, "Label1", {16, 14, 70, 16}, QStringLiteral("Parameter "));
     Label3 = Make<Label>(Panel1, "Label3", {86, 14, 30, 16}, SymbolToUnicode(QStringLiteral("m:")));
     Label2 = Make<Label>(Panel1, "Label2", {130, 14, 84, 16}, QStringLiteral("0.20"));
@@ -94,10 +94,10 @@ TForm290::TForm290(QWidget* parent)
     Scr_Poisson_My->OnChange = [this](QObject* s) { Scr_Poisson_MyChange(s); };
 }
 
-TForm291::TForm291(QWidget* parent)
+HypergeometricChartPanel::HypergeometricChartPanel(QWidget* parent)
     : DistributionChartPanel(parent, "Form291", QStringLiteral("Hypergeometric distribution"), 160,
                              HypergeometricBarShift) {
-    ClearOnClose(Form291);
+    ClearOnClose(gHypergeometricChartPanel);
     Label1 = Make<Label>(Panel1, "Label1", {16, 14, 110, 16}, QStringLiteral("Parameter n:"));
     Label2 = Make<Label>(Panel1, "Label2", {130, 14, 84, 16}, QStringLiteral("20"));
     Scr_Hyper = MakeBar(Panel1, "Scr_Hyper", 34, 20, 1, 200);
@@ -115,27 +115,27 @@ DistributionChartInput CurrentDistributionChart() {
     DistributionChartSettings& s = in.Settings;
     if (GraphMode == kModeBinomialDistribution) {
         s.Kind = DistributionChartKind::Binomial;
-        if (Form289) {
-            Form289->Scr_Par_Binom->SetMax(kBinomialChartMaxTrials);
-            s.ProbabilityPosition = Form289->Scr_Wahr_Binom->Position();
-            s.Trials = Form289->Scr_Par_Binom->Position();
-            in.Switches = Form289->Switches();
-            Form289->Label1->SetCaption(ChartProbabilityText(s));
-            Form289->Label2->SetCaption(ChartCountText(s.Trials));
+        if (gBinomialChartPanel) {
+            gBinomialChartPanel->Scr_Par_Binom->SetMax(kBinomialChartMaxTrials);
+            s.ProbabilityPosition = gBinomialChartPanel->Scr_Wahr_Binom->Position();
+            s.Trials = gBinomialChartPanel->Scr_Par_Binom->Position();
+            in.Switches = gBinomialChartPanel->Switches();
+            gBinomialChartPanel->Label1->SetCaption(ChartProbabilityText(s));
+            gBinomialChartPanel->Label2->SetCaption(ChartCountText(s.Trials));
         }
     } else if (GraphMode == kModePoissonDistribution) {
         s.Kind = DistributionChartKind::Poisson;
-        if (Form290) {
-            s.MeanPosition = Form290->Scr_Poisson_My->Position();
-            in.Switches = Form290->Switches();
-            Form290->Label2->SetCaption(ChartMeanText(s));
+        if (gPoissonChartPanel) {
+            s.MeanPosition = gPoissonChartPanel->Scr_Poisson_My->Position();
+            in.Switches = gPoissonChartPanel->Switches();
+            gPoissonChartPanel->Label2->SetCaption(ChartMeanText(s));
         }
     } else {
         s.Kind = DistributionChartKind::Hypergeometric;
-        if (Form291) {
-            s.SampleSize = Form291->Scr_Hyper->Position();
-            in.Switches = Form291->Switches();
-            Form291->Label2->SetCaption(ChartCountText(s.SampleSize));
+        if (gHypergeometricChartPanel) {
+            s.SampleSize = gHypergeometricChartPanel->Scr_Hyper->Position();
+            in.Switches = gHypergeometricChartPanel->Switches();
+            gHypergeometricChartPanel->Label2->SetCaption(ChartCountText(s.SampleSize));
         }
     }
     return in;

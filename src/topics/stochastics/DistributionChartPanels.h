@@ -51,9 +51,9 @@ private:
 };
 
 // "Binomial distribution": probability p (hundredths) and the number of trials.
-class TForm289 : public DistributionChartPanel {
+class BinomialChartPanel : public DistributionChartPanel {
 public:
-    explicit TForm289(QWidget* parent = nullptr);
+    explicit BinomialChartPanel(QWidget* parent = nullptr);
     Label* Label3 = nullptr;   // "Probability p:"
     Label* Label1 = nullptr;   // p, two decimals
     ScrollBar* Scr_Wahr_Binom = nullptr;
@@ -64,9 +64,9 @@ public:
 };
 
 // "Poisson distribution": the mean mu (hundredths).
-class TForm290 : public DistributionChartPanel {
+class PoissonChartPanel : public DistributionChartPanel {
 public:
-    explicit TForm290(QWidget* parent = nullptr);
+    explicit PoissonChartPanel(QWidget* parent = nullptr);
     Label* Label1 = nullptr;   // "Parameter "
     Label* Label3 = nullptr;   // mu
     Label* Label2 = nullptr;   // mu, two decimals
@@ -75,18 +75,18 @@ public:
 };
 
 // "Hypergeometric distribution": the sample size n of the 200 items.
-class TForm291 : public DistributionChartPanel {
+class HypergeometricChartPanel : public DistributionChartPanel {
 public:
-    explicit TForm291(QWidget* parent = nullptr);
+    explicit HypergeometricChartPanel(QWidget* parent = nullptr);
     Label* Label1 = nullptr;   // "Parameter n:"
     Label* Label2 = nullptr;   // n
     ScrollBar* Scr_Hyper = nullptr;
     void Scr_HyperChange(QObject* Sender) { SwitchesChange(Sender); }
 };
 
-inline constinit TForm289* Form289 = nullptr;
-inline constinit TForm290* Form290 = nullptr;
-inline constinit TForm291* Form291 = nullptr;
+inline constinit BinomialChartPanel* gBinomialChartPanel = nullptr;
+inline constinit PoissonChartPanel* gPoissonChartPanel = nullptr;
+inline constinit HypergeometricChartPanel* gHypergeometricChartPanel = nullptr;
 
 bool IsDistributionChartMode();
 

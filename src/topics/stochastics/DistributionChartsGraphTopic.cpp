@@ -17,9 +17,9 @@ IllustrationEnd DistributionChartBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kDistributionChartForms[] = {
-    OwnParameterForm<TForm289, Form289>(500, "Form289", kModeBinomialDistribution),
-    OwnParameterForm<TForm290, Form290>(510, "Form290", kModePoissonDistribution),
-    OwnParameterForm<TForm291, Form291>(520, "Form291", kModeHypergeometricDistribution),
+    OwnParameterForm<BinomialChartPanel, gBinomialChartPanel>(500, "Form289", kModeBinomialDistribution),
+    OwnParameterForm<PoissonChartPanel, gPoissonChartPanel>(510, "Form290", kModePoissonDistribution),
+    OwnParameterForm<HypergeometricChartPanel, gHypergeometricChartPanel>(520, "Form291", kModeHypergeometricDistribution),
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Distribution functions (Form91).
+// What the 2D graph window asks of the topic Distribution functions (gContinuousDistributionsWindow).
 #include <cmath>
 #include <numbers>
 
@@ -18,10 +18,10 @@ extern const GraphTopicRecord kDistributionFunctionsTopic;
 namespace {
 
 void DistributionFunctionsCaption(QString& caption) {
-    if (!Form91) return;
-    const QString page = ActivePage(Form91->Pg_Cont_1);
-    const Label* formulas[] = {Form91->Lbl_Formel1, Form91->Lbl_Formel2, Form91->Lbl_Formel3,
-                               Form91->Lbl_Formel4, Form91->Lbl_Formel5, Form91->Lbl_Formel6};
+    if (!gContinuousDistributionsWindow) return;
+    const QString page = ActivePage(gContinuousDistributionsWindow->Pg_Cont_1);
+    const Label* formulas[] = {gContinuousDistributionsWindow->Lbl_Formel1, gContinuousDistributionsWindow->Lbl_Formel2, gContinuousDistributionsWindow->Lbl_Formel3,
+                               gContinuousDistributionsWindow->Lbl_Formel4, gContinuousDistributionsWindow->Lbl_Formel5, gContinuousDistributionsWindow->Lbl_Formel6};
     for (int i = 0; i < 6; ++i) {
         if (page == QStringLiteral("TabSheet") + IntToStr(i + 1) && formulas[i])
             caption = QStringLiteral("Representation of the distribution function  f(x) = ") + formulas[i]->Caption();
@@ -35,17 +35,17 @@ QString TabName(const QTabWidget* pages) {
 
 // The page of the continuous distributions chooses the density plotted.
 void ReadDistributionFunctionsCurves(CurveTopics& topics) {
-    if (!Form91) return;
+    if (!gContinuousDistributionsWindow) return;
     topics.Topics.SetOpen(kDistributionFunctionsTopic);
     ContinuousDistributionCurves& curves = topics.Topics.Put<ContinuousDistributionCurves>(kDistributionFunctionsTopic);
-    const QString tab = TabName(Form91->Pg_Cont_1);
+    const QString tab = TabName(gContinuousDistributionsWindow->Pg_Cont_1);
     for (int page = 1; page <= 7; ++page) {
         if (tab == QStringLiteral("TabSheet") + IntToStr(page)) curves.Page = page;
     }
 }
 
 void DistributionFunctionsPen(Canvas& canvas, int, std::uint8_t&) {
-    if (Form91) PenFromStyle(canvas, kStyleContinuousDistributions, 0);
+    if (gContinuousDistributionsWindow) PenFromStyle(canvas, kStyleContinuousDistributions, 0);
 }
 
 // The curve values of the stochastics topics.
@@ -111,8 +111,8 @@ CurveValueSource DistributionFunctionsCurveValues(const CurveTopics& topics, boo
 }
 
 void ReadDistributionFunctionsLegend(LegendTopics& topics) {
-    if (!Form91) return;
-    const TForm91& form = *Form91;
+    if (!gContinuousDistributionsWindow) return;
+    const ContinuousDistributionsWindow& form = *gContinuousDistributionsWindow;
     topics.Topics.SetOpen(kDistributionFunctionsTopic);
     ContinuousLegendValues& c = topics.Topics.Put<ContinuousLegendValues>(kDistributionFunctionsTopic);
     c.Open = true;
@@ -132,7 +132,7 @@ void AddDistributionFunctionsLegend(std::vector<LegendItem>& items, const Legend
     AddContinuousDistributionLegend(items, topics.Topics.Get<ContinuousLegendValues>(kDistributionFunctionsTopic));
 }
 
-int DistributionFunctionsHelp() { return Form91 ? 5720 : 0; }
+int DistributionFunctionsHelp() { return gContinuousDistributionsWindow ? 5720 : 0; }
 
 }  // namespace
 
@@ -141,7 +141,7 @@ extern const GraphTopicRecord kDistributionFunctionsTopic;
 namespace {
 
 void ReadDistributionFunctionsStyles(StyleTopics& topics) {
-    if (Form91) topics.Topics.SetOpen(kDistributionFunctionsTopic);
+    if (gContinuousDistributionsWindow) topics.Topics.SetOpen(kDistributionFunctionsTopic);
 }
 
 // The one line of the density (linear dialog) or of the distribution.
@@ -156,8 +156,8 @@ void DistributionFunctionsLineCaptions(const StyleTopics& t, bool linear, int, i
 // graphically", its style record and Col.ini section, and the values of the
 // four layouts.
 constexpr GraphLayoutTopic kDistributionFunctionsLayout{
-    &FrameLayoutItems<Form91>,
-    &RunExampleWithItem<Form91, &TForm91::ExampleClick, &TForm91::Beispiel1graphisch1>,
+    &FrameLayoutItems<gContinuousDistributionsWindow>,
+    &RunExampleWithItem<gContinuousDistributionsWindow, &ContinuousDistributionsWindow::ExampleClick, &ContinuousDistributionsWindow::Beispiel1graphisch1>,
     kStyleContinuousDistributions, u"U91", 1, {}, TopicLayoutRow(47)};
 extern const GraphTopicRecord kDistributionFunctionsTopic{
     .Name = "Distribution functions (Form91)",

@@ -15,7 +15,7 @@
 #include "topics/geometry/PlaneGeometryFrame.h"
 #include "topics/stochastics/DiscreteDistributions.h"
 #include "graph2d/state/StochasticsGraphState.h"
-#include "topics/stochastics/Unit27.h"
+#include "topics/stochastics/DiscreteResultsWindow.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Hypergeometric distribution (Form29).
+// What the 2D graph window asks of the topic Hypergeometric distribution (gHypergeometricDistributionWindow).
 #include <cmath>
 #include <numbers>
 
@@ -21,13 +21,13 @@ extern const GraphTopicRecord kHypergeometricTopic;
 namespace {
 
 void HypergeometricCaption(QString& caption) {
-    if (Form29)
+    if (gHypergeometricDistributionWindow)
         caption = ShowDensity ? QStringLiteral("Hypergeometric distribution - Density ")
                               : QStringLiteral("Hypergeometric distribution - Distribution");
 }
 
 void ReadHypergeometricForms(ViewPresetForms& forms) {
-    if (Form29) forms.Topics.SetOpen(kHypergeometricTopic);
+    if (gHypergeometricDistributionWindow) forms.Topics.SetOpen(kHypergeometricTopic);
 }
 
 void HypergeometricView(ViewPresetStage stage, const ViewPresetForms& forms) {
@@ -37,30 +37,30 @@ void HypergeometricView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadHypergeometricCurves(CurveTopics& topics) {
-    ReadDistributionBars(topics, kHypergeometricTopic, Form29, HypergeometricGraph, HypergeometricBarShift, 29, 36);
+    ReadDistributionBars(topics, kHypergeometricTopic, gHypergeometricDistributionWindow, HypergeometricGraph, HypergeometricBarShift, 29, 36);
 }
 
 void ReadHypergeometricWindow(WindowTopics& topics) {
-    if (!Form29) return;
+    if (!gHypergeometricDistributionWindow) return;
     topics.ScalingOnlyWithObjects = true;
     topics.CurvesWithMargin = true;
 }
 
 void ReadHypergeometricLegend(LegendTopics& topics) {
-    if (!Form29) return;
+    if (!gHypergeometricDistributionWindow) return;
     topics.Topics.SetOpen(kHypergeometricTopic);
     auto& h = topics.Topics.Put<HypergeometricLegendValues>(kHypergeometricTopic);
     h.Open = true;
-    h.Population = TextOf(Form29->Ed_Anz);
-    h.Defective = TextOf(Form29->Ed_d);
-    h.Sample = TextOf(Form29->Ed_n);
+    h.Population = TextOf(gHypergeometricDistributionWindow->Ed_Anz);
+    h.Defective = TextOf(gHypergeometricDistributionWindow->Ed_d);
+    h.Sample = TextOf(gHypergeometricDistributionWindow->Ed_n);
 }
 
 void AddHypergeometricLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
     AddHypergeometricLegend(items, topics.Topics.Get<HypergeometricLegendValues>(kHypergeometricTopic));
 }
 
-int HypergeometricHelp() { return Form29 ? 1022 : 0; }
+int HypergeometricHelp() { return gHypergeometricDistributionWindow ? 1022 : 0; }
 
 FigureStep HypergeometricFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
     return DistributionGraphFigure(canvas, topics, kHypergeometricTopic);
@@ -73,7 +73,7 @@ extern const GraphTopicRecord kHypergeometricTopic;
 namespace {
 
 void ReadHypergeometricStyles(StyleTopics& topics) {
-    if (Form29) topics.Topics.SetOpen(kHypergeometricTopic);
+    if (gHypergeometricDistributionWindow) topics.Topics.SetOpen(kHypergeometricTopic);
 }
 
 constexpr StyleFillKey kHypergeometricFills[] = {{"Fill", 29}};
@@ -108,8 +108,8 @@ void HypergeometricBrushChosen(const StyleTopics& t, bool linear, std::int32_t c
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kHypergeometricLayout{
-    &FrameLayoutItems<Form29>,
-    &RunExampleWithItem<Form29, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>,
+    &FrameLayoutItems<gHypergeometricDistributionWindow>,
+    &RunExampleWithItem<gHypergeometricDistributionWindow, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>,
     36, u"U29", 1, {{{u"Fill", 29}}}, TopicLayoutRow(45)};
 extern const GraphTopicRecord kHypergeometricTopic{
     .Name = "Hypergeometric distribution (Form29)",
@@ -124,7 +124,7 @@ extern const GraphTopicRecord kHypergeometricTopic{
     .Legend = {.Place = 310, .Add = AddHypergeometricLegendBlock},
     .ReadStyleTopics = ReadHypergeometricStyles,
     .Layout = &kHypergeometricLayout,
-    .IsColourExample = &IsOpenTopicItem<Form29, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
+    .IsColourExample = &IsOpenTopicItem<gHypergeometricDistributionWindow, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = HypergeometricHelp,
     .ExampleStyleRecord = 36,
     .StyleSection = {.Place = 480, .Section = "U29", .SlotCount = 1, .Fills = kHypergeometricFills,

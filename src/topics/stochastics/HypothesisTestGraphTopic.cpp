@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Hypothesis test (Form220).
+// What the 2D graph window asks of the topic Hypothesis test (gHypothesisTestWindow).
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -23,20 +23,20 @@ extern const GraphTopicRecord kHypothesisTestTopic;
 namespace {
 
 void HypothesisTestCaption(QString& caption) {
-    if (Form220)
+    if (gHypothesisTestWindow)
         caption = HypothesisTestGraph ? QStringLiteral("Binomial distribution - Hypothesis test - Error 2. kind")
                                       : QStringLiteral("Binomial distribution - Hypothesis test ");
 }
 
 void ReadHypothesisTestForms(ViewPresetForms& forms) {
-    if (Form220) forms.Topics.SetOpen(kHypothesisTestTopic);
+    if (gHypothesisTestWindow) forms.Topics.SetOpen(kHypothesisTestTopic);
 }
 
 void HypothesisTestView(ViewPresetStage stage, const ViewPresetForms& forms) {
     if (CreationOrReset(stage) && forms.Topics.Open(kHypothesisTestTopic)) DistributionRange();
 }
 
-HypothesisSide TestSide(const TForm220& form) {
+HypothesisSide TestSide(const HypothesisTestWindow& form) {
     if (form.Rb_Links && form.Rb_Links->Checked()) return HypothesisSide::Left;
     if (form.Rb_Rechts && form.Rb_Rechts->Checked()) return HypothesisSide::Right;
     return HypothesisSide::Both;
@@ -46,9 +46,9 @@ HypothesisSide TestSide(const TForm220& form) {
 // second kind; the binomial window's graph has precedence. The graph of the
 // second kind of error sits below a heading.
 void ReadHypothesisTestCurves(CurveTopics& topics) {
-    if (Form220 && HypothesisTestGraph) topics.PlotTopShift = 35;
-    if (!Form220 || (GraphMode == kModeNone && BinomialGraph)) return;
-    const TForm220& form = *Form220;
+    if (gHypothesisTestWindow && HypothesisTestGraph) topics.PlotTopShift = 35;
+    if (!gHypothesisTestWindow || (GraphMode == kModeNone && BinomialGraph)) return;
+    const HypothesisTestWindow& form = *gHypothesisTestWindow;
     DistributionGraph& g = topics.Topics.Put<DistributionGraph>(kHypothesisTestTopic);
     g.Hypothesis = true;
     g.Side = TestSide(form);
@@ -81,7 +81,7 @@ void ReadHypothesisTestCurves(CurveTopics& topics) {
 }
 
 void ReadHypothesisTestWindow(WindowTopics& topics) {
-    if (Form220) topics.OwnGraphFrame = true;
+    if (gHypothesisTestWindow) topics.OwnGraphFrame = true;
 }
 
 QString CaptionOf(const Label* label) {
@@ -89,8 +89,8 @@ QString CaptionOf(const Label* label) {
 }
 
 void ReadHypothesisTestLegend(LegendTopics& topics) {
-    if (!Form220) return;
-    const TForm220& form = *Form220;
+    if (!gHypothesisTestWindow) return;
+    const HypothesisTestWindow& form = *gHypothesisTestWindow;
     topics.Topics.SetOpen(kHypothesisTestTopic);
     HypothesisTestLegendValues& t = topics.Topics.Put<HypothesisTestLegendValues>(kHypothesisTestTopic);
     t.Open = true;
@@ -109,7 +109,7 @@ void AddHypothesisTestLegendBlock(std::vector<LegendItem>& items, const LegendTo
     AddHypothesisTestLegend(items, topics.Topics.Get<HypothesisTestLegendValues>(kHypothesisTestTopic));
 }
 
-int HypothesisTestHelp() { return Form220 ? 1085 : 0; }
+int HypothesisTestHelp() { return gHypothesisTestWindow ? 1085 : 0; }
 
 // The legend over the plot box, as the redraw of the layers puts it there:
 // drawn on a white layer of the graph's size and combined with a bitwise
@@ -143,7 +143,7 @@ extern const GraphTopicRecord kHypothesisTestTopic;
 namespace {
 
 void ReadHypothesisTestStyles(StyleTopics& topics) {
-    if (Form220) topics.Topics.SetOpen(kHypothesisTestTopic);
+    if (gHypothesisTestWindow) topics.Topics.SetOpen(kHypothesisTestTopic);
 }
 
 constexpr StyleFillKey kHypothesisTestFills[] = {{"Fill1", 33}, {"Fill2", 34}};
@@ -173,8 +173,8 @@ void HypothesisTestFillChosen(const StyleTopics& t, std::int32_t colour) {
 // test of the first kind graphically, its style record, Col.ini section and
 // the two fills reloaded from it, and the values of the four layouts.
 constexpr GraphLayoutTopic kHypothesisTestLayout{
-    &FrameLayoutItems<Form220>,
-    &RunExampleWithItem<Form220, &TForm220::Beispiel1Click, &TForm220::Beispiel4>,
+    &FrameLayoutItems<gHypothesisTestWindow>,
+    &RunExampleWithItem<gHypothesisTestWindow, &HypothesisTestWindow::Beispiel1Click, &HypothesisTestWindow::Beispiel4>,
     kStyleHypothesisTest, u"U220", 1, {{{u"Fill1", 33}, {u"Fill2", 34}}}, TopicLayoutRow(49)};
 extern const GraphTopicRecord kHypothesisTestTopic{
     .Name = "Hypothesis test (Form220)",

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Measured values (Form11).
+// What the 2D graph window asks of the topic Measured values (gMeasuredValuesWindow).
 #include <cmath>
 #include <numbers>
 
@@ -24,11 +24,11 @@ extern const GraphTopicRecord kMeasuredValuesTopic;
 namespace {
 
 void MeasuredValuesCaption(QString& caption) {
-    if (Form11) caption = QStringLiteral("Statistical analysis of measured values");
+    if (gMeasuredValuesWindow) caption = QStringLiteral("Statistical analysis of measured values");
 }
 
 void ReadMeasuredValuesForms(ViewPresetForms& forms) {
-    if (Form11) forms.Topics.SetOpen(kMeasuredValuesTopic);
+    if (gMeasuredValuesWindow) forms.Topics.SetOpen(kMeasuredValuesTopic);
 }
 
 void MeasuredValuesView(ViewPresetStage stage, const ViewPresetForms& forms) {
@@ -52,25 +52,25 @@ long double HistogramCurveScale(const MeasuredValuesHistogram& h) {
 }
 
 void ReadMeasuredValuesCurves(CurveTopics& topics) {
-    if (Form11) topics.Topics.SetOpen(kMeasuredValuesTopic);
-    topics.TenthYLabels = Form11 != nullptr;
-    if (!Form11 || !MeasuredValuesGraph) return;
+    if (gMeasuredValuesWindow) topics.Topics.SetOpen(kMeasuredValuesTopic);
+    topics.TenthYLabels = gMeasuredValuesWindow != nullptr;
+    if (!gMeasuredValuesWindow || !MeasuredValuesGraph) return;
     MeasuredValuesHistogram& h = topics.Topics.Put<MeasuredValuesHistogram>(kMeasuredValuesTopic);
     h.Shown = true;
     h.FixedWidth = GraphMode == kModeNone;
-    h.ShowValues = Form11->Chb_Werte->Checked();
+    h.ShowValues = gMeasuredValuesWindow->Chb_Werte->Checked();
     h.NormalCurve = NormalCurveShown != 0;
     h.FirstClassLow = StatisticsGraphValues[1];
     h.Variance = StatisticsGraphValues[2];
     h.Mean = StatisticsGraphValues[3];
-    for (const QString& bound : Form11->ClassUpperBounds) h.UpperBounds.push_back(StrToFloatDef(bound, 0));
-    for (const QString& count : Form11->ClassCounts) h.Counts.push_back(StrToFloatDef(count, 0));
+    for (const QString& bound : gMeasuredValuesWindow->ClassUpperBounds) h.UpperBounds.push_back(StrToFloatDef(bound, 0));
+    for (const QString& count : gMeasuredValuesWindow->ClassCounts) h.Counts.push_back(StrToFloatDef(count, 0));
     h.BarColour = static_cast<TColor>(FillColours[26]);
     MeasuredValuesCurveScale = HistogramCurveScale(h);
 }
 
 void MeasuredValuesPen(Canvas& canvas, int, std::uint8_t&) {
-    if (Form11) PenFromStyle(canvas, 33, 0);
+    if (gMeasuredValuesWindow) PenFromStyle(canvas, 33, 0);
 }
 
 void MeasuredValuesDensity(const void*, int, long double x, long double& y) {
@@ -85,22 +85,22 @@ CurveValueSource MeasuredValuesCurveValues(const CurveTopics& topics, bool formu
 }
 
 void ReadMeasuredValuesWindow(WindowTopics& topics) {
-    if (Form11) topics.YValuesInTenths = true;
+    if (gMeasuredValuesWindow) topics.YValuesInTenths = true;
 }
 
 // The class-width panel shows the width the histogram counted with; the
 // statistics window keeps the classes.
 void HandBackClassWidth(const QString& width, const QStringList& upperBounds, const QStringList& counts) {
-    if (Form292) Form292->Label1->SetCaption(width);
-    if (Form11) {
-        Form11->ClassUpperBounds = upperBounds;
-        Form11->ClassCounts = counts;
+    if (gMeasuredValuesPanel) gMeasuredValuesPanel->Label1->SetCaption(width);
+    if (gMeasuredValuesWindow) {
+        gMeasuredValuesWindow->ClassUpperBounds = upperBounds;
+        gMeasuredValuesWindow->ClassCounts = counts;
     }
 }
 
 void ReadMeasuredValuesLegend(LegendTopics& topics) {
-    if (!Form11) return;
-    const TForm11& w = *Form11;
+    if (!gMeasuredValuesWindow) return;
+    const MeasuredValuesWindow& w = *gMeasuredValuesWindow;
     topics.Topics.SetOpen(kMeasuredValuesTopic);
     MeasuredValuesLegendValues& v = topics.Topics.Put<MeasuredValuesLegendValues>(kMeasuredValuesTopic);
     v.Open = true;
@@ -116,11 +116,11 @@ void ReadMeasuredValuesLegend(LegendTopics& topics) {
     for (std::size_t k = 0; k < v.Results11.size(); ++k) v.Results11[k] = labels[k]->Caption();
     v.BarColour = static_cast<TColor>(FillColours[26]);
 
-    if (!Form292) return;
+    if (!gMeasuredValuesPanel) return;
     ClassWidthHistogramValues& h = topics.Topics.Put<ClassWidthHistogramValues>(kMeasuredValuesTopic);
     h.Open = true;
-    h.Width = Form292->ClassWidth();
-    h.MarkBars = Form292->Chb_Werte->Checked();
+    h.Width = gMeasuredValuesPanel->ClassWidth();
+    h.MarkBars = gMeasuredValuesPanel->Chb_Werte->Checked();
     h.SortedValues = w.SortedValues;
     h.Minimum = w.VariableWidthMinimum;
     h.Maximum = w.Statistics.Maximum;
@@ -133,7 +133,7 @@ void AddMeasuredValuesLegendBlock(std::vector<LegendItem>& items, const LegendTo
     AddMeasuredValuesLegend(items, topics.Topics.Get<MeasuredValuesLegendValues>(kMeasuredValuesTopic));
 }
 
-int MeasuredValuesHelp() { return Form11 ? 1065 : 0; }
+int MeasuredValuesHelp() { return gMeasuredValuesWindow ? 1065 : 0; }
 
 // The classes' bars, drawn before the normal curve; without that curve the
 // bars are the whole graph.
@@ -154,7 +154,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic;
 namespace {
 
 void ReadMeasuredValuesStyles(StyleTopics& topics) {
-    if (Form11) topics.Topics.SetOpen(kMeasuredValuesTopic);
+    if (gMeasuredValuesWindow) topics.Topics.SetOpen(kMeasuredValuesTopic);
 }
 
 // The bars of the classes are filled with the object brush.
@@ -182,7 +182,7 @@ IllustrationEnd VariableWidthHistogramBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kMeasuredValuesForms[] = {
-    OwnParameterForm<TForm292, Form292>(530, "Form292", kModeMeasuredValues),
+    OwnParameterForm<MeasuredValuesPanel, gMeasuredValuesPanel>(530, "Form292", kModeMeasuredValues),
 };
 
 }  // namespace
@@ -198,8 +198,8 @@ void PaintVariableWidthHistogram(Canvas& layer) {
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kMeasuredValuesLayout{
-    &FrameLayoutItems<Form11>,
-    &RunExampleWithSender<Form11, &TForm11::Beispiel31Click>, 33, u"U11", 1, {}, TopicLayoutRow(41)};
+    &FrameLayoutItems<gMeasuredValuesWindow>,
+    &RunExampleWithSender<gMeasuredValuesWindow, &MeasuredValuesWindow::Beispiel31Click>, 33, u"U11", 1, {}, TopicLayoutRow(41)};
 extern const GraphTopicRecord kMeasuredValuesTopic{
     .Name = "Measured values (Form11)",
     .Places = {.Readers = 670, .Caption = 560, .CreationView = 70, .ResetView = 130, .CurvePen = 180,
@@ -215,7 +215,7 @@ extern const GraphTopicRecord kMeasuredValuesTopic{
     .Legend = {.Place = 330, .Add = AddMeasuredValuesLegendBlock},
     .ReadStyleTopics = ReadMeasuredValuesStyles,
     .Layout = &kMeasuredValuesLayout,
-    .IsColourExample = &IsOpenTopicItem<Form11, &TForm11::Beispiel31, &TForm11::Beispiel41>,
+    .IsColourExample = &IsOpenTopicItem<gMeasuredValuesWindow, &MeasuredValuesWindow::Beispiel31, &MeasuredValuesWindow::Beispiel41>,
     .HelpContext = MeasuredValuesHelp,
     .ExampleStyleRecord = 33,
     .Illustration = {.Place = 30, .Runs = IsMeasuredValuesMode, .Paint = VariableWidthHistogramBlock},

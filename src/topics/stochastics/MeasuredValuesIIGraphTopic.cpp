@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Statistical analysis of measured values (Form304).
+// What the 2D graph window asks of the topic Statistical analysis of measured values (gCorrelationWindow).
 #include <cmath>
 #include <numbers>
 
@@ -15,8 +15,8 @@
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/stochastics/CorrelationLegend.h"
 #include "topics/stochastics/StochasticsPoints.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit304.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/CorrelationWindow.h"
 
 namespace kv {
 
@@ -27,19 +27,19 @@ extern const GraphTopicRecord kMeasuredValuesIITopic;
 namespace {
 
 void MeasuredValuesIICaption(QString& caption) {
-    if (Form304) caption = QStringLiteral("Statistical analysis of measured values");
+    if (gCorrelationWindow) caption = QStringLiteral("Statistical analysis of measured values");
 }
 
 // The pairs of the correlation window, the flags of its first formula and
 // the joining pen of its style.
 void ReadCorrelationCurves(CurveTopics& topics) {
-    if (!Form304) return;
+    if (!gCorrelationWindow) return;
     CorrelationPointsFigure& figure = topics.Topics.Put<CorrelationPointsFigure>(kMeasuredValuesIITopic);
     figure.Open = true;
     if (CorrelationX) figure.X = *CorrelationX;
     if (CorrelationY) figure.Y = *CorrelationY;
     if (CorrelationResult) figure.Defined = *CorrelationResult;
-    figure.Join = Form304->Chb_Linien->Checked();
+    figure.Join = gCorrelationWindow->Chb_Linien->Checked();
     const TopicGraphStyle& style = GraphStyles[kStyleCorrelation];
     figure.JoinColour = style.Colors[0];
     figure.JoinStyle = style.Styles[0];
@@ -47,8 +47,8 @@ void ReadCorrelationCurves(CurveTopics& topics) {
 }
 
 void ReadCorrelationLegend(LegendTopics& topics) {
-    if (!Form304) return;
-    const TForm304& w = *Form304;
+    if (!gCorrelationWindow) return;
+    const CorrelationWindow& w = *gCorrelationWindow;
     topics.Topics.SetOpen(kMeasuredValuesIITopic);
     topics.Topics.Put<CorrelationLegendValues>(kMeasuredValuesIITopic) = CorrelationLegendValues{
         .Second = w.Chb_Zus2->Checked(),
@@ -65,10 +65,10 @@ void AddCorrelationLegendBlock(std::vector<LegendItem>& items, const LegendTopic
 }
 
 void RedrawCorrelationSwatches() {
-    if (Form304) DrawPenPreview(*Form304->Image1, 1);
+    if (gCorrelationWindow) DrawPenPreview(*gCorrelationWindow->Image1, 1);
 }
 
-int MeasuredValuesIIHelp() { return Form304 ? 30053 : 0; }
+int MeasuredValuesIIHelp() { return gCorrelationWindow ? 30053 : 0; }
 
 FigureStep CorrelationPoints(FigureCanvas& canvas, const CurveTopics& topics, int) {
     const CorrelationPointsFigure* figure = topics.Topics.Find<CorrelationPointsFigure>(kMeasuredValuesIITopic);
@@ -84,7 +84,7 @@ extern const GraphTopicRecord kMeasuredValuesIITopic;
 namespace {
 
 void ReadMeasuredValuesIIStyles(StyleTopics& topics) {
-    if (Form304) topics.Topics.SetOpen(kMeasuredValuesIITopic);
+    if (gCorrelationWindow) topics.Topics.SetOpen(kMeasuredValuesIITopic);
 }
 
 // The captions of the topic's lines, by item number.
@@ -98,8 +98,8 @@ void MeasuredValuesIILineCaptions(const StyleTopics& t, bool, int, int item, QSt
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kMeasuredValuesIILayout{
-    &FrameLayoutItems<Form304>,
-    &RunExampleWithSender<Form304, &TForm304::Beispiel3Click>, 118, u"U304", 1, {}, TopicLayoutRow(9)};
+    &FrameLayoutItems<gCorrelationWindow>,
+    &RunExampleWithSender<gCorrelationWindow, &CorrelationWindow::Beispiel3Click>, 118, u"U304", 1, {}, TopicLayoutRow(9)};
 extern const GraphTopicRecord kMeasuredValuesIITopic{
     .Name = "Statistical analysis of measured values (Form304)",
     .Places = {.Readers = 660, .Caption = 30, .Help = 610, .Layout = 90, .Example = 270},
@@ -110,7 +110,7 @@ extern const GraphTopicRecord kMeasuredValuesIITopic{
     .ReadStyleTopics = ReadMeasuredValuesIIStyles,
     .RedrawStyleSwatches = RedrawCorrelationSwatches,
     .Layout = &kMeasuredValuesIILayout,
-    .IsColourExample = &IsOpenTopicItem<Form304, &TForm304::Beispiel2, &TForm304::Beispiel4>,
+    .IsColourExample = &IsOpenTopicItem<gCorrelationWindow, &CorrelationWindow::Beispiel2, &CorrelationWindow::Beispiel4>,
     .HelpContext = MeasuredValuesIIHelp,
     .ExampleStyleRecord = 118,
     .StyleSection = {.Place = 80, .Section = "U304", .SlotCount = 1},

@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Series of measurements (Form179).
+// What the 2D graph window asks of the topic Series of measurements (gMeasurementSeriesWindow).
 #include <cmath>
 #include <numbers>
 
@@ -11,8 +11,8 @@
 #include "graph2d/window/CaptionReading.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "topics/stochastics/StochasticsPoints.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit179.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/MeasurementSeriesWindow.h"
 
 namespace kv {
 
@@ -23,11 +23,11 @@ extern const GraphTopicRecord kMeasurementSeriesTopic;
 namespace {
 
 void MeasurementSeriesCaption(QString& caption) {
-    if (Form179) caption = QStringLiteral("Series of measurements");
+    if (gMeasurementSeriesWindow) caption = QStringLiteral("Series of measurements");
 }
 
 void ReadMeasurementSeriesCurves(CurveTopics& topics) {
-    if (!Form179) return;
+    if (!gMeasurementSeriesWindow) return;
     MeasurementSeriesFigure& figure = topics.Topics.Put<MeasurementSeriesFigure>(kMeasurementSeriesTopic);
     figure.Open = true;
     const std::pair<QStringList*, const std::unique_ptr<QStringList>*> lists[] = {
@@ -37,7 +37,7 @@ void ReadMeasurementSeriesCurves(CurveTopics& topics) {
         if (*from) *to = **from;
 }
 
-int MeasurementSeriesHelp() { return Form179 ? 1019 : 0; }
+int MeasurementSeriesHelp() { return gMeasurementSeriesWindow ? 1019 : 0; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ extern const GraphTopicRecord kMeasurementSeriesTopic;
 namespace {
 
 void ReadMeasurementSeriesStyles(StyleTopics& topics) {
-    if (Form179) topics.Topics.SetOpen(kMeasurementSeriesTopic);
+    if (gMeasurementSeriesWindow) topics.Topics.SetOpen(kMeasurementSeriesTopic);
 }
 
 // The series has no lines of its own to style.
@@ -68,8 +68,8 @@ FigureStep MeasurementSeriesPoints(FigureCanvas& canvas, const CurveTopics& topi
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kMeasurementSeriesLayout{
-    &FrameLayoutItems<Form179>,
-    &RunExampleWithSender<Form179, &TForm179::Beispiel1numerisch3Click>, 44, u"U179", 0, {}, TopicLayoutRow(42)};
+    &FrameLayoutItems<gMeasurementSeriesWindow>,
+    &RunExampleWithSender<gMeasurementSeriesWindow, &MeasurementSeriesWindow::Beispiel1numerisch3Click>, 44, u"U179", 0, {}, TopicLayoutRow(42)};
 extern const GraphTopicRecord kMeasurementSeriesTopic{
     .Name = "Series of measurements (Form179)",
     .Places = {.Readers = 680, .Caption = 50, .Help = 190, .Layout = 170, .Example = 260},
@@ -77,7 +77,7 @@ extern const GraphTopicRecord kMeasurementSeriesTopic{
     .ReadCurveTopics = ReadMeasurementSeriesCurves,
     .ReadStyleTopics = ReadMeasurementSeriesStyles,
     .Layout = &kMeasurementSeriesLayout,
-    .IsColourExample = &IsOpenTopicItem<Form179, &TForm179::Beispiel1numerisch2, &TForm179::Beispiel1numerisch3>,
+    .IsColourExample = &IsOpenTopicItem<gMeasurementSeriesWindow, &MeasurementSeriesWindow::Beispiel1numerisch2, &MeasurementSeriesWindow::Beispiel1numerisch3>,
     .HelpContext = MeasurementSeriesHelp,
     .ExampleStyleRecord = 44,
     .StyleSection = {.Place = 560, .Section = "U179", .SlotCount = 0},

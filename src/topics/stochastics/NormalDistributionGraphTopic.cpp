@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Normal distribution (Form30).
+// What the 2D graph window asks of the topic Normal distribution (gNormalDistributionWindow).
 #include <cmath>
 #include <numbers>
 
@@ -20,11 +20,11 @@ extern const GraphTopicRecord kNormalDistributionTopic;
 namespace {
 
 void NormalDistributionCaption(QString& caption) {
-    if (Form30) caption = QStringLiteral("Normal distribution - Density / Distribution");
+    if (gNormalDistributionWindow) caption = QStringLiteral("Normal distribution - Density / Distribution");
 }
 
 void ReadNormalDistributionForms(ViewPresetForms& forms) {
-    if (Form30) forms.Topics.SetOpen(kNormalDistributionTopic);
+    if (gNormalDistributionWindow) forms.Topics.SetOpen(kNormalDistributionTopic);
 }
 
 void NormalDistributionView(ViewPresetStage stage, const ViewPresetForms& forms) {
@@ -36,11 +36,11 @@ void NormalDistributionView(ViewPresetStage stage, const ViewPresetForms& forms)
 }
 
 void ReadNormalDistributionCurves(CurveTopics& topics) {
-    if (Form30) topics.Topics.SetOpen(kNormalDistributionTopic);
+    if (gNormalDistributionWindow) topics.Topics.SetOpen(kNormalDistributionTopic);
 }
 
 void NormalDistributionPen(Canvas& canvas, int j, std::uint8_t&) {
-    if (Form30) PenFromStyle(canvas, kStyleNormalDistribution, CurveItem(j));
+    if (gNormalDistributionWindow) PenFromStyle(canvas, kStyleNormalDistribution, CurveItem(j));
 }
 
 // Curve 0 is the distribution function, the further curves the density.
@@ -56,25 +56,25 @@ CurveValueSource NormalDistributionCurveValues(const CurveTopics& topics, bool f
 }
 
 void RedrawNormalDistributionSwatches() {
-    if (!Form30) return;
-    DrawPenPreview(*Form30->Image1, 1);
-    DrawPenPreview(*Form30->Image2, 2);
+    if (!gNormalDistributionWindow) return;
+    DrawPenPreview(*gNormalDistributionWindow->Image1, 1);
+    DrawPenPreview(*gNormalDistributionWindow->Image2, 2);
 }
 
 void ReadNormalDistributionLegend(LegendTopics& topics) {
-    if (!Form30) return;
+    if (!gNormalDistributionWindow) return;
     topics.Topics.SetOpen(kNormalDistributionTopic);
     NormalLegendValues& v = topics.Topics.Put<NormalLegendValues>(kNormalDistributionTopic);
     v.Open = true;
-    v.Mean = TextOf(Form30->Ed_My_Oben);
-    v.Variance = TextOf(Form30->Ed_Sigma_Oben);
+    v.Mean = TextOf(gNormalDistributionWindow->Ed_My_Oben);
+    v.Variance = TextOf(gNormalDistributionWindow->Ed_Sigma_Oben);
 }
 
 void AddNormalDistributionLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
     AddNormalDistributionLegend(items, topics.Topics.Get<NormalLegendValues>(kNormalDistributionTopic));
 }
 
-int NormalDistributionHelp() { return Form30 ? 1066 : 0; }
+int NormalDistributionHelp() { return gNormalDistributionWindow ? 1066 : 0; }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ extern const GraphTopicRecord kNormalDistributionTopic;
 namespace {
 
 void ReadNormalDistributionStyles(StyleTopics& topics) {
-    if (Form30) topics.Topics.SetOpen(kNormalDistributionTopic);
+    if (gNormalDistributionWindow) topics.Topics.SetOpen(kNormalDistributionTopic);
 }
 
 // The window, or its interactive graph.
@@ -121,8 +121,8 @@ void NormalDistributionLineCaptions(const StyleTopics& t, bool linear, int, int 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kNormalDistributionLayout{
-    &FrameLayoutItems<Form30>,
-    &RunExampleWithSender<Form30, &TForm30::Beispiel21Click>, 37, u"U30", 2, {}, TopicLayoutRow(46)};
+    &FrameLayoutItems<gNormalDistributionWindow>,
+    &RunExampleWithSender<gNormalDistributionWindow, &NormalDistributionWindow::Beispiel21Click>, 37, u"U30", 2, {}, TopicLayoutRow(46)};
 extern const GraphTopicRecord kNormalDistributionTopic{
     .Name = "Normal distribution (Form30)",
     .Places = {.Readers = 690, .Caption = 610, .CreationView = 50, .ResetView = 70, .CurvePen = 190,
@@ -138,7 +138,7 @@ extern const GraphTopicRecord kNormalDistributionTopic{
     .ReadStyleTopics = ReadNormalDistributionStyles,
     .RedrawStyleSwatches = RedrawNormalDistributionSwatches,
     .Layout = &kNormalDistributionLayout,
-    .IsColourExample = &IsOpenTopicItem<Form30, &TForm30::Beispiel21>,
+    .IsColourExample = &IsOpenTopicItem<gNormalDistributionWindow, &NormalDistributionWindow::Beispiel21>,
     .HelpContext = NormalDistributionHelp,
     .ExampleStyleRecord = 37,
     .StyleSection = {.Place = 500, .Section = "U30", .SlotCount = 2, .Open = NormalDistributionShown},

@@ -7,7 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/stochastics/Unit30.h"
+#include "topics/stochastics/NormalDistributionWindow.h"
 
 namespace kv {
 
@@ -52,10 +52,10 @@ void SplitAtFirstTab(const QStringList& lines, QStringList& before, QStringList&
 }
 
 bool NormalTableLines(ReportSurface&) {
-    *ReportList1 << Items(Form30->Lb_Dichte_Gauss);
+    *ReportList1 << Items(gNormalDistributionWindow->Lb_Dichte_Gauss);
     SplitAtFirstTab(*ReportList1, *ReportList2, *ReportList3);
     ReportList1->clear();
-    *ReportList1 << Items(Form30->Lb_Quartile_Gauss);
+    *ReportList1 << Items(gNormalDistributionWindow->Lb_Quartile_Gauss);
     SplitAtFirstTab(*ReportList1, *ReportList4, *ReportList5);
     return true;
 }
@@ -67,7 +67,7 @@ void NormalTableHeader(ReportSurface& page) {
     Place(page, 142, QStringLiteral("f(x)"), 214, 168);
     Place(page, 149, QStringLiteral("F(x)"), 438, 168);
     page.SetLabelLeft(154, 418);
-    if (const TForm30* w = Form30) {
+    if (const NormalDistributionWindow* w = gNormalDistributionWindow) {
         page.SetLabelText(129, QStringLiteral("Interval from x = ") + Stripped(w->Ed_Von_Oben) +
                                    QStringLiteral("  to x = ") + Stripped(w->Ed_Bis_Oben));
         page.SetLabelText(127, Greek("m", Stripped(w->Ed_My_Oben)));
@@ -86,24 +86,24 @@ void NormalTableHeader(ReportSurface& page) {
 void NormalIndividualHeader(ReportSurface& page) {
     page.SetWidePageHeaderHeight(kIndividualBandHeight);
     Title(page, QStringLiteral("Normal distribution - Individual value analysis"));
-    const TForm30* w = Form30;
-    const auto stripped = [w](MaskEdit* TForm30::*edit) { return w ? Stripped(w->*edit) : QString(); };
+    const NormalDistributionWindow* w = gNormalDistributionWindow;
+    const auto stripped = [w](MaskEdit* NormalDistributionWindow::*edit) { return w ? Stripped(w->*edit) : QString(); };
     Place(page, 129,
-          QStringLiteral("Minimum x low :   ") + stripped(&TForm30::Ed_Von) +
-              QStringLiteral("     Maximum x high :   ") + stripped(&TForm30::Ed_Bis),
+          QStringLiteral("Minimum x low :   ") + stripped(&NormalDistributionWindow::Ed_Von) +
+              QStringLiteral("     Maximum x high :   ") + stripped(&NormalDistributionWindow::Ed_Bis),
           8, 56);
     Place(page, 127, QStringLiteral("Standard devitation"), 8, 91);
-    Place(page, 131, Greek("s", stripped(&TForm30::Ed_Sigma)), 158, 91);
+    Place(page, 131, Greek("s", stripped(&NormalDistributionWindow::Ed_Sigma)), 158, 91);
     Place(page, 139, QStringLiteral("Mean value"), 288, 91);
-    Place(page, 133, Greek("m", stripped(&TForm30::Ed_my)), 360, 91);
+    Place(page, 133, Greek("m", stripped(&NormalDistributionWindow::Ed_my)), 360, 91);
     // The share above the maximum is the window's second share, the share
     // below the minimum its first.
-    const auto share = [w](Label* TForm30::*label) {
+    const auto share = [w](Label* NormalDistributionWindow::*label) {
         return w && w->*label ? ComputedLabelText(*(w->*label)) : QString();
     };
-    Place(page, 125, QStringLiteral("Part of distribution > Maximum:   ") + share(&TForm30::Lbl_2), 8, 148);
-    Place(page, 140, QStringLiteral("Part of distribution < Minimum:   ") + share(&TForm30::Lbl_1), 8, 188);
-    Place(page, 145, QStringLiteral("Part of distribution between limits:   ") + share(&TForm30::Lbl_3), 8, 228);
+    Place(page, 125, QStringLiteral("Part of distribution > Maximum:   ") + share(&NormalDistributionWindow::Lbl_2), 8, 148);
+    Place(page, 140, QStringLiteral("Part of distribution < Minimum:   ") + share(&NormalDistributionWindow::Lbl_1), 8, 188);
+    Place(page, 145, QStringLiteral("Part of distribution between limits:   ") + share(&NormalDistributionWindow::Lbl_3), 8, 228);
     page.SetLabelsEnabled({124, 129, 125, 140, 131, 133, 127, 139, 145}, true);
     page.SetLabelsEnabled(
         {141, 142, 143, 144, 146, 147, 148, 149, 150, 134, 135, 136, 137, 151, 152, 153, 154, 155, 126, 128, 130, 132},
@@ -114,7 +114,7 @@ namespace {
 
 constexpr const char* kTopic = "Normal distribution table (Form30)";
 
-bool TablePrinted() { return IsFormAssigned(Form30) && ReportTopic == kReportNormalTable; }
+bool TablePrinted() { return IsFormAssigned(gNormalDistributionWindow) && ReportTopic == kReportNormalTable; }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 30, &TablePrinted, &NormalTableLines}};
 const ReportRegistration kTable{

@@ -7,7 +7,7 @@
 #include "platform/base/NumberText.h"
 #include "topics/stochastics/NormalCurveFigure.h"
 #include "topics/stochastics/NormalCurveMath.h"
-#include "topics/stochastics/Unit288.h"
+#include "topics/stochastics/NormalDistributionPanel.h"
 
 namespace kv {
 
@@ -16,11 +16,11 @@ namespace {
 bool IsNormalDistributionMode() { return GraphMode == kModeNormalDistribution; }
 
 IllustrationEnd NormalCurvesBlock(Canvas& layer) {
-    if (!Form288) return IllustrationEnd::Continue;
-    NormalCurveSettings s{Form288->Scr_My->Position(), Form288->Scr_Sigma->Position(),
-                          Form288->Chb_Verteilung->Checked()};
-    Form288->Label1->SetCaption(NormalParameterText(s.meanPosition / 100.0L));
-    Form288->Label2->SetCaption(NormalParameterText(s.variancePosition / 100.0L));
+    if (!gNormalDistributionPanel) return IllustrationEnd::Continue;
+    NormalCurveSettings s{gNormalDistributionPanel->Scr_My->Position(), gNormalDistributionPanel->Scr_Sigma->Position(),
+                          gNormalDistributionPanel->Chb_Verteilung->Checked()};
+    gNormalDistributionPanel->Label1->SetCaption(NormalParameterText(s.meanPosition / 100.0L));
+    gNormalDistributionPanel->Label2->SetCaption(NormalParameterText(s.variancePosition / 100.0L));
     // Each curve takes the pen its item of the hand-over list names.
     for (std::size_t i = 0; i < 2; ++i)
         if (GraphItemList && GraphItemList->size() > static_cast<qsizetype>(i))
@@ -30,7 +30,7 @@ IllustrationEnd NormalCurvesBlock(Canvas& layer) {
 }
 
 constexpr GraphTopicParameterForm kNormalCurveForms[] = {
-    OwnParameterForm<TForm288, Form288>(490, "Form288", kModeNormalDistribution),
+    OwnParameterForm<NormalDistributionPanel, gNormalDistributionPanel>(490, "Form288", kModeNormalDistribution),
 };
 
 }  // namespace

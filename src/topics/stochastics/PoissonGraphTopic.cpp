@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Poisson distribution (Form28).
+// What the 2D graph window asks of the topic Poisson distribution (gPoissonDistributionWindow).
 #include <cmath>
 #include <numbers>
 
@@ -21,13 +21,13 @@ extern const GraphTopicRecord kPoissonTopic;
 namespace {
 
 void PoissonCaption(QString& caption) {
-    if (Form28)
+    if (gPoissonDistributionWindow)
         caption = ShowDensity ? QStringLiteral("Poisson distribution - Density")
                               : QStringLiteral("Poisson distribution - Distribution ");
 }
 
 void ReadPoissonForms(ViewPresetForms& forms) {
-    if (Form28) forms.Topics.SetOpen(kPoissonTopic);
+    if (gPoissonDistributionWindow) forms.Topics.SetOpen(kPoissonTopic);
 }
 
 void PoissonView(ViewPresetStage stage, const ViewPresetForms& forms) {
@@ -36,29 +36,29 @@ void PoissonView(ViewPresetStage stage, const ViewPresetForms& forms) {
 }
 
 void ReadPoissonCurves(CurveTopics& topics) {
-    ReadDistributionBars(topics, kPoissonTopic, Form28, PoissonGraph, PoissonBarShift, 28, 35);
+    ReadDistributionBars(topics, kPoissonTopic, gPoissonDistributionWindow, PoissonGraph, PoissonBarShift, 28, 35);
 }
 
 void ReadPoissonWindow(WindowTopics& topics) {
-    if (!Form28) return;
+    if (!gPoissonDistributionWindow) return;
     topics.ScalingOnlyWithObjects = true;
     topics.CurvesWithMargin = true;
 }
 
 void ReadPoissonLegend(LegendTopics& topics) {
-    if (!Form28) return;
+    if (!gPoissonDistributionWindow) return;
     topics.Topics.SetOpen(kPoissonTopic);
     auto& p = topics.Topics.Put<PoissonLegendValues>(kPoissonTopic);
     p.Open = true;
-    p.Mean = TextOf(Form28->Ed_my);
-    p.X = TextOf(Form28->Ed_x);
+    p.Mean = TextOf(gPoissonDistributionWindow->Ed_my);
+    p.X = TextOf(gPoissonDistributionWindow->Ed_x);
 }
 
 void AddPoissonLegendBlock(std::vector<LegendItem>& items, const LegendTopics& topics) {
     AddPoissonLegend(items, topics.Topics.Get<PoissonLegendValues>(kPoissonTopic));
 }
 
-int PoissonHelp() { return Form28 ? 1021 : 0; }
+int PoissonHelp() { return gPoissonDistributionWindow ? 1021 : 0; }
 
 FigureStep PoissonFigure(FigureCanvas& canvas, const CurveTopics& topics, int) {
     return DistributionGraphFigure(canvas, topics, kPoissonTopic);
@@ -71,7 +71,7 @@ extern const GraphTopicRecord kPoissonTopic;
 namespace {
 
 void ReadPoissonStyles(StyleTopics& topics) {
-    if (Form28) topics.Topics.SetOpen(kPoissonTopic);
+    if (gPoissonDistributionWindow) topics.Topics.SetOpen(kPoissonTopic);
 }
 
 constexpr StyleFillKey kPoissonFills[] = {{"Fill", 28}};
@@ -106,8 +106,8 @@ void PoissonBrushChosen(const StyleTopics& t, bool linear, std::int32_t colour) 
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kPoissonLayout{
-    &FrameLayoutItems<Form28>,
-    &RunExampleWithItem<Form28, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>,
+    &FrameLayoutItems<gPoissonDistributionWindow>,
+    &RunExampleWithItem<gPoissonDistributionWindow, &DistributionWindow::Beispiell11Click, &DistributionWindow::BeispielDichte1>,
     35, u"U28", 1, {{{u"Fill", 28}}}, TopicLayoutRow(44)};
 extern const GraphTopicRecord kPoissonTopic{
     .Name = "Poisson distribution (Form28)",
@@ -122,7 +122,7 @@ extern const GraphTopicRecord kPoissonTopic{
     .Legend = {.Place = 300, .Add = AddPoissonLegendBlock},
     .ReadStyleTopics = ReadPoissonStyles,
     .Layout = &kPoissonLayout,
-    .IsColourExample = &IsOpenTopicItem<Form28, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
+    .IsColourExample = &IsOpenTopicItem<gPoissonDistributionWindow, &DistributionWindow::Beispiell11, &DistributionWindow::Beispiel21>,
     .HelpContext = PoissonHelp,
     .ExampleStyleRecord = 35,
     .StyleSection = {.Place = 470, .Section = "U28", .SlotCount = 1, .Fills = kPoissonFills, .Open = PoissonShown},

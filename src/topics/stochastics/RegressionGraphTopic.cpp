@@ -1,4 +1,4 @@
-// What the 2D graph window asks of the topic Regression (Form37).
+// What the 2D graph window asks of the topic Regression (gRegressionWindow).
 #include <cmath>
 #include <numbers>
 
@@ -17,8 +17,8 @@
 #include "platform/base/NumberText.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/RegressionLegend.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/RegressionWindow.h"
 #include "topics/stochastics/StochasticsCurveTopics.h"
 
 namespace kv {
@@ -30,27 +30,27 @@ extern const GraphTopicRecord kRegressionTopic;
 namespace {
 
 void RegressionTopicCaption(QString& caption) {
-    if (!(Form37 && Form37->Lb_Regress_Art)) return;
-    const QString c = RegressionCaption(Form37->Lb_Regress_Art->currentRow(), RegressionCoefA, RegressionCoefB);
+    if (!(gRegressionWindow && gRegressionWindow->Lb_Regress_Art)) return;
+    const QString c = RegressionCaption(gRegressionWindow->Lb_Regress_Art->currentRow(), RegressionCoefA, RegressionCoefB);
     if (!c.isNull()) caption = c;
 }
 
 void ReadRegressionCurves(CurveTopics& topics) {
-    if (!Form37) return;
+    if (!gRegressionWindow) return;
     topics.Topics.SetOpen(kRegressionTopic);
     RegressionCurves& curves = topics.Topics.Put<RegressionCurves>(kRegressionTopic);
-    if (Form37->Lb_Regress_Art) curves.Kind = Form37->Lb_Regress_Art->ItemIndex();
+    if (gRegressionWindow->Lb_Regress_Art) curves.Kind = gRegressionWindow->Lb_Regress_Art->ItemIndex();
     RegressionPointsFigure& points = curves.Points;
     points.Shown = RegressionGraph != 0;
     if (points.Shown) {
-        points.X = Form37->GraphXValues;
-        points.Y = Form37->GraphYValues;
+        points.X = gRegressionWindow->GraphXValues;
+        points.Y = gRegressionWindow->GraphYValues;
         points.Fill = FillColours[kFillRegressionPoints];
     }
 }
 
 void RegressionPen(Canvas& canvas, int, std::uint8_t&) {
-    if (Form37) PenFromStyle(canvas, 39, 0);
+    if (gRegressionWindow) PenFromStyle(canvas, 39, 0);
 }
 
 // The regression curve of the kind chosen in the window; no own guard, so a
@@ -77,13 +77,13 @@ CurveValueSource RegressionCurveValues(const CurveTopics& topics, bool formulaLi
 }
 
 void ReadRegressionLegend(LegendTopics& topics) {
-    if (!Form37) return;
+    if (!gRegressionWindow) return;
     topics.Topics.SetOpen(kRegressionTopic);
     RegressionLegendValues& values = topics.Topics.Put<RegressionLegendValues>(kRegressionTopic);
     values.Open = true;
-    if (Form37->Lb_Regress_Art) values.Kind = Form37->Lb_Regress_Art->ItemIndex();
-    if (Form37->Lbl_Links) values.Count = Trim(Form37->Lbl_Links->Caption());
-    if (Form37->Lbl_Koeff) values.Correlation = Trim(Form37->Lbl_Koeff->Caption());
+    if (gRegressionWindow->Lb_Regress_Art) values.Kind = gRegressionWindow->Lb_Regress_Art->ItemIndex();
+    if (gRegressionWindow->Lbl_Links) values.Count = Trim(gRegressionWindow->Lbl_Links->Caption());
+    if (gRegressionWindow->Lbl_Koeff) values.Correlation = Trim(gRegressionWindow->Lbl_Koeff->Caption());
     values.A = RegressionCoefA;
     values.B = RegressionCoefB;
     if (GraphItemList && !GraphItemList->isEmpty()) values.Slot = StrToIntDef(GraphItemList->at(0), 0);
@@ -93,7 +93,7 @@ void AddRegressionLegendBlock(std::vector<LegendItem>& items, const LegendTopics
     AddRegressionLegend(items, topics.Topics.Get<RegressionLegendValues>(kRegressionTopic));
 }
 
-int RegressionHelp() { return Form37 ? 1023 : 0; }
+int RegressionHelp() { return gRegressionWindow ? 1023 : 0; }
 
 // The measured points lie under the regression curve the loop plots next.
 FigureStep RegressionPoints(FigureCanvas& canvas, const CurveTopics& topics, int) {
@@ -109,7 +109,7 @@ extern const GraphTopicRecord kRegressionTopic;
 namespace {
 
 void ReadRegressionStyles(StyleTopics& topics) {
-    if (Form37) topics.Topics.SetOpen(kRegressionTopic);
+    if (gRegressionWindow) topics.Topics.SetOpen(kRegressionTopic);
 }
 
 constexpr StyleFillKey kRegressionFills[] = {{"Fill", 30}};
@@ -135,8 +135,8 @@ void RegressionLineCaptions(const StyleTopics& t, bool, int, int, QStringList& c
 // Its graph layouts: the items and example of its window, its style record and
 // Col.ini section, and the values of the four layouts.
 constexpr GraphLayoutTopic kRegressionLayout{
-    &FrameLayoutItems<Form37>,
-    &RunExampleWithSender<Form37, &TForm37::Beispiel21Click>, 39, u"U37", 1, {{{u"Fill", 30}}}, TopicLayoutRow(48)};
+    &FrameLayoutItems<gRegressionWindow>,
+    &RunExampleWithSender<gRegressionWindow, &RegressionWindow::Beispiel21Click>, 39, u"U37", 1, {{{u"Fill", 30}}}, TopicLayoutRow(48)};
 extern const GraphTopicRecord kRegressionTopic{
     .Name = "Regression (Form37)",
     .Places = {.Readers = 710, .Caption = 620, .CurvePen = 210, .CurveValues = 50, .Help = 230, .Layout = 220,
@@ -149,7 +149,7 @@ extern const GraphTopicRecord kRegressionTopic{
     .Legend = {.Place = 350, .Add = AddRegressionLegendBlock},
     .ReadStyleTopics = ReadRegressionStyles,
     .Layout = &kRegressionLayout,
-    .IsColourExample = &IsOpenTopicItem<Form37, &TForm37::Beispiel12, &TForm37::Beispiel22, &TForm37::Beispiel32>,
+    .IsColourExample = &IsOpenTopicItem<gRegressionWindow, &RegressionWindow::Beispiel12, &RegressionWindow::Beispiel22, &RegressionWindow::Beispiel32>,
     .HelpContext = RegressionHelp,
     .ExampleStyleRecord = 39,
     .StyleSection = {.Place = 520, .Section = "U37", .SlotCount = 1, .Fills = kRegressionFills},

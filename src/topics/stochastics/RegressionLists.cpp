@@ -6,7 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/RegressionWindow.h"
 
 namespace kv {
 
@@ -30,8 +30,8 @@ QString RegressionTypeText(const QString& item) {
 }
 
 bool RegressionLines(ReportSurface&) {
-    AppendTrimmedItems(Form37->Lb_XWerte, *ReportList2);
-    AppendTrimmedItems(Form37->Lb_YWerte, *ReportList3);
+    AppendTrimmedItems(gRegressionWindow->Lb_XWerte, *ReportList2);
+    AppendTrimmedItems(gRegressionWindow->Lb_YWerte, *ReportList3);
     return true;
 }
 
@@ -39,14 +39,14 @@ void RegressionHeader(ReportSurface& page) {
     page.SetWidePageHeaderHeight(kHeaderBandHeight);
     page.SetLabelText(124, QStringLiteral("Regression"));
     page.CentreLabel(124);
-    if (Form37) {
-        const ListBox* kinds = Form37->Lb_Regress_Art;
+    if (gRegressionWindow) {
+        const ListBox* kinds = gRegressionWindow->Lb_Regress_Art;
         const QString item = kinds && kinds->currentItem() ? kinds->currentItem()->text() : QString();
         page.SetLabelText(129, QStringLiteral("Type of regression : ") + RegressionTypeText(item));
         page.SetLabelText(125, QStringLiteral("Regression function : ") +
-                                   (Form37->Lbl_Regress ? ComputedLabelText(*Form37->Lbl_Regress) : QString()));
+                                   (gRegressionWindow->Lbl_Regress ? ComputedLabelText(*gRegressionWindow->Lbl_Regress) : QString()));
         page.SetLabelText(140, QStringLiteral("Number of values: ") +
-                                   (Form37->Lbl_Rechts ? Trim(Form37->Lbl_Rechts->Caption()) : QString()));
+                                   (gRegressionWindow->Lbl_Rechts ? Trim(gRegressionWindow->Lbl_Rechts->Caption()) : QString()));
     }
     page.SetLabelText(141, QStringLiteral("X-Values"));
     page.SetLabelLeft(141, 15);
@@ -64,9 +64,9 @@ namespace {
 
 constexpr const char* kTopic = "Regression (Form37)";
 
-bool Printed() { return IsFormAssigned(Form37) && ReportTopic == kReportRegression; }
+bool Printed() { return IsFormAssigned(gRegressionWindow) && ReportTopic == kReportRegression; }
 
-const ReportRegistration kBlock{ContentBlock{kTopic, 260, [] { return IsFormAssigned(Form37); }, &RegressionLines}};
+const ReportRegistration kBlock{ContentBlock{kTopic, 260, [] { return IsFormAssigned(gRegressionWindow); }, &RegressionLines}};
 const ReportRegistration kKind{
     ResultsReportKind{kReportRegression, RowSource::WorkList2, nullptr, &RegressionHeader, nullptr}};
 const ReportRegistration kColumn1{CellRow{kTopic, DetailColumn::Column1, 370, &Printed, &WorkList<&ReportList2>}};

@@ -4,20 +4,20 @@
 #include "platform/ui/Controls.h"
 #include "reports/ListingSurface.h"
 #include "reports/ReportRegistry.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit179.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/MeasurementSeriesWindow.h"
 
 namespace kv {
 
 namespace {
 
-Strings& MeasuredValues() { return ListingItems(OpenedWindow(Form11, "Form11").Lb_Werte, "Lb_Werte"); }
+Strings& MeasuredValues() { return ListingItems(OpenedWindow(gMeasuredValuesWindow, "Form11").Lb_Werte, "Lb_Werte"); }
 Strings& StatisticsResults() {
-    return ListingItems(OpenedWindow(Form11, "Form11").Lb_Ergebnisse, "Lb_Ergebnisse");
+    return ListingItems(OpenedWindow(gMeasuredValuesWindow, "Form11").Lb_Ergebnisse, "Lb_Ergebnisse");
 }
-Strings& SeriesResults1() { return ListingItems(OpenedWindow(Form179, "Form179").Lb_Ergebnisse, "Lb_Ergebnisse"); }
+Strings& SeriesResults1() { return ListingItems(OpenedWindow(gMeasurementSeriesWindow, "Form179").Lb_Ergebnisse, "Lb_Ergebnisse"); }
 Strings& SeriesResults2() {
-    return ListingItems(OpenedWindow(Form179, "Form179").Lb_Ergebnisse2, "Lb_Ergebnisse2");
+    return ListingItems(OpenedWindow(gMeasurementSeriesWindow, "Form179").Lb_Ergebnisse2, "Lb_Ergebnisse2");
 }
 
 template <Strings& (*Source)()>

@@ -13,9 +13,9 @@
 //       {"Kennzahlendrucken1", u"Print measured values", ReportForm::Listing, kListingMeasuredValues, 1}};
 //   constexpr TopicWindowValues kValues11{.Unit = 11, .Caption = u"...", .StatusText = u" ...", ...,
 //                                         .Print = kPrint11};
-//   class TForm11 : public TopicForm {
+//   class MeasuredValuesWindow : public TopicForm {
 //   public:
-//       explicit TForm11(QWidget* parent) : TopicForm(parent, kValues11) {
+//       explicit MeasuredValuesWindow(QWidget* parent) : TopicForm(parent, kValues11) {
 //           TopicMenuOptions menu;
 //           menu.AddExamples = [this](MenuItem* examples, MenuItem* examplesII) { ... };
 //           menu.AddMenus = [this](MainMenu* bar) { ... "&File" ... };   // before "&Examples"

@@ -27,7 +27,7 @@
 #include "topics/calculus/ParametricFunctionsWindow.h"
 #include "topics/conics/MidpointConicWindow.h"
 #include "topics/conics/AxisParallelConicWindow.h"
-#include "topics/stochastics/Unit26.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
 
 namespace kv::test {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(MeasureFigureTest, TheParametricAndConicsWindowsShiftTheMarks) {
         {"parametric", [] { return CreateFormIfNeeded(gParametricFunctionsWindow), static_cast<Form*>(gParametricFunctionsWindow); }, true},
         {"conics with midpoint", [] { return CreateFormIfNeeded(gMidpointConicWindow), static_cast<Form*>(gMidpointConicWindow); }, true},
         {"axis-parallel conics", [] { return CreateFormIfNeeded(gAxisParallelConicWindow), static_cast<Form*>(gAxisParallelConicWindow); }, true},
-        {"binomial", [] { return CreateFormIfNeeded(Form26), static_cast<Form*>(Form26); }, false},
+        {"binomial", [] { return CreateFormIfNeeded(gBinomialDistributionWindow), static_cast<Form*>(gBinomialDistributionWindow); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

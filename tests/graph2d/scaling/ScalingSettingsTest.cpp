@@ -35,9 +35,9 @@
 #include "topics/geometry/EllipsePolygonWindow.h"
 #include "topics/geometry/AffineMapsWindow.h"
 #include "topics/calculus/CircleLinePointPanel.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit28.h"
-#include "topics/stochastics/Unit29.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
+#include "topics/stochastics/PoissonDistributionWindow.h"
+#include "topics/stochastics/HypergeometricDistributionWindow.h"
 
 namespace kv {
 namespace {
@@ -301,12 +301,12 @@ TEST_F(ScalingDialogTest, WhereTopicsMeetTheLaterRuleWins) {
     } cases[] = {
         {"three distribution windows",
          [] {
-             CreateFormIfNeeded(Form26);
-             CreateFormIfNeeded(Form28);
-             CreateFormIfNeeded(Form29);
+             CreateFormIfNeeded(gBinomialDistributionWindow);
+             CreateFormIfNeeded(gPoissonDistributionWindow);
+             CreateFormIfNeeded(gHypergeometricDistributionWindow);
          },
          kModeNone, 394, 27, -1},
-        {"binomial window beside the hypergeometric graph", [] { CreateFormIfNeeded(Form26); },
+        {"binomial window beside the hypergeometric graph", [] { CreateFormIfNeeded(gBinomialDistributionWindow); },
          kModeHypergeometricDistribution, 548, 29, -1},
         {"affine maps window beside the plane motions", [] { CreateFormIfNeeded(gAffineMapsWindow); }, kModePlaneMotions, 548, -1,
          6},
@@ -327,7 +327,7 @@ TEST_F(ScalingDialogTest, WhereTopicsMeetTheLaterRuleWins) {
             EXPECT_EQ(d.Pan_Fuell->FillColor(), 0x010101 * c.fillSlot);
         }
         d.Free();
-        for (auto* form : std::initializer_list<Form*>{Form26, Form28, Form29, gAffineMapsWindow})
+        for (auto* form : std::initializer_list<Form*>{gBinomialDistributionWindow, gPoissonDistributionWindow, gHypergeometricDistributionWindow, gAffineMapsWindow})
             if (form) form->Free();
         test::ProcessDeferredDeletes();
     }

@@ -14,11 +14,11 @@
 #include "topics/calculus/TangentNormalWindow.h"
 #include "topics/calculus/EquationsWindow.h"
 #include "topics/geometry/EllipsePolygonWindow.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit28.h"
-#include "topics/stochastics/Unit29.h"
-#include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
+#include "topics/stochastics/PoissonDistributionWindow.h"
+#include "topics/stochastics/HypergeometricDistributionWindow.h"
+#include "topics/stochastics/RegressionWindow.h"
 
 namespace kv {
 namespace {
@@ -208,20 +208,20 @@ TEST_F(ExamplePresets, TheGraphicExamplesOfEachWindowWriteItsRecord) {
          },
          &Release<EquationsWindow, gEquationsWindow>, {clPurple, clBlue, clGreen}},
         {"Statistical analysis of measured values", 33,
-         [] { return Created<TForm11, Form11>({&TForm11::Beispiel31, &TForm11::Beispiel41}); },
-         &Release<TForm11, Form11>, {clBlue}},
+         [] { return Created<MeasuredValuesWindow, gMeasuredValuesWindow>({&MeasuredValuesWindow::Beispiel31, &MeasuredValuesWindow::Beispiel41}); },
+         &Release<MeasuredValuesWindow, gMeasuredValuesWindow>, {clBlue}},
         {"Binomial distribution", 34,
-         [] { return Created<TForm26, Form26>({&TForm26::Beispiell11, &TForm26::Beispiel21}); },
-         &Release<TForm26, Form26>, {clBlack}},
+         [] { return Created<BinomialDistributionWindow, gBinomialDistributionWindow>({&BinomialDistributionWindow::Beispiell11, &BinomialDistributionWindow::Beispiel21}); },
+         &Release<BinomialDistributionWindow, gBinomialDistributionWindow>, {clBlack}},
         {"Poisson distribution", 35,
-         [] { return Created<TForm28, Form28>({&TForm28::Beispiell11, &TForm28::Beispiel21}); },
-         &Release<TForm28, Form28>, {clBlack}},
+         [] { return Created<PoissonDistributionWindow, gPoissonDistributionWindow>({&PoissonDistributionWindow::Beispiell11, &PoissonDistributionWindow::Beispiel21}); },
+         &Release<PoissonDistributionWindow, gPoissonDistributionWindow>, {clBlack}},
         {"Hypergeometrical distribution", 36,
-         [] { return Created<TForm29, Form29>({&TForm29::Beispiell11, &TForm29::Beispiel21}); },
-         &Release<TForm29, Form29>, {clBlack}},
+         [] { return Created<HypergeometricDistributionWindow, gHypergeometricDistributionWindow>({&HypergeometricDistributionWindow::Beispiell11, &HypergeometricDistributionWindow::Beispiel21}); },
+         &Release<HypergeometricDistributionWindow, gHypergeometricDistributionWindow>, {clBlack}},
         {"Regression", 39,
-         [] { return Created<TForm37, Form37>({&TForm37::Beispiel12, &TForm37::Beispiel22, &TForm37::Beispiel32}); },
-         &Release<TForm37, Form37>, {clBlue}},
+         [] { return Created<RegressionWindow, gRegressionWindow>({&RegressionWindow::Beispiel12, &RegressionWindow::Beispiel22, &RegressionWindow::Beispiel32}); },
+         &Release<RegressionWindow, gRegressionWindow>, {clBlue}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);

@@ -64,16 +64,16 @@
 #include "topics/numbers/NumberSequencesWindow.h"
 #include "topics/numbers/DefinedPairsDialog.h"
 #include "topics/numbers/NumberSeriesWindow.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit179.h"
-#include "topics/stochastics/Unit220.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit28.h"
-#include "topics/stochastics/Unit29.h"
-#include "topics/stochastics/Unit30.h"
-#include "topics/stochastics/Unit304.h"
-#include "topics/stochastics/Unit37.h"
-#include "topics/stochastics/Unit91.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/MeasurementSeriesWindow.h"
+#include "topics/stochastics/HypothesisTestWindow.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
+#include "topics/stochastics/PoissonDistributionWindow.h"
+#include "topics/stochastics/HypergeometricDistributionWindow.h"
+#include "topics/stochastics/NormalDistributionWindow.h"
+#include "topics/stochastics/CorrelationWindow.h"
+#include "topics/stochastics/RegressionWindow.h"
+#include "topics/stochastics/ContinuousDistributionsWindow.h"
 
 namespace kv {
 namespace {
@@ -167,16 +167,16 @@ TEST_F(StyleTopicWindows, EachOpenWindowSetsOnlyItsOwnFlag) {
         {"defined pairs", Opens(gDefinedPairsDialog), "Defined pairs (Form129)"},
         {"sequences", Opens(gNumberSequencesWindow), "Sequences of numbers (Form124)"},
         {"series", Opens(gNumberSeriesWindow), "Series (Form222)"},
-        {"measured values", Opens(Form11), "Measured values (Form11)"},
-        {"measured values II", Opens(Form304), "Statistical analysis of measured values (Form304)"},
-        {"series of measurements", Opens(Form179), "Series of measurements (Form179)"},
-        {"binomial", Opens(Form26), "Binomial distribution (Form26)"},
-        {"poisson", Opens(Form28), "Poisson distribution (Form28)"},
-        {"hypergeometric", Opens(Form29), "Hypergeometric distribution (Form29)"},
-        {"hypothesis test", Opens(Form220), "Hypothesis test (Form220)"},
-        {"normal distribution", Opens(Form30), "Normal distribution (Form30)"},
-        {"regression", Opens(Form37), "Regression (Form37)"},
-        {"distribution functions", Opens(Form91), "Distribution functions (Form91)"},
+        {"measured values", Opens(gMeasuredValuesWindow), "Measured values (Form11)"},
+        {"measured values II", Opens(gCorrelationWindow), "Statistical analysis of measured values (Form304)"},
+        {"series of measurements", Opens(gMeasurementSeriesWindow), "Series of measurements (Form179)"},
+        {"binomial", Opens(gBinomialDistributionWindow), "Binomial distribution (Form26)"},
+        {"poisson", Opens(gPoissonDistributionWindow), "Poisson distribution (Form28)"},
+        {"hypergeometric", Opens(gHypergeometricDistributionWindow), "Hypergeometric distribution (Form29)"},
+        {"hypothesis test", Opens(gHypothesisTestWindow), "Hypothesis test (Form220)"},
+        {"normal distribution", Opens(gNormalDistributionWindow), "Normal distribution (Form30)"},
+        {"regression", Opens(gRegressionWindow), "Regression (Form37)"},
+        {"distribution functions", Opens(gContinuousDistributionsWindow), "Distribution functions (Form91)"},
     };
     std::vector<const GraphTopicRecord*> flags;
     for (const auto& c : cases) flags.push_back(&Record(c.record));
@@ -360,13 +360,13 @@ TEST_F(StyleTopicWindows, EachLayoutRowFindsTheItemsOfItsOwnWindow) {
         {u"U70", Opens(gEllipsePolygonWindow), [] { return gEllipsePolygonWindow->GraphLayout11; }},
         {u"U108", Opens(gIntegralsWindow), [] { return gIntegralsWindow->GraphLayouts[0]; }},
         {u"U75", Opens(gEquationsWindow), [] { return gEquationsWindow->GraphLayout11; }},
-        {u"U11", Opens(Form11), [] { return Form11->GraphLayouts[0]; }},
-        {u"U26", Opens(Form26), [] { return Form26->GraphLayouts[0]; }},
-        {u"U28", Opens(Form28), [] { return Form28->GraphLayouts[0]; }},
-        {u"U29", Opens(Form29), [] { return Form29->GraphLayouts[0]; }},
-        {u"U37", Opens(Form37), [] { return Form37->GraphLayouts[0]; }},
-        {u"U91", Opens(Form91), [] { return Form91->GraphLayouts[0]; }},
-        {u"U220", Opens(Form220), [] { return Form220->GraphLayouts[0]; }},
+        {u"U11", Opens(gMeasuredValuesWindow), [] { return gMeasuredValuesWindow->GraphLayouts[0]; }},
+        {u"U26", Opens(gBinomialDistributionWindow), [] { return gBinomialDistributionWindow->GraphLayouts[0]; }},
+        {u"U28", Opens(gPoissonDistributionWindow), [] { return gPoissonDistributionWindow->GraphLayouts[0]; }},
+        {u"U29", Opens(gHypergeometricDistributionWindow), [] { return gHypergeometricDistributionWindow->GraphLayouts[0]; }},
+        {u"U37", Opens(gRegressionWindow), [] { return gRegressionWindow->GraphLayouts[0]; }},
+        {u"U91", Opens(gContinuousDistributionsWindow), [] { return gContinuousDistributionsWindow->GraphLayouts[0]; }},
+        {u"U220", Opens(gHypothesisTestWindow), [] { return gHypothesisTestWindow->GraphLayouts[0]; }},
         {u"U107", Opens(gPolynomialEquationsWindow), [] { return gPolynomialEquationsWindow->GraphLayouts[0]; }},
     };
     for (const GraphLayoutTopic& row : GraphLayoutTopics()) EXPECT_EQ(row.items()[0], nullptr);

@@ -21,7 +21,7 @@
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
 #include "support/ModalScript.h"
-#include "topics/stochastics/Unit306.h"
+#include "topics/stochastics/BellCurvePanel.h"
 
 namespace kv {
 namespace {
@@ -89,7 +89,7 @@ protected:
                 if (SeenAt(graph, px + dx, py + dy, clRed)) ++red;
         EXPECT_GE(red, 10) << x << " / " << y << ": " << red;
     }
-    static QStringList Values() { return {Form306->Label1->Caption(), Form306->Label2->Caption()}; }
+    static QStringList Values() { return {gBellCurvePanel->Label1->Caption(), gBellCurvePanel->Label2->Caption()}; }
     static void ScreenShot(const QString& name) {
         const QString root = qEnvironmentVariable("KV_SHOTS");
         if (root.isEmpty() || !QGuiApplication::primaryScreen()) return;
@@ -109,13 +109,13 @@ TEST_F(BellCurveRoad, ScrollBarsAndPointsRedrawTheCurveAndItsMarks) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form306, nullptr);
-        EXPECT_TRUE(Form306->isVisible());
-        EXPECT_EQ(Form306->Caption(), QStringLiteral("Bell-shaped curve "));
-        EXPECT_EQ(Form306->Label3->Caption(), QStringLiteral("Parameter a:"));
-        EXPECT_EQ(Form306->Label4->Caption(), QStringLiteral("Parameter b:"));
-        EXPECT_EQ(Form306->Chb_Punkte->Caption(), QStringLiteral("Points"));
-        EXPECT_FALSE(Form306->Chb_Punkte->Checked());
+        ASSERT_NE(gBellCurvePanel, nullptr);
+        EXPECT_TRUE(gBellCurvePanel->isVisible());
+        EXPECT_EQ(gBellCurvePanel->Caption(), QStringLiteral("Bell-shaped curve "));
+        EXPECT_EQ(gBellCurvePanel->Label3->Caption(), QStringLiteral("Parameter a:"));
+        EXPECT_EQ(gBellCurvePanel->Label4->Caption(), QStringLiteral("Parameter b:"));
+        EXPECT_EQ(gBellCurvePanel->Chb_Punkte->Caption(), QStringLiteral("Points"));
+        EXPECT_FALSE(gBellCurvePanel->Chb_Punkte->Checked());
         EXPECT_EQ(GraphMode, kModeBellCurve);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Bell-shaped curve "));
@@ -124,15 +124,15 @@ TEST_F(BellCurveRoad, ScrollBarsAndPointsRedrawTheCurveAndItsMarks) {
         EXPECT_EQ(RedPixels(), 0);
 
         // The marks at the start position: IP at -+7.071, height 3.639, Max (0 / 6).
-        QTest::mouseClick(Form306->Chb_Punkte, Qt::LeftButton);
-        ASSERT_TRUE(Form306->Chb_Punkte->Checked());
+        QTest::mouseClick(gBellCurvePanel->Chb_Punkte, Qt::LeftButton);
+        ASSERT_TRUE(gBellCurvePanel->Chb_Punkte->Checked());
         ExpectMark(graph, 7.0710678, 6 * std::exp(-0.5));
         ExpectMark(graph, -7.0710678, 6 * std::exp(-0.5));
         ExpectMark(graph, 0, 6);
 
         // Narrower and opening downwards: a minimum.
-        Form306->Scr_A->SetPosition(8);
-        Form306->Scr_B->SetPosition(-35);
+        gBellCurvePanel->Scr_A->SetPosition(8);
+        gBellCurvePanel->Scr_B->SetPosition(-35);
         EXPECT_EQ(Values(), (QStringList{"0.8", "-3.5"}));
         ExpectCurve(graph, 0.8, -3.5);
         ExpectMark(graph, 0.8838835, -3.5 * std::exp(-0.5));
@@ -140,14 +140,14 @@ TEST_F(BellCurveRoad, ScrollBarsAndPointsRedrawTheCurveAndItsMarks) {
         ExpectMark(graph, 0, -3.5);
 
         // a = 0: the line y = b and no marks.
-        Form306->Scr_A->SetPosition(0);
+        gBellCurvePanel->Scr_A->SetPosition(0);
         ExpectCurve(graph, 0, -3.5);
         EXPECT_EQ(RedPixels(), 0);
 
         {
             test::ScopedDecimalSeparator comma(u',');
-            Form306->Scr_A->SetPosition(-4);
-            Form306->Scr_B->SetPosition(45);
+            gBellCurvePanel->Scr_A->SetPosition(-4);
+            gBellCurvePanel->Scr_B->SetPosition(45);
             EXPECT_EQ(Values(), (QStringList{"-0,4", "4,5"}));
             ExpectCurve(graph, -0.4, 4.5);
             ExpectMark(graph, 1.7677670, 4.5 * std::exp(-0.5));
@@ -156,8 +156,8 @@ TEST_F(BellCurveRoad, ScrollBarsAndPointsRedrawTheCurveAndItsMarks) {
             ScreenShot(QStringLiteral("bell-points"));
         }
         // Both bars at their ends: still a curve, nothing lost.
-        Form306->Scr_A->SetPosition(80);
-        Form306->Scr_B->SetPosition(-80);
+        gBellCurvePanel->Scr_A->SetPosition(80);
+        gBellCurvePanel->Scr_B->SetPosition(-80);
         ExpectMark(graph, 0, -8);
         form.Close();
     });
@@ -165,7 +165,7 @@ TEST_F(BellCurveRoad, ScrollBarsAndPointsRedrawTheCurveAndItsMarks) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form306, nullptr);
+    EXPECT_EQ(gBellCurvePanel, nullptr);
     EXPECT_EQ(GraphItemList, nullptr);
     EXPECT_EQ(GraphFormulaList, nullptr);
     EXPECT_EQ(Panel(1), QString());
@@ -178,18 +178,18 @@ TEST_F(BellCurveRoad, HideShowsAgainAndEscEndsTheTopicButKeepsTheGraphWindow) {
         shown = true;
         auto& graph = static_cast<GraphWindow&>(form);
         QCoreApplication::processEvents();
-        ASSERT_NE(Form306, nullptr);
+        ASSERT_NE(gBellCurvePanel, nullptr);
         EXPECT_FALSE(graph.Btn_Operationsformular->Enabled());
-        Form306->Scr_B->SetPosition(25);
-        test::Click(*Form306, "Btn_Hide");
-        EXPECT_FALSE(Form306->isVisible());
+        gBellCurvePanel->Scr_B->SetPosition(25);
+        test::Click(*gBellCurvePanel, "Btn_Hide");
+        EXPECT_FALSE(gBellCurvePanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form306->isVisible());
-        EXPECT_EQ(Form306->Label2->Caption(), QStringLiteral("2.5"));
-        QTest::keyClick(Form306, Qt::Key_Escape);
+        EXPECT_TRUE(gBellCurvePanel->isVisible());
+        EXPECT_EQ(gBellCurvePanel->Label2->Caption(), QStringLiteral("2.5"));
+        QTest::keyClick(gBellCurvePanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form306, nullptr);
+        EXPECT_EQ(gBellCurvePanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);

@@ -177,8 +177,8 @@ TEST_F(DistributionChartsRoad, TheBinomialChartStartsFromTheMenuWithItsState) {
         EXPECT_EQ(ShowDensity, 0);
         EXPECT_EQ(BinomialBarShift, -0.5);
         EXPECT_EQ(Panel(1), QStringLiteral(" Binomial distribution - Graphical analysis"));
-        ASSERT_NE(Form289, nullptr);
-        TForm289& f = *Form289;
+        ASSERT_NE(gBinomialChartPanel, nullptr);
+        BinomialChartPanel& f = *gBinomialChartPanel;
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.Caption(), QStringLiteral("Binomial distribution"));
         EXPECT_EQ(f.Label3->Caption(), QStringLiteral("Probability p:"));
@@ -214,14 +214,14 @@ TEST_F(DistributionChartsRoad, TheBinomialChartStartsFromTheMenuWithItsState) {
         EXPECT_TRUE(TitleShown());
     });
     EXPECT_EQ(GraphStyleIndex, 0);
-    EXPECT_EQ(Form289, nullptr);
+    EXPECT_EQ(gBinomialChartPanel, nullptr);
     EXPECT_EQ(Panel(1), QString());
 }
 
 TEST_F(DistributionChartsRoad, BinomialBarsFollowTheScrollBars) {
     RunTopic("M_BinomialGraph", [&](GraphWindow&) {
-        ASSERT_NE(Form289, nullptr);
-        TForm289& f = *Form289;
+        ASSERT_NE(gBinomialChartPanel, nullptr);
+        BinomialChartPanel& f = *gBinomialChartPanel;
         test::Click(f, "RadioButton2");   // "Density": P(X = k)
         f.Chb_Linie->SetChecked(false);
         ExpectBars(kBinomial20of5, kBinomialFill);
@@ -247,8 +247,8 @@ TEST_F(DistributionChartsRoad, BinomialBarsFollowTheScrollBars) {
 
 TEST_F(DistributionChartsRoad, BinomialDensityAndLabels) {
     RunTopic("M_BinomialGraph", [&](GraphWindow&) {
-        ASSERT_NE(Form289, nullptr);
-        TForm289& f = *Form289;
+        ASSERT_NE(gBinomialChartPanel, nullptr);
+        BinomialChartPanel& f = *gBinomialChartPanel;
         f.Chb_Linie->SetChecked(false);
         BinomialBarShift = 3;   // the radio buttons put it back
         // "Density" shows the probabilities P(X = k), as the window's
@@ -292,8 +292,8 @@ TEST_F(DistributionChartsRoad, PoissonChartFromTheMenu) {
         EXPECT_EQ(TopicRedrawByMausOperation, 0);
         EXPECT_EQ(PoissonBarShift, -0.5);
         EXPECT_EQ(Panel(1), QStringLiteral(" Poisson distribution - Graphical analysis"));
-        ASSERT_NE(Form290, nullptr);
-        TForm290& f = *Form290;
+        ASSERT_NE(gPoissonChartPanel, nullptr);
+        PoissonChartPanel& f = *gPoissonChartPanel;
         EXPECT_EQ(f.Caption(), QStringLiteral("Poisson distribution"));
         EXPECT_EQ(f.Label1->Caption() + f.Label3->Caption(), QStringLiteral("Parameter \u03BC:"));
         EXPECT_EQ(f.Chb_Balken->objectName(), QStringLiteral("Chb_Balken_Poisson"));
@@ -335,8 +335,8 @@ TEST_F(DistributionChartsRoad, HypergeometricChartFromTheMenu) {
         EXPECT_EQ(GraphStyleIndex, 36);
         EXPECT_EQ(HypergeometricBarShift, -0.5);
         EXPECT_EQ(Panel(1), QStringLiteral(" Hypergeometrische Verteilung - Graphische Analyse"));
-        ASSERT_NE(Form291, nullptr);
-        TForm291& f = *Form291;
+        ASSERT_NE(gHypergeometricChartPanel, nullptr);
+        HypergeometricChartPanel& f = *gHypergeometricChartPanel;
         EXPECT_EQ(f.Caption(), QStringLiteral("Hypergeometric distribution"));
         EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Parameter n:"));
         EXPECT_EQ(f.Chb_Linie->objectName(), QStringLiteral("Chb_Linie_Hyper"));
@@ -369,17 +369,17 @@ TEST_F(DistributionChartsRoad, HypergeometricChartFromTheMenu) {
 
 TEST_F(DistributionChartsRoad, HidingAndEscapeOfTheSidePanel) {
     RunTopic("M_PoissonGraph", [&](GraphWindow& graph) {
-        ASSERT_NE(Form290, nullptr);
-        Form290->Scr_Poisson_My->SetPosition(44);
-        test::Click(*Form290, "Btn_Hide");
-        EXPECT_FALSE(Form290->isVisible());
+        ASSERT_NE(gPoissonChartPanel, nullptr);
+        gPoissonChartPanel->Scr_Poisson_My->SetPosition(44);
+        test::Click(*gPoissonChartPanel, "Btn_Hide");
+        EXPECT_FALSE(gPoissonChartPanel->isVisible());
         EXPECT_TRUE(graph.Btn_Operationsformular->Enabled());
         test::Click(graph, "Btn_Operationsformular");
-        EXPECT_TRUE(Form290->isVisible());
-        EXPECT_EQ(Form290->Scr_Poisson_My->Position(), 44);
-        QTest::keyClick(Form290, Qt::Key_Escape);
+        EXPECT_TRUE(gPoissonChartPanel->isVisible());
+        EXPECT_EQ(gPoissonChartPanel->Scr_Poisson_My->Position(), 44);
+        QTest::keyClick(gPoissonChartPanel, Qt::Key_Escape);
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form290, nullptr);
+        EXPECT_EQ(gPoissonChartPanel, nullptr);
         EXPECT_EQ(GraphMode, 0);
         EXPECT_EQ(TopicFormOpen, 0);
         EXPECT_EQ(gGraphWindow, &graph);

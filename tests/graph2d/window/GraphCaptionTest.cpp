@@ -29,11 +29,11 @@
 #include "topics/numbers/DefinedPairsDialog.h"
 #include "topics/numbers/NumberSeriesWindow.h"
 #include "graph2d/state/StochasticsGraphState.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit304.h"
-#include "topics/stochastics/Unit37.h"
-#include "topics/stochastics/Unit91.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
+#include "topics/stochastics/CorrelationWindow.h"
+#include "topics/stochastics/RegressionWindow.h"
+#include "topics/stochastics/ContinuousDistributionsWindow.h"
 
 namespace kv {
 namespace {
@@ -132,13 +132,13 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
         {"statistics form after the topic mode",
          [](GraphCaption& t) {
              GraphMode = 1;
-             t.Open(Form304);
+             t.Open(gCorrelationWindow);
          },
          "Statistical analysis of measured values"},
         {"statistics with variable class width",
          [](GraphCaption& t) {
              GraphMode = 41;
-             t.Open(Form11);
+             t.Open(gMeasuredValuesWindow);
          },
          "Statistical analysis of measured values"},
         {"defined pairs",
@@ -270,7 +270,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Upper and lower sums f(x) = X^2"},
         {"linear regression",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form37);
+             auto& f = t.Open(gRegressionWindow);
              f.Lb_Regress_Art = Add<ListBox>(f, "Lb_Regress_Art");
              f.Lb_Regress_Art->addItems({"linear", "logarithmic"});
              f.Lb_Regress_Art->setCurrentRow(0);
@@ -279,7 +279,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
          "Linear regression : f(x) = 2.00000*X"},
         {"continuous distribution",
          [](GraphCaption& t) {
-             auto& f = t.Open(Form91);
+             auto& f = t.Open(gContinuousDistributionsWindow);
              f.Pg_Cont_1 = Pages(f, 6, 2);
              f.Lbl_Formel2 = Add<Label>(f, "Lbl_Formel2", " l*EXP(-l*X)");
          },
@@ -335,7 +335,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
              EnterCoefficients(f, {"0.000", "2.500", "0", "-1.000", "0.250"});
          },
          "Representation of function f(x) = 2.5*X^3-1*X+0.25"},
-        {"binomial density", [](GraphCaption& t) { ShowDensity = 1; t.Open(Form26); },
+        {"binomial density", [](GraphCaption& t) { ShowDensity = 1; t.Open(gBinomialDistributionWindow); },
          "Binomial distribution - Density "},
     };
     for (const auto& c : cases) {
@@ -347,7 +347,7 @@ TEST_F(GraphCaption, TheLastRuleThatHoldsDecides) {
 TEST_F(GraphCaption, ACoefficientThatIsNoNumberEndsTheCascadeWithAMessage) {
     test::MessageBoxScript boxes;
     const QString caption = CaptionAfter([](GraphCaption& t) {
-        t.Open(Form304);
+        t.Open(gCorrelationWindow);
         auto& f = t.Open(gPolynomialEquationsWindow);
         EnterCoefficients(f, {"1", "1", "1", "1", "1"});
         f.Ed_2->SetText(QString());

@@ -42,10 +42,10 @@
 #include "topics/geometry/RightTriangleWindow.h"
 #include "topics/geometry/GeneralTriangleWindow.h"
 #include "topics/numbers/NumberSequencesWindow.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit304.h"
-#include "topics/stochastics/Unit37.h"
-#include "topics/stochastics/Unit91.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
+#include "topics/stochastics/CorrelationWindow.h"
+#include "topics/stochastics/RegressionWindow.h"
+#include "topics/stochastics/ContinuousDistributionsWindow.h"
 
 namespace kv {
 namespace {
@@ -555,9 +555,9 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
         {"conics, second variant", [&] { open(gMidpointConicWindow); ConicSectionVariant = 1; }, {1058}},
         {"slope before a later mode", [] { LineSlopeMode = 1; GraphMode = kModeComplexRoots; }, {30037, 30047}},
         {"tangent after an early mode", [] { TangentCotangentMode = 1; GraphMode = kModeCycloids; }, {30001, 24200}},
-        {"statistics window before the last modes", [&] { open(Form304); GraphMode = kModeBellCurve; },
+        {"statistics window before the last modes", [&] { open(gCorrelationWindow); GraphMode = kModeBellCurve; },
          {30053, 30054}},
-        {"statistics window after a later mode", [&] { open(Form304); GraphMode = kModeCircleTangents; },
+        {"statistics window after a later mode", [&] { open(gCorrelationWindow); GraphMode = kModeCircleTangents; },
          {30040, 30053}},
         {"polynomials and Taylor after a last mode", [&] {
              open(gTaylorSeriesWindow);
@@ -567,18 +567,18 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
          {26100, 30063, 1087}},
         {"construction between regression and piecewise", [&] {
              open(gPiecewiseFunctionsWindow);
-             open(Form37);
+             open(gRegressionWindow);
              GraphStyleIndex = kStyleObjectConstruction;
          },
          {1023, 1037, 1044}},
         {"windows and switches of the middle rows", [&] {
-             open(Form91);
+             open(gContinuousDistributionsWindow);
              open(gOdeSystemWindow);
              open(gTangentNormalWindow);
              LinearCombinationMode = LargeNumbersMode = LinesAndVectorsMode = 1;
          },
          {1048, 1064, 1068, 5720, 5930, 6020}},
-        {"binomial window with its mode", [&] { open(Form26); GraphMode = kModeBinomialDistribution; }, {1020, 1020}},
+        {"binomial window with its mode", [&] { open(gBinomialDistributionWindow); GraphMode = kModeBinomialDistribution; }, {1020, 1020}},
         {"triangle graphically with pickers", [] { PickersEnabled = 1; GraphMode = kModeTriangleGraphically; },
          {3700}},
     };
@@ -595,7 +595,7 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
 
 TEST_F(GraphExportTest, HelpFromMenuButtonAndF1WhileTheWindowIsModal) {
     // The binomial distribution form with its graph mode: both rows match.
-    CreateFormIfNeeded(Form26);
+    CreateFormIfNeeded(gBinomialDistributionWindow);
     GraphMode = 38;
     test::HelpRecorder help;
     RunGraphWindow([&](GraphWindow& graph) {
@@ -607,7 +607,7 @@ TEST_F(GraphExportTest, HelpFromMenuButtonAndF1WhileTheWindowIsModal) {
     for (const HelpRequest& r : help.Requests()) contexts.push_back(r.Context);
     EXPECT_EQ(contexts, std::vector<int>({1020, 1020, 1020, 1020, 1020, 1020}));
     GraphMode = 0;
-    Form26->Free();
+    gBinomialDistributionWindow->Free();
     test::ProcessDeferredDeletes();
 }
 

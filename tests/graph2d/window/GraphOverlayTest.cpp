@@ -7,7 +7,7 @@
 #include "graph2d/state/StochasticsGraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/SectionLines.h"
-#include "topics/stochastics/Unit220.h"
+#include "topics/stochastics/HypothesisTestWindow.h"
 
 namespace kv {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(GraphWindowTest, CaptureMovesTheBoxIntoThePictureFourRowsUp) {
 }
 
 TEST_F(GraphWindowTest, TheHypothesisTestGraphIsCapturedFromRow30) {
-    CreateFormIfNeeded(Form220);
+    CreateFormIfNeeded(gHypothesisTestWindow);
     HypothesisTestGraph = 1;
     RunGraphWindow([](GraphWindow& graph) {
         EXPECT_EQ(graph.Pb_PaintBox1->Top(), 59);
@@ -50,7 +50,7 @@ TEST_F(GraphWindowTest, TheHypothesisTestGraphIsCapturedFromRow30) {
         // Box row 30 lands on picture row 59 - 63 = -4, so box row 35 on row 1.
         EXPECT_EQ(GraphPicture->Canvas().Pixel(10, 1), clBlue);
     });
-    Form220->Free();
+    gHypothesisTestWindow->Free();
 }
 
 TEST_F(GraphWindowTest, DrawingTheCuttingLineTwiceRemovesIt) {

@@ -74,16 +74,16 @@
 #include "topics/numbers/DefinedPairsDialog.h"
 #include "topics/numbers/NumberSeriesWindow.h"
 #include "topics/stochastics/StochasticsCurveTopics.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit179.h"
-#include "topics/stochastics/Unit220.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit28.h"
-#include "topics/stochastics/Unit29.h"
-#include "topics/stochastics/Unit30.h"
-#include "topics/stochastics/Unit304.h"
-#include "topics/stochastics/Unit37.h"
-#include "topics/stochastics/Unit91.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/MeasurementSeriesWindow.h"
+#include "topics/stochastics/HypothesisTestWindow.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
+#include "topics/stochastics/PoissonDistributionWindow.h"
+#include "topics/stochastics/HypergeometricDistributionWindow.h"
+#include "topics/stochastics/NormalDistributionWindow.h"
+#include "topics/stochastics/CorrelationWindow.h"
+#include "topics/stochastics/RegressionWindow.h"
+#include "topics/stochastics/ContinuousDistributionsWindow.h"
 
 namespace kv {
 
@@ -869,19 +869,19 @@ struct ViewFormCase {
 
 TEST_F(TopicWindows, TheViewPresetSnapshotNamesEachOpenWindow) {
     const std::vector<ViewFormCase> cases = {
-        {"measured values", [](TopicWindows& t) { t.Open(Form11); }, "Measured values (Form11)"},
+        {"measured values", [](TopicWindows& t) { t.Open(gMeasuredValuesWindow); }, "Measured values (Form11)"},
         {"rational functions", [](TopicWindows& t) { t.Open(gRationalFunctionsWindow); }, "Rational functions (Form22)"},
-        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, "Binomial distribution (Form26)"},
-        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, "Poisson distribution (Form28)"},
-        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, "Hypergeometric distribution (Form29)"},
-        {"normal distribution", [](TopicWindows& t) { t.Open(Form30); }, "Normal distribution (Form30)"},
+        {"binomial", [](TopicWindows& t) { t.Open(gBinomialDistributionWindow); }, "Binomial distribution (Form26)"},
+        {"poisson", [](TopicWindows& t) { t.Open(gPoissonDistributionWindow); }, "Poisson distribution (Form28)"},
+        {"hypergeometric", [](TopicWindows& t) { t.Open(gHypergeometricDistributionWindow); }, "Hypergeometric distribution (Form29)"},
+        {"normal distribution", [](TopicWindows& t) { t.Open(gNormalDistributionWindow); }, "Normal distribution (Form30)"},
         {"sums", [](TopicWindows& t) { t.Open(gUpperLowerSumsWindow); }, "Upper and lower sums (Form32)"},
         {"angles in a circle", [](TopicWindows& t) { t.Open(gCircleAnglesWindow); }, "Angles and triangles in a circle (Form71)"},
         {"polynomial division", [](TopicWindows& t) { t.Open(gPolynomialFunctionsWindow); }, "Polynomial division (Form87)"},
         {"affine maps", [](TopicWindows& t) { t.Open(gAffineMapsWindow); }, "Affine maps (Form99)"},
         {"integral", [](TopicWindows& t) { t.Open(gIntegralsWindow); }, "Integral (Form108)"},
         {"fourier", [](TopicWindows& t) { t.Open(gFourierSeriesWindow); }, "Fourier series (Form115)"},
-        {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); }, "Hypothesis test (Form220)"},
+        {"hypothesis test", [](TopicWindows& t) { t.Open(gHypothesisTestWindow); }, "Hypothesis test (Form220)"},
     };
     std::vector<const GraphTopicRecord*> records;
     for (const auto& c : cases) records.push_back(&test::TopicRecordNamed(c.record));
@@ -997,7 +997,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
              RunningPointMode = 1;
          },
          [](WindowTopics&) {}},
-        {"hypothesis test", [](TopicWindows& t) { t.Open(Form220); },
+        {"hypothesis test", [](TopicWindows& t) { t.Open(gHypothesisTestWindow); },
          [](WindowTopics& w) { w.OwnGraphFrame = true; }},
         {"general triangle with its bisectors",
          [](TopicWindows& t) {
@@ -1019,9 +1019,9 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
          },
          [](WindowTopics& w) { w.NoScalingCommand = true; }},
         {"pairs as points", [](TopicWindows& t) { t.Open(gDefinedPairsDialog); }, [](WindowTopics&) {}},
-        {"binomial", [](TopicWindows& t) { t.Open(Form26); }, DistributionWindow},
-        {"poisson", [](TopicWindows& t) { t.Open(Form28); }, DistributionWindow},
-        {"hypergeometric", [](TopicWindows& t) { t.Open(Form29); }, DistributionWindow},
+        {"binomial", [](TopicWindows& t) { t.Open(gBinomialDistributionWindow); }, DistributionWindow},
+        {"poisson", [](TopicWindows& t) { t.Open(gPoissonDistributionWindow); }, DistributionWindow},
+        {"hypergeometric", [](TopicWindows& t) { t.Open(gHypergeometricDistributionWindow); }, DistributionWindow},
         {"direction fields", [](TopicWindows& t) { t.Open(gDirectionFieldsWindow); },
          [](WindowTopics& w) { w.NoObjectCommands = true; }},
         {"conics with midpoint formula", [](TopicWindows& t) { t.Open(gMidpointConicWindow); }, ConicsWindow},
@@ -1034,7 +1034,7 @@ TEST_F(TopicWindows, TheWindowSnapshotTellsTheCommandsWhatTheOpenWindowsAsk) {
          [](WindowTopics& w) { w.MeasureMarksShifted = true; }},
         {"ellipse and polygon", [](TopicWindows& t) { t.Open(gEllipsePolygonWindow); },
          [](WindowTopics& w) { w.RegularPolygonStylePens = true; }},
-        {"measured values", [](TopicWindows& t) { t.Open(Form11); },
+        {"measured values", [](TopicWindows& t) { t.Open(gMeasuredValuesWindow); },
          [](WindowTopics& w) { w.YValuesInTenths = true; }},
     };
     for (const auto& c : cases) {
@@ -1161,7 +1161,7 @@ TEST_F(TopicWindows, TheCurveSnapshotCarriesTheLoopsShiftsPiecesAndOwnCurves) {
         {"tangent and normal", [](TopicWindows& t) { t.Open(gTangentNormalWindow); }, true, false, false, false},
         {"derivatives", [](TopicWindows& t) { t.Open(gDifferentiationWindow); }, true, false, false, false},
         {"polynomials I", [](TopicWindows& t) { t.Open(gPolynomialsIWindow); }, true, false, false, false},
-        {"measured values", [](TopicWindows& t) { t.Open(Form11); }, false, false, false, false},
+        {"measured values", [](TopicWindows& t) { t.Open(gMeasuredValuesWindow); }, false, false, false, false},
         {"piecewise functions of their own", [](TopicWindows& t) { t.Open(gPiecewiseFunctionsWindow); }, false, false, true, false},
         {"piecewise functions mode",
          [](TopicWindows& t) {
@@ -1224,22 +1224,22 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
          }},
         {"taylor series", [](TopicWindows& t) { t.Open(gTaylorSeriesWindow); },
          [](const CurveTopics& t) { EXPECT_TRUE(t.MaroonExtraCurves); }},
-        {"measured values", [](TopicWindows& t) { t.Open(Form11); },
+        {"measured values", [](TopicWindows& t) { t.Open(gMeasuredValuesWindow); },
          [](const CurveTopics& t) {
              EXPECT_TRUE(t.Topics.Open(kMeasuredValuesTopic));
              EXPECT_TRUE(t.TenthYLabels);
          }},
-        {"hypothesis test without its graph", [](TopicWindows& t) { t.Open(Form220); },
+        {"hypothesis test without its graph", [](TopicWindows& t) { t.Open(gHypothesisTestWindow); },
          [](const CurveTopics& t) { EXPECT_EQ(t.PlotTopShift, 0); }},
         {"hypothesis test graph",
          [](TopicWindows& t) {
-             t.Open(Form220);
+             t.Open(gHypothesisTestWindow);
              HypothesisTestGraph = 1;
          },
          [](const CurveTopics& t) { EXPECT_EQ(t.PlotTopShift, 35); }},
         {"continuous distribution page",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form91);
+             auto& f = t.Open(gContinuousDistributionsWindow);
              f.Pg_Cont_1 = Pages(f, 7, 5);
          },
          [](const CurveTopics& t) {
@@ -1248,7 +1248,7 @@ TEST_F(TopicWindows, TheCurveSnapshotTellsThePainterWhatTheOpenTopicsAsk) {
          }},
         {"regression kind",
          [](TopicWindows& t) {
-             auto& f = t.Open(Form37);
+             auto& f = t.Open(gRegressionWindow);
              f.Lb_Regress_Art = Make<ListBox>(&f, "Lb_Regress_Art");
              f.Lb_Regress_Art->addItems({"linear", "logarithmic", "power"});
              f.Lb_Regress_Art->setCurrentRow(2);
@@ -1325,7 +1325,7 @@ TEST_F(CurvePens, ALaterTopicInTheCascadeWins) {
         {"measured values win over functions II",
          [](TopicWindows& t) {
              t.Open(gFunctionsIIWindow);
-             t.Open(Form11);
+             t.Open(gMeasuredValuesWindow);
          },
          clTeal, 2, 1, 0},
         {"piecewise functions of their own", [](TopicWindows& t) { t.Open(gPiecewiseFunctionsWindow); }, clPurple, 1, 1, 0},

@@ -28,7 +28,7 @@
 #include "topics/calculus/LogisticPanel.h"
 #include "topics/vectors/Unit330.h"
 #include "topics/algebra/ThreePointParabolaPanel.h"
-#include "topics/stochastics/Unit288.h"
+#include "topics/stochastics/NormalDistributionPanel.h"
 
 namespace kv {
 namespace {
@@ -210,14 +210,14 @@ TEST_F(FigureTopicsRoad, ParabolaThroughThreePointsHandsItsCoefficientsToTheCalc
 
 TEST_F(FigureTopicsRoad, NormalDistributionWritesItsParametersAndAddsTheDistribution) {
     Open(kModeNormalDistribution, [](GraphWindow&) {
-        ASSERT_NE(Form288, nullptr);
-        EXPECT_EQ(Form288->Label1->Caption(), QStringLiteral("0.00"));
-        EXPECT_EQ(Form288->Label2->Caption(), QStringLiteral("4.00"));
-        QTest::mouseClick(Form288->Chb_Verteilung, Qt::LeftButton);
+        ASSERT_NE(gNormalDistributionPanel, nullptr);
+        EXPECT_EQ(gNormalDistributionPanel->Label1->Caption(), QStringLiteral("0.00"));
+        EXPECT_EQ(gNormalDistributionPanel->Label2->Caption(), QStringLiteral("4.00"));
+        QTest::mouseClick(gNormalDistributionPanel->Chb_Verteilung, Qt::LeftButton);
         ASSERT_NE(GraphItemList, nullptr);
         EXPECT_EQ(*GraphItemList, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
-        Form288->Scr_My->SetPosition(-250);
-        EXPECT_EQ(Form288->Label1->Caption(), QStringLiteral("-2.50"));
+        gNormalDistributionPanel->Scr_My->SetPosition(-250);
+        EXPECT_EQ(gNormalDistributionPanel->Label1->Caption(), QStringLiteral("-2.50"));
     });
 }
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit338.h"
+#include "topics/stochastics/BinomialCoefficientsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -19,15 +19,15 @@ namespace {
 
 class BinomialCoefficientsReport : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm338&)>& steps) {
-        InMenuWindow("M_Binomialkoeff", "Form338", Form338, steps);
+    void InWindow(const std::function<void(BinomialCoefficientsWindow&)>& steps) {
+        InMenuWindow("M_Binomialkoeff", "Form338", gBinomialCoefficientsWindow, steps);
     }
-    static void Print(TForm338& w) { test::Trigger(w, "Ausdrucken1"); }
+    static void Print(BinomialCoefficientsWindow& w) { test::Trigger(w, "Ausdrucken1"); }
 };
 
 TEST_F(BinomialCoefficientsReport, PrintsTheRowsOfTheTable) {
     test::PreviewCapture capture;
-    InWindow([&](TForm338& w) {
+    InWindow([&](BinomialCoefficientsWindow& w) {
         w.Ed_n->SetText(QStringLiteral("4"));
         test::Click(w, "Btn_Tabelle");
         // A single value beside the table is not printed.
@@ -53,7 +53,7 @@ TEST_F(BinomialCoefficientsReport, PrintsTheRowsOfTheTable) {
 TEST_F(BinomialCoefficientsReport, ALongCoefficientGoesOnOverTheFollowingRows) {
     test::PreviewCapture capture;
     QString c500;
-    InWindow([&](TForm338& w) {
+    InWindow([&](BinomialCoefficientsWindow& w) {
         w.Ed_n->SetText(QStringLiteral("999"));
         test::Click(w, "Btn_Tabelle");
         c500 = w.ListBox1->Items()[498].section(u'\t', 1);
@@ -89,7 +89,7 @@ TEST_F(BinomialCoefficientsReport, ALongCoefficientGoesOnOverTheFollowingRows) {
 
 TEST_F(BinomialCoefficientsReport, AnEmptyTableHasNoPage) {
     test::PreviewCapture capture;
-    InWindow([&](TForm338& w) {
+    InWindow([&](BinomialCoefficientsWindow& w) {
         Print(w);
         // One element gives no row either.
         w.Ed_n->SetText(QStringLiteral("1"));
@@ -106,7 +106,7 @@ TEST_F(BinomialCoefficientsReport, ALongTableRunsOverSeveralPages) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("binomial.pdf"));
     test::PreviewShown shown;
-    InWindow([&](TForm338& w) {
+    InWindow([&](BinomialCoefficientsWindow& w) {
         test::Trigger(w, "Beispiell11");
         shown = test::PrintPreviewToPdf([&] { Print(w); }, pdf, QStringLiteral("preview-binomial"));
     });

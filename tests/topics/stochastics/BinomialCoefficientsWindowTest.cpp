@@ -11,7 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit338.h"
+#include "topics/stochastics/BinomialCoefficientsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -24,26 +24,26 @@ QStringList Lines(Strings& items) {
     return lines;
 }
 
-class BinomialCoefficientsWindow : public test::MenuWindowTest {
+class BinomialCoefficientsWindowTest : public test::MenuWindowTest {
 protected:
-    void InWindow(const std::function<void(TForm338&)>& steps) {
+    void InWindow(const std::function<void(BinomialCoefficientsWindow&)>& steps) {
         EXPECT_TRUE(WithWindow("M_Binomialkoeff", QStringLiteral("Form338"),
-                               [&](Form& f) { steps(static_cast<TForm338&>(f)); }));
-        EXPECT_EQ(Form338, nullptr);
+                               [&](Form& f) { steps(static_cast<BinomialCoefficientsWindow&>(f)); }));
+        EXPECT_EQ(gBinomialCoefficientsWindow, nullptr);
     }
-    static void Single(TForm338& w, const char* n, const char* k) {
+    static void Single(BinomialCoefficientsWindow& w, const char* n, const char* k) {
         w.Ed_N_Einzel->SetText(QString::fromLatin1(n));
         w.Ed_K->SetText(QString::fromLatin1(k));
         test::Click(w, "Btn_Einzelwert");
     }
-    static void Table(TForm338& w, const char* n) {
+    static void Table(BinomialCoefficientsWindow& w, const char* n) {
         w.Ed_n->SetText(QString::fromLatin1(n));
         test::Click(w, "Btn_Tabelle");
     }
 };
 
-TEST_F(BinomialCoefficientsWindow, ExamplesFillTheTableAndTheLabel) {
-    InWindow([&](TForm338& w) {
+TEST_F(BinomialCoefficientsWindowTest, ExamplesFillTheTableAndTheLabel) {
+    InWindow([&](BinomialCoefficientsWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Binomial coefficients"));
         // The window writes no status text; the menu item does.
         EXPECT_EQ(Panel(1), QStringLiteral(" Binomial coefficients"));
@@ -72,8 +72,8 @@ TEST_F(BinomialCoefficientsWindow, ExamplesFillTheTableAndTheLabel) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(BinomialCoefficientsWindow, ShowsWideValuesInTheMemo) {
-    InWindow([&](TForm338& w) {
+TEST_F(BinomialCoefficientsWindowTest, ShowsWideValuesInTheMemo) {
+    InWindow([&](BinomialCoefficientsWindow& w) {
         // Beyond 64 bits, still narrow enough for the label.
         Single(w, "68", "34");
         EXPECT_EQ(w.Lbl_Erg->Caption(), QStringLiteral("28453041475240576740"));
@@ -95,8 +95,8 @@ TEST_F(BinomialCoefficientsWindow, ShowsWideValuesInTheMemo) {
     });
 }
 
-TEST_F(BinomialCoefficientsWindow, LargeTablesListEveryRow) {
-    InWindow([&](TForm338& w) {
+TEST_F(BinomialCoefficientsWindowTest, LargeTablesListEveryRow) {
+    InWindow([&](BinomialCoefficientsWindow& w) {
         Table(w, "999");
         const QStringList rows = Lines(w.ListBox1->Items());
         ASSERT_EQ(rows.size(), 998);
@@ -114,8 +114,8 @@ TEST_F(BinomialCoefficientsWindow, LargeTablesListEveryRow) {
     });
 }
 
-TEST_F(BinomialCoefficientsWindow, RefusalsAndEmptyCases) {
-    InWindow([&](TForm338& w) {
+TEST_F(BinomialCoefficientsWindowTest, RefusalsAndEmptyCases) {
+    InWindow([&](BinomialCoefficientsWindow& w) {
         Single(w, "5", "5");
         EXPECT_EQ(Messages(), std::vector<int>{kMsgBinomialNNotBigger});
         EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("\rValue for n must be bigger than k ! "));

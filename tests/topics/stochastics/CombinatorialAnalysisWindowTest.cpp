@@ -9,32 +9,32 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit92.h"
+#include "topics/stochastics/CombinatoricsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
 
-QStringList UpperResults(const TForm92& w) {
+QStringList UpperResults(const CombinatoricsWindow& w) {
     return {w.Lbl_Fak->Caption(), w.Lbl_Var_Ohne->Caption(), w.Lbl_Var_Mit->Caption(), w.Lbl_Kom_Ohne->Caption(),
             w.Lbl_Kom_Mit->Caption()};
 }
 
 class CombinatorialAnalysisWindow : public test::MenuWindowTest {
 protected:
-    void InWindow(const std::function<void(TForm92&)>& steps) {
+    void InWindow(const std::function<void(CombinatoricsWindow&)>& steps) {
         EXPECT_TRUE(WithWindow("M_Kombinatorik", QStringLiteral("Form92"),
-                               [&](Form& f) { steps(static_cast<TForm92&>(f)); }));
-        EXPECT_EQ(Form92, nullptr);
+                               [&](Form& f) { steps(static_cast<CombinatoricsWindow&>(f)); }));
+        EXPECT_EQ(gCombinatoricsWindow, nullptr);
     }
-    static void Upper(TForm92& w, const char* n, const char* k) {
+    static void Upper(CombinatoricsWindow& w, const char* n, const char* k) {
         w.Rb_Oben->SetChecked(true);
         w.Ed_N_Oben->SetText(QString::fromLatin1(n));
         w.Ed_K->SetText(QString::fromLatin1(k));
         test::Click(w, "Btn_Berechnen");
     }
-    static void Lower(TForm92& w, const char* n, const char* groups) {
+    static void Lower(CombinatoricsWindow& w, const char* n, const char* groups) {
         w.Rb_Unten->SetChecked(true);
         w.Ed_N_Unten->SetText(QString::fromLatin1(n));
         w.Ed_Gruppen->SetText(QString::fromLatin1(groups));
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(CombinatorialAnalysisWindow, ExamplesShowTheirCounts) {
-    InWindow([&](TForm92& w) {
+    InWindow([&](CombinatoricsWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Combinatorial analysis"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Combinatorial analysis"));
         // A fresh window: the upper group chosen, nothing entered or counted.
@@ -68,12 +68,12 @@ TEST_F(CombinatorialAnalysisWindow, ExamplesShowTheirCounts) {
     });
     EXPECT_TRUE(boxes.Shown().empty());
     // A second opening starts from the defaults again.
-    InWindow([&](TForm92& w) { EXPECT_EQ(UpperResults(w), QStringList(5, QString())); });
+    InWindow([&](CombinatoricsWindow& w) { EXPECT_EQ(UpperResults(w), QStringList(5, QString())); });
 }
 
 TEST_F(CombinatorialAnalysisWindow, EmptyInputsTakeTheirDefaults) {
     test::ScopedDecimalSeparator comma(u',');
-    InWindow([&](TForm92& w) {
+    InWindow([&](CombinatoricsWindow& w) {
         Upper(w, "", "");
         EXPECT_EQ(Trim(w.Ed_N_Oben->Text()), QStringLiteral("1"));
         EXPECT_EQ(Trim(w.Ed_K->Text()), QStringLiteral("0"));
@@ -99,7 +99,7 @@ TEST_F(CombinatorialAnalysisWindow, EmptyInputsTakeTheirDefaults) {
 }
 
 TEST_F(CombinatorialAnalysisWindow, RefusalsShowTheirMessages) {
-    InWindow([&](TForm92& w) {
+    InWindow([&](CombinatoricsWindow& w) {
         test::Trigger(w, "Beispiell11");
         Upper(w, "3", "5");
         EXPECT_EQ(Messages(), std::vector<int>{kMsgArrangementNoResult});
@@ -132,7 +132,7 @@ TEST_F(CombinatorialAnalysisWindow, RefusalsShowTheirMessages) {
 }
 
 TEST_F(CombinatorialAnalysisWindow, DeleteEmptiesTheChosenGroup) {
-    InWindow([&](TForm92& w) {
+    InWindow([&](CombinatoricsWindow& w) {
         test::Trigger(w, "Beispiell11");
         test::Trigger(w, "Beispiel31");
         // The lower group is chosen: only it is emptied.
@@ -150,7 +150,7 @@ TEST_F(CombinatorialAnalysisWindow, DeleteEmptiesTheChosenGroup) {
 }
 
 TEST_F(CombinatorialAnalysisWindow, EditsChooseTheirGroupAndEnterRunsRoundIt) {
-    InWindow([&](TForm92& w) {
+    InWindow([&](CombinatoricsWindow& w) {
         QTest::mouseClick(w.Ed_Gruppen, Qt::LeftButton);
         EXPECT_TRUE(w.Rb_Unten->Checked());
         QTest::mouseClick(w.Ed_K, Qt::LeftButton);

@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit92.h"
+#include "topics/stochastics/CombinatoricsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -19,15 +19,15 @@ namespace {
 
 class CombinatoricsReport : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm92&)>& steps) {
-        InMenuWindow("M_Kombinatorik", "Form92", Form92, steps);
+    void InWindow(const std::function<void(CombinatoricsWindow&)>& steps) {
+        InMenuWindow("M_Kombinatorik", "Form92", gCombinatoricsWindow, steps);
     }
-    static void Print(TForm92& w) { test::Trigger(w, "Ausdrucken1"); }
+    static void Print(CombinatoricsWindow& w) { test::Trigger(w, "Ausdrucken1"); }
 };
 
 TEST_F(CombinatoricsReport, PrintsTheCountsOfTheChosenGroup) {
     test::PreviewCapture capture;
-    InWindow([&](TForm92& w) {
+    InWindow([&](CombinatoricsWindow& w) {
         EXPECT_TRUE(w.PrintItems.at(0)->Enabled());
         test::Trigger(w, "Beispiel21");
         Print(w);
@@ -60,7 +60,7 @@ TEST_F(CombinatoricsReport, PrintsTheCountsOfTheChosenGroup) {
 
 TEST_F(CombinatoricsReport, AnUncountedWindowPrintsItsEmptyLines) {
     test::PreviewCapture capture;
-    InWindow([&](TForm92& w) { Print(w); });
+    InWindow([&](CombinatoricsWindow& w) { Print(w); });
     ASSERT_EQ(capture.documents.size(), 1u);
     const ReportDocument& doc = capture.documents[0];
     ASSERT_EQ(doc.PageCount(), 1);
@@ -75,7 +75,7 @@ TEST_F(CombinatoricsReport, PrintedToPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("combinatorics.pdf"));
     test::PreviewShown shown;
-    InWindow([&](TForm92& w) {
+    InWindow([&](CombinatoricsWindow& w) {
         test::Trigger(w, "Beispiell11");
         shown = test::PrintPreviewToPdf([&] { Print(w); }, pdf, QStringLiteral("preview-combinatorics"));
     });

@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit227.h"
+#include "topics/stochastics/ConditionalProbabilityWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -19,15 +19,15 @@ namespace {
 
 class ConditionalProbabilityReport : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm227&)>& steps) {
-        InMenuWindow("M_BedingtWahrsch", "Form227", Form227, steps);
+    void InWindow(const std::function<void(ConditionalProbabilityWindow&)>& steps) {
+        InMenuWindow("M_BedingtWahrsch", "Form227", gConditionalProbabilityWindow, steps);
     }
-    static void Print(TForm227& w) { test::Trigger(w, "Ausdrucken1"); }
+    static void Print(ConditionalProbabilityWindow& w) { test::Trigger(w, "Ausdrucken1"); }
 };
 
 TEST_F(ConditionalProbabilityReport, PrintsTheTableAndTheProbabilities) {
     test::PreviewCapture capture;
-    InWindow([&](TForm227& w) {
+    InWindow([&](ConditionalProbabilityWindow& w) {
         // Counts typed with blanks around them print without.
         w.Ed_1->SetText(QStringLiteral(" 10"));
         w.Ed_2->SetText(QStringLiteral("4"));
@@ -69,7 +69,7 @@ TEST_F(ConditionalProbabilityReport, NoProbabilitiesNoPage) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     test::PreviewShown shown;
     QTemporaryDir dir;
-    InWindow([&](TForm227& w) {
+    InWindow([&](ConditionalProbabilityWindow& w) {
         // Before a calculation, and after one that found a zero sum.
         shown = test::PrintPreviewToPdf([&] { Print(w); }, dir.filePath(QStringLiteral("none.pdf")));
         EXPECT_EQ(shown.Windows, 0);
@@ -89,7 +89,7 @@ TEST_F(ConditionalProbabilityReport, PrintedToPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("conditional.pdf"));
     test::PreviewShown shown;
-    InWindow([&](TForm227& w) {
+    InWindow([&](ConditionalProbabilityWindow& w) {
         test::Trigger(w, "Beispiel21");
         shown = test::PrintPreviewToPdf([&] { Print(w); }, pdf, QStringLiteral("preview-conditional"));
     });

@@ -7,7 +7,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit227.h"
+#include "topics/stochastics/ConditionalProbabilityWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -21,26 +21,26 @@ QStringList Lines(ListBox* list) {
 }
 
 // Row B, row ~B, column A, column ~A and the total, as the labels show them.
-QStringList Sums(const TForm227& w) {
+QStringList Sums(const ConditionalProbabilityWindow& w) {
     return {w.Lbl_5->Caption(), w.Lbl_4->Caption(), w.Lbl_1->Caption(), w.Lbl_2->Caption(), w.Lbl_3->Caption()};
 }
 
-class ConditionalProbabilityWindow : public test::MenuWindowTest {
+class ConditionalProbabilityWindowTest : public test::MenuWindowTest {
 protected:
-    void InWindow(const std::function<void(TForm227&)>& steps) {
+    void InWindow(const std::function<void(ConditionalProbabilityWindow&)>& steps) {
         EXPECT_TRUE(WithWindow("M_BedingtWahrsch", QStringLiteral("Form227"),
-                               [&](Form& f) { steps(static_cast<TForm227&>(f)); }));
-        EXPECT_EQ(Form227, nullptr);
+                               [&](Form& f) { steps(static_cast<ConditionalProbabilityWindow&>(f)); }));
+        EXPECT_EQ(gConditionalProbabilityWindow, nullptr);
     }
-    static void Enter(TForm227& w, std::array<const char*, 4> counts) {
+    static void Enter(ConditionalProbabilityWindow& w, std::array<const char*, 4> counts) {
         MaskEdit* edits[] = {w.Ed_1, w.Ed_2, w.Ed_3, w.Ed_4};
         for (std::size_t i = 0; i < 4; ++i) edits[i]->SetText(QString::fromLatin1(counts[i]));
         test::Click(w, "Btn_Berechnen");
     }
 };
 
-TEST_F(ConditionalProbabilityWindow, ExampleOneListsTheTwelveProbabilities) {
-    InWindow([&](TForm227& w) {
+TEST_F(ConditionalProbabilityWindowTest, ExampleOneListsTheTwelveProbabilities) {
+    InWindow([&](ConditionalProbabilityWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Conditional probability"));
         EXPECT_EQ(Panel(1), QStringLiteral(" Conditional probability"));
         EXPECT_EQ(Sums(w), QStringList(5, QString()));
@@ -63,9 +63,9 @@ TEST_F(ConditionalProbabilityWindow, ExampleOneListsTheTwelveProbabilities) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(ConditionalProbabilityWindow, ExampleTwoWithTheDecimalComma) {
+TEST_F(ConditionalProbabilityWindowTest, ExampleTwoWithTheDecimalComma) {
     test::ScopedDecimalSeparator comma(u',');
-    InWindow([&](TForm227& w) {
+    InWindow([&](ConditionalProbabilityWindow& w) {
         test::Trigger(w, "Beispiel21");
         EXPECT_EQ(Sums(w), (QStringList{"47", "82", "38", "91", "129"}));
         const QStringList shown = Lines(w.ListBox1);
@@ -76,8 +76,8 @@ TEST_F(ConditionalProbabilityWindow, ExampleTwoWithTheDecimalComma) {
     });
 }
 
-TEST_F(ConditionalProbabilityWindow, ZeroSumsLeaveNoProbabilities) {
-    InWindow([&](TForm227& w) {
+TEST_F(ConditionalProbabilityWindowTest, ZeroSumsLeaveNoProbabilities) {
+    InWindow([&](ConditionalProbabilityWindow& w) {
         // Every count empty: each edit shows 0 and nothing can be divided.
         test::Trigger(w, "Beispiel11");
         Enter(w, {"", "", "", ""});
@@ -97,8 +97,8 @@ TEST_F(ConditionalProbabilityWindow, ZeroSumsLeaveNoProbabilities) {
     });
 }
 
-TEST_F(ConditionalProbabilityWindow, ACountWithAGapIsNoNumber) {
-    InWindow([&](TForm227& w) {
+TEST_F(ConditionalProbabilityWindowTest, ACountWithAGapIsNoNumber) {
+    InWindow([&](ConditionalProbabilityWindow& w) {
         test::Trigger(w, "Beispiel11");
         w.Ed_2->SetText(QStringLiteral("1 2"));
         test::Click(w, "Btn_Berechnen");

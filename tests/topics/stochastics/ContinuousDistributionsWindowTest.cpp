@@ -28,7 +28,7 @@
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
 #include "topics/stochastics/DistributionGraphValues.h"
-#include "topics/stochastics/Unit91.h"
+#include "topics/stochastics/ContinuousDistributionsWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -37,8 +37,8 @@ namespace {
 
 class ContinuousWindow : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm91&)>& steps, const std::function<void(test::ModalScript&)>& more = {}) {
-        InMenuWindow("M_Stetig", "Form91", Form91, steps, more);
+    void InWindow(const std::function<void(ContinuousDistributionsWindow&)>& steps, const std::function<void(test::ModalScript&)>& more = {}) {
+        InMenuWindow("M_Stetig", "Form91", gContinuousDistributionsWindow, steps, more);
     }
     static QStringList Rows(const ListBox* list) {
         QStringList rows;
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(ContinuousWindow, PagesListTheirDensities) {
-    InWindow([&](TForm91& w) {
+    InWindow([&](ContinuousDistributionsWindow& w) {
         const QChar sep = FormatSettings.DecimalSeparator;
         const auto dec = [sep](const char* s) { return QString::fromLatin1(s).replace(u'.', sep); };
         // F with a = b = 150 on 0 .. 2: 2.439 at x = 1 (mpmath).
@@ -90,7 +90,7 @@ TEST_F(ContinuousWindow, PagesListTheirDensities) {
 TEST_F(ContinuousWindow, TheMaxwellPageShowsTheMaxwellDensity) {
     bool onCurve = false, mirrored = false;
     InWindow(
-        [&](TForm91& w) {
+        [&](ContinuousDistributionsWindow& w) {
             const QChar sep = FormatSettings.DecimalSeparator;
             const auto dec = [sep](const char* s) { return QString::fromLatin1(s).replace(u'.', sep); };
             ASSERT_EQ(w.Page(), 1);
@@ -154,7 +154,7 @@ TEST_F(ContinuousWindow, TheMaxwellPageShowsTheMaxwellDensity) {
 // the listed x lies within two grid steps of it (the running Simpson sum), a
 // grid step being (v + 10) / 1000000, and five decimals are shown.
 TEST_F(ContinuousWindow, GaussianQuantilesFollowTheVariance) {
-    InWindow([&](TForm91& w) {
+    InWindow([&](ContinuousDistributionsWindow& w) {
         w.Pg_Cont_1->setCurrentIndex(3);
         QTest::mouseClick(w.Rb_Quartile_Gauss, Qt::LeftButton);
         ASSERT_TRUE(w.Rb_Quartile_Gauss->isChecked());
@@ -190,7 +190,7 @@ TEST_F(ContinuousWindow, TheExponentialGraphStaysRightOfTheYAxis) {
         SCOPED_TRACE(lambda);
         bool onCurve = false, left = false;
         InWindow(
-            [&](TForm91& w) {
+            [&](ContinuousDistributionsWindow& w) {
                 w.Pg_Cont_1->setCurrentIndex(1);
                 Set(w.Ed_Param_Exp, lambda == 0.5 ? "0.5" : "0.25");
                 test::Click(w, "Btn_Berechnen");
@@ -221,7 +221,7 @@ TEST_F(ContinuousWindow, TheExponentialGraphStaysRightOfTheYAxis) {
 }
 
 TEST_F(ContinuousWindow, BadRangesAreRefusedWithTheirMessages) {
-    InWindow([&](TForm91& w) {
+    InWindow([&](ContinuousDistributionsWindow& w) {
         w.Pg_Cont_1->setCurrentIndex(1);
         Set(w.Ed_Von[1], "2");
         test::Click(w, "Btn_Berechnen");   // from 2 to 1
@@ -243,7 +243,7 @@ TEST_F(ContinuousWindow, TheTablePrintsToPdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("continuous.pdf"));
     test::PreviewShown shown;
-    InWindow([&](TForm91& w) {
+    InWindow([&](ContinuousDistributionsWindow& w) {
         test::Trigger(w, "Beispiell11");   // exponential, lambda 0.4 on 0 .. 1
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf,
                                         QStringLiteral("preview-continuous"));
@@ -280,7 +280,7 @@ TEST_F(ContinuousWindow, TheGraphLayoutsShowTheFirstExampleInTheirLook) {
     style.Colors[0] = clMaroon;
     style.KoordCol = clTeal;
     InWindow(
-        [&](TForm91& w) {
+        [&](ContinuousDistributionsWindow& w) {
             for (const char* item : items) {
                 auto* menuItem = w.findChild<MenuItem*>(QString::fromLatin1(item));
                 enabled.push_back(menuItem && menuItem->Enabled());

@@ -16,10 +16,10 @@
 #include "platform/ui/Make.h"
 #include "support/TestHooks.h"
 #include "graph2d/state/StochasticsGraphState.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit30.h"
-#include "topics/stochastics/Unit91.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
+#include "topics/stochastics/NormalDistributionWindow.h"
+#include "topics/stochastics/ContinuousDistributionsWindow.h"
 
 namespace kv {
 
@@ -62,21 +62,21 @@ protected:
         savedStyles_ = GraphStyles;
     }
     void TearDown() override {
-        delete Form91;
-        Form91 = nullptr;
-        delete Form30;
-        Form30 = nullptr;
-        if (Form26) Form26->Free();
-        if (Form11) Form11->Free();
+        delete gContinuousDistributionsWindow;
+        gContinuousDistributionsWindow = nullptr;
+        delete gNormalDistributionWindow;
+        gNormalDistributionWindow = nullptr;
+        if (gBinomialDistributionWindow) gBinomialDistributionWindow->Free();
+        if (gMeasuredValuesWindow) gMeasuredValuesWindow->Free();
         GraphStyles = savedStyles_;
         ResetStochasticsGraphState();
         PainterStateTest::TearDown();
     }
 
     // A continuous distributions window with its seven pages and parameter edits.
-    static TForm91& MakeContinuous() {
-        Form91 = new TForm91(nullptr);
-        TForm91& f = *Form91;
+    static ContinuousDistributionsWindow& MakeContinuous() {
+        gContinuousDistributionsWindow = new ContinuousDistributionsWindow(nullptr);
+        ContinuousDistributionsWindow& f = *gContinuousDistributionsWindow;
         f.Pg_Cont_1 = new QTabWidget(&f);
         for (int i = 1; i <= 7; ++i) {
             auto* page = new QWidget;
@@ -100,9 +100,9 @@ protected:
         return f;
     }
 
-    static TForm30& MakeNormal() {
-        Form30 = new TForm30(nullptr);
-        TForm30& f = *Form30;
+    static NormalDistributionWindow& MakeNormal() {
+        gNormalDistributionWindow = new NormalDistributionWindow(nullptr);
+        NormalDistributionWindow& f = *gNormalDistributionWindow;
         // The texts as typed, without the masks of the window.
         f.Ed_My_Oben->SetEditMask(QString());
         f.Ed_Sigma_Oben->SetEditMask(QString());
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(ContinuousLegendsTest, ContinuousBlockByPage) {
     test::ScopedDecimalSeparator point(u'.');
-    TForm91& f = MakeContinuous();
+    ContinuousDistributionsWindow& f = MakeContinuous();
     const Shown formula{2, "f(x) = EXP(-X)"};
     struct Case {
         int page;
@@ -207,11 +207,11 @@ TEST_F(ContinuousLegendsTest, DispatchOrderAmongTheStochasticsBlocks) {
     test::ScopedDecimalSeparator point(u'.');
     MakeContinuous().Pg_Cont_1->setCurrentIndex(6);
     MakeNormal();
-    CreateFormIfNeeded(Form26);
-    CreateFormIfNeeded(Form11);
+    CreateFormIfNeeded(gBinomialDistributionWindow);
+    CreateFormIfNeeded(gMeasuredValuesWindow);
     // The statistics window opens with the variable class width, which has
     // no legend block of its own: the fixed width shows the block.
-    Form11->Chb_Bedien->SetChecked(false);
+    gMeasuredValuesWindow->Chb_Bedien->SetChecked(false);
     const std::vector<LegendItem> items = CollectLegendItems();
     const auto first = [&](auto&& match) {
         return std::find_if(items.begin(), items.end(), match) - items.begin();

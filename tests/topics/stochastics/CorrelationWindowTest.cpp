@@ -23,31 +23,31 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit304.h"
+#include "topics/stochastics/CorrelationWindow.h"
 
 namespace kv {
 namespace {
 
 using test::Lines;
 
-class CorrelationWindow : public test::StochasticsWindowTest<TForm304> {
+class CorrelationWindowTest : public test::StochasticsWindowTest<CorrelationWindow> {
 protected:
-    CorrelationWindow() : StochasticsWindowTest(Form304, "Form304", "M_Korrelation") {}
-    static void Add(TForm304& w, const char* x, const char* y) {
+    CorrelationWindowTest() : StochasticsWindowTest(gCorrelationWindow, "Form304", "M_Korrelation") {}
+    static void Add(CorrelationWindow& w, const char* x, const char* y) {
         w.Ed_X->SetText(QString::fromLatin1(x));
         w.Ed_Y->SetText(QString::fromLatin1(y));
         test::Click(w, "Btn_Uebernehmen");
     }
-    static void Formulas(TForm304& w, const char* first, const char* second, bool use) {
+    static void Formulas(CorrelationWindow& w, const char* first, const char* second, bool use) {
         w.Ed_Formel1->SetText(QString::fromLatin1(first));
         w.Ed_Formel2->SetText(QString::fromLatin1(second));
         w.Chb_Zus2->SetChecked(use);
     }
 };
 
-TEST_F(CorrelationWindow, TypedPairsAreEvaluatedAndASecondOpeningStartsFresh) {
+TEST_F(CorrelationWindowTest, TypedPairsAreEvaluatedAndASecondOpeningStartsFresh) {
     QString status;
-    WithWindow([&](TForm304& w) {
+    WithWindow([&](CorrelationWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Correlation between measured values"));
         w.Repaint();
         status = Panel(1);
@@ -89,7 +89,7 @@ TEST_F(CorrelationWindow, TypedPairsAreEvaluatedAndASecondOpeningStartsFresh) {
         test::Snapshot(w, QStringLiteral("typed"));
     });
     EXPECT_EQ(status, QStringLiteral(" Correlation between measured values"));
-    WithWindow([](TForm304& w) {
+    WithWindow([](CorrelationWindow& w) {
         EXPECT_EQ(w.Lb_Koord->count(), 0);
         EXPECT_TRUE(CorrelationX->isEmpty());
         EXPECT_TRUE(w.Ed_Formel1->Text().isEmpty());
@@ -99,8 +99,8 @@ TEST_F(CorrelationWindow, TypedPairsAreEvaluatedAndASecondOpeningStartsFresh) {
 
 // With the second formula on, the smaller mean error wins and a tie goes to
 // the second formula; switched off again, its results are hidden.
-TEST_F(CorrelationWindow, TheSmallerMeanErrorNamesTheProbableCorrelation) {
-    WithWindow([&](TForm304& w) {
+TEST_F(CorrelationWindowTest, TheSmallerMeanErrorNamesTheProbableCorrelation) {
+    WithWindow([&](CorrelationWindow& w) {
         Add(w, "1", "2");
         Add(w, "2", "4");
         const struct {
@@ -132,8 +132,8 @@ TEST_F(CorrelationWindow, TheSmallerMeanErrorNamesTheProbableCorrelation) {
 
 // An undefined value is listed as " ----" and counts 0 in the mean error:
 // 0, 2, 3 give 7/3.
-TEST_F(CorrelationWindow, UndefinedValuesAndTheRefusals) {
-    WithWindow([&](TForm304& w) {
+TEST_F(CorrelationWindowTest, UndefinedValuesAndTheRefusals) {
+    WithWindow([&](CorrelationWindow& w) {
         Add(w, "0", "1");
         Formulas(w, "Y/X", "", false);
         test::Click(w, "Btn_Berechnen");
@@ -167,12 +167,12 @@ TEST_F(CorrelationWindow, UndefinedValuesAndTheRefusals) {
     });
 }
 
-TEST_F(CorrelationWindow, DeletingReplacingAndTheLimitOfPairs) {
+TEST_F(CorrelationWindowTest, DeletingReplacingAndTheLimitOfPairs) {
     QStringList many;
     for (int k = 0; k < 1000; ++k) many << QStringLiteral(" 1 2 ");
     folder.WriteFile(QStringLiteral("Files/many.mwd"), many.join(QStringLiteral("\r\n")).toLatin1());
     folder.WriteFile(QStringLiteral("Files/more.mwd"), (many.join(QStringLiteral("\r\n")) + "\r\n 3 4 \r\n").toLatin1());
-    WithWindow([&](TForm304& w) {
+    WithWindow([&](CorrelationWindow& w) {
         for (const auto& [x, y] : {std::pair{"1", "1"}, {"2", "2"}, {"3", "3"}}) Add(w, x, y);
         w.Lb_Koord->SetItemIndex(2);
         test::Click(w, "Btn_Loeschen");
@@ -220,8 +220,8 @@ TEST_F(CorrelationWindow, DeletingReplacingAndTheLimitOfPairs) {
 
 // A pair with an empty field is refused with message 128 on Add and on
 // Replace: no 0 is listed in place of the missing value.
-TEST_F(CorrelationWindow, APairWithAnEmptyFieldIsRefused) {
-    WithWindow([&](TForm304& w) {
+TEST_F(CorrelationWindowTest, APairWithAnEmptyFieldIsRefused) {
+    WithWindow([&](CorrelationWindow& w) {
         Add(w, "1", "2");
         Messages();
         for (const auto& [x, y] : {std::pair{"", "3"}, {"3", ""}, {"", ""}}) {
@@ -238,12 +238,12 @@ TEST_F(CorrelationWindow, APairWithAnEmptyFieldIsRefused) {
     });
 }
 
-TEST_F(CorrelationWindow, TheExamplesInBothSeparators) {
+TEST_F(CorrelationWindowTest, TheExamplesInBothSeparators) {
     for (char16_t separator : {u'.', u','}) {
         test::ScopedDecimalSeparator sep(separator);
         const QString s(separator);
         SCOPED_TRACE(static_cast<char>(separator));
-        WithWindow([&](TForm304& w) {
+        WithWindow([&](CorrelationWindow& w) {
             test::Trigger(w, "Beispiel1");
             EXPECT_FALSE(w.Chb_Zus2->Checked());
             EXPECT_FALSE(w.Chb_Linien->Checked());
@@ -273,11 +273,11 @@ TEST_F(CorrelationWindow, TheExamplesInBothSeparators) {
 
 // Opening a file enables Save; the pairs go out as they stand and come back
 // with six decimals; a damaged file is refused and leaves the pairs there were.
-TEST_F(CorrelationWindow, FilesOpenAndSaveThePairs) {
+TEST_F(CorrelationWindowTest, FilesOpenAndSaveThePairs) {
     folder.WriteFile(QStringLiteral("Files/start.mwd"), " 1,5 2 \r\n -3 4.25 \r\n");
     folder.WriteFile(QStringLiteral("Files/short.mwd"), " 1 2 \r\n 3 \r\n");
     const QString saved = FilePath("saved.mwd");
-    WithWindow([&](TForm304& w) {
+    WithWindow([&](CorrelationWindow& w) {
         test::DialogScript dialogs;
         dialogs.Open(FilePath("start.mwd"));
         test::Trigger(w, "ffnen1");
@@ -329,9 +329,9 @@ TEST_F(CorrelationWindow, FilesOpenAndSaveThePairs) {
 // Blue dots at the pairs whose first formula is defined, joined in the pen
 // of the topic's first slot, also from an undefined pair; the legend names
 // the formula with its mean error.
-TEST_F(CorrelationWindow, TheGraphShowsTheDefinedPairsJoined) {
+TEST_F(CorrelationWindowTest, TheGraphShowsTheDefinedPairsJoined) {
     int probed = 0;
-    WithWindow([&](TForm304& w) {
+    WithWindow([&](CorrelationWindow& w) {
         for (const auto& [x, y] : {std::pair{"-2", "1"}, {"0", "2"}, {"2", "3"}, {"3", "-1"}}) Add(w, x, y);
         Formulas(w, "Y/X", "", false);
         w.Chb_Linien->SetChecked(true);
@@ -377,14 +377,14 @@ TEST_F(CorrelationWindow, TheGraphShowsTheDefinedPairsJoined) {
 
 // The graphic examples and the layouts, which show example 2; the topic's
 // style is restored afterwards. The numeric items open no graph.
-TEST_F(CorrelationWindow, TheGraphicExamplesAndTheLayouts) {
+TEST_F(CorrelationWindowTest, TheGraphicExamplesAndTheLayouts) {
     const struct {
         const char* item;
         int pairs;
     } cases[] = {{"Beispiel2", 12}, {"Beispiel4", 42}, {"GraphLayout31", 42}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        WithWindow([&](TForm304& w) {
+        WithWindow([&](CorrelationWindow& w) {
             ASSERT_TRUE(w.GraphLayouts[2]->Enabled());
             const TopicGraphStyle before = GraphStyles[kStyleCorrelation];
             int pairs = 0;

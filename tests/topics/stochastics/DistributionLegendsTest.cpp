@@ -18,9 +18,9 @@
 #include "support/TestHooks.h"
 #include "graph2d/state/StochasticsGraphState.h"
 #include "topics/stochastics/DistributionBars.h"
-#include "topics/stochastics/Unit220.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit29.h"
+#include "topics/stochastics/HypothesisTestWindow.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
+#include "topics/stochastics/HypergeometricDistributionWindow.h"
 
 namespace kv {
 
@@ -58,17 +58,17 @@ std::vector<Line> Lines(const std::vector<LegendItem>& items) {
 class DistributionLegendsTest : public test::PainterStateTest {
 protected:
     void TearDown() override {
-        if (Form26) Form26->Free();
-        if (Form29) Form29->Free();
-        if (Form220) Form220->Free();
+        if (gBinomialDistributionWindow) gBinomialDistributionWindow->Free();
+        if (gHypergeometricDistributionWindow) gHypergeometricDistributionWindow->Free();
+        if (gHypothesisTestWindow) gHypothesisTestWindow->Free();
         ResetStochasticsGraphState();
         PainterStateTest::TearDown();
     }
 
     // The hypothesis test window with the values the graph window reads.
-    static TForm220& MakeHypothesisTest() {
-        CreateFormIfNeeded(Form220);
-        TForm220& f = *Form220;
+    static HypothesisTestWindow& MakeHypothesisTest() {
+        CreateFormIfNeeded(gHypothesisTestWindow);
+        HypothesisTestWindow& f = *gHypothesisTestWindow;
         f.Lbl_Von->SetCaption(QStringLiteral("2"));
         f.Lbl_Bis->SetCaption(QStringLiteral("8"));
         f.Lbl_Risiko->SetCaption(QStringLiteral(" 62.3 %"));
@@ -87,10 +87,10 @@ protected:
 
 TEST_F(DistributionLegendsTest, DistributionBlocksNameTheGraphAndTheInputs) {
     test::ScopedDecimalSeparator point(u'.');
-    CreateFormIfNeeded(Form26);
-    Form26->Ed_n->SetText(QStringLiteral(" 10"));
-    Form26->Ed_p->SetText(QStringLiteral("0.5000"));
-    Form26->Ed_x->SetText(QStringLiteral("3"));
+    CreateFormIfNeeded(gBinomialDistributionWindow);
+    gBinomialDistributionWindow->Ed_n->SetText(QStringLiteral(" 10"));
+    gBinomialDistributionWindow->Ed_p->SetText(QStringLiteral("0.5000"));
+    gBinomialDistributionWindow->Ed_x->SetText(QStringLiteral("3"));
     for (std::uint8_t density : {1, 0}) {
         ShowDensity = density;
         std::vector<LegendItem> items;
@@ -104,13 +104,13 @@ TEST_F(DistributionLegendsTest, DistributionBlocksNameTheGraphAndTheInputs) {
         EXPECT_EQ(items[0].Key, LegendKey::Rectangle);
         EXPECT_EQ(items[0].Fill, FillColours[27]);
     }
-    Form26->Free();
+    gBinomialDistributionWindow->Free();
 
     // The hypergeometrical block names what the bars show as the others do.
-    CreateFormIfNeeded(Form29);
-    Form29->Ed_Anz->SetText(QStringLiteral("12"));
-    Form29->Ed_d->SetText(QStringLiteral("8"));
-    Form29->Ed_n->SetText(QStringLiteral("5"));
+    CreateFormIfNeeded(gHypergeometricDistributionWindow);
+    gHypergeometricDistributionWindow->Ed_Anz->SetText(QStringLiteral("12"));
+    gHypergeometricDistributionWindow->Ed_d->SetText(QStringLiteral("8"));
+    gHypergeometricDistributionWindow->Ed_n->SetText(QStringLiteral("5"));
     ShowDensity = 1;
     std::vector<LegendItem> items;
     AddHypergeometricLegend(items, ReadLegend<HypergeometricLegendValues>(kHypergeometricTopic));
@@ -119,7 +119,7 @@ TEST_F(DistributionLegendsTest, DistributionBlocksNameTheGraphAndTheInputs) {
 
 TEST_F(DistributionLegendsTest, HypothesisTestLegendByPage) {
     test::ScopedDecimalSeparator point(u'.');
-    TForm220& f = MakeHypothesisTest();
+    HypothesisTestWindow& f = MakeHypothesisTest();
     std::vector<LegendItem> items;
     AddHypothesisTestLegend(items, ReadLegend<HypothesisTestLegendValues>(kHypothesisTestTopic));
     EXPECT_EQ(Lines(items), (std::vector<Line>{{0, "Accept range"},

@@ -23,11 +23,11 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "graph2d/state/StochasticsGraphState.h"
-#include "topics/stochastics/Unit26.h"
-#include "topics/stochastics/Unit27.h"
-#include "topics/stochastics/Unit28.h"
-#include "topics/stochastics/Unit29.h"
-#include "topics/stochastics/Unit35.h"
+#include "topics/stochastics/BinomialDistributionWindow.h"
+#include "topics/stochastics/DiscreteResultsWindow.h"
+#include "topics/stochastics/PoissonDistributionWindow.h"
+#include "topics/stochastics/HypergeometricDistributionWindow.h"
+#include "topics/stochastics/DistributionReportPage.h"
 #include "support/RecordValues.h"
 
 namespace kv {
@@ -94,7 +94,7 @@ TEST_F(DistributionWindows, BinomialExampleListsItsResultsAndPrintsThem) {
     const ReportPreviewHook previous =
         SetReportPreviewHook([&](Report&, const ReportDocument& document) { printed = document; });
     WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
-        auto& w = static_cast<TForm26&>(form);
+        auto& w = static_cast<BinomialDistributionWindow&>(form);
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Discrete distributions - Binomial distribution"));
         test::Trigger(w, "Beispiell11");
@@ -102,7 +102,7 @@ TEST_F(DistributionWindows, BinomialExampleListsItsResultsAndPrintsThem) {
         EXPECT_NEAR(static_cast<double>(StrToFloat(w.DistributionList->last())), 1.0, 1e-12);
     }, [&](test::ModalScript& modal) {
         modal.Expect(QStringLiteral("Form27"), [&](Form& form) {
-            auto& r = static_cast<TForm27&>(form);
+            auto& r = static_cast<DiscreteResultsWindow&>(form);
             EXPECT_EQ(r.Caption(), QStringLiteral("Results Binomial distribution"));
             atMost = Lines(r.Lb_Bis);
             exactly = Lines(r.Lb_Genau);
@@ -134,8 +134,8 @@ TEST_F(DistributionWindows, BinomialExampleListsItsResultsAndPrintsThem) {
     EXPECT_EQ(printed.TextsOf(QStringLiteral("QRLabel1")).size(), 4);
     EXPECT_EQ(printed.TextsOf(QStringLiteral("QRLabel1")).first(), QStringLiteral(" G(0) =  0,06871948"));
     EXPECT_EQ(printed.TextsOf(QStringLiteral("QRLabel2"))[1], QStringLiteral(" G(1) -  G(0) =  0,20615843"));
-    EXPECT_EQ(Form27, nullptr);
-    EXPECT_EQ(Form35, nullptr);
+    EXPECT_EQ(gDiscreteResultsWindow, nullptr);
+    EXPECT_EQ(gDistributionReportPage, nullptr);
 }
 
 TEST_F(DistributionWindows, RefusedInputsShowTheirMessages) {
@@ -175,7 +175,7 @@ TEST_F(DistributionWindows, PoissonAfterARefusedGraphCalculatesAgain) {
     test::MessageBoxScript boxes;
     QStringList atMost;
     WithWindow("M_Poisson", QStringLiteral("Form28"), [&](Form& form) {
-        auto& w = static_cast<TForm28&>(form);
+        auto& w = static_cast<PoissonDistributionWindow&>(form);
         w.Ed_x->SetText(QStringLiteral("150"));
         w.Ed_my->SetText(QStringLiteral("150"));
         test::Click(w, "Btn_Graph_Vert");
@@ -185,7 +185,7 @@ TEST_F(DistributionWindows, PoissonAfterARefusedGraphCalculatesAgain) {
         EXPECT_EQ(w.DensityList->size(), 1001);
     }, [&](test::ModalScript& modal) {
         modal.Expect(QStringLiteral("Form27"), [&](Form& form) {
-            auto& r = static_cast<TForm27&>(form);
+            auto& r = static_cast<DiscreteResultsWindow&>(form);
             EXPECT_EQ(r.Caption(), QStringLiteral("Poisson distribution"));
             atMost = Lines(r.Lb_Bis);
             r.Close();
@@ -356,7 +356,7 @@ TEST_F(DistributionWindows, GraphLayoutsShowTheExampleInTheirLookAndRestoreTheSt
 TEST_F(DistributionWindows, AProbabilityTheFieldCannotHoldIsRefusedWithItsRange) {
     QStringList densities;
     WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
-        auto& w = static_cast<TForm26&>(form);
+        auto& w = static_cast<BinomialDistributionWindow&>(form);
         w.Ed_n->SetText(QStringLiteral("2"));
         w.Ed_x->SetText(QStringLiteral("2"));
         test::Click(w, "Ed_p");   // aligns and selects the field
@@ -385,7 +385,7 @@ TEST_F(DistributionWindows, AProbabilityTheFieldCannotHoldIsRefusedWithItsRange)
 TEST_F(DistributionWindows, BinomialComplementHasThePrecisionOfTheTypedProbability) {
     QStringList atMost;
     WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
-        auto& w = static_cast<TForm26&>(form);
+        auto& w = static_cast<BinomialDistributionWindow&>(form);
         w.Ed_n->SetText(QStringLiteral("10"));
         w.Ed_x->SetText(QStringLiteral("0"));
         w.Ed_p->SetText(QStringLiteral("0.999999"));
@@ -395,7 +395,7 @@ TEST_F(DistributionWindows, BinomialComplementHasThePrecisionOfTheTypedProbabili
         EXPECT_EQ(w.DistributionList->first(), QStringLiteral("1E-60"));
     }, [&](test::ModalScript& modal) {
         modal.Expect(QStringLiteral("Form27"), [&](Form& form) {
-            auto& r = static_cast<TForm27&>(form);
+            auto& r = static_cast<DiscreteResultsWindow&>(form);
             atMost = Lines(r.Lb_Bis);
             r.Close();
         });
@@ -408,7 +408,7 @@ TEST_F(DistributionWindows, LargestBinomialWithTheUntouchedProbability) {
     test::ScopedDecimalSeparator comma(u',');
     QStringList atMost, moreThan;
     WithWindow("M_Binomial", QStringLiteral("Form26"), [&](Form& form) {
-        auto& w = static_cast<TForm26&>(form);
+        auto& w = static_cast<BinomialDistributionWindow&>(form);
         w.Ed_n->SetText(QStringLiteral("999"));
         w.Ed_x->SetText(QStringLiteral("999"));
         test::Click(w, "Btn_Berechnen");   // p stays "0,": every trial fails
@@ -417,7 +417,7 @@ TEST_F(DistributionWindows, LargestBinomialWithTheUntouchedProbability) {
         EXPECT_EQ(w.DensityList->last(), QStringLiteral("0"));
     }, [&](test::ModalScript& modal) {
         modal.Expect(QStringLiteral("Form27"), [&](Form& form) {
-            auto& r = static_cast<TForm27&>(form);
+            auto& r = static_cast<DiscreteResultsWindow&>(form);
             atMost = Lines(r.Lb_Bis);
             moreThan = Lines(r.Lb_Mehr);
             r.Close();

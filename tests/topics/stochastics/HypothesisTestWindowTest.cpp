@@ -28,26 +28,26 @@
 #include "support/ModalScript.h"
 #include "support/RecordValues.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit220.h"
+#include "topics/stochastics/HypothesisTestWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kv {
 namespace {
 
-class HypothesisTestWindow : public test::TopicReportTest {
+class HypothesisTestWindowTest : public test::TopicReportTest {
 protected:
-    void InWindow(const std::function<void(TForm220&)>& steps, const std::function<void(test::ModalScript&)>& more = {}) {
-        InMenuWindow("M_Hypothesentest", "Form220", Form220, steps, more);
+    void InWindow(const std::function<void(HypothesisTestWindow&)>& steps, const std::function<void(test::ModalScript&)>& more = {}) {
+        InMenuWindow("M_Hypothesentest", "Form220", gHypothesisTestWindow, steps, more);
     }
-    static void Inputs(TForm220& w, RadioButton* kind, const char* n, const char* x, const char* p0, const char* alpha) {
+    static void Inputs(HypothesisTestWindow& w, RadioButton* kind, const char* n, const char* x, const char* p0, const char* alpha) {
         kind->SetChecked(true);
         w.Ed_n->SetText(QString::fromLatin1(n));
         w.Ed_x->SetText(QString::fromLatin1(x));
         w.Ed_p->SetText(QString::fromLatin1(p0));
         w.Ed_Signifikanz->SetText(QString::fromLatin1(alpha));
     }
-    static QString Range(const TForm220& w) { return w.Lbl_Von->Caption() + QStringLiteral("..") + w.Lbl_Bis->Caption(); }
+    static QString Range(const HypothesisTestWindow& w) { return w.Lbl_Von->Caption() + QStringLiteral("..") + w.Lbl_Bis->Caption(); }
     std::vector<int> Messages() {
         std::vector<int> shown;
         for (std::size_t k = seen_; k < boxes.Shown().size(); ++k) shown.push_back(boxes.Shown()[k].CatalogueIndex);
@@ -57,8 +57,8 @@ protected:
     std::size_t seen_ = 0;
 };
 
-TEST_F(HypothesisTestWindow, TheExamplesGiveTheirRangesAndRisks) {
-    InWindow([&](TForm220& w) {
+TEST_F(HypothesisTestWindowTest, TheExamplesGiveTheirRangesAndRisks) {
+    InWindow([&](HypothesisTestWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Hypothesis test"));
         test::Trigger(w, "Beispiel1");   // left-sided, n 20, x 3, p0 0.3, 5 %
         EXPECT_EQ(Range(w), QStringLiteral("3..20"));
@@ -95,8 +95,8 @@ TEST_F(HypothesisTestWindow, TheExamplesGiveTheirRangesAndRisks) {
     });
 }
 
-TEST_F(HypothesisTestWindow, TheSecondKindTableAndTheNoBoundCase) {
-    InWindow([&](TForm220& w) {
+TEST_F(HypothesisTestWindowTest, TheSecondKindTableAndTheNoBoundCase) {
+    InWindow([&](HypothesisTestWindow& w) {
         Inputs(w, w.Rb_Links, "20", "3", "0.3", "5");
         test::Click(w, "Btn_Num");
         w.Button1Click(&w);
@@ -117,8 +117,8 @@ TEST_F(HypothesisTestWindow, TheSecondKindTableAndTheNoBoundCase) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(HypothesisTestWindow, MissingOrInconsistentInputsAreRefused) {
-    InWindow([&](TForm220& w) {
+TEST_F(HypothesisTestWindowTest, MissingOrInconsistentInputsAreRefused) {
+    InWindow([&](HypothesisTestWindow& w) {
         const struct {
             const char *n, *x, *p0, *alpha;
             int Message;
@@ -163,8 +163,8 @@ TEST_F(HypothesisTestWindow, MissingOrInconsistentInputsAreRefused) {
 // A click on the tab "Risk Second Kind" in the window as it opens, nothing
 // typed (p0 empty): the change runs the calculation, which refuses with
 // message 79, and the first page stays, as the page change asks.
-TEST_F(HypothesisTestWindow, TheSecondPageWithNothingTypedStaysShut) {
-    InWindow([&](TForm220& w) {
+TEST_F(HypothesisTestWindowTest, TheSecondPageWithNothingTypedStaysShut) {
+    InWindow([&](HypothesisTestWindow& w) {
         QTabBar* tabs = w.PageControl1->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
         EXPECT_EQ(Messages(), std::vector<int>{79});
@@ -173,10 +173,10 @@ TEST_F(HypothesisTestWindow, TheSecondPageWithNothingTypedStaysShut) {
     });
 }
 
-TEST_F(HypothesisTestWindow, TheGraphShowsTheBarsOrTheErrorCurve) {
+TEST_F(HypothesisTestWindowTest, TheGraphShowsTheBarsOrTheErrorCurve) {
     std::vector<int> flags;
     InWindow(
-        [&](TForm220& w) {
+        [&](HypothesisTestWindow& w) {
             test::Trigger(w, "Beispiel4");   // first kind, graphically
             Inputs(w, w.Rb_Links, "20", "3", "0.3", "5");
             test::Click(w, "Btn_Num");
@@ -201,7 +201,7 @@ TEST_F(HypothesisTestWindow, TheGraphShowsTheBarsOrTheErrorCurve) {
 // is no yellow below the axis (it was drawn a second time, about 60 pixels
 // lower, over the first curve). The red heading "Error second kind in %"
 // shows whole, and so does the legend with the kind of test.
-TEST_F(HypothesisTestWindow, TheErrorOfTheSecondKindIsDrawnOnceWhereItsValuesLie) {
+TEST_F(HypothesisTestWindowTest, TheErrorOfTheSecondKindIsDrawnOnceWhereItsValuesLie) {
     struct Probe {
         long double P, Percent;
     };
@@ -214,7 +214,7 @@ TEST_F(HypothesisTestWindow, TheErrorOfTheSecondKindIsDrawnOnceWhereItsValuesLie
     std::vector<std::string> wrong;
     int headingShown = 0, headingDrawn = 0, legendInk = 0;
     InWindow(
-        [&](TForm220& w) { test::Trigger(w, "Beispiel5"); },
+        [&](HypothesisTestWindow& w) { test::Trigger(w, "Beispiel5"); },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
                 auto& graph = static_cast<GraphWindow&>(form);
@@ -278,7 +278,7 @@ TEST_F(HypothesisTestWindow, TheErrorOfTheSecondKindIsDrawnOnceWhereItsValuesLie
 // a bold pen, values shown or not, linear scaling; the bar of k = 6 (P = 0.19164,
 // inside the acceptance range 3..20) is filled with the acceptance fill, and
 // the user's style and fills are back afterwards.
-TEST_F(HypothesisTestWindow, TheGraphLayoutsShowTheLeftSidedTestInTheirLook) {
+TEST_F(HypothesisTestWindowTest, TheGraphLayoutsShowTheLeftSidedTestInTheirLook) {
     struct Look {
         TColor pen, axis;
         std::uint8_t bold, showValues, linear;
@@ -301,7 +301,7 @@ TEST_F(HypothesisTestWindow, TheGraphLayoutsShowTheLeftSidedTestInTheirLook) {
     std::vector<QString> ranges;
     TColor userPen = 0, userAxis = 0, userFill = 0, userOutside = 0;
     InWindow(
-        [&](TForm220& w) {
+        [&](HypothesisTestWindow& w) {
             for (const char* item : items) {
                 auto* menuItem = w.findChild<MenuItem*>(QString::fromLatin1(item));
                 enabled.push_back(menuItem && menuItem->Enabled());

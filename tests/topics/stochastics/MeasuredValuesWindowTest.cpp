@@ -28,31 +28,31 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/stochastics/MeasuredValuesLegend.h"
-#include "topics/stochastics/Unit11.h"
-#include "topics/stochastics/Unit292.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
+#include "topics/stochastics/MeasuredValuesPanel.h"
 
 namespace kv {
 namespace {
 
-class MeasuredValuesWindow : public test::MainWindowTest {
+class MeasuredValuesWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
     // Opens the window from the Stochastics menu, runs `steps` and closes it by Esc.
-    void WithWindow(const std::function<void(TForm11&)>& steps) {
+    void WithWindow(const std::function<void(MeasuredValuesWindow&)>& steps) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form11"), [&](Form& form) {
-            steps(static_cast<TForm11&>(form));
-            if (Form11) QTest::keyClick(Form11->Ed_Eingabe, Qt::Key_Escape);
+            steps(static_cast<MeasuredValuesWindow&>(form));
+            if (gMeasuredValuesWindow) QTest::keyClick(gMeasuredValuesWindow->Ed_Eingabe, Qt::Key_Escape);
         });
         test::Trigger(*gMainWindow, "M_Statistik");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form11")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form11, nullptr);
+        EXPECT_EQ(gMeasuredValuesWindow, nullptr);
     }
-    static void Type(TForm11& w, const char* value) {
+    static void Type(MeasuredValuesWindow& w, const char* value) {
         w.Ed_Eingabe->SetText(QString::fromLatin1(value));
         QTest::keyClick(w.Ed_Eingabe, Qt::Key_Return);
     }
@@ -64,9 +64,9 @@ protected:
     test::ScopedDecimalSeparator point_{u'.'};
 };
 
-TEST_F(MeasuredValuesWindow, TypedValuesAreCalculatedAndASecondOpeningStartsFresh) {
+TEST_F(MeasuredValuesWindowTest, TypedValuesAreCalculatedAndASecondOpeningStartsFresh) {
     QString status;
-    WithWindow([&](TForm11& w) {
+    WithWindow([&](MeasuredValuesWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Statistical analysis of measured values"));
         EXPECT_FALSE(w.Btn_Berechnen->isEnabled());
         Type(w, "1");
@@ -97,7 +97,7 @@ TEST_F(MeasuredValuesWindow, TypedValuesAreCalculatedAndASecondOpeningStartsFres
         EXPECT_FALSE(w.Lbl_Mittel->isVisible());
     });
     EXPECT_EQ(status, QStringLiteral(" Statistical analysis of measured values"));
-    WithWindow([](TForm11& w) {
+    WithWindow([](MeasuredValuesWindow& w) {
         EXPECT_EQ(w.Lb_Werte->count(), 0);
         EXPECT_EQ(w.Lbl_Anzahl->Caption(), QStringLiteral("0"));
         EXPECT_TRUE(w.EnteredValues.isEmpty());
@@ -106,8 +106,8 @@ TEST_F(MeasuredValuesWindow, TypedValuesAreCalculatedAndASecondOpeningStartsFres
     EXPECT_EQ(Messages(), std::vector<int>{144});
 }
 
-TEST_F(MeasuredValuesWindow, TheExampleGivesTheResultsOfItsTable) {
-    WithWindow([](TForm11& w) {
+TEST_F(MeasuredValuesWindowTest, TheExampleGivesTheResultsOfItsTable) {
+    WithWindow([](MeasuredValuesWindow& w) {
         test::Trigger(w, "Beispiell11");
         const std::pair<Label*, const char*> expected[] = {
             {w.Lbl_Min, "0.4"},
@@ -130,8 +130,8 @@ TEST_F(MeasuredValuesWindow, TheExampleGivesTheResultsOfItsTable) {
     });
 }
 
-TEST_F(MeasuredValuesWindow, RefusalsShowTheirMessages) {
-    WithWindow([&](TForm11& w) {
+TEST_F(MeasuredValuesWindowTest, RefusalsShowTheirMessages) {
+    WithWindow([&](MeasuredValuesWindow& w) {
         // zeros alone are no measured values
         Type(w, "0");
         Type(w, "0");
@@ -153,8 +153,8 @@ TEST_F(MeasuredValuesWindow, RefusalsShowTheirMessages) {
 // cannot hold are refused as they are typed, with the text of message 116
 // beside the field (no box takes the keys typed after them), and an empty
 // field on Add with message 128; nothing is listed in their place.
-TEST_F(MeasuredValuesWindow, TypedTextTheFieldCannotHoldIsRefusedNotListed) {
-    WithWindow([&](TForm11& w) {
+TEST_F(MeasuredValuesWindowTest, TypedTextTheFieldCannotHoldIsRefusedNotListed) {
+    WithWindow([&](MeasuredValuesWindow& w) {
         w.Ed_Eingabe->setFocus();
         w.Ed_Eingabe->SetText(QString());   // emptied by the user
         w.Ed_Eingabe->selectAll();
@@ -201,8 +201,8 @@ TEST_F(MeasuredValuesWindow, TypedTextTheFieldCannotHoldIsRefusedNotListed) {
     });
 }
 
-TEST_F(MeasuredValuesWindow, DeletingSelectsTheEntryBefore) {
-    WithWindow([this](TForm11& w) {
+TEST_F(MeasuredValuesWindowTest, DeletingSelectsTheEntryBefore) {
+    WithWindow([this](MeasuredValuesWindow& w) {
         for (const char* v : {"1", "2", "3"}) Type(w, v);
         struct Case {
             int selected, remaining, selectedAfter;
@@ -222,9 +222,9 @@ TEST_F(MeasuredValuesWindow, DeletingSelectsTheEntryBefore) {
     });
 }
 
-TEST_F(MeasuredValuesWindow, SavedValuesOpenAgainAsTyped) {
+TEST_F(MeasuredValuesWindowTest, SavedValuesOpenAgainAsTyped) {
     const QString file = folder.Path() + QStringLiteral("/Files/values.anf");
-    WithWindow([&](TForm11& w) {
+    WithWindow([&](MeasuredValuesWindow& w) {
         for (const char* v : {"1.25", "-3", "7.5"}) Type(w, v);
         test::DialogScript dialogs;
         dialogs.Save(file);
@@ -233,7 +233,7 @@ TEST_F(MeasuredValuesWindow, SavedValuesOpenAgainAsTyped) {
         EXPECT_TRUE(w.Caption().endsWith(QStringLiteral("[ values.anf ]")));
     });
     EXPECT_EQ(ReadTextLines(file), (QStringList{"1.250000", "-3.000000", "7.500000"}));
-    WithWindow([&](TForm11& w) {
+    WithWindow([&](MeasuredValuesWindow& w) {
         EXPECT_EQ(w.RecentFiles[0], file);
         test::DialogScript dialogs;
         dialogs.Open(file);
@@ -251,7 +251,7 @@ TEST_F(MeasuredValuesWindow, SavedValuesOpenAgainAsTyped) {
 // byte, integers without the separator, more values than the window holds,
 // a line longer than any value) is refused with a message and leaves the
 // typed values, the count and the caption as they were.
-TEST_F(MeasuredValuesWindow, ARefusedFileLeavesTheValuesAsTheyWere) {
+TEST_F(MeasuredValuesWindowTest, ARefusedFileLeavesTheValuesAsTheyWere) {
     const QString files = folder.Path() + QStringLiteral("/Files/");
     QByteArray many;
     for (int k = 0; k <= 1000; ++k) many += "1.500000\r\n";
@@ -269,7 +269,7 @@ TEST_F(MeasuredValuesWindow, ARefusedFileLeavesTheValuesAsTheyWere) {
     const Case cases[] = {{"missing.anf", -1}, {"folder.anf", -1},  {"pipe.anf", -1}, {"bad-value.anf", -1},
                           {"integers.anf", -1}, {"signed-decimals.anf", -1}, {"long.anf", -1},
                           {"many.anf", 63}};
-    WithWindow([&](TForm11& w) {
+    WithWindow([&](MeasuredValuesWindow& w) {
         for (const char* v : {"1.25", "-3", "7.5"}) Type(w, v);
         const QStringList entries = w.Lb_Werte->Items().ToStringList();
         const QString caption = w.Caption();
@@ -299,11 +299,11 @@ TEST_F(MeasuredValuesWindow, ARefusedFileLeavesTheValuesAsTheyWere) {
 
 // Example 2 with the class width 1: classes [0.5, 1.5) with 4 values and
 // [1.5, 2.5) with 1; the bars are probed inside and above their heights.
-TEST_F(MeasuredValuesWindow, HistogramBarsHaveTheClassFrequencies) {
+TEST_F(MeasuredValuesWindowTest, HistogramBarsHaveTheClassFrequencies) {
     const auto savedFills = FillColours;
     FillColours[26] = 0x00C08040;
     int probed = 0;
-    WithWindow([&](TForm11& w) {
+    WithWindow([&](MeasuredValuesWindow& w) {
         test::Trigger(w, "Beispiel21");
         w.Chb_Werte->SetChecked(true);
         w.Chb_Normalverteil->SetChecked(false);
@@ -345,10 +345,10 @@ TEST_F(MeasuredValuesWindow, HistogramBarsHaveTheClassFrequencies) {
 
 // The graphic example and the graph layouts, which run it: the normal curve
 // over the bars, the results written, the topic's style restored afterwards.
-TEST_F(MeasuredValuesWindow, GraphicExampleAndLayoutsShowBarsCurveAndLegend) {
+TEST_F(MeasuredValuesWindowTest, GraphicExampleAndLayoutsShowBarsCurveAndLegend) {
     for (const char* item : {"Beispiel31", "GraphLayout11"}) {
         SCOPED_TRACE(item);
-        WithWindow([&](TForm11& w) {
+        WithWindow([&](MeasuredValuesWindow& w) {
             ASSERT_TRUE(w.GraphLayouts[0]->Enabled());
             int legendLines = 0;
             std::uint8_t normal = 9, example = 9;
@@ -377,8 +377,8 @@ TEST_F(MeasuredValuesWindow, GraphicExampleAndLayoutsShowBarsCurveAndLegend) {
 // a class of width 0.5 about the mean would hold 10 * 0.5 / sqrt(2 pi v) =
 // 2.937 values, where the bar holds 4; the density alone, 0.587, would lie
 // far below the bars it is laid over.
-TEST_F(MeasuredValuesWindow, TheNormalCurveStandsAtTheScaleOfTheBars) {
-    WithWindow([&](TForm11& w) {
+TEST_F(MeasuredValuesWindowTest, TheNormalCurveStandsAtTheScaleOfTheBars) {
+    WithWindow([&](MeasuredValuesWindow& w) {
         bool atScale = false, atDensity = false;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
@@ -410,8 +410,8 @@ TEST_F(MeasuredValuesWindow, TheNormalCurveStandsAtTheScaleOfTheBars) {
 
 // "Print results" calculates first, also for a single value; without valid
 // values it prints nothing.
-TEST_F(MeasuredValuesWindow, PrintCommandsListValuesAndResults) {
-    WithWindow([this](TForm11& w) {
+TEST_F(MeasuredValuesWindowTest, PrintCommandsListValuesAndResults) {
+    WithWindow([this](MeasuredValuesWindow& w) {
         test::ListingCapture capture;
         Type(w, "2.5");
         test::Trigger(w, "Kennzahlendrucken1");
@@ -435,8 +435,8 @@ TEST_F(MeasuredValuesWindow, PrintCommandsListValuesAndResults) {
     EXPECT_EQ(Messages(), (std::vector<int>{78, 144}));
 }
 
-TEST_F(MeasuredValuesWindow, AClassWidthOfZeroOpensNoGraph) {
-    WithWindow([](TForm11& w) {
+TEST_F(MeasuredValuesWindowTest, AClassWidthOfZeroOpensNoGraph) {
+    WithWindow([](MeasuredValuesWindow& w) {
         test::Trigger(w, "Beispiel21");
         w.Ed_Klasse->SetText(QStringLiteral("0.000"));
         test::ModalScript modal;   // no graph window is expected
@@ -465,11 +465,11 @@ std::vector<int> ExampleOneCounts(double w) {
 // opens; Graph opens the class-width panel, whose scroll bar recounts and
 // redraws the bars, whose boxes mark the bars and write the results, and
 // whose Esc closes it and ends the mode.
-TEST_F(MeasuredValuesWindow, TheClassWidthPanelRecountsAndRedrawsTheBars) {
+TEST_F(MeasuredValuesWindowTest, TheClassWidthPanelRecountsAndRedrawsTheBars) {
     const auto savedFills = FillColours;
     FillColours[26] = 0x00C08040;
     bool shown = false;
-    WithWindow([&](TForm11& w) {
+    WithWindow([&](MeasuredValuesWindow& w) {
         EXPECT_TRUE(w.Chb_Bedien->isEnabled());
         EXPECT_TRUE(w.Chb_Bedien->Checked());
         test::Trigger(w, "Beispiell11");
@@ -478,8 +478,8 @@ TEST_F(MeasuredValuesWindow, TheClassWidthPanelRecountsAndRedrawsTheBars) {
             shown = true;
             QCoreApplication::processEvents();
             auto& graph = static_cast<GraphWindow&>(form);
-            ASSERT_NE(Form292, nullptr);
-            TForm292& panel = *Form292;
+            ASSERT_NE(gMeasuredValuesPanel, nullptr);
+            MeasuredValuesPanel& panel = *gMeasuredValuesPanel;
             EXPECT_TRUE(panel.isVisible());
             EXPECT_EQ(GraphMode, kModeMeasuredValues);
             EXPECT_EQ(TopicFormOpen, 1);
@@ -541,7 +541,7 @@ TEST_F(MeasuredValuesWindow, TheClassWidthPanelRecountsAndRedrawsTheBars) {
             EXPECT_TRUE(panel.isVisible());
             QTest::keyClick(&panel, Qt::Key_Escape);
             test::ProcessDeferredDeletes();
-            EXPECT_EQ(Form292, nullptr);
+            EXPECT_EQ(gMeasuredValuesPanel, nullptr);
             EXPECT_EQ(GraphMode, kModeNone);
             EXPECT_EQ(TopicFormOpen, 0);
             graph.Close();
@@ -556,15 +556,15 @@ TEST_F(MeasuredValuesWindow, TheClassWidthPanelRecountsAndRedrawsTheBars) {
 
 // The example ticks the variable class width again after "Show results" and
 // opens the panel at its starting width.
-TEST_F(MeasuredValuesWindow, TheVariableWidthExampleOpensThePanel) {
-    WithWindow([](TForm11& w) {
+TEST_F(MeasuredValuesWindowTest, TheVariableWidthExampleOpensThePanel) {
+    WithWindow([](MeasuredValuesWindow& w) {
         ASSERT_TRUE(w.Beispiel_Var->Enabled());
         QString width;
         std::uint8_t mode = 0;
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
             mode = GraphMode;
-            if (Form292) width = Form292->Label1->Caption();
+            if (gMeasuredValuesPanel) width = gMeasuredValuesPanel->Label1->Caption();
             graph.Close();
         });
         test::Trigger(w, "Beispiel_Var");
@@ -575,7 +575,7 @@ TEST_F(MeasuredValuesWindow, TheVariableWidthExampleOpensThePanel) {
         EXPECT_TRUE(w.Chb_Bedien->Checked());
         EXPECT_FALSE(w.Chb_Werte->Checked());
         EXPECT_EQ(w.ClassCounts, (QStringList{"1", "2", "4", "2", "0", "1"}));
-        EXPECT_EQ(Form292, nullptr);
+        EXPECT_EQ(gMeasuredValuesPanel, nullptr);
         EXPECT_EQ(GraphStyleIndex, 33);
     });
 }

@@ -22,17 +22,17 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/stochastics/DistributionGraphValues.h"
-#include "topics/stochastics/Unit30.h"
+#include "topics/stochastics/NormalDistributionWindow.h"
 
 namespace kv {
 namespace {
 
 using test::Lines;
 
-class NormalDistributionWindow : public test::StochasticsWindowTest<TForm30> {
+class NormalDistributionWindowTest : public test::StochasticsWindowTest<NormalDistributionWindow> {
 protected:
-    NormalDistributionWindow() : StochasticsWindowTest(Form30, "Form30", "M_Normal") {}
-    static void Table(TForm30& w, const char* mean, const char* variance, const char* from, const char* to,
+    NormalDistributionWindowTest() : StochasticsWindowTest(gNormalDistributionWindow, "Form30", "M_Normal") {}
+    static void Table(NormalDistributionWindow& w, const char* mean, const char* variance, const char* from, const char* to,
                       const char* step) {
         const std::pair<MaskEdit*, const char*> inputs[] = {{w.Ed_My_Oben, mean},
                                                             {w.Ed_Sigma_Oben, variance},
@@ -46,9 +46,9 @@ protected:
     }
 };
 
-TEST_F(NormalDistributionWindow, StartsWithTheStandardTableAndASecondOpeningStartsFresh) {
+TEST_F(NormalDistributionWindowTest, StartsWithTheStandardTableAndASecondOpeningStartsFresh) {
     QString status;
-    WithWindow([&](TForm30& w) {
+    WithWindow([&](NormalDistributionWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Normal distribution"));
         const std::pair<MaskEdit*, const char*> starts[] = {{w.Ed_My_Oben, "0.000"},    {w.Ed_Sigma_Oben, "1.000"},
                                                             {w.Ed_Von_Oben, "-2.000"},  {w.Ed_Bis_Oben, "2.000"},
@@ -71,7 +71,7 @@ TEST_F(NormalDistributionWindow, StartsWithTheStandardTableAndASecondOpeningStar
         test::Snapshot(w, QStringLiteral("table"));
     });
     EXPECT_EQ(status, QStringLiteral(" Normal distribution"));
-    WithWindow([](TForm30& w) {
+    WithWindow([](NormalDistributionWindow& w) {
         EXPECT_EQ(w.Lb_Dichte_Gauss->count(), 0);
         EXPECT_EQ(w.Lb_Quartile_Gauss->count(), 0);
     });
@@ -80,12 +80,12 @@ TEST_F(NormalDistributionWindow, StartsWithTheStandardTableAndASecondOpeningStar
 
 // The numeric example in a comma locale; the rows beyond the integration
 // read "0,00000" and "1,00000" in both locales.
-TEST_F(NormalDistributionWindow, TheTableFollowsTheSeparator) {
+TEST_F(NormalDistributionWindowTest, TheTableFollowsTheSeparator) {
     for (char16_t separator : {u',', u'.'}) {
         test::ScopedDecimalSeparator sep(separator);
         const QString s(separator);
         SCOPED_TRACE(static_cast<char>(separator));
-        WithWindow([&](TForm30& w) {
+        WithWindow([&](NormalDistributionWindow& w) {
             test::Trigger(w, "Beispiell11");
             EXPECT_EQ(Trim(w.Ed_Schrittweite->Text()), QStringLiteral("0") + s + QStringLiteral("100"));
             ASSERT_EQ(w.Lb_Quartile_Gauss->count(), 41);
@@ -104,8 +104,8 @@ TEST_F(NormalDistributionWindow, TheTableFollowsTheSeparator) {
 
 // Each refused table empties the lists and shows its message, in the order
 // the inputs are checked.
-TEST_F(NormalDistributionWindow, RefusedTablesShowTheirMessages) {
-    WithWindow([&](TForm30& w) {
+TEST_F(NormalDistributionWindowTest, RefusedTablesShowTheirMessages) {
+    WithWindow([&](NormalDistributionWindow& w) {
         const struct {
             const char *mean, *variance, *from, *to, *step;
             int message;
@@ -128,8 +128,8 @@ TEST_F(NormalDistributionWindow, RefusedTablesShowTheirMessages) {
     EXPECT_EQ(Trim(boxes.Shown()[1].Text), QStringLiteral("Lower limit x  must be smaller then upper limit for x  !"));
 }
 
-TEST_F(NormalDistributionWindow, TheIndividualValueAnalysis) {
-    WithWindow([&](TForm30& w) {
+TEST_F(NormalDistributionWindowTest, TheIndividualValueAnalysis) {
+    WithWindow([&](NormalDistributionWindow& w) {
         test::Trigger(w, "BeispielDichte1");
         EXPECT_TRUE(w.Rb_Unten->Checked());
         EXPECT_FALSE(w.Btn_Graph_Verteil->isEnabled());
@@ -151,10 +151,10 @@ TEST_F(NormalDistributionWindow, TheIndividualValueAnalysis) {
         const struct {
             const char *sigma, *low, *mean, *high;
             int message;
-            MaskEdit* TForm30::*focus;
-        } cases[] = {{"0", "1.8", "2", "2.3", 54, &TForm30::Ed_Sigma},
-                     {"1", "2.3", "2", "2.3", 49, &TForm30::Ed_Bis},
-                     {"1", "1.8", "2.4", "2.3", 53, &TForm30::Ed_my}};
+            MaskEdit* NormalDistributionWindow::*focus;
+        } cases[] = {{"0", "1.8", "2", "2.3", 54, &NormalDistributionWindow::Ed_Sigma},
+                     {"1", "2.3", "2", "2.3", 49, &NormalDistributionWindow::Ed_Bis},
+                     {"1", "1.8", "2.4", "2.3", 53, &NormalDistributionWindow::Ed_my}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.message);
             w.Ed_Sigma->SetText(QString::fromLatin1(c.sigma));
@@ -172,8 +172,8 @@ TEST_F(NormalDistributionWindow, TheIndividualValueAnalysis) {
 
 // The shares against the standard normal distribution function from the
 // tables: one and 1.96 sigma about the mean, and a range above the mean.
-TEST_F(NormalDistributionWindow, TheSharesAreThoseOfTheNormalDistributionFunction) {
-    WithWindow([&](TForm30& w) {
+TEST_F(NormalDistributionWindowTest, TheSharesAreThoseOfTheNormalDistributionFunction) {
+    WithWindow([&](NormalDistributionWindow& w) {
         QTest::mouseClick(w.Rb_Unten, Qt::LeftButton);
         const struct {
             const char *mean, *sigma, *low, *high, *below, *above, *between;
@@ -197,8 +197,8 @@ TEST_F(NormalDistributionWindow, TheSharesAreThoseOfTheNormalDistributionFunctio
 
 // A click into an edit or list chooses its mode; Enter cycles within the
 // inputs of a mode.
-TEST_F(NormalDistributionWindow, EditsChooseTheModeAndEnterCyclesThroughThem) {
-    WithWindow([&](TForm30& w) {
+TEST_F(NormalDistributionWindowTest, EditsChooseTheModeAndEnterCyclesThroughThem) {
+    WithWindow([&](NormalDistributionWindow& w) {
         test::Click(w, "Btn_Berechnen");
         QTest::mouseClick(w.Ed_my, Qt::LeftButton);
         EXPECT_TRUE(w.Rb_Unten->Checked());
@@ -207,12 +207,12 @@ TEST_F(NormalDistributionWindow, EditsChooseTheModeAndEnterCyclesThroughThem) {
         EXPECT_TRUE(w.Rb_Oben->Checked());
         EXPECT_TRUE(w.Btn_Graph_Verteil->isEnabled());
         const struct {
-            MaskEdit* TForm30::*from;
-            MaskEdit* TForm30::*to;
-        } steps[] = {{&TForm30::Ed_My_Oben, &TForm30::Ed_Sigma_Oben},
-                     {&TForm30::Ed_Schrittweite, &TForm30::Ed_My_Oben},
-                     {&TForm30::Ed_Von, &TForm30::Ed_Bis},
-                     {&TForm30::Ed_Bis, &TForm30::Ed_my}};
+            MaskEdit* NormalDistributionWindow::*from;
+            MaskEdit* NormalDistributionWindow::*to;
+        } steps[] = {{&NormalDistributionWindow::Ed_My_Oben, &NormalDistributionWindow::Ed_Sigma_Oben},
+                     {&NormalDistributionWindow::Ed_Schrittweite, &NormalDistributionWindow::Ed_My_Oben},
+                     {&NormalDistributionWindow::Ed_Von, &NormalDistributionWindow::Ed_Bis},
+                     {&NormalDistributionWindow::Ed_Bis, &NormalDistributionWindow::Ed_my}};
         for (const auto& s : steps) {
             (w.*s.from)->setFocus();
             QTest::keyClick(w.*s.from, Qt::Key_Return);
@@ -224,8 +224,8 @@ TEST_F(NormalDistributionWindow, EditsChooseTheModeAndEnterCyclesThroughThem) {
 
 // Any key during a long table stops it; while it runs, "Cl&ose" and Esc only
 // ask for the stop, Calculate is not run again, and the window stays open.
-TEST_F(NormalDistributionWindow, AKeyStopsALongTable) {
-    WithWindow([&](TForm30& w) {
+TEST_F(NormalDistributionWindowTest, AKeyStopsALongTable) {
+    WithWindow([&](NormalDistributionWindow& w) {
         Table(w, "0", "1", "-9", "9", "0.001");
         bool busySeen = false, stillOpen = false;
         QTimer::singleShot(0, &w, [&] {
@@ -234,7 +234,7 @@ TEST_F(NormalDistributionWindow, AKeyStopsALongTable) {
             QTest::keyClick(w.Ed_My_Oben, Qt::Key_Escape);
             test::Click(w, "Btn_Fertig");
             w.Close();
-            stillOpen = Form30 == &w && w.isVisible();
+            stillOpen = gNormalDistributionWindow == &w && w.isVisible();
         });
         test::Click(w, "Btn_Berechnen");
         EXPECT_TRUE(busySeen);
@@ -262,9 +262,9 @@ int ColourNear(GraphWindow& graph, double x, double y, TColor colour, int rows =
 // N(2, 4): the density (the first pen) peaks at 1/sqrt(8 pi) over the mean,
 // the distribution function (the second pen) passes 0.5 there, is 0 left of
 // mean - 10 and 1 right of mean + 10; the legend names the pens so.
-TEST_F(NormalDistributionWindow, TheGraphDrawsDensityAndDistribution) {
+TEST_F(NormalDistributionWindowTest, TheGraphDrawsDensityAndDistribution) {
     int probed = 0;
-    WithWindow([&](TForm30& w) {
+    WithWindow([&](NormalDistributionWindow& w) {
         Table(w, "2", "4", "-2", "2", "0.5");
         for (int slot : {0, 1}) {
             GraphStyles[kStyleNormalDistribution].Styles[slot] = 0;
@@ -312,10 +312,10 @@ TEST_F(NormalDistributionWindow, TheGraphDrawsDensityAndDistribution) {
 
 // The graphic example and the four graph layouts show the example's curves
 // with the texts and give the topic its style back afterwards.
-TEST_F(NormalDistributionWindow, TheGraphicExampleAndTheLayouts) {
+TEST_F(NormalDistributionWindowTest, TheGraphicExampleAndTheLayouts) {
     for (const char* item : {"Beispiel21", "GraphLayout11", "GraphLayout41"}) {
         SCOPED_TRACE(item);
-        WithWindow([&](TForm30& w) {
+        WithWindow([&](NormalDistributionWindow& w) {
             ASSERT_TRUE(w.GraphLayouts[3]->Enabled());
             const TopicGraphStyle before = GraphStyles[kStyleNormalDistribution];
             std::uint8_t text = 9;

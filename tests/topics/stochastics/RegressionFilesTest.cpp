@@ -17,7 +17,7 @@
 #include "support/DialogScript.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/RegressionWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -31,22 +31,22 @@ protected:
         Start(false);
     }
     void TearDown() override {
-        if (Form37) Form37->Free();
+        if (gRegressionWindow) gRegressionWindow->Free();
         test::ProcessDeferredDeletes();
         MainWindowTest::TearDown();
     }
-    TForm37& Open() {
-        CreateFormIfNeeded(Form37);
-        Form37->Show();
-        return *Form37;
+    RegressionWindow& Open() {
+        CreateFormIfNeeded(gRegressionWindow);
+        gRegressionWindow->Show();
+        return *gRegressionWindow;
     }
     QString PathOf(const char* name) const { return folder.Path() + QStringLiteral("/Files/") + QString::fromLatin1(name); }
-    void OpenFile(TForm37& w, const char* name) {
+    void OpenFile(RegressionWindow& w, const char* name) {
         test::DialogScript dialogs;
         dialogs.Open(PathOf(name));
         test::Trigger(w, "ffnen1");
     }
-    static QString Counts(const TForm37& w) { return w.Lbl_Links->Caption() + u'|' + w.Lbl_Rechts->Caption(); }
+    static QString Counts(const RegressionWindow& w) { return w.Lbl_Links->Caption() + u'|' + w.Lbl_Rechts->Caption(); }
     std::vector<int> Messages() {
         std::vector<int> shown;
         for (std::size_t k = seen_; k < boxes.Shown().size(); ++k) shown.push_back(boxes.Shown()[k].CatalogueIndex);
@@ -60,7 +60,7 @@ constexpr char kPairs[] = " 1.5 2 \r\n -3 4.25 \r\n 7 8 \r\n";
 
 TEST_F(RegressionFiles, AFileSavedAgainIsByteForByteTheSame) {
     folder.WriteFile(QStringLiteral("Files/pairs.rgf"), kPairs);
-    TForm37& w = Open();
+    RegressionWindow& w = Open();
     EXPECT_TRUE(w.ffnen1->Enabled());
     EXPECT_FALSE(w.M_Neu->Enabled());
     OpenFile(w, "pairs.rgf");
@@ -86,7 +86,7 @@ TEST_F(RegressionFiles, AFileSavedAgainIsByteForByteTheSame) {
 // a line whose x value a damaged byte hid, and is refused; the file stays.
 TEST_F(RegressionFiles, ALineWithOneValueIsRefused) {
     folder.WriteFile(QStringLiteral("Files/single.rgf"), " 1 2 \r\n 3 \r\n 5 6 \r\n");
-    TForm37& w = Open();
+    RegressionWindow& w = Open();
     OpenFile(w, "single.rgf");
     ASSERT_EQ(Messages(), std::vector<int>{-1});
     EXPECT_EQ(boxes.Shown().back().Text,
@@ -100,7 +100,7 @@ TEST_F(RegressionFiles, ALineWithOneValueIsRefused) {
 TEST_F(RegressionFiles, TheEmptyFileOfNewOpensWithoutPairs) {
     folder.WriteFile(QStringLiteral("Files/pairs.rgf"), kPairs);
     folder.WriteFile(QStringLiteral("Files/new.rgf"), "");
-    TForm37& w = Open();
+    RegressionWindow& w = Open();
     OpenFile(w, "pairs.rgf");
     OpenFile(w, "new.rgf");
     EXPECT_TRUE(Messages().empty());
@@ -127,7 +127,7 @@ TEST_F(RegressionFiles, ARefusedFileLeavesTheValuesAsTheyWere) {
                      " 1 2 \r\n 2 4 \r\xf5 3 6 \r\n 4 8 \r\n 5 10 \r\n 6 12 \r\n");
     folder.WriteFile(QStringLiteral("Files/other-kind.rgf"), "2\r\n2\r\n1.000000\r\n2.000000\r\n");
     ASSERT_TRUE(QDir(folder.Path() + QStringLiteral("/Files")).mkdir(QStringLiteral("folder.rgf")));
-    TForm37& w = Open();
+    RegressionWindow& w = Open();
     OpenFile(w, "pairs.rgf");
     const struct {
         const char* Name;
@@ -156,7 +156,7 @@ TEST_F(RegressionFiles, ARefusedFileLeavesTheValuesAsTheyWere) {
 TEST_F(RegressionFiles, AFailedSaveSaysSoAndKeepsTheFile) {
     folder.WriteFile(QStringLiteral("Files/pairs.rgf"), kPairs);
     folder.WriteFile(QStringLiteral("Files/plain"), "not a folder");
-    TForm37& w = Open();
+    RegressionWindow& w = Open();
     OpenFile(w, "pairs.rgf");
     w.Rg_Werte->SetItemIndex(0);
     w.Ed_EingabeX->SetText(QStringLiteral("9"));
@@ -180,7 +180,7 @@ TEST_F(RegressionFiles, RecentFilesNewAndTheQuestions) {
     const char* names[] = {"a.rgf", "b.rgf", "c.rgf", "d.rgf", "e.rgf"};
     for (const char* n : names) folder.WriteFile(QStringLiteral("Files/") + QString::fromLatin1(n), " 1 2 \r\n");
     {
-        TForm37& w = Open();
+        RegressionWindow& w = Open();
         for (const char* n : names) OpenFile(w, n);
         EXPECT_EQ(w.RecentFiles[0], PathOf("e.rgf"));
         EXPECT_EQ(w.RecentFiles[3], PathOf("b.rgf"));   // a.rgf was pushed out
@@ -220,7 +220,7 @@ TEST_F(RegressionFiles, RecentFilesNewAndTheQuestions) {
     EXPECT_EQ(GlobalIni->ReadString(QStringLiteral("Regression"), QStringLiteral("Datei 4"), {}), PathOf("c.rgf"));
     // A new window reads them back into its File menu; typed values without
     // a file bring question 144 at the close.
-    TForm37& again = Open();
+    RegressionWindow& again = Open();
     EXPECT_EQ(again.RecentFiles[0], PathOf("new.rgf"));
     EXPECT_EQ(again.RecentItems.size(), 6u);
     again.Rg_Werte->SetItemIndex(0);

@@ -11,7 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "topics/stochastics/RegressionLists.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/RegressionWindow.h"
 
 // Readable failure output for texts.
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -23,16 +23,16 @@ class RegressionReport : public testing::Test {
 protected:
     void SetUp() override {
         BuildMessageCatalogue();
-        CreateFormIfNeeded(Form37);
-        Form37->Show();
+        CreateFormIfNeeded(gRegressionWindow);
+        gRegressionWindow->Show();
     }
     void TearDown() override {
         test::DropReportForm();
-        if (Form37) Form37->Free();
+        if (gRegressionWindow) gRegressionWindow->Free();
         test::ProcessDeferredDeletes();
         MessageCatalogue.reset();
     }
-    static void Print() { test::Trigger(*Form37, "Ausdrucken1"); }
+    static void Print() { test::Trigger(*gRegressionWindow, "Ausdrucken1"); }
     // The texts a label printed, joined by "|".
     static std::string Texts(const ReportDocument& doc, const char* name) {
         return doc.TextsOf(QString::fromLatin1(name)).join(u'|').toStdString();
@@ -56,9 +56,9 @@ TEST(RegressionTypeText, SplitsTheItemAtItsFirstDoubleBlank) {
 }
 
 TEST_F(RegressionReport, PrintsTheHeaderAndThePairsSideBySide) {
-    test::Trigger(*Form37, "Beispiell11");
-    Form37->Lb_Regress_Art->SetItemIndex(1);
-    test::Click(*Form37, "Btn_Berechnen");
+    test::Trigger(*gRegressionWindow, "Beispiell11");
+    gRegressionWindow->Lb_Regress_Art->SetItemIndex(1);
+    test::Click(*gRegressionWindow, "Btn_Berechnen");
     test::PreviewCapture capture;
     Print();
     ASSERT_EQ(capture.documents.size(), 1u);
@@ -83,9 +83,9 @@ TEST_F(RegressionReport, PrintsTheHeaderAndThePairsSideBySide) {
 TEST_F(RegressionReport, BeforeAnyFitTheFunctionLineEndsAfterItsName) {
     for (const char* x : {"1", "2", "3"}) {
         for (int side : {0, 1}) {
-            Form37->Rg_Werte->SetItemIndex(side);
-            (side ? Form37->Ed_EingabeY : Form37->Ed_EingabeX)->SetText(QString::fromLatin1(x));
-            test::Click(*Form37, "Btn_Uebernehmen");
+            gRegressionWindow->Rg_Werte->SetItemIndex(side);
+            (side ? gRegressionWindow->Ed_EingabeY : gRegressionWindow->Ed_EingabeX)->SetText(QString::fromLatin1(x));
+            test::Click(*gRegressionWindow, "Btn_Uebernehmen");
         }
     }
     test::PreviewCapture capture;
@@ -99,7 +99,7 @@ TEST_F(RegressionReport, BeforeAnyFitTheFunctionLineEndsAfterItsName) {
 
 TEST_F(RegressionReport, PrintsToPdfInOrder) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
-    test::Trigger(*Form37, "Beispiell11");
+    test::Trigger(*gRegressionWindow, "Beispiell11");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("regression.pdf"));
     const test::PreviewShown shown = test::PrintPreviewToPdf(&Print, path, QStringLiteral("preview-regression"));

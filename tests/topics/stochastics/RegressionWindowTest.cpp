@@ -20,7 +20,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "graph2d/state/StochasticsGraphState.h"
-#include "topics/stochastics/Unit37.h"
+#include "topics/stochastics/RegressionWindow.h"
 
 // Readable failure output for texts.
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -28,30 +28,30 @@
 namespace kv {
 namespace {
 
-class RegressionWindow : public test::MainWindowTest {
+class RegressionWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
     }
     void TearDown() override {
-        if (Form37) Form37->Free();
+        if (gRegressionWindow) gRegressionWindow->Free();
         test::ProcessDeferredDeletes();
         MainWindowTest::TearDown();
     }
     // The window as the main menu creates it, shown without its modal loop.
-    TForm37& Open() {
-        CreateFormIfNeeded(Form37);
-        Form37->Show();
-        return *Form37;
+    RegressionWindow& Open() {
+        CreateFormIfNeeded(gRegressionWindow);
+        gRegressionWindow->Show();
+        return *gRegressionWindow;
     }
     // Types a value into the chosen side's edit and adds it.
-    static void Add(TForm37& w, int side, const QString& value) {
+    static void Add(RegressionWindow& w, int side, const QString& value) {
         w.Rg_Werte->SetItemIndex(side);
         (side ? w.Ed_EingabeY : w.Ed_EingabeX)->SetText(value);
         test::Click(w, "Btn_Uebernehmen");
     }
-    static void AddPairs(TForm37& w, const std::vector<std::pair<const char*, const char*>>& pairs) {
+    static void AddPairs(RegressionWindow& w, const std::vector<std::pair<const char*, const char*>>& pairs) {
         for (const auto& [x, y] : pairs) {
             Add(w, 0, QString::fromLatin1(x));
             Add(w, 1, QString::fromLatin1(y));
@@ -67,8 +67,8 @@ protected:
     std::size_t seen_ = 0;
 };
 
-TEST_F(RegressionWindow, StartsWithNothingToCalculate) {
-    TForm37& w = Open();
+TEST_F(RegressionWindowTest, StartsWithNothingToCalculate) {
+    RegressionWindow& w = Open();
     EXPECT_EQ(w.Caption(), QStringLiteral(" Regression"));
     EXPECT_EQ(w.Lb_Regress_Art->ItemIndex(), 0);
     EXPECT_EQ(w.Lb_Regress_Art->Items()[0], QStringLiteral("Y = M*X+N            linear"));
@@ -82,8 +82,8 @@ TEST_F(RegressionWindow, StartsWithNothingToCalculate) {
     EXPECT_TRUE(w.PrintItems.at(0)->Enabled());
 }
 
-TEST_F(RegressionWindow, EditingTheListsFollowsTheCounts) {
-    TForm37& w = Open();
+TEST_F(RegressionWindowTest, EditingTheListsFollowsTheCounts) {
+    RegressionWindow& w = Open();
     AddPairs(w, {{"1.5", "2"}, {"2", "3"}});
     EXPECT_EQ(w.Lbl_Links->Caption(), QStringLiteral("2"));
     EXPECT_EQ(w.Lbl_Rechts->Caption(), QStringLiteral("2"));
@@ -119,7 +119,7 @@ TEST_F(RegressionWindow, EditingTheListsFollowsTheCounts) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(RegressionWindow, TheBuiltInExampleOfEachKind) {
+TEST_F(RegressionWindowTest, TheBuiltInExampleOfEachKind) {
     struct Case {
         const char* item;
         int kind;
@@ -132,7 +132,7 @@ TEST_F(RegressionWindow, TheBuiltInExampleOfEachKind) {
         {"Beispiel21", 3, "Y = 3.843146/X+1.583502", "0.360982"},
         {"Beispiel31", 5, "Y = 1.400367*SIN(X)+3.185715", "0.371235"},
     };
-    TForm37& w = Open();
+    RegressionWindow& w = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         test::Trigger(w, c.item);
@@ -153,7 +153,7 @@ TEST_F(RegressionWindow, TheBuiltInExampleOfEachKind) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(RegressionWindow, RefusedInputGivesItsMessageAndNoResult) {
+TEST_F(RegressionWindowTest, RefusedInputGivesItsMessageAndNoResult) {
     struct Case {
         const char* name;
         int kind;
@@ -170,7 +170,7 @@ TEST_F(RegressionWindow, RefusedInputGivesItsMessageAndNoResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TForm37& w = Open();
+        RegressionWindow& w = Open();
         AddPairs(w, c.pairs);
         w.Lb_Regress_Art->SetItemIndex(c.kind);
         Messages();
@@ -190,8 +190,8 @@ TEST_F(RegressionWindow, RefusedInputGivesItsMessageAndNoResult) {
 
 // An empty field on Add or Replace is refused with message 128; the list
 // gets no 0 in its place.
-TEST_F(RegressionWindow, AnEmptyFieldIsRefusedOnAddAndReplace) {
-    TForm37& w = Open();
+TEST_F(RegressionWindowTest, AnEmptyFieldIsRefusedOnAddAndReplace) {
+    RegressionWindow& w = Open();
     Add(w, 0, QStringLiteral("2"));
     Add(w, 1, QString());
     Add(w, 0, QString());
@@ -205,8 +205,8 @@ TEST_F(RegressionWindow, AnEmptyFieldIsRefusedOnAddAndReplace) {
     EXPECT_EQ(w.Lb_YWerte->count(), 0);
 }
 
-TEST_F(RegressionWindow, UnequalCountsGiveTheCountMessage) {
-    TForm37& w = Open();
+TEST_F(RegressionWindowTest, UnequalCountsGiveTheCountMessage) {
+    RegressionWindow& w = Open();
     AddPairs(w, {{"1", "1"}, {"2", "2"}, {"3", "3"}});
     Add(w, 0, QStringLiteral("4"));
     w.ComputeRegression(false);
@@ -217,8 +217,8 @@ TEST_F(RegressionWindow, UnequalCountsGiveTheCountMessage) {
 
 // The graph of example 1: the six measured points as dots of the points
 // colour, and the fitted line through the view in the pen of the topic.
-TEST_F(RegressionWindow, TheGraphShowsThePointsUnderTheFittedLine) {
-    TForm37& w = Open();
+TEST_F(RegressionWindowTest, TheGraphShowsThePointsUnderTheFittedLine) {
+    RegressionWindow& w = Open();
     test::Trigger(w, "Beispiell11");
     FillColours[kFillRegressionPoints] = clLime;
     GraphStyles[kStyleRegression].Colors[0] = clRed;
@@ -272,8 +272,8 @@ TEST_F(RegressionWindow, TheGraphShowsThePointsUnderTheFittedLine) {
 // The exponential fit of the six example pairs, y = A*B^X: the caption of the
 // graph window writes the model as the legend does. Reference from the
 // least-squares line through (x, ln y): A = e^c = 4.890179, B = e^m = 0.824800.
-TEST_F(RegressionWindow, TheExponentialCaptionWritesTheModelAsTheLegendDoes) {
-    TForm37& w = Open();
+TEST_F(RegressionWindowTest, TheExponentialCaptionWritesTheModelAsTheLegendDoes) {
+    RegressionWindow& w = Open();
     test::Trigger(w, "Beispiell11");
     w.Lb_Regress_Art->SetItemIndex(4);
     QString caption, legend;
@@ -293,11 +293,11 @@ TEST_F(RegressionWindow, TheExponentialCaptionWritesTheModelAsTheLegendDoes) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(RegressionWindow, FromTheMainMenuToTheGraphicExampleAndBack) {
+TEST_F(RegressionWindowTest, FromTheMainMenuToTheGraphicExampleAndBack) {
     QString status;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form37"), [&](Form& form) {
-        auto& w = static_cast<TForm37&>(form);
+        auto& w = static_cast<RegressionWindow&>(form);
         form.Repaint();
         status = Panel(1);
         test::Snapshot(w, QStringLiteral("topic-empty"));
@@ -316,7 +316,7 @@ TEST_F(RegressionWindow, FromTheMainMenuToTheGraphicExampleAndBack) {
     EXPECT_EQ(modal.Shown(), (std::vector<QString>{QStringLiteral("Form37"), QStringLiteral("Form2")}));
     EXPECT_EQ(status, QStringLiteral(" Regression"));
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form37, nullptr);
+    EXPECT_EQ(gRegressionWindow, nullptr);
     EXPECT_EQ(RegressionGraph, 0);
     EXPECT_TRUE(boxes.Shown().empty());
 }

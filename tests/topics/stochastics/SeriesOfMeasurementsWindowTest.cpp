@@ -23,24 +23,24 @@
 #include "support/DialogScript.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit179.h"
+#include "topics/stochastics/MeasurementSeriesWindow.h"
 
 namespace kv {
 namespace {
 
 using test::Lines;
 
-class SeriesWindow : public test::StochasticsWindowTest<TForm179> {
+class SeriesWindow : public test::StochasticsWindowTest<MeasurementSeriesWindow> {
 protected:
-    SeriesWindow() : StochasticsWindowTest(Form179, "Form179", "M_Messreihen") {}
+    SeriesWindow() : StochasticsWindowTest(gMeasurementSeriesWindow, "Form179", "M_Messreihen") {}
     // Types a pair into the edits of series 1 or 2 and adds it.
-    static void Add(TForm179& w, int series, const char* x, const char* y) {
+    static void Add(MeasurementSeriesWindow& w, int series, const char* x, const char* y) {
         QTest::mouseClick(series == 1 ? w.Ed_A : w.Ed_C, Qt::LeftButton);
         (series == 1 ? w.Ed_A : w.Ed_C)->SetText(QString::fromLatin1(x));
         (series == 1 ? w.Ed_B : w.Ed_D)->SetText(QString::fromLatin1(y));
         test::Click(w, "Btn_Uebernehmen");
     }
-    static std::array<Label*, 10> XLabels(TForm179& w, int series) {
+    static std::array<Label*, 10> XLabels(MeasurementSeriesWindow& w, int series) {
         if (series == 2)
             return {w.Lbl_MinX2, w.Lbl_MaxX2, w.Lbl_MittelX2, w.Lbl_MedianX2, w.Lbl_VarianzX2, w.Lbl_StandardX2,
                     w.LbL_GeomX2, w.LbL_HarmonX2, w.LbL_QuadratX2, w.LbL_KoeffX2};
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(SeriesWindow, TypedPairsAreCalculatedAndASecondOpeningStartsFresh) {
     QString status;
-    WithWindow([&](TForm179& w) {
+    WithWindow([&](MeasurementSeriesWindow& w) {
         status = Panel(1);
         EXPECT_EQ(w.Caption(), QStringLiteral("Series of measurements"));
         EXPECT_TRUE(w.Rb_1->Checked());
@@ -100,7 +100,7 @@ TEST_F(SeriesWindow, TypedPairsAreCalculatedAndASecondOpeningStartsFresh) {
         test::Snapshot(w, QStringLiteral("typed"));
     });
     EXPECT_EQ(status, QStringLiteral(" Series of measurements"));
-    WithWindow([](TForm179& w) {
+    WithWindow([](MeasurementSeriesWindow& w) {
         EXPECT_EQ(w.Lb_Koord->count(), 0);
         EXPECT_EQ(w.Lbl_Anz_Pkt->Caption(), QStringLiteral("0"));
         EXPECT_TRUE(MeasureSeries1X->isEmpty());
@@ -111,7 +111,7 @@ TEST_F(SeriesWindow, TypedPairsAreCalculatedAndASecondOpeningStartsFresh) {
 // The buttons work on the series whose edit was clicked; one pair gives its
 // count, minimum, maximum and mean, 0 for the rest and no coefficient.
 TEST_F(SeriesWindow, TheValueButtonsWorkOnTheActiveSeries) {
-    WithWindow([&](TForm179& w) {
+    WithWindow([&](MeasurementSeriesWindow& w) {
         for (const auto& [x, y] : {std::pair{"1", "2"}, {"2", "4"}, {"3", "6"}}) Add(w, 1, x, y);
         QTest::mouseClick(w.Ed_C, Qt::LeftButton);
         EXPECT_TRUE(w.Rb_2->Checked());
@@ -178,7 +178,7 @@ TEST_F(SeriesWindow, TheValueButtonsWorkOnTheActiveSeries) {
 // A pair with an empty field is refused with message 128 on Add and on
 // Replace: no 0 is listed in place of the missing value.
 TEST_F(SeriesWindow, APairWithAnEmptyFieldIsRefused) {
-    WithWindow([&](TForm179& w) {
+    WithWindow([&](MeasurementSeriesWindow& w) {
         Add(w, 1, "1", "2");
         Messages();
         Add(w, 1, "", "3");
@@ -199,7 +199,7 @@ TEST_F(SeriesWindow, TheExamplesInBothSeparators) {
         test::ScopedDecimalSeparator sep(separator);
         const QString s(separator);
         SCOPED_TRACE(static_cast<char>(separator));
-        WithWindow([&](TForm179& w) {
+        WithWindow([&](MeasurementSeriesWindow& w) {
             test::Trigger(w, "Beispiel11");
             EXPECT_TRUE(w.Rb_1->Checked());
             EXPECT_EQ(w.Lbl_Anz_Pkt->Caption(), QStringLiteral("8"));
@@ -232,7 +232,7 @@ TEST_F(SeriesWindow, SavedSeriesOpenAgainInTheOtherSeries) {
     const QString file = FilePath("pairs.mwd");
     {
         test::ScopedDecimalSeparator comma(u',');
-        WithWindow([&](TForm179& w) {
+        WithWindow([&](MeasurementSeriesWindow& w) {
             Add(w, 1, "1,5", "2,25");
             Add(w, 1, "3", "-4");
             test::DialogScript dialogs;
@@ -245,7 +245,7 @@ TEST_F(SeriesWindow, SavedSeriesOpenAgainInTheOtherSeries) {
         });
     }
     EXPECT_EQ(ReadTextLines(file), (QStringList{" 1,500000 2,250000 ", " 3,000000 -4,000000 "}));
-    WithWindow([&](TForm179& w) {
+    WithWindow([&](MeasurementSeriesWindow& w) {
         QTest::mouseClick(w.Ed_C, Qt::LeftButton);
         test::DialogScript dialogs;
         dialogs.Open(file);
@@ -284,7 +284,7 @@ TEST_F(SeriesWindow, DamagedFilesAreRefused) {
     for (int k = 0; k < 1005; ++k) many += " " + QByteArray::number(k) + " 1 \r\n";
     folder.WriteFile(QStringLiteral("Files/many.mwd"), many);
     ASSERT_TRUE(QDir(FilePath("")).mkdir(QStringLiteral("folder.mwd")));
-    WithWindow([&](TForm179& w) {
+    WithWindow([&](MeasurementSeriesWindow& w) {
         Add(w, 1, "1", "1");
         const QStringList entries = Lines(w.Lb_Koord);
         const QStringList xs = *MeasureSeries1X, ys = *MeasureSeries1Y;
@@ -332,7 +332,7 @@ TEST_F(SeriesWindow, DamagedFilesAreRefused) {
 // Series 1 as blue, series 2 as red discs in the graph window, no curve.
 TEST_F(SeriesWindow, TheGraphShowsBothSeriesAsPoints) {
     int probed = 0;
-    WithWindow([&](TForm179& w) {
+    WithWindow([&](MeasurementSeriesWindow& w) {
         Add(w, 1, "1", "1");
         Add(w, 1, "2", "3");
         Add(w, 2, "-2", "-1");
@@ -363,7 +363,7 @@ TEST_F(SeriesWindow, TheGraphShowsBothSeriesAsPoints) {
 }
 
 TEST_F(SeriesWindow, ThePrintCommandsListPairsAndResults) {
-    WithWindow([&](TForm179& w) {
+    WithWindow([&](MeasurementSeriesWindow& w) {
         test::Trigger(w, "Beispiel11");
         Add(w, 2, "4", "5");
         QTest::mouseClick(w.Ed_A, Qt::LeftButton);
@@ -396,7 +396,7 @@ TEST_F(SeriesWindow, ThePrintCommandsListPairsAndResults) {
 TEST_F(SeriesWindow, TheGraphicExamplesAndTheLayouts) {
     for (const char* item : {"Beispiel1numerisch2", "Beispiel1numerisch3", "GraphLayout21"}) {
         SCOPED_TRACE(item);
-        WithWindow([&](TForm179& w) {
+        WithWindow([&](MeasurementSeriesWindow& w) {
             ASSERT_TRUE(w.GraphLayouts[1]->Enabled());
             const TopicGraphStyle before = GraphStyles[kStyleMeasurementSeries];
             int pairs = 0;

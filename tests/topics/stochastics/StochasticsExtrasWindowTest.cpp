@@ -20,8 +20,8 @@
 #include "platform/ui/TextControls.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit228.h"
-#include "topics/stochastics/Unit238.h"
+#include "topics/stochastics/PathRuleWindow.h"
+#include "topics/stochastics/MonteCarloPiWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -37,7 +37,7 @@ QStringList Rows(const ListBox* list) {
 }
 
 TEST_F(StochasticsExtrasWindow, PathRuleFollowsItsOptions) {
-    InMenuWindow<TForm228>("M_Pfadregel", "Form228", Form228, [&](TForm228& w) {
+    InMenuWindow<PathRuleWindow>("M_Pfadregel", "Form228", gPathRuleWindow, [&](PathRuleWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Path rule"));
         EXPECT_EQ(w.Lbl_P->Caption(), QStringLiteral("0.5"));
         EXPECT_EQ(w.Lbl_Tiefe->Caption(), QStringLiteral("3"));
@@ -118,7 +118,7 @@ QString ExactResultText(std::int64_t numerator, int decimals) {
 // Among them 9.9E-7 (p 0.99, r-g-g-g), 8.1E-7 (p 0.97, g-g-g-g), 8E-6
 // (p 0.98, g-g-g) and 0.10838 for the exact half 0.108375 (p 0.15, r-g-g).
 TEST_F(StochasticsExtrasWindow, PathRuleShowsEveryPathAsItsExactFraction) {
-    InMenuWindow<TForm228>("M_Pfadregel", "Form228", Form228, [&](TForm228& w) {
+    InMenuWindow<PathRuleWindow>("M_Pfadregel", "Form228", gPathRuleWindow, [&](PathRuleWindow& w) {
         const auto expected = [](const QString& word, int position) {
             std::int64_t n = 1;
             for (QChar c : word) n *= c == u'r' ? position : 100 - position;
@@ -176,7 +176,7 @@ TEST_F(StochasticsExtrasWindow, PathRuleShowsEveryPathAsItsExactFraction) {
 
 TEST_F(StochasticsExtrasWindow, MonteCarloRunsGrowUpToTheirLimit) {
     const ClockHook previous = SetClockHook([] { return QDateTime::fromMSecsSinceEpoch(1000); });
-    InMenuWindow<TForm238>("M_MonteCarlo", "Form238", Form238, [&](TForm238& w) {
+    InMenuWindow<MonteCarloPiWindow>("M_MonteCarlo", "Form238", gMonteCarloPiWindow, [&](MonteCarloPiWindow& w) {
         EXPECT_EQ(w.Caption(), QStringLiteral("Calculation of Pi  (Monte-Carlo method)"));
         test::Click(w, "Btn_Neu");
         EXPECT_EQ(w.Label3->Caption() + u'|' + w.Label4->Caption() + u'|' + w.Label6->Caption() + u'|' +

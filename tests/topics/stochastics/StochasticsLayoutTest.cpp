@@ -25,11 +25,11 @@
 #include "platform/gfx/Color.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/MoreControls.h"
-#include "topics/stochastics/Unit220.h"
-#include "topics/stochastics/Unit228.h"
+#include "topics/stochastics/HypothesisTestWindow.h"
+#include "topics/stochastics/PathRuleWindow.h"
 #include "platform/ui/MaskEdit.h"
-#include "topics/stochastics/Unit37.h"
-#include "topics/stochastics/Unit91.h"
+#include "topics/stochastics/RegressionWindow.h"
+#include "topics/stochastics/ContinuousDistributionsWindow.h"
 
 namespace kv {
 namespace {
@@ -141,7 +141,7 @@ void ClickWhereShown(QWidget* control) {
 // chooses the quantile table: Student-t with 3 degrees of freedom lists the
 // two-sided 5 % quantile 3.18245 (t distribution, within two grid steps).
 TEST_F(StochasticsLayout, ContinuousDistributionPagesShowEveryControl) {
-    InMenuWindow<TForm91>("M_Stetig", "Form91", Form91, [&](TForm91& w) {
+    InMenuWindow<ContinuousDistributionsWindow>("M_Stetig", "Form91", gContinuousDistributionsWindow, [&](ContinuousDistributionsWindow& w) {
         ExpectOnScreen(w);
         for (int page = 0; page < 7; ++page) {
             SCOPED_TRACE(w.Pg_Cont_1->tabText(page).toStdString());
@@ -177,7 +177,7 @@ TEST_F(StochasticsLayout, ContinuousDistributionPagesShowEveryControl) {
 // headings stand inside the group "Values".
 TEST_F(StochasticsLayout, RegressionListsShowTheirValuesWhole) {
     boxes.Answer(mrNo);   // closing: the typed values are not saved
-    InMenuWindow<TForm37>("M_Regression", "Form37", Form37, [&](TForm37& w) {
+    InMenuWindow<RegressionWindow>("M_Regression", "Form37", gRegressionWindow, [&](RegressionWindow& w) {
         ExpectOnScreen(w);
         const char* typed[] = {"1", "12345678.123456", "-12345678.5", "0.000001", "-0.5"};
         for (int side = 0; side < 2; ++side) {
@@ -213,8 +213,8 @@ TEST_F(StochasticsLayout, RegressionListsShowTheirValuesWhole) {
 // 0 %, it was not drawn).
 TEST_F(StochasticsLayout, TheErrorOfTheSecondKindNamesItsAxes) {
     int heading = 0, caption = 0;
-    InMenuWindow<TForm220>(
-        "M_Hypothesentest", "Form220", Form220, [&](TForm220& w) { test::Trigger(w, "Beispiel5"); },
+    InMenuWindow<HypothesisTestWindow>(
+        "M_Hypothesentest", "Form220", gHypothesisTestWindow, [&](HypothesisTestWindow& w) { test::Trigger(w, "Beispiel5"); },
         [&](test::ModalScript& modal) {
             modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
                 auto& graph = static_cast<GraphWindow&>(form);
@@ -258,7 +258,7 @@ std::pair<int, int> TreeRows(const QImage& image, QRect* box) {
 // the group), the tree's root just below "Origin" and its lowest branches
 // just above the upper row of the level-4 labels.
 TEST_F(StochasticsLayout, PathRuleTreeStandsInsideItsBox) {
-    InMenuWindow<TForm228>("M_Pfadregel", "Form228", Form228, [&](TForm228& w) {
+    InMenuWindow<PathRuleWindow>("M_Pfadregel", "Form228", gPathRuleWindow, [&](PathRuleWindow& w) {
         w.Scr_Tiefe->SetPosition(4);
         w.Scr_P->SetPosition(37);   // texts of five decimals: 0.01874 and the like
         ExpectOnScreen(w);

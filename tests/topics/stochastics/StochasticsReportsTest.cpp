@@ -15,9 +15,9 @@
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"
 #include "support/TestHooks.h"
-#include "topics/stochastics/Unit179.h"
-#include "topics/stochastics/Unit30.h"
-#include "topics/stochastics/Unit304.h"
+#include "topics/stochastics/MeasurementSeriesWindow.h"
+#include "topics/stochastics/NormalDistributionWindow.h"
+#include "topics/stochastics/CorrelationWindow.h"
 
 // Readable failure output for texts.
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -55,7 +55,7 @@ protected:
     void TearDown() override {
         test::DropReportForm();
         if (gListingReportForm) gListingReportForm->Free();
-        for (Form* f : std::initializer_list<Form*>{Form30, Form304, Form179})
+        for (Form* f : std::initializer_list<Form*>{gNormalDistributionWindow, gCorrelationWindow, gMeasurementSeriesWindow})
             if (f) f->Free();
         test::ProcessDeferredDeletes();
         MessageCatalogue.reset();
@@ -80,7 +80,7 @@ protected:
 // The table of N(0, 1) from -2 to 2: 41 rows of x, f(x) and F(x) under the
 // header, 31 on the first page and 10 on the second, the header repeated.
 TEST_F(StochasticsReports, TheNormalTablePrintsItsRowsUnderTheHeader) {
-    TForm30& w = Open(Form30);
+    NormalDistributionWindow& w = Open(gNormalDistributionWindow);
     test::Trigger(w, "Beispiell11");
     test::PreviewCapture capture;
     test::Trigger(w, "Ausdrucken1");
@@ -129,7 +129,7 @@ TEST_F(StochasticsReports, TheNormalTablePrintsItsRowsUnderTheHeader) {
 // The individual value analysis prints its header alone, the two shares in
 // the places their texts name; before any analysis the shares are empty.
 TEST_F(StochasticsReports, TheIndividualValueAnalysisPrintsItsHeaderOnly) {
-    TForm30& w = Open(Form30);
+    NormalDistributionWindow& w = Open(gNormalDistributionWindow);
     w.Rb_Unten->SetChecked(true);
     test::PreviewCapture capture;
     test::Trigger(w, "Ausdrucken1");
@@ -167,7 +167,7 @@ TEST_F(StochasticsReports, TheIndividualValueAnalysisPrintsItsHeaderOnly) {
 
 TEST_F(StochasticsReports, TheNormalReportsPrintToPdf) {
     if (!NeedPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
-    TForm30& w = Open(Form30);
+    NormalDistributionWindow& w = Open(gNormalDistributionWindow);
     test::Trigger(w, "Beispiell11");
     const QString table = Path("normal-table.pdf");
     const test::PreviewShown shown =
@@ -214,7 +214,7 @@ TEST_F(StochasticsReports, TheNormalReportsPrintToPdf) {
 
 // A table refused by its checks leaves nothing to print: no preview opens.
 TEST_F(StochasticsReports, AnEmptyNormalTableOpensNoPreview) {
-    TForm30& w = Open(Form30);
+    NormalDistributionWindow& w = Open(gNormalDistributionWindow);
     w.Ed_Sigma_Oben->SetText(QStringLiteral("0"));
     test::Click(w, "Btn_Berechnen");
     ASSERT_EQ(w.Lb_Dichte_Gauss->count(), 0);
@@ -231,7 +231,7 @@ TEST_F(StochasticsReports, AnEmptyNormalTableOpensNoPreview) {
 // Example 1 with one formula: the pairs and the values in three columns;
 // with a second formula typed but off, its heading prints over no column.
 TEST_F(StochasticsReports, TheCorrelationPrintsPairsAndValues) {
-    TForm304& w = Open(Form304);
+    CorrelationWindow& w = Open(gCorrelationWindow);
     test::Trigger(w, "Beispiel1");
     w.Ed_Formel2->SetText(QStringLiteral("Y/X^2"));
     test::PreviewCapture capture;
@@ -258,7 +258,7 @@ TEST_F(StochasticsReports, TheCorrelationPrintsPairsAndValues) {
 // Example 2 with both formulas: 42 rows in four columns, 34 on the first
 // page and 8 on the second, the headings repeated.
 TEST_F(StochasticsReports, TheCorrelationRunsOverTwoPagesInPdf) {
-    TForm304& w = Open(Form304);
+    CorrelationWindow& w = Open(gCorrelationWindow);
     test::Trigger(w, "Beispiel3");
     {
         test::PreviewCapture capture;
@@ -290,7 +290,7 @@ TEST_F(StochasticsReports, TheCorrelationRunsOverTwoPagesInPdf) {
 // Without pairs the calculation refuses and the report has no rows: no
 // preview opens.
 TEST_F(StochasticsReports, TheCorrelationWithoutPairsOpensNoPreview) {
-    TForm304& w = Open(Form304);
+    CorrelationWindow& w = Open(gCorrelationWindow);
     w.Ed_Formel1->SetText(QStringLiteral("Y/X"));
     const QString path = Path("empty.pdf");
     EXPECT_EQ(test::PrintPreviewToPdf([&w] { test::Trigger(w, "Ausdrucken1"); }, path).Windows, 0);
@@ -309,7 +309,7 @@ TEST_F(StochasticsReports, TheSeriesListingsPrintToPdf) {
     QStringList lines;
     for (int n = 1; n <= 70; ++n) lines << QStringLiteral(" %1.5 %2 ").arg(n).arg(2 * n);
     folder_.WriteFile(QStringLiteral("Files/long.mwd"), lines.join(QStringLiteral("\r\n")).toLatin1());
-    TForm179& w = Open(Form179);
+    MeasurementSeriesWindow& w = Open(gMeasurementSeriesWindow);
     {
         test::DialogScript dialogs;
         dialogs.Open(folder_.Path() + QStringLiteral("/Files/long.mwd"));

@@ -9,9 +9,9 @@
 #include "platform/ui/Menus.h"
 #include "support/BaseScripts.h"
 #include "topics/stochastics/TopicFormFrame.h"
-#include "topics/stochastics/Unit227.h"
-#include "topics/stochastics/Unit338.h"
-#include "topics/stochastics/Unit92.h"
+#include "topics/stochastics/ConditionalProbabilityWindow.h"
+#include "topics/stochastics/BinomialCoefficientsWindow.h"
+#include "topics/stochastics/CombinatoricsWindow.h"
 
 namespace kv {
 namespace {
@@ -63,9 +63,9 @@ TEST_F(StochasticsTopicWindows, HelpMenusAndCloseButton) {
         EXPECT_EQ(help.Requests()[0].Context, c.help);
         EXPECT_EQ(help.Requests()[1].Context, c.help);
     }
-    EXPECT_EQ(Form92, nullptr);
-    EXPECT_EQ(Form227, nullptr);
-    EXPECT_EQ(Form338, nullptr);
+    EXPECT_EQ(gCombinatoricsWindow, nullptr);
+    EXPECT_EQ(gConditionalProbabilityWindow, nullptr);
+    EXPECT_EQ(gBinomialCoefficientsWindow, nullptr);
 }
 
 }  // namespace
