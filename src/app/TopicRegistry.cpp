@@ -130,18 +130,18 @@
 #include "topics/stochastics/MonteCarloPiWindow.h"
 #include "topics/stochastics/ContinuousDistributionsWindow.h"
 #include "topics/stochastics/CombinatoricsWindow.h"
-#include "topics/trainers/Unit340.h"
-#include "topics/trainers/Unit342.h"
-#include "topics/trainers/Unit343.h"
-#include "topics/trainers/Unit344.h"
-#include "topics/trainers/Unit345.h"
-#include "topics/trainers/Unit346.h"
-#include "topics/trainers/Unit352.h"
-#include "topics/trainers/Unit353.h"
-#include "topics/trainers/Unit354.h"
-#include "topics/trainers/Unit355.h"
-#include "topics/trainers/Unit356.h"
-#include "topics/trainers/Unit357.h"
+#include "topics/trainers/TangramWindow.h"
+#include "topics/trainers/HanoiWindow.h"
+#include "topics/trainers/SlidingPuzzleWindow.h"
+#include "topics/trainers/MinMaxPathsWindow.h"
+#include "topics/trainers/PegSolitaireWindow.h"
+#include "topics/trainers/CheckersWindow.h"
+#include "topics/trainers/NumberLineTrainerWindow.h"
+#include "topics/trainers/RomanNumeralsWindow.h"
+#include "topics/trainers/WrittenAdditionWindow.h"
+#include "topics/trainers/WrittenDivisionWindow.h"
+#include "topics/trainers/WrittenMultiplicationWindow.h"
+#include "topics/trainers/WrittenExponentiationWindow.h"
 #include "view3d/window/View3DWindow.h"
 
 namespace kv {
@@ -283,19 +283,19 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {338, &OpenTopic<BinomialCoefficientsWindow, gBinomialCoefficientsWindow>},
     {339, &OpenTopic<LongArithmeticWindow, gLongArithmeticWindow>},
     {348, &OpenTopic<FilledSurfacesWindow, gFilledSurfacesWindow>},
-    {340, &OpenTopic<TForm340, Form340>},
+    {340, &OpenTopic<TangramWindow, gTangramWindow>},
     {318, &OpenTopic<SpaceGridWindow, gSpaceGridWindow>},
-    {342, &OpenTopic<TForm342, Form342>},
-    {343, &OpenTopic<TForm343, Form343>},
-    {344, &OpenTopic<TForm344, Form344>},
-    {345, &OpenTopic<TForm345, Form345>},
-    {346, &OpenTopic<TForm346, Form346>},
-    {352, &OpenTopic<TForm352, Form352>},
-    {353, &OpenTopic<TForm353, Form353>},
-    {354, &OpenTopic<TForm354, Form354>},
-    {355, &OpenTopic<TForm355, Form355>},
-    {356, &OpenTopic<TForm356, Form356>},
-    {357, &OpenTopic<TForm357, Form357>},
+    {342, &OpenTopic<HanoiWindow, gHanoiWindow>},
+    {343, &OpenTopic<SlidingPuzzleWindow, gSlidingPuzzleWindow>},
+    {344, &OpenTopic<MinMaxPathsWindow, gMinMaxPathsWindow>},
+    {345, &OpenTopic<PegSolitaireWindow, gPegSolitaireWindow>},
+    {346, &OpenTopic<CheckersWindow, gCheckersWindow>},
+    {352, &OpenTopic<NumberLineTrainerWindow, gNumberLineTrainerWindow>},
+    {353, &OpenTopic<RomanNumeralsWindow, gRomanNumeralsWindow>},
+    {354, &OpenTopic<WrittenAdditionWindow, gWrittenAdditionWindow>},
+    {355, &OpenTopic<WrittenDivisionWindow, gWrittenDivisionWindow>},
+    {356, &OpenTopic<WrittenMultiplicationWindow, gWrittenMultiplicationWindow>},
+    {357, &OpenTopic<WrittenExponentiationWindow, gWrittenExponentiationWindow>},
 };
 
 struct BuiltGraphCommand {

@@ -38,7 +38,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/SmallFileSystem.h"
-#include "topics/trainers/Unit340.h"
+#include "topics/trainers/TangramWindow.h"
 #include "view3d/state/Window3DState.h"
 #include "view3d/window/View3DWindow.h"
 
@@ -169,7 +169,7 @@ std::vector<ReadingCommand> Commands() {
         };
     };
     const auto tangram = [](Form& form) {
-        const auto& window = static_cast<TForm340&>(form);
+        const auto& window = static_cast<TangramWindow&>(form);
         return QStringList{window.Lbl_Fig->Caption(), IntToStr(window.Board->Model.FigureCount),
                            IntToStr(window.Board->Model.PieceCount), IntToStr(window.Board->Model.CurrentFigure)};
     };
@@ -242,7 +242,7 @@ std::vector<ReadingCommand> Commands() {
          closeConstruction},
         {"TangramLevel", "M_Tangram", "Form340", nullptr, nullptr,
          [](Form& form) {
-             auto& window = static_cast<TForm340&>(form);
+             auto& window = static_cast<TangramWindow&>(form);
              window.RadioGroup1->SetItemIndex(0);
              window.RadioGroup1Click(window.RadioGroup1);
          },

@@ -24,7 +24,7 @@
 #include "platform/richtext/RichEdit.h"
 #include "support/ModalScript.h"
 #include "support/WatchedPipe.h"
-#include "topics/trainers/Unit345.h"
+#include "topics/trainers/PegSolitaireWindow.h"
 
 namespace kv {
 namespace {
@@ -94,7 +94,7 @@ std::vector<Reader> Readers() {
                  shown = true;
                  // The window opens with its board, unpainted, and its
                  // commands; the picture's failure is told once.
-                 EXPECT_EQ(static_cast<TForm345&>(form).CurrentBoard->PegsLeft, 6);
+                 EXPECT_EQ(static_cast<PegSolitaireWindow&>(form).CurrentBoard->PegsLeft, 6);
                  QTest::keyClick(&form, Qt::Key_Escape);
              });
              test::Trigger(*gMainWindow, "M_Solitaire");

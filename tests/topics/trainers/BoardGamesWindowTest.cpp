@@ -10,8 +10,8 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/trainers/Unit344.h"
-#include "topics/trainers/Unit346.h"
+#include "topics/trainers/MinMaxPathsWindow.h"
+#include "topics/trainers/CheckersWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -47,13 +47,13 @@ protected:
         EXPECT_EQ(variable, nullptr);
     }
     // The user drags the piece of square (c1, r1) onto square (c2, r2).
-    static void Drag(TForm346& w, int c1, int r1, int c2, int r2) {
+    static void Drag(CheckersWindow& w, int c1, int r1, int c2, int r2) {
         const auto centre = [&](int c, int r) { return QPoint(c * 47 + 23, r * 47 + 23); };
         QTest::mousePress(w.CheckerBoard, Qt::LeftButton, {}, centre(c1, r1));
         QTest::mouseMove(w.CheckerBoard, centre(c2, r2));
         QTest::mouseRelease(w.CheckerBoard, Qt::LeftButton, {}, centre(c2, r2));
     }
-    static int Count(const TForm346& w, CheckerPiece piece) {
+    static int Count(const CheckersWindow& w, CheckerPiece piece) {
         int n = 0;
         for (int c = 0; c < 8; ++c)
             for (int r = 0; r < 8; ++r) n += w.Board.At(c, r) == piece;
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(BoardGamesWindow, CheckersTurnsOfTheUserAndTheComputer) {
-    Run<TForm346>("M_Dame", "Form346", Form346, [](TForm346& w) {
+    Run<CheckersWindow>("M_Dame", "Form346", gCheckersWindow, [](CheckersWindow& w) {
         EXPECT_EQ(w.StaticText1->Caption(), QStringLiteral("Your Turn !"));
         EXPECT_EQ(w.Board.Moves.size(), 7u);
         Drag(w, 2, 5, 2, 4);   // not diagonal: refused
@@ -87,7 +87,7 @@ TEST_F(BoardGamesWindow, CheckersTurnsOfTheUserAndTheComputer) {
 
 TEST_F(BoardGamesWindow, CheckersJumpIsCompulsoryAndTheEndIsTold) {
     test::MessageBoxScript boxes;
-    Run<TForm346>("M_Dame", "Form346", Form346, [](TForm346& w) {
+    Run<CheckersWindow>("M_Dame", "Form346", gCheckersWindow, [](CheckersWindow& w) {
         for (auto& column : w.Board.Squares) column.fill(Empty);
         w.Board.Set(2, 5, Blue);
         w.Board.Set(6, 5, Blue);
@@ -109,7 +109,7 @@ TEST_F(BoardGamesWindow, CheckersJumpIsCompulsoryAndTheEndIsTold) {
 
 TEST_F(BoardGamesWindow, CheckersEasyLevelStartsANewGameAndTellsItsOwnVerdicts) {
     test::MessageBoxScript boxes;
-    Run<TForm346>("M_Dame", "Form346", Form346, [](TForm346& w) {
+    Run<CheckersWindow>("M_Dame", "Form346", gCheckersWindow, [](CheckersWindow& w) {
         Drag(w, 2, 5, 3, 4);
         w.rbtnEasy->SetChecked(true);   // a new game at once
         EXPECT_EQ(w.Board.At(2, 5), Blue);
@@ -128,7 +128,7 @@ TEST_F(BoardGamesWindow, CheckersEasyLevelStartsANewGameAndTellsItsOwnVerdicts) 
 }
 
 TEST_F(BoardGamesWindow, MinMaxPathsWalksEveryPath) {
-    Run<TForm344>("M_MinMax", "Form344", Form344, [](TForm344& w) {
+    Run<MinMaxPathsWindow>("M_MinMax", "Form344", gMinMaxPathsWindow, [](MinMaxPathsWindow& w) {
         EXPECT_EQ(w.Label9->Caption(), QStringLiteral("Number of grids : 12"));
         EXPECT_EQ(w.GridSize, 13);
         w.speedbar->SetPosition(4);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/base/Clock.h"
-#include "topics/trainers/Unit342Hanoi.h"
-#include "topics/trainers/Unit343Board.h"
+#include "topics/trainers/HanoiTowers.h"
+#include "topics/trainers/SlidingPuzzleBoard.h"
 
 namespace kv {
 namespace {

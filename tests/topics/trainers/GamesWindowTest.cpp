@@ -10,8 +10,8 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/trainers/Unit342.h"
-#include "topics/trainers/Unit343.h"
+#include "topics/trainers/HanoiWindow.h"
+#include "topics/trainers/SlidingPuzzleWindow.h"
 
 namespace kv {
 namespace {
@@ -44,7 +44,7 @@ protected:
         EXPECT_EQ(Panel(1), QString());
     }
     // A user's click on tile `tile`.
-    static void ClickTile(TForm343& form, int tile) {
+    static void ClickTile(SlidingPuzzleWindow& form, int tile) {
         QTest::mouseClick(form.Board->Tiles[static_cast<std::size_t>(tile)], Qt::LeftButton);
     }
     SleepHook previousSleep_;
@@ -54,7 +54,7 @@ TEST_F(GamesWindow, PuzzleMovesSolvesAndScrambles) {
     std::vector<int> solvedAfter;
     std::size_t boxesAt = 0;
     QString status;
-    Run<TForm343>("M_Puzzle15", "Form343", [&](TForm343& form) {
+    Run<SlidingPuzzleWindow>("M_Puzzle15", "Form343", [&](SlidingPuzzleWindow& form) {
         status = Panel(1);
         ASSERT_NE(form.Board, nullptr);
         EXPECT_EQ(form.Board->Model.Cols, 4);
@@ -104,12 +104,12 @@ TEST_F(GamesWindow, PuzzleMovesSolvesAndScrambles) {
     EXPECT_EQ(status, QStringLiteral(" Puzzle 15"));
     EXPECT_EQ(solvedAfter, (std::vector<int>{1, 1, 2}));
     for (const auto& box : boxes.Shown()) EXPECT_EQ(box.CatalogueIndex, 235);
-    EXPECT_EQ(Form343, nullptr);
+    EXPECT_EQ(gSlidingPuzzleWindow, nullptr);
 }
 
 TEST_F(GamesWindow, HanoiShowsTheStartThenSolves) {
     QString status;
-    Run<TForm342>("M_Hanoi", "Form342", [&](TForm342& form) {
+    Run<HanoiWindow>("M_Hanoi", "Form342", [&](HanoiWindow& form) {
         status = Panel(1);
         // the first activation only shows five discs on peg 1
         EXPECT_EQ(Hanoi.PegCount, (std::array<std::int32_t, 3>{5, 0, 0}));
@@ -137,7 +137,7 @@ TEST_F(GamesWindow, HanoiShowsTheStartThenSolves) {
         test::Snapshot(form, QStringLiteral("rounded"));
     });
     EXPECT_EQ(status, QStringLiteral(" Towers of Hanoi"));
-    EXPECT_EQ(Form342, nullptr);
+    EXPECT_EQ(gHanoiWindow, nullptr);
     EXPECT_EQ(HanoiBitmap, nullptr);
 }
 
@@ -145,7 +145,7 @@ TEST_F(GamesWindow, HanoiClosedWhileARunGoesOn) {
     int movesLogged = -1;
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form342"), [&](Form& form) {
-        auto& hanoi = static_cast<TForm342&>(form);
+        auto& hanoi = static_cast<HanoiWindow&>(form);
         QApplication::setActiveWindow(&hanoi);
         QCoreApplication::processEvents();
         hanoi.ScrollBar2->SetPosition(10);
@@ -160,7 +160,7 @@ TEST_F(GamesWindow, HanoiClosedWhileARunGoesOn) {
     EXPECT_GE(movesLogged, 0);
     EXPECT_LT(movesLogged, 1023);
     EXPECT_TRUE(Hanoi.HanoiStopped);
-    EXPECT_EQ(Form342, nullptr);
+    EXPECT_EQ(gHanoiWindow, nullptr);
     EXPECT_EQ(HanoiBitmap, nullptr);
 }
 

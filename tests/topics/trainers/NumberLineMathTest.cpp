@@ -6,7 +6,7 @@
 
 #include "platform/base/Clock.h"
 #include "support/BaseScripts.h"
-#include "topics/trainers/Unit352Math.h"
+#include "topics/trainers/NumberLineTrainerMath.h"
 
 namespace kv {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "TrainerFixture.h"
-#include "topics/trainers/Unit352.h"
+#include "topics/trainers/NumberLineTrainerWindow.h"
 
 namespace kv {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 class NumberLineWindow : public test::TrainerTest {
 protected:
     void TearDown() override {
-        if (Form352) Form352->Free();
+        if (gNumberLineTrainerWindow) gNumberLineTrainerWindow->Free();
         TrainerTest::TearDown();
     }
     // Drags a card by its point (10, 10) so that its left top corner lands at (left, top).
@@ -25,7 +25,7 @@ protected:
         QApplication::sendEvent(card, &move);
         QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, grab);
     }
-    static void SetNumbers(TForm352& form, int a, int b, int c) {
+    static void SetNumbers(NumberLineTrainerWindow& form, int a, int b, int c) {
         form.Panel1->SetCaption(QString::number(a));
         form.Panel2->SetCaption(QString::number(b));
         form.Panel3->SetCaption(QString::number(c));
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(NumberLineWindow, JudgesEveryDrop) {
-    TForm352& form = Open(Form352);
+    NumberLineTrainerWindow& form = Open(gNumberLineTrainerWindow);
     EXPECT_EQ(form.Caption(), QStringLiteral("Number line"));
     EXPECT_FALSE(form.BitBtn1->Enabled());
     SetNumbers(form, 7, 42, 3);
@@ -58,7 +58,7 @@ TEST_F(NumberLineWindow, JudgesEveryDrop) {
 
 TEST_F(NumberLineWindow, RepeatKeepsTheNumbersNewTaskDrawsNew) {
     test::FixedDice dice(77);
-    TForm352& form = Open(Form352);
+    NumberLineTrainerWindow& form = Open(gNumberLineTrainerWindow);
     const QString a = form.Panel1->Caption(), b = form.Panel2->Caption(), c = form.Panel3->Caption();
     EXPECT_NE(a, b);
     EXPECT_NE(a, c);

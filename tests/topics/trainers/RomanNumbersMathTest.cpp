@@ -1,7 +1,7 @@
 // Roman numerals written and read, and the rules that refuse a numeral.
 #include <gtest/gtest.h>
 
-#include "topics/trainers/Unit353Math.h"
+#include "topics/trainers/RomanNumeralsMath.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TrainerFixture.h"
-#include "topics/trainers/Unit353.h"
+#include "topics/trainers/RomanNumeralsWindow.h"
 
 namespace kv {
 namespace {
@@ -11,13 +11,13 @@ namespace {
 class RomanNumbersWindow : public test::TrainerTest {
 protected:
     void TearDown() override {
-        if (Form353) Form353->Free();
+        if (gRomanNumeralsWindow) gRomanNumeralsWindow->Free();
         TrainerTest::TearDown();
     }
 };
 
 TEST_F(RomanNumbersWindow, ConvertsBothWays) {
-    TForm353& form = Open(Form353);
+    RomanNumeralsWindow& form = Open(gRomanNumeralsWindow);
     EXPECT_EQ(form.Caption(), QStringLiteral("Roman numbers"));
     EXPECT_TRUE(form.RadioButton2->Checked());
     struct ToRoman {
@@ -54,7 +54,7 @@ TEST_F(RomanNumbersWindow, ConvertsBothWays) {
 }
 
 TEST_F(RomanNumbersWindow, RefusesInvalidNumerals) {
-    TForm353& form = Open(Form353);
+    RomanNumeralsWindow& form = Open(gRomanNumeralsWindow);
     for (const char* roman : {"IIII", "VV", "IC", "XM", "LC", "IXIV", "MMMM"}) {
         const std::size_t before = Boxes().size();
         form.RadioButton1->SetChecked(true);
@@ -67,7 +67,7 @@ TEST_F(RomanNumbersWindow, RefusesInvalidNumerals) {
 }
 
 TEST_F(RomanNumbersWindow, AnArabicEntryWithABlankIsNoNumber) {
-    TForm353& form = Open(Form353);
+    RomanNumeralsWindow& form = Open(gRomanNumeralsWindow);
     test::SetText(form, "Ed_2", QStringLiteral("1 2"));
     test::Click(form, "bsSkinButton1");
     ASSERT_EQ(Boxes().size(), 1u);
@@ -76,7 +76,7 @@ TEST_F(RomanNumbersWindow, AnArabicEntryWithABlankIsNoNumber) {
 }
 
 TEST_F(RomanNumbersWindow, ExamplesHelpAndEsc) {
-    TForm353& form = Open(Form353);
+    RomanNumeralsWindow& form = Open(gRomanNumeralsWindow);
     test::Trigger(form, "Beispiel11");
     EXPECT_EQ(form.Label4->Caption(), QStringLiteral("Roman: CXXV"));
     EXPECT_EQ(form.Label2->Caption(), QString());
@@ -88,7 +88,7 @@ TEST_F(RomanNumbersWindow, ExamplesHelpAndEsc) {
     EXPECT_EQ(HelpRequests()[0].Context, 30080);
     QTest::keyClick(&form, Qt::Key_Escape);
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form353, nullptr);
+    EXPECT_EQ(gRomanNumeralsWindow, nullptr);
 }
 
 }  // namespace

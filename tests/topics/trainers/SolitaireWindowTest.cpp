@@ -14,7 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/trainers/Unit345.h"
+#include "topics/trainers/PegSolitaireWindow.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -35,22 +35,22 @@ protected:
         SetSleepHook(previousSleep_);
         MainWindowTest::TearDown();
     }
-    void Run(const std::function<void(TForm345&)>& script) {
+    void Run(const std::function<void(PegSolitaireWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form345"), [&](Form& form) {
             QApplication::setActiveWindow(&form);
             QCoreApplication::processEvents();
             status_ = Panel(1);
-            script(static_cast<TForm345&>(form));
-            if (Form345) QTest::keyClick(Form345, Qt::Key_Escape);
+            script(static_cast<PegSolitaireWindow&>(form));
+            if (gPegSolitaireWindow) QTest::keyClick(gPegSolitaireWindow, Qt::Key_Escape);
         });
         test::Trigger(*gMainWindow, "M_Solitaire");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form345")});
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(Form345, nullptr);
+        EXPECT_EQ(gPegSolitaireWindow, nullptr);
     }
     // Drags the peg of cell (c1, r1) to cell (c2, r2), in the user's numbering 1..7.
-    static void Drag(TForm345& w, int c1, int r1, int c2, int r2) {
+    static void Drag(PegSolitaireWindow& w, int c1, int r1, int c2, int r2) {
         const auto centre = [&](int c, int r) {
             return QPoint((c - 1) * w.CellWidth + w.CellWidth / 2, (r - 1) * w.CellHeight + w.CellHeight / 2);
         };
@@ -58,7 +58,7 @@ protected:
         QTest::mouseMove(w.Image1, centre(c2, r2));
         QTest::mouseRelease(w.Image1, Qt::LeftButton, {}, centre(c2, r2));
     }
-    static QStringList Lines(TForm345& w) {
+    static QStringList Lines(PegSolitaireWindow& w) {
         QStringList lines;
         for (int i = 0; i < w.ListBox1->Items().Count(); ++i) lines << w.ListBox1->Items()[i];
         return lines;
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(SolitaireWindow, AutoSolvesAndReplaysTheCross) {
-    Run([&](TForm345& w) {
+    Run([&](PegSolitaireWindow& w) {
         EXPECT_EQ(w.CellWidth, 42);
         EXPECT_EQ(w.CurrentBoard->PegsLeft, 6);
         EXPECT_EQ(w.SolveBtn->Caption(), QStringLiteral("&Auto-solve"));
@@ -136,7 +136,7 @@ TEST_F(SolitaireWindow, APictureThatCannotBeReadIsToldOnceOnOpeningAndAgainOnNew
             for (const MessageBoxRequest& box : boxes.Shown()) shown << box.Text;
             return shown;
         };
-        Run([&](TForm345& w) {
+        Run([&](PegSolitaireWindow& w) {
             EXPECT_EQ(texts(), QStringList{c.told});
             EXPECT_EQ(w.CurrentBoard->PegsLeft, 6);
             // No peg is painted: no cell of the board shows red.
@@ -155,7 +155,7 @@ TEST_F(SolitaireWindow, APictureThatCannotBeReadIsToldOnceOnOpeningAndAgainOnNew
 
 TEST_F(SolitaireWindow, HandMovesAreListedAndTheEndOfTheGameIsTold) {
     test::MessageBoxScript boxes;
-    Run([&](TForm345& w) {
+    Run([&](PegSolitaireWindow& w) {
         Drag(w, 4, 2, 4, 1);   // onto a hole, but nothing to jump over: refused
         Drag(w, 1, 1, 3, 1);   // from a cell outside the board: refused
         EXPECT_TRUE(Lines(w).isEmpty());
@@ -181,7 +181,7 @@ TEST_F(SolitaireWindow, HandMovesAreListedAndTheEndOfTheGameIsTold) {
 
 TEST_F(SolitaireWindow, VerdictsByThePegsLeft) {
     test::MessageBoxScript boxes;
-    Run([&](TForm345& w) {
+    Run([&](PegSolitaireWindow& w) {
         // The cross down to one peg on (4,1), away from the centre.
         Drag(w, 4, 3, 6, 3);
         Drag(w, 4, 5, 4, 3);
@@ -202,7 +202,7 @@ TEST_F(SolitaireWindow, VerdictsByThePegsLeft) {
 }
 
 TEST_F(SolitaireWindow, NewStartDuringASearchStopsItAndStartsAfresh) {
-    Run([&](TForm345& w) {
+    Run([&](PegSolitaireWindow& w) {
         w.Boardgrp->SetItemIndex(4);   // "Diamond": the search runs far beyond one progress call
         bool clicked = false;
         w.CurrentBoard->OnProgress = [&] {

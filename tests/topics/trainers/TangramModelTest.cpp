@@ -10,7 +10,7 @@
 
 #include "core/files/LineScrambler.h"
 #include "support/TestHooks.h"
-#include "topics/trainers/Unit340Tangram.h"
+#include "topics/trainers/TangramBoard.h"
 
 namespace kv {
 namespace {

@@ -14,12 +14,12 @@
 #include "support/ModalScript.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
-#include "topics/trainers/Unit340.h"
+#include "topics/trainers/TangramWindow.h"
 
 namespace kv {
 namespace {
 
-class TangramWindow : public test::MainWindowTest {
+class TangramWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -28,24 +28,24 @@ protected:
         }
         Start(false);
     }
-    void Run(const std::function<void(TForm340&)>& script) {
+    void Run(const std::function<void(TangramWindow&)>& script) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form340"), [&](Form& form) {
             QApplication::setActiveWindow(&form);
             QCoreApplication::processEvents();
-            script(static_cast<TForm340&>(form));
+            script(static_cast<TangramWindow&>(form));
             QTest::keyClick(&form, Qt::Key_Escape);
         });
         test::Trigger(*gMainWindow, "M_Tangram");
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form340")});
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Panel(1), QString());
-        EXPECT_EQ(Form340, nullptr);
+        EXPECT_EQ(gTangramWindow, nullptr);
     }
     static bool TempExists() { return QDir(ProgramFolder + QStringLiteral("/Temp")).exists(); }
     // Presses inside piece i and moves the mouse so that its centre lands on
     // grid point (gx, gy).
-    static void Take(TForm340& form, int i, int gx, int gy, Qt::MouseButton button = Qt::LeftButton) {
+    static void Take(TangramWindow& form, int i, int gx, int gy, Qt::MouseButton button = Qt::LeftButton) {
         const TangramBoardModel& m = form.Board->Model;
         const TangramPiece& p = m.Pieces[static_cast<std::size_t>(i)];
         const QPoint inner((p.ScreenPoints[0].x + p.ScreenPoints[1].x + p.ScreenPoints[2].x) / 3,
@@ -55,13 +55,13 @@ protected:
         QTest::mouseMove(form.Board, QPoint(gx * m.GridUnit, gy * m.GridUnit));
         ASSERT_EQ(m.Pieces[static_cast<std::size_t>(i)].ScreenCentre, (TangramPoint{gx * m.GridUnit, gy * m.GridUnit}));
     }
-    static void Drop(TForm340& form) { QTest::mousePress(form.Board, Qt::LeftButton, {}, QPoint(1, 1)); }
-    static void Turn(TForm340& form) { QTest::mousePress(form.Board, Qt::RightButton, {}, QPoint(1, 1)); }
+    static void Drop(TangramWindow& form) { QTest::mousePress(form.Board, Qt::LeftButton, {}, QPoint(1, 1)); }
+    static void Turn(TangramWindow& form) { QTest::mousePress(form.Board, Qt::RightButton, {}, QPoint(1, 1)); }
 };
 
-TEST_F(TangramWindow, OpensOnTheMediumLevelAndStepsThroughFigures) {
+TEST_F(TangramWindowTest, OpensOnTheMediumLevelAndStepsThroughFigures) {
     QString status;
-    Run([&](TForm340& form) {
+    Run([&](TangramWindow& form) {
         status = Panel(1);
         ASSERT_NE(form.Board, nullptr);
         EXPECT_EQ(form.Board->geometry(), QRect(2, 20, 532, form.ClientHeight() - 55 - 3 - 20));
@@ -102,9 +102,9 @@ TEST_F(TangramWindow, OpensOnTheMediumLevelAndStepsThroughFigures) {
     EXPECT_FALSE(TempExists());
 }
 
-TEST_F(TangramWindow, LayingTheHouseWithTheMouse) {
+TEST_F(TangramWindowTest, LayingTheHouseWithTheMouse) {
     std::size_t boxesBefore = 0;
-    Run([&](TForm340& form) {
+    Run([&](TangramWindow& form) {
         form.RadioGroup1->SetItemIndex(0);
         form.RadioGroup1Click(form.RadioGroup1);
         test::Click(form, "BitBtn1");   // figure 2: the house
@@ -149,9 +149,9 @@ TEST_F(TangramWindow, LayingTheHouseWithTheMouse) {
     });
 }
 
-TEST_F(TangramWindow, MissingListsAreReported) {
+TEST_F(TangramWindowTest, MissingListsAreReported) {
     QFile::remove(ProgramFolder + QStringLiteral("/Lists/Tang.pvv"));
-    Run([&](TForm340& form) {
+    Run([&](TangramWindow& form) {
         EXPECT_EQ(form.Board->Model.PieceCount, 0);
         EXPECT_EQ(test::Caption(form, "Lbl_Fig"), QStringLiteral("Figure 0"));
     });
@@ -165,12 +165,12 @@ TEST_F(TangramWindow, MissingListsAreReported) {
 
 // The work folder read-only (it holds a file of its own, so it stays): the
 // copy that cannot be written is told, and the board keeps its empty state.
-TEST_F(TangramWindow, ACopyThatCannotBeWrittenIsTold) {
+TEST_F(TangramWindowTest, ACopyThatCannotBeWrittenIsTold) {
     const QString temp = ProgramFolder + QStringLiteral("/Temp");
     folder.WriteFile(QStringLiteral("Temp/keep.txt"), "keep\r\n");
     {
         test::ScopedReadOnlyFolder readOnly(temp);
-        Run([&](TForm340& form) {
+        Run([&](TangramWindow& form) {
             EXPECT_EQ(form.Board->Model.PieceCount, 0);
             EXPECT_EQ(form.Board->Model.FigureCount, 0);
         });

@@ -4,12 +4,12 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "support/ModalScript.h"
-#include "topics/trainers/Unit352.h"
-#include "topics/trainers/Unit353.h"
-#include "topics/trainers/Unit354.h"
-#include "topics/trainers/Unit355.h"
-#include "topics/trainers/Unit356.h"
-#include "topics/trainers/Unit357.h"
+#include "topics/trainers/NumberLineTrainerWindow.h"
+#include "topics/trainers/RomanNumeralsWindow.h"
+#include "topics/trainers/WrittenAdditionWindow.h"
+#include "topics/trainers/WrittenDivisionWindow.h"
+#include "topics/trainers/WrittenMultiplicationWindow.h"
+#include "topics/trainers/WrittenExponentiationWindow.h"
 
 namespace kv {
 namespace {
@@ -56,12 +56,12 @@ TEST_F(TrainerMenuRoad, EveryArithmeticsCommandOpensItsWindow) {
         test::ProcessDeferredDeletes();
         EXPECT_EQ(Panel(1), QString());
     }
-    EXPECT_EQ(Form352, nullptr);
-    EXPECT_EQ(Form353, nullptr);
-    EXPECT_EQ(Form354, nullptr);
-    EXPECT_EQ(Form355, nullptr);
-    EXPECT_EQ(Form356, nullptr);
-    EXPECT_EQ(Form357, nullptr);
+    EXPECT_EQ(gNumberLineTrainerWindow, nullptr);
+    EXPECT_EQ(gRomanNumeralsWindow, nullptr);
+    EXPECT_EQ(gWrittenAdditionWindow, nullptr);
+    EXPECT_EQ(gWrittenDivisionWindow, nullptr);
+    EXPECT_EQ(gWrittenMultiplicationWindow, nullptr);
+    EXPECT_EQ(gWrittenExponentiationWindow, nullptr);
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/base/Clock.h"
 #include "support/BaseScripts.h"
-#include "topics/trainers/Unit354Math.h"
+#include "topics/trainers/WrittenAdditionMath.h"
 
 namespace kv {
 namespace {

@@ -7,32 +7,32 @@
 #include "platform/base/Clock.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
-#include "topics/trainers/Unit354.h"
+#include "topics/trainers/WrittenAdditionWindow.h"
 #include "topics/trainers/WrittenArithmeticState.h"
 
 namespace kv {
 namespace {
 
-class WrittenAdditionWindow : public test::TrainerTest {
+class WrittenAdditionWindowTest : public test::TrainerTest {
 protected:
     void TearDown() override {
-        if (Form354) Form354->Free();
+        if (gWrittenAdditionWindow) gWrittenAdditionWindow->Free();
         TrainerTest::TearDown();
     }
-    TForm354& OpenMode(bool subtraction) {
+    WrittenAdditionWindow& OpenMode(bool subtraction) {
         WrittenAdditionMode = subtraction ? 0 : 1;
         WrittenSubtractionMode = subtraction ? 1 : 0;
-        return Open(Form354);
+        return Open(gWrittenAdditionWindow);
     }
     // Switches to self-defined numbers and uses a and b.
-    static void UseNumbers(TForm354& form, const char* a, const char* b) {
+    static void UseNumbers(WrittenAdditionWindow& form, const char* a, const char* b) {
         test::Click(form, "RadioButton9");
         test::Click(form, "Ed_Wert1");   // the widest mask on both edits
         test::SetText(form, "Ed_Wert1", QString::fromLatin1(a));
         test::SetText(form, "Ed_Wert2", QString::fromLatin1(b));
         test::Click(form, "BitBtn1");
     }
-    static QString CellTexts(const TForm354& form) {
+    static QString CellTexts(const WrittenAdditionWindow& form) {
         QString s;
         for (Edit* cell : form.Cells) s += cell->Visible() ? (cell->Text().isEmpty() ? QStringLiteral("_") : cell->Text()) : QStringLiteral(".");
         return s;
@@ -53,10 +53,10 @@ const Exercise kExercises[] = {
     {true, "48", "48", "0"},
 };
 
-TEST_F(WrittenAdditionWindow, TakesExactlyTheRightDigitOfTheOpenColumn) {
+TEST_F(WrittenAdditionWindowTest, TakesExactlyTheRightDigitOfTheOpenColumn) {
     for (const Exercise& e : kExercises) {
         SCOPED_TRACE(testing::Message() << e.first << (e.subtraction ? " - " : " + ") << e.second);
-        TForm354& form = OpenMode(e.subtraction);
+        WrittenAdditionWindow& form = OpenMode(e.subtraction);
         UseNumbers(form, e.first, e.second);
         const QString result = QString::fromLatin1(e.result);
         const int n = static_cast<int>(result.size());
@@ -83,13 +83,13 @@ TEST_F(WrittenAdditionWindow, TakesExactlyTheRightDigitOfTheOpenColumn) {
         EXPECT_EQ(form.Label18->Caption(), QString());
         form.Close();
         test::ProcessDeferredDeletes();
-        ASSERT_EQ(Form354, nullptr);
+        ASSERT_EQ(gWrittenAdditionWindow, nullptr);
     }
     EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(WrittenAdditionWindow, ExplainsTheColumnsWhileTheUserTypes) {
-    TForm354& form = OpenMode(false);
+TEST_F(WrittenAdditionWindowTest, ExplainsTheColumnsWhileTheUserTypes) {
+    WrittenAdditionWindow& form = OpenMode(false);
     UseNumbers(form, "95", "17");
     Pad(form, 2);
     EXPECT_EQ(form.Label20->Caption(), QStringLiteral("5 + 7 = 12"));
@@ -113,8 +113,8 @@ TEST_F(WrittenAdditionWindow, ExplainsTheColumnsWhileTheUserTypes) {
     test::Snapshot(form, QStringLiteral("95-plus-17"));
 }
 
-TEST_F(WrittenAdditionWindow, ResultFillsTheRemainingCells) {
-    TForm354& form = OpenMode(true);
+TEST_F(WrittenAdditionWindowTest, ResultFillsTheRemainingCells) {
+    WrittenAdditionWindow& form = OpenMode(true);
     EXPECT_EQ(form.Caption(), QStringLiteral("Written subtraction"));
     EXPECT_EQ(form.Label19->Caption(), QStringLiteral("Minuend"));
     EXPECT_EQ(form.Label22->Caption(), QStringLiteral("Subtrahend"));
@@ -130,8 +130,8 @@ TEST_F(WrittenAdditionWindow, ResultFillsTheRemainingCells) {
     test::Snapshot(form, QStringLiteral("7763-minus-2311"));
 }
 
-TEST_F(WrittenAdditionWindow, RefusesAMinuendBelowTheSubtrahend) {
-    TForm354& form = OpenMode(true);
+TEST_F(WrittenAdditionWindowTest, RefusesAMinuendBelowTheSubtrahend) {
+    WrittenAdditionWindow& form = OpenMode(true);
     UseNumbers(form, "532", "121");
     ASSERT_TRUE(Boxes().empty());
     UseNumbers(form, "121", "532");
@@ -149,14 +149,14 @@ TEST_F(WrittenAdditionWindow, RefusesAMinuendBelowTheSubtrahend) {
     // an addition takes any two numbers
     form.Close();
     test::ProcessDeferredDeletes();
-    TForm354& add = OpenMode(false);
+    WrittenAdditionWindow& add = OpenMode(false);
     UseNumbers(add, "121", "532");
     EXPECT_EQ(Boxes().size(), 2u);
     EXPECT_EQ(add.Label6->Caption(), QStringLiteral("653"));
 }
 
-TEST_F(WrittenAdditionWindow, DigitKeysActAsTheNumberPadAndEscCloses) {
-    TForm354& form = OpenMode(false);
+TEST_F(WrittenAdditionWindowTest, DigitKeysActAsTheNumberPadAndEscCloses) {
+    WrittenAdditionWindow& form = OpenMode(false);
     UseNumbers(form, "7", "5");
     QTest::keyClick(&form, Qt::Key_2, Qt::KeypadModifier);   // the numeric keypad does nothing
     EXPECT_EQ(form.Cells[0]->Text(), QString());
@@ -169,11 +169,11 @@ TEST_F(WrittenAdditionWindow, DigitKeysActAsTheNumberPadAndEscCloses) {
     EXPECT_EQ(form.Label7->Caption(), QStringLiteral("Successfully solved !  7 + 5 = 12"));
     QTest::keyClick(&form, Qt::Key_Escape);
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form354, nullptr);
+    EXPECT_EQ(gWrittenAdditionWindow, nullptr);
 }
 
-TEST_F(WrittenAdditionWindow, InputEditsAreCleanedUpWhenLeft) {
-    TForm354& form = OpenMode(false);
+TEST_F(WrittenAdditionWindowTest, InputEditsAreCleanedUpWhenLeft) {
+    WrittenAdditionWindow& form = OpenMode(false);
     test::Click(form, "RadioButton9");
     EXPECT_EQ(form.BitBtn1->Caption(), QStringLiteral("Use numbers"));
     EXPECT_FALSE(form.GroupBox2->Visible());
@@ -197,9 +197,9 @@ TEST_F(WrittenAdditionWindow, InputEditsAreCleanedUpWhenLeft) {
     EXPECT_FALSE(form.GroupBox7->Visible());
 }
 
-TEST_F(WrittenAdditionWindow, RandomTasksComeFromTheDice) {
+TEST_F(WrittenAdditionWindowTest, RandomTasksComeFromTheDice) {
     test::FixedDice dice(2024);
-    TForm354& form = OpenMode(true);
+    WrittenAdditionWindow& form = OpenMode(true);
     for (const char* length : {"RadioButton1", "RadioButton3", "RadioButton7", "RadioButton2"}) {
         test::Click(form, length);
         const std::int32_t bound = std::string(length) == "RadioButton1"   ? 99
@@ -222,8 +222,8 @@ TEST_F(WrittenAdditionWindow, RandomTasksComeFromTheDice) {
     EXPECT_EQ(form.SecondNumber, b);
 }
 
-TEST_F(WrittenAdditionWindow, ExampleWithSolutionAndMenus) {
-    TForm354& form = OpenMode(false);
+TEST_F(WrittenAdditionWindowTest, ExampleWithSolutionAndMenus) {
+    WrittenAdditionWindow& form = OpenMode(false);
     EXPECT_EQ(form.Caption(), QStringLiteral("Written addition"));
     test::Trigger(form, "BeispielSelbstdefiniertmitLsung1");
     EXPECT_EQ(form.Label7->Caption(), QStringLiteral("Successfully solved !  2345 + 5689 = 8034"));
@@ -233,7 +233,7 @@ TEST_F(WrittenAdditionWindow, ExampleWithSolutionAndMenus) {
     EXPECT_EQ(HelpRequests()[0].Context, 30082);
     test::Trigger(form, "Schlieen1");
     test::ProcessDeferredDeletes();
-    EXPECT_EQ(Form354, nullptr);
+    EXPECT_EQ(gWrittenAdditionWindow, nullptr);
 }
 
 }  // namespace

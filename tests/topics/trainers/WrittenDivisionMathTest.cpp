@@ -4,7 +4,7 @@
 
 #include "platform/base/Clock.h"
 #include "support/BaseScripts.h"
-#include "topics/trainers/Unit355Math.h"
+#include "topics/trainers/WrittenDivisionMath.h"
 
 namespace kv {
 namespace {

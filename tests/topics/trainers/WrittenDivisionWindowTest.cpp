@@ -4,25 +4,25 @@
 
 #include "TrainerFixture.h"
 #include "platform/base/NumberText.h"
-#include "topics/trainers/Unit355.h"
+#include "topics/trainers/WrittenDivisionWindow.h"
 
 namespace kv {
 namespace {
 
-class WrittenDivisionWindow : public test::TrainerTest {
+class WrittenDivisionWindowTest : public test::TrainerTest {
 protected:
     void TearDown() override {
-        if (Form355) Form355->Free();
+        if (gWrittenDivisionWindow) gWrittenDivisionWindow->Free();
         TrainerTest::TearDown();
     }
-    static void UseNumbers(TForm355& form, const char* a, const char* b) {
+    static void UseNumbers(WrittenDivisionWindow& form, const char* a, const char* b) {
         test::Click(form, "RadioButton4");
         test::Click(form, "Ed_Wert1");   // the widest mask on both edits
         test::SetText(form, "Ed_Wert1", QString::fromLatin1(a));
         test::SetText(form, "Ed_Wert2", QString::fromLatin1(b));
         test::Click(form, "BitBtn1");
     }
-    static QString CellTexts(const TForm355& form) {
+    static QString CellTexts(const WrittenDivisionWindow& form) {
         QString s;
         for (Edit* cell : form.Cells)
             s += cell->Visible() ? (cell->Text().isEmpty() ? QStringLiteral("_") : cell->Text()) : QStringLiteral(".");
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(WrittenDivisionWindow, TakesExactlyTheNextQuotientDigit) {
+TEST_F(WrittenDivisionWindowTest, TakesExactlyTheNextQuotientDigit) {
     struct Exercise {
         const char* dividend;
         const char* divisor;
@@ -42,7 +42,7 @@ TEST_F(WrittenDivisionWindow, TakesExactlyTheNextQuotientDigit) {
                                   {"999999", "7", "142857", "0"}};
     for (const Exercise& e : exercises) {
         SCOPED_TRACE(testing::Message() << e.dividend << " : " << e.divisor);
-        TForm355& form = Open(Form355);
+        WrittenDivisionWindow& form = Open(gWrittenDivisionWindow);
         UseNumbers(form, e.dividend, e.divisor);
         EXPECT_EQ(form.Label18->Caption(),
                   QString::fromLatin1(e.dividend) + " : " + QString::fromLatin1(e.divisor) + " = ");
@@ -67,13 +67,13 @@ TEST_F(WrittenDivisionWindow, TakesExactlyTheNextQuotientDigit) {
         EXPECT_EQ(form.Lbl_Rest->Caption(), QStringLiteral("Rem. ") + QString::fromLatin1(e.remainder));
         form.Close();
         test::ProcessDeferredDeletes();
-        ASSERT_EQ(Form355, nullptr);
+        ASSERT_EQ(gWrittenDivisionWindow, nullptr);
     }
     EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(WrittenDivisionWindow, ResultSolvesAndDrawsEveryStep) {
-    TForm355& form = Open(Form355);
+TEST_F(WrittenDivisionWindowTest, ResultSolvesAndDrawsEveryStep) {
+    WrittenDivisionWindow& form = Open(gWrittenDivisionWindow);
     UseNumbers(form, "573491", "65");
     Pad(form, 8);
     test::Snapshot(form, QStringLiteral("first-digit"));
@@ -100,8 +100,8 @@ TEST_F(WrittenDivisionWindow, ResultSolvesAndDrawsEveryStep) {
     test::Snapshot(form, QStringLiteral("solved"));
 }
 
-TEST_F(WrittenDivisionWindow, RefusesADivisorAboveTheDividend) {
-    TForm355& form = Open(Form355);
+TEST_F(WrittenDivisionWindowTest, RefusesADivisorAboveTheDividend) {
+    WrittenDivisionWindow& form = Open(gWrittenDivisionWindow);
     UseNumbers(form, "5689", "1211");
     UseNumbers(form, "12", "345");
     ASSERT_EQ(Boxes().size(), 1u);
@@ -114,9 +114,9 @@ TEST_F(WrittenDivisionWindow, RefusesADivisorAboveTheDividend) {
     EXPECT_EQ(CellTexts(form), QStringLiteral("_......"));
 }
 
-TEST_F(WrittenDivisionWindow, RandomTasksAndExamples) {
+TEST_F(WrittenDivisionWindowTest, RandomTasksAndExamples) {
     test::FixedDice dice(8);
-    TForm355& form = Open(Form355);
+    WrittenDivisionWindow& form = Open(gWrittenDivisionWindow);
     EXPECT_EQ(form.Caption(), QStringLiteral("Written division"));
     test::Click(form, "RadioButton2");   // "5-digit": below 10 000
     EXPECT_LT(form.Dividend, 10000);

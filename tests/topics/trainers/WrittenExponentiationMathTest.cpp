@@ -1,7 +1,7 @@
 // Powers as text and written out as repeated products.
 #include <gtest/gtest.h>
 
-#include "topics/trainers/Unit357Math.h"
+#include "topics/trainers/WrittenExponentiationMath.h"
 
 namespace kv {
 namespace {

@@ -4,18 +4,18 @@
 
 #include "TrainerFixture.h"
 #include "platform/base/Strings.h"
-#include "topics/trainers/Unit357.h"
+#include "topics/trainers/WrittenExponentiationWindow.h"
 
 namespace kv {
 namespace {
 
-class WrittenExponentiationWindow : public test::TrainerTest {
+class WrittenExponentiationWindowTest : public test::TrainerTest {
 protected:
     void TearDown() override {
-        if (Form357) Form357->Free();
+        if (gWrittenExponentiationWindow) gWrittenExponentiationWindow->Free();
         TrainerTest::TearDown();
     }
-    static void UseNumbers(TForm357& form, const char* base, const char* exponent) {
+    static void UseNumbers(WrittenExponentiationWindow& form, const char* base, const char* exponent) {
         test::Click(form, "RadioButton4");
         form.Ed_Wert1->SetEditMask(QStringLiteral("99;1; "));
         form.Ed_Wert2->SetEditMask(QStringLiteral("99;1; "));
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(WrittenExponentiationWindow, TakesTheValueDigitByDigitFromTheLeft) {
+TEST_F(WrittenExponentiationWindowTest, TakesTheValueDigitByDigitFromTheLeft) {
     struct Exercise {
         const char* base;
         const char* exponent;
@@ -41,7 +41,7 @@ TEST_F(WrittenExponentiationWindow, TakesTheValueDigitByDigitFromTheLeft) {
         {"1", "1", "1", "1 = 1", ""}};
     for (const Exercise& e : exercises) {
         SCOPED_TRACE(testing::Message() << e.base << "^" << e.exponent);
-        TForm357& form = Open(Form357);
+        WrittenExponentiationWindow& form = Open(gWrittenExponentiationWindow);
         UseNumbers(form, e.base, e.exponent);
         EXPECT_EQ(form.Label18->Caption(), QString::fromLatin1(e.base));
         EXPECT_EQ(form.Label19->Caption(), QString::fromLatin1(e.exponent));
@@ -66,13 +66,13 @@ TEST_F(WrittenExponentiationWindow, TakesTheValueDigitByDigitFromTheLeft) {
         EXPECT_EQ(form.Edit1->Text(), value);
         form.Close();
         test::ProcessDeferredDeletes();
-        ASSERT_EQ(Form357, nullptr);
+        ASSERT_EQ(gWrittenExponentiationWindow, nullptr);
     }
     EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(WrittenExponentiationWindow, RefusesNumbersAboveThirteen) {
-    TForm357& form = Open(Form357);
+TEST_F(WrittenExponentiationWindowTest, RefusesNumbersAboveThirteen) {
+    WrittenExponentiationWindow& form = Open(gWrittenExponentiationWindow);
     UseNumbers(form, "5", "2");
     UseNumbers(form, "14", "2");
     ASSERT_EQ(Boxes().size(), 1u);
@@ -82,9 +82,9 @@ TEST_F(WrittenExponentiationWindow, RefusesNumbersAboveThirteen) {
     EXPECT_EQ(form.Base, 14);
 }
 
-TEST_F(WrittenExponentiationWindow, RandomTasksExamplesAndEdits) {
+TEST_F(WrittenExponentiationWindowTest, RandomTasksExamplesAndEdits) {
     test::FixedDice dice(3);
-    TForm357& form = Open(Form357);
+    WrittenExponentiationWindow& form = Open(gWrittenExponentiationWindow);
     EXPECT_EQ(form.Caption(), QStringLiteral("Written exponentiation"));
     EXPECT_GE(form.Base, 0);
     EXPECT_LE(form.Base, 12);
@@ -108,8 +108,8 @@ TEST_F(WrittenExponentiationWindow, RandomTasksExamplesAndEdits) {
     EXPECT_EQ(HelpRequests()[0].Context, 30086);
 }
 
-TEST_F(WrittenExponentiationWindow, PowerZeroWritesItsOwnLine) {
-    TForm357& form = Open(Form357);
+TEST_F(WrittenExponentiationWindowTest, PowerZeroWritesItsOwnLine) {
+    WrittenExponentiationWindow& form = Open(gWrittenExponentiationWindow);
     // the first fixed dice that draw a non-zero base with the exponent 0
     for (std::uint32_t seed = 1; seed < 500 && !(form.Exponent == 0 && form.Base != 0); ++seed) {
         test::FixedDice dice(seed);
@@ -123,8 +123,8 @@ TEST_F(WrittenExponentiationWindow, PowerZeroWritesItsOwnLine) {
     EXPECT_EQ(form.Label21->Caption(), QStringLiteral("Successfully solved !"));
 }
 
-TEST_F(WrittenExponentiationWindow, ResultAfterARefusedTaskWritesTheShownTask) {
-    TForm357& form = Open(Form357);
+TEST_F(WrittenExponentiationWindowTest, ResultAfterARefusedTaskWritesTheShownTask) {
+    WrittenExponentiationWindow& form = Open(gWrittenExponentiationWindow);
     UseNumbers(form, "5", "2");
     UseNumbers(form, "14", "3");
     ASSERT_EQ(Boxes().size(), 1u);

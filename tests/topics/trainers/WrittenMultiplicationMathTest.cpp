@@ -4,7 +4,7 @@
 
 #include "platform/base/Clock.h"
 #include "support/BaseScripts.h"
-#include "topics/trainers/Unit356Math.h"
+#include "topics/trainers/WrittenMultiplicationMath.h"
 
 namespace kv {
 namespace {

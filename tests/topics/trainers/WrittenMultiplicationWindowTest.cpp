@@ -4,18 +4,18 @@
 
 #include "TrainerFixture.h"
 #include "platform/base/NumberText.h"
-#include "topics/trainers/Unit356.h"
+#include "topics/trainers/WrittenMultiplicationWindow.h"
 
 namespace kv {
 namespace {
 
-class WrittenMultiplicationWindow : public test::TrainerTest {
+class WrittenMultiplicationWindowTest : public test::TrainerTest {
 protected:
     void TearDown() override {
-        if (Form356) Form356->Free();
+        if (gWrittenMultiplicationWindow) gWrittenMultiplicationWindow->Free();
         TrainerTest::TearDown();
     }
-    static void UseNumbers(TForm356& form, const char* a, const char* b) {
+    static void UseNumbers(WrittenMultiplicationWindow& form, const char* a, const char* b) {
         test::Click(form, "RadioButton4");
         test::Click(form, "Ed_Wert1");   // the widest mask on both edits
         test::SetText(form, "Ed_Wert1", QString::fromLatin1(a));
@@ -23,7 +23,7 @@ protected:
         test::Click(form, "BitBtn1");
     }
     // Texts of the visible cells, "_" for an empty one.
-    static QString Filled(const TForm356& form) {
+    static QString Filled(const WrittenMultiplicationWindow& form) {
         QString s;
         for (int n = 1; n <= 45; ++n)
             if (form.Cell(n)->Visible()) s += form.Cell(n)->Text().isEmpty() ? QStringLiteral("_") : form.Cell(n)->Text();
@@ -38,7 +38,7 @@ struct Exercise {
     const char* product;
 };
 
-TEST_F(WrittenMultiplicationWindow, TakesExactlyTheRightDigitsRowByRow) {
+TEST_F(WrittenMultiplicationWindowTest, TakesExactlyTheRightDigitsRowByRow) {
     const Exercise exercises[] = {{"12", "34", {"36", "48"}, "408"},
                                   {"123", "405", {"492", "0", "615"}, "49815"},
                                   {"345", "16", {"345", "2070"}, "5520"},
@@ -46,7 +46,7 @@ TEST_F(WrittenMultiplicationWindow, TakesExactlyTheRightDigitsRowByRow) {
                                   {"9999", "9999", {"89991", "89991", "89991", "89991"}, "99980001"}};
     for (const Exercise& e : exercises) {
         SCOPED_TRACE(testing::Message() << e.first << " * " << e.second);
-        TForm356& form = Open(Form356);
+        WrittenMultiplicationWindow& form = Open(gWrittenMultiplicationWindow);
         UseNumbers(form, e.first, e.second);
         std::vector<QString> sequence;
         for (const char* r : e.rows) sequence.emplace_back(QString::fromLatin1(r));
@@ -76,13 +76,13 @@ TEST_F(WrittenMultiplicationWindow, TakesExactlyTheRightDigitsRowByRow) {
         EXPECT_EQ(form.Label15->Caption(), QStringLiteral("="));
         form.Close();
         test::ProcessDeferredDeletes();
-        ASSERT_EQ(Form356, nullptr);
+        ASSERT_EQ(gWrittenMultiplicationWindow, nullptr);
     }
     EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(WrittenMultiplicationWindow, CellsSignsAndLinesOfTwelveTimesThirtyFour) {
-    TForm356& form = Open(Form356);
+TEST_F(WrittenMultiplicationWindowTest, CellsSignsAndLinesOfTwelveTimesThirtyFour) {
+    WrittenMultiplicationWindow& form = Open(gWrittenMultiplicationWindow);
     UseNumbers(form, "12", "34");
     EXPECT_EQ(form.Panel2->Left(), 112);
     EXPECT_EQ(form.Panel2->Width(), 139);
@@ -113,8 +113,8 @@ TEST_F(WrittenMultiplicationWindow, CellsSignsAndLinesOfTwelveTimesThirtyFour) {
     test::Snapshot(form, QStringLiteral("12-times-34"));
 }
 
-TEST_F(WrittenMultiplicationWindow, AZeroDigitRowAndResult) {
-    TForm356& form = Open(Form356);
+TEST_F(WrittenMultiplicationWindowTest, AZeroDigitRowAndResult) {
+    WrittenMultiplicationWindow& form = Open(gWrittenMultiplicationWindow);
     UseNumbers(form, "123", "405");
     for (int d : {2, 9, 4}) Pad(form, d);
     Pad(form, 0);
@@ -129,8 +129,8 @@ TEST_F(WrittenMultiplicationWindow, AZeroDigitRowAndResult) {
     EXPECT_EQ(sum, QStringLiteral("51894"));
 }
 
-TEST_F(WrittenMultiplicationWindow, RefusesAOneDigitFactor) {
-    TForm356& form = Open(Form356);
+TEST_F(WrittenMultiplicationWindowTest, RefusesAOneDigitFactor) {
+    WrittenMultiplicationWindow& form = Open(gWrittenMultiplicationWindow);
     UseNumbers(form, "7", "34");
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].CatalogueIndex, 242);
@@ -142,9 +142,9 @@ TEST_F(WrittenMultiplicationWindow, RefusesAOneDigitFactor) {
     EXPECT_EQ(Boxes()[1].CatalogueIndex, 242);
 }
 
-TEST_F(WrittenMultiplicationWindow, ExamplesAndRandomTasks) {
+TEST_F(WrittenMultiplicationWindowTest, ExamplesAndRandomTasks) {
     test::FixedDice dice(12);
-    TForm356& form = Open(Form356);
+    WrittenMultiplicationWindow& form = Open(gWrittenMultiplicationWindow);
     EXPECT_EQ(form.Caption(), QStringLiteral("Written multiplication"));
     EXPECT_EQ(IntToStr(form.FirstFactor).size(), 4);
     EXPECT_EQ(IntToStr(form.SecondFactor).size(), 3);

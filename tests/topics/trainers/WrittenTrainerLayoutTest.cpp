@@ -12,10 +12,10 @@
 
 #include "TrainerFixture.h"
 #include "platform/ui/Skin.h"
-#include "topics/trainers/Unit354.h"
-#include "topics/trainers/Unit355.h"
-#include "topics/trainers/Unit356.h"
-#include "topics/trainers/Unit357.h"
+#include "topics/trainers/WrittenAdditionWindow.h"
+#include "topics/trainers/WrittenDivisionWindow.h"
+#include "topics/trainers/WrittenMultiplicationWindow.h"
+#include "topics/trainers/WrittenExponentiationWindow.h"
 #include "topics/trainers/WrittenArithmeticState.h"
 
 namespace kv {
@@ -24,8 +24,8 @@ namespace {
 class WrittenTrainerLayout : public test::TrainerTest {
 protected:
     void TearDown() override {
-        for (Form* f : {static_cast<Form*>(Form354), static_cast<Form*>(Form355), static_cast<Form*>(Form356),
-                        static_cast<Form*>(Form357)})
+        for (Form* f : {static_cast<Form*>(gWrittenAdditionWindow), static_cast<Form*>(gWrittenDivisionWindow), static_cast<Form*>(gWrittenMultiplicationWindow),
+                        static_cast<Form*>(gWrittenExponentiationWindow)})
             if (f) f->Free();
         TrainerTest::TearDown();
     }
@@ -35,23 +35,23 @@ protected:
             WrittenAdditionMode = static_cast<std::uint8_t>(1 - subtraction);
             WrittenSubtractionMode = static_cast<std::uint8_t>(subtraction);
             SCOPED_TRACE(subtraction ? "Written subtraction" : "Written addition");
-            check(Open(Form354));
-            Form354->Free();
+            check(Open(gWrittenAdditionWindow));
+            gWrittenAdditionWindow->Free();
         }
         {
             SCOPED_TRACE("Written division");
-            check(Open(Form355));
-            Form355->Free();
+            check(Open(gWrittenDivisionWindow));
+            gWrittenDivisionWindow->Free();
         }
         {
             SCOPED_TRACE("Written multiplication");
-            check(Open(Form356));
-            Form356->Free();
+            check(Open(gWrittenMultiplicationWindow));
+            gWrittenMultiplicationWindow->Free();
         }
         {
             SCOPED_TRACE("Written exponentiation");
-            check(Open(Form357));
-            Form357->Free();
+            check(Open(gWrittenExponentiationWindow));
+            gWrittenExponentiationWindow->Free();
         }
     }
 };
@@ -90,7 +90,7 @@ int TextCentre(const Label& label) {
 int CellCentre(const Edit& cell) { return cell.x() + cell.width() / 2; }
 
 TEST_F(WrittenTrainerLayout, TheMultiplicationSchemeStandsOnOneGridOfColumns) {
-    TForm356& form = Open(Form356);
+    WrittenMultiplicationWindow& form = Open(gWrittenMultiplicationWindow);
     test::Click(form, "RadioButton4");
     test::Click(form, "Ed_Wert1");
     test::SetText(form, "Ed_Wert1", QStringLiteral("2393"));
