@@ -16,7 +16,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/EscapeKey.h"
 #include "topics/vectors/LinearCombinationFigure.h"
-#include "topics/vectors/Unit251.h"
+#include "topics/vectors/LinearCombinationPanel.h"
 
 namespace kv {
 
@@ -33,7 +33,7 @@ int LinearCombinationHelp() { return LinearCombinationMode ? 1068 : 0; }
 bool LinearCombinationFormOpens() { return LinearCombinationMode != 0; }
 
 constexpr GraphTopicParameterForm kLinearCombinationForms[] = {
-    OwnParameterForm<TForm251, Form251>(80, "Form251", kModeNone, LinearCombinationFormOpens),
+    OwnParameterForm<LinearCombinationPanel, gLinearCombinationPanel>(80, "Form251", kModeNone, LinearCombinationFormOpens),
 };
 
 void StoreVectors(const CombinationFigure& f) {
@@ -48,10 +48,10 @@ void StoreVectors(const CombinationFigure& f) {
 // The texts of the equation block: what the panel's labels show now.
 void EquationTexts(CombinationFigure& f) {
     f.ShowEquation = GraphShowText != 0;
-    f.FactorA = Form251->Lbl_Fakt_a->Caption().trimmed();
-    f.FactorB = Form251->Lbl_Fakt_b->Caption().trimmed();
-    f.SumX = Form251->Lbl_Vekt_CX->Caption().trimmed();
-    f.SumY = Form251->Lbl_Vekt_CY->Caption().trimmed();
+    f.FactorA = gLinearCombinationPanel->Lbl_Fakt_a->Caption().trimmed();
+    f.FactorB = gLinearCombinationPanel->Lbl_Fakt_b->Caption().trimmed();
+    f.SumX = gLinearCombinationPanel->Lbl_Vekt_CX->Caption().trimmed();
+    f.SumY = gLinearCombinationPanel->Lbl_Vekt_CY->Caption().trimmed();
 }
 
 // The function painter draws the figure with the factors of the last
@@ -59,14 +59,14 @@ void EquationTexts(CombinationFigure& f) {
 // redraw). An edit that holds no number ends the pass.
 FigureStep LinearCombinationPass(FigureCanvas& canvas, const CurveTopics&, int) {
     if (!LinearCombinationMode) return FigureStep::Continue;
-    if (Form251) {
-        CombinationFigure f = Form251->Figure();
+    if (gLinearCombinationPanel) {
+        CombinationFigure f = gLinearCombinationPanel->Figure();
         f.Lambda = CombFactorR;
         f.Mu = CombFactorS;
         StoreVectors(f);
         const CombinationTexts texts = CombinationTextsOf(f.Lambda, f.Mu, CombResultX, CombResultY);
-        Form251->Lbl_Vekt_CX->SetCaption(texts.SumX);
-        Form251->Lbl_Vekt_CY->SetCaption(texts.SumY);
+        gLinearCombinationPanel->Lbl_Vekt_CX->SetCaption(texts.SumX);
+        gLinearCombinationPanel->Lbl_Vekt_CY->SetCaption(texts.SumY);
         EquationTexts(f);
         f.SumArrowMinimum = 0.01L;
         PaintLinearCombination(canvas.Curves(), f);
@@ -82,10 +82,10 @@ bool LinearCombinationBlockRuns() { return LinearCombinationMode != 0; }
 // The figure on the panel painter's drawing layer, from the panel's edits
 // and sliders; the panel's labels follow.
 void LinearCombinationBlock(Canvas& drawing, QObject*) {
-    if (!Form251) return;
+    if (!gLinearCombinationPanel) return;
     CombinationFigure f;
     try {
-        f = Form251->Figure();
+        f = gLinearCombinationPanel->Figure();
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         return;
@@ -93,7 +93,7 @@ void LinearCombinationBlock(Canvas& drawing, QObject*) {
     CombFactorR = static_cast<double>(f.Lambda);
     CombFactorS = static_cast<double>(f.Mu);
     StoreVectors(f);
-    Form251->ShowTexts(CombinationTextsOf(f.Lambda, f.Mu, CombResultX, CombResultY));
+    gLinearCombinationPanel->ShowTexts(CombinationTextsOf(f.Lambda, f.Mu, CombResultX, CombResultY));
     EquationTexts(f);
     PaintLinearCombination(drawing, f);
 }
@@ -103,17 +103,17 @@ void LinearCombinationBlock(Canvas& drawing, QObject*) {
 // (the sliders stay where they are), else those of the given sum of the
 // panel, which the sliders then show.
 void LinearCombinationVectors() {
-    if (!LinearCombinationMode || !Form251) return;
+    if (!LinearCombinationMode || !gLinearCombinationPanel) return;
     long double ax = 3, ay = 10, bx = 3, by = -6, cx = -3, cy = -2;
     const bool defaults = VectorCombDefaults != 0;
     if (!defaults) {
         try {
-            const CombinationFigure f = Form251->Figure();
+            const CombinationFigure f = gLinearCombinationPanel->Figure();
             ax = f.Ax;
             ay = f.Ay;
             bx = f.Bx;
             by = f.By;
-            Form251->GivenSum(cx, cy);
+            gLinearCombinationPanel->GivenSum(cx, cy);
         } catch (const ConvertError& error) {
             ShowErrorMessage(error.Message());
             return;
@@ -122,15 +122,15 @@ void LinearCombinationVectors() {
     const CombinationFactors solved = SolveCombination(ax, ay, bx, by, cx, cy);
     if (!defaults) {
         const CombinationTexts texts = CombinationTextsOf(solved.Lambda, solved.Mu, 0, 0);
-        Form251->Lbl_Fakt_b->SetCaption(texts.FactorB);
-        Form251->Lbl_Plus->SetCaption(texts.Plus);
-        Form251->Lbl_Fakt_a->SetCaption(texts.FactorA);
+        gLinearCombinationPanel->Lbl_Fakt_b->SetCaption(texts.FactorB);
+        gLinearCombinationPanel->Lbl_Plus->SetCaption(texts.Plus);
+        gLinearCombinationPanel->Lbl_Fakt_a->SetCaption(texts.FactorA);
     }
     CombFactorR = static_cast<double>(solved.Lambda);
     CombFactorS = static_cast<double>(solved.Mu);
     if (!defaults) {
-        Form251->Scr_Faktor_R->SetPosition(CombinationSliderPosition(solved.Lambda));
-        Form251->Scr_Faktor_S->SetPosition(CombinationSliderPosition(solved.Mu));
+        gLinearCombinationPanel->Scr_Faktor_R->SetPosition(CombinationSliderPosition(solved.Lambda));
+        gLinearCombinationPanel->Scr_Faktor_S->SetPosition(CombinationSliderPosition(solved.Mu));
     }
 }
 

@@ -15,7 +15,7 @@
 #include "platform/ui/EscapeKey.h"
 #include "topics/graph-topic-frame/GraphTopicHelpers.h"
 #include "topics/vectors/LinesVectorsFigure.h"
-#include "topics/vectors/Unit248.h"
+#include "topics/vectors/LineVectorsPanel.h"
 
 namespace kv {
 
@@ -32,7 +32,7 @@ int LinesAndVectorsHelp() { return LinesAndVectorsMode ? 6020 : 0; }
 bool LinesAndVectorsFormOpens() { return LinesAndVectorsMode != 0; }
 
 constexpr GraphTopicParameterForm kLinesAndVectorsForms[] = {
-    OwnParameterForm<TForm248, Form248>(60, "Form248", kModeNone, LinesAndVectorsFormOpens),
+    OwnParameterForm<LineVectorsPanel, gLineVectorsPanel>(60, "Form248", kModeNone, LinesAndVectorsFormOpens),
 };
 
 // The function painter hands the whole picture to the panel painter, with
@@ -40,7 +40,7 @@ constexpr GraphTopicParameterForm kLinesAndVectorsForms[] = {
 FigureStep LinesAndVectorsPass(FigureCanvas&, const CurveTopics&, int) {
     if (!LinesAndVectorsMode) return FigureStep::Continue;
     if (gGraphWindow) {
-        QObject* sender = Form248 ? static_cast<QObject*>(Form248->Scr_gerade1) : gGraphWindow;
+        QObject* sender = gLineVectorsPanel ? static_cast<QObject*>(gLineVectorsPanel->Scr_gerade1) : gGraphWindow;
         gGraphWindow->Scr_Faktor_SChange(sender);
     }
     SetScreenCursor(CursorShape::Default);
@@ -52,13 +52,13 @@ bool LinesAndVectorsBlockRuns() { return LinesAndVectorsMode != 0; }
 
 // The figure on the panel painter's drawing layer; the panel's labels follow.
 void LinesAndVectorsBlock(Canvas& drawing, QObject* sender) {
-    if (!Form248) return;
-    const LinesVectorsSettings settings = Form248->Settings();
-    Form248->Lbl_Y->SetCaption(FormatResultNumber(true, settings.M()));
-    Form248->Lbl_M->SetCaption(FormatResultNumber(true, settings.B()));
-    const LinesVectorsControl control = Form248->ControlOf(sender);
+    if (!gLineVectorsPanel) return;
+    const LinesVectorsSettings settings = gLineVectorsPanel->Settings();
+    gLineVectorsPanel->Lbl_Y->SetCaption(FormatResultNumber(true, settings.M()));
+    gLineVectorsPanel->Lbl_M->SetCaption(FormatResultNumber(true, settings.B()));
+    const LinesVectorsControl control = gLineVectorsPanel->ControlOf(sender);
     PaintLinesVectors(drawing, settings, control, GraphShowText != 0);
-    Form248->SetLabels(LinesVectorsLabelsAfter(settings, control, Form248->Labels()));
+    gLineVectorsPanel->SetLabels(LinesVectorsLabelsAfter(settings, control, gLineVectorsPanel->Labels()));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"
 #include "graph2d/window/ParameterForms.h"
-#include "topics/vectors/Unit330.h"
+#include "topics/vectors/VectorAddition2DPanel.h"
 #include "topics/vectors/VectorChainFigure.h"
 
 namespace kv {
@@ -15,23 +15,23 @@ bool IsVectorAdditionMode() { return GraphMode == kModeVectorAddition; }
 bool IsResultantMode() { return GraphMode == kModeResultant; }
 
 IllustrationEnd VectorChainBlock(Canvas& layer) {
-    if (!Form330) return IllustrationEnd::Continue;
-    PaintVectorChain(layer, {Form330->Chb_Hilfslinien->Checked(), Form330->Chb_Punkte->Checked(),
-                             Form330->Chb_Koord->Checked()});
+    if (!gVectorAddition2DPanel) return IllustrationEnd::Continue;
+    PaintVectorChain(layer, {gVectorAddition2DPanel->Chb_Hilfslinien->Checked(), gVectorAddition2DPanel->Chb_Punkte->Checked(),
+                             gVectorAddition2DPanel->Chb_Koord->Checked()});
     return IllustrationEnd::Continue;
 }
 
 IllustrationEnd ResultantBlock(Canvas& layer) {
-    if (!Form351) return IllustrationEnd::Continue;
-    PaintResultant(layer, {Form351->Chb_Punkte->Checked(), Form351->Chb_Koord->Checked()});
+    if (!gResultantPanel) return IllustrationEnd::Continue;
+    PaintResultant(layer, {gResultantPanel->Chb_Punkte->Checked(), gResultantPanel->Chb_Koord->Checked()});
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kVectorAdditionForms[] = {
-    OwnParameterForm<TForm330, Form330>(770, "Form330", kModeVectorAddition),
+    OwnParameterForm<VectorAddition2DPanel, gVectorAddition2DPanel>(770, "Form330", kModeVectorAddition),
 };
 constexpr GraphTopicParameterForm kResultantForms[] = {
-    OwnParameterForm<TForm351, Form351>(310, "Form351", kModeResultant),
+    OwnParameterForm<ResultantPanel, gResultantPanel>(310, "Form351", kModeResultant),
 };
 
 }  // namespace

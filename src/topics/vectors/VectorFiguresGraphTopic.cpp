@@ -33,28 +33,28 @@ IllustrationEnd VectorFigureBlock(Canvas& layer) {
     if (GraphMode == kModeLinePerpendicularForm) {
         const PerpendicularFormFigure figure = PerpendicularForm(PointX[1], PointY[1]);
         SegmentAngle = figure.phi;
-        PaintPerpendicularForm(layer, figure, OptionsOf(Form264));
+        PaintPerpendicularForm(layer, figure, OptionsOf(gPerpendicularVectorPanel));
     } else if (GraphMode == kModeCircleVectorForm) {
-        const int radius = Form269 ? Form269->Scr_Rad_Vekt->Position() : 60;
-        const int angle = Form269 ? Form269->Scr_Pos->Position() : 0;
+        const int radius = gCircleVectorPanel ? gCircleVectorPanel->Scr_Rad_Vekt->Position() : 60;
+        const int angle = gCircleVectorPanel ? gCircleVectorPanel->Scr_Pos->Position() : 0;
         const CircleVectorFigure figure = CircleVectorForm(PointX[1], PointY[1], radius, angle);
-        if (Form269) {
-            Form269->Label1->SetCaption(figure.radiusText);
-            Form269->Label2->SetCaption(figure.angleText);
+        if (gCircleVectorPanel) {
+            gCircleVectorPanel->Label1->SetCaption(figure.radiusText);
+            gCircleVectorPanel->Label2->SetCaption(figure.angleText);
         }
-        PaintCircleVectorForm(layer, figure, OptionsOf(Form269));
+        PaintCircleVectorForm(layer, figure, OptionsOf(gCircleVectorPanel));
     } else {
         long double x[5] = {}, y[5] = {};
         for (int k = 1; k <= 4; ++k) x[k] = PointX[k], y[k] = PointY[k];
-        PaintVectorRelation(layer, VectorRelation(x, y), OptionsOf(Form270));
+        PaintVectorRelation(layer, VectorRelation(x, y), OptionsOf(gVectorRelationPanel));
     }
     return IllustrationEnd::Continue;
 }
 
 constexpr GraphTopicParameterForm kVectorFigureForms[] = {
-    OwnParameterForm<TForm264, Form264>(200, "Form264", kModeLinePerpendicularForm),
-    OwnParameterForm<TForm269, Form269>(250, "Form269", kModeCircleVectorForm),
-    OwnParameterForm<TForm270, Form270>(300, "Form270", kModeVectorialRelation),
+    OwnParameterForm<PerpendicularVectorPanel, gPerpendicularVectorPanel>(200, "Form264", kModeLinePerpendicularForm),
+    OwnParameterForm<CircleVectorPanel, gCircleVectorPanel>(250, "Form269", kModeCircleVectorForm),
+    OwnParameterForm<VectorRelationPanel, gVectorRelationPanel>(300, "Form270", kModeVectorialRelation),
 };
 
 }  // namespace

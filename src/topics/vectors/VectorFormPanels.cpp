@@ -13,9 +13,9 @@ constexpr PointsFormDesign kCircleVectorForm{"Form269", u"Circle in vector form"
 constexpr PointsFormDesign kVectorRelationForm{"Form270", u"Vectorial relation", u"Coordinates", false, u"&Points", 0};
 }  // namespace
 
-TForm264::TForm264(QWidget* parent) : PointsParameterForm(parent, kPerpendicularForm) {}
+PerpendicularVectorPanel::PerpendicularVectorPanel(QWidget* parent) : PointsParameterForm(parent, kPerpendicularForm) {}
 
-TForm269::TForm269(QWidget* parent) : PointsParameterForm(parent, kCircleVectorForm) {
+CircleVectorPanel::CircleVectorPanel(QWidget* parent) : PointsParameterForm(parent, kCircleVectorForm) {
     Label114 = Make<Label>(Panel1, "Label114", {16, 14, 100, 16}, QStringLiteral("Radius:"));
     Label1 = Make<Label>(Panel1, "Label1", {130, 14, 84, 16}, QString());
     Scr_Rad_Vekt = MakeSlider("Scr_Rad_Vekt", 36, 5, 200, 60);
@@ -26,12 +26,12 @@ TForm269::TForm269(QWidget* parent) : PointsParameterForm(parent, kCircleVectorF
     BindSlider(Scr_Pos);
 }
 
-void TForm269::Scr_Rad_VektChange(QObject* Sender) {
+void CircleVectorPanel::Scr_Rad_VektChange(QObject* Sender) {
     if (gGraphWindow) gGraphWindow->MausOperation(Sender);
     Label1->SetCaption(CircleRadiusText(Scr_Rad_Vekt->Position()));
     Label2->SetCaption(CircleAngleText(Scr_Pos->Position()));
 }
 
-TForm270::TForm270(QWidget* parent) : PointsParameterForm(parent, kVectorRelationForm) {}
+VectorRelationPanel::VectorRelationPanel(QWidget* parent) : PointsParameterForm(parent, kVectorRelationForm) {}
 
 }  // namespace kv

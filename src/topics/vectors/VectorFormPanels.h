@@ -6,14 +6,14 @@
 
 namespace kv {
 
-class TForm264 : public PointsParameterForm {
+class PerpendicularVectorPanel : public PointsParameterForm {
 public:
-    explicit TForm264(QWidget* parent = nullptr);
+    explicit PerpendicularVectorPanel(QWidget* parent = nullptr);
 };
 
-class TForm269 : public PointsParameterForm {
+class CircleVectorPanel : public PointsParameterForm {
 public:
-    explicit TForm269(QWidget* parent = nullptr);
+    explicit CircleVectorPanel(QWidget* parent = nullptr);
 
     Label* Label114 = nullptr;          // "Radius:"
     Label* Label1 = nullptr;            // "r = " and the radius
@@ -28,13 +28,13 @@ protected:
     void Changed(QObject* Sender) override { Scr_Rad_VektChange(Sender); }
 };
 
-class TForm270 : public PointsParameterForm {
+class VectorRelationPanel : public PointsParameterForm {
 public:
-    explicit TForm270(QWidget* parent = nullptr);
+    explicit VectorRelationPanel(QWidget* parent = nullptr);
 };
 
-inline constinit TForm264* Form264 = nullptr;
-inline constinit TForm269* Form269 = nullptr;
-inline constinit TForm270* Form270 = nullptr;
+inline constinit PerpendicularVectorPanel* gPerpendicularVectorPanel = nullptr;
+inline constinit CircleVectorPanel* gCircleVectorPanel = nullptr;
+inline constinit VectorRelationPanel* gVectorRelationPanel = nullptr;
 
 }  // namespace kv

@@ -13,15 +13,15 @@ kv_widgets(
 )
 # The vectorial linear combination: its side panel and figure.
 kv_widgets(
-  Unit251.cpp
+  LinearCombinationPanel.cpp
 )
 # The straight line with its vectors and the slope of a straight line: their
 # side panels.
 kv_widgets(
-  Unit248.cpp
+  LineVectorsPanel.cpp
 )
 # The logistic equation, the vector addition and the resultant, the display
 # formats of complex numbers: their parameter forms, figures and records.
 kv_widgets(
-  Unit330.cpp VectorChainFigure.cpp VectorChainGraphTopic.cpp
+  VectorAddition2DPanel.cpp VectorChainFigure.cpp VectorChainGraphTopic.cpp
 )

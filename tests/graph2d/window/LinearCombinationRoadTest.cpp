@@ -20,7 +20,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/vectors/LinearCombinationFigure.h"
-#include "topics/vectors/Unit251.h"
+#include "topics/vectors/LinearCombinationPanel.h"
 
 namespace kv {
 namespace {
@@ -85,26 +85,26 @@ TEST_F(LinearCombinationRoad, TheFactorsMoveTheSumAndEscEndsTheTopic) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form251, nullptr);
-        EXPECT_TRUE(Form251->isVisible());
-        EXPECT_EQ(Form251->Caption(), QStringLiteral("Vectorial linear combination"));
+        ASSERT_NE(gLinearCombinationPanel, nullptr);
+        EXPECT_TRUE(gLinearCombinationPanel->isVisible());
+        EXPECT_EQ(gLinearCombinationPanel->Caption(), QStringLiteral("Vectorial linear combination"));
         EXPECT_EQ(graph.Caption(), QStringLiteral("Vectorial linear combination"));
         EXPECT_EQ(LinearCombinationMode, 1);
         EXPECT_EQ(LinearScaling, 1);
-        EXPECT_FALSE(Form251->Ed_CX->Visible());
-        EXPECT_FALSE(Form251->Chb_Lin_Auswahl->Visible());
+        EXPECT_FALSE(gLinearCombinationPanel->Ed_CX->Visible());
+        EXPECT_FALSE(gLinearCombinationPanel->Chb_Lin_Auswahl->Visible());
 
         // The start: a = (3, 10), b = (3, -6), both factors -0.5, so
         // s = (-1.5 - 1.5, -5 + 3) = (-3, -2).
-        EXPECT_EQ(Form251->Scr_Faktor_R->Position(), 195);
-        EXPECT_EQ(Form251->Scr_Faktor_S->Position(), 195);
+        EXPECT_EQ(gLinearCombinationPanel->Scr_Faktor_R->Position(), 195);
+        EXPECT_EQ(gLinearCombinationPanel->Scr_Faktor_S->Position(), 195);
         EXPECT_DOUBLE_EQ(CombFactorR, -0.5);
         EXPECT_DOUBLE_EQ(CombFactorS, -0.5);
-        EXPECT_EQ(Form251->Lbl_Fakt_a->Caption(), QStringLiteral("-0.5"));
-        EXPECT_EQ(Form251->Lbl_Fakt_b->Caption(), QStringLiteral("-0.5"));
-        EXPECT_EQ(Form251->Lbl_Plus->Caption(), QString());
-        EXPECT_EQ(Form251->Lbl_Vekt_CX->Caption(), QStringLiteral("-3.000"));
-        EXPECT_EQ(Form251->Lbl_Vekt_CY->Caption(), QStringLiteral("-2.000"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Fakt_a->Caption(), QStringLiteral("-0.5"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Fakt_b->Caption(), QStringLiteral("-0.5"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Plus->Caption(), QString());
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CX->Caption(), QStringLiteral("-3.000"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CY->Caption(), QStringLiteral("-2.000"));
         EXPECT_TRUE(HeadAt(graph, -3, -2, clRed));
         EXPECT_TRUE(HeadAt(graph, 3, -6, clBlue));
         ScreenShot(QStringLiteral("start"));
@@ -121,15 +121,15 @@ TEST_F(LinearCombinationRoad, TheFactorsMoveTheSumAndEscEndsTheTopic) {
         };
         for (const auto& p : positions) {
             SCOPED_TRACE(p.lambda);
-            Form251->Scr_Faktor_R->SetPosition(p.r);
-            Form251->Scr_Faktor_S->SetPosition(p.s);
-            EXPECT_EQ(Form251->Lbl_Fakt_a->Caption(), QString::fromLatin1(p.lambda));
-            EXPECT_EQ(Form251->Lbl_Scr_R_3->Caption(), QString::fromLatin1(p.lambda));
-            EXPECT_EQ(Form251->Lbl_Fakt_b->Caption(), QString::fromLatin1(p.mu));
-            EXPECT_EQ(Form251->Lbl_Scr_S_3->Caption(), QString::fromLatin1(p.mu));
-            EXPECT_EQ(Form251->Lbl_Plus->Caption(), QString::fromLatin1(p.plus));
-            EXPECT_EQ(Form251->Lbl_Vekt_CX->Caption(), QString::fromLatin1(p.x));
-            EXPECT_EQ(Form251->Lbl_Vekt_CY->Caption(), QString::fromLatin1(p.y));
+            gLinearCombinationPanel->Scr_Faktor_R->SetPosition(p.r);
+            gLinearCombinationPanel->Scr_Faktor_S->SetPosition(p.s);
+            EXPECT_EQ(gLinearCombinationPanel->Lbl_Fakt_a->Caption(), QString::fromLatin1(p.lambda));
+            EXPECT_EQ(gLinearCombinationPanel->Lbl_Scr_R_3->Caption(), QString::fromLatin1(p.lambda));
+            EXPECT_EQ(gLinearCombinationPanel->Lbl_Fakt_b->Caption(), QString::fromLatin1(p.mu));
+            EXPECT_EQ(gLinearCombinationPanel->Lbl_Scr_S_3->Caption(), QString::fromLatin1(p.mu));
+            EXPECT_EQ(gLinearCombinationPanel->Lbl_Plus->Caption(), QString::fromLatin1(p.plus));
+            EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CX->Caption(), QString::fromLatin1(p.x));
+            EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CY->Caption(), QString::fromLatin1(p.y));
             EXPECT_NEAR(CombResultX, static_cast<double>(p.sx), 1e-12);
             EXPECT_NEAR(CombResultY, static_cast<double>(p.sy), 1e-12);
             // The sum's red head, and the side of the parallelogram from
@@ -142,42 +142,42 @@ TEST_F(LinearCombinationRoad, TheFactorsMoveTheSumAndEscEndsTheTopic) {
         ScreenShot(QStringLiteral("factors-0.3-0.2"));
 
         // Both factors 0: the sum is the null vector and has no arrow.
-        Form251->Scr_Faktor_R->SetPosition(200);
-        Form251->Scr_Faktor_S->SetPosition(200);
-        EXPECT_EQ(Form251->Lbl_Plus->Caption(), QStringLiteral("+"));
-        EXPECT_EQ(Form251->Lbl_Vekt_CX->Caption(), QStringLiteral("0.000"));
+        gLinearCombinationPanel->Scr_Faktor_R->SetPosition(200);
+        gLinearCombinationPanel->Scr_Faktor_S->SetPosition(200);
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Plus->Caption(), QStringLiteral("+"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CX->Caption(), QStringLiteral("0.000"));
         for (int dx = -12; dx <= 12; ++dx)
             for (int dy = -12; dy <= 12; ++dy)
                 ASSERT_NE(Screen(graph, PixelX(0) + dx, PixelY(0) + dy), clRed) << dx << " " << dy;
 
         // A typed vector a = (4, 10), left with Tab: the picture follows,
         // with both factors 1 s = (4 + 3, 10 - 6).
-        Form251->Scr_Faktor_R->SetPosition(210);
-        Form251->Scr_Faktor_S->SetPosition(210);
-        Form251->Ed_AX->SetFocus();
-        Form251->Ed_AX->SetText(QStringLiteral("4"));
-        QTest::keyClick(Form251->Ed_AX, Qt::Key_Tab);
+        gLinearCombinationPanel->Scr_Faktor_R->SetPosition(210);
+        gLinearCombinationPanel->Scr_Faktor_S->SetPosition(210);
+        gLinearCombinationPanel->Ed_AX->SetFocus();
+        gLinearCombinationPanel->Ed_AX->SetText(QStringLiteral("4"));
+        QTest::keyClick(gLinearCombinationPanel->Ed_AX, Qt::Key_Tab);
         QCoreApplication::processEvents();
         EXPECT_DOUBLE_EQ(CombVectorAX, 4);
-        EXPECT_EQ(Form251->Lbl_Vekt_CX->Caption(), QStringLiteral("7.000"));
-        EXPECT_EQ(Form251->Lbl_Vekt_CY->Caption(), QStringLiteral("4.000"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CX->Caption(), QStringLiteral("7.000"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CY->Caption(), QStringLiteral("4.000"));
         EXPECT_TRUE(HeadAt(graph, 4, 10, clGreen));
 
         // Letters are refused by the edit; an edit left empty is aligned to
         // 0, so b = (3, 0) and s = (7, 10). No message either time.
-        Form251->Ed_BY->SetFocus();
-        QTest::keyClicks(Form251->Ed_BY, QStringLiteral("xE"));
-        QTest::keyClick(Form251->Ed_BY, Qt::Key_Tab);
+        gLinearCombinationPanel->Ed_BY->SetFocus();
+        QTest::keyClicks(gLinearCombinationPanel->Ed_BY, QStringLiteral("xE"));
+        QTest::keyClick(gLinearCombinationPanel->Ed_BY, Qt::Key_Tab);
         QCoreApplication::processEvents();
         EXPECT_DOUBLE_EQ(CombVectorBY, -6);
-        EXPECT_EQ(Form251->Lbl_Vekt_CY->Caption(), QStringLiteral("4.000"));
-        Form251->Ed_BY->SetFocus();
-        Form251->Ed_BY->SetText(QString());
-        QTest::keyClick(Form251->Ed_BY, Qt::Key_Tab);
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CY->Caption(), QStringLiteral("4.000"));
+        gLinearCombinationPanel->Ed_BY->SetFocus();
+        gLinearCombinationPanel->Ed_BY->SetText(QString());
+        QTest::keyClick(gLinearCombinationPanel->Ed_BY, Qt::Key_Tab);
         QCoreApplication::processEvents();
         EXPECT_DOUBLE_EQ(CombVectorBY, 0);
-        EXPECT_EQ(Form251->Lbl_Vekt_CX->Caption(), QStringLiteral("7.000"));
-        EXPECT_EQ(Form251->Lbl_Vekt_CY->Caption(), QStringLiteral("10.000"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CX->Caption(), QStringLiteral("7.000"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CY->Caption(), QStringLiteral("10.000"));
         EXPECT_TRUE(messages.isEmpty());
         ScreenShot(QStringLiteral("b-on-the-x-axis"));
 
@@ -186,7 +186,7 @@ TEST_F(LinearCombinationRoad, TheFactorsMoveTheSumAndEscEndsTheTopic) {
         // Moved on to lambda = 1.1 and mu = 0.9: s = (4.4 + 2.7, 11 + 0).
         if (GraphShowText) QTest::mouseClick(graph.Btn_Text, Qt::LeftButton);
         ASSERT_EQ(GraphShowText, 0);
-        Form251->Scr_Faktor_R->SetPosition(211);
+        gLinearCombinationPanel->Scr_Faktor_R->SetPosition(211);
         EXPECT_FALSE(ScreenNear(graph, 85, 77, clBlack));
         EXPECT_FALSE(ScreenNear(graph, 160, 262, clBlack));
         QTest::mouseClick(graph.Btn_Text, Qt::LeftButton);
@@ -202,36 +202,36 @@ TEST_F(LinearCombinationRoad, TheFactorsMoveTheSumAndEscEndsTheTopic) {
             const long double len = std::hypot(ox - tx, oy - ty);
             EXPECT_TRUE(PlotNear(graph, tx + 7 * (ox - tx) / len, ty + 7 * (oy - ty) / len, clRed));
         }
-        Form251->Scr_Faktor_S->SetPosition(209);
-        EXPECT_EQ(Form251->Lbl_Vekt_CX->Caption(), QStringLiteral("7.100"));
-        EXPECT_EQ(Form251->Lbl_Vekt_CY->Caption(), QStringLiteral("11.000"));
+        gLinearCombinationPanel->Scr_Faktor_S->SetPosition(209);
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CX->Caption(), QStringLiteral("7.100"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CY->Caption(), QStringLiteral("11.000"));
         EXPECT_TRUE(ScreenNear(graph, 85, 77, clBlack));
         EXPECT_TRUE(ScreenNear(graph, 160, 262, clBlack));
         ScreenShot(QStringLiteral("equation"));
 
         // a = (0, 0): no arrow and no letter of a; s = 0.9 b = (2.7, 0).
-        for (MaskEdit* edit : {Form251->Ed_AX, Form251->Ed_AY}) {
+        for (MaskEdit* edit : {gLinearCombinationPanel->Ed_AX, gLinearCombinationPanel->Ed_AY}) {
             edit->SetFocus();
             edit->SetText(QStringLiteral("0"));
             QTest::keyClick(edit, Qt::Key_Tab);
         }
         QCoreApplication::processEvents();
-        EXPECT_EQ(Form251->Lbl_Vekt_CX->Caption(), QStringLiteral("2.700"));
-        EXPECT_EQ(Form251->Lbl_Vekt_CY->Caption(), QStringLiteral("0.000"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CX->Caption(), QStringLiteral("2.700"));
+        EXPECT_EQ(gLinearCombinationPanel->Lbl_Vekt_CY->Caption(), QStringLiteral("0.000"));
         EXPECT_TRUE(HeadAt(graph, 2.7L, 0, clRed));
         for (int dx = -12; dx <= 12; ++dx)
             for (int dy = -12; dy <= 12; ++dy)
                 ASSERT_NE(Screen(graph, PixelX(0) + dx, PixelY(0) + dy), clGreen) << dx << " " << dy;
 
         // Esc on the panel closes the graph window.
-        QTest::keyClick(Form251, Qt::Key_Escape);
+        QTest::keyClick(gLinearCombinationPanel, Qt::Key_Escape);
     });
     test::Trigger(*gMainWindow, "M_Linearkombination");
     test::ProcessDeferredDeletes();
     SetMessageBoxHandler(previous);
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form251, nullptr);
+    EXPECT_EQ(gLinearCombinationPanel, nullptr);
     EXPECT_EQ(LinearCombinationMode, 0);
 }
 

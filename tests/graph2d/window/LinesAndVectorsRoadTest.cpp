@@ -17,7 +17,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "platform/base/Rounding.h"
 #include "support/ModalScript.h"
-#include "topics/vectors/Unit248.h"
+#include "topics/vectors/LineVectorsPanel.h"
 
 namespace kv {
 namespace {
@@ -74,33 +74,33 @@ TEST_F(LinesAndVectorsRoad, TheSlidersMoveTheVectorsAlongTheLineAndEscEndsTheTop
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form248, nullptr);
-        EXPECT_TRUE(Form248->isVisible());
-        EXPECT_EQ(Form248->Caption(), QStringLiteral("Straight line and vectors"));
-        EXPECT_EQ(test::Caption(*Form248, "Label4"), QStringLiteral("Direction vector"));
+        ASSERT_NE(gLineVectorsPanel, nullptr);
+        EXPECT_TRUE(gLineVectorsPanel->isVisible());
+        EXPECT_EQ(gLineVectorsPanel->Caption(), QStringLiteral("Straight line and vectors"));
+        EXPECT_EQ(test::Caption(*gLineVectorsPanel, "Label4"), QStringLiteral("Direction vector"));
         EXPECT_EQ(graph.Caption(), QStringLiteral("Straight lines and vectors"));
         EXPECT_EQ(LinesAndVectorsMode, 1);
         EXPECT_EQ(LinearScaling, 1);
         // The start: y = 0.5 x + 3, a = (3, 4.5), c = (8, 7), b = c - a = (5, 2.5).
-        EXPECT_EQ(Form248->Lbl_Y->Caption(), F(0.5));
-        EXPECT_EQ(Form248->Lbl_M->Caption(), F(3));
-        EXPECT_EQ(Form248->Lbl_Ax->Caption(), F(3));
-        EXPECT_EQ(Form248->Lbl_Ay->Caption(), F(4.5));
-        EXPECT_EQ(Form248->Lbl_Bx->Caption(), F(5));
-        EXPECT_EQ(Form248->Lbl_By->Caption(), F(2.5));
-        EXPECT_EQ(Form248->Lbl_Cx->Caption(), F(8));
-        EXPECT_EQ(Form248->Lbl_Cy->Caption(), F(7));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Y->Caption(), F(0.5));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_M->Caption(), F(3));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Ax->Caption(), F(3));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Ay->Caption(), F(4.5));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Bx->Caption(), F(5));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_By->Caption(), F(2.5));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Cx->Caption(), F(8));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Cy->Caption(), F(7));
         EXPECT_EQ(TextWritten(graph), GraphShowText != 0);
 
         // The position vector's point: on the line at (C, 0.5 C + 3).
         for (int c : {-4, 0, 2}) {
             SCOPED_TRACE(c);
-            Form248->Scr_Ort->SetPosition(c);
+            gLineVectorsPanel->Scr_Ort->SetPosition(c);
             const long double d = 0.5L * c + 3;
-            EXPECT_EQ(Form248->Lbl_Cx->Caption(), F(c));
-            EXPECT_EQ(Form248->Lbl_Cy->Caption(), F(d));
-            EXPECT_EQ(Form248->Lbl_Bx->Caption(), F(c - 3));
-            EXPECT_EQ(Form248->Lbl_By->Caption(), F(d - 4.5L));
+            EXPECT_EQ(gLineVectorsPanel->Lbl_Cx->Caption(), F(c));
+            EXPECT_EQ(gLineVectorsPanel->Lbl_Cy->Caption(), F(d));
+            EXPECT_EQ(gLineVectorsPanel->Lbl_Bx->Caption(), F(c - 3));
+            EXPECT_EQ(gLineVectorsPanel->Lbl_By->Caption(), F(d - 4.5L));
             EXPECT_TRUE(HeadFilled(graph, 0, 0, c, d, clGreen));
             EXPECT_TRUE(HeadFilled(graph, 0, 0, 3, 4.5, clBlue));
             EXPECT_TRUE(HeadFilled(graph, 3, 4.5, c, d, clRed));
@@ -111,31 +111,31 @@ TEST_F(LinesAndVectorsRoad, TheSlidersMoveTheVectorsAlongTheLineAndEscEndsTheTop
         EXPECT_TRUE(ScreenNear(graph, Px(-6), Py(0), clBlack));
 
         // The direction's point (E, 0.5 E + 3) with E = -6: c = (-6, 0), b = (-9, -4.5).
-        Form248->Scr_Richtung->SetPosition(-6);
-        EXPECT_EQ(Form248->Lbl_Cx->Caption(), F(-6));
-        EXPECT_EQ(Form248->Lbl_Cy->Caption(), F(0));
-        EXPECT_EQ(Form248->Lbl_Bx->Caption(), F(-9));
-        EXPECT_EQ(Form248->Lbl_By->Caption(), F(-4.5));
+        gLineVectorsPanel->Scr_Richtung->SetPosition(-6);
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Cx->Caption(), F(-6));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Cy->Caption(), F(0));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Bx->Caption(), F(-9));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_By->Caption(), F(-4.5));
         EXPECT_TRUE(HeadFilled(graph, 3, 4.5, -6, 0, clRed));
 
         // The support point at A = -2 carries the end point along: c = (A + E, (A + E) 0.5 + 3) = (-8, -1).
-        Form248->Scr_Stuetz->SetPosition(-2);
-        EXPECT_EQ(Form248->Lbl_Ax->Caption(), F(-2));
-        EXPECT_EQ(Form248->Lbl_Ay->Caption(), F(2));
-        EXPECT_EQ(Form248->Lbl_Cx->Caption(), F(-8));
-        EXPECT_EQ(Form248->Lbl_Cy->Caption(), F(-1));
-        EXPECT_EQ(Form248->Lbl_Bx->Caption(), F(-6));
-        EXPECT_EQ(Form248->Lbl_By->Caption(), F(-3));
+        gLineVectorsPanel->Scr_Stuetz->SetPosition(-2);
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Ax->Caption(), F(-2));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Ay->Caption(), F(2));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Cx->Caption(), F(-8));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Cy->Caption(), F(-1));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Bx->Caption(), F(-6));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_By->Caption(), F(-3));
         EXPECT_TRUE(HeadFilled(graph, 0, 0, -2, 2, clBlue));
         EXPECT_TRUE(HeadFilled(graph, -2, 2, -8, -1, clRed));
 
         // A slope of -1 and a segment of 2: y = -x + 2 through c = (C, -C + 2) with C = 2.
-        Form248->Scr_gerade1->SetPosition(-10);
-        Form248->Scr_gerade2->SetPosition(2);
-        EXPECT_EQ(Form248->Lbl_Y->Caption(), F(-1));
-        EXPECT_EQ(Form248->Lbl_M->Caption(), F(2));
-        EXPECT_EQ(Form248->Lbl_Ay->Caption(), F(4));
-        EXPECT_EQ(Form248->Lbl_Cy->Caption(), F(0));
+        gLineVectorsPanel->Scr_gerade1->SetPosition(-10);
+        gLineVectorsPanel->Scr_gerade2->SetPosition(2);
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Y->Caption(), F(-1));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_M->Caption(), F(2));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Ay->Caption(), F(4));
+        EXPECT_EQ(gLineVectorsPanel->Lbl_Cy->Caption(), F(0));
         EXPECT_TRUE(ScreenNear(graph, Px(-6), Py(8), clBlack));
         ScreenShot(QStringLiteral("slope-minus-1"));
 
@@ -150,13 +150,13 @@ TEST_F(LinesAndVectorsRoad, TheSlidersMoveTheVectorsAlongTheLineAndEscEndsTheTop
             if (GraphShowText) ScreenShot(QStringLiteral("with-text"));
         }
 
-        QTest::keyClick(Form248, Qt::Key_Escape);
+        QTest::keyClick(gLineVectorsPanel, Qt::Key_Escape);
     });
     test::Trigger(*gMainWindow, "M_GeradenVektoren");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gGraphWindow, nullptr);
-    EXPECT_EQ(Form248, nullptr);
+    EXPECT_EQ(gLineVectorsPanel, nullptr);
     EXPECT_EQ(LinesAndVectorsMode, 0);
     EXPECT_EQ(Panel(1), QString());
 }

@@ -103,14 +103,14 @@ TEST_F(VectorFiguresRoad, ThePerpendicularFormFollowsItsPoint) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form264, nullptr);
-        EXPECT_TRUE(Form264->isVisible());
-        EXPECT_EQ(Form264->Chb_Koord->Caption(), QStringLiteral("Show angles"));
+        ASSERT_NE(gPerpendicularVectorPanel, nullptr);
+        EXPECT_TRUE(gPerpendicularVectorPanel->isVisible());
+        EXPECT_EQ(gPerpendicularVectorPanel->Chb_Koord->Caption(), QStringLiteral("Show angles"));
         EXPECT_EQ(GraphMode, kModeLinePerpendicularForm);
         EXPECT_EQ(Panel(1), QStringLiteral(" Straight line - Perpendicular form"));
         ScreenShot(QStringLiteral("perpendicular-start"));
         GraphShowText = 0;
-        Form264->Chb_Punkte->SetChecked(false);
+        gPerpendicularVectorPanel->Chb_Punkte->SetChecked(false);
         // P(5, 5): y = 10 - x, OP from the origin, the wedge from 0 to 45 degrees.
         ExpectNormalLine({2, 6, 8});
         EXPECT_TRUE(LayerNear(2.5L, 2.5L, clBlack));
@@ -128,22 +128,22 @@ TEST_F(VectorFiguresRoad, ThePerpendicularFormFollowsItsPoint) {
         EXPECT_TRUE(RedAt(280, 1));
         EXPECT_FALSE(RedAt(330, 1));
         // Without the angle, no wedge.
-        Form264->Chb_Koord->SetChecked(false);
+        gPerpendicularVectorPanel->Chb_Koord->SetChecked(false);
         EXPECT_FALSE(RedAt(180, 1));
 
         // Up into the second quadrant.
         Drag(graph, PickerOf(1), Mouse(-4, 2));
         ExpectNormalLine({-6, -3, 1});
         GraphShowText = 1;
-        Form264->Chb_Punkte->SetChecked(true);
-        Form264->Chb_Koord->SetChecked(true);
+        gPerpendicularVectorPanel->Chb_Punkte->SetChecked(true);
+        gPerpendicularVectorPanel->Chb_Koord->SetChecked(true);
         ScreenShot(QStringLiteral("perpendicular-second-quadrant"));
         form.Close();
     });
     test::Trigger(*gMainWindow, "M_GeradeSenkrecht");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form264, nullptr);
+    EXPECT_EQ(gPerpendicularVectorPanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
 }
 
@@ -151,20 +151,20 @@ TEST_F(VectorFiguresRoad, ThePerpendicularFormOfTypedPointsOnTheAxes) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form264, nullptr);
+        ASSERT_NE(gPerpendicularVectorPanel, nullptr);
         GraphShowText = 0;
-        test::Click(*Form264, "bsSkinSpeedButton1");
+        test::Click(*gPerpendicularVectorPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         // P(-3, 0): the upright line x = -3.
         for (long double y : {-5.0L, 2.0L, 6.0L}) EXPECT_TRUE(LayerNear(-3, y, clBlack)) << static_cast<double>(y);
         EXPECT_FALSE(LayerNear(-2, 2, clBlack));
-        test::Click(*Form264, "bsSkinSpeedButton1");
+        test::Click(*gPerpendicularVectorPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         // P at the origin: no line, no wedge.
         for (long double y : {-5.0L, 2.0L, 6.0L}) EXPECT_FALSE(LayerNear(-3, y, clBlack)) << static_cast<double>(y);
         EXPECT_FALSE(RedAt(90, 1));
         GraphShowText = 1;
-        Form264->Chb_Koord->SetChecked(false);   // redraws with the texts
+        gPerpendicularVectorPanel->Chb_Koord->SetChecked(false);   // redraws with the texts
         bool written = false;
         for (int x = 20; x < 120 && !written; ++x)
             for (int y = 20; y < 34 && !written; ++y) written = GraphObjectLayer->Canvas().Pixel(x, y) == clBlack;
@@ -195,12 +195,12 @@ TEST_F(VectorFiguresRoad, TheVectorialRelationDrawsItsArrows) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form270, nullptr);
+        ASSERT_NE(gVectorRelationPanel, nullptr);
         EXPECT_EQ(GraphMode, kModeVectorialRelation);
         EXPECT_EQ(Panel(1), QStringLiteral(" Vectorial relation"));
         ScreenShot(QStringLiteral("relation-start"));
         GraphShowText = 0;
-        Form270->Chb_Punkte->SetChecked(false);
+        gVectorRelationPanel->Chb_Punkte->SetChecked(false);
         // A(-5, 0), T(0, 0), B(5, 0), O(6, 10): the shafts of A -> T, B -> T
         // and of the position vectors from O; the heads at T blue from the
         // left, green from the right.
@@ -219,24 +219,24 @@ TEST_F(VectorFiguresRoad, TheVectorialRelationDrawsItsArrows) {
         // The arrow from O to T follows.
         EXPECT_TRUE(LayerNear((6 + PointX[2]) / 2, (10 + PointY[2]) / 2, clBlack));
         GraphShowText = 1;
-        Form270->Chb_Punkte->SetChecked(true);
-        Form270->Chb_Koord->SetChecked(true);
+        gVectorRelationPanel->Chb_Punkte->SetChecked(true);
+        gVectorRelationPanel->Chb_Koord->SetChecked(true);
         ScreenShot(QStringLiteral("relation-lifted"));
         form.Close();
     });
     test::Trigger(*gMainWindow, "M_VektorBeziehung");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form270, nullptr);
+    EXPECT_EQ(gVectorRelationPanel, nullptr);
 }
 
 TEST_F(VectorFiguresRoad, TheVectorialRelationKeepsTypedPointsOnTheAxis) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
         QCoreApplication::processEvents();
-        ASSERT_NE(Form270, nullptr);
-        EXPECT_EQ(Form270->bsSkinSpeedButton1->Caption(), QStringLiteral("&Points"));
-        test::Click(*Form270, "bsSkinSpeedButton1");
+        ASSERT_NE(gVectorRelationPanel, nullptr);
+        EXPECT_EQ(gVectorRelationPanel->bsSkinSpeedButton1->Caption(), QStringLiteral("&Points"));
+        test::Click(*gVectorRelationPanel, "bsSkinSpeedButton1");
         test::ProcessDeferredDeletes();
         EXPECT_EQ(PointX[1], -4);
         EXPECT_EQ(PointY[1], 0);
@@ -271,13 +271,13 @@ TEST_F(VectorFiguresRoad, TheCircleInVectorFormFollowsItsSliders) {
         shown = true;
         QCoreApplication::processEvents();
         auto& graph = static_cast<GraphWindow&>(form);
-        ASSERT_NE(Form269, nullptr);
-        EXPECT_TRUE(Form269->isVisible());
-        EXPECT_EQ(Form269->Label1->Caption(), QStringLiteral("r = 6.0"));
-        EXPECT_EQ(Form269->Label2->Caption(), QStringLiteral("0 °"));
+        ASSERT_NE(gCircleVectorPanel, nullptr);
+        EXPECT_TRUE(gCircleVectorPanel->isVisible());
+        EXPECT_EQ(gCircleVectorPanel->Label1->Caption(), QStringLiteral("r = 6.0"));
+        EXPECT_EQ(gCircleVectorPanel->Label2->Caption(), QStringLiteral("0 °"));
         ScreenShot(QStringLiteral("circle-start"));
         GraphShowText = 0;
-        Form269->Chb_Punkte->SetChecked(false);
+        gCircleVectorPanel->Chb_Punkte->SetChecked(false);
         // M(2, 2), r = 6, P 6 right of M: the circle, the arrows, the dots.
         for (const auto& [x, y] : {std::pair{2.0L, 8.0L}, {-4.0L, 2.0L}, {2.0L, -4.0L}, {5.0L, 2.0L}, {4.0L, 1.0L},
                                    {1.0L, 1.0L}})
@@ -285,10 +285,10 @@ TEST_F(VectorFiguresRoad, TheCircleInVectorFormFollowsItsSliders) {
         EXPECT_EQ(Layer(2, 2), clYellow);
         EXPECT_EQ(Layer(8, 2), clYellow);
 
-        Form269->Scr_Rad_Vekt->SetPosition(25);
-        EXPECT_EQ(Form269->Label1->Caption(), QStringLiteral("r = 2.5"));
-        Form269->Scr_Pos->SetPosition(90);
-        EXPECT_EQ(Form269->Label2->Caption(), QStringLiteral("90 °"));
+        gCircleVectorPanel->Scr_Rad_Vekt->SetPosition(25);
+        EXPECT_EQ(gCircleVectorPanel->Label1->Caption(), QStringLiteral("r = 2.5"));
+        gCircleVectorPanel->Scr_Pos->SetPosition(90);
+        EXPECT_EQ(gCircleVectorPanel->Label2->Caption(), QStringLiteral("90 °"));
         EXPECT_EQ(Layer(2, 4.5L), clYellow);
         EXPECT_NE(Layer(8, 2), clYellow);
         EXPECT_TRUE(LayerNear(-0.5L, 2, clBlack));
@@ -299,12 +299,12 @@ TEST_F(VectorFiguresRoad, TheCircleInVectorFormFollowsItsSliders) {
         EXPECT_NEAR(PointX[1], -3, 2 * ViewScaleX);
         EXPECT_EQ(Layer(PointX[1], PointY[1] + 2.5L), clYellow);
         EXPECT_TRUE(LayerNear(PointX[1] + 2.5L, PointY[1], clBlack));
-        Form269->Scr_Pos->SetPosition(225);
+        gCircleVectorPanel->Scr_Pos->SetPosition(225);
         const long double h = 2.5L / std::sqrt(2.0L);
         EXPECT_EQ(Layer(PointX[1] - h, PointY[1] - h), clYellow);
         GraphShowText = 1;
-        Form269->Chb_Punkte->SetChecked(true);
-        Form269->Chb_Koord->SetChecked(true);
+        gCircleVectorPanel->Chb_Punkte->SetChecked(true);
+        gCircleVectorPanel->Chb_Koord->SetChecked(true);
         ScreenShot(QStringLiteral("circle-dragged"));
         form.Close();
     });
@@ -322,7 +322,7 @@ TEST_F(VectorFiguresRoad, TheCircleInVectorFormFollowsItsSliders) {
     GraphItemList.reset();
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Form269, nullptr);
+    EXPECT_EQ(gCircleVectorPanel, nullptr);
     EXPECT_EQ(GraphMode, 0);
 }
 

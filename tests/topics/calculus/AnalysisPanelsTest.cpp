@@ -23,9 +23,9 @@
 #include "topics/calculus/TangentNormalWindow.h"
 #include "topics/geometry/graph-topics/TangentCotangentPanel.h"
 #include "topics/geometry/graph-topics/LineSlopePanel.h"
-#include "topics/vectors/Unit248.h"
+#include "topics/vectors/LineVectorsPanel.h"
 #include "topics/calculus/RunningPointPanel.h"
-#include "topics/vectors/Unit251.h"
+#include "topics/vectors/LinearCombinationPanel.h"
 
 namespace kv {
 namespace {
@@ -54,8 +54,8 @@ std::vector<PanelCase> Panels() {
     return {
         FlagCase("tangent - cotangent", TangentCotangentMode, [] { return gTangentCotangentPanel; }),
         FlagCase("slope of a straight line", LineSlopeMode, [] { return gLineSlopePanel; }),
-        FlagCase("straight line and vectors", LinesAndVectorsMode, [] { return Form248; }),
-        FlagCase("linear combination", LinearCombinationMode, [] { return Form251; }),
+        FlagCase("straight line and vectors", LinesAndVectorsMode, [] { return gLineVectorsPanel; }),
+        FlagCase("linear combination", LinearCombinationMode, [] { return gLinearCombinationPanel; }),
         // The tangent window analysing its function: its graph runs in the
         // tangent - secant mode.
         {"tangent - secant",

@@ -26,7 +26,7 @@
 #include "topics/graph-topic-frame/TopicPointsDialog.h"
 #include "topics/numbers/ComplexFormatsPanel.h"
 #include "topics/calculus/LogisticPanel.h"
-#include "topics/vectors/Unit330.h"
+#include "topics/vectors/VectorAddition2DPanel.h"
 #include "topics/algebra/ThreePointParabolaPanel.h"
 #include "topics/stochastics/NormalDistributionPanel.h"
 
@@ -141,14 +141,14 @@ TEST_F(FigureTopicsRoad, LogisticEquationIIDrawsTheIterates) {
 
 TEST_F(FigureTopicsRoad, VectorAdditionDrawsTheChainAndTheResultant) {
     Open(kModeVectorAddition, [](GraphWindow&) {
-        ASSERT_NE(Form330, nullptr);
+        ASSERT_NE(gVectorAddition2DPanel, nullptr);
         EXPECT_EQ(PointCount, 3);
         EXPECT_GT(Pixels(clBlue), 0);    // the vectors' heads
         EXPECT_GT(Pixels(clGreen), 0);   // the component arrows
-        QTest::mouseClick(Form330->Chb_Hilfslinien, Qt::LeftButton);
+        QTest::mouseClick(gVectorAddition2DPanel->Chb_Hilfslinien, Qt::LeftButton);
         EXPECT_EQ(Pixels(clGreen), 0);
         // "&Points" opens the point form of the polygon topics.
-        test::Click(*Form330, "bsSkinSpeedButton1");
+        test::Click(*gVectorAddition2DPanel, "bsSkinSpeedButton1");
     }, [](test::ModalScript& modal) {
         modal.Expect(QStringLiteral("Form327"), [](Form& points) { points.Close(); });
     });
@@ -156,7 +156,7 @@ TEST_F(FigureTopicsRoad, VectorAdditionDrawsTheChainAndTheResultant) {
 
 TEST_F(FigureTopicsRoad, ResultantDrawsTheSumOfTheTwoVectors) {
     Open(kModeResultant, [](GraphWindow&) {
-        ASSERT_NE(Form351, nullptr);
+        ASSERT_NE(gResultantPanel, nullptr);
         EXPECT_EQ(PointCount, 2);
         EXPECT_GT(Pixels(clRed), 0);   // the resultant's head
         EXPECT_GT(Pixels(clYellow), 0);

@@ -1,14 +1,14 @@
-#include "topics/vectors/Unit248.h"
+#include "topics/vectors/LineVectorsPanel.h"
 
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
 
-TForm248::TForm248(QWidget* parent)
+LineVectorsPanel::LineVectorsPanel(QWidget* parent)
     : TopicSidePanel(parent, "Form248", QStringLiteral("Straight line and vectors"), 250, 262,
                      Escape::ClosesGraphWindow) {
-    ClearOnClose(Form248);
+    ClearOnClose(gLineVectorsPanel);
     const struct {
         Label** caption;
         const char* name;
@@ -52,11 +52,11 @@ TForm248::TForm248(QWidget* parent)
         bar->OnChange = [this](QObject* s) { Scr_StuetzChange(s); };
 }
 
-void TForm248::Scr_StuetzChange(QObject* Sender) {
+void LineVectorsPanel::Scr_StuetzChange(QObject* Sender) {
     if (gGraphWindow) gGraphWindow->Scr_Faktor_SChange(Sender);
 }
 
-LinesVectorsSettings TForm248::Settings() const {
+LinesVectorsSettings LineVectorsPanel::Settings() const {
     LinesVectorsSettings s;
     s.Slope = Scr_gerade1->Position();
     s.Intercept = Scr_gerade2->Position();
@@ -66,7 +66,7 @@ LinesVectorsSettings TForm248::Settings() const {
     return s;
 }
 
-LinesVectorsControl TForm248::ControlOf(const QObject* sender) const {
+LinesVectorsControl LineVectorsPanel::ControlOf(const QObject* sender) const {
     if (sender == Scr_gerade1 || sender == Scr_gerade2) return LinesVectorsControl::Line;
     if (sender == Scr_Stuetz) return LinesVectorsControl::Support;
     if (sender == Scr_Richtung) return LinesVectorsControl::Direction;
@@ -75,12 +75,12 @@ LinesVectorsControl TForm248::ControlOf(const QObject* sender) const {
     return LinesVectorsControl::Other;
 }
 
-LinesVectorsLabels TForm248::Labels() const {
+LinesVectorsLabels LineVectorsPanel::Labels() const {
     return {Lbl_Ax->Caption(), Lbl_Ay->Caption(), Lbl_Bx->Caption(),
             Lbl_By->Caption(), Lbl_Cx->Caption(), Lbl_Cy->Caption()};
 }
 
-void TForm248::SetLabels(const LinesVectorsLabels& l) {
+void LineVectorsPanel::SetLabels(const LinesVectorsLabels& l) {
     Lbl_Ax->SetCaption(l.Ax);
     Lbl_Ay->SetCaption(l.Ay);
     Lbl_Bx->SetCaption(l.Bx);

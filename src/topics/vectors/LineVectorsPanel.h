@@ -14,9 +14,9 @@
 
 namespace kv {
 
-class TForm248 : public TopicSidePanel {
+class LineVectorsPanel : public TopicSidePanel {
 public:
-    explicit TForm248(QWidget* parent = nullptr);
+    explicit LineVectorsPanel(QWidget* parent = nullptr);
 
     Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
     ScrollBar* Scr_gerade1 = nullptr;    // slope m, tenths
@@ -38,6 +38,6 @@ public:
     void SetLabels(const LinesVectorsLabels& labels);
 };
 
-inline constinit TForm248* Form248 = nullptr;
+inline constinit LineVectorsPanel* gLineVectorsPanel = nullptr;
 
 }  // namespace kv

@@ -6,9 +6,9 @@
 
 namespace kv {
 
-class TForm330 : public PointsParameterForm {
+class VectorAddition2DPanel : public PointsParameterForm {
 public:
-    explicit TForm330(QWidget* parent = nullptr);
+    explicit VectorAddition2DPanel(QWidget* parent = nullptr);
 
     CheckBox* Chb_Hilfslinien = nullptr;   // "Aux. lines"
 
@@ -17,12 +17,12 @@ protected:
     void Changed(QObject* Sender) override;
 };
 
-class TForm351 : public PointsParameterForm {
+class ResultantPanel : public PointsParameterForm {
 public:
-    explicit TForm351(QWidget* parent = nullptr);
+    explicit ResultantPanel(QWidget* parent = nullptr);
 };
 
-inline constinit TForm330* Form330 = nullptr;
-inline constinit TForm351* Form351 = nullptr;
+inline constinit VectorAddition2DPanel* gVectorAddition2DPanel = nullptr;
+inline constinit ResultantPanel* gResultantPanel = nullptr;
 
 }  // namespace kv

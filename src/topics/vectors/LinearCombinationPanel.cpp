@@ -1,4 +1,4 @@
-#include "topics/vectors/Unit251.h"
+#include "topics/vectors/LinearCombinationPanel.h"
 
 #include "core/forms/NumberFieldText.h"
 #include "core/forms/NumberFields.h"
@@ -17,10 +17,10 @@ long double NumberIn(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit-
 
 }  // namespace
 
-TForm251::TForm251(QWidget* parent)
+LinearCombinationPanel::LinearCombinationPanel(QWidget* parent)
     : TopicSidePanel(parent, "Form251", QStringLiteral("Vectorial linear combination"), 230, 252,
                      Escape::ClosesGraphWindow) {
-    ClearOnClose(Form251);
+    ClearOnClose(gLinearCombinationPanel);
     GroupBox1 = Make<GroupBox>(Panel1, "GroupBox1", {8, 6, 214, 78});
     GroupBox1->SetCaption(QStringLiteral("Vectors"));
     Label1 = Make<Label>(GroupBox1, "Label1", {10, 23, 28, 16}, QStringLiteral("a ="));
@@ -91,28 +91,28 @@ TForm251::TForm251(QWidget* parent)
     Btn_Vekt_Darst->OnClick = [this](QObject* s) { Btn_Vekt_DarstClick(s); };
 }
 
-void TForm251::Scr_Faktor_RChange(QObject* Sender) {
+void LinearCombinationPanel::Scr_Faktor_RChange(QObject* Sender) {
     AlignMaskEditNumbers(Edits());
     if (Panel1->isVisible()) Panel1->SetFocus();
     if (gGraphWindow) gGraphWindow->Scr_Faktor_RChange(Sender);
 }
 
-void TForm251::Scr_Faktor_SChange(QObject* Sender) {
+void LinearCombinationPanel::Scr_Faktor_SChange(QObject* Sender) {
     AlignMaskEditNumbers(Edits());
     if (Panel1->isVisible()) Panel1->SetFocus();
     if (gGraphWindow) gGraphWindow->Scr_Faktor_SChange(Sender);
 }
 
-void TForm251::Ed_AXClick(QObject* Sender) {
+void LinearCombinationPanel::Ed_AXClick(QObject* Sender) {
     SelectAllMaskEdit(Sender);
 }
 
-void TForm251::Ed_AXExit(QObject* Sender) {
+void LinearCombinationPanel::Ed_AXExit(QObject* Sender) {
     if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
     if (gGraphWindow) gGraphWindow->Scr_Faktor_RChange(Sender);
 }
 
-void TForm251::Ed_AXKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
+void LinearCombinationPanel::Ed_AXKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {
     (void)Shift;
     if (Key != VK_RETURN) return;
     const std::vector<MaskEdit*> order = Edits();
@@ -131,7 +131,7 @@ void TForm251::Ed_AXKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shif
     Key = 0;
 }
 
-void TForm251::Chb_Lin_AuswahlClick(QObject* Sender) {
+void LinearCombinationPanel::Chb_Lin_AuswahlClick(QObject* Sender) {
     (void)Sender;
     Lbl_Scr_R_1->SetCaption(QStringLiteral("Factor"));
     Lbl_Scr_R_2->SetCaption(SymbolToUnicode(QStringLiteral("l =")));
@@ -152,11 +152,11 @@ void TForm251::Chb_Lin_AuswahlClick(QObject* Sender) {
                                 Lbl_Scr_R_1, Lbl_Scr_S_1, Lbl_Scr_R_2, Lbl_Scr_S_2, Lbl_Scr_R_3, Lbl_Scr_S_3});
 }
 
-void TForm251::Btn_Vekt_DarstClick(QObject* Sender) {
+void LinearCombinationPanel::Btn_Vekt_DarstClick(QObject* Sender) {
     if (gGraphWindow) gGraphWindow->Btn_Vekt_DarstClick(Sender);
 }
 
-CombinationFigure TForm251::Figure() const {
+CombinationFigure LinearCombinationPanel::Figure() const {
     CombinationFigure f;
     f.Ax = NumberIn(Ed_AX);
     f.Ay = NumberIn(Ed_AY);
@@ -167,12 +167,12 @@ CombinationFigure TForm251::Figure() const {
     return f;
 }
 
-void TForm251::GivenSum(long double& cx, long double& cy) const {
+void LinearCombinationPanel::GivenSum(long double& cx, long double& cy) const {
     cx = NumberIn(Ed_CX);
     cy = NumberIn(Ed_CY);
 }
 
-void TForm251::ShowTexts(const CombinationTexts& t) {
+void LinearCombinationPanel::ShowTexts(const CombinationTexts& t) {
     Lbl_Fakt_a->SetCaption(t.FactorA);
     Lbl_Fakt_b->SetCaption(t.FactorB);
     Lbl_Plus->SetCaption(t.Plus);

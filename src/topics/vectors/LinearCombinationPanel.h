@@ -18,9 +18,9 @@
 
 namespace kv {
 
-class TForm251 : public TopicSidePanel {
+class LinearCombinationPanel : public TopicSidePanel {
 public:
-    explicit TForm251(QWidget* parent = nullptr);
+    explicit LinearCombinationPanel(QWidget* parent = nullptr);
 
     GroupBox* GroupBox1 = nullptr;   // "Vectors"
     Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;   // "a =", "b =", "c ="
@@ -59,6 +59,6 @@ private:
     std::vector<MaskEdit*> Edits() const { return {Ed_AX, Ed_AY, Ed_BX, Ed_BY, Ed_CX, Ed_CY}; }
 };
 
-inline constinit TForm251* Form251 = nullptr;
+inline constinit LinearCombinationPanel* gLinearCombinationPanel = nullptr;
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-#include "topics/vectors/Unit330.h"
+#include "topics/vectors/VectorAddition2DPanel.h"
 
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
@@ -11,7 +11,7 @@ constexpr PointsFormDesign kVectorAdditionForm{"Form330", u"2D-Vector addition",
 constexpr PointsFormDesign kResultantForm{"Form351", u"Resultand", u"Coordinates", true, u"&Points", 0};
 }  // namespace
 
-TForm330::TForm330(QWidget* parent) : PointsParameterForm(parent, kVectorAdditionForm) {
+VectorAddition2DPanel::VectorAddition2DPanel(QWidget* parent) : PointsParameterForm(parent, kVectorAdditionForm) {
     Chb_Hilfslinien = Make<CheckBox>(Panel1, "Chb_Hilfslinien", {120, 8, 100, 18}, QStringLiteral("Aux. lines"));
     Chb_Hilfslinien->SetChecked(true);
     Chb_Hilfslinien->OnClick = [this](QObject* s) { Changed(s); };
@@ -23,10 +23,10 @@ TForm330::TForm330(QWidget* parent) : PointsParameterForm(parent, kVectorAdditio
     };
 }
 
-void TForm330::Changed(QObject*) {
+void VectorAddition2DPanel::Changed(QObject*) {
     if (gGraphWindow) gGraphWindow->MausOperation(gGraphWindow->Pb_PaintBox2);
 }
 
-TForm351::TForm351(QWidget* parent) : PointsParameterForm(parent, kResultantForm) {}
+ResultantPanel::ResultantPanel(QWidget* parent) : PointsParameterForm(parent, kResultantForm) {}
 
 }  // namespace kv
