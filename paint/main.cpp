@@ -1,6 +1,6 @@
 // KVPaint: a bitmap painter for one picture at a time.
-#include "paint/Unit1.h"
-#include "paint/Unit6.h"
+#include "paint/PaintWindow.h"
+#include "paint/PaintNewPictureDialog.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {

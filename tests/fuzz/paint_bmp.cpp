@@ -12,9 +12,9 @@
 #include "FuzzWindow.h"
 #include "paint/BmpCheck.h"
 #include "paint/PaintState.h"
-#include "paint/Unit1.h"
-#include "paint/Unit2.h"
-#include "paint/Unit6.h"
+#include "paint/PaintWindow.h"
+#include "paint/PaintOpenDialog.h"
+#include "paint/PaintNewPictureDialog.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace {

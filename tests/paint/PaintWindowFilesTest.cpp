@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "paint/Unit2.h"
-#include "paint/Unit6.h"
+#include "paint/PaintOpenDialog.h"
+#include "paint/PaintNewPictureDialog.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 

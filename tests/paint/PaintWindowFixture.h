@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "paint/PaintState.h"
-#include "paint/Unit1.h"
+#include "paint/PaintWindow.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
 #include "support/DialogScript.h"

@@ -6,11 +6,11 @@
 
 #include "paint/ColorGrid.h"
 #include "paint/PaintTools.h"
-#include "paint/Unit4.h"
-#include "paint/Unit2.h"
-#include "paint/Unit5.h"
-#include "paint/Unit6.h"
-#include "paint/Unit8.h"
+#include "paint/PaintColorWindow.h"
+#include "paint/PaintOpenDialog.h"
+#include "paint/PaintLineStyleDialog.h"
+#include "paint/PaintNewPictureDialog.h"
+#include "paint/PaintTextWindow.h"
 #include "platform/base/Clock.h"
 #include "support/TestHooks.h"
 

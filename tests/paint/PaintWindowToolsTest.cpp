@@ -6,7 +6,7 @@
 #include <QCursor>
 #include <QDir>
 
-#include "paint/Unit8.h"
+#include "paint/PaintTextWindow.h"
 #include "platform/ui/HelpSystem.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"

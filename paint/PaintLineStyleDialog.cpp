@@ -1,12 +1,12 @@
 // Paint program line style window: the pen style and the pen width, each
 // chosen from a list that shows the lines themselves.
-#include "paint/Unit5.h"
+#include "paint/PaintLineStyleDialog.h"
 
 #include <QIcon>
 #include <QPixmap>
 
 #include "paint/PaintState.h"
-#include "paint/Unit1.h"
+#include "paint/PaintWindow.h"
 #include "platform/ui/Controls.h"
 
 namespace kv::paint {

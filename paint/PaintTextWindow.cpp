@@ -1,9 +1,9 @@
 // Paint program text editor: the lines the text tool writes into the picture,
 // and their font.
-#include "paint/Unit8.h"
+#include "paint/PaintTextWindow.h"
 
 #include "paint/PaintState.h"
-#include "paint/Unit1.h"
+#include "paint/PaintWindow.h"
 #include "platform/base/Rounding.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"

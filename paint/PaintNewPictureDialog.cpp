@@ -1,10 +1,10 @@
 // Paint program new-picture dialog: a preset size or a freely typed one.
-#include "paint/Unit6.h"
+#include "paint/PaintNewPictureDialog.h"
 
 #include "paint/BmpCheck.h"
 #include "paint/PaintGeometry.h"
 #include "paint/PaintState.h"
-#include "paint/Unit1.h"
+#include "paint/PaintWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 

@@ -1,6 +1,6 @@
 // Paint program main window: construction, layout, painting of the view,
 // keys, help and closing.
-#include "paint/Unit1.h"
+#include "paint/PaintWindow.h"
 
 #include <QCursor>
 #include <QDir>

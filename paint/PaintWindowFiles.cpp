@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 
 #include "paint/PaintFiles.h"
-#include "paint/Unit1.h"
-#include "paint/Unit2.h"
-#include "paint/Unit4.h"
-#include "paint/Unit5.h"
-#include "paint/Unit6.h"
+#include "paint/PaintWindow.h"
+#include "paint/PaintOpenDialog.h"
+#include "paint/PaintColorWindow.h"
+#include "paint/PaintLineStyleDialog.h"
+#include "paint/PaintNewPictureDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 

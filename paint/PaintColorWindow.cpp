@@ -1,10 +1,10 @@
 // Paint program colour window: a 16-colour grid; a left click picks the pen
 // colour, a right click the background colour.
-#include "paint/Unit4.h"
+#include "paint/PaintColorWindow.h"
 
 #include "paint/ColorGrid.h"
 #include "paint/PaintState.h"
-#include "paint/Unit1.h"
+#include "paint/PaintWindow.h"
 #include "platform/ui/Controls.h"
 
 namespace kv::paint {

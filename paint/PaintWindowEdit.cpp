@@ -2,8 +2,8 @@
 // on the floating selection, the clipboard, undo and clearing.
 #include "paint/PaintSelection.h"
 #include "paint/PaintTools.h"
-#include "paint/Unit1.h"
-#include "paint/Unit2.h"
+#include "paint/PaintWindow.h"
+#include "paint/PaintOpenDialog.h"
 #include "platform/ui/Controls.h"
 
 namespace kv::paint {

@@ -6,8 +6,8 @@
 #include "paint/PaintSelection.h"
 #include "paint/PaintTools.h"
 #include "paint/ToolCursors.h"
-#include "paint/Unit1.h"
-#include "paint/Unit8.h"
+#include "paint/PaintWindow.h"
+#include "paint/PaintTextWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 

@@ -1,6 +1,6 @@
 // Paint program open dialog: drive, folder and bitmap file lists with a
 // preview of the file clicked. Also serves "Insert from".
-#include "paint/Unit2.h"
+#include "paint/PaintOpenDialog.h"
 
 #include <QDir>
 #include <QFileIconProvider>
@@ -10,7 +10,7 @@
 #include "paint/FolderLists.h"
 #include "paint/PaintFiles.h"
 #include "paint/PaintState.h"
-#include "paint/Unit1.h"
+#include "paint/PaintWindow.h"
 #include "platform/ui/Controls.h"
 
 namespace kv::paint {
