@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "blockfall/Unit1.h"
+#include "blockfall/BlockfallWindow.h"
 #include "platform/base/Clock.h"
 #include "platform/ui/HelpSystem.h"
 #include "platform/ui/Controls.h"
@@ -19,23 +19,23 @@ namespace {
 
 enum Shape { T = 0, L = 1, J = 2, Z = 3, S = 4, I = 5, O = 6 };
 
-class BlockfallWindow : public ::testing::Test {
+class BlockfallWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CreateFormIfNeeded(Form1);
-        Form1->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        CreateFormIfNeeded(gBlockfallWindow);
+        gBlockfallWindow->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gBlockfallWindow));
     }
     void TearDown() override {
-        delete Form1;
-        EXPECT_EQ(Form1, nullptr);
+        delete gBlockfallWindow;
+        EXPECT_EQ(gBlockfallWindow, nullptr);
     }
 
-    static TForm1& W() { return *Form1; }
-    static BlockfallGame& G() { return Form1->Game; }
-    static void Tick() { Form1->Timer1Timer(Form1->Timer1); }
+    static BlockfallWindow& W() { return *gBlockfallWindow; }
+    static BlockfallGame& G() { return gBlockfallWindow->Game; }
+    static void Tick() { gBlockfallWindow->Timer1Timer(gBlockfallWindow->Timer1); }
     static void Click(SpeedButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    static void Key(Qt::Key key) { QTest::keyClick(Form1, key); }
+    static void Key(Qt::Key key) { QTest::keyClick(gBlockfallWindow, key); }
 
     // Lets the next tick bring `shape` as the falling piece.
     static void Enter(Shape shape) {
@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(BlockfallWindow, OpensWithItsLayoutAndTheButtonsOfAGameNotStarted) {
+TEST_F(BlockfallWindowTest, OpensWithItsLayoutAndTheButtonsOfAGameNotStarted) {
     EXPECT_EQ(W().Caption(), QStringLiteral("Kalvoria - Blockfall"));
     EXPECT_EQ(W().ClientWidth(), 237);
     EXPECT_EQ(W().ClientHeight(), 338);
@@ -101,7 +101,7 @@ TEST_F(BlockfallWindow, OpensWithItsLayoutAndTheButtonsOfAGameNotStarted) {
     EXPECT_EQ(Shown(23, 10), clNavy);
 }
 
-TEST_F(BlockfallWindow, StartLetsTheTimerBringAndDropThePieces) {
+TEST_F(BlockfallWindowTest, StartLetsTheTimerBringAndDropThePieces) {
     G().NextShape = I;
     Click(W().SpeedButton5);
     EXPECT_TRUE(W().Timer1->Running());
@@ -119,7 +119,7 @@ TEST_F(BlockfallWindow, StartLetsTheTimerBringAndDropThePieces) {
     EXPECT_EQ(Shown(2, 6), kCellColours[G().PieceColour]);
 }
 
-TEST_F(BlockfallWindow, KeysMoveTurnAndDropThePiece) {
+TEST_F(BlockfallWindowTest, KeysMoveTurnAndDropThePiece) {
     Enter(T);                                  // row 1 column 7, row 2 columns 6-8
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
@@ -144,7 +144,7 @@ TEST_F(BlockfallWindow, KeysMoveTurnAndDropThePiece) {
     EXPECT_EQ(G().Score, 15);
 }
 
-TEST_F(BlockfallWindow, PieceButtonsMoveTurnAndSetThePiece) {
+TEST_F(BlockfallWindowTest, PieceButtonsMoveTurnAndSetThePiece) {
     Click(W().SpeedButton5);
     W().StopFallTimer();                       // the test gives the ticks itself
     Enter(L);
@@ -164,7 +164,7 @@ TEST_F(BlockfallWindow, PieceButtonsMoveTurnAndSetThePiece) {
     EXPECT_EQ(G().Score, 5);
 }
 
-TEST_F(BlockfallWindow, PauseStopsTheFallWhileKeysStillWork) {
+TEST_F(BlockfallWindowTest, PauseStopsTheFallWhileKeysStillWork) {
     Click(W().SpeedButton5);
     Enter(O);
     Click(W().SpeedButton6);
@@ -186,7 +186,7 @@ TEST_F(BlockfallWindow, PauseStopsTheFallWhileKeysStillWork) {
     EXPECT_TRUE(W().SpeedButton7->isEnabled());
 }
 
-TEST_F(BlockfallWindow, AFullRowVanishesFromBoardAndScreen) {
+TEST_F(BlockfallWindowTest, AFullRowVanishesFromBoardAndScreen) {
     for (int c : {1, 2, 3, 4, 5, 10}) G().Cell(23, c) = 3;
     G().Cell(22, 1) = 4;
     W().PaintChangedCells();
@@ -205,7 +205,7 @@ TEST_F(BlockfallWindow, AFullRowVanishesFromBoardAndScreen) {
     test::Snapshot(W(), QStringLiteral("row-cleared"));
 }
 
-TEST_F(BlockfallWindow, GameOverShowsTheBoxAndReturnsTheButtonsToTheirStart) {
+TEST_F(BlockfallWindowTest, GameOverShowsTheBoxAndReturnsTheButtonsToTheirStart) {
     Click(W().SpeedButton5);
     W().StopFallTimer();
     Enter(Z);
@@ -239,7 +239,7 @@ TEST_F(BlockfallWindow, GameOverShowsTheBoxAndReturnsTheButtonsToTheirStart) {
     EXPECT_EQ(W().Label4->Caption(), QStringLiteral("0"));
 }
 
-TEST_F(BlockfallWindow, ResetEmptiesTheBoardAndANewPieceComesAtTheNextTick) {
+TEST_F(BlockfallWindowTest, ResetEmptiesTheBoardAndANewPieceComesAtTheNextTick) {
     Click(W().SpeedButton5);
     W().StopFallTimer();
     Enter(S);
@@ -257,7 +257,7 @@ TEST_F(BlockfallWindow, ResetEmptiesTheBoardAndANewPieceComesAtTheNextTick) {
     EXPECT_EQ(Row(1), ".....###..");
 }
 
-TEST_F(BlockfallWindow, UncoveringRepaintsEveryCell) {
+TEST_F(BlockfallWindowTest, UncoveringRepaintsEveryCell) {
     Enter(O);
     W().ClientSurface()->Image().setPixel(CellLeft(3) + 5, CellTop(3) + 5, qRgb(0, 255, 0));
     W().PaintChangedCells();                   // the rules' painting leaves unchanged cells alone
@@ -267,14 +267,14 @@ TEST_F(BlockfallWindow, UncoveringRepaintsEveryCell) {
     EXPECT_EQ(Shown(1, 6), kCellColours[2]);
 }
 
-TEST_F(BlockfallWindow, EscClosesAtOnceAndExitResetsFirst) {
+TEST_F(BlockfallWindowTest, EscClosesAtOnceAndExitResetsFirst) {
     struct Case { const char* how; bool byKey; const char* bottomRow; };
     static constexpr Case kCases[] = {{"Esc", true, "#........."}, {"Exit", false, ".........."}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.how);
-        if (!Form1) {
-            CreateFormIfNeeded(Form1);
-            Form1->Show();
+        if (!gBlockfallWindow) {
+            CreateFormIfNeeded(gBlockfallWindow);
+            gBlockfallWindow->Show();
         }
         Click(W().SpeedButton5);
         G().Cell(23, 1) = 1;
@@ -284,11 +284,11 @@ TEST_F(BlockfallWindow, EscClosesAtOnceAndExitResetsFirst) {
             Click(W().SpeedButton8);
         EXPECT_FALSE(W().isVisible());
         EXPECT_EQ(Row(23), c.bottomRow);
-        delete Form1;
+        delete gBlockfallWindow;
     }
 }
 
-TEST_F(BlockfallWindow, F1ShowsTheGamesHelpPage) {
+TEST_F(BlockfallWindowTest, F1ShowsTheGamesHelpPage) {
     std::vector<HelpRequest> requests;
     const HelpHook previous = SetHelpHook([&](const HelpRequest& r) { requests.push_back(r); });
     Key(Qt::Key_F1);
@@ -301,10 +301,10 @@ TEST_F(BlockfallWindow, F1ShowsTheGamesHelpPage) {
     EXPECT_TRUE(QFile::exists(test::DataDir() + QStringLiteral("/Help/KVHelp/26900.html")));
 }
 
-TEST_F(BlockfallWindow, TheDiceGiveEveryShapeAndEveryPieceColour) {
-    delete Form1;
+TEST_F(BlockfallWindowTest, TheDiceGiveEveryShapeAndEveryPieceColour) {
+    delete gBlockfallWindow;
     const RandomizeHook previous = SetRandomizeHook([] { return 20261217u; });
-    CreateFormIfNeeded(Form1);
+    CreateFormIfNeeded(gBlockfallWindow);
     SetRandomizeHook(previous);
     std::set<int> shapes, colours;
     for (int piece = 0; piece < 300; ++piece) {

@@ -1,6 +1,6 @@
 // Falling-blocks game window: the board, the next-piece preview, level and
 // score, the game buttons and the keys.
-#include "blockfall/Unit1.h"
+#include "blockfall/BlockfallWindow.h"
 
 #include <QDir>
 
@@ -12,7 +12,7 @@
 
 namespace kv::blockfall {
 
-TForm1::TForm1(QWidget* parent) : Form(parent), Game(*this, [](int range) { return Random(range); }) {
+BlockfallWindow::BlockfallWindow(QWidget* parent) : Form(parent), Game(*this, [](int range) { return Random(range); }) {
     setObjectName(QStringLiteral("Form1"));
     SetCaption(QStringLiteral("Kalvoria - Blockfall"));
     SetPosition(FormPosition::ScreenCenter);
@@ -25,21 +25,21 @@ TForm1::TForm1(QWidget* parent) : Form(parent), Game(*this, [](int range) { retu
     Bevel1 = Make<Bevel>(client, "Bevel1", {164, 233, 62, 18});
     Bevel2 = Make<Bevel>(client, "Bevel2", {164, 268, 62, 17});
     struct ButtonSpec {
-        SpeedButton* TForm1::*member;
+        SpeedButton* BlockfallWindow::*member;
         const char* name;
         QRect place;
         const char16_t* caption;
         const char16_t* hint;
     };
     const ButtonSpec buttons[] = {
-        {&TForm1::SpeedButton5, "SpeedButton5", {162, 4, 62, 25}, u"&Start", u"Spiel starten"},
-        {&TForm1::SpeedButton6, "SpeedButton6", {162, 34, 62, 25}, u"&Pause", u"Pause"},
-        {&TForm1::SpeedButton7, "SpeedButton7", {162, 65, 62, 25}, u"&Reset", u"Zurücksetzen"},
-        {&TForm1::SpeedButton1, "SpeedButton1", {152, 149, 24, 25}, u"", u"Move left"},
-        {&TForm1::SpeedButton2, "SpeedButton2", {182, 149, 24, 25}, u"", u"Rotate"},
-        {&TForm1::SpeedButton3, "SpeedButton3", {212, 149, 24, 25}, u"", u"Move right"},
-        {&TForm1::SpeedButton4, "SpeedButton4", {182, 180, 24, 25}, u"", u"Set"},
-        {&TForm1::SpeedButton8, "SpeedButton8", {162, 300, 65, 25}, u"&Exit", u"Exit"},
+        {&BlockfallWindow::SpeedButton5, "SpeedButton5", {162, 4, 62, 25}, u"&Start", u"Spiel starten"},
+        {&BlockfallWindow::SpeedButton6, "SpeedButton6", {162, 34, 62, 25}, u"&Pause", u"Pause"},
+        {&BlockfallWindow::SpeedButton7, "SpeedButton7", {162, 65, 62, 25}, u"&Reset", u"Zurücksetzen"},
+        {&BlockfallWindow::SpeedButton1, "SpeedButton1", {152, 149, 24, 25}, u"", u"Move left"},
+        {&BlockfallWindow::SpeedButton2, "SpeedButton2", {182, 149, 24, 25}, u"", u"Rotate"},
+        {&BlockfallWindow::SpeedButton3, "SpeedButton3", {212, 149, 24, 25}, u"", u"Move right"},
+        {&BlockfallWindow::SpeedButton4, "SpeedButton4", {182, 180, 24, 25}, u"", u"Set"},
+        {&BlockfallWindow::SpeedButton8, "SpeedButton8", {162, 300, 65, 25}, u"&Exit", u"Exit"},
     };
     for (const ButtonSpec& b : buttons) {
         SpeedButton* button = Make<SpeedButton>(client, b.name, b.place, QString::fromUtf16(b.caption));
@@ -81,7 +81,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent), Game(*this, [](int range) { retu
     Timer1->OnTimer = [this](QObject* s) { Timer1Timer(s); };
 }
 
-void TForm1::FormCreate() {
+void BlockfallWindow::FormCreate() {
     HelpSystem::SetHelpFile(QDir::currentPath() + QStringLiteral("/Hilfe/KVHilfe.hlp"));
     PaintedBoard.fill(kRepaintCell);
     RepaintAll = true;
@@ -100,7 +100,7 @@ void TForm1::FormCreate() {
 }
 
 // Everything is placed relative to the board frame.
-void TForm1::LayOut() {
+void BlockfallWindow::LayOut() {
     Bevel3->SetBounds(1, 2, 148, 330);
     const int frameWidth = Bevel3->Width();
     SetClientSize(frameWidth + SpeedButton5->Width() + 27, Bevel3->Height() + 8);
@@ -127,44 +127,44 @@ void TForm1::LayOut() {
     SetBorderIcons(false, false, false);
 }
 
-void TForm1::FormPaint() {
+void BlockfallWindow::FormPaint() {
     PaintBlockfall(FormCanvas(), Game, PaintedBoard, RepaintAll, PreviewLeft, PreviewTop);
 }
 
-void TForm1::PaintChangedCells() {
+void BlockfallWindow::PaintChangedCells() {
     RepaintAll = false;
     FormPaint();
     RepaintAll = true;
 }
 
-void TForm1::MarkAllCellsForRepaint() { PaintedBoard.fill(kRepaintCell); }
+void BlockfallWindow::MarkAllCellsForRepaint() { PaintedBoard.fill(kRepaintCell); }
 
-void TForm1::StopFallTimer() { Timer1->SetEnabled(false); }
+void BlockfallWindow::StopFallTimer() { Timer1->SetEnabled(false); }
 
-void TForm1::StartFallTimer() { Timer1->SetEnabled(true); }
+void BlockfallWindow::StartFallTimer() { Timer1->SetEnabled(true); }
 
-void TForm1::SetFallInterval(int milliseconds) { Timer1->SetInterval(milliseconds); }
+void BlockfallWindow::SetFallInterval(int milliseconds) { Timer1->SetInterval(milliseconds); }
 
-void TForm1::ShowLevelAndScore() {
+void BlockfallWindow::ShowLevelAndScore() {
     const QString level = IntToStr(Game.Level), score = IntToStr(Game.Score);
     if (Label3->Caption() != level) Label3->SetCaption(level);
     if (Label4->Caption() != score) Label4->SetCaption(score);
 }
 
-void TForm1::SetPieceButtonsEnabled(bool enabled) {
+void BlockfallWindow::SetPieceButtonsEnabled(bool enabled) {
     for (SpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) b->SetEnabled(enabled);
 }
 
-void TForm1::ShowButtonsBeforeGame() {
+void BlockfallWindow::ShowButtonsBeforeGame() {
     SpeedButton5->SetEnabled(true);
     SetPieceButtonsEnabled(false);
     SpeedButton6->SetEnabled(false);
     SpeedButton7->SetEnabled(false);
 }
 
-void TForm1::Timer1Timer(QObject*) { Game.Tick(); }
+void BlockfallWindow::Timer1Timer(QObject*) { Game.Tick(); }
 
-void TForm1::SpeedButton5Click(QObject*) {
+void BlockfallWindow::SpeedButton5Click(QObject*) {
     Timer1->SetEnabled(true);
     SetPieceButtonsEnabled(true);
     SpeedButton6->SetEnabled(true);
@@ -172,7 +172,7 @@ void TForm1::SpeedButton5Click(QObject*) {
     SpeedButton5->SetEnabled(false);
 }
 
-void TForm1::SpeedButton6Click(QObject*) {
+void BlockfallWindow::SpeedButton6Click(QObject*) {
     if (Timer1->Enabled()) {
         Timer1->SetEnabled(false);
         SpeedButton6->SetCaption(QStringLiteral("&Weiter"));
@@ -186,19 +186,19 @@ void TForm1::SpeedButton6Click(QObject*) {
     }
 }
 
-void TForm1::SpeedButton7Click(QObject*) { Game.Reset(); }
+void BlockfallWindow::SpeedButton7Click(QObject*) { Game.Reset(); }
 
-void TForm1::SpeedButton8Click(QObject*) {
+void BlockfallWindow::SpeedButton8Click(QObject*) {
     Game.Reset();
     Close();
 }
 
-void TForm1::SpeedButton1Click(QObject*) { Game.ButtonCommand(PieceCommand::Left); }
-void TForm1::SpeedButton2Click(QObject*) { Game.ButtonCommand(PieceCommand::Rotate); }
-void TForm1::SpeedButton3Click(QObject*) { Game.ButtonCommand(PieceCommand::Right); }
-void TForm1::SpeedButton4Click(QObject*) { Game.ButtonCommand(PieceCommand::Drop); }
+void BlockfallWindow::SpeedButton1Click(QObject*) { Game.ButtonCommand(PieceCommand::Left); }
+void BlockfallWindow::SpeedButton2Click(QObject*) { Game.ButtonCommand(PieceCommand::Rotate); }
+void BlockfallWindow::SpeedButton3Click(QObject*) { Game.ButtonCommand(PieceCommand::Right); }
+void BlockfallWindow::SpeedButton4Click(QObject*) { Game.ButtonCommand(PieceCommand::Drop); }
 
-void TForm1::FormKeyDown(std::uint16_t& key, ShiftState) {
+void BlockfallWindow::FormKeyDown(std::uint16_t& key, ShiftState) {
     switch (key) {
     case VK_ESCAPE:
         key = 0;

@@ -16,9 +16,9 @@ class Timer;
 
 namespace blockfall {
 
-class TForm1 : public Form, public BlockfallView {
+class BlockfallWindow : public Form, public BlockfallView {
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit BlockfallWindow(QWidget* parent = nullptr);
 
     Bevel* Bevel1 = nullptr;
     Bevel* Bevel2 = nullptr;
@@ -73,7 +73,7 @@ private:
     void SetPieceButtonsEnabled(bool enabled);
 };
 
-inline constinit TForm1* Form1 = nullptr;
+inline constinit BlockfallWindow* gBlockfallWindow = nullptr;
 
 }  // namespace blockfall
 }  // namespace kv
