@@ -1,11 +1,11 @@
 // KVText: starts the text editor's frame window and runs until it closes.
 #include "platform/ui/Application.h"
-#include "texteditor/Unit1.h"
+#include "texteditor/TextEditorWindow.h"
 
 int main(int argc, char** argv) {
     kv::Application app(argc, argv);
     app.Title = QStringLiteral("KVText");
-    kv::CreateFormIfNeeded(kv::texteditor::Form1);
-    kv::texteditor::Form1->Show();
+    kv::CreateFormIfNeeded(kv::texteditor::gTextEditorWindow);
+    kv::texteditor::gTextEditorWindow->Show();
     return app.exec();
 }

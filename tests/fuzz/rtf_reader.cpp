@@ -14,8 +14,8 @@
 #include "FuzzWindow.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/Menus.h"
-#include "texteditor/Unit1.h"
-#include "texteditor/Unit2.h"
+#include "texteditor/TextEditorWindow.h"
+#include "texteditor/TextDocumentWindow.h"
 
 namespace {
 
@@ -52,10 +52,10 @@ bool SameParagraphs(const QTextDocument& one, const QTextDocument& other) {
 // (the big seeds) are only read, so that they do not slow every run down.
 constexpr std::size_t kLargestRoundTrip = 64 * 1024;
 
-kv::texteditor::TForm2* Open(const QString& path) {
+kv::texteditor::TextDocumentWindow* Open(const QString& path) {
     kv::fuzz::ChooseInOpenDialogs(path);
-    kv::fuzz::TriggerItem(kv::texteditor::Form1->Oeffnen1);
-    kv::texteditor::TForm2* document = kv::texteditor::Form1->ActiveDocument();
+    kv::fuzz::TriggerItem(kv::texteditor::gTextEditorWindow->Oeffnen1);
+    kv::texteditor::TextDocumentWindow* document = kv::texteditor::gTextEditorWindow->ActiveDocument();
     if (!document) kv::fuzz::SetupFailed("no document window");
     return document;
 }
@@ -64,13 +64,13 @@ kv::texteditor::TForm2* Open(const QString& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kv::fuzz::PrepareProgramFolder();
-    if (!kv::texteditor::Form1) {
-        kv::CreateFormIfNeeded(kv::texteditor::Form1);
-        kv::texteditor::Form1->Show();
+    if (!kv::texteditor::gTextEditorWindow) {
+        kv::CreateFormIfNeeded(kv::texteditor::gTextEditorWindow);
+        kv::texteditor::gTextEditorWindow->Show();
         kv::fuzz::ProcessEvents();
     }
     const QString input = kv::fuzz::WriteProgramFile(QStringLiteral("input.txt"), kv::fuzz::InputBytes(data, size));
-    kv::texteditor::TForm2* first = Open(input);
+    kv::texteditor::TextDocumentWindow* first = Open(input);
     if (size <= kLargestRoundTrip && first->DocumentPath == input) {
         const QString saved = kv::fuzz::ProgramPath(QStringLiteral("saved.txt"));
         QFile::remove(saved);
@@ -79,13 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kv::fuzz::ChooseInSaveDialogs(QString());
         if (QFile::exists(saved)) {
             // what the editor wrote, it opens again as it was
-            kv::texteditor::TForm2* second = Open(saved);
+            kv::texteditor::TextDocumentWindow* second = Open(saved);
             if (second->DocumentPath != saved ||
                 !SameParagraphs(*first->RichEdit1->document(), *second->RichEdit1->document()))
                 std::abort();
         }
     }
-    for (kv::texteditor::TForm2* document : kv::texteditor::Form1->Documents())
+    for (kv::texteditor::TextDocumentWindow* document : kv::texteditor::gTextEditorWindow->Documents())
         kv::fuzz::TriggerItem(document->Schliessen1);
     kv::fuzz::ProcessEvents();
     return 0;

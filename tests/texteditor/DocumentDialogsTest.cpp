@@ -35,9 +35,9 @@ TEST_F(TextEditorDialogs, OpenShowsTheFileInANewWindowPlainTextUnformatted) {
     EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, kFilter);
     EXPECT_EQ(dialogs.ShownDialogs()[0].DefaultExt, QStringLiteral("txt"));
     ASSERT_EQ(DocumentCount(), 2u);
-    TForm2& opened = Document(1);
+    TextDocumentWindow& opened = Document(1);
     EXPECT_EQ(opened.Caption(), QStringLiteral("liste.txt"));
-    EXPECT_EQ(Form1->ActiveDocument(), &opened);
+    EXPECT_EQ(gTextEditorWindow->ActiveDocument(), &opened);
     const auto paragraphs = Probe(*opened.RichEdit1->document());
     ASSERT_EQ(paragraphs.size(), 3u);
     EXPECT_EQ(paragraphs[0].Runs.at(0), TextRun(QStringLiteral("Milch"), QStringLiteral("MS Sans Serif"), 8));
@@ -51,7 +51,7 @@ TEST_F(TextEditorDialogs, OpenShowsTheFileInANewWindowPlainTextUnformatted) {
 // gets ".txt"; an existing file is replaced without a question.
 TEST_F(TextEditorDialogs, SaveAsNamesTheDocumentAndWritesRichText) {
     WriteFile(QStringLiteral("brief.txt"), "older letter");
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("Lieber Max"));
     DialogScript dialogs;
     dialogs.Cancel().Save(FilePath(QStringLiteral("brief")));
@@ -81,7 +81,7 @@ TEST_F(TextEditorDialogs, SaveAsNamesTheDocumentAndWritesRichText) {
 // Each alignment chosen from the menu comes back when the document, saved
 // under a name ending in .txt, is opened again.
 TEST_F(TextEditorDialogs, AlignmentsComeBackAfterSaveAsTxtAndOpen) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("Titel\nrechts\nlinks"));
     const struct {
         int paragraph;
@@ -125,7 +125,7 @@ TEST_F(TextEditorDialogs, AlignmentsComeBackAfterSaveAsTxtAndOpen) {
 // Yes in the close question of a document without a file asks for a name;
 // cancelling that keeps the window with its text.
 TEST_F(TextEditorDialogs, YesWithoutAFileAsksForANameAndItsCancelKeepsTheWindow) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("wichtig"));
     {
         MessageBoxScript boxes;
@@ -151,7 +151,7 @@ TEST_F(TextEditorDialogs, YesWithoutAFileAsksForANameAndItsCancelKeepsTheWindow)
 // The font dialog starts with the control's font; its choice goes to the
 // selection, or without one to the text typed next.
 TEST_F(TextEditorDialogs, FontGoesToTheSelectionOrTheTextTypedNext) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("alt neu"));
     std::vector<QFont> offered;
     QFont chosen(QStringLiteral("Arial"), 14);
@@ -191,7 +191,7 @@ TEST_F(TextEditorDialogs, FontGoesToTheSelectionOrTheTextTypedNext) {
 // The font dialog the user sees lists colours among its effects; the one
 // picked there colours the selection.
 TEST_F(TextEditorDialogs, FontDialogOffersTheTextColour) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("rot"));
     Select(document, 0, 3);
     const DialogHandler previous = SetDialogHandler(nullptr);   // the real dialog
@@ -235,7 +235,7 @@ bool PdfHasTitle(const QByteArray& pdf, const QString& title) {
 TEST_F(TextEditorDialogs, PrintSendsTheWholeTextAsAJobNamedAfterTheDocument) {
     const QString pdf = FilePath(QStringLiteral("druck.pdf"));
     const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("Seite eins"));
     DialogScript dialogs;
     dialogs.Cancel().Accept().Accept();
@@ -257,7 +257,7 @@ TEST_F(TextEditorDialogs, PrintSendsTheWholeTextAsAJobNamedAfterTheDocument) {
 
 // The print dialog the user confirms is the only one: the job goes where it chose.
 TEST_F(TextEditorDialogs, PrintAsksForThePrinterOnce) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("Seite eins"));
     const QString pdf = FilePath(QStringLiteral("gewaehlt.pdf"));
     int asked = 0;

@@ -16,12 +16,12 @@ namespace {
 
 using TextEditorEditing = TextEditorTest;
 
-void OpenEditMenu(TForm2& document) { emit document.Bearbeiten1->SubMenu()->aboutToShow(); }
+void OpenEditMenu(TextDocumentWindow& document) { emit document.Bearbeiten1->SubMenu()->aboutToShow(); }
 
 // Opening "&Edit" enables cut, copy and delete for a selection and paste for
 // text on the clipboard; the pop-up menu keeps that state.
 TEST_F(TextEditorEditing, EditMenuFollowsSelectionAndClipboard) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("Hallo Welt"));
     QApplication::clipboard()->clear();
     OpenEditMenu(document);
@@ -45,7 +45,7 @@ TEST_F(TextEditorEditing, EditMenuFollowsSelectionAndClipboard) {
 }
 
 TEST_F(TextEditorEditing, EditCommandsGoThroughTheClipboard) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("eins zwei"));
     Select(document, 0, 5);
     OpenEditMenu(document);
@@ -67,7 +67,7 @@ TEST_F(TextEditorEditing, EditCommandsGoThroughTheClipboard) {
 // Ins pastes through the menu's shortcut; Del removes the selection, or the
 // character after the caret when nothing is selected.
 TEST_F(TextEditorEditing, InsPastesAndDelDeletes) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("abc"));
     QApplication::clipboard()->setText(QStringLiteral("XY"));
     OpenEditMenu(document);
@@ -83,7 +83,7 @@ TEST_F(TextEditorEditing, InsPastesAndDelDeletes) {
 }
 
 TEST_F(TextEditorEditing, AlignmentItemsAlignTheSelectedParagraphsAndMoveTheCheckMark) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("one\ntwo\nthree"));
     Select(document, 2, 5);
     Trigger(document, "Zentriert1");
@@ -103,7 +103,7 @@ TEST_F(TextEditorEditing, AlignmentItemsAlignTheSelectedParagraphsAndMoveTheChec
 }
 
 TEST_F(TextEditorEditing, WordWrapSwitchesTheScrollBars) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Trigger(document, "Zeilenumbruch1");
     EXPECT_TRUE(document.RichEdit1->WordWrap());
     EXPECT_EQ(document.RichEdit1->ScrollBars(), RichEdit::ScrollStyle::Vertical);
@@ -118,7 +118,7 @@ TEST_F(TextEditorEditing, WordWrapSwitchesTheScrollBars) {
 // taller than the editor can lay out: the switch is refused with an error box,
 // and lines, scroll bars and check mark stay as they were.
 TEST_F(TextEditorEditing, WordWrapThatWouldMakeTheTextTooTallIsRefused) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     WriteFile(QStringLiteral("lang.rtf"),
               "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs400 " + QByteArray("ab ").repeated(200000) + "}");
     document.LoadDocument(FilePath(QStringLiteral("lang.rtf")));
@@ -140,7 +140,7 @@ TEST_F(TextEditorEditing, WordWrapThatWouldMakeTheTextTooTallIsRefused) {
 // out where they cannot be reached: an error box says why, and the check mark
 // and the scroll bars follow as if wrap had been switched off.
 TEST_F(TextEditorEditing, NarrowingAWrappedWindowTooFarDropsTheWrap) {
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Trigger(document, "Zeilenumbruch1");
     ASSERT_TRUE(document.RichEdit1->WordWrap());
     document.RichEdit1->setFixedWidth(600);

@@ -22,7 +22,7 @@ constexpr char kLetter[] = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\f0\
 
 TEST_F(TextEditorFiles, LoadedDocumentIsCaptionedUnchangedWithTheCaretAtTheStart) {
     WriteFile(QStringLiteral("brief.rtf"), kLetter);
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     Type(document, QStringLiteral("gone"));
     document.LoadDocument(FilePath(QStringLiteral("brief.rtf")));
     EXPECT_EQ(document.Caption(), QStringLiteral("brief.rtf"));
@@ -35,7 +35,7 @@ TEST_F(TextEditorFiles, LoadedDocumentIsCaptionedUnchangedWithTheCaretAtTheStart
 
 TEST_F(TextEditorFiles, SaveWritesRichTextUnderTheDocumentsNameAndClearsTheChange) {
     WriteFile(QStringLiteral("notiz.txt"), "plain words");
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     document.LoadDocument(FilePath(QStringLiteral("notiz.txt")));
     document.RichEdit1->moveCursor(QTextCursor::End);
     Type(document, QStringLiteral(" und mehr"));
@@ -54,7 +54,7 @@ TEST_F(TextEditorFiles, SaveWritesRichTextUnderTheDocumentsNameAndClearsTheChang
 // that cannot be written leaves the text changed. Both report the error.
 TEST_F(TextEditorFiles, UnreadableAndUnwritableFilesAreReported) {
     MessageBoxScript boxes;
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     const QString missing = FilePath(QStringLiteral("fehlt.rtf"));
     document.LoadDocument(missing);
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(TextEditorFiles, AFileTooTallToShowIsNotOverwrittenBySave) {
     MessageBoxScript boxes;
     DialogScript dialogs;
     dialogs.Cancel();
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     document.LoadDocument(FilePath(QStringLiteral("hoch.rtf")));
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
@@ -113,7 +113,7 @@ TEST_F(TextEditorFiles, FilesTheEditorCannotOpenAreRefusedAtOnce) {
         MessageBoxScript boxes;
         DialogScript dialogs;
         dialogs.Cancel();
-        TForm2& document = Document();
+        TextDocumentWindow& document = Document();
         document.LoadDocument(path);
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
@@ -145,9 +145,9 @@ TEST_F(TextEditorFiles, ClosingAChangedDocumentAsksWhetherToSave) {
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteFile(QStringLiteral("a.txt"), "old");
-        if (DocumentCount() == 0) Trigger(*Form1, "Neu1");
+        if (DocumentCount() == 0) Trigger(*gTextEditorWindow, "Neu1");
         Settle();
-        TForm2& document = Document();
+        TextDocumentWindow& document = Document();
         document.LoadDocument(FilePath(QStringLiteral("a.txt")));
         Type(document, QStringLiteral("new "));
         MessageBoxScript boxes;

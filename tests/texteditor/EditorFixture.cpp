@@ -12,22 +12,22 @@ namespace kv::test {
 using namespace kv::texteditor;
 
 void TextEditorTest::SetUp() {
-    CreateFormIfNeeded(Form1);
-    Form1->Show();
+    CreateFormIfNeeded(gTextEditorWindow);
+    gTextEditorWindow->Show();
     Settle();
 }
 
 void TextEditorTest::TearDown() {
-    delete Form1;
+    delete gTextEditorWindow;
     Settle();
-    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(gTextEditorWindow, nullptr);
 }
 
-TForm2& TextEditorTest::Document(std::size_t n) { return *Form1->Documents().at(n); }
+TextDocumentWindow& TextEditorTest::Document(std::size_t n) { return *gTextEditorWindow->Documents().at(n); }
 
-std::size_t TextEditorTest::DocumentCount() const { return Form1->Documents().size(); }
+std::size_t TextEditorTest::DocumentCount() const { return gTextEditorWindow->Documents().size(); }
 
-void TextEditorTest::Type(TForm2& document, const QString& text) {
+void TextEditorTest::Type(TextDocumentWindow& document, const QString& text) {
     document.RichEdit1->setFocus();
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -36,7 +36,7 @@ void TextEditorTest::Type(TForm2& document, const QString& text) {
     }
 }
 
-void TextEditorTest::Select(TForm2& document, int start, int end) {
+void TextEditorTest::Select(TextDocumentWindow& document, int start, int end) {
     QTextCursor cursor(document.RichEdit1->document());
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);

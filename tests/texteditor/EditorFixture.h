@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "texteditor/Unit1.h"
-#include "texteditor/Unit2.h"
+#include "texteditor/TextEditorWindow.h"
+#include "texteditor/TextDocumentWindow.h"
 
 namespace kv::test {
 
@@ -17,12 +17,12 @@ protected:
     void TearDown() override;
 
     // The n-th document window, oldest first.
-    TForm2& Document(std::size_t n = 0);
+    TextDocumentWindow& Document(std::size_t n = 0);
     std::size_t DocumentCount() const;
     // Types text at the caret of a document, as the user does ("\n" as Return).
-    void Type(TForm2& document, const QString& text);
+    void Type(TextDocumentWindow& document, const QString& text);
     // Selects characters [start, end) of a document.
-    void Select(TForm2& document, int start, int end);
+    void Select(TextDocumentWindow& document, int start, int end);
     // Lets deferred deletes and queued menu changes run.
     void Settle();
     QString FilePath(const QString& name) const { return folder_.filePath(name); }

@@ -22,15 +22,15 @@ QStringList MenuTitles(const QMenuBar* bar) {
     return titles;
 }
 
-QMdiSubWindow* WindowOf(TForm2& document) { return qobject_cast<QMdiSubWindow*>(document.parentWidget()); }
+QMdiSubWindow* WindowOf(TextDocumentWindow& document) { return qobject_cast<QMdiSubWindow*>(document.parentWidget()); }
 
 using TextEditorFrame = TextEditorTest;
 
 TEST_F(TextEditorFrame, StartsWithOneUntitledDocumentWhoseMenuTheFrameShows) {
-    EXPECT_EQ(Form1->Caption(), QStringLiteral("Kalvoria Text editor"));
-    EXPECT_EQ(Form1->HelpContext, 13100);
+    EXPECT_EQ(gTextEditorWindow->Caption(), QStringLiteral("Kalvoria Text editor"));
+    EXPECT_EQ(gTextEditorWindow->HelpContext, 13100);
     ASSERT_EQ(DocumentCount(), 1u);
-    TForm2& document = Document();
+    TextDocumentWindow& document = Document();
     EXPECT_EQ(document.Caption(), QStringLiteral("Untitled"));
     EXPECT_EQ(document.DocumentPath, QStringLiteral("ohne Namen"));
     EXPECT_EQ(document.RichEdit1->Font().family(), QStringLiteral("MS Sans Serif"));
@@ -40,11 +40,11 @@ TEST_F(TextEditorFrame, StartsWithOneUntitledDocumentWhoseMenuTheFrameShows) {
     EXPECT_TRUE(document.Links1->Checked());
     EXPECT_FALSE(document.RichEdit1->Modified());
 
-    EXPECT_EQ(MenuTitles(Form1->ShownMenu()),
+    EXPECT_EQ(MenuTitles(gTextEditorWindow->ShownMenu()),
               (QStringList{"&File", "&Edit", "&Character", "&Window", "&Help"}));
-    EXPECT_EQ(Form1->ShownMenu()->actions().at(0), document.Datei1->Action());
-    EXPECT_TRUE(Form1->ShownMenu()->isVisible());
-    EXPECT_FALSE(Form1->MainMenu1->isVisible());
+    EXPECT_EQ(gTextEditorWindow->ShownMenu()->actions().at(0), document.Datei1->Action());
+    EXPECT_TRUE(gTextEditorWindow->ShownMenu()->isVisible());
+    EXPECT_FALSE(gTextEditorWindow->MainMenu1->isVisible());
     EXPECT_FALSE(document.MainMenu1->isVisible());
 }
 
@@ -62,35 +62,35 @@ TEST_F(TextEditorFrame, FrameMenuReturnsWhenTheLastDocumentCloses) {
     Trigger(Document(), "Schliessen1");
     Settle();
     EXPECT_EQ(DocumentCount(), 0u);
-    EXPECT_EQ(Form1->ShownMenu(), Form1->MainMenu1);
-    EXPECT_TRUE(Form1->MainMenu1->isVisible());
-    EXPECT_EQ(MenuTitles(Form1->ShownMenu()), QStringList{"&File"});
+    EXPECT_EQ(gTextEditorWindow->ShownMenu(), gTextEditorWindow->MainMenu1);
+    EXPECT_TRUE(gTextEditorWindow->MainMenu1->isVisible());
+    EXPECT_EQ(MenuTitles(gTextEditorWindow->ShownMenu()), QStringList{"&File"});
 
-    Trigger(*Form1, "Neu1");
+    Trigger(*gTextEditorWindow, "Neu1");
     Settle();
     ASSERT_EQ(DocumentCount(), 1u);
-    EXPECT_EQ(Form1->ShownMenu()->actions().at(0), Document().Datei1->Action());
+    EXPECT_EQ(gTextEditorWindow->ShownMenu()->actions().at(0), Document().Datei1->Action());
 }
 
 TEST_F(TextEditorFrame, ActiveDocumentsMenuIsShown) {
     Trigger(Document(), "Neu1");   // the document's New acts as the frame's
     Settle();
     ASSERT_EQ(DocumentCount(), 2u);
-    EXPECT_EQ(Form1->ActiveDocument(), &Document(1));
-    EXPECT_EQ(Form1->ShownMenu()->actions().at(1), Document(1).Bearbeiten1->Action());
+    EXPECT_EQ(gTextEditorWindow->ActiveDocument(), &Document(1));
+    EXPECT_EQ(gTextEditorWindow->ShownMenu()->actions().at(1), Document(1).Bearbeiten1->Action());
 
-    Form1->findChild<QMdiArea*>()->setActiveSubWindow(WindowOf(Document(0)));
-    EXPECT_EQ(Form1->ShownMenu()->actions().at(1), Document(0).Bearbeiten1->Action());
+    gTextEditorWindow->findChild<QMdiArea*>()->setActiveSubWindow(WindowOf(Document(0)));
+    EXPECT_EQ(gTextEditorWindow->ShownMenu()->actions().at(1), Document(0).Bearbeiten1->Action());
 
     Trigger(Document(0), "Schliessen1");
     Settle();
     ASSERT_EQ(DocumentCount(), 1u);
-    EXPECT_EQ(Form1->ShownMenu()->actions().at(1), Document(0).Bearbeiten1->Action());
+    EXPECT_EQ(gTextEditorWindow->ShownMenu()->actions().at(1), Document(0).Bearbeiten1->Action());
 }
 
 // A new window does not hide the titles of those before it.
 TEST_F(TextEditorFrame, NewDocumentsOpenBelowAndRightOfTheOnesBefore) {
-    Trigger(*Form1, "Neu1");
+    Trigger(*gTextEditorWindow, "Neu1");
     Trigger(Document(1), "Neu1");
     Settle();
     ASSERT_EQ(DocumentCount(), 3u);
@@ -106,8 +106,8 @@ TEST_F(TextEditorFrame, NewDocumentsOpenBelowAndRightOfTheOnesBefore) {
 }
 
 TEST_F(TextEditorFrame, TileAndCascadeArrangeTheDocuments) {
-    Trigger(*Form1, "Neu1");
-    Trigger(*Form1, "Neu1");
+    Trigger(*gTextEditorWindow, "Neu1");
+    Trigger(*gTextEditorWindow, "Neu1");
     Settle();
     ASSERT_EQ(DocumentCount(), 3u);
     Trigger(Document(), "Neben1");
@@ -133,7 +133,7 @@ TEST_F(TextEditorFrame, TwoFormattedDocumentsTiled) {
               "\\pard\\qc\\f0\\fs32\\b Einladung\\b0\\par\\pard\\f1\\fs24 Liebe Gr\\'fc\\'dfe an "
               "{\\i\\cf1 alle} Sch\\'fcler,\\par\\pard\\qr\\f0\\fs20\\ul Kalvoria\\ulnone\\par}");
     Document().LoadDocument(FilePath(QStringLiteral("brief.rtf")));
-    Trigger(*Form1, "Neu1");
+    Trigger(*gTextEditorWindow, "Neu1");
     Settle();
     Type(Document(1), QStringLiteral("Zweites Dokument\nmit zwei Zeilen"));
     Trigger(Document(1), "Neben1");
@@ -141,25 +141,25 @@ TEST_F(TextEditorFrame, TwoFormattedDocumentsTiled) {
     const QRect first = WindowOf(Document(0))->geometry();
     const QRect second = WindowOf(Document(1))->geometry();
     EXPECT_FALSE(first.intersects(second));
-    EXPECT_TRUE(Form1->findChild<QMdiArea*>()->rect().contains(first.united(second)));
+    EXPECT_TRUE(gTextEditorWindow->findChild<QMdiArea*>()->rect().contains(first.united(second)));
     EXPECT_EQ(Document(0).RichEdit1->document()->blockCount(), 3);
-    Snapshot(*Form1, QStringLiteral("two-documents"));
+    Snapshot(*gTextEditorWindow, QStringLiteral("two-documents"));
 }
 
 TEST_F(TextEditorFrame, EscClosesTheDocumentItIsTypedIn) {
-    Trigger(*Form1, "Neu1");
+    Trigger(*gTextEditorWindow, "Neu1");
     Settle();
-    TForm2& second = Document(1);
+    TextDocumentWindow& second = Document(1);
     second.RichEdit1->setFocus();
     QTest::keyClick(second.RichEdit1, Qt::Key_Escape);
     Settle();
     ASSERT_EQ(DocumentCount(), 1u);
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(gTextEditorWindow->isVisible());
 }
 
 // Closing the frame asks about each changed document; one Cancel keeps all.
 TEST_F(TextEditorFrame, ClosingTheFrameAsksEveryChangedDocument) {
-    Trigger(*Form1, "Neu1");
+    Trigger(*gTextEditorWindow, "Neu1");
     Settle();
     Type(Document(0), QStringLiteral("first"));
     Type(Document(1), QStringLiteral("second"));
@@ -170,15 +170,15 @@ TEST_F(TextEditorFrame, ClosingTheFrameAsksEveryChangedDocument) {
         ASSERT_EQ(boxes.Shown().size(), 2u);
         EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Änderungen speichern in ohne Namen?"));
         EXPECT_EQ(boxes.Shown()[0].Buttons, mbYes | mbNo | mbCancel);
-        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_TRUE(gTextEditorWindow->isVisible());
         EXPECT_EQ(DocumentCount(), 2u);
     }
     MessageBoxScript boxes;
     boxes.Answer(mrNo).Answer(mrNo);
-    Form1->setFocus();
-    QTest::keyClick(Form1, Qt::Key_Escape);
+    gTextEditorWindow->setFocus();
+    QTest::keyClick(gTextEditorWindow, Qt::Key_Escape);
     EXPECT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(gTextEditorWindow->isVisible());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Document window of the text editor: building the window, files and closing.
-#include "texteditor/Unit2.h"
+#include "texteditor/TextDocumentWindow.h"
 
 #include <QFileInfo>
 #include <QMdiSubWindow>
@@ -10,7 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
-#include "texteditor/Unit1.h"
+#include "texteditor/TextEditorWindow.h"
 
 namespace kv::texteditor {
 
@@ -18,7 +18,7 @@ void ShowError(const Error& error) {
     ShowErrorMessage(error.Message());
 }
 
-TForm2::TForm2(QWidget* parent) : Form(parent) {
+TextDocumentWindow::TextDocumentWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form2"));
     SetCaption(QStringLiteral("Untitled"));
     SetBounds(0, 0, 446, 370);
@@ -47,7 +47,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent) {
     MainMenu1->hide();
 }
 
-void TForm2::BuildMenus() {
+void TextDocumentWindow::BuildMenus() {
     const auto item = [](QObject* parent, const char* name, const QString& caption) {
         return Make<MenuItem>(parent, name, {}, caption);
     };
@@ -96,9 +96,9 @@ void TForm2::BuildMenus() {
     Kopieren2 = item(PopupMenu1, "Kopieren2", QStringLiteral("&Kopieren"));
     Einfuegen2 = item(PopupMenu1, "Einfuegen2", QStringLiteral("&Einfügen"));
 
-    Neu1->OnClick = [](QObject* Sender) { Form1->Neu1Click(Sender); };
-    Oeffnen1->OnClick = [](QObject* Sender) { Form1->Oeffnen1Click(Sender); };
-    Beenden1->OnClick = [](QObject* Sender) { Form1->Beenden1Click(Sender); };
+    Neu1->OnClick = [](QObject* Sender) { gTextEditorWindow->Neu1Click(Sender); };
+    Oeffnen1->OnClick = [](QObject* Sender) { gTextEditorWindow->Oeffnen1Click(Sender); };
+    Beenden1->OnClick = [](QObject* Sender) { gTextEditorWindow->Beenden1Click(Sender); };
     Schliessen1->OnClick = [this](QObject* Sender) { Schliessen1Click(Sender); };
     Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
     Speichernals1->OnClick = [this](QObject* Sender) { Speichernals1Click(Sender); };
@@ -118,13 +118,13 @@ void TForm2::BuildMenus() {
     Hilfe1->OnClick = [this](QObject* Sender) { Hilfe1Click(Sender); };
 }
 
-void TForm2::FormCreate() {
+void TextDocumentWindow::FormCreate() {
     DocumentPath = QString::fromUtf16(kNoDocumentName);
     SaveDialog1->Filter = QString::fromUtf16(kDocumentFilter);
     SaveDialog1->DefaultExt = QString::fromUtf16(kDocumentExtension);
 }
 
-void TForm2::LoadDocument(const QString& path) {
+void TextDocumentWindow::LoadDocument(const QString& path) {
     DocumentPath = path;
     SetCaption(QFileInfo(path).fileName());
     try {
@@ -143,7 +143,7 @@ void TForm2::LoadDocument(const QString& path) {
     RichEdit1->SetModified(false);   // the load left the caret at the start
 }
 
-void TForm2::Speichern1Click(QObject* Sender) {
+void TextDocumentWindow::Speichern1Click(QObject* Sender) {
     if (DocumentPath == QString::fromUtf16(kNoDocumentName)) {
         Speichernals1Click(Sender);
         return;
@@ -158,7 +158,7 @@ void TForm2::Speichern1Click(QObject* Sender) {
 }
 
 // The save dialog replaces an existing file without asking.
-void TForm2::Speichernals1Click(QObject* Sender) {
+void TextDocumentWindow::Speichernals1Click(QObject* Sender) {
     SaveDialog1->FileName = DocumentPath;
     if (!SaveDialog1->Execute()) return;
     DocumentPath = SaveDialog1->FileName;
@@ -167,7 +167,7 @@ void TForm2::Speichernals1Click(QObject* Sender) {
 }
 
 // Closing goes through the window frame, so that frame and document go together.
-void TForm2::Schliessen1Click(QObject*) {
+void TextDocumentWindow::Schliessen1Click(QObject*) {
     if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) window->close();
     else Close();
 }
@@ -175,7 +175,7 @@ void TForm2::Schliessen1Click(QObject*) {
 // A changed document asks whether to keep the changes. Yes keeps the window
 // open when the text could not be saved, also when the save dialog was
 // cancelled, so that no changes are lost without the user choosing No.
-bool TForm2::FormCloseQuery() {
+bool TextDocumentWindow::FormCloseQuery() {
     if (!RichEdit1->Modified()) return true;
     MessageBoxRequest request;
     request.Text = QStringLiteral("Änderungen speichern in %1?").arg(DocumentPath);
@@ -190,9 +190,9 @@ bool TForm2::FormCloseQuery() {
     }
 }
 
-void TForm2::FormClose(CloseAction& action) { action = CloseAction::Free; }
+void TextDocumentWindow::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-void TForm2::FormKeyDown(std::uint16_t& key, ShiftState) {
+void TextDocumentWindow::FormKeyDown(std::uint16_t& key, ShiftState) {
     if (key == VK_ESCAPE) Schliessen1Click(this);
 }
 

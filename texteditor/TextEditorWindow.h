@@ -18,7 +18,7 @@ class OpenDialog;
 
 namespace texteditor {
 
-class TForm2;
+class TextDocumentWindow;
 
 // The file types of the open and save dialogs, and the extension a typed name gets.
 inline constexpr char16_t kDocumentFilter[] = u"Text Files (*.txt)|*.txt|Alle Files(*.*)|*.*";
@@ -27,10 +27,10 @@ inline constexpr char16_t kDocumentExtension[] = u"txt";
 // The current folder at program start; the help file lies below it.
 inline constinit QString BaseFolder{};
 
-class TForm1 : public Form {
+class TextEditorWindow : public Form {
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TextEditorWindow(QWidget* parent = nullptr);
+    ~TextEditorWindow() override;
 
     MainMenu* MainMenu1;
     MenuItem* Datei1;
@@ -45,8 +45,8 @@ public:
     void Beenden1Click(QObject* Sender);
 
     // The document windows, oldest first, and the active one (nullptr: none).
-    std::vector<TForm2*> Documents() const;
-    TForm2* ActiveDocument() const;
+    std::vector<TextDocumentWindow*> Documents() const;
+    TextDocumentWindow* ActiveDocument() const;
     // The menu bar shown now: the active document's menus, or the frame's own.
     QMenuBar* ShownMenu() const;
     void TileDocuments();
@@ -59,16 +59,16 @@ protected:
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
-    TForm2* NewDocument();
+    TextDocumentWindow* NewDocument();
     void AfterDocumentGone();
-    void ShowMenuOf(TForm2* document);
+    void ShowMenuOf(TextDocumentWindow* document);
 
     QMdiArea* mdiArea_;
     QMenuBar* documentMenu_;       // carries the active document's menus
-    TForm2* menuOwner_ = nullptr;  // whose menus documentMenu_ shows
+    TextDocumentWindow* menuOwner_ = nullptr;  // whose menus documentMenu_ shows
 };
 
-inline constinit TForm1* Form1 = nullptr;
+inline constinit TextEditorWindow* gTextEditorWindow = nullptr;
 
 }  // namespace texteditor
 }  // namespace kv

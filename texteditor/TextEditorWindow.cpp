@@ -1,5 +1,5 @@
 // Frame window of the text editor.
-#include "texteditor/Unit1.h"
+#include "texteditor/TextEditorWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,16 +16,16 @@
 #include "platform/ui/HelpSystem.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
-#include "texteditor/Unit2.h"
+#include "texteditor/TextDocumentWindow.h"
 
 namespace kv::texteditor {
 
 namespace {
 
 // The document window that holds a widget, or nullptr.
-TForm2* DocumentOf(QWidget* widget) {
+TextDocumentWindow* DocumentOf(QWidget* widget) {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (auto* document = dynamic_cast<TForm2*>(w)) return document;
+        if (auto* document = dynamic_cast<TextDocumentWindow*>(w)) return document;
     }
     return nullptr;
 }
@@ -45,7 +45,7 @@ QIcon DocumentIcon() {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : Form(parent) {
+TextEditorWindow::TextEditorWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form1"));
     SetCaption(QStringLiteral("Kalvoria Text editor"));
     SetBounds(0, 0, 568, 451);
@@ -73,12 +73,12 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     documentMenu_->setNativeMenuBar(false);
     documentMenu_->hide();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (TForm2* document = window ? DocumentOf(window->widget()) : nullptr) ShowMenuOf(document);
+        if (TextDocumentWindow* document = window ? DocumentOf(window->widget()) : nullptr) ShowMenuOf(document);
     });
 }
 
 // The documents go before the frame, which their last signals still reach.
-TForm1::~TForm1() {
+TextEditorWindow::~TextEditorWindow() {
     disconnect(mdiArea_, nullptr, this, nullptr);
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
         if (window->widget() != nullptr) disconnect(window->widget(), nullptr, this, nullptr);
@@ -86,28 +86,28 @@ TForm1::~TForm1() {
     delete mdiArea_;
 }
 
-void TForm1::FormCreate() {
+void TextEditorWindow::FormCreate() {
     BaseFolder = QDir::currentPath();
     const QString helpFile = BaseFolder + QStringLiteral("/Help/KVHelp.hlp");
     HelpSystem::SetHelpFile(helpFile);
     if (Application* app = App()) app->HelpFile = helpFile;
 }
 
-void TForm1::FormShow() { Neu1Click(this); }
+void TextEditorWindow::FormShow() { Neu1Click(this); }
 
-void TForm1::Neu1Click(QObject*) { NewDocument(); }
+void TextEditorWindow::Neu1Click(QObject*) { NewDocument(); }
 
-void TForm1::Oeffnen1Click(QObject*) {
+void TextEditorWindow::Oeffnen1Click(QObject*) {
     OpenDialog1->Filter = QString::fromUtf16(kDocumentFilter);
     OpenDialog1->DefaultExt = QString::fromUtf16(kDocumentExtension);
     if (!OpenDialog1->Execute()) return;
     NewDocument()->LoadDocument(OpenDialog1->FileName);
 }
 
-void TForm1::Beenden1Click(QObject*) { Close(); }
+void TextEditorWindow::Beenden1Click(QObject*) { Close(); }
 
-TForm2* TForm1::NewDocument() {
-    auto* document = new TForm2();
+TextDocumentWindow* TextEditorWindow::NewDocument() {
+    auto* document = new TextDocumentWindow();
     document->RunCreate();
     const std::size_t earlier = Documents().size();
     QMdiSubWindow* window = mdiArea_->addSubWindow(document);
@@ -130,37 +130,37 @@ TForm2* TForm1::NewDocument() {
 
 // The documents' windows outlive nothing: one whose document was freed
 // directly goes too. The menu is then chosen afresh.
-void TForm1::AfterDocumentGone() {
+void TextEditorWindow::AfterDocumentGone() {
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
         if (window->widget() == nullptr) delete window;
     }
     if (menuOwner_ != nullptr) return;
-    TForm2* next = ActiveDocument();
+    TextDocumentWindow* next = ActiveDocument();
     if (next == nullptr && !Documents().empty()) next = Documents().back();
     ShowMenuOf(next);
 }
 
-std::vector<TForm2*> TForm1::Documents() const {
-    std::vector<TForm2*> documents;
+std::vector<TextDocumentWindow*> TextEditorWindow::Documents() const {
+    std::vector<TextDocumentWindow*> documents;
     for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
-        if (TForm2* document = DocumentOf(window->widget())) documents.push_back(document);
+        if (TextDocumentWindow* document = DocumentOf(window->widget())) documents.push_back(document);
     }
     return documents;
 }
 
-TForm2* TForm1::ActiveDocument() const {
+TextDocumentWindow* TextEditorWindow::ActiveDocument() const {
     QMdiSubWindow* window = mdiArea_->currentSubWindow();
     return window ? DocumentOf(window->widget()) : nullptr;
 }
 
-QMenuBar* TForm1::ShownMenu() const { return Menu(); }
+QMenuBar* TextEditorWindow::ShownMenu() const { return Menu(); }
 
-void TForm1::TileDocuments() { mdiArea_->tileSubWindows(); }
+void TextEditorWindow::TileDocuments() { mdiArea_->tileSubWindows(); }
 
-void TForm1::CascadeDocuments() { mdiArea_->cascadeSubWindows(); }
+void TextEditorWindow::CascadeDocuments() { mdiArea_->cascadeSubWindows(); }
 
 // The active document's menus take the place of the frame's own menu.
-void TForm1::ShowMenuOf(TForm2* document) {
+void TextEditorWindow::ShowMenuOf(TextDocumentWindow* document) {
     menuOwner_ = document;
     documentMenu_->clear();
     if (document != nullptr) {
@@ -177,17 +177,17 @@ void TForm1::ShowMenuOf(TForm2* document) {
 
 // Closing the frame asks each document first, the front one first; one
 // Cancel keeps the frame and every document open.
-bool TForm1::FormCloseQuery() {
+bool TextEditorWindow::FormCloseQuery() {
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::StackingOrder);
     for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
-        if (TForm2* document = DocumentOf((*window)->widget()); document && !document->FormCloseQuery()) return false;
+        if (TextDocumentWindow* document = DocumentOf((*window)->widget()); document && !document->FormCloseQuery()) return false;
     }
     return true;
 }
 
 // Keys typed in a document window belong to that window's key handler.
-void TForm1::FormKeyDown(std::uint16_t& key, ShiftState shift) {
-    if (TForm2* document = DocumentOf(QApplication::focusWidget())) {
+void TextEditorWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+    if (TextDocumentWindow* document = DocumentOf(QApplication::focusWidget())) {
         document->FormKeyDown(key, shift);
         return;
     }

@@ -22,9 +22,9 @@ namespace texteditor {
 // The name a document without a file carries in place of its path.
 inline constexpr char16_t kNoDocumentName[] = u"ohne Namen";
 
-class TForm2 : public Form {
+class TextDocumentWindow : public Form {
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit TextDocumentWindow(QWidget* parent = nullptr);
 
     RichEdit* RichEdit1;
     MainMenu* MainMenu1;
@@ -71,7 +71,7 @@ protected:
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 
 private:
-    friend class TForm1;   // the frame asks its documents before it closes and hands on their keys
+    friend class TextEditorWindow;   // the frame asks its documents before it closes and hands on their keys
     void BuildMenus();
 };
 
