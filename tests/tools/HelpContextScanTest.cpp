@@ -28,19 +28,19 @@ TEST(HelpContextScan, FindsEachWayAContextIsWritten) {
         {"constants", "constexpr int kHelpContext = 2010;\nconstexpr int kTriangleHelp = 3700;\nconstexpr int kHelpExtract = 11170;\n"
                       "inline constexpr int kListingHelpContext = 1980;",
          {1980, 2010, 3700, 11170}},
-        {"ternary", "void TForm350::FormCreate() { HelpContext = Form348 ? 30069 : Form112 ? 30068 : 0; }", {30068, 30069}},
-        {"lambda", "extern const SceneTopicRecord kScene{\n  .Places = {.Help = 10},\n  .HelpContext = [] { return Form112 ? 1043 : 0; },\n};",
+        {"ternary", "void FilledSurfacePanel::FormCreate() { HelpContext = gFilledSurfacesWindow ? 30069 : gImplicitFunctionsWindow ? 30068 : 0; }", {30068, 30069}},
+        {"lambda", "extern const SceneTopicRecord kScene{\n  .Places = {.Help = 10},\n  .HelpContext = [] { return gImplicitFunctionsWindow ? 1043 : 0; },\n};",
          {1043}},
         {"call, with conditions", "void F() {\n  HelpSystem::ShowContext(BlockExtractMode == 1 ? kExtractHelp : 11180);\n"
                                   "  HelpSystem::ShowContext(2 != Step ? 11110 : 11120);\n}",
          {11110, 11120, 11180}},
         {"function returning pages",
-         "int SequencesHelp() { return Form124 ? (RecursiveSequenceMode ? 30005 : 1008) : 0; }", {1008, 30005}},
+         "int SequencesHelp() { return gNumberSequencesWindow ? (RecursiveSequenceMode ? 30005 : 1008) : 0; }", {1008, 30005}},
         {"function setting a local",
-         "int LineHelpContext() {\n  int context = 0;\n  if (Form44) context = 6700;\n  if (Form46) context = 6800;\n  return context;\n}",
+         "int LineHelpContext() {\n  int context = 0;\n  if (gLinePointDirectionWindow) context = 6700;\n  if (gLineTwoPointWindow) context = 6800;\n  return context;\n}",
          {6700, 6800}},
         {"member function with a switch",
-         "int TForm16::CurrentHelpContext() const {\n  switch (Mode) {\n  case 2: return 7610;\n  case 3: return 7630;\n  }\n"
+         "int LinearSystemResultsWindow::CurrentHelpContext() const {\n  switch (Mode) {\n  case 2: return 7610;\n  case 3: return 7630;\n  }\n"
          "  return Values().HelpContext;\n}",
          {7610, 7630}},
         {"positional rows of a record",
@@ -59,8 +59,8 @@ TEST(HelpContextScan, FindsEachWayAContextIsWritten) {
          {9000, 10000}},
         {"parameter of a constructor and a function",
          "class TopicWindow : public Form {\npublic:\n  TopicWindow(QWidget* parent, int helpContext, const char16_t* statusText);\n};\n"
-         "TForm242::TForm242(QWidget* parent) : TopicWindow(parent, 4950, u\" Value systems\") {}\n"
-         "void SetUpTopicWindow(Form& form, int helpContext = 0);\nvoid TForm125::Build() { SetUpTopicWindow(*this, 2830); }",
+         "ValueSystemsWindow::ValueSystemsWindow(QWidget* parent) : TopicWindow(parent, 4950, u\" Value systems\") {}\n"
+         "void SetUpTopicWindow(Form& form, int helpContext = 0);\nvoid SelfDefinedLibraryWindow::Build() { SetUpTopicWindow(*this, 2830); }",
          {2830, 4950}},
         {"page table", "constexpr ModePage kPages[] = {\n  {kModeCycloids, 30001}, {kModeHypocycloid, 30002},\n};", {30001, 30002}},
     };
@@ -86,7 +86,7 @@ TEST(HelpContextScan, LeavesLookAlikesAlone) {
         {"a preprocessor line", "#define HelpContext = 1111"},
         {"a window class that carries a help member",
          "class Form : public QWidget {\npublic:\n  int HelpContext = 0;\n};\n"
-         "class TForm326 : public Form {\npublic:\n  static constexpr int kRows = 6;\n};"},
+         "class CurvePointsDialog : public Form {\npublic:\n  static constexpr int kRows = 6;\n};"},
         {"a derived struct", "struct Base { int HelpContext; };\nstruct Derived : Base { int Width = 1; };"},
         {"the page count of a call", "int n = topic->HelpContext();\nif (record->HelpContext) Show(2500);"},
         {"a comparison", "bool b = HelpContext == 1800;"},
@@ -102,7 +102,7 @@ TEST(HelpContextScan, FollowsRecordsAndParametersAcrossFiles) {
         {"frame/Frame.h", "struct Member {\n  const char* Name;\n  int HelpContext;\n};\n"
                           "class Chooser : public Form {\npublic:\n  Chooser(QWidget* parent, const QString& caption, int helpContext);\n};"},
         {"topic/VectorProductWindow.cpp", "constexpr Member kMember{\"Form38\",\n  6200};\n"
-                             "TForm157::TForm157(QWidget* p) : Chooser(p, QStringLiteral(\"Listing, all\"), 1980) {}"},
+                             "VisibleObjectsChooser::VisibleObjectsChooser(QWidget* p) : Chooser(p, QStringLiteral(\"Listing, all\"), 1980) {}"},
     };
     const std::vector<ContextSite> sites = ScanSources(sources);
     ASSERT_EQ(sites.size(), 2u);
@@ -124,7 +124,7 @@ TEST(HelpContextTable, NamesEachMismatchWithTheSources) {
     const std::string header = "context\tkind\twindow\tfiles\tcaption\tmenu\tnote\n";
     const std::string main = "1800\twindow\tTForm106\tsrc/app/MainWindowPrograms.cpp\tKalvoria\tHelp / Contents\t\n";
     const std::string library =
-        "1500\twindow\tTForm113; TForm14\tsrc/topics/calculus/FormulaListingWindow.cpp; src/topics/calculus/FormulaLibraryWindow.cpp\tFormula library\t\t\n";
+        "1500\twindow\tTForm113; FormulaListingWindow\tsrc/topics/calculus/FormulaListingWindow.cpp; src/topics/calculus/FormulaLibraryWindow.cpp\tFormula library\t\t\n";
     struct Case {
         const char* what;
         std::string table;

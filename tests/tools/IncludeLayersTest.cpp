@@ -144,7 +144,7 @@ TEST(IncludeLayers, AReportWindowsHeaderStaysInTheReportEngine) {
         {"topics/numbers/NumberTopicLists.cpp", "reports/ReportRegistry.h", false},
         // no report window's header
         {"topics/solids/SphereLineSheet.cpp", "topics/solids/SphereLineWindow.h", false},
-        {"topics/numbers/NumberTopicLists.cpp", "reports/Unit.h", false},
+        {"topics/numbers/NumberTopicLists.cpp", "reports/ReportForm.h", false},
         {"topics/numbers/NumberTopicLists.cpp", "reports/ResultsReportLayout.h", false},
         {"topics/numbers/NumberTopicLists.cpp", "reports/state/ResultsReportForm.h", false},
     };

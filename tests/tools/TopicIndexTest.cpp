@@ -40,19 +40,19 @@ TEST(TopicIndex, RowsOfBuiltWindows) {
     const std::vector<TopicRow> rows = TopicRows(kSrc);
     const TopicRow* equations = Find(rows, "Algebra", "Equations of 2nd - 4th degree");
     ASSERT_NE(equations, nullptr);
-    EXPECT_EQ(equations->Window, "TForm107");
+    EXPECT_EQ(equations->Window, "PolynomialEquationsWindow");
     EXPECT_TRUE(equations->Built);
     EXPECT_EQ(equations->Files, (std::vector<std::string>{"topics/algebra/PolynomialEquationsWindow.h", "topics/algebra/PolynomialEquationsWindow.cpp"}));
 
     const TopicRow* triangle = Find(rows, "Geometry / Triangle", "Right-angled triangle");
     ASSERT_NE(triangle, nullptr);
-    EXPECT_EQ(triangle->Window, "TForm68");
+    EXPECT_EQ(triangle->Window, "RightTriangleWindow");
     EXPECT_EQ(triangle->Files, (std::vector<std::string>{"topics/geometry/RightTriangleWindow.h", "topics/geometry/RightTriangleWindow.cpp"}));
 
     // Opened by a routine of its own, whose file is listed after the window's.
     const TopicRow* construction = Find(rows, "3D-Mathematics", "3D - Construction with objects");
     ASSERT_NE(construction, nullptr);
-    EXPECT_EQ(construction->Window, "TForm186");
+    EXPECT_EQ(construction->Window, "SpaceToolsWindow");
     ASSERT_FALSE(construction->Files.empty());
     EXPECT_EQ(construction->Files.front(), "construction3d/SpaceToolsWindow.h");
     EXPECT_EQ(construction->Files.back(), "construction3d/Construction3DEntry.cpp");
@@ -60,7 +60,7 @@ TEST(TopicIndex, RowsOfBuiltWindows) {
     // An interactive graph topic: the graph window and the file of its command.
     const TopicRow* thales = Find(rows, "Geometry / Geometric theorems", "Thales's theorem");
     ASSERT_NE(thales, nullptr);
-    EXPECT_EQ(thales->Window, "TForm2 (graph window)");
+    EXPECT_EQ(thales->Window, "GraphWindow (graph window)");
     ASSERT_EQ(thales->Files.size(), 1u);
     EXPECT_TRUE(thales->Files[0].ends_with(".cpp"));
 }
@@ -75,18 +75,18 @@ TEST(TopicIndex, OnlyCommandsThatOpenTopicWindows) {
     // The rotation paraboloid, a handler of the main window, opens the 3D window.
     const TopicRow* paraboloid = Find(rows, "3D-Mathematics", "3D - Rotation paraboloid");
     ASSERT_NE(paraboloid, nullptr);
-    EXPECT_EQ(paraboloid->Window, "TForm42");
+    EXPECT_EQ(paraboloid->Window, "View3DWindow");
 }
 
 TEST(TopicIndex, TheTableHasOneLinePerRow) {
     const std::vector<TopicRow> rows = {
-        {"Algebra", "Equations", "TForm75", true, {"topics/calculus/EquationsWindow.h", "topics/calculus/EquationsWindow.cpp"}},
-        {"Analysis / Cycloids", "Cycloid", "TForm2 (graph window)", false, {}},
+        {"Algebra", "Equations", "EquationsWindow", true, {"topics/calculus/EquationsWindow.h", "topics/calculus/EquationsWindow.cpp"}},
+        {"Analysis / Cycloids", "Cycloid", "GraphWindow (graph window)", false, {}},
     };
     const std::string text = IndexText(rows);
     EXPECT_NE(text.find("\n| Menu | Command | Window | Files |\n|---|---|---|---|\n"
-                        "| Algebra | Equations | TForm75 | `topics/calculus/EquationsWindow.h`, `topics/calculus/EquationsWindow.cpp` |\n"
-                        "| Analysis / Cycloids | Cycloid | TForm2 (graph window) | not built yet |\n"),
+                        "| Algebra | Equations | EquationsWindow | `topics/calculus/EquationsWindow.h`, `topics/calculus/EquationsWindow.cpp` |\n"
+                        "| Analysis / Cycloids | Cycloid | GraphWindow (graph window) | not built yet |\n"),
               std::string::npos);
     EXPECT_TRUE(text.ends_with("| not built yet |\n"));
 }

@@ -14,7 +14,7 @@
 //  record      in a positional braced row of a struct that has a data
 //              member named HelpContext, or Help outside a struct named
 //              "...Places" (those hold cascade places), at that member's
-//              place ("constexpr Values kRow{"gPropositionalLogicWindow", 4711, ...};", tables
+//              place ("constexpr Values kRow{"Form5", 4711, ...};", tables
 //              of such rows);
 //  parameter   in a call's argument that stands in the place of a parameter
 //              named helpContext or HelpContext of a function or

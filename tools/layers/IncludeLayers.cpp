@@ -57,13 +57,12 @@ bool BreaksLayers(const Include& include) {
 }
 
 bool ReachesReportWindow(const Include& include) {
-    constexpr std::string_view kReports = "reports/", kWindow = "Unit", kHeader = ".h";
+    // The report windows' headers stand in reports/ itself: ListingReportForm.h,
+    // ResultsReportForm.h.
+    constexpr std::string_view kReports = "reports/", kWindow = "ReportForm.h";
     if (Below(include.File, kReports) || !Below(include.Included, kReports)) return false;
     const std::string_view name = std::string_view(include.Included).substr(kReports.size());
-    if (!Below(name, kWindow) || name.size() <= kWindow.size() + kHeader.size() || !name.ends_with(kHeader))
-        return false;
-    const std::string_view number = name.substr(kWindow.size(), name.size() - kWindow.size() - kHeader.size());
-    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return name.find('/') == std::string_view::npos && name.size() > kWindow.size() && name.ends_with(kWindow);
 }
 
 std::string AllowListLine(const Include& include) {

@@ -5,7 +5,7 @@
 //   core/forms; reports; graph2d and view3d; objects2d and construction3d;
 //   topics; app.
 // The two engines graph2d and view3d do not include each other either.
-// A report window's header (reports/Unit<number>.h) is the report engine's
+// A report window's header (reports/<Name>ReportForm.h) is the report engine's
 // own: no file outside src/reports includes it, allow-list or not; a topic
 // registers its rows through reports/ReportRegistry.h and draws its sheet on
 // reports/ReportSurface.h.

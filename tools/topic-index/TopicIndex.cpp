@@ -47,27 +47,74 @@ bool StartsDefinition(const std::string& line) {
     return !line.empty() && line[0] != ' ' && line[0] != '#' && line[0] != '/' && !line.ends_with(";");
 }
 
-// The files of every window class TFormN by N: the headers that define the
+// The files of every window class by its name: the headers that define the
 // class, then the sources that define its members.
-std::map<int, std::vector<std::string>> WindowFiles(const std::vector<SourceFile>& sources) {
-    static const std::regex classDefinition(R"(^\s*class\s+TForm(\d+)\b[^;]*$)");
-    static const std::regex memberDefinition(R"(\bTForm(\d+)::~?\w+\()");
-    std::map<int, std::vector<std::string>> headers, bodies;
+std::map<std::string, std::vector<std::string>> WindowFiles(const std::vector<SourceFile>& sources,
+                                                            const std::set<std::string>& classes) {
+    static const std::regex classDefinition(R"(^\s*class\s+(\w+)\b[^;]*$)");
+    static const std::regex memberDefinition(R"(\b(\w+)::~?\w+\()");
+    std::map<std::string, std::vector<std::string>> headers, bodies;
     for (const SourceFile& f : sources) {
         const bool header = IsHeader(f.Path);
-        std::set<int> forms;
+        std::set<std::string> forms;
         for (const std::string& line : f.Lines) {
-            if (line.find("TForm") == std::string::npos) continue;
             std::smatch m;
             if (header ? std::regex_search(line, m, classDefinition)
                        : StartsDefinition(line) && std::regex_search(line, m, memberDefinition)) {
-                forms.insert(std::stoi(m[1].str()));
+                if (classes.contains(m[1].str())) forms.insert(m[1].str());
             }
         }
-        for (int form : forms) (header ? headers : bodies)[form].push_back(f.Path);
+        for (const std::string& form : forms) (header ? headers : bodies)[form].push_back(f.Path);
     }
     for (auto& [form, files] : bodies) headers[form].insert(headers[form].end(), files.begin(), files.end());
     return headers;
+}
+
+// The window class of every number of the table of built topics
+// (app/TopicRegistry.cpp): "{68, &OpenTopic<RightTriangleWindow, ...>}"; for a
+// number opened by a routine of its own ("{186, &OpenConstruction3D}"), the
+// class whose constructor names the window "Form186".
+std::map<int, std::string> RegistryClasses(const std::vector<SourceFile>& sources) {
+    static const std::regex topic(R"(\{(\d+), &OpenTopic<(\w+),)");
+    static const std::regex routine(R"(\{(\d+), &(\w+)\})");
+    std::set<std::string> defined;
+    static const std::regex classDefinition(R"(^\s*class\s+(\w+)\b[^;]*$)");
+    for (const SourceFile& f : sources) {
+        if (!IsHeader(f.Path)) continue;
+        for (const std::string& line : f.Lines) {
+            std::smatch m;
+            if (std::regex_search(line, m, classDefinition)) defined.insert(m[1].str());
+        }
+    }
+    std::map<int, std::string> classes;
+    std::map<int, std::string> routines;
+    for (const SourceFile& f : sources) {
+        if (f.Path != "app/TopicRegistry.cpp") continue;
+        for (const std::string& line : f.Lines) {
+            std::smatch m;
+            if (std::regex_search(line, m, topic)) classes[std::stoi(m[1].str())] = m[2].str();
+            else if (std::regex_search(line, m, routine)) routines[std::stoi(m[1].str())] = m[2].str();
+        }
+    }
+    // A window opened by a routine of its own: the class whose constructor
+    // gives it the object name "Form<number>".
+    static const std::regex constructor(R"(^(\w+)::(\w+)\()");
+    for (const auto& [number, name] : routines) {
+        const std::string objectName = "\"Form" + std::to_string(number) + "\"";
+        for (const SourceFile& f : sources) {
+            if (IsHeader(f.Path) || classes.contains(number)) continue;
+            std::string current;
+            for (const std::string& line : f.Lines) {
+                std::smatch m;
+                if (std::regex_search(line, m, constructor) && m[1] == m[2]) current = m[1].str();
+                if (!current.empty() && line.find(objectName) != std::string::npos && defined.contains(current)) {
+                    classes[number] = current;
+                    break;
+                }
+            }
+        }
+    }
+    return classes;
 }
 
 // The source files that define the function Name (unqualified).
@@ -106,7 +153,7 @@ std::string FunctionName(void* address) {
 // asks for the opener of a window constant of its file ("FindTopicOpener(k)"
 // with "constexpr int k = N;"); 0 otherwise. File: where the handler is.
 int HandlerWindow(const std::vector<SourceFile>& sources, const std::string& handler, std::string& file) {
-    const std::regex definition("\\bTForm106::" + handler + "\\(\\)");
+    const std::regex definition("\\bMainWindow::" + handler + "\\(\\)");
     const std::regex opener("FindTopicOpener\\((k\\w+)\\)");
     for (const SourceFile& f : sources) {
         if (IsHeader(f.Path)) continue;
@@ -165,9 +212,16 @@ std::string ShownCaption(const char16_t* caption) {
 
 std::vector<TopicRow> TopicRows(const std::filesystem::path& src) {
     const std::vector<SourceFile> sources = ReadSources(src);
-    const std::map<int, std::vector<std::string>> windowFiles = WindowFiles(sources);
+    const std::map<int, std::string> classes = RegistryClasses(sources);
+    std::set<std::string> names;
+    for (const auto& [number, name] : classes) names.insert(name);
+    const std::map<std::string, std::vector<std::string>> windowFiles = WindowFiles(sources, names);
+    const auto classOf = [&](int form) {
+        const auto it = classes.find(form);
+        return it == classes.end() ? std::string("window ") + std::to_string(form) : it->second;
+    };
     const auto filesOf = [&](int form) {
-        const auto it = windowFiles.find(form);
+        const auto it = windowFiles.find(classOf(form));
         return it == windowFiles.end() ? std::vector<std::string>{} : it->second;
     };
     std::vector<TopicRow> rows;
@@ -188,7 +242,7 @@ std::vector<TopicRow> TopicRows(const std::filesystem::path& src) {
         case CommandKind::P:
         case CommandKind::Pn:
         case CommandKind::P0: {
-            row.Window = "TForm" + std::to_string(c.form);
+            row.Window = classOf(c.form);
             const TopicOpener open = FindTopicOpener(c.form);
             row.Built = open != nullptr;
             if (!row.Built) break;
@@ -199,7 +253,7 @@ std::vector<TopicRow> TopicRows(const std::filesystem::path& src) {
             break;
         }
         case CommandKind::G: {
-            row.Window = "TForm2 (graph window)";
+            row.Window = "GraphWindow (graph window)";
             const GraphCommand run = FindGraphCommand(c.name);
             row.Built = run != nullptr;
             if (!row.Built) break;
@@ -212,7 +266,7 @@ std::vector<TopicRow> TopicRows(const std::filesystem::path& src) {
             std::string handlerFile;
             const int form = HandlerWindow(sources, std::string(c.name) + "Click", handlerFile);
             if (form == 0) continue;  // a command of the main window itself
-            row.Window = "TForm" + std::to_string(form);
+            row.Window = classOf(form);
             row.Built = FindTopicOpener(form) != nullptr;
             if (!row.Built) break;
             row.Files = filesOf(form);

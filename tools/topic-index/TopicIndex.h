@@ -11,7 +11,7 @@ namespace kv::topic_index {
 struct TopicRow {
     std::string Menu;                 // the menus above the command, "Analysis / Cycloids"
     std::string Command;              // the caption without its & accelerator
-    std::string Window;               // "TForm107", "TForm2 (graph window)"
+    std::string Window;               // "PolynomialEquationsWindow", "GraphWindow (graph window)"
     bool Built = false;               // the command opens its window in this build
     std::vector<std::string> Files;   // relative to src/: the window's headers, then its sources
 };

@@ -1,6 +1,6 @@
 // What the graph window's two choosers share, the objects' "Listing of all
-// visible objects" (TForm157) and the groups' "Listing of all created object
-// groups" (TForm159): the topic window's set-up, the menu bar ("&Cancel";
+// visible objects" (VisibleObjectsChooser) and the groups' "Listing of all created object
+// groups" (ObjectGroupsChooser): the topic window's set-up, the menu bar ("&Cancel";
 // "&Print" with "Copy to clipboard" and "Print window"; "&Help"), the
 // snapshot of the construction a chooser may put back, and Esc, which closes
 // the chooser and tells the graph window to skip its follow-up without

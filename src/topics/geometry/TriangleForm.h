@@ -1,5 +1,5 @@
 // The two triangle windows on the plane geometry frame, "Right-angled
-// triangle" (TForm68) and "General triangle" (GeneralTriangleWindow): what they share. Their
+// triangle" (RightTriangleWindow) and "General triangle" (GeneralTriangleWindow): what they share. Their
 // examples menus begin alike; the "Display" group with the pen samples and
 // the special lines, the "Graph - Options" group, the "Results" group's
 // column heads and the bottom row's "&Delete", "&Graph" and close button with
