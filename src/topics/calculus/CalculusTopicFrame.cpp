@@ -19,12 +19,11 @@
 #include "topics/calculus/FormulaLibraryWindow.h"
 #include "topics/calculus/FormulaListingWindow.h"
 #include "topics/calculus/CapitalFormulaEdits.h"
+#include "topics/calculus/CalculusMessages.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kMessageDeleteFormula = 10;
 
 std::vector<std::reference_wrapper<const CalculusWindowValues>>& ListedWindows() {
     static std::vector<std::reference_wrapper<const CalculusWindowValues>> windows;

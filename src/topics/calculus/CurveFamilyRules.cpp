@@ -10,14 +10,13 @@
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kMessageDefinedIncorrectly = 74;
-constexpr int kMessageLowerLimit = 85;
-constexpr int kMessageStepBeyondRange = 86;
 constexpr int kMessageStepZero = 84;
 constexpr int kMessageMaximumValues = 96;
 
@@ -100,8 +99,8 @@ FamilyGraphPlan PlanFamilyGraph(const FamilyGraphInput& in) {
     // A step of 0 or below would never reach the end of the range.
     if (step == 0) return Refused(kMessageStepZero);
     if (step < 0) return Refused(kMessageStepBeyondRange);
-    if (kTo <= kFrom) return Refused(kMessageLowerLimit, {QStringLiteral("k"), QStringLiteral("k")});
-    if (to <= from) return Refused(kMessageLowerLimit, {QStringLiteral("p"), QStringLiteral("p")});
+    if (kTo <= kFrom) return Refused(kMessageBoundsOrder, {QStringLiteral("k"), QStringLiteral("k")});
+    if (to <= from) return Refused(kMessageBoundsOrder, {QStringLiteral("p"), QStringLiteral("p")});
     const bool expanded = !(in.WithParameters && in.Form == FamilyForm::Explicit);
     if (expanded && FamilyCurveCount(from, to, step) > kMaxFamilyCurves)
         return Refused(kMessageMaximumValues, {IntToStr(kMaxFamilyCurves)});
@@ -114,7 +113,7 @@ FamilyGraphPlan PlanFamilyGraph(const FamilyGraphInput& in) {
         const QString name = QStringLiteral("Function f(p,x)");
         const QString f = Trim(in.Formula);
         if (f.isEmpty() || !CheckFormula({QStringLiteral("X")}, FamilyParameterReplaced(f, u'X')))
-            return Refused(kMessageDefinedIncorrectly, {name, QString()});
+            return Refused(kMessageFormulaIncorrect, {name, QString()});
         if (in.WithParameters) plan.Formulas = {f};
         else plan.Formulas = ExpandFamily(WithPiValue(in.Formula), from, to, step);
         break;
@@ -123,13 +122,13 @@ FamilyGraphPlan PlanFamilyGraph(const FamilyGraphInput& in) {
         const QString name = QStringLiteral("Function f(p,k)");
         plan.X = Trim(in.X);
         plan.Y = Trim(in.Y);
-        if (plan.X.isEmpty() && plan.Y.isEmpty()) return Refused(kMessageDefinedIncorrectly, {name, QString()});
+        if (plan.X.isEmpty() && plan.Y.isEmpty()) return Refused(kMessageFormulaIncorrect, {name, QString()});
         if (plan.X.isEmpty()) plan.X = QStringLiteral("0");
         if (plan.Y.isEmpty()) plan.Y = QStringLiteral("0");
         const QStringList letters{QStringLiteral("X"), QStringLiteral("K")};
         if (!CheckFormula(letters, FamilyParameterReplaced(plan.X, u'X')) ||
             !CheckFormula(letters, FamilyParameterReplaced(plan.Y, u'X'))) {
-            FamilyGraphPlan refused = Refused(kMessageDefinedIncorrectly, {name, QString()});
+            FamilyGraphPlan refused = Refused(kMessageFormulaIncorrect, {name, QString()});
             refused.X = plan.X;
             refused.Y = plan.Y;
             return refused;
@@ -152,7 +151,7 @@ FamilyGraphPlan PlanFamilyGraph(const FamilyGraphInput& in) {
         QString copy = FamilyParameterReplaced(r, u'X');
         copy.replace(u'W', u'X');
         if (r.isEmpty() || !CheckFormula({QStringLiteral("X")}, copy))
-            return Refused(kMessageDefinedIncorrectly, {name, QString()});
+            return Refused(kMessageFormulaIncorrect, {name, QString()});
         plan.Formulas = ExpandFamily(WithPiValue(u'(' + r + u')'), from, to, step);
         break;
     }

@@ -18,14 +18,14 @@
 #include "topics/calculus/EquationScan.h"
 #include "topics/calculus/EquationsWindow.h"
 #include "topics/calculus/FormulaListGraph.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
 
 constexpr int kMessageInfiniteResults = 99;
-constexpr int kMessageNoFunction = 76;
-constexpr int kMessageBadFormula = 74;
 
 long double RangeNumber(const MaskEdit* edit) { return StrToFloatDef(StripBlanks(edit->Text()), 0); }
 
@@ -61,17 +61,17 @@ bool EquationsWindow::SidesUsable() {
     const QString left = Trim(Ed_Gl_Links->Text());
     const QString right = Trim(Ed_Gl_Rechts->Text());
     if (left.isEmpty() && right.isEmpty()) {
-        ShowCatalogueMessage(kMessageNoFunction, {}, MsgDlgType::Error, 0);
+        ShowCatalogueMessage(kMessageNoDisplay, {}, MsgDlgType::Error, 0);
         return false;
     }
     const QStringList letters{QStringLiteral("X")};
     if (!left.isEmpty() && !CheckFormula(letters, left)) {
-        ShowCatalogueMessage(kMessageBadFormula, {QStringLiteral("Left side of equation"), QString()},
+        ShowCatalogueMessage(kMessageFormulaIncorrect, {QStringLiteral("Left side of equation"), QString()},
                              MsgDlgType::Error, 0);
         return false;
     }
     if (!right.isEmpty() && !CheckFormula(letters, right)) {
-        ShowCatalogueMessage(kMessageBadFormula, {QStringLiteral("Right side of equation"), QString()},
+        ShowCatalogueMessage(kMessageFormulaIncorrect, {QStringLiteral("Right side of equation"), QString()},
                              MsgDlgType::Error, 0);
         return false;
     }

@@ -12,6 +12,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
+#include "topics/calculus/CalculusMessages.h"
 
 namespace kv {
 
@@ -28,9 +29,6 @@ constexpr int kFrameAllowance = 44;      // caption and menu bar above the clien
 constexpr int kHeightOneRow = 440;       // the window heights of the three layouts
 constexpr int kHeightPair = 521;
 constexpr int kHeightEquation = 495;
-constexpr int kMessageDeleteFormula = 10;
-constexpr int kMessageShowExamples = 160;
-constexpr int kMessageInstallExamples = 161;
 
 }  // namespace
 
@@ -220,7 +218,7 @@ void FormulaLibraryWindow::BspBib_LadenClick(QObject* Sender) {
         EnterShowState();
         return;
     }
-    if (AskCatalogueMessage(kMessageShowExamples, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes) return;
+    if (AskCatalogueMessage(kMessageLoadLibrary, {}, MsgDlgType::Confirmation, mbYes | mbNo) != mrYes) return;
     EnterShowState();
     LoadExampleLibrary();
 }
@@ -230,7 +228,7 @@ void FormulaLibraryWindow::BspBib_SpeichernClick(QObject* Sender) {
     // The list shows the library only once it is the store: a library that
     // cannot be read, or a store that cannot be written, leaves the list.
     if ((Lb_Formeln->Items().Count() == 0 ||
-         AskCatalogueMessage(kMessageInstallExamples, {}, MsgDlgType::Warning, mbYes | mbNo) == mrYes) &&
+         AskCatalogueMessage(kMessageOverwriteStore, {}, MsgDlgType::Warning, mbYes | mbNo) == mrYes) &&
         CopyExampleLibraryToStore()) {
         LoadExampleLibrary();
         showState_ = false;   // the list shows the store again

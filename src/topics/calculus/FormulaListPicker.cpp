@@ -14,6 +14,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/Controls.h"
+#include "topics/calculus/CalculusMessages.h"
 
 namespace kv {
 
@@ -23,8 +24,6 @@ constexpr int kClientWidth = 380;
 constexpr int kGroupHeight = 300;
 constexpr int kBottomHeight = 48;
 constexpr int kClientHeight = kGroupHeight + 28 + kBottomHeight;
-constexpr int kMessageDeleteSeveral = 72;
-constexpr int kMessageDeleteOne = 73;
 constexpr int kMessageDeleteAll = 150;
 
 // What differs between the two pickers.

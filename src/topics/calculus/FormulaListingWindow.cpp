@@ -30,8 +30,6 @@ const CalculusWindowRegistration kValues14Registration{kValues14};
 constexpr int kClientWidth = 420;
 constexpr int kClientHeight = 400;
 constexpr int kMessageDeleteAll = 71;
-constexpr int kMessageDeleteSeveral = 72;
-constexpr int kMessageDeleteOne = 73;
 
 constexpr StoreListWindow kListWindows[] = {
     {[] { return gFunctionsIWindow ? gFunctionsIWindow->Lb_Formeln : nullptr; },

@@ -25,6 +25,7 @@
 #include "platform/ui/Make.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/FourierSeries.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
@@ -41,7 +42,6 @@ const CalculusWindowRegistration kValues115Registration{kValues115};
 constexpr int kClientWidth = 600;
 constexpr int kTopHeight = 400;
 constexpr int kBottomHeight = 48;
-constexpr int kMsgIncorrect = 74;   // "%s is defined incorrectly %s !"
 constexpr int kMsgCount = 131;      // "Input value between 1 and 36 necessary !"
 constexpr int kMsgSign = 165;       // "Computation and representation only for constant functions !"
 constexpr int kListTabWidth = 90;
@@ -50,7 +50,7 @@ constexpr char16_t kDefaultCount[] = u"6";
 constexpr double kTwoPi = 6.283185307179586;
 
 void RefuseFunction(const char16_t* name) {
-    ShowCatalogueMessage(kMsgIncorrect, {QString::fromUtf16(name), QString()}, MsgDlgType::Error);
+    ShowCatalogueMessage(kMessageFormulaIncorrect, {QString::fromUtf16(name), QString()}, MsgDlgType::Error);
 }
 
 bool HoldsSign(const QString& f) { return f.toUpper().contains(QStringLiteral("SGN(")); }

@@ -11,18 +11,9 @@
 #include "topics/calculus/FunctionsIWindow.h"
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
+#include "topics/calculus/CalculusMessages.h"
 
 namespace kv {
-
-namespace {
-
-constexpr int kMessageDefinedIncorrectly = 74;
-constexpr int kMessageAlreadySaved = 75;
-constexpr int kMessageDeleteFormula = 10;
-constexpr int kMessageLoadLibrary = 160;
-constexpr int kMessageOverwriteStore = 161;
-
-}  // namespace
 
 void FunctionsIWindow::LoadFormulaStore() {
     QStringList lines;
@@ -39,7 +30,7 @@ void FunctionsIWindow::Btn_Form_SpeichernClick(QObject* Sender) {
     Edit* edit = FormulaEdit(Rg_Auswahl->ItemIndex());
     const QString text = edit ? Trim(edit->Text()) : QString();
     if (text.isEmpty() || !CheckFormula({QStringLiteral("X")}, text)) {
-        ShowCatalogueMessage(kMessageDefinedIncorrectly,
+        ShowCatalogueMessage(kMessageFormulaIncorrect,
                              {QStringLiteral("Function"), QStringLiteral(". This formula cannot be saved")},
                              MsgDlgType::Error);
         return;
@@ -49,7 +40,7 @@ void FunctionsIWindow::Btn_Form_SpeichernClick(QObject* Sender) {
     const auto* item = qobject_cast<const MenuItem*>(Sender);
     const QString saved = FormulaForSaving(text, static_cast<SaveForm>(item ? item->Tag() : 0));
     if (store.contains(saved)) {
-        ShowCatalogueMessage(kMessageAlreadySaved, {}, MsgDlgType::Information);
+        ShowCatalogueMessage(kMessageFormulaAlreadySaved, {}, MsgDlgType::Information);
         return;
     }
     try {

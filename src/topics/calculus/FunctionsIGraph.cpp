@@ -25,13 +25,12 @@
 #include "topics/calculus/FunctionsIWindow.h"
 #include "topics/calculus/FormulaListGraph.h"
 #include "topics/calculus/MarkerLineFields.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kMessageNoFunction = 133;
-constexpr int kMessageDefinedIncorrectly = 74;
 
 // A number in the program's separator for the example values.
 QString ExampleNumber(const QString& withPoint) {
@@ -63,7 +62,7 @@ void FunctionsIWindow::Btn_DarstellenClick(QObject* Sender) {
     }
     const int invalid = FirstInvalidFunction(texts);
     if (invalid >= 0) {
-        ShowCatalogueMessage(kMessageDefinedIncorrectly, {FunctionOrdinal(invalid), QString()}, MsgDlgType::Error);
+        ShowCatalogueMessage(kMessageFormulaIncorrect, {FunctionOrdinal(invalid), QString()}, MsgDlgType::Error);
         return;
     }
 

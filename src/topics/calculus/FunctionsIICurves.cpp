@@ -2,13 +2,13 @@
 #include "topics/calculus/FunctionsIICurves.h"
 
 #include "core/formula/FormulaCheck.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kMessageDefinedIncorrectly = 74;
-constexpr int kMessageNoDisplay = 76;
 constexpr int kInverseGRow = 13;
 
 }  // namespace
@@ -51,9 +51,9 @@ FunctionsIILists BuildFunctionsIILists(const QString& f, const QString& g, const
 FunctionsIIRefusal CheckFunctionsIIFormulas(const QString& f, const QString& g) {
     if (f.isEmpty() && g.isEmpty()) return {kMessageNoDisplay, {}};
     if (!f.isEmpty() && !CheckFormula({QStringLiteral("X")}, f))
-        return {kMessageDefinedIncorrectly, QStringLiteral("Function f1(x)")};
+        return {kMessageFormulaIncorrect, QStringLiteral("Function f1(x)")};
     if (!g.isEmpty() && !CheckFormula({QStringLiteral("X")}, g))
-        return {kMessageDefinedIncorrectly, QStringLiteral("Function g(x)")};
+        return {kMessageFormulaIncorrect, QStringLiteral("Function g(x)")};
     return {};
 }
 

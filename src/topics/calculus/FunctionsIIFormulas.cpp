@@ -9,15 +9,9 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Menus.h"
 #include "topics/calculus/FunctionsIIWindow.h"
+#include "topics/calculus/CalculusMessages.h"
 
 namespace kv {
-
-namespace {
-
-constexpr int kMessageLoadLibrary = 160;
-constexpr int kMessageOverwriteStore = 161;
-
-}  // namespace
 
 void FunctionsIIWindow::FillFromStore() {
     Lb_Formeln->Clear();

@@ -4,16 +4,16 @@
 #include <algorithm>
 
 #include "core/formula/FormulaCheck.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kMsgIncorrect = 74;      // "%s is defined incorrectly %s !"
 constexpr int kMsgIntegers = 125;      // "For computation integer values are necessary !"
 constexpr int kMsgOrder = 126;         // "Left number must be smaller than or equal to right number!"
 constexpr int kMsgOutOfRange = 130;    // "Single function to be represented is not in the selected range !"
-constexpr int kMsgRangeTooWide = 158;  // "Total summation range must not be > 100 !"
 
 QString NoBlanks(const QString& text) {
     QString out = text;
@@ -48,7 +48,7 @@ HarmonicOutcome BuildHarmonicSynthesis(const HarmonicInput& input) {
         out.Display = HarmonicDisplay::Complete;
     const QString trimmed = input.Formula.trimmed();
     if (trimmed.isEmpty() || !CheckFormula({QStringLiteral("X"), QStringLiteral("K")}, trimmed)) {
-        out.Message = kMsgIncorrect;
+        out.Message = kMessageFormulaIncorrect;
         return out;
     }
     int from = WholeNumber(input.From), to = WholeNumber(input.To);
@@ -65,7 +65,7 @@ HarmonicOutcome BuildHarmonicSynthesis(const HarmonicInput& input) {
         out.ToBecomesOne = true;
     }
     if (to - from > kHarmonicMaxRange) {
-        out.Message = kMsgRangeTooWide;
+        out.Message = kMessageRangeTooWide;
         return out;
     }
     std::array<int, kHarmonicSlots> wanted{};

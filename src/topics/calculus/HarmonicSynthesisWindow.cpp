@@ -17,6 +17,8 @@
 #include "platform/ui/Menus.h"
 #include "topics/calculus/HarmonicSynthesis.h"
 #include "topics/calculus/TabChain.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
@@ -35,8 +37,6 @@ const CalculusWindowRegistration kValues241Registration{kValues241};
 constexpr int kClientWidth = 560;
 constexpr int kTopHeight = 232;
 constexpr int kBottomHeight = 48;
-constexpr int kMsgIncorrect = 74;
-constexpr int kMsgRangeTooWide = 158;
 
 }  // namespace
 
@@ -194,13 +194,14 @@ void HarmonicSynthesisWindow::Btn_GraphClick(QObject* Sender) {
     if (outcome.Display == HarmonicDisplay::Complete && input.Display != HarmonicDisplay::Complete)
         Rb_Gesamt->SetChecked(true);
     if (outcome.ToBecomesOne) Ed_Bis->SetText(QStringLiteral("1"));
-    if (outcome.Message == kMsgIncorrect) {
-        ShowCatalogueMessage(kMsgIncorrect, {QStringLiteral("Function f(x,k) "), QString()}, MsgDlgType::Error);
+    if (outcome.Message == kMessageFormulaIncorrect) {
+        ShowCatalogueMessage(kMessageFormulaIncorrect, {QStringLiteral("Function f(x,k) "), QString()},
+                             MsgDlgType::Error);
         return;
     }
     if (outcome.Message) {
         ShowCatalogueMessage(outcome.Message, {},
-                             outcome.Message == kMsgRangeTooWide ? MsgDlgType::Information : MsgDlgType::Error);
+                             outcome.Message == kMessageRangeTooWide ? MsgDlgType::Information : MsgDlgType::Error);
         return;
     }
     ReuseBracketCount = 0;

@@ -12,13 +12,13 @@
 #include "core/formula/FormulaState.h"
 #include "platform/base/NumberText.h"
 #include "topics/calculus/PoleGuard.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kMsgIncorrect = 74;   // "%s is defined incorrectly %s !"
-constexpr int kMsgLimits = 85;      // "Lower limit %s  must be smaller then upper limit for %s  !"
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kDerivativeStep = 0.005L;   // forward difference of slopes
 constexpr long double kAreaOverflow = 120000;
@@ -26,11 +26,13 @@ constexpr long double kValueOverflow = 100000;
 
 const QStringList kVarX = {QStringLiteral("X")};
 
-IntegralRefusal Incorrect(const char* function) { return {kMsgIncorrect, {QString::fromLatin1(function), QString()}}; }
+IntegralRefusal Incorrect(const char* function) {
+    return {kMessageFormulaIncorrect, {QString::fromLatin1(function), QString()}};
+}
 
 IntegralRefusal Limits(const char* variable) {
     const QString name = QString::fromLatin1(variable);
-    return {kMsgLimits, {name, name}};
+    return {kMessageBoundsOrder, {name, name}};
 }
 
 // Three running sums per quantity, one per Simpson weight class.

@@ -25,14 +25,13 @@
 #include "topics/calculus/IntegralsCalc.h"
 #include "topics/calculus/IntegralsWindow.h"
 #include "topics/calculus/SymbolicDerivativeWindow.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kMsgIncorrect = 74;      // "%s is defined incorrectly %s !"
-constexpr int kMsgNoDisplay = 76;      // "Invalid function declaration. Display not possible !"
-constexpr int kMsgLimits = 85;         // "Lower limit %s  must be smaller then upper limit for %s  !"
 constexpr int kMsgOutsideRange = 218;  // "Representation range is outside of the integration range. Show ?"
 constexpr int kResultTabWidth = 180;   // the values of the result lines stand in one column
 
@@ -190,14 +189,14 @@ void IntegralsWindow::GraphExplicit() {
     MarkerRangeXOn = 0;
     const QString f1 = Ed_Oben->Text().trimmed();
     const QString f2 = Ed_Unten->Text().trimmed();
-    if (f1.isEmpty() && f2.isEmpty()) return ShowCatalogueMessage(kMsgNoDisplay, {}, MsgDlgType::Error);
+    if (f1.isEmpty() && f2.isEmpty()) return ShowCatalogueMessage(kMessageNoDisplay, {}, MsgDlgType::Error);
     const long double d1 = EditNumber(Ed_Darst_Von), d2 = EditNumber(Ed_Darst_Bis);
-    if (x2 <= x1 || d2 <= d1) return Refuse({kMsgLimits, {QStringLiteral("x"), QStringLiteral("x")}});
+    if (x2 <= x1 || d2 <= d1) return Refuse({kMessageBoundsOrder, {QStringLiteral("x"), QStringLiteral("x")}});
     const QStringList varX = {QStringLiteral("X")};
     if (!f1.isEmpty() && !CheckFormula(varX, f1))
-        return Refuse({kMsgIncorrect, {QStringLiteral("Function f1(x)"), QString()}});
+        return Refuse({kMessageFormulaIncorrect, {QStringLiteral("Function f1(x)"), QString()}});
     if (!f2.isEmpty() && !CheckFormula(varX, f2))
-        return Refuse({kMsgIncorrect, {QStringLiteral("Function f2(x)"), QString()}});
+        return Refuse({kMessageFormulaIncorrect, {QStringLiteral("Function f2(x)"), QString()}});
 
     // A sign function has no meaningful area outside the range: show it whole.
     if (f1.contains(QStringLiteral("SGN(")) || f2.contains(QStringLiteral("SGN("))) Chb_NurBereich->SetChecked(false);
@@ -226,7 +225,7 @@ void IntegralsWindow::GraphExplicit() {
 
 void IntegralsWindow::GraphPolar() {
     const QString formula = Ed_Polar->Text().trimmed();
-    if (formula.isEmpty()) return ShowCatalogueMessage(kMsgNoDisplay, {}, MsgDlgType::Error);
+    if (formula.isEmpty()) return ShowCatalogueMessage(kMessageNoDisplay, {}, MsgDlgType::Error);
     const long double w1 = EditNumber(Ed_Von_Polar), w2 = EditNumber(Ed_Bis_Polar);
     const long double d1 = EditNumber(Ed_Darst_Von_Polar), d2 = EditNumber(Ed_Darst_Bis_Polar);
     const auto ask = [] {
@@ -234,8 +233,8 @@ void IntegralsWindow::GraphPolar() {
     };
     if (w1 < d1 && !ask()) return;
     if (w2 > d2 && !ask()) return;
-    if (w2 <= w1 || d2 <= d1) return Refuse({kMsgLimits, {QStringLiteral("w"), QStringLiteral("w")}});
-    const IntegralRefusal incorrect{kMsgIncorrect, {QStringLiteral("Function f(w)"), QString()}};
+    if (w2 <= w1 || d2 <= d1) return Refuse({kMessageBoundsOrder, {QStringLiteral("w"), QStringLiteral("w")}});
+    const IntegralRefusal incorrect{kMessageFormulaIncorrect, {QStringLiteral("Function f(w)"), QString()}};
     if (formula.contains(u'K')) return Refuse(incorrect);
     QString inK = formula;
     inK.replace(u'W', u'K').replace(u'X', u'K');

@@ -7,14 +7,9 @@
 #include "core/messages/MessageCatalogue.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
+#include "topics/calculus/CalculusMessages.h"
 
 namespace kv {
-
-namespace {
-
-constexpr int kMsgStepWidth = 86;   // "Step-width must not be bigger than defined range !"
-
-}  // namespace
 
 ParameterRangePanel::ParameterRangePanel(QWidget* parent, const char* name, const QString& caption,
                                          int clientWidth, int controlsHeight, Escape escape,
@@ -57,7 +52,7 @@ void ParameterRangePanel::SetUpRangeEdits() {
 
 bool ParameterRangePanel::StepFitsRange(double step, double from, double to) {
     if (step > std::fabs(to - from)) {
-        ShowCatalogueMessage(kMsgStepWidth, {}, MsgDlgType::Error);
+        ShowCatalogueMessage(kMessageStepBeyondRange, {}, MsgDlgType::Error);
         return false;
     }
     return true;

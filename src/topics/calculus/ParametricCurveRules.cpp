@@ -3,13 +3,12 @@
 
 #include "core/formula/FormulaCheck.h"
 #include "platform/base/Strings.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kMessageDefinedIncorrectly = 74;
-constexpr int kMessageNoDisplay = 76;
 
 QString InK(QString text) {
     return text.replace(u'X', u'K');
@@ -29,12 +28,12 @@ CurveGraphPlan PlanParametricGraph(const QString& xText, const QString& yText) {
     if (plan.Y.isEmpty()) plan.Y = QStringLiteral("0");
     const QStringList letters{QStringLiteral("X"), QStringLiteral("K")};
     if (!CheckFormula(letters, plan.X)) {
-        plan.Message = kMessageDefinedIncorrectly;
+        plan.Message = kMessageFormulaIncorrect;
         plan.Name = QStringLiteral("Function f(k) = x");
         return plan;
     }
     if (!CheckFormula(letters, plan.Y)) {
-        plan.Message = kMessageDefinedIncorrectly;
+        plan.Message = kMessageFormulaIncorrect;
         plan.Name = QStringLiteral("Function f(k) = y");
         return plan;
     }
@@ -53,7 +52,7 @@ CurveGraphPlan PlanPolarGraph(const QString& text) {
     inK.replace(u'W', u'K');
     inK.replace(u'X', u'K');
     if (formula.contains(u'K') || !CheckFormula({QStringLiteral("K")}, inK)) {
-        plan.Message = kMessageDefinedIncorrectly;
+        plan.Message = kMessageFormulaIncorrect;
         plan.Name = QStringLiteral("Function f(w)");
         return plan;
     }

@@ -25,13 +25,12 @@
 #include "platform/ui/Menus.h"
 #include "topics/calculus/ParametricCurveRules.h"
 #include "topics/calculus/ParametricFunctionsWindow.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kMessageLoadLibrary = 160;
-constexpr int kMessageOverwriteStore = 161;
 
 // Whether a stored line belongs to the chosen form of the window.
 FormulaLineClass ListedClass(bool polar) {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+#include "topics/calculus/CalculusMessages.h"
+
 namespace kv {
 
 inline constexpr int kPiecewisePieces = 5;
@@ -16,9 +18,6 @@ struct PiecewisePieceText {
     QString Right;
 };
 using PiecewisePieceTexts = std::array<PiecewisePieceText, kPiecewisePieces>;
-
-inline constexpr int kMessageNoFunction = 133;     // "Representation without function not possible !"
-inline constexpr int kMessageBoundsOrder = 85;     // "Lower limit %s  must be smaller then upper limit for %s  !"
 
 // The first refusal of the graph command: a catalogue message with its
 // arguments, or (Message 0) the window's own Text; Message 0 and no Text when

@@ -2,6 +2,7 @@
 
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
+#include "topics/calculus/LabelledScrollBars.h"
 
 namespace kv {
 
@@ -16,17 +17,7 @@ RollingCurvePanel::RollingCurvePanel(QWidget* parent, const char* name, const QS
       kind_(kind) {
     const bool cycloid = kind == RollingCurve::Cycloid;
     const RollingCurveSettings start = RollingCurveStart(kind);
-    struct Row {
-        ScrollBar** bar;
-        const char* barName;
-        Label** caption;
-        const char* captionName;
-        const char16_t* captionText;
-        Label** value;
-        const char* valueName;
-        int min, max, position;
-    };
-    std::vector<Row> rows;
+    std::vector<LabelledScrollBarRow> rows;
     rows.push_back({&Scr_Zykl_Radius, "Scr_Zykl_Radius", &Label4, "Label4", cycloid ? u"Radius:" : u"Radius R:", &Label1,
                     "Label1", 1, cycloid ? 100 : 200, start.Radius});
     if (!cycloid)
@@ -36,15 +27,7 @@ RollingCurvePanel::RollingCurvePanel(QWidget* parent, const char* name, const QS
                     100, start.Translation});
     rows.push_back({&Scr_ZyklBewegung, "Scr_ZyklBewegung", &Label7, "Label7", u"Pos. of rolled angle:", &Label2,
                     "Label2", kRollingAngleMin, 360, start.Angle});
-    int top = 10;
-    for (const Row& row : rows) {
-        *row.caption = Make<Label>(Panel1, row.captionName, {14, top, 120, 16}, QString::fromUtf16(row.captionText));
-        *row.value = Make<Label>(Panel1, row.valueName, {140, top, 76, 16}, QString());
-        *row.bar = Make<ScrollBar>(Panel1, row.barName, {14, top + 18, 202, 17});
-        (*row.bar)->SetVertical(false);
-        (*row.bar)->SetParams(row.position, row.min, row.max);
-        top += kRowHeight;
-    }
+    const int top = BuildLabelledScrollBars(Panel1, rows, 10, 120, kRowHeight);
     const QString circle = cycloid ? QStringLiteral("Show circle") : QStringLiteral("Show circles");
     const QString fill = cycloid ? QStringLiteral("Fill circle") : QStringLiteral("Fill circles");
     Chb_Punkte = Make<CheckBox>(Panel1, "Chb_Punkte", {14, top, 96, 19}, QStringLiteral("Mark P"));

@@ -2,6 +2,7 @@
 
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
+#include "topics/calculus/LabelledScrollBars.h"
 
 namespace kv {
 
@@ -9,32 +10,14 @@ StarCurvesPanel::StarCurvesPanel(QWidget* parent)
     : TopicSidePanel(parent, "Form316", QStringLiteral("Star curves"), 230, 190, Escape::EndsTopic) {
     ClearOnClose(gStarCurvesPanel);
 
-    struct Row {
-        ScrollBar** bar;
-        const char* barName;
-        Label** caption;
-        const char* captionName;
-        const char16_t* captionText;
-        Label** value;
-        const char* valueName;
-        int min, max, position;
-    };
     const StarCurveSettings start;
-    const Row rows[] = {
+    const LabelledScrollBarRow rows[] = {
         {&ScrollBar1, "ScrollBar1", &Label2, "Label2", u"Count of blades:", &Label1, "Label1", 0, 20, start.Blades},
         {&ScrollBar2, "ScrollBar2", &Label4, "Label4", u"Deformation:", &Label3, "Label3", -200, 200,
          start.Deformation},
         {&ScrollBar3, "ScrollBar3", &Label6, "Label6", u"Circle radius:", &Label5, "Label5", 0, 200, start.Radius},
     };
-    int top = 10;
-    for (const Row& row : rows) {
-        *row.caption = Make<Label>(Panel1, row.captionName, {14, top, 110, 16}, QString::fromUtf16(row.captionText));
-        *row.value = Make<Label>(Panel1, row.valueName, {130, top, 86, 16}, QString());
-        *row.bar = Make<ScrollBar>(Panel1, row.barName, {14, top + 18, 202, 17});
-        (*row.bar)->SetVertical(false);
-        (*row.bar)->SetParams(row.position, row.min, row.max);
-        top += 48;
-    }
+    const int top = BuildLabelledScrollBars(Panel1, rows, 10, 110, 48);
     Chb_Punkte = Make<CheckBox>(Panel1, "Chb_Punkte", {14, top + 10, 96, 19}, QStringLiteral("Mark point"));
     MakeHideButton({120, top + 6, 96, 25});
 

@@ -20,6 +20,7 @@
 #include "topics/calculus/TaylorSeries.h"
 #include "topics/calculus/FormulaListGraph.h"
 #include "topics/calculus/SymbolicNameLists.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
@@ -36,7 +37,6 @@ const CalculusWindowRegistration kValues240Registration{kValues240};
 constexpr int kClientWidth = 560;
 constexpr int kTopHeight = 344;
 constexpr int kBottomHeight = 48;
-constexpr int kMsgIncorrect = 74;   // "%s is defined incorrectly %s !"
 constexpr char16_t kStartMask[] = u"#9999,999;1; ";
 
 }  // namespace
@@ -136,7 +136,7 @@ void TaylorSeriesWindow::Btn_BerechnenClick(QObject* Sender) {
     }
     if (lines.FormulaRefused) {
         TaylorValid = false;
-        ShowCatalogueMessage(kMsgIncorrect, {QStringLiteral("Function f(x)"), QString()}, MsgDlgType::Error);
+        ShowCatalogueMessage(kMessageFormulaIncorrect, {QStringLiteral("Function f(x)"), QString()}, MsgDlgType::Error);
         return;
     }
     TaylorValid = lines.Valid;

@@ -25,21 +25,22 @@
 #include "topics/calculus/IntegralsCalc.h"
 #include "topics/calculus/UpperLowerSumsWindow.h"
 #include "topics/calculus/UpperLowerSums.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kMsgIncorrect = 74;      // "%s is defined incorrectly %s !"
-constexpr int kMsgNoDisplay = 76;      // "Invalid function declaration. Display not possible !"
-constexpr int kMsgLimits = 85;         // "Lower limit %s  must be smaller then upper limit for %s  !"
 constexpr int kResultTabWidth = 120;
 
 long double EditNumber(const Edit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
 
-void RefuseLimits() { ShowCatalogueMessage(kMsgLimits, {QStringLiteral("x"), QStringLiteral("x")}, MsgDlgType::Error); }
+void RefuseLimits() {
+    ShowCatalogueMessage(kMessageBoundsOrder, {QStringLiteral("x"), QStringLiteral("x")}, MsgDlgType::Error);
+}
 void RefuseFunction() {
-    ShowCatalogueMessage(kMsgIncorrect, {QStringLiteral("Function f(x)"), QString()}, MsgDlgType::Error);
+    ShowCatalogueMessage(kMessageFormulaIncorrect, {QStringLiteral("Function f(x)"), QString()}, MsgDlgType::Error);
 }
 
 QStringList Items(ListBox* list) {
@@ -92,7 +93,7 @@ void UpperLowerSumsWindow::Btn_BerechnenClick(QObject* Sender) {
     Lb_Oben->Clear();
     SumsResultLines.clear();
     const QString f = Trim(Ed_Oben->Text());
-    if (f.isEmpty()) return ShowCatalogueMessage(kMsgNoDisplay, {}, MsgDlgType::Error);
+    if (f.isEmpty()) return ShowCatalogueMessage(kMessageNoDisplay, {}, MsgDlgType::Error);
     if (!CheckFormula({QStringLiteral("X")}, f)) return RefuseFunction();
     QPointer<UpperLowerSumsWindow> self(this);
     try {
@@ -176,7 +177,7 @@ void UpperLowerSumsWindow::ShowGraph() {
         const long double x1 = EditNumber(Ed_Von), x2 = EditNumber(Ed_Bis);
         SumsIntegralFrom = static_cast<double>(x1);
         SumsIntegralTo = static_cast<double>(x2);
-        if (f.isEmpty()) return ShowCatalogueMessage(kMsgNoDisplay, {}, MsgDlgType::Error);
+        if (f.isEmpty()) return ShowCatalogueMessage(kMessageNoDisplay, {}, MsgDlgType::Error);
         if (x1 >= x2) return RefuseLimits();
         if (EditNumber(Ed_Darst_Von) >= EditNumber(Ed_Darst_Bis)) return RefuseLimits();
     } catch (const ConvertError& error) {

@@ -107,16 +107,8 @@ bool TabulatePolar(const QString& formula, long double from, long double step, s
                    const ValueTableColumns& columns, const ValueTableRun& run) {
     const QString xFormula = QStringLiteral("(") + formula + QStringLiteral(")*COS(X)");
     const QString yFormula = QStringLiteral("(") + formula + QStringLiteral(")*SIN(X)");
-    return ForEachPosition(from, step, steps, run, [&](const QString& wText, long double w) {
-        columns.X->append(Fixed6(w));
-        long double value = 0;
-        bool failed = false;
-        const QString xText = EvaluatedText(xFormula, w, w, value, failed);
-        columns.Fx->append(xText);
-        const QString yText = EvaluatedText(yFormula, w, w, value, failed);
-        columns.Third->append(yText);
-        run.AddRow(QStringLiteral(" ") + wText + kTab + xText + kTab + yText);
-    });
+    // A polar curve is tabulated as the parametric curve it draws, with the angle as parameter.
+    return TabulateParametric(xFormula, yFormula, from, step, steps, columns, run);
 }
 
 QStringList SpecialFunctionNames() {

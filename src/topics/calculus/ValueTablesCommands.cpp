@@ -23,23 +23,22 @@
 #include "topics/calculus/ParametricFunctionsWindow.h"
 #include "topics/calculus/ValueTablesWindow.h"
 #include "topics/calculus/ValueTablesCalc.h"
+#include "topics/calculus/CalculusMessages.h"
+#include "topics/calculus/FormulaStore.h"
 
 namespace kv {
 
 namespace {
 
-constexpr int kMsgIncorrect = 74;   // "%s is defined incorrectly %s !"
-constexpr int kMsgLimits = 85;      // "Lower limit %s  must be smaller then upper limit for %s  !"
-
 long double EditNumber(const Edit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
 long double StepOf(const ComboBox* steps) { return StrToFloat(StripBlanks(steps->Text())); }
 
 void RefuseFormula(const QString& name) {
-    ShowCatalogueMessage(kMsgIncorrect, {name, QString()}, MsgDlgType::Error);
+    ShowCatalogueMessage(kMessageFormulaIncorrect, {name, QString()}, MsgDlgType::Error);
 }
 
 void RefuseLimits(const QString& letter) {
-    ShowCatalogueMessage(kMsgLimits, {letter, letter}, MsgDlgType::Error);
+    ShowCatalogueMessage(kMessageBoundsOrder, {letter, letter}, MsgDlgType::Error);
 }
 
 }  // namespace
