@@ -24,6 +24,7 @@
 #include "topics/forms3d/SpaceCurveWindow.h"
 #include "topics/forms3d/Integrals3DWindow.h"
 #include "topics/forms3d/ParametricCurvesWindow.h"
+#include "topics/forms3d/RunningWindowKeys.h"
 
 namespace kv {
 
@@ -35,7 +36,7 @@ constexpr int kHelpContextOfSolid = 5020;
 // Opened by the 3D integrals window for the solid of rotation of a curve in
 // parametric form: x(k), y(k) and the radius |y(k)|.
 bool OfSolidOfRotation() { return gIntegrals3DWindow && IntegralKind3D == 2; }
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27, kKeyF1 = 112;
+constexpr std::uint16_t kKeyEnter = 13;
 constexpr int kMsgIncorrect = 74, kMsgLimits = 85, kMsgTooManyValues = 185;
 constexpr int kTabWidth = 100;
 constexpr PrintCommand kPrintValues = {"Druckvorschau1", u"Print preview",
@@ -167,23 +168,13 @@ void CurveValuesWindow::FormClose(CloseAction& action) {
 
 void CurveValuesWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    ValueTableAbort = 1;
-    SetScreenCursor(CursorShape::Default);
-    if (key == kKeyEscape && ValueTableBusy == 0) {
-        key = 0;
-        Close();
-    } else if (key == kKeyF1) {
-        key = 0;
-        Hilfe1Click(this);
-    }
+    RunningWindowKeyDown(*this, key, ValueTableAbort, ValueTableBusy != 0, [this] { Hilfe1Click(this); });
 }
 
 void CurveValuesWindow::Btn_FertigClick(QObject* Sender) {
     (void)Sender;
-    ValueTableAbort = 1;
-    SetScreenCursor(CursorShape::Default);
     // While the table runs the window stays open; the run ends at its next row.
-    if (!ValueTableBusy) Close();
+    RunningWindowClose(*this, ValueTableAbort, ValueTableBusy != 0);
 }
 
 void CurveValuesWindow::Beenden1Click(QObject* Sender) {

@@ -6,20 +6,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class ComboBox;
-class Edit;
-class GroupBox;
-class Label;
-class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class PopupMenu;
 
 // The four printed columns of the table (k, x, y, z), created with the window
 // and freed when it closes.

@@ -5,19 +5,11 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
 
-class Button;
-class CheckBox;
-class ColorDialog;
-class MenuItem;
-class PopupMenu;
-class RadioGroup;
-class SaveDialog;
-class ScrollBar;
-class Shape;
 class SurfacePlot3D;
 
 // The panel's place before it was faded out.

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 #include "topics/forms3d/FilledSurfaceGrid.h"
 
@@ -11,10 +12,7 @@ class QPainter;
 
 namespace kv {
 
-class MenuItem;
-class PopupMenu;
 class SurfacePlot3D;
-class Timer;
 
 class Tform349 : public Form {
 public:

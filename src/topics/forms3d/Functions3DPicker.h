@@ -5,15 +5,10 @@
 // picker opened.
 #pragma once
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class ListBox;
-class Panel;
-class RadioButton;
 
 class Functions3DPicker : public Form {
 public:

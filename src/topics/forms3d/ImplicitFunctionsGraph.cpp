@@ -37,19 +37,7 @@ constexpr const char16_t* kThirdExample[8] = {
     u"ABS(X-Y)+SIN(X+Y)",        u"2*SIN(X+ABS(Y))",
 };
 
-struct Layout {
-    std::uint8_t variant;
-    std::uint8_t scaling;
-    int term;                   // -1: unchanged
-    TColor backHigh, backLow;   // background on a high-colour display; the other display's pair is backLow twice
-    TColor fillHigh, fillLow;
-    TColor frameColor;
-    std::uint8_t frameOn, frameStyle, coordAxes;
-    bool bothObjects;           // object colours 1 and 2, else only 1
-    bool clearScaling, clearTerm;
-};
-
-constexpr Layout kLayouts[8] = {
+constexpr VariantLayoutLook kLayouts[8] = {
     {6, 1, -1, 0xFF8000, 0x800000, 0x808080, 0x808080, 0, 1, 3, 0, true, true, false},
     {7, 0, -1, 0xFF8000, 0x800000, 0x0000FF, 0x0000FF, 0, 1, 3, 0, true, true, false},
     {2, 1, -1, 0x000080, 0x800000, 0x4F4280, 0x800000, 0, 1, 3, 0, true, true, false},
@@ -152,32 +140,8 @@ void ImplicitFunctionsWindow::LayoutClick(QObject* Sender) {
         if (Sender == GraphLayouts[k]) index = static_cast<int>(k);
     }
     if (index < 0) return;
-    const Layout& l = kLayouts[index];
     RadioButton2->SetChecked(true);
-    Graph3DScaleColor = 0xFFFFFF;
-    Graph3DFrameColor2 = 0;
-    Graph3DTextColor = 0xFFFFFF;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowScaling = l.scaling;
-    if (l.term >= 0) Graph3DShowFunctionTerm = static_cast<std::uint8_t>(l.term);
-    if (HighColourDisplay) {
-        Graph3DBackColor1 = l.backHigh;
-        Graph3DBackColor2 = 0;
-    } else {
-        Graph3DBackColor1 = Graph3DBackColor2 = l.backLow;
-    }
-    Graph3DObjectColor1 = 0xFFFFFF;
-    if (l.bothObjects) Graph3DObjectColor2 = 0xFFFFFF;
-    Graph3DFrameFillColor = HighColourDisplay ? l.fillHigh : l.fillLow;
-    Graph3DFrameColor = l.frameColor;
-    Graph3DFrameOn = l.frameOn;
-    Graph3DFrameStyle = l.frameStyle;
-    Graph3DShowCoordAxes = l.coordAxes;
-    LayoutVariant = l.variant;
-    RunLatticeExample(2);
-    LayoutVariant = 0;
-    if (l.clearScaling) Graph3DShowScaling = 0;
-    if (l.clearTerm) Graph3DShowFunctionTerm = 0;
+    ShowVariantLayout(kLayouts[index], LayoutVariant, [this] { RunLatticeExample(2); });
 }
 
 void ImplicitFunctionsWindow::Simulation1Click(QObject* Sender) {

@@ -24,13 +24,14 @@
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/RotationValueTables.h"
 #include "topics/forms3d/Integrals3DWindow.h"
+#include "topics/forms3d/RunningWindowKeys.h"
 
 namespace kv {
 
 namespace {
 
 constexpr int kHelpContext = 5010;
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27, kKeyF1 = 112;
+constexpr std::uint16_t kKeyEnter = 13;
 constexpr int kMsgIncorrect = 74, kMsgLimits = 85, kMsgTooManyValues = 185;
 constexpr int kTabWidth = 100;
 constexpr int kShortListHeight = 145;
@@ -214,23 +215,13 @@ void Integral3DValuesWindow::FormClose(CloseAction& action) {
 
 void Integral3DValuesWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    AbortRequested = 1;
-    SetScreenCursor(CursorShape::Default);
-    if (key == kKeyEscape && Busy == 0) {
-        key = 0;
-        Close();
-    } else if (key == kKeyF1) {
-        key = 0;
-        HelpSystem::ShowContext(kHelpContext);
-    }
+    RunningWindowKeyDown(*this, key, AbortRequested, Busy != 0, [this] { HelpSystem::ShowContext(kHelpContext); });
 }
 
 void Integral3DValuesWindow::Btn_FertigClick(QObject* Sender) {
     (void)Sender;
-    AbortRequested = 1;
-    SetScreenCursor(CursorShape::Default);
     // While a table runs the window stays open; the run stops at its next row.
-    if (!Busy) Close();
+    RunningWindowClose(*this, AbortRequested, Busy != 0);
 }
 
 void Integral3DValuesWindow::EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {

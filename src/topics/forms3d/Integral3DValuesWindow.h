@@ -4,19 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class ComboBox;
-class Edit;
-class GroupBox;
-class Label;
-class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
 
 class Integral3DValuesWindow : public Form {
 public:

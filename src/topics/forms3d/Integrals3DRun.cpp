@@ -21,6 +21,7 @@
 #include "topics/forms3d/IntegralsScene.h"
 #include "topics/forms3d/RotationIntegrals.h"
 #include "topics/forms3d/Integrals3DWindow.h"
+#include "topics/forms3d/SurfaceTopicRules.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -177,33 +178,12 @@ void Integrals3DWindow::Btn_GraphClick(QObject* Sender) {
 
         if (Graph3DFillColor == 0) LoadGraph3DSettings(kSection, {QStringLiteral("FillColor")});
         if (ExampleNumber == 0) {
-            const bool fixed = Graph3DFixedColors != 0, keep = Graph3DKeepLayout != 0;
-            QStringList keys = Graph3DTopicKeys({QStringLiteral("ObjektColor2"), QStringLiteral("FillColor"),
-                                                 QStringLiteral("FillColorLinie")},
-                                                false, fixed, keep);
-            LoadGraph3DSettings(kSection, keys);
-            if (fixed) {
-                Graph3DFillLineColor = 0;
-                Graph3DScaleColor = 0xC0C0C0;
-                if (HighColourDisplay) {
-                    Graph3DBackColor1 = 0xFF8000;
-                    Graph3DBackColor2 = 0;
-                } else {
-                    Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-                }
-                Graph3DObjectColor1 = 0xFFFFFF;
-                Graph3DObjectColor2 = 0xFFFF00;
-                Graph3DFrameFillColor = 0x808080;
-                Graph3DFrameColor = 0;
-                Graph3DFrameColor2 = 0;
-                Graph3DTextColor = 0xFFFFFF;
-                if (!keep) {
-                    Graph3DFrameOn = 1;
-                    Graph3DShowMainAxes = 0;
-                    Graph3DShowCoordAxes = 1;
-                    Graph3DFrameStyle = 3;
-                }
-            }
+            LoadSurfaceTopicSection(kSection,
+                                    {.Object2 = 0xFFFF00, .FillHigh = 0x808080, .FillLow = 0x808080, .CoordAxes = 1,
+                                     .FrameByStyle = false},
+                                    false,
+                                    {QStringLiteral("ObjektColor2"), QStringLiteral("FillColor"),
+                                     QStringLiteral("FillColorLinie")});
         }
         IntegralsSceneInput = SceneOfWindow();
     } catch (const ConvertError& error) {

@@ -24,6 +24,8 @@
 #include "topics/forms3d/Integrals3DState.h"
 #include "topics/forms3d/Integral3DValuesWindow.h"
 #include "topics/forms3d/CurveValuesWindow.h"
+#include "topics/forms3d/RunningWindowKeys.h"
+#include "topics/forms3d/FormulaListDeletion.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/state/Window3DState.h"
@@ -33,8 +35,7 @@ namespace kv {
 namespace {
 
 constexpr int kHelpExplicit = 5010, kHelpParametric = 5020;
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27, kKeyF1 = 112;
-constexpr int kMsgDeleteFormula = 10;   // "Formula:  %s " / "has to be deleted really ?"
+constexpr std::uint16_t kKeyEnter = 13;
 constexpr int kMsgIncorrect = 74;       // "%s is defined incorrectly %s !"
 
 constexpr PrintCommand kPrintResults = {"NumerischeErgebnisse1", u"Print preview numerical results",
@@ -369,15 +370,7 @@ void Integrals3DWindow::FormClose(CloseAction& action) {
 
 void Integrals3DWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    AbortRequested = 1;
-    SetScreenCursor(CursorShape::Default);
-    if (key == kKeyEscape && Busy == 0) {
-        key = 0;
-        Close();
-    } else if (key == kKeyF1) {
-        key = 0;
-        Hilfe1Click(this);
-    }
+    RunningWindowKeyDown(*this, key, AbortRequested, Busy != 0, [this] { Hilfe1Click(this); });
 }
 
 void Integrals3DWindow::Schliessen1Click(QObject* Sender) {
@@ -547,19 +540,7 @@ void Integrals3DWindow::SaveFormulaClick(QObject* Sender) {
 void Integrals3DWindow::FormelLoeschen1Click(QObject* Sender) {
     (void)Sender;
     if (Busy) return;
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0) return;
-    const QString line = Lb_Formeln->Items()[index];
-    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
-                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        // The list keeps a formula the file could not lose.
-        try {
-            DeleteLineFromFile(FormulaStorePath(), line);
-            Lb_Formeln->Items().Delete(index);
-        } catch (const Error& error) {
-            ShowErrorMessage(error.Message());
-        }
-    }
+    if (!DeleteSelectedFormulaLine(Lb_Formeln, FormulaStorePath())) return;
     SetListScrollWidth();
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
 }

@@ -7,25 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
 
-class BitBtn;
-class CheckBox;
-class Edit;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class PopupMenu;
-class RadioButton;
-class RadioGroup;
-class ScrollBar;
 struct IntegralsScene;
 
 class Integrals3DWindow : public Form {

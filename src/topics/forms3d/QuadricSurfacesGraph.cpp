@@ -52,28 +52,20 @@ constexpr Example kExamples[4] = {
 };
 
 struct Layout {
-    std::uint8_t variant;
-    int scaling, term;                  // -1: left as it is
-    TColor back1High, back2High;        // on a high-colour display
-    TColor backLow;                     // both background colours otherwise
-    TColor fillHigh, fillLow;
-    TColor frameColor;
-    std::uint8_t frameOn, frameStyle, coordAxes;
-    int example;                        // 0 .. 3
-    bool bothObjects;                   // object colours 1 and 2, else only 1
-    bool clearScaling, clearTerm;
+    VariantLayoutLook Look;             // variant 0: layout 3, black background with fixed colours
+    int Example;                        // 0 .. 3
 };
 
 constexpr TColor kStandardHigh = 0xFF8000, kStandardLow = 0x800000;
 constexpr Layout kLayouts[8] = {
-    {1, 1, -1, 0x8080FF, 0, 0x808080, 0x8080FF, 0x800000, 0, 1, 3, 0, 0, true, true, false},
-    {1, 0, -1, kStandardHigh, 0, kStandardLow, 0x0000FF, 0x0000FF, 0, 1, 3, 0, 2, true, true, false},
-    {0, 0, -1, 0, 0, 0, 0, 0, 0, 1, 3, 1, 0, true, false, false},   // layout 3: black background, fixed colours
-    {2, 1, -1, 0x808040, 0, kStandardLow, 0x808040, 0x800000, 0, 1, 3, 0, 2, true, true, false},
-    {3, 0, -1, kStandardHigh, 0, kStandardLow, 0x008000, 0x008000, 0, 1, 3, 1, 1, true, false, false},
-    {3, 0, 1, kStandardHigh, 0, kStandardLow, 0x800000, 0x800000, 0xFFFFFF, 1, 2, 0, 2, true, false, true},
-    {4, 0, 1, kStandardHigh, 0, kStandardLow, 0xFF0000, 0xFF0000, 0, 1, 3, 1, 2, true, false, true},
-    {1, 0, -1, kStandardHigh, 0, kStandardLow, 0xFF0000, 0xFF0000, 0, 0, 0, 0, 0, false, false, false},
+    {{1, 1, -1, 0x8080FF, 0x808080, 0x8080FF, 0x800000, 0, 1, 3, 0, true, true, false}, 0},
+    {{1, 0, -1, kStandardHigh, kStandardLow, 0x0000FF, 0x0000FF, 0, 1, 3, 0, true, true, false}, 2},
+    {{0, 0, -1, 0, 0, 0, 0, 0, 1, 3, 1, true, false, false}, 0},   // layout 3: black background, fixed colours
+    {{2, 1, -1, 0x808040, kStandardLow, 0x808040, 0x800000, 0, 1, 3, 0, true, true, false}, 2},
+    {{3, 0, -1, kStandardHigh, kStandardLow, 0x008000, 0x008000, 0, 1, 3, 1, true, false, false}, 1},
+    {{3, 0, 1, kStandardHigh, kStandardLow, 0x800000, 0x800000, 0xFFFFFF, 1, 2, 0, true, false, true}, 2},
+    {{4, 0, 1, kStandardHigh, kStandardLow, 0xFF0000, 0xFF0000, 0, 1, 3, 1, true, false, true}, 2},
+    {{1, 0, -1, kStandardHigh, kStandardLow, 0xFF0000, 0xFF0000, 0, 0, 0, 0, false, false, false}, 0},
 };
 
 }  // namespace
@@ -161,34 +153,11 @@ void QuadricSurfacesWindow::LayoutClick(QObject* Sender) {
     }
     if (index < 0) return;
     const Layout& l = kLayouts[index];
-    if (l.variant == 0) {
-        RunBlackBackgroundLayout(BlackBackground, l.coordAxes, [this, &l] { RunExample(l.example); });
+    if (l.Look.Variant == 0) {
+        RunBlackBackgroundLayout(BlackBackground, l.Look.CoordAxes, [this, &l] { RunExample(l.Example); });
         return;
     }
-    Graph3DScaleColor = 0xFFFFFF;
-    Graph3DFrameColor2 = 0;
-    Graph3DTextColor = 0xFFFFFF;
-    Graph3DShowMainAxes = 0;
-    if (l.scaling >= 0) Graph3DShowScaling = static_cast<std::uint8_t>(l.scaling);
-    if (l.term >= 0) Graph3DShowFunctionTerm = static_cast<std::uint8_t>(l.term);
-    if (HighColourDisplay) {
-        Graph3DBackColor1 = l.back1High;
-        Graph3DBackColor2 = l.back2High;
-    } else {
-        Graph3DBackColor1 = Graph3DBackColor2 = l.backLow;
-    }
-    Graph3DObjectColor1 = 0xFFFFFF;
-    if (l.bothObjects) Graph3DObjectColor2 = 0xFFFFFF;
-    Graph3DFrameFillColor = HighColourDisplay ? l.fillHigh : l.fillLow;
-    Graph3DFrameColor = l.frameColor;
-    Graph3DFrameOn = l.frameOn;
-    Graph3DFrameStyle = l.frameStyle;
-    Graph3DShowCoordAxes = l.coordAxes;
-    LayoutVariant = l.variant;
-    RunExample(l.example);
-    LayoutVariant = 0;
-    if (l.clearScaling) Graph3DShowScaling = 0;
-    if (l.clearTerm) Graph3DShowFunctionTerm = 0;
+    ShowVariantLayout(l.Look, LayoutVariant, [this, &l] { RunExample(l.Example); });
 }
 
 void QuadricSurfacesWindow::Simulation1Click(QObject* Sender) {

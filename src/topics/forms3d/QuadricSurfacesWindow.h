@@ -7,18 +7,9 @@
 #include <vector>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class RadioButton;
 
 class QuadricSurfacesWindow : public TopicFrame {
 public:

@@ -10,25 +10,11 @@
 #include <memory>
 
 #include "platform/ui/ChoiceControls.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 #include "topics/forms3d/SelfbuildEntries.h"
 
 namespace kv {
-
-class BitBtn;
-class Button;
-class CheckBox;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class OpenDialog;
-class Panel;
-class SaveDialog;
-class SpinEdit;
 
 class Selfbuild3DWindow : public Form {
 public:

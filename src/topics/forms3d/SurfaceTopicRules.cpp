@@ -118,7 +118,7 @@ void LoadSurfaceTopicSection(const QString& section, const TopicFixedColours& ow
         }
     }
     if (exampleScaling) Graph3DShowScaling = 1;
-    if (!fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
+    if (own.FrameByStyle && !fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
 }
 
 void SetGraph3DBackground(TColor high) {
@@ -148,6 +148,28 @@ void ShowSurfaceLayout(const SurfaceLayoutLook& look, const std::function<void()
     run();
     if (look.ClearScaling) Graph3DShowScaling = 0;
     if (look.ClearTerm) Graph3DShowFunctionTerm = 0;
+}
+
+void ShowVariantLayout(const VariantLayoutLook& look, std::uint8_t& layoutVariant, const std::function<void()>& run) {
+    const SurfaceLayoutLook surface{.Scaling = look.Scaling,
+                                    .Term = look.Term,
+                                    .BackHigh = look.BackHigh,
+                                    .Object2 = look.BothObjects ? TColor{0xFFFFFF} : kUnchangedColour,
+                                    .FillHigh = look.FillHigh,
+                                    .FillLow = look.FillLow,
+                                    .FrameColor = look.FrameColor,
+                                    .FrameOn = look.FrameOn,
+                                    .MainAxes = 0,
+                                    .CoordAxes = look.CoordAxes,
+                                    .FrameStyle = look.FrameStyle,
+                                    .ClearScaling = look.ClearScaling,
+                                    .ClearTerm = look.ClearTerm};
+    ShowSurfaceLayout(surface, [&look, &layoutVariant, &run] {
+        if (!HighColourDisplay) Graph3DBackColor1 = Graph3DBackColor2 = look.BackLow;
+        layoutVariant = look.Variant;
+        run();
+        layoutVariant = 0;
+    });
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "platform/gfx/Color.h"
@@ -58,6 +59,9 @@ struct TopicFixedColours {
     TColor FillHigh = 0, FillLow = 0;   // frame fill on a high-colour display / otherwise
     std::uint8_t CoordAxes = 1;
     bool BlackBackground = false;       // both background colours black
+    // Without fixed colours or the kept layout the frame is on where the
+    // section sets a frame style; false leaves it as it was.
+    bool FrameByStyle = true;
 };
 void LoadSurfaceTopicSection(const QString& section, const TopicFixedColours& fixed, bool exampleScaling,
                              const QStringList& furtherKeys = {});
@@ -81,5 +85,23 @@ struct SurfaceLayoutLook {
 // Sets the look (with white scale, object 1 and text), lets `run` open the
 // 3D window and clears what the look asks to clear.
 void ShowSurfaceLayout(const SurfaceLayoutLook& look, const std::function<void()>& run);
+
+// The look a layout item of the implicit functions or second-order surfaces
+// window gives the 3D window: a layout variant the window's Graph button
+// reads while the item runs, and its own background on a low-colour display.
+struct VariantLayoutLook {
+    std::uint8_t Variant;
+    int Scaling, Term;               // -1: left as it is
+    TColor BackHigh;                 // the background, see SetGraph3DBackground
+    TColor BackLow;                  // both background colours on a low-colour display
+    TColor FillHigh, FillLow;        // frame fill on a high-colour display / otherwise
+    TColor FrameColor;
+    std::uint8_t FrameOn, FrameStyle, CoordAxes;
+    bool BothObjects;                // object colours 1 and 2, else only 1
+    bool ClearScaling, ClearTerm;    // switched off again once the item ran
+};
+// Shows the look as ShowSurfaceLayout does (no main axes), `run` opening the
+// 3D window with `layoutVariant` set to the look's variant (0 afterwards).
+void ShowVariantLayout(const VariantLayoutLook& look, std::uint8_t& layoutVariant, const std::function<void()>& run);
 
 }  // namespace kv

@@ -22,12 +22,13 @@
 #include "topics/forms3d/SurfaceValueTable.h"
 #include "topics/forms3d/ExplicitSurfacesWindow.h"
 #include "topics/forms3d/ParametricSurfacesWindow.h"
+#include "topics/forms3d/RunningWindowKeys.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::uint16_t kKeyEnter = 13, kKeyEscape = 27, kKeyF1 = 112;
+constexpr std::uint16_t kKeyEnter = 13;
 constexpr int kMsgIncorrect = 74, kMsgLimits = 85, kMsgTooManyValues = 185;
 constexpr int kTabWidth = 100;
 constexpr PrintCommand kPrintValues = {"Druckvorschau1", u"Print preview",
@@ -174,23 +175,13 @@ void SurfaceValuesWindow::FormClose(CloseAction& action) {
 
 void SurfaceValuesWindow::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
-    ValueTableAbort = 1;
-    SetScreenCursor(CursorShape::Default);
-    if (key == kKeyEscape && ValueTableBusy == 0) {
-        key = 0;
-        Close();
-    } else if (key == kKeyF1) {
-        key = 0;
-        if (!ValueTableBusy) HelpSystem::ShowContext(HelpContextOfCaller());
-    }
+    RunningWindowKeyDown(*this, key, ValueTableAbort, ValueTableBusy != 0, [this] { if (!ValueTableBusy) HelpSystem::ShowContext(HelpContextOfCaller()); });
 }
 
 void SurfaceValuesWindow::Btn_FertigClick(QObject* Sender) {
     (void)Sender;
-    ValueTableAbort = 1;
-    SetScreenCursor(CursorShape::Default);
     // While a table runs the window stays open; the run stops at its next grid point.
-    if (!ValueTableBusy) Close();
+    RunningWindowClose(*this, ValueTableAbort, ValueTableBusy != 0);
 }
 
 void SurfaceValuesWindow::EditKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {

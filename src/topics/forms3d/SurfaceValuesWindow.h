@@ -5,19 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class ComboBox;
-class Edit;
-class GroupBox;
-class Label;
-class ListBox;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
 
 class SurfaceValuesWindow : public Form {
 public:

@@ -1,6 +1,7 @@
 // The 3D topic family on the topic frame: its menus, the formula list, the
 // bottom panel, the shared handlers and the hand-over to the 3D window.
 #include "topics/forms3d/TopicFrame3D.h"
+#include "topics/forms3d/FormulaListDeletion.h"
 
 #include <QFileInfo>
 
@@ -23,7 +24,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75, kMsgDeleteFormula = 10, kMsgDeleteAll = 71, kMsgLoadLibrary = 160,
+constexpr int kMsgIncorrect = 74, kMsgAlreadySaved = 75, kMsgDeleteAll = 71, kMsgLoadLibrary = 160,
               kMsgSaveLibrary = 161;
 
 bool Confirmed(int message) {
@@ -205,19 +206,7 @@ void Topic3DForm::SaveCurveFormula(const QString& formula, const CurveRefusal& r
 }
 
 void Topic3DForm::DeleteSelectedFormula(const QString& file) {
-    const int index = Lb_Formeln->ItemIndex();
-    if (index < 0) return;
-    const QString line = Lb_Formeln->Items()[index];
-    if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
-                            MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        // The list keeps a formula the file could not lose.
-        try {
-            DeleteLineFromFile(file, line);
-            Lb_Formeln->Items().Delete(index);
-        } catch (const Error& error) {
-            ShowErrorMessage(error.Message());
-        }
-    }
+    if (!DeleteSelectedFormulaLine(Lb_Formeln, file)) return;
     SetListScrollWidth();
     if (Lb_Formeln->Items().Count() > 0) Lb_Formeln->SetItemIndex(0);
 }

@@ -43,18 +43,10 @@
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/forms3d/ParamCurveChecks.h"
 
 namespace kv {
-
-class CheckBox;
-class Edit;
-class GroupBox;
-class Label;
-class ListBox;
-class PopupMenu;
-class RadioButton;
-class RadioGroup;
 
 // What differs between the windows on the frame.
 struct Topic3DWindowValues {

@@ -14,6 +14,10 @@ kv_widgets(QuadricSceneTopic.cpp QuadricSurfacesWindow.cpp QuadricSurfacesGraph.
 kv_widgets(FilledSurfacesWindow.cpp FilledSurfaceView.cpp FilledSurfacePanel.cpp)
 # The function picker of the 3D window.
 kv_widgets(Functions3DPicker.cpp)
+# The keys and the Close button of the windows that run a long calculation.
+kv_widgets(RunningWindowKeys.cpp)
+# "Delete formula" of the formula lists.
+kv_widgets(FormulaListDeletion.cpp)
 # The value table reports, the rotation paraboloid and the curve families.
 kv_widgets(
   CurveFamilyLegend.cpp CurveFamilySceneTopic.cpp FunctionValueTableLists.cpp IntegralsLegend.cpp CurveFamilies3DWindow.cpp

@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "core/forms/DetailsSheet.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/lines-in-space/LineDetails.h"
 
 namespace kv {
-
-class GroupBox;
-class Label;
-class MaskEdit;
 
 // A window that can hand the sheet its line. Read returns nothing while the
 // window is closed (or does not offer a line now). The sheet asks the callers

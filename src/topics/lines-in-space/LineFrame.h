@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/lines-in-space/LineRelationState.h"
 
 namespace kv {
-
-class CheckBox;
-class GroupBox;
-class RadioGroup;
 
 // Which relation a dialog computes for the window that opens it.
 inline constinit std::int32_t RelationCase = 0;

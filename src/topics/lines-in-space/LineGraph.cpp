@@ -10,6 +10,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "topics/space-parts/LineClip.h"
+#include "topics/space-parts/SpaceTopicFrame.h"
 #include "topics/lines-in-space/LineFrame.h"
 #include "topics/lines-in-space/LineHandOff.h"
 #include "topics/lines-in-space/LineDetailsWindow.h"
@@ -146,31 +147,13 @@ void LineFrame::BeispielGraph1Click(QObject* Sender) {
 }
 
 void LineFrame::SimulationClick(QObject* Sender) {
-    Graph3DFixedColors = 1;
-    Graph3DKeepLayout = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
-    Graph3DFrameOn = 1;
-    Graph3DStartSimulation = 1;
-    BeispielGraph1Click(Sender);
-    Graph3DStartSimulation = 0;
-    Graph3DKeepLayout = 0;
+    RunSpaceSimulation([&] { BeispielGraph1Click(Sender); });
 }
 
 void LineFrame::GraphLayoutClick(QObject* Sender, int index) {
     if (index == 2 && !HighColourDisplay) {
         // Layout 3 on a display of few colours: the fixed colours on black.
-        BlackBackground = 1;
-        Graph3DFixedColors = 1;
-        Graph3DKeepLayout = 1;
-        Graph3DShowMainAxes = 0;
-        Graph3DShowCoordAxes = 0;
-        Graph3DFrameStyle = 3;
-        Graph3DFrameOn = 1;
-        BeispielGraph1Click(Sender);
-        Graph3DKeepLayout = 0;
-        BlackBackground = 0;
+        RunBlackBackgroundLayout(BlackBackground, 0, [&] { BeispielGraph1Click(Sender); });
         return;
     }
     Graph3DScaleColor = 16777215;

@@ -25,6 +25,7 @@
 #include "topics/planes/PlanePointDirectionWindow.h"
 #include "topics/planes/PlaneThreePointWindow.h"
 #include "topics/planes/PlaneNormalWindow.h"
+#include "topics/planes/LegendColumns.h"
 #include "topics/planes/PlaneCoordinateWindow.h"
 #include "view3d/engine/SceneLegend.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -34,34 +35,10 @@ namespace kv {
 namespace {
 
 constexpr TColor kWhite = 0xFFFFFF;
-const QString kLambda = QStringLiteral("+\u03BB*");
-const QString kMu = QStringLiteral("+\u03BC*");
-
-int SignWidth(Canvas& c, const QString& sign) {
-    c.Font.SetSize(11);
-    const int w = c.TextWidth(sign);
-    c.Font.SetSize(8);
-    return w;
-}
-
-void WriteSign(Canvas& c, int x, int y, const QString& sign) {
-    c.Font.SetSize(11);
-    c.TextOut(x, y, sign);
-    c.Font.SetSize(8);
-}
+using namespace legend_columns;
 
 CoordinateTexts PointOf(const PointLineDistanceDialog& dialog) {
     return {dialog.Ed_1->Text(), dialog.Ed_2->Text(), dialog.Ed_3->Text()};
-}
-
-// One column of three entries at x, rows y0, y0 + 15, y0 + 30; its widest entry.
-int WriteColumn(Canvas& c, int x, int y0, std::initializer_list<QString> entries) {
-    int widest = 0, row = 0;
-    for (const QString& e : entries) {
-        c.TextOut(x, y0 + 15 * row++, e);
-        widest = std::max(widest, c.TextWidth(e));
-    }
-    return widest;
 }
 
 // The details column of a line window: the line alone, followed by the point

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/lines-in-space/LineRelations.h"
 
 namespace kv {
-
-class CheckBox;
-class GroupBox;
-class Label;
 
 class LineRelationDialog : public TopicFrame {
 public:

@@ -16,6 +16,7 @@
 #include "topics/lines-in-space/LineRelationDialog.h"
 #include "topics/lines-in-space/LineRelationState.h"
 #include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/LineExampleLook.h"
 #include "topics/lines-in-space/LinePointDirectionWindow.h"
 #include "topics/lines-in-space/LineTwoPointWindow.h"
 #include "topics/planes/OnePlaneSceneInput.h"
@@ -80,32 +81,6 @@ QStringList SectionKeys(bool lines) {
 void LoadSection(bool lines) {
     LoadGraph3DSettings(lines ? QStringLiteral("Vek_Zweif") : QStringLiteral("Ebene_Gerade"), SectionKeys(lines));
     Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
-}
-
-void ExampleLook(bool pointDirection) {
-    if (pointDirection) {
-        Graph3DShowScaling = 1;
-        Graph3DShowFunctionTerm = 1;
-        Graph3DScaleColor = 0xFFFFFF;
-    } else {
-        Graph3DScaleColor = 0xC0C0C0;
-    }
-    if (HighColourDisplay) {
-        Graph3DBackColor1 = 0xFF8000;
-        Graph3DBackColor2 = 0;
-    } else {
-        Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-    }
-    Graph3DObjectColor1 = Graph3DObjectColor2 = Graph3DObjectColor3 = Graph3DObjectColor4 = 0xFFFFFF;
-    Graph3DFrameFillColor = 255;
-    Graph3DFrameColor = 0;
-    Graph3DFrameColor2 = 0;
-    Graph3DTextColor = 0xFFFFFF;
-    Graph3DPlaneHatched = 1;
-    Graph3DFrameOn = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
 }
 
 }  // namespace
@@ -252,7 +227,7 @@ void LineRelationDialog::BuildScene() {
         LoadSection(false);
     }
     AxisLabelRange = SceneExtent;
-    if (PlaneExampleMode == 1) ExampleLook(!TwoPoints());
+    if (PlaneExampleMode == 1) SetLineExampleLook(!TwoPoints(), !TwoPoints() ? 0xFFFFFF : 0xC0C0C0);
 }
 
 }  // namespace kv

@@ -21,7 +21,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kMsgNoPlane = 61;
 constexpr char16_t kMask[] = u"#999999,999;1; ";
 
 // What each plane form gives its line dialogs: the relation of the
@@ -79,15 +78,7 @@ std::array<double, 6> ExampleLine(int relation) {
 void OnePlaneFrame::OpenLineDialog(bool intersection) {
     if (Chb_Vektoren) Chb_Vektoren->SetChecked(false);
     Chb_Normvektor->SetChecked(false);
-    try {
-        if (!PlaneDefined()) {
-            ShowCatalogueMessage(kMsgNoPlane, {}, MsgDlgType::Error);
-            return;
-        }
-    } catch (const ConvertError& error) {
-        ShowErrorMessage(error.Message());
-        return;
-    }
+    if (!CheckPlaneDefined()) return;
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
     CreateFormIfNeeded(gPlaneDetailsWindow);
     const LineTasks& tasks = kTasks[static_cast<int>(member_.Input)];

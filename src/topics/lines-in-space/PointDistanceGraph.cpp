@@ -2,6 +2,7 @@
 // scene of the point and the line or plane of the opening window in the 3D
 // window.
 #include <cmath>
+#include <functional>
 
 #include "core/forms/NumberFields.h"
 #include "platform/base/Error.h"
@@ -11,6 +12,7 @@
 #include "topics/space-parts/LineClip.h"
 #include "topics/lines-in-space/PointLineScene.h"
 #include "topics/lines-in-space/PointPlaneDialog.h"
+#include "topics/lines-in-space/PointPlaneDistance.h"
 #include "topics/lines-in-space/LinePointDirectionWindow.h"
 #include "topics/lines-in-space/PointLineDistanceDialog.h"
 #include "topics/lines-in-space/LineTwoPointWindow.h"
@@ -30,16 +32,19 @@ const QStringList kKeys = {"RahmenColor",   "SkalColor",       "HintergrundColor
                            "TextColor",     "Textshow",        "HA",                "Scal",
                            "Rahmenart"};
 
-// The largest of the values, only a strictly greater one replacing it, then
-// taken to the integer part of |M + 1| plus 1.
-double SceneExtentOf(std::initializer_list<double> values) {
-    double largest = 0;
-    bool first = true;
-    for (double v : values) {
-        if (first || v > largest) largest = v;
-        first = false;
+// Runs `prepare`, which hands the scene over and reads its section (false:
+// nothing to show), then opens the 3D window with the axis labels up to the
+// scene's half edge; a colour key that is no number shows its message instead.
+void ShowSceneAfter(const std::function<bool()>& prepare) {
+    try {
+        if (!prepare()) return;
+        AxisLabelRange = SceneExtent;
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        return;
     }
-    return std::trunc(std::fabs(largest + 1)) + 1;
+    CreateFormIfNeeded(gView3DWindow);
+    ShowFormModal(gView3DWindow, 1);
 }
 
 }  // namespace
@@ -52,21 +57,16 @@ void PointLineDistanceDialog::Btn_GraphClick(QObject* Sender) {
     ClearResultOnActivate = 0;
     LinePlaneIntersects = 0;
     if (PointPlaneCase(RelationCase)) {
-        try {
-            if (!HandPointPlaneScene(*this)) return;
+        ShowSceneAfter([this] {
+            if (!HandPointPlaneScene(*this)) return false;
             LoadGraph3DSettings(QStringLiteral("Ebene_Pkt"), QStringList(kKeys) << QStringLiteral("Raster"));
-            AxisLabelRange = SceneExtent;
-        } catch (const ConvertError& error) {
-            ShowErrorMessage(error.Message());
-            return;
-        }
-        CreateFormIfNeeded(gView3DWindow);
-        ShowFormModal(gView3DWindow, 1);
+            return true;
+        });
         return;
     }
     const bool pointDirection = RelationCase == 2;
     if (!(pointDirection ? gLinePointDirectionWindow != nullptr : (RelationCase == 5 && gLineTwoPointWindow != nullptr))) return;
-    try {
+    ShowSceneAfter([this, pointDirection] {
         SceneKind = pointDirection ? kScenePointLinePointDirection : kScenePointLineTwoPoints;
         const SpacePoint P = PointP();
         GivenPoint3D = P;
@@ -91,13 +91,8 @@ void PointLineDistanceDialog::Btn_GraphClick(QObject* Sender) {
         const std::uint8_t mode = pointDirection ? 0 : 1;
         ClipLineToViewCube(mode, mode, 1, xs, ys, zs);
         LoadGraph3DSettings(QStringLiteral("Gerade_Pkt"), kKeys);
-        AxisLabelRange = SceneExtent;
-    } catch (const ConvertError& error) {
-        ShowErrorMessage(error.Message());
-        return;
-    }
-    CreateFormIfNeeded(gView3DWindow);
-    ShowFormModal(gView3DWindow, 1);
+        return true;
+    });
 }
 
 }  // namespace kv

@@ -6,13 +6,10 @@
 #include <cstdint>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/lines-in-space/PointLineDistance.h"
 
 namespace kv {
-
-class CheckBox;
-class GroupBox;
-class Label;
 
 class PointLineDistanceDialog : public TopicFrame {
 public:

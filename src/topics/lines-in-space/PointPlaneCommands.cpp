@@ -18,7 +18,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kMsgNoPlane = 61;
 constexpr char16_t kMask[] = u"#999999,999;1; ";
 
 struct PointTask {
@@ -41,16 +40,7 @@ void OnePlaneFrame::Btn_Abst_P_EClick(QObject* Sender) {
     (void)Sender;
     Chb_Normvektor->SetChecked(false);
     if (Chb_Vektoren) Chb_Vektoren->SetChecked(false);
-    try {
-        if (!PlaneDefined()) {
-            ShowCatalogueMessage(kMsgNoPlane, {}, MsgDlgType::Error);
-            return;
-        }
-    } catch (const ConvertError& error) {
-        // An edit whose text is no number (set from outside its mask).
-        ShowErrorMessage(error.Message());
-        return;
-    }
+    if (!CheckPlaneDefined()) return;
     Graph3DShowFunctionTerm = Chb_Werte->Checked() ? 1 : 0;
     CreateFormIfNeeded(gPlaneDetailsWindow);
     const PointTask& task = kTasks[static_cast<int>(member_.Input)];

@@ -47,9 +47,9 @@ void PointAndNormal(const PlaneValues& plane, ExtPoint& A, ExtPoint& n) {
 
 bool Finite(const ExtPoint& p) { return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]); }
 
-// trunc(|M + 1|) + 1 of the largest value, a value replacing it only when
-// strictly greater.
-double ExtentOf(std::initializer_list<double> values) {
+}  // namespace
+
+double SceneExtentOf(std::initializer_list<double> values) {
     double largest = 0;
     bool first = true;
     for (double v : values) {
@@ -58,8 +58,6 @@ double ExtentOf(std::initializer_list<double> values) {
     }
     return std::trunc(std::fabs(largest + 1)) + 1;
 }
-
-}  // namespace
 
 PointPlaneOutcome PointFromPlane(const PlaneValues& plane, const SpacePoint& P) {
     PointPlaneOutcome out;
@@ -89,14 +87,14 @@ PointPlaneSceneValues PointPlaneSceneOf(const PlaneValues& plane, const SpacePoi
     switch (plane.Entry) {
     case PlaneEntry::PointDirection: {
         const double a[] = {v[0] + v[3], v[1] + v[4], v[2] + v[5]}, b[] = {v[0] + v[6], v[1] + v[7], v[2] + v[8]};
-        out.Extent = ExtentOf({std::fabs(a[0]), std::fabs(a[1]), std::fabs(a[2]), std::fabs(b[0]), std::fabs(b[1]),
+        out.Extent = SceneExtentOf({std::fabs(a[0]), std::fabs(a[1]), std::fabs(a[2]), std::fabs(b[0]), std::fabs(b[1]),
                                std::fabs(b[2]), px, py, pz});
         out.Normal = {v[4] * v[8] - v[5] * v[7], v[5] * v[6] - v[3] * v[8], v[3] * v[7] - v[4] * v[6]};
         out.Point = {v[0], v[1], v[2]};
         break;
     }
     case PlaneEntry::ThreePoints: {
-        out.Extent = ExtentOf({std::fabs(v[0]) + std::fabs(v[3]) + std::fabs(v[6]),
+        out.Extent = SceneExtentOf({std::fabs(v[0]) + std::fabs(v[3]) + std::fabs(v[6]),
                                std::fabs(v[1]) + std::fabs(v[4]) + std::fabs(v[7]),
                                std::fabs(v[2]) + std::fabs(v[5]) + std::fabs(v[8]), px, py, pz});
         auto normal = [&v](double x1) -> SpacePoint {
@@ -109,7 +107,7 @@ PointPlaneSceneValues PointPlaneSceneOf(const PlaneValues& plane, const SpacePoi
         break;
     }
     case PlaneEntry::Normal:
-        out.Extent = ExtentOf({std::fabs(v[0]) + std::fabs(v[3]), std::fabs(v[1]) + std::fabs(v[4]),
+        out.Extent = SceneExtentOf({std::fabs(v[0]) + std::fabs(v[3]), std::fabs(v[1]) + std::fabs(v[4]),
                                std::fabs(v[2]) + std::fabs(v[5]), std::fabs(v[3]) + px, std::fabs(v[4]) + py,
                                std::fabs(v[5]) + pz});
         out.Normal = {v[3], v[4], v[5]};
@@ -129,7 +127,7 @@ PointPlaneSceneValues PointPlaneSceneOf(const PlaneValues& plane, const SpacePoi
         }
         const SpacePoint& n = out.Normal;
         const SpacePoint& q = out.Point;
-        out.Extent = ExtentOf({std::fabs(n[0]) + std::fabs(q[0]), std::fabs(n[1]) + std::fabs(q[1]),
+        out.Extent = SceneExtentOf({std::fabs(n[0]) + std::fabs(q[0]), std::fabs(n[1]) + std::fabs(q[1]),
                                std::fabs(n[2]) + std::fabs(q[2]), 2 * std::fabs(q[0]), 2 * std::fabs(q[1]),
                                2 * std::fabs(q[2]), px, py, pz});
         break;

@@ -4,6 +4,7 @@
 // edge of the view cube).
 #pragma once
 #include <array>
+#include <initializer_list>
 
 #include "topics/lines-in-space/PointLineDistance.h"
 
@@ -28,6 +29,10 @@ struct PointPlaneOutcome {
 // The distance of P from the plane, from the plane's own normal: the
 // three-point form uses (P2 - P1) x (P3 - P1) as it stands.
 PointPlaneOutcome PointFromPlane(const PlaneValues& plane, const SpacePoint& P);
+
+// The half edge of a point distance scene: trunc(|M + 1|) + 1 of the largest
+// value M, a value replacing it only when strictly greater.
+double SceneExtentOf(std::initializer_list<double> values);
 
 // The scene of a point and a plane: the point and the normal given to the
 // cube cut, and the half edge of the cube around the plane and P.

@@ -9,14 +9,11 @@
 #include <vector>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/space-parts/LinePairMath.h"
 #include "topics/lines-in-space/LineDetailsWindow.h"
 
 namespace kv {
-
-class CheckBox;
-class GroupBox;
-class Label;
 
 // LineIntersectionPoint (LineDetailsWindow.h) holds the common point of the two lines
 // of the last calculation that found one; in the scene hand-off the foot of

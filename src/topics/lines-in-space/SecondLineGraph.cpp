@@ -14,6 +14,7 @@
 #include "topics/lines-in-space/SecondLineDialog.h"
 #include "view3d/builders/LineScene.h"
 #include "topics/lines-in-space/LineDetailsWindow.h"
+#include "topics/lines-in-space/LineExampleLook.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Scene3DState.h"
 #include "view3d/window/View3DWindow.h"
@@ -33,28 +34,6 @@ void LoadSecondLineOptions() {
                                    QStringLiteral("TextColor"), QStringLiteral("Textshow"), QStringLiteral("HA"),
                                    QStringLiteral("Scal"), QStringLiteral("Rahmenart")});
     Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
-}
-
-// The fixed look of the examples of the line windows.
-void SetExampleOptions() {
-    Graph3DShowScaling = 1;
-    Graph3DShowFunctionTerm = 1;
-    Graph3DScaleColor = 12632256;
-    if (HighColourDisplay) {
-        Graph3DBackColor1 = 16744448;
-        Graph3DBackColor2 = 0;
-    } else {
-        Graph3DBackColor1 = Graph3DBackColor2 = 8388608;
-    }
-    Graph3DObjectColor1 = Graph3DObjectColor2 = Graph3DObjectColor3 = Graph3DObjectColor4 = 16777215;
-    Graph3DFrameFillColor = 255;
-    Graph3DFrameColor = Graph3DFrameColor2 = 0;
-    Graph3DTextColor = 16777215;
-    Graph3DPlaneHatched = 1;
-    Graph3DFrameOn = 1;
-    Graph3DShowMainAxes = 0;
-    Graph3DShowCoordAxes = 1;
-    Graph3DFrameStyle = 3;
 }
 
 // The largest sum of the absolute values of one coordinate of two
@@ -120,7 +99,7 @@ void SecondLineDialog::Btn_GraphClick(QObject* Sender) {
         return;
     }
     AxisLabelRange = SceneExtent;
-    if (PlaneExampleMode) SetExampleOptions();
+    if (PlaneExampleMode) SetLineExampleLook(true, 0xC0C0C0);
     // The sheet, unseen, holds the second line's texts for the picture. Its
     // fill uses the shared point as working storage; the scene's foot stays.
     const std::array<double, 3> foot = LineIntersectionPoint;

@@ -253,17 +253,20 @@ bool OnePlaneFrame::PlaneDefined() {
     return false;
 }
 
+bool OnePlaneFrame::CheckPlaneDefined() {
+    try {
+        if (PlaneDefined()) return true;
+        ShowCatalogueMessage(kMsgNoPlane, {}, MsgDlgType::Error);
+    } catch (const ConvertError& error) {
+        // An edit whose text is no number (set from outside its mask).
+        ShowErrorMessage(error.Message());
+    }
+    return false;
+}
+
 void OnePlaneFrame::Btn_SonstigesClick(QObject* Sender) {
     (void)Sender;
-    try {
-        if (!PlaneDefined()) {
-            ShowCatalogueMessage(kMsgNoPlane, {}, MsgDlgType::Error);
-            return;
-        }
-    } catch (const ConvertError& error) {
-        ShowErrorMessage(error.Message());
-        return;
-    }
+    if (!CheckPlaneDefined()) return;
     CreateFormIfNeeded(gPlaneDetailsWindow);
     ShowFormModal(gPlaneDetailsWindow, 1);
 }

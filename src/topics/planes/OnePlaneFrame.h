@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/planes/PlaneGeometry.h"
 
 namespace kv {
-
-class CheckBox;
-class GroupBox;
-class Label;
-class RadioGroup;
 
 // How a member enters its plane.
 enum class PlaneInputForm : std::uint8_t { PointDirection, ThreePoints, Normal, Coordinate };
@@ -65,6 +61,9 @@ public:
     std::vector<MaskEdit*> InputEdits() const;
     // The plane test of the member; normalises the edits where the member does.
     bool PlaneDefined();
+    // PlaneDefined, saying why not: message 61 where the values give no
+    // plane, the conversion error where an edit holds no number.
+    bool CheckPlaneDefined();
     // The plane as the Graph button computes it: normal, point and raw extent.
     OnePlaneScene SceneOfPlane() const;
 

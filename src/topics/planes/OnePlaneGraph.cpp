@@ -13,6 +13,7 @@
 #include "topics/planes/OnePlaneFrame.h"
 #include "topics/planes/OnePlaneSceneInput.h"
 #include "topics/planes/PlaneClip.h"
+#include "topics/planes/PlaneSceneColours.h"
 #include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/builders/LineScene.h"
 #include "view3d/builders/PlanePolygon.h"
@@ -27,15 +28,6 @@ namespace {
 
 constexpr int kMsgNoPlane = 61;
 const QString kSection = QStringLiteral("Ebene_Einf");
-
-void SetBackground() {
-    if (HighColourDisplay) {
-        Graph3DBackColor1 = 0xFF8000;
-        Graph3DBackColor2 = 0;
-    } else {
-        Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-    }
-}
 
 // One "Graph - Layout" item; -1 leaves a value as it is.
 struct PlaneLayout {
@@ -82,31 +74,7 @@ OnePlaneScene OnePlaneFrame::SceneOfPlane() const {
 }
 
 void OnePlaneFrame::LoadPlaneColours() {
-    const bool fixed = Graph3DFixedColors != 0;
-    const bool keep = Graph3DKeepLayout != 0;
-    LoadGraph3DSettings(kSection, Graph3DTopicKeys({}, true, fixed, keep));
-    if (fixed) {
-        Graph3DFillLineColor = 0;
-        Graph3DScaleColor = 0xC0C0C0;
-        if (LayoutBlackBackground) Graph3DBackColor1 = Graph3DBackColor2 = 0;
-        else SetBackground();
-        Graph3DObjectColor1 = 0xFFFFFF;
-        const bool coordinate = member_.Input == PlaneInputForm::Coordinate;
-        Graph3DObjectColor2 = coordinate ? 0xC0C0C0 : 0xFFFFFF;
-        if (coordinate) Graph3DObjectColor3 = 0xFFFFFF;
-        Graph3DFrameFillColor = 0x0000FF;
-        Graph3DFrameColor = 0;
-        Graph3DFrameColor2 = 0;
-        Graph3DTextColor = 0xFFFFFF;
-        Graph3DPlaneHatched = 1;
-        if (!keep) {
-            Graph3DFrameOn = 1;
-            Graph3DShowMainAxes = 0;
-            Graph3DShowCoordAxes = 1;
-            Graph3DFrameStyle = 3;
-        }
-    }
-    if (!fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
+    LoadPlaneSceneColours(kSection, {}, LayoutBlackBackground != 0, member_.Input == PlaneInputForm::Coordinate);
 }
 
 void OnePlaneFrame::Btn_GraphClick(QObject* Sender) {
@@ -217,7 +185,7 @@ void OnePlaneFrame::GraphLayoutClick(QObject* Sender) {
     } else if (index == 0 && member_.Input == PlaneInputForm::ThreePoints) {
         Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
     } else {
-        SetBackground();
+        SetPlaneSceneBackground();
     }
     if (l.ObjectColor2 != -1) Graph3DObjectColor2 = l.ObjectColor2;
     if (coordinate && index <= 1) Graph3DObjectColor3 = 0x00FFFF;

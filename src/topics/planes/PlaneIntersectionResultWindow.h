@@ -2,16 +2,10 @@
 // of the two-plane windows, and the value store of the 3D description while
 // the 3D window shows two planes.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class BitBtn;
-class GroupBox;
-class Label;
-class MainMenu;
-class MenuItem;
-class Panel;
 
 class PlaneIntersectionResultWindow : public Form {
 public:

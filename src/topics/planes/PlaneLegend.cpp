@@ -12,6 +12,7 @@
 #include "topics/planes/PlaneThreePointWindow.h"
 #include "topics/planes/PlaneNormalWindow.h"
 #include "topics/planes/TwoPlaneForm.h"
+#include "topics/planes/LegendColumns.h"
 #include "topics/planes/PlaneCoordinateWindow.h"
 #include "topics/planes/PlaneIntersectionResultWindow.h"
 #include "view3d/engine/SceneLegend.h"
@@ -22,32 +23,7 @@ namespace kv {
 namespace {
 
 constexpr TColor kWhite = 0xFFFFFF;
-const QString kLambda = QStringLiteral("+\u03BB*");
-const QString kMu = QStringLiteral("+\u03BC*");
-
-// Width of a parameter sign in its size-11 face.
-int SignWidth(Canvas& c, const QString& sign) {
-    c.Font.SetSize(11);
-    const int w = c.TextWidth(sign);
-    c.Font.SetSize(8);
-    return w;
-}
-
-void WriteSign(Canvas& c, int x, int y, const QString& sign) {
-    c.Font.SetSize(11);
-    c.TextOut(x, y, sign);
-    c.Font.SetSize(8);
-}
-
-// One column of three entries at x, rows y0, y0 + 15, y0 + 30; its widest entry.
-int WriteColumn(Canvas& c, int x, int y0, std::initializer_list<QString> entries) {
-    int widest = 0, row = 0;
-    for (const QString& e : entries) {
-        c.TextOut(x, y0 + 15 * row++, e);
-        widest = std::max(widest, c.TextWidth(e));
-    }
-    return widest;
-}
+using namespace legend_columns;
 
 QString Text(const PlanePanel& p, PlaneLabel l) { return p[l]; }
 

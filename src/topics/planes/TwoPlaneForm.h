@@ -12,20 +12,13 @@
 
 #include "core/forms/ReportKind.h"
 #include "platform/gfx/Color.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 #include "topics/planes/PlanePair.h"
 #include "view3d/state/SceneKinds.h"
 
 namespace kv {
 
-class BitBtn;
-class CheckBox;
-class GroupBox;
-class Image;
-class MainMenu;
-class MaskEdit;
-class MenuItem;
-class Panel;
 class TwoPlaneForm;
 
 enum class PairPlaneForm : std::uint8_t { Normal, PointDirection, Coordinate };

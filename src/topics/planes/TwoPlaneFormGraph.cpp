@@ -15,6 +15,7 @@
 #include "topics/space-parts/LineClip.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/planes/PlaneClip.h"
+#include "topics/planes/PlaneSceneColours.h"
 #include "topics/planes/TwoPlaneForm.h"
 #include "topics/planes/PlaneIntersectionResultWindow.h"
 #include "topics/space-parts/SpaceTopicFrame.h"
@@ -30,15 +31,6 @@ namespace {
 
 constexpr int kMsgParallel = 94;
 const QString kSection = QStringLiteral("Ebene_Mehrf");
-
-void SetBackground() {
-    if (HighColourDisplay) {
-        Graph3DBackColor1 = 0xFF8000;
-        Graph3DBackColor2 = 0;
-    } else {
-        Graph3DBackColor1 = Graph3DBackColor2 = 0x800000;
-    }
-}
 
 template <typename T>
 void SetWhereGiven(T& setting, std::int64_t value) {
@@ -117,30 +109,8 @@ void TwoPlaneForm::ShowIntersectionResult() {
 }
 
 void TwoPlaneForm::LoadPlanePairColours() {
-    const bool fixed = Graph3DFixedColors != 0;
-    const bool keep = Graph3DKeepLayout != 0;
-    LoadGraph3DSettings(kSection,
-                        Graph3DTopicKeys({QStringLiteral("ObjektColor2"), QStringLiteral("ObjektColor3")}, true, fixed, keep));
-    if (fixed) {
-        Graph3DFillLineColor = 0;
-        Graph3DScaleColor = 0xC0C0C0;
-        if (LayoutBlackBackground) Graph3DBackColor1 = Graph3DBackColor2 = 0;
-        else SetBackground();
-        Graph3DObjectColor1 = 0xFFFFFF;
-        Graph3DObjectColor2 = 0xC0C0C0;
-        Graph3DObjectColor3 = 0xFFFFFF;
-        Graph3DFrameFillColor = 0xFF;
-        Graph3DFrameColor = Graph3DFrameColor2 = 0;
-        Graph3DTextColor = 0xFFFFFF;
-        Graph3DPlaneHatched = 1;
-        if (!keep) {
-            Graph3DFrameOn = 1;
-            Graph3DShowMainAxes = 0;
-            Graph3DShowCoordAxes = 1;
-            Graph3DFrameStyle = 3;
-        }
-    }
-    if (!fixed && !keep) Graph3DFrameOn = Graph3DFrameStyle != 0 ? 1 : 0;
+    LoadPlaneSceneColours(kSection, {QStringLiteral("ObjektColor2"), QStringLiteral("ObjektColor3")}, LayoutBlackBackground != 0,
+                          true);
 }
 
 void TwoPlaneForm::Btn_GraphClick(QObject* Sender) {
@@ -212,18 +182,11 @@ void TwoPlaneForm::GraphLayoutClick(QObject* Sender) {
     if (index == 8) return;
     if (index == 2 && !HighColourDisplay) {
         // Layout 3 on a display of few colours: the fixed colours on black.
-        LayoutBlackBackground = 1;
-        Graph3DFixedColors = 1;
-        Graph3DKeepLayout = 1;
-        if (member_.Layout3LowColour == LowColourHatching::ClearBefore) Graph3DPlaneHatched = 0;
-        Graph3DShowMainAxes = 0;
-        Graph3DShowCoordAxes = 0;
-        Graph3DFrameStyle = 3;
-        Graph3DFrameOn = 1;
-        ExampleClick(Beispiel2);
-        if (member_.Layout3LowColour == LowColourHatching::ClearAfter) Graph3DPlaneHatched = 0;
-        Graph3DKeepLayout = 0;
-        LayoutBlackBackground = 0;
+        RunBlackBackgroundLayout(LayoutBlackBackground, 0, [this] {
+            if (member_.Layout3LowColour == LowColourHatching::ClearBefore) Graph3DPlaneHatched = 0;
+            ExampleClick(Beispiel2);
+            if (member_.Layout3LowColour == LowColourHatching::ClearAfter) Graph3DPlaneHatched = 0;
+        });
         return;
     }
     const PairLayoutRow& l = member_.Layouts[static_cast<std::size_t>(index)];
@@ -231,7 +194,7 @@ void TwoPlaneForm::GraphLayoutClick(QObject* Sender) {
     Graph3DTextColor = 0xFFFFFF;
     Graph3DFrameColor2 = 0;
     Graph3DShowMainAxes = 0;
-    SetBackground();
+    SetPlaneSceneBackground();
     SetWhereGiven(Graph3DShowScaling, l.Scaling);
     SetWhereGiven(Graph3DShowFunctionTerm, l.FunctionTerm);
     SetWhereGiven(Graph3DPlaneHatched, l.Hatched);

@@ -1,16 +1,10 @@
 // "Operations with two planes": the chooser of the two plane forms, which
 // opens the window of intersection angle and line for the chosen pair.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class MainMenu;
-class MenuItem;
-class RadioGroup;
 
 class TwoPlanesWindow : public Form {
 public:

@@ -8,16 +8,12 @@
 
 #include "core/forms/ReportKind.h"
 #include "platform/gfx/Color.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/space-parts/SpaceTopicFrame.h"
 #include "view3d/engine/PolyhedronFacePainter.h"
 #include "view3d/solids/PolyhedronVertices.h"
 
 namespace kv {
-
-class CheckBox;
-class GroupBox;
-class ListBox;
-class PaintBox;
 
 // An example: the three switches, the solid of ListBox1.
 struct PolyhedronExample {

@@ -6,22 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 #include "topics/solids/CurvedSolidMeasures.h"
 #include "topics/space-parts/SpaceTopicFrame.h"
 
 namespace kv {
-
-class CheckBox;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class MenuItem;
-class PageControl;
-class RadioGroup;
-class SpinEdit;
-class TabSheet;
 
 class CurvedSolidsWindow : public SpaceTopicForm {
 public:

@@ -6,17 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/space-parts/SpaceTopicFrame.h"
 #include "topics/solids/VectorAdditionMath.h"
 
 namespace kv {
-
-class CheckBox;
-class GroupBox;
-class Label;
-class ListBox;
-class MaskEdit;
-class MenuItem;
 
 class GraphicalVectorAdditionWindow : public SpaceTopicForm {
 public:

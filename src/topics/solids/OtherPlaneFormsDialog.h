@@ -5,14 +5,9 @@
 #include <array>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class RadioButton;
 
 class OtherPlaneFormsDialog : public TopicFrame {
 public:

@@ -6,17 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 #include "topics/space-parts/SpaceTopicFrame.h"
 
 namespace kv {
-
-class CheckBox;
-class GroupBox;
-class Label;
-class MaskEdit;
-class MenuItem;
-class RadioGroup;
 
 class RegularPolyhedraWindow : public SpaceTopicForm {
 public:

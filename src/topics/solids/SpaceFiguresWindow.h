@@ -7,20 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 #include "topics/solids/SpaceFigureMeasures.h"
 #include "topics/space-parts/SpaceTopicFrame.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class GroupBox;
-class Label;
-class MaskEdit;
-class Memo;
-class MenuItem;
-class RadioButton;
 
 class SpaceFiguresWindow : public SpaceTopicForm {
 public:

@@ -9,17 +9,12 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/solids/SphereFourPoints.h"
 
 class QWidget;
 
 namespace kv {
-
-class CheckBox;
-class Edit;
-class GroupBox;
-class MaskEdit;
-class RadioButton;
 
 // The masks of a coordinate edit and of an r squared edit.
 inline const QString kSphereCoordinateMask = QStringLiteral("#99999,999;1; ");

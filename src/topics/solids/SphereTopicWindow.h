@@ -8,19 +8,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/space-parts/SpaceTopicFrame.h"
 #include "topics/solids/SphereInputGroup.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class Edit;
-class GroupBox;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class RadioButton;
 
 // What a layout item sets around its graphical example.
 struct SphereLayoutRun {
