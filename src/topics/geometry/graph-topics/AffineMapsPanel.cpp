@@ -1,15 +1,18 @@
 #include "topics/geometry/graph-topics/AffineMapsPanel.h"
 
-#include <QLineEdit>
-
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 #include "topics/graph-topic-frame/PointPanelRules.h"
 #include "topics/geometry/graph-topics/PolygonPointsDialog.h"
+#include "topics/geometry/graph-topics/PolygonSwitchRows.h"
 
 namespace kv {
+
+namespace {
+constexpr PolygonSwitchDesign kSwitches{{14, 4, 60, 16}, u"Points:", 80, 4, "Aux. lines", "Button1"};
+}
 
 void SetAffineDemoPolygon(int n) {
     const auto set = [](int k, double x, double y) {
@@ -63,36 +66,16 @@ AffineMapsPanel::AffineMapsPanel(QWidget* parent)
         (*row.bar)->SetParams(row.position, -2000, 2000);
         top += 28;
     }
-    Make<Label>(Panel1, "Label2", {14, top + 4, 60, 16}, QStringLiteral("Points:"));
-    Spin_Anzahl = Make<SpinEdit>(Panel1, "Spin_Anzahl", {80, top, 66, 24});
-    Spin_Anzahl->SetMinValue(3);
-    Spin_Anzahl->SetMaxValue(10);
-    Spin_Anzahl->SetIncrement(1);
-    Spin_Anzahl->SetValue(4);
-    if (auto* text = Spin_Anzahl->findChild<QLineEdit*>()) text->setReadOnly(true);
-    top += 34;
-    struct Box {
-        CheckBox** box;
-        const char* name;
-        const char* caption;
-    };
-    const Box boxes[] = {{&Chb_Punkte, "Chb_Punkte", "Points"},
-                         {&Chb_Koord, "Chb_Koord", "Coordinates"},
-                         {&Chb_Fuellen, "Chb_Fuellen", "Fill polygons"},
-                         {&Chb_Hilfslinien, "Chb_Hilfslinien", "Aux. lines"}};
-    for (int i = 0; i < 4; ++i) {
-        *boxes[i].box = Make<CheckBox>(Panel1, boxes[i].name, {14 + (i % 2) * 156, top + (i / 2) * 22, 140, 19},
-                                       QString::fromLatin1(boxes[i].caption));
-        (*boxes[i].box)->SetChecked(true);
-    }
-    top += 52;
-    Button1 = Make<SpeedButton>(Panel1, "Button1", {14, top, 140, 25}, QStringLiteral("&Points"));
+    const int buttonTop = MakePolygonSwitches(
+        Panel1, top, kSwitches,
+        {nullptr, &Spin_Anzahl, &Chb_Punkte, &Chb_Koord, &Chb_Fuellen, &Chb_Hilfslinien, &Button1});
     Button1->OnClick = [this](QObject* s) { Button1Click(s); };
-    MakeHideButton({162, top, 140, 25});
+    MakeHideButton({162, buttonTop, 140, 25});
     ShowValues();
     for (ScrollBar* bar : Bars()) bar->OnChange = [this](QObject* s) { ScrollBar1Change(s); };
     Spin_Anzahl->OnChange = [this](QObject* s) { ScrollBar1Change(s); };
-    for (const Box& b : boxes) (*b.box)->OnClick = [this](QObject* s) { ScrollBar1Change(s); };
+    for (CheckBox* box : {Chb_Punkte, Chb_Koord, Chb_Fuellen, Chb_Hilfslinien})
+        box->OnClick = [this](QObject* s) { ScrollBar1Change(s); };
 }
 
 AffineDemoSettings AffineMapsPanel::Settings() const {

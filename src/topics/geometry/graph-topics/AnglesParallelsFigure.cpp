@@ -8,6 +8,7 @@
 #include "platform/gfx/Canvas.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/graph-topic-frame/FigureTexts.h"
+#include "topics/geometry/graph-topics/TriangleInSemicircleDrawing.h"
 
 namespace kv {
 
@@ -25,18 +26,6 @@ TColor ColourOf(WedgeColour colour) {
     return clBlack;
 }
 
-void Line(Canvas& c, WorldPoint from, WorldPoint to) {
-    c.MoveTo(FigurePixelX(from.x), FigurePixelY(from.y));
-    c.LineTo(FigurePixelX(to.x), FigurePixelY(to.y));
-}
-
-void PointMark(Canvas& c, WorldPoint p, TColor colour) {
-    c.Brush.SetStyle(BrushStyle::Solid);
-    c.Brush.SetColor(colour);
-    const int x = FigurePixelX(p.x), y = FigurePixelY(p.y);
-    c.Ellipse(x + 4, y + 4, x - 4, y - 4);
-}
-
 // A pie of the wedge radius about the centre's pixel, counter-clockwise on
 // the screen from the direction `from` to the direction `to` (radians).
 void Wedge(Canvas& c, WorldPoint centre, long double from, long double to, TColor colour) {
@@ -50,7 +39,7 @@ void Wedge(Canvas& c, WorldPoint centre, long double from, long double to, TColo
 }
 
 void Parallel(Canvas& c, long double y) {
-    Line(c, {ViewXMin, y}, {ViewXMax, y});
+    FigureLine(c, {ViewXMin, y}, {ViewXMax, y});
 }
 
 }  // namespace
@@ -74,15 +63,15 @@ void PaintAnglesParallelsFigure(Canvas& layer, const ParallelFigureOptions& opti
     for (const AngleWedge& w : ParallelAngleWedges(t, options.shown, alpha, beta))
         Wedge(layer, w.centre, w.from * kPi / 180, w.to * kPi / 180, ColourOf(w.colour));
 
-    Line(layer, t.A, t.C);
-    Line(layer, t.C, t.B);
+    FigureLine(layer, t.A, t.C);
+    FigureLine(layer, t.C, t.B);
     Parallel(layer, ys);
     Parallel(layer, 4);
     Parallel(layer, 0);
-    PointMark(layer, t.A, clRed);
-    PointMark(layer, t.B, clRed);
+    FigurePointMark(layer, t.A, clRed);
+    FigurePointMark(layer, t.B, clRed);
     layer.Brush.SetStyle(BrushStyle::Clear);
-    for (const WorldSegment& s : ParallelSideExtensions(t)) Line(layer, s.from, s.to);
+    for (const WorldSegment& s : ParallelSideExtensions(t)) FigureLine(layer, s.from, s.to);
 
     if (GraphShowText) {
         SegmentAngle = SegmentAngle * 180 / kPi;

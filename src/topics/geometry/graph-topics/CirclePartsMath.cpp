@@ -5,19 +5,13 @@
 #include <numbers>
 
 #include "core/formula/FormulaEngine.h"
+#include "topics/geometry/graph-topics/FigureResultTexts.h"
 
 namespace kv {
 
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-
-QString Number(long double v) { return FixedText(v, 12, 3); }
-
-QString PointLine(const char* name, long double x, long double y) {
-    return QStringLiteral("Point ") + QLatin1String(name) + QStringLiteral(" (") + Number(x) + QStringLiteral(" / ") +
-           Number(y) + u')';
-}
 
 }  // namespace
 
@@ -49,36 +43,36 @@ CirclePartMeasures MeasureCirclePart(long double r, long double yc) {
 
 std::vector<FigureText> CircleSegmentResultTexts(const CirclePartMeasures& m, AxisPoint p1, AxisPoint p2) {
     return {
-        {20, 20, PointLine("P1", p1.x, p1.y)},
-        {20, 40, PointLine("P2", p2.x, p2.y)},
-        {20, 60, PointLine("A", -m.w, m.yc)},
-        {20, 80, PointLine("B", m.w, m.yc)},
-        {20, 100, QStringLiteral("Radius r = ") + Number(m.r)},
-        {20, 120, QStringLiteral("Area segment AB = ") + Number(m.segmentArea) + QStringLiteral(" SU")},
-        {20, 300, QStringLiteral("Area sector ABM = ") + Number(m.sectorArea) + QStringLiteral(" SU")},
-        {20, 140, QStringLiteral("Height h = ") + Number(m.h)},
-        {20, 160, QStringLiteral("Angle alpha = ") + Number(m.alpha) + QStringLiteral(" °")},
-        {20, 180, QStringLiteral("Arc length a = ") + Number(m.arcLength)},
-        {20, 200, QStringLiteral("Chord c = ") + Number(m.s)},
-        {20, 220, QStringLiteral("Area circle A = ") + Number(m.circleArea) + QStringLiteral(" SU")},
-        {20, 280, QStringLiteral("Perimeter circle p = ") + Number(m.perimeter)},
+        {20, 20, ResultPoint("P1", p1.x, p1.y)},
+        {20, 40, ResultPoint("P2", p2.x, p2.y)},
+        {20, 60, ResultPoint("A", -m.w, m.yc)},
+        {20, 80, ResultPoint("B", m.w, m.yc)},
+        {20, 100, QStringLiteral("Radius r = ") + ResultNumber(m.r)},
+        {20, 120, QStringLiteral("Area segment AB = ") + ResultNumber(m.segmentArea) + QStringLiteral(" SU")},
+        {20, 300, QStringLiteral("Area sector ABM = ") + ResultNumber(m.sectorArea) + QStringLiteral(" SU")},
+        {20, 140, QStringLiteral("Height h = ") + ResultNumber(m.h)},
+        {20, 160, QStringLiteral("Angle alpha = ") + ResultNumber(m.alpha) + QStringLiteral(" °")},
+        {20, 180, QStringLiteral("Arc length a = ") + ResultNumber(m.arcLength)},
+        {20, 200, QStringLiteral("Chord c = ") + ResultNumber(m.s)},
+        {20, 220, QStringLiteral("Area circle A = ") + ResultNumber(m.circleArea) + QStringLiteral(" SU")},
+        {20, 280, QStringLiteral("Perimeter circle p = ") + ResultNumber(m.perimeter)},
     };
 }
 
 std::vector<FigureText> CircleSectorResultTexts(const CirclePartMeasures& m, AxisPoint p) {
     return {
-        {20, 20, PointLine("P", p.x, p.y)},
-        {20, 40, PointLine("A", -m.w, m.yc)},
-        {20, 60, PointLine("B", m.w, m.yc)},
-        {20, 80, QStringLiteral("Radius r = ") + Number(m.r)},
-        {20, 300, QStringLiteral("Area segment AB = ") + Number(m.segmentArea) + QStringLiteral(" SU")},
-        {20, 100, QStringLiteral("Area sector ABM = ") + Number(m.sectorArea) + QStringLiteral(" SU")},
-        {20, 120, QStringLiteral("Height h = ") + Number(m.h)},
-        {20, 140, QStringLiteral("Angle alpha = ") + Number(m.alpha) + QStringLiteral(" °")},
-        {20, 160, QStringLiteral("Arc length a = ") + Number(m.arcLength)},
-        {20, 180, QStringLiteral("Chord c = ") + Number(m.s)},
-        {20, 260, QStringLiteral("Area circle A = ") + Number(m.circleArea) + QStringLiteral(" SU")},
-        {20, 280, QStringLiteral("Circle perimeter p = ") + Number(m.perimeter)},
+        {20, 20, ResultPoint("P", p.x, p.y)},
+        {20, 40, ResultPoint("A", -m.w, m.yc)},
+        {20, 60, ResultPoint("B", m.w, m.yc)},
+        {20, 80, QStringLiteral("Radius r = ") + ResultNumber(m.r)},
+        {20, 300, QStringLiteral("Area segment AB = ") + ResultNumber(m.segmentArea) + QStringLiteral(" SU")},
+        {20, 100, QStringLiteral("Area sector ABM = ") + ResultNumber(m.sectorArea) + QStringLiteral(" SU")},
+        {20, 120, QStringLiteral("Height h = ") + ResultNumber(m.h)},
+        {20, 140, QStringLiteral("Angle alpha = ") + ResultNumber(m.alpha) + QStringLiteral(" °")},
+        {20, 160, QStringLiteral("Arc length a = ") + ResultNumber(m.arcLength)},
+        {20, 180, QStringLiteral("Chord c = ") + ResultNumber(m.s)},
+        {20, 260, QStringLiteral("Area circle A = ") + ResultNumber(m.circleArea) + QStringLiteral(" SU")},
+        {20, 280, QStringLiteral("Circle perimeter p = ") + ResultNumber(m.perimeter)},
     };
 }
 

@@ -3,25 +3,15 @@
 // changes as its points are dragged.
 #pragma once
 
-#include "platform/ui/ChoiceControls.h"
-#include "platform/ui/Containers.h"
-#include "topics/geometry/graph-topics/AxisQuadrilateralFigures.h"
-#include "topics/graph-topic-frame/TopicSidePanel.h"
+#include "topics/geometry/graph-topics/FigureSwitchesPanel.h"
 
 namespace kv {
 
-class DeltoidPanel : public TopicSidePanel {
+class DeltoidPanel : public FigureSwitchesPanel {
 public:
     explicit DeltoidPanel(QWidget* parent = nullptr);
 
-    Bevel* Bevel1 = nullptr;
-    CheckBox* Chb_Koord = nullptr;    // "Coordinates": the point labels with their coordinates
-    CheckBox* Chb_Punkte = nullptr;   // "Points"
-    CheckBox* Chb_Fuellen = nullptr;  // "Fill"
     CheckBox* Chb_Seiten = nullptr;   // "Text": diagonals and letters
-
-    // The one handler of the boxes.
-    void Chb_PunkteClick(QObject* Sender);
 };
 
 inline constinit DeltoidPanel* gDeltoidPanel = nullptr;

@@ -10,6 +10,7 @@ FigureSwitchesPanel::FigureSwitchesPanel(QWidget* parent, const FigureSwitchesDe
     Bevel1 = Make<Bevel>(Panel1, "Bevel1", {8, 8, 174, 95});
     Chb_Koord = Make<CheckBox>(Panel1, "Chb_Koord", {16, 14, 160, 18}, QStringLiteral("Coordinates"));
     Chb_Punkte = Make<CheckBox>(Panel1, "Chb_Punkte", {16, 35, 160, 18}, QString::fromUtf16(design.points));
+    Chb_Punkte->SetChecked(design.pointsChecked);
     Chb_Fuellen = Make<CheckBox>(Panel1, "Chb_Fuellen", {16, 56, 160, 18}, QStringLiteral("Fill"));
     Chb_Fuellen->SetChecked(design.fillChecked);
     text_ = Make<CheckBox>(Panel1, design.textName, {16, 77, 160, 18}, QStringLiteral("Text"));

@@ -1,5 +1,6 @@
 // The side panel of the figures whose shape changes only as their points are
-// dragged (trapezoid, parallelogram, circle segment, circle sector): four
+// dragged (trapezoid, parallelogram, circle segment, circle sector, deltoid,
+// rectangle): four
 // boxes that switch what the figure shows, and "&Hide".
 #pragma once
 
@@ -16,6 +17,7 @@ struct FigureSwitchesDesign {
     const char16_t* points;         // caption of Chb_Punkte
     bool fillChecked;               // Chb_Fuellen at the start
     const char* textName;           // object name of the "Text" box
+    bool pointsChecked = false;     // Chb_Punkte at the start
 };
 
 class FigureSwitchesPanel : public TopicSidePanel {

@@ -11,6 +11,8 @@
 #include "platform/gfx/Canvas.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/graph-topics/InteriorAnglesMath.h"
+#include "topics/geometry/graph-topics/TriangleInSemicircleDrawing.h"
+#include "topics/graph-topic-frame/FigureTexts.h"
 
 namespace kv {
 
@@ -20,32 +22,13 @@ constexpr long double kPi = 3.141592653589793L;
 constexpr long double kSectorRadius = 2.0L;   // world units
 constexpr long double kExtension = 4.0L;      // world units beyond C
 
-// World to layer pixel, with pixel offsets added before the rounding.
-int PixelX(long double x, long double dx = 0) {
-    return GuardedPixel(x / ViewScaleX + ViewOriginX + dx);
-}
-int PixelY(long double y, long double dy = 0) {
-    return GuardedPixel(ViewOriginY - y / ViewScaleY + GraphTopOffset + dy);
-}
-
-void MoveTo(Canvas& c, WorldPoint p) { c.MoveTo(PixelX(p.x), PixelY(p.y)); }
-void LineTo(Canvas& c, WorldPoint p) { c.LineTo(PixelX(p.x), PixelY(p.y)); }
-
-void SetBold(Canvas& c, bool bold) {
-    c.Font.Style = static_cast<FontStyles>(bold ? (c.Font.Style | fsBold) : (c.Font.Style & ~fsBold));
-}
+void MoveTo(Canvas& c, WorldPoint p) { c.MoveTo(FigurePixelX(p.x), FigurePixelY(p.y)); }
+void LineTo(Canvas& c, WorldPoint p) { c.LineTo(FigurePixelX(p.x), FigurePixelY(p.y)); }
 
 void BoldText(Canvas& c, int x, int y, const QString& text) {
-    SetBold(c, true);
+    SetFigureBold(c, true);
     c.TextOut(x, y, text);
-    SetBold(c, false);
-}
-
-void PointMark(Canvas& c, WorldPoint p, TColor colour) {
-    c.Brush.SetStyle(BrushStyle::Solid);
-    c.Brush.SetColor(colour);
-    const int x = PixelX(p.x), y = PixelY(p.y);
-    c.Ellipse(x + 4, y + 4, x - 4, y - 4);
+    SetFigureBold(c, false);
 }
 
 TColor Colour(SectorColour colour) {
@@ -60,25 +43,22 @@ TColor Colour(SectorColour colour) {
 // A pie about its vertex whose box is the vertex pixel with the radius in
 // pixels either side.
 void Sector(Canvas& c, const AngleSector& s, long double rho) {
-    const int cx = PixelX(s.vertex.x), cy = PixelY(s.vertex.y);
+    const auto box = FigureCircleBox(s.vertex, rho);
     c.Brush.SetStyle(BrushStyle::Solid);
     c.Brush.SetColor(Colour(s.colour));
-    c.Pie(GuardedPixel(cx - rho / ViewScaleX), GuardedPixel(cy - rho / ViewScaleY), GuardedPixel(cx + rho / ViewScaleX),
-          GuardedPixel(cy + rho / ViewScaleY), PixelX(s.from.x), PixelY(s.from.y), PixelX(s.to.x), PixelY(s.to.y));
-}
-
-QString CoordinateText(WorldPoint p) {
-    return FixedText(p.x, 12, 3) + QStringLiteral(" / ") + FixedText(p.y, 12, 3);
+    c.Pie(box[0], box[1], box[2], box[3], FigurePixelX(s.from.x), FigurePixelY(s.from.y), FigurePixelX(s.to.x),
+          FigurePixelY(s.to.y));
 }
 
 void PointLabels(Canvas& c, const InteriorAnglesValues& v, const InteriorAnglesOptions& options) {
     if (!options.points) return;
     c.Brush.SetStyle(BrushStyle::Clear);
     c.Font.Color = clBlack;
-    BoldText(c, PixelX(v.A.x, -15), PixelY(v.A.y, -15), QStringLiteral("A"));
-    BoldText(c, PixelX(v.B.x, 10), PixelY(v.B.y, -15), QStringLiteral("B"));
-    const QString apex = options.coordinates ? QStringLiteral("C (") + CoordinateText(v.C) + u')' : QStringLiteral("C");
-    BoldText(c, PixelX(v.C.x, 20), PixelY(v.C.y, 5), apex);
+    BoldText(c, FigurePixelX(v.A.x, -15), FigurePixelY(v.A.y, -15), QStringLiteral("A"));
+    BoldText(c, FigurePixelX(v.B.x, 10), FigurePixelY(v.B.y, -15), QStringLiteral("B"));
+    const QString apex =
+        options.coordinates ? QStringLiteral("C (") + ResultCoordinates(v.C.x, v.C.y) + u')' : QStringLiteral("C");
+    BoldText(c, FigurePixelX(v.C.x, 20), FigurePixelY(v.C.y, 5), apex);
 }
 
 }  // namespace
@@ -91,7 +71,7 @@ void PaintInteriorAnglesFigure(Canvas& c, const InteriorAnglesOptions& options) 
     c.Pen.Width = 1;
     // The apex always lies above AB; its picker follows the raised height.
     PointY[1] = static_cast<double>(RaisedApexY(PointY[1], ViewXMin, ViewXMax));
-    PointPickers[1].setY(PixelY(PointY[1]));
+    PointPickers[1].setY(FigurePixelY(PointY[1]));
     const long double R = TopicSliderValue;
     const WorldPoint C{PointX[1], PointY[1]};
     const InteriorAnglesValues v = MeasureInteriorAngles(R, C);
@@ -114,8 +94,8 @@ void PaintInteriorAnglesFigure(Canvas& c, const InteriorAnglesOptions& options) 
     GeneralTriangleGamma = kPi * GeneralTriangleGamma / 180;
     for (const AngleSector& sector : InteriorAngleSectors(v, SegmentAngle, GeneralTriangleGamma, kSectorRadius))
         Sector(c, sector, kSectorRadius);
-    PointMark(c, v.A, clRed);
-    PointMark(c, v.B, clRed);
+    FigurePointMark(c, v.A, clRed);
+    FigurePointMark(c, v.B, clRed);
     c.Brush.SetStyle(BrushStyle::Clear);
 
     if (GraphShowText) {

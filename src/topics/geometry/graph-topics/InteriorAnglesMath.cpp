@@ -7,25 +7,6 @@
 
 namespace kv {
 
-namespace {
-
-long double Distance(WorldPoint u, WorldPoint v) {
-    return std::sqrt((u.x - v.x) * (u.x - v.x) + (u.y - v.y) * (u.y - v.y));
-}
-
-QString Number(long double v) {
-    return FixedText(v, 12, 3);
-}
-QString Degrees(long double v) {
-    return Number(v) + QChar(0x00B0);
-}
-QString Point(const char* name, WorldPoint p) {
-    return QStringLiteral("Point ") + QLatin1String(name) + QStringLiteral(" (") + Number(p.x) + QStringLiteral(" / ") +
-           Number(p.y) + u')';
-}
-
-}  // namespace
-
 long double RaisedApexY(long double y, long double viewXMin, long double viewXMax) {
     if (y > 1) return y;
     return (viewXMax - viewXMin) / 40;
@@ -37,9 +18,9 @@ InteriorAnglesValues MeasureInteriorAngles(long double R, WorldPoint C) {
     v.A = {-R, 0};
     v.B = {R, 0};
     v.C = C;
-    v.a = Distance(v.B, C);
-    v.b = Distance(v.A, C);
-    v.c = Distance(v.A, v.B);
+    v.a = PointDistance(v.B, C);
+    v.b = PointDistance(v.A, C);
+    v.c = PointDistance(v.A, v.B);
     TriangleAngles(v.A, C, v.B);
     v.alpha = SegmentAngle;
     v.gamma = RightTriangleAngle;
@@ -75,19 +56,19 @@ std::vector<ResultRow> InteriorAnglesResultRows(const InteriorAnglesValues& v) {
     const QString gap = QStringLiteral("  ");
     const QString plus = QChar(0x00B0) + QStringLiteral(" + ");
     return {
-        {20, QStringLiteral("Angle alpha = ") + Degrees(v.alpha)},
-        {40, QStringLiteral("Angle beta = ") + Degrees(v.beta)},
-        {60, QStringLiteral("Angle gamma = ") + Degrees(v.gamma)},
+        {20, QStringLiteral("Angle alpha = ") + ResultDegrees(v.alpha)},
+        {40, QStringLiteral("Angle beta = ") + ResultDegrees(v.beta)},
+        {60, QStringLiteral("Angle gamma = ") + ResultDegrees(v.gamma)},
         {90, QStringLiteral("Angle sum: ")},
-        {110, gap + Number(v.alpha) + plus + gap + Number(v.gamma) + plus + gap + Degrees(v.beta)},
+        {110, gap + ResultNumber(v.alpha) + plus + gap + ResultNumber(v.gamma) + plus + gap + ResultDegrees(v.beta)},
         {130, QStringLiteral(" = ") + FixedText(180, 12, 0) + QChar(0x00B0)},
-        {170, Point("A", v.A)},
-        {190, Point("B", v.B)},
-        {210, Point("C", v.C)},
-        {260, QStringLiteral("Line segm. BC = a = ") + Number(v.a)},
-        {280, QStringLiteral("Line segm. AC = b = ") + Number(v.b)},
-        {300, QStringLiteral("Line segm. AB = c = ") + Number(v.c)},
-        {340, QStringLiteral("Area ABC = ") + Number(v.area) + QStringLiteral(" SU")},
+        {170, ResultPoint("A", v.A.x, v.A.y)},
+        {190, ResultPoint("B", v.B.x, v.B.y)},
+        {210, ResultPoint("C", v.C.x, v.C.y)},
+        {260, QStringLiteral("Line segm. BC = a = ") + ResultNumber(v.a)},
+        {280, QStringLiteral("Line segm. AC = b = ") + ResultNumber(v.b)},
+        {300, QStringLiteral("Line segm. AB = c = ") + ResultNumber(v.c)},
+        {340, QStringLiteral("Area ABC = ") + ResultNumber(v.area) + QStringLiteral(" SU")},
     };
 }
 

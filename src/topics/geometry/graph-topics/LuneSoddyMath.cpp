@@ -11,28 +11,8 @@ namespace {
 
 constexpr long double kPi = 3.141592653589793L;
 
-long double Distance(WorldPoint u, WorldPoint v) {
-    return std::sqrt((u.x - v.x) * (u.x - v.x) + (u.y - v.y) * (u.y - v.y));
-}
-
 WorldPoint Midpoint(WorldPoint u, WorldPoint v) {
     return {(u.x + v.x) / 2, (u.y + v.y) / 2};
-}
-
-QString Number(long double v) {
-    return FixedText(v, 12, 3);
-}
-QString Coordinates(long double x, long double y) {
-    return Number(x) + QStringLiteral(" / ") + Number(y);
-}
-QString Point(const QString& name, long double x, long double y) {
-    return QStringLiteral("Point ") + name + QStringLiteral(" (") + Coordinates(x, y) + u')';
-}
-QString Degrees(long double v) {
-    return Number(v) + QChar(0x00B0);
-}
-QString Area(long double v) {
-    return Number(v) + QStringLiteral(" SU");
 }
 
 }  // namespace
@@ -56,25 +36,25 @@ LuneValues LuneOfHippocrates(const RightTriangleValues& v) {
 
 std::vector<ResultRow> LuneResultRows(const RightTriangleValues& v, const LuneValues& lune, long double alpha,
                                       long double beta, long double gamma) {
-    return {{20, QStringLiteral("Area triangle = ") + Area(v.a * v.b / 2)},
-            {40, QStringLiteral("Area chord AC = ") + Area(lune.luneA)},
-            {60, QStringLiteral("Area chord BC = ") + Area(lune.luneB)},
-            {80, QStringLiteral("Radius circle AC = ") + Number(lune.ra)},
-            {100, QStringLiteral("Radius circle BC = ") + Number(lune.rb)},
-            {120, QStringLiteral("Angle alpha = ") + Degrees(alpha)},
-            {140, QStringLiteral("Angle beta = ") + Degrees(beta)},
-            {160, QStringLiteral("Angle gamma = ") + Degrees(gamma)},
-            {180, Point(QStringLiteral("A"), -v.R, 0)},
-            {200, Point(QStringLiteral("B"), v.R, 0)},
-            {220, Point(QStringLiteral("C"), v.x, v.h)},
-            {265, Point(QStringLiteral("F"), v.x, 0)},
-            {285, QStringLiteral("Line segm. AB = ") + Number(v.c)},
-            {305, QStringLiteral("Line segm. AC = ") + Number(v.b)},
-            {325, QStringLiteral("Line segm. BC = ") + Number(v.a)},
-            {345, QStringLiteral("Line segm. AF = ") + Number(v.q)},
-            {365, QStringLiteral("Line segm. FB = ") + Number(v.p)},
-            {385, QStringLiteral("Area AFC = ") + Area(v.q * v.h / 2)},
-            {405, QStringLiteral("Area FCB = ") + Area(v.p * v.h / 2)}};
+    return {{20, QStringLiteral("Area triangle = ") + ResultArea(v.a * v.b / 2)},
+            {40, QStringLiteral("Area chord AC = ") + ResultArea(lune.luneA)},
+            {60, QStringLiteral("Area chord BC = ") + ResultArea(lune.luneB)},
+            {80, QStringLiteral("Radius circle AC = ") + ResultNumber(lune.ra)},
+            {100, QStringLiteral("Radius circle BC = ") + ResultNumber(lune.rb)},
+            {120, QStringLiteral("Angle alpha = ") + ResultDegrees(alpha)},
+            {140, QStringLiteral("Angle beta = ") + ResultDegrees(beta)},
+            {160, QStringLiteral("Angle gamma = ") + ResultDegrees(gamma)},
+            {180, ResultPoint(QStringLiteral("A"), -v.R, 0)},
+            {200, ResultPoint(QStringLiteral("B"), v.R, 0)},
+            {220, ResultPoint(QStringLiteral("C"), v.x, v.h)},
+            {265, ResultPoint(QStringLiteral("F"), v.x, 0)},
+            {285, QStringLiteral("Line segm. AB = ") + ResultNumber(v.c)},
+            {305, QStringLiteral("Line segm. AC = ") + ResultNumber(v.b)},
+            {325, QStringLiteral("Line segm. BC = ") + ResultNumber(v.a)},
+            {345, QStringLiteral("Line segm. AF = ") + ResultNumber(v.q)},
+            {365, QStringLiteral("Line segm. FB = ") + ResultNumber(v.p)},
+            {385, QStringLiteral("Area AFC = ") + ResultArea(v.q * v.h / 2)},
+            {405, QStringLiteral("Area FCB = ") + ResultArea(v.p * v.h / 2)}};
 }
 
 SoddyValues SoddyCircles(WorldPoint p1, WorldPoint p2, WorldPoint p3) {
@@ -82,9 +62,9 @@ SoddyValues SoddyCircles(WorldPoint p1, WorldPoint p2, WorldPoint p3) {
     s.P[0] = p1;
     s.P[1] = p2;
     s.P[2] = p3;
-    s.d12 = Distance(p1, p2);
-    s.d13 = Distance(p1, p3);
-    s.d23 = Distance(p2, p3);
+    s.d12 = PointDistance(p1, p2);
+    s.d13 = PointDistance(p1, p3);
+    s.d23 = PointDistance(p2, p3);
     s.r[0] = (s.d13 + s.d12 - s.d23) / 2;
     s.r[1] = (s.d23 - s.d13 + s.d12) / 2;
     s.r[2] = (s.d23 + s.d13 - s.d12) / 2;
@@ -94,23 +74,23 @@ SoddyValues SoddyCircles(WorldPoint p1, WorldPoint p2, WorldPoint p3) {
 
 std::vector<ResultRow> SoddyResultRows(const SoddyValues& s, long double at1, long double at2, long double at3) {
     const auto point = [&s](int i) {
-        return Point(QStringLiteral("P") + QChar(u'1' + i), s.P[i].x, s.P[i].y);
+        return ResultPoint(QStringLiteral("P") + QChar(u'1' + i), s.P[i].x, s.P[i].y);
     };
-    const auto circle = [](long double r) { return Area(kPi * r * r); };
+    const auto circle = [](long double r) { return ResultArea(kPi * r * r); };
     // The row texts stand as the window has always written them.
-    return {{20, QStringLiteral("Radius Cicle 1 r1 = ") + Number(s.r[0])},
-            {40, QStringLiteral("Radius Cicle 2 r2  = ") + Number(s.r[1])},
-            {60, QStringLiteral("Radius Cicle 3 r3  = ") + Number(s.r[2])},
+    return {{20, QStringLiteral("Radius Cicle 1 r1 = ") + ResultNumber(s.r[0])},
+            {40, QStringLiteral("Radius Cicle 2 r2  = ") + ResultNumber(s.r[1])},
+            {60, QStringLiteral("Radius Cicle 3 r3  = ") + ResultNumber(s.r[2])},
             {80, point(0)},
             {100, point(1)},
             {120, point(2)},
-            {140, QStringLiteral("Angle P3-P1-P2 = ") + Degrees(at1)},
-            {160, QStringLiteral("Angle P1-P3-P2 = ") + Degrees(at3)},
-            {180, QStringLiteral("Angle P1-P2-P3 = ") + Degrees(at2)},
-            {260, QStringLiteral("Line segm. P1-P2 = ") + Number(s.d12)},
-            {280, QStringLiteral("Line segm P1-P3 = ") + Number(s.d13)},
-            {300, QStringLiteral("Line segm P2-P3 = ") + Number(s.d23)},
-            {320, QStringLiteral("Area triangle = ") + Area(s.area)},
+            {140, QStringLiteral("Angle P3-P1-P2 = ") + ResultDegrees(at1)},
+            {160, QStringLiteral("Angle P1-P3-P2 = ") + ResultDegrees(at3)},
+            {180, QStringLiteral("Angle P1-P2-P3 = ") + ResultDegrees(at2)},
+            {260, QStringLiteral("Line segm. P1-P2 = ") + ResultNumber(s.d12)},
+            {280, QStringLiteral("Line segm P1-P3 = ") + ResultNumber(s.d13)},
+            {300, QStringLiteral("Line segm P2-P3 = ") + ResultNumber(s.d23)},
+            {320, QStringLiteral("Area triangle = ") + ResultArea(s.area)},
             {340, QStringLiteral("Area circle 1 = ") + circle(s.r[0])},
             {360, QStringLiteral("Area circle 2 = ") + circle(s.r[1])},
             {380, QStringLiteral("Area circle 3 = ") + circle(s.r[2])}};

@@ -1,6 +1,5 @@
 #include "topics/geometry/graph-topics/PlaneMotionsPanel.h"
 
-#include <QLineEdit>
 #include <cmath>
 
 #include "graph2d/state/TopicPoints.h"
@@ -8,10 +7,13 @@
 #include "platform/ui/Make.h"
 #include "topics/graph-topic-frame/PointPanelRules.h"
 #include "topics/geometry/graph-topics/PolygonPointsDialog.h"
+#include "topics/geometry/graph-topics/PolygonSwitchRows.h"
 
 namespace kv {
 
 namespace {
+
+constexpr PolygonSwitchDesign kSwitches{{14, 4, 120, 16}, u"Count of points:", 140, 3, "Auxiliary lines", "Btn_Punkte"};
 
 void SetPoint(int row, MotionPoint p) {
     PointX[static_cast<std::size_t>(row)] = static_cast<double>(p.x);
@@ -74,35 +76,11 @@ PlaneMotionsPanel::PlaneMotionsPanel(QWidget* parent)
         (*row.bar)->SetParams(row.position, row.min, row.max);
         top += 44;
     }
-    Label2 = Make<Label>(Panel1, "Label2", {14, top + 4, 120, 16}, QStringLiteral("Count of points:"));
-    Spin_Anzahl = Make<SpinEdit>(Panel1, "Spin_Anzahl", {140, top, 66, 24});
-    Spin_Anzahl->SetMinValue(3);
-    Spin_Anzahl->SetMaxValue(10);
-    Spin_Anzahl->SetIncrement(1);
-    Spin_Anzahl->SetValue(3);
-    // The count changes by the arrows only.
-    if (auto* text = Spin_Anzahl->findChild<QLineEdit*>()) text->setReadOnly(true);
-    top += 34;
-    struct Box {
-        CheckBox** box;
-        const char* name;
-        const char* caption;
-    };
-    const Box boxes[] = {
-        {&Chb_Punkte, "Chb_Punkte", "Points"},
-        {&Chb_Koord, "Chb_Koord", "Coordinates"},
-        {&Chb_Fuellen, "Chb_Fuellen", "Fill polygons"},
-        {&Chb_Hilfslinien, "Chb_Hilfslinien", "Auxiliary lines"},
-    };
-    for (int i = 0; i < 4; ++i) {
-        *boxes[i].box = Make<CheckBox>(Panel1, boxes[i].name, {14 + (i % 2) * 156, top + (i / 2) * 22, 140, 19},
-                                       QString::fromLatin1(boxes[i].caption));
-        (*boxes[i].box)->SetChecked(true);
-    }
-    top += 52;
-    Btn_Punkte = Make<SpeedButton>(Panel1, "Btn_Punkte", {14, top, 140, 25}, QStringLiteral("&Points"));
+    const int buttonTop = MakePolygonSwitches(
+        Panel1, top, kSwitches,
+        {&Label2, &Spin_Anzahl, &Chb_Punkte, &Chb_Koord, &Chb_Fuellen, &Chb_Hilfslinien, &Btn_Punkte});
     Btn_Punkte->OnClick = [this](QObject* s) { Button1Click(s); };
-    MakeHideButton({162, top, 140, 25});
+    MakeHideButton({162, buttonTop, 140, 25});
 
     ShowValues();
     // Bound once the start state is set, so that building the panel draws nothing.
@@ -110,7 +88,8 @@ PlaneMotionsPanel::PlaneMotionsPanel(QWidget* parent)
     for (ScrollBar* bar : {Scr_Winkel, Scr_Verschieb, Scr_Streck})
         bar->OnChange = [this](QObject* s) { ScrollBarChange(s); };
     Spin_Anzahl->OnChange = [this](QObject* s) { UpdateMotionPanel(s); };
-    for (const Box& b : boxes) (*b.box)->OnClick = [this](QObject* s) { UpdateMotionPanel(s); };
+    for (CheckBox* box : {Chb_Punkte, Chb_Koord, Chb_Fuellen, Chb_Hilfslinien})
+        box->OnClick = [this](QObject* s) { UpdateMotionPanel(s); };
 }
 
 PlaneMotion PlaneMotionsPanel::Motion() const {

@@ -15,20 +15,17 @@
 #include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/geometry/graph-topics/PythagorasEuclidMath.h"
 #include "topics/geometry/graph-topics/RightTriangleFigure.h"
+#include "topics/geometry/graph-topics/TriangleInSemicircleDrawing.h"
 
 namespace kv {
 
 namespace {
 
-QPoint Pixel(WorldPoint p) {
-    return {FigurePixelX(p.x), FigurePixelY(p.y)};
-}
-
 void Polygon(Canvas& c, std::initializer_list<WorldPoint> corners, TColor fill) {
     c.Brush.SetStyle(BrushStyle::Solid);
     c.Brush.SetColor(fill);
     std::vector<QPoint> pixels;
-    for (WorldPoint p : corners) pixels.push_back(Pixel(p));
+    for (WorldPoint p : corners) pixels.push_back(FigurePixel(p));
     c.Polygon(pixels);
 }
 
@@ -37,39 +34,8 @@ void Polygon(Canvas& c, const std::array<WorldPoint, 4>& corners, TColor fill) {
 }
 
 void PointMarks(Canvas& c, const RightTriangleValues& v) {
-    c.Brush.SetStyle(BrushStyle::Solid);
-    c.Brush.SetColor(clRed);
-    for (WorldPoint p : {v.C, v.A, v.B}) {
-        const int x = FigurePixelX(p.x), y = FigurePixelY(p.y);
-        c.Ellipse(x + 4, y + 4, x - 4, y - 4);
-    }
+    for (WorldPoint p : {v.C, v.A, v.B}) FigurePointMark(c, p, clRed);
     c.Brush.SetStyle(BrushStyle::Clear);
-}
-
-// Bold text at a world point with pixel offsets.
-void PointText(Canvas& c, WorldPoint p, int dx, int dy, const QString& text) {
-    SetFigureBold(c, true);
-    c.TextOut(FigurePixelX(p.x, dx), FigurePixelY(p.y, dy), text);
-    SetFigureBold(c, false);
-}
-
-QString CoordinateText(long double x, long double y) {
-    return FixedText(x, 12, 3) + QStringLiteral(" / ") + FixedText(y, 12, 3);
-}
-
-// The letters of the legs, the height and the hypotenuse segments; Euclid's
-// figure names the rectangle's side c as well.
-void SideLetters(Canvas& c, const RightTriangleValues& v, bool withC) {
-    const long double x = v.x, h = v.h, R = v.R;
-    c.Brush.SetStyle(BrushStyle::Clear);
-    c.Font.Color = clMaroon;
-    PointText(c, {(v.B.x + v.C.x) / 2, (v.B.y + v.C.y) / 2}, 10, -8, QStringLiteral("a"));
-    PointText(c, {(v.A.x + v.C.x) / 2, (v.A.y + v.C.y) / 2}, -15, -8, QStringLiteral("b"));
-    PointText(c, {x, h / 2}, -10, -8, QStringLiteral("h"));
-    PointText(c, {(x - R) / 2, 0}, -5, 2, QStringLiteral("q"));
-    PointText(c, {(x + R) / 2, 0}, -5, 2, QStringLiteral("p"));
-    if (withC) PointText(c, {R, -R}, 8, -8, QStringLiteral("c"));
-    c.Font.Color = clBlack;
 }
 
 // The result texts in bold, with the colour keys of the areas drawn right
@@ -101,23 +67,6 @@ void ResultTexts(Canvas& c, const std::vector<PlacedText>& texts, int keysAfterR
     if (!keysDrawn) drawKeys();
 }
 
-// The letters A, B, C, F; with the coordinates of C and F when asked for, F's
-// label dy pixels below it.
-void PointLabels(Canvas& c, const RightTriangleValues& v, const TheoremFigureOptions& view, int footDy) {
-    if (!view.points) return;
-    c.Brush.SetStyle(BrushStyle::Clear);
-    c.Font.Color = clBlack;
-    PointText(c, v.A, -15, -15, QStringLiteral("A"));
-    PointText(c, v.B, 10, -15, QStringLiteral("B"));
-    if (!view.coordinates) {
-        PointText(c, v.C, 10, -10, QStringLiteral("C"));
-        PointText(c, v.F, 10, -15, QStringLiteral("F"));
-        return;
-    }
-    PointText(c, v.C, 10, -10, QStringLiteral("C (") + CoordinateText(v.x, v.h) + u')');
-    PointText(c, v.F, 10, footDy, QStringLiteral("F (") + CoordinateText(v.x, 0) + u')');
-}
-
 void PythagorasFigure(Canvas& c, const RightTriangleValues& v, const TheoremFigureOptions& view) {
     const long double R = v.R;
     c.Pen.Width = 1;
@@ -127,12 +76,12 @@ void PythagorasFigure(Canvas& c, const RightTriangleValues& v, const TheoremFigu
     Polygon(c, squares.onBC, clRed);
     PointMarks(c, v);
     TriangleAngles(v.A, v.C, v.B);
-    if (view.sides) SideLetters(c, v, false);
+    if (view.sides) TriangleSideLetters(c, v, false);
     if (GraphShowText) {
         ResultTexts(c, PythagorasResultTexts(v, SegmentAngle, GeneralTriangleGamma, RightTriangleAngle), 60,
                     {{170, 81, clRed}, {170, 101, clBlue}, {170, 121, clYellow}});
     }
-    PointLabels(c, v, view, 10);
+    TriangleInSemicircleLabels(c, v, view, -10, 10);
 }
 
 void EuclidFigure(Canvas& c, const RightTriangleValues& v, const TheoremFigureOptions& view) {
@@ -149,12 +98,12 @@ void EuclidFigure(Canvas& c, const RightTriangleValues& v, const TheoremFigureOp
     Polygon(c, SquaresOnTheLegs(v).onBC, clRed);
     PointMarks(c, v);
     TriangleAngles(v.A, v.C, v.B);
-    if (view.sides) SideLetters(c, v, true);
+    if (view.sides) TriangleSideLetters(c, v, true);
     if (GraphShowText) {
         ResultTexts(c, EuclidResultTexts(v, SegmentAngle, GeneralTriangleGamma, RightTriangleAngle), 120,
                     {{215, 101, clRed}, {215, 121, clBlue}});
     }
-    PointLabels(c, v, view, 15);
+    TriangleInSemicircleLabels(c, v, view, -10, 15);
 }
 
 }  // namespace

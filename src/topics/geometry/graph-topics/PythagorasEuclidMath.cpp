@@ -11,19 +11,6 @@ namespace {
 
 constexpr long double kHalfPi = 1.5707963267948966L;
 
-QString Number(long double v) {
-    return FixedText(v, 12, 3);
-}
-QString Point(const char* name, long double x, long double y) {
-    return QStringLiteral("Point ") + QLatin1String(name) + QStringLiteral(" (") + Number(x) + QStringLiteral(" / ") +
-           Number(y) + u')';
-}
-QString Degrees(long double v) {
-    return Number(v) + QChar(0x00B0);
-}
-QString Area(long double v) {
-    return Number(v) + QStringLiteral(" SU");
-}
 // The angle whose sine is opposite / hypotenuse, a leg over the hypotenuse
 // of a right triangle, the ratio held inside 0..1 against rounding.
 long double LegAngle(long double opposite, long double hypotenuse) {
@@ -50,15 +37,15 @@ LegSquares SquaresOnTheLegs(const RightTriangleValues& v) {
 std::vector<PlacedText> PythagorasResultTexts(const RightTriangleValues& v, long double alpha, long double beta,
                                               long double gamma) {
     const QString two = QStringLiteral("2");
-    return {{20, 20, QStringLiteral("Line segm. BC = a = ") + Number(v.a)},
-            {20, 40, QStringLiteral("Line segm. AC = b = ") + Number(v.b)},
-            {20, 60, QStringLiteral("Line segm. AB = c = ") + Number(v.c)},
+    return {{20, 20, QStringLiteral("Line segm. BC = a = ") + ResultNumber(v.a)},
+            {20, 40, QStringLiteral("Line segm. AC = b = ") + ResultNumber(v.b)},
+            {20, 60, QStringLiteral("Line segm. AB = c = ") + ResultNumber(v.c)},
             {20, 80, QStringLiteral("a")},
             {28, 76, two},
-            {36, 80, QStringLiteral("= ") + Number(v.a * v.a)},
+            {36, 80, QStringLiteral("= ") + ResultNumber(v.a * v.a)},
             {20, 100, QStringLiteral("b")},
             {28, 96, two},
-            {36, 100, QStringLiteral("= ") + Number(v.b * v.b)},
+            {36, 100, QStringLiteral("= ") + ResultNumber(v.b * v.b)},
             {20, 120, QStringLiteral("c")},
             {28, 116, two},
             {36, 120, QStringLiteral("= a")},
@@ -66,44 +53,44 @@ std::vector<PlacedText> PythagorasResultTexts(const RightTriangleValues& v, long
             {65, 120, QStringLiteral("+")},
             {75, 120, QStringLiteral("b")},
             {85, 116, two},
-            {94, 120, QStringLiteral("= ") + Number(v.c * v.c)},
-            {20, 160, Point("A", -v.R, 0)},
-            {20, 180, Point("B", v.R, 0)},
-            {20, 200, Point("C", v.x, v.h)},
-            {20, 220, Point("F", v.x, 0)},
-            {20, 260, QStringLiteral("Angle CAB = ") + Degrees(alpha)},
-            {20, 280, QStringLiteral("Angle ABC = ") + Degrees(beta)},
-            {20, 300, QStringLiteral("Angle ACB = ") + Degrees(gamma)},
-            {20, 320, QStringLiteral("Line segm. AF = q = ") + Number(v.q)},
-            {20, 340, QStringLiteral("Line segm. FB = p = ") + Number(v.p)},
-            {20, 360, QStringLiteral("Area ABC = ") + Area(v.a * v.b / 2)},
-            {20, 380, QStringLiteral("Area AFC = ") + Area(v.q * v.h / 2)},
-            {20, 400, QStringLiteral("Area FCB = ") + Area(v.p * v.h / 2)}};
+            {94, 120, QStringLiteral("= ") + ResultNumber(v.c * v.c)},
+            {20, 160, ResultPoint("A", -v.R, 0)},
+            {20, 180, ResultPoint("B", v.R, 0)},
+            {20, 200, ResultPoint("C", v.x, v.h)},
+            {20, 220, ResultPoint("F", v.x, 0)},
+            {20, 260, QStringLiteral("Angle CAB = ") + ResultDegrees(alpha)},
+            {20, 280, QStringLiteral("Angle ABC = ") + ResultDegrees(beta)},
+            {20, 300, QStringLiteral("Angle ACB = ") + ResultDegrees(gamma)},
+            {20, 320, QStringLiteral("Line segm. AF = q = ") + ResultNumber(v.q)},
+            {20, 340, QStringLiteral("Line segm. FB = p = ") + ResultNumber(v.p)},
+            {20, 360, QStringLiteral("Area ABC = ") + ResultArea(v.a * v.b / 2)},
+            {20, 380, QStringLiteral("Area AFC = ") + ResultArea(v.q * v.h / 2)},
+            {20, 400, QStringLiteral("Area FCB = ") + ResultArea(v.p * v.h / 2)}};
 }
 
 std::vector<PlacedText> EuclidResultTexts(const RightTriangleValues& v, long double alpha, long double beta,
                                           long double gamma) {
-    return {{20, 20, QStringLiteral("Cathetus BC = a = ") + Number(v.a)},
-            {20, 40, QStringLiteral("Hypotenuse AB = c = ") + Number(v.c)},
-            {20, 60, QStringLiteral("Hypotenuse segm. AF = q = ") + Number(v.q)},
-            {20, 80, QStringLiteral("Hypotenuse segm. FB = p = ") + Number(v.p)},
+    return {{20, 20, QStringLiteral("Cathetus BC = a = ") + ResultNumber(v.a)},
+            {20, 40, QStringLiteral("Hypotenuse AB = c = ") + ResultNumber(v.c)},
+            {20, 60, QStringLiteral("Hypotenuse segm. AF = q = ") + ResultNumber(v.q)},
+            {20, 80, QStringLiteral("Hypotenuse segm. FB = p = ") + ResultNumber(v.p)},
             {20, 100, QStringLiteral("a")},
             {28, 96, QStringLiteral("2")},
-            {36, 100, QStringLiteral("= c*p = ") + Number(v.a * v.a)},
-            {20, 120, QStringLiteral("Rectangle area A = ") + Area(v.a * v.a)},
-            {20, 160, Point("A", -v.R, 0)},
-            {20, 180, Point("B", v.R, 0)},
-            {20, 200, Point("C", v.x, v.h)},
-            {20, 220, Point("F", v.x, 0)},
-            {20, 250, QStringLiteral("Angle CAB = ") + Degrees(alpha)},
-            {20, 270, QStringLiteral("Angle ABC = ") + Degrees(beta)},
-            {20, 290, QStringLiteral("Angle ACB = ") + Degrees(gamma)},
-            {20, 310, QStringLiteral("Line segm. BC = a = ") + Number(v.a)},
-            {20, 330, QStringLiteral("Line segm. AC = b = ") + Number(v.b)},
-            {20, 350, QStringLiteral("Line segm. AB = c = ") + Number(v.c)},
-            {20, 370, QStringLiteral("Area ABC = ") + Area(v.a * v.b / 2)},
-            {20, 390, QStringLiteral("Area AFC = ") + Area(v.q * v.h / 2)},
-            {20, 410, QStringLiteral("Area FCB = ") + Area(v.p * v.h / 2)}};
+            {36, 100, QStringLiteral("= c*p = ") + ResultNumber(v.a * v.a)},
+            {20, 120, QStringLiteral("Rectangle area A = ") + ResultArea(v.a * v.a)},
+            {20, 160, ResultPoint("A", -v.R, 0)},
+            {20, 180, ResultPoint("B", v.R, 0)},
+            {20, 200, ResultPoint("C", v.x, v.h)},
+            {20, 220, ResultPoint("F", v.x, 0)},
+            {20, 250, QStringLiteral("Angle CAB = ") + ResultDegrees(alpha)},
+            {20, 270, QStringLiteral("Angle ABC = ") + ResultDegrees(beta)},
+            {20, 290, QStringLiteral("Angle ACB = ") + ResultDegrees(gamma)},
+            {20, 310, QStringLiteral("Line segm. BC = a = ") + ResultNumber(v.a)},
+            {20, 330, QStringLiteral("Line segm. AC = b = ") + ResultNumber(v.b)},
+            {20, 350, QStringLiteral("Line segm. AB = c = ") + ResultNumber(v.c)},
+            {20, 370, QStringLiteral("Area ABC = ") + ResultArea(v.a * v.b / 2)},
+            {20, 390, QStringLiteral("Area AFC = ") + ResultArea(v.q * v.h / 2)},
+            {20, 410, QStringLiteral("Area FCB = ") + ResultArea(v.p * v.h / 2)}};
 }
 
 }  // namespace kv

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "topics/geometry/graph-topics/FigureResultTexts.h"
+
 namespace kv {
 
 struct WorldPoint {
@@ -32,6 +34,9 @@ struct RightTriangleValues {
     WorldPoint A, B, C, F;
 };
 RightTriangleValues RightTriangleInSemicircle(long double R, long double x);
+
+// The distance between two world points.
+long double PointDistance(WorldPoint u, WorldPoint v);
 
 // One line of a figure's result texts: its pixel row and its text.
 struct ResultRow {

@@ -5,19 +5,13 @@
 #include <numbers>
 
 #include "core/formula/FormulaEngine.h"
+#include "topics/geometry/graph-topics/FigureResultTexts.h"
 
 namespace kv {
 
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-
-QString Number(long double v) { return FixedText(v, 12, 3); }
-
-QString PointLine(const char* name, long double x, long double y) {
-    return QStringLiteral("Point ") + QLatin1String(name) + QStringLiteral(" (") + Number(x) + QStringLiteral(" / ") +
-           Number(y) + u')';
-}
 
 }  // namespace
 
@@ -46,19 +40,19 @@ bool ShearAngle(AxisPoint c, long double& degrees) {
 std::vector<FigureText> ShearingResultTexts(AxisPoint c) {
     const long double area = std::fabs(c.y) * 8;
     std::vector<FigureText> lines{
-        {20, 20, QStringLiteral("Height rectangle h = ") + Number(std::fabs(c.y))},
-        {20, 40, QStringLiteral("Width rectangle b = ") + Number(8)},
-        {20, 80, QStringLiteral("Area of blue rectangle A = ") + Number(area) + QStringLiteral(" SU")},
-        {20, 100, QStringLiteral("Compl. area of yellow rectangles A = ") + Number(area) + QStringLiteral(" SU")},
-        {20, 120, QStringLiteral("Area parallelogram A = ") + Number(area) + QStringLiteral(" SU")},
-        {20, 160, PointLine("A", -4, 0)},
-        {20, 180, PointLine("B", c.x - 8, c.y)},
-        {20, 200, PointLine("C", c.x, c.y)},
-        {20, 220, PointLine("D", 4, 0)},
+        {20, 20, QStringLiteral("Height rectangle h = ") + ResultNumber(std::fabs(c.y))},
+        {20, 40, QStringLiteral("Width rectangle b = ") + ResultNumber(8)},
+        {20, 80, QStringLiteral("Area of blue rectangle A = ") + ResultNumber(area) + QStringLiteral(" SU")},
+        {20, 100, QStringLiteral("Compl. area of yellow rectangles A = ") + ResultNumber(area) + QStringLiteral(" SU")},
+        {20, 120, QStringLiteral("Area parallelogram A = ") + ResultNumber(area) + QStringLiteral(" SU")},
+        {20, 160, ResultPoint("A", -4, 0)},
+        {20, 180, ResultPoint("B", c.x - 8, c.y)},
+        {20, 200, ResultPoint("C", c.x, c.y)},
+        {20, 220, ResultPoint("D", 4, 0)},
     };
     long double alpha = 0;
     if (ShearAngle(c, alpha))
-        lines.push_back({20, 260, QStringLiteral("Inclination angle alpha = ") + Number(alpha) + QStringLiteral(" °")});
+        lines.push_back({20, 260, QStringLiteral("Inclination angle alpha = ") + ResultNumber(alpha) + QStringLiteral(" °")});
     return lines;
 }
 

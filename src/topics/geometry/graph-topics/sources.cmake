@@ -11,7 +11,7 @@ kv_widgets(
 )
 # The figures of the interactive modes on the graph window's object layer.
 kv_widgets(
-  MouseQuadrilateralFigure.cpp PolygonFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp
+  MouseQuadrilateralFigure.cpp PolygonFigure.cpp RightTriangleFigure.cpp SectionFigures.cpp TriangleInSemicircleDrawing.cpp
 )
 # The forms of a straight line and the point and vector figures: their
 # parameter forms, figures and records.
@@ -82,5 +82,5 @@ kv_widgets(
   PolygonPointsDialog.cpp
 )
 kv_widgets(
-  AffineDemoFigure.cpp AffineDemoGraphTopic.cpp AffineMapsPanel.cpp
+  AffineDemoFigure.cpp AffineDemoGraphTopic.cpp AffineMapsPanel.cpp PolygonSwitchRows.cpp
 )
