@@ -5,20 +5,10 @@
 #include <QImage>
 #include <QPoint>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Bevel;
-class Button;
-class Edit;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class Panel;
-class RadioGroup;
-class ScrollBar;
 
 class AngleMeasureWindow : public TopicWindow {
 public:

@@ -2,13 +2,9 @@
 // calculation in a read-only memo, with its print preview.
 #pragma once
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Memo;
-class Panel;
 
 class AnnualInterestResultsWindow : public TopicFrame {
 public:

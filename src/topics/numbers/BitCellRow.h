@@ -3,12 +3,11 @@
 #pragma once
 #include <QByteArray>
 
+#include "platform/ui/ControlClasses.h"
+
 class QWidget;
 
 namespace kv {
-
-class Label;
-class Shape;
 
 struct BitCell {
     Shape* Cell = nullptr;

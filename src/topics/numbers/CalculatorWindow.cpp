@@ -82,19 +82,20 @@ void CalculatorWindow::BuildDisplay() {
     Lbl_Anzeig->setGeometry(display.adjusted(4, 2, -8, -2));
     Lbl_Anzeig->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    const QRect bracket{586, 8, 32, 32};
-    Bev_Klamm = Make<Bevel>(Panel1, "Bev_Klamm", bracket);
+    // The bracket and memory indicators: a bevel, its frame pictures and the sign over them.
+    const auto indicator = [&](const QRect& box, const char* bevelName, Bevel*& bevel, const char* const frameNames[4],
+                               std::array<Image*, 4>& frame, const char* labelName, Label*& label,
+                               const QString& sign) {
+        bevel = Make<Bevel>(Panel1, bevelName, box);
+        frame = FramePictures(Panel1, box, frameNames);
+        label = Make<Label>(Panel1, labelName, box, sign);
+        FitIndicator(*label, box, big);
+    };
     static constexpr const char* kBracketFrame[] = {"Im_1", "Im_2", "Im_3", "Im_4"};
-    BracketFrame = FramePictures(Panel1, bracket, kBracketFrame);
-    Lbl_Klamm = Make<Label>(Panel1, "Lbl_Klamm", bracket, QStringLiteral("("));
-    FitIndicator(*Lbl_Klamm, bracket, big);
-
-    const QRect memory{644, 8, 32, 32};
-    Bev_M = Make<Bevel>(Panel1, "Bev_M", memory);
+    indicator({586, 8, 32, 32}, "Bev_Klamm", Bev_Klamm, kBracketFrame, BracketFrame, "Lbl_Klamm", Lbl_Klamm,
+              QStringLiteral("("));
     static constexpr const char* kMemoryFrame[] = {"Im_5", "Im_6", "Im_7", "Im_8"};
-    MemoryFrame = FramePictures(Panel1, memory, kMemoryFrame);
-    Lbl_M = Make<Label>(Panel1, "Lbl_M", memory, QStringLiteral("M"));
-    FitIndicator(*Lbl_M, memory, big);
+    indicator({644, 8, 32, 32}, "Bev_M", Bev_M, kMemoryFrame, MemoryFrame, "Lbl_M", Lbl_M, QStringLiteral("M"));
 
     Lbl_Exakt = Make<Label>(Pan_Oben, "Lbl_Exakt", {8, 0, 200, 14}, QStringLiteral("0"));
     Lbl_Exakt->SetVisible(false);

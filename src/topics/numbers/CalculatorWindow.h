@@ -4,18 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/CalculatorEngine.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Bevel;
-class CheckBox;
-class Image;
-class Label;
-class Panel;
-class SpeedButton;
-class Button;
 
 class CalculatorWindow : public TopicWindow {
 public:

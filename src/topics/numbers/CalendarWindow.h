@@ -1,19 +1,12 @@
 // "Calendar": a month calendar, the count of days between two dates and the
 // difference between two times of day in hours, minutes and seconds.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/TopicWindow.h"
 
 class QCalendarWidget;
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class Panel;
-class TimePicker;
 
 class CalendarWindow : public TopicWindow {
 public:

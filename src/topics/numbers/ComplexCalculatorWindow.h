@@ -1,15 +1,11 @@
 // "Complex Calculator": a pocket calculator for complex numbers keyed as a
 // real and an imaginary part (ComplexCalculator is its key engine).
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/ComplexCalculator.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Button;
-class Label;
-class Panel;
-class SpeedButton;
 
 class ComplexCalculatorWindow : public TopicWindow {
 public:

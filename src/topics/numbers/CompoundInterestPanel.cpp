@@ -4,6 +4,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
+#include "topics/graph-topic-frame/ScrollBarRows.h"
 
 namespace kv {
 
@@ -36,21 +37,18 @@ CompoundInterestPanel::CompoundInterestPanel(QWidget* parent)
     : TopicSidePanel(parent, "Form299", QStringLiteral("Interest - Compounded interest"), 230, 156,
                      Escape::EndsTopic) {
     ClearOnClose(gCompoundInterestPanel);
-    const auto bar = [this](const char* name, int top, int position, int min, int max, int width = 202) {
-        ScrollBar* b = Make<ScrollBar>(Panel1, name, {14, top, width, 17});
-        b->SetVertical(false);
-        b->SetParams(position, min, max);
-        return b;
+    const ScrollBarRow rows[] = {
+        {&Scr_Zinssatz, "Scr_Zinssatz", &Label2, "Label2", u"Interest rate:", &Label1, "Label1", 1, 200, 50},
+        {&Scr_Guthaben, "Scr_Guthaben", &Label3, "Label3", u"Capital:", &Lbl_Betrag, "Lbl_Betrag", 0, 960, 10},
     };
-    Label2 = Make<Label>(Panel1, "Label2", {14, 10, 100, 16}, QStringLiteral("Interest rate:"));
-    Label1 = Make<Label>(Panel1, "Label1", {120, 10, 96, 16}, QString());
-    Scr_Zinssatz = bar("Scr_Zinssatz", 28, 50, 1, 200);
-    Label3 = Make<Label>(Panel1, "Label3", {14, 54, 100, 16}, QStringLiteral("Capital:"));
-    Lbl_Betrag = Make<Label>(Panel1, "Lbl_Betrag", {120, 54, 96, 16}, QString());
-    Scr_Guthaben = bar("Scr_Guthaben", 72, 10, 0, 960);
+    // The rows stand 44 pixels apart, closer than the usual 48: one row at a time.
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        MakeScrollBarRows(Panel1, std::span(rows).subspan(i, 1), 10 + 44 * static_cast<int>(i));
     Label4 = Make<Label>(Panel1, "Label4", {14, 98, 100, 16}, QStringLiteral("Range:"));
     // The three-position switch beside "&Hide".
-    Scr_Skal = bar("Scr_Skal", 116, 0, -1, 1, 96);
+    Scr_Skal = Make<ScrollBar>(Panel1, "Scr_Skal", {14, 116, 96, 17});
+    Scr_Skal->SetVertical(false);
+    Scr_Skal->SetParams(0, -1, 1);
     MakeHideButton({120, 112, 96, 25});
 
     // Bound once the start state is set, so that building the panel draws nothing.

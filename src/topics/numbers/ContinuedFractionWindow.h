@@ -2,19 +2,11 @@
 // terminating decimal number into a fraction, a number or fraction into a
 // continued fraction and back (ContinuedFraction computes them).
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/ContinuedFraction.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class BitBtn;
-class Button;
-class Edit;
-class GroupBox;
-class Label;
-class MaskEdit;
-class Panel;
-class RadioButton;
 
 class ContinuedFractionWindow : public TopicWindow {
 public:

@@ -11,6 +11,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
 
@@ -51,25 +52,26 @@ CryptographyWindow::CryptographyWindow(QWidget* parent) : TopicWindow(parent, 82
 void CryptographyWindow::BuildMenu() {
     BuildStandardMenu(
         [this] {
-            Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
-            Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("Example &1"));
-            Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2"));
-            Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example &3"));
-            Datei1 = Make<MenuItem>(MainMenu1, "Datei1", {}, QStringLiteral("&File"));
-            ffnen2 = Make<MenuItem>(Datei1, "ffnen2", {}, QStringLiteral("Load text"));
-            ffnen1 = Make<MenuItem>(Datei1, "ffnen1", {}, QStringLiteral("Load encrypted text"));
-            Make<MenuItem>(Datei1, "N3", {}, QStringLiteral("-"));
-            Speichern2 = Make<MenuItem>(Datei1, "Speichern2", {}, QStringLiteral("Save text"));
-            Speichern1 = Make<MenuItem>(Datei1, "Speichern1", {}, QStringLiteral("Save encrypted text"));
+            const auto example = [this](QObject* s) { Beispiel11Click(s); };
+            const auto load = [this](QObject* s) { ffnen2Click(s); };
+            const auto save = [this](QObject* s) { Speichern1Click(s); };
+            MenuItem* separator = nullptr;
+            AddMenuEntries(MainMenu1, {{&Beispiele1, "Beispiele1", u"&Examples"}});
+            AddMenuEntries(Beispiele1, {{&Beispiel11, "Beispiel11", u"Example &1", example},
+                                        {&Beispiel21, "Beispiel21", u"Example &2", example},
+                                        {&Beispiel31, "Beispiel31", u"Example &3", example}});
+            AddMenuEntries(MainMenu1, {{&Datei1, "Datei1", u"&File"}});
+            AddMenuEntries(Datei1, {{&ffnen2, "ffnen2", u"Load text", load},
+                                    {&ffnen1, "ffnen1", u"Load encrypted text", load},
+                                    {&separator, "N3", u"-"},
+                                    {&Speichern2, "Speichern2", u"Save text", save},
+                                    {&Speichern1, "Speichern1", u"Save encrypted text", save}});
         },
         [](MenuItem* print) {
             MenuItem* preview = Make<MenuItem>(print, "Ausdrucken1", {}, QStringLiteral("Print preview"));
             preview->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportCryptography, 1}); };
             Make<MenuItem>(print, "N1", {}, QStringLiteral("-"));
         });
-    for (MenuItem* item : {Beispiel11, Beispiel21, Beispiel31}) item->OnClick = [this](QObject* s) { Beispiel11Click(s); };
-    for (MenuItem* item : {ffnen2, ffnen1}) item->OnClick = [this](QObject* s) { ffnen2Click(s); };
-    for (MenuItem* item : {Speichern2, Speichern1}) item->OnClick = [this](QObject* s) { Speichern1Click(s); };
 }
 
 void CryptographyWindow::BuildControls() {

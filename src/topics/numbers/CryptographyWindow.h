@@ -2,21 +2,11 @@
 // shift on letters or on character codes, or with the Vigenere cipher
 // (Cryptography computes); both texts load from and save to text files.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/Cryptography.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class Memo;
-class OpenDialog;
-class Panel;
-class RadioButton;
-class SaveDialog;
 
 // "For %s a %s is required ! "
 inline constexpr int kMsgCodeRequired = 219;

@@ -3,27 +3,21 @@
 #include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
+#include "topics/graph-topic-frame/ScrollBarRows.h"
 
 namespace kv {
 
 DecimalFractionPanel::DecimalFractionPanel(QWidget* parent)
     : TopicSidePanel(parent, "Form301", QStringLiteral("Decimal fraction"), 230, 164, Escape::EndsTopic) {
     ClearOnClose(gDecimalFractionPanel);
-    const auto bar = [this](const char* name, int top, int position, int min, int max) {
-        ScrollBar* b = Make<ScrollBar>(Panel1, name, {14, top, 202, 17});
-        b->SetVertical(false);
-        b->SetParams(position, min, max);
-        return b;
+    const ScrollBarRow rows[] = {
+        {&Scr_Zaehler, "Scr_Zaehler", &Label2, "Label2", u"Numerator:", &Label4, "Label4", 1, 30, 1},
+        {&Scr_Nenner, "Scr_Nenner", &Label3, "Label3", u"Denominator:", &Label5, "Label5", 1, 50, 3},
+        {&Scr_Zahl, "Scr_Zahl", &Label6, "Label6", u"Interval:", &Label1, "Label1", 1, 12, 1},
     };
-    Label2 = Make<Label>(Panel1, "Label2", {14, 10, 100, 16}, QStringLiteral("Numerator:"));
-    Label4 = Make<Label>(Panel1, "Label4", {120, 10, 96, 16}, QString());
-    Scr_Zaehler = bar("Scr_Zaehler", 28, 1, 1, 30);
-    Label3 = Make<Label>(Panel1, "Label3", {14, 54, 100, 16}, QStringLiteral("Denominator:"));
-    Label5 = Make<Label>(Panel1, "Label5", {120, 54, 96, 16}, QString());
-    Scr_Nenner = bar("Scr_Nenner", 72, 3, 1, 50);
-    Label6 = Make<Label>(Panel1, "Label6", {14, 98, 100, 16}, QStringLiteral("Interval:"));
-    Label1 = Make<Label>(Panel1, "Label1", {120, 98, 96, 16}, QString());
-    Scr_Zahl = bar("Scr_Zahl", 116, 1, 1, 12);
+    // The rows stand 44 pixels apart, closer than the usual 48: one row at a time.
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        MakeScrollBarRows(Panel1, std::span(rows).subspan(i, 1), 10 + 44 * static_cast<int>(i));
     MakeHideButton({120, 138, 96, 25});
 
     // Bound once the start state is set, so that building the panel draws nothing.

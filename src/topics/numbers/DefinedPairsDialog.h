@@ -4,19 +4,11 @@
 #include <array>
 
 #include "platform/ui/ChoiceControls.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/DefinedPairs.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class OpenDialog;
-class Panel;
-class SaveDialog;
 
 class DefinedPairsDialog : public TopicWindow {
 public:

@@ -4,20 +4,10 @@
 // "&Close" undoes all of them.
 #pragma once
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/DiagramWindows.h"
 
 namespace kv {
-
-class Button;
-class BitBtn;
-class ColorDialog;
-class ComboBox;
-class Edit;
-class FontDialog;
-class GroupBox;
-class Label;
-class Panel;
-class Shape;
 
 class DiagramTextOptionsDialog : public TopicFrame {
 public:

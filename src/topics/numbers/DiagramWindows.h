@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/DiagramTable.h"
 #include "topics/numbers/TopicWindow.h"
 
@@ -26,18 +27,6 @@ namespace kv {
 
 class DiagramDecor;
 struct DecorScene;
-class Button;
-class CheckBox;
-class ComboBox;
-class GroupBox;
-class Image;
-class Label;
-class Panel;
-class RadioGroup;
-class SaveDialog;
-class ColorDialog;
-class Shape;
-class SpinEdit;
 
 // Shading of a bar: rectangle, pyramid, inverted pyramid, cylinder,
 // ellipse, arrow, rectangle with gradient (the items of "Bar style").

@@ -1,19 +1,11 @@
 // "Diagrams": the table of values, row and column designations and the
 // choice of diagram; in pie mode one row of values for the slices of a pie.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/DiagramTable.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class Panel;
-class SpeedButton;
-class StringGrid;
 
 class DiagramsWindow : public TopicWindow {
 public:

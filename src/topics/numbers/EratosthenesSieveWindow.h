@@ -4,17 +4,10 @@
 #pragma once
 #include <QImage>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Button;
-class CheckBox;
-class GroupBox;
-class Image;
-class Label;
-class Panel;
-class ScrollBar;
 
 class EratosthenesSieveWindow : public TopicWindow {
 public:

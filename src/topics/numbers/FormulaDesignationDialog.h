@@ -1,13 +1,10 @@
 // "Formula designation": the designation of the formula selected in the
 // formula library window.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/FormulaLibraryDialog.h"
 
 namespace kv {
-
-class GroupBox;
-class Label;
-class MaskEdit;
 
 class FormulaDesignationDialog : public FormulaLibraryDialog {
 public:

@@ -5,14 +5,10 @@
 #pragma once
 #include <QStringList>
 
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
 
 namespace kv {
-
-class Button;
-class MainMenu;
-class MenuItem;
-class Panel;
 
 class FormulaLibraryDialog : public Form {
 public:

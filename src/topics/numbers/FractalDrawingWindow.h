@@ -6,12 +6,9 @@
 
 #include "core/forms/TopicFrame.h"
 #include "platform/gfx/Bitmap.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class PaintBox;
-class PopupMenu;
-class SpeedButton;
 
 class FractalDrawingWindow : public TopicFrame {
 public:

@@ -5,15 +5,10 @@
 #include <cstdint>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/FractalMath.h"
 
 namespace kv {
-
-class CheckBox;
-class GroupBox;
-class Label;
-class MaskEdit;
-class RadioButton;
 
 // Set by "&Graph", read by the drawing window: 1 the Mandelbrot set, 2 a
 // Julia set; the most steps per pixel; the escape limit of |z|.

@@ -4,16 +4,9 @@
 #include <QString>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class Panel;
-class RadioButton;
 
 class GlossaryWindow : public TopicFrame {
 public:

@@ -4,17 +4,11 @@
 #pragma once
 #include <array>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/IntersectingLines.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class Panel;
 
 class InterceptTheoremWindow : public TopicWindow {
 public:

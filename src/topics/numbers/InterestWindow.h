@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Panel;
 
 class InterestWindow : public TopicFrame {
 public:

@@ -1,11 +1,9 @@
 // "Options formula library": which lists the formula library window shows.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/FormulaLibraryDialog.h"
 
 namespace kv {
-
-class Label;
-class RadioGroup;
 
 class LibraryOptionsDialog : public FormulaLibraryDialog {
 public:

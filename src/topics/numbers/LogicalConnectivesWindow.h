@@ -4,16 +4,10 @@
 #include <array>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/BitCellRow.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class Panel;
-class RadioGroup;
 
 class LogicalConnectivesWindow : public TopicFrame {
 public:

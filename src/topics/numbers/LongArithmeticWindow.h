@@ -4,16 +4,10 @@
 #pragma once
 #include <QString>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Button;
-class Edit;
-class GroupBox;
-class Label;
-class Panel;
-class SpeedButton;
 
 class LongArithmeticWindow : public TopicWindow {
 public:

@@ -6,17 +6,9 @@
 #include <QStringList>
 
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class Button;
-class Edit;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class Panel;
 
 class MaterialConstantsWindow : public TopicFrame {
 public:

@@ -3,19 +3,9 @@
 // the first page, the prime factors of one number on the second.
 #pragma once
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class MenuItem;
-class PageControl;
-class Panel;
-class TabSheet;
 
 class NumberAnalysisWindow : public TopicFrame {
 public:

@@ -6,14 +6,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/TermTableForm.h"
 
 namespace kv {
-
-class Edit;
-class GroupBox;
-class Label;
-class MaskEdit;
 
 inline constinit std::uint8_t RecursiveSequenceMode = 0;   // the recursive sequences are shown
 

@@ -3,17 +3,10 @@
 // converted into the other four.
 #pragma once
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/NumberTypes.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class RadioButton;
 
 class NumberTypesWindow : public TopicFrame {
 public:

@@ -10,18 +10,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/ui/ControlClasses.h"
+
 class QObject;
 class QWidget;
 
 namespace kv {
 
-class Button;
-class Form;
-class Image;
-class Label;
-class MaskEdit;
-class MenuItem;
-class Panel;
 class TopicFrame;
 
 // The font in its bold face.

@@ -5,21 +5,10 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class Panel;
-class ProgressBar;
-class RadioGroup;
-class SpeedButton;
-class SpinEdit;
 
 class NumbersWindow : public TopicWindow {
 public:

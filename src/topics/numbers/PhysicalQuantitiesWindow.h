@@ -3,18 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class Panel;
-class SpeedButton;
-class Button;
 
 class PhysicalQuantitiesWindow : public TopicWindow {
 public:

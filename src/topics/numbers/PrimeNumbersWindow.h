@@ -4,19 +4,10 @@
 // key stops a long run.
 #pragma once
 #include "core/forms/TopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/PrimeNumbers.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class MenuItem;
-class Panel;
-class RadioButton;
 
 class PrimeNumbersWindow : public TopicFrame {
 public:

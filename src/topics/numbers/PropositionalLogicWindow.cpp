@@ -40,16 +40,16 @@ PropositionalLogicWindow::PropositionalLogicWindow(QWidget* parent) : TopicWindo
 void PropositionalLogicWindow::BuildMenu() {
     BuildStandardMenu(
         [this] {
-            Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
-            Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("Example &1"));
-            Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2"));
-            Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example &3"));
+            AddMenuEntries(MainMenu1, {{&Beispiele1, "Beispiele1", u"&Examples"}});
+            AddMenuEntries(Beispiele1, {
+                {&Beispiel11, "Beispiel11", u"Example &1", [this](QObject* s) { Beispiel11Click(s); }},
+                {&Beispiel21, "Beispiel21", u"Example &2", [this](QObject* s) { Beispiel21Click(s); }},
+                {&Beispiel31, "Beispiel31", u"Example &3", [this](QObject* s) { Beispiel31Click(s); }},
+            });
         },
-        [this](MenuItem* print) { Drucken1 = Make<MenuItem>(print, "Drucken1", {}, QStringLiteral("Print preview")); });
-    Beispiel11->OnClick = [this](QObject* s) { Beispiel11Click(s); };
-    Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
-    Beispiel31->OnClick = [this](QObject* s) { Beispiel31Click(s); };
-    Drucken1->OnClick = [this](QObject* s) { Drucken1Click(s); };
+        [this](MenuItem* print) {
+            AddMenuEntries(print, {{&Drucken1, "Drucken1", u"Print preview", [this](QObject* s) { Drucken1Click(s); }}});
+        });
 }
 
 void PropositionalLogicWindow::BuildControls() {

@@ -7,14 +7,11 @@
 #include <memory>
 
 #include "platform/ui/ChoiceControls.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/TextControls.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Panel;
 
 class PropositionalLogicWindow : public TopicWindow {
 public:

@@ -9,19 +9,12 @@
 #include <vector>
 
 #include "platform/ui/ChoiceControls.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/TextControls.h"
 #include "topics/numbers/FormulaLibraryFiles.h"
 #include "topics/numbers/TopicWindow.h"
 
 namespace kv {
-
-class Bevel;
-class Button;
-class CheckBox;
-class GroupBox;
-class MaskEdit;
-class Panel;
-class PopupMenu;
 
 class SelfDefinedLibraryWindow : public TopicWindow {
 public:

@@ -12,17 +12,10 @@
 #include <memory>
 #include <span>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/stochastics/TopicFormFrame.h"
 
 namespace kv {
-
-class BitBtn;
-class CheckBox;
-class Image;
-class Label;
-class ListBox;
-class MaskEdit;
-class Panel;
 
 // The tab stops of the term table, in dialog units.
 inline constexpr int kTermTableTabWidth = 90;

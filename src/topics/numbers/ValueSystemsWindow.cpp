@@ -26,17 +26,17 @@ ValueSystemsWindow::ValueSystemsWindow(QWidget* parent) : TopicWindow(parent, 49
     SetCaption(QStringLiteral("Value systems"));
     BuildStandardMenu(
         [this] {
-            Besipiele1 = Make<MenuItem>(MainMenu1, "Besipiele1", {}, QStringLiteral("&Examples"));
-            Beispiel11 = Make<MenuItem>(Besipiele1, "Beispiel11", {}, QStringLiteral("Example &1"));
-            Beispiel21 = Make<MenuItem>(Besipiele1, "Beispiel21", {}, QStringLiteral("Example &2"));
+            AddMenuEntries(MainMenu1, {{&Besipiele1, "Besipiele1", u"&Examples"}});
+            AddMenuEntries(Besipiele1, {
+                {&Beispiel11, "Beispiel11", u"Example &1", [this](QObject* s) { Beispiel11Click(s); }},
+                {&Beispiel21, "Beispiel21", u"Example &2", [this](QObject* s) { Beispiel21Click(s); }},
+            });
         },
         [this](MenuItem* print) {
             MenuItem* preview = Make<MenuItem>(print, "Ausdrucken1", {}, QStringLiteral("Print preview"));
             preview->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportValueSystems, 1}); };
             Make<MenuItem>(print, "N1", {}, QStringLiteral("-"));
         });
-    Beispiel11->OnClick = [this](QObject* s) { Beispiel11Click(s); };
-    Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
     BuildTopicPanels(*this, kClientWidth, kClientHeight - kBottomHeight, kBottomHeight, Pan_Oben, Pan_Unten);
     Pan_Oben->setFocusPolicy(Qt::StrongFocus);
     BuildKeys();

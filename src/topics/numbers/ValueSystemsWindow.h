@@ -4,19 +4,11 @@
 #pragma once
 #include <vector>
 
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/TopicWindow.h"
 #include "topics/numbers/ValueSystems.h"
 
 namespace kv {
-
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class Memo;
-class Panel;
-class SpeedButton;
-class SpinEdit;
 
 class ValueSystemsWindow : public TopicWindow {
 public:

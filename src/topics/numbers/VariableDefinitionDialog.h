@@ -2,14 +2,10 @@
 // (name, value, designation) or changes the value and designation of the
 // selected one, straight in the library window's lists.
 #pragma once
+#include "platform/ui/ControlClasses.h"
 #include "topics/numbers/FormulaLibraryDialog.h"
 
 namespace kv {
-
-class Edit;
-class GroupBox;
-class Label;
-class MaskEdit;
 
 class VariableDefinitionDialog : public FormulaLibraryDialog {
 public:
