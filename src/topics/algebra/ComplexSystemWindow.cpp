@@ -131,22 +131,16 @@ QStringList ComplexSystemWindow::SystemFileLines() const {
 
 bool ComplexSystemWindow::PutFileIntoGrids(const QString& fileName, const QStringList& lines) {
     SystemFileContent content;
-    try {
-        const std::int32_t order = StrToInt(Trim(lines[0]));   // ConvertError for a header that is no integer
+    const auto read = [&lines](SystemFileContent& c) {
+        const std::int32_t order = StrToInt(Trim(lines[0]));
         if (order < 2 || order > kMaxComplexOrder) {
-            content.Error = QStringLiteral("'%1' is not a valid order of the system").arg(Trim(lines[0]));
+            c.Error = QStringLiteral("'%1' is not a valid order of the system").arg(Trim(lines[0]));
         } else {
-            content.Order = order;
-            ReadSystemCells(lines, order, 2 * order, content);
+            c.Order = order;
+            ReadSystemCells(lines, order, 2 * order, c);
         }
-    } catch (const ConvertError& error) {
-        ShowErrorMessage(error.Message());
-        return false;
-    }
-    if (!content.Error.isEmpty()) {
-        ShowSystemFileFault(fileName, content.Incomplete, content.Error);
-        return false;
-    }
+    };
+    if (!ReadSystemFileContent(fileName, read, content)) return false;
     if (Sp_Anz_Unbekannt->Value() == content.Order) {
         BuildSystemGrids();
         ResetSystemGrids(StGd_Links, StdG_Rechts);

@@ -44,11 +44,9 @@ DeterminantsWindow::DeterminantsWindow(QWidget* parent) : CalculusTopicForm(pare
         Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &2"));
         Beispiell11->OnClick = [this](QObject* Sender) { Beispiell11Click(Sender); };
         Beispiel21->OnClick = [this](QObject* Sender) { Beispiel21Click(Sender); };
-        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("&File"));
-        Laden1 = Make<MenuItem>(Datei1, "Laden1", {}, QStringLiteral("&Load"));
-        Speichern1 = Make<MenuItem>(Datei1, "Speichern1", {}, QStringLiteral("Save"));
-        Laden1->OnClick = [this](QObject* Sender) { Laden1Click(Sender); };
-        Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
+        BuildSystemFileMenu(
+            bar, QStringLiteral("Save"), Datei1, Laden1, Speichern1, [this](QObject* Sender) { Laden1Click(Sender); },
+            [this](QObject* Sender) { Speichern1Click(Sender); });
     };
     BuildStandardMenu(menu);
     for (MenuItem* item : PrintItems) item->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };

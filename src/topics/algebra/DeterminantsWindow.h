@@ -5,19 +5,9 @@
 #include <memory>
 
 #include "topics/calculus/CalculusTopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class GroupBox;
-class Image;
-class Label;
-class MenuItem;
-class OpenDialog;
-class Panel;
-class SaveDialog;
-class SpinEdit;
-class StringGrid;
 
 // The lines of the determinant file last loaded or saved while the window is open.
 inline constinit std::unique_ptr<QStringList> DeterminantFileLines{};

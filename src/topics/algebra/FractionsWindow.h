@@ -6,16 +6,9 @@
 
 #include "core/forms/ReportKind.h"
 #include "topics/stochastics/TopicFormFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class Button;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class Panel;
 
 // The last operation calculated: 0 none since the window opened, 1 add,
 // 2 subtract, 3 multiply, 4 divide. Read by the printed sheet.

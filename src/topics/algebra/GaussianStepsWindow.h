@@ -4,14 +4,9 @@
 #include <array>
 
 #include "topics/calculus/CalculusTopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class GroupBox;
-class Label;
-class ListBox;
-class Panel;
 
 class GaussianStepsWindow : public CalculusTopicForm {
 public:

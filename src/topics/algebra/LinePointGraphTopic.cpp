@@ -16,6 +16,7 @@
 #include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/algebra/LinePointMath.h"
 #include "topics/algebra/LinePointPanel.h"
+#include "topics/algebra/TopicPointLabels.h"
 
 namespace kv {
 
@@ -78,17 +79,8 @@ IllustrationEnd LinePointBlock(Canvas& layer) {
     layer.Brush.SetStyle(BrushStyle::Clear);
 
     if (gLinePointPanel && gLinePointPanel->Chb_Punkte->Checked()) {
-        const bool coordinates = gLinePointPanel->Chb_Koord->Checked();
-        std::vector<FigureLabel> labels;
-        for (int k = 1; k <= PointCount; ++k) {
-            QString text = QStringLiteral("P") + QChar(u'0' + k);
-            if (coordinates)
-                text += QStringLiteral(" (") + FixedText(PointX[k], 12, 3) + QStringLiteral(" / ") +
-                        FixedText(PointY[k], 12, 3) + u')';
-            labels.push_back({PointX[k], PointY[k], 15, -5, text});
-        }
         layer.Font.Color = clBlack;
-        DrawFigureLabels(layer, labels);
+        DrawTopicPointLabels(layer, gLinePointPanel->Chb_Koord->Checked());
     }
     layer.Pen.Color = clBlack;
     layer.Pen.Width = 1;

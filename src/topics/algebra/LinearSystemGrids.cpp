@@ -13,6 +13,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Make.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/MoreControls.h"
 #include "platform/ui/RangeControls.h"
 #include "topics/algebra/LinearSystemText.h"
@@ -146,11 +147,19 @@ void ShowSystemFileFault(const QString& fileName, bool incomplete, const QString
     else ShowErrorMessage(error);
 }
 
-bool PutSystemFileIntoGrids(const QString& fileName, const QStringList& fileLines, int maxOrder, SpinEdit* order,
-                            StringGrid* coefficients, StringGrid* constants) {
-    SystemFileContent content;
+void BuildSystemFileMenu(MainMenu* bar, const QString& saveCaption, MenuItem*& file, MenuItem*& load, MenuItem*& save,
+                         NotifyEvent onLoad, NotifyEvent onSave) {
+    file = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("&File"));
+    load = Make<MenuItem>(file, "Laden1", {}, QStringLiteral("&Load"));
+    save = Make<MenuItem>(file, "Speichern1", {}, saveCaption);
+    load->OnClick = std::move(onLoad);
+    save->OnClick = std::move(onSave);
+}
+
+bool ReadSystemFileContent(const QString& fileName, const std::function<void(SystemFileContent&)>& read,
+                           SystemFileContent& content) {
     try {
-        content = ReadSquareSystemLines(fileLines, maxOrder);
+        read(content);
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());   // a header that is no whole number changes nothing
         return false;
@@ -159,6 +168,14 @@ bool PutSystemFileIntoGrids(const QString& fileName, const QStringList& fileLine
         ShowSystemFileFault(fileName, content.Incomplete || content.Error.isEmpty(), content.Error);
         return false;
     }
+    return true;
+}
+
+bool PutSystemFileIntoGrids(const QString& fileName, const QStringList& fileLines, int maxOrder, SpinEdit* order,
+                            StringGrid* coefficients, StringGrid* constants) {
+    SystemFileContent content;
+    const auto read = [&](SystemFileContent& c) { c = ReadSquareSystemLines(fileLines, maxOrder); };
+    if (!ReadSystemFileContent(fileName, read, content)) return false;
     // Setting the order runs the order change, which resizes and resets
     // the grids; set the same order again it would not fire.
     if (order->Value() == content.Order) {

@@ -3,21 +3,18 @@
 // cells, reading the system, writing examples and the file lines, and
 // loading a system file into them.
 #pragma once
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "core/numeric/LinearSolvers.h"
+#include "platform/ui/Events.h"
 #include "topics/algebra/LinearSystemText.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class Form;
-class Panel;
-class OpenDialog;
-class SaveDialog;
-class SpinEdit;
-class StringGrid;
 
 // The client area `width` x `height` of a system window: "Pan_Unten",
 // `bottomHeight` high, aligned to its bottom, then "Pan_Oben" over the
@@ -73,6 +70,11 @@ bool ReadSystemFile(const QString& fileName, qsizetype maxLines, bool longerFile
 // The message for a file whose lines cannot be put into the grids: a file
 // cut short is one that cannot be read; any other fault shows its error.
 void ShowSystemFileFault(const QString& fileName, bool incomplete, const QString& error);
+// Reads a system file's lines into content by `read`, which throws
+// ConvertError for a header that is no whole number. That error, a fault
+// read leaves in content, or no order read shows its message; false then.
+bool ReadSystemFileContent(const QString& fileName, const std::function<void(SystemFileContent&)>& read,
+                           SystemFileContent& content);
 
 // Puts the lines of a system file into the grids when the whole file can be
 // read: the order control set first (its change handler rebuilds and resets
@@ -81,6 +83,11 @@ void ShowSystemFileFault(const QString& fileName, bool incomplete, const QString
 // shows its message; false then.
 bool PutSystemFileIntoGrids(const QString& fileName, const QStringList& fileLines, int maxOrder, SpinEdit* order,
                             StringGrid* coefficients, StringGrid* constants);
+
+// The "&File" menu of these windows: "&Load" and the save item under the
+// given caption, each calling its handler.
+void BuildSystemFileMenu(MainMenu* bar, const QString& saveCaption, MenuItem*& file, MenuItem*& load, MenuItem*& save,
+                         NotifyEvent onLoad, NotifyEvent onSave);
 
 // The folder the file dialogs of these windows open in.
 QString SystemFilesFolder();

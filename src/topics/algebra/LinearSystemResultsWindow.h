@@ -5,13 +5,9 @@
 #include <QStringList>
 
 #include "topics/calculus/CalculusTopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class GroupBox;
-class ListBox;
-class Panel;
 
 class LinearSystemResultsWindow : public CalculusTopicForm {
 public:

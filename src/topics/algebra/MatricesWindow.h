@@ -9,21 +9,9 @@
 
 #include "topics/algebra/MatrixArithmetic.h"
 #include "topics/calculus/CalculusTopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class ComboBox;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class MenuItem;
-class OpenDialog;
-class Panel;
-class SaveDialog;
-class SpinEdit;
-class StringGrid;
 
 // The lines of the matrix file last loaded or saved while the window is open.
 inline constinit std::unique_ptr<QStringList> MatrixFileLines{};

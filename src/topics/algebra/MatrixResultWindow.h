@@ -7,15 +7,9 @@
 #include <memory>
 
 #include "topics/calculus/CalculusTopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class GroupBox;
-class Label;
-class MenuItem;
-class Panel;
-class StringGrid;
 
 class MatrixResultWindow : public CalculusTopicForm {
 public:

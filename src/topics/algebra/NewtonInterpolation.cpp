@@ -9,6 +9,7 @@
 #include "core/formula/FormulaText.h"
 #include "platform/base/NumberText.h"
 #include "topics/calculus/RootFinding.h"
+#include "topics/algebra/ExtremumListing.h"
 
 namespace kv {
 
@@ -93,14 +94,10 @@ public:
         const long double y = P(r);
         const long double q = SecondDifference(c_, r, kExtremumStep);
         const long double yl = P(r - h_), yr = P(r + h_);
-        const bool below = y < yl && y < yr;
-        const bool above = y > yl && y > yr;
-        if (!below && !above) return;
-        const bool maximum = q != 0 ? q < 0 : above;
-        const QString line = (maximum ? QStringLiteral("   Max  ( ") : QStringLiteral("   Min  ( ")) + FormatNumber5(r) +
-                             QStringLiteral(" / ") + FormatNumber5(y) + QStringLiteral(" )");
-        if (!ListBoxHasLine(line, Out.Extrema)) {
-            Out.Extrema.append(line);
+        const std::optional<bool> kind = ExtremumIsMaximum(y, yl, yr, q);
+        if (!kind) return;
+        const bool maximum = *kind;
+        if (ListExtremum(Out.Extrema, maximum, r, y)) {
             Out.Lists[maximum ? 6 : 8].append(FloatToStr(r));
             Out.Lists[maximum ? 7 : 9].append(FloatToStr(y));
         }

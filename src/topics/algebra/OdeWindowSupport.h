@@ -11,18 +11,9 @@
 #include <initializer_list>
 
 #include "topics/calculus/FormulaStore.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class Edit;
-class GroupBox;
-class ListBox;
-class MaskEdit;
-class MainMenu;
-class Panel;
-class MenuItem;
-class PopupMenu;
 
 // The tab order of `widgets`, one after the other.
 void ChainTabOrder(std::initializer_list<QWidget*> widgets);

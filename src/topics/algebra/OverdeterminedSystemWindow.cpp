@@ -181,31 +181,24 @@ QStringList OverdeterminedSystemWindow::SystemFileLines() const {
 bool OverdeterminedSystemWindow::PutFileIntoGrids(const QString& fileName, const QStringList& lines) {
     SystemFileContent content;
     int equations = 0;
-    try {
-        // ConvertError for a header that is no integer
+    const auto read = [&lines, &equations](SystemFileContent& c) {
         const std::int32_t unknowns = StrToInt(Trim(lines[0]));
         if (unknowns < 2 || unknowns > kMaxOverdetermined) {
-            content.Error = CountError(lines[0]);
+            c.Error = CountError(lines[0]);
         } else if (lines.size() < 2) {
-            content.Error = QStringLiteral("List index out of bounds (1)");
-            content.Incomplete = true;
+            c.Error = QStringLiteral("List index out of bounds (1)");
+            c.Incomplete = true;
         } else {
             equations = StrToInt(Trim(lines[1]));
             if (equations < unknowns || equations > kMaxOverdetermined) {
-                content.Error = CountError(lines[1]);
+                c.Error = CountError(lines[1]);
             } else {
-                content.Order = unknowns;
-                ReadSystemCells(lines, unknowns, equations, content);
+                c.Order = unknowns;
+                ReadSystemCells(lines, unknowns, equations, c);
             }
         }
-    } catch (const ConvertError& error) {
-        ShowErrorMessage(error.Message());
-        return false;
-    }
-    if (!content.Error.isEmpty()) {
-        ShowSystemFileFault(fileName, content.Incomplete, content.Error);
-        return false;
-    }
+    };
+    if (!ReadSystemFileContent(fileName, read, content)) return false;
     SetCounts(content.Order, equations);
     PutFileCellsIntoGrids(content, StGd_Links, StdG_Rechts);
     return true;

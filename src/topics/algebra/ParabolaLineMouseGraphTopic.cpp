@@ -20,6 +20,7 @@
 #include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/graph-topic-frame/ColumnSampledCurve.h"
 #include "topics/algebra/ParabolaLinePanel.h"
+#include "topics/algebra/TopicPointLabels.h"
 
 namespace kv {
 
@@ -76,17 +77,7 @@ void DrawMarks(Canvas& c) {
 }
 
 void DrawPointLabels(Canvas& c) {
-    if (!gParabolaLinePanel->Chb_Punkte->Checked()) return;
-    const bool coordinates = gParabolaLinePanel->Chb_Koord->Checked();
-    std::vector<FigureLabel> labels;
-    for (int k = 1; k <= PointCount; ++k) {
-        QString text = QStringLiteral("P") + IntToStr(k);
-        if (coordinates)
-            text += QStringLiteral(" (") + FixedText(PointX[k], 12, 3) + QStringLiteral(" / ") +
-                    FixedText(PointY[k], 12, 3) + u')';
-        labels.push_back({PointX[k], PointY[k], 15, -5, text});
-    }
-    DrawFigureLabels(c, labels);
+    if (gParabolaLinePanel->Chb_Punkte->Checked()) DrawTopicPointLabels(c, gParabolaLinePanel->Chb_Koord->Checked());
 }
 
 void SetQuadratics(const ParabolaLineFunctions& f) {

@@ -25,6 +25,7 @@
 #include "topics/algebra/ParabolaThreePointsMath.h"
 #include "topics/graph-topic-frame/ColumnSampledCurve.h"
 #include "topics/algebra/ThreePointParabolaPanel.h"
+#include "topics/algebra/TopicPointLabels.h"
 
 namespace kv {
 
@@ -105,17 +106,8 @@ void MarkZerosAndIntersections(Canvas& c) {
 }
 
 void LabelPoints(Canvas& c) {
-    if (!gThreePointParabolaPanel->Chb_Punkte->Checked()) return;
-    const bool coordinates = gThreePointParabolaPanel->Chb_Koord->Checked();
-    std::vector<FigureLabel> labels;
-    for (int k = 1; k <= PointCount && k <= kTopicPointCount; ++k) {
-        const long double x = PointX[static_cast<std::size_t>(k)], y = PointY[static_cast<std::size_t>(k)];
-        QString text = QStringLiteral("P") + IntToStr(k);
-        if (coordinates)
-            text += QStringLiteral(" (") + FixedText(x, 12, 3) + QStringLiteral(" / ") + FixedText(y, 12, 3) + u')';
-        labels.push_back({x, y, 15, -5, text});
-    }
-    DrawFigureLabels(c, labels);
+    if (gThreePointParabolaPanel->Chb_Punkte->Checked())
+        DrawTopicPointLabels(c, gThreePointParabolaPanel->Chb_Koord->Checked());
 }
 
 void HandToCalculation(const Quadratic& parabola, const Quadratic& line) {

@@ -24,6 +24,7 @@
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/LinearSystemGrids.h"
 #include "topics/algebra/ExampleMenuItems.h"
+#include "topics/calculus/FormulaListGraph.h"
 
 namespace kv {
 
@@ -340,13 +341,7 @@ void PolynomialFunctionsWindow::Btn_GraphClick(QObject* Sender) {
         GraphItemList->append(QString::fromLatin1(item.item));
     }
     BuildLegendTexts();
-    GraphFormulaListMode = 1;
-    RadianMode = 1;
-    CreateFormIfNeeded(gGraphWindow);
-    ShowFormModal(gGraphWindow, 1);
-    GraphFormulaList.reset();
-    GraphItemList.reset();
-    GraphFormulaListMode = 0;
+    ShowFormulaListGraph();
 }
 
 void PolynomialFunctionsWindow::ffnen1Click(QObject* Sender) {

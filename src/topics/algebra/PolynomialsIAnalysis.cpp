@@ -10,6 +10,7 @@
 #include "platform/base/NumberText.h"
 #include "topics/algebra/AnalysisScan.h"
 #include "topics/calculus/RootFinding.h"
+#include "topics/algebra/ExtremumListing.h"
 
 namespace kv {
 
@@ -65,14 +66,10 @@ public:
         if (!std::isfinite(y)) return;
         const long double q = SecondForward(r, kScanExtremumStep);
         const long double yl = F(r - h_), yr = F(r + h_);
-        const bool below = y < yl && y < yr;
-        const bool above = y > yl && y > yr;
-        if (!below && !above) return;
-        const bool maximum = q != 0 ? q < 0 : above;
-        const QString line = (maximum ? QStringLiteral("   Max  ( ") : QStringLiteral("   Min  ( ")) + FormatNumber5(r) +
-                             QStringLiteral(" / ") + FormatNumber5(y) + QStringLiteral(" )");
-        if (!ListBoxHasLine(line, Out.Extrema)) {
-            Out.Extrema.append(line);
+        const std::optional<bool> kind = ExtremumIsMaximum(y, yl, yr, q);
+        if (!kind) return;
+        const bool maximum = *kind;
+        if (ListExtremum(Out.Extrema, maximum, r, y)) {
             Out.Lists[maximum ? kPolyMaximaX : kPolyMinimaX].append(Shortest(r));
             Out.Lists[maximum ? kPolyMaximaY : kPolyMinimaY].append(Shortest(y));
         }

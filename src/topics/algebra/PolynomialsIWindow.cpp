@@ -22,6 +22,7 @@
 #include "platform/ui/Make.h"
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/ExampleMenuItems.h"
+#include "topics/calculus/FormulaListGraph.h"
 
 namespace kv {
 
@@ -374,14 +375,8 @@ void PolynomialsIWindow::Btn_GraphClick(QObject* Sender) {
         GraphItemKinds->append(QStringLiteral("2"));
     }
     DerivativeOrder = 0;
-    GraphFormulaListMode = 1;
-    RadianMode = 1;
-    CreateFormIfNeeded(gGraphWindow);
-    ShowFormModal(gGraphWindow, 1);
-    GraphFormulaList.reset();
-    GraphItemList.reset();
+    ShowFormulaListGraph();
     GraphItemKinds.reset();
-    GraphFormulaListMode = 0;
 }
 
 void PolynomialsIWindow::SetDisplay(bool beding, bool first, bool second) {

@@ -15,6 +15,7 @@
 #include "platform/base/Strings.h"
 #include "topics/algebra/AnalysisScan.h"
 #include "topics/calculus/RootFinding.h"
+#include "topics/algebra/ExtremumListing.h"
 
 namespace kv {
 
@@ -125,14 +126,10 @@ public:
         if (!std::isfinite(y)) return;
         const long double f2 = SecondForward(r, kScanExtremumStep);
         const long double yl = G(r - d_), yr = G(r + d_);
-        const bool below = y < yl && y < yr;
-        const bool above = y > yl && y > yr;
-        if (!below && !above) return;
-        const bool maximum = f2 != 0 ? f2 < 0 : above;
-        const QString line = (maximum ? QStringLiteral("   Max  ( ") : QStringLiteral("   Min  ( ")) + FormatNumber5(r) +
-                             QStringLiteral(" / ") + FormatNumber5(y) + QStringLiteral(" )");
-        if (!ListBoxHasLine(line, Out.Extrema)) {
-            Out.Extrema.append(line);
+        const std::optional<bool> kind = ExtremumIsMaximum(y, yl, yr, f2);
+        if (!kind) return;
+        const bool maximum = *kind;
+        if (ListExtremum(Out.Extrema, maximum, r, y)) {
             Out.ExtremaLists[maximum ? 0 : 2].append(Shortest(r));
             Out.ExtremaLists[maximum ? 1 : 3].append(Shortest(y));
         }

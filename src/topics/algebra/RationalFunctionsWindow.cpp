@@ -29,6 +29,7 @@
 #include "topics/algebra/AlgebraGraphValues.h"
 #include "topics/algebra/LinearSystemGrids.h"
 #include "topics/calculus/SymbolicDerivativeWindow.h"
+#include "topics/calculus/FormulaListGraph.h"
 
 namespace kv {
 
@@ -443,13 +444,7 @@ void RationalFunctionsWindow::Btn_GraphClick(QObject* Sender) {
     }
     if (GraphFormulaList->size() > 1) RationalTermCount = static_cast<std::uint8_t>(GraphFormulaList->size());
     DerivativeOrder = 0;
-    GraphFormulaListMode = 1;
-    RadianMode = 1;
-    CreateFormIfNeeded(gGraphWindow);
-    ShowFormModal(gGraphWindow, 1);
-    GraphFormulaList.reset();
-    GraphItemList.reset();
-    GraphFormulaListMode = 0;
+    ShowFormulaListGraph();
 }
 
 void RationalFunctionsWindow::Btn_LoeschenClick(QObject* Sender) {

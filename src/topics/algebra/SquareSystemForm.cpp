@@ -36,11 +36,9 @@ SquareSystemForm::SquareSystemForm(QWidget* parent, const CalculusWindowValues& 
             item->OnClick = [this](QObject* Sender) { ExampleClick(Sender); };
             ExampleItems.push_back(item);
         }
-        Datei1 = Make<MenuItem>(bar, "Datei1", {}, QStringLiteral("&File"));
-        Laden1 = Make<MenuItem>(Datei1, "Laden1", {}, QStringLiteral("&Load"));
-        Speichern1 = Make<MenuItem>(Datei1, "Speichern1", {}, saveCaption);
-        Laden1->OnClick = [this](QObject* Sender) { Laden1Click(Sender); };
-        Speichern1->OnClick = [this](QObject* Sender) { Speichern1Click(Sender); };
+        BuildSystemFileMenu(
+            bar, saveCaption, Datei1, Laden1, Speichern1, [this](QObject* Sender) { Laden1Click(Sender); },
+            [this](QObject* Sender) { Speichern1Click(Sender); });
     };
     BuildStandardMenu(menu);
     BuildSystemWindowPanels(*this, kClientWidth, kClientHeight, 48, Pan_Oben, Pan_Unten);

@@ -10,19 +10,9 @@
 #include <vector>
 
 #include "topics/calculus/CalculusTopicFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class GroupBox;
-class Image;
-class Label;
-class MenuItem;
-class OpenDialog;
-class Panel;
-class SaveDialog;
-class SpinEdit;
-class StringGrid;
 
 // An example: its menu item, order, and each equation's coefficients
 // followed by its constant.

@@ -18,6 +18,7 @@
 #include "topics/graph-topic-frame/FigureTexts.h"
 #include "topics/algebra/TwoLinesMath.h"
 #include "topics/algebra/LineIntersectionPanel.h"
+#include "topics/algebra/TopicPointLabels.h"
 
 namespace kv {
 
@@ -66,18 +67,8 @@ void DrawMarks(Canvas& c, const TwoLines& lines) {
 }
 
 void DrawPointLabels(Canvas& c) {
-    if (!gLineIntersectionPanel->Chb_Punkte->Checked()) return;
-    const bool coordinates = gLineIntersectionPanel->Chb_Koord->Checked();
-    std::vector<FigureLabel> labels;
-    for (int k = 1; k <= PointCount; ++k) {
-        QString text = QStringLiteral("P") + IntToStr(k);
-        if (coordinates)
-            text += QStringLiteral(" (") + FixedText(PointX[k], 12, 3) + QStringLiteral(" / ") +
-                    FixedText(PointY[k], 12, 3) + u')';
-        labels.push_back({PointX[k], PointY[k], 15, -5, text});
-    }
-    c.Font.Color = clBlack;
-    DrawFigureLabels(c, labels);
+    if (gLineIntersectionPanel->Chb_Punkte->Checked())
+        DrawTopicPointLabels(c, gLineIntersectionPanel->Chb_Koord->Checked());
 }
 
 IllustrationEnd TwoLinesBlock(Canvas& layer) {

@@ -5,17 +5,9 @@
 #include <array>
 
 #include "topics/stochastics/TopicFormFrame.h"
+#include "platform/ui/ControlClasses.h"
 
 namespace kv {
-
-class BitBtn;
-class Button;
-class ComboBox;
-class GroupBox;
-class Image;
-class Label;
-class MaskEdit;
-class Panel;
 
 class VectorAdditionWindow : public TopicForm {
 public:

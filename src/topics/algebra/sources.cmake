@@ -28,7 +28,7 @@ kv_widgets(
 )
 # Intersection of two straight lines: its parameter form, figure and record.
 kv_widgets(
-  TwoLinesGraphTopic.cpp LineIntersectionPanel.cpp
+  TwoLinesGraphTopic.cpp LineIntersectionPanel.cpp TopicPointLabels.cpp
 )
 # Parabola - Straight line with the mouse: its parameter form, figure and record.
 kv_widgets(

@@ -82,6 +82,20 @@ std::optional<std::array<long double, 2>> SolveCircleQuadratic(long double A, lo
     return std::array<long double, 2>{-p / 2 - root, -p / 2 + root};
 }
 
+ChordOfContact ChordOfContactOf(long double mx, long double my, long double r2, long double tx, long double ty,
+                                long double rho2) {
+    constexpr long double kNudge = 1e-20L;
+    long double a1 = -2 * mx, b1 = -2 * my;
+    const long double c1 = mx * mx + my * my - r2;
+    const long double a2 = -2 * tx, b2 = -2 * ty, c2 = tx * tx + ty * ty - rho2;
+    if (a2 == a1) a1 -= kNudge;
+    if (b2 == b1) b1 -= kNudge;
+    ChordOfContact chord{a1 - a2, b1 - b2, c1 - c2};
+    if (chord.A == 0) chord.A = kNudge;
+    if (chord.B == 0) chord.B = kNudge;
+    return chord;
+}
+
 QString CirclePointText(long double x, long double y) {
     return Format(QStringLiteral("(%f/%f)"), {x, y});
 }
@@ -312,15 +326,8 @@ void Calculation::PointAndTangents() {
         const long double d = std::hypot(xm - px, ym - py);
         const long double tx = (px + xm) / 2, ty = (py + ym) / 2;
         const long double rho2 = (d / 2) * (d / 2);
-        long double a1 = -2 * xm, b1 = -2 * ym;
-        const long double c1 = xm * xm + ym * ym - r2;
-        const long double a2 = -2 * tx, b2 = -2 * ty, c2 = tx * tx + ty * ty - rho2;
-        if (a2 == a1) a1 -= kTiny;
-        if (b2 == b1) b1 -= kTiny;
-        long double da = a1 - a2, db = b1 - b2;
-        const long double dc = c1 - c2;
-        if (da == 0) da = kTiny;
-        if (db == 0) db = kTiny;
+        const ChordOfContact chord = ChordOfContactOf(xm, ym, r2, tx, ty, rho2);
+        const long double da = chord.A, db = chord.B, dc = chord.C;
         // The chord of contact da x + db y + dc = 0 cut with C1, once for y, once for x.
         const long double u = Finite(-dc / da), k = Finite(-db / da);
         auto ys = Solve(k * k + 1, 2 * k * (u - xm) - 2 * ym, (u - xm) * (u - xm) - r2 + ym * ym);

@@ -114,6 +114,17 @@ CircleLineOutcome CalculateCircleLine(const CircleLineInput& input, const Circle
 // -p/2 + sqrt D; nothing when D < 0 or a value is not finite.
 std::optional<std::array<long double, 2>> SolveCircleQuadratic(long double A, long double B, long double C);
 
+// The chord of contact A*X + B*Y + C = 0 of the two tangents from a point
+// to the circle about (mx, my) with r2 = r^2: that circle less the Thales
+// circle about (tx, ty) with rho2, both in general form. Coefficients the
+// two circles share, and a difference that comes to 0, are moved by 1e-20
+// so that the chord can be divided by A and by B.
+struct ChordOfContact {
+    long double A, B, C;
+};
+ChordOfContact ChordOfContactOf(long double mx, long double my, long double r2, long double tx, long double ty,
+                                long double rho2);
+
 // The point texts of the labels: "(%f/%f)" with two decimals.
 QString CirclePointText(long double x, long double y);
 

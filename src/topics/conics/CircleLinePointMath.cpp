@@ -7,6 +7,7 @@
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/NumberText.h"
+#include "topics/conics/CircleLineMath.h"
 #include "topics/conics/CircleLineState.h"
 
 namespace kv {
@@ -46,16 +47,9 @@ void TangentTouchPoints(CirclePoint m, long double r2, CirclePoint p, TouchPoint
     const long double cx = (p.x + m.x) / 2, cy = (p.y + m.y) / 2;
     const long double half = Distance(p, m) / 2;
     const long double rt = half * half;
-    long double d1 = -2 * m.x, e1 = -2 * m.y;
-    const long double f1 = m.x * m.x + m.y * m.y - r2;
-    const long double dt = -2 * cx, et = -2 * cy, ft = cx * cx + cy * cy - rt;
-    if (d1 == dt) d1 -= kTiny;
-    if (e1 == et) e1 -= kTiny;
     // The chord of contact dD*X + dE*Y + dF = 0.
-    long double dD = d1 - dt, dE = e1 - et;
-    const long double dF = f1 - ft;
-    if (dD == 0) dD = kTiny;
-    if (dE == 0) dE = kTiny;
+    const ChordOfContact chord = ChordOfContactOf(m.x, m.y, r2, cx, cy, rt);
+    const long double dD = chord.A, dE = chord.B, dF = chord.C;
 
     // y values: X = u + v*Y put into the circle.
     const long double u = -dF / dD, v = -dE / dD;
@@ -82,35 +76,42 @@ QString TangentEquationText(CirclePoint p, CirclePoint b) {
            Fixed(c);
 }
 
+namespace {
+
+// One coordinate of the two cut points: the roots of X^2 + p*X + q, the
+// upper one first when upperFirst. No real root, or a p or q that is not
+// finite, leaves noCut set.
+void CutCoordinates(long double p, long double q, bool upperFirst, bool& noCut, long double& first,
+                    long double& second) {
+    try {
+        const CircleQuadraticRoots roots = SolveReducedQuadratic(CheckFinite(p), CheckFinite(q), 1e-10L);
+        noCut = roots.negative;
+        first = upperFirst ? roots.upper : roots.lower;
+        second = upperFirst ? roots.lower : roots.upper;
+    } catch (const MathError&) {
+        noCut = true;
+    }
+}
+
+}  // namespace
+
 LineCircleCuts CutLineWithCircle(long double x1, long double y1, long double x2, long double y2, CirclePoint m,
                                  long double r2) {
     LineCircleCuts cuts;
     const long double slope = CheckFinite(x2 == x1 ? (y2 - y1) / kTiny : (y2 - y1) / (x2 - x1));
     const long double b = CheckFinite(y1 - slope * x1);
-    try {
+    {
         // x values: Y = b + slope*X put into the circle.
         const long double a = b - m.y, n = 1 + slope * slope;
-        const CircleQuadraticRoots xs =
-            SolveReducedQuadratic(CheckFinite((2 * slope * a - 2 * m.x) / n), CheckFinite((a * a + m.x * m.x - r2) / n),
-                                 1e-10L);
-        cuts.noCutX = xs.negative;
-        cuts.ip1.x = y1 < y2 ? xs.upper : xs.lower;
-        cuts.ip2.x = y1 < y2 ? xs.lower : xs.upper;
-    } catch (const MathError&) {
-        cuts.noCutX = true;
+        CutCoordinates((2 * slope * a - 2 * m.x) / n, (a * a + m.x * m.x - r2) / n, y1 < y2, cuts.noCutX, cuts.ip1.x,
+                       cuts.ip2.x);
     }
-    try {
+    {
         // y values: X = h + Y/k put into the circle.
         const long double k = slope == 0 ? kTiny : slope;
         const long double h = -b / k, n = 1 + 1 / (k * k);
-        const CircleQuadraticRoots ys = SolveReducedQuadratic(CheckFinite((2 * (h - m.x) / k - 2 * m.y) / n),
-                                                             CheckFinite(((h - m.x) * (h - m.x) + m.y * m.y - r2) / n),
-                                                             1e-10L);
-        cuts.noCutY = ys.negative;
-        cuts.ip1.y = x1 < x2 ? ys.upper : ys.lower;
-        cuts.ip2.y = x1 < x2 ? ys.lower : ys.upper;
-    } catch (const MathError&) {
-        cuts.noCutY = true;
+        CutCoordinates((2 * (h - m.x) / k - 2 * m.y) / n, ((h - m.x) * (h - m.x) + m.y * m.y - r2) / n, x1 < x2,
+                       cuts.noCutY, cuts.ip1.y, cuts.ip2.y);
     }
     return cuts;
 }

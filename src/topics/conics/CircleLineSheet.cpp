@@ -33,6 +33,22 @@ QString Point(const char* prefix, const MaskEdit* x, const MaskEdit* y) {
 // The two lines of a circle's centre are as wide as the eleven hyphens.
 const QString kFractionLine = QStringLiteral("-----------");
 
+// The labels of a circle in vectorial form: the centre's x over the fraction
+// line and its y under it, after the lead text; "=" and r^2 to the right.
+struct CircleFormLabels {
+    int X, Lead, Fraction, Equals, Radius, Y;
+};
+
+void PutCircleForm(ReportSurface& page, const CircleFormLabels& n, const QString& lead, const MaskEdit* x,
+                   const MaskEdit* radius, const MaskEdit* y) {
+    page.SetLabelText(n.X, EditValue(x));
+    page.SetLabelText(n.Lead, lead);
+    page.SetLabelText(n.Fraction, kFractionLine);
+    page.SetLabelText(n.Equals, QStringLiteral("="));
+    page.SetLabelText(n.Radius, EditValue(radius));
+    page.SetLabelText(n.Y, EditValue(y));
+}
+
 }  // namespace
 
 void CircleLineSheet(ReportSurface& page) {
@@ -43,12 +59,8 @@ void CircleLineSheet(ReportSurface& page) {
     caption(21, QStringLiteral("Circle - Straight line - Point"));
 
     caption(108, QStringLiteral("CIRCLE 1:"));
-    caption(102, EditValue(w.Ed_Koord_X));
-    caption(75, QStringLiteral("Vectorial form :    X  - "));
-    caption(103, kFractionLine);
-    caption(88, QStringLiteral("="));
-    caption(106, EditValue(w.Ed_Koord_Rad));
-    caption(104, EditValue(w.Ed_Koord_Y));
+    PutCircleForm(page, {102, 75, 103, 88, 106, 104}, QStringLiteral("Vectorial form :    X  - "), w.Ed_Koord_X,
+                  w.Ed_Koord_Rad, w.Ed_Koord_Y);
     caption(18, w.Rb_3Punkte->Checked() ? QStringLiteral("3-Point-Form :   ") + Point("A (", w.Ed_AX, w.Ed_AY) +
                                               QStringLiteral("  ") + Point("B (", w.Ed_BX, w.Ed_BY) +
                                               QStringLiteral("  ") + Point("C (", w.Ed_CX, w.Ed_CY)
@@ -79,12 +91,8 @@ void CircleLineSheet(ReportSurface& page) {
                                                            : QString());
 
     caption(66, QStringLiteral("CIRCLE 2:"));
-    caption(109, EditValue(w.Ed_Kreis_X));
-    caption(77, QStringLiteral(" X  - "));
-    caption(156, kFractionLine);
-    caption(111, QStringLiteral("="));
-    caption(112, EditValue(w.Ed_Kreis_Rad));
-    caption(110, EditValue(w.Ed_Kreis_Y));
+    PutCircleForm(page, {109, 77, 156, 111, 112, 110}, QStringLiteral(" X  - "), w.Ed_Kreis_X, w.Ed_Kreis_Rad,
+                  w.Ed_Kreis_Y);
     caption(70, QString());
     caption(71, Computed(w.Lbl_SP_KK)
                     ? Trim(w.Label19->Caption()) + QStringLiteral("  ") + Trim(w.Lbl_SP_KK->Caption())

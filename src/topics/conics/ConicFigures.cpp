@@ -170,6 +170,22 @@ void AnalysedPosition(Canvas& c, const ConicFigureValues& v, const AnalysisFigur
         for (const ConicPoint& p : f.Points) Mark(c, p, clRed);
 }
 
+// The five data rows of an ellipse or hyperbola, 20 pixels apart from top:
+// both half axes, the parameter and both eccentricities, as the computing
+// window's labels show them.
+void CentralConicData(std::vector<FigureText>& rows, QWidget* w, int top) {
+    const auto put = [&rows](int y, const QString& text, int x = 20, FigureFace face = FigureFace::Standard) {
+        rows.push_back({x, y, text, face});
+    };
+    put(top, QStringLiteral("Half axis a = ") + WindowLabel(w, "Lbl_Halb_a").text);
+    put(top + 20, QStringLiteral("Half axis b = ") + WindowLabel(w, "Lbl_Halb_b").text);
+    put(top + 40, QStringLiteral("Parameter 2p = ") + WindowLabel(w, "Lbl_Param").text);
+    put(top + 60, QStringLiteral("Eccentricity e = ") + WindowLabel(w, "Lbl_Exz").text);
+    put(top + 80, QStringLiteral("Num. eccentricity "));
+    put(top + 80, QStringLiteral("e ="), 125, FigureFace::Greek);
+    put(top + 80, WindowLabel(w, "Lbl_Num_Exz").text, 144);
+}
+
 // The rows of the text block at the top left.
 std::vector<FigureText> TextRows(const ConicFigureValues& v) {
     std::vector<FigureText> rows;
@@ -192,13 +208,7 @@ std::vector<FigureText> TextRows(const ConicFigureValues& v) {
         put(90, analysed + FixedText(v.AnalysedX, 12, 3));
         y = 110;
     } else {
-        put(70, QStringLiteral("Half axis a = ") + WindowLabel(w, "Lbl_Halb_a").text);
-        put(90, QStringLiteral("Half axis b = ") + WindowLabel(w, "Lbl_Halb_b").text);
-        put(110, QStringLiteral("Parameter 2p = ") + WindowLabel(w, "Lbl_Param").text);
-        put(130, QStringLiteral("Eccentricity e = ") + WindowLabel(w, "Lbl_Exz").text);
-        put(150, QStringLiteral("Num. eccentricity "));
-        put(150, QStringLiteral("e ="), 125, FigureFace::Greek);
-        put(150, WindowLabel(w, "Lbl_Num_Exz").text, 144);
+        CentralConicData(rows, w, 70);
         put(170, analysed + FixedText(v.AnalysedX, 12, 3));
         y = 190;
     }
@@ -268,13 +278,7 @@ std::vector<FigureText> LineFigureRows(const ConicLineFigure& f) {
         put(180, QStringLiteral("Parameter 2p = ") + WindowLabel(w, "Lbl_Param").text);
     } else {
         put(160, v.Kind == FigureConic::Ellipse ? QStringLiteral("Data of ellipse:") : QStringLiteral("Hyperbola data:"));
-        put(180, QStringLiteral("Half axis a = ") + WindowLabel(w, "Lbl_Halb_a").text);
-        put(200, QStringLiteral("Half axis b = ") + WindowLabel(w, "Lbl_Halb_b").text);
-        put(220, QStringLiteral("Parameter 2p = ") + WindowLabel(w, "Lbl_Param").text);
-        put(240, QStringLiteral("Eccentricity e = ") + WindowLabel(w, "Lbl_Exz").text);
-        put(260, QStringLiteral("Num. eccentricity "));
-        put(260, QStringLiteral("e ="), 125, FigureFace::Greek);
-        put(260, WindowLabel(w, "Lbl_Num_Exz").text, 144);
+        CentralConicData(rows, w, 180);
     }
     put(pointsAt, QStringLiteral("Intersection points:"));
     if (first.shown && !first.text.isEmpty()) put(pointsAt + 20, first.text);

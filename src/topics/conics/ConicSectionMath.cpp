@@ -155,6 +155,18 @@ LineIntersection FromRoots(const QuadraticRoots& roots, auto pointOf) {
     return out;
 }
 
+// A vertical line x meets the conic where (y - centreY)^2 = w2: twice when
+// w2 is not negative, never otherwise.
+LineIntersection PointsAboveAndBelow(double x, double centreY, double w2) {
+    LineIntersection out;
+    if (w2 < 0) return out;
+    const double s = std::sqrt(w2);
+    out.Meeting = LineMeeting::TwoPoints;
+    out.Count = 2;
+    out.Points = {ConicPoint{x, centreY + s}, ConicPoint{x, centreY - s}};
+    return out;
+}
+
 LineIntersection CentralMeetsVertical(const AxisConic& conic, const CentralForm& form, double x) {
     LineIntersection out;
     const double u = x - conic.CentreX;
@@ -165,13 +177,7 @@ LineIntersection CentralMeetsVertical(const AxisConic& conic, const CentralForm&
         out.Points[0] = {x, conic.CentreY};
         return out;
     }
-    const double w2 = rest / form.Beta;
-    if (w2 < 0) return out;
-    const double s = std::sqrt(w2);
-    out.Meeting = LineMeeting::TwoPoints;
-    out.Count = 2;
-    out.Points = {ConicPoint{x, conic.CentreY + s}, ConicPoint{x, conic.CentreY - s}};
-    return out;
+    return PointsAboveAndBelow(x, conic.CentreY, rest / form.Beta);
 }
 
 LineIntersection ParabolaMeetsVertical(const AxisConic& conic, double x) {
@@ -189,13 +195,7 @@ LineIntersection ParabolaMeetsVertical(const AxisConic& conic, double x) {
         out.Points[0] = {x, conic.CentreY};
         return out;
     }
-    const double w2 = 2 * conic.Q * u;
-    if (w2 < 0) return out;
-    const double s = std::sqrt(w2);
-    out.Meeting = LineMeeting::TwoPoints;
-    out.Count = 2;
-    out.Points = {ConicPoint{x, conic.CentreY + s}, ConicPoint{x, conic.CentreY - s}};
-    return out;
+    return PointsAboveAndBelow(x, conic.CentreY, 2 * conic.Q * u);
 }
 
 }  // namespace

@@ -12,15 +12,11 @@
 #include "platform/ui/Make.h"
 #include "platform/ui/TextControls.h"
 #include "topics/conics/ConicSectionMath.h"
+#include "platform/ui/ControlClasses.h"
 
 class QWidget;
 
 namespace kv {
-
-class Form;
-class Image;
-class MainMenu;
-class MenuItem;
 
 // A hidden bold label for a result.
 Label* ConicValueLabel(QWidget* parent, const char* name, QRect bounds);
