@@ -22,13 +22,7 @@ SpaceObjectAnalysisWindow::SpaceObjectAnalysisWindow(QWidget* parent) : Form(par
 
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Abbrechen1 = Make<MenuItem>(MainMenu1, "Abbrechen1", {}, QStringLiteral("&Cancel"));
-    const ListingPrintMenu print = AddListingPrintMenu(*this, MainMenu1,
-                                                       {ReportForm::Listing, kListingObjectProperties, 1});
-    Drucken1 = print.Print;
-    Ausdrucken1 = print.Preview;
-    N1 = print.Separator;
-    InZwischenablagekopieren1 = print.Copy;
-    Fensterausdrucken1 = print.PrintWindow;
+    PrintMenu = AddListingPrintMenu(*this, MainMenu1, {ReportForm::Listing, kListingObjectProperties, 1});
     Abbrechen1->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };
     MainMenu1->OnMenuLeave = [this](QObject* s) { bsSkinMainMenuBar1MouseLeave(s); };
 

@@ -4,6 +4,7 @@
 // The object comes in AnalysisObjectKind3D and AnalysisObjectIndex3D; the
 // list is filled once, when the window is made.
 #pragma once
+#include "objects2d/analysis/ListingPrintMenu.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
@@ -15,8 +16,8 @@ public:
     explicit SpaceObjectAnalysisWindow(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
-    MenuItem *Abbrechen1 = nullptr, *Drucken1 = nullptr, *Ausdrucken1 = nullptr, *N1 = nullptr,
-             *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
+    MenuItem* Abbrechen1 = nullptr;
+    ListingPrintMenu PrintMenu;   // "Drucken1" and its items
     GroupBox* GroupBox1 = nullptr;
     ListBox* Lb_Objekte = nullptr;   // the properties of the object, one an item
     BitBtn* Btn_Ok = nullptr;

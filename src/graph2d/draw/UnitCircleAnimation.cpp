@@ -64,6 +64,28 @@ void ProjectionHeads(Canvas& c, long double gx, long double gy, long double fx, 
     Arrowhead(c, fx, axisRow, onOrAbove ? -10 : 10);
 }
 
+// A projection in not-xor: takes away the one drawn before, when there is
+// one, then draws from (fromX, fromY) across to the graph at column toX and
+// from there to the row footY, and keeps its start, corner and foot in st at
+// the indices start, corner and foot (x, then y).
+void Project(Canvas& c, std::array<double, 17>& st, int start, int corner, int foot, long double fromX,
+             long double fromY, long double toX, long double footY) {
+    if (st[corner] != 0 || st[corner + 1] != 0) {
+        Line(c, st[corner], st[corner + 1], st[foot], st[foot + 1]);
+        Line(c, st[start], st[start + 1], st[corner], st[corner + 1]);
+        ProjectionHeads(c, st[corner], st[corner + 1], st[foot], st[foot + 1]);
+    }
+    st[start] = static_cast<double>(fromX);
+    st[start + 1] = static_cast<double>(fromY);
+    st[corner] = static_cast<double>(toX);
+    st[corner + 1] = static_cast<double>(fromY);
+    Line(c, fromX, fromY, toX, fromY);
+    st[foot] = static_cast<double>(toX);
+    st[foot + 1] = static_cast<double>(footY);
+    Line(c, toX, fromY, toX, footY);
+    ProjectionHeads(c, toX, fromY, toX, footY);
+}
+
 QString Fixed(long double v) { return FloatToStrF(v, ffFixed, 8, 5); }
 
 void StaticFrame(Canvas& c, int alpha, long double cx, long double cy) {
@@ -172,44 +194,14 @@ void AnimateUnitCircle(Canvas& c, int alpha, std::array<double, 17>& st, std::ar
     // The sine projection: from P across to the sine graph and down to its axis.
     // (After the state was cleared there is no old projection to take away.)
     Pen(c, clGreen, 2);
-    if (st[2] != 0 || st[3] != 0) {
-        Line(c, st[2], st[3], st[6], st[7]);
-        Line(c, st[10], st[11], st[2], st[3]);
-        ProjectionHeads(c, st[2], st[3], st[6], st[7]);
-    }
-    st[10] = static_cast<double>(px);
-    st[11] = static_cast<double>(py);
-    const long double qx = R(X(a + kAxis)), qy = py;
-    st[2] = static_cast<double>(qx);
-    st[3] = static_cast<double>(qy);
-    Line(c, px, py, qx, qy);
-    st[6] = static_cast<double>(qx);
-    st[7] = static_cast<double>(cy);
-    Line(c, qx, qy, qx, cy);
-    ProjectionHeads(c, qx, qy, qx, cy);
+    Project(c, st, 10, 2, 6, px, py, R(X(a + kAxis)), cy);
 
     // The cosine projection: from the end of the arc across to the cosine
     // graph (at 1.5 + cos a) and to its axis.
     Pen(c, clBlack, 1);
     c.Pen.Mode = PenMode::NotXor;
     Pen(c, clBlue, 2);
-    if (st[4] != 0 || st[5] != 0) {
-        Line(c, st[4], st[5], st[8], st[9]);
-        Line(c, st[13], st[14], st[4], st[5]);
-        ProjectionHeads(c, st[4], st[5], st[8], st[9]);
-    }
-    const long double sx = X(kAxis), sy = Y(2.5L - l);
-    st[13] = static_cast<double>(sx);
-    st[14] = static_cast<double>(sy);
-    const long double gx = R(X(a + kAxis)), gy = sy;
-    st[4] = static_cast<double>(gx);
-    st[5] = static_cast<double>(gy);
-    Line(c, sx, sy, gx, gy);
-    const long double axisRow = Y(1.5L);
-    st[8] = static_cast<double>(gx);
-    st[9] = static_cast<double>(axisRow);
-    Line(c, gx, gy, gx, axisRow);
-    ProjectionHeads(c, gx, gy, gx, axisRow);
+    Project(c, st, 13, 4, 8, X(kAxis), Y(2.5L - l), R(X(a + kAxis)), Y(1.5L));
 
     StaticFrame(c, alpha, cx, cy);
 }

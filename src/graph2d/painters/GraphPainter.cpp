@@ -127,15 +127,18 @@ FontStyles WindowFontStyle(const QWidget& window) {
     return static_cast<FontStyles>((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0));
 }
 
-void PrepareLayer(Bitmap* layer) {
-    if (!layer) return;
-    Canvas& canvas = layer->Canvas();
+// The graph's font and pen on a canvas before anything is drawn on it.
+void PrepareCanvas(Canvas& canvas) {
     canvas.Font.Color = GraphFontColor;
     if (GraphFontSize > 0) canvas.Font.SetSize(GraphFontSize);
     if (!GraphFontName.isEmpty()) canvas.Font.Name = GraphFontName;
     canvas.Pen.Color = GraphPenColor;
     canvas.Pen.Mode = PenMode::Copy;
     canvas.Pen.Style = static_cast<PenStyle>(GraphPenStyle);
+}
+
+void PrepareLayer(Bitmap* layer) {
+    if (layer) PrepareCanvas(layer->Canvas());
 }
 
 void ClearLayer(Bitmap* layer) {
@@ -379,13 +382,7 @@ void FunctionPainter::PlaceCanvases() {
     // coordinate system, below it.
     CombineLayer(form_.PaintBox1Canvas(), 0, box1->Top() - PaintBoxReserve - 20, *GraphPicture, RasterOp::SrcCopy);
 
-    Canvas& text = TextCanvas();
-    text.Font.Color = GraphFontColor;
-    if (GraphFontSize > 0) text.Font.SetSize(GraphFontSize);
-    if (!GraphFontName.isEmpty()) text.Font.Name = GraphFontName;
-    text.Pen.Color = GraphPenColor;
-    text.Pen.Mode = PenMode::Copy;
-    text.Pen.Style = static_cast<PenStyle>(GraphPenStyle);
+    PrepareCanvas(TextCanvas());
     GraphTopOffset = LinearScaling ? 5 : 4;
     if (!SineCosineMode && !LargeNumbersMode && !coordinates_.PercentAxes && !GraphAxesInFront) AxisArrows();
     if (GraphAuxLayer) {

@@ -13,6 +13,14 @@ namespace kv {
 
 inline constexpr int kLayoutTopicRows = 50;
 
+// The layouts shared by the circular segment and section window and the two
+// windows of conic sections with the midpoint formula.
+inline constexpr std::array<LayoutValues, 4> kCircleAndConicLayouts = {
+    {LayoutCell("AsLTgfi, axis blue; 1 black, 3 blue"),
+     LayoutCell("ASLTgfi, axis green; 1 red, 3 red; values off"),
+     LayoutCell("AsLTGfi, axis blue; 1-3 blue; linear"),
+     LayoutCell("ASLTgfI, axis black; 2 green, 3 blue")}};
+
 inline constexpr std::array<std::array<LayoutValues, 4>, kLayoutTopicRows> kTopicLayouts = {{
     // 1 Mathematical functions I
     {{LayoutCell("asLTgFi, axis blue; 1 red bold, 2 blue, 3-4 green"),
@@ -145,10 +153,7 @@ inline constexpr std::array<std::array<LayoutValues, 4>, kLayoutTopicRows> kTopi
       LayoutCell("AsLTGfi, axis blue; 1-3 blue; linear"),
       LayoutCell("ASLTgfI, axis black; 2 green, 3 blue")}},
     // 27 Circular segment - Circular section
-    {{LayoutCell("AsLTgfi, axis blue; 1 black, 3 blue"),
-      LayoutCell("ASLTgfi, axis green; 1 red, 3 red; values off"),
-      LayoutCell("AsLTGfi, axis blue; 1-3 blue; linear"),
-      LayoutCell("ASLTgfI, axis black; 2 green, 3 blue")}},
+    kCircleAndConicLayouts,
     // 28 Angles and triangles in a circle
     {{LayoutCell("asLTgfi, axis blue; 1 red"),
       LayoutCell("ASLTgfi, axis blue; 1 green; values off"),
@@ -170,15 +175,9 @@ inline constexpr std::array<std::array<LayoutValues, 4>, kLayoutTopicRows> kTopi
       LayoutCell("-"),
       LayoutCell("-")}},
     // 32 Conic sections with midpoint formula - Straight lines
-    {{LayoutCell("AsLTgfi, axis blue; 1 black, 3 blue"),
-      LayoutCell("ASLTgfi, axis green; 1 red, 3 red; values off"),
-      LayoutCell("AsLTGfi, axis blue; 1-3 blue; linear"),
-      LayoutCell("ASLTgfI, axis black; 2 green, 3 blue")}},
+    kCircleAndConicLayouts,
     // 33 Conic sections with midpoint formula
-    {{LayoutCell("AsLTgfi, axis blue; 1 black, 3 blue"),
-      LayoutCell("ASLTgfi, axis green; 1 red, 3 red; values off"),
-      LayoutCell("AsLTGfi, axis blue; 1-3 blue; linear"),
-      LayoutCell("ASLTgfI, axis black; 2 green, 3 blue")}},
+    kCircleAndConicLayouts,
     // 34 Equations
     {{LayoutCell("asLTgFi, axis blue; 1 blue, 2 fuchsia"),
       LayoutCell("ASLTgFi, axis blue; 1 green, 2 red; values off"),

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "graph2d/mouse/MouseRelease.h"
+#include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/mouse/Pickers.h"
 #include "graph2d/mouse/TopicMouseRules.h"
 #include "graph2d/state/GraphState.h"
@@ -129,12 +130,7 @@ void GraphWindow::Pb_PaintBox1MouseMove(QObject* Sender, ShiftState Shift, int X
         MausOperation(Pb_PaintBox2);
     if (PickersEnabled && GrabbedPoint > 0 && GrabbedPoint <= kTopicPointCount) {
         const int k = GrabbedPoint;
-        QPoint picker(X - kPlotLeft, Y);
-        const int W = Pb_PaintBox2->Width(), H = Pb_PaintBox2->Height();
-        if (X < kPlotLeft) picker.setX(0);
-        if (Y < 5) picker.setY(5);
-        if (X > W + kPlotLeft) picker.setX(W);
-        if (Y > H - 5) picker.setY(H);
+        QPoint picker = picker_grid::MousePicker(X, Y, Pb_PaintBox2->Width(), Pb_PaintBox2->Height());
         ApplyTopicPointRule(k, X, Y, picker);
         PointPickers[k] = picker;
         PointX[k] = PaintBoxToWorldX(X);

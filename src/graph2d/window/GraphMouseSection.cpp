@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/mouse/TopicMouseRules.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/MouseState.h"
@@ -62,12 +63,7 @@ bool GraphWindow::DragCuttingLine(int X, int Y) {
     const int k = GrabbedPoint;
     PaintBox2Canvas().Pen.Mode = PenMode::NotXor;
     DrawCuttingLine();   // drawn again in not-xor, the line disappears
-    QPoint picker(X - kPlotLeft, Y);
-    const int W = Pb_PaintBox2->Width(), H = Pb_PaintBox2->Height();
-    if (X < kPlotLeft) picker.setX(0);
-    if (Y < 5) picker.setY(5);
-    if (X > W + kPlotLeft) picker.setX(W);
-    if (Y > H - 5) picker.setY(H);
+    QPoint picker = picker_grid::MousePicker(X, Y, Pb_PaintBox2->Width(), Pb_PaintBox2->Height());
     LinePickers[k] = picker;
     const int axisRow = GuardedPixel(ViewOriginY) + 5;
     LinePickers[1].setY(axisRow);

@@ -21,13 +21,7 @@ ObjectAnalysisWindow::ObjectAnalysisWindow(QWidget* parent) : Form(parent) {
 
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
-    const ListingPrintMenu print = AddListingPrintMenu(*this, MainMenu1,
-                                                       {ReportForm::Listing, kListingObjectValues, 3});
-    Drucken1 = print.Print;
-    Ausdrucken1 = print.Preview;
-    N1 = print.Separator;
-    InZwischenablagekopieren1 = print.Copy;
-    Fensterausdrucken1 = print.PrintWindow;
+    PrintMenu = AddListingPrintMenu(*this, MainMenu1, {ReportForm::Listing, kListingObjectValues, 3});
     Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
 
     QWidget* c = Client();

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "objects2d/analysis/ListingPrintMenu.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/ControlClasses.h"
 #include "platform/ui/Form.h"
@@ -18,8 +19,8 @@ public:
     explicit ObjectAnalysisWindow(QWidget* parent = nullptr);
 
     MainMenu* MainMenu1 = nullptr;
-    MenuItem *Beenden1 = nullptr, *Drucken1 = nullptr, *Ausdrucken1 = nullptr, *N1 = nullptr,
-             *InZwischenablagekopieren1 = nullptr, *Fensterausdrucken1 = nullptr;
+    MenuItem* Beenden1 = nullptr;
+    ListingPrintMenu PrintMenu;   // "Drucken1" and its items
     ListBox* Lb_Objekte = nullptr;   // the object values, one an item
     BitBtn* Btn_Ok = nullptr;
 

@@ -30,6 +30,19 @@ void PlaceArc(R& k, double x, double y, double r, double gamma, double alpha) {
     k.T2Y = ends.EndY;
 }
 
+// The pickers of a circle part: the centre (x, y), the top of the upright
+// circle of radius r and a second point straight above the centre at the
+// height sideY, which each figure chooses for itself.
+template <class R>
+void PlaceCentrePickers(R& k, double x, double y, double r, double sideY) {
+    k.MainPointX = x;
+    k.MainPointY = y;
+    k.SidePointsX[0] = x;
+    k.SidePointsY[0] = y + r;
+    k.SidePointsX[1] = x;
+    k.SidePointsY[1] = sideY;
+}
+
 // The angle in degrees of the segment of height h cut from a circle of
 // radius r: twice the arc sine of half the chord over r, the chord being
 // 2 sqrt(2 h r - h^2). Meant for 0 < h <= r; h = r gives 180.

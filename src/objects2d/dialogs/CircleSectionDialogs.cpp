@@ -114,12 +114,7 @@ bool TCircleSectionDialog::StoreInput() {
     if (Chb_Fuell) k.Filled = Chb_Fuell->Checked() ? 1 : 0;   // the arc keeps its byte
     ObjectDataChanged = DefiningTextsChanged();
     // Pickers: the centre, the top of the upright circle and the height of the second end point.
-    k.MainPointX = x;
-    k.MainPointY = y;
-    k.SidePointsX[0] = x;
-    k.SidePointsY[0] = y + r;
-    k.SidePointsX[1] = x;
-    k.SidePointsY[1] = k.T2Y;
+    PlaceCentrePickers(k, x, y, r, k.T2Y);
     ObjectsModified = 1;
     return true;
 }

@@ -120,12 +120,7 @@ bool CircleSegmentObjectDialog::StoreInput() {
     ObjectDataChanged = DefiningTextsChanged();
     // Pickers: the centre, the top of the upright circle and the middle of
     // the upright chord, whatever the self-rotation.
-    k.MainPointX = x;
-    k.MainPointY = y;
-    k.SidePointsX[0] = x;
-    k.SidePointsY[0] = y + r;
-    k.SidePointsX[1] = x;
-    k.SidePointsY[1] = y + r - k.SegmentHeight;
+    PlaceCentrePickers(k, x, y, r, y + r - k.SegmentHeight);
     ObjectsModified = 1;
     return true;
 }

@@ -41,11 +41,26 @@ void AnchorFromMainPoint(auto& r) {
     r.Y = r.MainPointY;
 }
 
-void TwoPickers(TGerade& g) {
+void TwoPickers(auto& g) {
     g.X1 = g.PickerX[0];
     g.Y1 = g.PickerY[0];
     g.X2 = g.PickerX[1];
     g.Y2 = g.PickerY[1];
+}
+
+// The corners of a triangle, and of a rectangle its fourth as well, from the
+// side points.
+void CornersFromSidePoints(auto& r) {
+    r.X1 = r.SidePointsX[0];
+    r.Y1 = r.SidePointsY[0];
+    r.X2 = r.SidePointsX[1];
+    r.Y2 = r.SidePointsY[1];
+    r.X3 = r.SidePointsX[2];
+    r.Y3 = r.SidePointsY[2];
+    if constexpr (requires { r.X4; }) {
+        r.X4 = r.SidePointsX[3];
+        r.Y4 = r.SidePointsY[3];
+    }
 }
 
 // --- coordinate values -----------------------------------------------------------------
@@ -206,34 +221,13 @@ void MoveObjectsToPickers() {
         for (TKreis& r : Records(*kind, last)) CentreFromMainPoint(r);
     }
     for (TVieleck& r : Records(ObjectsVIE, LastIndexVIE)) CentreFromMainPoint(r);
-    for (TRechteck& r : Records(ObjectsREC, LastIndexREC)) {
-        r.X1 = r.SidePointsX[0];
-        r.Y1 = r.SidePointsY[0];
-        r.X2 = r.SidePointsX[1];
-        r.Y2 = r.SidePointsY[1];
-        r.X3 = r.SidePointsX[2];
-        r.Y3 = r.SidePointsY[2];
-        r.X4 = r.SidePointsX[3];
-        r.Y4 = r.SidePointsY[3];
-    }
-    for (TDreieck& r : Records(ObjectsDRE, LastIndexDRE)) {
-        r.X1 = r.SidePointsX[0];
-        r.Y1 = r.SidePointsY[0];
-        r.X2 = r.SidePointsX[1];
-        r.Y2 = r.SidePointsY[1];
-        r.X3 = r.SidePointsX[2];
-        r.Y3 = r.SidePointsY[2];
-    }
+    for (TRechteck& r : Records(ObjectsREC, LastIndexREC)) CornersFromSidePoints(r);
+    for (TDreieck& r : Records(ObjectsDRE, LastIndexDRE)) CornersFromSidePoints(r);
     for (TGerade& r : Records(ObjectsGSE, LastIndexGSE)) TwoPickers(r);
     const std::pair<std::vector<TPfeil>*, std::int32_t> arrows[] = {
         {&ObjectsSTR, LastIndexSTR}, {&ObjectsPFE, LastIndexPFE}, {&ObjectsPFD, LastIndexPFD}};
     for (const auto& [kind, last] : arrows) {
-        for (TPfeil& r : Records(*kind, last)) {
-            r.X1 = r.PickerX[0];
-            r.Y1 = r.PickerY[0];
-            r.X2 = r.PickerX[1];
-            r.Y2 = r.PickerY[1];
-        }
+        for (TPfeil& r : Records(*kind, last)) TwoPickers(r);
     }
     for (TLinienfolge& r : Records(ObjectsLFO, LastIndexLFO)) {
         for (int j = 0; j < SeriesCount(r.LastSegmentIndex + 1); ++j) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "graph2d/mouse/PickerGrid.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/ViewMapping.h"
 #include "objects2d/editing/ObjectRecords.h"
@@ -34,11 +35,8 @@ struct DragPixel {
 };
 
 inline DragPixel MakePixel(int X, int Y, int W, int H) {
-    DragPixel p{X, Y, X - kPlotLeft, Y, X - kPlotLeft, Y, 0, 0};
-    if (X < kPlotLeft) p.cx = 0;
-    if (Y < 5) p.cy = 5;
-    if (X > W + kPlotLeft) p.cx = W;
-    if (Y > H - 5) p.cy = H;
+    const QPoint clamped = picker_grid::MousePicker(X, Y, W, H);
+    DragPixel p{X, Y, X - kPlotLeft, Y, clamped.x(), clamped.y(), 0, 0};
     p.mx = PickerWorldX(p.px);
     p.my = PickerWorldY(p.py);
     return p;
