@@ -45,7 +45,7 @@ constexpr std::uint8_t kLogisticIIModes[] = {kModeLogisticEquationII};
 // Both figures stand on a bare plot, axes, grid and scale marks off, in black;
 // of the first twelve y values only every third is written.
 constexpr GraphTopicView::Switches kBarePlot{.Axes = 0, .AxisLabels = 0, .Grid = 0, .Scale = 0, .AxesInFront = 0,
-                                            .AxesInside = 0, .AxisColour = 0};
+                                            .AxesInside = 0, .Values = {}, .AxisColour = 0};
 
 // The parameter point stays in the column of x = 0.5, its height p between
 // 1.005 and 4.

@@ -73,7 +73,7 @@ extern const GraphTopicRecord kInterestTopic{
     .View = {.Place = 10,
              .Modes = kInterestModes,
              .Presets = {.Axes = 0, .AxisLabels = 0, .Grid = 1, .Scale = 0, .AxesInFront = 0, .AxesInside = 0,
-                         .AxisColour = 0},
+                         .Values = {}, .AxisColour = 0},
              .WholeXValuesInFrame = true,
              .WholeXValues = true,
              .TwoDecimalYValues = true,
