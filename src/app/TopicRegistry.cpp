@@ -6,7 +6,7 @@
 #include "construction3d/Construction3DEntry.h"
 #include "graph2d/styles/GlobalGraphSettingsDialog.h"
 #include "topics/algebra/PolynomialEquationsWindow.h"
-#include "topics/algebra/SpecialEquationsWindow.h"
+#include "topics/algebra/BinomialDiophantineWindow.h"
 #include "topics/algebra/FirstOrderOdeWindow.h"
 #include "topics/algebra/SecondOrderOdeWindow.h"
 #include "topics/algebra/OdeSystemWindow.h"
@@ -113,7 +113,7 @@
 #include "topics/space-grids/SpaceGridWindow.h"
 #include "topics/solids/RegularPolyhedraWindow.h"
 #include "topics/solids/ArchimedeanSolidsWindow.h"
-#include "topics/solids/SpecialPolyhedraWindow.h"
+#include "topics/solids/JohnsonPolyhedraWindow.h"
 #include "topics/solids/SpaceFiguresWindow.h"
 #include "topics/stochastics/MeasuredValuesWindow.h"
 #include "topics/stochastics/MeasurementSeriesWindow.h"
@@ -207,7 +207,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {72, &OpenTopic<CurvedSolidsWindow, gCurvedSolidsWindow>},
     {77, &OpenTopic<RegularPolyhedraWindow, gRegularPolyhedraWindow>},
     {314, &OpenTopic<ArchimedeanSolidsWindow, gArchimedeanSolidsWindow>},
-    {315, &OpenTopic<SpecialPolyhedraWindow, gSpecialPolyhedraWindow>},
+    {315, &OpenTopic<JohnsonPolyhedraWindow, gJohnsonPolyhedraWindow>},
     {78, &OpenTopic<FractionsWindow, gFractionsWindow>},
     {79, &OpenTopic<PhysicalQuantitiesWindow, gPhysicalQuantitiesWindow>},
     {80, &OpenTopic<ParabolaLineWindow, gParabolaLineWindow>},
@@ -237,7 +237,7 @@ constexpr BuiltTopic kBuiltTopics[] = {
     {110, &OpenTopic<ExplicitSurfacesWindow, gExplicitSurfacesWindow>},
     {111, &OpenTopic<DifferentiationWindow, gDifferentiationWindow>},
     {112, &OpenTopic<ImplicitFunctionsWindow, gImplicitFunctionsWindow>},
-    {114, &OpenTopic<SpecialEquationsWindow, gSpecialEquationsWindow>},
+    {114, &OpenTopic<BinomialDiophantineWindow, gBinomialDiophantineWindow>},
     {115, &OpenTopic<FourierSeriesWindow, gFourierSeriesWindow>},
     {116, &OpenTopic<FirstOrderOdeWindow, gFirstOrderOdeWindow>},
     {132, &OpenTopic<SecondOrderOdeWindow, gSecondOrderOdeWindow>},

@@ -5,7 +5,7 @@
 #include "platform/base/Strings.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
-#include "topics/algebra/SpecialEquationsWindow.h"
+#include "topics/algebra/BinomialDiophantineWindow.h"
 
 namespace kv {
 
@@ -16,7 +16,7 @@ constexpr int kHeaderBandHeight = 80;
 }  // namespace
 
 bool BinomialExpansionLines(ReportSurface&) {
-    Strings& items = gSpecialEquationsWindow->Lb_Ausgabe->Items();
+    Strings& items = gBinomialDiophantineWindow->Lb_Ausgabe->Items();
     for (int i = 0; i < items.Count(); ++i) *ReportList1 << Trim(items[i]);
     return true;
 }
@@ -26,9 +26,9 @@ void BinomialExpansionHeader(ReportSurface& page) {
     page.SetLabelText(1, QStringLiteral("Binomial equations"));
     page.SetLabelText(6, QString());
     page.SetPageHeaderHeight(kHeaderBandHeight);
-    if (gSpecialEquationsWindow)
-        page.SetLabelText(31, Trim(gSpecialEquationsWindow->Lbl_Gleich->Caption()) + QStringLiteral("  ") +
-                                  Trim(gSpecialEquationsWindow->Lbl_Lsg->Caption()) + QStringLiteral(" :"));
+    if (gBinomialDiophantineWindow)
+        page.SetLabelText(31, Trim(gBinomialDiophantineWindow->Lbl_Gleich->Caption()) + QStringLiteral("  ") +
+                                  Trim(gBinomialDiophantineWindow->Lbl_Lsg->Caption()) + QStringLiteral(" :"));
     page.SetLabelsEnabled({2, 31}, true);
     page.SetLabelsEnabled({4, 5, 6, 7, 8, 9, 10, 32, 33, 34, 35}, false);
 }
@@ -37,7 +37,7 @@ namespace {
 
 constexpr const char* kTopic = "Special equations (Form114)";
 
-bool WindowOpen() { return IsFormAssigned(gSpecialEquationsWindow); }
+bool WindowOpen() { return IsFormAssigned(gBinomialDiophantineWindow); }
 
 const ReportRegistration kBlock{ContentBlock{kTopic, 70, &WindowOpen, &BinomialExpansionLines}};
 const ReportRegistration kKind{

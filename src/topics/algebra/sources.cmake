@@ -2,7 +2,7 @@
 # platform and the form helpers); every other file here goes to kv_model.
 kv_widgets(
   CramerGraphTopic.cpp DirectionFieldsGraphTopic.cpp EquationSystemGraphTopic.cpp EquationsGraphTopic.cpp FirstOrderEquationGraphTopic.cpp NewtonGraphTopic.cpp ParabolaLineGraphTopic.cpp PolynomialDivisionGraphTopic.cpp PolynomialsIGraphTopic.cpp RationalFunctionsGraphTopic.cpp SecondOrderEquationGraphTopic.cpp LinearSystemGrids.cpp ParabolaLineGraph.cpp SquareSystemForm.cpp PolynomialEquationsWindow.cpp
-  SpecialEquationsWindow.cpp FirstOrderOdeWindow.cpp LinearSystemWindow.cpp LinearSystemResultsWindow.cpp NonLinearSystemWindow.cpp GaussianAlgorithmWindow.cpp GaussianStepsWindow.cpp MatricesWindow.cpp
+  BinomialDiophantineWindow.cpp FirstOrderOdeWindow.cpp LinearSystemWindow.cpp LinearSystemResultsWindow.cpp NonLinearSystemWindow.cpp GaussianAlgorithmWindow.cpp GaussianStepsWindow.cpp MatricesWindow.cpp
   MatricesFiles.cpp MatrixResultWindow.cpp ParabolaLineWindow.cpp ParabolaLineCalc.cpp DeterminantsWindow.cpp CramersRuleWindow.cpp
   ColumnListings.cpp CramerRuleLists.cpp ExampleMenuItems.cpp DifferentialEquationLists.cpp EquationFormulaListings.cpp OdeFormulaPicker.cpp NonLinearFormulaPicker.cpp EquationResultLists.cpp ParabolaLineLists.cpp BinomialExpansionLists.cpp
   # the complex and the overdetermined linear set of equations

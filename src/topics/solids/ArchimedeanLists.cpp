@@ -8,7 +8,7 @@
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
 #include "topics/solids/ArchimedeanSolidsWindow.h"
-#include "topics/solids/SpecialPolyhedraWindow.h"
+#include "topics/solids/JohnsonPolyhedraWindow.h"
 
 namespace kv {
 
@@ -33,18 +33,18 @@ void ArchimedeanHeader(ReportSurface& page) {
 
 void SpecialHeader(ReportSurface& page) {
     QString title;
-    if (gSpecialPolyhedraWindow && gSpecialPolyhedraWindow->RadioButton1->Checked()) title = Selected(gSpecialPolyhedraWindow->ListBox1);
-    else if (gSpecialPolyhedraWindow && gSpecialPolyhedraWindow->RadioButton2->Checked()) title = Selected(gSpecialPolyhedraWindow->ListBox2);
+    if (gJohnsonPolyhedraWindow && gJohnsonPolyhedraWindow->RadioButton1->Checked()) title = Selected(gJohnsonPolyhedraWindow->ListBox1);
+    else if (gJohnsonPolyhedraWindow && gJohnsonPolyhedraWindow->RadioButton2->Checked()) title = Selected(gJohnsonPolyhedraWindow->ListBox2);
     PointTableHeader(page, title);
 }
 
 bool ArchimedeanOpen() { return IsFormAssigned(gArchimedeanSolidsWindow); }
-bool SpecialOpen() { return IsFormAssigned(gSpecialPolyhedraWindow); }
+bool SpecialOpen() { return IsFormAssigned(gJohnsonPolyhedraWindow); }
 
 const ReportRegistration kArchimedeanBlock{
     ContentBlock{kArchimedean, 12, &ArchimedeanOpen, [](ReportSurface&) { return PointTable(*gArchimedeanSolidsWindow); }}};
 const ReportRegistration kSpecialBlock{
-    ContentBlock{kSpecial, 14, &SpecialOpen, [](ReportSurface&) { return PointTable(*gSpecialPolyhedraWindow); }}};
+    ContentBlock{kSpecial, 14, &SpecialOpen, [](ReportSurface&) { return PointTable(*gJohnsonPolyhedraWindow); }}};
 const ReportRegistration kArchimedeanKind{
     ResultsReportKind{kReportArchimedeanSolids, RowSource::WorkList2, nullptr, &ArchimedeanHeader, nullptr}};
 const ReportRegistration kSpecialKind{

@@ -1,8 +1,8 @@
 // What the 3D window asks of the polyhedra windows ("Archimedean solids",
-// gArchimedeanSolidsWindow, and "Special Polyhedrons", gSpecialPolyhedraWindow): the vertex scene of the chosen
+// gArchimedeanSolidsWindow, and "Special Polyhedrons", gJohnsonPolyhedraWindow): the vertex scene of the chosen
 // solid, sized by the stretch bar, and its faces painted in the fill pass.
 #include "topics/solids/ArchimedeanSolidsWindow.h"
-#include "topics/solids/SpecialPolyhedraWindow.h"
+#include "topics/solids/JohnsonPolyhedraWindow.h"
 #include "platform/ui/RangeControls.h"
 #include "view3d/engine/PolyhedronFacePainter.h"
 #include "view3d/engine/SceneRenderer.h"
@@ -20,7 +20,7 @@ constexpr TSceneKind kKinds[] = {kSceneSpecialPolyhedra};
 constexpr int kStretchAtOpening = 160;
 
 PolyhedronWindows OpenWindows(int stretch) {
-    PolyhedronWindows w = gSpecialPolyhedraWindow ? gSpecialPolyhedraWindow->Windows() : PolyhedronWindows{};
+    PolyhedronWindows w = gJohnsonPolyhedraWindow ? gJohnsonPolyhedraWindow->Windows() : PolyhedronWindows{};
     w.ArchimedeanOpen = gArchimedeanSolidsWindow != nullptr;
     w.StretchPosition = stretch;
     return w;
@@ -33,10 +33,10 @@ PolyhedronPaintState PaintState() {
         state.ArchimedeanOpen = true;
         state.Archimedean = gArchimedeanSolidsWindow->Display();
     }
-    if (gSpecialPolyhedraWindow) {
-        const PolyhedronWindows w = gSpecialPolyhedraWindow->Windows();
+    if (gJohnsonPolyhedraWindow) {
+        const PolyhedronWindows w = gJohnsonPolyhedraWindow->Windows();
         state.SpecialOpen = true;
-        state.Special = gSpecialPolyhedraWindow->Display();
+        state.Special = gJohnsonPolyhedraWindow->Display();
         state.JohnsonActive = w.JohnsonActive;
         state.FurtherActive = w.FurtherActive;
     }
@@ -53,14 +53,14 @@ void AddPolyhedronArrays(std::vector<SegmentSpan>& arrays) { arrays.push_back(Po
 // The renderer's fill pass hands the vertex scene to the face painter below.
 void DrawPolyhedron(Bitmap& picture) { RenderSegments(picture, Graph3DObjectColor1, PolyhedronSegments); }
 
-bool PolyhedronFilled() { return (gArchimedeanSolidsWindow || gSpecialPolyhedraWindow) && Graph3DFill != 0; }
+bool PolyhedronFilled() { return (gArchimedeanSolidsWindow || gJohnsonPolyhedraWindow) && Graph3DFill != 0; }
 
 void PaintFaces(Bitmap& picture, SegmentSpan) { FillPolyhedronFaces(picture, PolyhedronSegments, PaintState()); }
 
 const SceneFillPainter kSpecialPolyhedraPainter{
     .Name = "Special Polyhedrons (Form315)",
     .Place = 70,
-    .Applies = [] { return gSpecialPolyhedraWindow != nullptr; },
+    .Applies = [] { return gJohnsonPolyhedraWindow != nullptr; },
     .Paint = PaintFaces,
 };
 const SceneFillPainterRegistration kSpecialPolyhedraPainterRegistration{kSpecialPolyhedraPainter};

@@ -17,6 +17,6 @@ kv_widgets(SpaceFiguresWindow.cpp SpaceFiguresGraph.cpp SpaceFigureLists.cpp)
 # Cone - Sphere - Torus - Cylinder
 kv_widgets(CurvedSolidsWindow.cpp CurvedSolidsGraph.cpp CurvedSolidSceneTopic.cpp CurvedSolidLists.cpp RegularPolyhedraLists.cpp)
 # Archimedean solids and special polyhedrons
-kv_widgets(ArchimedeanSolidsWindow.cpp SpecialPolyhedraWindow.cpp ArchimedeanFormFrame.cpp ArchimedeanLayouts.cpp ArchimedeanSceneTopic.cpp ArchimedeanLists.cpp)
+kv_widgets(ArchimedeanSolidsWindow.cpp JohnsonPolyhedraWindow.cpp ArchimedeanFormFrame.cpp ArchimedeanLayouts.cpp ArchimedeanSceneTopic.cpp ArchimedeanLists.cpp)
 # The creation of the plane details sheet, which reads the plane and sphere windows.
 kv_widgets(PlaneDetailsWindowFill.cpp)

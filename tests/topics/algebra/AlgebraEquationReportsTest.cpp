@@ -13,7 +13,7 @@
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/PolynomialEquationsWindow.h"
-#include "topics/algebra/SpecialEquationsWindow.h"
+#include "topics/algebra/BinomialDiophantineWindow.h"
 #include "topics/algebra/CramersRuleWindow.h"
 
 namespace kv {
@@ -33,8 +33,8 @@ protected:
         test::ProcessDeferredDeletes();
     }
     void InCramer(const std::function<void(CramersRuleWindow&)>& steps) { InWindow<CramersRuleWindow>("M_Cramer", "Form94", steps); }
-    void InSpecial(const std::function<void(SpecialEquationsWindow&)>& steps) {
-        InWindow<SpecialEquationsWindow>("M_SpezGleichungen", "Form114", steps);
+    void InSpecial(const std::function<void(BinomialDiophantineWindow&)>& steps) {
+        InWindow<BinomialDiophantineWindow>("M_SpezGleichungen", "Form114", steps);
     }
     // The rows of the single column, without the cell's leading blank.
     static QStringList Rows(const ReportDocument& doc) {
@@ -148,7 +148,7 @@ TEST_F(AlgebraEquationReports, CramerPrintedToPdf) {
 TEST_F(AlgebraEquationReports, SpecialEquationsPrintTheExpansionUnderItsHeading) {
     test::ScopedDecimalSeparator comma(u',');
     test::PreviewCapture capture;
-    InSpecial([](SpecialEquationsWindow& w) {
+    InSpecial([](BinomialDiophantineWindow& w) {
         test::Trigger(w, "Beispiel1");
         test::Trigger(w, "Beispiel3");   // the Diophantine result is not printed
         test::Trigger(w, "Drucken11");
@@ -166,7 +166,7 @@ TEST_F(AlgebraEquationReports, SpecialEquationsPrintTheExpansionUnderItsHeading)
 // Without an expansion the list is empty: no page, and no preview window.
 TEST_F(AlgebraEquationReports, SpecialEquationsWithoutAnExpansionHaveNoPage) {
     test::PreviewCapture capture;
-    InSpecial([](SpecialEquationsWindow& w) {
+    InSpecial([](BinomialDiophantineWindow& w) {
         test::Trigger(w, "Drucken11");
         test::Trigger(w, "Beispiel4");
         test::Trigger(w, "Drucken11");
@@ -178,7 +178,7 @@ TEST_F(AlgebraEquationReports, SpecialEquationsWithoutAnExpansionHaveNoPage) {
     test::PreviewShown shown;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
-    InSpecial([&](SpecialEquationsWindow& w) {
+    InSpecial([&](BinomialDiophantineWindow& w) {
         shown = test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken11"); }, pdf);
     });
     EXPECT_EQ(shown.Windows, 0);
@@ -192,7 +192,7 @@ TEST_F(AlgebraEquationReports, SpecialEquationsPrintedToPdfOverTwoPages) {
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("example2.pdf"));
     const QString longer = dir.filePath(QStringLiteral("degree60.pdf"));
-    InSpecial([&](SpecialEquationsWindow& w) {
+    InSpecial([&](BinomialDiophantineWindow& w) {
         test::Trigger(w, "Beispiel2");
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken11"); }, first, QStringLiteral("example2"));
         w.Ed_A->SetText(QStringLiteral("1"));

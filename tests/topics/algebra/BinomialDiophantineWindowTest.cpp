@@ -13,7 +13,7 @@
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
-#include "topics/algebra/SpecialEquationsWindow.h"
+#include "topics/algebra/BinomialDiophantineWindow.h"
 
 namespace kv {
 namespace {
@@ -26,7 +26,7 @@ QStringList Lines(ListBox* list) {
 
 QString B(int n) { return QString(n, u' '); }
 
-class SpecialEquationsWindowTest : public test::MainWindowTest {
+class BinomialDiophantineWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -35,27 +35,27 @@ protected:
 
     // Opens the window from the main menu, runs `action` on it and, while it
     // is still open, closes it with Esc.
-    void WithWindow(const std::function<void(SpecialEquationsWindow&)>& action) {
+    void WithWindow(const std::function<void(BinomialDiophantineWindow&)>& action) {
         test::ModalScript modal;
         modal.Expect(QStringLiteral("Form114"), [&action](Form& form) {
             form.activateWindow();
             (void)QTest::qWaitForWindowActive(&form, 2000);
-            action(static_cast<SpecialEquationsWindow&>(form));
+            action(static_cast<BinomialDiophantineWindow&>(form));
             if (form.isVisible()) QTest::keyClick(&form, Qt::Key_Escape);
         });
         test::Trigger(*gMainWindow, "M_SpezGleichungen");
         test::ProcessDeferredDeletes();
-        EXPECT_EQ(gSpecialEquationsWindow, nullptr);
+        EXPECT_EQ(gBinomialDiophantineWindow, nullptr);
     }
 
-    static void Binomial(SpecialEquationsWindow& w, const char* a, const char* b, const char* n) {
+    static void Binomial(BinomialDiophantineWindow& w, const char* a, const char* b, const char* n) {
         w.Rb_1->SetChecked(true);
         w.Ed_A->SetText(QString::fromLatin1(a));
         w.Ed_B->SetText(QString::fromLatin1(b));
         w.Ed_N->SetText(QString::fromLatin1(n));
         test::Click(w, "Btn_Berechnen");
     }
-    static void Diophantine(SpecialEquationsWindow& w, const char* a, const char* b, const char* c) {
+    static void Diophantine(BinomialDiophantineWindow& w, const char* a, const char* b, const char* c) {
         w.Rb_2->SetChecked(true);
         w.Ed_AD->SetText(QString::fromLatin1(a));
         w.Ed_BD->SetText(QString::fromLatin1(b));
@@ -64,14 +64,14 @@ protected:
     }
 };
 
-TEST_F(SpecialEquationsWindowTest, BinomialExamplesUnderBothSeparators) {
+TEST_F(BinomialDiophantineWindowTest, BinomialExamplesUnderBothSeparators) {
     for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
         SCOPED_TRACE(QString(separator).toStdString());
         test::ScopedDecimalSeparator scoped(separator);
         const auto local = [separator](QString text) { return text.replace(u'.', separator); };
         QStringList first, second;
         QString heading, equation1, equation2, status;
-        WithWindow([&](SpecialEquationsWindow& w) {
+        WithWindow([&](BinomialDiophantineWindow& w) {
             QCoreApplication::processEvents();
             status = Panel(1);
             EXPECT_EQ(w.Caption(), QStringLiteral("Special equations"));
@@ -101,8 +101,8 @@ TEST_F(SpecialEquationsWindowTest, BinomialExamplesUnderBothSeparators) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SpecialEquationsWindowTest, DiophantineExamplesAndAnEquationWithoutSolution) {
-    WithWindow([&](SpecialEquationsWindow& w) {
+TEST_F(BinomialDiophantineWindowTest, DiophantineExamplesAndAnEquationWithoutSolution) {
+    WithWindow([&](BinomialDiophantineWindow& w) {
         test::Trigger(w, "Beispiel3");
         EXPECT_TRUE(w.Rb_2->Checked());
         EXPECT_EQ(Lines(w.Lb_Dio), (QStringList{"   X = 1 +  2*K", "   Y = 0 -  1*K"}));
@@ -129,8 +129,8 @@ TEST_F(SpecialEquationsWindowTest, DiophantineExamplesAndAnEquationWithoutSoluti
 // A coefficient 0: 0*X + 3*Y = 6 holds for Y = 2 and every whole X; 5*X + 0*Y
 // = -10 for X = -2 and every Y; 0*X + 4*Y = 6 for no whole Y; 0*X + 0*Y = 0
 // for every pair and 0*X + 0*Y = 1 for none.
-TEST_F(SpecialEquationsWindowTest, DiophantineEquationsWithACoefficientZero) {
-    WithWindow([&](SpecialEquationsWindow& w) {
+TEST_F(BinomialDiophantineWindowTest, DiophantineEquationsWithACoefficientZero) {
+    WithWindow([&](BinomialDiophantineWindow& w) {
         test::Trigger(w, "Beispiel3");
         const struct {
             const char *a, *b, *c;
@@ -152,8 +152,8 @@ TEST_F(SpecialEquationsWindowTest, DiophantineEquationsWithACoefficientZero) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SpecialEquationsWindowTest, MissingValuesAndTooHighADegreeAreRefused) {
-    WithWindow([&](SpecialEquationsWindow& w) {
+TEST_F(BinomialDiophantineWindowTest, MissingValuesAndTooHighADegreeAreRefused) {
+    WithWindow([&](BinomialDiophantineWindow& w) {
         test::Trigger(w, "Beispiel1");
         ASSERT_EQ(w.Lb_Ausgabe->Items().Count(), 3);
         Binomial(w, "2", "1", "");
@@ -174,8 +174,8 @@ TEST_F(SpecialEquationsWindowTest, MissingValuesAndTooHighADegreeAreRefused) {
     });
 }
 
-TEST_F(SpecialEquationsWindowTest, APowerBeyondTheNumberRangeShowsOverflow) {
-    WithWindow([&](SpecialEquationsWindow& w) {
+TEST_F(BinomialDiophantineWindowTest, APowerBeyondTheNumberRangeShowsOverflow) {
+    WithWindow([&](BinomialDiophantineWindow& w) {
         Binomial(w, "99999", "1", "999");
         EXPECT_EQ(Lines(w.Lb_Ausgabe), QStringList{B(12) + "Overflow"});
         EXPECT_FALSE(w.Busy);
@@ -187,8 +187,8 @@ TEST_F(SpecialEquationsWindowTest, APowerBeyondTheNumberRangeShowsOverflow) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SpecialEquationsWindowTest, TheLongestExpansionRunsToItsEndOrStopsAtAKey) {
-    WithWindow([&](SpecialEquationsWindow& w) {
+TEST_F(BinomialDiophantineWindowTest, TheLongestExpansionRunsToItsEndOrStopsAtAKey) {
+    WithWindow([&](BinomialDiophantineWindow& w) {
         Binomial(w, "1", "1", "999");
         const QStringList rows = Lines(w.Lb_Ausgabe);
         ASSERT_EQ(rows.size(), 1000);
@@ -227,9 +227,9 @@ TEST_F(SpecialEquationsWindowTest, TheLongestExpansionRunsToItsEndOrStopsAtAKey)
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(SpecialEquationsWindowTest, CloseDuringTheExpansionStopsItAndClosesTheWindow) {
+TEST_F(BinomialDiophantineWindowTest, CloseDuringTheExpansionStopsItAndClosesTheWindow) {
     QStringList rows;
-    WithWindow([&](SpecialEquationsWindow& w) {
+    WithWindow([&](BinomialDiophantineWindow& w) {
         QTimer::singleShot(0, &w, [&w] { test::Trigger(w, "Beenden1"); });
         Binomial(w, "1", "1", "999");
         rows = Lines(w.Lb_Ausgabe);
@@ -239,8 +239,8 @@ TEST_F(SpecialEquationsWindowTest, CloseDuringTheExpansionStopsItAndClosesTheWin
     EXPECT_EQ(rows, QStringList{QStringLiteral("Calculation aborted")});
 }
 
-TEST_F(SpecialEquationsWindowTest, TheRadioButtonFollowsTheInputsAndEnterMovesOn) {
-    WithWindow([&](SpecialEquationsWindow& w) {
+TEST_F(BinomialDiophantineWindowTest, TheRadioButtonFollowsTheInputsAndEnterMovesOn) {
+    WithWindow([&](BinomialDiophantineWindow& w) {
         w.Ed_AD->SetFocus();
         EXPECT_TRUE(w.Rb_2->Checked());
         w.Ed_N->SetFocus();

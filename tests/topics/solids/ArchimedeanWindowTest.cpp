@@ -20,7 +20,7 @@
 #include "platform/ui/RangeControls.h"
 #include "platform/ui/TextControls.h"
 #include "topics/solids/ArchimedeanSolidsWindow.h"
-#include "topics/solids/SpecialPolyhedraWindow.h"
+#include "topics/solids/JohnsonPolyhedraWindow.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/solids/PolyhedronVertices.h"
 
@@ -269,26 +269,26 @@ TEST_F(ArchimedeanWindow, SpecialPolyhedronsOpenFromTheMenu) {
     test::Trigger(*gMainWindow, "M_SpezialPolyeder");
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(gSpecialPolyhedraWindow, nullptr);
+    EXPECT_EQ(gJohnsonPolyhedraWindow, nullptr);
 }
 
 // The tests below create the window themselves.
-class SpecialPolyhedraWindowTest : public test::MainWindowTest {
+class JohnsonPolyhedraWindowTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         Start(false);
-        CreateFormIfNeeded(gSpecialPolyhedraWindow);
+        CreateFormIfNeeded(gJohnsonPolyhedraWindow);
     }
     void TearDown() override {
-        if (gSpecialPolyhedraWindow) gSpecialPolyhedraWindow->Close();
+        if (gJohnsonPolyhedraWindow) gJohnsonPolyhedraWindow->Close();
         test::ProcessDeferredDeletes();
         MainWindowTest::TearDown();
     }
 };
 
-TEST_F(SpecialPolyhedraWindowTest, TheTwoListsAndTheirPoints) {
-    SpecialPolyhedraWindow& w = *gSpecialPolyhedraWindow;
+TEST_F(JohnsonPolyhedraWindowTest, TheTwoListsAndTheirPoints) {
+    JohnsonPolyhedraWindow& w = *gJohnsonPolyhedraWindow;
     EXPECT_EQ(w.Caption(), QStringLiteral("Special Polyhedrons"));
     EXPECT_EQ(w.ListBox1->Items().Count(), 92);
     EXPECT_EQ(w.ListBox1->Items()[91], QStringLiteral("Johnson Polyeder No. 92"));
@@ -316,8 +316,8 @@ TEST_F(SpecialPolyhedraWindowTest, TheTwoListsAndTheirPoints) {
     test::Snapshot(w, QStringLiteral("special-polyhedra"));
 }
 
-TEST_F(SpecialPolyhedraWindowTest, GraphOfTheFurtherListTakesItsIndex) {
-    SpecialPolyhedraWindow& w = *gSpecialPolyhedraWindow;
+TEST_F(JohnsonPolyhedraWindowTest, GraphOfTheFurtherListTakesItsIndex) {
+    JohnsonPolyhedraWindow& w = *gJohnsonPolyhedraWindow;
     w.ListBox2->SetItemIndex(11);
     w.ListBox2Click(w.ListBox2);
     test::ModalScript modal;
@@ -331,8 +331,8 @@ TEST_F(SpecialPolyhedraWindowTest, GraphOfTheFurtherListTakesItsIndex) {
 
 // The examples choose from the Johnson list: "Example &3" the
 // parabiaugmented truncated dodecahedron (No. 69, 70 vertices), filled.
-TEST_F(SpecialPolyhedraWindowTest, ExampleThreeShowsJohnsonSixtyNineFilled) {
-    SpecialPolyhedraWindow& w = *gSpecialPolyhedraWindow;
+TEST_F(JohnsonPolyhedraWindowTest, ExampleThreeShowsJohnsonSixtyNineFilled) {
+    JohnsonPolyhedraWindow& w = *gJohnsonPolyhedraWindow;
     w.ListBox2->SetItemIndex(4);
     w.ListBox2Click(w.ListBox2);
     test::ModalScript modal;

@@ -8,9 +8,9 @@ namespace kv {
 
 class RadioButton;
 
-class SpecialPolyhedraWindow : public PolyhedronListForm {
+class JohnsonPolyhedraWindow : public PolyhedronListForm {
 public:
-    explicit SpecialPolyhedraWindow(QWidget* parent = nullptr);
+    explicit JohnsonPolyhedraWindow(QWidget* parent = nullptr);
 
     ListBox* ListBox2 = nullptr;
     RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
@@ -29,6 +29,6 @@ protected:
     PolyhedronWindows ListingWindows() const override { return Windows(); }
 };
 
-inline constinit SpecialPolyhedraWindow* gSpecialPolyhedraWindow = nullptr;
+inline constinit JohnsonPolyhedraWindow* gJohnsonPolyhedraWindow = nullptr;
 
 }  // namespace kv

@@ -14,9 +14,9 @@ namespace kv {
 
 class BitBtn;
 
-class SpecialEquationsWindow : public TopicForm {
+class BinomialDiophantineWindow : public TopicForm {
 public:
-    explicit SpecialEquationsWindow(QWidget* parent);
+    explicit BinomialDiophantineWindow(QWidget* parent);
 
     MenuItem *Beispiel1 = nullptr, *Beispiel2 = nullptr, *N1 = nullptr, *Beispiel3 = nullptr, *Beispiel4 = nullptr;
 
@@ -63,6 +63,6 @@ private:
     void RunExample(RadioButton* radio, const std::function<void()>& fill);
 };
 
-inline constinit SpecialEquationsWindow* gSpecialEquationsWindow = nullptr;
+inline constinit BinomialDiophantineWindow* gBinomialDiophantineWindow = nullptr;
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // "Special Polyhedrons" topic window.
-#include "topics/solids/SpecialPolyhedraWindow.h"
+#include "topics/solids/JohnsonPolyhedraWindow.h"
 
 #include "platform/base/NumberText.h"
 #include "platform/ui/Buttons.h"
@@ -36,7 +36,7 @@ const PolyhedronFormValues& Values315() {
 
 }  // namespace
 
-SpecialPolyhedraWindow::SpecialPolyhedraWindow(QWidget* parent) : PolyhedronListForm(parent, Values315()) {
+JohnsonPolyhedraWindow::JohnsonPolyhedraWindow(QWidget* parent) : PolyhedronListForm(parent, Values315()) {
     SetClientSize(600, 420);
     Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 600, 372});
     Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, 408, 196}, QStringLiteral("Special polyhedrons"));
@@ -63,22 +63,22 @@ SpecialPolyhedraWindow::SpecialPolyhedraWindow(QWidget* parent) : PolyhedronList
     Buttons.Btn_Graph->OnClick = [this](QObject* s) { Btn_GraphClick(s); };
 }
 
-void SpecialPolyhedraWindow::FormCreate() {
+void JohnsonPolyhedraWindow::FormCreate() {
     PolyhedronListForm::FormCreate();
     ListBox2->SetItemIndex(-1);
     ListBox1Click(ListBox1);
 }
 
-std::uint8_t& SpecialPolyhedraWindow::ListingFlag() { return SpecialPolyhedronListing; }
+std::uint8_t& JohnsonPolyhedraWindow::ListingFlag() { return SpecialPolyhedronListing; }
 
-PolyhedronWindows SpecialPolyhedraWindow::Windows() const {
+PolyhedronWindows JohnsonPolyhedraWindow::Windows() const {
     return {.SpecialOpen = true,
             .JohnsonActive = RadioButton1->Checked(),
             .FurtherActive = RadioButton2->Checked(),
             .FurtherIndex = ListBox2->ItemIndex()};
 }
 
-void SpecialPolyhedraWindow::ListBox1Click(QObject* Sender) {
+void JohnsonPolyhedraWindow::ListBox1Click(QObject* Sender) {
     (void)Sender;
     SolidIndex = static_cast<std::uint8_t>(ListBox1->ItemIndex());
     RadioButton1->SetChecked(true);
@@ -86,20 +86,20 @@ void SpecialPolyhedraWindow::ListBox1Click(QObject* Sender) {
     ListSolidVertices();
 }
 
-void SpecialPolyhedraWindow::ListBox2Click(QObject* Sender) {
+void JohnsonPolyhedraWindow::ListBox2Click(QObject* Sender) {
     (void)Sender;
     RadioButton2->SetChecked(true);
     ListBox1->SetItemIndex(-1);
     ListSolidVertices();
 }
 
-void SpecialPolyhedraWindow::ChooseExampleSolid(int solid) {
+void JohnsonPolyhedraWindow::ChooseExampleSolid(int solid) {
     RadioButton1->SetChecked(true);
     ListBox2->SetItemIndex(-1);
     ListBox1->SetItemIndex(solid);
 }
 
-int SpecialPolyhedraWindow::GraphSolidIndex() const {
+int JohnsonPolyhedraWindow::GraphSolidIndex() const {
     if (RadioButton2->Checked()) return ListBox2->ItemIndex();
     return ListBox1->ItemIndex();
 }

@@ -1,6 +1,6 @@
 // "Special equations" topic window: controls, the two calculations and the
 // examples. The terms and the solution come from SpecialEquations.
-#include "topics/algebra/SpecialEquationsWindow.h"
+#include "topics/algebra/BinomialDiophantineWindow.h"
 
 #include "core/forms/NumberFields.h"
 #include "core/forms/TopicFormLayout.h"
@@ -53,7 +53,7 @@ void Text(GroupBox* box, const char* name, int left, const char* text) {
 
 }  // namespace
 
-SpecialEquationsWindow::SpecialEquationsWindow(QWidget* parent) : TopicForm(parent, kValues114) {
+BinomialDiophantineWindow::BinomialDiophantineWindow(QWidget* parent) : TopicForm(parent, kValues114) {
     setObjectName(QStringLiteral("Form114"));
     BuildMenus();
     BuildTopAndBottomPanels(Pan_Oben, Pan_Unten, kClientWidth, kTopHeight, kBottomHeight);
@@ -63,7 +63,7 @@ SpecialEquationsWindow::SpecialEquationsWindow(QWidget* parent) : TopicForm(pare
     BindHandlers();
 }
 
-void SpecialEquationsWindow::BuildMenus() {
+void BinomialDiophantineWindow::BuildMenus() {
     TopicMenuOptions options;
     options.ExamplesCaption = QStringLiteral("&Examples");
     options.GraphLayouts = false;
@@ -78,7 +78,7 @@ void SpecialEquationsWindow::BuildMenus() {
     BeispieleII1->SetVisible(false);   // the window has no graph, so no layouts
 }
 
-void SpecialEquationsWindow::BuildBinomialSide() {
+void BinomialDiophantineWindow::BuildBinomialSide() {
     // The groups, the radio buttons and the result list stand on the panel:
     // the layout pass moves them by name. The edits move with their group.
     Groupbox1 = Make<GroupBox>(Pan_Oben, "Groupbox1", {8, 4, kColumnWidth, 48},
@@ -108,7 +108,7 @@ void SpecialEquationsWindow::BuildBinomialSide() {
     Lb_Ausgabe->setUniformItemSizes(true);
 }
 
-void SpecialEquationsWindow::BuildDiophantineSide() {
+void BinomialDiophantineWindow::BuildDiophantineSide() {
     Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {kRightColumn, 4, kColumnWidth, 48},
                                QStringLiteral("Diophantic equation of form a*x+b*y = c"));
     Rb_2 = Make<RadioButton>(Pan_Oben, "Rb_2", {kRightColumn + 12, 4 + 22, 140, 20},
@@ -135,7 +135,7 @@ void SpecialEquationsWindow::BuildDiophantineSide() {
     for (Label* label : {Lbl_Gleich, Lbl_Lsg, Lbl_Gleich1, Lbl_Lsg1}) label->setFont(bold);
 }
 
-void SpecialEquationsWindow::BindHandlers() {
+void BinomialDiophantineWindow::BindHandlers() {
     BindCloseButton(Btn_Fertig);
     Beenden1->OnClick = [this](QObject* Sender) { Beenden1Click(Sender); };
     MaskEdit* const order[] = {Ed_A, Ed_B, Ed_N, Ed_AD, Ed_BD, Ed_CD};
@@ -161,38 +161,38 @@ void SpecialEquationsWindow::BindHandlers() {
     Beispiel4->OnClick = [this](QObject* Sender) { Beispiel4Click(Sender); };
 }
 
-void SpecialEquationsWindow::SetBinomialMasks() {
+void BinomialDiophantineWindow::SetBinomialMasks() {
     SetEditMasks({Ed_A, Ed_B}, QString::fromUtf16(kCoefficientMask));
 }
 
-void SpecialEquationsWindow::FormCreate() {
+void BinomialDiophantineWindow::FormCreate() {
     TopicForm::FormCreate();   // layout
     SetBinomialMasks();
     AlignMaskEditNumbers({Ed_A, Ed_B});
 }
 
-void SpecialEquationsWindow::FormClose(CloseAction& action) {
+void BinomialDiophantineWindow::FormClose(CloseAction& action) {
     TopicForm::FormClose(action);
-    if (gSpecialEquationsWindow == this) gSpecialEquationsWindow = nullptr;
+    if (gBinomialDiophantineWindow == this) gBinomialDiophantineWindow = nullptr;
 }
 
-void SpecialEquationsWindow::Beenden1Click(QObject* Sender) {
+void BinomialDiophantineWindow::Beenden1Click(QObject* Sender) {
     (void)Sender;
     AbortRequested = true;
     Close();
 }
 
-void SpecialEquationsWindow::Ed_AEnter(QObject* Sender) {
+void BinomialDiophantineWindow::Ed_AEnter(QObject* Sender) {
     (void)Sender;
     Rb_1->SetChecked(true);
 }
 
-void SpecialEquationsWindow::Ed_ADEnter(QObject* Sender) {
+void BinomialDiophantineWindow::Ed_ADEnter(QObject* Sender) {
     (void)Sender;
     Rb_2->SetChecked(true);
 }
 
-void SpecialEquationsWindow::Ed_AKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift) {
+void BinomialDiophantineWindow::Ed_AKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != kEnter) return;
     // The key goes on to the edit.
@@ -200,7 +200,7 @@ void SpecialEquationsWindow::Ed_AKeyDown(QObject* Sender, std::uint16_t& key, Sh
     else SelectNext(qobject_cast<QWidget*>(Sender));
 }
 
-void SpecialEquationsWindow::Ed_ADKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift) {
+void BinomialDiophantineWindow::Ed_ADKeyDown(QObject* Sender, std::uint16_t& key, ShiftState shift) {
     (void)shift;
     if (key != kEnter) return;
     key = 0;
@@ -208,14 +208,14 @@ void SpecialEquationsWindow::Ed_ADKeyDown(QObject* Sender, std::uint16_t& key, S
     else SelectNext(qobject_cast<QWidget*>(Sender));
 }
 
-void SpecialEquationsWindow::Btn_BerechnenClick(QObject* Sender) {
+void BinomialDiophantineWindow::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     if (Busy) return;
     if (Rb_1->Checked()) ExpandBinomial();
     if (Rb_2->Checked()) SolveDiophantineEquation();
 }
 
-void SpecialEquationsWindow::ExpandBinomial() {
+void BinomialDiophantineWindow::ExpandBinomial() {
     const QString aText = StripBlanks(Ed_A->Text()), bText = StripBlanks(Ed_B->Text()),
                   nText = StripBlanks(Ed_N->Text());
     if (aText.isEmpty() || bText.isEmpty() || nText.isEmpty()) {
@@ -268,7 +268,7 @@ void SpecialEquationsWindow::ExpandBinomial() {
     }
 }
 
-void SpecialEquationsWindow::SolveDiophantineEquation() {
+void BinomialDiophantineWindow::SolveDiophantineEquation() {
     Lbl_Gleich1->SetVisible(false);
     Lbl_Lsg1->SetVisible(false);
     const QString aText = StripBlanks(Ed_AD->Text()), bText = StripBlanks(Ed_BD->Text()),
@@ -301,7 +301,7 @@ void SpecialEquationsWindow::SolveDiophantineEquation() {
     for (const QString& row : DiophantineRows(solution)) Lb_Dio->Items().Add(row);
 }
 
-void SpecialEquationsWindow::RunExample(RadioButton* radio, const std::function<void()>& fill) {
+void BinomialDiophantineWindow::RunExample(RadioButton* radio, const std::function<void()>& fill) {
     RunNumericExample([this, radio, &fill] {
         radio->SetChecked(true);
         fill();
@@ -309,7 +309,7 @@ void SpecialEquationsWindow::RunExample(RadioButton* radio, const std::function<
     });
 }
 
-void SpecialEquationsWindow::Beispiel1Click(QObject* Sender) {
+void BinomialDiophantineWindow::Beispiel1Click(QObject* Sender) {
     (void)Sender;
     RunExample(Rb_1, [this] {
         SetBinomialMasks();
@@ -320,7 +320,7 @@ void SpecialEquationsWindow::Beispiel1Click(QObject* Sender) {
     });
 }
 
-void SpecialEquationsWindow::Beispiel2Click(QObject* Sender) {
+void BinomialDiophantineWindow::Beispiel2Click(QObject* Sender) {
     (void)Sender;
     RunExample(Rb_1, [this] {
         SetBinomialMasks();
@@ -331,7 +331,7 @@ void SpecialEquationsWindow::Beispiel2Click(QObject* Sender) {
     });
 }
 
-void SpecialEquationsWindow::Beispiel3Click(QObject* Sender) {
+void BinomialDiophantineWindow::Beispiel3Click(QObject* Sender) {
     (void)Sender;
     RunExample(Rb_2, [this] {
         Ed_AD->SetText(QStringLiteral("2"));
@@ -340,7 +340,7 @@ void SpecialEquationsWindow::Beispiel3Click(QObject* Sender) {
     });
 }
 
-void SpecialEquationsWindow::Beispiel4Click(QObject* Sender) {
+void BinomialDiophantineWindow::Beispiel4Click(QObject* Sender) {
     (void)Sender;
     RunExample(Rb_2, [this] {
         Ed_AD->SetText(QStringLiteral("4"));
