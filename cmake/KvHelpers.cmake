@@ -70,6 +70,12 @@ function(kv_add_test name)
     target_precompile_headers(${name} PRIVATE ${KV_PCH_TESTS_CORE})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Test files compile several to a translation unit: each one spends most
+  # of its time on the headers of the windows it drives, which a batch
+  # reads once.
+  if(KV_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KV_UNITY_TESTS_BATCH})
+  endif()
   # Discovered tests cannot take a list-valued ENVIRONMENT property (the
   # separators are lost on the way), so every run goes through env(1).
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${KV_TEST_ENV}")
