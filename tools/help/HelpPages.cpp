@@ -381,7 +381,7 @@ std::set<std::string> ProgramCaptions(const std::map<std::string, std::string>& 
             captions.insert(ShownText(literals[k].Text));
             // Literals with only blanks (or a closing/opening bracket of a
             // macro) between them are one text.
-            const bool joined = k > 0 && [&] {
+            const bool joined = k > 0 && [&, &text = text] {
                 for (std::size_t p = literals[k - 1].End; p < literals[k].Begin; ++p) {
                     const char ch = text[p];
                     if (!std::isspace(static_cast<unsigned char>(ch)) && ch != 'u' && ch != 'L' && ch != '8') return false;

@@ -206,7 +206,7 @@ TEST_F(ThalesRoad, TheFramedPlotFitsTheWindowAndClosesAtItsRightEdge) {
         SetScreen(screen.width(), screen.height());
         bool shown = false;
         test::ModalScript modal;
-        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        modal.Expect(QStringLiteral("Form2"), [&, &screen = screen, steps = steps](Form& form) {
             shown = true;
             auto& graph = static_cast<GraphWindow&>(form);
             QCoreApplication::processEvents();
