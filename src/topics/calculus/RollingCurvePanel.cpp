@@ -2,7 +2,7 @@
 
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
-#include "topics/calculus/LabelledScrollBars.h"
+#include "topics/graph-topic-frame/ScrollBarRows.h"
 
 namespace kv {
 
@@ -17,7 +17,7 @@ RollingCurvePanel::RollingCurvePanel(QWidget* parent, const char* name, const QS
       kind_(kind) {
     const bool cycloid = kind == RollingCurve::Cycloid;
     const RollingCurveSettings start = RollingCurveStart(kind);
-    std::vector<LabelledScrollBarRow> rows;
+    std::vector<ScrollBarRow> rows;
     rows.push_back({&Scr_Zykl_Radius, "Scr_Zykl_Radius", &Label4, "Label4", cycloid ? u"Radius:" : u"Radius R:", &Label1,
                     "Label1", 1, cycloid ? 100 : 200, start.Radius});
     if (!cycloid)
@@ -27,7 +27,7 @@ RollingCurvePanel::RollingCurvePanel(QWidget* parent, const char* name, const QS
                     100, start.Translation});
     rows.push_back({&Scr_ZyklBewegung, "Scr_ZyklBewegung", &Label7, "Label7", u"Pos. of rolled angle:", &Label2,
                     "Label2", kRollingAngleMin, 360, start.Angle});
-    const int top = BuildLabelledScrollBars(Panel1, rows, 10, 120, kRowHeight);
+    const int top = MakeScrollBarRows(Panel1, rows, 10, 120, kRowHeight);
     const QString circle = cycloid ? QStringLiteral("Show circle") : QStringLiteral("Show circles");
     const QString fill = cycloid ? QStringLiteral("Fill circle") : QStringLiteral("Fill circles");
     Chb_Punkte = Make<CheckBox>(Panel1, "Chb_Punkte", {14, top, 96, 19}, QStringLiteral("Mark P"));

@@ -2,7 +2,7 @@
 
 #include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Make.h"
-#include "topics/calculus/LabelledScrollBars.h"
+#include "topics/graph-topic-frame/ScrollBarRows.h"
 
 namespace kv {
 
@@ -11,13 +11,13 @@ StarCurvesPanel::StarCurvesPanel(QWidget* parent)
     ClearOnClose(gStarCurvesPanel);
 
     const StarCurveSettings start;
-    const LabelledScrollBarRow rows[] = {
+    const ScrollBarRow rows[] = {
         {&ScrollBar1, "ScrollBar1", &Label2, "Label2", u"Count of blades:", &Label1, "Label1", 0, 20, start.Blades},
         {&ScrollBar2, "ScrollBar2", &Label4, "Label4", u"Deformation:", &Label3, "Label3", -200, 200,
          start.Deformation},
         {&ScrollBar3, "ScrollBar3", &Label6, "Label6", u"Circle radius:", &Label5, "Label5", 0, 200, start.Radius},
     };
-    const int top = BuildLabelledScrollBars(Panel1, rows, 10, 110, 48);
+    const int top = MakeScrollBarRows(Panel1, rows, 10, 110, 48);
     Chb_Punkte = Make<CheckBox>(Panel1, "Chb_Punkte", {14, top + 10, 96, 19}, QStringLiteral("Mark point"));
     MakeHideButton({120, top + 6, 96, 25});
 

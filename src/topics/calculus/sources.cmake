@@ -51,7 +51,7 @@ kv_widgets(
 # records.
 kv_widgets(
   RollingCurvePanel.cpp RollingCurves.cpp RollingCurvesGraphTopic.cpp StarCurve.cpp CycloidPanel.cpp HypocycloidPanel.cpp
-  EpicycloidPanel.cpp StarCurvesPanel.cpp LabelledScrollBars.cpp
+  EpicycloidPanel.cpp StarCurvesPanel.cpp
 )
 # The simulation control of the running point along a graph or a curve.
 kv_widgets(

@@ -6,14 +6,25 @@
 
 namespace kv {
 
-int MakeScrollBarRows(Panel* panel, std::span<const ScrollBarRow> rows, int top) {
+namespace {
+
+constexpr int kLeft = 14;
+constexpr int kBarWidth = 202;
+constexpr int kGap = 6;   // between the caption and the value label
+
+}  // namespace
+
+int MakeScrollBarRows(Panel* panel, std::span<const ScrollBarRow> rows, int top, int captionWidth, int rowHeight) {
+    const int valueLeft = kLeft + captionWidth + kGap;
+    const int valueWidth = kLeft + kBarWidth - valueLeft;
     for (const ScrollBarRow& row : rows) {
-        *row.caption = Make<Label>(panel, row.captionName, {14, top, 100, 16}, QString::fromUtf16(row.captionText));
-        *row.value = Make<Label>(panel, row.valueName, {120, top, 96, 16}, QString());
-        *row.bar = Make<ScrollBar>(panel, row.barName, {14, top + 18, 202, 17});
+        *row.caption =
+            Make<Label>(panel, row.captionName, {kLeft, top, captionWidth, 16}, QString::fromUtf16(row.captionText));
+        *row.value = Make<Label>(panel, row.valueName, {valueLeft, top, valueWidth, 16}, QString());
+        *row.bar = Make<ScrollBar>(panel, row.barName, {kLeft, top + 18, kBarWidth, 17});
         (*row.bar)->SetVertical(false);
         (*row.bar)->SetParams(row.position, row.min, row.max);
-        top += 48;
+        top += rowHeight;
     }
     return top;
 }
