@@ -1,9 +1,14 @@
-// Every window the main menu opens, and every window that opens with it,
-// asks for help contexts that the table tools/help/contexts.tsv lists, with
-// that window's class, caption and menu path in the row. F1 is pressed in
-// each window as a user does. With KV_HELP_WALK set to a file name, the walk
-// also writes what it saw there, one line per window.
+// Every window the main menu opens, every window that opens with it, and
+// every window reached by the ways the table tools/help/contexts.tsv gives
+// (a button by its caption or a menu path, after " > ") asks for help
+// contexts that the table lists, with that window's class, caption and way in
+// the row. F1 is pressed in each window as a user does; a window is filled
+// from its first example when a way fails in it empty (Graph refuses an empty
+// window). With KV_HELP_WALK set to a file name, the walk also writes what it
+// saw there, one line per window, then the ways reached and not reached (with
+// why not).
 #include <QApplication>
+#include <QDir>
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
@@ -101,13 +106,25 @@ bool Lists(const std::string& cell, const QString& value) {
     return false;
 }
 
+// Whether the caption cell lists the caption, where "…" at the end of a cell
+// stands for the formula the caption goes on with; blanks run together.
+bool ListsCaption(const std::string& cell, const QString& caption) {
+    const QString shown = caption.simplified();
+    for (const std::string& part : help_contexts::SplitCell(cell)) {
+        const QString listed = QString::fromStdString(part).simplified();
+        if (listed == shown) return true;
+        if (listed.endsWith(u'\u2026') && shown.startsWith(listed.chopped(1).trimmed())) return true;
+    }
+    return false;
+}
+
 // The page the viewer would show for a context (the contents for -1).
 bool PageExists(int context) {
     const QString name = context < 0 ? QStringLiteral("index") : QString::number(context);
     return QFileInfo(QStringLiteral(KV_TESTS_SOURCE_DIR "/../data/Help/KVHelp/") + name + QStringLiteral(".html")).isFile();
 }
 
-void WriteWalk(const std::vector<WindowSeen>& seen, const QStringList& notReached) {
+void WriteWalk(const std::vector<WindowSeen>& seen, const QStringList& reached, const QStringList& notReached) {
     const QByteArray path = qgetenv("KV_HELP_WALK");
     if (path.isEmpty()) return;
     QFile out(QString::fromLocal8Bit(path));
@@ -120,6 +137,7 @@ void WriteWalk(const std::vector<WindowSeen>& seen, const QStringList& notReache
                        .join(u'\t') + u'\n')
                       .toUtf8());
     }
+    for (const QString& route : reached) out.write((QStringLiteral("reached\t") + route + u'\n').toUtf8());
     for (const QString& route : notReached) out.write((QStringLiteral("not reached\t") + route + u'\n').toUtf8());
 }
 
@@ -143,11 +161,13 @@ std::vector<QStringList> RoutesFrom(const std::vector<help_contexts::ContextRow>
 }
 
 // The menu item of the form at the end of the menu path Steps[from..], the
-// longest path first; Used is the number of steps it takes.
-MenuItem* FindMenuPath(const Form& form, const QStringList& steps, qsizetype from, qsizetype& used) {
+// longest path first; Used is the number of steps it takes. With Reachable
+// false, also an item that is hidden or disabled.
+MenuItem* FindMenuPath(const Form& form, const QStringList& steps, qsizetype from, qsizetype& used,
+                       bool reachable = true) {
     for (qsizetype n = steps.size() - from; n >= 1; --n) {
         for (MenuItem* item : form.findChildren<MenuItem*>()) {
-            if (!item->Reachable() || item->Count() > 0) continue;
+            if ((reachable && !item->Reachable()) || item->Count() > 0 || item->Caption() == QStringLiteral("-")) continue;
             const MenuItem* up = item;
             bool matches = true;
             for (qsizetype k = from + n - 1; k >= from; --k, up = up ? up->ParentItem() : nullptr)
@@ -160,10 +180,11 @@ MenuItem* FindMenuPath(const Form& form, const QStringList& steps, qsizetype fro
     return nullptr;
 }
 
-// A shown, enabled button of the form (not of a window inside it) with that caption.
-QAbstractButton* FindButton(const Form& form, const QString& caption) {
+// A shown (and enabled) button of the form (not of a window inside it) with that caption.
+QAbstractButton* FindButton(const Form& form, const QString& caption, bool enabled = true) {
     for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
-        if (b->window() == &form && b->isVisible() && b->isEnabled() && Plain(b->text()).trimmed() == caption) return b;
+        if (b->window() == &form && b->isVisible() && (b->isEnabled() || !enabled) && Plain(b->text()).trimmed() == caption)
+            return b;
     return nullptr;
 }
 
@@ -171,13 +192,20 @@ class HelpContextWalk : public test::MainWindowTest, public ::testing::WithParam
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
+        // The example constructions that the examples of the construction
+        // windows load, as the program folder holds them.
+        for (const char* dir : {"Graphics", "Graph3D"})
+            for (const QString& file :
+                 QDir(QStringLiteral(KV_TESTS_SOURCE_DIR "/../data/") + QLatin1String(dir)).entryList(QDir::Files))
+                ASSERT_TRUE(folder.CopyData(QLatin1String(dir) + u'/' + file)) << file.toStdString();
         Start(false);
         table_ = Table();
         // What F1 in the main window asks for: the windows it opens without
         // a page of their own ask for the same.
         gMainWindow->Show();
         QApplication::setActiveWindow(gMainWindow);
-        f1Of_[gMainWindow] = PressF1(*gMainWindow);
+        mainF1_ = PressF1(*gMainWindow);
+        f1Of_.emplace_back(gMainWindow, mainF1_);
     }
 
     std::vector<int> PressF1(Form& form) {
@@ -192,90 +220,221 @@ protected:
         return f1;
     }
 
-    // Presses F1 in the window reached by Menu and notes what it asked for.
+    // Presses F1 in the window reached by Menu and notes what it asked for,
+    // once per window and way.
     void Look(Form& form, const QString& menu) {
         QPointer<Form> guard(&form);
+        pressed_.push_back(&form);
+        const QString key = menu + u'\n' + form.objectName();
+        if (looked_.contains(key)) return;
+        looked_ << key;
         WindowSeen w{menu, form.objectName(), ClassName(form), form.Caption().trimmed(), form.HelpContext, {}, false};
         w.F1 = PressF1(form);
         if (!guard) return;
-        f1Of_[&form] = w.F1;
+        f1Of_.emplace_back(&form, w.F1);
         // A window without a context of its own that asks for what its
         // opener asks for has borrowed its opener's page.
         if (form.HelpContext == 0 && form.Opener()) {
-            const auto opener = f1Of_.find(form.Opener());
-            w.Borrowed = opener != f1Of_.end() && opener->second == w.F1;
+            for (const auto& [opener, f1] : f1Of_)
+                if (opener && opener == form.Opener()) w.Borrowed = f1 == w.F1;
         }
-        pressed_.push_back(&form);
         seen_.push_back(w);
     }
 
-    // Presses F1 in the modal window and in every other window shown beside
-    // it (the panels of a graph, the picture of a 3D scene), then follows the
-    // table's ways from it to further windows.
-    void Visit(Form& form, const QString& menu) {
+    // Presses F1 in the window reached by Menu and in every other window
+    // shown beside it (the panels of a graph, the picture of a 3D scene),
+    // then follows the Routes from there (a window of the main menu every way
+    // of the table that starts from it, each from the start). A window in
+    // which a way fails is filled from its first example, and the way tried
+    // again: an empty window refuses its graph.
+    void Visit(Form& form, const QString& menu, const std::vector<QStringList>& routes) {
         QCoreApplication::processEvents();
+        ++visits_;
         QPointer<Form> guard(&form);
         Look(form, menu);
+        std::vector<QPointer<Form>> windows{guard};
         for (Form* other : std::vector<Form*>(LiveForms())) {
             if (!guard) return;
-            if (other == gMainWindow || other == &form || !other->isWindow() || !other->isVisible() || other->Modal() ||
-                std::find(pressed_.begin(), pressed_.end(), other) != pressed_.end())
+            if (other == gMainWindow || other == &form || !other->isWindow() || !other->isVisible() || other->Modal())
                 continue;
-            Look(*other, menu);
+            if (std::find(pressed_.begin(), pressed_.end(), other) == pressed_.end()) Look(*other, menu);
+            windows.emplace_back(other);
         }
-        QStringList done;
-        for (const QStringList& route : RoutesFrom(table_, menu)) {
-            if (!guard || !guard->isVisible()) return;
-            Follow(*guard, menu, route, done);
+        bool filled = false;
+        for (const QStringList& route : routes) {
+            const QString whole = menu + QStringLiteral(" > ") + route.join(QStringLiteral(" > "));
+            if (!guard || !guard->isVisible()) {
+                notReached_ << whole + QStringLiteral("\tthe window closed on an earlier way");
+                continue;
+            }
+            QString reason = Follow(windows, menu, route);
+            // An empty window refuses its graph: fill it from its first example
+            // and try again.
+            if (!reason.isEmpty() && !filled && guard && guard->isVisible()) {
+                filled = true;
+                if (FillFromExample(*guard) && guard && guard->isVisible()) reason = Follow(windows, menu, route);
+            }
+            if (!reason.isEmpty()) notReached_ << whole + u'\t' + reason;
         }
     }
 
-    // Clicks the button or triggers the menu item the first steps of the
-    // route name, once per window; the window that opens is visited with its
-    // way as menu path, and follows the rest of the route from there.
-    void Follow(Form& form, const QString& menu, const QStringList& route, QStringList& done) {
+    // Clicks the button or triggers the menu item that the first steps of
+    // the route name; the window that opens is visited with its way as menu
+    // path and follows the rest of the route from there. A step that opens
+    // nothing and says nothing (a radio button, "Select all objects") sets
+    // the window up for the next step. Returns why the route could not be
+    // followed, or nothing.
+    QString Follow(const std::vector<QPointer<Form>>& windows, const QString& menu, const QStringList& route) {
         qsizetype used = 0;
-        MenuItem* item = FindMenuPath(form, route, 0, used);
-        QAbstractButton* button = item ? nullptr : FindButton(form, route.front());
-        const QString whole = menu + QStringLiteral(" > ") + route.join(QStringLiteral(" > "));
-        if (!item && !button) {
-            notReached_ << whole;
-            return;
-        }
-        const QString way = menu + QStringLiteral(" > ") + route.mid(0, button ? 1 : used).join(QStringLiteral(" > "));
-        if (done.contains(way)) return;
-        done << way;
-        const std::size_t visitsBefore = seen_.size();
-        nextMenu_.push_back(way);
+        MenuItem* item = nullptr;
+        QAbstractButton* button = nullptr;
+        for (const QPointer<Form>& w : windows)
+            if (w && !item) item = FindMenuPath(*w, route, 0, used);
+        for (const QPointer<Form>& w : windows)
+            if (w && !item && !button) button = FindButton(*w, route.front());
+        if (!item && !button) return WhyNotFound(windows, route);
+        const qsizetype taken = button ? 1 : used;
+        const QString way = menu + QStringLiteral(" > ") + route.mid(0, taken).join(QStringLiteral(" > "));
+        const QStringList rest = route.mid(taken);
+        const int visitsBefore = visits_;
+        const std::size_t boxesBefore = boxes.Shown().size();
+        std::vector<QPointer<Form>> before;
+        for (Form* f : LiveForms())
+            if (f->isVisible()) before.emplace_back(f);
+        next_.push_back({way, rest});
         if (button) QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         else item->Action()->trigger();
-        nextMenu_.pop_back();
         QCoreApplication::processEvents();
-        if (seen_.size() == visitsBefore) notReached_ << whole;
+        // A window freed on closing goes now, as it does when the user's
+        // click returns to the event loop: the next way opens it anew.
+        test::ProcessDeferredDeletes();
+        // A window shown without a modal loop of its own (the tools of the 3D
+        // construction and their dialogs) is visited here, then closed.
+        for (Form* f : std::vector<Form*>(LiveForms())) {
+            if (f == gMainWindow || !f->isWindow() || !f->isVisible() || f->Modal() ||
+                std::find(before.begin(), before.end(), f) != before.end() ||
+                std::find(pressed_.begin(), pressed_.end(), f) != pressed_.end())
+                continue;
+            QPointer<Form> opened(f);
+            Visit(*f, way, rest.isEmpty() ? std::vector<QStringList>{} : std::vector<QStringList>{rest});
+            if (opened && opened->isVisible()) opened->Close();
+            QCoreApplication::processEvents();
+            test::ProcessDeferredDeletes();
+        }
+        next_.pop_back();
+        if (visits_ > visitsBefore) return {};
+        if (!rest.isEmpty() && boxes.Shown().size() == boxesBefore) return Follow(windows, way, rest);
+        if (boxes.Shown().size() > boxesBefore)
+            return QStringLiteral("no window opened; the message \"%1\"").arg(boxes.Shown()[boxesBefore].Text.simplified());
+        return QStringLiteral("no window opened");
     }
 
-    // Runs the command; every window it opens is looked at and closed.
-    void Walk(const MenuCommand& command, const QString& menu) {
+    // Why no control of the windows takes the first steps of the route.
+    static QString WhyNotFound(const std::vector<QPointer<Form>>& windows, const QStringList& route) {
+        for (const QPointer<Form>& w : windows) {
+            qsizetype used = 0;
+            if (!w) continue;
+            if (const MenuItem* item = FindMenuPath(*w, route, 0, used, false)) {
+                bool hidden = false;
+                for (const MenuItem* up = item; up; up = up->ParentItem()) hidden = hidden || !up->Visible();
+                return QStringLiteral("the menu item \"%1\" is %2")
+                    .arg(route.mid(0, used).join(QStringLiteral(" > ")),
+                         hidden ? QStringLiteral("hidden") : QStringLiteral("disabled"));
+            }
+            if (FindButton(*w, route.front(), false)) return QStringLiteral("the button \"%1\" is disabled").arg(route.front());
+        }
+        return QStringLiteral("no button or menu item \"%1\"").arg(route.front());
+    }
+
+    // Fills the window from its first example, as a user tries a window
+    // before asking for its graph: the first item of its examples menu, else
+    // its first example button. The windows the example opens are closed
+    // unseen. Whether there was an example.
+    bool FillFromExample(Form& form) {
+        MenuItem* first = nullptr;
+        for (MainMenu* bar : form.findChildren<MainMenu*>()) {
+            for (int k = 0; k < bar->Count() && !first; ++k) {
+                MenuItem* top = bar->Items(k);
+                if (!Plain(top->Caption()).startsWith(QStringLiteral("Example")) || !top->Reachable()) continue;
+                first = FirstLeaf(top);
+            }
+        }
+        QAbstractButton* button = nullptr;
+        if (!first) {
+            for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
+                if (b->window() == &form && b->isVisible() && b->isEnabled() &&
+                    Plain(b->text()).startsWith(QStringLiteral("Example"))) {
+                    button = b;
+                    break;
+                }
+        }
+        if (!first && !button) return false;
+        std::vector<QPointer<Form>> before;
+        for (Form* f : LiveForms()) before.emplace_back(f);
+        ++filling_;
+        if (first) first->Action()->trigger();
+        else QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QCoreApplication::processEvents();
+        --filling_;
+        // The windows the example left on show beside it (the picture of a
+        // 3D scene) go too.
+        for (Form* f : std::vector<Form*>(LiveForms()))
+            if (f != &form && f->isVisible() && std::find(before.begin(), before.end(), f) == before.end()) f->Close();
+        QCoreApplication::processEvents();
+        test::ProcessDeferredDeletes();
+        return true;
+    }
+
+    // The first item below Menu that runs a command.
+    static MenuItem* FirstLeaf(MenuItem* menu) {
+        for (int k = 0; k < menu->Count(); ++k) {
+            MenuItem* item = menu->Items(k);
+            if (!item->Reachable() || item->Caption() == QStringLiteral("-")) continue;
+            if (item->Count() == 0) return item;
+            if (MenuItem* leaf = FirstLeaf(item)) return leaf;
+        }
+        return nullptr;
+    }
+
+    // Runs the command; every window it opens is looked at and closed, and
+    // the window of the command follows the Routes.
+    void Walk(const MenuCommand& command, const QString& menu, const std::vector<QStringList>& routes) {
         pressed_.clear();
         const ModalHook previous = SetModalHook([&](Form& form) {
             QPointer<Form> guard(&form);
-            const QString way = nextMenu_.empty() ? menu : nextMenu_.back();
-            // The windows opened from this one are reached by their own ways.
-            nextMenu_.push_back(way);
-            Visit(form, way);
-            nextMenu_.pop_back();
+            if (filling_) {
+                // A window an example opens on the way: not part of the walk.
+                QTimer::singleShot(0, guard, [guard] {
+                    if (guard && guard->Modal() && guard->ModalResult() == mrNone) guard->Close();
+                });
+                if (guard && guard->Modal()) guard->Close();
+                return;
+            }
+            // The window a command of the main menu opens follows the table's
+            // ways from it; one that a way opens, the rest of that way; the
+            // windows opened from it without a way of their own, none.
+            const bool top = next_.empty();
+            const Next next = top ? Next{menu, {}} : next_.back();
+            next_.push_back({next.Way, {}});
+            Visit(form, next.Way,
+                  top ? routes
+                      : next.Rest.isEmpty() ? std::vector<QStringList>{} : std::vector<QStringList>{next.Rest});
+            next_.pop_back();
             if (guard && guard->Modal()) guard->Close();
             if (guard) QTimer::singleShot(0, guard, [guard] {
                 if (guard && guard->Modal() && guard->ModalResult() == mrNone) guard->Close();
             });
         });
-        const std::size_t first = seen_.size();
         test::Trigger(*gMainWindow, command.name);
         test::ProcessDeferredDeletes();
         SetModalHook(previous);
-        // A window without a context of its own may also answer F1 with the
-        // page of another window on show with it (the 3D picture with that
-        // of its control panel): it borrowed that window's page.
+    }
+
+    // A window without a context of its own may also answer F1 with the
+    // page of another window on show with it (the 3D picture with that of its
+    // control panel): it borrowed that window's page. First: the first window
+    // the command showed.
+    void MarkBorrowed(std::size_t first) {
         for (std::size_t i = first; i < seen_.size(); ++i) {
             WindowSeen& w = seen_[i];
             if (w.Borrowed || w.HelpContext != 0 || w.F1.empty()) continue;
@@ -286,11 +445,22 @@ protected:
 
     test::HelpRecorder help_;
     std::vector<help_contexts::ContextRow> table_;
-    std::map<const Form*, std::vector<int>> f1Of_;
-    std::vector<const Form*> pressed_;
+    // What F1 asked for in each window, and the windows pressed while the
+    // command runs; a window gone is null here (its address may come again).
+    std::vector<std::pair<QPointer<Form>, std::vector<int>>> f1Of_;
+    std::vector<QPointer<Form>> pressed_;
+    std::vector<int> mainF1_;   // what F1 in the main window asks for (its page, 1800)
     std::vector<WindowSeen> seen_;
-    std::vector<QString> nextMenu_;
-    QStringList notReached_;
+    // The way by which the next window opens, and the rest of its route.
+    struct Next {
+        QString Way;
+        QStringList Rest;
+    };
+    std::vector<Next> next_;
+    QStringList looked_;   // the windows pressed, by way and name
+    int visits_ = 0;
+    QStringList reached_, notReached_;   // the ways of the table, with why not
+    int filling_ = 0;   // an example is filling a window
 };
 
 // F1 asks for pages that exist; the row of each context a window asks for of
@@ -313,7 +483,7 @@ void ExpectRows(const std::vector<help_contexts::ContextRow>& table, const Windo
         }
         EXPECT_TRUE(Lists(row->second->Menus, w.Menu)) << "context " << context << ": menu cell lacks " << w.Menu.toStdString();
         EXPECT_TRUE(Lists(row->second->Windows, w.Class)) << "context " << context << ": window cell lacks " << w.Class.toStdString();
-        EXPECT_TRUE(Lists(row->second->Captions, w.Caption))
+        EXPECT_TRUE(ListsCaption(row->second->Captions, w.Caption))
             << "context " << context << ": caption cell lacks " << w.Caption.toStdString();
     }
 }
@@ -345,11 +515,32 @@ TEST_P(HelpContextWalk, EveryWindowOfTheMenuAsksForAPageThatExists) {
         if (!gMainWindow->Item(command->name)->Enabled()) continue;
         SCOPED_TRACE(menu.toStdString());
         const std::size_t before = seen_.size();
-        Walk(*command, menu);
+        Walk(*command, menu, {});
         EXPECT_GT(seen_.size(), before) << "no window opened";
+        // Each way of the table from the command's window, from a window
+        // just opened (a way that hides or deletes leaves the next alone).
+        for (const QStringList& route : RoutesFrom(table_, menu)) {
+            const qsizetype failed = notReached_.size();
+            const int visits = visits_;
+            Walk(*command, menu, {route});
+            // Reached: the command's window and the windows of the way opened.
+            if (notReached_.size() == failed && visits_ >= visits + 2)
+                reached_ << menu + QStringLiteral(" > ") + route.join(QStringLiteral(" > "));
+            else if (notReached_.size() == failed)
+                notReached_ << menu + QStringLiteral(" > ") + route.join(QStringLiteral(" > ")) +
+                                   QStringLiteral("\tthe command opened no window");
+        }
+        MarkBorrowed(before);
     }
-    for (const WindowSeen& w : seen_) ExpectRows(table_, w);
-    WriteWalk(seen_, notReached_);
+    for (const WindowSeen& w : seen_) {
+        ExpectRows(table_, w);
+        // The main window's page tells of the main window: a window that
+        // falls back on it has no page of its own.
+        if (w.HelpContext == 0 && w.F1 == mainF1_)
+            ADD_FAILURE() << w.Menu.toStdString() << ": " << w.Class.toStdString() << " (" << w.Name.toStdString()
+                          << ") has no help context of its own; F1 shows the main window's page";
+    }
+    WriteWalk(seen_, reached_, notReached_);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainMenu, HelpContextWalk,
