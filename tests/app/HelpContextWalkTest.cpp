@@ -10,6 +10,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -21,13 +26,14 @@
 #include <iterator>
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <typeinfo>
 
 #include "HelpContextScan.h"
 #include "MainWindowFixture.h"
 #include "app/MenuCommands.h"
 #include "app/TopicRegistry.h"
-#include "platform/ui/Menus.h"
+#include "platform/ui/Controls.h"
 #include "support/BaseScripts.h"
 
 namespace kv {
@@ -42,6 +48,8 @@ struct WindowSeen {
     int HelpContext = 0;
     std::vector<int> F1;   // the contexts F1 asked for (-1: the contents or the search)
     bool Borrowed = false; // no context of its own: F1 asked for what F1 in its opener (or a window on show with it) asks for
+    QStringList Texts;     // what it shows: its title, the captions of its controls, its menu paths
+    bool Generic = false;  // reached by a way of every graph or 3D window ("any graph window > ...")
 };
 
 QString ClassName(const Form& form) {
@@ -106,6 +114,25 @@ bool Lists(const std::string& cell, const QString& value) {
     return false;
 }
 
+// The names a class goes by in the sources: its own, and for an instance of
+// a template the aliases declared for it ("using LinearScalingDialog =
+// ScalingSettingsDialog<true>;").
+QStringList ClassNames(const QString& name) {
+    QStringList names{name};
+    if (!name.contains(u'<')) return names;
+    static const std::multimap<QString, QString> aliases = [] {
+        std::multimap<QString, QString> found;
+        static const std::regex alias("\\busing\\s+(\\w+)\\s*=\\s*(\\w+\\s*<[^;>]*>)\\s*;");
+        for (const auto& [path, text] : help_contexts::ReadProgramSources(KV_TESTS_SOURCE_DIR "/.."))
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), alias); it != std::sregex_iterator(); ++it)
+                found.emplace(QString::fromStdString((*it)[2].str()).remove(u' '), QString::fromStdString((*it)[1].str()));
+        return found;
+    }();
+    const auto [from, to] = aliases.equal_range(QString(name).remove(u' '));
+    for (auto it = from; it != to; ++it) names << it->second;
+    return names;
+}
+
 // Whether the caption cell lists the caption, where "…" at the end of a cell
 // stands for the formula the caption goes on with; blanks run together.
 bool ListsCaption(const std::string& cell, const QString& caption) {
@@ -141,8 +168,73 @@ void WriteWalk(const std::vector<WindowSeen>& seen, const QStringList& reached, 
     for (const QString& route : notReached) out.write((QStringLiteral("not reached\t") + route + u'\n').toUtf8());
 }
 
+// With KV_HELP_WALK_RECORD set to a folder, the record of the windows seen
+// in the top-level menu Menu, and the main window (way ""), that the check of
+// the help pages reads (kv_help_pages --check): <folder>/<Menu>.tsv, a line
+// per window (its way,
+// class, the contexts F1 asked for and its own), each followed by the texts
+// it shows, one a line after a tab.
+void WriteRecord(const std::vector<WindowSeen>& seen, const WindowSeen& main, const char* menu) {
+    const QByteArray folder = qgetenv("KV_HELP_WALK_RECORD");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    QFile out(QString::fromLocal8Bit(folder) + u'/' + QLatin1String(menu) + QStringLiteral(".tsv"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) << out.fileName().toStdString();
+    std::vector<WindowSeen> windows{main};
+    windows.insert(windows.end(), seen.begin(), seen.end());
+    for (const WindowSeen& w : windows) {
+        QStringList f1;
+        for (int c : w.F1) f1 << QString::number(c);
+        QString lines = QStringList{QStringLiteral("window"), w.Menu, w.Class, f1.join(u','), QString::number(w.HelpContext)}
+                            .join(u'\t') + u'\n';
+        for (const QString& text : w.Texts) lines += u'\t' + text + u'\n';
+        out.write(lines.toUtf8());
+    }
+    ASSERT_TRUE(out.flush()) << out.fileName().toStdString();
+}
+
 // A caption without the & of its access key.
 QString Plain(const QString& caption) { return Shown(reinterpret_cast<const char16_t*>(caption.utf16())); }
+
+// What a window shows a user to find a control by: its title, the captions
+// (and hints) of its buttons, labels, panels, group boxes and tabs, the items
+// of its lists, combo boxes and radio groups, the fixed cells of its grids, and every
+// command of its menus as the path from its menu down to it (" > " between).
+QStringList WindowTexts(const Form& form) {
+    QStringList texts{form.Caption()};
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->window() != &form) continue;
+        if (const auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text() << b->toolTip();
+        else if (const auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+        else if (const auto* p = dynamic_cast<Panel*>(w)) texts << p->Caption();
+        else if (const auto* g = dynamic_cast<GroupBox*>(w)) texts << g->Caption();
+        else if (const auto* t = dynamic_cast<TabSheet*>(w)) texts << t->Caption();
+        else if (const auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+        else if (const auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        else if (const auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+        else if (const auto* grid = dynamic_cast<StringGrid*>(w)) {
+            for (int r = 0; r < grid->RowCount(); ++r)
+                for (int c = 0; c < grid->ColCount(); ++c)
+                    if (r < grid->FixedRows() || c < grid->FixedCols()) texts << grid->Cells(c, r);
+        }
+        if (const auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+    }
+    for (const MenuItem* item : form.findChildren<MenuItem*>()) {
+        if (item->Caption() == QStringLiteral("-")) continue;
+        QStringList path;
+        for (const MenuItem* up = item; up; up = up->ParentItem()) path.prepend(Plain(up->Caption()));
+        texts << path.join(QStringLiteral(" > "));
+    }
+    QStringList shown;
+    for (const QString& t : texts) {
+        const QString plain = Plain(t).simplified();
+        if (!plain.isEmpty() && !shown.contains(plain)) shown << plain;
+    }
+    return shown;
+}
 
 // The ways to further windows that the table gives for the window reached by
 // Menu: the steps after "Menu > ", each a button or a menu path of that window.
@@ -158,6 +250,25 @@ std::vector<QStringList> RoutesFrom(const std::vector<help_contexts::ContextRow>
         }
     }
     return routes;
+}
+
+// The ways the table gives for every window of a class ("any graph window >
+// Settings > Local settings (linear scaling on)" for GraphWindow, "any 3D
+// window > Options" for View3DWindow), without the note in brackets at the end.
+std::vector<QStringList> GenericRoutes(const std::vector<help_contexts::ContextRow>& table, const QString& windowClass) {
+    static const std::map<QString, QString> kAny{{QStringLiteral("GraphWindow"), QStringLiteral("any graph window")},
+                                                 {QStringLiteral("View3DWindow"), QStringLiteral("any 3D window")}};
+    const auto any = kAny.find(windowClass);
+    if (any == kAny.end()) return {};
+    std::vector<QStringList> routes = RoutesFrom(table, any->second);
+    for (QStringList& steps : routes) {
+        QString& last = steps.last();
+        if (last.endsWith(u')') && last.contains(QStringLiteral(" ("))) last = last.left(last.lastIndexOf(QStringLiteral(" (")));
+    }
+    std::vector<QStringList> unique;
+    for (const QStringList& steps : routes)
+        if (std::find(unique.begin(), unique.end(), steps) == unique.end()) unique.push_back(steps);
+    return unique;
 }
 
 // The menu item of the form at the end of the menu path Steps[from..], the
@@ -180,12 +291,18 @@ MenuItem* FindMenuPath(const Form& form, const QStringList& steps, qsizetype fro
     return nullptr;
 }
 
-// A shown (and enabled) button of the form (not of a window inside it) with that caption.
+// A shown (and enabled) button of the form (not of a window inside it) with
+// that caption; a push button before a check box or radio button of the same
+// caption ("Points" opens the points while the check box "Points" marks them).
 QAbstractButton* FindButton(const Form& form, const QString& caption, bool enabled = true) {
-    for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
-        if (b->window() == &form && b->isVisible() && (b->isEnabled() || !enabled) && Plain(b->text()).trimmed() == caption)
-            return b;
-    return nullptr;
+    QAbstractButton* checkable = nullptr;
+    for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
+        if (b->window() != &form || !b->isVisible() || (!b->isEnabled() && enabled) || Plain(b->text()).trimmed() != caption)
+            continue;
+        if (!b->isCheckable()) return b;
+        if (!checkable) checkable = b;
+    }
+    return checkable;
 }
 
 class HelpContextWalk : public test::MainWindowTest, public ::testing::WithParamInterface<const char*> {
@@ -228,7 +345,10 @@ protected:
         const QString key = menu + u'\n' + form.objectName();
         if (looked_.contains(key)) return;
         looked_ << key;
-        WindowSeen w{menu, form.objectName(), ClassName(form), form.Caption().trimmed(), form.HelpContext, {}, false};
+        WindowSeen w{menu, form.objectName(), ClassName(form), form.Caption().trimmed(), form.HelpContext, {}, false, {}, false};
+        for (const QString& generic : genericWays_)
+            w.Generic = w.Generic || menu == generic || menu.startsWith(generic + QStringLiteral(" > "));
+        w.Texts = WindowTexts(form);
         w.F1 = PressF1(form);
         if (!guard) return;
         f1Of_.emplace_back(&form, w.F1);
@@ -276,6 +396,15 @@ protected:
             }
             if (!reason.isEmpty()) notReached_ << whole + u'\t' + reason;
         }
+        // At the end of its way, a graph or 3D window also opens the dialogs
+        // every such window has (those it hides it does not offer).
+        if (!routes.empty() || !guard) return;
+        for (const QStringList& route : GenericRoutes(table_, ClassName(*guard))) {
+            if (!guard || !guard->isVisible()) return;
+            const QString way = menu + QStringLiteral(" > ") + route.join(QStringLiteral(" > "));
+            if (!genericWays_.contains(way)) genericWays_ << way;
+            Follow(windows, menu, route);
+        }
     }
 
     // Clicks the button or triggers the menu item that the first steps of
@@ -285,13 +414,16 @@ protected:
     // the window up for the next step. Returns why the route could not be
     // followed, or nothing.
     QString Follow(const std::vector<QPointer<Form>>& windows, const QString& menu, const QStringList& route) {
+        // A button first, of a window beside it first (the panel of a graph
+        // has the buttons the table names; "Point" there is not the graph
+        // window's menu command "Objects I > Point"), then a menu path.
         qsizetype used = 0;
         MenuItem* item = nullptr;
         QAbstractButton* button = nullptr;
+        for (auto w = windows.rbegin(); w != windows.rend(); ++w)
+            if (*w && !button) button = FindButton(**w, route.front());
         for (const QPointer<Form>& w : windows)
-            if (w && !item) item = FindMenuPath(*w, route, 0, used);
-        for (const QPointer<Form>& w : windows)
-            if (w && !item && !button) button = FindButton(*w, route.front());
+            if (w && !item && !button) item = FindMenuPath(*w, route, 0, used);
         if (!item && !button) return WhyNotFound(windows, route);
         const qsizetype taken = button ? 1 : used;
         const QString way = menu + QStringLiteral(" > ") + route.mid(0, taken).join(QStringLiteral(" > "));
@@ -458,6 +590,7 @@ protected:
     };
     std::vector<Next> next_;
     QStringList looked_;   // the windows pressed, by way and name
+    QStringList genericWays_;   // the ways followed for every graph or 3D window
     int visits_ = 0;
     QStringList reached_, notReached_;   // the ways of the table, with why not
     int filling_ = 0;   // an example is filling a window
@@ -473,6 +606,7 @@ void ExpectRows(const std::vector<help_contexts::ContextRow>& table, const Windo
     for (int context : w.F1) EXPECT_TRUE(PageExists(context)) << "F1 asks for context " << context << ", which has no page";
     if (w.Borrowed) return;
     std::vector<int> contexts = w.F1;
+    // A dialog of every graph or 3D window: its row gives the way in words.
     if (w.HelpContext) contexts.push_back(w.HelpContext);
     for (int context : contexts) {
         if (context < 0) continue;   // the contents or the search
@@ -481,8 +615,11 @@ void ExpectRows(const std::vector<help_contexts::ContextRow>& table, const Windo
             ADD_FAILURE() << "context " << context << " has no row";
             continue;
         }
-        EXPECT_TRUE(Lists(row->second->Menus, w.Menu)) << "context " << context << ": menu cell lacks " << w.Menu.toStdString();
-        EXPECT_TRUE(Lists(row->second->Windows, w.Class)) << "context " << context << ": window cell lacks " << w.Class.toStdString();
+        EXPECT_TRUE(w.Generic || Lists(row->second->Menus, w.Menu))
+            << "context " << context << ": menu cell lacks " << w.Menu.toStdString();
+        const QStringList names = ClassNames(w.Class);
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString& n) { return Lists(row->second->Windows, n); }))
+            << "context " << context << ": window cell lacks " << w.Class.toStdString();
         EXPECT_TRUE(ListsCaption(row->second->Captions, w.Caption))
             << "context " << context << ": caption cell lacks " << w.Caption.toStdString();
     }
@@ -506,7 +643,7 @@ TEST_F(MainWindowHelp, F1AndHelpContentAskForAContextOfTheTable) {
     for (const HelpRequest& r : help.Requests()) {
         EXPECT_EQ(r.What, HelpRequest::Kind::Context);
         ExpectRows(Table(), {QStringLiteral("Help / Content"), gMainWindow->objectName(), ClassName(*gMainWindow),
-                             gMainWindow->Caption().trimmed(), 0, {r.Context}, false});
+                             gMainWindow->Caption().trimmed(), 0, {r.Context}, false, {}, false});
     }
 }
 
@@ -541,6 +678,11 @@ TEST_P(HelpContextWalk, EveryWindowOfTheMenuAsksForAPageThatExists) {
                           << ") has no help context of its own; F1 shows the main window's page";
     }
     WriteWalk(seen_, reached_, notReached_);
+    // The main window too: its page tells of its menu.
+    WriteRecord(seen_,
+                {QString(), gMainWindow->objectName(), ClassName(*gMainWindow), gMainWindow->Caption(), 0, mainF1_, false,
+                 WindowTexts(*gMainWindow), false},
+                GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(MainMenu, HelpContextWalk,
