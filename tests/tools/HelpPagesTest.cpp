@@ -53,11 +53,13 @@ TEST(HelpPages, CaptionsAreTheProgramsStringLiteralsAsShown) {
          "Own(1, \"M_Suchen\", u\"&Search\", 0);\n"
          "label->setText(u\"Fish && chips\" u\" and \\\"more\\\"\");\n"
          "constexpr char kQuote = '\"'; int n = 1'000; QString s = QStringLiteral(\"Iteration  steps:\");\n"
-         "auto r = R\"(Raw \"text\")\";\n"},
+         "auto r = R\"(Raw \"text\")\";\n"
+         "caption = QStringLiteral(\"Function f%1(x)\").arg(k);\n"},
     };
     const std::set<std::string> captions = ProgramCaptions(sources);
     for (const char* shown : {"Btn_Berechnen", "Calculate", "M_Suchen", "Search", "Fish & chips", "and \"more\"",
-                              "Fish & chips and \"more\"", "Iteration steps:", "Raw \"text\""}) {
+                              "Fish & chips and \"more\"", "Iteration steps:", "Raw \"text\"", "Function f%1(x)",
+                              "Function f", "(x)"}) {
         SCOPED_TRACE(shown);
         EXPECT_TRUE(captions.contains(shown));
     }
@@ -196,6 +198,21 @@ TEST(HelpPages, TheCheckReportsEachFault) {
              p.replace(p.find("<p><img"), 39, "");
          },
          {"2400.html:5: the picture marker \"Form108\" is not followed by its picture pictures/Form108.png"}},
+        {"a plain picture marker, of a picture not made",
+         [](CheckInput& in) {
+             std::string& p = in.Pages["1004.html"];
+             p.insert(p.find("<p><a"), "<!-- picture -->\n");
+         },
+         {"1004.html:4: a picture marker without a picture (bash tools/help/make_pictures.sh makes it, or leave the "
+          "marker out)"}},
+        {"a caption of another window, where the walk tells what the page's window shows",
+         [](CheckInput& in) {
+             in.WindowTexts[2400] = {"Upper limit:", "Settings", "Local settings", "Graph"};
+             in.Captions.insert("Line at x1 =");
+             std::string& p = in.Pages["2400.html"];
+             p.replace(p.find("Calculate"), 9, "Line at x1 =");
+         },
+         {"2400.html:4: names \"Line at x1 =\", a caption its window and the windows it leads to do not show"}},
         {"a caption the program does not have",
          [](CheckInput& in) {
              std::string& p = in.Pages["2400.html"];
@@ -221,6 +238,106 @@ TEST(HelpPages, TheCheckReportsEachFault) {
         c.change(in);
         EXPECT_EQ(CheckPages(in), c.problems);
     }
+}
+
+TEST(HelpPages, TheWalksRecordGivesEachWindowWithWhatItShows) {
+    std::vector<std::string> errors;
+    const std::vector<WalkWindow> walk = ParseWalkRecord(
+        "window\t\tMainWindow\t1800\t0\n\tKalvoria\n"
+        "window\tAnalysis / Integrals > Graph\tGraphWindow\t1004,-1\t0\n\tSettings  >  Local settings\n\tGraph\n\n"
+        "window\tAnalysis / Integrals\n"
+        "window\tAnalysis / Integrals\tIntegralsWindow\tx\t2400\n",
+        "M_Analysis.tsv", errors);
+    ASSERT_EQ(walk.size(), 3u);
+    EXPECT_EQ(walk[0].Way, "");
+    EXPECT_EQ(walk[0].F1, std::vector<int>{1800});
+    EXPECT_EQ(walk[1].Way, "Analysis / Integrals > Graph");
+    EXPECT_EQ(walk[1].Class, "GraphWindow");
+    EXPECT_EQ(walk[1].F1, (std::vector<int>{1004, -1}));
+    EXPECT_EQ(walk[1].Own, 0);
+    EXPECT_EQ(walk[1].Texts, (std::vector<std::string>{"Settings > Local settings", "Graph"}));
+    EXPECT_EQ(walk[2].Own, 2400);
+    EXPECT_EQ(walk[2].Texts, std::vector<std::string>{});
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "M_Analysis.tsv:7: not a line \"window, way, class, contexts, own context\"",
+                          "M_Analysis.tsv:8: \"x\" are no contexts"}));
+    errors.clear();
+    ParseWalkRecord("\tA text first\n", "M_Datei.tsv", errors);
+    EXPECT_EQ(errors, std::vector<std::string>{"M_Datei.tsv:1: a text before the first window"});
+}
+
+// What a page may name: what its window, the windows on the way to it and
+// those it leads to show, the literals of their classes and of the files its
+// context is written in; nothing of another window of the main menu.
+TEST(HelpPages, APageNamesWhatItsWindowsShow) {
+    const auto window = [](const char* way, const char* cls, std::vector<int> f1, int own,
+                           std::vector<std::string> texts) { return WalkWindow{way, cls, std::move(f1), own, std::move(texts)}; };
+    const std::vector<WalkWindow> walk{
+        window("", "MainWindow", {1800}, 0, {"Kalvoria"}),
+        window("Analysis / Integrals", "IntegralsWindow", {2400}, 2400, {"Integrals", "Calculate", "Graph"}),
+        window("Analysis / Integrals > Graph", "GraphWindow", {1004}, 0, {"Settings > Local settings"}),
+        window("Analysis / Integrals > Graph", "IntegrationPanel", {1004}, 0, {"Mark range"}),
+        window("Analysis / Integrals > Graph > Settings > Local settings", "LinearScalingDialog", {1940}, 1940,
+               {"Brush colour"}),
+        window("Analysis / Mathematical functions I", "FunctionsWindow", {2100}, 2100, {"Line at x1 ="}),
+    };
+    std::vector<ContextRow> rows{Row(2400, "Analysis / Integrals"), Row(1004, "Analysis / Integrals > Graph"),
+                                 Row(1013, "Analysis / Integrals > Graph"), Row(2100, "Analysis / Mathematical functions I"),
+                                 Row(1940, "any graph window > Settings > Local settings (linear scaling on)"),
+                                 Row(5930, ""), Row(1800, "Help / Content")};
+    rows[5].Files = "src/topics/LargeNumbers.cpp";
+    rows[0].Files = "src/topics/IntegralsWindow.cpp";
+    const std::map<std::string, std::string> sources{
+        {"src/topics/IntegralsWindow.h", "class IntegralsWindow : public TopicFrame {\n};\n"},
+        {"src/topics/IntegralsWindow.cpp",
+         "#include \"topics/IntegralsCalc.h\"\n#include \"topics/FunctionsWindow.h\"\n"
+         "void IntegralsWindow::Calculate() {\n    Label->SetCaption(AreaText());\n    "
+         "gFunctionsWindow->Ed_1->Text();\n}\n"},
+        {"src/topics/IntegralsCalc.cpp", "QString AreaText() { return QStringLiteral(\"Absolute content of the area A(a): \"); }\n"},
+        {"src/topics/IntegralsCalc.h", "QString AreaText();\n"},
+        {"src/topics/FunctionsWindow.h", "class FunctionsWindow : public Form {\n};\ninline FunctionsWindow* gFunctionsWindow = nullptr;\n"},
+        {"src/topics/FunctionsWindow.cpp", "void FunctionsWindow::Build() { Make(u\"Line at x2 =\"); }\n"},
+        {"src/core/TopicFrame.cpp", "class TopicFrame : public Form {};\nvoid TopicFrame::Build() {\n    TopicFrame::Menu(u\"Print preview\");\n}\n"},
+        {"src/topics/LargeNumbers.cpp", "int LargeNumbersHelp() { return 5930; }\nconst char* kEvents = \"Events:\";\n"},
+    };
+    const std::map<int, std::set<std::string>> texts = PageTexts(walk, rows, sources);
+    const auto shows = [&](int context, const char* text) {
+        const auto it = texts.find(context);
+        return it != texts.end() && it->second.contains(text);
+    };
+    const struct {
+        int context;
+        const char* text;
+        bool shown;
+    } kCases[] = {
+        {2400, "Calculate", true},
+        {2400, "Settings", true},          // the graph it leads to, a command of a menu path
+        {2400, "Local settings", true},
+        {2400, "Mark range", true},        // the panel beside that graph
+        {2400, "Brush colour", true},      // the dialog the graph leads to
+        {2400, "Absolute content of the area A(a):", true},   // a result its class writes (an included file)
+        {2400, "Print preview", true},     // the class it is made from
+        {2400, "Integrals", true},
+        {2400, "Analysis", true},          // the main menu's way to it
+        {2400, "Line at x1 =", false},     // another window of the main menu
+        {2400, "Line at x2 =", false},     // a window its class only reads from
+        {1004, "Calculate", true},         // the window on the way to it
+        {1004, "Graph", true},             // the button of the way
+        {1013, "Mark range", true},        // a page its row gives the graph's way
+        {1940, "Brush colour", true},
+        {1940, "Calculate", true},
+        {2100, "Line at x1 =", true},
+        {2100, "Calculate", false},
+        {2100, "Local settings", true},    // a command every graph window has
+        {5930, "Events:", true},           // no window of the walk: the file the context is written in
+        {5930, "Calculate", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.context) + " " + c.text);
+        EXPECT_EQ(shows(c.context, c.text), c.shown);
+    }
+    // The main window's page tells of the whole program.
+    EXPECT_FALSE(texts.contains(1800));
 }
 
 TEST(HelpPages, PicturesAreMadeFromTheShotsOfTheWindowsTheMenuOpens) {
@@ -264,12 +381,16 @@ TEST(HelpPages, ItalicsAreCaptionsOrTextsMadeOfThem) {
         {"Upper limits", false},
         {"Enter", false},
         {"File &gt; Save all", false},
+        {"Graph - Layout", true},        // "Graph - Layout 1" without its number
+        {"Graph - Layouts", false},
+        {"Centre of mass S", true},      // "Centre of mass S :" without its colon
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.italic);
         CheckInput in;
         in.Pages = {{"index.html", Page("Kalvoria help", std::string("<p><i>") + c.italic + "</i></p>")}};
-        in.Captions = {"Upper limit:", "f", "(x) =", "- zone:", "Map", "File", "Save as ...", "Graph"};
+        in.Captions = {"Upper limit:", "f", "(x) =", "- zone:", "Map", "File", "Save as ...", "Graph", "Graph - Layout 1",
+                       "Centre of mass S :"};
         in.Menu = SmallMenu();
         EXPECT_EQ(CheckPages(in).empty(), c.known);
     }

@@ -9,12 +9,15 @@
 //       lists the pages with a picture marker, one a line, tab-separated: the
 //       page, its context and the window tests' shots its picture can be
 //       made from, best first (tools/help/make_pictures.sh reads it)
-//   kv_help_pages --check <repository root>
+//   kv_help_pages --check <repository root> <walk record folder>
 //       fails when a context the sources ask for has no page, a page links to
-//       a page or picture that does not exist, misses its link back to the
-//       contents or to the pages of the windows it leads to, names in <i> a
-//       caption or menu path the program does not have, when the table's menu
-//       paths are not the program's, or when the contents page is not current
+//       a page or picture that does not exist, has a picture marker without
+//       its picture, misses its link back to the contents or to the pages of
+//       the windows it leads to, names in <i> a caption or menu path that its
+//       window and the windows it leads to do not show (the record the help
+//       walk of app_tests writes with KV_HELP_WALK_RECORD set to that folder;
+//       the CTest test help_pages runs after it), when the table's menu paths
+//       are not the program's, or when the contents page is not current
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -37,11 +40,11 @@ std::string ReadText(const std::filesystem::path& path, bool& ok) {
 
 int main(int argc, char** argv) {
     const bool contents = argc == 3 && std::strcmp(argv[1], "--contents") == 0;
-    const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
+    const bool check = argc == 4 && std::strcmp(argv[1], "--check") == 0;
     const bool addLinks = argc == 3 && std::strcmp(argv[1], "--add-links") == 0;
     const bool pictures = argc == 3 && std::strcmp(argv[1], "--pictures") == 0;
     if (!contents && !check && !addLinks && !pictures) {
-        std::fprintf(stderr, "usage: %s --contents <root> | --add-links <root> | --pictures <root> | --check <root>\n",
+        std::fprintf(stderr, "usage: %s --contents <root> | --add-links <root> | --pictures <root> | --check <root> <walk record folder>\n",
                      argv[0]);
         return 2;
     }
@@ -110,6 +113,26 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::string> sources = hc::ReadProgramSources(root);
     for (const hc::ContextSite& site : hc::ScanSources(sources)) input.UsedContexts.insert(site.Context);
     input.Captions = ProgramCaptions(sources);
+    // What the windows show, from the help walk's record.
+    std::vector<WalkWindow> walk;
+    const std::filesystem::path records = argv[3];
+    if (std::filesystem::is_directory(records)) {
+        for (const auto& entry : std::filesystem::directory_iterator(records)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".tsv") continue;
+            bool read = false;
+            const std::string text = ReadText(entry.path(), read);
+            if (!read) problems.push_back("cannot read " + entry.path().string());
+            for (WalkWindow& w : ParseWalkRecord(text, entry.path().filename().string(), problems)) walk.push_back(std::move(w));
+        }
+    }
+    if (walk.empty()) {
+        std::fprintf(stderr,
+                     "no record of the help walk in %s; run the walk first:\n"
+                     "    ctest --test-dir build -R 'HelpContextWalk|help_pages'\n",
+                     argv[3]);
+        return 1;
+    }
+    input.WindowTexts = PageTexts(walk, rows, sources);
     if (std::filesystem::is_directory(folder / "pictures"))
         for (const auto& entry : std::filesystem::directory_iterator(folder / "pictures"))
             if (entry.is_regular_file()) input.OtherFiles.insert("pictures/" + entry.path().filename().string());

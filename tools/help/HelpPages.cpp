@@ -18,6 +18,8 @@ using help_contexts::SplitCell;
 
 namespace {
 
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -259,6 +261,14 @@ std::vector<Mention> PictureMarkers(const std::string& html) {
     return found;
 }
 
+std::vector<int> PlainPictureMarkers(const std::string& html) {
+    static const std::regex marker("<!--\\s*picture\\s*-->");
+    std::vector<int> lines;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), marker); it != std::sregex_iterator(); ++it)
+        lines.push_back(LineAt(html, static_cast<std::size_t>(it->position(0))));
+    return lines;
+}
+
 std::string ShownText(const std::string& caption) {
     std::string out;
     for (std::size_t i = 0; i < caption.size(); ++i) {
@@ -372,13 +382,23 @@ std::vector<Literal> StringLiterals(const std::string& s) {
 
 }  // namespace
 
-std::set<std::string> ProgramCaptions(const std::map<std::string, std::string>& sources) {
-    std::set<std::string> captions;
-    for (const auto& [path, text] : sources) {
+namespace {
+
+// The captions of one source text: its string literals as ShownText makes
+// them, and every run of adjacent literals.
+void AddCaptions(const std::string& text, std::set<std::string>& captions) {
+    {
         const std::vector<Literal> literals = StringLiterals(text);
         std::string run;
+        static const std::regex placeholder("%[0-9]+|%[sdlu]|%l[du]");
         for (std::size_t k = 0; k < literals.size(); ++k) {
             captions.insert(ShownText(literals[k].Text));
+            // A text filled in at run time ("Function f%1(x)"): its pieces.
+            const std::string& literal = literals[k].Text;
+            if (literal.find('%') != std::string::npos)
+                for (auto it = std::sregex_token_iterator(literal.begin(), literal.end(), placeholder, -1);
+                     it != std::sregex_token_iterator(); ++it)
+                    captions.insert(ShownText(it->str()));
             // Literals with only blanks (or a closing/opening bracket of a
             // macro) between them are one text.
             const bool joined = k > 0 && [&, &text = text] {
@@ -393,7 +413,308 @@ std::set<std::string> ProgramCaptions(const std::map<std::string, std::string>& 
         }
     }
     captions.erase(std::string());
+}
+
+}  // namespace
+
+std::set<std::string> ProgramCaptions(const std::map<std::string, std::string>& sources) {
+    std::set<std::string> captions;
+    for (const auto& [path, text] : sources) AddCaptions(text, captions);
     return captions;
+}
+
+std::vector<WalkWindow> ParseWalkRecord(const std::string& text, const std::string& name, std::vector<std::string>& errors) {
+    std::vector<WalkWindow> windows;
+    std::size_t begin = 0;
+    for (int line = 1; begin < text.size(); ++line) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos) end = text.size();
+        std::string row = text.substr(begin, end - begin);
+        begin = end + 1;
+        if (!row.empty() && row.back() == '\r') row.pop_back();
+        if (row.empty()) continue;
+        const std::string where = name + ":" + std::to_string(line) + ": ";
+        if (row.front() == '\t') {
+            if (windows.empty()) errors.push_back(where + "a text before the first window");
+            else windows.back().Texts.push_back(Simplified(row));
+            continue;
+        }
+        std::vector<std::string> cells;
+        for (std::size_t at = 0;;) {
+            const std::size_t tab = row.find('\t', at);
+            cells.push_back(row.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        if (cells.size() != 5 || cells[0] != "window") {
+            errors.push_back(where + "not a line \"window, way, class, contexts, own context\"");
+            continue;
+        }
+        WalkWindow w;
+        w.Way = cells[1];
+        w.Class = cells[2];
+        for (std::size_t at = 0; at < cells[3].size();) {
+            std::size_t comma = cells[3].find(',', at);
+            if (comma == std::string::npos) comma = cells[3].size();
+            try {
+                w.F1.push_back(std::stoi(cells[3].substr(at, comma - at)));
+            } catch (const std::exception&) {
+                errors.push_back(where + "\"" + cells[3] + "\" are no contexts");
+            }
+            at = comma + 1;
+        }
+        try {
+            w.Own = std::stoi(cells[4]);
+        } catch (const std::exception&) {
+            errors.push_back(where + "\"" + cells[4] + "\" is no context");
+        }
+        windows.push_back(std::move(w));
+    }
+    return windows;
+}
+
+std::map<int, std::set<std::string>> PageTexts(const std::vector<WalkWindow>& walk, const std::vector<ContextRow>& rows,
+                                               const std::map<std::string, std::string>& sources) {
+    // The files of each class: those that declare it or define its members;
+    // and the classes derived from each.
+    std::map<std::string, std::set<std::string>> filesOf, derivedOf, basesOf;
+    {
+        static const std::regex declared("\\b(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?[:{]");
+        // A member defined at the start of a line ("void Name::Member(" or
+        // "Name::Name("); a call of a base's member ("  Base::Member(...);")
+        // stands indented in a body.
+        const auto definedClass = [](const std::string& line) -> std::string {
+            if (line.empty() || std::isspace(static_cast<unsigned char>(line.front())) || line.front() == '#' ||
+                line.front() == '/')
+                return {};
+            const std::size_t paren = line.find('(');
+            if (paren == std::string::npos) return {};
+            // Name::Member( with Member right before the bracket.
+            std::size_t end = paren;
+            while (end > 0 && line[end - 1] == ' ') --end;
+            std::size_t member = end;
+            while (member > 0 && IsWordChar(line[member - 1])) --member;
+            if (member == end) return {};
+            if (member > 0 && line[member - 1] == '~') --member;
+            if (member < 2 || line.compare(member - 2, 2, "::") != 0) return {};
+            const std::size_t nameEnd = member - 2;
+            std::size_t name = nameEnd;
+            while (name > 0 && IsWordChar(line[name - 1])) --name;
+            return line.substr(name, nameEnd - name);
+        };
+        static const std::regex derived("\\b(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+(?:\\w+::)*(\\w+)");
+        for (const auto& [path, text] : sources) {
+            for (std::size_t at = 0; at < text.size();) {
+                std::size_t end = text.find('\n', at);
+                if (end == std::string::npos) end = text.size();
+                const std::string line = text.substr(at, end - at);
+                at = end + 1;
+                if (const std::string name = definedClass(line); !name.empty()) filesOf[name].insert(path);
+                if (line.find("class ") == std::string::npos && line.find("struct ") == std::string::npos) continue;
+                std::smatch m;
+                if (std::regex_search(line, m, declared)) filesOf[m[1].str()].insert(path);
+                if (std::regex_search(line, m, derived)) {
+                    derivedOf[m[2].str()].insert(m[1].str());
+                    basesOf[m[1].str()].insert(m[2].str());
+                }
+            }
+        }
+    }
+    // A file and the files of the topic layer it includes ("topics/...h" and
+    // the .cpp beside it): the dialogs and results a window shows are made
+    // there. The program's base layers (platform/, core/) make no window's
+    // own captions.
+    // A header of a window (one that declares its form variable,
+    // "inline ... gName = nullptr;") counts only where the file opens that
+    // window ("CreateFormIfNeeded(gName)", "OwnParameterForm<Panel, gName>"):
+    // a file that reads another window's fields shows none of its captions.
+    std::map<std::string, std::vector<std::string>> variablesOf;   // the form variables of a header
+    const auto opens = [&](const std::string& text, const std::string& headerPath) {
+        auto known = variablesOf.find(headerPath);
+        if (known == variablesOf.end()) {
+            static const std::regex variable("\\b(g[A-Z]\\w*)\\s*=\\s*nullptr");
+            std::vector<std::string> names;
+            const std::string& header = sources.at(headerPath);
+            for (auto it = std::sregex_iterator(header.begin(), header.end(), variable); it != std::sregex_iterator(); ++it)
+                names.push_back((*it)[1].str());
+            known = variablesOf.emplace(headerPath, std::move(names)).first;
+        }
+        for (const std::string& name : known->second)
+            for (const std::string& use : {"CreateFormIfNeeded(" + name, "ShowFormModal(" + name, ", " + name + ">",
+                                           "OpenDialog3D(" + name, "OpenTransformation(" + name})
+                if (text.find(use) != std::string::npos) return true;
+        return known->second.empty();
+    };
+    std::map<std::string, std::set<std::string>> fileCaptions;   // the captions of a file, once per file
+    const auto captionsOf = [&](const std::string& file) -> const std::set<std::string>& {
+        const auto known = fileCaptions.find(file);
+        if (known != fileCaptions.end()) return known->second;
+        std::set<std::string>& captions = fileCaptions[file];
+        AddCaptions(sources.at(file), captions);
+        return captions;
+    };
+    std::map<std::string, std::set<std::string>> includesOf;   // withIncludes, once per file
+    const auto withIncludes = [&](const std::string& file) -> std::set<std::string> {
+        if (const auto known = includesOf.find(file); known != includesOf.end()) return known->second;
+        std::set<std::string>& files = includesOf[file];
+        files.insert(file);
+        static const std::regex include("#include\\s+\"([^\"]+)\\.h\"");
+        const std::string& text = sources.at(file);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), include); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1].str();
+            if (name.starts_with("platform/") || name.starts_with("core/")) continue;
+            for (const std::string& stem : {"src/" + name, name}) {   // src/ and the companion programs' folders
+                const auto header = sources.find(stem + ".h");
+                if (header == sources.end() || !opens(text, header->first)) continue;
+                files.insert(stem + ".h");
+                if (sources.contains(stem + ".cpp")) files.insert(stem + ".cpp");
+                // The classes a panel or dialog of the header is made from.
+                static const std::regex declared("\\b(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:");
+                std::vector<std::string> classes;
+                for (auto d = std::sregex_iterator(header->second.begin(), header->second.end(), declared);
+                     d != std::sregex_iterator(); ++d)
+                    classes.push_back((*d)[1].str());
+                for (std::size_t k = 0; k < classes.size(); ++k)
+                    if (const auto b = basesOf.find(classes[k]); b != basesOf.end())
+                        for (const std::string& base : b->second) {
+                            if (base == "Form" || std::find(classes.begin(), classes.end(), base) != classes.end()) continue;
+                            classes.push_back(base);
+                            if (const auto f = filesOf.find(base); f != filesOf.end()) files.insert(f->second.begin(), f->second.end());
+                        }
+            }
+        }
+        return files;
+    };
+    std::map<std::string, std::set<std::string>> classTexts;   // the literals of a class's files
+    const auto ofClass = [&](const std::string& name) -> const std::set<std::string>& {
+        const auto known = classTexts.find(name);
+        if (known != classTexts.end()) return known->second;
+        std::set<std::string>& texts = classTexts[name];
+        // The class and the classes it is made from (the frame that builds
+        // a topic window's standard menus), but not the program's Form.
+        std::vector<std::string> classes{name};
+        for (std::size_t k = 0; k < classes.size(); ++k)
+            if (const auto b = basesOf.find(classes[k]); b != basesOf.end())
+                for (const std::string& base : b->second)
+                    if (base != "Form" && std::find(classes.begin(), classes.end(), base) == classes.end()) classes.push_back(base);
+        std::set<std::string> files;
+        for (const std::string& c : classes)
+            if (const auto found = filesOf.find(c); found != filesOf.end())
+                for (const std::string& file : found->second) files.merge(withIncludes(file));
+        for (const std::string& file : files) {
+            const std::set<std::string>& captions = captionsOf(file);
+            texts.insert(captions.begin(), captions.end());
+        }
+        return texts;
+    };
+    const auto addWindow = [&](std::set<std::string>& to, const WalkWindow& w) {
+        for (const std::string& text : w.Texts) {
+            to.insert(text);
+            // Each command of a menu path on its own too.
+            for (std::size_t at = 0;;) {
+                const std::size_t gt = text.find(" > ", at);
+                to.insert(text.substr(at, gt == std::string::npos ? std::string::npos : gt - at));
+                if (gt == std::string::npos) break;
+                at = gt + 3;
+            }
+        }
+        // What the window shows in other states (a caption that changes, a
+        // result label): the string literals of its class.
+        const std::set<std::string>& literals = ofClass(w.Class);
+        to.insert(literals.begin(), literals.end());
+    };
+    // The contexts each window shows: those F1 asks for there, its own, and
+    // those whose row gives its way (a page shared by two graphs, of which
+    // each asks for a page of its own).
+    std::set<std::string> walked;
+    for (const WalkWindow& w : walk) walked.insert(Simplified(w.Way));
+    std::map<std::string, std::set<int>> rowsOfWay;
+    for (const ContextRow& row : rows)
+        for (std::string way : SplitCell(row.Menus)) {
+            // A way the walk did not reach to its end: the window where it stopped.
+            way = Simplified(way);
+            while (!walked.contains(way) && way.find(" > ") != std::string::npos) way.erase(way.rfind(" > "));
+            if (walked.contains(way)) rowsOfWay[way].insert(row.Context);
+        }
+    // The main window's page (1800) tells of the whole program: it is checked
+    // against all the program's captions, as the pages of no window are.
+    std::set<int> general;
+    for (const WalkWindow& w : walk)
+        if (w.Way.empty()) general.insert(w.F1.begin(), w.F1.end());
+    // The commands every graph or 3D window has ("any graph window > Settings
+    // > Local settings (linear scaling on)"): any page may name them.
+    std::set<std::string> everywhere;
+    for (const ContextRow& row : rows)
+        for (const std::string& way : SplitCell(row.Menus)) {
+            if (!way.starts_with("any ")) continue;
+            std::string steps = way.substr(way.find(" > ") == std::string::npos ? way.size() : way.find(" > ") + 3);
+            if (const std::size_t note = steps.rfind(" ("); note != std::string::npos && steps.ends_with(")")) steps.erase(note);
+            for (std::size_t at = 0; !steps.empty();) {
+                const std::size_t gt = steps.find(" > ", at);
+                everywhere.insert(steps.substr(at, gt == std::string::npos ? std::string::npos : gt - at));
+                if (gt == std::string::npos) break;
+                at = gt + 3;
+            }
+        }
+    std::map<int, std::set<std::string>> texts;
+    for (const WalkWindow& w : walk) {
+        if (w.Way.empty()) continue;
+        std::set<int> contexts(w.F1.begin(), w.F1.end());
+        if (w.Own > 0) contexts.insert(w.Own);
+        if (const auto listed = rowsOfWay.find(Simplified(w.Way)); listed != rowsOfWay.end())
+            contexts.insert(listed->second.begin(), listed->second.end());
+        contexts.erase(-1);
+        for (int context : contexts) {
+            std::set<std::string>& to = texts[context];
+            // The window, the windows on the way to it (the page says how to
+            // get there) and the windows it leads to.
+            for (const WalkWindow& other : walk)
+                if (other.Way == w.Way || w.Way.starts_with(other.Way + " > ") || other.Way.starts_with(w.Way + " > "))
+                    addWindow(to, other);
+            // The menus and commands of the main menu that lead to it, and the
+            // buttons and menu commands of the way from there.
+            const std::string menuPart = w.Way.substr(0, w.Way.find(" > "));
+            for (std::size_t at = 0;;) {
+                const std::size_t slash = menuPart.find(" / ", at);
+                to.insert(menuPart.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+                if (slash == std::string::npos) break;
+                at = slash + 3;
+            }
+            for (std::size_t at = w.Way.find(" > "); at != std::string::npos;) {
+                const std::size_t next = w.Way.find(" > ", at + 3);
+                to.insert(w.Way.substr(at + 3, next == std::string::npos ? std::string::npos : next - at - 3));
+                at = next;
+            }
+        }
+    }
+    // The files the context is written in, and those they include; the
+    // classes the row names as its windows ("the object dialogs
+    // (ObjectDialogFrame)": those derived from it too).
+    for (const ContextRow& row : rows) {
+        std::set<std::string>& to = texts[row.Context];
+        std::set<std::string> files;
+        for (const std::string& file : SplitCell(row.Files))
+            if (sources.contains(file)) files.merge(withIncludes(file));
+        for (const std::string& file : files) {
+            const std::set<std::string>& captions = captionsOf(file);
+            to.insert(captions.begin(), captions.end());
+        }
+        static const std::regex identifier("\\b[A-Z]\\w+\\b");
+        std::vector<std::string> classes;
+        for (auto it = std::sregex_iterator(row.Windows.begin(), row.Windows.end(), identifier); it != std::sregex_iterator(); ++it)
+            if (filesOf.contains((*it)[0].str())) classes.push_back((*it)[0].str());
+        for (std::size_t k = 0; k < classes.size(); ++k)
+            if (const auto d = derivedOf.find(classes[k]); d != derivedOf.end())
+                for (const std::string& name : d->second)
+                    if (std::find(classes.begin(), classes.end(), name) == classes.end()) classes.push_back(name);
+        for (const std::string& name : classes) {
+            const std::set<std::string>& literals = ofClass(name);
+            to.insert(literals.begin(), literals.end());
+        }
+        to.insert(everywhere.begin(), everywhere.end());
+    }
+    for (int context : general) texts.erase(context);
+    return texts;
 }
 
 std::string ContentsPage(const std::vector<MenuEntry>& menu, const std::vector<ContextRow>& rows,
@@ -526,9 +847,19 @@ bool IsFiller(unsigned char c) {
     return std::isspace(c) || std::isdigit(c) || std::strchr(".,:;=+-*/()[]|<>?!'\"%", c) != nullptr;
 }
 
+// A caption, or one without its colon (" :" too), or one without the number after it
+// ("Graph - Layout" for "Graph - Layout 1" to "Graph - Layout 4").
 bool Known(const std::string& piece, const std::set<std::string>& captions) {
     const std::string shown = Simplified(piece);
-    return !shown.empty() && (captions.contains(shown) || captions.contains(shown + ":"));
+    if (shown.empty()) return false;
+    if (captions.contains(shown) || captions.contains(shown + ":") || captions.contains(shown + " :")) return true;
+    const std::string numbered = shown + " ";
+    for (auto it = captions.lower_bound(numbered); it != captions.end() && it->starts_with(numbered); ++it)
+        if (std::all_of(it->begin() + static_cast<std::ptrdiff_t>(numbered.size()), it->end(),
+                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+            it->size() > numbered.size())
+            return true;
+    return false;
 }
 
 // Whether a control's text is one the program shows: a caption as it is, or
@@ -561,7 +892,7 @@ bool IsProgramText(const std::string& text, const std::set<std::string>& caption
 // (" > " between them): a path of the main menu, then commands of the window
 // it opens, or the path of a window's own menu.
 std::string CaptionProblem(const std::string& text, const std::set<std::string>& captions,
-                           const std::set<std::string>& menuPaths) {
+                           const std::set<std::string>& menuPaths, bool ofWindow) {
     std::vector<std::string> steps;
     for (std::size_t begin = 0;;) {
         const std::size_t at = text.find(" > ", begin);
@@ -580,8 +911,10 @@ std::string CaptionProblem(const std::string& text, const std::set<std::string>&
     }
     for (std::size_t k = first; k < steps.size(); ++k) {
         if (steps.size() > 1 ? Known(steps[k], captions) : IsProgramText(steps[k], captions)) continue;
-        return steps.size() > 1 ? "names \"" + steps[k] + "\" (in \"" + text + "\"), a caption the program does not have"
-                                : "names \"" + text + "\", a caption the program does not have";
+        const std::string whose = ofWindow ? "a caption its window and the windows it leads to do not show"
+                                           : "a caption the program does not have";
+        return steps.size() > 1 ? "names \"" + steps[k] + "\" (in \"" + text + "\"), " + whose
+                                : "names \"" + text + "\", " + whose;
     }
     return {};
 }
@@ -684,8 +1017,17 @@ std::vector<std::string> CheckPages(const CheckInput& input) {
                 problems.push_back(name + ":" + std::to_string(marker.Line) + ": the picture marker \"" + marker.Text +
                                    "\" is not followed by its picture " + picture);
         }
+        for (const int line : PlainPictureMarkers(html))
+            problems.push_back(name + ":" + std::to_string(line) +
+                               ": a picture marker without a picture (bash tools/help/make_pictures.sh makes it, "
+                               "or leave the marker out)");
+        // A page of a window names what that window and the windows it leads
+        // to show; the other pages, what the program shows anywhere.
+        const auto own = input.WindowTexts.find(PageContext(name));
+        const bool ofWindow = own != input.WindowTexts.end();
         for (const Mention& italic : Italics(html)) {
-            const std::string problem = CaptionProblem(italic.Text, input.Captions, menuPaths);
+            const std::string problem = CaptionProblem(italic.Text, ofWindow ? own->second : input.Captions, menuPaths,
+                                                       ofWindow);
             if (!problem.empty()) problems.push_back(name + ":" + std::to_string(italic.Line) + ": " + problem);
         }
     }

@@ -54,6 +54,9 @@ std::vector<Mention> Links(const std::string& html);
 // The pictures a page asks for at its "<!-- picture NAME -->" markers: the
 // NAME of each; a plain "<!-- picture -->" marker (none made yet) is left out.
 std::vector<Mention> PictureMarkers(const std::string& html);
+// The lines of the plain "<!-- picture -->" markers: a picture asked for and
+// not made.
+std::vector<int> PlainPictureMarkers(const std::string& html);
 
 // A caption as the program shows it: "&" of the accelerator dropped ("&&"
 // is "&"), blanks run together, none at either end.
@@ -71,6 +74,31 @@ std::set<std::string> ProgramCaptions(const std::map<std::string, std::string>& 
 std::string ContentsPage(const std::vector<MenuEntry>& menu, const std::vector<help_contexts::ContextRow>& rows,
                          const std::map<std::string, std::string>& pages);
 
+// One window the help walk (MainMenu/HelpContextWalk.* of app_tests) saw:
+// the way to it, its class, the contexts F1 asked for there and its own
+// (0: none), and the texts it shows (its title, its controls' captions,
+// its menu paths with " > ").
+struct WalkWindow {
+    std::string Way, Class;
+    std::vector<int> F1;
+    int Own = 0;
+    std::vector<std::string> Texts;
+};
+
+// The windows of one record file the walk writes (KV_HELP_WALK_RECORD);
+// problems with its form are added to Errors.
+std::vector<WalkWindow> ParseWalkRecord(const std::string& text, const std::string& name, std::vector<std::string>& errors);
+
+// The texts each page may name in <i>, by context: those of the windows
+// that ask for the context (F1 there shows its page, the window's own context
+// or a page it falls back on), of the windows reached from them (a way that
+// goes on from theirs) and the steps of the ways to them. A context no window
+// of the walk shows gets the string literals of the files its row names
+// (Sources: path -> text, as ProgramCaptions reads them).
+std::map<int, std::set<std::string>> PageTexts(const std::vector<WalkWindow>& walk,
+                                               const std::vector<help_contexts::ContextRow>& rows,
+                                               const std::map<std::string, std::string>& sources);
+
 struct CheckInput {
     std::map<std::string, std::string> Pages;          // file name -> text
     std::set<int> UsedContexts;                         // asked for by the sources
@@ -78,10 +106,13 @@ struct CheckInput {
     std::vector<MenuEntry> Menu;
     std::vector<help_contexts::ContextRow> Rows;        // the table of contexts
     std::set<std::string> OtherFiles;                   // files beside the pages ("pictures/1001.png")
+    // PageTexts: the <i> of page N.html name texts of these, where N has an
+    // entry; the other pages, texts of Captions.
+    std::map<int, std::set<std::string>> WindowTexts;
 };
 
 // The problems found, one line each ("2400.html:12: ..."); empty when all
-// holds. The contents page's being current is checked apart (ContentsPage).
+// holds. A picture marker, named or plain, is a problem without its picture. The contents page's being current is checked apart (ContentsPage).
 std::vector<std::string> CheckPages(const CheckInput& input);
 
 // The links each page misses: back to the contents ("index.html"), and to
