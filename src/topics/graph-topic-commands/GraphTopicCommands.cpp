@@ -173,7 +173,7 @@ void RunSineCosineGraph(MainWindow&) {
 }
 
 void RunThalesGraph(MainWindow&) {
-    SetGraphTopic(kModeThales, QStringLiteral(" Thales`s theorem"));
+    SetGraphTopic(kModeThales, QStringLiteral(" Thales's theorem"));
 }
 
 void RunHeightFormulaGraph(MainWindow&) {

@@ -1,4 +1,4 @@
-// From the main menu's Extras > Aritmetics commands to each trainer window,
+// From the main menu's Extras > Arithmetic commands to each trainer window,
 // its caption and status text, and back.
 #include <gtest/gtest.h>
 
