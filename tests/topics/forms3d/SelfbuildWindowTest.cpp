@@ -380,8 +380,8 @@ TEST_F(SelfbuildWindow, LineFilesRoundTripAndDamagedFilesAreRefused) {
             test::Trigger(t, "Oeffnen1");
             ASSERT_EQ(boxes.Shown().size(), before + 1);
             EXPECT_EQ(boxes.Shown()[before].Text,
-                      QStringLiteral("Die Datei ") + FilePath(name).toUpper() +
-                          QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+                      QStringLiteral("The file ") + FilePath(name).toUpper() +
+                          QStringLiteral(" is missing or damaged !"));
             EXPECT_EQ(Listed(t), shown);
             EXPECT_EQ(*SelfbuildX1, QStringList{"-1.000"});
             EXPECT_EQ(t.SelfbuildFileName, saved);
