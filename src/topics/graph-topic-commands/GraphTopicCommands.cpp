@@ -470,7 +470,7 @@ void RunHypergeometricChartGraph(MainWindow&) {
     start.topicRedraw = true;
     start.distributionBarShift = &HypergeometricBarShift;
     SetGraphTopic(kModeHypergeometricDistribution,
-                  QStringLiteral(" Hypergeometrische Verteilung - Graphische Analyse"), start);
+                  QStringLiteral(" Hypergeometrical distribution - Graphical analysis"), start);
 }
 
 void RunCycloidGraph(MainWindow&) {

@@ -347,7 +347,7 @@ TEST_F(CircleLineWindow, GraphicalExampleDrawsTheFigureAndItsLegend) {
     EXPECT_TRUE(texts.contains(QStringLiteral("(1|0)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("P (1/1)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("C2: (X - (0|5))^2 = 30")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("Chordale")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Radical axis")));
 }
 
 // The print preview: one sheet with the first circle in its forms, the point,
