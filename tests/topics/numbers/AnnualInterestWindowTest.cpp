@@ -340,7 +340,7 @@ TEST_F(AnnualInterestWindowTest, TheResultsPrintToPdf) {
         QStringLiteral("Capital: 200,00 PDS"),
         QStringLiteral("Interest: 15,00 PDS"),
         QStringLiteral("Interest per year: 15,97 PDS"),
-        QStringLiteral("Seite : 1"),
+        QStringLiteral("Page : 1"),
     };
     EXPECT_EQ(test::PdfPageLines(path, 1).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }

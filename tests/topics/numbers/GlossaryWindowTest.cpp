@@ -157,10 +157,10 @@ TEST_F(GlossaryWindowTest, PrintsTheGlossaryOfTheChosenDirection) {
     });
     ASSERT_EQ(test::PdfPageCount(english), 1);
     EXPECT_EQ(test::PdfPageLines(english, 1), (QStringList{"Mathematical terms English - German", "English German",
-                                                           "circle Kreis", "cube Würfel", "Seite : 1"}));
+                                                           "circle Kreis", "cube Würfel", "Page : 1"}));
     ASSERT_EQ(test::PdfPageCount(german), 1);
     EXPECT_EQ(test::PdfPageLines(german, 1), (QStringList{"Mathematical terms German - English", "German English",
-                                                          "Kreis circle", "Würfel cube", "Kegel cone", "Seite : 1"}));
+                                                          "Kreis circle", "Würfel cube", "Kegel cone", "Page : 1"}));
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST_F(MaterialConstantsWindowTest, PrintsTheTableOfTheChosenQuantity) {
     EXPECT_EQ(shown.Windows, 1);
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
     EXPECT_EQ(test::PdfPageLines(pdf, 1), (QStringList{"Acoustic velocity", "Material Value in [m/s]", "Air 343",
-                                                       "steel 5100", "Water 1480", "Seite : 1"}));
+                                                       "steel 5100", "Water 1480", "Page : 1"}));
 }
 
 }  // namespace
