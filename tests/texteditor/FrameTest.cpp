@@ -177,7 +177,8 @@ TEST_F(TextEditorFrame, ANewDocumentSpeaksEnglish) {
     for (const QObject* root : {static_cast<const QObject*>(&document), static_cast<const QObject*>(gTextEditorWindow)})
         for (const MenuItem* item : root->findChildren<MenuItem*>()) captions << item->Caption();
     for (const QString& caption : captions)
-        for (const char16_t* word : german) EXPECT_FALSE(caption.contains(QString::fromUtf16(word))) << caption.toStdString();
+        for (const char16_t* word : german)
+            EXPECT_FALSE(caption.contains(QString::fromUtf16(word))) << caption.toStdString();
 
     Type(document, QStringLiteral("Notiz"));
     MessageBoxScript boxes;
