@@ -296,7 +296,7 @@ void CircleLinePointModeLineCaptions(const StyleTopics&, bool linear, int, int i
     if (CircleLinePointShown(linear))
         PutCaption(
             captions,
-            NthCaption({u"1. circle ", u"2. circle ", u"Straight line ", u"Point/Tangents ", u"Chordale "}, item));
+            NthCaption({u"1. circle ", u"2. circle ", u"Straight line ", u"Point/Tangents ", u"Radical axis "}, item));
 }
 
 void CircleLinePointModeBrushChosen(const StyleTopics&, bool linear, std::int32_t colour) {
