@@ -156,7 +156,7 @@ constexpr ModePage kCurveFigureLineModePages[] = {
     {kModeVarignonParallelogram, 30027}, {kModeRectangleShearing, 30028}, {kModeAffineMaps, 30029},
     {kModePlaneMotions, 30030}, {kModeLineSlopeIntercept, 30031}, {kModeLinePointSlope, 30032},
     {kModeLineTwoPoint, 30033}, {kModeLinePerpendicularForm, 30034}, {kModeLineIntersection, 30035},
-    {kModeLinePoint, 30036},
+    {kModeLinePoint, 30036}, {kModeParabolaLine, 30000}, {kModeParabolaThreePoints, 30038},
 };
 
 int CurveFigureLineModesHelp() { return ModePageOf(kCurveFigureLineModePages); }

@@ -23,6 +23,7 @@ constexpr TopicFrameValues kValues333{
     .Caption = u"Bit - Byte -  Integer",
     .StatusText = u" Bit - Byte - Integer",
     .StatusWritten = StatusMoment::FormCreate,
+    .HelpContext = 26610,
     .LayoutMode = 0,
     .LayoutShift = 20,
     .LayoutExtra = 0,
