@@ -72,6 +72,7 @@ BitByteWindow::BitByteWindow(QWidget* parent) : TopicFrame(parent, kValues333) {
     BindCloseButton(Btn_Fertig);
     Image9 = Make<Image>(Pan_Unten, "Image9", {kClientWidth - 36, 13, 22, 22});
     DrawTopicHelpGlyph(*Image9);
+    BindHelpPicture(Image9);
 }
 
 void BitByteWindow::FormCreate() {
