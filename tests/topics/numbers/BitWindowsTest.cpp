@@ -7,6 +7,7 @@
 
 #include "../../reports/TopicReportFixture.h"
 #include "platform/ui/Controls.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/LogicalConnectivesWindow.h"
