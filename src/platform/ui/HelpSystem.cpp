@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -17,6 +19,7 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -26,6 +29,8 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/PictureLimits.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FramePlacement.h"
 
 namespace kv {
 
@@ -59,6 +64,34 @@ QString HelpPageTitle(const QString& html, const QString& fileName) {
     return fileName;
 }
 
+// The words a page names for its subject: the content of its
+// <meta name="keywords" content="..."> tag (the attributes in either order,
+// their values in double, single or no quotes), entities decoded; several
+// such tags add up.
+QString HelpPageKeywords(const QString& html) {
+    static const QRegularExpression tag(QStringLiteral("<meta\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const auto attribute = [](const QString& name) {
+        return QRegularExpression(QStringLiteral("\\b") + name +
+                                      QStringLiteral("\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"'>]+))"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    static const QRegularExpression name = attribute(QStringLiteral("name"));
+    static const QRegularExpression content = attribute(QStringLiteral("content"));
+    const auto value = [](const QRegularExpressionMatch& m) {
+        for (int i = 1; i <= 3; ++i)
+            if (m.capturedStart(i) >= 0) return m.captured(i);
+        return QString();
+    };
+    QStringList keywords;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QString meta = it.next().captured(0);
+        if (value(name.match(meta)).trimmed().compare(QStringLiteral("keywords"), Qt::CaseInsensitive) != 0) continue;
+        const QString words = QTextDocumentFragment::fromHtml(value(content.match(meta))).toPlainText().simplified();
+        if (!words.isEmpty()) keywords << words;
+    }
+    return keywords.join(QStringLiteral(", "));
+}
+
 // The text of the help window. A page a link leads to and a picture a page
 // shows are read through the reading layer, as the pages are: a folder or a
 // pipe in their place is refused unopened (the browser's own reader would
@@ -87,7 +120,36 @@ public:
     }
 };
 
-// The modeless help window.
+// The widths of a window's frame around its client area; all zero while the
+// window manager has not framed it yet.
+QMargins FrameMarginsOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+// How a page stands to the words searched for.
+struct PageMatch {
+    bool found = false;     // every word is on the page
+    bool byTitle = false;   // every word is in its title or its keywords
+    int occurrences = 0;    // how often the words stand on the page, all together
+};
+
+PageMatch MatchPage(const QStringList& words, const QString& title, const QString& keywords, const QString& text) {
+    const QString strong = title + u'\n' + keywords;
+    const QString all = strong + u'\n' + text;
+    PageMatch match{true, true, 0};
+    for (const QString& w : words) {
+        const qsizetype times = all.count(w, Qt::CaseInsensitive);
+        if (times == 0) return {};
+        match.occurrences += static_cast<int>(times);
+        if (!strong.contains(w, Qt::CaseInsensitive)) match.byTitle = false;
+    }
+    return match;
+}
+
+// The help window: a window of its own that stays until the user closes it.
 class HelpViewer : public QWidget {
 public:
     HelpViewer() : QWidget(nullptr, Qt::Window) {
@@ -127,6 +189,10 @@ public:
         connect(escape, &QShortcut::activated, this, &QWidget::close);
     }
 
+    // The window that asked for the help: a viewer not yet shown opens
+    // beside it.
+    void SetAsker(QWidget* asker) { asker_ = asker; }
+
     void ShowPage(const QString& page, int context = -1) {
         const QString path = HelpSystem::PageFolder() + u'/' + page + QStringLiteral(".html");
         // Only a regular file is shown: the viewer would wait on a pipe.
@@ -139,8 +205,11 @@ public:
         Raise();
     }
 
-    // Lists the topic pages whose text contains every word typed, by their
-    // titles, as links. Without a word to look for it asks for one.
+    // Lists the topic pages that hold every word typed, as links named by
+    // their titles: first the pages whose title or keywords hold every
+    // word, then those whose text does; each group by how often the words
+    // stand on the page, most first, then by title. Without a word to look
+    // for it asks for one.
     void Find(const QString& keyword) {
         search_->setText(keyword);
         const QString word = keyword.simplified();
@@ -154,6 +223,7 @@ public:
         struct Hit {
             QString title;
             QString path;
+            PageMatch match;
         };
         std::vector<Hit> hits;
         const QDir folder(HelpSystem::PageFolder());
@@ -161,12 +231,12 @@ public:
             if (name.compare(QStringLiteral("index.html"), Qt::CaseInsensitive) == 0) continue;   // the contents
             const Indexed* page = Index(folder.filePath(name));
             if (!page) continue;   // no page that can be read
-            const bool all = std::all_of(words.begin(), words.end(), [&](const QString& w) {
-                return page->text.contains(w, Qt::CaseInsensitive);
-            });
-            if (all) hits.push_back({page->title.isEmpty() ? name : page->title, folder.filePath(name)});
+            const PageMatch match = MatchPage(words, page->title, page->keywords, page->text);
+            if (match.found) hits.push_back({page->title.isEmpty() ? name : page->title, folder.filePath(name), match});
         }
         std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            if (a.match.byTitle != b.match.byTitle) return a.match.byTitle;
+            if (a.match.occurrences != b.match.occurrences) return a.match.occurrences > b.match.occurrences;
             return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
         });
         QString list = QStringLiteral("<h3>Pages with \"%1\"</h3><ul>").arg(word.toHtmlEscaped());
@@ -179,13 +249,41 @@ public:
         Raise();
     }
 
+    // A modal window blocks every window but itself and the windows that
+    // stand on it. The viewer stays a window of its own (it is not closed
+    // with the modal window) and only stands on the innermost modal window
+    // while that runs, so that it takes the user's input; once no window is
+    // modal it stands on none.
+    void KeepUsable() {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWindow* wanted = modal && modal != this ? modal->window()->windowHandle() : nullptr;
+        if (!windowHandle()) winId();   // makes the window
+        QWindow* own = windowHandle();
+        if (!own || own->transientParent() == wanted) return;
+        own->setTransientParent(wanted);
+        // A modal window that goes while another one still runs leaves the
+        // viewer standing on nothing: it then stands on the one that runs.
+        disconnect(standsOn_);
+        if (wanted) {
+            standsOn_ = connect(wanted, &QObject::destroyed, this,
+                                [this] { QMetaObject::invokeMethod(this, [this] { KeepUsable(); }, Qt::QueuedConnection); });
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        // A window shown modal after the viewer: the viewer stands on it.
+        if (event->type() == QEvent::WindowBlocked) KeepUsable();
+        return QWidget::event(event);
+    }
+
 private:
-    // A page's title and the text a reader sees, kept while the file stays
-    // as it was: a search reads each page once.
+    // A page's title, keywords and the text a reader sees, kept while the
+    // file stays as it was: a search reads each page once.
     struct Indexed {
         QDateTime modified;
         qint64 size = 0;
-        QString title, text;
+        QString title, keywords, text;
     };
     const Indexed* Index(const QString& path) {
         const QFileInfo info(path);
@@ -199,47 +297,62 @@ private:
             index_.erase(path);
             return nullptr;
         }
-        const QString title = HelpPageTitle(html, QString());
         Indexed& page = index_[path];
-        page = {info.lastModified(), info.size(), title, title + u'\n' + QTextDocumentFragment::fromHtml(html).toPlainText()};
+        page = {info.lastModified(), info.size(), HelpPageTitle(html, QString()), HelpPageKeywords(html),
+                QTextDocumentFragment::fromHtml(html).toPlainText()};
         return &page;
     }
     std::map<QString, Indexed> index_;
 
-    void Raise() {
-        // A viewer shown for the first time opens in the middle of the
-        // window it belongs to, or of the screen.
-        if (!isVisible() && !placed_) {
-            const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
-                                              : (screen() ? screen()->availableGeometry() : QRect());
-            if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
-            placed_ = true;
+    // A viewer not yet shown opens beside the window that asked, whole on
+    // that window's screen; without one, in the middle of the screen.
+    void Place() {
+        QWidget* asker = asker_ && asker_->isVisible() ? asker_->window() : nullptr;
+        const QScreen* shown = asker && asker->screen() ? asker->screen() : QGuiApplication::primaryScreen();
+        if (!shown) return;
+        const QRect area = shown->availableGeometry();
+        // Until the window manager has framed the viewer, the asking
+        // window's frame stands in for its frame.
+        QMargins margins = FrameMarginsOf(*this);
+        if (margins.isNull() && asker) margins = FrameMarginsOf(*asker);
+        const QSize room(area.width() - margins.left() - margins.right(), area.height() - margins.top() - margins.bottom());
+        if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+        const QSize frame = size().grownBy(margins);
+        if (!asker) {
+            move(FramePositionInside(area.center() - QPoint(frame.width() / 2, frame.height() / 2), frame, area));
+            return;
         }
+        PlaceFrameOnScreen(*this, HelpWindowPosition(asker->frameGeometry(), frame, area), *asker);
+    }
+
+    void Raise() {
+        KeepUsable();
+        if (!isVisible()) Place();
         show();
         raise();
         activateWindow();
     }
     QTextBrowser* browser_;
     QLineEdit* search_;
-    bool placed_ = false;
+    QPointer<QWidget> asker_;
+    QMetaObject::Connection standsOn_;
 };
+
+bool IsViewer(const QWidget* window) { return dynamic_cast<const HelpViewer*>(window) != nullptr; }
+
+// The window the user asked for help in: the active window, else the modal
+// one, else the main window.
+QWidget* AskingWindow() {
+    if (QWidget* active = QApplication::activeWindow(); active && !IsViewer(active)) return active;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !IsViewer(modal)) return modal;
+    if (App() && App()->MainForm && App()->MainForm->isVisible()) return App()->MainForm;
+    return nullptr;
+}
 
 HelpViewer* Viewer() {
     static QPointer<HelpViewer> viewer;
     if (!viewer) viewer = new HelpViewer;
-    // A modal window blocks every other window but its own: the viewer
-    // becomes a window of the modal one, so that it can be used on top of it,
-    // and a window of its own again once no window is modal.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != viewer && viewer->parentWidget() != modal) {
-        const bool shown = viewer->isVisible();
-        const QRect geometry = viewer->geometry();
-        viewer->setParent(modal, Qt::Window);
-        if (shown) {
-            viewer->setGeometry(geometry);
-            viewer->show();
-        }
-    }
+    viewer->SetAsker(AskingWindow());
     return viewer;
 }
 
@@ -253,6 +366,9 @@ void Request(HelpRequest request) {
     case HelpRequest::Kind::Search: Viewer()->Find(request.Keyword); break;
     }
 }
+
+// The name of the property that holds a dialog's help context.
+constexpr char kDialogHelpContext[] = "HelpContext";
 }  // namespace
 
 QString SearchPromptText() { return QStringLiteral("Type a word into the search box and press Enter."); }
@@ -278,6 +394,52 @@ void HelpSystem::ShowContents() { Request({HelpRequest::Kind::Contents, 0, {}, {
 void HelpSystem::Search(const QString& keyword) { Request({HelpRequest::Kind::Search, 0, keyword, {}}); }
 
 std::uint32_t HelpRequestCount() { return State().requests; }
+
+QPoint HelpWindowPosition(const QRect& askingFrame, const QSize& helpFrame, const QRect& area) {
+    const int w = helpFrame.width(), h = helpFrame.height();
+    const auto inside = [&](int x, int y) { return FramePositionInside({x, y}, helpFrame, area); };
+    // The room the area leaves on each side of the asking window.
+    const int right = area.right() - askingFrame.right();
+    const int left = askingFrame.left() - area.left();
+    const int below = area.bottom() - askingFrame.bottom();
+    const int above = askingFrame.top() - area.top();
+    if (right >= w) return inside(askingFrame.right() + 1, askingFrame.top());
+    if (left >= w) return inside(askingFrame.left() - w, askingFrame.top());
+    if (below >= h) return inside(askingFrame.left(), askingFrame.bottom() + 1);
+    if (above >= h) return inside(askingFrame.left(), askingFrame.top() - h);
+    // Nowhere whole beside it: against the edge of the widest room, covering
+    // as little of the asking window as the area allows.
+    const int most = std::max({right, left, below, above});
+    if (most == right) return inside(area.right() + 1 - w, askingFrame.top());
+    if (most == left) return inside(area.left(), askingFrame.top());
+    if (most == below) return inside(askingFrame.left(), area.bottom() + 1 - h);
+    return inside(askingFrame.left(), area.top());
+}
+
+void SetDialogHelpContext(QWidget& dialog, int context) { dialog.setProperty(kDialogHelpContext, context); }
+
+void ShowDialogHelp(QWidget& dialog) {
+    const std::uint32_t before = HelpRequestCount();
+    bool answered = false;
+    // The dialog's own page, else the help of the window it stands on: a
+    // form, or another dialog (a question asked over a file dialog).
+    for (QWidget* w = dialog.window(); w && !answered; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (auto* form = dynamic_cast<Form*>(w)) {
+            form->ShowHelp();
+            answered = true;
+        } else if (const int context = w->property(kDialogHelpContext).toInt()) {
+            HelpSystem::ShowContext(context);
+            answered = true;
+        }
+    }
+    if (!answered) {
+        Form* behind = ParentForNewForm();
+        if (!behind && App()) behind = dynamic_cast<Form*>(App()->MainForm);
+        if (behind) behind->ShowHelp();
+    }
+    // A window without help of its own still answers F1.
+    if (HelpRequestCount() == before) HelpSystem::ShowContents();
+}
 
 HelpHook SetHelpHook(HelpHook hook) {
     HelpHook previous = std::move(State().hook);
