@@ -38,6 +38,10 @@ namespace {
 
 // The largest help page searched: far beyond the program's own pages.
 constexpr qint64 kMaxHelpPageBytes = 4 * 1024 * 1024;
+// The narrowest the help window gets to stand beside the window that asked:
+// the pictures of windows on the pages, at most 560 pixels wide, still show
+// whole beside the page's scroll bar.
+constexpr int kNarrowestHelpFrame = 640;
 struct HelpState {
     QString helpFile;
     HelpHook hook;
@@ -322,12 +326,16 @@ private:
             move(FramePositionInside(area.center() - QPoint(frame.width() / 2, frame.height() / 2), frame, area));
             return;
         }
-        PlaceFrameOnScreen(*this, HelpWindowPosition(asker->frameGeometry(), frame, area), *asker);
+        const QRect placed = HelpWindowFrame(asker->frameGeometry(), frame, kNarrowestHelpFrame, area);
+        if (placed.width() < frame.width()) resize(placed.width() - margins.left() - margins.right(), height());
+        PlaceFrameOnScreen(*this, placed.topLeft(), *asker);
     }
 
     void Raise() {
-        KeepUsable();
+        // Placed before its window is made, so that the position set is that
+        // of the frame the window manager puts around it.
         if (!isVisible()) Place();
+        KeepUsable();
         show();
         raise();
         activateWindow();
@@ -395,25 +403,33 @@ void HelpSystem::Search(const QString& keyword) { Request({HelpRequest::Kind::Se
 
 std::uint32_t HelpRequestCount() { return State().requests; }
 
-QPoint HelpWindowPosition(const QRect& askingFrame, const QSize& helpFrame, const QRect& area) {
+QRect HelpWindowFrame(const QRect& askingFrame, const QSize& helpFrame, int narrowest, const QRect& area) {
     const int w = helpFrame.width(), h = helpFrame.height();
-    const auto inside = [&](int x, int y) { return FramePositionInside({x, y}, helpFrame, area); };
+    const auto at = [&](int x, int y, int width = -1) {
+        const QSize size(width < 0 ? w : width, h);
+        return QRect(FramePositionInside({x, y}, size, area), size);
+    };
     // The room the area leaves on each side of the asking window.
     const int right = area.right() - askingFrame.right();
     const int left = askingFrame.left() - area.left();
     const int below = area.bottom() - askingFrame.bottom();
     const int above = askingFrame.top() - area.top();
-    if (right >= w) return inside(askingFrame.right() + 1, askingFrame.top());
-    if (left >= w) return inside(askingFrame.left() - w, askingFrame.top());
-    if (below >= h) return inside(askingFrame.left(), askingFrame.bottom() + 1);
-    if (above >= h) return inside(askingFrame.left(), askingFrame.top() - h);
+    if (right >= w) return at(askingFrame.right() + 1, askingFrame.top());
+    if (left >= w) return at(askingFrame.left() - w, askingFrame.top());
+    if (below >= h) return at(askingFrame.left(), askingFrame.bottom() + 1);
+    if (above >= h) return at(askingFrame.left(), askingFrame.top() - h);
+    // Narrower, on the side with the more room, where that is wide enough.
+    if (std::max(right, left) >= narrowest) {
+        if (right >= left) return at(askingFrame.right() + 1, askingFrame.top(), right);
+        return at(area.left(), askingFrame.top(), left);
+    }
     // Nowhere whole beside it: against the edge of the widest room, covering
     // as little of the asking window as the area allows.
     const int most = std::max({right, left, below, above});
-    if (most == right) return inside(area.right() + 1 - w, askingFrame.top());
-    if (most == left) return inside(area.left(), askingFrame.top());
-    if (most == below) return inside(askingFrame.left(), area.bottom() + 1 - h);
-    return inside(askingFrame.left(), area.top());
+    if (most == right) return at(area.right() + 1 - w, askingFrame.top());
+    if (most == left) return at(area.left(), askingFrame.top());
+    if (most == below) return at(askingFrame.left(), area.bottom() + 1 - h);
+    return at(askingFrame.left(), area.top());
 }
 
 void SetDialogHelpContext(QWidget& dialog, int context) { dialog.setProperty(kDialogHelpContext, context); }

@@ -50,14 +50,15 @@ HelpHook SetHelpHook(HelpHook hook);
 // form opens its help only when no key handler opened some help already).
 std::uint32_t HelpRequestCount();
 
-// Where the help window's frame (its top left corner) goes, for a frame of
-// the given size and the frame of the window that asked, on the available
-// area of that window's screen: beside the asking window, to its right, else
-// its left, else below, else above, on the first side where the help fits
-// whole; else against the area's edge on the side with the most room. Always
+// Where the help window's frame goes, for a frame of the given size and the
+// frame of the window that asked, on the available area of that window's
+// screen: beside the asking window, to its right, else its left, else
+// below, else above, on the first side where the help fits whole; else,
+// narrower but at least `narrowest` wide, on the wider of its right and left
+// sides; else against the area's edge on the side with the most room. Always
 // whole on the area (a frame larger than the area keeps its top left corner
 // on it).
-QPoint HelpWindowPosition(const QRect& askingFrame, const QSize& helpFrame, const QRect& area);
+QRect HelpWindowFrame(const QRect& askingFrame, const QSize& helpFrame, int narrowest, const QRect& area);
 
 // F1 in a window that is not a form of ours (a message box, a file, colour,
 // font or printer dialog, the print preview) opens the page of the help

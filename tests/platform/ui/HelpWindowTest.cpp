@@ -2,10 +2,12 @@
 // asked, whole on the screen; open and usable over a modal window and after
 // that window has closed, until the user closes it.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -23,37 +25,48 @@
 namespace kv {
 namespace {
 
-TEST(HelpWindowPosition, BesideTheAskingWindowElseAtTheEdgeAlwaysWholeOnTheScreen) {
+TEST(HelpWindowFrame, BesideTheAskingWindowElseNarrowerElseAtTheEdgeAlwaysWholeOnTheScreen) {
     const QRect wide(0, 0, 1600, 1000), small(0, 0, 1024, 768), second(1600, 0, 1024, 768);
     const QSize help(780, 680);
+    constexpr int kNarrowest = 640;
     const struct {
         const char* name;
         QRect area, asking;
         QSize help;
-        QPoint expected;
+        QRect expected;
     } cases[] = {
         // 1600 - 780 = 820 and 1000 - 680 = 320 are the right and lower limits.
-        {"a window at the top left: to its right, level with it", wide, {0, 0, 400, 300}, help, {400, 0}},
-        {"a low window on the left: to its right, raised to stand whole", wide, {100, 600, 300, 300}, help, {400, 320}},
-        {"the 3D control panel at the lower right: to its left, raised", wide, {1358, 728, 242, 272}, help, {578, 320}},
-        {"a wide window at the top: below it", wide, {300, 0, 1000, 300}, help, {300, 300}},
-        {"a wide window at the bottom: above it", wide, {200, 700, 1200, 300}, help, {200, 20}},
+        {"a window at the top left: to its right, level with it", wide, {0, 0, 400, 300}, help, {400, 0, 780, 680}},
+        {"a low window on the left: to its right, raised to stand whole", wide, {100, 600, 300, 300}, help,
+         {400, 320, 780, 680}},
+        {"the 3D control panel at the lower right: to its left, raised", wide, {1358, 728, 242, 272}, help,
+         {578, 320, 780, 680}},
+        {"a wide window at the top: below it", wide, {300, 0, 1000, 300}, help, {300, 300, 780, 680}},
+        {"a wide window at the bottom: above it", wide, {200, 700, 1200, 300}, help, {200, 20, 780, 680}},
+        {"a dialog in the middle: narrower, in the 700 pixels to its right", wide, {500, 300, 400, 200}, help,
+         {900, 300, 700, 680}},
         {"a wide window in the upper middle: at the bottom edge, where most room is", wide, {300, 100, 1000, 300},
-         help, {300, 320}},
-        {"the full-screen 3D picture: at the right edge", wide, {0, 0, 1600, 1000}, help, {820, 0}},
+         help, {300, 320, 780, 680}},
+        {"the full-screen 3D picture: at the right edge", wide, {0, 0, 1600, 1000}, help, {820, 0, 780, 680}},
         // 1024 - 780 = 244 and 768 - 680 = 88.
-        {"small screen, a panel at the top left: just room to its right", small, {0, 0, 240, 300}, help, {240, 0}},
-        {"small screen, a panel a little further right: at the right edge", small, {300, 0, 240, 300}, help, {244, 0}},
-        {"small screen, a panel at the lower right: to its left, raised", small, {784, 468, 240, 300}, help, {4, 88}},
-        {"small screen, a window half off the screen: to its left", small, {900, 700, 400, 300}, help, {120, 88}},
-        {"a help window larger than the screen: its top left corner on it", small, {0, 0, 100, 100}, {1100, 800},
-         {0, 0}},
+        {"small screen, a panel at the top left: just room to its right", small, {0, 0, 240, 300}, help,
+         {240, 0, 780, 680}},
+        {"small screen, a panel with 484 pixels to its right: at the right edge", small, {300, 0, 240, 300}, help,
+         {244, 0, 780, 680}},
+        {"small screen, a panel at the lower right: to its left, raised", small, {784, 468, 240, 300}, help,
+         {4, 88, 780, 680}},
+        {"small screen, the 3D control panel: narrower, in the 741 pixels to its left", small,
+         {741, 375, 283, 393}, help, {0, 88, 741, 680}},
+        {"small screen, a window half off the screen: to its left", small, {900, 700, 400, 300}, help,
+         {120, 88, 780, 680}},
+        {"a help window larger than the screen: its top left corner on it", small, {0, 0, 1024, 100},
+         {1100, 800}, {0, 0, 1100, 800}},
         {"a second screen right of the first: on that screen, left of the panel", second, {2384, 468, 240, 300},
-         help, {1604, 88}},
+         help, {1604, 88, 780, 680}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(HelpWindowPosition(c.asking, c.help, c.area), c.expected);
+        EXPECT_EQ(HelpWindowFrame(c.asking, c.help, kNarrowest, c.area), c.expected);
     }
 }
 
@@ -89,21 +102,29 @@ protected:
 };
 
 // At 1600 x 1000 and 1024 x 768 (the screen registrations of these tests)
-// the help stands where the rule puts it; on any screen it stands whole on it.
+// the help stands where the rule puts it; on any screen it stands whole on it
+// and shows a page's picture of a window whole.
 // Offscreen windows have frames 2 pixels wide: the help window's frame is
 // 784 x 684, which leaves 1600 - 784 = 816 and 1000 - 684 = 316 as its right
 // and lower limits on the wide screen, 240 and 84 on the small one.
 TEST_F(HelpWindowTest, F1OpensTheHelpBesideTheWindowThatAskedWholeOnTheScreen) {
+    QImage picture(560, 30, QImage::Format_RGB32);   // as wide as the pages' pictures are made at most
+    picture.fill(Qt::blue);
+    folder_.WriteFile(QStringLiteral("Help/KVHelp/pictures/7.png"), QByteArray());
+    ASSERT_TRUE(picture.save(folder_.Path() + QStringLiteral("/Help/KVHelp/pictures/7.png")));
+    folder_.WriteFile(QStringLiteral("Help/KVHelp/7.html"),
+                      "<html><head><title>Circles</title></head><body><p><img src=\"pictures/7.png\"></p></body></html>");
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
         QSize screen;
-        QRect asking;      // the asking window's frame
-        QPoint expected;   // the help window's frame's top left corner
+        QRect asking;     // the asking window's frame
+        QRect expected;   // the help window's frame
     } cases[] = {
-        {{1600, 1000}, {1358, 728, 242, 272}, {574, 316}},   // the 3D control panel: to its left
-        {{1600, 1000}, {0, 0, 1600, 1000}, {816, 0}},        // the full-screen 3D picture: right edge
-        {{1024, 768}, {784, 468, 240, 300}, {0, 84}},        // to the left, just room
-        {{1024, 768}, {0, 0, 240, 300}, {240, 0}},           // to the right, just room
+        {{1600, 1000}, {1358, 728, 242, 272}, {574, 316, 784, 684}},   // the 3D control panel: to its left
+        {{1600, 1000}, {0, 0, 1600, 1000}, {816, 0, 784, 684}},        // the full-screen 3D picture: right edge
+        {{1024, 768}, {784, 468, 240, 300}, {0, 84, 784, 684}},        // to the left, just room
+        {{1024, 768}, {0, 0, 240, 300}, {240, 0, 784, 684}},           // to the right, just room
+        {{1024, 768}, {741, 375, 283, 393}, {0, 84, 741, 684}},        // the 3D control panel: narrower, left
         {{}, {area.right() - 239, area.bottom() - 299, 240, 300}, {}},
         {{}, {area.left(), area.top(), 240, 300}, {}},
     };
@@ -121,11 +142,16 @@ TEST_F(HelpWindowTest, F1OpensTheHelpBesideTheWindowThatAskedWholeOnTheScreen) {
         QWidget* viewer = ShownViewer();
         ASSERT_NE(viewer, nullptr);
         const QRect shown = viewer->frameGeometry();
-        EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << " x "
-                                          << shown.height();
+        const auto text = [](const QRect& r) {
+            return testing::Message() << r.x() << "," << r.y() << " " << r.width() << " x " << r.height();
+        };
+        EXPECT_TRUE(area.contains(shown)) << text(shown);
         if (c.screen.isValid()) {
-            EXPECT_EQ(shown.topLeft(), c.expected) << shown.x() << "," << shown.y();
+            EXPECT_EQ(shown, c.expected) << text(shown);
         }
+        auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0);   // the picture seen whole
         viewer->close();
         test::ProcessDeferredDeletes();
     }
