@@ -31,6 +31,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FramePlacement.h"
+#include "platform/ui/InputFilter.h"
 
 namespace kv {
 
@@ -73,24 +74,24 @@ QString HelpPageTitle(const QString& html, const QString& fileName) {
 // their values in double, single or no quotes), entities decoded; several
 // such tags add up.
 QString HelpPageKeywords(const QString& html) {
-    static const QRegularExpression tag(QStringLiteral("<meta\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    const auto attribute = [](const QString& name) {
-        return QRegularExpression(QStringLiteral("\\b") + name +
-                                      QStringLiteral("\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"'>]+))"),
-                                  QRegularExpression::CaseInsensitiveOption);
-    };
-    static const QRegularExpression name = attribute(QStringLiteral("name"));
-    static const QRegularExpression content = attribute(QStringLiteral("content"));
-    const auto value = [](const QRegularExpressionMatch& m) {
-        for (int i = 1; i <= 3; ++i)
-            if (m.capturedStart(i) >= 0) return m.captured(i);
-        return QString();
-    };
+    static const QRegularExpression tag(QStringLiteral("<meta\\b((?:[^>\"']|\"[^\"]*\"|'[^']*')*)>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression attribute(
+        QStringLiteral("([^\\s=\"'/>]+)\\s*(?:=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"'>]+)))?"));
     QStringList keywords;
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const QString meta = it.next().captured(0);
-        if (value(name.match(meta)).trimmed().compare(QStringLiteral("keywords"), Qt::CaseInsensitive) != 0) continue;
-        const QString words = QTextDocumentFragment::fromHtml(value(content.match(meta))).toPlainText().simplified();
+    for (auto tags = tag.globalMatch(html); tags.hasNext();) {
+        QString name, content;
+        const QString attributes = tags.next().captured(1);
+        for (auto it = attribute.globalMatch(attributes); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QString value;
+            for (int i = 2; i <= 4; ++i)
+                if (m.capturedStart(i) >= 0) value = m.captured(i);
+            if (m.captured(1).compare(QStringLiteral("name"), Qt::CaseInsensitive) == 0) name = value.trimmed();
+            if (m.captured(1).compare(QStringLiteral("content"), Qt::CaseInsensitive) == 0) content = value;
+        }
+        if (name.compare(QStringLiteral("keywords"), Qt::CaseInsensitive) != 0) continue;
+        const QString words = QTextDocumentFragment::fromHtml(content).toPlainText().simplified();
         if (!words.isEmpty()) keywords << words;
     }
     return keywords.join(QStringLiteral(", "));
@@ -269,8 +270,9 @@ public:
         // viewer standing on nothing: it then stands on the one that runs.
         disconnect(standsOn_);
         if (wanted) {
-            standsOn_ = connect(wanted, &QObject::destroyed, this,
-                                [this] { QMetaObject::invokeMethod(this, [this] { KeepUsable(); }, Qt::QueuedConnection); });
+            standsOn_ = connect(wanted, &QObject::destroyed, this, [this] {
+                QMetaObject::invokeMethod(this, [this] { KeepUsable(); }, Qt::QueuedConnection);
+            });
         }
     }
 
@@ -319,7 +321,8 @@ private:
         // window's frame stands in for its frame.
         QMargins margins = FrameMarginsOf(*this);
         if (margins.isNull() && asker) margins = FrameMarginsOf(*asker);
-        const QSize room(area.width() - margins.left() - margins.right(), area.height() - margins.top() - margins.bottom());
+        const QSize room(area.width() - margins.left() - margins.right(),
+                         area.height() - margins.top() - margins.bottom());
         if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
         const QSize frame = size().grownBy(margins);
         if (!asker) {
@@ -432,7 +435,12 @@ QRect HelpWindowFrame(const QRect& askingFrame, const QSize& helpFrame, int narr
     return at(askingFrame.left(), area.top());
 }
 
-void SetDialogHelpContext(QWidget& dialog, int context) { dialog.setProperty(kDialogHelpContext, context); }
+void SetDialogHelpContext(QWidget& dialog, int context) {
+    dialog.setProperty(kDialogHelpContext, context);
+    // F1 reaches the dialog's help through the application's key filter,
+    // which the first form sets up; a box shown before any form sets it up.
+    EnsureInputFilter();
+}
 
 void ShowDialogHelp(QWidget& dialog) {
     const std::uint32_t before = HelpRequestCount();

@@ -53,7 +53,8 @@ protected:
         // F1 in a window that is not one of our forms (a message box, a file
         // or printer dialog) opens the help of that window or of the window
         // it was opened over; forms answer F1 themselves.
-        if (key->key() == Qt::Key_F1 && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        constexpr auto kHeld = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        if (key->key() == Qt::Key_F1 && !(key->modifiers() & kHeld)) {
             QWidget* window = receiver->window();
             if (qobject_cast<QDialog*>(window) && !dynamic_cast<Form*>(window)) {
                 ShowDialogHelp(*window);

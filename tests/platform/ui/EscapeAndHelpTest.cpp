@@ -269,7 +269,8 @@ TEST(Help, TheViewerCanBeUsedOnTopOfAModalWindow) {
         for (QPushButton* b : viewer->findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("&Contents")) contents = b;
         ASSERT_NE(contents, nullptr);
-        QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {}, contents->mapTo(viewer, contents->rect().center()));
+        QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {},
+                          contents->mapTo(viewer, contents->rect().center()));
         EXPECT_EQ(browser->toPlainText(), QStringLiteral("The help pages were not found."));   // no contents page here
         HelpSystem::ShowContext(7);
         QScrollBar* bar = browser->verticalScrollBar();

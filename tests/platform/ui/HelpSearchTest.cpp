@@ -57,11 +57,11 @@ TEST(HelpSearch, TitleAndKeywordHitsComeFirstThenTheWordsMostOftenOnThePage) {
         {"6.html", "<html><head><title>Fractions</title></head><body><p>Cancel by the gcd: the gcd of numerator "
                    "and denominator. gcd, gcd.</p></body></html>"},
         // keywords written otherwise; a description is not keywords
-        {"7.html", "<html><head><title>Statistics</title><META content='mean, average' NAME=KEYWORDS>"
+        {"7.html", "<html><head><title>Statistics</title><META content='mean, average, name=median' NAME=KEYWORDS>"
                    "<meta name=\"description\" content=\"hcf\"></head><body><p>Series of measurements.</p>"
                    "</body></html>"},
         {"8.html", "<html><head><title>Binomial coefficients</title>"
-                   "<meta content=\"Pascal&#39;s triangle, n &amp; k\" name=\"keywords\"></head>"
+                   "<meta content=\"Pascal&#39;s triangle, n &amp; k, k > 0\" name=\"keywords\"></head>"
                    "<body><p>Choosing k of n.</p></body></html>"},
     };
     for (const auto& page : pages)
@@ -80,6 +80,7 @@ TEST(HelpSearch, TitleAndKeywordHitsComeFirstThenTheWordsMostOftenOnThePage) {
         {"HCF", {QStringLiteral("Greatest common divisor")}},
         {"highest factor", {QStringLiteral("Greatest common divisor")}},
         {"average", {QStringLiteral("Statistics")}},
+        {"median", {QStringLiteral("Statistics")}},
         {"Pascal's triangle", {QStringLiteral("Binomial coefficients")}},
         {"k & n", {QStringLiteral("Binomial coefficients")}},
         {"description", {QStringLiteral("No page found.")}},

@@ -113,7 +113,8 @@ TEST_F(HelpWindowTest, F1OpensTheHelpBesideTheWindowThatAskedWholeOnTheScreen) {
     folder_.WriteFile(QStringLiteral("Help/KVHelp/pictures/7.png"), QByteArray());
     ASSERT_TRUE(picture.save(folder_.Path() + QStringLiteral("/Help/KVHelp/pictures/7.png")));
     folder_.WriteFile(QStringLiteral("Help/KVHelp/7.html"),
-                      "<html><head><title>Circles</title></head><body><p><img src=\"pictures/7.png\"></p></body></html>");
+                      "<html><head><title>Circles</title></head>"
+                      "<body><p><img src=\"pictures/7.png\"></p></body></html>");
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
         QSize screen;
@@ -135,7 +136,8 @@ TEST_F(HelpWindowTest, F1OpensTheHelpBesideTheWindowThatAskedWholeOnTheScreen) {
         AskingForm form;
         form.Show();
         const QSize frame = form.frameGeometry().size() - form.size();
-        form.SetBounds(c.asking.x(), c.asking.y(), c.asking.width() - frame.width(), c.asking.height() - frame.height());
+        form.SetBounds(c.asking.x(), c.asking.y(), c.asking.width() - frame.width(),
+                       c.asking.height() - frame.height());
         ASSERT_EQ(form.frameGeometry(), c.asking);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_F1);
