@@ -41,3 +41,5 @@ foreach(filter "Forms3DLayout.*" "DetailsSheetsLayout.*" "DiagramWindows.EveryOp
 endforeach()
 kv_add_wide_screen_test(topics_tests "StochasticsLayout.*")
 kv_add_small_screen_test(topics_tests "StochasticsLayout.*")
+kv_add_wide_screen_test(platform_tests "HelpWindowTest.F1OpensTheHelpBeside*")
+kv_add_small_screen_test(platform_tests "HelpWindowTest.F1OpensTheHelpBeside*")
