@@ -45,7 +45,7 @@ inline constexpr int kStartFallInterval = 550;                       // (6.5 - 1
 inline constexpr int LandingFallInterval(int level) { return 710 - 100 * level; }   // (7.1 - level) * 100
 
 // The text of the game-over box.
-inline constexpr char16_t kGameOverText[] = u"Behälter ist voll... Spiel beendet!";
+inline constexpr char16_t kGameOverText[] = u"The container is full... Game over!";
 
 // The window side of the rules: painting, the fall timer and the buttons.
 class BlockfallView {

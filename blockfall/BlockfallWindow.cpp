@@ -32,9 +32,9 @@ BlockfallWindow::BlockfallWindow(QWidget* parent) : Form(parent), Game(*this, []
         const char16_t* hint;
     };
     const ButtonSpec buttons[] = {
-        {&BlockfallWindow::SpeedButton5, "SpeedButton5", {162, 4, 62, 25}, u"&Start", u"Spiel starten"},
+        {&BlockfallWindow::SpeedButton5, "SpeedButton5", {162, 4, 62, 25}, u"&Start", u"Start game"},
         {&BlockfallWindow::SpeedButton6, "SpeedButton6", {162, 34, 62, 25}, u"&Pause", u"Pause"},
-        {&BlockfallWindow::SpeedButton7, "SpeedButton7", {162, 65, 62, 25}, u"&Reset", u"Zurücksetzen"},
+        {&BlockfallWindow::SpeedButton7, "SpeedButton7", {162, 65, 62, 25}, u"&Reset", u"Reset"},
         {&BlockfallWindow::SpeedButton1, "SpeedButton1", {152, 149, 24, 25}, u"", u"Move left"},
         {&BlockfallWindow::SpeedButton2, "SpeedButton2", {182, 149, 24, 25}, u"", u"Rotate"},
         {&BlockfallWindow::SpeedButton3, "SpeedButton3", {212, 149, 24, 25}, u"", u"Move right"},
@@ -175,7 +175,7 @@ void BlockfallWindow::SpeedButton5Click(QObject*) {
 void BlockfallWindow::SpeedButton6Click(QObject*) {
     if (Timer1->Enabled()) {
         Timer1->SetEnabled(false);
-        SpeedButton6->SetCaption(QStringLiteral("&Weiter"));
+        SpeedButton6->SetCaption(QStringLiteral("&Continue"));
         SetPieceButtonsEnabled(false);
         SpeedButton7->SetEnabled(false);
     } else {

@@ -98,7 +98,7 @@ void TLadenDialog::FileListBox1Click(QObject*) {
     }
     if (!preview) {
         MessageBoxRequest request;
-        request.Text = QStringLiteral("Grafik konnte nicht gelesen werden!");
+        request.Text = QStringLiteral("The picture could not be read!");
         request.Caption = QStringLiteral("Problem");
         request.Type = MsgDlgType::Error;
         request.Buttons = mbOK;

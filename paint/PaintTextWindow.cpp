@@ -48,7 +48,7 @@ TEditor::TEditor(QWidget* parent) : Form(parent) {
     BtnOK = Make<BitBtn>(Panel1, "BtnOK", {230, 12, 90, 28}, QStringLiteral("&Use"));
     Btn_Fertig = Make<BitBtn>(Panel1, "Btn_Fertig", {328, 12, 90, 28}, QStringLiteral("&Abort"));
     FontDialog1 = Make<FontDialog>(this, "FontDialog1");
-    FontDialog1->Title = QStringLiteral("Schrift");
+    FontDialog1->Title = QStringLiteral("Font");
 
     Btn_Col1->OnClick = [this](QObject* s) { SpeedButton4Click(s); };
     BtnOK->OnClick = [this](QObject* s) { BitBtn1Click(s); };

@@ -179,7 +179,7 @@ void THauptformular::BuildView() {
     SaveDialog1 = Make<SaveDialog>(this, "SaveDialog1");
     SaveDialog1->DefaultExt = QStringLiteral("bmp");
     SaveDialog1->Filter = QStringLiteral("Bitmap *.bmp|*.bmp");
-    SaveDialog1->Title = QStringLiteral("Bild speichern");
+    SaveDialog1->Title = QStringLiteral("Save picture");
     SaveDialog1->Options = ofOverwritePrompt | ofPathMustExist | ofHideReadOnly;
 }
 

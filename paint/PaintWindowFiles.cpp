@@ -57,7 +57,7 @@ void THauptformular::Neu1Click(QObject*) {
 
 void THauptformular::Laden1Click(QObject*) {
     CommitByRepaint();
-    AskToSaveChanges(QStringLiteral("Frage"));
+    AskToSaveChanges(QStringLiteral("Question"));
     CreateFormIfNeeded(LadenDialog);
     if (LadenDialog->ShowModal() != mrOk) return;
     std::unique_ptr<Bitmap> loaded;

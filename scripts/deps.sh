@@ -1,9 +1,9 @@
 # Installs the Debian packages the build and the tests need, only those missing.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and fuzz.sh; KV_EXTRA_PACKAGES names further ones.
 KV_PACKAGES="build-essential cmake ninja-build pkg-config ccache qt6-base-dev qt6-base-dev-tools
 qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libgl-dev libqt6opengl6-dev libgmp-dev libgiac-dev
 libgif-dev libjpeg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
-fonts-dejavu-core xvfb xauth poppler-utils"
+fonts-dejavu-core xvfb xauth poppler-utils ${KV_EXTRA_PACKAGES:-}"
 
 kv_install_missing() {
     local missing=()

@@ -63,11 +63,11 @@ void TextDocumentWindow::Font1Click(QObject*) {
     if (FontDialog1->Execute()) RichEdit1->SetSelAttributes(FontDialog1->Font, FontDialog1->FontColor);
 }
 
-// The job carries the document's path, "ohne Namen" for a document without a file.
+// The job carries the document's path, "Untitled" for a document without a file.
 void TextDocumentWindow::Drucken1Click(QObject*) {
     if (!PrintDialog1->Execute()) return;
     try {
-        RichEdit1->Print(ThePrinter(), DocumentPath);
+        RichEdit1->Print(ThePrinter(), ShownName());
     } catch (const Error& error) {
         ShowError(error);
     }

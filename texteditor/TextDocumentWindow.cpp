@@ -20,7 +20,7 @@ void ShowError(const Error& error) {
 
 TextDocumentWindow::TextDocumentWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form2"));
-    SetCaption(QStringLiteral("Untitled"));
+    SetCaption(QString::fromUtf16(kUntitledName));
     SetBounds(0, 0, 446, 370);
     KeyPreview = true;
 
@@ -92,9 +92,9 @@ void TextDocumentWindow::BuildMenus() {
     Hilfe1 = item(MainMenu1, "Hilfe1", QStringLiteral("&Help"));
 
     PopupMenu1 = Make<PopupMenu>(this, "PopupMenu1");
-    Ausschneiden2 = item(PopupMenu1, "Ausschneiden2", QStringLiteral("&Ausschneiden"));
-    Kopieren2 = item(PopupMenu1, "Kopieren2", QStringLiteral("&Kopieren"));
-    Einfuegen2 = item(PopupMenu1, "Einfuegen2", QStringLiteral("&Einfügen"));
+    Ausschneiden2 = item(PopupMenu1, "Ausschneiden2", QStringLiteral("&Cut"));
+    Kopieren2 = item(PopupMenu1, "Kopieren2", QStringLiteral("&Copy"));
+    Einfuegen2 = item(PopupMenu1, "Einfuegen2", QStringLiteral("&Paste"));
 
     Neu1->OnClick = [](QObject* Sender) { gTextEditorWindow->Neu1Click(Sender); };
     Oeffnen1->OnClick = [](QObject* Sender) { gTextEditorWindow->Oeffnen1Click(Sender); };
@@ -135,12 +135,16 @@ void TextDocumentWindow::LoadDocument(const QString& path) {
         // for a name as in a new window.
         if (QFileInfo::exists(path)) {
             DocumentPath = QString::fromUtf16(kNoDocumentName);
-            SetCaption(QStringLiteral("Untitled"));
+            SetCaption(QString::fromUtf16(kUntitledName));
         }
         ShowError(error);
         return;
     }
     RichEdit1->SetModified(false);   // the load left the caret at the start
+}
+
+QString TextDocumentWindow::ShownName() const {
+    return DocumentPath == QString::fromUtf16(kNoDocumentName) ? QString::fromUtf16(kUntitledName) : DocumentPath;
 }
 
 void TextDocumentWindow::Speichern1Click(QObject* Sender) {
@@ -159,7 +163,7 @@ void TextDocumentWindow::Speichern1Click(QObject* Sender) {
 
 // The save dialog replaces an existing file without asking.
 void TextDocumentWindow::Speichernals1Click(QObject* Sender) {
-    SaveDialog1->FileName = DocumentPath;
+    SaveDialog1->FileName = ShownName();
     if (!SaveDialog1->Execute()) return;
     DocumentPath = SaveDialog1->FileName;
     SetCaption(QFileInfo(DocumentPath).fileName());
@@ -178,7 +182,7 @@ void TextDocumentWindow::Schliessen1Click(QObject*) {
 bool TextDocumentWindow::FormCloseQuery() {
     if (!RichEdit1->Modified()) return true;
     MessageBoxRequest request;
-    request.Text = QStringLiteral("Änderungen speichern in %1?").arg(DocumentPath);
+    request.Text = QStringLiteral("Save changes to %1?").arg(ShownName());
     request.Type = MsgDlgType::Confirmation;
     request.Buttons = mbYes | mbNo | mbCancel;
     switch (ShowMessageBox(request)) {

@@ -21,6 +21,9 @@ namespace texteditor {
 
 // The name a document without a file carries in place of its path.
 inline constexpr char16_t kNoDocumentName[] = u"ohne Namen";
+// What the user reads for such a document: its caption, the name the save
+// dialog proposes, the question on closing and the title of its print job.
+inline constexpr char16_t kUntitledName[] = u"Untitled";
 
 class TextDocumentWindow : public Form {
 public:
@@ -41,10 +44,13 @@ public:
     PrintDialog* PrintDialog1;
     PrinterSetupDialog* PrinterSetupDialog1;
 
-    // The full path of the document's file, or "ohne Namen" while it has none.
+    // The full path of the document's file, or "ohne Namen" while it has none (an
+    // internal marker the user never reads).
     QString DocumentPath;
 
     void LoadDocument(const QString& path);
+    // The document's path, or "Untitled" while it has no file.
+    QString ShownName() const;
 
     void Speichern1Click(QObject* Sender);
     void Speichernals1Click(QObject* Sender);

@@ -21,7 +21,7 @@ namespace texteditor {
 class TextDocumentWindow;
 
 // The file types of the open and save dialogs, and the extension a typed name gets.
-inline constexpr char16_t kDocumentFilter[] = u"Text Files (*.txt)|*.txt|Alle Files(*.*)|*.*";
+inline constexpr char16_t kDocumentFilter[] = u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
 inline constexpr char16_t kDocumentExtension[] = u"txt";
 
 // The current folder at program start; the help file lies below it.

@@ -348,7 +348,7 @@ const MenuCommand kMenu[] = {
     {1, "M_UeberbestLGS", u"Overdetermined linear set of equations", 0, W, 232},
 
     Sub(0, "M_Extras", u"&Extras"),
-    Sub(1, "M_Arithmetik", u"Aritmetics"),
+    Sub(1, "M_Arithmetik", u"Arithmetic"),
     {2, "M_Zahlenstrahl", u"Number line", 0, W, 352},
     Sep(2),
     {2, "M_Roemisch", u"Roman numbers", 0, W, 353},

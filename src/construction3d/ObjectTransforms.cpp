@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "construction3d/ObjectStore.h"
+#include "core/numeric/GeometryRoutines.h"
 
 namespace kv {
 
@@ -88,12 +89,6 @@ Point3D RotateAboutOrigin(Point3D p, double alpha, double beta, double gamma) {
     const long double x3 = x2 * std::cos(g) - z2 * std::sin(g);
     const long double z3 = x2 * std::sin(g) + z2 * std::cos(g);
     return {static_cast<double>(x3), static_cast<double>(y2), static_cast<double>(z3)};
-}
-
-double ReflectCoordinate(double v, double c) {
-    if (v > c) return c - (v - c);
-    if (v < c) return c + (c - v);
-    return c;
 }
 
 bool TranslationAccepted(double dx, double dy, double dz) { return !(dx == 0 && dy == 0 && dz == 0); }

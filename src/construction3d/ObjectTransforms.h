@@ -21,8 +21,6 @@ void InitNewObjectIndex3D();
 // Turns about z by alpha, then about x by beta, then in the x-z plane by gamma
 // (x towards z); degrees.
 Point3D RotateAboutOrigin(Point3D p, double alpha, double beta, double gamma);
-// The reflection of one coordinate in the reflection point's coordinate c.
-double ReflectCoordinate(double v, double c);
 
 // Which operations the operation windows offer for the kinds of the objects
 // chosen: a text allows only the translation; a circle, ellipse, rectangle,

@@ -36,7 +36,7 @@ void ListingReportForm::BuildListing() {
     QRBand1 = Rep.AddBand(QStringLiteral("QRBand1"), BandType::PageHeader, 113);
     QRSysData2 = AddPrintTime(QRBand1, "QRSysData2");
     CentreOnBand(AddLabel(QRBand1, 1, 0, 24, ReportTitleFont()));
-    QRLabel[1]->Caption = QStringLiteral("Listing aller deklarierten Variablen");
+    QRLabel[1]->Caption = QStringLiteral("Listing of all declared variables");
     for (const LabelAt& at : {LabelAt{6, 8, 88}, {7, 200, 88}, {8, 384, 88}, {9, 576, 86}})
         AddLabel(QRBand1, at.Number, at.Left, at.Top, ReportHeadingFont());
 
@@ -73,7 +73,7 @@ void ListingReportForm::BuildColumnReport() {
     Rep2.Orientation = PrinterOrientation::Landscape;
     QRBand7 = Rep2.AddBand(QStringLiteral("QRBand7"), BandType::Title, 40);
     CentreOnBand(AddLabel(QRBand7, 36, 0, 8, ReportTitleFont()));
-    QRLabel[36]->Caption = QStringLiteral("Matrizen");
+    QRLabel[36]->Caption = QStringLiteral("Matrices");
 
     QRBand8 = Rep2.AddBand(QStringLiteral("QRBand8"), BandType::Detail, 28);
     constexpr int kLefts[] = {16, 112, 208, 312, 416, 528, 632, 736, 840, 936};

@@ -34,7 +34,7 @@ ReportLabel* AddNumberedLabel(Band* band, std::span<ReportLabel*> labels, int nu
 }
 
 ReportSysData* AddPageNumberFooter(Band* band, std::span<ReportLabel*> labels, int number, const char* sysDataName) {
-    AddNumberedLabel(band, labels, number, 605, 16, ReportSmallFont())->Caption = QStringLiteral("Seite : ");
+    AddNumberedLabel(band, labels, number, 605, 16, ReportSmallFont())->Caption = QStringLiteral("Page : ");
     ReportSysData* page = band->AddSysData(QString::fromLatin1(sysDataName), 656, 16, ReportSysDataKind::PageNumber);
     page->Font = ReportSmallFont();
     return page;

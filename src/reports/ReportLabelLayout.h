@@ -25,7 +25,7 @@ struct LabelAt {
 ReportLabel* AddNumberedLabel(Band* band, std::span<ReportLabel*> labels, int number, int left, int top,
                               const ReportFont& font);
 
-// The page footer's "Seite : " in label `number` at (605, 16) and the page
+// The page footer's "Page : " in label `number` at (605, 16) and the page
 // number `sysDataName` at (656, 16), both in the small font.
 ReportSysData* AddPageNumberFooter(Band* band, std::span<ReportLabel*> labels, int number, const char* sysDataName);
 

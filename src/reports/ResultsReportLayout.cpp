@@ -79,7 +79,7 @@ ReportLabel* ResultsReportForm::AddLabel(Band* band, int number, int left, int t
 void ResultsReportForm::BuildListReport() {
     QRBand1 = Rep_1.AddBand(QStringLiteral("QRBand1"), BandType::PageHeader, 113);
     CentreOnBand(AddLabel(QRBand1, 1, 0, 8, ReportTitleFont()), kTitleWidth);
-    QRLabel[1]->Caption = QStringLiteral("Gespeicherte Formeln");
+    QRLabel[1]->Caption = QStringLiteral("Saved formulae");
     AddLabel(QRBand1, 157, 16, 12, ReportBoldFont(12))->Enabled = false;
     // The extra header texts that some kinds move into place; all of them
     // carry the caption of the first.
@@ -130,7 +130,7 @@ void ResultsReportForm::BuildSheetReport() {
     QRBand7 = Rep_2.AddBand(QStringLiteral("QRBand7"), BandType::Title, 1027);
     ReportLabel* title = AddLabel(QRBand7, 21, 0, 24, ReportTitleFont());
     CentreOnBand(title, kSheetTitleWidth);
-    title->Caption = QStringLiteral("Vektor");
+    title->Caption = QStringLiteral("Vector");
     for (const SheetLabel& s : kSheetLabels) {
         ReportFont font = ReportBoldFont(10);
         if (HasMark(s.Marks, 'u')) font.Style |= fsUnderline;

@@ -125,8 +125,8 @@ std::function<QStringList(Form&)> Controls(std::initializer_list<const char*> na
 }
 
 const QByteArray kIntegers = "1\r\n2\r\n3\r\n";
-constexpr const char* kListDefect = "File %1 is missed oder defect !";
-constexpr const char* kColumnDefect = "Die Datei %1 ist beschädigt oder nicht vorhanden !";
+constexpr const char* kListDefect = "File %1 is missing or damaged !";
+constexpr const char* kColumnDefect = "The file %1 is missing or damaged !";
 // Four pairs as the series windows save them, the first line break damaged:
 // the first two lines became one.
 const QByteArray kSeriesLineBreakDamaged =

@@ -305,7 +305,7 @@ TEST_F(BlockfallRules, GameOverWhenANewPieceDoesNotFit) {
     test::MessageBoxScript boxes;
     game.Tick();
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Behälter ist voll... Spiel beendet!"));
+    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("The container is full... Game over!"));
     EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Information);
     EXPECT_EQ(boxes.Shown()[0].Buttons, mbOK);
     EXPECT_FALSE(view.running);

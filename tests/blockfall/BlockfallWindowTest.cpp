@@ -90,7 +90,7 @@ TEST_F(BlockfallWindowTest, OpensWithItsLayoutAndTheButtonsOfAGameNotStarted) {
     EXPECT_EQ(W().Label4->Caption(), QStringLiteral("0"));
     EXPECT_EQ(W().SpeedButton5->Caption(), QStringLiteral("&Start"));
     EXPECT_EQ(W().SpeedButton2->Hint(), QStringLiteral("Rotate"));
-    EXPECT_EQ(W().SpeedButton7->Hint(), QStringLiteral("Zurücksetzen"));
+    EXPECT_EQ(W().SpeedButton7->Hint(), QStringLiteral("Reset"));
     EXPECT_EQ(W().SpeedButton1->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(W().PreviewLeft, 177);
     EXPECT_EQ(W().PreviewTop, 108);
@@ -169,7 +169,7 @@ TEST_F(BlockfallWindowTest, PauseStopsTheFallWhileKeysStillWork) {
     Enter(O);
     Click(W().SpeedButton6);
     EXPECT_FALSE(W().Timer1->Running());
-    EXPECT_EQ(W().SpeedButton6->Caption(), QStringLiteral("&Weiter"));
+    EXPECT_EQ(W().SpeedButton6->Caption(), QStringLiteral("&Continue"));
     for (SpeedButton* b : {W().SpeedButton1, W().SpeedButton2, W().SpeedButton3, W().SpeedButton4,
                            W().SpeedButton7})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
@@ -219,7 +219,7 @@ TEST_F(BlockfallWindowTest, GameOverShowsTheBoxAndReturnsTheButtonsToTheirStart)
     test::MessageBoxScript boxes;
     Tick();
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Behälter ist voll... Spiel beendet!"));
+    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("The container is full... Game over!"));
     EXPECT_FALSE(W().Timer1->Running());
     EXPECT_TRUE(W().SpeedButton5->isEnabled());
     for (SpeedButton* b : {W().SpeedButton1, W().SpeedButton2, W().SpeedButton3, W().SpeedButton4,

@@ -286,7 +286,7 @@ TEST_F(AnalysisWindow3DCommands, PrintPreviewListsTheLinesUnderTheTitle) {
             if (std::string(object.Name) == "QUA-0")
                 for (const QString& line : object.Lines)
                     if (!line.trimmed().isEmpty()) expected << line.simplified();
-        expected << QStringLiteral("Seite : 1");
+        expected << QStringLiteral("Page : 1");
         EXPECT_EQ(test::PdfPageLines(path, 1), expected);
         EXPECT_EQ(gListingReportForm, nullptr);
         EXPECT_NE(gSpaceObjectAnalysisWindow, nullptr);   // the window stays open

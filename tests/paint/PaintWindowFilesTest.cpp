@@ -59,7 +59,7 @@ TEST_F(PaintWindowFiles, ASavedPictureOpensPixelIdentical) {
         dialogs.Save(PathOf("sample.bmp"));
         Trigger(Window(), "Sichernals1");
         ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
-        EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Bild speichern"));
+        EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Save picture"));
         EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, QStringLiteral("Bitmap *.bmp|*.bmp"));
         EXPECT_EQ(dialogs.ShownDialogs()[0].DefaultExt, QStringLiteral("bmp"));
     }
@@ -76,7 +76,7 @@ TEST_F(PaintWindowFiles, ASavedPictureOpensPixelIdentical) {
     Trigger(Window(), "Laden1");
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Do you want to save changes ?"));
-    EXPECT_EQ(boxes.Shown()[0].Caption, QStringLiteral("Frage"));
+    EXPECT_EQ(boxes.Shown()[0].Caption, QStringLiteral("Question"));
     EXPECT_EQ(Picture->Image(), drawn);
     EXPECT_FALSE(PictureModified);
     EXPECT_EQ(PictureFileName, PathOf("sample.bmp"));
@@ -191,7 +191,7 @@ TEST_F(PaintWindowFiles, ThePreviewShowsAFileAndComplainsAboutADamagedOne) {
     const QImage before = Picture->Image().copy();
     Trigger(Window(), "Laden1");
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Grafik konnte nicht gelesen werden!"));
+    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("The picture could not be read!"));
     EXPECT_EQ(boxes.Shown()[0].Caption, QStringLiteral("Problem"));
     EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
     EXPECT_TRUE(ChosenPath.isEmpty());

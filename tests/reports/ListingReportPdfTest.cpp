@@ -65,7 +65,7 @@ TEST_F(ListingReportPdf, ALongListingRunsOverSeveralPages) {
         QStringList expected{test::FixedPrintTime::Text(),
                              QStringLiteral("Statistical analysis of measured values - measured values")};
         for (int n = firstRow[page - 1]; n <= lastRow[page - 1]; ++n) expected << IntToStr(n) + QStringLiteral(".25");
-        expected << QStringLiteral("Seite : ") + IntToStr(page);
+        expected << QStringLiteral("Page : ") + IntToStr(page);
         EXPECT_EQ(test::PdfPageLines(path, page), expected);
     }
     EXPECT_EQ(gListingReportForm, nullptr);
@@ -84,7 +84,7 @@ TEST_F(ListingReportPdf, TheDefinedVariablesPrintUnderTheirHeadings) {
     ASSERT_EQ(test::PdfPageCount(path), 1);
     EXPECT_EQ(test::PdfPageLines(path, 1),
               (QStringList{test::FixedPrintTime::Text(), "Formula library - Definined variables", "Variable Value Text",
-                           "G 9.81 gravity", "C 299792458 speed of light", "Seite : 1"}));
+                           "G 9.81 gravity", "C 299792458 speed of light", "Page : 1"}));
 }
 
 TEST_F(ListingReportPdf, TheTruthTablePrintsItsColumnsUnderTheirHeadings) {
@@ -104,7 +104,7 @@ TEST_F(ListingReportPdf, TheTruthTablePrintsItsColumnsUnderTheirHeadings) {
     ASSERT_EQ(test::PdfPageCount(path), 1);
     EXPECT_EQ(test::PdfPageLines(path, 1),
               (QStringList{test::FixedPrintTime::Text(), "Propositional logic", "F = f(A,B,C,D,E) = A OR C",
-                           "A C F (result)", "0 0 0", "0 1 1", "1 0 1", "1 1 1", "Seite : 1"}));
+                           "A C F (result)", "0 0 0", "0 1 1", "1 0 1", "1 1 1", "Page : 1"}));
 }
 
 // Landscape pages; the title on the first page only; no page footer.
@@ -127,7 +127,7 @@ TEST_F(ListingReportPdf, TheColumnReportPrintsLandscapeWithItsTitleOnce) {
         for (int k = 0; k < 10; ++k) cells << QStringLiteral("x%1.%2").arg(r).arg(k);
         return cells.join(u' ');
     };
-    QStringList first{QStringLiteral("Matrizen")}, second;
+    QStringList first{QStringLiteral("Matrices")}, second;
     for (int r = 1; r <= 24; ++r) first << row(r);
     for (int r = 25; r <= 30; ++r) second << row(r);
     EXPECT_EQ(test::PdfPageLines(path, 1), first);

@@ -208,7 +208,7 @@ TEST_P(ListingKinds, ListTheirRowsUnderTheirTitleAndHeadings) {
         for (const auto& [name, texts] : c.Printed)
             EXPECT_EQ(doc->TextsOf(QString::fromLatin1(name)), texts) << name;
         for (const char* name : c.Absent) EXPECT_TRUE(doc->TextsOf(QString::fromLatin1(name)).isEmpty()) << name;
-        EXPECT_EQ(doc->TextsOf(QStringLiteral("QRLabel3")), QStringList{QStringLiteral("Seite : ")});
+        EXPECT_EQ(doc->TextsOf(QStringLiteral("QRLabel3")), QStringList{QStringLiteral("Page : ")});
         EXPECT_EQ(doc->TextsOf(QStringLiteral("QRSysData3")), QStringList{QStringLiteral("1")});
     }
     // The preview has closed: the form is gone and the next print makes a new one.
@@ -289,7 +289,7 @@ TEST(ListingReport, TruthTableShowsTheUsedVariablesAndTheResult) {
         {"QRLabel12", {" 0", " 0", " 1", " 1"}},
         {"QRLabel13", {" 0", " 1", " 0", " 1"}},
         {"QRLabel25", {" 0", " 0", " 0", " 1"}},
-        {"QRLabel16", {"Seite : "}},
+        {"QRLabel16", {"Page : "}},
         {"QRSysData1", {"1"}},
     };
     for (const auto& [name, texts] : printed) EXPECT_EQ(doc.TextsOf(QString::fromLatin1(name)), texts) << name;
@@ -324,9 +324,9 @@ const ColumnCase kColumnCases[] = {
      },
      "Matrices", 11, 35},
     {"determinants without their window keep the design title", 86,
-     [](ListingWindows& w) { FillColumns(DeterminantPrintColumns, w); }, "Matrizen", 11, 35},
+     [](ListingWindows& w) { FillColumns(DeterminantPrintColumns, w); }, "Matrices", 11, 35},
     {"linear system with no result window open", 87,
-     [](ListingWindows& w) { FillColumns(LinSysPrintColumns, w); }, "Matrizen", 12, 35},
+     [](ListingWindows& w) { FillColumns(LinSysPrintColumns, w); }, "Matrices", 12, 35},
     {"linear system under its equations window", 87,
      [](ListingWindows& w) {
          w.Open(gMatrixResultWindow);

@@ -20,7 +20,7 @@ TEST(SheetReport, ShowsOnlyTheTitleAndThePageNumberUntilAKindFillsIt) {
     ASSERT_EQ(doc.PageCount(), 1);
     QStringList names;
     for (const PlacedText& text : doc.Pages[0].Texts) names << text.Name + u'=' + text.Text;
-    EXPECT_EQ(names, (QStringList{"QRLabel21=Vektor", "QRLabel30=Seite : ", "QRSysData6=1"}));
+    EXPECT_EQ(names, (QStringList{"QRLabel21=Vector", "QRLabel30=Page : ", "QRSysData6=1"}));
     EXPECT_NEAR(doc.Pages[0].FindText(QStringLiteral("QRLabel21"))->Box.top(), 10 * kReportUnitsPerMm + 24, 1e-6);
     EXPECT_EQ(gResultsReportForm, nullptr);
     test::DropReportForm();

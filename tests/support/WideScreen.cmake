@@ -34,10 +34,12 @@ kv_add_wide_screen_test(graph2d_tests "PanelPlacement*")
 kv_add_wide_screen_test(graph2d_tests "GraphWindowFit*")
 kv_add_small_screen_test(graph2d_tests "GraphWindowFit*")
 kv_add_wide_screen_test(topics_tests "ExplicitSurfaceRoad.ThePanelStandsWhollyOnTheScreen*")
-foreach(filter "Forms3DLayout.*" "DiagramWindows.EveryOptionStandsWholeInItsGroup"
+foreach(filter "Forms3DLayout.*" "DetailsSheetsLayout.*" "DiagramWindows.EveryOptionStandsWholeInItsGroup"
                "DiagramWindows.StackedToHundred*" "OdeWindows.ResultHeadings*")
   kv_add_wide_screen_test(topics_tests "${filter}")
   kv_add_small_screen_test(topics_tests "${filter}")
 endforeach()
 kv_add_wide_screen_test(topics_tests "StochasticsLayout.*")
 kv_add_small_screen_test(topics_tests "StochasticsLayout.*")
+kv_add_wide_screen_test(platform_tests "HelpWindowTest.F1OpensTheHelpBeside*")
+kv_add_small_screen_test(platform_tests "HelpWindowTest.F1OpensTheHelpBeside*")

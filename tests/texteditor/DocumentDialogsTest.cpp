@@ -23,7 +23,7 @@ namespace {
 
 using TextEditorDialogs = TextEditorTest;
 
-const QString kFilter = QStringLiteral("Text Files (*.txt)|*.txt|Alle Files(*.*)|*.*");
+const QString kFilter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
 
 TEST_F(TextEditorDialogs, OpenShowsTheFileInANewWindowPlainTextUnformatted) {
     WriteFile(QStringLiteral("liste.txt"), "Milch\r\nBrot\r\n");
@@ -47,7 +47,7 @@ TEST_F(TextEditorDialogs, OpenShowsTheFileInANewWindowPlainTextUnformatted) {
     EXPECT_EQ(DocumentCount(), 2u);
 }
 
-// Save as starts with the document's path; a typed name without extension
+// Save as starts with the document's path ("Untitled" for a new one); a typed name without extension
 // gets ".txt"; an existing file is replaced without a question.
 TEST_F(TextEditorDialogs, SaveAsNamesTheDocumentAndWritesRichText) {
     WriteFile(QStringLiteral("brief.txt"), "older letter");
@@ -65,7 +65,7 @@ TEST_F(TextEditorDialogs, SaveAsNamesTheDocumentAndWritesRichText) {
     ASSERT_EQ(dialogs.ShownDialogs().size(), 2u);
     for (const DialogScript::Shown& shown : dialogs.ShownDialogs()) {
         EXPECT_EQ(shown.Kind, DialogKind::Save);
-        EXPECT_EQ(shown.FileName, QStringLiteral("ohne Namen"));
+        EXPECT_EQ(shown.FileName, QStringLiteral("Untitled"));
         EXPECT_EQ(shown.Filter, kFilter);
         EXPECT_EQ(shown.DefaultExt, QStringLiteral("txt"));
     }
@@ -230,8 +230,8 @@ bool PdfHasTitle(const QByteArray& pdf, const QString& title) {
     return pdf.contains("/Title") && pdf.contains(utf16BigEndian);
 }
 
-// A new document prints with the job title "ohne Namen" while its caption
-// reads "Untitled"; a cancelled print dialog prints nothing.
+// A new document prints with the job title "Untitled", as its caption reads;
+// a cancelled print dialog prints nothing.
 TEST_F(TextEditorDialogs, PrintSendsTheWholeTextAsAJobNamedAfterTheDocument) {
     const QString pdf = FilePath(QStringLiteral("druck.pdf"));
     const PrintOutputHook previous = SetPrintOutputHook([pdf] { return pdf; });
@@ -251,7 +251,7 @@ TEST_F(TextEditorDialogs, PrintSendsTheWholeTextAsAJobNamedAfterTheDocument) {
     const QByteArray bytes = ReadFile(QStringLiteral("druck.pdf"));
     ASSERT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(PdfPageCount(pdf), 1);
-    EXPECT_TRUE(PdfHasTitle(bytes, QStringLiteral("ohne Namen")));
+    EXPECT_TRUE(PdfHasTitle(bytes, QStringLiteral("Untitled")));
     EXPECT_EQ(document.Caption(), QStringLiteral("Untitled"));
 }
 

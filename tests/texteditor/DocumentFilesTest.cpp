@@ -155,7 +155,7 @@ TEST_F(TextEditorFiles, ClosingAChangedDocumentAsksWhetherToSave) {
         Trigger(document, "Schliessen1");
         Settle();
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Änderungen speichern in ") + FilePath(QStringLiteral("a.txt")) + u'?');
+        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Save changes to ") + FilePath(QStringLiteral("a.txt")) + u'?');
         EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Confirmation);
         EXPECT_EQ(DocumentCount(), c.Closed ? 0u : 1u);
         EXPECT_EQ(ReadFile(QStringLiteral("a.txt")).startsWith("{\\rtf1"), c.Saved);

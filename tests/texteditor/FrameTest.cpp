@@ -157,6 +157,40 @@ TEST_F(TextEditorFrame, EscClosesTheDocumentItIsTypedIn) {
     EXPECT_TRUE(gTextEditorWindow->isVisible());
 }
 
+// What a user reads of a new document is English: the pop-up menu has the
+// captions of the edit menu, every menu caption of the document and the frame
+// is free of German, and the question on closing names it "Untitled", as its
+// caption does, not by the marker it carries in place of a path.
+TEST_F(TextEditorFrame, ANewDocumentSpeaksEnglish) {
+    TextDocumentWindow& document = Document();
+    const struct {
+        const char* name;
+        const char* caption;
+    } rows[] = {
+        {"Ausschneiden2", "&Cut"}, {"Kopieren2", "&Copy"}, {"Einfuegen2", "&Paste"},
+        {"Ausschneiden1", "&Cut"}, {"Kopieren1", "&Copy"}, {"Einfuegen1", "&Paste"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Caption(document, r.name), QString::fromLatin1(r.caption)) << r.name;
+    const char16_t* const german[] = {u"Datei", u"Speichern", u"\u00d6ffnen", u"Drucken", u"Ausschneiden", u"Kopieren",
+                                      u"Einf\u00fcgen", u"Alle", u"ohne Namen", u"\u00e4", u"\u00f6", u"\u00fc"};
+    QStringList captions{document.Caption(), gTextEditorWindow->Caption()};
+    for (const QObject* root : {static_cast<const QObject*>(&document), static_cast<const QObject*>(gTextEditorWindow)})
+        for (const MenuItem* item : root->findChildren<MenuItem*>()) captions << item->Caption();
+    for (const QString& caption : captions)
+        for (const char16_t* word : german)
+            EXPECT_FALSE(caption.contains(QString::fromUtf16(word))) << caption.toStdString();
+
+    Type(document, QStringLiteral("Notiz"));
+    MessageBoxScript boxes;
+    boxes.Answer(mrCancel);
+    Trigger(document, "Schliessen1");
+    Settle();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Save changes to Untitled?"));
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(document.DocumentPath, QStringLiteral("ohne Namen"));
+}
+
 // Closing the frame asks about each changed document; one Cancel keeps all.
 TEST_F(TextEditorFrame, ClosingTheFrameAsksEveryChangedDocument) {
     Trigger(*gTextEditorWindow, "Neu1");
@@ -168,7 +202,7 @@ TEST_F(TextEditorFrame, ClosingTheFrameAsksEveryChangedDocument) {
         boxes.Answer(mrNo).Answer(mrCancel);
         Trigger(Document(), "Beenden1");
         ASSERT_EQ(boxes.Shown().size(), 2u);
-        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Änderungen speichern in ohne Namen?"));
+        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("Save changes to Untitled?"));
         EXPECT_EQ(boxes.Shown()[0].Buttons, mbYes | mbNo | mbCancel);
         EXPECT_TRUE(gTextEditorWindow->isVisible());
         EXPECT_EQ(DocumentCount(), 2u);

@@ -30,7 +30,7 @@ QString UnscrambleLine(const QString& Text, std::uint8_t KeyIndex);
 // Clears List and adds every line unscrambled with key entry 1, after the
 // decimal-comma rule of the list files; false when the file cannot be read.
 bool LoadScrambledListFile(const QString& FileName, QStringList& List);
-// The same, showing "File <NAME> is missed oder defect !" first on failure.
+// The same, showing "File <NAME> is missing or damaged !" first on failure.
 bool LoadScrambledListFileChecked(const QString& FileName, QStringList& List);
 // Clears List and collects the unscrambled lines of section Section: from its
 // header "[<n>..." up to the header of section Section + 1. No decimal-comma

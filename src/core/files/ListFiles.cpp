@@ -121,7 +121,7 @@ bool LoadListFileQuiet(const QString& FileName, QStringList& List, ListReadLimit
 }
 
 void ShowListFileDefect(const QString& FileName) {
-    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missed oder defect !"));
+    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missing or damaged !"));
 }
 
 bool LoadListFile(const QString& FileName, QStringList& List, ListReadLimit* Limit) {
@@ -155,8 +155,8 @@ bool ReadPairLines(const QStringList& Lines, QStringList& Xs, QStringList& Ys) {
 }
 
 void ShowColumnFileDefect(const QString& FileName) {
-    ShowMessage(QStringLiteral("Die Datei ") + UpperCase(FileName) +
-                QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+    ShowMessage(QStringLiteral("The file ") + UpperCase(FileName) +
+                QStringLiteral(" is missing or damaged !"));
 }
 
 bool LoadColumnFileLines(const QString& FileName, QStringList& Lines, ListReadLimit* Limit) {

@@ -40,7 +40,7 @@ struct ListReadLimit {
 // Clears List and adds every line of the file (decimal-comma rule applied),
 // except lines longer than kMaxListItemLength; with a limit, only the lines
 // it allows. A file that cannot be read (missing, no regular file, beyond
-// the limit's bytes, a read error) shows "File <NAME> is missed oder defect !"
+// the limit's bytes, a read error) shows "File <NAME> is missing or damaged !"
 // and gives false.
 bool LoadListFile(const QString& FileName, QStringList& List, ListReadLimit* Limit = nullptr);
 // The same without the message.
@@ -49,7 +49,7 @@ bool LoadListFileQuiet(const QString& FileName, QStringList& List, ListReadLimit
 void ShowListFileDefect(const QString& FileName);
 // Appends the values of each line to the lists, the n-th value to Columns[n-1];
 // values beyond the last list are dropped. A file that cannot be read shows
-// "Die Datei <NAME> ist beschädigt oder nicht vorhanden !" and gives false.
+// "The file <NAME> is missing or damaged !" and gives false.
 bool LoadColumnFile(const QString& FileName, const QList<QStringList*>& Columns, ListReadLimit* Limit = nullptr);
 // The message LoadColumnFile shows for a file it cannot read.
 void ShowColumnFileDefect(const QString& FileName);
@@ -103,8 +103,8 @@ bool SaveAlignedColumnFileChecked(std::uint8_t Mode, const QString& FileName,
 
 // Replaces the list file Target by the items of the list file Source, as an
 // example library replaces the stored formulas. A source that cannot be read,
-// or that holds nothing but blanks, shows "File <SOURCE> is missed oder
-// defect !" and a failed write its save failure; either way Target keeps
+// or that holds nothing but blanks, shows "File <SOURCE> is missing or
+// damaged !" and a failed write its save failure; either way Target keeps
 // what it held and the result is false.
 bool CopyListFileChecked(const QString& Source, const QString& Target);
 

@@ -22,7 +22,6 @@ DetailsSheet::DetailsSheet(QWidget* parent, const QString& name, const QString& 
     SetBorderIcons(false, false, false);
     SetPosition(FormPosition::ScreenCenter);
     KeyPreview = true;
-    SetClientSize(width, topHeight + kBottomHeight);
 
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
@@ -35,6 +34,9 @@ DetailsSheet::DetailsSheet(QWidget* parent, const QString& name, const QString& 
     Beenden1->OnClick = [this](QObject* s) { Beenden1Click(s); };
     InZwischenablagekopieren1->OnClick = [this](QObject* s) { InZwischenablagekopieren1Click(s); };
     Fensterausdrucken1->OnClick = [this](QObject* s) { Fensterausdrucken1Click(s); };
+    // Sized once the menu bar stands: the window then grows by the bar's
+    // height, and the client area below it holds both panels whole.
+    SetClientSize(width, topHeight + kBottomHeight);
 
     QWidget* c = Client();
     Pan_Oben = Make<Panel>(c, "Pan_Oben", {0, 0, width, topHeight});

@@ -1,5 +1,5 @@
-// Vector tests, binomial coefficients, the common point of two planes and the
-// two circle centres of a triangle.
+// Vector tests, the reflection of a coordinate, binomial coefficients, the
+// common point of two planes and the two circle centres of a triangle.
 #include "core/numeric/GeometryRoutines.h"
 
 #include <cmath>
@@ -20,6 +20,12 @@ bool AnyNonZero(std::span<const double> Values) {
         if (v != 0) return true;
     }
     return false;
+}
+
+double ReflectCoordinate(double v, double c) {
+    if (v > c) return c - (v - c);
+    if (v < c) return c + (c - v);
+    return c;
 }
 
 long double BinomialCoefficient(std::int32_t N, std::int32_t K) {

@@ -1,6 +1,7 @@
 // Small geometry and combinatorics routines shared by the space-geometry,
-// triangle and probability windows. The plane and triangle routines deliver
-// their results in the globals below, which the callers read right after.
+// triangle and probability windows and the point reflections of both
+// constructions. The plane and triangle routines deliver their results in the
+// globals below, which the callers read right after.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -18,6 +19,11 @@ bool VectorsNotParallel(const std::array<double, 6>& V);
 
 // False when every value is exactly 0.
 bool AnyNonZero(std::span<const double> Values);
+
+// The reflection of one coordinate v in the coordinate c of a reflection
+// point, c - (v - c): the point reflections of the plane and of the space
+// construction map each coordinate by it.
+double ReflectCoordinate(double v, double c);
 
 // N over K as the quotient of the two products (N-K+1)...N and 1...K, formed in
 // extended precision; 1 for K = 0, 0 for K > N >= 0.

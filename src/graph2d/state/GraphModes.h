@@ -8,7 +8,7 @@ namespace kv {
 
 // --- GraphMode ---------------------------------------------------------------------
 inline constexpr std::uint8_t kModeNone = 0;                       // a calculation topic or none
-inline constexpr std::uint8_t kModeThales = 1;                     // "Thales`s theorem"
+inline constexpr std::uint8_t kModeThales = 1;                     // "Thales's theorem"
 inline constexpr std::uint8_t kModePythagoras = 2;                 // "Theorem of Pythagoras"
 inline constexpr std::uint8_t kModeArbelos = 3;                    // "Arbelos` theorem"
 inline constexpr std::uint8_t kModeHeightFormula = 4;              // "Height formula"

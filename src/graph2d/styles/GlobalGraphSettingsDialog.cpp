@@ -81,13 +81,13 @@ GlobalGraphSettingsDialog::GlobalGraphSettingsDialog(QWidget* parent) : Form(par
 
 void GlobalGraphSettingsDialog::BuildResolutionGroup() {
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 8, 504, kResolutionHeight},
-                               QString::fromUtf16(u"Aufl\u00f6sung"));
-    Rb_1 = Make<RadioButton>(GroupBox1, "Rb_1", {12, 18, 300, 19}, QString::fromUtf16(u"Nichtlineare Aufl\u00f6sung"));
+                               QStringLiteral("Scaling"));
+    Rb_1 = Make<RadioButton>(GroupBox1, "Rb_1", {12, 18, 300, 19}, QStringLiteral("Non-linear scaling"));
     Rb_2 = Make<RadioButton>(GroupBox1, "Rb_2", {12, 66, 300, 19},
-                             QString::fromUtf16(u"Lineare Aufl\u00f6sung bzgl. X-Achse"));
+                             QStringLiteral("Linear scaling along the x-axis"));
     Rb_3 = Make<RadioButton>(GroupBox1, "Rb_3", {12, 114, 300, 19},
-                             QString::fromUtf16(u"Lineare Aufl\u00f6sung bzgl. Y-Achse"));
-    Rb_4 = Make<RadioButton>(GroupBox1, "Rb_4", {12, 162, 200, 19}, QString::fromUtf16(u"Standardaufl\u00f6sung"));
+                             QStringLiteral("Linear scaling along the y-axis"));
+    Rb_4 = Make<RadioButton>(GroupBox1, "Rb_4", {12, 162, 200, 19}, QStringLiteral("Standard scaling"));
     // The edits under their radio button, with their names beside them.
     struct Place {
         const char* label;
@@ -104,7 +104,7 @@ void GlobalGraphSettingsDialog::BuildResolutionGroup() {
         Ed_Auf[static_cast<std::size_t>(k)] =
             Make<MaskEdit>(GroupBox1, (QByteArray("Ed_Auf_") + number).constData(), {left + 24, top, 88, 22});
     }
-    Make<Label>(GroupBox1, "Label11", {240, 165, 90, 16}, QStringLiteral("Schrittweite :"));
+    Make<Label>(GroupBox1, "Label11", {240, 165, 90, 16}, QStringLiteral("Step width :"));
     Sp_Schrittweite = Make<SpinEdit>(GroupBox1, "Sp_Schrittweite", {332, 160, 60, 24});
     Sp_Schrittweite->SetMinValue(1);
     Sp_Schrittweite->SetMaxValue(25);
@@ -114,13 +114,13 @@ void GlobalGraphSettingsDialog::BuildResolutionGroup() {
 
 void GlobalGraphSettingsDialog::BuildLookGroup() {
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 8 + kResolutionHeight + 8, 504, 150},
-                               QStringLiteral("Sonstige"));
+                               QStringLiteral("Others"));
     GroupBox* colours = Make<GroupBox>(GroupBox2, "GroupBox3", {8, 20, 160, 122}, QStringLiteral("Colours:"));
     SpeedButton2 = Make<SpeedButton>(colours, "SpeedButton2", {10, 22, 96, 25}, QStringLiteral("&Grid"));
     PanSchraff = Make<Panel>(colours, "PanSchraff", {112, 22, 40, 25});
     bsSkinSpeedButton1 = Make<SpeedButton>(colours, "bsSkinSpeedButton1", {10, 54, 96, 25}, QStringLiteral("&Background"));
     PanHintFarbe = Make<Panel>(colours, "PanHintFarbe", {112, 54, 40, 25});
-    Btn_FarbeHauptachsen = Make<SpeedButton>(colours, "Btn_FarbeHauptachsen", {10, 86, 96, 25}, QStringLiteral("Hauptachsen"));
+    Btn_FarbeHauptachsen = Make<SpeedButton>(colours, "Btn_FarbeHauptachsen", {10, 86, 96, 25}, QStringLiteral("Main axes"));
     PanHauptfarbe = Make<Panel>(colours, "PanHauptfarbe", {112, 86, 40, 25});
 
     GroupBox* font = Make<GroupBox>(GroupBox2, "GroupBox4", {176, 20, 170, 122}, QStringLiteral("Font"));

@@ -16,7 +16,7 @@ PenStyleDialog::PenStyleDialog(QWidget* parent)
     Abbrechen1 = CloseItem();
     Rg = Make<RadioGroup>(this, "Rg", {8, 4, 82, 134}, QStringLiteral("Pen style"));
     for (const char* item : {"1", "2", "3", "4"}) Rg->Items().Add(QString::fromLatin1(item));
-    StaticText1 = Make<Label>(this, "StaticText1", {108, 4, 100, 16}, QStringLiteral("Stiftart"));
+    StaticText1 = Make<Label>(this, "StaticText1", {108, 4, 100, 16}, QStringLiteral("Pen style"));
     MakePenStylePictures(this, 108, {26, 54, 82, 110});
     Panel* bottom = BuildBottomPanel(160, 56);
     BtnOK = Make<Button>(bottom, "BtnOK", {12, 14, 96, 28}, QStringLiteral("&Use"));

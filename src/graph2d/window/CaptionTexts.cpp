@@ -14,7 +14,7 @@ struct ModeCaption {
 
 // The grave accent (code 96) serves as the apostrophe of some captions.
 constexpr ModeCaption kModeCaptions[] = {
-    {1, u"Thales`s theorem"},
+    {1, u"Thales's theorem"},
     {2, u"Theorem of Pythagoras"},
     {3, u"Arbelos` theorem"},
     {4, u"Height formula"},

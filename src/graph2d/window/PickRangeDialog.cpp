@@ -50,7 +50,7 @@ PickRangeDialog::PickRangeDialog(QWidget* parent) : Form(parent) {
     Rg_Fang = Make<RadioGroup>(c, "Rg_Fang", {18, 28, 249, 113});
     Rg_Fang->SetCaption(QStringLiteral("--"));
     Rg_Fang->SetColumns(2);
-    for (const char* item : {"Fein", "Mittel", "Grob", "Sehr grob"}) Rg_Fang->Items().Add(QString::fromLatin1(item));
+    for (const char* item : {"Fine", "Medium", "Coarse", "Very coarse"}) Rg_Fang->Items().Add(QString::fromLatin1(item));
     Stat_2 = Make<Label>(c, "Stat_2", {18, 8, 249, 16}, QStringLiteral("Mouse pick range"));
     Rg_Fang_Schnitt = Make<RadioGroup>(c, "Rg_Fang_Schnitt", {18, 28, 249, 113});
     Rg_Fang_Schnitt->SetCaption(QStringLiteral("-"));

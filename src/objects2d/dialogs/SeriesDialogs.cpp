@@ -301,14 +301,11 @@ QStringList TSeriesDialog<R>::EditTexts() {
 }
 
 template <class R>
-QString TSeriesDialog<R>::EntryText(int k, const QStringList& t, bool fromRecord, bool replaced) const {
+QString TSeriesDialog<R>::EntryText(int k, const QStringList& t, bool fromRecord, bool /*replaced*/) const {
     if (!segments_) return QStringLiteral(" P") + IntToStr(k) + QStringLiteral(" : (") + t[0] + QStringLiteral(" | ") +
                            t[1] + QStringLiteral(")");
     QString first = QStringLiteral("Line from P"), second = QStringLiteral("   to P"), open = QStringLiteral(":  (");
-    if (member_ == SeriesMember::Arrows) {
-        first = replaced ? QStringLiteral("Pfeil von P") : QStringLiteral("Arrow from P");
-        if (replaced) second = QStringLiteral("   nach P");
-    }
+    if (member_ == SeriesMember::Arrows) first = QStringLiteral("Arrow from P");
     if (fromRecord) {
         open = QStringLiteral(" : (");
         if (member_ == SeriesMember::Lines) second = QStringLiteral("    to P");
@@ -371,7 +368,6 @@ bool TSeriesDialog<R>::Acceptable(const QStringList& t, int replace) {
             return false;
         }
         const QString through = member_ == SeriesMember::Lines ? QStringLiteral("Line through points Pa(")
-                                : replace >= 0                 ? QStringLiteral("Arrow through Punkte Pa(")
                                                                : QStringLiteral("Arrow through points Pa(");
         for (int k = 0; k < EntryCount(); ++k)
             if (sameAs(k)) {

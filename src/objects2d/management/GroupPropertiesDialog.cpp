@@ -49,7 +49,7 @@ GroupPropertiesDialog::GroupPropertiesDialog(QWidget* parent) : Form(parent) {
     CbBoxBer = Make<ComboBox>(GroupBox3, "CbBoxBer", {90, 62, 150, 31});
     Btn_Fuell = Make<BitBtn>(GroupBox3, "Btn_Fuell", {252, 62, 90, 25}, QStringLiteral("&Brush colour"));
     Pan_ColFuell = Make<Panel>(GroupBox3, "Pan_ColFuell", {350, 67, 15, 15});
-    Lbl_Durchmesser = Make<Label>(GroupBox3, "Lbl_Durchmesser", {16, 108, 80, 16}, QStringLiteral("Durchmesser:"));
+    Lbl_Durchmesser = Make<Label>(GroupBox3, "Lbl_Durchmesser", {16, 108, 80, 16}, QStringLiteral("Diameter:"));
     Sp_DM = Make<SpinEdit>(GroupBox3, "Sp_DM", {100, 104, 50, 22});
     Sp_DM->SetMinValue(1);
     Sp_DM->SetMaxValue(5);

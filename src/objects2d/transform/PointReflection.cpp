@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "construction3d/ObjectTransforms.h"
+#include "core/numeric/GeometryRoutines.h"
 #include "objects2d/editing/ObjectStore.h"
 #include "objects2d/transform/ImageObjects.h"
 #include "objects2d/transform/ReflectionGeometry.h"

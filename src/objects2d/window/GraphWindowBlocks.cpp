@@ -85,13 +85,13 @@ void GraphWindow::BuildBlockCommands() {
     SaveDialog3->FileName = QStringLiteral("*.blk");
     OpenDialog4 = new OpenDialog(this);
     OpenDialog4->setObjectName(QStringLiteral("OpenDialog4"));
-    OpenDialog4->Title = QStringLiteral("Zeichnung laden");
-    OpenDialog4->Filter = QStringLiteral("Zeichnung *.zch|*.zch");
+    OpenDialog4->Title = QStringLiteral("Load drawing");
+    OpenDialog4->Filter = QStringLiteral("Drawing *.zch|*.zch");
     OpenDialog4->DefaultExt = QStringLiteral("zch");
     SaveDialog4 = new SaveDialog(this);
     SaveDialog4->setObjectName(QStringLiteral("SaveDialog4"));
-    SaveDialog4->Title = QStringLiteral("Zeichnung speichern");
-    SaveDialog4->Filter = QStringLiteral("Objekt-Zeichnung *.zch|*.zch");
+    SaveDialog4->Title = QStringLiteral("Save drawing");
+    SaveDialog4->Filter = QStringLiteral("Object drawing *.zch|*.zch");
     SaveDialog4->DefaultExt = QStringLiteral("zch");
     M_Blockladen->OnClick = [this](QObject* s) { M_BlockladenClick(s); };
     M_Blockspeichern->OnClick = [this](QObject* s) { M_BlockspeichernClick(s); };

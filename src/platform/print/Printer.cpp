@@ -10,6 +10,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include "platform/ui/HelpSystem.h"
+
 namespace kv {
 
 namespace {
@@ -42,9 +44,11 @@ PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler) {
     return previous;
 }
 
-bool ExecutePrintDialog(QPrinter& printer) {
+bool ExecutePrintDialog(QPrinter& printer, int helpContext) {
     if (DialogHandler()) return DialogHandler()(printer);
-    QPrintDialog dialog(&printer);
+    // Over the window that asked, whose help F1 opens there.
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    SetDialogHelpContext(dialog, helpContext);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -62,9 +66,10 @@ std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QPrinter& printer, QWidget*
     return dialog;
 }
 
-bool ExecutePrinterSetupDialog(QPrinter& printer) {
+bool ExecutePrinterSetupDialog(QPrinter& printer, int helpContext) {
     if (DialogHandler()) return DialogHandler()(printer);
     const std::unique_ptr<QPrintDialog> dialog = MakePrinterSetupDialog(printer, QApplication::activeWindow());
+    SetDialogHelpContext(*dialog, helpContext);
     return dialog->exec() == QDialog::Accepted;
 }
 
@@ -98,15 +103,15 @@ void Printer::SetOrientation(PrinterOrientation orientation) {
                                                                               : QPageLayout::Portrait);
 }
 
-bool Printer::SetupDialog() {
+bool Printer::SetupDialog(int helpContext) {
     // A cancelled set-up keeps the choice made before.
-    if (!ExecutePrinterSetupDialog(*printer_)) return false;
+    if (!ExecutePrinterSetupDialog(*printer_, helpContext)) return false;
     outputChosen_ = true;
     return true;
 }
 
-bool Printer::PrintDialog() {
-    outputChosen_ = ExecutePrintDialog(*printer_);
+bool Printer::PrintDialog(int helpContext) {
+    outputChosen_ = ExecutePrintDialog(*printer_, helpContext);
     return outputChosen_;
 }
 

@@ -47,10 +47,12 @@ public:
     void SetOrientation(PrinterOrientation orientation);
     // The printer set-up dialog: the printer (or a PDF file) and its page
     // are chosen for the jobs to come; nothing is printed. False when cancelled.
-    bool SetupDialog();
+    // F1 in the dialog opens the page of the help context, else the help of
+    // the window it stands on (0: none of its own).
+    bool SetupDialog(int helpContext = 0);
     // The print dialog of a print command: the printer for the job that
     // follows at once. False when cancelled.
-    bool PrintDialog();
+    bool PrintDialog(int helpContext = 0);
     QPrinter& Device() { return *printer_; }
 
 private:
@@ -77,11 +79,12 @@ PrintOutputHook SetPrintOutputHook(PrintOutputHook hook);
 // confirmed. Returns the previous handler; nullptr restores the Qt dialog.
 using PrintDialogHandler = std::function<bool(QPrinter& printer)>;
 PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler);
-// Runs the current print dialog handler on a printer.
-bool ExecutePrintDialog(QPrinter& printer);
+// Runs the current print dialog handler on a printer; without one the print
+// dialog, over the active window, with the help context for F1.
+bool ExecutePrintDialog(QPrinter& printer, int helpContext = 0);
 // Runs the current handler on a printer for setting it up; without one the
-// printer set-up dialog of MakePrinterSetupDialog.
-bool ExecutePrinterSetupDialog(QPrinter& printer);
+// printer set-up dialog of MakePrinterSetupDialog over the active window.
+bool ExecutePrinterSetupDialog(QPrinter& printer, int helpContext = 0);
 // The printer set-up dialog: the print dialog's choice of printer, output
 // file and page under the caption "Printer setup", confirmed with "OK"
 // instead of "Print", without the page range and copies of a print job.

@@ -15,6 +15,7 @@
 #include "platform/gfx/Color.h"
 #include "platform/gfx/FontSubstitutions.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/HelpSystem.h"
 #include "platform/ui/Skin.h"
 
 namespace kv {
@@ -30,7 +31,10 @@ QString NormalizeLineBreaks(QString text) {
 }
 
 int ShowQtMessageBox(const MessageBoxRequest& request) {
+    // Over the window that asked: F1 in the box opens the box's own page,
+    // else that window's help.
     QMessageBox box(QApplication::activeWindow());
+    SetDialogHelpContext(box, request.HelpContext);
     box.setWindowTitle(request.Caption.isEmpty() ? DefaultCaption(request.Type) : request.Caption);
     box.setText(NormalizeLineBreaks(request.Text));
     box.setTextFormat(Qt::PlainText);

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/print/Printer.h"
+#include "platform/ui/HelpSystem.h"
 
 namespace kv {
 
@@ -38,6 +39,7 @@ QString QtFilter(const QString& name, const QString& patterns) {
 
 bool ShowFileDialog(FileDialog& d, bool save) {
     QFileDialog dialog(QApplication::activeWindow(), d.Title, d.InitialDir);
+    SetDialogHelpContext(dialog, d.HelpContext);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -101,6 +103,7 @@ bool ShowFontDialog(FontDialog& d, QWidget* parent) {
     QFont start = d.Font;
     start.setFamilies(QStringList{QFontInfo(d.Font).family()});
     QFontDialog box(start, parent);
+    SetDialogHelpContext(box, d.HelpContext);
     box.setOption(QFontDialog::DontUseNativeDialog);
     if (!d.Title.isEmpty()) box.setWindowTitle(d.Title);
     auto* colors = new QComboBox();
@@ -187,9 +190,11 @@ bool ShowQtDialog(CommonDialog& dialog) {
     case DialogKind::Save: return ShowFileDialog(static_cast<FileDialog&>(dialog), true);
     case DialogKind::Color: {
         auto& d = static_cast<ColorDialog&>(dialog);
-        const QColor c = QColorDialog::getColor(ToQColor(d.Color), parent, d.Title);
-        if (!c.isValid()) return false;
-        d.Color = FromQColor(c);
+        QColorDialog box(ToQColor(d.Color), parent);
+        if (!d.Title.isEmpty()) box.setWindowTitle(d.Title);
+        SetDialogHelpContext(box, d.HelpContext);
+        if (box.exec() != QDialog::Accepted || !box.selectedColor().isValid()) return false;
+        d.Color = FromQColor(box.selectedColor());
         return true;
     }
     case DialogKind::Font: return ShowFontDialog(static_cast<FontDialog&>(dialog), parent);
@@ -198,11 +203,11 @@ bool ShowQtDialog(CommonDialog& dialog) {
         QPrinter& printer = ThePrinter().Device();
         printer.setCopyCount(d.Copies);
         // The printer keeps the choice, so the job that follows does not ask again.
-        if (!ThePrinter().PrintDialog()) return false;
+        if (!ThePrinter().PrintDialog(d.HelpContext)) return false;
         d.Copies = printer.copyCount();
         return true;
     }
-    case DialogKind::PrinterSetup: return ThePrinter().SetupDialog();
+    case DialogKind::PrinterSetup: return ThePrinter().SetupDialog(dialog.HelpContext);
     }
     return false;
 }

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -17,6 +19,7 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -26,6 +29,9 @@
 #include "platform/base/NumberText.h"
 #include "platform/gfx/PictureLimits.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FramePlacement.h"
+#include "platform/ui/InputFilter.h"
 
 namespace kv {
 
@@ -33,6 +39,10 @@ namespace {
 
 // The largest help page searched: far beyond the program's own pages.
 constexpr qint64 kMaxHelpPageBytes = 4 * 1024 * 1024;
+// The narrowest the help window gets to stand beside the window that asked:
+// the pictures of windows on the pages, at most 560 pixels wide, still show
+// whole beside the page's scroll bar.
+constexpr int kNarrowestHelpFrame = 640;
 struct HelpState {
     QString helpFile;
     HelpHook hook;
@@ -57,6 +67,34 @@ QString HelpPageTitle(const QString& html, const QString& fileName) {
         if (!title.isEmpty()) return title;
     }
     return fileName;
+}
+
+// The words a page names for its subject: the content of its
+// <meta name="keywords" content="..."> tag (the attributes in either order,
+// their values in double, single or no quotes), entities decoded; several
+// such tags add up.
+QString HelpPageKeywords(const QString& html) {
+    static const QRegularExpression tag(QStringLiteral("<meta\\b((?:[^>\"']|\"[^\"]*\"|'[^']*')*)>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression attribute(
+        QStringLiteral("([^\\s=\"'/>]+)\\s*(?:=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"'>]+)))?"));
+    QStringList keywords;
+    for (auto tags = tag.globalMatch(html); tags.hasNext();) {
+        QString name, content;
+        const QString attributes = tags.next().captured(1);
+        for (auto it = attribute.globalMatch(attributes); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QString value;
+            for (int i = 2; i <= 4; ++i)
+                if (m.capturedStart(i) >= 0) value = m.captured(i);
+            if (m.captured(1).compare(QStringLiteral("name"), Qt::CaseInsensitive) == 0) name = value.trimmed();
+            if (m.captured(1).compare(QStringLiteral("content"), Qt::CaseInsensitive) == 0) content = value;
+        }
+        if (name.compare(QStringLiteral("keywords"), Qt::CaseInsensitive) != 0) continue;
+        const QString words = QTextDocumentFragment::fromHtml(content).toPlainText().simplified();
+        if (!words.isEmpty()) keywords << words;
+    }
+    return keywords.join(QStringLiteral(", "));
 }
 
 // The text of the help window. A page a link leads to and a picture a page
@@ -87,7 +125,36 @@ public:
     }
 };
 
-// The modeless help window.
+// The widths of a window's frame around its client area; all zero while the
+// window manager has not framed it yet.
+QMargins FrameMarginsOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+// How a page stands to the words searched for.
+struct PageMatch {
+    bool found = false;     // every word is on the page
+    bool byTitle = false;   // every word is in its title or its keywords
+    int occurrences = 0;    // how often the words stand on the page, all together
+};
+
+PageMatch MatchPage(const QStringList& words, const QString& title, const QString& keywords, const QString& text) {
+    const QString strong = title + u'\n' + keywords;
+    const QString all = strong + u'\n' + text;
+    PageMatch match{true, true, 0};
+    for (const QString& w : words) {
+        const qsizetype times = all.count(w, Qt::CaseInsensitive);
+        if (times == 0) return {};
+        match.occurrences += static_cast<int>(times);
+        if (!strong.contains(w, Qt::CaseInsensitive)) match.byTitle = false;
+    }
+    return match;
+}
+
+// The help window: a window of its own that stays until the user closes it.
 class HelpViewer : public QWidget {
 public:
     HelpViewer() : QWidget(nullptr, Qt::Window) {
@@ -127,6 +194,10 @@ public:
         connect(escape, &QShortcut::activated, this, &QWidget::close);
     }
 
+    // The window that asked for the help: a viewer not yet shown opens
+    // beside it.
+    void SetAsker(QWidget* asker) { asker_ = asker; }
+
     void ShowPage(const QString& page, int context = -1) {
         const QString path = HelpSystem::PageFolder() + u'/' + page + QStringLiteral(".html");
         // Only a regular file is shown: the viewer would wait on a pipe.
@@ -139,8 +210,11 @@ public:
         Raise();
     }
 
-    // Lists the topic pages whose text contains every word typed, by their
-    // titles, as links. Without a word to look for it asks for one.
+    // Lists the topic pages that hold every word typed, as links named by
+    // their titles: first the pages whose title or keywords hold every
+    // word, then those whose text does; each group by how often the words
+    // stand on the page, most first, then by title. Without a word to look
+    // for it asks for one.
     void Find(const QString& keyword) {
         search_->setText(keyword);
         const QString word = keyword.simplified();
@@ -154,6 +228,7 @@ public:
         struct Hit {
             QString title;
             QString path;
+            PageMatch match;
         };
         std::vector<Hit> hits;
         const QDir folder(HelpSystem::PageFolder());
@@ -161,12 +236,12 @@ public:
             if (name.compare(QStringLiteral("index.html"), Qt::CaseInsensitive) == 0) continue;   // the contents
             const Indexed* page = Index(folder.filePath(name));
             if (!page) continue;   // no page that can be read
-            const bool all = std::all_of(words.begin(), words.end(), [&](const QString& w) {
-                return page->text.contains(w, Qt::CaseInsensitive);
-            });
-            if (all) hits.push_back({page->title.isEmpty() ? name : page->title, folder.filePath(name)});
+            const PageMatch match = MatchPage(words, page->title, page->keywords, page->text);
+            if (match.found) hits.push_back({page->title.isEmpty() ? name : page->title, folder.filePath(name), match});
         }
         std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            if (a.match.byTitle != b.match.byTitle) return a.match.byTitle;
+            if (a.match.occurrences != b.match.occurrences) return a.match.occurrences > b.match.occurrences;
             return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
         });
         QString list = QStringLiteral("<h3>Pages with \"%1\"</h3><ul>").arg(word.toHtmlEscaped());
@@ -179,13 +254,42 @@ public:
         Raise();
     }
 
+    // A modal window blocks every window but itself and the windows that
+    // stand on it. The viewer stays a window of its own (it is not closed
+    // with the modal window) and only stands on the innermost modal window
+    // while that runs, so that it takes the user's input; once no window is
+    // modal it stands on none.
+    void KeepUsable() {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWindow* wanted = modal && modal != this ? modal->window()->windowHandle() : nullptr;
+        if (!windowHandle()) winId();   // makes the window
+        QWindow* own = windowHandle();
+        if (!own || own->transientParent() == wanted) return;
+        own->setTransientParent(wanted);
+        // A modal window that goes while another one still runs leaves the
+        // viewer standing on nothing: it then stands on the one that runs.
+        disconnect(standsOn_);
+        if (wanted) {
+            standsOn_ = connect(wanted, &QObject::destroyed, this, [this] {
+                QMetaObject::invokeMethod(this, [this] { KeepUsable(); }, Qt::QueuedConnection);
+            });
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        // A window shown modal after the viewer: the viewer stands on it.
+        if (event->type() == QEvent::WindowBlocked) KeepUsable();
+        return QWidget::event(event);
+    }
+
 private:
-    // A page's title and the text a reader sees, kept while the file stays
-    // as it was: a search reads each page once.
+    // A page's title, keywords and the text a reader sees, kept while the
+    // file stays as it was: a search reads each page once.
     struct Indexed {
         QDateTime modified;
         qint64 size = 0;
-        QString title, text;
+        QString title, keywords, text;
     };
     const Indexed* Index(const QString& path) {
         const QFileInfo info(path);
@@ -199,47 +303,67 @@ private:
             index_.erase(path);
             return nullptr;
         }
-        const QString title = HelpPageTitle(html, QString());
         Indexed& page = index_[path];
-        page = {info.lastModified(), info.size(), title, title + u'\n' + QTextDocumentFragment::fromHtml(html).toPlainText()};
+        page = {info.lastModified(), info.size(), HelpPageTitle(html, QString()), HelpPageKeywords(html),
+                QTextDocumentFragment::fromHtml(html).toPlainText()};
         return &page;
     }
     std::map<QString, Indexed> index_;
 
-    void Raise() {
-        // A viewer shown for the first time opens in the middle of the
-        // window it belongs to, or of the screen.
-        if (!isVisible() && !placed_) {
-            const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
-                                              : (screen() ? screen()->availableGeometry() : QRect());
-            if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
-            placed_ = true;
+    // A viewer not yet shown opens beside the window that asked, whole on
+    // that window's screen; without one, in the middle of the screen.
+    void Place() {
+        QWidget* asker = asker_ && asker_->isVisible() ? asker_->window() : nullptr;
+        const QScreen* shown = asker && asker->screen() ? asker->screen() : QGuiApplication::primaryScreen();
+        if (!shown) return;
+        const QRect area = shown->availableGeometry();
+        // Until the window manager has framed the viewer, the asking
+        // window's frame stands in for its frame.
+        QMargins margins = FrameMarginsOf(*this);
+        if (margins.isNull() && asker) margins = FrameMarginsOf(*asker);
+        const QSize room(area.width() - margins.left() - margins.right(),
+                         area.height() - margins.top() - margins.bottom());
+        if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+        const QSize frame = size().grownBy(margins);
+        if (!asker) {
+            move(FramePositionInside(area.center() - QPoint(frame.width() / 2, frame.height() / 2), frame, area));
+            return;
         }
+        const QRect placed = HelpWindowFrame(asker->frameGeometry(), frame, kNarrowestHelpFrame, area);
+        if (placed.width() < frame.width()) resize(placed.width() - margins.left() - margins.right(), height());
+        PlaceFrameOnScreen(*this, placed.topLeft(), *asker);
+    }
+
+    void Raise() {
+        // Placed before its window is made, so that the position set is that
+        // of the frame the window manager puts around it.
+        if (!isVisible()) Place();
+        KeepUsable();
         show();
         raise();
         activateWindow();
     }
     QTextBrowser* browser_;
     QLineEdit* search_;
-    bool placed_ = false;
+    QPointer<QWidget> asker_;
+    QMetaObject::Connection standsOn_;
 };
+
+bool IsViewer(const QWidget* window) { return dynamic_cast<const HelpViewer*>(window) != nullptr; }
+
+// The window the user asked for help in: the active window, else the modal
+// one, else the main window.
+QWidget* AskingWindow() {
+    if (QWidget* active = QApplication::activeWindow(); active && !IsViewer(active)) return active;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !IsViewer(modal)) return modal;
+    if (App() && App()->MainForm && App()->MainForm->isVisible()) return App()->MainForm;
+    return nullptr;
+}
 
 HelpViewer* Viewer() {
     static QPointer<HelpViewer> viewer;
     if (!viewer) viewer = new HelpViewer;
-    // A modal window blocks every other window but its own: the viewer
-    // becomes a window of the modal one, so that it can be used on top of it,
-    // and a window of its own again once no window is modal.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != viewer && viewer->parentWidget() != modal) {
-        const bool shown = viewer->isVisible();
-        const QRect geometry = viewer->geometry();
-        viewer->setParent(modal, Qt::Window);
-        if (shown) {
-            viewer->setGeometry(geometry);
-            viewer->show();
-        }
-    }
+    viewer->SetAsker(AskingWindow());
     return viewer;
 }
 
@@ -253,6 +377,9 @@ void Request(HelpRequest request) {
     case HelpRequest::Kind::Search: Viewer()->Find(request.Keyword); break;
     }
 }
+
+// The name of the property that holds a dialog's help context.
+constexpr char kDialogHelpContext[] = "HelpContext";
 }  // namespace
 
 QString SearchPromptText() { return QStringLiteral("Type a word into the search box and press Enter."); }
@@ -278,6 +405,65 @@ void HelpSystem::ShowContents() { Request({HelpRequest::Kind::Contents, 0, {}, {
 void HelpSystem::Search(const QString& keyword) { Request({HelpRequest::Kind::Search, 0, keyword, {}}); }
 
 std::uint32_t HelpRequestCount() { return State().requests; }
+
+QRect HelpWindowFrame(const QRect& askingFrame, const QSize& helpFrame, int narrowest, const QRect& area) {
+    const int w = helpFrame.width(), h = helpFrame.height();
+    const auto at = [&](int x, int y, int width = -1) {
+        const QSize size(width < 0 ? w : width, h);
+        return QRect(FramePositionInside({x, y}, size, area), size);
+    };
+    // The room the area leaves on each side of the asking window.
+    const int right = area.right() - askingFrame.right();
+    const int left = askingFrame.left() - area.left();
+    const int below = area.bottom() - askingFrame.bottom();
+    const int above = askingFrame.top() - area.top();
+    if (right >= w) return at(askingFrame.right() + 1, askingFrame.top());
+    if (left >= w) return at(askingFrame.left() - w, askingFrame.top());
+    if (below >= h) return at(askingFrame.left(), askingFrame.bottom() + 1);
+    if (above >= h) return at(askingFrame.left(), askingFrame.top() - h);
+    // Narrower, on the side with the more room, where that is wide enough.
+    if (std::max(right, left) >= narrowest) {
+        if (right >= left) return at(askingFrame.right() + 1, askingFrame.top(), right);
+        return at(area.left(), askingFrame.top(), left);
+    }
+    // Nowhere whole beside it: against the edge of the widest room, covering
+    // as little of the asking window as the area allows.
+    const int most = std::max({right, left, below, above});
+    if (most == right) return at(area.right() + 1 - w, askingFrame.top());
+    if (most == left) return at(area.left(), askingFrame.top());
+    if (most == below) return at(askingFrame.left(), area.bottom() + 1 - h);
+    return at(askingFrame.left(), area.top());
+}
+
+void SetDialogHelpContext(QWidget& dialog, int context) {
+    dialog.setProperty(kDialogHelpContext, context);
+    // F1 reaches the dialog's help through the application's key filter,
+    // which the first form sets up; a box shown before any form sets it up.
+    EnsureInputFilter();
+}
+
+void ShowDialogHelp(QWidget& dialog) {
+    const std::uint32_t before = HelpRequestCount();
+    bool answered = false;
+    // The dialog's own page, else the help of the window it stands on: a
+    // form, or another dialog (a question asked over a file dialog).
+    for (QWidget* w = dialog.window(); w && !answered; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (auto* form = dynamic_cast<Form*>(w)) {
+            form->ShowHelp();
+            answered = true;
+        } else if (const int context = w->property(kDialogHelpContext).toInt()) {
+            HelpSystem::ShowContext(context);
+            answered = true;
+        }
+    }
+    if (!answered) {
+        Form* behind = ParentForNewForm();
+        if (!behind && App()) behind = dynamic_cast<Form*>(App()->MainForm);
+        if (behind) behind->ShowHelp();
+    }
+    // A window without help of its own still answers F1.
+    if (HelpRequestCount() == before) HelpSystem::ShowContents();
+}
 
 HelpHook SetHelpHook(HelpHook hook) {
     HelpHook previous = std::move(State().hook);

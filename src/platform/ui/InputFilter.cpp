@@ -1,6 +1,7 @@
 #include "platform/ui/InputFilter.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
@@ -49,6 +50,18 @@ protected:
         gHelpCountAtKeyPress = HelpRequestCount();
         lastRelease_ = nullptr;
         if (key->key() == Qt::Key_Escape) detail::RecordEscape(true);
+        // F1 in a window that is not one of our forms (a message box, a file
+        // or printer dialog) opens the help of that window or of the window
+        // it was opened over; forms answer F1 themselves.
+        constexpr auto kHeld = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        if (key->key() == Qt::Key_F1 && !(key->modifiers() & kHeld)) {
+            QWidget* window = receiver->window();
+            if (qobject_cast<QDialog*>(window) && !dynamic_cast<Form*>(window)) {
+                ShowDialogHelp(*window);
+                key->accept();
+                return true;
+            }
+        }
         // A menu bar has the keys while the user walks it with the keyboard
         // (after Alt, F10, or Esc out of one of its menus; one of its titles
         // is lit): its own Esc leaves that walk, and the form's key handler

@@ -1,5 +1,6 @@
 // The application-wide input filter: gives key presses to the forms with key
-// preview before their controls see them.
+// preview before their controls see them, and F1 in a dialog that is not a
+// form to the help of the window that asked.
 #pragma once
 #include <cstdint>
 

@@ -273,7 +273,7 @@ NonlinearResult SolveNonlinearSystem(const std::array<QString, 3>& formulas) {
         for (int i = 0; i < n; ++i) line += (i > 0 ? QStringLiteral("\t") : QString()) + ComponentText(x[i], 4);
         result.Rows << line;
     }
-    if (result.Rows.isEmpty()) result.Rows = {QStringLiteral("Keine Lösung gefunden")};
+    if (result.Rows.isEmpty()) result.Rows = {QStringLiteral("No solution found")};
     return result;
 }
 

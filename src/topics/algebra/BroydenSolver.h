@@ -18,7 +18,7 @@ inline constexpr long double kBroydenTolerance = 0.0001L;
 
 // What a calculation ends with.
 enum class NonlinearOutcome : std::uint8_t {
-    Rows,                // the rows to list (solutions, or "Keine Lösung gefunden")
+    Rows,                // the rows to list (solutions, or "No solution found")
     InvalidFormula,      // an equation fails the formula check: message 74
     VariableMismatch,    // the letters do not fit the number of equations: message 216
     ConstantNotNumber,   // a constant equation is no plain number: the conversion message

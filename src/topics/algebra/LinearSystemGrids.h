@@ -64,7 +64,7 @@ inline constexpr qint64 kMaxSystemFileBytes = 256 * 1024;
 // Reads a system, matrix or determinant file into lines of its own, at most
 // maxLines of them. A file that cannot be read, an empty one, one larger
 // than kMaxSystemFileBytes and, unless longerFiles, one with lines beyond
-// maxLines give "File <NAME> is missed oder defect !" and false; with
+// maxLines give "File <NAME> is missing or damaged !" and false; with
 // longerFiles the lines beyond are not read.
 bool ReadSystemFile(const QString& fileName, qsizetype maxLines, bool longerFiles, QStringList& lines);
 // The message for a file whose lines cannot be put into the grids: a file

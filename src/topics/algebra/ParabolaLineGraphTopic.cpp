@@ -49,7 +49,9 @@ CurveValueSource ParabolaLineCurveValues(const CurveTopics& topics, bool formula
     return {.Value = ParabolaLineValue, .HidesFormula = true};
 }
 
-int ParabolaLineHelp() { return gParabolaLineWindow ? (GraphMode != kModeNone ? 30000 : 1006) : 0; }
+// The window's graph; the mouse topics that keep the window hidden behind
+// them ask for their own pages by their graph modes.
+int ParabolaLineHelp() { return gParabolaLineWindow && GraphMode == kModeNone ? 1086 : 0; }
 
 // The zeros and intersection points, in the plain graph mode.
 void ParabolaLineMarks(Canvas& canvas, const CurveTopics& topics, const MarkArea&, int) {

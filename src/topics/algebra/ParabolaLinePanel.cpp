@@ -23,10 +23,10 @@ ParabolaLinePanel::ParabolaLinePanel(QWidget* parent) : PointsParameterForm(pare
     Rb_Gerade_2P = radio("Rb_Gerade_2P", 92, "Straight lines in 2P-form");
     Rb_Parabeln->SetChecked(true);
     // The captions keep their first spelling until a pair is chosen.
-    Label118 = Make<Label>(Panel1, "Label118", {16, 124, 110, 16}, QStringLiteral("Stetching 1:"));
+    Label118 = Make<Label>(Panel1, "Label118", {16, 124, 110, 16}, QStringLiteral("Stretching 1:"));
     Label1 = Make<Label>(Panel1, "Label1", {130, 124, 84, 16}, QString());
     Scr_Parab_Streck = MakeSlider("Scr_Parab_Streck", 142, -500, 500, 10);
-    Label2 = Make<Label>(Panel1, "Label2", {16, 166, 110, 16}, QStringLiteral("Stetching 2:"));
+    Label2 = Make<Label>(Panel1, "Label2", {16, 166, 110, 16}, QStringLiteral("Stretching 2:"));
     Label3 = Make<Label>(Panel1, "Label3", {130, 166, 84, 16}, QString());
     Scr_Parab_Streck2 = MakeSlider("Scr_Parab_Streck2", 184, -500, 500, -20);
     Chb_Bez = Make<CheckBox>(Panel1, "Chb_Bez", {16, 206, 200, 18}, QStringLiteral("Text"));

@@ -67,7 +67,7 @@ void AddHarmonicSynthesis(std::vector<LegendItem>& items, const HarmonicLegendVa
     };
     const QString step = QStringLiteral("Complete function after execution of step ");
     items.push_back(At(0, 55, QStringLiteral("f(x,k) = ") + v.Formula));
-    items.push_back(At(1, 55, QStringLiteral("Summation range ") + v.From + QStringLiteral(" bis ") + v.To));
+    items.push_back(At(1, 55, QStringLiteral("Summation range ") + v.From + QStringLiteral(" to ") + v.To));
     if (v.Display == 1) items.push_back(At(2, 55, QStringLiteral("Complete function")));
     if (v.Display == 2) {
         // The steps count down from the end of the summation range; without

@@ -36,7 +36,7 @@ CircleLinePointPanel::CircleLinePointPanel(QWidget* parent)
         {&Chb_Koord, "Chb_Koord", u"Coordinates"},
         {&Chb_Bez, "Chb_Bez", u"Point coordinates"},
         {&Chb_Fuellen, "Chb_Fuellen", u"Fill circle(s)"},
-        {&Chb_Chord, "Chb_Chord", u"Chordale"},
+        {&Chb_Chord, "Chb_Chord", u"Radical axis"},
     };
     int top = 104;
     for (const auto& row : boxes) {

@@ -83,7 +83,7 @@ bool ReadFormulaFile(const QString& path, QStringList& lines) {
         return LoadListFile(path, lines);
     } catch (const Error&) {
         lines.clear();
-        ShowMessage(QStringLiteral("File ") + UpperCase(path) + QStringLiteral(" is missed oder defect !"));
+        ShowMessage(QStringLiteral("File ") + UpperCase(path) + QStringLiteral(" is missing or damaged !"));
         return false;
     }
 }

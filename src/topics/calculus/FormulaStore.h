@@ -46,7 +46,7 @@ QStringList LinesOfClass(const QStringList& lines, FormulaLineClass lineClass);
 // --- reading and writing the store -------------------------------------------------------
 
 // Reads a list file into `lines`. A file that cannot be opened or read shows
-// "File <PATH> is missed oder defect !" and leaves the list empty.
+// "File <PATH> is missing or damaged !" and leaves the list empty.
 bool ReadFormulaFile(const QString& path, QStringList& lines);
 // Reads a list file; when it cannot be read, an empty file is written in its
 // place, so that an empty store exists afterwards. The list is then empty.

@@ -72,7 +72,7 @@ GetFunctionDialog::GetFunctionDialog(QWidget* parent) : Form(parent) {
     KeyPreview = true;
     SetClientSize(kWidth, 362);
     Lb_Formeln = Make<ListBox>(this, "Lb_Formeln", {8, 8, kWidth - 16, 214});
-    Lb_Formeln->setToolTip(QStringLiteral("Übernehmen durch Doppelklick"));
+    Lb_Formeln->setToolTip(QStringLiteral("Double-click to take the formula"));
     QFont bold = Lb_Formeln->font();
     bold.setBold(true);
     Lb_Formeln->setFont(bold);

@@ -24,8 +24,7 @@ constexpr StepCountRows kRuleRows{"Scr_Stellen", 2, 10, 22, {"Rb_Rechteck", "Rb_
 IntegrationMethodsPanel::IntegrationMethodsPanel(QWidget* parent)
     : StepCountSidePanel(parent, "Form294", QStringLiteral("Integration methods"), 170, kRuleRows) {
     Rb_Rechteck->SetChecked(true);
-    // This panel alone keeps the caption "&Ausblenden" for its hide button.
-    MakeHideButton({118, 134, 96, 25}, QStringLiteral("&Ausblenden"));
+    MakeHideButton({118, 134, 96, 25});
 
     // Bound after the design state is set, so that building the panel draws nothing.
     BindCountControls();

@@ -200,9 +200,9 @@ void UpperLowerSumsWindow::ShowGraph() {
     // The painter adds up the heights; the sums are the areas.
     const long double upper = UpperSumTotal * SumRectangleWidth;
     const long double lower = LowerSumTotal * SumRectangleWidth;
-    Lbl_Osum->SetCaption(QStringLiteral("Obersumme O = ") + FloatToStr(upper));
-    Lbl_Usum->SetCaption(QStringLiteral("Untersumme U = ") + FloatToStr(lower));
-    Lbl_Intervall->SetCaption(QStringLiteral("Fehlerintervall D = O - U = ") + FloatToStr(upper - lower));
+    Lbl_Osum->SetCaption(QStringLiteral("Upper sum O = ") + FloatToStr(upper));
+    Lbl_Usum->SetCaption(QStringLiteral("Lower sum U = ") + FloatToStr(lower));
+    Lbl_Intervall->SetCaption(QStringLiteral("Error interval D = O - U = ") + FloatToStr(upper - lower));
 }
 
 // --- examples ---------------------------------------------------------------------------------

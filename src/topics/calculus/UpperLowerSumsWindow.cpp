@@ -131,10 +131,10 @@ void UpperLowerSumsWindow::BuildTopPanel() {
     }
 
     GroupBox9 = Make<GroupBox>(Pan_Oben, "GroupBox9", {8, 274, kClientWidth - 16, 46}, QString());
-    Lbl_Osum = Make<Label>(GroupBox9, "Lbl_Osum", {12, 18, 230, 16}, QStringLiteral("Obersumme O = "));
-    Lbl_Usum = Make<Label>(GroupBox9, "Lbl_Usum", {252, 18, 230, 16}, QStringLiteral("Untersumme U = "));
+    Lbl_Osum = Make<Label>(GroupBox9, "Lbl_Osum", {12, 18, 230, 16}, QStringLiteral("Upper sum O = "));
+    Lbl_Usum = Make<Label>(GroupBox9, "Lbl_Usum", {252, 18, 230, 16}, QStringLiteral("Lower sum U = "));
     Lbl_Intervall =
-        Make<Label>(GroupBox9, "Lbl_Intervall", {492, 18, 236, 16}, QStringLiteral("Fehlerintervall D = O - U ="));
+        Make<Label>(GroupBox9, "Lbl_Intervall", {492, 18, 236, 16}, QStringLiteral("Error interval D = O - U ="));
 
     // The result lists stay where they are; the groups above end 20 pixels lower.
     GroupBox7 = Make<GroupBox>(Pan_Oben, "GroupBox7", {8, 346, kHalfWidth, 150},

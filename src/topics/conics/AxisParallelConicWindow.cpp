@@ -58,13 +58,13 @@ void AxisParallelConicWindow::BuildMenu() {
         u"Example &2 Hyperbola in parametric form numerically",
         u"Example &3 Ellipse numerically",
         u"Example &4 Ellipse in parametric form numerically",
-        u"Example &5 Pararbola numerically",
+        u"Example &5 Parabola numerically",
         u"Example &6 Parabola in parametric form numerically",
         u"Example &7 Hyperbola graphically",
         u"Example &8 Hyperbola in parametric form graphically",
         u"Example &9 Ellipse graphically",
         u"Example 1&0 Ellipse in parametric form graphically",
-        u"Example 11 &Pararbola graphically",
+        u"Example 11 &Parabola graphically",
         u"Example 12 P&arabola in parametric form graphically",
     };
     // A separator after every pair of examples.

@@ -141,7 +141,7 @@ void Block::Run() {
         }
         if (!w_.CirclesApart && w_.Chordale) {
             ++line_;
-            LineKey(4, QStringLiteral("Chordale"), 0);
+            LineKey(4, QStringLiteral("Radical axis"), 0);
         }
     }
     if (!w_.Values) return;

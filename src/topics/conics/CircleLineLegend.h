@@ -19,7 +19,7 @@ struct CircleLineLegendValues {
     bool PointDirection = false;   // "P- D- Form"
     bool TwoPoints = false;     // "2-P-Form"
     bool Point = false;         // "Point"
-    bool Chordale = false;      // "Chordale"
+    bool Chordale = false;      // "Radical axis"
     bool ThreePoints = false;   // "3 point form"
     bool CirclesApart = false;  // the circles have no intersection point (both flags of the cut)
     // The texts of the number fields, in tab order: centre x, y, r²; a, b, c;

@@ -179,7 +179,7 @@ void WriteTexts(Canvas& c, const CircleLinePointOptions& o) {
         if (IllustrationShowChordale && !(CirclesNoCut1 && CirclesNoCut2)) {
             t.Next();
             t.LineKey(4);
-            t.Text(QStringLiteral("Chordale"), 12);
+            t.Text(QStringLiteral("Radical axis"), 12);
         }
     }
     t.Next();

@@ -17,7 +17,7 @@ class Canvas;
 // starts.
 struct CircleLinePointFigure {
     bool Shown = false;          // the graph shows the window's figure
-    bool Chordale = false;       // "Chordale"
+    bool Chordale = false;       // "Radical axis"
     bool Circle2Box = false;     // "2nd circle"
     bool Points = false;         // "Points": dots at centres and special points
     bool Inscription = false;    // "Point inscription": most labels

@@ -141,7 +141,7 @@ void CircleLinePointLineCaptions(const StyleTopics& t, bool linear, int, int ite
     if (t.Topics.Open(kCircleLinePointTopic) && (!linear || GraphMode != kModeCircleTangents))
         PutCaption(
             captions,
-            NthCaption({u"1. Circle ", u"2. Circle ", u"Straight line ", u"Point/Tangents ", u"Chordale "}, item));
+            NthCaption({u"1. Circle ", u"2. Circle ", u"Straight line ", u"Point/Tangents ", u"Radical axis "}, item));
 }
 
 }  // namespace

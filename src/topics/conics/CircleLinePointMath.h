@@ -1,6 +1,6 @@
 // The constructions of the circle - straight line - point figure: the
 // tangents from a point to a circle with their touch points, the cuts of a
-// straight line with a circle, the radical axis ("Chordale") of two circles
+// straight line with a circle, the radical axis of two circles
 // and their cuts, and the texts that report them. PaintCircleTangents runs
 // them on the shared circle values; each step is a plain function of its own.
 #pragma once

@@ -213,7 +213,7 @@ void CircleLinePointWindow::BuildDisplayGroup() {
     Chb_Pkt = Make<CheckBox>(GroupBox6, "Chb_Pkt", {10, 50, 150, 20}, QStringLiteral("Point inscription"));
     Chb_Pkt->SetChecked(true);
     Chb_Werte = Make<CheckBox>(GroupBox6, "Chb_Werte", {10, 76, 150, 20}, QStringLiteral("Show values"));
-    Chb_Chordale = Make<CheckBox>(GroupBox6, "Chb_Chordale", {10, 102, 96, 20}, QStringLiteral("Chordale"));
+    Chb_Chordale = Make<CheckBox>(GroupBox6, "Chb_Chordale", {10, 102, 96, 20}, QStringLiteral("Radical axis"));
     Image1 = Make<Image>(GroupBox6, "Image1", {110, 106, 42, 12});
     struct Preview {
         const char* caption;

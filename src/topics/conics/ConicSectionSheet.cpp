@@ -160,7 +160,7 @@ void MidpointSheet(ReportSurface& page, const MidpointConicWindow& w) {
         lineText = QStringLiteral("Y = ") + Raw(w.Ed_Ger_X) + QStringLiteral(" *X ") + b;
     } else if (w.Rb_Zweipkt->Checked()) {
         lineText = QStringLiteral("Line through P1(") + Text(w.Ed_P1X) + QStringLiteral(" / ") + Text(w.Ed_P1Y) +
-                   u')' + (kind == Kind::Parabola ? QStringLiteral(" und P2(") : QStringLiteral(" and P2(")) +
+                   u')' + (kind == Kind::Parabola ? QStringLiteral(" and P2(") : QStringLiteral(" and P2(")) +
                    Text(w.Ed_P2X) + QStringLiteral(" / ") + Text(w.Ed_P2Y) + u')';
     }
     const QString heading = kind == Kind::Hyperbola ? QStringLiteral("Intersection points Hyperbola - Straight line:  ")

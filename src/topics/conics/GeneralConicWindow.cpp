@@ -1,5 +1,5 @@
-// "Kegelschnitte": the window, its calculation and the hand-off to the graph
-// window.
+// "General equation of a conic section": the window, its calculation and the
+// hand-off to the graph window.
 #include "topics/conics/GeneralConicWindow.h"
 
 #include <algorithm>
@@ -26,6 +26,7 @@ constexpr int kClientHeight = 374;
 constexpr int kBottomHeight = 55;
 constexpr int kEscape = 27;
 constexpr int kEnter = 13;
+constexpr int kHelpContext = 4040;
 
 long double Number(const MaskEdit* edit) {
     const QString text = Trim(edit->Text());
@@ -48,10 +49,10 @@ QString Signed(double value, int decimals) {
 QString KindText(GeneralConicKind kind) {
     switch (kind) {
     case GeneralConicKind::Ellipse: return QStringLiteral("Ellipse");
-    case GeneralConicKind::Circle: return QStringLiteral("Kreis");
+    case GeneralConicKind::Circle: return QStringLiteral("Circle");
     case GeneralConicKind::Hyperbola: return QStringLiteral("Hyperbola");
-    case GeneralConicKind::Parabola: return QStringLiteral("Parabel");
-    default: return QStringLiteral("Uneigentlicher Kegelschnitt");
+    case GeneralConicKind::Parabola: return QStringLiteral("Parabola");
+    default: return QStringLiteral("Degenerate conic section");
     }
 }
 
@@ -74,18 +75,19 @@ QStringList GeneralConicFormulas(const GeneralConicCurve& curve) {
 
 GeneralConicWindow::GeneralConicWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form105"));
-    SetCaption(QStringLiteral("Kegelschnitte"));
+    SetCaption(QStringLiteral("General equation of a conic section"));
+    HelpContext = kHelpContext;
     KeyPreview = true;
     SetPosition(FormPosition::ScreenCenter);
     SetBorderStyle(BorderStyle::Single);
     SetBorderIcons(true, false, false);
 
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
-    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("Beenden"));
-    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("Beispiele"));
-    Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("Beispiel 1"));
-    Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Beispiel 2"));
-    Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Beispiel 3"));
+    Beenden1 = Make<MenuItem>(MainMenu1, "Beenden1", {}, QStringLiteral("&Close"));
+    Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
+    Beispiel11 = Make<MenuItem>(Beispiele1, "Beispiel11", {}, QStringLiteral("Example 1"));
+    Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example 2"));
+    Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example 3"));
     // The three examples have no content: they stay disabled.
     for (MenuItem* item : {Beispiel11, Beispiel21, Beispiel31}) item->SetEnabled(false);
     SetClientSize(kClientWidth, kClientHeight);   // below the menu bar
@@ -102,15 +104,15 @@ GeneralConicWindow::GeneralConicWindow(QWidget* parent) : Form(parent) {
         *edits[k].first = Make<MaskEdit>(Pan_Oben, edits[k].second, {lefts[k], 24, 65, 21});
         (*edits[k].first)->SetText(QString::fromLatin1(starts[k]));
     }
-    Label2 = Make<Label>(Pan_Oben, "Label2", {32, 72, 90, 16}, QStringLiteral("Gleichung:"));
-    Lbl_Gleichung = Make<Label>(Pan_Oben, "Lbl_Gleichung", {128, 72, 500, 16}, QStringLiteral("Lbl_Gleichung"));
-    Label3 = Make<Label>(Pan_Oben, "Label3", {32, 104, 90, 16}, QStringLiteral("Art:"));
-    Lbl_Art = Make<Label>(Pan_Oben, "Lbl_Art", {128, 104, 400, 16}, QStringLiteral("Lbl_Art"));
-    Label1 = Make<Label>(Pan_Oben, "Label1", {32, 144, 90, 16}, QStringLiteral("Ergebnisse:"));
+    Label2 = Make<Label>(Pan_Oben, "Label2", {32, 72, 90, 16}, QStringLiteral("Equation:"));
+    Lbl_Gleichung = Make<Label>(Pan_Oben, "Lbl_Gleichung", {128, 72, 500, 16});
+    Label3 = Make<Label>(Pan_Oben, "Label3", {32, 104, 90, 16}, QStringLiteral("Kind:"));
+    Lbl_Art = Make<Label>(Pan_Oben, "Lbl_Art", {128, 104, 400, 16});
+    Label1 = Make<Label>(Pan_Oben, "Label1", {32, 144, 90, 16}, QStringLiteral("Results:"));
     Lb_Ergebnis = Make<ListBox>(Pan_Oben, "Lb_Ergebnis", {24, 168, 505, 145});
-    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {144, 15, 80, 25}, QStringLiteral("Berechnen"));
-    Btn_Graph = Make<Button>(Pan_Unten, "Btn_Graph", {280, 15, 80, 25}, QStringLiteral("Graph"));
-    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {423, 15, 75, 25}, QStringLiteral("Abbruch"));
+    Btn_Berechnen = Make<Button>(Pan_Unten, "Btn_Berechnen", {144, 15, 80, 25}, QStringLiteral("&Calculate"));
+    Btn_Graph = Make<Button>(Pan_Unten, "Btn_Graph", {280, 15, 80, 25}, QStringLiteral("&Graph"));
+    Btn_Fertig = Make<Button>(Pan_Unten, "Btn_Fertig", {423, 15, 75, 25}, QStringLiteral("Cl&ose"));
     Btn_Fertig->SetModalResult(mrOk);
     for (int k = 0; k + 1 < 6; ++k) QWidget::setTabOrder(*edits[k].first, *edits[k + 1].first);
     QWidget::setTabOrder(Ed_F, Lb_Ergebnis);
@@ -188,7 +190,7 @@ bool GeneralConicWindow::Calculate() {
         Lbl_Gleichung->SetCaption(QString());
         Lb_Ergebnis->Clear();
         GeneralConicValid = 0;
-        ShowMessage(QStringLiteral("Keine Berechnung für uneigentliche Kegelschnitte "));
+        ShowMessage(QStringLiteral("No calculation for degenerate conic sections !"));
         return false;
     }
     const double s = std::max({std::fabs(g.A), std::fabs(g.B), std::fabs(g.C), std::fabs(g.D), std::fabs(g.E),
@@ -230,26 +232,26 @@ bool GeneralConicWindow::Calculate() {
         GeneralConicSignedAxisB = g.SignedAxisB;
         const double cx = Shown(g.CentreX, 1), cy = Shown(g.CentreY, 1);
         list.Add(QString());
-        list.Add(QStringLiteral("a0 neu ") + G(-cx));
-        list.Add(QStringLiteral("b0 neu ") + G(cy));
+        list.Add(QStringLiteral("a0 new ") + G(-cx));
+        list.Add(QStringLiteral("b0 new ") + G(cy));
         list.Add(QString());
-        list.Add(QStringLiteral("aneu ") + G(l2));
-        list.Add(QStringLiteral("cneu ") + G(l1));
-        list.Add(QStringLiteral("fneu ") + G(g.NormalConstant));
+        list.Add(QStringLiteral("anew ") + G(l2));
+        list.Add(QStringLiteral("cnew ") + G(l1));
+        list.Add(QStringLiteral("fnew ") + G(g.NormalConstant));
         list.Add(QString());
-        list.Add(QStringLiteral("halba ") + G(g.SemiAxisA));
-        list.Add(QStringLiteral("halbb ") + G(g.SemiAxisB));
+        list.Add(QStringLiteral("halfa ") + G(g.SemiAxisA));
+        list.Add(QStringLiteral("halfb ") + G(g.SemiAxisB));
         list.Add(QString());
         list.Add(QStringLiteral("param ") + G(g.Parameter));
-        list.Add(QStringLiteral("exz ") + G(g.LinearEccentricity));
-        list.Add(QStringLiteral("numexz ") + G(g.NumericalEccentricity));
-        list.Add(QStringLiteral("Drehwinkel                          ") + F(g.AngleDegrees, 4));
-        list.Add(QStringLiteral("Halbachse a                       ") + F(g.SemiAxisA, 4));
-        list.Add(QStringLiteral("Halbachse b                       ") + F(g.SemiAxisB, 4));
-        list.Add(QStringLiteral("Mittelpunkt                        (") + F(cx, 4) + QStringLiteral(" / ") +
+        list.Add(QStringLiteral("ecc ") + G(g.LinearEccentricity));
+        list.Add(QStringLiteral("numecc ") + G(g.NumericalEccentricity));
+        list.Add(QStringLiteral("Rotation angle                      ") + F(g.AngleDegrees, 4));
+        list.Add(QStringLiteral("Half axis a                       ") + F(g.SemiAxisA, 4));
+        list.Add(QStringLiteral("Half axis b                       ") + F(g.SemiAxisB, 4));
+        list.Add(QStringLiteral("Centre                             (") + F(cx, 4) + QStringLiteral(" / ") +
                  F(cy, 4) + QStringLiteral(")"));
-        list.Add(QStringLiteral("Numerische Exzentrizität      ") + F(g.NumericalEccentricity, 4));
-        list.Add(QStringLiteral("Lineare Exzentrizität         ") + F(g.LinearEccentricity, 4));
+        list.Add(QStringLiteral("Numerical eccentricity        ") + F(g.NumericalEccentricity, 4));
+        list.Add(QStringLiteral("Linear eccentricity           ") + F(g.LinearEccentricity, 4));
         list.Add(QStringLiteral("Parameter 2p                  ") + F(g.Parameter, 4));
         Lbl_Gleichung->SetCaption(EquationText(l1, l2, 2 * d1, 2 * e1, g.F));
     } else {
@@ -257,9 +259,9 @@ bool GeneralConicWindow::Calculate() {
         // parameter, its eccentricity 1 and the angle of its frame are listed.
         list.Add(QString());
         list.Add(QStringLiteral("param ") + G(g.Parameter));
-        list.Add(QStringLiteral("numexz ") + G(g.NumericalEccentricity));
-        list.Add(QStringLiteral("Drehwinkel                          ") + F(g.AngleDegrees, 4));
-        list.Add(QStringLiteral("Numerische Exzentrizität      ") + F(g.NumericalEccentricity, 4));
+        list.Add(QStringLiteral("numecc ") + G(g.NumericalEccentricity));
+        list.Add(QStringLiteral("Rotation angle                      ") + F(g.AngleDegrees, 4));
+        list.Add(QStringLiteral("Numerical eccentricity        ") + F(g.NumericalEccentricity, 4));
         list.Add(QStringLiteral("Parameter 2p                  ") + F(g.Parameter, 4));
     }
     Lbl_Art->SetCaption(KindText(g.Kind));

@@ -1,7 +1,8 @@
-// "Kegelschnitte": the general equation a*x^2 + b*xy + c*y^2 + d*x + e*y + f = 0
-// of a conic section, classified with its rotation, centre, semi-axes and
-// eccentricities; "Graph" hands the conic to the 2D graph window as a curve
-// in parameter form with its rotation angle and centre.
+// "General equation of a conic section": the general equation
+// a*x^2 + b*xy + c*y^2 + d*x + e*y + f = 0 of a conic section, classified with
+// its rotation, centre, semi-axes and eccentricities; "Graph" hands the conic
+// to the 2D graph window as a curve in parameter form with its rotation angle
+// and centre.
 #pragma once
 #include <QString>
 #include <QStringList>

@@ -53,8 +53,8 @@ bool Selfbuild3DWindow::WriteSelfbuildFile(const QString& fileName) {
 bool Selfbuild3DWindow::ReadSelfbuildFile(const QString& fileName) {
     SelfbuildLists read;
     if (ReadSelfbuildLines(fileName, LinesMode(), read) != SelfbuildReadResult::Read) {
-        ShowMessage(QStringLiteral("Die Datei ") + UpperCase(fileName) +
-                    QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+        ShowMessage(QStringLiteral("The file ") + UpperCase(fileName) +
+                    QStringLiteral(" is missing or damaged !"));
         UpdateEntryButtons();
         return false;
     }

@@ -121,7 +121,7 @@ void AddPolygonsLegend(std::vector<LegendItem>& items, const LegendTopics& topic
     constexpr int kRecord = 22;
     if (!v->Filled) {
         // Keys in the pens of the polygon and of each image drawn.
-        items.push_back(LegendItem{.Line = 0, .Text = QStringLiteral("Ursprungspolygon"), .Record = kRecord, .Slot = 0, .TextX = 100});
+        items.push_back(LegendItem{.Line = 0, .Text = QStringLiteral("Original polygon"), .Record = kRecord, .Slot = 0, .TextX = 100});
         for (int r = 1; r <= v->Drawn; ++r)
             items.push_back(LegendItem{.Line = r, .Text = QStringLiteral("Map ") + QString::number(r), .Record = kRecord,
                              .Slot = r + 1, .TextX = 100});

@@ -173,7 +173,7 @@ void RunSineCosineGraph(MainWindow&) {
 }
 
 void RunThalesGraph(MainWindow&) {
-    SetGraphTopic(kModeThales, QStringLiteral(" Thales`s theorem"));
+    SetGraphTopic(kModeThales, QStringLiteral(" Thales's theorem"));
 }
 
 void RunHeightFormulaGraph(MainWindow&) {
@@ -470,7 +470,7 @@ void RunHypergeometricChartGraph(MainWindow&) {
     start.topicRedraw = true;
     start.distributionBarShift = &HypergeometricBarShift;
     SetGraphTopic(kModeHypergeometricDistribution,
-                  QStringLiteral(" Hypergeometrische Verteilung - Graphische Analyse"), start);
+                  QStringLiteral(" Hypergeometrical distribution - Graphical analysis"), start);
 }
 
 void RunCycloidGraph(MainWindow&) {

@@ -156,7 +156,7 @@ constexpr ModePage kCurveFigureLineModePages[] = {
     {kModeVarignonParallelogram, 30027}, {kModeRectangleShearing, 30028}, {kModeAffineMaps, 30029},
     {kModePlaneMotions, 30030}, {kModeLineSlopeIntercept, 30031}, {kModeLinePointSlope, 30032},
     {kModeLineTwoPoint, 30033}, {kModeLinePerpendicularForm, 30034}, {kModeLineIntersection, 30035},
-    {kModeLinePoint, 30036},
+    {kModeLinePoint, 30036}, {kModeParabolaLine, 30000}, {kModeParabolaThreePoints, 30038},
 };
 
 int CurveFigureLineModesHelp() { return ModePageOf(kCurveFigureLineModePages); }
@@ -296,7 +296,7 @@ void CircleLinePointModeLineCaptions(const StyleTopics&, bool linear, int, int i
     if (CircleLinePointShown(linear))
         PutCaption(
             captions,
-            NthCaption({u"1. circle ", u"2. circle ", u"Straight line ", u"Point/Tangents ", u"Chordale "}, item));
+            NthCaption({u"1. circle ", u"2. circle ", u"Straight line ", u"Point/Tangents ", u"Radical axis "}, item));
 }
 
 void CircleLinePointModeBrushChosen(const StyleTopics&, bool linear, std::int32_t colour) {

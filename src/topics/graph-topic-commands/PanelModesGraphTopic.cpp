@@ -18,9 +18,9 @@ using namespace captions;
 namespace {
 
 constexpr ModePage kPanelModePages[] = {
-    {kModePolynomialsII, 30064}, {kModeVectorAddition, 30065}, {kModeBinomialDistribution, 1020},
-    {kModePoissonDistribution, 1021}, {kModeHypergeometricDistribution, 1022}, {kModeNormalDistribution, 1066},
-    {kModeTriangleGraphically, 3700}, {kModeQuadrilateralGraphically, 3800},
+    {kModePolynomialsII, 30064}, {kModeVectorAddition, 30065}, {kModeResultant, 30067},
+    {kModeBinomialDistribution, 1020}, {kModePoissonDistribution, 1021}, {kModeHypergeometricDistribution, 1022},
+    {kModeNormalDistribution, 1066}, {kModeTriangleGraphically, 3700}, {kModeQuadrilateralGraphically, 3800},
 };
 
 int PanelModesHelp() { return ModePageOf(kPanelModePages); }

@@ -14,7 +14,7 @@ struct CircleLinePointOptions {
     double Radius1 = 4;   // r1 of C1
     double Second = 2;    // r2 of C2, or the slope of the line in intercept form
     CircleFigure Figure = CircleFigure::CirclePoint;
-    bool Chordale = true;          // "Chordale"
+    bool Chordale = true;          // "Radical axis"
     bool Points = true;            // "Points": the topic points are labelled
     bool Coordinates = true;       // "Coordinates": those labels carry coordinates
     bool MarkCoordinates = true;   // "Point coordinates": so do the marks' names

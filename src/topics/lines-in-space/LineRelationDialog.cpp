@@ -76,7 +76,7 @@ bool IsLineCase(int relation) { return relation == 4 || relation == 6; }
 // The texts of a parallel line in an intersection task.
 QString ParallelText(int relation) {
     switch (relation) {
-    case 11: return QStringLiteral("No intersection point. Straight line and plane sind parallel !");
+    case 11: return QStringLiteral("No intersection point. Straight line and plane are parallel !");
     case 19:
     case 27: return QStringLiteral("No intersection point. Straight line and plane are parallel !");
     case 39: return QStringLiteral("No intersection point. Straight line and plane parallel !");

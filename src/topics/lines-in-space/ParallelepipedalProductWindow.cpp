@@ -68,7 +68,7 @@ void ParallelepipedalProductWindow::Btn_SpatClick(QObject*) {
         Lbl_Spat->SetCaption(FixedResultText(out.Product, 8, 3));
         Lbl_Vol->SetCaption(FixedResultText(out.Volume, 8, 3));
         if (out.Coplanar) {
-            Lbl_Text->SetCaption(QStringLiteral("Vektoren sind komplanar"));
+            Lbl_Text->SetCaption(QStringLiteral("Vectors are coplanar"));
             Lbl_Text->SetVisible(true);
         }
     } catch (const ConvertError& error) {

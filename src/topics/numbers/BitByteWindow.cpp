@@ -23,6 +23,7 @@ constexpr TopicFrameValues kValues333{
     .Caption = u"Bit - Byte -  Integer",
     .StatusText = u" Bit - Byte - Integer",
     .StatusWritten = StatusMoment::FormCreate,
+    .HelpContext = 26610,
     .LayoutMode = 0,
     .LayoutShift = 20,
     .LayoutExtra = 0,
@@ -71,6 +72,7 @@ BitByteWindow::BitByteWindow(QWidget* parent) : TopicFrame(parent, kValues333) {
     BindCloseButton(Btn_Fertig);
     Image9 = Make<Image>(Pan_Unten, "Image9", {kClientWidth - 36, 13, 22, 22});
     DrawTopicHelpGlyph(*Image9);
+    BindHelpPicture(Image9);
 }
 
 void BitByteWindow::FormCreate() {

@@ -29,7 +29,7 @@ inline constexpr qint64 kMaxLibraryFileBytes = 4 * 1024 * 1024;
 // Reads one library file into `lines` (every comma turned into a point while
 // the locale uses the point). A file that cannot be opened, is larger than
 // kMaxLibraryFileBytes or holds a null character (no text file does) is
-// refused: the message "File <PATH> is missed oder defect !" is shown and
+// refused: the message "File <PATH> is missing or damaged !" is shown and
 // `lines` stays empty.
 bool ReadLibraryFile(const QString& path, QStringList& lines);
 

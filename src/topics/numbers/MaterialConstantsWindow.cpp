@@ -101,7 +101,7 @@ void MaterialConstantsWindow::FormClose(CloseAction& action) {
 }
 
 void MaterialConstantsWindow::ShowDamagedFile() const {
-    ShowMessage(QStringLiteral("File ") + UpperCase(ListFilePath) + QStringLiteral(" is missed oder defect !"));
+    ShowMessage(QStringLiteral("File ") + UpperCase(ListFilePath) + QStringLiteral(" is missing or damaged !"));
 }
 
 void MaterialConstantsWindow::Lb_LinksClick(QObject*) {

@@ -47,7 +47,7 @@ QString FactorisationText(std::int32_t n) {
         factors << IntToStr(found);
         n /= found;
     }
-    return factors.size() == 1 ? QStringLiteral("Primzahl") : factors.join(u'*');
+    return factors.size() == 1 ? QStringLiteral("Prime number") : factors.join(u'*');
 }
 
 }  // namespace kv

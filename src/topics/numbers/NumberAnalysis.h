@@ -21,7 +21,7 @@ struct NumberPairAnalysis {
 NumberPairAnalysis AnalyseNumberPair(std::int32_t a, std::int32_t b);
 
 // The prime factors of n (n >= 2) joined by "*" in ascending order (8 gives
-// 2*2*2), or "Primzahl" for a prime; "1" for 1.
+// 2*2*2), or "Prime number" for a prime; "1" for 1.
 QString FactorisationText(std::int32_t n);
 
 }  // namespace kv

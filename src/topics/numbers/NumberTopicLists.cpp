@@ -131,7 +131,7 @@ void CryptographyHeader(ReportSurface& page) {
             page.SetLabelText(33, QStringLiteral("Word: ") + code);
         } else {
             page.SetLabelText(31, gCryptographyWindow->Rb_2->Checked() ? QStringLiteral("Method: Caesar-Code (ASCII)")
-                                                           : QStringLiteral("Method: Caesar-Code (Buchstaben)"));
+                                                           : QStringLiteral("Method: Caesar-Code (Letters)"));
             page.SetLabelText(33, QStringLiteral("Letter: ") + code);
         }
     }

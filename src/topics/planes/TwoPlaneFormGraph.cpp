@@ -99,7 +99,7 @@ void TwoPlaneForm::ShowIntersectionResult() {
     if (PlanesParallel) {
         ShowCatalogueMessage(kMsgParallel, {}, MsgDlgType::Custom);
         SetPlaneResultTexts(LastOutcome(*this), true);
-        PlanesAngleText = QStringLiteral("Ebenen sind parallel");
+        PlanesAngleText = QStringLiteral("Planes are parallel");
         return;
     }
     SetPlaneResultTexts(LastOutcome(*this), false);

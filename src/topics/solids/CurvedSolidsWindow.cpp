@@ -25,7 +25,7 @@ constexpr int kMsgNoResult = 220;        // "No exact result ! "
 constexpr int kMsgOneValue = 221;        // "For computation exactly 1 value is required ! "
 const QString kMask = QStringLiteral("999999,999;1; ");
 
-constexpr const char* kSolidItems[10] = {"Sphere",          "Spherical segment", "Sperical sector", "Sphere cap",
+constexpr const char* kSolidItems[10] = {"Sphere",          "Spherical segment", "Spherical sector", "Sphere cap",
                                          "Cylinder",        "Hollow cylinder",   "Cone",            "Frustum of cone",
                                          "Torus",           "Elliptical cylinder"};
 constexpr const char* kVolumeItems[5] = {"Regular prism", "Cylinder", "Regular pyramid", "Vertical cone", "Sphere"};

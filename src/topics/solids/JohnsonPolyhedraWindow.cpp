@@ -44,7 +44,7 @@ JohnsonPolyhedraWindow::JohnsonPolyhedraWindow(QWidget* parent) : PolyhedronList
     QFont bold = ListBox1->font();
     bold.setBold(true);
     ListBox1->setFont(bold);
-    for (int k = 1; k <= 92; ++k) ListBox1->Items().Add(QStringLiteral("Johnson Polyeder No. ") + IntToStr(k));
+    for (int k = 1; k <= 92; ++k) ListBox1->Items().Add(QStringLiteral("Johnson polyhedron No. ") + IntToStr(k));
     ListBox2 = Make<ListBox>(Groupbox1, "ListBox2", {206, 18, 194, 170});
     for (const char* item : kFurther) ListBox2->Items().Add(QString::fromLatin1(item));
     RadioButton1 = Make<RadioButton>(Groupbox1, "RadioButton1", {8, 0, 10, 10});

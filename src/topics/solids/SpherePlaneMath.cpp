@@ -70,4 +70,19 @@ QString PointPlaneKind(const SpaceTriple& M, long double R, const SpaceTriple& P
     return R - 0.001L <= dP && dP <= R + 0.001L ? QStringLiteral("Tangential") : QStringLiteral("Polar");
 }
 
+PointPlane PlaneOfPoint(const SpaceTriple& M, long double R2, long double R, const SpaceTriple& P) {
+    PointPlane out;
+    const SpaceTriple mp = Minus(P, M);
+    // (P - M) . (X - M) = R squared has no plane when P - M is the zero vector;
+    // below half the last decimal the equation would show it as one.
+    if (std::fabs(mp[0]) < 0.0005L && std::fabs(mp[1]) < 0.0005L && std::fabs(mp[2]) < 0.0005L) {
+        out.Equation = QStringLiteral("No polar plane, P is the centre");
+        return out;
+    }
+    out.Exists = true;
+    out.Equation = TangentPlaneEquation(M, R2, P);
+    out.Kind = PointPlaneKind(M, R, P);
+    return out;
+}
+
 }  // namespace kv

@@ -37,4 +37,15 @@ SpherePlaneOutcome RelateSphereAndPlane(const SpaceTriple& Centre, long double R
 // "Tangential" when P lies within 0.001 of the sphere, else "Polar".
 QString PointPlaneKind(const SpaceTriple& Centre, long double Radius, const SpaceTriple& P);
 
+// The plane of a point P with respect to the sphere, as the window writes it.
+// A point whose offsets from the centre all round to 0 at the equation's three
+// decimals is the centre, and no tangent or polar plane belongs to it: the
+// equation then gives way to a text that says so, and there is no kind.
+struct PointPlane {
+    bool Exists = false;
+    QString Equation;   // TangentPlaneEquation, or "No polar plane, P is the centre"
+    QString Kind;       // PointPlaneKind; empty at the centre
+};
+PointPlane PlaneOfPoint(const SpaceTriple& Centre, long double RadiusSquared, long double Radius, const SpaceTriple& P);
+
 }  // namespace kv

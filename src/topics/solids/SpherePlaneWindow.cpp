@@ -262,8 +262,13 @@ void SpherePlaneWindow::Calculate() {
     Lbl_Lot_Erg->SetVisible(true);
     Lbl_Lot_Erg->SetCaption(out.FootText);
     const SpaceTriple P = {ReadEdit(Ed_Pkt_X), ReadEdit(Ed_Pkt_Y), ReadEdit(Ed_Pkt_Z)};
-    Lbl_Punkt->SetCaption(TangentPlaneEquation(M, R2, P));
-    Lbl_Pol_Tang->SetCaption(PointPlaneKind(M, R, P));
+    // At the centre the label of the plane says that there is none, in red
+    // as "Plane not defined", and the point gets no kind.
+    const PointPlane plane = PlaneOfPoint(M, R2, R, P);
+    Lbl_Punkt->SetFontColor(plane.Exists ? clBlack : clRed);
+    Lbl_Punkt->SetCaption(plane.Equation);
+    Lbl_Pol_Tang->SetCaption(plane.Kind);
+    Lbl_Pol_Tang->SetVisible(plane.Exists);
     if (four) {
         for (Label* l : Lbl_Erg_Eb) l->SetVisible(true);
         Lbl_Lot_Erg->SetVisible(true);

@@ -81,7 +81,7 @@ void AddHypothesisTestLegend(std::vector<LegendItem>& items, const HypothesisTes
     if (!test.Open) return;
     const QStringList lines = {
         Kind(test.Kind),
-        QStringLiteral("Extend of the sample: ") + Plain(test.Sample),
+        QStringLiteral("Extent of the sample: ") + Plain(test.Sample),
         QStringLiteral("Number of objects with the characteristic: ") + Plain(test.Count),
         QStringLiteral("Probability po = ") + Probability(test.P),
         QStringLiteral("Probability of mistake: ") + Probability(test.Significance) + QStringLiteral(" %"),

@@ -156,7 +156,7 @@ void HypothesisTestWindow::BuildSecondPage() {
         return Make<Label>(values, name, {264, top, 32, 16});
     };
     Label27 = row("Label27", QStringLiteral("Number of objects with the characteristic k:"), 24);
-    Label24 = row("Label24", QStringLiteral("Extend of the sample n:"), 48);
+    Label24 = row("Label24", QStringLiteral("Extent of the sample n:"), 48);
     Label26 = row("Label26", QStringLiteral("Probability p\u2080"), 72);
     Label28 = row("Label28", QStringLiteral("Probability of mistake \u03b1 in % :"), 96);
     Make<Label>(values, "Cap_Test", {12, 124, 90, 16}, QStringLiteral("Kind of test"));

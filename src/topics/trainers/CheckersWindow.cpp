@@ -26,6 +26,7 @@ constexpr int kPiece = 47;
 constexpr TopicFrameValues kValues346{
     .Unit = 346,
     .Caption = u"Checker board",
+    .HelpContext = 27220,
     .LayoutMode = 0,
     .LayoutShift = 0,
     .LayoutExtra = 0,

@@ -25,6 +25,7 @@ constexpr int kCell = 22;
 constexpr TopicFrameValues kValues344{
     .Unit = 344,
     .Caption = u"Min-Max-Paths",
+    .HelpContext = 27230,
     .LayoutMode = 0,
     .LayoutShift = 20,
     .LayoutExtra = 0,

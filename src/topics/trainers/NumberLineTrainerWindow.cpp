@@ -16,7 +16,7 @@ constexpr int kHelpContext = 30081;
 }  // namespace
 
 NumberLineTrainerWindow::NumberLineTrainerWindow(QWidget* parent)
-    : TrainerForm(parent, "Form352", u"Number line", u" Zahlenstrahl", kHelpContext) {
+    : TrainerForm(parent, "Form352", u"Number line", u" Number line", kHelpContext) {
     BuildTrainerMenu();
     SetClientSize(624, 312);
     BuildControls();

@@ -35,6 +35,7 @@ constexpr int kMessageNoMoreMoves = 236;
 constexpr TopicFrameValues kValues345{
     .Unit = 345,
     .Caption = u"Chinese Solitaire",
+    .HelpContext = 27210,
     .LayoutMode = 0,
     .LayoutShift = 20,
     .LayoutExtra = 0,

@@ -21,7 +21,7 @@ constexpr int kHelpContext = 30080;
 }  // namespace
 
 RomanNumeralsWindow::RomanNumeralsWindow(QWidget* parent)
-    : TrainerForm(parent, "Form353", u"Roman numbers", u" Römische Zahlen", kHelpContext) {
+    : TrainerForm(parent, "Form353", u"Roman numbers", u" Roman numbers", kHelpContext) {
     BuildMenu();
     SetClientSize(472, 300);
     BuildControls();

@@ -259,7 +259,7 @@ bool TangramBoardModel::LoadPieceSet(const QString& path) {
 QString TangramBoardModel::LoadFigureList(const QString& path, const QString& shownName) {
     if (!QFileInfo::exists(path)) return {};
     const QString defect = QStringLiteral("File ") + UpperCase(shownName.isEmpty() ? path : shownName) +
-                           QStringLiteral(" is missed oder defect !");
+                           QStringLiteral(" is missing or damaged !");
     QStringList lines;
     if (!ReadBoardFile(path, lines)) return defect;
     // An empty list, such as the copy of a stored list that could not be

@@ -104,7 +104,7 @@ public:
     // nothing silently, a piece set that is missing or damaged gives "File ... not
     // found !", and a list that cannot be read or is damaged (a figure count
     // beyond its figures, a line that is no figure item) gives "File <NAME>
-    // is missed oder defect !", naming shownName when given.
+    // is missing or damaged !", naming shownName when given.
     QString LoadFigureList(const QString& path, const QString& shownName = {});
     void SelectFigure(std::int32_t n);
     void ResetPieces();

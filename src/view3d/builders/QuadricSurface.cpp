@@ -22,7 +22,8 @@ struct GridKind {
 
 constexpr GridKind kNormal{21, 2200, &QuadricSegments, u"3D - Second order surfaces   -",
                            u"3D - Second order surfaces  "};
-constexpr GridKind kFine{41, 8000, &QuadricFineSegments, u"3D-Fl\u00e4chen 2.Ordnung   -", u"3D-Fl\u00e4chen 2.Ordnung  "};
+constexpr GridKind kFine{41, 8000, &QuadricFineSegments, u"3D - Second order surfaces   -",
+                         u"3D - Second order surfaces  "};
 
 QString CaptionNumber(double v) { return FloatToStrF(v, ffFixed, 10, 3); }
 

@@ -15,7 +15,7 @@ namespace kv {
 
 View3DPictureWindow::View3DPictureWindow(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form41"));
-    SetCaption(QStringLiteral("3D-Vektorgraphik"));
+    SetCaption(QStringLiteral("3D-Vector graphics"));
     SetBorderStyle(BorderStyle::Single);
     SetBorderIcons(false, false, false);
     SetColor(clTeal);

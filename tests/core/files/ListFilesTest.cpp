@@ -90,8 +90,8 @@ TEST_F(ListFilesTest, AFileThatCannotBeOpenedGivesFalseWithItsMessage) {
         EXPECT_FALSE(DeleteLineFromFile(PathOf(name), "x"));
         ASSERT_EQ(boxes.Shown().size(), 2u);
         const QString upper = PathOf(name).toUpper();
-        EXPECT_EQ(boxes.Shown()[0].Text, "File " + upper + " is missed oder defect !");
-        EXPECT_EQ(boxes.Shown()[1].Text, "Die Datei " + upper + " ist beschädigt oder nicht vorhanden !");
+        EXPECT_EQ(boxes.Shown()[0].Text, "File " + upper + " is missing or damaged !");
+        EXPECT_EQ(boxes.Shown()[1].Text, "The file " + upper + " is missing or damaged !");
         EXPECT_TRUE(boxes.Shown()[0].Plain);
     }
 }

@@ -7,7 +7,7 @@ namespace kv {
 namespace {
 
 TEST(CaptionTexts, TopicModes) {
-    EXPECT_EQ(TopicModeCaption(1), QStringLiteral("Thales`s theorem"));
+    EXPECT_EQ(TopicModeCaption(1), QStringLiteral("Thales's theorem"));
     EXPECT_EQ(TopicModeCaption(47), QStringLiteral("Circle -  Straight line - Point"));
     EXPECT_EQ(TopicModeCaption(57), QStringLiteral("Bell-shaped curve "));
     EXPECT_EQ(TopicModeCaption(75), QStringLiteral("Resultand"));

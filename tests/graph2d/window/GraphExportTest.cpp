@@ -548,8 +548,14 @@ TEST_F(GraphExportTest, HelpAsksForEveryTopicOnShowInTheFixedOrder) {
         {"general triangle after functions II", [&] { open(gGeneralTriangleWindow); open(gFunctionsIIWindow); }, {1002, 1009}},
         {"triangle graph without its windows", [] { TriangleGraph = 1; }, {1013}},
         {"triangle graph of the right triangle", [&] { TriangleGraph = 1; open(gRightTriangleWindow); }, {1052}},
-        {"parabola window in a graph mode", [&] { open(gParabolaLineWindow); GraphMode = kModeCycloids; }, {30000, 30001}},
-        {"parabola window alone", [&] { open(gParabolaLineWindow); }, {1006}},
+        // The parabola-line window kept hidden behind another topic asks for
+        // nothing: the topic on show names its own page.
+        {"parabola window in a graph mode", [&] { open(gParabolaLineWindow); GraphMode = kModeCycloids; }, {30001}},
+        {"parabola window behind its mouse topic", [&] { open(gParabolaLineWindow); GraphMode = kModeParabolaLine; },
+         {30000}},
+        {"parabola window behind the three-point parabola",
+         [&] { open(gParabolaLineWindow); GraphMode = kModeParabolaThreePoints; }, {30038}},
+        {"parabola window alone", [&] { open(gParabolaLineWindow); }, {1086}},
         {"recursive sequences", [&] { open(gNumberSequencesWindow); RecursiveSequenceMode = 1; }, {30005}},
         {"conics, first variant", [&] { open(gMidpointConicWindow); }, {1059}},
         {"conics, second variant", [&] { open(gMidpointConicWindow); ConicSectionVariant = 1; }, {1058}},

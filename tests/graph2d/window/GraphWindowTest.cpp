@@ -340,7 +340,7 @@ TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
         // At the maximised window's lower right corner, kept on the screen.
         EXPECT_EQ(gThalesPanel->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
         EXPECT_EQ(TopicLayout, 1);
-        EXPECT_EQ(graph.Caption(), QStringLiteral("Thales`s theorem"));
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Thales's theorem"));
         EXPECT_EQ(PointCount, 1);
         EXPECT_EQ(PointX[1], 2);
         EXPECT_EQ(VectorCombDefaults, 0);

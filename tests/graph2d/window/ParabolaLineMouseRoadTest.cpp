@@ -91,8 +91,8 @@ TEST_F(ParabolaLineMouseRoad, TheCurvesAndTheirIntersectionsAtThreeSettings) {
         EXPECT_EQ(gParabolaLinePanel->Caption(), QStringLiteral("Parabola - Straight line"));
         EXPECT_TRUE(gParabolaLinePanel->Rb_Parabeln->Checked());
         // The first captions stay until a pair is chosen.
-        EXPECT_EQ(gParabolaLinePanel->Label118->Caption(), QStringLiteral("Stetching 1:"));
-        EXPECT_EQ(gParabolaLinePanel->Label2->Caption(), QStringLiteral("Stetching 2:"));
+        EXPECT_EQ(gParabolaLinePanel->Label118->Caption(), QStringLiteral("Stretching 1:"));
+        EXPECT_EQ(gParabolaLinePanel->Label2->Caption(), QStringLiteral("Stretching 2:"));
         EXPECT_EQ(gParabolaLinePanel->Label1->Caption(), QStringLiteral("0.1"));
         EXPECT_EQ(gParabolaLinePanel->Label3->Caption(), QStringLiteral("-0.2"));
         EXPECT_EQ(PointCount, 2);

@@ -101,7 +101,7 @@ TEST_F(ThalesRoad, TheSliderAndTheMouseRedrawTheTriangle) {
         ASSERT_NE(gThalesPanel, nullptr);
         EXPECT_TRUE(gThalesPanel->isVisible());
         EXPECT_EQ(GraphMode, kModeThales);
-        EXPECT_EQ(Panel(1), QStringLiteral(" Thales`s theorem"));
+        EXPECT_EQ(Panel(1), QStringLiteral(" Thales's theorem"));
         ASSERT_GT(ViewScaleX, 0);
         // The apex starts above x = 2 on the circle of radius 8.
         EXPECT_EQ(gThalesPanel->Label2->Caption(), QStringLiteral("r = 8.0"));

@@ -3,9 +3,9 @@
 // the images, the turn angles, and the fields that stay.
 #include <gtest/gtest.h>
 
+#include "core/numeric/GeometryRoutines.h"
 #include "objects2d/editing/ObjectList.h"
 #include "objects2d/editing/ObjectStore.h"
-#include "construction3d/ObjectTransforms.h"
 #include "objects2d/transform/PointReflection.h"
 #include "support/RecordValues.h"
 

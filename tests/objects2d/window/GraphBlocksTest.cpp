@@ -433,8 +433,8 @@ TEST_F(GraphBlocksTest, ADrawingDissolvesTheBlocksAndLoadsByAppending) {
             dialogs.Save(path);
             Trigger(graph, "M_Zeichnungspeichern");
             ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
-            EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Zeichnung speichern"));
-            EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, QStringLiteral("Objekt-Zeichnung *.zch|*.zch"));
+            EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Save drawing"));
+            EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, QStringLiteral("Object drawing *.zch|*.zch"));
         }
         EXPECT_EQ(ObjectsKRE[0].BlockMember, 0);
         EXPECT_TRUE(ObjectsKRE[0].BlockName.IsEmpty());

@@ -1,6 +1,8 @@
 // Polling Esc while user input is held back, and help requests.
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
 #include <QScrollBar>
 #include <QFile>
 #include <QTest>
@@ -257,10 +259,20 @@ TEST(Help, TheViewerCanBeUsedOnTopOfAModalWindow) {
         QTextBrowser* browser = ShownHelpBrowser();
         ASSERT_NE(browser, nullptr);
         QWidget* viewer = browser->window();
-        // A modal window blocks all windows but its own: the viewer is one of them.
-        EXPECT_EQ(viewer->parentWidget(), &form);
+        // A modal window blocks all windows but its own: the viewer stays a
+        // window of its own, not one of the modal window's, and still takes
+        // a click as the window system delivers it.
+        EXPECT_EQ(viewer->parentWidget(), nullptr);
         EXPECT_TRUE(viewer->isWindow());
         EXPECT_EQ(QApplication::activeModalWidget(), &form);
+        QPushButton* contents = nullptr;
+        for (QPushButton* b : viewer->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&Contents")) contents = b;
+        ASSERT_NE(contents, nullptr);
+        QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {},
+                          contents->mapTo(viewer, contents->rect().center()));
+        EXPECT_EQ(browser->toPlainText(), QStringLiteral("The help pages were not found."));   // no contents page here
+        HelpSystem::ShowContext(7);
         QScrollBar* bar = browser->verticalScrollBar();
         EXPECT_GT(bar->maximum(), 0);
         bar->setValue(bar->maximum());

@@ -135,7 +135,7 @@ TEST_F(AlgebraEquationReports, CramerPrintedToPdf) {
     const QStringList lines = test::PdfPageLines(pdf, 1);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("Cramers rule"));
-    EXPECT_EQ(lines.last(), QStringLiteral("Seite : 1"));
+    EXPECT_EQ(lines.last(), QStringLiteral("Page : 1"));
     test::ExpectInOrder(lines, {"Equation 1 : -3.000*X+1.000*Y = 2.000", "Equation 2 : 4.000*X+1.000*Y = 2.000",
                                 "Det. for the matrix of coefficient D:", "| -3.00 1.00 |", "| 4.00 1.00 |",
                                 "D = -7.00", "Determinant D(x):", "| 2.00 1.00 |", "| 2.00 1.00 |", "D(x) = 0.00",
@@ -207,7 +207,7 @@ TEST_F(AlgebraEquationReports, SpecialEquationsPrintedToPdfOverTwoPages) {
     EXPECT_EQ(test::PdfPageLines(first, 1),
               (QStringList{"Binomial equations", "Result of equation (-7.420*X+1.350*Y)^5 :", "-22491.5572827232*X^5",
                            "+20460.64847148*X^4*Y", "-7445.2494438*X^3*Y^2", "+1354.5939015*X^2*Y^3",
-                           "-123.227881875*X*Y^4", "+4.4840334375*Y^5", "Seite : 1"}));
+                           "-123.227881875*X*Y^4", "+4.4840334375*Y^5", "Page : 1"}));
 
     ASSERT_EQ(test::PdfPageCount(longer), 2);
     const QStringList page1 = test::PdfPageLines(longer, 1), page2 = test::PdfPageLines(longer, 2);
@@ -216,8 +216,8 @@ TEST_F(AlgebraEquationReports, SpecialEquationsPrintedToPdfOverTwoPages) {
     ASSERT_GT(page2.size(), 4);
     EXPECT_EQ(page1.mid(0, 3), head + QStringList{"1*X^60"});
     EXPECT_EQ(page2.mid(0, 2), head);
-    EXPECT_EQ(page1.last(), QStringLiteral("Seite : 1"));
-    EXPECT_EQ(page2.last(), QStringLiteral("Seite : 2"));
+    EXPECT_EQ(page1.last(), QStringLiteral("Page : 1"));
+    EXPECT_EQ(page2.last(), QStringLiteral("Page : 2"));
     EXPECT_EQ(page2[page2.size() - 2], QStringLiteral("+1*Y^60"));
     // Every row once: 61 rows between the two heads and footers.
     EXPECT_EQ(page1.size() - 3 + page2.size() - 3, 61);

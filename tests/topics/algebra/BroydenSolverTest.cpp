@@ -46,9 +46,9 @@ TEST(BroydenSystem, RowsOfTheCasesWithoutASolution) {
     } cases[] = {
         {{"5", "", ""}, {"None results were found"}},
         {{"U-1", "", "2"}, {"None results were found"}},    // a non-zero constant anywhere
-        {{"0", "", ""}, {"Keine Lösung gefunden"}},          // every run divides by 0
-        {{"", "", ""}, {"Keine Lösung gefunden"}},
-        {{"U^2+1", "", ""}, {"Keine Lösung gefunden"}},      // no real root
+        {{"0", "", ""}, {"No solution found"}},          // every run divides by 0
+        {{"", "", ""}, {"No solution found"}},
+        {{"U^2+1", "", ""}, {"No solution found"}},      // no real root
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formulas[0].toStdString());
@@ -128,7 +128,7 @@ TEST(BroydenSystem, TheExamplesGiveSolutionsThatSatisfyTheEquations) {
     const NonlinearResult one = SolveNonlinearSystem({"SIN(U+W)-V", "W+V^2", "V^2-2*W"});
     ASSERT_EQ(one.Outcome, NonlinearOutcome::Rows);
     ASSERT_FALSE(one.Rows.isEmpty());
-    ASSERT_NE(one.Rows.front(), QStringLiteral("Keine Lösung gefunden"));
+    ASSERT_NE(one.Rows.front(), QStringLiteral("No solution found"));
     for (const Point& p : Solutions(one.Rows)) {
         SCOPED_TRACE(static_cast<double>(p[0]));
         const long double k = std::round(p[0] / 3.14159265358979323846L);

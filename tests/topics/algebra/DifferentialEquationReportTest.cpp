@@ -133,7 +133,7 @@ TEST_F(DifferentialEquationReport, ALongFirstOrderTableRunsOverPagesInPdf) {
             const QString v = IntToStr(k) + QStringLiteral(".00000");
             expected << v + u' ' + v;
         }
-        expected << QStringLiteral("Seite : ") + IntToStr(page);
+        expected << QStringLiteral("Page : ") + IntToStr(page);
         EXPECT_EQ(test::PdfPageLines(pdf, page), expected);
     }
     EXPECT_EQ(gResultsReportForm, nullptr);
@@ -205,7 +205,7 @@ TEST_F(DifferentialEquationReport, SystemPrintedToPdf) {
     QStringList expected{QStringLiteral("Non-linear set of equations"), QStringLiteral("U^2+2*U*V-W = 0"),
                          QStringLiteral("W^2-2*U = 0"), QStringLiteral("U+V = 0"), QStringLiteral("u v w")};
     for (const QString& row : rows) expected << QString(row).replace(u'\t', u' ');
-    expected << QStringLiteral("Seite : 1");
+    expected << QStringLiteral("Page : 1");
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(test::PdfPageLines(pdf, 1), expected);
 }
@@ -260,7 +260,7 @@ TEST_F(DifferentialEquationReport, PickerListingsRunOverPagesInPdf) {
             SCOPED_TRACE(page);
             QStringList expected{QString::fromLatin1(c.title)};
             for (int n = firstRow[page - 1]; n <= lastRow[page - 1]; ++n) expected << QStringLiteral("X+") + IntToStr(n);
-            expected << QStringLiteral("Seite : ") + IntToStr(page);
+            expected << QStringLiteral("Page : ") + IntToStr(page);
             EXPECT_EQ(test::PdfPageLines(pdf, page), expected);
         }
     }

@@ -85,7 +85,7 @@ TEST_F(OdeWindows, SecondOrderListsSineAndCosineAndPrintsThemToPdf) {
                       QStringLiteral("Initial value: y(0.000) = 0.000 Initial value: y1(0.000) = 1.000"),
                       QStringLiteral("Pos. X Y Y1")};
     for (const QString& row : expected) lines << QString(row).replace(u'\t', u' ').trimmed();
-    lines << QStringLiteral("Seite : 1");
+    lines << QStringLiteral("Page : 1");
     EXPECT_EQ(test::PdfPageLines(pdf, 1), lines);
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -286,7 +286,7 @@ TEST_F(OdeWindows, SystemTablePrintedToPdf) {
     EXPECT_TRUE(lines.contains(QStringLiteral("4.00000 0.00248 20.08554 0.04979")));
     EXPECT_TRUE(lines.contains(QStringLiteral("1.50000 0.36788 1.64872 0.60653")));
     EXPECT_EQ(lines.filter(QStringLiteral("dy = ")).size(), 3);
-    EXPECT_EQ(lines.last(), QStringLiteral("Seite : 1"));
+    EXPECT_EQ(lines.last(), QStringLiteral("Page : 1"));
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(CalculusMethodLegendsTest, HarmonicSynthesisNamesTheStepsOfItsSingleFunct
     HarmonicLegendValues v;
     v.Formula = QStringLiteral("SIN(K*X)/K");
     v.From = QStringLiteral("1"), v.To = QStringLiteral("10");
-    const std::vector<Line> head{{0, "f(x,k) = SIN(K*X)/K", clBlack}, {1, "Summation range 1 bis 10", clBlack}};
+    const std::vector<Line> head{{0, "f(x,k) = SIN(K*X)/K", clBlack}, {1, "Summation range 1 to 10", clBlack}};
     auto step = [](int line, int n, TColor colour) {
         return Line{line, QStringLiteral("Complete function after execution of step ") + QString::number(n), colour};
     };

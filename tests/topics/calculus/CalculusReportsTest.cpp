@@ -117,7 +117,7 @@ TEST_F(CalculusReports, DifferentiationPrintsItsThreeResultColumns) {
     test::ExpectInOrder(lines, {QStringLiteral("f(x) = X^2-1 Analysed range : -3 <= x <= 3"),
                           QStringLiteral("Zeros Extrema Inflection points"),
                           (zeros[0] + u' ' + extrema[0] + u' ' + inflections[0]).simplified(),
-                          zeros[1].simplified(), QStringLiteral("Seite : 1")});
+                          zeros[1].simplified(), QStringLiteral("Page : 1")});
 }
 
 // "Print individual value analysis": one page of the labelled values of the

@@ -164,7 +164,7 @@ TEST_F(CalculusFrameTest, SavingIntoAMissingStoreReportsAndCreatesNothing) {
     // appended to a store that could not be read.
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Text, QStringLiteral("File ") + StorePath().toUpper() +
-                                          QStringLiteral(" is missed oder defect !"));
+                                          QStringLiteral(" is missing or damaged !"));
     EXPECT_FALSE(QFile::exists(StorePath()));
 }
 

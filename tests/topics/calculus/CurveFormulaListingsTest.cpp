@@ -53,7 +53,7 @@ protected:
             SCOPED_TRACE(page);
             QStringList expected{title};
             expected << rows.mid((page - 1) * 37, 37);
-            expected << QStringLiteral("Seite : ") + IntToStr(page);
+            expected << QStringLiteral("Page : ") + IntToStr(page);
             EXPECT_EQ(test::PdfPageLines(path, page), expected);
         }
         EXPECT_EQ(gResultsReportForm, nullptr);

@@ -260,7 +260,7 @@ TEST_P(EquationFormulaPicker, DeleteAllRemovesTheFileAndTheNextOpeningMakesItAne
     });
     ASSERT_EQ(boxes_.Shown().size(), 3u);
     EXPECT_EQ(boxes_.Shown()[2].Text,
-              QStringLiteral("File ") + File().toUpper() + QStringLiteral(" is missed oder defect !"));
+              QStringLiteral("File ") + File().toUpper() + QStringLiteral(" is missing or damaged !"));
     EXPECT_TRUE(QFile::exists(File()));
     EXPECT_TRUE(ReadTextLines(File()).isEmpty());
 }

@@ -93,7 +93,7 @@ TEST_F(FormulaListingReport, PrintsALongListToPdfPageByPage) {
         SCOPED_TRACE(page);
         QStringList expected{QStringLiteral("Saved formulae in explicit form")};
         for (int n = firstRow[page - 1]; n <= lastRow[page - 1]; ++n) expected << QStringLiteral("SIN(X)+") + IntToStr(n);
-        expected << QStringLiteral("Seite : ") + IntToStr(page);
+        expected << QStringLiteral("Page : ") + IntToStr(page);
         EXPECT_EQ(test::PdfPageLines(path, page), expected);
     }
     EXPECT_EQ(gResultsReportForm, nullptr);

@@ -138,7 +138,7 @@ TEST_F(GraphFunctionPicker, AnUnreadableStoreGivesItsMessageAndAnEmptyList) {
     GetFunctionDialog& w = Open();
     EXPECT_EQ(w.Lb_Formeln->Items().Count(), 0);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("is missed oder defect")));
+    EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("is missing or damaged")));
 }
 
 // "Get function" in the graph of "Upper and lower sums": the chooser opens

@@ -276,7 +276,7 @@ TEST_F(UpperLowerSumsWindowTest, TheFixedGraphShadesTheRectanglesAndReportsTheir
         EXPECT_NEAR(LabelValue(w.Lbl_Osum), c.upper, 1e-9);
         EXPECT_NEAR(LabelValue(w.Lbl_Usum), c.lower, 1e-9);
         EXPECT_NEAR(LabelValue(w.Lbl_Intervall), c.upper - c.lower, 1e-9);
-        EXPECT_TRUE(w.Lbl_Osum->Caption().startsWith(QStringLiteral("Obersumme O = ")));
+        EXPECT_TRUE(w.Lbl_Osum->Caption().startsWith(QStringLiteral("Upper sum O = ")));
     }
     EXPECT_TRUE(boxes_.Shown().empty());
 }

@@ -147,7 +147,7 @@ TEST_F(ValueTableReport, ALongTableRunsOverSeveralPages) {
     const QStringList last = test::PdfPageLines(Pdf(QStringLiteral("long")), shown.Pages);
     ASSERT_GE(last.size(), 2);
     EXPECT_EQ(lastX, QStringLiteral("2.000000"));
-    test::ExpectInOrder(last, {lastX + u' ' + lastX, QStringLiteral("Seite : ") + QString::number(shown.Pages)});
+    test::ExpectInOrder(last, {lastX + u' ' + lastX, QStringLiteral("Page : ") + QString::number(shown.Pages)});
 }
 
 TEST_F(ValueTableReport, WithoutATableThereIsNothingToPreview) {

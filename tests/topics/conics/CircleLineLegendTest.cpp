@@ -74,7 +74,7 @@ TEST_F(CircleLineLegendBlock, EveryObjectWithItsValuesAndTheResults) {
                               {6, QStringLiteral("P (1/0)")},
                               {7, QStringLiteral("Circle 2")},
                               {8, QStringLiteral("C2: (X - (0|0))^2 = 9")},
-                              {9, QStringLiteral("Chordale")},
+                              {9, QStringLiteral("Radical axis")},
                               {11, QStringLiteral("Circle tangent t : 1.000*X+0.000*Y = 5.000")},
                               {12, QStringLiteral("Touch point B1 (5.00/0.00)")},
                               {13, QStringLiteral("Intersection point(s) IP1/IP2 : None intersection point")}}));

@@ -347,7 +347,7 @@ TEST_F(CircleLineWindow, GraphicalExampleDrawsTheFigureAndItsLegend) {
     EXPECT_TRUE(texts.contains(QStringLiteral("(1|0)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("P (1/1)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("C2: (X - (0|5))^2 = 30")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("Chordale")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Radical axis")));
 }
 
 // The print preview: one sheet with the first circle in its forms, the point,
@@ -366,13 +366,13 @@ const PrintedSheet kPrintedSheets[] = {
      {"Circle - Straight line - Point", "CIRCLE 1:", "Vectorial form : X - ----------- = 21.250", "-4.500",
       "3-Point-Form : A (0.000/0.000) B (-2.000/0.000) C (2.000/-1.000)", "POINT:", "P (10.000/8.000)",
       "Point lies extern", "LINE:", "Intersection point(s) :", "CIRCLE 2:", "Intersection point(s) C1/C2:",
-      "Seite : 1"},
+      "Page : 1"},
      {}},
     // Cartesic form, P outside, a line touching circle 1 and a second circle.
     {"Beispiel31",
      {"Circle - Straight line - Point", "CIRCLE 1:", "6.000", "Vectorial form : X - ----------- = 4.000", "6.000",
       "Cartesic form : X^2 + Y^2 -12.000*X -12.000*Y +68.000 = 0", "POINT:", "P (1.000/1.000)", "Point lies extern",
-      "LINE:", "Intersection point(s) : (4.00/6.00)", "CIRCLE 2:", "Seite : 1"},
+      "LINE:", "Intersection point(s) : (4.00/6.00)", "CIRCLE 2:", "Page : 1"},
      {"3-Point-Form"}},
 };
 

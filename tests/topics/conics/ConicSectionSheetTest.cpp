@@ -113,7 +113,7 @@ TEST_F(ConicSectionSheetReport, ParabolaPagesOfTheFirstVariant) {
         const auto printed = PrintSheet();
         Expect(printed, {{"QRLabel74", " X^2 = 3*Y"},
                          {"QRLabel19", "LINE:"},
-                         {"QRLabel90", "Line through P1(1 / 1) und P2(0.5 / -1)"}});
+                         {"QRLabel90", "Line through P1(1 / 1) and P2(0.5 / -1)"}});
         Absent(printed, {"QRLabel58", "QRLabel66"});
         test::DropReportForm();
         gMidpointConicWindow->Free();

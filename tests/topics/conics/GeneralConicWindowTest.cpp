@@ -1,4 +1,4 @@
-// "Kegelschnitte" (the general equation of a conic section): the window opened
+// "General equation of a conic section": the window opened
 // from the Geometry menu, the kinds, equations and listings it shows against
 // hand calculation (closed forms of the invariants, eigenvalues, centre and
 // semi-axes), the degenerate equations it refuses, bad input in every field,
@@ -69,12 +69,13 @@ TEST_F(GeneralConicWindowTest, OpensFromTheMenuWithTheDefaultEquation) {
     GeneralConicValid = 1;
     WithWindow([](GeneralConicWindow& w) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        EXPECT_EQ(w.Caption(), QStringLiteral("Kegelschnitte"));
+        EXPECT_EQ(w.Caption(), QStringLiteral("General equation of a conic section"));
         const char* const starts[] = {"5.000", "4.000", "2.000", "-18.000", "-12.000", "15.000"};
         for (int k = 0; k < 6; ++k) EXPECT_EQ(Trim(w.Edits()[k]->Text()), QString::fromLatin1(starts[k]));
-        EXPECT_EQ(w.Lbl_Gleichung->Caption(), QStringLiteral("Lbl_Gleichung"));
-        EXPECT_EQ(w.Lbl_Art->Caption(), QStringLiteral("Lbl_Art"));
-        EXPECT_EQ(w.Btn_Fertig->Caption(), QStringLiteral("Abbruch"));
+        // Before a calculation the equation and the kind are empty.
+        EXPECT_EQ(w.Lbl_Gleichung->Caption(), QString());
+        EXPECT_EQ(w.Lbl_Art->Caption(), QString());
+        EXPECT_EQ(w.Btn_Fertig->Caption(), QStringLiteral("Cl&ose"));
         EXPECT_EQ(GeneralConicValid, 0);
         // The three examples have nothing to show.
         for (MenuItem* item : {w.Beispiel11, w.Beispiel21, w.Beispiel31}) EXPECT_FALSE(item->Enabled());
@@ -86,6 +87,81 @@ TEST_F(GeneralConicWindowTest, OpensFromTheMenuWithTheDefaultEquation) {
         EXPECT_EQ(w.focusWidget(), w.Ed_B);
         test::Snapshot(w, "start");
     });
+}
+
+// The texts a user reads, in English: each control's caption when the window
+// opens and after the default ellipse is calculated (an empty result label
+// until then), and no German word left in any caption, list line or message.
+TEST_F(GeneralConicWindowTest, ShowsItsTextsInEnglishBeforeAndAfterACalculation) {
+    const struct {
+        const char* name;
+        const char* before;
+        const char* after;
+    } rows[] = {
+        {"Beenden1", "&Close", "&Close"},
+        {"Beispiele1", "&Examples", "&Examples"},
+        {"Beispiel11", "Example 1", "Example 1"},
+        {"Beispiel21", "Example 2", "Example 2"},
+        {"Beispiel31", "Example 3", "Example 3"},
+        {"Label2", "Equation:", "Equation:"},
+        {"Lbl_Gleichung", "", "6.000*X^2+1.000*Y^2-21.466*X-2.683*Y+15.000 = 0"},
+        {"Label3", "Kind:", "Kind:"},
+        {"Lbl_Art", "", "Ellipse"},
+        {"Label1", "Results:", "Results:"},
+        {"Btn_Berechnen", "&Calculate", "&Calculate"},
+        {"Btn_Graph", "&Graph", "&Graph"},
+        {"Btn_Fertig", "Cl&ose", "Cl&ose"},
+    };
+    // German words of the window's former texts; any of them, or an umlaut,
+    // in a text the window shows is a text left untranslated.
+    const char16_t* const german[] = {u"Kegelschnitt", u"Beenden", u"Beispiel",   u"Gleichung",   u"Art:",
+                                      u"Ergebnis",     u"Berechn", u"Abbruch",    u"Kreis",       u"Parabel",
+                                      u"neu ",         u"halb",    u"exz",        u"Drehwinkel",  u"Mittelpunkt",
+                                      u"Keine",        u"\u00e4",  u"\u00f6",     u"\u00fc",      u"\u00df"};
+    const auto expectEnglish = [&](const QString& text) {
+        for (const char16_t* word : german)
+            EXPECT_FALSE(text.contains(QString::fromUtf16(word), Qt::CaseInsensitive)) << text.toStdString();
+    };
+    WithWindow([&](GeneralConicWindow& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("General equation of a conic section"));
+        for (const auto& r : rows) EXPECT_EQ(test::Caption(w, r.name), QString::fromUtf8(r.before)) << r.name;
+        test::Snapshot(w, "english before");
+        test::Click(w, "Btn_Berechnen");
+        for (const auto& r : rows) EXPECT_EQ(test::Caption(w, r.name), QString::fromUtf8(r.after)) << r.name;
+        for (const QString& line : Listing(w)) expectEnglish(line);
+        for (const auto& r : rows) expectEnglish(test::Caption(w, r.name));
+        // The kinds and the refusal of a degenerate conic.
+        const struct {
+            Coefficients k;
+            const char* kind;
+        } kinds[] = {
+            {{"1", "0", "1", "0", "0", "-4"}, "Circle"},
+            {{"1", "0", "-1", "0", "0", "-1"}, "Hyperbola"},
+            {{"0", "0", "1", "-4", "0", "0"}, "Parabola"},
+            {{"1", "0", "1", "0", "0", "0"}, "Degenerate conic section"},
+        };
+        for (const auto& k : kinds) {
+            Enter(w, k.k);
+            test::Click(w, "Btn_Berechnen");
+            EXPECT_EQ(w.Lbl_Art->Caption(), QString::fromUtf8(k.kind));
+            for (const QString& line : Listing(w)) expectEnglish(line);
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("No calculation for degenerate conic sections !"));
+        expectEnglish(boxes.Shown()[0].Text);
+        test::Snapshot(w, "english degenerate");
+    });
+}
+
+// F1 opens the window's own help page, not the main window's.
+TEST_F(GeneralConicWindowTest, F1OpensItsOwnHelpPage) {
+    test::HelpRecorder help;
+    WithWindow([](GeneralConicWindow& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.Ed_B, Qt::Key_F1);
+    });
+    ASSERT_EQ(help.Requests().size(), 1u);
+    EXPECT_EQ(help.Requests()[0].Context, 4040);
 }
 
 // Each row: the equation typed, the kind and rotated equation shown and lines
@@ -108,11 +184,11 @@ TEST_F(GeneralConicWindowTest, ShowsKindEquationAndListingOfHandCalculatedCases)
          "Ellipse",
          "6.000*X^2+1.000*Y^2-21.466*X-2.683*Y+15.000 = 0",
          {"a 5", "b 2", "c 2", "d -9", "e -6", "f 15", "Phi 26.565051177078", "Delta -36", "Sigma 6", "Det 5",
-          "at 6", "ct 1", "a0 neu -1", "b0 neu 2", "aneu 1", "cneu 6", "fneu -1", "halba 1",
-          "halbb 2.44948974278318", "param 0.816496580927726", "exz 2.23606797749979", "numexz 0.912870929175277",
-          "Drehwinkel                          26.5651", "Halbachse a                       1.0000",
-          "Halbachse b                       2.4495", "Mittelpunkt                        (1.0000 / 2.0000)",
-          "Numerische Exzentrizität      0.9129", "Lineare Exzentrizität         2.2361",
+          "at 6", "ct 1", "a0 new -1", "b0 new 2", "anew 1", "cnew 6", "fnew -1", "halfa 1",
+          "halfb 2.44948974278318", "param 0.816496580927726", "ecc 2.23606797749979", "numecc 0.912870929175277",
+          "Rotation angle                      26.5651", "Half axis a                       1.0000",
+          "Half axis b                       2.4495", "Centre                             (1.0000 / 2.0000)",
+          "Numerical eccentricity        0.9129", "Linear eccentricity           2.2361",
           "Parameter 2p                  0.8165"}},
         // The mixed term negative: the axis of the eigenvalue 6 turns by -atan(1/2),
         // 2d' = -24/sqrt 5, 2e' = -42/sqrt 5, centre (5, 8).
@@ -120,35 +196,35 @@ TEST_F(GeneralConicWindowTest, ShowsKindEquationAndListingOfHandCalculatedCases)
          {"5", "-4", "2", "-18", "-12", "15"},
          "Ellipse",
          "6.000*X^2+1.000*Y^2-10.733*X-18.783*Y+15.000 = 0",
-         {"Phi -26.565051177078", "Drehwinkel                          -26.5651",
-          "Mittelpunkt                        (5.0000 / 8.0000)", "Numerische Exzentrizität      0.9129"}},
+         {"Phi -26.565051177078", "Rotation angle                      -26.5651",
+          "Centre                             (5.0000 / 8.0000)", "Numerical eccentricity        0.9129"}},
         {"the circle x^2 + y^2 = 4",
          {"1", "0", "1", "0", "0", "-4"},
-         "Kreis",
+         "Circle",
          "1.000*X^2+1.000*Y^2+0.000*X+0.000*Y-4.000 = 0",
-         {"Phi 0", "Det 0", "dt 0", "et 0", "halba 2", "halbb 2", "param 4", "exz 0", "numexz 0"}},
+         {"Phi 0", "Det 0", "dt 0", "et 0", "halfa 2", "halfb 2", "param 4", "ecc 0", "numecc 0"}},
         // x^2 - y^2 = 1: e = sqrt 2 = epsilon.
         {"the hyperbola x^2 - y^2 = 1",
          {"1", "0", "-1", "0", "0", "-1"},
          "Hyperbola",
          "1.000*X^2-1.000*Y^2+0.000*X+0.000*Y-1.000 = 0",
-         {"halba 1", "halbb 1", "exz 1.4142135623731", "numexz 1.4142135623731", "param 2"}},
+         {"halfa 1", "halfb 1", "ecc 1.4142135623731", "numecc 1.4142135623731", "param 2"}},
         // y^2 - x^2/4 = 1 opens up and down: transverse half axis 1, conjugate 2,
         // e = sqrt 5, epsilon = sqrt 5, 2p = 2*2^2/1.
         {"the hyperbola y^2 - x^2/4 = 1",
          {"-0.25", "0", "1", "0", "0", "-1"},
          "Hyperbola",
          "1.000*X^2-0.250*Y^2+0.000*X+0.000*Y-1.000 = 0",
-         {"Phi 90", "Numerische Exzentrizität      2.2361", "Lineare Exzentrizität         2.2361",
+         {"Phi 90", "Numerical eccentricity        2.2361", "Linear eccentricity           2.2361",
           "Parameter 2p                  8.0000"}},
         // y^2 = 4x in the frame of the eigenvalue 1 (along the y axis): X^2 + 4Y = 0.
         {"the parabola y^2 = 4x",
          {"0", "0", "1", "-4", "0", "0"},
-         "Parabel",
+         "Parabola",
          "1.000*X^2+0.000*Y^2+0.000*X+4.000*Y+0.000 = 0",
          {"u1 0", "v1 1", "xquad_Par 1", "yquad_Par 0", "x_Par 0", "y_Par 4", "f_Par 0", "Phi 90", "Sigma 0"}},
         // (x + 0.3y)^2 + x = 0: delta = 0.09 - 0.3^2 = 0 exactly on paper.
-        {"the parabola 1 0.6 0.09 1 0 0", {"1", "0.6", "0.09", "1", "0", "0"}, "Parabel", nullptr, {"Sigma 0"}},
+        {"the parabola 1 0.6 0.09 1 0 0", {"1", "0.6", "0.09", "1", "0", "0"}, "Parabola", nullptr, {"Sigma 0"}},
     };
     WithWindow([&](GeneralConicWindow& w) {
         for (const auto& r : rows) {
@@ -195,9 +271,9 @@ TEST_F(GeneralConicWindowTest, ShowsTheParameterOfEachKind) {
         // The same curve with every sign turned: 2X^2 - 8Y^2 = -8, transverse along Y.
         {"hyperbola opening along Y", {"-3", "-10", "-3", "26", "22", "-27"}, "Hyperbola", 8, std::sqrt(5.0)},
         // y^2 = 4x = 2*2*x.
-        {"parabola y^2 = 4x", {"0", "0", "1", "-4", "0", "0"}, "Parabel", 4, 1},
+        {"parabola y^2 = 4x", {"0", "0", "1", "-4", "0", "0"}, "Parabola", 4, 1},
         // (x + y)^2 = 8(x - y): with u = (x + y)/sqrt 2, v = (x - y)/sqrt 2, u^2 = 4 sqrt 2 v.
-        {"turned parabola", {"1", "2", "1", "-8", "8", "0"}, "Parabel", 4 * r2, 1},
+        {"turned parabola", {"1", "2", "1", "-8", "8", "0"}, "Parabola", 4 * r2, 1},
     };
     // The text after the heading of a listing line; none when no line has it.
     const auto valueAfter = [](const QStringList& listing, const QString& head) {
@@ -217,10 +293,10 @@ TEST_F(GeneralConicWindowTest, ShowsTheParameterOfEachKind) {
             ASSERT_TRUE(param.has_value());
             EXPECT_NEAR(std::stod(*param), r.parameter, 1e-12 * r.parameter);
             EXPECT_EQ(valueAfter(listing, QStringLiteral("Parameter 2p                  ")), fixed4(r.parameter));
-            const auto numerical = valueAfter(listing, QStringLiteral("numexz "));
+            const auto numerical = valueAfter(listing, QStringLiteral("numecc "));
             ASSERT_TRUE(numerical.has_value());
             EXPECT_NEAR(std::stod(*numerical), r.numerical, 1e-12);
-            EXPECT_EQ(valueAfter(listing, QStringLiteral("Numerische Exzentrizität      ")), fixed4(r.numerical));
+            EXPECT_EQ(valueAfter(listing, QStringLiteral("Numerical eccentricity        ")), fixed4(r.numerical));
             // The list scrolled to its end, where the parameter stands.
             w.Lb_Ergebnis->SetTopIndex(w.Lb_Ergebnis->Items().Count() - 1);
             test::Snapshot(w, QString::fromLatin1(r.name));
@@ -253,8 +329,8 @@ TEST_F(GeneralConicWindowTest, DegenerateAndEmptyEquationsAreRefusedWithTheirMes
             test::Click(w, "Btn_Berechnen");
             ASSERT_EQ(boxes.Shown().size(), before + 1);
             EXPECT_TRUE(boxes.Shown()[before].Plain);
-            EXPECT_EQ(boxes.Shown()[before].Text, QStringLiteral("Keine Berechnung für uneigentliche Kegelschnitte "));
-            EXPECT_EQ(w.Lbl_Art->Caption(), QStringLiteral("Uneigentlicher Kegelschnitt"));
+            EXPECT_EQ(boxes.Shown()[before].Text, QStringLiteral("No calculation for degenerate conic sections !"));
+            EXPECT_EQ(w.Lbl_Art->Caption(), QStringLiteral("Degenerate conic section"));
             EXPECT_TRUE(w.Lbl_Gleichung->Caption().isEmpty());
             EXPECT_EQ(w.Lb_Ergebnis->Items().Count(), 0);
             EXPECT_EQ(GeneralConicValid, 0);

@@ -197,7 +197,7 @@ TEST_F(ExplicitSurfaceWindow, PrintPreviewListsTheSavedSurfaces) {
     EXPECT_EQ(shown.Windows, 1);
     EXPECT_EQ(shown.Pages, 1);
     QStringList expected{QStringLiteral("Saved formulae in explicit form")};
-    expected << saved << QStringLiteral("Seite : 1");
+    expected << saved << QStringLiteral("Page : 1");
     EXPECT_EQ(test::PdfPageLines(path, 1), expected);
     EXPECT_EQ(gResultsReportForm, nullptr);
 }

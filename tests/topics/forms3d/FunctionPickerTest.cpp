@@ -139,7 +139,7 @@ TEST_F(FunctionPicker, SpaceCurvesTakeTheFormulaIntoTheCheckedEditAndCancelBring
                 const std::size_t shown = boxes.Shown().size();
                 Functions3DPicker& again = OpenPicker(panel);
                 ASSERT_EQ(boxes.Shown().size(), shown + 1);
-                EXPECT_TRUE(boxes.Shown()[shown].Text.contains(QStringLiteral("is missed oder defect !")));
+                EXPECT_TRUE(boxes.Shown()[shown].Text.contains(QStringLiteral("is missing or damaged !")));
                 EXPECT_TRUE(QFile::exists(CurveStore()));
                 EXPECT_EQ(again.Lb_Formeln->Items().Count(), 0);
                 // the panel's close ends the picker too

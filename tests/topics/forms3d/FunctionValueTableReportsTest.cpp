@@ -86,7 +86,7 @@ TEST_F(FunctionValueTableReports, TheRadiusTablePrintsPositionAndRadius) {
                                   QStringLiteral("0.100000 0.900000"),
                                   QStringLiteral("0.200000 0.800000"),
                                   QStringLiteral("0.300000 0.700000"),
-                                  QStringLiteral("Seite : 1")};
+                                  QStringLiteral("Page : 1")};
     EXPECT_EQ(test::PdfPageLines(path, 1), expected);
 }
 
@@ -121,7 +121,7 @@ TEST_F(FunctionValueTableReports, TheCircleTablesPrintTheAngleTheRadiusAndBothCo
     const QStringList degreeRows = degreeLines.filter(QStringLiteral("°"));
     ASSERT_EQ(degreeRows.size(), 5);
     EXPECT_TRUE(degreeRows[2].startsWith(QStringLiteral("0° 2.000000")));
-    EXPECT_EQ(degreeLines.last(), QStringLiteral("Seite : 1"));
+    EXPECT_EQ(degreeLines.last(), QStringLiteral("Page : 1"));
 
     const QStringList radianLines = test::PdfPageLines(radians, 1);
     EXPECT_TRUE(radianLines.contains(QStringLiteral("Angle pos. (rad) Y-Value Z-Value")))
@@ -166,7 +166,7 @@ TEST_F(FunctionValueTableReports, TheCurveTablePrintsKAndTheThreeCoordinates) {
                                   QStringLiteral("0.000000 2.000000 0.000000 0.000000"),
                                   QStringLiteral("0.500000 1.755165 0.958851 0.250000"),
                                   QStringLiteral("1.000000 1.080605 1.682942 0.500000"),
-                                  QStringLiteral("Seite : 1")};
+                                  QStringLiteral("Page : 1")};
     EXPECT_EQ(test::PdfPageLines(path, 1), expected);
 }
 
@@ -250,7 +250,7 @@ TEST_F(FunctionValueTableReports, TheSolidOfRotationTablePrintsTheRadius) {
     QStringList expected = {QStringLiteral("Values of function in parametric form at rotation by x-axis"),
                             QStringLiteral("f(k) = x =K f(k) = y =K-0.5"),
                             QStringLiteral("k X-Value Y-Value Z-Value")};
-    expected << rows << QStringLiteral("Seite : 1");
+    expected << rows << QStringLiteral("Page : 1");
     EXPECT_EQ(test::PdfPageLines(path, 1), expected);
     t.Close();
     test::ProcessDeferredDeletes();

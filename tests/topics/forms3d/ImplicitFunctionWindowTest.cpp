@@ -262,7 +262,7 @@ TEST_F(ImplicitFunctionWindow, PrintPreviewListsTheSavedFunctions) {
         SCOPED_TRACE(page);
         QStringList expected{QStringLiteral("Saved formulae in explicit form")};
         for (int n = firstRow[page - 1]; n <= lastRow[page - 1]; ++n) expected << store[n - 1];
-        expected << QStringLiteral("Seite : ") + IntToStr(page);
+        expected << QStringLiteral("Page : ") + IntToStr(page);
         EXPECT_EQ(test::PdfPageLines(path, page), expected);
     }
     EXPECT_EQ(gResultsReportForm, nullptr);

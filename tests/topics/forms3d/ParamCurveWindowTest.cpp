@@ -373,10 +373,10 @@ TEST_F(ParamCurveWindow, PrintPreviewListsTheSavedCurves) {
         EXPECT_EQ(shown.Pages, 2);
         // 37 rows fit on a page under the title band
         QStringList first{QStringLiteral("Saved formulae in parametric form")};
-        first << store.mid(0, 37) << QStringLiteral("Seite : 1");
+        first << store.mid(0, 37) << QStringLiteral("Page : 1");
         EXPECT_EQ(test::PdfPageLines(path, 1), first);
         QStringList second{QStringLiteral("Saved formulae in parametric form")};
-        second << store.mid(37) << QStringLiteral("Seite : 2");
+        second << store.mid(37) << QStringLiteral("Page : 2");
         EXPECT_EQ(test::PdfPageLines(path, 2), second);
         EXPECT_EQ(gResultsReportForm, nullptr);
     });

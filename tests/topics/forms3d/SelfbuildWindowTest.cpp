@@ -380,8 +380,8 @@ TEST_F(SelfbuildWindow, LineFilesRoundTripAndDamagedFilesAreRefused) {
             test::Trigger(t, "Oeffnen1");
             ASSERT_EQ(boxes.Shown().size(), before + 1);
             EXPECT_EQ(boxes.Shown()[before].Text,
-                      QStringLiteral("Die Datei ") + FilePath(name).toUpper() +
-                          QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+                      QStringLiteral("The file ") + FilePath(name).toUpper() +
+                          QStringLiteral(" is missing or damaged !"));
             EXPECT_EQ(Listed(t), shown);
             EXPECT_EQ(*SelfbuildX1, QStringList{"-1.000"});
             EXPECT_EQ(t.SelfbuildFileName, saved);
@@ -505,7 +505,7 @@ TEST_F(SelfbuildListing, ThreePointsPrintSixRowsTheSecondOfEachEmpty) {
         EXPECT_EQ(test::PdfPageLines(path, 1),
                   (QStringList{test::FixedPrintTime::Text(), "3D-Selfbuild - Coordinate values", "Points",
                                "Point P0 : (1.000 | 0.000 | 0.000)", "Point P1 : (0.000 | 1.000 | 0.000)",
-                               "Point P2 : (0.000 | 0.000 | 1.000)", "Seite : 1"}));
+                               "Point P2 : (0.000 | 0.000 | 1.000)", "Page : 1"}));
         EXPECT_EQ(SelfbuildPrintLists, nullptr);
         t.SelfbuildModified = 0;
     });
@@ -529,7 +529,7 @@ TEST_F(SelfbuildListing, ALongListOfLinesRunsOverThreePages) {
         for (int page = 1; page <= 3; ++page) {
             SCOPED_TRACE(page);
             QStringList expected{test::FixedPrintTime::Text(), "3D-Selfbuild - Coordinate values", "Lines"};
-            expected << rows.mid(firstRow[page - 1], rowCount[page - 1]) << QStringLiteral("Seite : ") + IntToStr(page);
+            expected << rows.mid(firstRow[page - 1], rowCount[page - 1]) << QStringLiteral("Page : ") + IntToStr(page);
             EXPECT_EQ(test::PdfPageLines(path, page), expected);
         }
         EXPECT_EQ(gListingReportForm, nullptr);

@@ -269,7 +269,7 @@ TEST_F(SurfaceValueWindow, PrintPreviewPrintsTheTable) {
                                   QStringLiteral("0.000000 0.500000 0.000000"),
                                   QStringLiteral("0.500000 0.500000 0.958851"),
                                   QStringLiteral("1.000000 0.500000 1.682942"),
-                                  QStringLiteral("Seite : 1")};
+                                  QStringLiteral("Page : 1")};
     EXPECT_EQ(test::PdfPageLines(path, 1), expected);
     EXPECT_GT(pages, 1);
     ASSERT_EQ(column3.size(), 441);

@@ -91,7 +91,7 @@ TEST_F(EllipsePolygonReport, PrintsTheLinesOfTheFigureWorkedOnUnderItsTitle) {
         const ReportPage& page = doc.Pages[0];
         EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel1")), QStringList{QString::fromUtf8(c.Title)});
         EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel2")), printed);
-        EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel3")), QStringList{QStringLiteral("Seite : ")});
+        EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel3")), QStringList{QStringLiteral("Page : ")});
         EXPECT_EQ(doc.TextsOf(QStringLiteral("QRSysData3")), QStringList{QStringLiteral("1")});
         // Title, rows and footer only: the header texts and headings are off.
         EXPECT_EQ(page.Texts.size(), std::size_t(printed.size()) + 3);
@@ -188,7 +188,7 @@ TEST_F(EllipsePolygonReport, PrintsEachFigureToPdf) {
         ASSERT_EQ(test::PdfPageCount(path), 1);
         QStringList expected{QString::fromUtf8(c.Title)};
         for (const char* line : c.Lines) expected << QString::fromUtf8(line).simplified();
-        expected << QStringLiteral("Seite : 1");
+        expected << QStringLiteral("Page : 1");
         EXPECT_EQ(test::PdfPageLines(path, 1), expected);
         EXPECT_EQ(gResultsReportForm, nullptr);
         test::ProcessDeferredDeletes();

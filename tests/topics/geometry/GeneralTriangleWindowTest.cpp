@@ -481,7 +481,7 @@ TEST_F(GeneralTriangleWindowTest, PrintPreviewListsTheInputsAndResultsOfEachInpu
         }
         for (const char* absent : c.Absent)
             for (const QString& line : lines) EXPECT_FALSE(line.startsWith(QString::fromUtf8(absent))) << line.toStdString();
-        EXPECT_EQ(lines.last(), QStringLiteral("Seite : 1"));
+        EXPECT_EQ(lines.last(), QStringLiteral("Page : 1"));
     }
 }
 

@@ -321,7 +321,7 @@ TEST_F(PlaneFigureWindows, ReportsPrintToPdf) {
              return static_cast<Form*>(gQuadrilateralWindow);
          },
          {"Rectangle", "Side a: 8.000", "Side b: 6.000", "Diagonal e: 10", "Diagonal f: 10", "Perimeter p: 28",
-          "Area A: 48 SU", "Seite : 1"}},
+          "Area A: 48 SU", "Page : 1"}},
         {"circular section",
          [] {
              CreateFormIfNeeded(gCircularSectionWindow);
@@ -333,7 +333,7 @@ TEST_F(PlaneFigureWindows, ReportsPrintToPdf) {
          },
          {"Circular section", "Radius r: 2.000", "Area segment ABM: 3.142 SU", "Perimeter circle p: 12.566",
           "Angle alpha: 90.000\u00B0", "Arc length a: 3.142", "Area circle: 12.56637 SU",
-          "Area circle segment AB: 1.14159 SU", "Chord c: 2.82843", "Seite : 1"}},
+          "Area circle segment AB: 1.14159 SU", "Chord c: 2.82843", "Page : 1"}},
         {"euler triangle",
          [] {
              CreateFormIfNeeded(gCoordinateSystemsWindow);
@@ -342,7 +342,7 @@ TEST_F(PlaneFigureWindows, ReportsPrintToPdf) {
              return static_cast<Form*>(gCoordinateSystemsWindow);
          },
          {"Eulers` triangle", "Sides:", "a: 10.000\u00B0", "b: 5.038\u00B0", "c: 5.000\u00B0", "Angles:",
-          "Alpha: 170.075\u00B0", "Beta: 5.000\u00B0", "Gamma: 4.963\u00B0", "Spherical excess: 0.0380", "Seite : 1"}},
+          "Alpha: 170.075\u00B0", "Beta: 5.000\u00B0", "Gamma: 4.963\u00B0", "Spherical excess: 0.0380", "Page : 1"}},
     };
     for (const Report& r : reports) {
         SCOPED_TRACE(r.name);

@@ -394,7 +394,7 @@ TEST_F(PolygonsWindowTest, LegendKeysThePolygonAndItsMapsAndListsTheOperations) 
     ASSERT_EQ(PolygonMapCount, 3);
     W().Chb_Kontur->SetChecked(false);
     W().Chb_Fuell->SetChecked(false);
-    EXPECT_EQ(PolygonLegendLines(), (Lines{{0, QStringLiteral("Ursprungspolygon"), 100},
+    EXPECT_EQ(PolygonLegendLines(), (Lines{{0, QStringLiteral("Original polygon"), 100},
                                            {1, QStringLiteral("Map 1"), 100},
                                            {2, QStringLiteral("Map 2"), 100},
                                            {3, QStringLiteral("Map 3"), 100}}));

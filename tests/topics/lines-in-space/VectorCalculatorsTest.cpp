@@ -216,11 +216,11 @@ const CalculationCase kCalculations[] = {
      {{"Lbl_Erg_Skalar", "0"}, {"Lbl_Erg_Laeng_Vek_1", "0.2236"}, {"Lbl_Erg_Laeng_Vek_2", "0.5477"},
       {"Lbl_Erg_Winkel", "90 °"}}},
     {"coplanar integers", "Form19", {{"Ed_1", "1"}, {"Ed_5", "1"}, {"Ed_9", "1"}, {"Ed_10", "1"}},
-     {{"Lbl_Spat", "0.000"}, {"Lbl_Vol", "0.000"}, {"Lbl_Text", "Vektoren sind komplanar"}}},
+     {{"Lbl_Spat", "0.000"}, {"Lbl_Vol", "0.000"}, {"Lbl_Text", "Vectors are coplanar"}}},
     {"coplanar tenths", "Form19",
      {{"Ed_1", "0.1"}, {"Ed_2", "0.2"}, {"Ed_3", "0.3"}, {"Ed_4", "0.4"}, {"Ed_5", "0.5"}, {"Ed_6", "0.6"},
       {"Ed_9", "0.7"}, {"Ed_10", "0.8"}, {"Ed_11", "0.9"}},
-     {{"Lbl_Spat", "0.000"}, {"Lbl_Vol", "0.000"}, {"Lbl_Text", "Vektoren sind komplanar"}}},
+     {{"Lbl_Spat", "0.000"}, {"Lbl_Vol", "0.000"}, {"Lbl_Text", "Vectors are coplanar"}}},
     {"a large volume", "Form19", {{"Ed_1", "1000"}, {"Ed_5", "1000"}, {"Ed_11", "1000"}},
      {{"Lbl_Spat", "1E009"}, {"Lbl_Vol", "1E009"}}},
     {"onto the zero vector", "Form43", {{"Ed_1", "1"}, {"Ed_2", "2"}, {"Ed_3", "3"}},
@@ -256,7 +256,7 @@ TEST_F(VectorCalculators, TheCoplanarityNoteHidesAgain) {
         test::Click(f, "Btn_Berechnen");
         EXPECT_FALSE(note->isVisibleTo(&f));
         EXPECT_EQ(test::Caption(f, "Lbl_Spat"), QStringLiteral("2.000"));
-        EXPECT_EQ(test::Caption(f, "Lbl_Text"), QStringLiteral("Vektoren sind komplanar"));
+        EXPECT_EQ(test::Caption(f, "Lbl_Text"), QStringLiteral("Vectors are coplanar"));
         // All nine components 0: no note.
         for (const char* edit : Of("Form19").Edits) Edit(f, edit)->SetText(QString());
         test::Click(f, "Btn_Berechnen");

@@ -152,7 +152,7 @@ TEST_F(VectorOperationSheets, TheCoplanarityNotePrintsWhileShown) {
     });
     ASSERT_EQ(capture.documents.size(), 2u);
     EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel20")),
-              QStringList{QStringLiteral("Vektoren sind komplanar")});
+              QStringList{QStringLiteral("Vectors are coplanar")});
     EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel58")),
               QStringList{QStringLiteral("Parallelepipedal product a * (b x c) : 0.000")});
     EXPECT_TRUE(capture.documents[1].TextsOf(QStringLiteral("QRLabel20")).isEmpty());
@@ -168,21 +168,21 @@ TEST_F(VectorOperationSheets, PrintedToPdf) {
     } cases[] = {
         {&kSheets[0],
          {"Vector product", "→ → → →", "a b aXb", "8.000 2.000 -6", "4.000 X -2.000 = 6", "-1.000 -1.000 -24",
-          "Area of the parallelepiped : 25.4558 SU", "Angle between these vectors :70.53 °", "Seite : 1"}},
+          "Area of the parallelepiped : 25.4558 SU", "Angle between these vectors :70.53 °", "Page : 1"}},
         {&kSheets[2],
          {"Scalar product", "→ →", "a b", "-4.000 -2.000", "1.000 * 1.000 * 1.000 * -3.000", "4.000 5.000",
           "Scalar product: 25", "Length 1. vector: 5.745", "Length 2. vector: 6.164",
-          "Angle between these vectors: 45.09 °", "Seite : 1"}},
+          "Angle between these vectors: 45.09 °", "Page : 1"}},
         {&kSheets[3],
          {"Parallelepipedal product", "→ → →", "a b c", "1.000 2.000 2.000", "2.000 4.000 -3.000",
           "-4.000 1.000 -1.000", "Parallelepipedal product a * (b x c) : 63.000",
-          "Volume of parallelepipedal : 63.000", "Seite : 1"}},
+          "Volume of parallelepipedal : 63.000", "Page : 1"}},
         {&kSheets[4],
          {"Vectorial projection", "→ → →", "a b ba", "8.000 2.000 7", "4.000 1.000 → 3.5", "-1.000 -1.000 -3.5",
-          "Seite : 1"}},
+          "Page : 1"}},
         {&kSheets[5],
          {"Triple product", "→ → →", "a b c", "1.000 2.000 2.000", "2.000 4.000 -3.000", "-4.000 1.000 -1.000",
-          "→ → → → → →", "(a X b) X c (a X c) X b", "9 21", "18 0", "-36 -42", "Seite : 1"}},
+          "→ → → → → →", "(a X b) X c (a X c) X b", "9 21", "18 0", "-36 -42", "Page : 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Sheet->Form);

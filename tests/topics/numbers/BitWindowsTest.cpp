@@ -7,6 +7,7 @@
 
 #include "../../reports/TopicReportFixture.h"
 #include "platform/ui/Controls.h"
+#include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/LogicalConnectivesWindow.h"
@@ -45,6 +46,18 @@ TEST_F(BitWindows, BitByteIntegerSumsTheClickedBits) {
     });
     EXPECT_EQ(status, QStringLiteral(" Bit - Byte - Integer"));
     EXPECT_EQ(gBitByteWindow, nullptr);
+}
+
+// The help picture beside "Close" and F1 both open the window's own page.
+TEST_F(BitWindows, BitByteIntegerHelpPictureAndF1OpenItsPage) {
+    test::HelpRecorder help;
+    InMenuWindow<BitByteWindow>("M_BitByteInteger", "Form333", gBitByteWindow, [&](BitByteWindow& w) {
+        QTest::mouseClick(w.Image9, Qt::LeftButton);
+        QTest::keyClick(&w, Qt::Key_F1);
+    });
+    ASSERT_EQ(help.Requests().size(), 2u);
+    EXPECT_EQ(help.Requests()[0].Context, 26610);
+    EXPECT_EQ(help.Requests()[1].Context, 26610);
 }
 
 TEST_F(BitWindows, LogicalConnectivesOnTheWorkedBytes) {

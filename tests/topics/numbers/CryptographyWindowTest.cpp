@@ -129,7 +129,7 @@ TEST_F(CryptographyWindowTest, PrintsMethodCodeAndBothTexts) {
     EXPECT_EQ(test::PdfPageLines(pdf, 1),
               (QStringList{"Cryptography", "Method: Vignere-Code", "Word: QUAFT", "Decrypted text:",
                            "THIS TEXT WAS ENCRYPTED WITH VIGNERE-CODE", "Encrypted text:",
-                           "JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX", "Seite : 1"}));
+                           "JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX", "Page : 1"}));
 }
 
 TEST_F(CryptographyWindowTest, TwoEmptyTextsPrintTheHeadingsAlone) {
@@ -141,7 +141,7 @@ TEST_F(CryptographyWindowTest, TwoEmptyTextsPrintTheHeadingsAlone) {
     });
     ASSERT_EQ(capture.documents.size(), 1u);
     const ReportDocument& doc = capture.documents[0];
-    EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel31")), QStringList{QStringLiteral("Method: Caesar-Code (Buchstaben)")});
+    EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel31")), QStringList{QStringLiteral("Method: Caesar-Code (Letters)")});
     EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel33")), QStringList{QStringLiteral("Letter: ")});
     // two blank rows, each heading with a blank row after it, and a blank row between the texts
     EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel2")),

@@ -59,7 +59,7 @@ TEST_F(LibraryFileReading, AMissingOrDamagedFileIsRefusedWithTheReadersMessage) 
         EXPECT_TRUE(lines.isEmpty());
         ASSERT_EQ(boxes_.Shown().size(), before + 1);
         EXPECT_EQ(boxes_.Shown().back().Text,
-                  QStringLiteral("File ") + Path(name).toUpper() + QStringLiteral(" is missed oder defect !"));
+                  QStringLiteral("File ") + Path(name).toUpper() + QStringLiteral(" is missing or damaged !"));
     }
 }
 

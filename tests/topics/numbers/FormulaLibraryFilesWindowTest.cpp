@@ -132,7 +132,7 @@ TEST_F(LibraryFilesWindow, AMissingOrDamagedVariableFileKeepsTheLibraryInUse) {
             test::Trigger(w, "Oeffnen1");
             ASSERT_EQ(BoxesSince(before), std::vector<int>{-1});
             EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("File ") + LibraryPath(QString::fromLatin1(name)).toUpper() +
-                                                     QStringLiteral(" is missed oder defect !"));
+                                                     QStringLiteral(" is missing or damaged !"));
             EXPECT_EQ(Items(w.Lb_Variable), (QStringList{"A", "B"}));
             EXPECT_EQ(Items(w.Lb_Formel), QStringList{"S = \tA+B"});
             EXPECT_EQ(w.Caption(), QStringLiteral(" Formula library for self-defined functions   [ Formbibl.fmv ]"));
@@ -191,7 +191,7 @@ TEST_F(LibraryFilesWindow, MissingFilesAreMadeAgainWhenTheWindowOpens) {
     Run([&](SelfDefinedLibraryWindow&) {
         EXPECT_EQ(BoxesSince(0), (std::vector<int>{-1, -1}));
         EXPECT_EQ(boxes.Shown()[0].Text,
-                  QStringLiteral("File ") + LibraryPath("Formbibl.fmw").toUpper() + QStringLiteral(" is missed oder defect !"));
+                  QStringLiteral("File ") + LibraryPath("Formbibl.fmw").toUpper() + QStringLiteral(" is missing or damaged !"));
     });
     EXPECT_TRUE(QFile::exists(LibraryPath("Formbibl.fmw")));
     EXPECT_TRUE(QFile::exists(LibraryPath("Formbibl.fmk")));
@@ -209,7 +209,7 @@ TEST_F(LibraryFilesWindow, AMissingFileThatCannotBeMadeIsTold) {
         for (const MessageBoxRequest& r : boxes.Shown()) texts << r.Text;
         const auto missing = [this](const char* name) {
             return QStringLiteral("File ") + LibraryPath(QString::fromLatin1(name)).toUpper() +
-                   QStringLiteral(" is missed oder defect !");
+                   QStringLiteral(" is missing or damaged !");
         };
         EXPECT_EQ(texts, (QStringList{missing("Formbibl.fmw"),
                                       SaveFailureText(LibraryPath("Formbibl.fmw"), QStringLiteral("Permission denied")),

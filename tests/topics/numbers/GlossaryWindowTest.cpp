@@ -81,7 +81,7 @@ TEST_F(GlossaryWindowTest, AMissingListIsToldAndLeavesTheListEmpty) {
         EXPECT_EQ(w.Label2->Caption(), QStringLiteral("0"));
     });
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("GERMAN.EMS is missed oder defect")))
+    EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("GERMAN.EMS is missing or damaged")))
         << boxes.Shown()[0].Text.toStdString();
 }
 
@@ -123,7 +123,7 @@ TEST_F(GlossaryWindowTest, AListWithoutTermsIsToldAsOneThatCannotBeRead) {
         });
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].Text,
-                  QStringLiteral("File ") + ListPath("English.ems").toUpper() + QStringLiteral(" is missed oder defect !"));
+                  QStringLiteral("File ") + ListPath("English.ems").toUpper() + QStringLiteral(" is missing or damaged !"));
     }
 }
 
@@ -157,10 +157,10 @@ TEST_F(GlossaryWindowTest, PrintsTheGlossaryOfTheChosenDirection) {
     });
     ASSERT_EQ(test::PdfPageCount(english), 1);
     EXPECT_EQ(test::PdfPageLines(english, 1), (QStringList{"Mathematical terms English - German", "English German",
-                                                           "circle Kreis", "cube Würfel", "Seite : 1"}));
+                                                           "circle Kreis", "cube Würfel", "Page : 1"}));
     ASSERT_EQ(test::PdfPageCount(german), 1);
     EXPECT_EQ(test::PdfPageLines(german, 1), (QStringList{"Mathematical terms German - English", "German English",
-                                                          "Kreis circle", "Würfel cube", "Kegel cone", "Seite : 1"}));
+                                                          "Kreis circle", "Würfel cube", "Kegel cone", "Page : 1"}));
 }
 
 }  // namespace

@@ -340,7 +340,7 @@ TEST_F(InterestWindow, PrintsTheTableToPdf) {
         << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Year 1 105,00 125,00 126,00 85,00 84,00")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Year 10 162,89 414,45 427,03 -88,67 -101,25")));
-    EXPECT_EQ(lines.back(), QStringLiteral("Seite : 1"));
+    EXPECT_EQ(lines.back(), QStringLiteral("Page : 1"));
 }
 
 TEST_F(InterestWindow, HelpAndClose) {

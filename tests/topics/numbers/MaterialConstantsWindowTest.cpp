@@ -196,7 +196,7 @@ TEST_F(MaterialConstantsWindowTest, ADamagedFileIsRefusedWithAMessage) {
     });
     ASSERT_EQ(boxes.Shown().size(), 2u);
     for (const MessageBoxRequest& box : boxes.Shown())
-        EXPECT_TRUE(box.Text.contains(QStringLiteral("MATCONST.EMM is missed oder defect"))) << box.Text.toStdString();
+        EXPECT_TRUE(box.Text.contains(QStringLiteral("MATCONST.EMM is missing or damaged"))) << box.Text.toStdString();
 }
 
 TEST_F(MaterialConstantsWindowTest, AMissingFileGivesAnEmptyTableWithoutMessage) {
@@ -245,7 +245,7 @@ TEST_F(MaterialConstantsWindowTest, AListThatCannotBeReadIsRefusedWithAMessage) 
         });
         ASSERT_EQ(boxes.Shown().size(), 2u);
         for (const MessageBoxRequest& box : boxes.Shown())
-            EXPECT_EQ(box.Text, QStringLiteral("File ") + UpperCase(FilePath()) + QStringLiteral(" is missed oder defect !"));
+            EXPECT_EQ(box.Text, QStringLiteral("File ") + UpperCase(FilePath()) + QStringLiteral(" is missing or damaged !"));
     }
     QDir().rmdir(FilePath());
 }
@@ -263,7 +263,7 @@ TEST_F(MaterialConstantsWindowTest, PrintsTheTableOfTheChosenQuantity) {
     EXPECT_EQ(shown.Windows, 1);
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
     EXPECT_EQ(test::PdfPageLines(pdf, 1), (QStringList{"Acoustic velocity", "Material Value in [m/s]", "Air 343",
-                                                       "steel 5100", "Water 1480", "Seite : 1"}));
+                                                       "steel 5100", "Water 1480", "Page : 1"}));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
     }
     static QStringList Framed(const QString& title, const QStringList& lines, int page) {
         return QStringList{test::FixedPrintTime::Text(), title} + lines +
-               QStringList{QStringLiteral("Seite : ") + IntToStr(page)};
+               QStringList{QStringLiteral("Page : ") + IntToStr(page)};
     }
 
     QTemporaryDir dir_;

@@ -176,8 +176,8 @@ TEST(NumberAnalysis, DivisorsSumProductQuotientGcdAndLcm) {
     const struct {
         std::int32_t n;
         const char* text;
-    } factors[] = {{1, "1"},      {2, "Primzahl"}, {8, "2*2*2"},       {12, "2*2*3"},         {9, "3*3"},
-                   {97, "Primzahl"}, {666, "2*3*3*37"}, {9999991, "Primzahl"}, {9999999, "3*3*239*4649"}};
+    } factors[] = {{1, "1"},      {2, "Prime number"}, {8, "2*2*2"},       {12, "2*2*3"},         {9, "3*3"},
+                   {97, "Prime number"}, {666, "2*3*3*37"}, {9999991, "Prime number"}, {9999999, "3*3*239*4649"}};
     for (const auto& f : factors) EXPECT_EQ(FactorisationText(f.n), QString::fromLatin1(f.text)) << f.n;
 }
 

@@ -167,7 +167,7 @@ TEST_F(ValueSystemsWindowTest, PrintsTheProtocol) {
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
     EXPECT_EQ(test::PdfPageLines(pdf, 1),
               (QStringList{"Value systems", "Base 16: 7 + 5 = C", "Decimal: 7 + 5 = 12", "Base 16: C * 1A8 = 13E0",
-                           "Decimal: 12 * 424 = 5088", "Seite : 1"}));
+                           "Decimal: 12 * 424 = 5088", "Page : 1"}));
 }
 
 }  // namespace

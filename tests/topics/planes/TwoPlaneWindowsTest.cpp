@@ -229,7 +229,7 @@ TEST_F(TwoPlaneWindows, UndefinedAndParallelPlanesAreRefused) {
         ASSERT_EQ(shown.Shown().size(), 1u);
         EXPECT_EQ(shown.Shown()[0].CatalogueIndex, c.message);
         if (c.message == 94) {
-            EXPECT_EQ(PlanesAngleText, QStringLiteral("Ebenen sind parallel"));
+            EXPECT_EQ(PlanesAngleText, QStringLiteral("Planes are parallel"));
         }
         EXPECT_EQ(gPlaneIntersectionResultWindow, nullptr);
     }

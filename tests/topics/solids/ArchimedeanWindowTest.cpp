@@ -291,7 +291,7 @@ TEST_F(JohnsonPolyhedraWindowTest, TheTwoListsAndTheirPoints) {
     JohnsonPolyhedraWindow& w = *gJohnsonPolyhedraWindow;
     EXPECT_EQ(w.Caption(), QStringLiteral("Special Polyhedrons"));
     EXPECT_EQ(w.ListBox1->Items().Count(), 92);
-    EXPECT_EQ(w.ListBox1->Items()[91], QStringLiteral("Johnson Polyeder No. 92"));
+    EXPECT_EQ(w.ListBox1->Items()[91], QStringLiteral("Johnson polyhedron No. 92"));
     EXPECT_EQ(w.ListBox2->Items()[1], QStringLiteral("Deltoid  60 surfaces"));
     // J1 as published, its eight decimals shown to three
     QStringList lines = Lines(*w.ListBox3);

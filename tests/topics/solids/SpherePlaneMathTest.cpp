@@ -5,6 +5,8 @@
 // a point with respect to the sphere.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "topics/solids/SpherePlaneMath.h"
 
 namespace kv {
@@ -112,6 +114,36 @@ TEST(SpherePlaneMath, PlaneOfAPoint) {
     EXPECT_EQ(PointPlaneKind({0, 0, 0}, 2, {2.0005L, 0, 0}), QStringLiteral("Tangential"));
     EXPECT_EQ(PointPlaneKind({0, 0, 0}, 2, {2.002L, 0, 0}), QStringLiteral("Polar"));
     EXPECT_EQ(PointPlaneKind({1, 1, 0}, 1, {6, 2, 2}), QStringLiteral("Polar"));   // sqrt 30 from the centre
+}
+
+// No tangent or polar plane belongs to the centre, nor to a point whose
+// offsets from it all show as 0.000 in the equation.
+TEST(SpherePlaneMath, NoPlaneOfThePointAtTheCentre) {
+    const struct {
+        const char* name;
+        SpaceTriple centre;
+        long double r2;
+        SpaceTriple p;
+        const char* equation;   // nullptr: none
+        const char* kind;
+    } cases[] = {
+        {"the centre itself", {0, 0, 0}, 25, {0, 0, 0}, nullptr, ""},
+        {"a centre off the origin", {1, -2, 3}, 4, {1, -2, 3}, nullptr, ""},
+        // Example 1's sphere, centre (11/2, 25/6, 3/2): 4.167 lies 1/3000 above 25/6
+        {"the centre typed to three decimals", {5.5L, 25.0L / 6, 1.5L}, 811.0L / 36, {5.5L, 4.167L, 1.5L}, nullptr, ""},
+        // 0.0006 shows as 0.001: (0.0006, 0, 0) . X = 25
+        {"just beside the centre", {0, 0, 0}, 25, {0.0006L, 0, 0}, "0.001*X+0.000*Y+0.000*Z-25.000= 0", "Polar"},
+        // (0, 0, 0.0006) . (X - (1, 1, 1)) = 1: 0.0006 Z - 1.0006 = 0
+        {"beside a centre off the origin", {1, 1, 1}, 1, {1, 1, 1.0006L}, "0.000*X+0.000*Y+0.001*Z-1.001= 0", "Polar"},
+        {"on the sphere", {0, 0, 0}, 1, {1, 0, 0}, "1.000*X+0.000*Y+0.000*Z-1.000= 0", "Tangential"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PointPlane plane = PlaneOfPoint(c.centre, c.r2, std::sqrt(c.r2), c.p);
+        EXPECT_EQ(plane.Exists, c.equation != nullptr);
+        EXPECT_EQ(plane.Equation, c.equation ? QString::fromLatin1(c.equation) : QStringLiteral("No polar plane, P is the centre"));
+        EXPECT_EQ(plane.Kind, QString::fromLatin1(c.kind));
+    }
 }
 
 }  // namespace

@@ -165,6 +165,55 @@ TEST_F(SpherePlaneWindowTest, PositionsOfPlaneAndSphere) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// Whether the label shows red type: the pixels of its text.
+bool ShowsRed(QWidget& label) {
+    const QImage image = label.grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80) return true;
+        }
+    return false;
+}
+
+// P at the sphere's centre has no polar plane: the label of the plane says so
+// in red, the point gets no kind, no box; the next point has its plane again.
+TEST_F(SpherePlaneWindowTest, APointAtTheCentreHasNoPlane) {
+    const QString none = QStringLiteral("No polar plane, P is the centre");
+    Open([&](SpherePlaneWindow& w) {
+        SetInput(w, {"1", "2", "3", "4"}, {"0", "0", "1", "0", "0", "0"}, {"1", "2", "3"});
+        test::Click(w, "Btn_Ebene_Berechnen");
+        EXPECT_EQ(test::Caption(w, "Lbl_Punkt"), none);
+        EXPECT_TRUE(w.Lbl_Punkt->isVisible());
+        EXPECT_TRUE(ShowsRed(*w.Lbl_Punkt));
+        EXPECT_FALSE(w.Lbl_Pol_Tang->isVisible());
+        // the other results stand: the plane z = 0 lies 3 from the centre, beyond r = 2
+        EXPECT_EQ(test::Caption(w, "Lbl_Lot_Erg"), QStringLiteral("(1/2/0)"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Plane does not cut the sphere"));
+        test::Snapshot(w, QStringLiteral("point-at-centre"));
+        // P (0, 0, 0): (-1, -2, -3) . (X - (1, 2, 3)) = 4, so -X - 2Y - 3Z + 10 = 0
+        w.Ed_Pkt_X->SetText(QStringLiteral("0"));
+        w.Ed_Pkt_Y->SetText(QStringLiteral("0"));
+        w.Ed_Pkt_Z->SetText(QStringLiteral("0"));
+        test::Click(w, "Btn_Ebene_Berechnen");
+        EXPECT_EQ(test::Caption(w, "Lbl_Punkt"), QStringLiteral("-1.000*X-2.000*Y-3.000*Z+10.000= 0"));
+        EXPECT_FALSE(ShowsRed(*w.Lbl_Punkt));
+        EXPECT_TRUE(w.Lbl_Pol_Tang->isVisible());
+        EXPECT_EQ(test::Caption(w, "Lbl_Pol_Tang"), QStringLiteral("Polar"));
+        // Example 1's sphere has the centre (11/2, 25/6, 3/2): P typed as (5.5, 4.167, 1.5)
+        test::Trigger(w, "Beispiell11");
+        w.Ed_Pkt_X->SetText(QStringLiteral("5.5"));
+        w.Ed_Pkt_Y->SetText(QStringLiteral("4.167"));
+        w.Ed_Pkt_Z->SetText(QStringLiteral("1.5"));
+        test::Click(w, "Btn_Ebene_Berechnen");
+        EXPECT_EQ(test::Caption(w, "Lbl_Punkt"), none);
+        EXPECT_FALSE(w.Lbl_Pol_Tang->isVisible());
+        // the tangent planes in A to D stay
+        EXPECT_EQ(test::Caption(w, "Lbl_Erg_Eb_1"), QStringLiteral("-2.500*X-3.167*Y+2.500*Z+0.667= 0"));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(SpherePlaneWindowTest, UndefinedSphereAndPlaneAreReported) {
     Open([&](SpherePlaneWindow& w) {
         SetInput(w, {"1", "1", "1", "0"}, {"0", "0", "1", "0", "0", "0"}, {"0", "0", "0"});
@@ -325,6 +374,22 @@ TEST_F(SpherePlaneWindowTest, SheetPrintedToPdf) {
           "Tangential plane in point A: -2.500*X-3.167*Y+2.500*Z+0.667= 0", "Plane intersects the sphere",
           "Perpendicular point: (1.94444/2.38889/-0.27778)", "Radius of intersection circle: 1.88807"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << " in " << page.toStdString();
+}
+
+// The sheet of a point at the centre prints no plane for it and no kind.
+TEST_F(SpherePlaneWindowTest, SheetOfAPointAtTheCentre) {
+    if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sphere-plane-centre.pdf"));
+    Open([&](SpherePlaneWindow& w) {
+        SetInput(w, {"1", "2", "3", "4"}, {"0", "0", "1", "0", "0", "0"}, {"1", "2", "3"});
+        test::Click(w, "Btn_Ebene_Berechnen");
+        test::PrintPreviewToPdf([&] { test::Trigger(w, "Ausdrucken1"); }, pdf, QStringLiteral("preview-point-at-centre"));
+    });
+    const QString page = test::PdfPageLines(pdf, 1).join(u'|');
+    EXPECT_TRUE(page.contains(QStringLiteral("Equation Point: No polar plane, P is the centre"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("0.000*X+0.000*Y+0.000*Z"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral(") Polar"))) << page.toStdString();
 }
 
 // A letter in any one field: the conversion message, no result, no scene.

@@ -122,7 +122,7 @@ TEST_F(BinomialCoefficientsReport, ALongTableRunsOverSeveralPages) {
         ASSERT_GE(lines.size(), 4);
         EXPECT_EQ(lines.takeFirst(), QStringLiteral("Binomial coefficients"));
         EXPECT_EQ(lines.takeFirst(), QStringLiteral("n = 80"));
-        EXPECT_EQ(lines.takeLast(), QStringLiteral("Seite : ") + QString::number(page));
+        EXPECT_EQ(lines.takeLast(), QStringLiteral("Page : ") + QString::number(page));
         rows << lines;
     }
     ASSERT_EQ(rows.size(), 79);

@@ -92,7 +92,7 @@ TEST_F(CombinatoricsReport, PrintedToPdf) {
         "Variation with repitition : 125",
         "Combination without repitition : 10",
         "Combination with repitition : 35",
-        "Seite : 1",
+        "Page : 1",
     };
     EXPECT_EQ(test::PdfPageLines(pdf, 1).join(u'|').toStdString(), expected.join(u'|').toStdString());
 }

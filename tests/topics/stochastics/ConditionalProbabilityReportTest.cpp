@@ -114,7 +114,7 @@ TEST_F(ConditionalProbabilityReport, PrintedToPdf) {
         "P(~B|A) = 0.13158",
         "P(B|~A) = 0.15385",
         "P(~B|~A) = 0.84615",
-        "Seite : 1",
+        "Page : 1",
     };
     EXPECT_EQ(test::PdfPageLines(pdf, 1).join(u'|').toStdString(), expected.join(u'|').toStdString());
 }

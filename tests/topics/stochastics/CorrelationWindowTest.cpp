@@ -312,8 +312,8 @@ TEST_F(CorrelationWindowTest, FilesOpenAndSaveThePairs) {
             EXPECT_EQ(*CorrelationX, QStringList{QStringLiteral("5.000")});
             EXPECT_EQ(*CorrelationY, QStringList{QStringLiteral("6.000")});
             EXPECT_EQ(Lines(w.Lb_Koord), entries);
-            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("Die Datei ") + UpperCase(FilePath(name)) +
-                                                     QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + UpperCase(FilePath(name)) +
+                                                     QStringLiteral(" is missing or damaged !"));
         }
         // A point file in a comma locale holds no numbers the locale reads:
         // refused with the file's message, not the number's error.
@@ -321,8 +321,8 @@ TEST_F(CorrelationWindowTest, FilesOpenAndSaveThePairs) {
         dialogs.Open(saved);
         test::Trigger(w, "ffnen1");
         EXPECT_EQ(Lines(w.Lb_Koord), entries);
-        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("Die Datei ") + UpperCase(saved) +
-                                                 QStringLiteral(" ist beschädigt oder nicht vorhanden !"));
+        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + UpperCase(saved) +
+                                                 QStringLiteral(" is missing or damaged !"));
     });
 }
 

@@ -125,7 +125,7 @@ TEST_F(DistributionLegendsTest, HypothesisTestLegendByPage) {
     EXPECT_EQ(Lines(items), (std::vector<Line>{{0, "Accept range"},
                                                {1, "Non-accept range"},
                                                {3, "Kind: two-sided test"},
-                                               {4, "Extend of the sample: 10"},
+                                               {4, "Extent of the sample: 10"},
                                                {5, "Number of objects with the characteristic: 4"},
                                                {6, "Probability po = 0.5"},
                                                {7, "Probability of mistake: 5 %"}}));
@@ -139,7 +139,7 @@ TEST_F(DistributionLegendsTest, HypothesisTestLegendByPage) {
     items.clear();
     AddHypothesisTestLegend(items, ReadLegend<HypothesisTestLegendValues>(kHypothesisTestTopic));
     EXPECT_EQ(Lines(items), (std::vector<Line>{{0, "Kind: left-sided test"},
-                                               {1, "Extend of the sample: 10"},
+                                               {1, "Extent of the sample: 10"},
                                                {2, "Number of objects with the characteristic: 4"},
                                                {3, "Probability po = 0.5"},
                                                {4, "Probability of mistake: . %"},

@@ -117,7 +117,7 @@ TEST_F(RegressionReport, PrintsToPdfInOrder) {
         QStringLiteral("1.5 7.4"),
         QStringLiteral("1.1 7.5"),
         QStringLiteral("2.2 3.4"),
-        QStringLiteral("Seite : 1"),
+        QStringLiteral("Page : 1"),
     };
     EXPECT_EQ(test::PdfPageLines(path, 1).join(u'|').toStdString(), expected.join(u'|').toStdString());
     EXPECT_TRUE(boxes_.Shown().empty());

@@ -190,8 +190,8 @@ TEST_F(StochasticsReports, TheNormalReportsPrintToPdf) {
     }();
     ASSERT_EQ(rows.size(), 41);
     EXPECT_EQ(rows[0], QStringLiteral("-2.000 0.05399 0.02275"));
-    EXPECT_EQ(test::PdfPageLines(table, 1), header + rows.mid(0, 31) + QStringList{QStringLiteral("Seite : 1")});
-    EXPECT_EQ(test::PdfPageLines(table, 2), header + rows.mid(31) + QStringList{QStringLiteral("Seite : 2")});
+    EXPECT_EQ(test::PdfPageLines(table, 1), header + rows.mid(0, 31) + QStringList{QStringLiteral("Page : 1")});
+    EXPECT_EQ(test::PdfPageLines(table, 2), header + rows.mid(31) + QStringList{QStringLiteral("Page : 2")});
 
     test::Trigger(w, "BeispielDichte1");
     const QString individual = Path("normal-individual.pdf");
@@ -209,7 +209,7 @@ TEST_F(StochasticsReports, TheNormalReportsPrintToPdf) {
     EXPECT_EQ(lines.mid(3), (QStringList{QStringLiteral("Part of distribution > Maximum: 0.42476"),
                                           QStringLiteral("Part of distribution < Minimum: 0.44967"),
                                           QStringLiteral("Part of distribution between limits: 0.12557"),
-                                          QStringLiteral("Seite : 1")}));
+                                          QStringLiteral("Page : 1")}));
 }
 
 // A table refused by its checks leaves nothing to print: no preview opens.
@@ -282,8 +282,8 @@ TEST_F(StochasticsReports, TheCorrelationRunsOverTwoPagesInPdf) {
     EXPECT_EQ(rows[0].section(u' ', 0, 1), QStringLiteral("-10.000 2.700"));
     const QStringList header = {QStringLiteral("Correlation between measured values"),
                                 QStringLiteral("X Y Y/SIN(X) Y/X^2")};
-    EXPECT_EQ(test::PdfPageLines(path, 1), header + rows.mid(0, 34) + QStringList{QStringLiteral("Seite : 1")});
-    EXPECT_EQ(test::PdfPageLines(path, 2), header + rows.mid(34) + QStringList{QStringLiteral("Seite : 2")});
+    EXPECT_EQ(test::PdfPageLines(path, 1), header + rows.mid(0, 34) + QStringList{QStringLiteral("Page : 1")});
+    EXPECT_EQ(test::PdfPageLines(path, 2), header + rows.mid(34) + QStringList{QStringLiteral("Page : 2")});
     EXPECT_TRUE(boxes_.Shown().empty());
 }
 
@@ -328,7 +328,7 @@ TEST_F(StochasticsReports, TheSeriesListingsPrintToPdf) {
         QStringList expected{test::FixedPrintTime::Text(), QStringLiteral("Series of measurements 1")};
         for (int n = firstRow[page - 1]; n <= lastRow[page - 1]; ++n)
             expected << QStringLiteral("%1.5 %2").arg(n).arg(2 * n);
-        expected << QStringLiteral("Seite : ") + QString::number(page);
+        expected << QStringLiteral("Page : ") + QString::number(page);
         EXPECT_EQ(test::PdfPageLines(pairs, page), expected);
     }
 
@@ -341,7 +341,7 @@ TEST_F(StochasticsReports, TheSeriesListingsPrintToPdf) {
                          QStringLiteral("Series of measurements 1: Results X-Values :"),
                          QStringLiteral("Number of values : 70"), QStringLiteral("Mean : 36.000000"),
                          QStringLiteral("Series of measurements 1: Results Y-Values :"),
-                         QStringLiteral("Mean : 71.000000"), QStringLiteral("Seite : 1")});
+                         QStringLiteral("Mean : 71.000000"), QStringLiteral("Page : 1")});
 
     for (const char* empty : {"Mewertreihe2drucken1", "ErgebnisseMewertreihe2drucken1"}) {
         SCOPED_TRACE(empty);

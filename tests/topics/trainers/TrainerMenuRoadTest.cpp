@@ -1,4 +1,4 @@
-// From the main menu's Extras > Aritmetics commands to each trainer window,
+// From the main menu's Extras > Arithmetic commands to each trainer window,
 // its caption and status text, and back.
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ TEST_F(TrainerMenuRoad, EveryArithmeticsCommandOpensItsWindow) {
         const char* status;
     };
     const Road roads[] = {
-        {"M_Zahlenstrahl", "Form352", "Number line", " Zahlenstrahl"},
-        {"M_Roemisch", "Form353", "Roman numbers", " Römische Zahlen"},
+        {"M_Zahlenstrahl", "Form352", "Number line", " Number line"},
+        {"M_Roemisch", "Form353", "Roman numbers", " Roman numbers"},
         {"M_SchriftlAdd", "Form354", "Written addition", " Addition"},
         {"M_SchriftlSub", "Form354", "Written subtraction", " Subtraction"},
         {"M_SchriftlDiv", "Form355", "Written division", " Division"},

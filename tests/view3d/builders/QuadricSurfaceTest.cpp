@@ -193,9 +193,9 @@ TEST_F(QuadricSurfaceTest, RangeZoomAndCaptions) {
         {1, 3, false, u"3D - Second order surfaces   -2.000 <= X, Y, Z <= 2.000    1 unit = 0.100"},
         {1, 0, true, u"3D - Second order surfaces   -2.000 <= X, Y, Z <= 2.000    1 unit = 0.100"},
         {0, 3, false, u"3D - Second order surfaces   -2.000 <= X, Y, Z <= 2.000"},
-        {0, 3, true, u"3D-Fl\u00e4chen 2.Ordnung   -2.000 <= X, Y, Z <= 2.000"},
+        {0, 3, true, u"3D - Second order surfaces   -2.000 <= X, Y, Z <= 2.000"},
         {0, 0, false, u"3D - Second order surfaces  "},
-        {0, 0, true, u"3D-Fl\u00e4chen 2.Ordnung  "},
+        {0, 0, true, u"3D - Second order surfaces  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.caption).toStdString());

@@ -3,7 +3,7 @@
 namespace kv {
 
 namespace {
-constexpr TheoremFormDesign kThales{"Form254", u"Thales's theorem", u"Radius:", 30, 300, 80, u"Show coordiantes",
+constexpr TheoremFormDesign kThales{"Form254", u"Thales's theorem", u"Radius:", 30, 300, 80, u"Show coordinates",
                                     nullptr, false};
 }
 

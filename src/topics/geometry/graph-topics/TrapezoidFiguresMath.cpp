@@ -115,7 +115,7 @@ std::vector<FigureText> ParallelogramResultTexts(const CornerQuadrilateralMeasur
     const FigureText more[] = {
         {20, 180, QStringLiteral("Angle alpha = ") + Number(m.alpha * 180 / kPi) + QStringLiteral(" °")},
         {20, 200, QStringLiteral("Side a = ") + Number(m.a)},
-        {20, 220, QStringLiteral("Seite b = ") + Number(m.b)},
+        {20, 220, QStringLiteral("Side b = ") + Number(m.b)},
         {20, 260, QStringLiteral("Side c = ") + Number(m.c)},
         {20, 280, QStringLiteral("Side d = ") + Number(m.d)},
         {20, 300, QStringLiteral("Height ha = ") + Number(m.h)},

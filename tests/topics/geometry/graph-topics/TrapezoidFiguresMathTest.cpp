@@ -139,7 +139,7 @@ TEST(TrapezoidFiguresMath, ResultLinesOfTheStartFigures) {
     Fill({"start parallelogram", {-10, -6}, {-7, 6}, {13, 6}, {10, -6}}, p);
     const auto q = ParallelogramResultTexts(MeasureParallelogram(p, 0));
     ASSERT_EQ(q.size(), 19u);
-    EXPECT_EQ(Line(q, 220), QStringLiteral("Seite b = ") + Num(std::sqrt(153.0)));
+    EXPECT_EQ(Line(q, 220), QStringLiteral("Side b = ") + Num(std::sqrt(153.0)));
     EXPECT_EQ(Line(q, 260), QStringLiteral("Side c = ") + Num(20));
     EXPECT_EQ(Line(q, 280), QStringLiteral("Side d = ") + Num(std::sqrt(153.0)));
     EXPECT_EQ(Line(q, 300), QStringLiteral("Height ha = ") + Num(12));
