@@ -3,7 +3,7 @@
 // the check that every context the sources ask for has a page, that every
 // link and picture of a page leads to a file, that every page links back to
 // the contents and to the pages of the windows it leads to, and that every
-// <i> of a page (a control caption or a menu path) is one the program has.
+// <i> of a page (a control caption or a menu path) is one its windows show.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -89,12 +89,17 @@ struct WalkWindow {
 // problems with its form are added to Errors.
 std::vector<WalkWindow> ParseWalkRecord(const std::string& text, const std::string& name, std::vector<std::string>& errors);
 
-// The texts each page may name in <i>, by context: those of the windows
-// that ask for the context (F1 there shows its page, the window's own context
-// or a page it falls back on), of the windows reached from them (a way that
-// goes on from theirs) and the steps of the ways to them. A context no window
-// of the walk shows gets the string literals of the files its row names
-// (Sources: path -> text, as ProgramCaptions reads them).
+// The texts each page may name in <i>, by context: what the walk saw in the
+// windows that ask for the context (F1 there shows its page: the window's own
+// context or one it falls back on) or that the row's ways lead to, in the
+// windows on the way to them and in those they lead to, with the commands of
+// those ways; the string literals (as ProgramCaptions reads them) of those
+// windows' classes and the classes they are made from, of the files the
+// context is written in and of the classes its row names, each with the files
+// of the program's upper layers it includes (a window's header only where the
+// file opens that window); and the commands every graph or 3D window has. The
+// main window's context has no entry: its page tells of the whole program.
+// Sources: path -> text.
 std::map<int, std::set<std::string>> PageTexts(const std::vector<WalkWindow>& walk,
                                                const std::vector<help_contexts::ContextRow>& rows,
                                                const std::map<std::string, std::string>& sources);
