@@ -92,7 +92,7 @@ Tform349::Tform349(QWidget* parent) : Form(parent) {
         const char16_t* caption;
         PlotMouseAction action;
     } items[] = {{&Rotate1, "Rotate1", u"Rotate", PlotMouseAction::Rotate},
-                 {&Transform1, "Transform1", u"Tansform", PlotMouseAction::Pan},
+                 {&Transform1, "Transform1", u"Transform", PlotMouseAction::Pan},
                  {&Zoom1, "Zoom1", u"Zoom", PlotMouseAction::Zoom},
                  {&RotateX1, "RotateX1", u"Rotate by x-axis", PlotMouseAction::RotXOnly},
                  {&RotateY1, "RotateY1", u"Rotate by y-axis", PlotMouseAction::RotZOnly}};
