@@ -1,10 +1,12 @@
 // Where the graph window puts the side panels and parameter forms of its
-// topics: at its lower right corner, and always wholly on the screen that
-// shows it, title bar and borders included.
+// topics: at the lower right corner of its plot box, above the x axis
+// numbers under it, and always wholly on the screen that shows it, title bar
+// and borders included.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "GraphWindowFixture.h"
 #include "graph2d/state/GraphModes.h"
@@ -50,9 +52,19 @@ constexpr TopicForm kTopics[] = {
     {kModePlaneMotions, "Form320"},
 };
 
-// The maximised graph window fills the screen, so the lower right corner
-// where the panel belongs lies 10 pixels beyond the screen's right edge and
-// below its bottom: the panel sits in the screen's lower right corner instead.
+// The last row of the plot box on the screen, the x axis numbers below it;
+// or the row above the horizontal scroll bar, where the plot box runs on
+// under the bar.
+int PlotBoxLastRow(const GraphWindow& graph) {
+    return std::min(graph.Pb_PaintBox2->mapToGlobal(QPoint(0, graph.Pb_PaintBox2->height() - 1)).y(),
+                    graph.Scb_ScrollBar_Hor->mapToGlobal(QPoint(0, 0)).y() - 1);
+}
+
+// The maximised graph window fills the screen, so the panel's place, which
+// reaches 10 pixels beyond the window's right edge, lies beyond the screen's
+// right edge: the panel ends at the screen's right edge instead, its foot on
+// the plot box's last row (or on the screen's, where the plot box runs on
+// below the screen).
 TEST_F(PanelPlacement, OnAMaximisedGraphWindowEveryPanelStaysOnTheScreen) {
     for (const TopicForm& topic : kTopics) {
         SCOPED_TRACE(topic.form);
@@ -63,13 +75,13 @@ TEST_F(PanelPlacement, OnAMaximisedGraphWindowEveryPanelStaysOnTheScreen) {
             EXPECT_TRUE(screen.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " "
                                                 << frame.width() << "x" << frame.height();
             EXPECT_EQ(frame.right(), screen.right());
-            EXPECT_EQ(frame.bottom(), screen.bottom());
+            EXPECT_EQ(frame.bottom(), std::min(PlotBoxLastRow(graph), screen.bottom()));
         });
     }
 }
 
-// On a graph window smaller than the screen the form keeps the place at the
-// window's lower right corner, counted from where the window stands.
+// On a graph window smaller than the screen the form keeps its place at the
+// plot box's lower right corner, counted from where the window stands.
 TEST_F(PanelPlacement, OnASmallerGraphWindowThePanelKeepsItsPlaceAtTheWindowsCorner) {
     for (const TopicForm& topic : kTopics) {
         SCOPED_TRACE(topic.form);
@@ -79,7 +91,7 @@ TEST_F(PanelPlacement, OnASmallerGraphWindowThePanelKeepsItsPlaceAtTheWindowsCor
             QCoreApplication::processEvents();
             ASSERT_EQ(graph.pos(), QPoint(60, 40));
             EXPECT_EQ(form.Left(), 60 + graph.ClientWidth() - form.Width() + 10);
-            EXPECT_EQ(form.Top(), 40 + graph.Scb_ScrollBar_Hor->Top() - form.Height() + 70);
+            EXPECT_EQ(form.frameGeometry().bottom(), PlotBoxLastRow(graph));
             EXPECT_TRUE(graph.screen()->availableGeometry().contains(form.frameGeometry()));
         });
     }
