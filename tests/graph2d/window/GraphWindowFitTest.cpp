@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <algorithm>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "graph2d/window/GraphWindow.h"
 #include "graph2d/window/ParameterForms.h"
 #include "platform/gfx/Color.h"
+#include "support/TestHooks.h"
 
 namespace kv {
 namespace {
@@ -75,6 +77,11 @@ TEST_F(GraphWindowFit, TheTopicPanelsLeaveTheAxisNumbersClear) {
             QCoreApplication::processEvents();
             auto& graph = static_cast<GraphWindow&>(form);
             const QImage shown = graph.grab().toImage();
+            // the whole screen, window frames included, for people to look at
+            if (qEnvironmentVariableIsSet("KV_SHOTS")) {
+                QTest::qWait(300);   // the window manager maps and frames the windows
+                test::Snapshot(graph.screen()->grabWindow(0).toImage(), QString::fromLatin1(c.name));
+            }
             auto inGraph = [&graph](const QWidget& w) { return QRect(w.mapTo(&graph, QPoint(0, 0)), w.size()); };
             // the plot box with its frame lines
             const QRect plot = inGraph(*graph.Pb_PaintBox2).adjusted(-1, -1, 1, 1);
