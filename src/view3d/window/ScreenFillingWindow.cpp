@@ -37,8 +37,13 @@ void Fit(Form& window, const QMargins& frame) {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QRect client = area.marginsRemoved(frame);
-    if (window.geometry() == client && window.pos() == area.topLeft()) return;
-    window.SetBounds(area.left(), area.top(), client.width(), client.height());
+    if (window.geometry() == client) return;
+    // The size first, through the form, which lifts and sets again the lock
+    // of its fixed border; then the client area's place: a window manager
+    // that has not framed the window yet puts the client, not the frame,
+    // where the window asks to be.
+    window.SetClientSize(client.width(), client.height());
+    window.setGeometry(client);
 }
 
 // Fits the window again as soon as the window manager has framed it with
@@ -64,15 +69,20 @@ protected:
     }
 
 private:
+    // Once framed, the window is fitted to its frame, and again whenever the
+    // frame changes (not to a window manager that keeps a maximised window
+    // at a size of its own).
     void FitToFrame() {
         const QMargins frame = FrameMargins(window_);
-        if (frame.isNull() || frame == fitted_) return;
+        if (frame.isNull() || (framed_ && frame == fitted_)) return;
+        framed_ = true;
         fitted_ = frame;
         Fit(window_, frame);
     }
 
     Form& window_;
     QMargins fitted_;
+    bool framed_ = false;
     QTimer settled_;
 };
 

@@ -57,8 +57,14 @@ void ExpectFrameOnScreen(const QWidget& window) {
 void ExpectFillsTheWorkArea(const QWidget& window) {
     SCOPED_TRACE(window.objectName().toStdString());
     const QRect area = window.screen()->availableGeometry();
+    auto titleBar = [&window, &area] {
+        const QRect frame = window.frameGeometry() & area.united(window.geometry());
+        return window.geometry().top() - frame.top();
+    };
+    // a window manager moves the window more than once while it frames it
+    test::WaitUntil([&] { return area.contains(window.geometry().adjusted(0, -titleBar(), 0, 0)); }, 1000);
     const QRect client = window.geometry(), frame = window.frameGeometry() & area.united(client);
-    const int title = client.top() - frame.top();
+    const int title = titleBar();
     EXPECT_TRUE(area.contains(client.adjusted(0, -title, 0, 0)))
         << "client " << client.x() << "," << client.y() << " " << client.width() << "x" << client.height()
         << " below a title bar of " << title << " on a work area of " << area.width() << "x" << area.height();
@@ -156,7 +162,8 @@ TEST_F(Forms3DLayout, TheFunctionValueTableOfParametricIntegralsShowsItsButtons)
 }
 
 // The filled surface panel stands in the lower right corner with its whole
-// frame on the screen, so that "Origin state" and "Exit" can be clicked.
+// frame on the screen, so that "Origin state" and "Exit" can be clicked; the
+// view behind it fills the screen, its title bar on it.
 TEST_F(Forms3DLayout, TheFilledSurfacePanelStandsWhollyOnTheScreen) {
     bool seen = false;
     test::OpenFrom3DMenu<FilledSurfacesWindow>(
@@ -172,12 +179,12 @@ TEST_F(Forms3DLayout, TheFilledSurfacePanelStandsWhollyOnTheScreen) {
                            panel.frameGeometry() != panel.geometry();
                 }, 1000);
                 seen = true;
+                ExpectFillsTheWorkArea(view);
                 test::Snapshot(panel, QStringLiteral("filled-surface-panel"));
                 // the whole screen, window frames included, for people to look at
                 if (qEnvironmentVariableIsSet("KV_SHOTS"))
                     test::Snapshot(panel.screen()->grabWindow(0).toImage(), QStringLiteral("filled-surface-screen"));
                 ExpectFrameOnScreen(panel);
-                ExpectFillsTheWorkArea(view);
                 const QRect frame = panel.frameGeometry(), screen = panel.screen()->availableGeometry();
                 EXPECT_EQ(frame.right(), screen.right());
                 EXPECT_EQ(frame.bottom(), screen.bottom());
@@ -232,14 +239,10 @@ TEST_F(Forms3DLayout, ThePictureWindowFillsTheScreenAndThePanelFitsItsControls) 
             seen = true;
             ASSERT_NE(gView3DPictureWindow, nullptr);
             const View3DPictureWindow& picture = *gView3DPictureWindow;
-            // a window manager frames the window once it is shown, and the
-            // window takes its size as soon as its frame is known
-            test::WaitUntil([&picture] { return picture.frameGeometry() != picture.geometry(); }, 1000);
-            QTest::qWait(50);
-            if (qEnvironmentVariableIsSet("KV_SHOTS"))
-                test::Snapshot(panel.screen()->grabWindow(0).toImage(), QString::fromLatin1(row.item));
             EXPECT_EQ(panel.Caption(), QString::fromUtf16(row.caption));
             ExpectFillsTheWorkArea(picture);
+            if (qEnvironmentVariableIsSet("KV_SHOTS"))
+                test::Snapshot(panel.screen()->grabWindow(0).toImage(), QString::fromLatin1(row.item));
             EXPECT_NEAR(ScreenCentreX, picture.PaintBox1->Width() / 2.0, 0.5);
             EXPECT_NEAR(ScreenCentreY, picture.PaintBox1->Height() / 2.0, 0.5);
             int left = panel.ClientWidth(), right = 0;
