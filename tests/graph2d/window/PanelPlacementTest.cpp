@@ -6,9 +6,9 @@
 
 #include <QCoreApplication>
 #include <QScreen>
-#include <algorithm>
 
 #include "GraphWindowFixture.h"
+#include "TopicPanelPlace.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
@@ -52,19 +52,10 @@ constexpr TopicForm kTopics[] = {
     {kModePlaneMotions, "Form320"},
 };
 
-// The last row of the plot box on the screen, the x axis numbers below it;
-// or the row above the horizontal scroll bar, where the plot box runs on
-// under the bar.
-int PlotBoxLastRow(const GraphWindow& graph) {
-    return std::min(graph.Pb_PaintBox2->mapToGlobal(QPoint(0, graph.Pb_PaintBox2->height() - 1)).y(),
-                    graph.Scb_ScrollBar_Hor->mapToGlobal(QPoint(0, 0)).y() - 1);
-}
-
 // The maximised graph window fills the screen, so the panel's place, which
 // reaches 10 pixels beyond the window's right edge, lies beyond the screen's
 // right edge: the panel ends at the screen's right edge instead, its foot on
-// the plot box's last row (or on the screen's, where the plot box runs on
-// below the screen).
+// the plot box's last row.
 TEST_F(PanelPlacement, OnAMaximisedGraphWindowEveryPanelStaysOnTheScreen) {
     for (const TopicForm& topic : kTopics) {
         SCOPED_TRACE(topic.form);
@@ -74,8 +65,7 @@ TEST_F(PanelPlacement, OnAMaximisedGraphWindowEveryPanelStaysOnTheScreen) {
             const QRect frame = form.frameGeometry();
             EXPECT_TRUE(screen.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " "
                                                 << frame.width() << "x" << frame.height();
-            EXPECT_EQ(frame.right(), screen.right());
-            EXPECT_EQ(frame.bottom(), std::min(PlotBoxLastRow(graph), screen.bottom()));
+            test::ExpectAtThePlotBoxCorner(graph, form);
         });
     }
 }
@@ -91,7 +81,7 @@ TEST_F(PanelPlacement, OnASmallerGraphWindowThePanelKeepsItsPlaceAtTheWindowsCor
             QCoreApplication::processEvents();
             ASSERT_EQ(graph.pos(), QPoint(60, 40));
             EXPECT_EQ(form.Left(), 60 + graph.ClientWidth() - form.Width() + 10);
-            EXPECT_EQ(form.frameGeometry().bottom(), PlotBoxLastRow(graph));
+            EXPECT_EQ(form.frameGeometry().bottom(), test::TopicPanelFootRow(graph));
             EXPECT_TRUE(graph.screen()->availableGeometry().contains(form.frameGeometry()));
         });
     }
