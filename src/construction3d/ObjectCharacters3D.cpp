@@ -144,7 +144,7 @@ void AppendCone(QStringList& out, const TObject3DKEG& o) {
         << QStringLiteral(" Volume V = ") + F104(r * r * kPiThirds * h)
         << QStringLiteral(" Perimeter base circle p = ") + F104(kTwoPi * r)
         << QStringLiteral(" Cone angle phi = ") + F104(90 - ArcCosDeg(h / s))
-        << QStringLiteral(" Slanth height s = ") + F104(s);
+        << QStringLiteral(" Slant height s = ") + F104(s);
 }
 
 void AppendParallelepiped(QStringList& out, const TObject3DQUA& o) {

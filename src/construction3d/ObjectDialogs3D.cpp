@@ -64,7 +64,7 @@ const DialogLayout kCone{"Form197", "Cone", "KEG", "Count of cones:", "Cone- Coo
 const DialogLayout kParallelepiped{
     "Form198", "Parallelepiped", "QUA", "Count of parallelepipeds", "Parallelepiped -  Coordinates", "Line", true,
     {kCentre,
-     {"Lenght/Width/Height",
+     {"Length/Width/Height",
       {{"Ed_Deltax", "l =", M::Length}, {"Ed_Deltay", "b =", M::Length}, {"Ed_Deltaz", "h =", M::Length}}},
      kAngles("Angle of inters.")}};
 const DialogLayout kTriangle{"Form194", "Triangle", "DRE", "Count of triangles:", "Triangle - Coordinates", "Line", true,

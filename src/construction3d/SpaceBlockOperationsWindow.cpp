@@ -40,7 +40,7 @@ SpaceBlockOperationsWindow::SpaceBlockOperationsWindow(QWidget* parent) : TOpera
     Lb_Pruef = Make<ListBox>(GroupBox1, "Lb_Pruef", {0, 0, 10, 10});
     Lb_Pruef->hide();
     GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 214, 582, 84}, QStringLiteral("Operation"));
-    MakeOperationButtons(GroupBox2, 190, QStringLiteral("&Similitary transform."), QStringLiteral("Stretc&hing"));
+    MakeOperationButtons(GroupBox2, 190, QStringLiteral("&Similarity transform."), QStringLiteral("Stretc&hing"));
     Panel1 = Make<Panel>(c, "Panel1", {0, 303, 598, 44});
     Btn_Ok = Make<BitBtn>(Panel1, "Btn_Ok", {170, 10, 120, 25}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<BitBtn>(Panel1, "Btn_Abbruch", {310, 10, 120, 25}, QStringLiteral("C&ancel"));

@@ -235,7 +235,7 @@ void Stretching3DDialog::Transform(const QString& code, std::int32_t index) {
 // --- similarity -----------------------------------------------------------------------------
 
 Similarity3DDialog::Similarity3DDialog(QWidget* parent)
-    : TTransformDialog3D(parent, "Form216", "Similitary transformation", "Similitary transformation around origin",
+    : TTransformDialog3D(parent, "Form216", "Similarity transformation", "Similarity transformation around origin",
                          12003, "#9999,999;1; ",
                          {{{"Ed_Alpha", "Rotation angle  \u03b1:"}, {"Ed_Beta", "\u03b2:"}, {"Ed_Gamma", "\u03b3:"}},
                           {{"Ed_D", "Stretching factor:"}}}) {}

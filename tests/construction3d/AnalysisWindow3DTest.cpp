@@ -109,7 +109,7 @@ const AnalysedObject kAnalysed[] = {
       " alpha (X-Axes) = 0.000°", " beta (Y-Axes) = 0.000°", " gamma (Z-Axes) = 0.000°", " ", " Radius r = 3.0000",
       " Height h = 4.0000", " Base circle area Ag = 28.2743", " Lateral surface M = 47.1239",
       " Surface area O = 75.3982", " Volume V = 37.6991", " Perimeter base circle p = 18.8496",
-      " Cone angle phi = 53.1301", " Slanth height s = 5.0000"}},
+      " Cone angle phi = 53.1301", " Slant height s = 5.0000"}},
     {"QUA-0",
      {"Object :  Parallelepiped No. 0   (PAR-0)", "", " Center :", " M (1.000/2.000/3.000)", "",
       " Angle of inclination : ", " alpha (X-Axes) = 0.000°", " beta (Y-Axes) = 0.000°", " gamma (Z-Axes) = 0.000°",

@@ -83,7 +83,7 @@ TEST_F(ListingReportPdf, TheDefinedVariablesPrintUnderTheirHeadings) {
     EXPECT_EQ(shown.Windows, 1);
     ASSERT_EQ(test::PdfPageCount(path), 1);
     EXPECT_EQ(test::PdfPageLines(path, 1),
-              (QStringList{test::FixedPrintTime::Text(), "Formula library - Definined variables", "Variable Value Text",
+              (QStringList{test::FixedPrintTime::Text(), "Formula library - Defined variables", "Variable Value Text",
                            "G 9.81 gravity", "C 299792458 speed of light", "Page : 1"}));
 }
 

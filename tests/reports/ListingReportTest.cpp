@@ -116,7 +116,7 @@ const ListingCase kListingCases[] = {
          f.Lb_Wert->Items().Assign({"9.81", "299792458"});
          f.Lb_Variable_Text->Items().Assign({"gravity", "light"});
      },
-     {{"QRLabel1", {"Formula library - Definined variables"}},
+     {{"QRLabel1", {"Formula library - Defined variables"}},
       {"QRLabel6", {"Variable"}},
       {"QRLabel7", {"Value"}},
       {"QRLabel8", {"Text"}},

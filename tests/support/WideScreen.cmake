@@ -31,6 +31,7 @@ function(kv_add_small_screen_test target filter)
 endfunction()
 
 kv_add_wide_screen_test(graph2d_tests "PanelPlacement*")
+kv_add_small_screen_test(graph2d_tests "PanelPlacement*")
 kv_add_wide_screen_test(graph2d_tests "GraphWindowFit*")
 kv_add_small_screen_test(graph2d_tests "GraphWindowFit*")
 kv_add_wide_screen_test(topics_tests "ExplicitSurfaceRoad.ThePanelStandsWhollyOnTheScreen*")

@@ -143,7 +143,7 @@ inline constexpr std::array<std::u16string_view, 244> kMessageTexts{
     /*  84 */ u"Step width must not be 0 !",
     /*  85 */ u"Lower limit %s  must be smaller then upper limit for %s  !",
     /*  86 */ u"Step-width must not be bigger than defined range !",
-    /*  87 */ u"This matrix is not invertable !",
+    /*  87 */ u"This matrix is not invertible !",
     /*  88 */ u"All values must be > 0 !",
     /*  89 */ u"All x-values and all y-values must be > 0 !",
     /*  90 */ u"All values must be different from 0  !",
@@ -174,7 +174,7 @@ inline constexpr std::array<std::u16string_view, 244> kMessageTexts{
     /* 115 */ u"Select function for representation !",
     /* 116 */ u"Error in input format %s !",
     /* 117 */ u"Point  %s is defined several times. Same points must not occur several times !",
-    /* 118 */ u"Obey operation sequence from top to bottom. Operations can beperformed only if "
+    /* 118 */ u"Obey operation sequence from top to bottom. Operations can be performed only if "
               u"top-down sequence is complete",
     /* 119 */ u"Value for factor must not be 0 !",
     /* 120 */ u"With these input values no straight line can be represented !",
@@ -210,7 +210,7 @@ inline constexpr std::array<std::u16string_view, 244> kMessageTexts{
     /* 147 */ u"Do you really want to delete this variable [ %s ] ?",
     /* 148 */ u"There are still formulae stored that are no longer calculable after deleting "
               u"this variable.\n\r Do you really want to delete this formulae  ?",
-    /* 149 */ u"A variable with this description cannot be used because it is reservedfor a "
+    /* 149 */ u"A variable with this description cannot be used because it is reserved for a "
               u"mathematical constant !",
     /* 150 */ u"Do you really want to delete all formulae ?",
     /* 151 */ u"Formula is defined incorrectly !",
@@ -256,7 +256,7 @@ inline constexpr std::array<std::u16string_view, 244> kMessageTexts{
     /* 181 */ u"To %s a group she must be selected !",
     /* 182 */ u"The self-angle of rotation of an object must be within the range from 0 to 360° !",
     /* 183 */ u"The section angle of a %s  must not amount to more than 180° !",
-    /* 184 */ u"Implemented objects wil be no longer represented as linear scaled !",
+    /* 184 */ u"Implemented objects will be no longer represented as linear scaled !",
     /* 185 */ u"The number of values to be calculated must not exceed 10000 !",
     /* 186 */ u"The value range of %s must be within the range of 2*PI !",
     /* 187 */ u"Error while %s file. File could not be %s !",

@@ -82,7 +82,7 @@ inline constexpr std::uint8_t kModePiecewiseFunctions = 71;        // piecewise 
 inline constexpr std::uint8_t kModeIntegration = 72;               // integration
 inline constexpr std::uint8_t kModeVectorAddition = 73;            // "Vector addition in plane"
 inline constexpr std::uint8_t kModeParabolaThreePoints = 74;       // "Parabola through three points"
-inline constexpr std::uint8_t kModeResultant = 75;                 // "Resultand"
+inline constexpr std::uint8_t kModeResultant = 75;                 // "Resultant"
 inline constexpr std::uint8_t kModeLast = kModeResultant;          // the highest interactive topic
 
 // --- GraphStyleIndex ------------------------------------------------------------------

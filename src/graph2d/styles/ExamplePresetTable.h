@@ -81,7 +81,7 @@ inline constexpr std::array<ExamplePresetValues, kExamplePresetRows> kExamplePre
     {29, {clBlue}, 1, 1, 1, 0, LayoutCell("ASLtGfi, axis black"), false},
     // Equations
     {30, {clPurple, clBlue, clGreen}, 3, 1, 3, 0, LayoutCell("ASLtGfi, axis black"), false},
-    // Cramers Rule
+    // Cramer's Rule
     {31, {clBlue, clGreen}, 2, 1, 2, 0, LayoutCell("ASLtGfi, axis black"), false},
     // Differential equations first order
     {32, {clBlue}, 1, 1, 2, 0, LayoutCell("ASLtGfi, axis black"), false},

@@ -188,7 +188,7 @@ inline constexpr std::array<std::array<LayoutValues, 4>, kLayoutTopicRows> kTopi
       LayoutCell("-"),
       LayoutCell("linear"),
       LayoutCell("-")}},
-    // 36 Cramers Rule
+    // 36 Cramer's Rule
     {{LayoutCell("AsLTgFi, axis blue; 1 red"),
       LayoutCell("ASLTGFI, axis black; 1 green"),
       LayoutCell("AsLTGFi, axis blue; 1-2 blue; linear"),

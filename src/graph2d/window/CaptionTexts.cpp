@@ -81,7 +81,7 @@ constexpr ModeCaption kModeCaptions[] = {
     {70, u"Affine maps"},
     {73, u"Vector addition in plane"},
     {74, u"Parabola through three points"},
-    {75, u"Resultand"},
+    {75, u"Resultant"},
 };
 
 struct KindCaption {

@@ -382,7 +382,14 @@ private:
     int ShownPaintBoxWidth() const;
     // Layout steps 3 to 11, with what they need of the topic forms.
     void LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, int screenHeight);
-    void PlaceParameterForms();        // layout step 7
+    // Layout step 7: places the open parameter forms and, where `show` is
+    // set, shows them.
+    void PlaceParameterForms(bool show);
+    // Places a topic's floating panel: at the lower right corner of the
+    // plot, reaching 10 pixels past the window's right edge as far as the
+    // screen lets it, and ending above the x axis numbers (or at the top of
+    // the plot, where its row asks for that).
+    void PlaceTopicPanel(Form& form);
     void ResizeLayers();               // layout step 14
     void ShowMousePosition(int X, int Y);   // world position in Pan_Koordinaten
     void DrawZoomRectangle();               // the rubber band, in not-xor

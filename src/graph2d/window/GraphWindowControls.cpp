@@ -210,7 +210,7 @@ void GraphWindow::BuildToolBar() {
     Btn_Gruppe_Loeschen->SetGlyph(GraphGlyphIcon(GraphGlyph::DeleteObjects));
     Btn_Hilfslinien = button("Btn_Hilfslinien", QStringLiteral("Hide auxiliary lines"));
     Btn_Hilfslinien->SetGlyph(GraphGlyphIcon(GraphGlyph::AuxLines));
-    Btn_Referenz = button("Btn_Referenz", QStringLiteral("Fadie in reference points"));
+    Btn_Referenz = button("Btn_Referenz", QStringLiteral("Fade in reference points"));
     Btn_Referenz->SetGlyph(GraphGlyphIcon(GraphGlyph::ReferencePoints));
     x += 27;   // room for the picker button left of the label button
     Btn_Beschrift = button("Btn_Beschrift", QStringLiteral("Show object label"));

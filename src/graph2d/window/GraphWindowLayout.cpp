@@ -86,6 +86,9 @@ void GraphWindow::FormResize() {
             RepaintGraph();
         }
         if (TangentNormalGraph) Scr_PunkteChange(Sender);
+        // The plot box has the size the repaint gave it now: the panels
+        // placed before it move to its corner.
+        if (TopicFormOpen) PlaceParameterForms(false);
     }
 }
 
@@ -145,7 +148,7 @@ void GraphWindow::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidt
               AboveBar(SineCosinePanelGeometry(Pb_PaintBox1->Width(), screenWidth, screenHeight), *Scb_ScrollBar_Hor));
         showAtFullWidth(Pan_Trigon);
     }
-    if (TopicFormOpen) PlaceParameterForms();
+    if (TopicFormOpen) PlaceParameterForms(true);
     RunningPointMode = RunningPointExample;
     if (RunningPointExample) ShowSimulationStage(SimulationStage::ExampleRuns);
     if (LargeNumbersMode) {
@@ -166,15 +169,29 @@ void GraphWindow::LayoutTopicRanges(const ViewPresetForms& forms, int screenWidt
     }
 }
 
-void GraphWindow::PlaceParameterForms() {
-    // The top of the plot, counted from the top of the window's frame.
-    const int plotTop = Pb_PaintBox1->mapTo(this, QPoint(0, 0)).y() + geometry().y() - frameGeometry().y();
+void GraphWindow::PlaceParameterForms(bool show) {
     for (Form* form : ParameterFormsInLayoutOrder()) {
         WidenToItsTitle(*form);
-        const int top = ParameterFormAtTop(form) ? plotTop + 5 : Scb_ScrollBar_Hor->Top() - form->Height() + 70;
-        PlaceParameterForm(*form, *this, ClientWidth() - form->Width() + 10, top);
-        ShowFormModal(form, 0);
+        PlaceTopicPanel(*form);
+        if (show) ShowFormModal(form, 0);
     }
+}
+
+void GraphWindow::PlaceTopicPanel(Form& form) {
+    // Rows counted from the top of the window's frame.
+    const int frameTop = geometry().y() - frameGeometry().y();
+    const int left = ClientWidth() - form.Width() + 10;
+    if (ParameterFormAtTop(&form)) {
+        const int plotTop = Pb_PaintBox1->mapTo(this, QPoint(0, 0)).y() + frameTop;
+        PlaceParameterForm(form, *this, left, plotTop + 5);
+        return;
+    }
+    // The x axis numbers stand under the plot box, the y axis numbers left
+    // of it: the panel ends on the plot box's last row, or above the
+    // horizontal scroll bar where the plot box runs on under it.
+    const int plotBottom = std::min(Pb_PaintBox2->mapTo(this, QPoint(0, Pb_PaintBox2->height())).y(),
+                                    Scb_ScrollBar_Hor->mapTo(this, QPoint(0, 0)).y());
+    PlaceParameterFormAbove(form, *this, left, plotBottom + frameTop);
 }
 
 void GraphWindow::ResizeLayers() {

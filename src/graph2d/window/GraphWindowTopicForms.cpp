@@ -29,8 +29,7 @@ void GraphWindow::Btn_OperationsformularClick(QObject* Sender) {
         if (Form* palette = GraphObjects().Palette()) {
             Btn_Operationsformular->SetEnabled(false);
             TopicFormOpen = 1;
-            PlaceParameterForm(*palette, *this, ClientWidth() - palette->width() + 10,
-                               Scb_ScrollBar_Hor->Top() - palette->height() + 70);
+            PlaceTopicPanel(*palette);
             ShowFormModal(palette, 0);
         }
     }

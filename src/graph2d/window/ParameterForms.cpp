@@ -67,6 +67,10 @@ void PlaceParameterForm(Form& form, const Form& graph, int left, int top) {
     PlaceFrameOnScreen(form, graph.pos() + QPoint(left, top), graph);
 }
 
+void PlaceParameterFormAbove(Form& form, const Form& graph, int left, int bottom) {
+    PlaceFrameOnScreen(form, graph.pos() + QPoint(left, bottom), graph, FrameCorner::BottomLeft);
+}
+
 void CreateTopicParameterForms() {
     for (std::size_t i = 0; i < Rows().size(); ++i) {
         const GraphTopicParameterForm& row = *Rows()[i];

@@ -78,7 +78,11 @@ bool ParameterFormAtTop(const Form* form);
 // goes to (left, top), counted from the top left corner of the graph window's
 // frame, and then as far up and left as it takes to keep the whole frame,
 // title bar and borders included, on the screen that shows the graph window.
-// Every parameter form and side panel is placed through this routine.
+// Every parameter form and side panel is placed through this routine or the
+// next.
 void PlaceParameterForm(Form& form, const Form& graph, int left, int top);
+// The same for a form whose frame ends above the row `bottom`, counted as
+// `top` is: the title bar the window manager adds takes room above.
+void PlaceParameterFormAbove(Form& form, const Form& graph, int left, int bottom);
 
 }  // namespace kv

@@ -33,11 +33,11 @@ const KindHeader kHeaders[] = {
     {kKindKRV, "Object :  Circle (vect.) No. ", "   (CV-"},
     {kKindKKO, "Object :  Circle (coord.) No. ", "   (CC-"},
     {kKindKDP, "Object :  Circle (3 Pt.) No. ", "   (CP-"},
-    {kKindLFO, "Object :  Serie of lines No. ", "   (SL-"},
-    {kKindPFO, "Object :  Serie of arrows No. ", "   (SA-"},
+    {kKindLFO, "Object :  Series of lines No. ", "   (SL-"},
+    {kKindPFO, "Object :  Series of arrows No. ", "   (SA-"},
     {kKindPLY, "Object :  Polygon No. ", "   (PO-"},
     {kKindPOL, "Object :  Polyline No. ", "   (PL-"},
-    {kKindPUF, "Object :  Serie of points No. ", "   (PS-"},
+    {kKindPUF, "Object :  Series of points No. ", "   (PS-"},
 };
 
 const KindHeader* HeaderOf(int kind) {

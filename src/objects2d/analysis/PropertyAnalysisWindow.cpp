@@ -38,7 +38,7 @@ PropertyAnalysisWindow::PropertyAnalysisWindow(QWidget* parent) : Form(parent) {
     MakeObjectList(Lb_Objekte, ObjectListVariant::Analysis,
                    [this](int row) { return row < Lb_Ident->Items().Count() ? Lb_Ident->Items()[row] : QString(); });
     GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 254, 737, 46}, QStringLiteral("Options"));
-    Chb_Detail = Make<CheckBox>(GroupBox2, "Chb_Detail", {16, 20, 170, 17}, QStringLiteral("Detailled analysis"));
+    Chb_Detail = Make<CheckBox>(GroupBox2, "Chb_Detail", {16, 20, 170, 17}, QStringLiteral("Detailed analysis"));
     Chb_Detail->SetChecked(true);
     Chb_Zurueck = Make<CheckBox>(GroupBox2, "Chb_Zurueck", {200, 20, 290, 17},
                                  QStringLiteral("Set the properties of other objects back"));

@@ -44,7 +44,7 @@ void AppendCircleLines(QStringList& out, int kind, const std::vector<TKreis>& al
         out << QStringLiteral("Tangential points circle T1 ") + PointText(r.TangentPoint1X, r.TangentPoint1Y) +
                    QStringLiteral("   T2 ") + PointText(r.TangentPoint2X, r.TangentPoint2Y);
     }
-    out << PerimeterAndArea(r.Radius, kind == kKindKRV ? "Circle perimater U = " : "Circle perimeter p = ");
+    out << PerimeterAndArea(r.Radius, kind == kKindKRV ? "Circle perimeter U = " : "Circle perimeter p = ");
     if (kind == kKindKKO)
         out << QStringLiteral("Circle equation   K : X^2 + Y^2 ") + Term(-2.0L * r.EquationCentreX, "*X") +
                    Term(-2.0L * r.EquationCentreY, "*Y") + QStringLiteral(" = ") + Num(r.EquationC);

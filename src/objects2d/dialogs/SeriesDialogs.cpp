@@ -54,19 +54,19 @@ struct SeriesText {
 
 const SeriesText& TextOf(SeriesMember m) {
     static const SeriesText kTexts[] = {
-        {"Form144", "Serie of lines", "LFO", "SL-", "Quantity of series of lines:", "Line through points:", "Lbl_Lin",
-         "Count of line:", "Close", "serie of lines", "no line", "*.obl", "Open serie of lines file",
-         "Serie of lines file *.obl|*.obl", 1},
-        {"Form162", "Serie of arrows", "PFO", "SA-", "Quantity of series of arrows:", "Arrow through points:",
-         "Lbl_Pfeil", "Count of arrows:", "Exit", "serie of arrows", "no arrow", "*.obp", "Open serie of arrows file",
-         "Serie of arrows file *.obp|*.obp", 1},
+        {"Form144", "Series of lines", "LFO", "SL-", "Quantity of series of lines:", "Line through points:", "Lbl_Lin",
+         "Count of line:", "Close", "series of lines", "no line", "*.obl", "Open series of lines file",
+         "Series of lines file *.obl|*.obl", 1},
+        {"Form162", "Series of arrows", "PFO", "SA-", "Quantity of series of arrows:", "Arrow through points:",
+         "Lbl_Pfeil", "Count of arrows:", "Exit", "series of arrows", "no arrow", "*.obp", "Open series of arrows file",
+         "Series of arrows file *.obp|*.obp", 1},
         {"Form145", "Polyline", "POL", "PL-", "Quantity of polylines:", "Point:", "Lbl_Lin", "Count of lines:", "Exit",
          "polyline", "no polyline", "*.oby", "Open polyline file", "Polyline file *.oby|*.oby", 2},
         {"Form164", "Polygon", "PLY", "PO-", "Quantity of polygons:", "Point:", "Lbl_LIn", "Number of points:", "Exit",
          nullptr, "no polygon", "*.obn", "Open polygon file", "Polygon file *.obn|*.obn", 3},
-        {"Form158", "Serie of points", "PUF", "PS-", "Quantity of series of points:", "Point:", "Lbl_LIn",
-         "Count of points:", "Close", nullptr, nullptr, "*.obu", "Open serie of points file",
-         "Serie of points file *.obu|*.obu", 1},
+        {"Form158", "Series of points", "PUF", "PS-", "Quantity of series of points:", "Point:", "Lbl_LIn",
+         "Count of points:", "Close", nullptr, nullptr, "*.obu", "Open series of points file",
+         "Series of points file *.obu|*.obu", 1},
     };
     return kTexts[static_cast<int>(m)];
 }
@@ -538,7 +538,7 @@ void TSeriesDialog<R>::M_SpeichernClick(QObject* Sender) {
     QString caption = QString::fromLatin1(TextOf(member_).Caption);
     if (QFileInfo::exists(name)) {
         if (AskCatalogueMessage(kMsgFileExists, {name}, MsgDlgType::Warning, mbYes | mbNo) != mrYes) return;
-        if (member_ == SeriesMember::Polyline) caption = QStringLiteral("Polylne");
+        if (member_ == SeriesMember::Polyline) caption = QStringLiteral("Polyline");
     }
     // A failed save has been shown; the caption keeps the file in use.
     if (!SaveSeriesFile(name)) return;

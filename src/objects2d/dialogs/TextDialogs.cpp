@@ -205,7 +205,7 @@ bool TextObjectDialog::StoreInput() {
 
 TextFieldObjectDialog::TextFieldObjectDialog(QWidget* parent)
     : TTextDialogOf<TTextfeld>(parent, "Form156", QStringLiteral("Text field"), QStringLiteral("TME"),
-                               QStringLiteral("TF-"), QStringLiteral("Quantity of text fileds:")) {
+                               QStringLiteral("TF-"), QStringLiteral("Quantity of text fields:")) {
     BindKind(ObjectsTME, LastIndexTME, kKindTME);
     AddText("Label1", {12, 24, 64, 16}, QStringLiteral("Text:"));
     Memo_Text = Make<Memo>(GroupBox1, "Memo_Text", {80, 20, 350, 170});

@@ -32,16 +32,16 @@ struct GrabRow {
 
 const GrabRow kGrabRows[] = {
     {kKindPLY, {&GrabbedWholePLY, &GrabbedPickerPLY}, u"New Polygon", u"Hide polygon", u"Delete polygon"},
-    {kKindPUF, {&GrabbedWholePUF, &GrabbedPickerPUF}, u"New serie of points", u"Hide serie of points",
-     u"Delete serie of points"},
+    {kKindPUF, {&GrabbedWholePUF, &GrabbedPickerPUF}, u"New series of points", u"Hide series of points",
+     u"Delete series of points"},
     {kKindPKT, {&GrabbedPickerPKT}, u"New point", u"Hide points", u"Delete point"},
     {kKindTEE, {&GrabbedPickerTEE}, u"New text", u"Hide text", u"Delete text"},
     {kKindTME, {&GrabbedPickerTME}, u"New text lines", u"Hide text lines", u"Delete text lines"},
     {kKindPOL, {&GrabbedWholePOL, &GrabbedPickerPOL}, u"New polyline", u"Hide polyline", u"Delete polyline"},
-    {kKindLFO, {&GrabbedWholeLFO, &GrabbedPickerLFO, &GrabbedPickerLFO2}, u"New serie of lines",
-     u"Hide serie of lines", u"Delete serie of lines"},
-    {kKindPFO, {&GrabbedWholePFO, &GrabbedPickerPFO, &GrabbedPickerPFO2}, u"New serie of arrows",
-     u"Hide serie of arrows", u"Delete serie of arrows"},
+    {kKindLFO, {&GrabbedWholeLFO, &GrabbedPickerLFO, &GrabbedPickerLFO2}, u"New series of lines",
+     u"Hide series of lines", u"Delete series of lines"},
+    {kKindPFO, {&GrabbedWholePFO, &GrabbedPickerPFO, &GrabbedPickerPFO2}, u"New series of arrows",
+     u"Hide series of arrows", u"Delete series of arrows"},
     {kKindGSE, {&GrabbedPickerGSE}, u"New line", u"Hide line", u"Delete line"},
     {kKindSTR, {&GrabbedPickerSTR}, u"New line segment", u"Hide line segment", u"Delete line segment"},
     {kKindGPE, {&GrabbedPickerGPE}, u"New straight line in 2P-form", u"Hide straight line in 2P-form",
@@ -107,9 +107,9 @@ const CreateRow kCreateRows[] = {
     {"M_Objekt11", u"Circle in three-point form", kKindKDP, &GraphWindow::M14, false},
     {"M_Objekt12", u"Circle with centre and radius", kKindKRE, &GraphWindow::M15, true},
     {"M_Objekt15", u"Circle segment", kKindKRS, &GraphWindow::M19, false},
-    {"M_Objekt16", u"Circlular arc", kKindKRB, &GraphWindow::M20, true},
+    {"M_Objekt16", u"Circular arc", kKindKRB, &GraphWindow::M20, true},
     {"M_Objekt17", u"Ellipse", kKindELL, &GraphWindow::M22, true},
-    {"M_Objekt21", u"Serie of lines", kKindLFO, &GraphWindow::Linienfolge1, false},
+    {"M_Objekt21", u"Series of lines", kKindLFO, &GraphWindow::Linienfolge1, false},
     {"M_Objekt18", u"Point", kKindPKT, &GraphWindow::M23, true},
     {"M_Objekt19", u"Arrow", kKindPFE, &GraphWindow::M25, false},
     {"M_Objekt20", u"Double arrow", kKindPFD, &GraphWindow::M26, true},
@@ -198,7 +198,7 @@ void BuildObjectContextMenu(GraphWindow& form) {
     separator(menu, "PopMenu19");
     MenuItem* move = item(menu, "PopMenu10", QStringLiteral("Move object"));
     const char16_t* const moveCaptions[] = {u"Translation",      u"Rotation",          u"Point reflection",
-                                            u"Line reflection",  u"Stretching",        u"Similitary transformation",
+                                            u"Line reflection",  u"Stretching",        u"Similarity transformation",
                                             u"Shearing x-axis", u"Shearing y-axis"};
     for (int i = 0; i < 8; ++i) {
         MenuItem* m = item(move, kMoveItems[i], QString::fromUtf16(moveCaptions[i]));

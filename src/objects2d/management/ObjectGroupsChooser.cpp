@@ -143,7 +143,7 @@ void ObjectGroupsChooser::Btn_OkClick(QObject* Sender) {
             return;
         }
         if (Mode == GroupMode::Delete) {
-            if (AskCatalogueMessage(200, {QStringLiteral("objects of the choosened groups")}, MsgDlgType::Confirmation,
+            if (AskCatalogueMessage(200, {QStringLiteral("objects of the chosen groups")}, MsgDlgType::Confirmation,
                                     mbYes | mbNo) != mrYes) {
                 SetModalResult(mrNone);
                 return;

@@ -39,7 +39,7 @@ constexpr OperationRow kOperations[kHubOperationCount] = {
     {"Btn_PunktSpiegel", u"&Point reflection", "Punktspiegelung1", u"Point reflection", u"point reflection", true},
     {"Btn_Ger_Spiegel", u"&Line reflection", "Geradenspiegelung1", u"Line reflection", u"line reflection", true},
     {"Btn_Streck", u"&Stretching", "Streckung1", u"Stretching", u"stretching", true},
-    {"Btn_DrehStreck", u"Si&milarity transf.", "Drehstreckung1", u"Similitary transformation",
+    {"Btn_DrehStreck", u"Si&milarity transf.", "Drehstreckung1", u"Similarity transformation",
      u"similarity transformation", true},
     {"Btn_ScherX", u"Shearing &x-axis", "ScherungXAchse1", u"Shearing x-axis", u"shearing", true},
     {"Btn_ScherY", u"Shearing &y-axis", "ScherungYAchse1", u"Shearing y-axis", u"shearing", true},

@@ -25,16 +25,18 @@ QMargins FrameMargins(const QWidget& window) {
             frame.bottom() - client.bottom()};
 }
 
-void MoveFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference) {
+void MoveFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference, FrameCorner corner) {
+    QMargins margins = FrameMargins(window);
+    if (margins.isNull()) margins = FrameMargins(reference);
+    const QSize frame = window.size().grownBy(margins);
+    if (corner == FrameCorner::BottomLeft) wanted.ry() -= frame.height();
     const QScreen* screen = reference.screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     if (!area.isValid()) {
         window.move(wanted);
         return;
     }
-    QMargins margins = FrameMargins(window);
-    if (margins.isNull()) margins = FrameMargins(reference);
-    window.move(FramePositionInside(wanted, window.size().grownBy(margins), area));
+    window.move(FramePositionInside(wanted, frame, area));
 }
 
 // The window manager puts its frame around a window after the window is
@@ -42,14 +44,15 @@ void MoveFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference)
 // window once more as soon as its frame has arrived.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(QWidget& window, const QWidget& reference, QPoint wanted)
-        : QObject(&window), window_(window), reference_(&reference), wanted_(wanted) {
+    FrameWatch(QWidget& window, const QWidget& reference, QPoint wanted, FrameCorner corner)
+        : QObject(&window), window_(window), reference_(&reference), wanted_(wanted), corner_(corner) {
         setObjectName(QStringLiteral("FrameWatch"));
         window.installEventFilter(this);
     }
-    void Want(QPoint wanted, const QWidget& reference) {
+    void Want(QPoint wanted, const QWidget& reference, FrameCorner corner) {
         wanted_ = wanted;
         reference_ = &reference;
+        corner_ = corner;
     }
 
 protected:
@@ -60,7 +63,7 @@ protected:
         if (!window_.isVisible() || !reference_) return false;
         if (FrameMargins(window_).isNull()) return false;   // not framed yet
         window_.removeEventFilter(this);
-        MoveFrameOnScreen(window_, wanted_, *reference_);
+        MoveFrameOnScreen(window_, wanted_, *reference_, corner_);
         deleteLater();
         return false;
     }
@@ -69,6 +72,7 @@ private:
     QWidget& window_;
     QPointer<const QWidget> reference_;
     QPoint wanted_;
+    FrameCorner corner_;
 };
 
 }  // namespace
@@ -87,12 +91,12 @@ void WidenToItsTitle(Form& form) {
     if (form.width() < needed) form.SetClientSize(form.ClientWidth() + needed - form.width(), form.ClientHeight());
 }
 
-void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference) {
-    MoveFrameOnScreen(window, wanted, reference);
+void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference, FrameCorner corner) {
+    MoveFrameOnScreen(window, wanted, reference, corner);
     if (!FrameMargins(window).isNull()) return;
     auto* watch = window.findChild<FrameWatch*>(QStringLiteral("FrameWatch"), Qt::FindDirectChildrenOnly);
-    if (watch) watch->Want(wanted, reference);
-    else new FrameWatch(window, reference, wanted);
+    if (watch) watch->Want(wanted, reference, corner);
+    else new FrameWatch(window, reference, wanted, corner);
 }
 
 }  // namespace kv

@@ -18,12 +18,20 @@ class Form;
 // and title bar on the area).
 QPoint FramePositionInside(QPoint wanted, QSize frame, const QRect& area);
 
+// Which corner of a window's frame a wanted position gives: its top left
+// corner, or its bottom left corner (x of the left edge, y of the first row
+// below the frame), so that a title bar the window manager adds later
+// pushes the frame up instead of down.
+enum class FrameCorner { TopLeft, BottomLeft };
+
 // Moves the window's frame to `wanted` (screen coordinates of its top left
-// corner), then as far up and left as it takes to keep the whole frame on
-// the available area of the screen that shows `reference`. A window the
-// window manager has not framed yet takes the frame widths of `reference`
-// as its guess, and is placed once more as soon as its own frame is known.
-void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference);
+// corner, or of its bottom left corner), then as far up and left as it takes
+// to keep the whole frame on the available area of the screen that shows
+// `reference`. A window the window manager has not framed yet takes the
+// frame widths of `reference` as its guess, and is placed once more as soon
+// as its own frame is known.
+void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference,
+                        FrameCorner corner = FrameCorner::TopLeft);
 
 // Widens a floating window (a parameter form, a side panel, a control panel)
 // that is narrower than its title needs: the caption in the title font,

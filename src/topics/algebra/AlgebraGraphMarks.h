@@ -17,7 +17,7 @@ struct EquationRootMarks {
     QStringList Roots{}, Rows{};
 };
 
-// "Cramers Rule": the solution point, marked while "Mark results" is
+// "Cramer's Rule": the solution point, marked while "Mark results" is
 // checked and the solution label shows a single solution.
 struct CramerMarks {
     bool Mark = false;           // "Mark results"

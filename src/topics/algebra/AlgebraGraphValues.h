@@ -20,7 +20,7 @@ inline constinit std::array<long double, 6> PolyCoefficients{};
 // Its conditions: the x and the value of condition j at index j (1 to 6).
 inline constinit std::array<long double, 7> PolyConditionX{}, PolyConditionValue{};
 
-// "Cramers Rule": the first and the second straight line exist (1) or not (0).
+// "Cramer's Rule": the first and the second straight line exist (1) or not (0).
 inline constinit std::uint8_t CramerFirstNonzero = 0, CramerSecondNonzero = 0;
 
 // "Set of differential equations": how many equations (1 to 3).
@@ -50,7 +50,7 @@ inline constinit std::uint8_t RationalTermCount = 0;
 // "Parabola - Straight line": q0 x^2 + q1 x + q2 and q3 x^2 + q4 x + q5.
 inline constinit std::array<double, 6> ParabolaLineCoefficients{};
 
-// "Cramers Rule": lines y = c2 x + c3 and y = c4 x + c5 (c0, c1 the solution).
+// "Cramer's Rule": lines y = c2 x + c3 and y = c4 x + c5 (c0, c1 the solution).
 inline constinit std::array<double, 6> CramerValues{};
 
 }  // namespace kv

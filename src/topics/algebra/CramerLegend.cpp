@@ -1,4 +1,4 @@
-// The legend of "Cramers Rule": one keyed line per straight line that exists.
+// The legend of "Cramer's Rule": one keyed line per straight line that exists.
 #include "topics/algebra/CramerLegend.h"
 
 #include "graph2d/legends/ItemLines.h"

@@ -1,4 +1,4 @@
-// Legend block of "Cramers Rule": the keys of the straight lines that exist,
+// Legend block of "Cramer's Rule": the keys of the straight lines that exist,
 // one per entry of GraphItemList.
 #pragma once
 #include <vector>
@@ -9,7 +9,7 @@ namespace kv {
 
 // Keys of record 31 with the straight lines that exist.
 void AddCramerLegend(std::vector<LegendItem>& items);
-// True when "Cramers Rule" found neither line: the graph window's caption
+// True when "Cramer's Rule" found neither line: the graph window's caption
 // then reads "KALVORIA - Graph".
 bool CramerLegendWithoutLines();
 

@@ -1,7 +1,7 @@
 // Two linear equations a1*X + b1*Y = c1, a2*X + b2*Y = c2 solved with
 // Cramer's rule, without windows: the three determinants, the solution or
 // the kind of its absence, both equations in the slope form Y = m*X + q,
-// and the texts the "Cramers Rule" window shows and hands to the graph.
+// and the texts the "Cramer's Rule" window shows and hands to the graph.
 #pragma once
 #include <QString>
 

@@ -1,4 +1,4 @@
-// Result list of "Cramers Rule": every text is what the window's edits and
+// Result list of "Cramer's Rule": every text is what the window's edits and
 // labels hold when the report form is made.
 #include "topics/algebra/CramerRuleLists.h"
 
@@ -53,7 +53,7 @@ bool CramerRuleLines(ReportSurface& page) {
 
 void CramerRuleHeader(ReportSurface& page) {
     page.CentreLabel(1);
-    page.SetLabelText(1, QStringLiteral("Cramers rule"));
+    page.SetLabelText(1, QStringLiteral("Cramer's rule"));
     page.SetLabelText(6, QString());
     page.SetLabelsEnabled({2, 6}, true);
     page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);

@@ -1,4 +1,4 @@
-// "Cramers Rule" topic window: controls, calculation, graph hand-off and
+// "Cramer's Rule" topic window: controls, calculation, graph hand-off and
 // examples. The determinants and texts come from CramerRule.
 #include "topics/algebra/CramersRuleWindow.h"
 
@@ -34,8 +34,8 @@ constexpr PrintCommand kPrint94[] = {
 
 constexpr TopicWindowValues kValues94{
     .Unit = 94,
-    .Caption = u"Cramers Rule",
-    .StatusText = u" Cramers Rule",
+    .Caption = u"Cramer's Rule",
+    .StatusText = u" Cramer's Rule",
     .StatusWritten = TopicStatusMoment::FormActivate,
     .HelpContext = 4500,
     .StyleIndex = 31,
@@ -105,7 +105,7 @@ void CramersRuleWindow::BuildTopPanel() {
 
 void CramersRuleWindow::BuildResults() {
     Groupbox2 =
-        Make<GroupBox>(Pan_Oben, "Groupbox2", {8, 94, kClientWidth - 16, 230}, QStringLiteral("Results of Cramers Rule"));
+        Make<GroupBox>(Pan_Oben, "Groupbox2", {8, 94, kClientWidth - 16, 230}, QStringLiteral("Results of Cramer's Rule"));
     // The three determinants side by side: a heading, the scheme between
     // bars and the value to its right.
     struct Scheme {

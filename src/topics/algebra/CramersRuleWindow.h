@@ -1,4 +1,4 @@
-// "Cramers Rule" topic window: two linear equations a1*X + b1*Y = c1,
+// "Cramer's Rule" topic window: two linear equations a1*X + b1*Y = c1,
 // a2*X + b2*Y = c2 solved by their determinants, both equations in the slope
 // form, and the two straight lines with their intersection in the graph
 // window. The values it hands the graph window are in AlgebraGraphValues.h.

@@ -41,7 +41,7 @@ constexpr EnterJump kJumps224[] = {{"Ed_Hypo", "Ed_Formel"}};
 constexpr TopicWindowValues kValues224{
     .Unit = 224,
     .Caption = u"Direction fields of differential equations",
-    .StatusText = u" Direction fields of fifferential equations",
+    .StatusText = u" Direction fields of differential equations",
     .StatusWritten = TopicStatusMoment::FormPaint,
     .HelpContext = 4540,
     .StyleIndex = kStyleRecord,

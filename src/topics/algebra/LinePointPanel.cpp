@@ -12,7 +12,7 @@ constexpr PointsFormDesign kLinePointForm{"Form298", u"Straight line - Point", u
 LinePointPanel::LinePointPanel(QWidget* parent) : PointsParameterForm(parent, kLinePointForm) {
     Chb_Punkte->SetCaption(QStringLiteral("Point"));
     Chb_Punkte->SetChecked(false);
-    Rb_Geraden = Make<RadioButton>(Panel1, "Rb_Geraden", {10, 14, 216, 18}, QStringLiteral("Straight line in itersection form"));
+    Rb_Geraden = Make<RadioButton>(Panel1, "Rb_Geraden", {10, 14, 216, 18}, QStringLiteral("Straight line in intersection form"));
     Rb_Gerade_2P = Make<RadioButton>(Panel1, "Rb_Gerade_2P", {10, 36, 216, 18}, QStringLiteral("Straight line in 2P form"));
     Rb_Gerade_2P->SetChecked(true);
     Label118 = Make<Label>(Panel1, "Label118", {16, 58, 100, 16}, QStringLiteral("Slope 1"));

@@ -185,11 +185,11 @@ void VectorAdditionWindow::Btn_ErgebnisClick(QObject*) {
     }
     for (long double v : c)
         if (v > 9999999)
-            return ShowCatalogueMessage(kMsgResultOutOfRange, {QString(), QStringLiteral("to high")},
+            return ShowCatalogueMessage(kMsgResultOutOfRange, {QString(), QStringLiteral("too high")},
                                         MsgDlgType::Information);
     for (long double v : c)
         if (v < -999999)
-            return ShowCatalogueMessage(kMsgResultOutOfRange, {QString(), QStringLiteral("to low")},
+            return ShowCatalogueMessage(kMsgResultOutOfRange, {QString(), QStringLiteral("too low")},
                                         MsgDlgType::Information);
     Ed_1->SetText(Lbl_X->Caption());
     Ed_2->SetText(Lbl_Y->Caption());

@@ -108,8 +108,8 @@ void CurveFamiliesWindow::BuildMenus() {
         item(examplesII, "N2", u"-");
         Beispiel7 = item(examplesII, "Beispiel7", u"Example 1 Function in explicit form with parameters ");
         Beispiel8 = item(examplesII, "Beispiel8", u"Example 2 Function in explicit form with parameters ");
-        Beispiel9 = item(examplesII, "Beispiel9", u"Example 1 Function in paramtric form with parameters ");
-        Beispiel10 = item(examplesII, "Beispiel10", u"Example 2 Function in paramtric form with parameters ");
+        Beispiel9 = item(examplesII, "Beispiel9", u"Example 1 Function in parametric form with parameters ");
+        Beispiel10 = item(examplesII, "Beispiel10", u"Example 2 Function in parametric form with parameters ");
         Beispiel11 = item(examplesII, "Beispiel11", u"Example 1 Function in polar form with parameters ");
         Beispiel12 = item(examplesII, "Beispiel12", u"Example 2 Function in polar form with parameters ");
     };

@@ -13,7 +13,7 @@ namespace kv {
 // The scan steps of "Coarse", "Medium", "Fine" and "Very fine".
 inline constexpr long double kEquationScanSteps[] = {0.1L, 0.05L, 0.01L, 0.005L};
 
-inline constexpr char16_t kEquationNoResultsLine[] = u"None resluts";
+inline constexpr char16_t kEquationNoResultsLine[] = u"None results";
 inline constexpr char16_t kEquationAbortedLine[] = u"Calculation aborted";
 
 // The term that is searched: left - (right), with "+1-1" appended as the
@@ -21,7 +21,7 @@ inline constexpr char16_t kEquationAbortedLine[] = u"Calculation aborted";
 QString EquationDifferenceTerm(const QString& Left, const QString& Right);
 
 struct EquationSolutions {
-    QStringList Lines;   // "x1 = 2", ...; "None resluts" or "Calculation aborted" alone
+    QStringList Lines;   // "x1 = 2", ...; "None results" or "Calculation aborted" alone
     QStringList X;       // "  " + the x text of each listed solution
     QStringList Y;       // "  " + the text of the left side's value there
     bool Aborted = false;

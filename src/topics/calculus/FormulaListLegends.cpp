@@ -13,11 +13,11 @@ void AddFunctionsIILegend(std::vector<LegendItem>& items, const FunctionsIILegen
     AddItemLines(items, 1, 0, [&](int, int n) {
         static constexpr const char16_t* kOfF[] = {
             u"f(x) = ",           u"1st derivative of f(x) = ",     u"2nd derivative of f(x) = ",
-            u"Inverse function of f(x) = ", u"Curvatue function of f(x) = ", u"f(-x) of f(x) = ",
+            u"Inverse function of f(x) = ", u"Curvature function of f(x) = ", u"f(-x) of f(x) = ",
             u"-f(x) of f(x) = ",  u"-f(-x) of f(x) = ",             u"f(f(x)) of f(x) = "};
         static constexpr const char16_t* kOfG[] = {
             u"g(x) = ",           u"1st derivative of g(x) = ",     u"2nd derivative of g(x) = ",
-            u"Inverse function of g(x) = ", u"Curvatue function of g(x) = ", u"g(-x) of g(x) = ",
+            u"Inverse function of g(x) = ", u"Curvature function of g(x) = ", u"g(-x) of g(x) = ",
             u"-g(x) of g(x) = ",  u"-g(-x) of g(x) = ",             u"g(g(x)) of g(x) = "};
         static constexpr const char16_t* kBoth[] = {u"f(x)+g(x) = (", u"f(x)-g(x) = (", u"f(x)*g(x) = (",
                                                     u"f(x)/g(x) = ("};

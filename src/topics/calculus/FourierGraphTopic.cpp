@@ -30,7 +30,7 @@ extern const GraphTopicRecord kFourierTopic;
 namespace {
 
 void FourierCaption(QString& caption) {
-    if (gFourierSeriesWindow) caption = QStringLiteral("Representation of the Fourier serie of f(x) = ") + T(gFourierSeriesWindow->Ed_Analyse);
+    if (gFourierSeriesWindow) caption = QStringLiteral("Representation of the Fourier series of f(x) = ") + T(gFourierSeriesWindow->Ed_Analyse);
 }
 
 void ReadFourierForms(ViewPresetForms& forms) {
@@ -127,7 +127,7 @@ void FourierLayout(ScalingDialogLayout& dialog, const StyleTopics& t, bool) {
 // The captions of the topic's lines, by item number.
 void FourierLineCaptions(const StyleTopics& t, bool, int, int item, QStringList& captions) {
     if (t.Topics.Open(kFourierTopic))
-        PutCaption(captions, NthCaption({u"Function ", u"Serie "}, item));
+        PutCaption(captions, NthCaption({u"Function ", u"Series "}, item));
 }
 
 }  // namespace

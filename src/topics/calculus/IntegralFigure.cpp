@@ -211,7 +211,7 @@ void WriteTexts(Canvas& c, const IntegralFigureInput& in) {
     Bold(c, true);
     c.Pen.Color = clBlack;
     c.Font.Color = clBlack;
-    c.TextOut(70, 12, QStringLiteral("Integraion range : ") + FixedText(in.from, 12, 3) + QStringLiteral(" <= x <= ") +
+    c.TextOut(70, 12, QStringLiteral("Integration range : ") + FixedText(in.from, 12, 3) + QStringLiteral(" <= x <= ") +
                           FixedText(in.to, 12, 3));
     if (!in.twoFunctions) {
         if (!in.upper.isEmpty()) KeyedRow(c, 1, 1, QStringLiteral("f(x) = ") + in.upper);

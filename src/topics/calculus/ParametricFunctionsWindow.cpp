@@ -59,7 +59,7 @@ void ParametricFunctionsWindow::BuildMenus() {
     StandardMenuOptions options;
     options.AddFormulaItems = [this](MenuItem* formula) {
         std::tie(Formelspeichern1, M_Normal1, M_Param1, M_Polar1, Formelloeschen1) =
-            AddStoredFormulaItems(formula, QStringLiteral("in explicite form"));
+            AddStoredFormulaItems(formula, QStringLiteral("in explicit form"));
     };
     options.AddExamples = [this](MenuItem* examples, MenuItem*) {
         auto item = [examples](const char* name, const char16_t* caption) {
@@ -298,11 +298,11 @@ void ParametricFunctionsWindow::Formel1Click(QObject* Sender) {
     const QWidget* focus = QApplication::focusWidget();
     if (focus == Ed_X || focus == Ed_Y) {
         M_Normal1->SetCaption(QStringLiteral("in current form"));
-        M_Param1->SetCaption(QStringLiteral("in explicite form"));
+        M_Param1->SetCaption(QStringLiteral("in explicit form"));
         M_Polar1->SetCaption(QStringLiteral("in polar form"));
     } else if (focus == Ed_Polar) {
-        M_Normal1->SetCaption(QStringLiteral("in in current form"));
-        M_Param1->SetCaption(QStringLiteral("in explicite form"));
+        M_Normal1->SetCaption(QStringLiteral("in current form"));
+        M_Param1->SetCaption(QStringLiteral("in explicit form"));
         M_Polar1->SetCaption(QStringLiteral("in parametric form"));
     }
     Formelloeschen1->SetEnabled(Lb_Formeln->Items().Count() > 0);

@@ -94,7 +94,7 @@ std::vector<TangentSecantText> PaintTangentSecant(Canvas& c, const TangentSecant
     c.Pen.Color = clBlack;
     if (failedP || failedQ) {
         if (failedP) Text(c, written, 90, QStringLiteral("x = ") + Result(x1) + QStringLiteral("  y = not defined"));
-        if (failedQ) Text(c, written, 110, QStringLiteral("x = ") + Result(x2) + QStringLiteral("  y = nnot define"));
+        if (failedQ) Text(c, written, 110, QStringLiteral("x = ") + Result(x2) + QStringLiteral("  y = not defined"));
         return written;
     }
     const QPoint p = Pixel(x1, y1);

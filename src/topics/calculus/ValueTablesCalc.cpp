@@ -115,18 +115,18 @@ QStringList SpecialFunctionNames() {
     return {QStringLiteral("Beta - Function"),
             QStringLiteral("Gamma - Function"),
             QStringLiteral("Logarithmic Gamma - Function"),
-            QStringLiteral("Bessell J0 - Function"),
-            QStringLiteral("Bessell J1 - Function"),
-            QStringLiteral("Bessell I0 - Function modified"),
-            QStringLiteral("Bessell I1 - Function modified"),
-            QStringLiteral("Bessell I - Function 1. kind of integer order"),
-            QStringLiteral("Bessell J - Function 1. kind of integer order"),
-            QStringLiteral("Bessell K0 - Function"),
-            QStringLiteral("Bessell K1 - Function"),
-            QStringLiteral("Bessell K - Function 2. kind of integer order"),
-            QStringLiteral("Bessell Y0 - Weber-Function"),
-            QStringLiteral("Bessell Y1 - Weber-Function"),
-            QStringLiteral("Bessell Y - Function 2. kind of integer order")};
+            QStringLiteral("Bessel J0 - Function"),
+            QStringLiteral("Bessel J1 - Function"),
+            QStringLiteral("Bessel I0 - Function modified"),
+            QStringLiteral("Bessel I1 - Function modified"),
+            QStringLiteral("Bessel I - Function 1. kind of integer order"),
+            QStringLiteral("Bessel J - Function 1. kind of integer order"),
+            QStringLiteral("Bessel K0 - Function"),
+            QStringLiteral("Bessel K1 - Function"),
+            QStringLiteral("Bessel K - Function 2. kind of integer order"),
+            QStringLiteral("Bessel Y0 - Weber-Function"),
+            QStringLiteral("Bessel Y1 - Weber-Function"),
+            QStringLiteral("Bessel Y - Function 2. kind of integer order")};
 }
 
 bool SpecialFunctionTakesN(int function) {

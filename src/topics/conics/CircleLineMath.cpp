@@ -366,7 +366,7 @@ void Calculation::PointAndTangents() {
         Show({kLabelPoint, kLabelTangentHead}, true);
         Show({kLabelTouchCaption, kLabelTangent1, kLabelTangent2, kLabelTouch1, kLabelTouch2}, false);
         if (completed) {
-            SetText(kLabelPoint, QStringLiteral("Point touchs circle"));
+            SetText(kLabelPoint, QStringLiteral("Point touches circle"));
             SetText(kLabelTangentHead, QStringLiteral("Touch point :") + pointText);
         } else {
             SetText(kLabelPoint, QStringLiteral("Point lies on circle"));

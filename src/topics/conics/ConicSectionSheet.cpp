@@ -50,7 +50,7 @@ Kind KindOf(const AnalysisWindow& w) {
 void TitleAndType(ReportSurface& page, const QString& title, Kind kind, bool axisParallel) {
     page.CentreLabel(21);
     page.SetLabelText(21, title);
-    page.SetLabelText(108, kind == Kind::Hyperbola ? (axisParallel ? QStringLiteral("Type : HYPERBBOLA")
+    page.SetLabelText(108, kind == Kind::Hyperbola ? (axisParallel ? QStringLiteral("Type : HYPERBOLA")
                                                                    : QStringLiteral("Type : HYPERBOLA"))
                            : kind == Kind::Ellipse ? QStringLiteral("Type : ELLIPSE")
                                                    : QStringLiteral("Type : PARABOLA"));

@@ -214,7 +214,7 @@ void MidpointConicWindow::IntersectWithLine(const AxisConic& conic, const ConicC
         AddPoint(cut.Points[0]);
         if (hyperbola) {
             write(Lbl_Schnittp_1, ConicPointText("IP1 (", cut.Points[0]));
-            write(Lbl_Schnittp_2, QStringLiteral("Straight line touchs hyperbola"));
+            write(Lbl_Schnittp_2, QStringLiteral("Straight line touches hyperbola"));
         } else {
             write(Lbl_Schnittp_1, ConicPointText("Tangent in P (", cut.Points[0]));
         }

@@ -29,7 +29,7 @@ MidpointConicLinePanel::MidpointConicLinePanel(QWidget* parent)
     Rb_Parabel_Vert =
         Make<RadioButton>(Panel1, "Rb_Parabel_Vert", {16, 86, 200, 18}, QStringLiteral("Parabola vertical"));
     Rb_Ellipse->SetChecked(true);
-    Chb_Brennpunkte = Make<CheckBox>(Panel1, "Chb_Brennpunkte", {16, 110, 96, 18}, QStringLiteral("Fokuses"));
+    Chb_Brennpunkte = Make<CheckBox>(Panel1, "Chb_Brennpunkte", {16, 110, 96, 18}, QStringLiteral("Foci"));
     Chb_Asymptoten = Make<CheckBox>(Panel1, "Chb_Asymptoten", {118, 110, 100, 18}, QStringLiteral("Asymptotes"));
     Chb_Asymptoten->SetVisible(false);
     Label1 = Make<Label>(Panel1, "Label1", {16, 134, 200, 16}, QStringLiteral("Straight line:"));

@@ -16,7 +16,7 @@ public:
 
     Label *Label1 = nullptr, *Label2 = nullptr;   // "Straight line:", "Conic section:"
     RadioButton *Rb_Ellipse = nullptr, *Rb_Hyperbel = nullptr, *Rb_Parabel = nullptr, *Rb_Parabel_Vert = nullptr;
-    CheckBox *Chb_Brennpunkte = nullptr;   // "Fokuses"
+    CheckBox *Chb_Brennpunkte = nullptr;   // "Foci"
     CheckBox *Chb_Asymptoten = nullptr;    // "Asymptotes", shown with the hyperbola
     Panel* Panel2 = nullptr;
     RadioButton *Rb_2P = nullptr, *Rb_PR = nullptr;   // "2-Point-Form", "Slope-Form"

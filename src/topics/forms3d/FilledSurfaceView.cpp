@@ -6,7 +6,6 @@
 #include "core/forms/NumberFieldText.h"
 #include "core/formula/FormulaState.h"
 #include "platform/base/NumberText.h"
-#include "platform/gfx/Screen.h"
 #include "platform/plot3d/SurfacePlot3D.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
@@ -14,6 +13,7 @@
 #include "topics/forms3d/FilledSurfacesWindow.h"
 #include "topics/forms3d/FilledSurfacePanel.h"
 #include "view3d/state/Window3DState.h"
+#include "view3d/window/ScreenFillingWindow.h"
 
 namespace kv {
 
@@ -50,10 +50,8 @@ Tform349::Tform349(QWidget* parent) : Form(parent) {
     SetBorderStyle(BorderStyle::Single);
     SetBorderIcons(false, false, false);
     KeyPreview = true;
-    SetClientSize(ScreenWidth(), ScreenHeight());
     Plot3D1 = new SurfacePlot3D(Client());
     Plot3D1->setObjectName(QStringLiteral("Plot3D1"));
-    Plot3D1->setGeometry(0, 0, ScreenWidth(), ScreenHeight());
     SurfacePlotSettings& s = Plot3D1->Settings;
     s.BoundBoxStyle = BoundBox::Frame;
     s.ColorBakGnd = clNavy;
@@ -92,7 +90,7 @@ Tform349::Tform349(QWidget* parent) : Form(parent) {
         const char16_t* caption;
         PlotMouseAction action;
     } items[] = {{&Rotate1, "Rotate1", u"Rotate", PlotMouseAction::Rotate},
-                 {&Transform1, "Transform1", u"Tansform", PlotMouseAction::Pan},
+                 {&Transform1, "Transform1", u"Transform", PlotMouseAction::Pan},
                  {&Zoom1, "Zoom1", u"Zoom", PlotMouseAction::Zoom},
                  {&RotateX1, "RotateX1", u"Rotate by x-axis", PlotMouseAction::RotXOnly},
                  {&RotateY1, "RotateY1", u"Rotate by y-axis", PlotMouseAction::RotZOnly}};
@@ -110,13 +108,17 @@ Tform349::Tform349(QWidget* parent) : Form(parent) {
     Plot3D1->OnMouseMoveOverPlot = [this] { Plot3D1->Redraw(); };
     Plot3D1->OnDataRendered = [this](QPainter& painter) { WriteFormulaText(painter); };
     SetWindowState(WindowState::Maximized);
+    // The whole frame on the screen: the plot fills the work area less the
+    // title bar and borders.
+    FillScreenWithFrame(*this);
+    Plot3D1->setGeometry(0, 0, ClientWidth(), ClientHeight());
 }
 
 void Tform349::FormCreate() {
     ReuseBracketCount = 0;
     RadianMode = 1;
-    Plot3D1->Settings.CentX = ScreenWidth() / 2;
-    Plot3D1->Settings.CentY = ScreenHeight() / 2;
+    Plot3D1->Settings.CentX = Plot3D1->width() / 2;
+    Plot3D1->Settings.CentY = Plot3D1->height() / 2;
     GridCountX = GridCountY = 40;
     if (gImplicitFunctionsWindow && !gFilledSurfacesWindow) {
         const FilledSurfaceInput in = FilledSurfaceInputOfTopic();
@@ -197,8 +199,14 @@ void Tform349::FormClose(CloseAction& action) {
     action = CloseAction::Free;
 }
 
+// The window takes its frame's size once the window manager has framed it:
+// the surface keeps its place in the middle of the plot.
 void Tform349::FormResize() {
-    if (Plot3D1 && Client()) Plot3D1->setGeometry(0, 0, Client()->width(), Client()->height());
+    if (!Plot3D1 || !Client()) return;
+    const QSize before = Plot3D1->size();
+    Plot3D1->setGeometry(0, 0, Client()->width(), Client()->height());
+    Plot3D1->Settings.CentX += (Plot3D1->width() - before.width()) / 2;
+    Plot3D1->Settings.CentY += (Plot3D1->height() - before.height()) / 2;
 }
 
 }  // namespace kv

@@ -182,7 +182,7 @@ void Integrals3DWindow::BuildInputs() {
     Scr_Bar_Int->SetLargeChange(250);
 
     GroupBox4 = Make<GroupBox>(c, "GroupBox4", {316, 264, 316, 150}, QStringLiteral("Graph - Options"));
-    Lbl_1 = MakeLabel(GroupBox4, "Lbl_1", {8, 24, 200, 16}, u"Abolute coordinate range");
+    Lbl_1 = MakeLabel(GroupBox4, "Lbl_1", {8, 24, 200, 16}, u"Absolute coordinate range");
     Ed_Y_Von_Rot_X = Make<MaskEdit>(GroupBox4, "Ed_Y_Von_Rot_X", {230, 20, 76, 22});
     Ed_Y_Von = Make<MaskEdit>(GroupBox4, "Ed_Y_Von", {230, 20, 76, 22});
     Chb_Intervall = Make<CheckBox>(GroupBox4, "Chb_Intervall", {8, 48, 214, 20}, QStringLiteral("Display interval from x1 ="));
@@ -211,7 +211,7 @@ void Integrals3DWindow::BuildInputs() {
     Rb_1 = Make<RadioButton>(GroupBox7, "Rb_1", {10, 18, 200, 20}, QStringLiteral("Function f1(x)"));
     Rb_2 = Make<RadioButton>(GroupBox7, "Rb_2", {10, 38, 200, 20}, QStringLiteral("Function f2(x)"));
     Rb_3 = Make<RadioButton>(GroupBox7, "Rb_3", {10, 58, 240, 20}, QStringLiteral("Functions f1(x) and f2(x)"));
-    GroupBox6 = Make<GroupBox>(c, "GroupBox6", {8, 418, 300, 84}, QStringLiteral("Funktion f(w)"));
+    GroupBox6 = Make<GroupBox>(c, "GroupBox6", {8, 418, 300, 84}, QStringLiteral("Function f(w)"));
     StaticText1 = MakeLabel(GroupBox6, "StaticText1", {10, 24, 100, 16}, u"r = f(w) =");
 
     Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 512, 640, 48});

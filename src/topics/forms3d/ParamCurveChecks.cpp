@@ -102,10 +102,8 @@ CurveRefusal CheckCurveFormulaToSave(const QString& formula, int row, bool param
     }
     const QString asX = CurveParameterAsX(text);
     if (asX.isEmpty() || !CheckFormula(CurveVariables(), asX)) {
-        // the y row's text reads so
-        const QString tail = row == 1 ? QStringLiteral(". SThis formula cannot be saved")
-                                      : QStringLiteral(". This formula cannot be saved");
-        return Refuse(kMsgIncorrect, {QStringLiteral("Function f(p,k)"), tail});
+        return Refuse(kMsgIncorrect,
+                      {QStringLiteral("Function f(p,k)"), QStringLiteral(". This formula cannot be saved")});
     }
     return {};
 }

@@ -48,7 +48,7 @@ const std::array<StandardAffineMap, kStandardAffineMapCount> kStandardAffineMaps
     {u"Translation in x direction", {u"1", u"0", u"0", u"1", u"2", u"0"}},
     {u"Translation in y direction", {u"1", u"0", u"0", u"1", u"0", u"2"}},
     {u"Translation in x/y direction", {u"1", u"0", u"0", u"1", u"1", u"1"}},
-    {u"Identifical transformation", {u"1", u"0", u"0", u"1", u"0", u"0"}},
+    {u"Identical transformation", {u"1", u"0", u"0", u"1", u"0", u"0"}},
     {u"Scaling in x direction", {u"3", u"0", u"0", u"1", u"0", u"0"}},
     {u"Scaling in y direction", {u"1", u"0", u"0", u"3", u"0", u"0"}},
     {u"Scaling in x/y direction", {u"2", u"0", u"0", u"3", u"0", u"0"}},

@@ -1,4 +1,4 @@
-// The coordinate section of "Coordinate systems - Eulers' triangle" without
+// The coordinate section of "Coordinate systems - Euler's triangle" without
 // its controls: a point of space between Cartesian (x, y, z), polar (r,
 // alpha, beta: alpha in the x-y plane from the x axis, beta the elevation
 // above that plane) and cylindrical (r, alpha, z) coordinates. Angles in

@@ -1,4 +1,4 @@
-// "Coordinate systems - Eulers' triangle" topic window: controls, menus, the
+// "Coordinate systems - Euler's triangle" topic window: controls, menus, the
 // picture of the triangle, and the behaviour of its edits and buttons.
 #include "topics/geometry/CoordinateSystemsWindow.h"
 
@@ -108,13 +108,13 @@ Label* GridLabel(Panel* panel, const char* name, int left, const QString& text) 
 
 CoordinateSystemsWindow::CoordinateSystemsWindow(QWidget* parent) : PlaneGeometryForm(parent, 88) {
     setObjectName(QStringLiteral("Form88"));
-    SetCaption(QStringLiteral("Coordinate systems - Eulers' triangle"));
+    SetCaption(QStringLiteral("Coordinate systems - Euler's triangle"));
     SetColor(kTopicFaceColor);
     FrameMenu menu;
     menu.AddMenus = [this](MainMenu* bar) {
         Beispiele1 = Make<MenuItem>(bar, "Beispiele1", {}, QStringLiteral("&Examples"));
         Beispiell11 = Make<MenuItem>(Beispiele1, "Beispiell11", {}, QStringLiteral("Example C&oordinates"));
-        Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example Eulers' triangle"));
+        Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example Euler's triangle"));
     };
     BuildFrameMenu(menu);
     if (!PrintItems.empty()) Ausdrucken1 = PrintItems.front();
@@ -154,7 +154,7 @@ void CoordinateSystemsWindow::BuildCoordinates() {
     Rg_Koord = Make<RadioGroup>(Pan_oben, "Rg_Koord", {8, 30, 124, 112});
     Rg_Koord->Items().Add(QStringLiteral("Cartesian"));
     Rg_Koord->Items().Add(QStringLiteral("Polar"));
-    Rg_Koord->Items().Add(QStringLiteral("Cylindrial"));
+    Rg_Koord->Items().Add(QStringLiteral("Cylindrical"));
     const QString greekA = QString(kAlpha) + u':', greekB = QString(kBeta) + u':';
     const QString captions[3][3] = {{QStringLiteral("x:"), QStringLiteral("y:"), QStringLiteral("z:")},
                                     {QStringLiteral("r:"), greekA, greekB},
@@ -179,7 +179,7 @@ void CoordinateSystemsWindow::BuildCoordinates() {
 
 void CoordinateSystemsWindow::BuildTriangle() {
     Rb_Kugel = Make<RadioButton>(Pan_oben, "Rb_Kugel", {16, 156, 330, 20},
-                                 QStringLiteral("Eulers' triangle (sides and angle in \u00B0)"));
+                                 QStringLiteral("Euler's triangle (sides and angle in \u00B0)"));
     QFont bold = Rb_Kugel->font();
     bold.setBold(true);
     Rb_Kugel->setFont(bold);

@@ -1,4 +1,4 @@
-// "Coordinate systems - Eulers' triangle": a point of space between
+// "Coordinate systems - Euler's triangle": a point of space between
 // Cartesian, polar and cylindrical coordinates, and a spherical triangle
 // from three of its sides and angles. The window draws nothing and opens no
 // graph window.
@@ -16,11 +16,11 @@ class CoordinateSystemsWindow : public PlaneGeometryForm {
 public:
     explicit CoordinateSystemsWindow(QWidget* parent = nullptr);
 
-    MenuItem *Beispiell11 = nullptr, *Beispiel21 = nullptr;   // "Example C&oordinates", "Example Eulers' triangle"
+    MenuItem *Beispiell11 = nullptr, *Beispiel21 = nullptr;   // "Example C&oordinates", "Example Euler's triangle"
 
     Panel *Pan_oben = nullptr, *Pan_Unten = nullptr;
     RadioButton *Rb_Koord = nullptr, *Rb_Kugel = nullptr;
-    RadioGroup* Rg_Koord = nullptr;   // "Cartesian", "Polar", "Cylindrial"
+    RadioGroup* Rg_Koord = nullptr;   // "Cartesian", "Polar", "Cylindrical"
     // the grid: column by column, x r r / y alpha alpha / z beta z
     MaskEdit *Ed_1 = nullptr, *Ed_2 = nullptr, *Ed_3 = nullptr, *Ed_4 = nullptr, *Ed_5 = nullptr, *Ed_6 = nullptr,
              *Ed_7 = nullptr, *Ed_8 = nullptr, *Ed_9 = nullptr;

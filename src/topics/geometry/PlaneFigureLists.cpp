@@ -62,7 +62,7 @@ bool EllipsePolygonLines(ReportSurface& page) {
               << QStringLiteral("Interior angle phi: ") + LabelText(w.Lbl_Zentri)
               << QStringLiteral("Area A: ") + LabelText(w.Lbl_Flaeche) + QStringLiteral(" SU")
               << QStringLiteral("Sum of angles : ") + LabelText(w.LbL_Innenwinkelsumme)
-              << QStringLiteral("Sum of diagonlas nd: ") + LabelText(w.Lbl_Diag_Zahl)
+              << QStringLiteral("Sum of diagonals nd: ") + LabelText(w.Lbl_Diag_Zahl)
               << QStringLiteral("Perimeter p: ") + LabelText(w.Lbl_Umfang);
     }
     return true;
@@ -224,7 +224,7 @@ bool CoordinateSystemsLines(ReportSurface& page) {
               << QStringLiteral("Polar coordinates: ") << QStringLiteral("r: ") + EditValue(w.Ed_2)
               << QStringLiteral("alpha: ") + EditValue(w.Ed_5) + degree
               << QStringLiteral("beta: ") + EditValue(w.Ed_8) + degree << QString()
-              << QStringLiteral("Cylindrial coordinates: ") << QStringLiteral("r: ") + EditValue(w.Ed_3)
+              << QStringLiteral("Cylindrical coordinates: ") << QStringLiteral("r: ") + EditValue(w.Ed_3)
               << QStringLiteral("alpha: ") + EditValue(w.Ed_6) + degree << QStringLiteral("z: ") + EditValue(w.Ed_9);
     if (w.Rb_Kugel->Checked())
         lines << QStringLiteral("Sides: ") << QStringLiteral("a: ") + EditValue(w.Ed_A) + degree

@@ -19,7 +19,7 @@ void GeneralTriangleHeader(ReportSurface& page);
 bool RightTriangleLines(ReportSurface& page);
 void RightTriangleHeader(ReportSurface& page);
 // "Circular segment - Circular section", "Quadrilateral" and "Coordinate
-// systems - Eulers' triangle": the lines of the part chosen by the window's
+// systems - Euler's triangle": the lines of the part chosen by the window's
 // radio buttons, and the header titled after it.
 bool CirclePartsLines(ReportSurface& page);
 void CirclePartsHeader(ReportSurface& page);

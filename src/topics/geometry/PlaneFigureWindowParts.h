@@ -1,5 +1,5 @@
 // What the plane figure windows ("Quadrilateral", "Circular segment -
-// Circular section", "Coordinate systems - Eulers' triangle") share: reading
+// Circular section", "Coordinate systems - Euler's triangle") share: reading
 // their measure edits, the catalogue messages they refuse inputs with, and
 // the display group's samples of the topic's graph style.
 #pragma once

@@ -1,4 +1,4 @@
-// The triangle section of "Coordinate systems - Eulers' triangle" without its
+// The triangle section of "Coordinate systems - Euler's triangle" without its
 // controls: a spherical triangle on the unit sphere from three of its six
 // elements (sides a, b, c opposite the corners A, B, C; angles alpha, beta,
 // gamma at them), all in degrees, with its spherical excess.

@@ -14,5 +14,5 @@ kv_widgets(PolygonsWindow.cpp PolygonsCalc.cpp PolygonsFiles.cpp PolygonsFigure.
 # "Affine maps" and "Operations with affine maps", their graph record and reports.
 kv_widgets(AffineMapsWindow.cpp AffineMapsCalc.cpp AffineMapsExamples.cpp AffineMapsFile.cpp AffineOperationsWindow.cpp AffineOperationsSteps.cpp AffineMapLists.cpp
            AffineWindowParts.cpp)
-# "Quadrilateral", "Circular segment - Circular section" and "Coordinate systems - Eulers' triangle".
+# "Quadrilateral", "Circular segment - Circular section" and "Coordinate systems - Euler's triangle".
 kv_widgets(QuadrilateralWindow.cpp QuadrilateralCalc.cpp CircularSectionWindow.cpp CircularSectionCalc.cpp CoordinateSystemsWindow.cpp PlaneFigureWindowParts.cpp)

@@ -434,7 +434,7 @@ void RunVectorAdditionGraph(MainWindow&) {
 }
 
 void RunResultantGraph(MainWindow&) {
-    SetGraphTopic(kModeResultant, QStringLiteral(" Resultand"));
+    SetGraphTopic(kModeResultant, QStringLiteral(" Resultant"));
 }
 
 void RunParabolaThreePointsGraph(MainWindow&) {

@@ -1,4 +1,4 @@
-// "Parallelepipedial product" calculator window.
+// "Parallelepipedal product" calculator window.
 #include "topics/lines-in-space/ParallelepipedalProductWindow.h"
 
 #include "core/forms/NumberFields.h"
@@ -18,7 +18,7 @@ constexpr PrintCommand kPrint[] = {
 constexpr VectorCalculatorMember kMember{
     .Unit = 19,
     .FormName = "Form19",
-    .Caption = u"Parallelepipedial product",
+    .Caption = u"Parallelepipedal product",
     .StatusText = nullptr,
     .HelpContext = 6400,
     .Print = kPrint,

@@ -1,4 +1,4 @@
-// "Parallelepipedial product": the parallelepipedal product a * (b x c) of
+// "Parallelepipedal product": the parallelepipedal product a * (b x c) of
 // three vectors in space, the volume of their parallelepiped and a note when
 // they are coplanar.
 #pragma once

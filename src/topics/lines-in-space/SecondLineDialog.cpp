@@ -69,7 +69,7 @@ void SecondLineDialog::BuildControls() {
     GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 8, 373, 57}, QStringLiteral("Definition"));
     Make<Label>(GroupBox1, "Lbl_Definition", {16, 26, 350, 18},
                 QStringLiteral("s:   r\u20D7(\u03BB) = r\u20D71 + \u03BB * a\u20D7        (P-D-Form)"));
-    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 72, 373, 145}, QStringLiteral("Vectoe ordinates of straight line"));
+    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 72, 373, 145}, QStringLiteral("Vector ordinates of straight line"));
     Make<Label>(c, "", {116, 92, 40, 16}, QStringLiteral("r\u20D71"));
     Make<Label>(c, "", {268, 92, 40, 16}, QStringLiteral("a\u20D7"));
     static constexpr const char* kAxis[] = {"x", "y", "z"};

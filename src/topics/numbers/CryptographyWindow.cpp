@@ -188,7 +188,7 @@ void CryptographyWindow::Beispiel11Click(QObject* Sender) {
     else if (Sender == Beispiel21)
         RunExample(Rb_2, QStringLiteral("K"), QStringLiteral("THIS TEXT WAS ENCRYPTED WITH CAESAR-CODE IN ASCII FORM"));
     else if (Sender == Beispiel31)
-        RunExample(Rb_3, QStringLiteral("QUAFT"), QStringLiteral("THIS TEXT WAS ENCRYPTED WITH VIGNERE-CODE"));
+        RunExample(Rb_3, QStringLiteral("QUAFT"), QStringLiteral("THIS TEXT WAS ENCRYPTED WITH VIGENERE-CODE"));
 }
 
 void CryptographyWindow::ffnen2Click(QObject* Sender) {

@@ -26,7 +26,7 @@ constexpr int kBitmapHeight = 10 * kCellHeight + 2;
 
 }  // namespace
 
-EratosthenesSieveWindow::EratosthenesSieveWindow(QWidget* parent) : TopicWindow(parent, 4710, u" Sieve of Erathostenes") {
+EratosthenesSieveWindow::EratosthenesSieveWindow(QWidget* parent) : TopicWindow(parent, 4710, u" Sieve of Eratosthenes") {
     setObjectName(QStringLiteral("Form231"));
     SetCaption(QStringLiteral("Sieve of Eratosthenes"));
     KeyPreview = true;

@@ -118,7 +118,7 @@ void InterestCalculationWindow::BuildControls() {
     Rb_Tag = Make<RadioButton>(GroupBox2, "Rb_Tag", {12, 26, 18, 18});
     fields(GroupBox2, 222, {
         {"Label12", u"Capital:", &Ed_Kapital_Tag, "Ed_Kapital_Tag", 90, "Label13", u"PDS"},
-        {"Label14", u"Interst rate:", &Ed_Zins_Tag, "Ed_Zins_Tag", 90, "Label15", u"%"},
+        {"Label14", u"Interest rate:", &Ed_Zins_Tag, "Ed_Zins_Tag", 90, "Label15", u"%"},
         {"Label16", u"Days:", &Ed_Tage, "Ed_Tage", 60},
     });
     Ed_Tage->setMaxLength(4);

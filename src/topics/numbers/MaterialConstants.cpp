@@ -29,7 +29,7 @@ bool IsHeaderOf(const QString& line, const QString& number) {
 const std::array<MaterialQuantity, kMaterialQuantityCount>& MaterialQuantities() {
     static const std::array<MaterialQuantity, kMaterialQuantityCount> quantities = {{
         {u"Acoustic velocity", u"in [m/s]"},
-        {u"Air restince coefficient", u""},
+        {u"Air resistance coefficient", u""},
         {u"Atomic radius", u"in [pm]"},
         {u"Boiling heat", u"in [KJ/Kg]"},
         {u"Boiling temperature", u"in [°C]"},
@@ -59,7 +59,7 @@ const std::array<MaterialQuantity, kMaterialQuantityCount>& MaterialQuantities()
         {u"Thermal conductivity", u"in [W/m*K]"},
         {u"Thermal elongation", u"in [10^-6/K]"},
         {u"Volume extension", u"in [10^-5/K]"},
-        {u"Work for datachment of electrons", u"in [eV]"},
+        {u"Work for detachment of electrons", u"in [eV]"},
     }};
     return quantities;
 }

@@ -42,7 +42,7 @@ void FormulaeHeader(ListingSurface& page) {
 
 void VariablesHeader(ListingSurface& page) {
     page.SetLabelsEnabled({9, 10}, false);
-    page.SetLabelText(1, QStringLiteral("Formula library - Definined variables"));
+    page.SetLabelText(1, QStringLiteral("Formula library - Defined variables"));
     page.SetLabelText(6, QStringLiteral("Variable"));
     page.SetLabelText(7, QStringLiteral("Value"));
     page.SetLabelText(8, QStringLiteral("Text"));

@@ -78,8 +78,8 @@ int WholeNumber(const MaskEdit* edit) { return static_cast<int>(StrToIntDef(Trim
 
 NumberSeriesWindow::NumberSeriesWindow(QWidget* parent)
     : TermTableForm(parent, kValues222,
-                    {u"Example  &Arithmetic serie numerically", u"Example  &Geometric serie numerically",
-                     u"Example  A&rithmetic serie graphically", u"Example  G&eometric serie graphically"},
+                    {u"Example  &Arithmetic series numerically", u"Example  &Geometric series numerically",
+                     u"Example  A&rithmetic series graphically", u"Example  G&eometric series graphically"},
                     {SeriesIndexList, SeriesValueList}, kWidth, kTopHeight) {
     setObjectName(QStringLiteral("Form222"));
     if (!PrintItems.empty()) PrintItems[0]->OnClick = [this](QObject* s) { Drucken1Click(s); };

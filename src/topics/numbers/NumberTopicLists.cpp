@@ -60,7 +60,7 @@ void NumbersHeader(ReportSurface& page) {
         label32 = QStringLiteral("to: 1"); break;
     case 5: title = QStringLiteral("Random numbers"); label31 = QStringLiteral("from: 0");
         label32 = QStringLiteral("to: ") + ed2; break;
-    default: title = QStringLiteral("Number serie 3a+1"); label31 = QStringLiteral("Start value: ") + ed1; break;
+    default: title = QStringLiteral("Number series 3a+1"); label31 = QStringLiteral("Start value: ") + ed1; break;
     }
     page.SetLabelText(1, title);
     page.SetLabelText(31, label31);
@@ -127,7 +127,7 @@ void CryptographyHeader(ReportSurface& page) {
     if (gCryptographyWindow) {
         const QString code = Trim(gCryptographyWindow->Ed_CODE->Text());
         if (gCryptographyWindow->Rb_3->Checked()) {
-            page.SetLabelText(31, QStringLiteral("Method: Vignere-Code"));
+            page.SetLabelText(31, QStringLiteral("Method: Vigenère-Code"));
             page.SetLabelText(33, QStringLiteral("Word: ") + code);
         } else {
             page.SetLabelText(31, gCryptographyWindow->Rb_2->Checked() ? QStringLiteral("Method: Caesar-Code (ASCII)")

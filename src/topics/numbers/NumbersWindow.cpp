@@ -70,8 +70,8 @@ void NumbersWindow::BuildMenu() {
                          {"Beispiel41", u"Example &Leibnitz formula"},
                          {"Beispiel51", u"Example &Random numbers 1"},
                          {"Beispiel61", u"Example Random numbers 2"},
-                         {"Beispiel71", u"Example &Buffons needle experiment"},
-                         {"BeispielNadelexperiment1", u"Example Number serie 3a+1"}};
+                         {"Beispiel71", u"Example &Buffon's needle experiment"},
+                         {"BeispielNadelexperiment1", u"Example Number series 3a+1"}};
             for (int k = 0; k < 8; ++k) {
                 ExampleItems[k] = Make<MenuItem>(Beispiele1, items[k].name, {}, QString::fromUtf16(items[k].caption));
                 ExampleItems[k]->setProperty("kind", k);
@@ -102,7 +102,7 @@ void NumbersWindow::BuildControls() {
     Rg_Auswahl = Make<RadioGroup>(Pan_Oben, "Rg_Auswahl", {8, 4, 648, 80}, QStringLiteral("Kind"));
     Rg_Auswahl->SetColumns(4);
     for (const char* item : {"Heron's formula", "Pythagorean triple", "Circle number Pi", "Leibnitz formula",
-                             "Random numbers 1", "Random numbers 2", "Buffon's needle exp.", "Number serie 3a+1"})
+                             "Random numbers 1", "Random numbers 2", "Buffon's needle exp.", "Number series 3a+1"})
         Rg_Auswahl->Items().Add(QString::fromLatin1(item));
     Rg_Auswahl->SetItemIndex(0);
     Rg_Auswahl->OnClick = [this](QObject* s) { Rg_AuswahlClick(s); };

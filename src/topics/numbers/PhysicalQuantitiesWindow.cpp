@@ -33,7 +33,7 @@ PhysicalQuantitiesWindow::PhysicalQuantitiesWindow(QWidget* parent) : TopicWindo
     BuildStandardMenu([this] {
         Beispiele1 = Make<MenuItem>(MainMenu1, "Beispiele1", {}, QStringLiteral("&Examples"));
         BeispielMasse1 = Make<MenuItem>(Beispiele1, "BeispielMasse1", {}, QStringLiteral("Example &Mass"));
-        BeispielLnge1 = Make<MenuItem>(Beispiele1, "BeispielLnge1", {}, QStringLiteral("Example &Lenghts"));
+        BeispielLnge1 = Make<MenuItem>(Beispiele1, "BeispielLnge1", {}, QStringLiteral("Example &Lengths"));
         BeispielWinkel1 = Make<MenuItem>(Beispiele1, "BeispielWinkel1", {}, QStringLiteral("Example Velocity"));
     });
     BeispielMasse1->OnClick = [this](QObject* s) { BeispielMasse1Click(s); };
@@ -59,7 +59,7 @@ PhysicalQuantitiesWindow::PhysicalQuantitiesWindow(QWidget* parent) : TopicWindo
         {&SpeedButton23, "SpeedButton23", "Pressure", kPressure, upper(3)},
         {&SpeedButton25, "SpeedButton25", "Power", kPower, upper(4)},
         {&SpeedButton26, "SpeedButton26", "Prefixes", kPrefixes, upper(5)},
-        {&SpeedButton16, "SpeedButton16", "Lenghts", kLengths, lower(0)},
+        {&SpeedButton16, "SpeedButton16", "Lengths", kLengths, lower(0)},
         {&SpeedButton17, "SpeedButton17", "Time", kTime, lower(1)},
         {&SpeedButton19, "SpeedButton19", "Energy", kEnergy, lower(2)},
         {&SpeedButton20, "SpeedButton20", "Force", kForce, lower(3)},

@@ -150,7 +150,7 @@ constexpr PhysicalUnit kSurface[] = {
     {u"Square cubits", 4.78396018520432L},
     {u"Square digits", 2755.5611L},
     {u"Square fathoms", 0.29899751157527L},
-    {u"Square feets", 10.7639104167097L},
+    {u"Square feet", 10.7639104167097L},
     {u"Square furlongs", 2.47105381613712e-5L},
     {u"Square inches (in²)", 1550.0031000062L},
     {u"Square kilometers (km²)", 1e-6L},
@@ -440,7 +440,7 @@ constexpr PhysicalUnit kAcceleration[] = {
 
 // Amperage: 9 units
 constexpr PhysicalUnit kAmperage[] = {
-    {u"Abamper", 0.1L},
+    {u"Abampere", 0.1L},
     {u"Ampere (A)", 1.0L},
     {u"Coulomb per second (C/s)", 1.0L},
     {u"Edison", 0.01L},

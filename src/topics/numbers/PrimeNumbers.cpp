@@ -114,7 +114,7 @@ PrimeListOutcome ComputePrimeList(PrimeListKind kind, std::int32_t from, std::in
         break;
     case PrimeListKind::Cousins:
     case PrimeListKind::Sexy:
-        if (to < from + 1) return refuse(kMessageRangeTooSmall, u"pime number twins");
+        if (to < from + 1) return refuse(kMessageRangeTooSmall, u"prime number twins");
         first = std::max<std::int32_t>(from, 2);
         break;
     case PrimeListKind::FourNPlusOne:

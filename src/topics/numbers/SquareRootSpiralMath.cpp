@@ -27,7 +27,7 @@ std::vector<SpiralPoint> SquareRootSpiral(int n) {
 
 QString SquareRootTitle(int n) {
     const int radicand = SpiralRadicand(n);
-    return QStringLiteral("Squart from ") + IntToStr(radicand) + QStringLiteral(" = ") +
+    return QStringLiteral("Square root of ") + IntToStr(radicand) + QStringLiteral(" = ") +
            FloatToStr(std::sqrt(static_cast<long double>(radicand)));
 }
 

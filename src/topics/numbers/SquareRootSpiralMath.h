@@ -21,7 +21,7 @@ std::vector<SpiralPoint> SquareRootSpiral(int n);
 // last hypotenuse is.
 inline int SpiralRadicand(int position) { return position + 2; }
 
-// The text at the top: "Squart from " + (n + 2) + " = " + its root.
+// The text at the top: "Square root of " + (n + 2) + " = " + its root.
 QString SquareRootTitle(int n);
 
 // The coordinates of the last corner and the length of the last hypotenuse,

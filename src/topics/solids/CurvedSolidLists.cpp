@@ -33,7 +33,7 @@ const SolidLines& LinesOf(int item) {
     using enum From;
     static const SolidLines kSolids[10] = {
         {"Sphere: ", {{"Radius r: ", Ed1}, {"Volume V: ", Volume}, {"Area O: ", Surface}}},
-        {"Sohere segment: ",
+        {"Sphere segment: ",
          {{"Radius r: ", Ed1}, {"Height h: ", Ed2}, {"Volume V: ", Volume}, {"Surface area O: ", Surface},
           {"Lateral surface M: ", Lateral}}},
         {"Sphere sector: ",
@@ -50,7 +50,7 @@ const SolidLines& LinesOf(int item) {
         {"Cone: ",
          {{"Radius r1: ", Ed1}, {"Height h: ", Ed2}, {"Volume V: ", Volume}, {"Surface O: ", Surface},
           {"Lateral surface M: ", Lateral}, {"Angle of inclination : ", Inclination}}},
-        {"Frustom of cone: ",
+        {"Frustum of cone: ",
          {{"Radius r1: ", Ed1}, {"Height h: ", Ed2}, {"Radius r2: ", Ed3}, {"Volume V: ", Volume},
           {"Surface area O: ", Surface}, {"Lateral surface M: ", Lateral}, {"Slant height : ", CircleOrSide},
           {"Angle of inclination : ", Inclination}}},

@@ -28,7 +28,7 @@ bool SolidFilled() { return gCurvedSolidsWindow && CurvedSolidSceneInput.Filled 
 QString SolidCaption() {
     static constexpr const char* kSolids[10] = {
         "Sphere", "Sphere segment",  "Sphere sector", "Sphere cap", "Cylinder", "Hollow cylinder",
-        "Cone",   "Frustom of cone", "Torus",         "Elliptical cylinder"};
+        "Cone",   "Frustum of cone", "Torus",         "Elliptical cylinder"};
     static constexpr const char* kVolumes[5] = {"Prism", "Cylinder", "Pyramid", "Cone", "Sphere"};
     const CurvedSolidChoice& c = CurvedSolidSceneInput;
     if (c.VolumesPage)

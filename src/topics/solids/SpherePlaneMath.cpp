@@ -55,7 +55,7 @@ SpherePlaneOutcome RelateSphereAndPlane(const SpaceTriple& M, long double R2, co
     out.CircleRadius = std::sqrt(rest);
     if (std::fabs(out.CircleRadius) <= 0.0001L) {
         out.Relation = PlaneSphereRelation::Touches;
-        out.StatusText = QStringLiteral("Plane touchs the sphere");
+        out.StatusText = QStringLiteral("Plane touches the sphere");
     } else {
         out.Relation = PlaneSphereRelation::Cuts;
         out.CircleText = FormatResultNumber(true, out.CircleRadius);

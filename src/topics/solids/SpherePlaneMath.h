@@ -26,7 +26,7 @@ struct SpherePlaneOutcome {
     PlaneSphereRelation Relation = PlaneSphereRelation::Misses;
     long double CircleRadius = 0;
     QString CircleText;          // empty unless the plane cuts
-    QString StatusText;          // "Plane intersects the sphere", "Plane touchs the sphere", ...
+    QString StatusText;          // "Plane intersects the sphere", "Plane touches the sphere", ...
 };
 
 // A plane whose squared distance

@@ -109,7 +109,7 @@ void BinomialCoefficientsWindow::BuildMenus() {
         Beispiele1 = Make<MenuItem>(bar, "Beispiele1", {}, QStringLiteral("&Examples"));
         Beispiell11 = Make<MenuItem>(Beispiele1, "Beispiell11", {}, QStringLiteral("Example &Table"));
         N3 = Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
-        Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &Seperate value"));
+        Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {}, QStringLiteral("Example &Separate value"));
         Beispiell11->OnClick = [this](QObject* s) { Beispiell11Click(s); };
         Beispiel21->OnClick = [this](QObject* s) { Beispiel21Click(s); };
     };
@@ -130,13 +130,13 @@ void BinomialCoefficientsWindow::BuildTableGroup() {
 
 void BinomialCoefficientsWindow::BuildSingleGroup() {
     GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {kRightLeft, 4, kRightWidth, 240},
-                               QStringLiteral("Seperate values"));
+                               QStringLiteral("Separate values"));
     Make<Label>(GroupBox2, "Label3", {12, 27, 20, 16}, QStringLiteral("n:"));
     Ed_N_Einzel = Make<MaskEdit>(GroupBox2, "Ed_N_Einzel", {36, 24, 50, 22});
     Make<Label>(GroupBox2, "Label4", {100, 27, 20, 16}, QStringLiteral("k:"));
     Ed_K = Make<MaskEdit>(GroupBox2, "Ed_K", {124, 24, 50, 22});
     Btn_Einzelwert =
-        Make<Button>(GroupBox2, "Btn_Einzelwert", {12, 58, 162, 26}, QStringLiteral("&Seperate value"));
+        Make<Button>(GroupBox2, "Btn_Einzelwert", {12, 58, 162, 26}, QStringLiteral("&Separate value"));
     Image2 = Make<Image>(GroupBox2, "Image2", {kRightWidth - 100, 22, 88, 62});
     Lbl_Erg = Make<Label>(GroupBox2, "Lbl_Erg", {12, 98, kRightWidth - 24, 16});
     Lbl_Erg->SetVisible(false);

@@ -33,7 +33,7 @@ public:
 
     void Ed_nClick(QObject* Sender);
     void Ed_nKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift);
-    // "&Table" and "&Seperate value", told apart by Sender.
+    // "&Table" and "&Separate value", told apart by Sender.
     void Btn_TabelleClick(QObject* Sender);
     void Beispiell11Click(QObject* Sender);
     void Beispiel21Click(QObject* Sender);

@@ -17,14 +17,14 @@ bool CombinatoricsLines(ReportSurface&) {
         lines << QStringLiteral("Total number of elements n: ") + Trim(w.Ed_N_Oben->Text())
               << QStringLiteral("Number of selected elements k: ") + Trim(w.Ed_K->Text()) << QString()
               << QStringLiteral("Permutation n!: ") + w.Lbl_Fak->Caption()
-              << QStringLiteral("Variation without repitition : ") + w.Lbl_Var_Ohne->Caption()
-              << QStringLiteral("Variation with repitition : ") + w.Lbl_Var_Mit->Caption()
-              << QStringLiteral("Combination without repitition : ") + w.Lbl_Kom_Ohne->Caption()
-              << QStringLiteral("Combination with repitition : ") + w.Lbl_Kom_Mit->Caption();
+              << QStringLiteral("Variation without repetition : ") + w.Lbl_Var_Ohne->Caption()
+              << QStringLiteral("Variation with repetition : ") + w.Lbl_Var_Mit->Caption()
+              << QStringLiteral("Combination without repetition : ") + w.Lbl_Kom_Ohne->Caption()
+              << QStringLiteral("Combination with repetition : ") + w.Lbl_Kom_Mit->Caption();
     } else if (w.Rb_Unten->Checked()) {
         lines << QStringLiteral("Total number of elements n: ") + Trim(w.Ed_N_Unten->Text())
               << QStringLiteral("Groups of same elements : ") + Trim(w.Ed_Gruppen->Text()) << QString()
-              << QStringLiteral("Permutation with repitition: ") + w.Lbl_Per_Unten->Caption();
+              << QStringLiteral("Permutation with repetition: ") + w.Lbl_Per_Unten->Caption();
     }
     return true;
 }
@@ -33,7 +33,7 @@ void CombinatoricsHeader(ReportSurface& page) {
     page.SetLabelText(1, QStringLiteral("Combinatorial analysis"));
     if (gCombinatoricsWindow) {
         if (gCombinatoricsWindow->Rb_Oben->Checked()) page.SetLabelText(6, QStringLiteral("Permutation / Variation / Combination"));
-        else if (gCombinatoricsWindow->Rb_Unten->Checked()) page.SetLabelText(6, QStringLiteral("Permutation with repitition"));
+        else if (gCombinatoricsWindow->Rb_Unten->Checked()) page.SetLabelText(6, QStringLiteral("Permutation with repetition"));
     }
     page.SetLabelsEnabled({2, 6}, true);
     page.SetLabelsEnabled({4, 5, 7, 8, 9, 10, 31, 32, 33, 34, 35}, false);

@@ -77,7 +77,7 @@ MultinomialCount CountPermutationsWithRepetition(const QString& nText, const QSt
             const qsizetype separator = fixed.indexOf(FormatSettings.DecimalSeparator);
             count.Text = separator < 0 ? fixed : fixed.left(separator);
         }
-        if (R < 1) count.Text = QStringLiteral("not definitable");
+        if (R < 1) count.Text = QStringLiteral("not definable");
     } catch (const Error&) {
         count = MultinomialCount{};
         count.Outcome = MultinomialOutcome::Failed;

@@ -30,7 +30,7 @@ struct ArrangementCounts {
 ArrangementCounts CountArrangements(const QString& nText, const QString& kText);
 
 enum class MultinomialOutcome : std::uint8_t {
-    Counted,       // Text holds the count, or "not definitable"
+    Counted,       // Text holds the count, or "not definable"
     FormatError,   // the group list begins with ";"
     Failed,        // a text is no integer, or a factorial or product leaves the range
 };
@@ -44,7 +44,7 @@ struct MultinomialCount {
 // sizes stand between semicolons (empty pieces are skipped). The count is
 // written as the integer part of its fixed text with 5 decimals and 8
 // significant digits, or whole when that text is in exponent form; a count
-// below 1 is "not definitable".
+// below 1 is "not definable".
 MultinomialCount CountPermutationsWithRepetition(const QString& nText, const QString& groups);
 
 }  // namespace kv

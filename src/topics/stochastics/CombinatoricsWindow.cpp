@@ -15,7 +15,7 @@ namespace kv {
 namespace {
 
 constexpr char16_t kCountMask[] = u"999;1; ";
-constexpr char16_t kTooHigh[] = u"Values too high for calcutaion";
+constexpr char16_t kTooHigh[] = u"Values too high for calculation";
 
 constexpr PrintCommand kPrint92[] = {
     {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportCombinatorics, 1}};
@@ -69,9 +69,9 @@ void CombinatoricsWindow::BuildMenus() {
         Beispiel21 = Make<MenuItem>(Beispiele1, "Beispiel21", {},
                                     QStringLiteral("Example &2 Permutation / Variation / Combination"));
         N3 = Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
-        Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example 1 &Permutation with repitition"));
+        Beispiel31 = Make<MenuItem>(Beispiele1, "Beispiel31", {}, QStringLiteral("Example 1 &Permutation with repetition"));
         Beispiel2PermutationmitWiederholung1 = Make<MenuItem>(
-            Beispiele1, "Beispiel2PermutationmitWiederholung1", {}, QStringLiteral("Example 2 P&ermutation with repitition"));
+            Beispiele1, "Beispiel2PermutationmitWiederholung1", {}, QStringLiteral("Example 2 P&ermutation with repetition"));
     };
     BuildStandardMenu(menu);
 }
@@ -87,9 +87,9 @@ void CombinatoricsWindow::BuildUpperGroup() {
     Ed_K = Make<MaskEdit>(Pan_Oben, "Ed_K", {kEditLeft, kUpperTop + 52, 50, 22});
 
     GroupBox3 = Make<GroupBox>(Groupbox1, "GroupBox3", {8, 86, kGroupWidth - 16, 130}, QStringLiteral("Results"));
-    const char16_t* const captions[] = {u"Permutation n! :", u"Variation without repitition :",
-                                        u"Variation with repitition :", u"Combination without repitition:",
-                                        u"Combination with repitition :"};
+    const char16_t* const captions[] = {u"Permutation n! :", u"Variation without repetition :",
+                                        u"Variation with repetition :", u"Combination without repetition:",
+                                        u"Combination with repetition :"};
     static constexpr const char* kCaptionNames[] = {"Label3", "Label4", "Label5", "Label6", "Label7"};
     Label** values[] = {&Lbl_Fak, &Lbl_Var_Ohne, &Lbl_Var_Mit, &Lbl_Kom_Ohne, &Lbl_Kom_Mit};
     static constexpr const char* kValueNames[] = {"Lbl_Fak", "Lbl_Var_Ohne", "Lbl_Var_Mit", "Lbl_Kom_Ohne",
@@ -104,15 +104,15 @@ void CombinatoricsWindow::BuildUpperGroup() {
 void CombinatoricsWindow::BuildLowerGroup() {
     Rb_Unten = Make<RadioButton>(Pan_Oben, "Rb_Unten", {10, kLowerTop, 18, 18});
     Groupbox2 = Make<GroupBox>(Pan_Oben, "Groupbox2", {kGroupLeft, kLowerTop, kGroupWidth, 140},
-                               QStringLiteral("Permutation with repitition"));
+                               QStringLiteral("Permutation with repetition"));
     Make<Label>(Groupbox2, "Label8", {10, 26, 230, 16}, QStringLiteral("Total number of elements n:"));
     Make<Label>(Groupbox2, "Label9", {10, 56, 170, 16}, QStringLiteral("Groups of same elements:"));
     Ed_N_Unten = Make<MaskEdit>(Pan_Oben, "Ed_N_Unten", {kEditLeft, kLowerTop + 22, 50, 22});
     Ed_Gruppen = Make<Edit>(Pan_Oben, "Ed_Gruppen", {kGroupLeft + 180, kLowerTop + 52, 240, 22});
-    Ed_Gruppen->SetHint(QStringLiteral("(Seperate values with semicola)"));
+    Ed_Gruppen->SetHint(QStringLiteral("(Separate values with semicola)"));
 
     GroupBox4 = Make<GroupBox>(Groupbox2, "GroupBox4", {8, 86, kGroupWidth - 16, 46}, QStringLiteral("Result"));
-    Make<Label>(GroupBox4, "Label10", {10, 22, 190, 16}, QStringLiteral("Permutation with repitition :"));
+    Make<Label>(GroupBox4, "Label10", {10, 22, 190, 16}, QStringLiteral("Permutation with repetition :"));
     Lbl_Per_Unten = Make<Label>(GroupBox4, "Lbl_Per_Unten", {kValueLeft, 22, 200, 16});
 }
 

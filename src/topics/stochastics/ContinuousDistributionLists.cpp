@@ -96,11 +96,11 @@ void DensityHeader(ReportSurface& page, const ContinuousDistributionsWindow& w, 
 }
 
 void QuantileHeader(ReportSurface& page, const ContinuousDistributionsWindow& w, int n) {
-    static const char* const kTitles[] = {"Quantils of Gauss distribution", "Quantils of Chi distribution",
-                                          "Quantils of Student-t distribution", "Quantils of F-distribution"};
+    static const char* const kTitles[] = {"Quantiles of Gauss distribution", "Quantiles of Chi distribution",
+                                          "Quantiles of Student-t distribution", "Quantiles of F-distribution"};
     page.SetLabelText(1, QString::fromLatin1(kTitles[n - 4]));
     page.SetLabelText(6, n == 4 ? QStringLiteral("Probability of mistake.") : QStringLiteral("Probability of mistake"));
-    page.SetLabelText(7, QStringLiteral("Quantil"));
+    page.SetLabelText(7, QStringLiteral("Quantile"));
     QString line31, line32;
     if (n == 5) line31 = QStringLiteral("Degrees of freedom : ") + Trimmed(w.Ed_Freiheit_Chr);
     if (n == 6) line31 = QStringLiteral("Degrees of freedom : ") + Trimmed(w.Ed_Freiheit_Stu);

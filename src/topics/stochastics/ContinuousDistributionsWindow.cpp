@@ -57,7 +57,7 @@ constexpr int kPageWidth = kWidth - 12;
 constexpr int kPageRoom = kPageHeight - 34;
 constexpr int kContentWidth = kPageWidth - 16;
 // The rows of a page: the groups of parameter and range, the lists, the
-// "Density"/"Quantils" choice (pages 4 to 7) and the function equation
+// "Density"/"Quantiles" choice (pages 4 to 7) and the function equation
 // (pages 1 to 6).
 constexpr int kListTop = 96;
 constexpr int kEquationHeight = 52, kChoiceHeight = 44, kRowGap = 6;
@@ -178,9 +178,9 @@ void ContinuousDistributionsWindow::BuildPage(int page) {
     if (quantiles) {
         auto* qBox = Make<GroupBox>(sheet, name("Gb_Quartile_").constData(),
                                     {w / 2 + 12, kListTop, w / 2 - 4, listGroupHeight},
-                                    QStringLiteral("Quantils of probability of mistake"));
+                                    QStringLiteral("Quantiles of probability of mistake"));
         Make<Label>(qBox, name("Lbl_Irrtum_").constData(), {12, 22, 150, 16}, QStringLiteral("Probability of mistake"));
-        Make<Label>(qBox, name("Lbl_Quantil_").constData(), {168, 22, 70, 16}, QStringLiteral("Quantil"));
+        Make<Label>(qBox, name("Lbl_Quantil_").constData(), {168, 22, 70, 16}, QStringLiteral("Quantile"));
         static const char* const kQuantileNames[] = {"Lb_Quartile_Gauss", "Lb_Quartile_Chi", "Lb_Quartile_Stud",
                                                      "Lb_Quartile_F"};
         quantile = Make<ListBox>(qBox, kQuantileNames[i - 3], {8, 40, w / 2 - 20, listGroupHeight - 48});
@@ -191,7 +191,7 @@ void ContinuousDistributionsWindow::BuildPage(int page) {
         const int choiceRow = choiceTop + (kChoiceHeight - 20) / 2;
         rbDensity = Make<RadioButton>(sheet, kDensityButtons[i - 3], {20, choiceRow, 120, 20}, QStringLiteral("Density"));
         rbQuantile = Make<RadioButton>(sheet, kQuantileButtons[i - 3], {158, choiceRow, 120, 20},
-                                       page == 6 ? QStringLiteral("Quantile") : QStringLiteral("Quantils"));
+                                       page == 6 ? QStringLiteral("Quantile") : QStringLiteral("Quantiles"));
         rbDensity->SetChecked(true);
     }
     switch (page) {

@@ -54,7 +54,7 @@ DiscreteResultsWindow::DiscreteResultsWindow(QWidget* parent) : TopicForm(parent
     Pan_Oben = Make<Panel>(this, "Pan_Oben", {0, 0, kClientWidth, kClientHeight - 48});
     Pan_Oben->SetBevelOuter(BevelCut::None);
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 6, kClientWidth - 16, 112},
-                               QStringLiteral("Occurence probabilities p1 - p5"));
+                               QStringLiteral("Occurrence probabilities p1 - p5"));
     const char16_t* texts[] = {u"p1:  Event occurs up to or at the most k times", u"p2:  Event occurs exactly k times",
                                u"p3: Event occurs at least k times", u"p4: Event occurs more than k times",
                                u"p5: Event occurs less than k times"};

@@ -122,7 +122,7 @@ void MeasurementSeriesWindow::BuildSeriesInputs() {
     Panel1 = Make<Panel>(Pan_Oben, "Panel1", {8, 24, 276, 254});
     Panel1->SetColor(kTopicFaceColor);
     Rb_2 = Make<RadioButton>(Pan_Oben, "Rb_2", {16, 284, 230, 18}, QStringLiteral("Series of measurements 2"));
-    Groupbox6 = Make<GroupBox>(Pan_Oben, "Groupbox6", {8, 304, 276, 236}, QStringLiteral("Serie of measurements 2"));
+    Groupbox6 = Make<GroupBox>(Pan_Oben, "Groupbox6", {8, 304, 276, 236}, QStringLiteral("Series of measurements 2"));
     struct Block {
         QWidget* parent;
         int top;
@@ -431,8 +431,8 @@ void MeasurementSeriesWindow::M_DateiClick(QObject*) { M_Speichern->SetEnabled(A
 
 void MeasurementSeriesWindow::ffnen1Click(QObject*) {
     QString file;
-    if (ExecuteOpenFileDialog(QStringLiteral("Open serie of mearurements file"),
-                              QStringLiteral("Serie of mearurements files  *.mwd|*.mwd"), file) &&
+    if (ExecuteOpenFileDialog(QStringLiteral("Open series of measurements file"),
+                              QStringLiteral("Series of measurements files  *.mwd|*.mwd"), file) &&
         !LoadSeriesFile(file))
         return;
     const Series s = Active();
@@ -446,7 +446,7 @@ void MeasurementSeriesWindow::ffnen1Click(QObject*) {
 
 void MeasurementSeriesWindow::M_SpeichernClick(QObject*) {
     QString file;
-    if (ExecuteSaveFileDialog(QStringLiteral("Save file"), QStringLiteral("Serie of mearurements files *.mwd|*.mwd"),
+    if (ExecuteSaveFileDialog(QStringLiteral("Save file"), QStringLiteral("Series of measurements files *.mwd|*.mwd"),
                               file))
         SaveSeriesFile(file);
 }

@@ -92,7 +92,7 @@ void NormalIndividualHeader(ReportSurface& page) {
           QStringLiteral("Minimum x low :   ") + stripped(&NormalDistributionWindow::Ed_Von) +
               QStringLiteral("     Maximum x high :   ") + stripped(&NormalDistributionWindow::Ed_Bis),
           8, 56);
-    Place(page, 127, QStringLiteral("Standard devitation"), 8, 91);
+    Place(page, 127, QStringLiteral("Standard deviation"), 8, 91);
     Place(page, 131, Greek("s", stripped(&NormalDistributionWindow::Ed_Sigma)), 158, 91);
     Place(page, 139, QStringLiteral("Mean value"), 288, 91);
     Place(page, 133, Greek("m", stripped(&NormalDistributionWindow::Ed_my)), 360, 91);

@@ -35,7 +35,7 @@ const DistributionWindowValues kValues28{
     .FillEntry = 28,
     .GroupCaption = u"Poisson distribution",
     .BarsCaption = u"Bar",
-    .DensityButton = u"&Densitiy",
+    .DensityButton = u"&Density",
     .DistributionButton = u"Distri&bution",
     .ResultsCaption = u"Poisson distribution",
     .ExampleNames = {"Beispiell11", "BeispielDichte1", "Beispiel21"},

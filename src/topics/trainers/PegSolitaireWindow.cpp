@@ -57,7 +57,7 @@ constexpr PegLayout kLayouts[] = {
     Layout("2200022" "2201022" "0011100" "0111110" "1111111" "2200022" "2200022"),   // Pyramid
     Layout("2211122" "2211122" "1111111" "1110111" "1111111" "2211122" "2211122"),   // Solitaire
 };
-constexpr const char* kLayoutNames[] = {"Cross", "Plus", "Firplace", "Up arrow", "Diamond", "Pyramid", "Solitaire"};
+constexpr const char* kLayoutNames[] = {"Cross", "Plus", "Fireplace", "Up arrow", "Diamond", "Pyramid", "Solitaire"};
 
 QString Verdict(const TBoard& board) {
     if (board.PegsLeft >= 4) return QStringLiteral(" Very bad !");

@@ -8,7 +8,7 @@ namespace kv {
 
 namespace {
 constexpr PointsFormDesign kVectorAdditionForm{"Form330", u"2D-Vector addition", u"Coordinates", false, u"&Points", 0, u"Points", false};
-constexpr PointsFormDesign kResultantForm{"Form351", u"Resultand", u"Coordinates", true, u"&Points", 0};
+constexpr PointsFormDesign kResultantForm{"Form351", u"Resultant", u"Coordinates", true, u"&Points", 0};
 }  // namespace
 
 VectorAddition2DPanel::VectorAddition2DPanel(QWidget* parent) : PointsParameterForm(parent, kVectorAdditionForm) {

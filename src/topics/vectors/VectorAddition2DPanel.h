@@ -1,4 +1,4 @@
-// "2D-Vector addition" and "Resultand": the parameter forms of the vector
+// "2D-Vector addition" and "Resultant": the parameter forms of the vector
 // chain (auxiliary lines, point labels, their coordinates) and of the sum of
 // two vectors (point labels and their coordinates). Every click redraws.
 #pragma once

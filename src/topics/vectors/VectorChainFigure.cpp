@@ -121,7 +121,7 @@ void PaintResultant(Canvas& c, const ResultantSettings& s) {
     KeyLine(c, 20, 40, 45, clRed, 1);
     c.Pen.Color = clBlack;
     c.Font.Color = clBlack;
-    const FigureText legend[] = {{45, 20, QStringLiteral("Vectors")}, {45, 40, QStringLiteral("Resultand")}};
+    const FigureText legend[] = {{45, 20, QStringLiteral("Vectors")}, {45, 40, QStringLiteral("Resultant")}};
     DrawFigureTexts(c, legend);
     if (GraphShowText) DrawFigureTexts(c, ResultantTexts(p1, p2));
     if (s.points) {

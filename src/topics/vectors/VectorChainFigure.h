@@ -1,5 +1,5 @@
 // The figures of "Vector addition in plane" (a chain of vectors through the
-// topic points with the resultant) and "Resultand" (two vectors from the
+// topic points with the resultant) and "Resultant" (two vectors from the
 // origin, their sum and the parallelogram) on the graph window's object layer.
 #pragma once
 

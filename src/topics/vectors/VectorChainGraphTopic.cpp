@@ -1,5 +1,5 @@
 // What the 2D graph window asks of the topics "Vector addition in plane" and
-// "Resultand": their parameter forms and figures.
+// "Resultant": their parameter forms and figures.
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphTopicRecord.h"

@@ -45,10 +45,10 @@ VectorChainRows VectorChainTexts(const std::vector<PlanePoint>& points) {
     if (n > 2) {
         const PlanePoint a = points.front(), b = points.back();
         const int r = 3 * (n - 1);
-        row(r + 1, QStringLiteral("Angle resultand: ") + AngleText(a, b) + QStringLiteral(" °"));
-        row(r + 2, QStringLiteral("Abs. value resultand: ") + F(VectorLength(a, b)));
+        row(r + 1, QStringLiteral("Angle resultant: ") + AngleText(a, b) + QStringLiteral(" °"));
+        row(r + 2, QStringLiteral("Abs. value resultant: ") + F(VectorLength(a, b)));
         row(r + 4, QStringLiteral("Vector:"));
-        row(r + 5, QStringLiteral("Resultand:"));
+        row(r + 5, QStringLiteral("Resultant:"));
         rows.vectorKeyY = 20 + 15 * (r + 4);
         rows.resultantKeyY = 20 + 15 * (r + 5);
     }
@@ -74,7 +74,7 @@ std::vector<FigureText> ResultantTexts(PlanePoint p1, PlanePoint p2) {
             {20, 100, point("S", s)},
             {20, 120, QStringLiteral("Line segm. 0P1 (1. vector) : ") + F(std::hypot(p1.x, p1.y))},
             {20, 140, QStringLiteral("Line segm. 0P2 (2. vector) : ") + F(std::hypot(p2.x, p2.y))},
-            {20, 160, QStringLiteral("Abs. value of resultand : ") + F(std::hypot(s.x, s.y))}};
+            {20, 160, QStringLiteral("Abs. value of resultant : ") + F(std::hypot(s.x, s.y))}};
 }
 
 }  // namespace kv

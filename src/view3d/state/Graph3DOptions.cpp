@@ -109,7 +109,7 @@ void Layout(OptionColourGroup& g, TSceneKind kind, const SceneOptionsTopic& t) {
     if (kind == kSceneParametricSurface) return narrow({u"Surface"}, 2, 5, 129);
     if (kind == kSceneSpherePlane) {
         ShowButtons(g, {u"Sphere", u"Plane"});
-        const char16_t* marks[] = {u"Sphere points", u"Plumb point", t.Filled ? u"Ext. ponit" : u"Ext. point"};
+        const char16_t* marks[] = {u"Sphere points", u"Plumb point", u"Ext. point"};
         bool anyMark = false;
         for (int i = 0; i < 3; ++i) {
             if (t.Marks[static_cast<std::size_t>(i)]) {
@@ -129,7 +129,7 @@ void Layout(OptionColourGroup& g, TSceneKind kind, const SceneOptionsTopic& t) {
     if (kind == kSceneSphereLine) {
         const bool points = t.Marks[0];
         if (!t.Filled) {
-            if (points) return narrow({u"Sphere", u"Line", u"Ponits"}, 4, 5, 129);
+            if (points) return narrow({u"Sphere", u"Line", u"Points"}, 4, 5, 129);
             return narrow({u"Sphere", u"Line"}, 3, 5, 129);
         }
         narrow({u"Sphere", u"Line", u"Points"}, points ? 4 : 3, 5, 241);
@@ -168,7 +168,7 @@ void Layout(OptionColourGroup& g, TSceneKind kind, const SceneOptionsTopic& t) {
     }
     if (kind == kSceneSecondOrderSurfaces || kind == kSceneImplicitFunction) return narrow({u"Function"}, 2, 5, 129);
     if (kind == kSceneSpecialPolyhedra) {
-        ShowButtons(g, {u"Triangles", u"Squares", u"Pentagons", u"Hexagons", u"Octagons", u"Dedagons"});
+        ShowButtons(g, {u"Triangles", u"Squares", u"Pentagons", u"Hexagons", u"Octagons", u"Decagons"});
         g.Buttons[5].SwatchVisible = true;
         g.Hatch = false;
         return;

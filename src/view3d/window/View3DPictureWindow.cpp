@@ -2,13 +2,16 @@
 #include "view3d/window/View3DPictureWindow.h"
 
 #include "core/forms/WindowCapture.h"
+#include "platform/base/Rounding.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Surface.h"
 #include "view3d/engine/EngineSetup.h"
+#include "view3d/engine/SegmentStore.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Window3DState.h"
+#include "view3d/window/ScreenFillingWindow.h"
 #include "view3d/window/View3DWindow.h"
 
 namespace kv {
@@ -20,10 +23,12 @@ View3DPictureWindow::View3DPictureWindow(QWidget* parent) : Form(parent) {
     SetBorderIcons(false, false, false);
     SetColor(clTeal);
     KeyPreview = true;
-    SetClientSize(ScreenWidth(), ScreenHeight());
     PaintBox1 = Make<PaintBox>(this, "PaintBox1", {0, 0, ScreenWidth(), ScreenHeight()});
     PaintBox1->SetAlign(Align::Client);
     SetWindowState(WindowState::Maximized);
+    // The whole frame on the screen: the client area is the work area less
+    // the title bar and borders.
+    FillScreenWithFrame(*this);
 }
 
 View3DPictureWindow::~View3DPictureWindow() = default;
@@ -47,6 +52,14 @@ ScenePicture View3DPictureWindow::Picture() const {
 void View3DPictureWindow::ShowPicture(const Bitmap& picture) {
     FormCanvas().Draw(0, 0, picture);
     ClientSurface()->PixelsChanged();
+}
+
+// The window takes its frame's size once the window manager has framed it,
+// which can come after the scene was built for the size before: the scene
+// is projected around the middle of the new picture.
+void View3DPictureWindow::FormResize() {
+    ScreenCentreX = static_cast<std::int32_t>(Round(PaintBox1->Width() / 2.0L));
+    ScreenCentreY = static_cast<std::int32_t>(Round(PaintBox1->Height() / 2.0L));
 }
 
 void View3DPictureWindow::FormPaint() {

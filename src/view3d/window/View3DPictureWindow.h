@@ -1,5 +1,5 @@
 // 3D picture window: the maximized window whose paint box shows the scene of
-// the 3D window. Its first paint starts the rotation loop; every later paint
+// the 3D window; its frame takes the screen's work area. Its first paint starts the rotation loop; every later paint
 // has the current scene drawn again without rebuilding it.
 #pragma once
 #include <cstdint>
@@ -30,6 +30,7 @@ public:
 protected:
     void FormCreate() override;
     void FormPaint() override;
+    void FormResize() override;
     void FormClose(CloseAction& action) override;
 
 private:

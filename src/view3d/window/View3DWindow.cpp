@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Screen.h"
@@ -224,6 +225,7 @@ void View3DWindow::FormCreate() {
     if (const int page = SceneTopicHelpContext()) HelpContext = page;
     ZoomSteps = 0;
     ApplyLayout();
+    FitWidthToControls();
     RotationStep3D = Graph3DStartSimulation ? 5 : 1;
     Scr_Winkel->SetPosition(RotationStep3D);
     RedrawDone3D = 0;
@@ -252,6 +254,19 @@ void View3DWindow::FormCreate() {
         Scr_Winkel->SetWidth(Bevel5->Left() + Bevel5->Width() - 4 - Scr_Winkel->Left());
     }
     UpdateGraph3DCaptions();
+}
+
+// The panel is as wide as its controls with the margin they keep from its
+// left edge on the right as well; a caption longer than that is shortened
+// by the window manager, the panel does not grow for it.
+void View3DWindow::FitWidthToControls() {
+    int left = ClientWidth(), right = 0;
+    for (const QWidget* w : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden()) continue;
+        left = std::min(left, w->x());
+        right = std::max(right, w->x() + w->width());
+    }
+    if (right > 0) SetClientSize(right + left, ClientHeight());
 }
 
 void View3DWindow::Button2Click(QObject* Sender) {
@@ -387,10 +402,6 @@ void View3DWindow::UpdateGraph3DCaptions() {
     const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
     const QString own = scene && scene->PanelCaption ? scene->PanelCaption() : QString();
     SetCaption(own.isEmpty() ? PanelCaption(SceneKind) : own);
-    // Wide enough for its title; a panel that grows keeps its right edge.
-    const int width = Width();
-    WidenToItsTitle(*this);
-    if (Width() > width) move(x() - (Width() - width), y());
     if (!gView3DPictureWindow) return;
     const double range = CaptionRangeIsAxisExtent(SceneKind) ? AxisExtent : AxisLabelRange;
     const QString caption = PictureCaption(SceneKind, range, Graph3DShowCoordAxes != 0, Graph3DFrameStyle != 0);

@@ -106,6 +106,7 @@ private:
     void BuildLowerControls();
     void BindHandlers();
     void ApplyLayout();
+    void FitWidthToControls();
     void CoordinatesLayout();
     void RangeLayout();
     void StretchingLayout();

@@ -3,12 +3,14 @@
 // 1600 x 1000 screens of their own runs): the main paint box ends at the
 // vertical scroll bar, inside the window, and the picture keeps everything
 // it draws (the axes' last numbers included) within what the box shows, so
-// nothing needs scrolling to be seen.
+// nothing needs scrolling to be seen; the topic's floating panel covers none
+// of the numbers along the axes.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <algorithm>
 #include <string>
 
@@ -18,7 +20,9 @@
 #include "graph2d/state/GraphLayers.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphWindow.h"
+#include "graph2d/window/ParameterForms.h"
 #include "platform/gfx/Color.h"
+#include "support/TestHooks.h"
 
 namespace kv {
 namespace {
@@ -59,6 +63,51 @@ TEST_F(GraphWindowFit, ThePictureStaysWithinTheShownPaintBox) {
             EXPECT_EQ(drawn, 0) << "drawn beyond the shown " << shown << " columns, from column " << firstColumn;
         });
     }
+}
+
+// The numbers of the axes stand around the plot box, under it (x) and left
+// of it (y). What the paint box shows there, as a user sees the window
+// beneath its floating panels, must not lie under a panel's frame.
+TEST_F(GraphWindowFit, TheTopicPanelsLeaveTheAxisNumbersClear) {
+    int panels = 0;
+    for (const MenuCommand& c : MainMenuCommands()) {
+        if (c.kind != CommandKind::G || !c.name || !FindGraphCommand(c.name)) continue;
+        SCOPED_TRACE(c.name);
+        RunGraphCommand(c.name, [&](Form& form) {
+            QCoreApplication::processEvents();
+            auto& graph = static_cast<GraphWindow&>(form);
+            const QImage shown = graph.grab().toImage();
+            // the whole screen, window frames included, for people to look at
+            if (qEnvironmentVariableIsSet("KV_SHOTS")) {
+                QTest::qWait(300);   // the window manager maps and frames the windows
+                test::Snapshot(graph.screen()->grabWindow(0).toImage(), QString::fromLatin1(c.name));
+            }
+            auto inGraph = [&graph](const QWidget& w) { return QRect(w.mapTo(&graph, QPoint(0, 0)), w.size()); };
+            // the plot box with its frame lines
+            const QRect plot = inGraph(*graph.Pb_PaintBox2).adjusted(-1, -1, 1, 1);
+            // The part of the paint box left of the vertical and above the horizontal scroll bar.
+            QRect around = inGraph(*graph.Pb_PaintBox1);
+            around.setRight(std::min(around.right(), inGraph(*graph.Scb_ScrollBar_Ver).left() - 1));
+            around.setBottom(std::min(around.bottom(), inGraph(*graph.Scb_ScrollBar_Hor).top() - 1));
+            for (Form* panel : ParameterFormsInLayoutOrder()) {
+                if (!panel->isVisible()) continue;
+                ++panels;
+                const QRect frame(graph.mapFromGlobal(panel->frameGeometry().topLeft()), panel->frameGeometry().size());
+                const QRect under = frame & around;
+                int covered = 0;
+                QPoint first;
+                for (int y = under.top(); y <= under.bottom(); ++y)
+                    for (int x = under.left(); x <= under.right(); ++x) {
+                        if (plot.contains(x, y) || FromQColor(shown.pixelColor(x, y)) == GraphMainColor) continue;
+                        if (covered++ == 0) first = {x, y};
+                    }
+                EXPECT_EQ(covered, 0) << panel->objectName().toStdString() << " covers " << covered
+                                      << " pixels beside the plot box, the first at " << first.x() << ","
+                                      << first.y() << " (plot box bottom " << plot.bottom() << ")";
+            }
+        });
+    }
+    EXPECT_GT(panels, 0);
 }
 
 }  // namespace

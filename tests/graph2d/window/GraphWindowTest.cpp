@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "GraphWindowFixture.h"
+#include "TopicPanelPlace.h"
 #include "core/settings/SettingsFiles.h"
 #include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphLayers.h"
@@ -337,8 +338,8 @@ TEST_F(GraphWindowTest, ATopicModeCreatesAndPlacesItsParameterForm) {
         ASSERT_NE(gThalesPanel, nullptr);
         EXPECT_TRUE(gThalesPanel->isVisible());
         EXPECT_EQ(gThalesPanel->Caption(), QStringLiteral("Thales's theorem"));
-        // At the maximised window's lower right corner, kept on the screen.
-        EXPECT_EQ(gThalesPanel->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
+        // At the plot box's lower right corner, kept on the screen.
+        test::ExpectAtThePlotBoxCorner(graph, *gThalesPanel);
         EXPECT_EQ(TopicLayout, 1);
         EXPECT_EQ(graph.Caption(), QStringLiteral("Thales's theorem"));
         EXPECT_EQ(PointCount, 1);

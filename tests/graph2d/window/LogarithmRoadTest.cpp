@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TopicPanelPlace.h"
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphLayers.h"
@@ -114,7 +115,7 @@ TEST_F(LogarithmRoad, ScrollBarsRedrawTheCurveAndItsLabels) {
         EXPECT_EQ(gLogarithmPanel->Label124->Caption(), QStringLiteral("Base:"));
         EXPECT_EQ(gLogarithmPanel->Label125->Caption(), QStringLiteral("Parameter a:"));
         EXPECT_EQ(gLogarithmPanel->Label126->Caption(), QStringLiteral("Parameter b:"));
-        EXPECT_EQ(gLogarithmPanel->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
+        test::ExpectAtThePlotBoxCorner(graph, *gLogarithmPanel);
         EXPECT_EQ(GraphMode, kModeLogarithmicFunction);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Logarithmic functions"));

@@ -1,12 +1,14 @@
 // Where the graph window puts the side panels and parameter forms of its
-// topics: at its lower right corner, and always wholly on the screen that
-// shows it, title bar and borders included.
+// topics: at the lower right corner of its plot box, above the x axis
+// numbers under it, and always wholly on the screen that shows it, title bar
+// and borders included.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QScreen>
 
 #include "GraphWindowFixture.h"
+#include "TopicPanelPlace.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/ParameterForms.h"
@@ -50,9 +52,10 @@ constexpr TopicForm kTopics[] = {
     {kModePlaneMotions, "Form320"},
 };
 
-// The maximised graph window fills the screen, so the lower right corner
-// where the panel belongs lies 10 pixels beyond the screen's right edge and
-// below its bottom: the panel sits in the screen's lower right corner instead.
+// The maximised graph window fills the screen, so the panel's place, which
+// reaches 10 pixels beyond the window's right edge, lies beyond the screen's
+// right edge: the panel ends at the screen's right edge instead, its foot on
+// the plot box's last row.
 TEST_F(PanelPlacement, OnAMaximisedGraphWindowEveryPanelStaysOnTheScreen) {
     for (const TopicForm& topic : kTopics) {
         SCOPED_TRACE(topic.form);
@@ -62,14 +65,13 @@ TEST_F(PanelPlacement, OnAMaximisedGraphWindowEveryPanelStaysOnTheScreen) {
             const QRect frame = form.frameGeometry();
             EXPECT_TRUE(screen.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " "
                                                 << frame.width() << "x" << frame.height();
-            EXPECT_EQ(frame.right(), screen.right());
-            EXPECT_EQ(frame.bottom(), screen.bottom());
+            test::ExpectAtThePlotBoxCorner(graph, form);
         });
     }
 }
 
-// On a graph window smaller than the screen the form keeps the place at the
-// window's lower right corner, counted from where the window stands.
+// On a graph window smaller than the screen the form keeps its place at the
+// plot box's lower right corner, counted from where the window stands.
 TEST_F(PanelPlacement, OnASmallerGraphWindowThePanelKeepsItsPlaceAtTheWindowsCorner) {
     for (const TopicForm& topic : kTopics) {
         SCOPED_TRACE(topic.form);
@@ -79,7 +81,7 @@ TEST_F(PanelPlacement, OnASmallerGraphWindowThePanelKeepsItsPlaceAtTheWindowsCor
             QCoreApplication::processEvents();
             ASSERT_EQ(graph.pos(), QPoint(60, 40));
             EXPECT_EQ(form.Left(), 60 + graph.ClientWidth() - form.Width() + 10);
-            EXPECT_EQ(form.Top(), 40 + graph.Scb_ScrollBar_Hor->Top() - form.Height() + 70);
+            EXPECT_EQ(form.frameGeometry().bottom(), test::TopicPanelFootRow(graph));
             EXPECT_TRUE(graph.screen()->availableGeometry().contains(form.frameGeometry()));
         });
     }

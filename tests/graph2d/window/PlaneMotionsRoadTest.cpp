@@ -164,7 +164,7 @@ TEST_F(PlaneMotionsRoad, EachMotionMapsThePolygonWhereTheHandWorkSaysAtThreeSett
             gPlaneMotionsPanel->Chb_Fuellen->Caption(),        gPlaneMotionsPanel->Chb_Hilfslinien->Caption(),
             gPlaneMotionsPanel->Label2->Caption(),             gPlaneMotionsPanel->Btn_Punkte->Caption(),
             gPlaneMotionsPanel->Btn_Hide->Caption()};
-        EXPECT_EQ(captions, (QStringList{"Similitary transform.", "Rotation", "Translation", "Transl. / Stretching",
+        EXPECT_EQ(captions, (QStringList{"Similarity transform.", "Rotation", "Translation", "Transl. / Stretching",
                                          "Centr. stretching", "Point reflection", "Line reflection",
                                          "Parallel stretching", "Points", "Coordinates", "Fill polygons",
                                          "Auxiliary lines", "Count of points:", "&Points", "&Hide"}));

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TopicPanelPlace.h"
 #include "app/MainWindowFixture.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/scaling/LinearScalingDialog.h"
@@ -111,9 +112,9 @@ TEST_F(SineCosineRoad, ScrollBarsAndRadioButtonsRedrawTheCurves) {
         ASSERT_NE(gSineCosinePanel, nullptr);
         EXPECT_TRUE(gSineCosinePanel->isVisible());
         EXPECT_EQ(gSineCosinePanel->Caption(), QStringLiteral("Parameters Sine - Cosine"));
-        // Over the graph window's lower right corner, where its resize put
-        // it, kept on the screen.
-        EXPECT_EQ(gSineCosinePanel->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
+        // At the plot box's lower right corner, where the window's resize
+        // put it, kept on the screen.
+        test::ExpectAtThePlotBoxCorner(graph, *gSineCosinePanel);
         EXPECT_EQ(GraphMode, kModeSineCosineParameters);
         EXPECT_EQ(GraphStyleIndex, kRecord);
         EXPECT_EQ(Panel(1), QStringLiteral(" Parameters Sine-Cosine"));

@@ -255,7 +255,7 @@ TEST_F(ObjectAnalysisTest, LinesArrowsAndPoints) {
 TEST_F(ObjectAnalysisTest, CircleKinds) {
     TKreis& v = New(kKindKRV, ObjectsKRV);
     v.Radius = 1;
-    EXPECT_EQ(Body(Lines("KRV")).last(), QStringLiteral("Circle perimater U = 6.283  Circle area A = 3.142"));
+    EXPECT_EQ(Body(Lines("KRV")).last(), QStringLiteral("Circle perimeter U = 6.283  Circle area A = 3.142"));
     TKreis& k = New(kKindKKO, ObjectsKKO);
     k.CentreX = 2, k.CentreY = -3, k.Radius = 4;
     k.EquationCentreX = 2, k.EquationCentreY = -3, k.EquationC = 3;
@@ -345,7 +345,7 @@ TEST_F(ObjectAnalysisTest, CirclePartsAndRegularPolygons) {
 TEST_F(ObjectAnalysisTest, SeriesPolygonsAndPolylines) {
     TLinienfolge& none = New(kKindLFO, ObjectsLFO);
     none.LastSegmentIndex = -1;
-    EXPECT_EQ(Lines("LFO"), (QStringList{QStringLiteral("Object :  Serie of lines No. 0   (SL-0)"), QString(),
+    EXPECT_EQ(Lines("LFO"), (QStringList{QStringLiteral("Object :  Series of lines No. 0   (SL-0)"), QString(),
                                          QString(), QString()}));
     TPfeilfolge& arrows = New(kKindPFO, ObjectsPFO);
     arrows.LastSegmentIndex = 1;

@@ -131,7 +131,7 @@ TEST_F(PropertyAnalysisWindowTest, EntriesOfTheOtherKinds) {
         {"GTE-1", "Straight line No. 1  (SS-1)", "   X = 3.000"},
         {"GTE-2", "Straight line No. 2  (SS-2)", "   Y = 0.500*X-1.000"},
         {"GTE-3", "Straight line No. 3  (SS-3)", "   Y = 2.000*X"},
-        {"PFO-0", "Serie of arrows No. 0  (SA-0)", "  Count of arrows : 3"},
+        {"PFO-0", "Series of arrows No. 0  (SA-0)", "  Count of arrows : 3"},
         {"TEE-0", "Text No. 0  (TE-0)", "   P (1.000/2.000)   alpha = 30.000°"},
         {"PKT-0", "Point No. 0  (P-0)", "   P (-1.000/0.500)   rp = 3"},
     };

@@ -63,11 +63,11 @@ struct Member {
     const char* form;
     const char* caption;
 };
-const Member kLines{"LFO", "Form144", "Serie of lines"};
-const Member kArrows{"PFO", "Form162", "Serie of arrows"};
+const Member kLines{"LFO", "Form144", "Series of lines"};
+const Member kArrows{"PFO", "Form162", "Series of arrows"};
 const Member kPolyline{"POL", "Form145", "Polyline"};
 const Member kPolygon{"PLY", "Form164", "Polygon"};
-const Member kPoints{"PUF", "Form158", "Serie of points"};
+const Member kPoints{"PUF", "Form158", "Series of points"};
 
 class SeriesDialogs : public testing::Test {
 protected:
@@ -187,7 +187,7 @@ TEST_F(SeriesDialogs, EachMemberStoresItsListWithPickersAndDefaults) {
 
 TEST_F(SeriesDialogs, EntriesShowTheTypedTextsNumberedFromZero) {
     Create(kLines, [](Form& f) {
-        EXPECT_EQ(f.Caption(), "Serie of lines");
+        EXPECT_EQ(f.Caption(), "Series of lines");
         EXPECT_EQ(test::Caption(f, "Lbl_Nr"), "SL-0");
         EXPECT_FALSE(test::FindControl(f, "Btn_Loeschen")->isEnabled());
         EXPECT_FALSE(test::FindControl(f, "Btn_Ersetzen")->isEnabled());
@@ -291,8 +291,8 @@ TEST_F(SeriesDialogs, OkRefusesTooShortListsAndKeepsTheDialogOpen) {
         Entry completing;
     };
     const Case kCases[] = {
-        {kLines, {}, 170, "\rWith these input values no serie of lines is defined !", {"0", "0", "1", "1"}},
-        {kArrows, {}, 170, "\rWith these input values no serie of arrows is defined !", {"0", "0", "1", "1"}},
+        {kLines, {}, 170, "\rWith these input values no series of lines is defined !", {"0", "0", "1", "1"}},
+        {kArrows, {}, 170, "\rWith these input values no series of arrows is defined !", {"0", "0", "1", "1"}},
         {kPolyline, {{"1", "1"}}, 170, "\rWith these input values no polyline is defined !", {"2", "2"}},
         {kPolygon, {{"1", "1"}, {"2", "1"}}, 169,
          "\rFor the representation of a polygon a minimum of 3 points are necessary !", {"2", "2"}},
@@ -499,12 +499,12 @@ TEST_F(SeriesDialogs, SaveWritesBlankSeparatedColumnsAndOpenReadsThemBack) {
         Add(f, {"1.5", "2", "3", "4"});
         Add(f, {"0", "0", "-1", "0.125"});
         test::Trigger(f, "M_Speichern");
-        EXPECT_EQ(f.Caption(), " Serie of lines   [ walk.obl ]");
+        EXPECT_EQ(f.Caption(), " Series of lines   [ walk.obl ]");
         test::Click(f, "Btn_Abbruch");
     });
     ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
     EXPECT_EQ(dialogs.ShownDialogs()[0].Title, "Save file");
-    EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, "Serie of lines file *.obl|*.obl");
+    EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, "Series of lines file *.obl|*.obl");
     EXPECT_EQ(dialogs.ShownDialogs()[0].InitialDir, folder_.filePath("Objects"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -514,13 +514,13 @@ TEST_F(SeriesDialogs, SaveWritesBlankSeparatedColumnsAndOpenReadsThemBack) {
     dialogs.Open(path);
     Create(kLines, [&](Form& f) {
         test::Trigger(f, "ffnen1");
-        EXPECT_EQ(f.Caption(), " Serie of lines   [ walk.obl ]");
+        EXPECT_EQ(f.Caption(), " Series of lines   [ walk.obl ]");
         EXPECT_EQ(Entries(f).at(0), "Line from P0 : (1.500 | 2.000)\t   to P1:  (3.000 | 4.000)");
         EXPECT_EQ(test::Caption(f, "Lbl_Anz_Pkt"), "2");
         EXPECT_TRUE(test::FindControl(f, "Btn_Alles_Loesch")->isEnabled());
         test::Click(f, "Btn_Ok");
     });
-    EXPECT_EQ(dialogs.ShownDialogs()[1].Title, "Open serie of lines file");
+    EXPECT_EQ(dialogs.ShownDialogs()[1].Title, "Open series of lines file");
     EXPECT_EQ(Copied(ObjectsLFO[0].LastSegmentIndex), 1);
     EXPECT_EQ(Copied(ObjectsLFO[0].X1[0]), 1.5);
     EXPECT_EQ(Copied(ObjectsLFO[0].Y2[1]), 0.125);
@@ -538,7 +538,7 @@ TEST_F(SeriesDialogs, ASaveThatFailsSaysWhyAndNamesNoFile) {
         Create(kLines, [&](Form& f) {
             Add(f, {"1.5", "2", "3", "4"});
             test::Trigger(f, "M_Speichern");
-            EXPECT_EQ(f.Caption(), "Serie of lines");
+            EXPECT_EQ(f.Caption(), "Series of lines");
             test::Click(f, "Btn_Abbruch");
         });
     }

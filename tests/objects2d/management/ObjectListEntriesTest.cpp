@@ -61,12 +61,12 @@ TEST_F(ObjectListEntriesTest, NamesAndValuesOfTheKinds) {
         {"KRE-1", ObjectListVariant::Plain, "Circle No. 1  (CM-1)", "   M (0.000/0.000)   r = 0.000"},
         {"KKO-0", ObjectListVariant::Check, "Circle (coord.) No. 0  (CC-0)", "   K : X^2 + Y^2 +2.000*X-6.000*Y = 6.000"},
         {"PKT-0", ObjectListVariant::Check, "Point No. 0  (P-0)", "   P (1.000/2.000)   rp = 3"},
-        {"LFO-0", ObjectListVariant::Check, "Serie of lines No. 0  (SL-0)", "  Count of lines : 3"},
+        {"LFO-0", ObjectListVariant::Check, "Series of lines No. 0  (SL-0)", "  Count of lines : 3"},
         {"POL-0", ObjectListVariant::Check, "Polyline No. 0  (PL-0)", "  Count of lines : 2"},
         {"GHE-0", ObjectListVariant::Check, "Horizontal line No. 0  (HL-0)", "   Y = 1.250"},
         {"GHE-0", ObjectListVariant::Plain, "Hor. line No. 0  (HL-0)", "   Y = 1.250"},
         {"STR-0", ObjectListVariant::Check, "Line segment No. 0  (S-0)", "   A (0.000/1.000)   B (2.000/-3.000)"},
-        {"BHO-0", ObjectListVariant::Plain, "Horizintal range No. 0  (HR-0)", "   Y1 = -1.000   Y2 = 1.000"},
+        {"BHO-0", ObjectListVariant::Plain, "Horizontal range No. 0  (HR-0)", "   Y1 = -1.000   Y2 = 1.000"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);

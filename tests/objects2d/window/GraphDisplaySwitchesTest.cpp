@@ -80,7 +80,7 @@ TEST_F(GraphDisplaySwitchesTest, ReferencePointsShowWithGeneratedLabelsAndHideAg
         MakeRotatedFigure(graph);
         EXPECT_EQ(ReferencePointsHidden, 1);   // the window starts with them hidden
         EXPECT_EQ(graph.M_Referenz->Caption(), QStringLiteral("Show reference points"));
-        EXPECT_EQ(graph.Btn_Referenz->Hint(), QStringLiteral("Fadie in reference points"));
+        EXPECT_EQ(graph.Btn_Referenz->Hint(), QStringLiteral("Fade in reference points"));
         EXPECT_TRUE(graph.M_Referenz->Enabled());
         const QImage without = ObjectLayer();
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "../../graph2d/window/GraphWindowFixture.h"
+#include "../../graph2d/window/TopicPanelPlace.h"
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -63,17 +64,15 @@ TEST_F(ObjectPaletteTest, ShowOperationFormPlacesThePaletteAtTheLowerRight) {
         ShowPalette(graph);
         EXPECT_FALSE(graph.Btn_Operationsformular->isEnabled());
         EXPECT_EQ(TopicFormOpen, 1);
-        // The frame at (client width - palette width + 10, scroll bar top -
-        // palette height + 70) from the graph window's frame, as far as the
-        // screen lets it (a window manager may move it by its frame's width).
-        const QPoint wanted = graph.frameGeometry().topLeft() +
-                              QPoint(graph.ClientWidth() - gObjectPaletteWindow->width() + 10,
-                                     graph.Scb_ScrollBar_Hor->Top() - gObjectPaletteWindow->height() + 70);
+        // The frame's left edge at client width - palette width + 10 from
+        // the graph window's frame, as far as the screen lets it (a window
+        // manager may move it by its frame's width); its foot on the plot
+        // box's last row, above the x axis numbers.
+        const int wanted = graph.frameGeometry().left() + graph.ClientWidth() - gObjectPaletteWindow->width() + 10;
         const QRect screen = graph.screen()->availableGeometry();
         EXPECT_NEAR(gObjectPaletteWindow->frameGeometry().left(),
-                    std::min(wanted.x(), screen.right() + 1 - gObjectPaletteWindow->frameGeometry().width()), 20);
-        EXPECT_NEAR(gObjectPaletteWindow->frameGeometry().top(),
-                    std::min(wanted.y(), screen.bottom() + 1 - gObjectPaletteWindow->frameGeometry().height()), 20);
+                    std::min(wanted, screen.right() + 1 - gObjectPaletteWindow->frameGeometry().width()), 20);
+        EXPECT_EQ(gObjectPaletteWindow->frameGeometry().bottom(), test::TopicPanelFootRow(graph));
         Snapshot(*gObjectPaletteWindow, QStringLiteral("objects-palette"));
         // "&Hide": the palette goes, "Show operation form" is offered again.
         Click(*gObjectPaletteWindow, "bsSkinSpeedButton2");

@@ -1,4 +1,4 @@
-// The print previews of "Cramers Rule" and "Special equations", from the
+// The print previews of "Cramer's Rule" and "Special equations", from the
 // main menu to the printed pages: titles, the heading line, the rows in the
 // windows' order, the pages of a long expansion, and a window without
 // results.
@@ -72,7 +72,7 @@ TEST_F(AlgebraEquationReports, CramerPrintsTheWindowsTextsUnderTheDecimalComma) 
     ASSERT_EQ(capture.documents.size(), 1u);
     const ReportDocument& doc = capture.documents[0];
     EXPECT_EQ(doc.PageCount(), 1);
-    EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel1")), QStringList{QStringLiteral("Cramers rule")});
+    EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel1")), QStringList{QStringLiteral("Cramer's rule")});
     EXPECT_EQ(Rows(doc),
               CramerRows({"2,000*X-3,000*Y = 2,000", "1,000*X+4,000*Y = 0,000"},
                          {"| 2,00  3,00 |", "| 1,00  4,00 |", "| 2,00  3,00 |", "| 0,00  4,00 |", "| 2,00  2,00 |",
@@ -117,7 +117,7 @@ TEST_F(AlgebraEquationReports, CramerPutsItsEquationsInFrontOfAnEarlierWindowsRo
                                            "Equation 2 : 4.000*X+1.000*Y = 2.000", "", "X1 :=  0", "X2 :=  2",
                                            "X3 :=  -2", ""}));
     EXPECT_EQ(rows[7], QStringLiteral("Det. for the matrix of coefficient D:"));
-    EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel1")), QStringList{QStringLiteral("Cramers rule")});
+    EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel1")), QStringList{QStringLiteral("Cramer's rule")});
 }
 
 TEST_F(AlgebraEquationReports, CramerPrintedToPdf) {
@@ -134,7 +134,7 @@ TEST_F(AlgebraEquationReports, CramerPrintedToPdf) {
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
     const QStringList lines = test::PdfPageLines(pdf, 1);
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.first(), QStringLiteral("Cramers rule"));
+    EXPECT_EQ(lines.first(), QStringLiteral("Cramer's rule"));
     EXPECT_EQ(lines.last(), QStringLiteral("Page : 1"));
     test::ExpectInOrder(lines, {"Equation 1 : -3.000*X+1.000*Y = 2.000", "Equation 2 : 4.000*X+1.000*Y = 2.000",
                                 "Det. for the matrix of coefficient D:", "| -3.00 1.00 |", "| 4.00 1.00 |",

@@ -14,7 +14,7 @@ namespace {
 
 using GraphMarksTest = test::GraphMarksTest;
 
-// The solution circle of "Cramers Rule" takes its row five pixels below the
+// The solution circle of "Cramer's Rule" takes its row five pixels below the
 // view mapping, whatever the offset of the curve canvas.
 TEST_F(GraphMarksTest, CramerSolutionOnlyForASingleSolutionOnShow) {
     struct Case {

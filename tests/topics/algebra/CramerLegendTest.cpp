@@ -43,7 +43,7 @@ TEST_F(CramerLegendTest, CramerLinesThatExist) {
     EXPECT_FALSE(CramerLegendWithoutLines());
 }
 
-// Painting the legend of "Cramers Rule" with neither line renames the graph
+// Painting the legend of "Cramer's Rule" with neither line renames the graph
 // window; with a line it leaves the caption alone.
 TEST_F(CramerLegendTest, CramerWithoutLinesRenamesTheGraphWindow) {
     test::TempProgramFolder folder;

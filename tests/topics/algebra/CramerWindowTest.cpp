@@ -1,4 +1,4 @@
-// The "Cramers Rule" window, opened from the main menu: the determinants and
+// The "Cramer's Rule" window, opened from the main menu: the determinants and
 // the solution of its examples under both decimal separators, the systems
 // without a single solution, the keys of its inputs, and the two lines with
 // their intersection handed to the graph window and probed there.
@@ -110,7 +110,7 @@ TEST_F(CramerWindow, ExamplesShowTheDeterminantsUnderBothSeparators) {
         QString status, hiddenBefore;
         WithWindow([&](CramersRuleWindow& w) {
             status = Panel(1);
-            EXPECT_EQ(w.Caption(), QStringLiteral("Cramers Rule"));
+            EXPECT_EQ(w.Caption(), QStringLiteral("Cramer's Rule"));
             EXPECT_FALSE(w.Lbl_Loesung->Visible());
             EXPECT_EQ(w.Lbl_Loesung->Caption(), QString());
             EXPECT_TRUE(w.Chb_Punkt->Checked());
@@ -130,7 +130,7 @@ TEST_F(CramerWindow, ExamplesShowTheDeterminantsUnderBothSeparators) {
             EXPECT_DOUBLE_EQ(CramerValues[1], c.solution[1]);
             test::Snapshot(w, QStringLiteral("example"));
         });
-        EXPECT_EQ(status, QStringLiteral(" Cramers Rule"));
+        EXPECT_EQ(status, QStringLiteral(" Cramer's Rule"));
     }
     EXPECT_TRUE(boxes.Shown().empty());
 }

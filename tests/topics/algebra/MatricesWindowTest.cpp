@@ -238,7 +238,7 @@ TEST_F(MatricesWindowFixture, InvertsInPlaceAndRefusesSingularMatrices) {
             ASSERT_EQ(boxes.Shown().size(), before + 1);
             EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 87);
             EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
-            EXPECT_EQ(Trim(boxes.Shown().back().Text), QStringLiteral("This matrix is not invertable !"));
+            EXPECT_EQ(Trim(boxes.Shown().back().Text), QStringLiteral("This matrix is not invertible !"));
             EXPECT_EQ(w.InverseFailed, 1);
             ExpectValues(w.StGd_Oben, rows);
         }

@@ -135,8 +135,8 @@ TEST_F(VectorAdditionWindowTest, ExamplesAndTakingTheResultOver) {
     });
     ASSERT_EQ(boxes.Shown().size(), 3u);
     EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 46);
-    EXPECT_TRUE(boxes.Shown()[1].Text.endsWith(QStringLiteral("Result to high for far operations ! ")));
-    EXPECT_TRUE(boxes.Shown()[2].Text.endsWith(QStringLiteral("Result to low for far operations ! ")));
+    EXPECT_TRUE(boxes.Shown()[1].Text.endsWith(QStringLiteral("Result too high for far operations ! ")));
+    EXPECT_TRUE(boxes.Shown()[2].Text.endsWith(QStringLiteral("Result too low for far operations ! ")));
 }
 
 TEST_F(VectorAdditionWindowTest, TheSheetPrintsToPdf) {

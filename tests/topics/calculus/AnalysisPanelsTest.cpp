@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "../../graph2d/window/GraphWindowFixture.h"
+#include "../../graph2d/window/TopicPanelPlace.h"
 #include "graph2d/state/CalculusGraphState.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
@@ -91,8 +92,8 @@ TEST_F(AnalysisPanels, StayOnTopAtTheGraphsLowerRightWithoutAPointButton) {
             EXPECT_FALSE(panel->windowFlags().testFlag(Qt::WindowCloseButtonHint));
             EXPECT_TRUE(panel->KeyPreview);
             EXPECT_EQ(panel->Panel1->Color(), 0xDEDFDEu);
-            // Placed beyond the maximised window's lower right corner, kept on the screen.
-            EXPECT_EQ(panel->frameGeometry().bottomRight(), graph.screen()->availableGeometry().bottomRight());
+            // At the plot box's lower right corner, kept on the screen.
+            test::ExpectAtThePlotBoxCorner(graph, *panel);
             for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
                 SCOPED_TRACE(button->objectName().toStdString());
                 EXPECT_FALSE(button->text().startsWith(QStringLiteral("&Point")));

@@ -64,7 +64,7 @@ TEST_F(CurveLegendsTest, FunctionsIINamesEachCurveByItsItem) {
     Items({"0", "4", "12", "18", "21", "22", "23"});
     std::vector<LegendItem> items;
     AddFunctionsIILegend(items, {QStringLiteral("X^2"), QString()});
-    EXPECT_EQ(Lines(items), (QStringList{"0 f(x) = X^2", "1 Curvatue function of f(x) = X^2",
+    EXPECT_EQ(Lines(items), (QStringList{"0 f(x) = X^2", "1 Curvature function of f(x) = X^2",
                                          "2 Inverse function of g(x) = ", "3 f(x)+g(x) = (X^2)+(0)",
                                          "4 f(x)/g(x) = (X^2)/(0)", "5 Primitive F(x) of f(x) = X^2",
                                          "6 Primitive G(x) of g(x) = "}));

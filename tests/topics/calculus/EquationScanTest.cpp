@@ -37,9 +37,9 @@ TEST(EquationScan, ListsEverySolutionOnceWithTheLeftSideThere) {
         // A root on the common end of two intervals is listed once.
         {"X", "0.5", 0, 1, 0.1L, {"x1 = 0.50000"}, {"  0.50000"}, {"  0.50000"}},
         // No solution.
-        {"X^2", "-1", -10, 10, 0.05L, {"None resluts"}, {}, {}},
+        {"X^2", "-1", -10, 10, 0.05L, {"None results"}, {}, {}},
         // A pole of the difference is no solution.
-        {"1/(X-1)", "0", -3, 3, 0.05L, {"None resluts"}, {}, {}},
+        {"1/(X-1)", "0", -3, 3, 0.05L, {"None results"}, {}, {}},
         // The first interval [from, from + step] is searched too ...
         {"X", "-9.98", -10, 10, 0.05L, {"x1 = -9.98000"}, {"  -9.98000"}, {"  -9.98000"}},
         // ... and the last interval may reach one step beyond "to".

@@ -214,7 +214,7 @@ TEST_F(NumericEquationsWindow, EmptySidesBecomeZeroAndBadSidesAreRefused) {
         // Nothing in range.
         Enter(w, "X^2", "-1");
         test::Click(w, "Btn_Berechnen");
-        EXPECT_EQ(Lines(w.Lb_Schnittpunkte), QStringList{QStringLiteral("None resluts")});
+        EXPECT_EQ(Lines(w.Lb_Schnittpunkte), QStringList{QStringLiteral("None results")});
         EXPECT_TRUE(EquationsResultLists[0]->isEmpty());
     });
 }

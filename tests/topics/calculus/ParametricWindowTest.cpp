@@ -278,12 +278,12 @@ TEST_F(ParametricWindow, SavesEachFormInTheFormItsItemNames) {
         // Opening the menu names the items by the focused edit.
         w.Ed_Polar->setFocus();
         test::Trigger(w, "Formel1");
-        EXPECT_EQ(w.M_Normal1->Caption(), QStringLiteral("in in current form"));
+        EXPECT_EQ(w.M_Normal1->Caption(), QStringLiteral("in current form"));
         EXPECT_EQ(w.M_Polar1->Caption(), QStringLiteral("in parametric form"));
         w.Ed_Y->setFocus();
         test::Trigger(w, "Formel1");
         EXPECT_EQ(w.M_Normal1->Caption(), QStringLiteral("in current form"));
-        EXPECT_EQ(w.M_Param1->Caption(), QStringLiteral("in explicite form"));
+        EXPECT_EQ(w.M_Param1->Caption(), QStringLiteral("in explicit form"));
         EXPECT_EQ(w.M_Polar1->Caption(), QStringLiteral("in polar form"));
         EXPECT_TRUE(w.Formelloeschen1->Enabled());
     });

@@ -148,8 +148,8 @@ TEST_F(TangentSecantFigure, AnUndefinedPointWritesItsFailureOnly) {
         Texts failures;
     } cases[] = {
         {-1, 2, {{90, QStringLiteral("x = -1  y = not defined")}}},
-        {2, -3, {{110, QStringLiteral("x = -3  y = nnot define")}}},
-        {-1, -3, {{90, QStringLiteral("x = -1  y = not defined")}, {110, QStringLiteral("x = -3  y = nnot define")}}},
+        {2, -3, {{110, QStringLiteral("x = -3  y = not defined")}}},
+        {-1, -3, {{90, QStringLiteral("x = -1  y = not defined")}, {110, QStringLiteral("x = -3  y = not defined")}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(double(c.p));

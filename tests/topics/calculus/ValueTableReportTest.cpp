@@ -113,7 +113,7 @@ TEST_F(ValueTableReport, EachPageNamesItsFunctionAndHeadings) {
              Range(w.Ed_Sonder_Von, w.Ed_Sonder_Bis, QStringLiteral("0"), QStringLiteral("0"));
              test::Click(w, "Btn_Berechnen");
          },
-         "Bessell J0 - Function", "Position x f(x)", "0.00000000 1.00000000"},
+         "Bessel J0 - Function", "Position x f(x)", "0.00000000 1.00000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

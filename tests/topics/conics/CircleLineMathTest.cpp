@@ -153,7 +153,7 @@ TEST_F(CircleLineCalculation, PointInsideOnOrOutsideTheCircle) {
     };
     const Case cases[] = {
         {"inside", "1", "1", "Point lies intern", "", false},
-        {"on the circle", "5", "0", "Point touchs circle", "Touch point :(5.00/0.00)", false},
+        {"on the circle", "5", "0", "Point touches circle", "Touch point :(5.00/0.00)", false},
         {"outside", "5", "5", "Point lies extern", "Tangents through P :", true},
     };
     for (const Case& c : cases) {

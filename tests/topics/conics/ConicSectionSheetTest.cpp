@@ -152,7 +152,7 @@ TEST_F(ConicSectionSheetReport, EquationsInAxisParallelPosition) {
     } rows[] = {
         {"ellipse shifted", &AxisParallelConicWindow::TabSheet2, "9", "4", "1", "2", "-1", false, "Type : ELLIPSE",
          "(X-2)^2/9+(Y+1)^2/4 = 1"},
-        {"hyperbola unshifted", &AxisParallelConicWindow::TabSheet1, "9", "4", "1", "0", "0", false, "Type : HYPERBBOLA",
+        {"hyperbola unshifted", &AxisParallelConicWindow::TabSheet1, "9", "4", "1", "0", "0", false, "Type : HYPERBOLA",
          "X^2/9-Y^2/4 = 1"},
         {"parabola", &AxisParallelConicWindow::TabSheet5, "0", "0", "2", "0", "3", false, "Type : PARABOLA", "Y^2 = 4*(X-3)"},
         {"parametric parabola", &AxisParallelConicWindow::TabSheet6, "0", "2", "0", "-1", "0", true, "Type : PARABOLA",

@@ -112,7 +112,7 @@ TEST_F(MidpointConicWindowTest, StraightLineMeetsEveryConicAsTheQuadraticSays) {
              "<hidden>", 0},
             // D = b^2 + c^2 - a^2 m^2 = 0.84 + 0.16 - 1 = 0: (-5, -2.1)
             {"hyperbola touched by decimals", w.TabSheet1, "4", "0.84", "1", nullptr, "0.5", "0.4", "IP1 (-5/-2.1)",
-             "Straight line touchs hyperbola", 2},
+             "Straight line touches hyperbola", 2},
             {"hyperbola asymptote", w.TabSheet1, "4", "1", "1", nullptr, "0.5", "0", "Straight line is asymptote",
              "<hidden>", 0},
             {"hyperbola parallel", w.TabSheet1, "4", "1", "1", nullptr, "0.5", "1", "IP1 (-2/0)",

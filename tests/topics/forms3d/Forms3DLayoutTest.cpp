@@ -2,8 +2,10 @@
 // screen: the "f" button of the 3D window's panel beside the speed row, not
 // under it; Calculate and Close of the function value table of parametric
 // integrals inside the window; the filled surface panel's bottom row on the
-// screen, title bar and all. Run on the usual screen, and once more on
-// screens of 1600 x 1000 and 1024 x 768 pixels (WideScreen.cmake).
+// screen, title bar and all; the picture windows on the screen with their
+// title bars, and every control panel of the 3D window as wide as its
+// controls. Run on the usual screen, and once more on screens of 1600 x 1000
+// and 1024 x 768 pixels (WideScreen.cmake).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +13,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "../../app/MainWindowFixture.h"
 #include "Window3DFixture.h"
@@ -30,6 +34,7 @@
 #include "topics/forms3d/FilledSurfaceView.h"
 #include "topics/forms3d/FilledSurfacePanel.h"
 #include "topics/forms3d/Integrals3DWindow.h"
+#include "view3d/engine/SegmentStore.h"
 
 namespace kv {
 namespace {
@@ -41,6 +46,31 @@ void ExpectFrameOnScreen(const QWidget& window) {
         << window.objectName().toStdString() << " frame " << window.frameGeometry().x() << ","
         << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x"
         << window.frameGeometry().height() << " on a screen of " << screen.width() << "x" << screen.height();
+}
+
+// A window that fills the screen: its client area on the work area with the
+// frame's title bar above it, and the fixed size it asks the window manager
+// for, frame added, no larger than the work area (a window manager keeps a
+// fixed size even where it runs off the screen). The borders a window
+// manager puts beyond the screen's edges for a maximised window are not
+// counted.
+void ExpectFillsTheWorkArea(const QWidget& window) {
+    SCOPED_TRACE(window.objectName().toStdString());
+    const QRect area = window.screen()->availableGeometry();
+    auto titleBar = [&window, &area] {
+        const QRect frame = window.frameGeometry() & area.united(window.geometry());
+        return window.geometry().top() - frame.top();
+    };
+    // a window manager moves the window more than once while it frames it
+    test::WaitUntil([&] { return area.contains(window.geometry().adjusted(0, -titleBar(), 0, 0)); }, 1000);
+    const QRect client = window.geometry(), frame = window.frameGeometry() & area.united(client);
+    const int title = titleBar();
+    EXPECT_TRUE(area.contains(client.adjusted(0, -title, 0, 0)))
+        << "client " << client.x() << "," << client.y() << " " << client.width() << "x" << client.height()
+        << " below a title bar of " << title << " on a work area of " << area.width() << "x" << area.height();
+    const QSize asked = window.maximumSize() + (frame.size() - client.size());
+    EXPECT_LE(asked.width(), area.width());
+    EXPECT_LE(asked.height(), area.height());
 }
 
 void ExpectReachable(std::initializer_list<const QWidget*> controls) {
@@ -132,7 +162,8 @@ TEST_F(Forms3DLayout, TheFunctionValueTableOfParametricIntegralsShowsItsButtons)
 }
 
 // The filled surface panel stands in the lower right corner with its whole
-// frame on the screen, so that "Origin state" and "Exit" can be clicked.
+// frame on the screen, so that "Origin state" and "Exit" can be clicked; the
+// view behind it fills the screen, its title bar on it.
 TEST_F(Forms3DLayout, TheFilledSurfacePanelStandsWhollyOnTheScreen) {
     bool seen = false;
     test::OpenFrom3DMenu<FilledSurfacesWindow>(
@@ -148,6 +179,7 @@ TEST_F(Forms3DLayout, TheFilledSurfacePanelStandsWhollyOnTheScreen) {
                            panel.frameGeometry() != panel.geometry();
                 }, 1000);
                 seen = true;
+                ExpectFillsTheWorkArea(view);
                 test::Snapshot(panel, QStringLiteral("filled-surface-panel"));
                 // the whole screen, window frames included, for people to look at
                 if (qEnvironmentVariableIsSet("KV_SHOTS"))
@@ -167,6 +199,80 @@ TEST_F(Forms3DLayout, TheFilledSurfacePanelStandsWhollyOnTheScreen) {
         },
         true);
     EXPECT_TRUE(seen);
+}
+
+// Each topic's 3D window, one for every caption its control panel shows.
+// The panel's frames run from 2 to 201, the design's 203 pixels with the
+// same margin on either side; a longer caption does not widen it (the window
+// manager shortens the title). The picture window takes the screen less its
+// title bar, and the scene is drawn around the middle of what it shows.
+TEST_F(Forms3DLayout, ThePictureWindowFillsTheScreenAndThePanelFitsItsControls) {
+    struct Row {
+        const char* item;
+        const char* topic;   // nullptr: the command opens the 3D window itself
+        std::vector<const char*> steps;   // menu items or buttons of the topic window
+        const char16_t* caption;
+    };
+    const Row rows[] = {
+        {"M_3DIntExplizit", "Form90", {"BeispielGrafik2"}, u"3D-Integrals"},
+        {"M_Rotationsparaboloid", nullptr, {}, u"3D-Rotation paraboloid"},
+        {"M_3DGitter", "Form110", {"Beispiel1"}, u"3D-Surfaces in explicit form"},
+        {"M_3DFlaechenParam", "Form201", {"Beispiel1"}, u"3D-Surfaces in parametric form"},
+        {"M_3DParamKurven", "Form118", {"Beispiel1"}, u"3D-Parametric curves"},
+        {"M_3DKurvenscharen", "Form221", {"Beispiel1"}, u"3D-Curve families of parametric curves"},
+        {"M_3DFlaechen2", "Form36", {"Beispiel11"}, u"3D-Vector graphics"},
+        {"M_3DImplizit", "Form112", {"BeispielGitter1"}, u"3D-Implicit function"},
+        {"M_3DSelbstLinien", "Form3", {"Beispiel11"}, u"3D-Selfbuild"},
+        {"M_3DKonstruktion", nullptr, {}, u"3D-Objects in space"},
+        {"M_Raumgitter", "Form318", {"Beispiel21"}, u"3D-Space grid structures"},
+        {"M_KegelKugel", "Form72", {"Beispiell11", "Btn_Graph"}, u"Curve faced solids"},
+        {"M_Polyeder", "Form77", {"Beispiell11", "Btn_Graph"}, u"3D-Polyhedrons"},
+        {"M_Archimedisch", "Form314", {"Btn_Graph"}, u"3D-Vector graphics"},
+        {"M_DreieckPyramide", "Form98", {"Beispiel1", "Btn_Graph"}, u"Objects in space"},
+        {"M_VektorAddition", "Form57", {"Beispiel1", "Btn_Graph"}, u"3D-Vector graphics"},
+        {"M_KugelKugel", "Form120", {"Beispiell11", "Btn_Graph"}, u"3D-Vector graphics"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        bool seen = false;
+        auto look = [&](View3DWindow& panel) {
+            seen = true;
+            ASSERT_NE(gView3DPictureWindow, nullptr);
+            const View3DPictureWindow& picture = *gView3DPictureWindow;
+            EXPECT_EQ(panel.Caption(), QString::fromUtf16(row.caption));
+            ExpectFillsTheWorkArea(picture);
+            if (qEnvironmentVariableIsSet("KV_SHOTS"))
+                test::Snapshot(panel.screen()->grabWindow(0).toImage(), QString::fromLatin1(row.item));
+            EXPECT_NEAR(ScreenCentreX, picture.PaintBox1->Width() / 2.0, 0.5);
+            EXPECT_NEAR(ScreenCentreY, picture.PaintBox1->Height() / 2.0, 0.5);
+            int left = panel.ClientWidth(), right = 0;
+            for (const QWidget* w : panel.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!w->isVisible()) continue;
+                left = std::min(left, w->x());
+                right = std::max(right, w->x() + w->width());
+            }
+            EXPECT_EQ(left, 2);
+            EXPECT_EQ(panel.ClientWidth() - right, left) << "the controls end at " << right << " of "
+                                                         << panel.ClientWidth();
+            ExpectFrameOnScreen(panel);
+        };
+        if (!row.topic) {
+            test::Expect3DWindow(modal, look);
+        } else {
+            modal.Expect(QString::fromLatin1(row.topic), [&](Form& topic) {
+                test::Expect3DWindow(modal, look);
+                for (const char* step : row.steps) {
+                    if (topic.findChild<MenuItem*>(QString::fromLatin1(step))) test::Trigger(topic, step);
+                    else test::Click(topic, step);
+                    test::ProcessDeferredDeletes();
+                }
+                topic.Close();
+            });
+        }
+        test::Trigger(*gMainWindow, row.item);
+        test::ProcessDeferredDeletes();
+        EXPECT_TRUE(seen);
+    }
 }
 
 }  // namespace

@@ -171,9 +171,9 @@ TEST(ParamCurveChecks, FormulasThatCannotBeSaved) {
     EXPECT_EQ(CheckCurveFormulaToSave(QStringLiteral("K*P"), 0, true).Message, 0);
     EXPECT_EQ(CheckCurveFormulaToSave(QStringLiteral("K*Y"), 0, true).Args,
               (QStringList{QStringLiteral("Function f(p,k)"), tail}));
-    // the y row's text reads so
+    // the y row says the same
     EXPECT_EQ(CheckCurveFormulaToSave(QStringLiteral("K*Y"), 1, true).Args,
-              (QStringList{QStringLiteral("Function f(p,k)"), QStringLiteral(". SThis formula cannot be saved")}));
+              (QStringList{QStringLiteral("Function f(p,k)"), tail}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The coordinate conversion and the spherical triangle solver without the
-// window "Coordinate systems - Eulers' triangle".
+// window "Coordinate systems - Euler's triangle".
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -65,7 +65,7 @@ const FigureCase kFigures[] = {
       "Area A: 47.12389 SU", "Parameter p: 1.8", "Perimeter p: 25.52699"}},
     {"polygon", false, "Polygon",
      {"Count of edges n: 6", "Circumradius R: 8", "Inradius r:  6.9282", "Side s: 8", "Interior angle phi: 120",
-      "Area A: 166.27688 SU", "Sum of angles : 720", "Sum of diagonlas nd: 9", "Perimeter p: 48"}},
+      "Area A: 166.27688 SU", "Sum of angles : 720", "Sum of diagonals nd: 9", "Perimeter p: 48"}},
 };
 
 TEST_F(EllipsePolygonReport, PrintsTheLinesOfTheFigureWorkedOnUnderItsTitle) {
@@ -133,7 +133,7 @@ TEST_F(EllipsePolygonReport, BeforeCalculateTheLinesEndAfterTheirNames) {
     ASSERT_EQ(capture.documents.size(), 1u);
     EXPECT_EQ(capture.documents[0].TextsOf(QStringLiteral("QRLabel2")),
               (QStringList{" Count of edges n: ", " Circumradius R: ", " Inradius r: ", " Side s: ",
-                           " Interior angle phi: ", " Area A:  SU", " Sum of angles : ", " Sum of diagonlas nd: ",
+                           " Interior angle phi: ", " Area A:  SU", " Sum of angles : ", " Sum of diagonals nd: ",
                            " Perimeter p: "}));
     EXPECT_EQ(gResultsReportForm, nullptr);
 }

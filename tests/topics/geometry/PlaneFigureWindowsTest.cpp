@@ -1,5 +1,5 @@
 // The windows "Quadrilateral", "Circular segment - Circular section" and
-// "Coordinate systems - Eulers' triangle": their calculations as a user runs
+// "Coordinate systems - Euler's triangle": their calculations as a user runs
 // them, their refusals, and their reports printed into PDF files.
 #include <gtest/gtest.h>
 

@@ -41,7 +41,7 @@ const Calculator kCalculators[] = {
     {"M_Skalarprodukt", "Form18", "Scalar product", " Scalar product",
      {"Ed_7", "Ed_1", "Ed_2", "Ed_3", "Ed_8", "Ed_4", "Ed_5", "Ed_6"},
      {"Lbl_Erg_Skalar", "Lbl_Erg_Laeng_Vek_1", "Lbl_Erg_Laeng_Vek_2", "Lbl_Erg_Winkel"}, [] { return gScalarProductWindow != nullptr; }, 6300},
-    {"M_Spatprodukt", "Form19", "Parallelepipedial product", nullptr,
+    {"M_Spatprodukt", "Form19", "Parallelepipedal product", nullptr,
      {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6", "Ed_9", "Ed_10", "Ed_11"}, {"Lbl_Spat", "Lbl_Vol"}, [] { return gParallelepipedalProductWindow != nullptr; }, 6400},
     {"M_Projektion", "Form43", "Vector projection", " Vector projection",
      {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"}, {"Lbl_X", "Lbl_Y", "Lbl_Z"}, [] { return gVectorProjectionWindow != nullptr; }, 6500},

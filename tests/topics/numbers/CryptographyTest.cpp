@@ -21,8 +21,8 @@ TEST(Cryptography, EncryptsByEachMethod) {
          u"WKLV WHAW ZDV HQFUBSWHG ZLWK FDHVDU-FRGH"},
         {CipherMethod::CaesarAscii, u"K", u"THIS TEXT WAS ENCRYPTED WITH CAESAR-CODE IN ASCII FORM",
          u"^RS]*^Ob^*aK]*OXM\\cZ^ON*aS^R*MKO]K\\7MYNO*SX*K]MSS*PY\\W"},
-        {CipherMethod::Vigenere, u"QUAFT", u"THIS TEXT WAS ENCRYPTED WITH VIGNERE-CODE",
-         u"JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX"},
+        {CipherMethod::Vigenere, u"QUAFT", u"THIS TEXT WAS ENCRYPTED WITH VIGENERE-CODE",
+         u"JBIX MURT BTI YNHKOJTJW MCTM OYAESXHY-CTWU"},
         {CipherMethod::Vigenere, u"lemon", u"Attack at dawn", u"LXFOPV EF RNHR"},
         // shift 0 only upper-cases; shift 25 moves every letter one place back
         {CipherMethod::CaesarLetters, u"A", u"Hello, World 42! \u00E9", u"HELLO, WORLD 42! \u00E9"},

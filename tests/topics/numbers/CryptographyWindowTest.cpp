@@ -42,7 +42,7 @@ TEST_F(CryptographyWindowTest, ExamplesEncryptAndDecryptTurnsThemBack) {
     } cases[] = {
         {"Beispiel11", "Letter", "D", "WKLV WHAW ZDV HQFUBSWHG ZLWK FDHVDU-FRGH"},
         {"Beispiel21", "Letter", "K", "^RS]*^Ob^*aK]*OXM\\cZ^ON*aS^R*MKO]K\\7MYNO*SX*K]MSS*PY\\W"},
-        {"Beispiel31", "Word", "QUAFT", "JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX"},
+        {"Beispiel31", "Word", "QUAFT", "JBIX MURT BTI YNHKOJTJW MCTM OYAESXHY-CTWU"},
     };
     QString status;
     InWindow([&](CryptographyWindow& w) {
@@ -99,14 +99,14 @@ TEST_F(CryptographyWindowTest, SavesAndLoadsTheTexts) {
         test::Trigger(w, "Speichern1");     // the encrypted text, under the name as chosen
         test::Trigger(w, "Speichern2");     // the file exists: not overwritten without a yes
         test::Trigger(w, "ffnen2");         // loaded as plain text: both memos emptied first
-        EXPECT_EQ(w.Memo1->Text(), QStringLiteral("JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX"));
+        EXPECT_EQ(w.Memo1->Text(), QStringLiteral("JBIX MURT BTI YNHKOJTJW MCTM OYAESXHY-CTWU"));
         EXPECT_TRUE(w.Memo2->Text().isEmpty());
         test::Trigger(w, "ffnen1");
         EXPECT_TRUE(w.Memo1->Text().isEmpty());
-        EXPECT_EQ(w.Memo2->Text(), QStringLiteral("JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX"));
+        EXPECT_EQ(w.Memo2->Text(), QStringLiteral("JBIX MURT BTI YNHKOJTJW MCTM OYAESXHY-CTWU"));
         test::Trigger(w, "ffnen1");         // a file that cannot be read leaves both texts
         EXPECT_TRUE(w.Memo1->Text().isEmpty());
-        EXPECT_EQ(w.Memo2->Text(), QStringLiteral("JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX"));
+        EXPECT_EQ(w.Memo2->Text(), QStringLiteral("JBIX MURT BTI YNHKOJTJW MCTM OYAESXHY-CTWU"));
     });
     EXPECT_TRUE(QFileInfo::exists(saved));
     ASSERT_EQ(boxes.Shown().size(), 2u);
@@ -127,9 +127,9 @@ TEST_F(CryptographyWindowTest, PrintsMethodCodeAndBothTexts) {
     EXPECT_EQ(shown.Windows, 1);
     ASSERT_EQ(test::PdfPageCount(pdf), 1);
     EXPECT_EQ(test::PdfPageLines(pdf, 1),
-              (QStringList{"Cryptography", "Method: Vignere-Code", "Word: QUAFT", "Decrypted text:",
-                           "THIS TEXT WAS ENCRYPTED WITH VIGNERE-CODE", "Encrypted text:",
-                           "JBIX MURT BTI YNHKOJTJW MCTM OYANJKU-WOIX", "Page : 1"}));
+              (QStringList{"Cryptography", "Method: Vigenère-Code", "Word: QUAFT", "Decrypted text:",
+                           "THIS TEXT WAS ENCRYPTED WITH VIGENERE-CODE", "Encrypted text:",
+                           "JBIX MURT BTI YNHKOJTJW MCTM OYAESXHY-CTWU", "Page : 1"}));
 }
 
 TEST_F(CryptographyWindowTest, TwoEmptyTextsPrintTheHeadingsAlone) {

@@ -34,13 +34,13 @@ TEST(MaterialConstants, QuantitiesAreSortedAndEachShowsItsOwnUnit) {
         const char16_t* unit;
     } cases[] = {
         {0, u"Acoustic velocity", u"in [m/s]"},
-        {1, u"Air restince coefficient", u""},
+        {1, u"Air resistance coefficient", u""},
         {2, u"Atomic radius", u"in [pm]"},
         {9, u"Density", u"in [kg/m^3]"},
         {8, u"Degrees of efficiency", u"in %"},
         {14, u"Fusion temperature", u"in [°C]"},
         {26, u"Specific electr. resistance", u"in [Ohm*mm^2/m]"},
-        {31, u"Work for datachment of electrons", u"in [eV]"},
+        {31, u"Work for detachment of electrons", u"in [eV]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QString::fromUtf16(quantities[c.position].Name), QString::fromUtf16(c.name));

@@ -62,7 +62,7 @@ TEST_F(NumberListings, ThePreviewsOfTheFormulaLibrary) {
     // designations are not printed
     EXPECT_TRUE(formulae.TextsOf(QStringLiteral("QRLabel5")).isEmpty());
     const ReportDocument& variables = capture.documents[1];
-    EXPECT_EQ(variables.TextsOf(QStringLiteral("QRLabel1")), QStringList{"Formula library - Definined variables"});
+    EXPECT_EQ(variables.TextsOf(QStringLiteral("QRLabel1")), QStringList{"Formula library - Defined variables"});
     EXPECT_EQ(variables.TextsOf(QStringLiteral("QRLabel2")),
               (QStringList{" ALPHA", " F", " G", " H", " I", " M", " R", " U", " V"}));
     EXPECT_EQ(variables.TextsOf(QStringLiteral("QRLabel4")),
@@ -102,7 +102,7 @@ TEST_F(NumberListings, TheVariablesOfTheMathematicsExampleOnOnePage) {
     });
     ASSERT_EQ(test::PdfPageCount(path), 1);
     EXPECT_EQ(test::PdfPageLines(path, 1),
-              Framed(QStringLiteral("Formula library - Definined variables"),
+              Framed(QStringLiteral("Formula library - Defined variables"),
                      {"Variable Value Text", "A 5 Length a", "AX 10 Component ax", "AY 30 Component ay",
                       "AZ 40 Component az", "B 3 Length b", "P 6", "Q 3", "X 3.35"},
                      1));

@@ -261,7 +261,7 @@ TEST_F(NumbersWindowTest, ReportColumnsByKind) {
     EXPECT_EQ(leibniz.TextsOf(QStringLiteral("QRLabel4")).value(0), QStringLiteral(" 2.6666666667"));
     EXPECT_EQ(leibniz.TextsOf(QStringLiteral("QRLabel5")).value(0), QStringLiteral(" Error =  -0.4749259869"));
     const ReportDocument& collatz = capture.documents[2];
-    EXPECT_EQ(collatz.TextsOf(QStringLiteral("QRLabel1")), QStringList{QStringLiteral("Number serie 3a+1")});
+    EXPECT_EQ(collatz.TextsOf(QStringLiteral("QRLabel1")), QStringList{QStringLiteral("Number series 3a+1")});
     EXPECT_EQ(collatz.TextsOf(QStringLiteral("QRLabel2")),
               (QStringList{" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8"}));
     EXPECT_EQ(collatz.TextsOf(QStringLiteral("QRLabel4")),

@@ -93,7 +93,7 @@ TEST_F(PhysicalQuantitiesWindowTest, KindsUnitsAndNumbers) {
         EXPECT_EQ(form.StaticText1->Caption(), QString());
         EXPECT_FALSE(form.StaticText1->isVisible());
 
-        test::Click(form, "SpeedButton16");   // "Lenghts"
+        test::Click(form, "SpeedButton16");   // "Lengths"
         EXPECT_EQ(form.QuantityKind, kLengths);
         ASSERT_EQ(form.Lb_Links->Items().Count(), 57);
         EXPECT_EQ(form.Lb_Rechts->Items().Count(), 57);
@@ -136,7 +136,7 @@ TEST_F(PhysicalQuantitiesWindowTest, KindsUnitsAndNumbers) {
 // side by side inside their group without covering each other.
 TEST_F(PhysicalQuantitiesWindowTest, TheDisplaysShowTheirWholeTexts) {
     Run([&](PhysicalQuantitiesWindow& form) {
-        test::Click(form, "SpeedButton16");   // "Lenghts"
+        test::Click(form, "SpeedButton16");   // "Lengths"
         const struct {
             const char16_t* left;
             const char16_t* right;

@@ -182,7 +182,7 @@ const UnitSize kSurfaceSizes[] = {   // square metres
     {u"Square cubits", (18 * kIn) * (18 * kIn)},
     {u"Square digits", (0.75L * kIn) * (0.75L * kIn), 2e-8},
     {u"Square fathoms", (6 * kFt) * (6 * kFt)},
-    {u"Square feets", kFt * kFt},
+    {u"Square feet", kFt * kFt},
     {u"Square furlongs", (660 * kFt) * (660 * kFt)},
     {u"Square inches (in²)", kIn * kIn},
     {u"Square kilometers (km²)", 1e6L},
@@ -446,7 +446,7 @@ const UnitSize kAccelerationSizes[] = {   // metres per square second
 };
 
 const UnitSize kAmperageSizes[] = {   // amperes
-    {u"Abamper", 10},
+    {u"Abampere", 10},
     {u"Ampere (A)", 1},
     {u"Coulomb per second (C/s)", 1},
     {u"Edison", 100},

@@ -99,8 +99,8 @@ TEST(PrimeNumbers, NarrowOrReversedRangesAreRefusedAndAStopEndsTheList) {
         {PrimeListKind::FourNPlusOne, 100, 90, 126, ""},
         {PrimeListKind::Twins, 7, 7, 127, "prime number twins"},
         {PrimeListKind::Quadruplets, 7, 9, 127, "quadruplets"},
-        {PrimeListKind::Cousins, 7, 7, 127, "pime number twins"},
-        {PrimeListKind::Sexy, 7, 7, 127, "pime number twins"},
+        {PrimeListKind::Cousins, 7, 7, 127, "prime number twins"},
+        {PrimeListKind::Sexy, 7, 7, 127, "prime number twins"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));

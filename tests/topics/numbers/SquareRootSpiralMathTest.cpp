@@ -72,10 +72,10 @@ TEST_P(SquareRootSpiralWords, TitleAndLabelsOfTheLastTriangle) {
         const char* corner;
         const char* length;
     } cases[] = {
-        {0, "Squart from 2 = 1.4142135623731", 1, 1, 1.4142136, "1.000 / 1.000", "1.414"},
-        {1, "Squart from 3 = 1.73205080756888", 0.2928932, 1.7071068, 1.7320508, "0.293 / 1.707", "1.732"},
-        {2, "Squart from 4 = 2", -0.6927053, 1.8762088, 2, "-0.693 / 1.876", "2.000"},
-        {498, "Squart from 500 = 22.3606797749979", ByHand(498).x, ByHand(498).y, 22.3606798, nullptr, "22.361"},
+        {0, "Square root of 2 = 1.4142135623731", 1, 1, 1.4142136, "1.000 / 1.000", "1.414"},
+        {1, "Square root of 3 = 1.73205080756888", 0.2928932, 1.7071068, 1.7320508, "0.293 / 1.707", "1.732"},
+        {2, "Square root of 4 = 2", -0.6927053, 1.8762088, 2, "-0.693 / 1.876", "2.000"},
+        {498, "Square root of 500 = 22.3606797749979", ByHand(498).x, ByHand(498).y, 22.3606798, nullptr, "22.361"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);

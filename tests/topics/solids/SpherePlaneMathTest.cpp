@@ -76,7 +76,7 @@ TEST(SpherePlaneMath, TextsOfTheExamples) {
     // Example 2: the plane z = 1 touches the unit sphere about (1, 1, 0)
     out = RelateSphereAndPlane({1, 1, 0}, 1, {0, 0, 1}, {1, 0, 1});
     EXPECT_EQ(out.FootText, QStringLiteral("(1/1/1)"));
-    EXPECT_EQ(out.StatusText, QStringLiteral("Plane touchs the sphere"));
+    EXPECT_EQ(out.StatusText, QStringLiteral("Plane touches the sphere"));
     EXPECT_TRUE(out.CircleText.isEmpty());
 }
 

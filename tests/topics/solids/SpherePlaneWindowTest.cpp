@@ -115,7 +115,7 @@ TEST_F(SpherePlaneWindowTest, ExamplesGiveFootCircleAndPlanes) {
         EXPECT_FALSE(w.Chb_Kugel_Pkt->Enabled());
         EXPECT_EQ(test::Caption(w, "Lbl_Lot_Erg"), QStringLiteral("(1/1/1)"));
         EXPECT_EQ(test::Caption(w, "Lbl_Schnitt_Erg"), QString());
-        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Plane touchs the sphere"));
+        EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Plane touches the sphere"));
         EXPECT_EQ(test::Caption(w, "Lbl_Pol_Tang"), QStringLiteral("Polar"));
         EXPECT_EQ(test::Caption(w, "Lbl_Punkt"), QStringLiteral("5.000*X+1.000*Y+2.000*Z-7.000= 0"));
         EXPECT_FALSE(w.Lbl_Erg_Eb[0]->Visible());
@@ -143,7 +143,7 @@ TEST_F(SpherePlaneWindowTest, PositionsOfPlaneAndSphere) {
             {"through the centre", {"1", "2", "3", "4"}, {"1", "0", "0", "1", "0", "0"}, {"0", "0", "0"},
              "Plane intersects the sphere", true, "Polar"},
             {"touches in decimal steps", {"0.3", "0.1", "0.7", "0.01"}, {"0", "0", "1", "0", "0", "0.8"},
-             {"0.3", "0.1", "0.8"}, "Plane touchs the sphere", true, "Tangential"},
+             {"0.3", "0.1", "0.8"}, "Plane touches the sphere", true, "Tangential"},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);

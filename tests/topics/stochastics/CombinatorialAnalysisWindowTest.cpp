@@ -93,7 +93,7 @@ TEST_F(CombinatorialAnalysisWindow, EmptyInputsTakeTheirDefaults) {
         Upper(w, "20", "2");
         EXPECT_EQ(w.Lbl_Fak->Caption(), QStringLiteral("2,43290200817664E18"));
         Lower(w, "4", "5");
-        EXPECT_EQ(w.Lbl_Per_Unten->Caption(), QStringLiteral("not definitable"));
+        EXPECT_EQ(w.Lbl_Per_Unten->Caption(), QStringLiteral("not definable"));
     });
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -110,7 +110,7 @@ TEST_F(CombinatorialAnalysisWindow, RefusalsShowTheirMessages) {
 
         // Beyond the extended range every count says so, without a message.
         Upper(w, "999", "999");
-        EXPECT_EQ(UpperResults(w), QStringList(5, QStringLiteral("Values too high for calcutaion")));
+        EXPECT_EQ(UpperResults(w), QStringList(5, QStringLiteral("Values too high for calculation")));
         EXPECT_TRUE(Messages().empty());
 
         test::Trigger(w, "Beispiel31");

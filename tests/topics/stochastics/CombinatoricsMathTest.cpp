@@ -82,8 +82,8 @@ TEST(CountPermutationsWithRepetition, CountsTheMultinomialCoefficient) {
         {"11", "1", "39916800"},        // eight integer digits still plain
         {"12", "1", "4.790016E8"},      // nine are written in exponent form
         {"20", "1", "2.432902E18"},
-        {"4", "5", "not definitable"},  // 4! / 5! = 0.2
-        {"5", "2;3;4", "not definitable"},
+        {"4", "5", "not definable"},  // 4! / 5! = 0.2
+        {"5", "2;3;4", "not definable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.n) + " " + c.groups);

@@ -43,18 +43,18 @@ TEST_F(CombinatoricsReport, PrintsTheCountsOfTheChosenGroup) {
               QStringList{QStringLiteral("Permutation / Variation / Combination")});
     EXPECT_EQ(upper.TextsOf(QStringLiteral("QRLabel2")),
               (QStringList{" Total number of elements n: 8", " Number of selected elements k: 5", " ",
-                           " Permutation n!: 40320", " Variation without repitition : 6720",
-                           " Variation with repitition : 32768", " Combination without repitition : 56",
-                           " Combination with repitition : 792"}));
+                           " Permutation n!: 40320", " Variation without repetition : 6720",
+                           " Variation with repetition : 32768", " Combination without repetition : 56",
+                           " Combination with repetition : 792"}));
     // The other header texts and cells do not print.
     for (const char* off : {"QRLabel4", "QRLabel5", "QRLabel7", "QRLabel10", "QRLabel31", "QRLabel35"})
         EXPECT_TRUE(upper.TextsOf(QString::fromLatin1(off)).isEmpty()) << off;
     // The lower group: four rows, the third empty.
     const ReportDocument& lower = capture.documents[1];
-    EXPECT_EQ(lower.TextsOf(QStringLiteral("QRLabel6")), QStringList{QStringLiteral("Permutation with repitition")});
+    EXPECT_EQ(lower.TextsOf(QStringLiteral("QRLabel6")), QStringList{QStringLiteral("Permutation with repetition")});
     EXPECT_EQ(lower.TextsOf(QStringLiteral("QRLabel2")),
               (QStringList{" Total number of elements n: 8", " Groups of same elements : 2;3;4", " ",
-                           " Permutation with repitition: 140"}));
+                           " Permutation with repetition: 140"}));
     EXPECT_EQ(gResultsReportForm, nullptr);
 }
 
@@ -66,8 +66,8 @@ TEST_F(CombinatoricsReport, AnUncountedWindowPrintsItsEmptyLines) {
     ASSERT_EQ(doc.PageCount(), 1);
     EXPECT_EQ(doc.TextsOf(QStringLiteral("QRLabel2")),
               (QStringList{" Total number of elements n: ", " Number of selected elements k: ", " ",
-                           " Permutation n!: ", " Variation without repitition : ", " Variation with repitition : ",
-                           " Combination without repitition : ", " Combination with repitition : "}));
+                           " Permutation n!: ", " Variation without repetition : ", " Variation with repetition : ",
+                           " Combination without repetition : ", " Combination with repetition : "}));
 }
 
 TEST_F(CombinatoricsReport, PrintedToPdf) {
@@ -88,10 +88,10 @@ TEST_F(CombinatoricsReport, PrintedToPdf) {
         "Total number of elements n: 5",
         "Number of selected elements k: 3",
         "Permutation n!: 120",
-        "Variation without repitition : 60",
-        "Variation with repitition : 125",
-        "Combination without repitition : 10",
-        "Combination with repitition : 35",
+        "Variation without repetition : 60",
+        "Variation with repetition : 125",
+        "Combination without repetition : 10",
+        "Combination with repetition : 35",
         "Page : 1",
     };
     EXPECT_EQ(test::PdfPageLines(pdf, 1).join(u'|').toStdString(), expected.join(u'|').toStdString());

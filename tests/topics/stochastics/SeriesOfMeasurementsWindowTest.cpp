@@ -240,7 +240,7 @@ TEST_F(SeriesWindow, SavedSeriesOpenAgainInTheOtherSeries) {
             test::Trigger(w, "M_Speichern");
             ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
             EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Save file"));
-            EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, QStringLiteral("Serie of mearurements files *.mwd|*.mwd"));
+            EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, QStringLiteral("Series of measurements files *.mwd|*.mwd"));
             EXPECT_EQ(dialogs.ShownDialogs()[0].InitialDir, folder.Path() + QStringLiteral("/Files"));
         });
     }
@@ -250,7 +250,7 @@ TEST_F(SeriesWindow, SavedSeriesOpenAgainInTheOtherSeries) {
         test::DialogScript dialogs;
         dialogs.Open(file);
         test::Trigger(w, "ffnen1");
-        EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Open serie of mearurements file"));
+        EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Open series of measurements file"));
         EXPECT_EQ(*MeasureSeries2X, (QStringList{"1.500000", "3.000000"}));
         EXPECT_EQ(*MeasureSeries2Y, (QStringList{"2.250000", "-4.000000"}));
         EXPECT_EQ(Lines(w.Lb_Koord2), (QStringList{"         1.500000\t2.250000", "         3.000000\t-4.000000"}));

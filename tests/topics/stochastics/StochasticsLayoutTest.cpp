@@ -135,9 +135,9 @@ void ClickWhereShown(QWidget* control) {
 }
 
 // The continuous distributions window: on each of its seven pages every
-// control shows whole (the "Density"/"Quantils" choice lay under the
+// control shows whole (the "Density"/"Quantiles" choice lay under the
 // "Function equation" group, and below the page on the F page; that group
-// and the F page's lists were cut at the bottom), and a click on "Quantils"
+// and the F page's lists were cut at the bottom), and a click on "Quantiles"
 // chooses the quantile table: Student-t with 3 degrees of freedom lists the
 // two-sided 5 % quantile 3.18245 (t distribution, within two grid steps).
 TEST_F(StochasticsLayout, ContinuousDistributionPagesShowEveryControl) {

@@ -146,7 +146,7 @@ TEST_F(StochasticsReports, TheIndividualValueAnalysisPrintsItsHeaderOnly) {
     } expected[] = {
         {"QRLabel124", QStringLiteral("Normal distribution - Individual value analysis")},
         {"QRLabel129", QStringLiteral("Minimum x low :   1.80000     Maximum x high :   2.30000")},
-        {"QRLabel127", QStringLiteral("Standard devitation")},
+        {"QRLabel127", QStringLiteral("Standard deviation")},
         {"QRLabel131", QString::fromUtf16(kSigma) + QStringLiteral(" :   1.58110")},
         {"QRLabel139", QStringLiteral("Mean value")},
         {"QRLabel133", QString::fromUtf16(kMu) + QStringLiteral(" :   2.00000")},
@@ -202,7 +202,7 @@ TEST_F(StochasticsReports, TheNormalReportsPrintToPdf) {
     EXPECT_EQ(lines.mid(0, 2), (QStringList{QStringLiteral("Normal distribution - Individual value analysis"),
                                              QStringLiteral("Minimum x low : 1.80000 Maximum x high : 2.30000")}));
     // "Mean value" ends just before mu, so the two may read as one word.
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Standard devitation ") + QString::fromUtf16(kSigma) +
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Standard deviation ") + QString::fromUtf16(kSigma) +
                                     QStringLiteral(" : 1.58110 Mean value")))
         << lines[2].toStdString();
     EXPECT_TRUE(lines[2].endsWith(QString::fromUtf16(kMu) + QStringLiteral(" : 2.00000"))) << lines[2].toStdString();

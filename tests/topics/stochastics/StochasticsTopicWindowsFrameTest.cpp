@@ -35,11 +35,11 @@ TEST_F(StochasticsTopicWindows, HelpMenusAndCloseButton) {
     } cases[] = {
         {"M_Kombinatorik", "Form92", 5900, "Image2", {"&Close", "&Examples", "&Print", "&Help"},
          {"Example &1 Permutation / Variation / Combination", "Example &2 Permutation / Variation / Combination", "-",
-          "Example 1 &Permutation with repitition", "Example 2 P&ermutation with repitition"}},
+          "Example 1 &Permutation with repetition", "Example 2 P&ermutation with repetition"}},
         {"M_BedingtWahrsch", "Form227", 5910, "Image3", {"&Close", "&Examples", "&Print", "&Help"},
          {"Example &1", "Example &2"}},
         {"M_Binomialkoeff", "Form338", 26810, "Image3", {"&Close", "&Examples", "&Print", "&Help"},
-         {"Example &Table", "-", "Example &Seperate value"}},
+         {"Example &Table", "-", "Example &Separate value"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

@@ -47,8 +47,8 @@ TEST(VectorChainMath, ThreePointsAddTheResultantRowsAndKeys) {
     } expected[] = {
         {20, "Angle vector P1 - P2:  11.768 °"},   {35, "Abs. value vector P1 - P2:  12.258"},
         {65, "Angle vector P2 - P3:  56.310 °"},   {80, "Abs. value vector P2 - P3:  9.014"},
-        {125, "Angle resultand: 30.466 °"},       {140, "Abs. value resultand: 19.723"},
-        {170, "Vector:"},                        {185, "Resultand:"},
+        {125, "Angle resultant: 30.466 °"},       {140, "Abs. value resultant: 19.723"},
+        {170, "Vector:"},                        {185, "Resultant:"},
     };
     ASSERT_EQ(rows.texts.size(), std::size(expected));
     for (std::size_t i = 0; i < rows.texts.size(); ++i) {
@@ -82,7 +82,7 @@ TEST(VectorChainMath, TheResultantOfTwoVectors) {
         EXPECT_EQ(rows[2].text, QString::fromUtf8(c.s));
         EXPECT_EQ(rows[3].text, QStringLiteral("Line segm. 0P1 (1. vector) : ") + QString::fromUtf8(c.lengths[0]));
         EXPECT_EQ(rows[4].text, QStringLiteral("Line segm. 0P2 (2. vector) : ") + QString::fromUtf8(c.lengths[1]));
-        EXPECT_EQ(rows[5].text, QStringLiteral("Abs. value of resultand : ") + QString::fromUtf8(c.lengths[2]));
+        EXPECT_EQ(rows[5].text, QStringLiteral("Abs. value of resultant : ") + QString::fromUtf8(c.lengths[2]));
         EXPECT_EQ(rows[5].y, 160);
     }
     EXPECT_EQ(ResultantTexts({3, 9}, {-9, -7})[0].text, QStringLiteral("Point P1 (3.000 / 9.000)"));

@@ -33,7 +33,7 @@ DraggedTrianglePanel::DraggedTrianglePanel(QWidget* parent)
     const Row rows[] = {
         {&Chb_SH, "Chb_SH", u"Perpendiculars", &Image12, "Image12"},
         {&Chb_WH, "Chb_WH", u"Angle bisectors", &Image13, "Image13"},
-        {&Chb_Kreise, "Chb_Kreise", u"Circumcicle", &Image14, "Image14"},
+        {&Chb_Kreise, "Chb_Kreise", u"Circumcircle", &Image14, "Image14"},
         {&Chb_Hoehen, "Chb_Hoehen", u"Altitudes", &Image15, "Image15"},
         {&Chb_Mittel, "Chb_Mittel", u"Medians", &Image16, "Image16"},
         {&Chb_Inkreis, "Chb_Inkreis", u"Incircle", &Image1, "Image1"},

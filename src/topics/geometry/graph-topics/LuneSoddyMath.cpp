@@ -78,9 +78,9 @@ std::vector<ResultRow> SoddyResultRows(const SoddyValues& s, long double at1, lo
     };
     const auto circle = [](long double r) { return ResultArea(kPi * r * r); };
     // The row texts stand as the window has always written them.
-    return {{20, QStringLiteral("Radius Cicle 1 r1 = ") + ResultNumber(s.r[0])},
-            {40, QStringLiteral("Radius Cicle 2 r2  = ") + ResultNumber(s.r[1])},
-            {60, QStringLiteral("Radius Cicle 3 r3  = ") + ResultNumber(s.r[2])},
+    return {{20, QStringLiteral("Radius Circle 1 r1 = ") + ResultNumber(s.r[0])},
+            {40, QStringLiteral("Radius Circle 2 r2  = ") + ResultNumber(s.r[1])},
+            {60, QStringLiteral("Radius Circle 3 r3  = ") + ResultNumber(s.r[2])},
             {80, point(0)},
             {100, point(1)},
             {120, point(2)},

@@ -15,7 +15,7 @@ struct MouseTriangleOptions {
     bool Bisectors = false;        // "Angle bisectors"
     bool Incircle = false;         // "Incircle"
     bool Perpendiculars = false;   // the box captioned "Medians"
-    bool Circumcircle = false;     // "Circumcicle"
+    bool Circumcircle = false;     // "Circumcircle"
     bool Excircles = false;        // "Excircles"
     bool AuxiliaryLines = false;   // "with al"
     bool Points = false;           // "Points"

@@ -37,7 +37,7 @@ PlaneMotionsPanel::PlaneMotionsPanel(QWidget* parent)
         const char* caption;
     };
     const Choice choices[] = {
-        {&Rb_Drehstreckung, "Rb_Drehstreckung", "Similitary transform."},
+        {&Rb_Drehstreckung, "Rb_Drehstreckung", "Similarity transform."},
         {&Rb_Drehung, "Rb_Drehung", "Rotation"},
         {&Rb_Verschiebung, "Rb_Verschiebung", "Translation"},
         {&Rb_VerschiebStreck, "Rb_VerschiebStreck", "Transl. / Stretching"},

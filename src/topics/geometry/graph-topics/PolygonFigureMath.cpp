@@ -45,7 +45,7 @@ std::vector<ResultLine> RegularPolygonResultLines(const RegularPolygonMeasures& 
         {100, QStringLiteral("Interior angle phi = ") + Number((n - 2) * 180 / n) + QStringLiteral(" °")},
         {120, QStringLiteral("Area A = ") + Number(m.area) + QStringLiteral(" SU")},
         {140, QStringLiteral("Sum of angles = ") + Whole((2 * n - 4) * 90) + QStringLiteral(" °")},
-        {160, QStringLiteral("Sum of diagionals = ") + Whole(n * (n - 3) / 2)},
+        {160, QStringLiteral("Sum of diagonals = ") + Whole(n * (n - 3) / 2)},
         {180, QStringLiteral("Perimeter p = ") + Number(n * m.side)},
         {200, QStringLiteral("Centre point C (") + Number(cx) + QStringLiteral(" / ") + Number(cy) + u')'},
         {260, QStringLiteral("Area of circle Ac = ") + Number(circleArea) + QStringLiteral(" SU")},

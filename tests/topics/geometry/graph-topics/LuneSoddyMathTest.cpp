@@ -151,9 +151,9 @@ TEST(LuneSoddyMath, SoddyTextsOfTheRightTriangle) {
     const SoddyValues s = SoddyCircles({0, 0}, {6, 0}, {0, 8});
     const std::vector<ResultRow> rows = SoddyResultRows(s, 90, 53.130102, 36.869898);
     const std::vector<std::pair<int, QString>> expected = {
-        {20, QStringLiteral("Radius Cicle 1 r1 = 2.000")},
-        {40, QStringLiteral("Radius Cicle 2 r2  = 4.000")},
-        {60, QStringLiteral("Radius Cicle 3 r3  = 6.000")},
+        {20, QStringLiteral("Radius Circle 1 r1 = 2.000")},
+        {40, QStringLiteral("Radius Circle 2 r2  = 4.000")},
+        {60, QStringLiteral("Radius Circle 3 r3  = 6.000")},
         {80, QStringLiteral("Point P1 (0.000 / 0.000)")},
         {100, QStringLiteral("Point P2 (6.000 / 0.000)")},
         {120, QStringLiteral("Point P3 (0.000 / 8.000)")},

@@ -64,7 +64,7 @@ TEST_P(PolygonResultLines, ListTheSquareInItsCircle) {
         {100, dec("Interior angle phi = 90.000 °")},
         {120, dec("Area A = 50.000 SU")},
         {140, QStringLiteral("Sum of angles = 360 °")},
-        {160, QStringLiteral("Sum of diagionals = 2")},
+        {160, QStringLiteral("Sum of diagonals = 2")},
         {180, dec("Perimeter p = 28.284")},
         {200, dec("Centre point C (-1.500 / 2.000)")},
         {260, dec("Area of circle Ac = 39.270 SU")},
@@ -82,7 +82,7 @@ TEST_P(PolygonResultLines, CountAnglesAndDiagonalsOfLargePolygons) {
     const auto lines = RegularPolygonResultLines(MeasureRegularPolygon(200, 5, false), 0, 0);
     EXPECT_EQ(lines[0].text, QStringLiteral("Count of edges n = 200"));
     EXPECT_EQ(lines[6].text, QStringLiteral("Sum of angles = 35640 °"));
-    EXPECT_EQ(lines[7].text, QStringLiteral("Sum of diagionals = 19700"));
+    EXPECT_EQ(lines[7].text, QStringLiteral("Sum of diagonals = 19700"));
     // (200 - 2) * 180 / 200.
     EXPECT_EQ(lines[4].text, QStringLiteral("Interior angle phi = 178") + QChar(GetParam()) + QStringLiteral("200 °"));
 }
