@@ -1,4 +1,4 @@
-# Fails when a source file is named Unit<number> or a class TForm<number>:
+# Fails when a source file is named Unit<number> or a class TForm<number> (in any case):
 # files and window classes take the name of what they hold.
 #   cmake -DROOT=<checkout> [-DFOLDERS="src;paint"] -P tools/CheckNames.cmake
 if(NOT ROOT)
@@ -19,7 +19,7 @@ foreach(folder IN LISTS FOLDERS)
         if(name MATCHES "^Unit[0-9]+")
             string(APPEND problems "  ${file}: a file named by number\n")
         endif()
-        file(STRINGS "${ROOT}/${file}" classes REGEX "(class|struct)[ \t]+TForm[0-9]+")
+        file(STRINGS "${ROOT}/${file}" classes REGEX "(class|struct)[ \t]+T[Ff][Oo][Rr][Mm][0-9]+")
         foreach(line IN LISTS classes)
             string(STRIP "${line}" line)
             string(APPEND problems "  ${file}: a class named by number: ${line}\n")

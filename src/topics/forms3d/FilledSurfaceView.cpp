@@ -45,7 +45,7 @@ FilledSurfaceInput FilledSurfaceInputOfTopic() {
     return in;
 }
 
-Tform349::Tform349(QWidget* parent) : Form(parent) {
+FilledSurfaceView::FilledSurfaceView(QWidget* parent) : Form(parent) {
     setObjectName(QStringLiteral("Form349"));
     SetBorderStyle(BorderStyle::Single);
     SetBorderIcons(false, false, false);
@@ -114,7 +114,7 @@ Tform349::Tform349(QWidget* parent) : Form(parent) {
     Plot3D1->setGeometry(0, 0, ClientWidth(), ClientHeight());
 }
 
-void Tform349::FormCreate() {
+void FilledSurfaceView::FormCreate() {
     ReuseBracketCount = 0;
     RadianMode = 1;
     Plot3D1->Settings.CentX = Plot3D1->width() / 2;
@@ -126,7 +126,7 @@ void Tform349::FormCreate() {
     }
 }
 
-void Tform349::FillSurfaceGrid() {
+void FilledSurfaceView::FillSurfaceGrid() {
     FilledSurfaceInput in = FilledSurfaceInputOfTopic();
     in.Count = GridCountX;
     ShownFormula = in.Formula;
@@ -148,13 +148,13 @@ void Tform349::FillSurfaceGrid() {
     Plot3D1->Redraw();
 }
 
-void Tform349::FormShow() {
+void FilledSurfaceView::FormShow() {
     FillSurfaceGrid();
     CreateFormIfNeeded(gFilledSurfacePanel);
     ShowFormModal(gFilledSurfacePanel, 0);
 }
 
-void Tform349::WriteFormulaText(QPainter& painter) const {
+void FilledSurfaceView::WriteFormulaText(QPainter& painter) const {
     if (!gFilledSurfacePanel || !gFilledSurfacePanel->CheckBox1->Checked()) return;
     const QString text = QStringLiteral("Z = f(X,Y) = ") + ShownFormula;
     QFont font(QStringLiteral("Verdana"));
@@ -169,7 +169,7 @@ void Tform349::WriteFormulaText(QPainter& painter) const {
     painter.drawText(x, y + metrics.ascent(), text);
 }
 
-void Tform349::Timer1Timer(QObject* Sender) {
+void FilledSurfaceView::Timer1Timer(QObject* Sender) {
     (void)Sender;
     double angle = Plot3D1->Settings.ViewAngleZ - 1;
     if (angle < 0) angle += 360;
@@ -177,7 +177,7 @@ void Tform349::Timer1Timer(QObject* Sender) {
     Plot3D1->Redraw();
 }
 
-void Tform349::FormKeyDown(std::uint16_t& key, ShiftState shift) {
+void FilledSurfaceView::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     (void)shift;
     // Esc ends the control panel, which ends the view; Ins brings a faded
     // out panel back.
@@ -191,7 +191,7 @@ void Tform349::FormKeyDown(std::uint16_t& key, ShiftState shift) {
     }
 }
 
-void Tform349::FormClose(CloseAction& action) {
+void FilledSurfaceView::FormClose(CloseAction& action) {
     Timer1->SetEnabled(false);
     if (gFilledSurfacePanel) gFilledSurfacePanel->Release();
     // The fixed colours an example asked for end with the view.
@@ -201,7 +201,7 @@ void Tform349::FormClose(CloseAction& action) {
 
 // The window takes its frame's size once the window manager has framed it:
 // the surface keeps its place in the middle of the plot.
-void Tform349::FormResize() {
+void FilledSurfaceView::FormResize() {
     if (!Plot3D1 || !Client()) return;
     const QSize before = Plot3D1->size();
     Plot3D1->setGeometry(0, 0, Client()->width(), Client()->height());

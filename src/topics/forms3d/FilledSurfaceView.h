@@ -14,9 +14,9 @@ namespace kv {
 
 class SurfacePlot3D;
 
-class Tform349 : public Form {
+class FilledSurfaceView : public Form {
 public:
-    explicit Tform349(QWidget* parent = nullptr);
+    explicit FilledSurfaceView(QWidget* parent = nullptr);
 
     SurfacePlot3D* Plot3D1 = nullptr;
     Timer* Timer1 = nullptr;
@@ -44,7 +44,7 @@ protected:
     void FormResize() override;
 };
 
-inline constinit Tform349* gFilledSurfaceView = nullptr;
+inline constinit FilledSurfaceView* gFilledSurfaceView = nullptr;
 
 // What the view reads of the open topic: formula, ranges and grid size.
 // Throws ConvertError for a range that is no number.

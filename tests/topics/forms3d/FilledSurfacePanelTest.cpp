@@ -46,12 +46,12 @@ protected:
     // Opens the filled explicit surfaces, runs `command` there and `body` in
     // the view it opens, with its panel; the view must be over afterwards.
     void InPanel(const std::function<void(FilledSurfacesWindow&)>& command,
-                 const std::function<void(Tform349&, FilledSurfacePanel&)>& body) {
+                 const std::function<void(FilledSurfaceView&, FilledSurfacePanel&)>& body) {
         test::OpenFrom3DMenu<FilledSurfacesWindow>(
             modal, *gMainWindow, "Form348", "M_3DGefuellt", gFilledSurfacesWindow,
             [&](FilledSurfacesWindow& t) {
                 modal.Expect(QStringLiteral("Form349"), [&](Form& form) {
-                    auto& view = static_cast<Tform349&>(form);
+                    auto& view = static_cast<FilledSurfaceView&>(form);
                     ASSERT_NE(gFilledSurfacePanel, nullptr);
                     view.Plot3D1->resize(800, 600);
                     view.Plot3D1->Settings.CentX = 400;
@@ -67,7 +67,7 @@ protected:
             true);
     }
 
-    void InExample(const std::function<void(Tform349&, FilledSurfacePanel&)>& body) {
+    void InExample(const std::function<void(FilledSurfaceView&, FilledSurfacePanel&)>& body) {
         InPanel([](FilledSurfacesWindow& t) { test::Trigger(t, "Beispiel1"); }, body);
     }
 
@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(FilledSurfacePanelTest, BarsSetThePlotAtOnce) {
-    InExample([&](Tform349& view, FilledSurfacePanel& panel) {
+    InExample([&](FilledSurfaceView& view, FilledSurfacePanel& panel) {
         const SurfacePlotSettings& s = view.Plot3D1->Settings;
         EXPECT_EQ(panel.Caption(), QStringLiteral("3D - Surfaces in explicit form"));
         EXPECT_EQ(panel.HelpContext, 30069);
@@ -122,7 +122,7 @@ TEST_F(FilledSurfacePanelTest, BarsSetThePlotAtOnce) {
 }
 
 TEST_F(FilledSurfacePanelTest, FrameModesAndCoordinates) {
-    InExample([&](Tform349& view, FilledSurfacePanel& panel) {
+    InExample([&](FilledSurfaceView& view, FilledSurfacePanel& panel) {
         const SurfacePlotSettings& s = view.Plot3D1->Settings;
         EXPECT_EQ(panel.RGFrameMode->ItemIndex(), 1);
         // one box at a time: "x-coordinates" is the plot's y axis
@@ -184,7 +184,7 @@ TEST_F(FilledSurfacePanelTest, FrameModesAndCoordinates) {
 }
 
 TEST_F(FilledSurfacePanelTest, TextSimulationFadingAndExit) {
-    InExample([&](Tform349& view, FilledSurfacePanel& panel) {
+    InExample([&](FilledSurfaceView& view, FilledSurfacePanel& panel) {
         // the formula is written centred, 220 pixels under the middle of the view
         auto whiteInBand = [&] {
             const QImage picture = view.Plot3D1->RenderToImage();
@@ -247,7 +247,7 @@ TEST_F(FilledSurfacePanelTest, LayoutItemsPresetThePanel) {
                 EXPECT_EQ(t.Ed_Formel->Text(), QString::fromLatin1(c.formula));
                 EXPECT_EQ(FilledSurfaceLayout, 0);
             },
-            [&](Tform349& view, FilledSurfacePanel& panel) {
+            [&](FilledSurfaceView& view, FilledSurfacePanel& panel) {
                 const SurfacePlotSettings& s = view.Plot3D1->Settings;
                 EXPECT_EQ(panel.RGFrameMode->ItemIndex(), c.frame);
                 EXPECT_DOUBLE_EQ(s.ColorScaleHigh, c.colourHigh);
@@ -268,7 +268,7 @@ TEST_F(FilledSurfacePanelTest, LayoutItemsPresetThePanel) {
 
 TEST_F(FilledSurfacePanelTest, SaveGraphicAsksBeforeOverwritingAndKeepsTheFileWhenTheWriteFails) {
     const QString folder = ProgramFolder + QStringLiteral("/Bitmaps");
-    InExample([&](Tform349& view, FilledSurfacePanel& panel) {
+    InExample([&](FilledSurfaceView& view, FilledSurfacePanel& panel) {
         const QImage picture = view.Plot3D1->RenderToImage();
         test::DialogScript dialogs;
         // a bitmap, named without extension: the kind's is added

@@ -63,7 +63,7 @@ protected:
     SeenView InView(const std::function<void()>& command) {
         SeenView seen;
         modal.Expect(QStringLiteral("Form349"), [&](Form& form) {
-            auto& view = static_cast<Tform349&>(form);
+            auto& view = static_cast<FilledSurfaceView&>(form);
             seen.opened = true;
             seen.caption = view.Caption();
             seen.count = view.Grid.CountX;
