@@ -264,7 +264,8 @@ void ListBox::MeasureRows(int first, int last) {
     if (first > last) return;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    for (int row = std::max(first, 0); row <= last; ++row) rowSizes_[static_cast<std::size_t>(row)] = MeasureRow(option, row);
+    for (int row = std::max(first, 0); row <= last; ++row)
+        rowSizes_[static_cast<std::size_t>(row)] = MeasureRow(option, row);
 }
 
 void ListBox::RowsMeasuredInserted(int first, int last) {
@@ -396,8 +397,8 @@ bool ListBox::viewportEvent(QEvent* event) {
     // lays it out first; below the rows in sight the rows laid out are all a
     // paint shows, and it leaves the held rows held (a layout repaints the
     // list: laying out at every paint would lay out at every row again).
-    if (event->type() == QEvent::Paint && holdingRows_ && contentsSize().height() - verticalOffset() < viewport()->height())
-        ShowHeldRows();
+    const bool heldInSight = holdingRows_ && contentsSize().height() - verticalOffset() < viewport()->height();
+    if (event->type() == QEvent::Paint && heldInSight) ShowHeldRows();
     return Control<QListWidget>::viewportEvent(event);
 }
 
