@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextOption>
+#include <QTimerEvent>
+#include <algorithm>
 
 #include "platform/base/Error.h"
 
@@ -221,7 +223,211 @@ ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!byCode_ && !byMouse_ && row >= 0 && OnClick) OnClick(this);
     });
+    ownDelegate_ = itemDelegate();
+    // The sizes of the rows follow the rows (the view's own handlers run first).
+    const QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { RowsMeasuredInserted(first, last); });
+    connect(rows, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { RowsMeasuredRemoved(first, last); });
+    connect(rows, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        if (rowsMeasured_) MeasureRows(from.row(), to.row());
+    });
+    const auto forget = [this] { rowsMeasured_ = false; };
+    connect(rows, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(rows, &QAbstractItemModel::modelReset, this, forget);
 }
+
+// ------------------------------------------------ ListBox: rows of one size
+
+void ListBox::setUniformItemSizes(bool enable) {
+    uniformChosen_ = true;
+    uniformByList_ = false;
+    QListWidget::setUniformItemSizes(enable);
+}
+
+bool ListBox::ChoosesRowSizes() const {
+    const QAbstractItemDelegate* delegate = itemDelegate();
+    const bool ownRows = delegate == ownDelegate_ || dynamic_cast<const TabStopDelegate*>(delegate) != nullptr;
+    return !uniformChosen_ && ownRows && viewMode() == ListMode && flow() == TopToBottom && !isWrapping() &&
+           !wordWrap() && spacing() == 0 && !gridSize().isValid();
+}
+
+QSize ListBox::MeasureRow(const QStyleOptionViewItem& option, int row) const {
+    const QModelIndex index = model()->index(row, 0, rootIndex());
+    return itemDelegate()->sizeHint(option, index);
+}
+
+void ListBox::MeasureRows(int first, int last) {
+    last = std::min(last, static_cast<int>(rowSizes_.size()) - 1);
+    if (first > last) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int row = std::max(first, 0); row <= last; ++row)
+        rowSizes_[static_cast<std::size_t>(row)] = MeasureRow(option, row);
+}
+
+void ListBox::RowsMeasuredInserted(int first, int last) {
+    if (!rowsMeasured_) return;
+    const int added = last - first + 1;
+    if (first < 0 || first > static_cast<int>(rowSizes_.size()) ||
+        static_cast<int>(rowSizes_.size()) + added != count()) {
+        rowsMeasured_ = false;
+        return;
+    }
+    rowSizes_.insert(rowSizes_.begin() + first, static_cast<std::size_t>(added), QSize());
+    MeasureRows(first, last);
+}
+
+void ListBox::RowsMeasuredRemoved(int first, int last) {
+    if (!rowsMeasured_) return;
+    if (first < 0 || last >= static_cast<int>(rowSizes_.size()) ||
+        static_cast<int>(rowSizes_.size()) - (last - first + 1) != count()) {
+        rowsMeasured_ = false;
+        return;
+    }
+    rowSizes_.erase(rowSizes_.begin() + first, rowSizes_.begin() + last + 1);
+}
+
+void ListBox::doItemsLayout() {
+    // A layout takes every row, also those held back.
+    const bool grown = grownSinceLayout_ || holdingRows_;
+    DropHeldRows();
+    const bool choose = ChoosesRowSizes();
+    bool uniform = false;
+    if (choose) {
+        if (!rowsMeasured_ || measuredWith_ != itemDelegate()) {
+            rowSizes_.assign(static_cast<std::size_t>(count()), QSize());
+            rowsMeasured_ = true;
+            measuredWith_ = itemDelegate();
+            MeasureRows(0, count() - 1);
+        }
+        uniform = true;
+        widestRow_ = 0;
+        for (const QSize& size : rowSizes_) {
+            uniform = uniform && size.height() == rowSizes_.front().height();
+            widestRow_ = std::max(widestRow_, size.width());
+        }
+    } else {
+        rowsMeasured_ = false;
+        rowSizes_.clear();
+    }
+    if (choose || uniformByList_) {
+        QListWidget::setUniformItemSizes(uniform);
+        uniformByList_ = uniform;
+    }
+    Control<QListWidget>::doItemsLayout();
+    grownSinceLayout_ = false;
+    if (grown) grownLayout_.start();
+}
+
+// ------------------------------------------------ ListBox: rows held back
+
+void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
+    const bool atEnd = end == model()->rowCount(rootIndex()) - 1;
+    if (holdingRows_) {
+        // Rows among or after those held back are laid out with them; rows
+        // before them change the rows the view knows: all are laid out anew.
+        if (start >= heldFrom_) return;
+        DropHeldRows();
+    } else if (atEnd && grownLayout_.isValid() && grownLayout_.elapsed() < kGrowthPaceMs) {
+        holdingRows_ = true;
+        heldFrom_ = start;
+        showHeld_.start(static_cast<int>(kGrowthPaceMs - grownLayout_.elapsed()), this);
+        return;
+    }
+    if (atEnd) grownSinceLayout_ = true;
+    Control<QListWidget>::rowsInserted(parent, start, end);
+}
+
+void ListBox::ShowHeldRows() {
+    if (!holdingRows_) return;
+    const int from = heldFrom_;
+    DropHeldRows();
+    grownSinceLayout_ = true;
+    Control<QListWidget>::rowsInserted(rootIndex(), from, model()->rowCount(rootIndex()) - 1);
+    executeDelayedItemsLayout();
+}
+
+void ListBox::DropHeldRows() {
+    holdingRows_ = false;
+    showHeld_.stop();
+}
+
+void ListBox::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == showHeld_.timerId()) {
+        ShowHeldRows();
+        return;
+    }
+    Control<QListWidget>::timerEvent(event);
+}
+
+void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    DropHeldRows();   // the view lays out all rows anew
+    Control<QListWidget>::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void ListBox::reset() {
+    DropHeldRows();
+    grownLayout_.invalidate();
+    grownSinceLayout_ = false;
+    rowsMeasured_ = false;
+    rowSizes_.clear();
+    Control<QListWidget>::reset();
+}
+
+bool ListBox::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+        ShowHeldRows();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        rowsMeasured_ = false;
+        break;
+    default:
+        break;
+    }
+    return Control<QListWidget>::event(event);
+}
+
+bool ListBox::viewportEvent(QEvent* event) {
+    // A paint that would show a held row (the rows laid out end in sight)
+    // lays it out first; below the rows in sight the rows laid out are all a
+    // paint shows, and it leaves the held rows held (a layout repaints the
+    // list: laying out at every paint would lay out at every row again).
+    const bool heldInSight = holdingRows_ && contentsSize().height() - verticalOffset() < viewport()->height();
+    if (event->type() == QEvent::Paint && heldInSight) ShowHeldRows();
+    return Control<QListWidget>::viewportEvent(event);
+}
+
+// Whoever asks where a held row is, or which row is at a place the rows laid
+// out do not reach, gets every row laid out; the rows laid out keep their
+// places (painting asks for those).
+QRect ListBox::visualRect(const QModelIndex& index) const {
+    if (holdingRows_ && index.row() >= heldFrom_) const_cast<ListBox*>(this)->ShowHeldRows();
+    return Control<QListWidget>::visualRect(index);
+}
+
+void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    ShowHeldRows();
+    Control<QListWidget>::scrollTo(index, hint);
+}
+
+QModelIndex ListBox::indexAt(const QPoint& point) const {
+    const QModelIndex index = Control<QListWidget>::indexAt(point);
+    if (index.isValid() || !holdingRows_) return index;
+    const_cast<ListBox*>(this)->ShowHeldRows();
+    return Control<QListWidget>::indexAt(point);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    ShowHeldRows();
+    return Control<QListWidget>::moveCursor(action, modifiers);
+}
+
+// ---------------------------------------------------------------- ListBox
 
 void ListBox::SetItemIndex(int index) {
     byCode_ = true;
@@ -279,6 +485,12 @@ qreal ListBox::TabStopPixels() const {
 }
 
 void ListBox::updateGeometries() {
+    // Rows of one size take the width of the last row: the list scrolls
+    // across its widest row, as when every row is measured at its layout.
+    if (uniformByList_ && uniformItemSizes() && !rowSizes_.empty()) {
+        const QSize contents = contentsSize();
+        if (contents.width() != widestRow_) resizeContents(widestRow_, contents.height());
+    }
     if (horizontalExtent_ <= 0) {
         Control<QListWidget>::updateGeometries();
         return;

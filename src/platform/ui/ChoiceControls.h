@@ -1,7 +1,9 @@
 // Check boxes, radio buttons and groups, combo boxes and list boxes.
 #pragma once
+#include <QBasicTimer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
@@ -127,10 +129,27 @@ private:
 
 // OnClick fires when the user picks an item (mouse or keys), not when code
 // sets ItemIndex.
+//
+// The list's cost stays linear in its rows, also while a run adds them one by
+// one and pumps the messages at every row:
+// - Rows of one height that the list draws itself (plain text, check boxes)
+//   are laid out as rows of one size: each row is measured once, when it comes
+//   or changes, not every row again at every layout; the list still scrolls
+//   across the width of its widest row.
+// - Rows added at the end within kGrowthPaceMs of the last layout that took
+//   rows added at the end are held back and laid out together when that time
+//   is up, or at once when a paint would show one of them (the rows laid out
+//   end in sight), when the list is shown, or when something asks where a
+//   held row is (or which row is at a place below the rows laid out). Until
+//   then the list shows the rows it had, and its scroll bar their range. A run
+//   that adds a row at every pumped message so lays the list out and repaints
+//   it a few dozen times a second instead of at every row.
 class ListBox : public Control<QListWidget> {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
+    // The time within which rows added at the end are shown together.
+    static constexpr int kGrowthPaceMs = 30;
     Strings& Items() { return items_; }
     int ItemIndex() const { return currentRow(); }
     void SetItemIndex(int index);
@@ -151,10 +170,25 @@ public:
     // The distance of the tab stops in pixels.
     qreal TabStopPixels() const;
     void Clear() { items_.Clear(); }
+    // A window that sets this keeps its choice; otherwise the list chooses
+    // rows of one size whenever its rows are of one height (see above).
+    void setUniformItemSizes(bool enable);
+
+    void doItemsLayout() override;
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void reset() override;
 
 protected:
     void updateGeometries() override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // Called for every item code adds (check list boxes make it checkable).
     virtual void PrepareItem(QListWidgetItem* item) { (void)item; }
     // True while code (not the user) changes the items or the selection.
@@ -174,6 +208,30 @@ private:
     private:
         ListBox& box_;
     };
+    // Whether the list lays its rows out as rows of one size by itself: no
+    // window chose, and the list draws the rows with its own delegate in one
+    // column without wrapping.
+    bool ChoosesRowSizes() const;
+    QSize MeasureRow(const QStyleOptionViewItem& option, int row) const;
+    void MeasureRows(int first, int last);
+    void RowsMeasuredInserted(int first, int last);
+    void RowsMeasuredRemoved(int first, int last);
+    // Lays out the rows held back now.
+    void ShowHeldRows();
+    void DropHeldRows();
+
+    const QAbstractItemDelegate* ownDelegate_ = nullptr;   // the delegate a list starts with
+    std::vector<QSize> rowSizes_;      // the size of every row, while measured
+    bool rowsMeasured_ = false;
+    const QAbstractItemDelegate* measuredWith_ = nullptr;
+    bool uniformChosen_ = false;       // a window set uniform item sizes
+    bool uniformByList_ = false;       // the list has set them on by itself
+    int widestRow_ = 0;                // the width of the widest row at the last layout
+    bool holdingRows_ = false;         // rows from heldFrom_ on are not yet laid out
+    int heldFrom_ = 0;
+    bool grownSinceLayout_ = false;    // rows came at the end since the last layout
+    QElapsedTimer grownLayout_;        // the last layout that took rows added at the end
+    QBasicTimer showHeld_;
     int horizontalExtent_ = 0;
     bool settingExtent_ = false;   // the scroll range is being set: a resize it causes must not set it again
     int tabWidth_ = 0;

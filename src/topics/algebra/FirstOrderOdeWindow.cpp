@@ -231,8 +231,10 @@ bool FirstOrderOdeWindow::RunPoints(long double a, long double y0, long double h
             const OdePointTexts point = FirstOrderPointTexts(solver.X(), solver.Y());
             OdeFirstOrderLists[0]->append(point.X);
             OdeFirstOrderLists[1]->append(point.Y);
+            // The list shows the row itself, with the rows that follow it
+            // within its pace: a repaint of its own at every point would cost
+            // more than the point.
             Lb_Ausgabe->Items().Add(FirstOrderRow(point));
-            Lb_Ausgabe->update();
             solver.Step();
         }
     } catch (const Error& error) {

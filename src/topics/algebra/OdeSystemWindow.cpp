@@ -248,8 +248,10 @@ void OdeSystemWindow::RunSystem(const std::array<QString, 3>& formulas, double a
             row += u'\t' + OdeRowValueText(v[i]);
             OdeSystemLists[i + 1]->append(FloatToStrF(v[i], ffFixed, 12, 5));
         }
+        // The list shows the row itself, with the rows that follow it within
+        // its pace: a repaint of its own at every point would cost more than
+        // the point.
         Lb_Ausgabe->Items().Add(row);
-        Lb_Ausgabe->update();
     };
     const std::array<SystemSlope, 3> f = {SystemSlope(runTexts[0]), SystemSlope(runTexts[1]), SystemSlope(runTexts[2])};
     const auto slope = [&f](int i, const std::array<double, 3>& v, double x) { return f[static_cast<std::size_t>(i)](x, v); };

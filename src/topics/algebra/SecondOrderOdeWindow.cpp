@@ -173,8 +173,10 @@ void SecondOrderOdeWindow::Btn_BerechnenClick(QObject* Sender) {
     };
     const auto list = [this, usesSlope](long double x, long double y, long double y1) {
         const QString y1Text = usesSlope ? OdeRowValueText(y1) : QString();
+        // The list shows the row itself, with the rows that follow it within
+        // its pace: a repaint of its own at every point would cost more than
+        // the point.
         Lb_Ausgabe->Items().Add(u' ' + FloatToStrF(x, ffFixed, 12, 5) + u'\t' + OdeRowValueText(y) + u'\t' + y1Text);
-        Lb_Ausgabe->update();
         OdeSecondOrderLists[0]->append(FloatToStr(x));
         OdeSecondOrderLists[1]->append(FloatToStr(y));
         OdeSecondOrderLists[2]->append(FloatToStr(y1));

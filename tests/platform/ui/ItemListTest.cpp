@@ -3,7 +3,10 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTest>
 #include <algorithm>
 
 #include "platform/base/Error.h"
@@ -103,6 +106,120 @@ TEST(ItemList, AWideListScrollsAcrossAtEverySize) {
         EXPECT_EQ(across->maximum(), std::max(0, 700 - list.viewport()->width()));
         EXPECT_EQ(across->pageStep(), list.viewport()->width());
     }
+}
+
+TEST(ItemList, PlainRowsScrollAcrossTheirWidestRowWhereverItStands) {
+    // The list lays plain rows out as rows of one size; it still scrolls
+    // across the widest row, as a list that measures every row does, whether
+    // that row comes first, among the others or last.
+    const QString wide(70, u'W');
+    for (const int at : {0, 30, 59}) {
+        SCOPED_TRACE(at);
+        ListBox list;
+        QListWidget measured;
+        measured.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        for (int i = 0; i < 60; ++i) {
+            const QString text = i == at ? wide : QStringLiteral("row %1").arg(i);
+            list.Items().Add(text);
+            measured.addItem(text);
+        }
+        for (QListWidget* view : {static_cast<QListWidget*>(&list), &measured}) {
+            view->resize(200, 150);
+            view->show();
+            view->doItemsLayout();
+        }
+        ASSERT_GT(measured.horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(list.horizontalScrollBar()->maximum(), measured.horizontalScrollBar()->maximum());
+        EXPECT_EQ(list.verticalScrollBar()->maximum(), measured.verticalScrollBar()->maximum());
+        for (const int row : {0, at, 59})
+            EXPECT_EQ(list.visualItemRect(list.item(row)), measured.visualItemRect(measured.item(row))) << row;
+    }
+}
+
+// An owner-drawn list whose row k is 10 + 4k pixels high.
+class GrowingRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        return {60, 10 + 4 * index.row()};
+    }
+};
+
+TEST(ItemList, RowsOfDifferentHeightsKeepTheirHeights) {
+    // Rows of plain text, one of them two lines high.
+    ListBox text;
+    text.resize(200, 150);
+    for (const char* row : {"a", "b\nc", "d"}) text.Items().Add(QString::fromLatin1(row));
+    text.show();
+    text.doItemsLayout();
+    const QRect a = text.visualItemRect(text.item(0)), bc = text.visualItemRect(text.item(1)),
+                d = text.visualItemRect(text.item(2));
+    EXPECT_GE(bc.height(), 2 * a.height() - 4);
+    EXPECT_EQ(bc.top(), a.bottom() + 1);
+    EXPECT_EQ(d.top(), bc.bottom() + 1);
+    EXPECT_EQ(d.height(), a.height());
+
+    // A list laid out with plain rows that then draws its own rows: row k
+    // starts below rows 0 ... k-1, at 10k + 2k(k-1).
+    ListBox drawn;
+    drawn.resize(200, 400);
+    for (int i = 0; i < 8; ++i) drawn.Items().Add(QStringLiteral("row %1").arg(i));
+    drawn.show();
+    drawn.doItemsLayout();
+    drawn.setItemDelegate(new GrowingRows(&drawn));
+    drawn.doItemsLayout();
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const QRect row = drawn.visualItemRect(drawn.item(k));
+        EXPECT_EQ(row.height(), 10 + 4 * k);
+        EXPECT_EQ(row.top(), 10 * k + 2 * k * (k - 1));
+    }
+}
+
+// Whether the band of the row has dark pixels: its text is drawn.
+bool RowDrawn(const QImage& image, const QRect& row) {
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x <= row.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) return true;
+    return false;
+}
+
+TEST(ItemList, RowsAddedWhileMessagesArePumpedAreShownWithinThePace) {
+    // A run adds a row and pumps the messages, row after row: the list lays
+    // the rows that come close together out together. Whoever asks where a
+    // row is gets every row at once, a picture of the list every row in
+    // sight; the scroll bar follows within the pace, also while the run goes
+    // on.
+    ListBox list;
+    list.resize(240, 300);
+    list.show();
+    QCoreApplication::processEvents();
+    const auto run = [&list](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            list.Items().Add(QStringLiteral("row %1").arg(i));
+            QCoreApplication::processEvents();
+        }
+    };
+    run(0, 10);
+    const QImage picture = list.grab().toImage();
+    const int height = list.visualItemRect(list.item(0)).height();
+    ASSERT_GT(height, 0);
+    for (int row = 0; row < 10; ++row) {
+        const QRect band = list.visualItemRect(list.item(row)).translated(list.viewport()->pos());
+        EXPECT_EQ(band.top(), list.viewport()->y() + row * height) << row;
+        EXPECT_TRUE(RowDrawn(picture, band)) << row;
+    }
+    const int shown = list.viewport()->height() / height;   // rows wholly in sight
+    run(10, 150);
+    QTest::qWait(3 * ListBox::kGrowthPaceMs);
+    EXPECT_EQ(list.verticalScrollBar()->maximum(), 150 - shown);
+    run(150, 400);
+    EXPECT_EQ(list.visualItemRect(list.item(399)).top(), 399 * height);
+    QTest::qWait(3 * ListBox::kGrowthPaceMs);
+    EXPECT_EQ(list.verticalScrollBar()->maximum(), 400 - shown);
+    list.scrollToItem(list.item(399));
+    EXPECT_EQ(list.TopIndex(), 400 - shown);
+    EXPECT_EQ(list.indexAt(list.visualItemRect(list.item(399)).center()).row(), 399);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "../../platform/print/PdfPages.h"
@@ -156,6 +157,49 @@ TEST_F(OdeWindows, ALongSecondOrderRunStopsAtAKey) {
     ASSERT_GE(rows.size(), 6);
     EXPECT_LT(rows.size(), 2048);
     EXPECT_EQ(rows.last(), QStringLiteral("Calculation aborted"));
+}
+
+TEST_F(OdeWindows, ALongSecondOrderRunShowsItsRowsWhileItRunsAndAllAtItsEnd) {
+    // The rows of the run show in the list while it runs (within the list's
+    // pace), and when it ends the list shows all 2,048 and scrolls to the last.
+    int during = 0, shownDuring = -1, shownAtEnd = -1, inSight = 0;
+    bool busy = false;
+    QStringList rows;
+    InSecondOrder([&](SecondOrderOdeWindow& w) {
+        // activated first: activation clears the busy state
+        w.activateWindow();
+        (void)QTest::qWaitForWindowActive(&w, 2000);
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+            if (w.Lb_Ausgabe->Items().Count() < 1000) return;
+            watch.stop();
+            busy = w.Busy;
+            during = w.Lb_Ausgabe->Items().Count();
+            QTest::qWait(3 * ListBox::kGrowthPaceMs);
+            shownDuring = w.Lb_Ausgabe->verticalScrollBar()->maximum();
+        });
+        watch.start();
+        Enter(w, "-Y+0*Y1", "0", "1", "0", "100", "2048");
+        test::Click(w, "Btn_Berechnen");
+        rows = ListBoxLines(*w.Lb_Ausgabe);
+        QTest::qWait(3 * ListBox::kGrowthPaceMs);
+        shownAtEnd = w.Lb_Ausgabe->verticalScrollBar()->maximum();
+        inSight = w.Lb_Ausgabe->viewport()->height() / w.Lb_Ausgabe->visualItemRect(w.Lb_Ausgabe->item(0)).height();
+        w.Lb_Ausgabe->SetTopIndex(2048 - inSight);
+        EXPECT_EQ(w.Lb_Ausgabe->TopIndex(), 2048 - inSight);
+        const QRect last = w.Lb_Ausgabe->visualItemRect(w.Lb_Ausgabe->item(2047));
+        EXPECT_TRUE(w.Lb_Ausgabe->viewport()->rect().contains(last));
+    });
+    EXPECT_TRUE(busy);
+    EXPECT_GE(during, 1000);
+    EXPECT_LT(during, 2048);
+    ASSERT_GT(inSight, 5);
+    EXPECT_EQ(shownDuring, during - inSight);
+    EXPECT_EQ(shownAtEnd, 2048 - inSight);
+    ASSERT_EQ(rows.size(), 2048);
+    // sin and cos of 100 (the last point)
+    EXPECT_EQ(rows.last(), QStringLiteral(" 100.00000\t-0.50637\t0.86232"));
 }
 
 TEST_F(OdeWindows, GetAndSaveFormulaUseTheSecondOrderFile) {

@@ -1,0 +1,198 @@
+// "Calculate" of the windows that list their rows one by one while the run
+// pumps the window messages, at 512, 1,024 and 2,048 rows: "Differential
+// equations second order" and "Set of differential equations" at that many
+// points over 0 ... 100, "Differential equations first order" with one step
+// fewer, the function table of "Value tables" in steps of 0.01 and Euler's
+// function of "Prime numbers" from 1 on. Each run is timed from the click
+// until the list has laid out and painted its last row; afterwards the medians
+// and the ratios of the times (1024 / 512 and 2048 / 1024) are printed: a
+// list whose cost is linear in its rows doubles the time with the rows.
+//
+// KV_BENCH_ROUNDS sets the runs of each size (3 unless given). Under a display
+// (QT_QPA_PLATFORM=xcb) the list is painted as a user sees it.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SideBySide.h"
+#include "app/ProgramStart.h"
+#include "core/forms/NumberFields.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ChoiceControls.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/TextControls.h"
+#include "topics/algebra/FirstOrderOdeWindow.h"
+#include "topics/algebra/OdeSystemWindow.h"
+#include "topics/algebra/SecondOrderOdeWindow.h"
+#include "topics/calculus/ValueTablesWindow.h"
+#include "topics/numbers/PrimeNumbersWindow.h"
+
+namespace {
+
+constexpr int kSizes[] = {512, 1024, 2048};
+
+// The milliseconds of every timed run, by window and by rows, and the
+// windows in the order they ran.
+std::map<std::string, std::map<int, std::vector<double>>> times;
+std::vector<std::string> order;
+
+template <class F>
+F* OpenWindow(F*& variable) {
+    kv::CreateFormIfNeeded(variable);
+    variable->Show();
+    QCoreApplication::processEvents();
+    return variable;
+}
+
+QString Number(double value) { return kv::FloatToStrF(value, kv::ffFixed, 15, 3); }
+
+// Clicks the button and returns the milliseconds until the list shows its
+// last row, or a negative value when the list does not hold `rows` rows.
+double TimedClick(QAbstractButton& button, kv::ListBox& list, int rows) {
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    button.click();
+    if (list.count() > 0) (void)list.visualItemRect(list.item(list.count() - 1));
+    QCoreApplication::processEvents();
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return list.count() == rows ? ms : -1;
+}
+
+void SetRange(kv::OdeTopicForm& window, int steps) {
+    window.Ed_Von_Anz->SetText(QStringLiteral("0"));
+    window.Ed_Bis_Anz->SetText(QStringLiteral("100"));
+    window.Ed_Anz->SetText(QString::number(steps));
+    kv::AlignMaskEditNumbers({window.Ed_Von_Anz, window.Ed_Bis_Anz});
+}
+
+// y'' = -y with y(0) = 0, y'(0) = 1: the sine, with y' listed.
+double SecondOrderRun(int rows) {
+    kv::SecondOrderOdeWindow* w = OpenWindow(kv::gSecondOrderOdeWindow);
+    w->Ed_Formel1->SetText(QStringLiteral("-Y+0*Y1"));
+    w->Ed_Start1->SetText(QStringLiteral("0"));
+    w->Ed_Start2->SetText(QStringLiteral("1"));
+    kv::AlignMaskEditNumbers({w->Ed_Start1, w->Ed_Start2});
+    SetRange(*w, rows);
+    return TimedClick(*w->Btn_Berechnen, *w->Lb_Ausgabe, rows);
+}
+
+// y1' = y2, y2' = -y1 with y1(0) = 0, y2(0) = 1: the sine and the cosine.
+double SystemRun(int rows) {
+    kv::OdeSystemWindow* w = OpenWindow(kv::gOdeSystemWindow);
+    w->Ed_Formel1->SetText(QStringLiteral("Y2"));
+    w->Ed_Formel2->SetText(QStringLiteral("-Y1"));
+    w->Ed_Formel3->SetText(QString());
+    w->Ed_Start1->SetText(QStringLiteral("0"));
+    w->Ed_Start2->SetText(QStringLiteral("1"));
+    w->Ed_Start3->SetText(QStringLiteral("0"));
+    kv::AlignMaskEditNumbers({w->Ed_Start1, w->Ed_Start2, w->Ed_Start3});
+    SetRange(*w, rows);
+    return TimedClick(*w->Btn_Berechnen, *w->Lb_Ausgabe, rows);
+}
+
+// y' = -0.4 x^2 + 0.4 y with y(0) = 1; n steps list n + 1 points.
+double FirstOrderRun(int rows) {
+    kv::FirstOrderOdeWindow* w = OpenWindow(kv::gFirstOrderOdeWindow);
+    w->Ed_Formel->SetText(QStringLiteral("-0.4*X^2+0.4*Y"));
+    w->Ed_Start->SetText(QStringLiteral("1"));
+    kv::AlignMaskEditNumbers({w->Ed_Start});
+    SetRange(*w, rows - 1);
+    return TimedClick(*w->Btn_Berechnen, *w->Lb_Ausgabe, rows);
+}
+
+// sin x from 0 in steps of 0.01.
+double ValueTableRun(int rows) {
+    kv::ValueTablesWindow* w = OpenWindow(kv::gValueTablesWindow);
+    w->Ed_Formel->SetText(QStringLiteral("SIN(X)"));
+    w->Ed_Von->SetText(QStringLiteral("0"));
+    w->Ed_Bis->SetText(Number((rows - 1) / 100.0));
+    kv::AlignMaskEditNumbers({w->Ed_Von, w->Ed_Bis});
+    w->Cb_Schrittweite->SetItemIndex(5);   // 0.01
+    return TimedClick(*w->Btn_Berechnen, *w->Lb_Werte, rows);
+}
+
+// Euler's function of 1 ... rows, a row for every number.
+double PrimeListRun(int rows) {
+    kv::PrimeNumbersWindow* w = OpenWindow(kv::gPrimeNumbersWindow);
+    w->Rb_Euler->SetChecked(true);
+    w->Ed_Von->SetText(QStringLiteral("1"));
+    w->Ed_Bis->SetText(QString::number(rows));
+    return TimedClick(*w->Btn_Berechnen, *w->Lb_Prim, rows);
+}
+
+void RunWindow(benchmark::State& state, const char* name, double (*run)(int)) {
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const double ms = run(rows);
+        if (ms < 0) {
+            state.SkipWithError("the list does not hold the rows asked for");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+        if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+        times[name][rows].push_back(ms);
+    }
+}
+
+void PrintRatios() {
+    for (const std::string& name : order) {
+        const std::map<int, std::vector<double>>& bySize = times[name];
+        const auto median = [&bySize](int rows) {
+            const auto found = bySize.find(rows);
+            return found == bySize.end() || found->second.empty() ? 0.0 : kv::bench::Median(found->second);
+        };
+        const double t512 = median(512), t1024 = median(1024), t2048 = median(2048);
+        if (t512 <= 0 || t1024 <= 0 || t2048 <= 0) continue;
+        const QString line = kv::Format(
+            QStringLiteral("%s: 512 rows %.1f ms, 1024 rows %.1f ms, 2048 rows %.1f ms (medians); "
+                           "ratios 1024/512 %.2f, 2048/1024 %.2f"),
+            {QString::fromStdString(name), t512, t1024, t2048, t1024 / t512, t2048 / t1024});
+        std::puts(line.toUtf8().constData());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A fresh program folder, and the version record of the start kept in it.
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("IniFiles"));
+    QDir(folder.path()).mkpath(QStringLiteral("Files"));
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    QDir::setCurrent(folder.path());
+    kv::Application app(argc, argv);
+    kv::SetMessageBoxHandler([](const kv::MessageBoxRequest&) { return kv::mrOk; });
+    if (!kv::StartKalvoria()) return 1;
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("KV_BENCH_ROUNDS") > 0
+                                       ? qEnvironmentVariableIntValue("KV_BENCH_ROUNDS")
+                                       : 3);
+    const struct {
+        const char* name;
+        double (*run)(int);
+    } windows[] = {{"second order", &SecondOrderRun}, {"system", &SystemRun}, {"first order", &FirstOrderRun},
+                   {"value table", &ValueTableRun}, {"prime list", &PrimeListRun}};
+    for (const auto& window : windows) {
+        for (const int points : kSizes) {
+            benchmark::RegisterBenchmark(window.name, [&window](benchmark::State& state) {
+                RunWindow(state, window.name, window.run);
+            })->Arg(points)->Iterations(rounds)->UseManualTime()->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintRatios();
+    return 0;
+}
