@@ -10,6 +10,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "platform/base/FileSave.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Paths.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/FormulaLibrary.h"
 #include "topics/numbers/SelfDefinedLibraryWindow.h"
@@ -40,7 +41,17 @@ bool SelfDefinedLibraryWindow::LoadFormulaLibrary(const QString& P) {
     ClearFormulaLibrary();
     const std::array<QString, 5> paths = LibraryFilePaths(P);
     LibraryLists lists;
-    if (!ReadLibraryFile(paths[kLibNames], lists[kLibNames]) || NamesNoVariable(paths[kLibNames], lists[kLibNames])) {
+    // A missing file of the other four leaves its list empty. One that is
+    // there but refused (a damaged line, too large) refuses the library as
+    // a missing variable file does: half a library would pair the rest
+    // wrongly, and the next save would write it over the file.
+    const auto refused = [&](std::size_t k) {
+        return !ReadLibraryFile(paths[k], lists[k]) && QFileInfo::exists(ExistingPath(paths[k]));
+    };
+    bool refusedFile = !ReadLibraryFile(paths[kLibNames], lists[kLibNames]) ||
+                       NamesNoVariable(paths[kLibNames], lists[kLibNames]);
+    for (std::size_t k = kLibValues; k < paths.size() && !refusedFile; ++k) refusedFile = refused(k);
+    if (refusedFile) {
         // The library in use is loaded again, once: when it cannot be read
         // either, the lists stay empty.
         if (!reloading_) {
@@ -50,7 +61,6 @@ bool SelfDefinedLibraryWindow::LoadFormulaLibrary(const QString& P) {
         }
         return false;
     }
-    for (std::size_t k = kLibValues; k < paths.size(); ++k) ReadLibraryFile(paths[k], lists[k]);
     PadLibraryLists(lists);
     SetLists(lists);
     RememberRecentLibrary(P);
