@@ -131,13 +131,13 @@ bool LoadListFile(const QString& FileName, QStringList& List, ListReadLimit* Lim
 }
 
 std::optional<DamagedListLine> FindDamagedListLine(const QStringList& Lines) {
+    const auto control = [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; };
     for (qsizetype k = 0; k < Lines.size(); ++k) {
         const QString& line = Lines.at(k);
         const qsizetype number = k + 1;
         if (line.size() > kMaxListItemLength)
             return DamagedListLine{number, QStringLiteral("is longer than %1 characters").arg(kMaxListItemLength)};
         if (line.contains(u'\r')) return DamagedListLine{number, QStringLiteral("holds a damaged line break")};
-        const auto control = [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; };
         if (std::any_of(line.begin(), line.end(), control))
             return DamagedListLine{number, QStringLiteral("holds a control character")};
     }

@@ -38,7 +38,8 @@ bool NamesNoVariable(const QString& path, const QStringList& names) {
 }  // namespace
 
 bool SelfDefinedLibraryWindow::LoadFormulaLibrary(const QString& P) {
-    ClearFormulaLibrary();
+    // The files are read into lists of their own: while a refused file's
+    // message is shown, the window still shows the library in use.
     const std::array<QString, 5> paths = LibraryFilePaths(P);
     LibraryLists lists;
     // A missing file of the other four leaves its list empty. One that is
@@ -53,11 +54,13 @@ bool SelfDefinedLibraryWindow::LoadFormulaLibrary(const QString& P) {
     for (std::size_t k = kLibValues; k < paths.size() && !refusedFile; ++k) refusedFile = refused(k);
     if (refusedFile) {
         // The library in use is loaded again, once: when it cannot be read
-        // either, the lists stay empty.
+        // either, the lists are emptied.
         if (!reloading_) {
             reloading_ = true;
             LoadFormulaLibrary(FormulaLibraryFile);
             reloading_ = false;
+        } else {
+            ClearFormulaLibrary();
         }
         return false;
     }
