@@ -18,8 +18,15 @@ std::unique_ptr<Bitmap> LoadBmpPicture(const QString& path, QString& problem) {
     QByteArray data;
     try {
         data = ReadFileBytes(path, kMaxPictureFileBytes);
+    } catch (const ReadError& error) {
+        // The window's message names the file: the reason follows as a
+        // sentence of its own ("The file is too large.", "Permission denied.").
+        problem = error.Reason();
+        if (!problem.isEmpty()) problem[0] = problem[0].toUpper();
+        problem += u'.';
+        return nullptr;
     } catch (const InOutError& error) {
-        problem = QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, error.Message());
+        problem = error.Message();
         return nullptr;
     }
     return LoadBmpData(data, problem);

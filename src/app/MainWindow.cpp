@@ -23,7 +23,7 @@ namespace {
 // The window colour where no picture is shown: the application workspace grey.
 constexpr TColor kAppWorkspaceColor = 0xABABAB;
 
-const QString kShowCaption = QStringLiteral("&Show background image");
+const QString kShowCaption = QStringLiteral("Show &background image");
 const QString kHideCaption = QStringLiteral("&Hide background image");
 
 TmyLabel3d* MakeCaption(QWidget* parent, const char* name, const QString& caption, int pixels, TColor colour) {
@@ -113,6 +113,8 @@ void MainWindow::ShowBackground(bool visible) {
     myLabel3d1->SetVisible(visible);
     myLabel3d2->SetVisible(visible);
     myLabel3d3->SetVisible(visible);
+    // The File item offers the other state.
+    M_Hintergrund->SetCaption(visible ? kHideCaption : kShowCaption);
     Invalidate();
 }
 
@@ -122,14 +124,7 @@ void MainWindow::FormPaint() {
 }
 
 void MainWindow::M_HintergrundClick() {
-    bool visible;
-    if (M_Hintergrund->Caption() == kShowCaption) {
-        M_Hintergrund->SetCaption(kHideCaption);
-        visible = true;
-    } else {
-        M_Hintergrund->SetCaption(kShowCaption);
-        visible = false;
-    }
+    const bool visible = M_Hintergrund->Caption() == kShowCaption;
     ShowBackground(visible);
     IniWriteBool(GlobalIni, QStringLiteral("Image"), QStringLiteral("Show"), visible);
 }

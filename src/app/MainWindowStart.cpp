@@ -135,7 +135,6 @@ void MainWindow::FormCreate() {
 
     const bool show = IniReadBool(GlobalIni, QStringLiteral("Image"), QStringLiteral("Show"));
     ShowBackground(show);
-    M_Hintergrund->SetCaption(show ? QStringLiteral("&Hide background image") : QStringLiteral("&Show background image"));
 
     try {
         ReadStartupGraphSettings();   // damaged values take their defaults

@@ -56,7 +56,7 @@ const MenuCommand kMenu[] = {
     Sep(1),
     Own(1, "M_Druckereinrichtung", u"&Printer setup", Shift(Qt::Key_F3), &MainWindow::M_DruckereinrichtungClick),
     {1, "M_Einstellungen", u"Global &settings", 0, W, 121},
-    Own(1, "M_Hintergrund", u"&Show background image", 0, &MainWindow::M_HintergrundClick),
+    Own(1, "M_Hintergrund", u"Show &background image", 0, &MainWindow::M_HintergrundClick),
     Sep(1),
     Own(1, "M_Beenden", u"&Exit", Alt(Qt::Key_X), &MainWindow::M_BeendenClick),
 

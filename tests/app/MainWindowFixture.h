@@ -10,6 +10,7 @@
 #include "app/ProgramStart.h"
 #include "app/MainWindow.h"
 #include "core/forms/Meldung.h"
+#include "core/settings/GraphStyles.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/StatusBar.h"
@@ -21,10 +22,19 @@ namespace kv::test {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { previousScreen_ = SetScreenOverride(ScreenMetrics{1024, 768, 32, 96}); }
+    void SetUp() override {
+        previousScreen_ = SetScreenOverride(ScreenMetrics{1024, 768, 32, 96});
+        styles_ = GraphStyles;
+        fills_ = FillColours;
+    }
+    // The start reads the style records and fill colours of the settings
+    // (Col.ini): the tests after this one in the process find them as they
+    // were before it, not with the defaults' grid and pens.
     void TearDown() override {
         Stop();
         SetScreenOverride(previousScreen_);
+        GraphStyles = styles_;
+        FillColours = fills_;
     }
 
     void SetScreen(int width, int height, int ppi = 96) { SetScreenOverride(ScreenMetrics{width, height, 32, ppi}); }
@@ -75,6 +85,8 @@ protected:
 
 private:
     std::optional<ScreenMetrics> previousScreen_;
+    decltype(GraphStyles) styles_{};
+    decltype(FillColours) fills_{};
 };
 
 }  // namespace kv::test

@@ -116,7 +116,7 @@ TEST_F(MainWindowFixture, BackgroundSwitchShowsHidesAndRemembers) {
     RestartWith(QStringLiteral("Image"), QStringLiteral("Show"), QStringLiteral("0"));
     EXPECT_FALSE(gMainWindow->Pb_Hintergrund->Visible());
     EXPECT_FALSE(gMainWindow->myLabel3d1->Visible());
-    EXPECT_EQ(Caption(*gMainWindow, "M_Hintergrund"), QStringLiteral("&Show background image"));
+    EXPECT_EQ(Caption(*gMainWindow, "M_Hintergrund"), QStringLiteral("Show &background image"));
 
     Trigger(*gMainWindow, "M_Hintergrund");
     EXPECT_TRUE(gMainWindow->Pb_Hintergrund->Visible());
@@ -127,7 +127,7 @@ TEST_F(MainWindowFixture, BackgroundSwitchShowsHidesAndRemembers) {
 
     Trigger(*gMainWindow, "M_Hintergrund");
     EXPECT_FALSE(gMainWindow->Pb_Hintergrund->Visible());
-    EXPECT_EQ(Caption(*gMainWindow, "M_Hintergrund"), QStringLiteral("&Show background image"));
+    EXPECT_EQ(Caption(*gMainWindow, "M_Hintergrund"), QStringLiteral("Show &background image"));
     EXPECT_FALSE(IniReadBool(GlobalIni, QStringLiteral("Image"), QStringLiteral("Show")));
 }
 

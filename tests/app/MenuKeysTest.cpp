@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "app/MenuCommands.h"
 #include "app/WindowSweep.h"
+#include "graph2d/window/GraphWindow.h"
 #include "platform/ui/Menus.h"
 
 namespace kv::test {
@@ -106,6 +107,31 @@ protected:
 TEST_F(MenuKeys, TheMainWindowsMenusGiveEachKeyOnce) {
     const QStringList unexpected = Lines(KeyConflicts(*gMainWindow));
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(u'\n').toStdString();
+}
+
+// The captions a command switches an item to keep their keys apart too: the
+// check runs again in each state the command leaves.
+TEST_F(MenuKeys, TheCaptionsACommandSwitchesToGiveEachKeyOnce) {
+    // File > "Show &background image" and "&Hide background image", both ways.
+    for (int k = 0; k < 2; ++k) {
+        Trigger(*gMainWindow, "M_Hintergrund");
+        const QString caption = Caption(*gMainWindow, "M_Hintergrund");
+        SCOPED_TRACE(caption.toStdString());
+        const QStringList unexpected = Lines(KeyConflicts(*gMainWindow));
+        EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(u'\n').toStdString();
+    }
+    // The graph window's "Op&tion" becomes "&Block" once a block is loaded
+    // or saved.
+    bool checked = false;
+    RunGraphCommand("M_Konstruktion1", [&](Form& form) {
+        auto& graph = static_cast<GraphWindow&>(form);
+        graph.ShowBlockMenu();
+        EXPECT_EQ(graph.M_Optionen->Caption(), QStringLiteral("&Block"));
+        const QStringList unexpected = Lines(KeyConflicts(graph));
+        EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(u'\n').toStdString();
+        checked = true;
+    });
+    EXPECT_TRUE(checked);
 }
 
 TEST_P(MenuKeys, EveryWindowsMenusGiveEachKeyOnce) {

@@ -102,7 +102,9 @@ std::vector<Reader> Readers() {
              EXPECT_TRUE(shown);
              const std::vector<MessageBoxRequest> told(boxes.Shown().begin() + static_cast<std::ptrdiff_t>(before),
                                                        boxes.Shown().end());
-             EXPECT_EQ(Texts(told), QStringList{QStringLiteral("Cannot open file \"") + path + QStringLiteral("\".")});
+             // A folder and a pipe alike are no plain file, and the message says so.
+             EXPECT_EQ(Texts(told), QStringList{QStringLiteral("Cannot open file \"") + path +
+                                                QStringLiteral("\": This is not a plain file")});
          }},
         {"HelpPageOfALink", "Help/KVHelp/two.html",
          [](test::TempProgramFolder& folder) {

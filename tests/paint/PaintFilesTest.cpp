@@ -2,10 +2,12 @@
 // the largest picture it can make.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "paint/PaintFiles.h"
+#include "platform/gfx/PictureLimits.h"
 #include "support/TestHooks.h"
 
 namespace kv::test {
@@ -80,6 +82,34 @@ TEST(PaintFiles, ASaveThatFailsSaysSoAndKeepsTheEarlierPicture) {
 
     EXPECT_FALSE(SaveBmpPicture(larger, dir.path(), problem)) << "a folder is no picture file";
     EXPECT_FALSE(problem.isEmpty());
+}
+
+// A file that cannot be read gives the reason alone, as a sentence: the
+// window's message above it names the file.
+TEST(PaintFiles, AFileThatCannotBeReadGivesTheReason) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder.bmp"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString large = dir.filePath(QStringLiteral("large.bmp"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kMaxPictureFileBytes + 1));   // sparse: no disk is taken
+    }
+    const struct {
+        QString path;
+        const char* problem;
+    } cases[] = {
+        {folder, "This is not a plain file."},
+        {large, "The file is too large."},
+        {dir.filePath(QStringLiteral("missing.bmp")), "No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        QString problem;
+        EXPECT_EQ(LoadBmpPicture(c.path, problem), nullptr);
+        EXPECT_EQ(problem, QString::fromLatin1(c.problem));
+    }
 }
 
 }  // namespace

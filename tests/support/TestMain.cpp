@@ -1,7 +1,9 @@
 // main() of every test executable: an offscreen application, the program's
-// fonts and style, and a message box handler that fails on any unexpected box.
+// fonts and style, a message box handler that fails on any unexpected box,
+// and every test started with no mouse button held.
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/base/FormatSettings.h"
@@ -9,6 +11,19 @@
 #include "platform/gfx/FontSubstitutions.h"
 #include "platform/ui/Application.h"
 #include "support/TestHooks.h"
+
+namespace {
+
+// The simulated mouse keeps the buttons a test pressed and did not release
+// (the tangram board takes and drops a piece on a press alone), and the
+// press of a later test's click then arrives with that button still down,
+// which a scroll bar ignores. A user's mouse holds no button when a window
+// opens: every test starts so, whichever tests ran before it in the process.
+class NoMouseButtonHeld : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { QTestPrivate::qtestMouseButtons = Qt::NoButton; }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,5 +33,6 @@ int main(int argc, char** argv) {
     kv::InstallFontSubstitutions();
     kv::FormatSettings = kv::TFormatSettings{};
     kv::test::InstallFailingHooks();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new NoMouseButtonHeld);
     return RUN_ALL_TESTS();
 }

@@ -130,6 +130,40 @@ bool LoadListFile(const QString& FileName, QStringList& List, ListReadLimit* Lim
     return false;
 }
 
+std::optional<DamagedListLine> FindDamagedListLine(const QStringList& Lines) {
+    const auto control = [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; };
+    for (qsizetype k = 0; k < Lines.size(); ++k) {
+        const QString& line = Lines.at(k);
+        const qsizetype number = k + 1;
+        if (line.size() > kMaxListItemLength)
+            return DamagedListLine{number, QStringLiteral("is longer than %1 characters").arg(kMaxListItemLength)};
+        if (line.contains(u'\r')) return DamagedListLine{number, QStringLiteral("holds a damaged line break")};
+        if (std::any_of(line.begin(), line.end(), control))
+            return DamagedListLine{number, QStringLiteral("holds a control character")};
+    }
+    return std::nullopt;
+}
+
+void ShowDamagedListFile(const QString& FileName, const DamagedListLine& Line) {
+    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missing or damaged !\r\nLine ") +
+                QString::number(Line.Number) + u' ' + Line.Fault + u'.');
+}
+
+bool LoadCheckedListFile(const QString& FileName, QStringList& List, ListReadLimit* Limit) {
+    List.clear();
+    QStringList lines;
+    if (!ReadLines(FileName, lines, Limit)) {
+        ShowListFileDefect(FileName);
+        return false;
+    }
+    if (const std::optional<DamagedListLine> damaged = FindDamagedListLine(lines)) {
+        ShowDamagedListFile(FileName, *damaged);
+        return false;
+    }
+    List = ListItemsOfLines(lines);
+    return true;
+}
+
 QStringList SplitColumnLine(const QString& line) {
     QStringList values;
     for (qsizetype i = 0; i + 1 < line.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 #include "platform/base/FileReading.h"
 
@@ -47,6 +48,27 @@ bool LoadListFile(const QString& FileName, QStringList& List, ListReadLimit* Lim
 bool LoadListFileQuiet(const QString& FileName, QStringList& List, ListReadLimit* Limit = nullptr);
 // The message LoadListFile shows for a file it cannot read.
 void ShowListFileDefect(const QString& FileName);
+// A line of a list file that no window writes: its number in the file (from
+// 1) and what is wrong with it, in words that follow "Line <number>".
+struct DamagedListLine {
+    qsizetype Number = 0;
+    QString Fault;
+};
+// The first line of a file's lines that is no item a window writes: one
+// longer than kMaxListItemLength, one holding a carriage return (what is left
+// of a damaged line break, which joined two lines into one) or another
+// control character but the tab (no text holds one); none when every line is
+// an item.
+std::optional<DamagedListLine> FindDamagedListLine(const QStringList& Lines);
+// The message of a list file refused for a damaged line: "File <NAME> is
+// missing or damaged !" and below it "Line <number> <fault>.".
+void ShowDamagedListFile(const QString& FileName, const DamagedListLine& Line);
+// LoadListFile for the lists of which every line is one item (the formula
+// lists, the formula store and the formula library): a file with a damaged
+// line is refused as a whole, with the message above, instead of leaving the
+// line out or taking two joined lines for one. List is then empty and the
+// result false, so that the caller keeps what it shows.
+bool LoadCheckedListFile(const QString& FileName, QStringList& List, ListReadLimit* Limit = nullptr);
 // Appends the values of each line to the lists, the n-th value to Columns[n-1];
 // values beyond the last list are dropped. A file that cannot be read shows
 // "The file <NAME> is missing or damaged !" and gives false.

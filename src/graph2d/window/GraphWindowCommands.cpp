@@ -90,7 +90,6 @@ void GraphWindow::ApplyCommandVisibility() {
         M_Hilfslinienzeigen->SetCaption(QStringLiteral("Auxiliary lines"));
         M_Blockspeichern->SetVisible(false);
         N_Dateien->SetVisible(false);
-        for (MenuItem* m : {N20, M_Zeichnungladen, M_Zeichnungspeichern}) m->SetVisible(false);
     } else {
         M_Hilfslinienzeigen->SetCaption(QStringLiteral("Text"));
         Btn_Beschrift->SetLeft(Btn_Beschrift->Left() + 25);
@@ -182,9 +181,8 @@ void GraphWindow::ApplyFurtherCommandRules() {
     if (SineCosineMode || topics.NoObjectCommands || LargeNumbersMode || HypothesisTestGraph || PanelTopic() ||
         ModeIn({kModeAdditionSubtraction, kModeInterest, kModeSquareRoots, kModeDecimalFraction, kModeLogisticEquationI,
                 kModeLogisticEquationII})) {
-        for (MenuItem* m : {M_Objektdateispeichernunter, M_Blockspeichern, N_Dateien, N20, M_Zeichnungladen,
-                            M_Zeichnungspeichern})
-            m->SetVisible(false);
+        // (The drawing items are never shown, see BuildMenu.)
+        for (MenuItem* m : {M_Objektdateispeichernunter, M_Blockspeichern, N_Dateien}) m->SetVisible(false);
     }
     Sp_Btn_Zoom_Ursprung->SetEnabled(false);
     M_Zoom_Ursprung->SetEnabled(false);

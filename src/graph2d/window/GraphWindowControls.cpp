@@ -88,6 +88,10 @@ void GraphWindow::BuildMenu() {
     N20 = Separator(Speichern1, "N20");
     M_Zeichnungladen = Item(Speichern1, "M_Zeichnungladen", QStringLiteral("&Zeichnung laden"));
     M_Zeichnungspeichern = Item(Speichern1, "M_Zeichnungspeichern", QStringLiteral("Zeich&nung speichern"));
+    // The drawing commands are not offered: loading and saving a drawing
+    // stays with the window (ZeichnungLaden, ZeichnungSpeichern), but saving
+    // one would dissolve every block of the construction.
+    for (MenuItem* m : {N20, M_Zeichnungladen, M_Zeichnungspeichern}) m->SetVisible(false);
     M_Blockladen = Item(Speichern1, "M_Blockladen", QStringLiteral("Load block"));
     M_Blockladen->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_B));
     M_Blockspeichern = Item(Speichern1, "M_Blockspeichern", QStringLiteral("Save block"));

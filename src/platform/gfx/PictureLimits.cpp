@@ -37,8 +37,10 @@ QImage DecodePictureWithinLimit(const QByteArray& data, const char* format) {
 QByteArray ReadPictureFile(const QString& path) {
     try {
         return ReadFileBytes(path, kMaxPictureFileBytes);
-    } catch (const InOutError&) {
-        throw InOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+    } catch (const ReadError& failure) {
+        // The reason stays in the message: too large, no plain file, or the
+        // system's word for the failed open or read.
+        throw ReadError(QStringLiteral("Cannot open file"), path, failure.Reason());
     }
 }
 

@@ -28,7 +28,10 @@ bool PictureSizeAllowed(std::int64_t width, std::int64_t height);
 void LimitToolkitReaders();
 
 // The bytes of a picture file, at most kMaxPictureFileBytes of them. A file
-// that cannot be read throws InOutError "Cannot open file "<path>".".
+// that cannot be read throws ReadError (an InOutError) with the path and the
+// reason: "Cannot open file "<path>": <reason>", the reason being "the file
+// is too large", "This is not a plain file" (a folder, a pipe, a device) or
+// the system's text ("Permission denied", "Input/output error", ...).
 QByteArray ReadPictureFile(const QString& path);
 
 // Decodes a picture file held in memory with the toolkit's reader for the

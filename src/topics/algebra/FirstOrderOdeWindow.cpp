@@ -4,6 +4,7 @@
 #include "topics/algebra/FirstOrderOdeWindow.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QPointer>
 
 #include "core/files/ListFiles.h"
@@ -17,6 +18,7 @@
 #include "graph2d/state/FunctionMarkers.h"
 #include "graph2d/window/GraphHandOff.h"
 #include "graph2d/state/GraphState.h"
+#include "platform/base/Paths.h"
 #include "platform/base/CheckedMath.h"
 #include "platform/base/Error.h"
 #include "platform/base/MessageBox.h"
@@ -94,7 +96,10 @@ void SaveFirstOrderFormula(const QString& text, bool createFile) {
     const SavePlan plan = PlanSaveSingle(text, {QStringLiteral("X"), QStringLiteral("Y")},
                                          QStringLiteral("Function dy"), u'X', [&path, createFile] {
                                              QStringList lines;
-                                             if (!ReadFormulaFile(path, lines) && !createFile)
+                                             // Only a missing list may be made; one that is
+                                             // there but refused is not added to.
+                                             if (!ReadFormulaFile(path, lines) &&
+                                                 (!createFile || QFileInfo::exists(ExistingPath(path))))
                                                  return std::optional<QStringList>();
                                              return std::optional<QStringList>(lines);
                                          });

@@ -2,11 +2,14 @@
 // formula file and the examples. The solver itself is BroydenSolver.
 #include "topics/algebra/NonLinearSystemWindow.h"
 
+#include <QFileInfo>
+
 #include "core/formula/FormulaCheck.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/messages/MessageCatalogue.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Make.h"
@@ -197,7 +200,8 @@ void NonLinearSystemWindow::Formelspeichern1Click(QObject* Sender) {
         plan.push_back(Message74(QString::fromUtf16(kFunctionName)));
     } else {
         QStringList lines;
-        ReadFormulaFile(path, lines);
+        // A list that is there but refused (its message shown) is not added to.
+        if (!ReadFormulaFile(path, lines) && QFileInfo::exists(ExistingPath(path))) return;
         if (lines.contains(formula))
             plan.push_back({SaveStep::Kind::Message, kMessageFormulaAlreadySaved, {}, MsgDlgType::Information, {}});
         else

@@ -1,7 +1,10 @@
 #include "topics/algebra/OdeWindowSupport.h"
 
+#include <QFileInfo>
+
 #include "core/forms/NumberFieldText.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Make.h"
@@ -41,7 +44,8 @@ SavePlan PlanListFileSave(const QString& formula, bool valid, const QString& nam
     if (formula.isEmpty() || !valid)
         return {{SaveStep::Kind::Message, kMessageFormulaIncorrect, {name, QString()}, MsgDlgType::Error, {}}};
     QStringList lines;
-    ReadFormulaFile(path, lines);
+    // A list that is there but refused (its message shown) is not added to.
+    if (!ReadFormulaFile(path, lines) && QFileInfo::exists(ExistingPath(path))) return {};
     if (lines.contains(formula))
         return {{SaveStep::Kind::Message, kMessageFormulaAlreadySaved, {}, MsgDlgType::Information, {}}};
     return {{SaveStep::Kind::Append, 0, {}, MsgDlgType::Information, formula}};

@@ -80,7 +80,9 @@ QStringList LinesOfClass(const QStringList& lines, FormulaLineClass lineClass) {
 
 bool ReadFormulaFile(const QString& path, QStringList& lines) {
     try {
-        return LoadListFile(path, lines);
+        // Every line is one formula: a file with a line no window writes is
+        // refused with the line named.
+        return LoadCheckedListFile(path, lines);
     } catch (const Error&) {
         lines.clear();
         ShowMessage(QStringLiteral("File ") + UpperCase(path) + QStringLiteral(" is missing or damaged !"));

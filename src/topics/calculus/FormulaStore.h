@@ -46,7 +46,10 @@ QStringList LinesOfClass(const QStringList& lines, FormulaLineClass lineClass);
 // --- reading and writing the store -------------------------------------------------------
 
 // Reads a list file into `lines`. A file that cannot be opened or read shows
-// "File <PATH> is missing or damaged !" and leaves the list empty.
+// "File <PATH> is missing or damaged !" and leaves the list empty; so does a
+// file with a line that is no formula a window writes (longer than a formula
+// edit holds, or two lines joined by a damaged line break), the message
+// naming that line (LoadCheckedListFile).
 bool ReadFormulaFile(const QString& path, QStringList& lines);
 // Reads a list file; when it cannot be read, an empty file is written in its
 // place, so that an empty store exists afterwards. The list is then empty.

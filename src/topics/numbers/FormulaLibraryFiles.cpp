@@ -69,23 +69,17 @@ bool ReadLibraryFile(const QString& path, QStringList& lines) {
         ShowReaderMessage(path);
         return false;
     }
-    bool read = false;
     try {
-        read = LoadListFile(path, lines);
+        // A line no window writes (a null or other control character, two
+        // names joined by a damaged line break, a line beyond an item's
+        // length) refuses the file with the line named.
+        return LoadCheckedListFile(path, lines);
     } catch (...) {
         // a read that fails after the file was opened
         lines.clear();
         ShowReaderMessage(path);
         return false;
     }
-    if (!read) return false;
-    const bool binary = std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.contains(QChar()); });
-    if (binary) {
-        lines.clear();
-        ShowReaderMessage(path);
-        return false;
-    }
-    return true;
 }
 
 void WriteLibraryFiles(const QString& variableFile, const LibraryLists& lists) {

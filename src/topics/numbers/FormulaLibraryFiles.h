@@ -27,10 +27,12 @@ std::array<QString, 5> LibraryFilePaths(const QString& variableFile);
 inline constexpr qint64 kMaxLibraryFileBytes = 4 * 1024 * 1024;
 
 // Reads one library file into `lines` (every comma turned into a point while
-// the locale uses the point). A file that cannot be opened, is larger than
-// kMaxLibraryFileBytes or holds a null character (no text file does) is
-// refused: the message "File <PATH> is missing or damaged !" is shown and
-// `lines` stays empty.
+// the locale uses the point). A file that cannot be opened or is larger than
+// kMaxLibraryFileBytes is refused: the message "File <PATH> is missing or
+// damaged !" is shown and `lines` stays empty. So is a file with a line that
+// no window writes (a null or other control character, two lines joined by
+// a damaged line break, a line longer than an item), the message then
+// naming that line.
 bool ReadLibraryFile(const QString& path, QStringList& lines);
 
 // Writes the lists to the five files, in file order. A file that cannot be

@@ -10,6 +10,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "platform/base/FileSave.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Paths.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/FormulaLibrary.h"
 #include "topics/numbers/SelfDefinedLibraryWindow.h"
@@ -37,20 +38,32 @@ bool NamesNoVariable(const QString& path, const QStringList& names) {
 }  // namespace
 
 bool SelfDefinedLibraryWindow::LoadFormulaLibrary(const QString& P) {
-    ClearFormulaLibrary();
+    // The files are read into lists of their own: while a refused file's
+    // message is shown, the window still shows the library in use.
     const std::array<QString, 5> paths = LibraryFilePaths(P);
     LibraryLists lists;
-    if (!ReadLibraryFile(paths[kLibNames], lists[kLibNames]) || NamesNoVariable(paths[kLibNames], lists[kLibNames])) {
+    // A missing file of the other four leaves its list empty. One that is
+    // there but refused (a damaged line, too large) refuses the library as
+    // a missing variable file does: half a library would pair the rest
+    // wrongly, and the next save would write it over the file.
+    const auto refused = [&](std::size_t k) {
+        return !ReadLibraryFile(paths[k], lists[k]) && QFileInfo::exists(ExistingPath(paths[k]));
+    };
+    bool refusedFile = !ReadLibraryFile(paths[kLibNames], lists[kLibNames]) ||
+                       NamesNoVariable(paths[kLibNames], lists[kLibNames]);
+    for (std::size_t k = kLibValues; k < paths.size() && !refusedFile; ++k) refusedFile = refused(k);
+    if (refusedFile) {
         // The library in use is loaded again, once: when it cannot be read
-        // either, the lists stay empty.
+        // either, the lists are emptied.
         if (!reloading_) {
             reloading_ = true;
             LoadFormulaLibrary(FormulaLibraryFile);
             reloading_ = false;
+        } else {
+            ClearFormulaLibrary();
         }
         return false;
     }
-    for (std::size_t k = kLibValues; k < paths.size(); ++k) ReadLibraryFile(paths[k], lists[k]);
     PadLibraryLists(lists);
     SetLists(lists);
     RememberRecentLibrary(P);

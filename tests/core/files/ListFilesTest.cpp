@@ -221,6 +221,55 @@ TEST_F(ListFilesTest, LinesLongerThanAFormulaCanHoldAreLeftOut) {
     EXPECT_EQ(Read("f.fxx"), "X^2\r\n" + tooLong + "\r\n" + longest + "\r\n" + huge + "\r\nX\r\n");
 }
 
+// The checked reader takes a file only when every line is an item a window
+// writes: a line longer than a formula edit holds, a damaged line break (its
+// carriage return left inside the two lines it joined) or another control
+// character refuses the whole file, with a message that names the file and
+// the line; the list is then empty. Tabs, the longest item and bytes of the
+// 8-bit code page are items.
+TEST_F(ListFilesTest, TheCheckedReaderRefusesAFileWithALineNoWindowWrites) {
+    test::ScopedDecimalSeparator separator(u'.');
+    const QByteArray longest(32767, 'X');
+    Write("good.fxx", "X^2\r\nR = \tU/I\r\n" + longest + "\r\nSIN(X)\xB2\r\n1,5\r\n\r\n");
+    {
+        test::MessageBoxScript boxes;
+        QStringList list{"stale"};
+        ASSERT_TRUE(LoadCheckedListFile(PathOf("good.fxx"), list));
+        EXPECT_EQ(list, (QStringList{"X^2", "R = \tU/I", QString::fromLatin1(longest), QStringLiteral("SIN(X)\u00B2"),
+                                     "1.5", ""}));
+        EXPECT_TRUE(boxes.Shown().empty());
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* line;
+    } cases[] = {
+        {"long.fxx", "X^2\r\n" + QByteArray(1024 * 1024, 'X') + "\r\nX\r\n",
+         "Line 2 is longer than 32767 characters."},
+        {"break.fmv", "A\r\nB\r\xF5" "C\r\nD\r\n", "Line 2 holds a damaged line break."},
+        {"null.fmt", QByteArray("a\r\nb\r\nc\0d\r\n", 11), "Line 3 holds a control character."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(QString::fromLatin1(c.name), c.bytes);
+        test::MessageBoxScript boxes;
+        QStringList list{"stale"};
+        EXPECT_FALSE(LoadCheckedListFile(PathOf(QString::fromLatin1(c.name)), list));
+        EXPECT_TRUE(list.isEmpty());
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf(QString::fromLatin1(c.name)).toUpper() +
+                                             " is missing or damaged !\r\n" + QString::fromLatin1(c.line));
+        EXPECT_EQ(Read(QString::fromLatin1(c.name)), c.bytes) << "the file stays as it is";
+    }
+    // A file that cannot be read says so as LoadListFile does.
+    test::MessageBoxScript boxes;
+    QStringList list{"stale"};
+    EXPECT_FALSE(LoadCheckedListFile(PathOf("missing.fxx"), list));
+    EXPECT_TRUE(list.isEmpty());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf("missing.fxx").toUpper() + " is missing or damaged !");
+}
+
 // A window that holds three items reads three lines and learns that more
 // follow; lines beyond its byte limit make the file one it cannot read, and
 // so does a whole file beyond it where the limit says so.

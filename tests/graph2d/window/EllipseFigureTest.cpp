@@ -27,6 +27,7 @@ protected:
         GraphMarginLayout = 1;
         GraphStyleIndex = 17;
         GraphStyles[17].KoordZeig = 1;
+        GraphStyles[17].RasterZeig = 0;
         GraphStyles[17].Colors[0] = clNavy;
         GraphStyles[17].Colors[1] = clMaroon;
         FillColours[2] = clYellow;

@@ -49,6 +49,14 @@ protected:
         GraphWindowTest::TearDown();
     }
     QString PathOf(const char* name) const { return folder_->Path() + QStringLiteral("/Graphics/") + QLatin1String(name); }
+    // Runs a file command as its menu item does. The menu does not offer the
+    // two drawing commands (their items stay hidden): their handlers run
+    // directly, as the window keeps them.
+    static void RunFileCommand(GraphWindow& graph, const char* command) {
+        if (qstrcmp(command, "M_Zeichnungladen") == 0) graph.M_ZeichnungladenClick(graph.M_Zeichnungladen);
+        else if (qstrcmp(command, "M_Zeichnungspeichern") == 0) graph.M_ZeichnungspeichernClick(graph.M_Zeichnungspeichern);
+        else Trigger(graph, command);
+    }
     // A circle round (x, 0) of radius r, made as its dialog makes it, then the command update.
     static void AddCircle(GraphWindow& graph, double x, double r, const char* block = nullptr) {
         const std::int32_t i = BeginNewObject(kKindKRE);
@@ -196,7 +204,7 @@ TEST_F(GraphBlocksTest, DamagedAndMissingBlockFilesAreRefusedWithAMessage) {
             MessageBoxScript boxes;
             DialogScript dialogs;
             dialogs.Open(c.path);
-            Trigger(graph, c.command);
+            RunFileCommand(graph, c.command);
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
             EXPECT_EQ(ObjectFileBytes({}), onScreen);
@@ -217,7 +225,7 @@ TEST_F(GraphBlocksTest, ASaveThatFailsSaysSoAndAnExistingFileIsConfirmedFirst) {
                 boxes.Answer(mrNo);
                 DialogScript dialogs;
                 dialogs.Save(path);
-                Trigger(graph, command);
+                RunFileCommand(graph, command);
                 ASSERT_EQ(boxes.Shown().size(), 1u);
                 EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 26);
             }
@@ -230,7 +238,7 @@ TEST_F(GraphBlocksTest, ASaveThatFailsSaysSoAndAnExistingFileIsConfirmedFirst) {
             MessageBoxScript boxes;
             DialogScript dialogs;
             dialogs.Save(failing);
-            Trigger(graph, command);
+            RunFileCommand(graph, command);
             ASSERT_EQ(boxes.Shown().size(), 1u);
             const QString told = boxes.Shown()[0].Text;
             const QString start = QStringLiteral("The file\r\n") + failing + QStringLiteral("\r\ncould not be saved: ");
@@ -427,11 +435,12 @@ TEST_F(GraphBlocksTest, ADrawingDissolvesTheBlocksAndLoadsByAppending) {
     RunGraphWindow([&](GraphWindow& graph) {
         AddCircle(graph, 1, 2, "House");
         AddCircle(graph, 4, 1);
-        ASSERT_TRUE(graph.M_Zeichnungspeichern->Visible());
+        // The menu does not offer it; the window still saves a drawing.
+        EXPECT_FALSE(graph.M_Zeichnungspeichern->Visible());
         {
             DialogScript dialogs;
             dialogs.Save(path);
-            Trigger(graph, "M_Zeichnungspeichern");
+            RunFileCommand(graph, "M_Zeichnungspeichern");
             ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
             EXPECT_EQ(dialogs.ShownDialogs()[0].Title, QStringLiteral("Save drawing"));
             EXPECT_EQ(dialogs.ShownDialogs()[0].Filter, QStringLiteral("Object drawing *.zch|*.zch"));
@@ -443,11 +452,53 @@ TEST_F(GraphBlocksTest, ADrawingDissolvesTheBlocksAndLoadsByAppending) {
         for (int round = 1; round <= 2; ++round) {
             DialogScript dialogs;
             dialogs.Open(path);
-            Trigger(graph, "M_Zeichnungladen");
+            RunFileCommand(graph, "M_Zeichnungladen");
             EXPECT_EQ(ObjectNames->size(), 2 + 2 * round);
         }
         EXPECT_EQ(test::Copied(ObjectsKRE[5].MainPointX), 4.0);
     });
+}
+
+// The File menu offers no drawing command in any mode, with or without
+// objects: "Zeichnung laden", "Zeichnung speichern" and the separator above
+// them stay hidden, while the object file commands are there.
+TEST_F(GraphBlocksTest, TheFileMenuOffersNoDrawingCommandInAnyMode) {
+    const struct {
+        const char* mode;
+        std::uint8_t construction, auxConstruction;
+        int style;
+    } modes[] = {
+        {"construction with objects", 1, 0, kStyleObjectConstruction},
+        {"construction with objects and auxiliary lines", 0, 1, kStyleAuxConstruction},
+        {"function graph", 0, 0, 0},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        ObjectConstructionMode = m.construction;
+        AuxConstructionMode = AuxObjectsMode = m.auxConstruction;
+        GraphStyleIndex = m.style;
+        for (const bool withObjects : {false, true}) {
+            SCOPED_TRACE(withObjects ? "with objects" : "without objects");
+            if (withObjects) {
+                // A circle the window finds on opening, as after "Load object file".
+                const std::int32_t i = BeginNewObject(kKindKRE);
+                ObjectsKRE[static_cast<std::size_t>(i)].Radius = 1;
+                ObjectNames->append(ObjectEntry(kKindKRE, i));
+            }
+            RunGraphWindow([&](GraphWindow& graph) {
+                QStringList shown;
+                for (int k = 0; k < graph.Speichern1->Count(); ++k) {
+                    const MenuItem* item = graph.Speichern1->Items(k);
+                    if (item->Visible()) shown << item->Name();
+                }
+                EXPECT_TRUE(shown.contains(QStringLiteral("M_Objekteladen"))) << shown.join(u' ').toStdString();
+                for (const char* hidden : {"N20", "M_Zeichnungladen", "M_Zeichnungspeichern"})
+                    EXPECT_FALSE(shown.contains(QString::fromLatin1(hidden))) << hidden;
+            });
+        }
+        ClearObjectStore();
+    }
+    AuxConstructionMode = AuxObjectsMode = 0;
 }
 
 }  // namespace

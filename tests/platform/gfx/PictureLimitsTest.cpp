@@ -3,9 +3,13 @@
 // are refused at once; pictures at the limit still read.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
 
 #include "platform/base/Error.h"
 #include "platform/gfx/Bitmap.h"
@@ -13,6 +17,7 @@
 #include "platform/gfx/JpegCodec.h"
 #include "platform/gfx/PictureLimits.h"
 #include "platform/gfx/WmfReader.h"
+#include "support/SmallFileSystem.h"
 
 namespace kv {
 namespace {
@@ -243,6 +248,71 @@ TEST(WmfLimits, TheCraftedFileIsReadWithoutAHugeCopy) {
     } catch (const InOutError&) {
     }
     EXPECT_LT(clock.elapsed(), 2000);
+}
+
+// A picture file that cannot be read is refused with its path and the
+// reason, by each of the three readers: a folder or a pipe in its place, a
+// file without read permission, one larger than the largest picture, and a
+// missing one.
+TEST(PictureFiles, AFileThatCannotBeReadIsRefusedWithTheReason) {
+    const struct {
+        const char* reader;
+        std::function<void(const QString&)> load;
+    } readers[] = {
+        {"bitmap", [](const QString& path) { Bitmap().LoadFromFile(path); }},
+        {"JPEG", [](const QString& path) { JpegCodec::Load(path); }},
+        {"metafile", [](const QString& path) { WmfReader::Load(path); }},
+    };
+    enum class Kind { Folder, Pipe, Unreadable, TooLarge, Missing };
+    const struct {
+        Kind kind;
+        const char* reason;
+    } cases[] = {
+        {Kind::Folder, "This is not a plain file"},
+        {Kind::Pipe, "This is not a plain file"},
+        {Kind::Unreadable, "Permission denied"},
+        {Kind::TooLarge, "the file is too large"},
+        {Kind::Missing, "No such file or directory"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture"));
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.reader);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.reason);
+            QFile::remove(path);
+            QDir().rmdir(path);
+            std::optional<test::ScopedUnreadableFile> unreadable;
+            switch (c.kind) {
+            case Kind::Folder: ASSERT_TRUE(QDir().mkdir(path)); break;
+            case Kind::Pipe: ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+            case Kind::Unreadable:
+            case Kind::TooLarge: {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(QByteArray("BM"));
+                // Sparse: one byte beyond the largest picture file takes no disk.
+                if (c.kind == Kind::TooLarge) {
+                    ASSERT_TRUE(file.resize(kMaxPictureFileBytes + 1));
+                }
+                file.close();
+                if (c.kind == Kind::Unreadable) unreadable.emplace(path);
+                break;
+            }
+            case Kind::Missing: break;
+            }
+            QString told;
+            try {
+                r.load(path);
+            } catch (const InOutError& e) {
+                told = e.Message();
+            }
+            unreadable.reset();
+            EXPECT_EQ(told, QStringLiteral("Cannot open file \"") + path + QStringLiteral("\": ") +
+                                QString::fromLatin1(c.reason));
+        }
+    }
+    QFile::remove(path);
 }
 
 }  // namespace

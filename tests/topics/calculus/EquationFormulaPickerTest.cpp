@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/formula/FormulaState.h"
+#include "platform/base/FileReading.h"
 #include "platform/base/TextFiles.h"
 #include "platform/ui/Controls.h"
 #include "support/FormDriver.h"
@@ -265,24 +266,57 @@ TEST_P(EquationFormulaPicker, DeleteAllRemovesTheFileAndTheNextOpeningMakesItAne
     EXPECT_TRUE(ReadTextLines(File()).isEmpty());
 }
 
-// A line far longer than any formula is left out, bytes that are no UTF-8
-// are read as Windows-1252, and a path that cannot be read as a file is
-// reported and left as it is.
-TEST_P(EquationFormulaPicker, DamagedFilesAreReadWithoutHarm) {
-    QByteArray bytes = "X+Y\r\n" + QByteArray(40000, 'X') + "\r\nSIN(X)\xB2\r\n";
-    WriteFileBytes(File(), bytes);
+// Bytes that are no UTF-8 are read as Windows-1252. A line far longer than
+// any formula, or two formulae joined by a damaged line break, refuses the
+// whole file: the message names the file and the line, the list is empty,
+// the caller's "Save formula" adds nothing to it, and the file stays as it
+// is. A path that cannot be read as a file is reported and left as it is.
+TEST_P(EquationFormulaPicker, DamagedFilesAreRefusedWithTheirLineAndLeftAsTheyAre) {
+    WriteFileBytes(File(), "X+Y\r\nSIN(X)\xB2\r\n");
     Run([&](FormulaListPicker& p) {
         EXPECT_EQ(Lines(p.Lb_Formeln), (QStringList{QStringLiteral("X+Y"), QStringLiteral("SIN(X)\u00B2")}));
     });
     EXPECT_TRUE(boxes_.Shown().empty());
 
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* line;
+    } cases[] = {
+        {"a line of 1 MiB", "X+Y\r\n" + QByteArray(1024 * 1024, 'X') + "\r\nSIN(X)\r\n",
+         "Line 2 is longer than 32767 characters."},
+        {"a damaged line break", "X+Y\r\nX*Y\r\xF5SIN(X)\r\n", "Line 2 holds a damaged line break."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(File(), c.bytes);
+        const QString refused = QStringLiteral("File ") + File().toUpper() + QStringLiteral(" is missing or damaged !\r\n") +
+                                QString::fromLatin1(c.line);
+        const std::size_t before = boxes_.Shown().size();
+        Run([&](FormulaListPicker& p) {
+            EXPECT_TRUE(Lines(p.Lb_Formeln).isEmpty());
+            EXPECT_FALSE(CommandsEnabled(p));
+        });
+        ASSERT_EQ(boxes_.Shown().size(), before + 1);
+        EXPECT_EQ(boxes_.Shown().back().Text, refused);
+        // "Save formula" reads the list first: refused again, nothing appended.
+        Form& caller = ForSystem() ? static_cast<Form&>(*gNonLinearSystemWindow) : *gFirstOrderOdeWindow;
+        Target()->SetText(QStringLiteral("X*X"));
+        if (ForSystem()) gNonLinearSystemWindow->Rb_2->SetChecked(true);
+        test::Trigger(caller, "Formelspeichern1");
+        ASSERT_EQ(boxes_.Shown().size(), before + 2);
+        EXPECT_EQ(boxes_.Shown().back().Text, refused);
+        EXPECT_EQ(ReadFileBytes(File()), c.bytes);
+    }
+
     QFile::remove(File());
     ASSERT_TRUE(QDir().mkpath(File()));
+    const std::size_t before = boxes_.Shown().size();
     Run([&](FormulaListPicker& p) {
         EXPECT_TRUE(Lines(p.Lb_Formeln).isEmpty());
         EXPECT_FALSE(CommandsEnabled(p));
     });
-    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    ASSERT_EQ(boxes_.Shown().size(), before + 1);
     EXPECT_TRUE(QFileInfo(File()).isDir());
 }
 

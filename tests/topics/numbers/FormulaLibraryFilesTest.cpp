@@ -48,18 +48,23 @@ TEST_F(LibraryFileReading, ReadsLinesWithTheLocalesSeparator) {
     EXPECT_TRUE(boxes_.Shown().empty());
 }
 
+// A damaged line is named below the reader's message.
 TEST_F(LibraryFileReading, AMissingOrDamagedFileIsRefusedWithTheReadersMessage) {
     folder_.WriteFile(QStringLiteral("binary.fmv"), QByteArray("A\r\nB\0C\r\n", 8));
     folder_.WriteFile(QStringLiteral("huge.fmv"), QByteArray(kMaxLibraryFileBytes + 1, 'A'));
-    for (const char* name : {"missing.fmv", "binary.fmv", "huge.fmv"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char* name;
+        const char* line;
+    } cases[] = {{"missing.fmv", ""}, {"binary.fmv", "\r\nLine 2 holds a control character."}, {"huge.fmv", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         QStringList lines{"left over"};
         const std::size_t before = boxes_.Shown().size();
-        EXPECT_FALSE(ReadLibraryFile(Path(name), lines));
+        EXPECT_FALSE(ReadLibraryFile(Path(c.name), lines));
         EXPECT_TRUE(lines.isEmpty());
         ASSERT_EQ(boxes_.Shown().size(), before + 1);
-        EXPECT_EQ(boxes_.Shown().back().Text,
-                  QStringLiteral("File ") + Path(name).toUpper() + QStringLiteral(" is missing or damaged !"));
+        EXPECT_EQ(boxes_.Shown().back().Text, QStringLiteral("File ") + Path(c.name).toUpper() +
+                                                  QStringLiteral(" is missing or damaged !") + QString::fromLatin1(c.line));
     }
 }
 

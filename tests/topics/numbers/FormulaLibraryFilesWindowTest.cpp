@@ -117,22 +117,38 @@ TEST_F(LibraryFilesWindow, ALibraryOfTheCommaLocaleOpensWithPoints) {
     EXPECT_EQ(FileLines("Komma.fmk"), (QStringList{"root. scaled", " "}));
 }
 
-// A library whose variable file cannot be read leaves the library in use as it was.
+// A library whose variable file cannot be read leaves the library in use as
+// it was; so does one whose variable file holds a line no window writes
+// (the message then names that line): two names joined by a damaged line
+// break, a null character.
 TEST_F(LibraryFilesWindow, AMissingOrDamagedVariableFileKeepsTheLibraryInUse) {
     WriteLibrary(QStringLiteral("Formbibl"), kSmallLibrary);
     WriteLibrary(QStringLiteral("Broken"), kSmallLibrary);
     folder.WriteFile(QStringLiteral("Formulas/Broken.fmv"), QByteArray("A\r\n\0\0\0\r\n", 8));
+    WriteLibrary(QStringLiteral("Joined"), kSmallLibrary);
+    folder.WriteFile(QStringLiteral("Formulas/Joined.fmv"), QByteArray("A\r\xF5" "B\r\n"));
     WriteLibrary(QStringLiteral("Huge"), kSmallLibrary);
     folder.WriteFile(QStringLiteral("Formulas/Huge.fmv"), QByteArray(kMaxLibraryFileBytes + 2, 'A'));
+    const struct {
+        const char* name;
+        const char* line;   // the second line of the message, if any
+    } cases[] = {
+        {"Gone.fmv", nullptr},
+        {"Broken.fmv", "Line 2 holds a control character."},
+        {"Joined.fmv", "Line 1 holds a damaged line break."},
+        {"Huge.fmv", nullptr},
+    };
     Run([&](SelfDefinedLibraryWindow& w) {
-        for (const char* name : {"Gone.fmv", "Broken.fmv", "Huge.fmv"}) {
-            SCOPED_TRACE(name);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
             const std::size_t before = boxes.Shown().size();
-            dialogs.Open(LibraryPath(QString::fromLatin1(name)));
+            dialogs.Open(LibraryPath(QString::fromLatin1(c.name)));
             test::Trigger(w, "Oeffnen1");
             ASSERT_EQ(BoxesSince(before), std::vector<int>{-1});
-            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("File ") + LibraryPath(QString::fromLatin1(name)).toUpper() +
-                                                     QStringLiteral(" is missing or damaged !"));
+            QString told = QStringLiteral("File ") + LibraryPath(QString::fromLatin1(c.name)).toUpper() +
+                           QStringLiteral(" is missing or damaged !");
+            if (c.line) told += QStringLiteral("\r\n") + QString::fromLatin1(c.line);
+            EXPECT_EQ(boxes.Shown().back().Text, told);
             EXPECT_EQ(Items(w.Lb_Variable), (QStringList{"A", "B"}));
             EXPECT_EQ(Items(w.Lb_Formel), QStringList{"S = \tA+B"});
             EXPECT_EQ(w.Caption(), QStringLiteral(" Formula library for self-defined functions   [ Formbibl.fmv ]"));
@@ -141,15 +157,21 @@ TEST_F(LibraryFilesWindow, AMissingOrDamagedVariableFileKeepsTheLibraryInUse) {
     });
     // The refused files are left as they were.
     EXPECT_EQ(folder.ReadFile(QStringLiteral("Formulas/Broken.fmv")), QByteArray("A\r\n\0\0\0\r\n", 8));
+    EXPECT_EQ(folder.ReadFile(QStringLiteral("Formulas/Joined.fmv")), QByteArray("A\r\xF5" "B\r\n"));
 }
 
-// Files of one library with different line counts, or one of them
-// refused, never leave the lists out of step.
-TEST_F(LibraryFilesWindow, ShortOrRefusedCompanionFilesLeaveEmptyEntries) {
+// Files of one library with different line counts never leave the lists out
+// of step; a companion file that is there but refused (too large, or a
+// formula line of 1 MiB) refuses the library, which would otherwise be
+// written back without it at the next change: the library in use stays.
+TEST_F(LibraryFilesWindow, ShortCompanionFilesLeaveEmptyEntriesAndARefusedOneKeepsTheLibraryInUse) {
     WriteLibrary(QStringLiteral("Odd"), {QStringList{"A", "B", "C"}, QStringList{"1"}, QStringList{},
                                          QStringList{"S = \tA+B", "T = \tC"}, QStringList{}});
     WriteLibrary(QStringLiteral("Big"), kSmallLibrary);
     folder.WriteFile(QStringLiteral("Formulas/Big.fmf"), QByteArray(kMaxLibraryFileBytes + 1, 'Y'));
+    WriteLibrary(QStringLiteral("Long"), kSmallLibrary);
+    const QByteArray longFormula = "S = \tA+B\r\nT = \t" + QByteArray(1024 * 1024, 'A') + "\r\n";
+    folder.WriteFile(QStringLiteral("Formulas/Long.fmf"), longFormula);
     Run([&](SelfDefinedLibraryWindow& w) {
         dialogs.Open(LibraryPath("Odd.fmv"));
         test::Trigger(w, "Oeffnen1");
@@ -164,15 +186,24 @@ TEST_F(LibraryFilesWindow, ShortOrRefusedCompanionFilesLeaveEmptyEntries) {
         EXPECT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
 
-        const std::size_t before = boxes.Shown().size();
-        dialogs.Open(LibraryPath("Big.fmv"));
-        test::Trigger(w, "Oeffnen1");
-        EXPECT_EQ(BoxesSince(before), std::vector<int>{-1});
-        EXPECT_EQ(Items(w.Lb_Variable), (QStringList{"A", "B"}));
-        EXPECT_EQ(w.Lb_Formel->Items().Count(), 0);
-        EXPECT_EQ(Items(w.Lb_Formel_Text), QStringList{"sum"});
-        EXPECT_FALSE(w.Btn_Bearbeiten->isEnabled());
+        for (const char* name : {"Big", "Long"}) {
+            SCOPED_TRACE(name);
+            const std::size_t before = boxes.Shown().size();
+            dialogs.Open(LibraryPath(QString::fromLatin1(name) + QStringLiteral(".fmv")));
+            test::Trigger(w, "Oeffnen1");
+            EXPECT_EQ(BoxesSince(before), std::vector<int>{-1});
+            const QString file = LibraryPath(QString::fromLatin1(name) + QStringLiteral(".fmf"));
+            EXPECT_EQ(boxes.Shown().back().Text,
+                      QStringLiteral("File ") + file.toUpper() + QStringLiteral(" is missing or damaged !") +
+                          (QLatin1String(name) == QLatin1String("Long")
+                               ? QStringLiteral("\r\nLine 2 is longer than 32767 characters.")
+                               : QString()));
+            EXPECT_EQ(Items(w.Lb_Variable), (QStringList{"A", "B", "C"}));
+            EXPECT_EQ(Items(w.Lb_Formel), (QStringList{"S = \tA+B", "T = \tC"}));
+            EXPECT_EQ(FormulaLibraryFile, LibraryPath("Odd.fmv"));
+        }
     });
+    EXPECT_EQ(folder.ReadFile(QStringLiteral("Formulas/Long.fmf")), longFormula);
 }
 
 // Variable names out of order are sorted; values and designations stay in file order.

@@ -117,7 +117,7 @@ TEST_F(SolitaireWindow, APictureThatCannotBeReadIsToldOnceOnOpeningAndAgainOnNew
     } cases[] = {
         {"empty", {}, false, notValid},
         {"damaged", QByteArray("BM") + QByteArray(60, '\x7f'), false, notValid},
-        {"folder", {}, true, QStringLiteral("Cannot open file \"") + path + QStringLiteral("\".")},
+        {"folder", {}, true, QStringLiteral("Cannot open file \"") + path + QStringLiteral("\": This is not a plain file")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

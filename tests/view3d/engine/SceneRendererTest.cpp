@@ -73,6 +73,8 @@ protected:
         Graph3DFillColor = 0x00FFFF;
         gPainterOpen = gPainterGoesOn = gOnwardOpen = false;
         gPainterCalls = gOnwardCalls = 0;
+        // No topic's scene: its fill painter would take the fill pass.
+        SceneKind = 0;
         ResetFrameFaceOrientations();
         bitmap.Canvas().Brush.SetColor(kWhite);
         bitmap.Canvas().FillRect(0, 0, 800, 600);
