@@ -226,17 +226,26 @@ ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
     ownDelegate_ = itemDelegate();
     // The sizes of the rows follow the rows (the view's own handlers run first).
     const QAbstractItemModel* rows = model();
-    connect(rows, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { RowsMeasuredInserted(first, last); });
-    connect(rows, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int last) { RowsMeasuredRemoved(first, last); });
-    connect(rows, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
-        if (rowsMeasured_) MeasureRows(from.row(), to.row());
-    });
+    rowHandlers_ = {
+        connect(rows, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { RowsMeasuredInserted(first, last); }),
+        connect(rows, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex&, int first, int last) { RowsMeasuredRemoved(first, last); }),
+        connect(rows, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& from, const QModelIndex& to) {
+                    if (rowsMeasured_) MeasureRows(from.row(), to.row());
+                }),
+    };
     const auto forget = [this] { rowsMeasured_ = false; };
-    connect(rows, &QAbstractItemModel::rowsMoved, this, forget);
-    connect(rows, &QAbstractItemModel::layoutChanged, this, forget);
-    connect(rows, &QAbstractItemModel::modelReset, this, forget);
+    rowHandlers_.push_back(connect(rows, &QAbstractItemModel::rowsMoved, this, forget));
+    rowHandlers_.push_back(connect(rows, &QAbstractItemModel::layoutChanged, this, forget));
+    rowHandlers_.push_back(connect(rows, &QAbstractItemModel::modelReset, this, forget));
+}
+
+// The list widget's destructor clears its model after this class's members are
+// gone: the row handlers must not hear of it.
+ListBox::~ListBox() {
+    for (const QMetaObject::Connection& handler : rowHandlers_) disconnect(handler);
 }
 
 // ------------------------------------------------ ListBox: rows of one size

@@ -148,6 +148,7 @@ class ListBox : public Control<QListWidget> {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
+    ~ListBox() override;
     // The time within which rows added at the end are shown together.
     static constexpr int kGrowthPaceMs = 30;
     Strings& Items() { return items_; }
@@ -223,6 +224,7 @@ private:
     const QAbstractItemDelegate* ownDelegate_ = nullptr;   // the delegate a list starts with
     std::vector<QSize> rowSizes_;      // the size of every row, while measured
     bool rowsMeasured_ = false;
+    std::vector<QMetaObject::Connection> rowHandlers_;   // the model's signals to the row sizes
     const QAbstractItemDelegate* measuredWith_ = nullptr;
     bool uniformChosen_ = false;       // a window set uniform item sizes
     bool uniformByList_ = false;       // the list has set them on by itself
