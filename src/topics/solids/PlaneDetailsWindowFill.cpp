@@ -48,10 +48,12 @@ void FillSinglePlanes(PlanePanel& panel) {
     if (gPlaneCoordinateWindow)
         FillFromCoordinateForm(panel, Number(gPlaneCoordinateWindow->Ed_1), Number(gPlaneCoordinateWindow->Ed_2), Number(gPlaneCoordinateWindow->Ed_3),
                                Number(gPlaneCoordinateWindow->Ed_4));
-    // the plane of "Sphere - Plane": its normal vector and point
+    // the plane of "Sphere - Plane": its point r1 (the second three plane edits) and its
+    // normal vector n (the first three), the normal's texts trimmed
     if (gSpherePlaneWindow)
-        FillFromNormalForm(panel, Texts(gSpherePlaneWindow->PlaneEdits[0], gSpherePlaneWindow->PlaneEdits[1], gSpherePlaneWindow->PlaneEdits[2]),
-                           Texts(gSpherePlaneWindow->PlaneEdits[3], gSpherePlaneWindow->PlaneEdits[4], gSpherePlaneWindow->PlaneEdits[5]));
+        FillFromNormalForm(panel, Texts(gSpherePlaneWindow->PlaneEdits[3], gSpherePlaneWindow->PlaneEdits[4], gSpherePlaneWindow->PlaneEdits[5]),
+                           Texts(gSpherePlaneWindow->PlaneEdits[0], gSpherePlaneWindow->PlaneEdits[1], gSpherePlaneWindow->PlaneEdits[2]),
+                           true);
 }
 
 // Plane 1 or 2 of the open two-plane window, by the form it was typed in.

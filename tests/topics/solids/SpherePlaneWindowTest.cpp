@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <array>
 #include <functional>
+#include <map>
 
 #include "../../app/MainWindowFixture.h"
 #include "../../platform/print/PdfPages.h"
@@ -19,6 +21,7 @@
 #include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/solids/SpherePlaneWindow.h"
 #include "topics/solids/OtherPlaneFormsDialog.h"
+#include "view3d/builders/PlanePolygon.h"
 #include "view3d/builders/SphereScenes.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/state/Graph3DSettings.h"
@@ -254,6 +257,37 @@ TEST_F(SpherePlaneWindowTest, DetailsOfThePlane) {
          {{QStringLiteral("Form65"), [&](Form& sheet) { shown = &sheet == gPlaneDetailsWindow; }}});
     EXPECT_TRUE(shown);
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The sheet shows the window's plane n . (X - r1) = 0: n from the first three
+// plane edits, r1 from the second three. n = (0, 0, 2), r1 = (1, 2, 3):
+// 2 Z = 6, the plane z = 3, 3 from the origin, meeting only the z-axis.
+TEST_F(SpherePlaneWindowTest, DetailsOfThePlaneShowItsNormalAndItsPoint) {
+    std::map<QString, QString> shown;
+    std::array<double, 4> coordForm{};
+    Open(
+        [](SpherePlaneWindow& w) {
+            SetInput(w, {"0", "0", "0", "25"}, {"0", "0", "2", "1", "2", "3"}, {"0", "0", "9"});
+            test::Click(w, "Btn_Ebene_Berechnen");   // aligns the typed numbers as leaving the fields does
+            test::Trigger(w, "DetailsEbene1");
+        },
+        {{QStringLiteral("Form65"), [&](Form& sheet) {
+              for (const char* name : {"Lbl_NX", "Lbl_NY", "Lbl_NZ", "Lbl_RX", "Lbl_RY", "Lbl_RZ", "Lbl_Formel",
+                                       "Lbl_SX", "Lbl_SZ", "Lbl_Ursprung", "Lbl_NormZ", "Lbl_X1"})
+                  shown[QString::fromLatin1(name)] = test::Caption(sheet, name).trimmed();
+              coordForm = PlaneCoordForm;
+          }}});
+    EXPECT_TRUE(boxes.Shown().empty());
+    const std::map<QString, QString> expected{
+        {"Lbl_NX", "0.000"},       {"Lbl_NY", "0.000"},        {"Lbl_NZ", "2.000"},
+        {"Lbl_RX", "X - 1.000"},   {"Lbl_RY", "Y - 2.000"},    {"Lbl_RZ", "Z - 3.000"},
+        {"Lbl_Formel", "0.000 * X + 0.000 * Y + 2.000 * Z  = 6.000"},
+        {"Lbl_SX", "No intersection point with x-axis"},       {"Lbl_SZ", "(0.000/0.000/3.000)"},
+        {"Lbl_Ursprung", "d = 3.000"},                         {"Lbl_NormZ", "2.000"},
+        {"Lbl_X1", "0.000"},
+    };
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(coordForm, (std::array<double, 4>{6, 0, 0, 2}));
 }
 
 TEST_F(SpherePlaneWindowTest, OtherPlaneFormsFillThePlane) {
