@@ -6,13 +6,15 @@
 // from its first example when a way fails in it empty (Graph refuses an empty
 // window). With KV_HELP_WALK set to a file name, the walk also writes what it
 // saw there, one line per window, then the ways reached and not reached (with
-// why not).
+// why not). Beside it, F1 in a modal dialog, a message box and a file dialog
+// of windows of each area, with the help window itself (HelpInDialogs).
 #include <QApplication>
 #include <QDir>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QGroupBox>
@@ -1027,8 +1029,11 @@ protected:
 };
 
 TEST_P(HelpInDialogs, F1OpensThePageOfTheDialogOrItsWindowWholeOnTheScreenAndTheHelpStays) {
+    // With a printer, "Print window" prints at once: no dialog, no message.
+    const bool printer = !QPrinterInfo::availablePrinterNames().isEmpty();
     for (const DialogCase& c : kDialogCases) {
         if (std::strcmp(c.area, GetParam()) != 0) continue;
+        if (printer && std::strstr(c.route, "Print window")) continue;
         SCOPED_TRACE(std::string(c.command) + " > " + c.route);
         Run(c);
     }
