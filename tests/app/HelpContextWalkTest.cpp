@@ -6,11 +6,17 @@
 // from its first example when a way fails in it empty (Graph refuses an empty
 // window). With KV_HELP_WALK set to a file name, the walk also writes what it
 // saw there, one line per window, then the ways reached and not reached (with
-// why not).
+// why not). Beside it, F1 in a modal dialog, a message box and a file dialog
+// of windows of each area, with the help window itself (HelpInDialogs).
 #include <QApplication>
 #include <QDir>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTextBrowser>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -20,6 +26,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cxxabi.h>
 
 #include <fstream>
@@ -34,6 +41,9 @@
 #include "app/MenuCommands.h"
 #include "app/TopicRegistry.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Application.h"
 #include "support/BaseScripts.h"
 
 namespace kv {
@@ -361,6 +371,19 @@ protected:
         seen_.push_back(w);
     }
 
+    // Under a window manager a window shows only once the manager has
+    // mapped it and the server has exposed it, and it paints then (the 3D
+    // picture builds its scene, and sets its caption, in its first paint):
+    // the walk looks at the windows on show as the user sees them. An
+    // offscreen window is exposed as it is shown.
+    static void WaitUntilShown() {
+        std::vector<QPointer<Form>> forms(LiveForms().begin(), LiveForms().end());
+        for (const QPointer<Form>& f : forms)
+            if (f && f->isWindow() && f->isVisible() && f->windowHandle() && !f->windowHandle()->isExposed())
+                (void)QTest::qWaitForWindowExposed(f, 2000);
+        QCoreApplication::processEvents();
+    }
+
     // Presses F1 in the window reached by Menu and in every other window
     // shown beside it (the panels of a graph, the picture of a 3D scene),
     // then follows the Routes from there (a window of the main menu every way
@@ -369,6 +392,7 @@ protected:
     // again: an empty window refuses its graph.
     void Visit(Form& form, const QString& menu, const std::vector<QStringList>& routes) {
         QCoreApplication::processEvents();
+        WaitUntilShown();
         ++visits_;
         QPointer<Form> guard(&form);
         Look(form, menu);
@@ -422,8 +446,9 @@ protected:
         QAbstractButton* button = nullptr;
         for (auto w = windows.rbegin(); w != windows.rend(); ++w)
             if (*w && !button) button = FindButton(**w, route.front());
+        QWidget* holder = nullptr;   // the window of the menu item
         for (const QPointer<Form>& w : windows)
-            if (w && !item && !button) item = FindMenuPath(*w, route, 0, used);
+            if (w && !item && !button && (item = FindMenuPath(*w, route, 0, used))) holder = w;
         if (!item && !button) return WhyNotFound(windows, route);
         const qsizetype taken = button ? 1 : used;
         const QString way = menu + QStringLiteral(" > ") + route.mid(0, taken).join(QStringLiteral(" > "));
@@ -434,6 +459,14 @@ protected:
         for (Form* f : LiveForms())
             if (f->isVisible()) before.emplace_back(f);
         next_.push_back({way, rest});
+        // The user's click makes the window clicked in the active one: a
+        // window opened from there takes it as its opener, whose page F1
+        // opens where the new window has none of its own.
+        QWidget* clicked = button ? button->window() : holder;
+        if (clicked && clicked->isVisible() && QApplication::activeWindow() != clicked) {
+            clicked->activateWindow();
+            QApplication::setActiveWindow(clicked);
+        }
         if (button) QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         else item->Action()->trigger();
         QCoreApplication::processEvents();
@@ -686,6 +719,327 @@ TEST_P(HelpContextWalk, EveryWindowOfTheMenuAsksForAPageThatExists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainMenu, HelpContextWalk,
+                         ::testing::Values("M_Datei", "M_Analysis", "M_Geometrie", "M_Algebra", "M_3D", "M_Stochastik",
+                                           "M_Vektor", "M_LinAlg", "M_Extras", "M_Spiele"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param + 2); });
+
+// F1 in a modal dialog, a message box and a file (or print) dialog of the
+// windows of each area of the main menu, pressed as the window system
+// delivers it, with the help window as the user sees it: the page of the
+// dialog, or of the window that asked, opens whole on the screen, and the
+// help stays open once the dialog has closed. The dialogs are reached as a
+// user reaches them (the buttons and menu paths of Route, " > " between, from
+// the window the command opens). With KV_HELP_WALK set, a line per dialog
+// is added to that file; with KV_SHOTS set, the screen is taken with the
+// help over the dialog and after the dialog has closed.
+enum class Asks : std::uint8_t { Dialog, Box, FileDialog };
+
+struct DialogCase {
+    const char* area;      // the top-level menu
+    const char* command;   // the main-menu item
+    const char* route;     // from the window the command opens; "" for the command itself
+    Asks asks;             // what opens at the end of the route
+    int context;           // the page F1 opens there
+};
+
+// Areas without a file dialog (File, Games) have the print dialog of
+// "Print window", which asks where to print on a machine without a printer.
+// Games have no modal dialog.
+constexpr DialogCase kDialogCases[] = {
+    {"M_Datei", "M_Einstellungen", "Pen style", Asks::Dialog, 1950},
+    {"M_Datei", "M_Einstellungen", "Original state", Asks::Box, 1950},
+    {"M_Datei", "M_Druckereinrichtung", "", Asks::FileDialog, 1800},
+    {"M_Analysis", "M_Integrale", "Examples I > Example 1 explicit numerically > Primitive", Asks::Dialog, 10100},
+    {"M_Analysis", "M_Integrale", "Graph", Asks::Box, 2400},
+    {"M_Analysis", "M_Integrale", "Examples I > Example 1 explicit graphically > File > Save image > Complete",
+     Asks::FileDialog, 1004},
+    {"M_Geometrie", "M_Affin", "Examples I > Example 1 numerically > Multiple transformation", Asks::Dialog, 3400},
+    {"M_Geometrie", "M_Affin", "Graph", Asks::Box, 3400},
+    {"M_Geometrie", "M_Affin", "File > Open", Asks::FileDialog, 3400},
+    {"M_Algebra", "M_Gleichungen", "Formula > Get formula", Asks::Dialog, 1500},
+    {"M_Algebra", "M_Gleichungen", "Calculate", Asks::Box, 4400},
+    {"M_Algebra", "M_Gleichungen", "Examples I > Example 1 graphically > File > Save image > Complete",
+     Asks::FileDialog, 1017},
+    {"M_3D", "M_3DSelbstLinien", "Examples I > Example 1 > Options", Asks::Dialog, 2010},
+    {"M_3D", "M_3DSelbstLinien", "Graph", Asks::Box, 5300},
+    {"M_3D", "M_3DSelbstLinien", "File > Open", Asks::FileDialog, 5300},
+    {"M_Stochastik", "M_Statistik", "Examples I > Example 1 graphically > Settings > Local settings", Asks::Dialog,
+     1949},
+    {"M_Stochastik", "M_Korrelation", "Calculate", Asks::Box, 25800},
+    {"M_Stochastik", "M_Statistik", "File > Open", Asks::FileDialog, 5310},
+    {"M_Vektor", "M_EbeneEbene", "Next", Asks::Dialog, 7300},
+    {"M_Vektor", "M_VektorAddition", "Graph", Asks::Box, 6100},
+    {"M_Vektor", "M_VektorAddition", "Examples I > Example 1 graphically > Save graphic", Asks::FileDialog, 6100},
+    {"M_LinAlg", "M_Matrizen", "Calculate", Asks::Dialog, 7400},
+    {"M_LinAlg", "M_Matrizen", "Inverse Matrix", Asks::Box, 7400},
+    {"M_LinAlg", "M_Matrizen", "File > Load Matrix A", Asks::FileDialog, 7400},
+    {"M_Extras", "M_Formelbibliothek", "Variable > Define variable", Asks::Dialog, 2830},
+    {"M_Extras", "M_Formelbibliothek", "Calculate", Asks::Box, 2830},
+    {"M_Extras", "M_Formelbibliothek", "File > Open", Asks::FileDialog, 2830},
+    {"M_Spiele", "M_Tangram", "Print > Print window", Asks::FileDialog, 27200},
+    {"M_Spiele", "M_Tangram", "Print > Print window", Asks::Box, 27200},
+};
+
+class HelpInDialogs : public test::MainWindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // The program lays its windows out for the screen it runs on.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        SetScreen(screen.width(), screen.height());
+        // The help pages and their pictures, as the program folder holds them.
+        for (const char* dir : {"Help/KVHelp", "Help/KVHelp/pictures", "Lists", "Graphics", "Graph3D"})
+            for (const QString& file :
+                 QDir(QStringLiteral(KV_TESTS_SOURCE_DIR "/../data/") + QLatin1String(dir)).entryList(QDir::Files))
+                ASSERT_TRUE(folder.CopyData(QLatin1String(dir) + u'/' + file)) << file.toStdString();
+        Start(false);
+        boxes_ = SetMessageBoxHandler(nullptr);
+        InstallDefaultMessageBox();
+        dialogs_ = SetDialogHandler(nullptr);
+        printDialogs_ = SetPrintDialogHandler(nullptr);
+        gMainWindow->Show();
+        QApplication::setActiveWindow(gMainWindow);
+        catcher_.setInterval(20);
+        QObject::connect(&catcher_, &QTimer::timeout, [this] { CatchDialog(); });
+    }
+    void TearDown() override {
+        catcher_.stop();
+        CloseViewer();
+        SetPrintDialogHandler(printDialogs_);
+        SetDialogHandler(dialogs_);
+        SetMessageBoxHandler(boxes_);
+        MainWindowTest::TearDown();
+    }
+
+    static QWidget* Viewer() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("HelpViewer") && w->isVisible()) return w;
+        return nullptr;
+    }
+    static void CloseViewer() {
+        if (QWidget* viewer = Viewer()) viewer->close();
+        test::ProcessDeferredDeletes();
+    }
+    static void WaitShown(QWidget& window) {
+        QPointer<QWidget> guard(&window);
+        if (window.windowHandle() && !window.windowHandle()->isExposed()) (void)QTest::qWaitForWindowExposed(&window, 2000);
+        if (guard && QApplication::activeWindow() != guard) {
+            guard->activateWindow();
+            (void)QTest::qWaitForWindowActive(guard, 2000);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The whole screen, as the user sees it, for the people who look.
+    void Shot(const char* moment) {
+        if (qEnvironmentVariableIsEmpty("KV_SHOTS")) return;
+        QCoreApplication::processEvents();
+        QTest::qWait(100);
+        static const char* const kShown[] = {"dialog", "box", "file"};
+        const QString name = QStringLiteral("%1-%2-%3")
+                                 .arg(QLatin1String(case_->command), QLatin1String(kShown[static_cast<int>(case_->asks)]),
+                                      QLatin1String(moment));
+        test::Snapshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name);
+    }
+
+    // The help window shows the case's page, whole on the screen.
+    void ExpectPage(const char* moment) {
+        QWidget* viewer = Viewer();
+        ASSERT_NE(viewer, nullptr) << moment << ": no help window";
+        WaitShown(*viewer);
+        auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+        ASSERT_NE(browser, nullptr);
+        const QString page = browser->source().fileName();
+        const QRect frame = viewer->frameGeometry(), area = viewer->screen()->availableGeometry();
+        EXPECT_EQ(page, QString::number(case_->context) + QStringLiteral(".html")) << moment;
+        EXPECT_TRUE(area.contains(frame)) << moment << ": the help window " << frame.x() << "," << frame.y() << " "
+                                          << frame.width() << " x " << frame.height() << " is not whole on the screen";
+        seen_ << QStringLiteral("%1 %2 \"%3\" at %4,%5 %6x%7")
+                     .arg(QLatin1String(moment), page, browser->documentTitle())
+                     .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    }
+
+    // F1 in the window the route ends in, through the window system.
+    void PressF1(QWidget& window) {
+        QPointer<QWidget> guard(&window);
+        WaitShown(window);
+        if (!guard) return;
+        shownClass_ = QString::fromLatin1(window.metaObject()->className());
+        if (auto* form = dynamic_cast<Form*>(&window)) shownClass_ = ClassName(*form);
+        shownCaption_ = window.windowTitle();
+        QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+        QCoreApplication::processEvents();
+        pressed_ = true;
+        ExpectPage("over the dialog");
+        Shot("over");
+    }
+
+    // A message box, file or print dialog: F1 in the one the route ends in;
+    // the print dialog before the message that nothing was printed is
+    // cancelled, any other fails the case.
+    void CatchDialog() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dynamic_cast<Form*>(dialog) || !dialog->isVisible()) return;
+        const bool box = qobject_cast<QMessageBox*>(dialog) != nullptr;
+        const bool wanted = rest_.isEmpty() && !pressed_ && box == (case_->asks == Asks::Box) &&
+                            case_->asks != Asks::Dialog;
+        if (wanted) {
+            PressF1(*dialog);
+        } else if (!pressed_ && (box || case_->asks != Asks::Box)) {
+            const auto* message = qobject_cast<QMessageBox*>(dialog);
+            ADD_FAILURE() << "a " << dialog->metaObject()->className() << " came: "
+                          << (message ? message->text() : dialog->windowTitle()).toStdString();
+        }
+        dialog->reject();
+    }
+
+    // After the dialog has closed, the help is still open.
+    void ExpectStillOpen() {
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        ExpectPage("after it closed");
+        Shot("after");
+    }
+
+    // Takes the next steps of the route in the window (or a window beside
+    // it); the windows they open go on with the rest.
+    void Step(Form& form) {
+        std::vector<QPointer<Form>> windows{&form};
+        for (Form* other : LiveForms())
+            if (other != &form && other != gMainWindow && other->isWindow() && other->isVisible() && !other->Modal())
+                windows.emplace_back(other);
+        qsizetype used = 0;
+        QAbstractButton* button = nullptr;
+        MenuItem* item = nullptr;
+        QWidget* holder = nullptr;
+        for (const QPointer<Form>& w : windows)
+            if (w && !button && (button = FindButton(*w, rest_.front()))) holder = w;
+        for (const QPointer<Form>& w : windows)
+            if (w && !button && !item && (item = FindMenuPath(*w, rest_, 0, used))) holder = w;
+        if (!button && !item) {
+            ADD_FAILURE() << "no button or menu item \"" << rest_.join(QStringLiteral(" > ")).toStdString() << "\" in "
+                          << form.Caption().toStdString();
+            rest_.clear();
+            return;
+        }
+        QPointer<Form> guard(&form);
+        if (qEnvironmentVariableIsSet("KV_DIALOG_TRACE"))
+            qInfo() << "step" << rest_ << "in" << form.Caption() << (button ? "button" : "menu") << (button ? 1 : used);
+        rest_ = rest_.mid(button ? 1 : used);
+        const bool last = rest_.isEmpty();
+        const qsizetype left = rest_.size();
+        std::vector<QPointer<Form>> before;
+        for (Form* f : LiveForms())
+            if (f->isVisible()) before.emplace_back(f);
+        holder->activateWindow();
+        QApplication::setActiveWindow(holder);
+        if (button) QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        else item->Action()->trigger();
+        QCoreApplication::processEvents();
+        // A window shown without a modal loop of its own goes on here.
+        for (Form* f : std::vector<Form*>(LiveForms())) {
+            if (pressed_ || f == gMainWindow || !f->isWindow() || !f->isVisible() || f->Modal() ||
+                std::find(before.begin(), before.end(), f) != before.end())
+                continue;
+            QPointer<Form> opened(f);
+            Opened(*f);
+            if (opened && opened->isVisible()) opened->Close();
+            QCoreApplication::processEvents();
+        }
+        if (last && pressed_ && !checkedAfter_) {
+            checkedAfter_ = true;
+            ExpectStillOpen();
+        }
+        // A step that opened nothing (an example filling the window) leaves
+        // the rest to the window itself.
+        if (!rest_.isEmpty() && rest_.size() == left && guard && guard->isVisible()) Step(*guard);
+    }
+
+    // A window the command or a step opened.
+    void Opened(Form& form) {
+        QPointer<Form> guard(&form);
+        WaitShown(form);
+        if (!guard) return;
+        if (rest_.isEmpty()) {
+            if (case_->asks == Asks::Dialog && !pressed_) PressF1(form);
+            return;
+        }
+        Step(form);
+    }
+
+    void Run(const DialogCase& c) {
+        case_ = &c;
+        rest_ = QString::fromLatin1(c.route).split(QStringLiteral(" > "), Qt::SkipEmptyParts);
+        pressed_ = checkedAfter_ = false;
+        seen_.clear();
+        shownClass_.clear();
+        shownCaption_.clear();
+        CloseViewer();
+        const ModalHook previous = SetModalHook([this](Form& form) {
+            QPointer<Form> guard(&form);
+            Opened(form);
+            if (guard && guard->Modal()) guard->Close();
+            if (guard) QTimer::singleShot(0, guard, [guard] {
+                if (guard && guard->Modal() && guard->ModalResult() == mrNone) guard->Close();
+            });
+        });
+        gMainWindow->activateWindow();
+        QApplication::setActiveWindow(gMainWindow);
+        catcher_.start();
+        test::Trigger(*gMainWindow, c.command);
+        test::ProcessDeferredDeletes();
+        catcher_.stop();
+        SetModalHook(previous);
+        if (rest_.isEmpty() && pressed_ && !checkedAfter_) {
+            checkedAfter_ = true;
+            ExpectStillOpen();
+        }
+        EXPECT_TRUE(pressed_) << "the route ended in no " << (c.asks == Asks::Box ? "message box" : "dialog");
+        WriteDialogLine(c);
+        CloseViewer();
+    }
+
+    void WriteDialogLine(const DialogCase& c) {
+        const QByteArray path = qgetenv("KV_HELP_WALK");
+        if (path.isEmpty()) return;
+        QString menu = QLatin1String(c.command);
+        for (const auto& [command, shown] : WindowCommands(c.area))
+            if (std::strcmp(command->name, c.command) == 0) menu = shown;
+        if (menu == QLatin1String(c.command))
+            for (const MenuCommand& m : MainMenuCommands())
+                if (m.name && m.caption && std::strcmp(m.name, c.command) == 0) menu = Shown(m.caption);
+        QFile out(QString::fromLocal8Bit(path));
+        if (!out.open(QIODevice::Append | QIODevice::Text)) return;
+        static const char* const kAsks[] = {"dialog", "message box", "file dialog"};
+        const QStringList fields{QStringLiteral("asked in"), QLatin1String(kAsks[static_cast<int>(c.asks)]),
+                                 menu + (*c.route ? QStringLiteral(" > ") + QLatin1String(c.route) : QString()),
+                                 shownClass_, shownCaption_, QString::number(c.context)};
+        out.write(((fields + seen_).join(u'\t') + u'\n').toUtf8());
+    }
+
+    const DialogCase* case_ = nullptr;
+    QStringList rest_;
+    bool pressed_ = false, checkedAfter_ = false;
+    QStringList seen_;
+    QString shownClass_, shownCaption_;
+    QTimer catcher_;
+    MessageBoxHandler boxes_;
+    DialogHandler dialogs_;
+    PrintDialogHandler printDialogs_;
+};
+
+TEST_P(HelpInDialogs, F1OpensThePageOfTheDialogOrItsWindowWholeOnTheScreenAndTheHelpStays) {
+    // With a printer, "Print window" prints at once: no dialog, no message.
+    const bool printer = !QPrinterInfo::availablePrinterNames().isEmpty();
+    for (const DialogCase& c : kDialogCases) {
+        if (std::strcmp(c.area, GetParam()) != 0) continue;
+        if (printer && std::strstr(c.route, "Print window")) continue;
+        SCOPED_TRACE(std::string(c.command) + " > " + c.route);
+        Run(c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainMenu, HelpInDialogs,
                          ::testing::Values("M_Datei", "M_Analysis", "M_Geometrie", "M_Algebra", "M_3D", "M_Stochastik",
                                            "M_Vektor", "M_LinAlg", "M_Extras", "M_Spiele"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param + 2); });

@@ -1,6 +1,5 @@
 #include "platform/print/Printer.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPageLayout>
@@ -47,7 +46,7 @@ PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler) {
 bool ExecutePrintDialog(QPrinter& printer, int helpContext) {
     if (DialogHandler()) return DialogHandler()(printer);
     // Over the window that asked, whose help F1 opens there.
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer, DialogParent());
     SetDialogHelpContext(dialog, helpContext);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -68,7 +67,7 @@ std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QPrinter& printer, QWidget*
 
 bool ExecutePrinterSetupDialog(QPrinter& printer, int helpContext) {
     if (DialogHandler()) return DialogHandler()(printer);
-    const std::unique_ptr<QPrintDialog> dialog = MakePrinterSetupDialog(printer, QApplication::activeWindow());
+    const std::unique_ptr<QPrintDialog> dialog = MakePrinterSetupDialog(printer, DialogParent());
     SetDialogHelpContext(*dialog, helpContext);
     return dialog->exec() == QDialog::Accepted;
 }

@@ -33,7 +33,7 @@ QString NormalizeLineBreaks(QString text) {
 int ShowQtMessageBox(const MessageBoxRequest& request) {
     // Over the window that asked: F1 in the box opens the box's own page,
     // else that window's help.
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(DialogParent());
     SetDialogHelpContext(box, request.HelpContext);
     box.setWindowTitle(request.Caption.isEmpty() ? DefaultCaption(request.Type) : request.Caption);
     box.setText(NormalizeLineBreaks(request.Text));

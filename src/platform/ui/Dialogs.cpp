@@ -1,6 +1,5 @@
 #include "platform/ui/Dialogs.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QColorDialog>
@@ -38,7 +37,7 @@ QString QtFilter(const QString& name, const QString& patterns) {
 }
 
 bool ShowFileDialog(FileDialog& d, bool save) {
-    QFileDialog dialog(QApplication::activeWindow(), d.Title, d.InitialDir);
+    QFileDialog dialog(DialogParent(), d.Title, d.InitialDir);
     SetDialogHelpContext(dialog, d.HelpContext);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -184,7 +183,7 @@ DialogHandler SetDialogHandler(DialogHandler handler) {
 }
 
 bool ShowQtDialog(CommonDialog& dialog) {
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = DialogParent();
     switch (dialog.Kind()) {
     case DialogKind::Open: return ShowFileDialog(static_cast<FileDialog&>(dialog), false);
     case DialogKind::Save: return ShowFileDialog(static_cast<FileDialog&>(dialog), true);

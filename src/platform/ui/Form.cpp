@@ -42,11 +42,23 @@ void NoteActivation(Form* form) {
     order.emplace_back(form);
 }
 
-// The window that is opening Self now: the innermost modal window, else the
-// active window, else the shown window activated last, else the main window.
+// Whether Window stands on Modal: is it, or a window made over it.
+bool StandsOn(const QWidget* window, const Form* modal) {
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w == modal) return true;
+    return false;
+}
+
+// The window that is opening Self now: the innermost modal window, or the
+// active window where that stands on it (the user works in a window made
+// over the modal one, the tools beside a modal 3D window: a window opened
+// there is opened by it); without a modal window the active window, else the
+// shown window activated last, else the main window.
 Form* OpenerNow(const Form* self) {
-    if (Form* modal = ParentForNewForm(); modal && modal != self) return modal;
-    if (auto* active = dynamic_cast<Form*>(QApplication::activeWindow()); active && active != self) return active;
+    auto* active = dynamic_cast<Form*>(QApplication::activeWindow());
+    if (active == self) active = nullptr;
+    if (Form* modal = ParentForNewForm(); modal && modal != self) return active && StandsOn(active, modal) ? active : modal;
+    if (active) return active;
     const auto& order = ActivationOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (*it && *it != self && (*it)->isVisible()) return *it;

@@ -197,6 +197,7 @@ public:
     // The window that asked for the help: a viewer not yet shown opens
     // beside it.
     void SetAsker(QWidget* asker) { asker_ = asker; }
+    QWidget* Asker() const { return asker_; }
 
     void ShowPage(const QString& page, int context = -1) {
         const QString path = HelpSystem::PageFolder() + u'/' + page + QStringLiteral(".html");
@@ -264,6 +265,13 @@ public:
         QWindow* wanted = modal && modal != this ? modal->window()->windowHandle() : nullptr;
         if (!windowHandle()) winId();   // makes the window
         QWindow* own = windowHandle();
+        // A modal window that stands on the viewer itself cannot carry it:
+        // each would stand on the other.
+        for (const QWindow* w = wanted; w; w = w->transientParent()) {
+            if (w != own) continue;
+            wanted = nullptr;
+            break;
+        }
         if (!own || own->transientParent() == wanted) return;
         own->setTransientParent(wanted);
         // A modal window that goes while another one still runs leaves the
@@ -381,6 +389,16 @@ void Request(HelpRequest request) {
 // The name of the property that holds a dialog's help context.
 constexpr char kDialogHelpContext[] = "HelpContext";
 }  // namespace
+
+QWidget* DialogParent() {
+    QWidget* active = QApplication::activeWindow();
+    auto* viewer = dynamic_cast<HelpViewer*>(active);
+    if (!viewer) return active;
+    if (QWidget* asker = viewer->Asker(); asker && asker->isVisible()) return asker->window();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != viewer) return modal;
+    if (App() && App()->MainForm && App()->MainForm->isVisible()) return App()->MainForm;
+    return nullptr;
+}
 
 QString SearchPromptText() { return QStringLiteral("Type a word into the search box and press Enter."); }
 

@@ -68,6 +68,13 @@ QRect HelpWindowFrame(const QRect& askingFrame, const QSize& helpFrame, int narr
 void SetDialogHelpContext(QWidget& dialog, int context);
 void ShowDialogHelp(QWidget& dialog);
 
+// The window a message box or a dialog of the program opens over: the
+// active window, but never the help window, which a box standing on it
+// would block (and take with it when the user closes the help). In its
+// place: the window the help was asked from while that is on show, else the
+// modal window running, else the main window.
+QWidget* DialogParent();
+
 // The text the viewer shows for a context without a page.
 QString NoHelpPageText(int context);
 // The text the viewer shows when asked to search without a word.

@@ -1,4 +1,5 @@
 // Key preview, virtual key codes, and the default and cancel buttons of forms.
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -227,6 +228,54 @@ TEST(HelpKey, AWindowWithoutAContextOpensThePageOfItsOpener) {
             form.Close();
         });
         topic->ShowModal();
+        std::vector<int> contexts;
+        for (const HelpRequest& r : help.Requests()) contexts.push_back(r.Context);
+        EXPECT_EQ(contexts, std::vector<int>{c.expected});
+    }
+}
+
+// A window opened from a window that stands on the running modal one (the
+// tools beside the modal 3D window of the construction in space) is opened by
+// the window the user works in: F1 in it opens that window's page. The
+// window the modal one opens itself, and one opened while a window that does
+// not stand on it is active, take the modal window's page.
+TEST(HelpKey, AWindowOpenedFromAWindowOnTheModalOneOpensThatWindowsPage) {
+    const struct {
+        const char* name;
+        bool toolsActive;   // else the unrelated window is active
+        int expected;
+    } cases[] = {
+        {"opened from the tools window standing on the modal window", true, 654},
+        {"opened while a window beside the modal one is active", false, 321},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HelpForm topic(HelpForm::OnF1::Nothing);   // context 321
+        topic.setObjectName(QStringLiteral("Topic"));
+        HelpForm tools(HelpForm::OnF1::Nothing), opened(HelpForm::OnF1::Nothing), other(HelpForm::OnF1::Nothing);
+        tools.HelpContext = 654;
+        opened.HelpContext = 0;
+        other.HelpContext = 987;
+        test::HelpRecorder help;
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Topic"), [&](Form& form) {
+            // Windows made while the modal window runs stand on it.
+            tools.setParent(&form, tools.windowFlags());
+            opened.setParent(&form, opened.windowFlags());
+            tools.Show();
+            other.Show();
+            QApplication::setActiveWindow(c.toolsActive ? static_cast<QWidget*>(&tools) : &other);
+            opened.Show();
+            opened.Ed_1->setFocus();
+            QTest::keyClick(opened.Ed_1, Qt::Key_F1);
+            for (Form* f : {static_cast<Form*>(&opened), static_cast<Form*>(&tools)}) {
+                f->Hide();
+                f->setParent(nullptr, f->windowFlags());
+            }
+            other.Hide();
+            form.Close();
+        });
+        topic.ShowModal();
         std::vector<int> contexts;
         for (const HelpRequest& r : help.Requests()) contexts.push_back(r.Context);
         EXPECT_EQ(contexts, std::vector<int>{c.expected});

@@ -245,5 +245,54 @@ TEST_F(HelpWindowTest, TheHelpTakesInputWhileModalWindowsComeAndGo) {
     EXPECT_TRUE(SearchesThroughTheWindowSystem(*viewer, "ellipse")) << "after the modal window";
 }
 
+// A message box that comes while the user reads the help (the message that
+// nothing was printed, after F1 in the print dialog had opened the help)
+// stands on the window the help was asked from, not on the help window:
+// standing on each other, the two would hang the program. A box made over the
+// help window all the same leaves it standing on nothing. The help stays
+// usable all the while.
+TEST_F(HelpWindowTest, ABoxThatComesWhileTheHelpIsActiveStandsOnTheWindowThatAskedAndTheHelpStays) {
+    const MessageBoxHandler failing = SetMessageBoxHandler(nullptr);
+    InstallDefaultMessageBox();
+    AskingForm topic;
+    topic.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&topic));
+    QTest::keyClick(&topic, Qt::Key_F1);
+    QWidget* viewer = ShownViewer();
+    ASSERT_NE(viewer, nullptr);
+    QApplication::setActiveWindow(viewer);
+    ASSERT_EQ(DialogParent(), &topic);
+    QWidget* boxParent = viewer;
+    bool usable = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxParent = box->parentWidget();
+        usable = SearchesThroughTheWindowSystem(*viewer, "circle");
+        box->buttons().front()->click();
+    });
+    ShowMessage(QStringLiteral("Nothing was printed"));
+    EXPECT_EQ(boxParent, &topic);
+    EXPECT_TRUE(usable) << "over the box";
+    // A box on the help window itself.
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = true;
+        EXPECT_EQ(viewer->windowHandle()->transientParent(), nullptr);
+        box->buttons().front()->click();
+    });
+    {
+        QMessageBox onTheHelp(QMessageBox::Information, QStringLiteral("Kalvoria"), QStringLiteral("On the help"),
+                              QMessageBox::Ok, viewer);
+        onTheHelp.exec();
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ShownViewer(), viewer);
+    EXPECT_TRUE(SearchesThroughTheWindowSystem(*viewer, "ellipse")) << "after the boxes";
+    SetMessageBoxHandler(failing);
+}
+
 }  // namespace
 }  // namespace kv

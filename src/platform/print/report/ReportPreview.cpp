@@ -1,5 +1,4 @@
 // The modal preview of a report, and the hook that replaces it in tests.
-#include <QApplication>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QScreen>
@@ -7,6 +6,7 @@
 #include <exception>
 
 #include "platform/print/report/Report.h"
+#include "platform/ui/HelpSystem.h"
 
 namespace kv {
 
@@ -39,7 +39,7 @@ void RunPreview(Report& report) {
     printer.setPageSize(QPageSize(report.PaperSizeMm, QPageSize::Millimeter));
     printer.setPageOrientation(report.Orientation == PrinterOrientation::Landscape ? QPageLayout::Landscape
                                                                                    : QPageLayout::Portrait);
-    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    QPrintPreviewDialog dialog(&printer, DialogParent());
     dialog.setWindowTitle(QStringLiteral("Preview"));
     // The preview takes the screen's work area itself too, so that it fills
     // the screen where no window manager maximises it.
