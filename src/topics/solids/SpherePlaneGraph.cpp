@@ -119,7 +119,9 @@ void SpherePlaneWindow::Btn_GraphClick(QObject* Sender) {
     }
     // One more than the figure reaches, so that the plane's edge is not cut off.
     SetSceneExtentFrom(extent + 1);
-    if (planeDefined) ClipPlaneToViewCube({plane[0], plane[3]}, {plane[1], plane[4]}, {plane[2], plane[5]});
+    // Cut also a plane without a normal: it meets no edge of the cube, so the
+    // corners of a plane shown before are cleared instead of drawn again.
+    ClipPlaneToViewCube({plane[0], plane[3]}, {plane[1], plane[4]}, {plane[2], plane[5]});
     if (LayoutChoice == 0) {
         try {
             LoadSpherePlaneSettings(Sender);

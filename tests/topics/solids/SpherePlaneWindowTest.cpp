@@ -390,6 +390,32 @@ TEST_F(SpherePlaneWindowTest, SceneInTheThreeDWindow) {
            }}});
 }
 
+// The longest edge of the plane polygon on the screen, in pixels.
+int LongestPlaneEdge() {
+    int longest = 0;
+    for (std::size_t k = 0; k < 4 && k < PlanePolygonSegments.size(); ++k) {
+        const TSegment3D& s = PlanePolygonSegments[k];
+        longest = std::max({longest, std::abs(s.ScreenX2 - s.ScreenX1), std::abs(s.ScreenY2 - s.ScreenY1)});
+    }
+    return longest;
+}
+
+// A plane shown, then its normal typed as (0, 0, 0) and Graph pressed again:
+// the scene shows the sphere and no plane, not the plane of the first picture.
+TEST_F(SpherePlaneWindowTest, APlaneWithoutNormalLeavesNoPlaneInTheScene) {
+    Open([](SpherePlaneWindow& w) {
+             test::Trigger(w, "Beispiel3graphisch1");
+             test::ProcessDeferredDeletes();   // the first 3D window goes, as the event loop lets it
+             for (const char* name : {"Ed_Eb_Norm_1", "Ed_Eb_Norm_2", "Ed_Eb_Norm_3"}) test::SetText(w, name, QStringLiteral("0"));
+             test::Click(w, "Btn_Graph");
+         },
+         {{QStringLiteral("Form42"), [](Form&) { EXPECT_GT(LongestPlaneEdge(), 50); }},
+          {QStringLiteral("Form42"), [](Form&) {
+               EXPECT_EQ(gPlaneDetailsWindow, nullptr);
+               EXPECT_EQ(LongestPlaneEdge(), 0);
+           }}});
+}
+
 TEST_F(SpherePlaneWindowTest, SheetPrintedToPdf) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
     QTemporaryDir dir;
