@@ -131,6 +131,39 @@ TEST(HelpViewer, TheProgramsPagesAreFoundByTheWordsOfTheirText) {
     browser->window()->close();
 }
 
+// The words and abbreviations a student types for a subject find the page of
+// that subject among the first hits, and a word of a page title lists the
+// pages with it in their title before those that only mention it.
+TEST(HelpViewer, AStudentsWordFindsThePageOfItsSubjectAmongTheFirstHits) {
+    HelpSystem::SetHelpFile(ShippedHelpFile());
+    HelpSystem::ShowContents();
+    QTextBrowser* browser = ShownHelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    const struct {
+        const char* typed;
+        const char* title;
+    } cases[] = {
+        {"gcd", "Number analysis"},
+        {"hcf", "Number analysis"},
+        {"lcm", "Number analysis"},
+        {"histogram", "Statistical analysis of measured values"},
+        {"average", "Statistical analysis of measured values"},
+        {"mean", "Statistical analysis of measured values"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Search(*browser, QString::fromLatin1(c.typed));
+        // the first line is the heading "Pages with ..."
+        const QStringList firstHits = ShownLines(*browser).mid(1, 3);
+        EXPECT_TRUE(firstHits.contains(QString::fromLatin1(c.title))) << firstHits.join(u'|').toStdString();
+    }
+    Search(*browser, QStringLiteral("parabola"));
+    const QStringList lines = ShownLines(*browser);
+    ASSERT_GT(lines.size(), 5);
+    for (const QString& hit : lines.mid(1, 4)) EXPECT_TRUE(hit.contains(QStringLiteral("Parabola"))) << hit.toStdString();
+    browser->window()->close();
+}
+
 TEST(HelpViewer, APageShowsItsPictureAndTheWindowFitsTheScreen) {
     test::TempProgramFolder folder;
     // As wide as the pictures of the pages are made at most.
