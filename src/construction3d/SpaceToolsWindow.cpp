@@ -36,11 +36,14 @@ constexpr int kClientWidth = 787;
 constexpr int kPanel3DHeightWithTools = 285, kPanel3DHeight = 338;
 
 // Message 187: the scene or block file at path could not be loaded or saved.
+// Its text has two places, the command and what could not be done; the file
+// follows the second, so that the sentence ends as it should and names it:
+// Error while  Load  file. File could not be  loaded: "<path>" !
 void ShowFileError(bool loading, const QString& path) {
+    const QString what = loading ? QStringLiteral(" loaded") : QStringLiteral(" saved");
     ShowCatalogueMessage(kMsgFileError,
                          {loading ? QStringLiteral(" Load ") : QStringLiteral(" Save "),
-                          QLatin1Char(' ') + path + QLatin1Char(' '),
-                          loading ? QStringLiteral(" loaded ") : QStringLiteral(" saved ")},
+                          what + QStringLiteral(": \"") + path + QLatin1Char('"')},
                          MsgDlgType::Error);
 }
 
