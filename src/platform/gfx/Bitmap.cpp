@@ -130,11 +130,28 @@ TColor Bitmap::EffectiveTransparentColor() const {
     return FromQColor(QColor(Image().pixel(0, Height() - 1)));
 }
 
+namespace {
+// Why the bytes of a bitmap file did not decode, as a sentence for the user.
+QString BitmapRefusal(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return QStringLiteral("The file is empty.");
+    if (!bytes.startsWith("BM")) return QStringLiteral("The file is not a bitmap (BMP) file.");
+    return QStringLiteral("The bitmap is damaged or of a kind that cannot be read.");
+}
+}  // namespace
+
 void Bitmap::LoadFromFile(const QString& path) {
     const QByteArray bytes = ReadPictureFile(path);
-    // A picture beyond the size limit is refused before it is decoded.
-    QImage loaded = DecodePictureWithinLimit(bytes, "BMP");
-    if (loaded.isNull()) throw InOutError(QStringLiteral("Bitmap image is not valid"));
+    // A file that cannot be read names itself and the reason; so does one
+    // that is read but refused.
+    const QString refused = QStringLiteral("Bitmap image \"%1\" is not valid. ").arg(path);
+    QImage loaded;
+    try {
+        // A picture beyond the size limit is refused before it is decoded.
+        loaded = DecodePictureWithinLimit(bytes, "BMP");
+    } catch (const InOutError& tooLarge) {
+        throw InOutError(refused + tooLarge.Message());
+    }
+    if (loaded.isNull()) throw InOutError(refused + BitmapRefusal(bytes));
     SetImage(std::move(loaded));
 }
 

@@ -74,21 +74,40 @@ Layout ReadLayout(const QByteArray& data) {
     return layout;
 }
 
+// Why the bytes of a metafile were refused, as a sentence for the user.
+struct Refusal {
+    QString Reason;
+};
+
+// The picture of the metafile; a file that is no metafile, or whose records
+// run past its end or are malformed, throws Refusal.
+QImage Play(const QByteArray& data) {
+    Layout layout;
+    try {
+        layout = ReadLayout(data);
+    } catch (const wmf::FormatError&) {
+        throw Refusal{data.isEmpty() ? QStringLiteral("The file is empty.")
+                                     : QStringLiteral("The file is not a metafile (WMF) file, or its header is damaged.")};
+    }
+    QImage image(layout.size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    try {
+        wmf::Player player(image, layout.window);
+        player.Play(data, layout.recordsAt);
+    } catch (const wmf::FormatError&) {
+        throw Refusal{QStringLiteral("The records of the metafile are damaged or incomplete.")};
+    }
+    return image;
+}
+
 }  // namespace
 
 QImage WmfReader::Decode(const QByteArray& data) {
     try {
-        const Layout layout = ReadLayout(data);
-        QImage image(layout.size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        {
-            wmf::Player player(image, layout.window);
-            player.Play(data, layout.recordsAt);
-        }
-        return image;
-    } catch (const wmf::FormatError&) {
+        return Play(data);
+    } catch (const Refusal&) {
         throw InOutError(QStringLiteral("Metafile is not valid"));
     }
 }
@@ -102,7 +121,14 @@ QSize WmfReader::PictureSize(const QByteArray& data) {
 }
 
 QImage WmfReader::Load(const QString& path) {
-    return Decode(ReadPictureFile(path));
+    // A file that cannot be read names itself and the reason; so does one
+    // that is read but refused.
+    const QByteArray data = ReadPictureFile(path);
+    try {
+        return Play(data);
+    } catch (const Refusal& refusal) {
+        throw InOutError(QStringLiteral("Metafile \"%1\" is not valid. %2").arg(path, refusal.Reason));
+    }
 }
 
 }  // namespace kv

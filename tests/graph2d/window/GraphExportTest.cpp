@@ -346,6 +346,50 @@ TEST_F(GraphExportTest, AMissingFileIsReportedAndChangesNothing) {
     }
 }
 
+// "Load image" with a file that is there but holds no picture of its kind:
+// the message names the file and says why, and the box keeps its picture.
+TEST_F(GraphExportTest, AFileThatIsNoPictureIsNamedWithTheReason) {
+    // A metafile header (no total size given) and its window extent, but no
+    // end record.
+    const QByteArray unended("\x01\x00\x09\x00\x00\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                             "\x05\x00\x00\x00\x0c\x02\x40\x00\x40\x00",
+                             28);
+    const struct {
+        const char* item;
+        const char* file;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"Bmp1", "notes.bmp", "Plain text, saved under a picture's name.\r\n",
+         "Bitmap image \"%1\" is not valid. The file is not a bitmap (BMP) file."},
+        {"Bmp1", "empty.bmp", "", "Bitmap image \"%1\" is not valid. The file is empty."},
+        {"Bmp1", "damaged.bmp", QByteArray("BM") + QByteArray(60, '\x7f'),
+         "Bitmap image \"%1\" is not valid. The bitmap is damaged or of a kind that cannot be read."},
+        {"WMF", "notes.wmf", "Plain text, saved under a picture's name.\r\n",
+         "Metafile \"%1\" is not valid. The file is not a metafile (WMF) file, or its header is damaged."},
+        {"WMF", "unended.wmf", unended, "Metafile \"%1\" is not valid. The records of the metafile are damaged or incomplete."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = Path(QString::fromLatin1(c.file));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        RunGraphWindow([&](GraphWindow& graph) {
+            const QImage before = BoxPixels(graph, graph.Pb_PaintBox1);
+            test::DialogScript dialogs;
+            test::MessageBoxScript boxes;
+            dialogs.Open(path, 1);
+            graph.findChild<MenuItem*>(QString::fromLatin1(c.item))->Click();
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].Text, QString::fromLatin1(c.message).arg(path));
+            EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+            EXPECT_EQ(BoxPixels(graph, graph.Pb_PaintBox1), before);
+        });
+    }
+}
+
 TEST_F(GraphExportTest, ThePreviewPageHoldsTheGraphAndTheBoxComesBackUnchanged) {
     int previews = 0;
     const QString pdf = Path(QStringLiteral("page.pdf"));

@@ -108,15 +108,16 @@ TEST_F(SolitaireWindow, AutoSolvesAndReplaysTheCross) {
 // start" reads it again and tells it again.
 TEST_F(SolitaireWindow, APictureThatCannotBeReadIsToldOnceOnOpeningAndAgainOnNewStart) {
     const QString path = ProgramFolder + QStringLiteral("/Examples/Solitaire.bmp");
-    const QString notValid = QStringLiteral("Bitmap image is not valid");
+    const QString notValid = QStringLiteral("Bitmap image \"") + path + QStringLiteral("\" is not valid. ");
     const struct {
         const char* what;
         QByteArray bytes;
         bool folder;
         QString told;
     } cases[] = {
-        {"empty", {}, false, notValid},
-        {"damaged", QByteArray("BM") + QByteArray(60, '\x7f'), false, notValid},
+        {"empty", {}, false, notValid + QStringLiteral("The file is empty.")},
+        {"damaged", QByteArray("BM") + QByteArray(60, '\x7f'), false,
+         notValid + QStringLiteral("The bitmap is damaged or of a kind that cannot be read.")},
         {"folder", {}, true, QStringLiteral("Cannot open file \"") + path + QStringLiteral("\": This is not a plain file")},
     };
     for (const auto& c : cases) {
