@@ -43,7 +43,7 @@ std::unique_ptr<Bitmap> LoadBmpData(const QByteArray& data, QString& problem) {
         return nullptr;
     }
     if (image.isNull()) {
-        problem = QStringLiteral("Bitmap image is not valid");
+        problem = QStringLiteral("The bitmap is damaged or of a kind that cannot be read.");
         return nullptr;
     }
     auto picture = std::make_unique<Bitmap>();

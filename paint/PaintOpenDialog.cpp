@@ -89,16 +89,18 @@ void TLadenDialog::DirectoryListBox1DblClick(QObject*) {
 void TLadenDialog::FileListBox1Click(QObject*) {
     const QListWidgetItem* item = FileListBox1->currentItem();
     if (!item) return;
+    const QString path = directory_ + u'/' + item->text();
     QString problem;
     std::unique_ptr<Bitmap> preview;
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        preview = LoadBmpPicture(directory_ + u'/' + item->text(), problem);
+        preview = LoadBmpPicture(path, problem);
         QGuiApplication::restoreOverrideCursor();
     }
     if (!preview) {
+        // The file and why it was refused, as the Open command says them.
         MessageBoxRequest request;
-        request.Text = QStringLiteral("The picture could not be read!");
+        request.Text = QStringLiteral("The picture \"%1\" could not be read!\n%2").arg(path, problem);
         request.Caption = QStringLiteral("Problem");
         request.Type = MsgDlgType::Error;
         request.Buttons = mbOK;

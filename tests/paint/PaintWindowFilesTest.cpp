@@ -169,31 +169,48 @@ TEST_F(PaintWindowFiles, DamagedFilesAreRefusedAndThePictureStays) {
     }
 }
 
+// A file that is no bitmap, or a damaged one, is named in the preview's
+// message with the reason; the dialog stays open.
 TEST_F(PaintWindowFiles, ThePreviewShowsAFileAndComplainsAboutADamagedOne) {
     Bitmap small(7, 5);
     small.SaveToFile(PathOf("a.bmp"));
-    QFile broken(PathOf("b.bmp"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("BM-broken");
-    broken.close();
+    struct Refused { const char* name; QByteArray bytes; const char* reason; };
+    const Refused refused[] = {
+        {"b.bmp", "BM-broken", "The file is too short to be a bitmap."},
+        {"notes.bmp", "These are notes, written as text\r\nand saved under a picture's name.\r\n",
+         "The file is not a bitmap (BMP) file."},
+    };
+    for (const Refused& r : refused) {
+        QFile file(PathOf(r.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(r.bytes);
+    }
     MessageBoxScript boxes;
     ModalScript modal;
-    modal.Expect("LadenDialog", [this](Form& form) {
+    modal.Expect("LadenDialog", [this, &boxes, &refused](Form& form) {
         auto& dialog = static_cast<TLadenDialog&>(form);
         dialog.SetDirectory(folder_.path());
-        ASSERT_EQ(dialog.FileListBox1->count(), 2);
+        ASSERT_EQ(dialog.FileListBox1->count(), 3);
         Choose(dialog, "FileListBox1", 0);
         EXPECT_EQ(dialog.Image1->Picture().size(), QSize(7, 5));
-        Choose(dialog, "FileListBox1", 1);
-        EXPECT_TRUE(dialog.isVisible());   // the dialog stays open
+        for (int row = 1; row <= 2; ++row) {
+            const Refused& r = refused[row - 1];
+            SCOPED_TRACE(r.name);
+            ASSERT_EQ(dialog.FileListBox1->item(row)->text(), QString::fromLatin1(r.name));
+            Choose(dialog, "FileListBox1", row);
+            ASSERT_EQ(boxes.Shown().size(), static_cast<std::size_t>(row));
+            const MessageBoxRequest& box = boxes.Shown().back();
+            EXPECT_EQ(box.Text, QStringLiteral("The picture \"%1\" could not be read!\n%2")
+                                    .arg(PathOf(r.name), QString::fromLatin1(r.reason)));
+            EXPECT_EQ(box.Caption, QStringLiteral("Problem"));
+            EXPECT_EQ(box.Type, MsgDlgType::Error);
+            EXPECT_TRUE(dialog.isVisible());   // the dialog stays open
+        }
         Click(dialog, "Btn_Fertig");
     });
     const QImage before = Picture->Image().copy();
     Trigger(Window(), "Laden1");
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("The picture could not be read!"));
-    EXPECT_EQ(boxes.Shown()[0].Caption, QStringLiteral("Problem"));
-    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
+    EXPECT_EQ(boxes.Shown().size(), 2u);
     EXPECT_TRUE(ChosenPath.isEmpty());
     EXPECT_EQ(Picture->Image(), before);
 }
