@@ -3,6 +3,8 @@
 // and names the file.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "ConstructionFixture.h"
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
