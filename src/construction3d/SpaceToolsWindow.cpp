@@ -30,22 +30,10 @@ namespace kv {
 namespace {
 
 constexpr int kHelpContext = 11000;
-constexpr int kMsgOverwrite = 26, kMsgNoFile = 156, kMsgFileError = 187, kMsgLoadReplaces = 188,
+constexpr int kMsgOverwrite = 26, kMsgNoFile = 156, kMsgLoadReplaces = 188,
               kMsgBlockPresent = 202;
 constexpr int kClientWidth = 787;
 constexpr int kPanel3DHeightWithTools = 285, kPanel3DHeight = 338;
-
-// Message 187: the scene or block file at path could not be loaded or saved.
-// Its text has two places, the command and what could not be done; the file
-// follows the second, so that the sentence ends as it should and names it:
-// Error while  Load  file. File could not be  loaded: "<path>" !
-void ShowFileError(bool loading, const QString& path) {
-    const QString what = loading ? QStringLiteral(" loaded") : QStringLiteral(" saved");
-    ShowCatalogueMessage(kMsgFileError,
-                         {loading ? QStringLiteral(" Load ") : QStringLiteral(" Save "),
-                          what + QStringLiteral(": \"") + path + QLatin1Char('"')},
-                         MsgDlgType::Error);
-}
 
 SpeedButton* ToolButton(QWidget* parent, const char* name, int x, int width, const QString& caption,
                         const QString& hint) {
@@ -288,7 +276,7 @@ void SpaceToolsWindow::SpeedButton1Click(QObject* Sender) {
         RebuildAndRedrawObjects3D();
     } else {
         // A damaged file is refused; the construction stays as it was.
-        ShowFileError(true, path);
+        ShowFileCommandError(true, path);
     }
 }
 
@@ -305,7 +293,7 @@ void SpaceToolsWindow::SpeedButton2Click(QObject* Sender) {
         ObjectFileName3D = QLatin1Char('[') + QFileInfo(path).fileName() + QLatin1Char(']');
         SetObjectsSceneCaption();
     } else {
-        ShowFileError(false, path);
+        ShowFileCommandError(false, path);
     }
 }
 
@@ -320,7 +308,7 @@ void SpaceToolsWindow::SpeedButton4Click(QObject* Sender) {
             const bool saved = BlockSpeichern(path);
             SpeedButton2->SetEnabled(false);
             if (!saved)
-                ShowFileError(false, path);
+                ShowFileCommandError(false, path);
         }
     }
     Aktivieren();
@@ -344,7 +332,7 @@ void SpaceToolsWindow::SpeedButton3Click(QObject* Sender) {
         if (BlockLaden(path)) {
             RebuildAndRedrawObjects3D();
         } else {
-            ShowFileError(true, path);
+            ShowFileCommandError(true, path);
         }
         for (SpeedButton* b : {Btn_Blockloesen, Btn_BlockLoeschen, Btn_BlockOP}) b->SetEnabled(true);
     }
@@ -356,7 +344,7 @@ void SpaceToolsWindow::LoadConstructionExample(int n) {
     const QString path = ExistingPath(Graph3DFolder() + QLatin1Char('/') + name);
     if (!QFileInfo::exists(path)) return;
     if (!ObjekteLaden(path)) {
-        ShowFileError(true, path);
+        ShowFileCommandError(true, path);
         return;
     }
     ObjectFileName3D = QLatin1Char('[') + name + QLatin1Char(']');

@@ -33,13 +33,13 @@ TEST_F(ConstructionFileErrors, EachFileCommandNamesTheFileItCouldNotReadOrWrite)
     };
     const Case cases[] = {
         {"Load object file", "SpeedButton1", true, true, graph3d + QStringLiteral("damaged.ddo"),
-         "Error while  Load  file. File could not be  loaded: \"%1\" !"},
+         "Error while Load file. File could not be loaded: \"%1\" !"},
         {"Load block", "SpeedButton3", true, false, graph3d + QStringLiteral("damaged.blo"),
-         "Error while  Load  file. File could not be  loaded: \"%1\" !"},
+         "Error while Load file. File could not be loaded: \"%1\" !"},
         {"Save object file", "SpeedButton2", false, false, missingFolder + QStringLiteral("scene.ddo"),
-         "Error while  Save  file. File could not be  saved: \"%1\" !"},
+         "Error while Save file. File could not be saved: \"%1\" !"},
         {"Save objects as block", "SpeedButton4", false, false, missingFolder + QStringLiteral("Tisch.blo"),
-         "Error while  Save  file. File could not be  saved: \"%1\" !"},
+         "Error while Save file. File could not be saved: \"%1\" !"},
     };
     Run([&](View3DWindow&) {
         // A cone, so that loading asks first and both save commands are open.

@@ -82,4 +82,15 @@ int AskCatalogueMessage(int Index, const QStringList& Args, MsgDlgType DlgType, 
     return ShowBuiltMessage(Index, Args, DlgType, Buttons, HelpCtx);
 }
 
+void ShowFileCommandError(bool loading, const QString& path) {
+    // The text's two places take the command and what could not be done; the
+    // file follows the second, so that the sentence names it.
+    constexpr int kMsgFileError = 187;
+    const QString what = loading ? QStringLiteral("loaded") : QStringLiteral("saved");
+    ShowCatalogueMessage(kMsgFileError,
+                         {loading ? QStringLiteral("Load") : QStringLiteral("Save"),
+                          what + QStringLiteral(": \"") + path + QLatin1Char('"')},
+                         MsgDlgType::Error);
+}
+
 }  // namespace kv

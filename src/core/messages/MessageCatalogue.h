@@ -31,4 +31,9 @@ void ShowCatalogueMessage(int Index, const QStringList& Args, MsgDlgType DlgType
 int AskCatalogueMessage(int Index, const QStringList& Args, MsgDlgType DlgType,
                         std::uint16_t Buttons, int HelpCtx = 0);
 
+// Message 187 for a construction, object or block file that could not be
+// loaded or saved, naming the file:
+// Error while Load file. File could not be loaded: "<path>" !
+void ShowFileCommandError(bool loading, const QString& path);
+
 }  // namespace kv

@@ -48,10 +48,6 @@ bool IsExampleBlockFile(const QString& fileName) {
     return false;
 }
 
-void ShowLoadFailure() {
-    ShowCatalogueMessage(187, {QStringLiteral(" Load "), QStringLiteral(" loaded ")}, MsgDlgType::Error);
-}
-
 // A save that failed names the file and the reason, as every writer does.
 void TellSaveFailure(const QString& fileName, const QString& reason) {
     ShowErrorMessage(SaveFailureText(fileName, reason));
@@ -59,9 +55,9 @@ void TellSaveFailure(const QString& fileName, const QString& reason) {
 
 // After a block or drawing file was appended: the object commands for the
 // grown construction; a file that could not be read is reported.
-void AfterAppendingFile(GraphWindow& form, bool loaded) {
+void AfterAppendingFile(GraphWindow& form, bool loaded, const QString& fileName) {
     if (!loaded) {
-        ShowLoadFailure();
+        ShowFileCommandError(true, fileName);
         return;
     }
     ObjectFileLoading = 1;
@@ -114,7 +110,7 @@ bool GraphWindow::ZeichnungSpeichern(const QString& FileName, QString* Reason) {
 bool GraphWindow::ZeichnungLaden(const QString& FileName) { return kv::LoadBlockFile(FileName); }
 
 void GraphWindow::OpenBlockFile() {
-    AfterAppendingFile(*this, LoadBlockFile(OpenDialog3->FileName));
+    AfterAppendingFile(*this, LoadBlockFile(OpenDialog3->FileName), OpenDialog3->FileName);
     if (!ObjectNames->isEmpty()) SetControlsEnabled({Btn_Analyse}, {M_Analyse}, true);
     UpdatePickerPositions();
     MausOperation(M_Blockladen);
@@ -214,7 +210,7 @@ void GraphWindow::M_BlockOperationClick(QObject* Sender) {
 }
 
 void GraphWindow::OpenDrawingFile() {
-    AfterAppendingFile(*this, ZeichnungLaden(OpenDialog4->FileName));
+    AfterAppendingFile(*this, ZeichnungLaden(OpenDialog4->FileName), OpenDialog4->FileName);
     RepaintGraph();
 }
 

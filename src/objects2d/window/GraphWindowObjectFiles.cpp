@@ -113,7 +113,7 @@ void GraphWindow::ShowBlockMenu() {
 bool GraphWindow::OpenObjectFile() {
     const QString fileName = OpenDialog2->FileName;
     if (!LoadObjectFile(fileName)) {
-        ShowCatalogueMessage(187, {QStringLiteral(" Load "), QStringLiteral(" loaded ")}, MsgDlgType::Error);
+        ShowFileCommandError(true, fileName);
         return false;
     }
     ObjectFileLoading = 1;
@@ -259,7 +259,7 @@ void GraphWindow::M_ObjektdateispeichernunterClick(QObject* Sender) {
                     SetCaption(QStringLiteral("Objects with auxiliary lines [") + QFileInfo(fileName).fileName() +
                                QStringLiteral("]"));
                 } else {
-                    ShowCatalogueMessage(187, {QStringLiteral(" Save "), QStringLiteral(" saved ")}, MsgDlgType::Error);
+                    ShowFileCommandError(false, fileName);
                 }
             }
         }

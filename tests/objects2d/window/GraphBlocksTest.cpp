@@ -207,6 +207,11 @@ TEST_F(GraphBlocksTest, DamagedAndMissingBlockFilesAreRefusedWithAMessage) {
             RunFileCommand(graph, c.command);
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, c.message);
+            if (c.message == 187) {
+                EXPECT_EQ(boxes.Shown()[0].Text,
+                          QStringLiteral("\rError while Load file. File could not be loaded: \"") + c.path +
+                              QStringLiteral("\" !"));
+            }
             EXPECT_EQ(ObjectFileBytes({}), onScreen);
         }
     });

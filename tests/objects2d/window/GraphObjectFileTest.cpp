@@ -108,6 +108,11 @@ TEST_F(GraphObjectFileTest, LoadingOverObjectsAsksFirstAndRefusedFilesKeepTheCon
             if (c.message >= 0) {
                 ASSERT_EQ(boxes.Shown().size(), 2u);
                 EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, c.message);
+                if (c.message == 187) {
+                    EXPECT_EQ(boxes.Shown()[1].Text,
+                              QStringLiteral("\rError while Load file. File could not be loaded: \"") + c.path +
+                                  QStringLiteral("\" !"));
+                }
             } else {
                 EXPECT_EQ(boxes.Shown().size(), 1u);
             }
@@ -141,6 +146,22 @@ TEST_F(GraphObjectFileTest, OverwritingAnExistingFileIsConfirmedFirst) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), ObjectFileBytes({}));
+    });
+}
+
+TEST_F(GraphObjectFileTest, ASaveThatFailsNamesTheFile) {
+    const QString path = folder_->Path() + QStringLiteral("/no such folder/scene.obo");
+    RunGraphWindow([&](GraphWindow& graph) {
+        AddCircle(graph, 1.0);
+        MessageBoxScript boxes;
+        DialogScript dialogs;
+        dialogs.Save(path);
+        Trigger(graph, "M_Objektdateispeichernunter");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 187);
+        EXPECT_EQ(boxes.Shown()[0].Text,
+                  QStringLiteral("\rError while Save file. File could not be saved: \"") + path + QStringLiteral("\" !"));
+        EXPECT_FALSE(QFileInfo::exists(path));
     });
 }
 
