@@ -400,7 +400,7 @@ void RunPythagorasGraph(MainWindow&) {
 }
 
 void RunEuclidGraph(MainWindow&) {
-    SetGraphTopic(kModeEuclid, QStringLiteral(" Euclid`s theorem"));
+    SetGraphTopic(kModeEuclid, QStringLiteral(" Euclid's theorem"));
 }
 
 void RunCircleAnglesGraph(MainWindow&) {
