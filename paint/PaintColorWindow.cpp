@@ -18,7 +18,7 @@ TFarbeinstellung::TFarbeinstellung(QWidget* parent) : Form(parent) {
     SetPosition(FormPosition::ScreenCenter);
     GroupBox1 = Make<GroupBox>(this, "GroupBox1", {8, 4, 148, 150}, QStringLiteral("Color"));
     ColorGrid1 = Make<ColorGrid>(GroupBox1, "ColorGrid1", {10, 20, 128, 120});
-    BtnOK = Make<BitBtn>(this, "BtnOK", {37, 190, 90, 28}, QStringLiteral("&Ok"));
+    BtnOK = Make<BitBtn>(this, "BtnOK", {37, 190, 90, 28}, QStringLiteral("&OK"));
     ColorGrid1->OnChange = [this](QObject* s) { ColorGrid1Change(s); };
     ColorGrid1->OnClick = [this](QObject* s) { ColorGrid1Change(s); };
     BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };

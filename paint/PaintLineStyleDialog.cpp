@@ -53,7 +53,7 @@ TLinientype::TLinientype(QWidget* parent) : Form(parent) {
     FillWithItemPictures(linienart, 5, kStyleItemHeight, &linienartDrawItem);
     FillWithItemPictures(stiftbreite, 25, kWidthItemHeight, &stiftbreiteDrawItem);
     stiftbreite->SetDropDownCount(5);
-    BtnOK = Make<BitBtn>(this, "BtnOK", {64, 146, 90, 28}, QStringLiteral("&Ok"));
+    BtnOK = Make<BitBtn>(this, "BtnOK", {64, 146, 90, 28}, QStringLiteral("&OK"));
 
     linienart->OnChange = [this](QObject* s) { linienartClick(s); };
     stiftbreite->OnChange = [this](QObject* s) { stiftbreiteClick(s); };

@@ -26,7 +26,7 @@ TDateiNeu::TDateiNeu(QWidget* parent) : Form(parent) {
     Label2 = Make<Label>(GroupBox1, "Label2", {16, 98, 60, 16}, QStringLiteral("Height"));
     Edit2 = Make<MaskEdit>(GroupBox1, "Edit2", {88, 94, 65, 21});
     for (MaskEdit* edit : {Edit1, Edit2}) edit->SetEditMask(QStringLiteral("9999;1; "));
-    BtnOK = Make<BitBtn>(this, "BtnOK", {72, 152, 90, 28}, QStringLiteral("&Ok"));
+    BtnOK = Make<BitBtn>(this, "BtnOK", {72, 152, 90, 28}, QStringLiteral("&OK"));
     Btn_Fertig = Make<BitBtn>(this, "Btn_Fertig", {170, 152, 90, 28}, QStringLiteral("&Abort"));
 
     ComboBox1->OnChange = [this](QObject* s) { ComboBox1Change(s); };

@@ -36,7 +36,7 @@ TLadenDialog::TLadenDialog(QWidget* parent) : Form(parent) {
     Image1->SetAutoSize(true);
     ScrollBox1->setWidget(Image1);
     ScrollBox1->show();
-    BtnOK = Make<BitBtn>(this, "BtnOK", {400, 354, 90, 28}, QStringLiteral("&Ok"));
+    BtnOK = Make<BitBtn>(this, "BtnOK", {400, 354, 90, 28}, QStringLiteral("&OK"));
     Btn_Fertig = Make<BitBtn>(this, "Btn_Fertig", {498, 354, 90, 28}, QStringLiteral("&Abort"));
 
     DriveComboBox1->OnChange = [this](QObject* s) { DriveComboBox1Change(s); };

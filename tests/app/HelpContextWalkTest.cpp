@@ -2,9 +2,10 @@
 // every window reached by the ways the table tools/help/contexts.tsv gives
 // (a button by its caption or a menu path, after " > ") asks for help
 // contexts that the table lists, with that window's class, caption and way in
-// the row. F1 is pressed in each window as a user does; a window is filled
-// from its first example when a way fails in it empty (Graph refuses an empty
-// window). With KV_HELP_WALK set to a file name, the walk also writes what it
+// the row. F1 is pressed in each window as a user does, and the window's own
+// Help commands (its menu command and its help glyph) must open the page F1
+// opens; a window is filled from its first example when a way fails in it
+// empty (Graph refuses an empty window). With KV_HELP_WALK set to a file name, the walk also writes what it
 // saw there, one line per window, then the ways reached and not reached (with
 // why not). Beside it, F1 in a modal dialog, a message box and a file dialog
 // of windows of each area, with the help window itself (HelpInDialogs).
@@ -60,6 +61,9 @@ struct WindowSeen {
     bool Borrowed = false; // no context of its own: F1 asked for what F1 in its opener (or a window on show with it) asks for
     QStringList Texts;     // what it shows: its title, the captions of its controls, its menu paths
     bool Generic = false;  // reached by a way of every graph or 3D window ("any graph window > ...")
+    // The window's own Help commands (a menu command "Help", a help glyph
+    // by its hint), each with the contexts it asked for.
+    std::vector<std::pair<QString, std::vector<int>>> HelpCommands;
 };
 
 QString ClassName(const Form& form) {
@@ -246,6 +250,13 @@ QStringList WindowTexts(const Form& form) {
     return shown;
 }
 
+// The form a menu item or control belongs to: the first form above it.
+const Form* OwnerForm(const QObject* object) {
+    for (const QObject* up = object ? object->parent() : nullptr; up; up = up->parent())
+        if (const auto* form = dynamic_cast<const Form*>(up)) return form;
+    return nullptr;
+}
+
 // The ways to further windows that the table gives for the window reached by
 // Menu: the steps after "Menu > ", each a button or a menu path of that window.
 std::vector<QStringList> RoutesFrom(const std::vector<help_contexts::ContextRow>& table, const QString& menu) {
@@ -339,12 +350,49 @@ protected:
         const std::size_t before = help_.Requests().size();
         QWidget* focus = form.focusWidget() ? form.focusWidget() : &form;
         QTest::keyClick(focus, Qt::Key_F1);
-        std::vector<int> f1;
+        return RequestsSince(before);
+    }
+
+    // The contexts asked for since the Before-th request (-1: the contents
+    // or the search).
+    std::vector<int> RequestsSince(std::size_t before) const {
+        std::vector<int> asked;
         for (std::size_t i = before; i < help_.Requests().size(); ++i) {
             const HelpRequest& r = help_.Requests()[i];
-            f1.push_back(r.What == HelpRequest::Kind::Context ? r.Context : -1);
+            asked.push_back(r.What == HelpRequest::Kind::Context ? r.Context : -1);
         }
-        return f1;
+        return asked;
+    }
+
+    // Runs each Help command the window offers a user, as the user does: its
+    // menu command "Help" and a help glyph (a control whose hint is "Help"),
+    // and notes what each asked for.
+    static std::vector<std::pair<QString, QObject*>> HelpCommandsOf(Form& form) {
+        std::vector<std::pair<QString, QObject*>> commands;
+        for (MenuItem* item : form.findChildren<MenuItem*>()) {
+            if (OwnerForm(item) != &form || !item->Reachable() || item->Count() > 0 ||
+                Plain(item->Caption()) != QStringLiteral("Help"))
+                continue;
+            QStringList path;
+            for (const MenuItem* up = item; up; up = up->ParentItem()) path.prepend(Plain(up->Caption()));
+            commands.emplace_back(QStringLiteral("menu ") + path.join(QStringLiteral(" > ")), item);
+        }
+        for (QWidget* w : form.findChildren<QWidget*>())
+            if (w->window() == &form && w->isVisible() && w->isEnabled() && w->toolTip() == QStringLiteral("Help"))
+                commands.emplace_back(QStringLiteral("the help glyph ") + w->objectName(), w);
+        return commands;
+    }
+    void PressHelpCommands(Form& form, WindowSeen& w) {
+        QPointer<Form> guard(&form);
+        for (const auto& [name, command] : HelpCommandsOf(form)) {
+            const std::size_t before = help_.Requests().size();
+            if (auto* item = qobject_cast<MenuItem*>(command)) item->Action()->trigger();
+            else if (auto* glyph = qobject_cast<QWidget*>(command))
+                QTest::mouseClick(glyph, Qt::LeftButton, Qt::NoModifier, glyph->rect().center());
+            QCoreApplication::processEvents();
+            w.HelpCommands.emplace_back(name, RequestsSince(before));
+            if (!guard) return;
+        }
     }
 
     // Presses F1 in the window reached by Menu and notes what it asked for,
@@ -355,11 +403,13 @@ protected:
         const QString key = menu + u'\n' + form.objectName();
         if (looked_.contains(key)) return;
         looked_ << key;
-        WindowSeen w{menu, form.objectName(), ClassName(form), form.Caption().trimmed(), form.HelpContext, {}, false, {}, false};
+        WindowSeen w{menu, form.objectName(), ClassName(form), form.Caption().trimmed(), form.HelpContext, {}, false, {}, false, {}};
         for (const QString& generic : genericWays_)
             w.Generic = w.Generic || menu == generic || menu.startsWith(generic + QStringLiteral(" > "));
         w.Texts = WindowTexts(form);
         w.F1 = PressF1(form);
+        if (!guard) return;
+        PressHelpCommands(form, w);
         if (!guard) return;
         f1Of_.emplace_back(&form, w.F1);
         // A window without a context of its own that asks for what its
@@ -676,7 +726,7 @@ TEST_F(MainWindowHelp, F1AndHelpContentAskForAContextOfTheTable) {
     for (const HelpRequest& r : help.Requests()) {
         EXPECT_EQ(r.What, HelpRequest::Kind::Context);
         ExpectRows(Table(), {QStringLiteral("Help / Content"), gMainWindow->objectName(), ClassName(*gMainWindow),
-                             gMainWindow->Caption().trimmed(), 0, {r.Context}, false, {}, false});
+                             gMainWindow->Caption().trimmed(), 0, {r.Context}, false, {}, false, {}});
     }
 }
 
@@ -704,6 +754,10 @@ TEST_P(HelpContextWalk, EveryWindowOfTheMenuAsksForAPageThatExists) {
     }
     for (const WindowSeen& w : seen_) {
         ExpectRows(table_, w);
+        // The window's own Help command opens the page F1 opens there.
+        for (const auto& [command, asked] : w.HelpCommands)
+            EXPECT_EQ(asked, w.F1) << w.Menu.toStdString() << ": " << w.Class.toStdString() << " (" << w.Name.toStdString()
+                                   << "): " << command.toStdString() << " asks for other pages than F1";
         // The main window's page tells of the main window: a window that
         // falls back on it has no page of its own.
         if (w.HelpContext == 0 && w.F1 == mainF1_)
@@ -714,7 +768,7 @@ TEST_P(HelpContextWalk, EveryWindowOfTheMenuAsksForAPageThatExists) {
     // The main window too: its page tells of its menu.
     WriteRecord(seen_,
                 {QString(), gMainWindow->objectName(), ClassName(*gMainWindow), gMainWindow->Caption(), 0, mainF1_, false,
-                 WindowTexts(*gMainWindow), false},
+                 WindowTexts(*gMainWindow), false, {}},
                 GetParam());
 }
 

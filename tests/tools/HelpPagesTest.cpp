@@ -225,6 +225,12 @@ TEST(HelpPages, TheCheckReportsEachFault) {
              p.replace(p.find("Analysis &gt; Integrals"), 23, "Analysis &gt; Integral");
          },
          {"2400.html:4: names \"Analysis\" (in \"Analysis > Integral\"), a caption the program does not have"}},
+        {"a quoted text the program does not show",
+         [](CheckInput& in) {
+             std::string& p = in.Pages["2400.html"];
+             p.replace(p.find("<i>Calculate</i>"), 16, "<i>Calculate</i> (\"Upper limits\")");
+         },
+         {"2400.html:4: quotes \"Upper limits\", a text the program does not show"}},
         {"a window menu command the program does not have",
          [](CheckInput& in) {
              std::string& p = in.Pages["2400.html"];
@@ -238,6 +244,82 @@ TEST(HelpPages, TheCheckReportsEachFault) {
         c.change(in);
         EXPECT_EQ(CheckPages(in), c.problems);
     }
+}
+
+// The quotes of a page as a reader sees them, with the lines they begin on;
+// the examples' values, formulas and comments are no quotes of the page.
+TEST(HelpPages, QuotesAsAReaderSeesThem) {
+    const std::string page =
+        "<html>\n<head><title>Quotes</title></head>\n<body>\n"
+        "<p>The caption \"Integrals\", the message \"File &hellip; is missing or\n damaged !\", the text "
+        "\"x<sup>2</sup> &lt; 4\".</p>\n"
+        "<div class=\"example\" data-open=\"M_Integrale\" data-do=\"Ed_Oben=X\">\n"
+        "<p>\"<span class=\"shown\" data-control=\"Lbl_A\">9.000</span>\" and "
+        "\"<span class=\"message\">No result !</span>\"</p>\n</div>\n"
+        "<p>Type <code>\"ABC\"</code>.<!-- \"a note\" --> One more \"Graph</p>\n</body>\n</html>\n";
+    std::vector<std::string> texts;
+    std::vector<int> lines;
+    for (const Mention& q : Quotes(page)) {
+        texts.push_back(q.Text);
+        lines.push_back(q.Line);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Integrals", "File \xE2\x80\xA6 is missing or damaged !", "x2 < 4", "", "",
+                                               "\""}));
+    EXPECT_EQ(lines, (std::vector<int>{4, 4, 5, 7, 7, 9}));
+}
+
+// A quoted text is one the program shows: a caption or message, one with
+// its signs at the ends left out, one put together from texts, numbers and
+// signs (but not within a word), a file or folder of a path or one the
+// program ships, a filter's name, a text without its tags; "…", "..." and
+// "<NAME>" stand for what the program fills in.
+TEST(HelpPages, QuotedTextsAreTheProgramsTexts) {
+    const std::set<std::string> captions{"File", "is missing or damaged !", "Abs. value of resultant :", "result", "and",
+                                         "Point", "- The sum of angles in a triangle is 180\xC2\xB0",
+                                         "Object file *.obo|*.obo", "<li>No page found.</li>", "/Lists/Matconst.emm",
+                                         "Representation of function f(x) ="};
+    const std::set<std::string> shipped{"bett.blo"};
+    const QuoteCheck check(captions, shipped);
+    const struct {
+        const char* quote;
+        bool shown;
+    } kCases[] = {
+        {"File \xE2\x80\xA6 is missing or damaged !", true},
+        {"File <NAME> is missing or damaged !", true},
+        {"File ... is missing or damaged !", true},
+        {"File \xE2\x80\xA6 is missed oder defect !", false},
+        {"File is missing", false},
+        {"Abs. value of resultant :", true},
+        {"Abs. value of resultand :", false},   // "result" + "and" within a word
+        {"resultand", false},
+        {"result and", true},
+        {"Point 3 (2.000 / -1.500)", true},
+        {"The sum of angles in a triangle is 180\xC2\xB0", true},
+        {"The sum of angles in a square is 360\xC2\xB0", false},
+        {".obo", true},
+        {"Object file *.obo", true},
+        {".obm", false},
+        {"No page found.", true},
+        {"Matconst.emm", true},
+        {"Lists", true},
+        {"Bett.blo", true},
+        {"Tisch.blo", false},
+        {"Representation of function f(x) = \xE2\x80\xA6", true},
+        {"Representation of \xE2\x80\xA6", true},    // the beginning of a text
+        {"\xE2\x80\xA6 f(x) =", true},                // its end
+        {"Representation of the integral \xE2\x80\xA6", false},
+        {"3.000", true},
+        {"", true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.quote);
+        const std::string problem = check.Problem(c.quote);
+        EXPECT_EQ(problem.empty(), c.shown) << problem;
+        if (!c.shown) {
+            EXPECT_EQ(problem, std::string("quotes \"") + c.quote + "\", a text the program does not show");
+        }
+    }
+    EXPECT_EQ(check.Problem("\""), "a double quote without its closing one");
 }
 
 TEST(HelpPages, TheWalksRecordGivesEachWindowWithWhatItShows) {

@@ -16,8 +16,10 @@
 //       the windows it leads to, names in <i> a caption or menu path that its
 //       window and the windows it leads to do not show (the record the help
 //       walk of app_tests writes with KV_HELP_WALK_RECORD set to that folder;
-//       the CTest test help_pages runs after it), when the table's menu paths
+//       the CTest test help_pages runs after it), quotes in double quotes a
+//       text the program does not show, when the table's menu paths
 //       are not the program's, or when the contents page is not current
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -136,6 +138,13 @@ int main(int argc, char** argv) {
     if (std::filesystem::is_directory(folder / "pictures"))
         for (const auto& entry : std::filesystem::directory_iterator(folder / "pictures"))
             if (entry.is_regular_file()) input.OtherFiles.insert("pictures/" + entry.path().filename().string());
+    // The files the program ships, for the file names a page quotes.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "data")) {   // holds the pages
+        if (!entry.is_regular_file()) continue;
+        std::string name = entry.path().filename().string();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        input.DataFiles.insert(name);
+    }
     for (const std::string& p : CheckPages(input)) problems.push_back(p);
     for (const std::string& p : CheckTableMenus(rows, menu, input.Captions)) problems.push_back(p);
     if (committed != generated)

@@ -63,7 +63,7 @@ const std::map<std::string, std::uint32_t>& Entities() {
         {"agrave", 0xE0},   {"aacute", 0xE1},     {"acirc", 0xE2},     {"ccedil", 0xE7},    {"egrave", 0xE8},
         {"ecirc", 0xEA},    {"iacute", 0xED},     {"ntilde", 0xF1},    {"oacute", 0xF3},    {"ocirc", 0xF4},
         {"ugrave", 0xF9},   {"uacute", 0xFA},     {"Eacute", 0xC9},    {"aring", 0xE5},     {"aelig", 0xE6},
-        {"prime", 0x2032},  {"Prime", 0x2033},    {"oslash", 0xF8},    {"iexcl", 0xA1},     {"bull", 0x2022},
+        {"acute", 0xB4},    {"prime", 0x2032},  {"Prime", 0x2033},    {"oslash", 0xF8},    {"iexcl", 0xA1},     {"bull", 0x2022},
     };
     return entities;
 }
@@ -841,15 +841,11 @@ std::string ContentsPage(const std::vector<MenuEntry>& menu, const std::vector<C
     return html;
 }
 
-namespace {
-
 bool IsFiller(unsigned char c) {
     return std::isspace(c) || std::isdigit(c) || std::strchr(".,:;=+-*/()[]|<>?!'\"%", c) != nullptr;
 }
 
-// A caption, or one without its colon (" :" too), or one without the number after it
-// ("Graph - Layout" for "Graph - Layout 1" to "Graph - Layout 4").
-bool Known(const std::string& piece, const std::set<std::string>& captions) {
+bool IsCaption(const std::string& piece, const std::set<std::string>& captions) {
     const std::string shown = Simplified(piece);
     if (shown.empty()) return false;
     if (captions.contains(shown) || captions.contains(shown + ":") || captions.contains(shown + " :")) return true;
@@ -862,12 +858,14 @@ bool Known(const std::string& piece, const std::set<std::string>& captions) {
     return false;
 }
 
+namespace {
+
 // Whether a control's text is one the program shows: a caption as it is, or
 // with the colon after it left out ("Absolute content of the area A(a)"), or
 // a text the program puts together at run time from its captions, numbers,
 // signs and letters of other alphabets ("f" + "8" + "(x) =", "α" + "- zone:").
 bool IsProgramText(const std::string& text, const std::set<std::string>& captions) {
-    if (Known(text, captions)) return true;
+    if (IsCaption(text, captions)) return true;
     const std::size_t n = text.size();
     const bool hasLetter = std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
     // reach[i]: the first i bytes are made of pieces; 2 when a caption is among them.
@@ -883,7 +881,7 @@ bool IsProgramText(const std::string& text, const std::set<std::string>& caption
             reach[j] = std::max(reach[j], reach[i]);
         }
         for (std::size_t j = i + 1; j <= n; ++j)
-            if (Known(text.substr(i, j - i), captions)) reach[j] = 2;
+            if (IsCaption(text.substr(i, j - i), captions)) reach[j] = 2;
     }
     return reach[n] == 2 || (reach[n] == 1 && !hasLetter);
 }
@@ -910,7 +908,7 @@ std::string CaptionProblem(const std::string& text, const std::set<std::string>&
         }
     }
     for (std::size_t k = first; k < steps.size(); ++k) {
-        if (steps.size() > 1 ? Known(steps[k], captions) : IsProgramText(steps[k], captions)) continue;
+        if (steps.size() > 1 ? IsCaption(steps[k], captions) : IsProgramText(steps[k], captions)) continue;
         const std::string whose = ofWindow ? "a caption its window and the windows it leads to do not show"
                                            : "a caption the program does not have";
         return steps.size() > 1 ? "names \"" + steps[k] + "\" (in \"" + text + "\"), " + whose
@@ -997,6 +995,7 @@ std::vector<std::string> CheckPages(const CheckInput& input) {
     for (const MenuEntry& e : input.Menu) menuPaths.insert(JoinPath(e.Path, " > "));
 
     const std::map<std::string, std::vector<std::string>> missing = MissingLinks(input);
+    const QuoteCheck quotes(input.Captions, input.DataFiles);
     for (const auto& [name, html] : input.Pages) {
         std::set<std::string> targets;
         for (const Mention& link : Links(html)) {
@@ -1029,6 +1028,12 @@ std::vector<std::string> CheckPages(const CheckInput& input) {
             const std::string problem = CaptionProblem(italic.Text, ofWindow ? own->second : input.Captions, menuPaths,
                                                        ofWindow);
             if (!problem.empty()) problems.push_back(name + ":" + std::to_string(italic.Line) + ": " + problem);
+        }
+        // A quoted text of the program: one it shows anywhere (a message
+        // comes from the catalogue, a file name from a path).
+        for (const Mention& quote : Quotes(html)) {
+            const std::string problem = quotes.Problem(quote.Text);
+            if (!problem.empty()) problems.push_back(name + ":" + std::to_string(quote.Line) + ": " + problem);
         }
     }
     return problems;

@@ -3,7 +3,8 @@
 // the check that every context the sources ask for has a page, that every
 // link and picture of a page leads to a file, that every page links back to
 // the contents and to the pages of the windows it leads to, and that every
-// <i> of a page (a control caption or a menu path) is one its windows show.
+// <i> of a page (a control caption or a menu path) is one its windows show,
+// and that every text it quotes in double quotes is one the program shows.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -62,6 +63,13 @@ std::vector<int> PlainPictureMarkers(const std::string& html);
 // is "&"), blanks run together, none at either end.
 std::string ShownText(const std::string& caption);
 
+// Whether a byte may stand between the captions of a text the program puts
+// together: a blank, a digit or a sign.
+bool IsFiller(unsigned char c);
+// Whether Piece is a caption, or one without its colon (" :" too), or one
+// without the number after it ("Graph - Layout" for "Graph - Layout 1").
+bool IsCaption(const std::string& piece, const std::set<std::string>& captions);
+
 // The captions the program can show: every string literal of the sources
 // (path -> text), and every run of adjacent literals, as ShownText makes it.
 std::set<std::string> ProgramCaptions(const std::map<std::string, std::string>& sources);
@@ -111,9 +119,43 @@ struct CheckInput {
     std::vector<MenuEntry> Menu;
     std::vector<help_contexts::ContextRow> Rows;        // the table of contexts
     std::set<std::string> OtherFiles;                   // files beside the pages ("pictures/1001.png")
+    std::set<std::string> DataFiles;                    // the files the program ships, in lower case ("bett.blo")
     // PageTexts: the <i> of page N.html name texts of these, where N has an
     // entry; the other pages, texts of Captions.
     std::map<int, std::set<std::string>> WindowTexts;
+};
+
+// The texts a page quotes in double quotes, as a reader sees them, with the
+// line of the opening quote; left out are the quotes in comments, in <code>
+// (a formula the user types) and the values of the worked examples (the
+// "shown", "message" and "point" spans, which the example test checks as the
+// window runs). A quote without its closing one has the text "\"".
+std::vector<Mention> Quotes(const std::string& html);
+
+// Why a quoted text is not one the program shows, or empty: a caption or
+// message, also without the blanks, numbers and signs at its ends ("The sum
+// of angles in a triangle is 180°" for "- The sum of angles in a triangle is
+// 180°", ".obo" for "*.obo"), a text put together from captions, numbers and
+// signs where no caption runs on into the next within a word, or a file or
+// folder name of the program. The program's texts are its captions, the
+// parts of a file dialog's filter ("Text Files (*.txt)" of "Text Files
+// (*.txt)|*.txt"), a text without its HTML tags, and the parts of the paths in
+// its sources; a file it ships is named in any case. "…", "..." or a name in
+// angle brackets ("<NAME>") stands for what the program fills in: the pieces
+// between them are checked, a piece before one may begin a text and one after
+// it end a text.
+class QuoteCheck {
+public:
+    QuoteCheck(const std::set<std::string>& captions, const std::set<std::string>& dataFiles);
+    std::string Problem(const std::string& quote) const;
+
+private:
+    bool Whole(const std::string& text) const;
+    bool MadeOfTexts(const std::string& text) const;
+    std::set<std::string> texts_;      // the texts the program shows
+    std::set<std::string> trimmed_;    // each without the blanks, numbers and signs at its ends
+    std::set<std::string> reversed_;   // each spelt backwards, for the ends of texts
+    const std::set<std::string>& dataFiles_;
 };
 
 // The problems found, one line each ("2400.html:12: ..."); empty when all

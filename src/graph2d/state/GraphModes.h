@@ -10,9 +10,9 @@ namespace kv {
 inline constexpr std::uint8_t kModeNone = 0;                       // a calculation topic or none
 inline constexpr std::uint8_t kModeThales = 1;                     // "Thales's theorem"
 inline constexpr std::uint8_t kModePythagoras = 2;                 // "Theorem of Pythagoras"
-inline constexpr std::uint8_t kModeArbelos = 3;                    // "Arbelos` theorem"
+inline constexpr std::uint8_t kModeArbelos = 3;                    // "Arbelos' theorem"
 inline constexpr std::uint8_t kModeHeightFormula = 4;              // "Height formula"
-inline constexpr std::uint8_t kModeEuclid = 5;                     // "Euclid`s theorem"
+inline constexpr std::uint8_t kModeEuclid = 5;                     // "Euclid's theorem"
 inline constexpr std::uint8_t kModeArchimedeanCircles = 6;         // "Archimedean circles"
 inline constexpr std::uint8_t kModeLuneOfHippocrates = 7;          // "Lune of Hippocrates"
 inline constexpr std::uint8_t kModeSoddyCircles = 8;               // "Soddy circles"

@@ -91,7 +91,7 @@ inline constexpr std::array<ExamplePresetValues, kExamplePresetRows> kExamplePre
     {34, {clBlack}, 1, 1, 1, 0, LayoutCell("ASLtGfi, axis black"), false},
     // Discrete distributions - Poisson distribution
     {35, {clBlack}, 1, 1, 1, 0, LayoutCell("ASLtGfi, axis black"), false},
-    // Discrete distributions - Hypergeometrical distribution
+    // Discrete distributions - Hypergeometric distribution
     {36, {clBlack}, 1, 1, 1, 0, LayoutCell("ASLtGfi, axis black"), false},
     // Normal distribution
     {37, {clBlue, clGreen}, 2, 1, 2, 0, LayoutCell("ASLtGfi, axis black"), false},

@@ -61,7 +61,7 @@ GlobalGraphSettingsDialog::GlobalGraphSettingsDialog(QWidget* parent) : Form(par
     BuildLookGroup();
     Btn_Urzustand = Make<Button>(Pan_Unten, "Btn_Urzustand", {12, 12, 130, 28}, QStringLiteral("Original &state"));
     Btn_Urzustand->SetModalResult(mrOk);
-    BtnOK = Make<Button>(Pan_Unten, "BtnOK", {250, 12, 100, 28}, QStringLiteral("&Ok"));
+    BtnOK = Make<Button>(Pan_Unten, "BtnOK", {250, 12, 100, 28}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<Button>(Pan_Unten, "Btn_Abbruch", {360, 12, 100, 28}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
     Image5 = Make<Image>(Pan_Unten, "Image5", {482, 14, 24, 24});

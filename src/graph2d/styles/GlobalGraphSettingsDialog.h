@@ -1,7 +1,7 @@
 // "Global settings 2D graph": the program-wide look of the 2D graph window
 // (grid and background colours, font, grid pen style, bold texts, axis
 // captions) and the stored view range, which passes through the collapsed
-// resolution group unchanged. "&Ok" stores the settings in Global.ini,
+// resolution group unchanged. "&OK" stores the settings in Global.ini,
 // "&Cancel" puts the look back as it was when the window opened, "Original
 // &state" resets the 2D graph settings to their installation values.
 #pragma once

@@ -233,7 +233,7 @@ inline constexpr std::array<std::array<LayoutValues, 4>, kLayoutTopicRows> kTopi
       LayoutCell("ASLTgfi, axis blue; 1 black; values off"),
       LayoutCell("AsLTGfi, axis blue; 1 black; linear"),
       LayoutCell("ASLTGfi, axis black; 1 green bold")}},
-    // 45 Discrete distributions - Hypergeometrical distribution
+    // 45 Discrete distributions - Hypergeometric distribution
     {{LayoutCell("asLTgfi, axis blue; 1 blue"),
       LayoutCell("ASLTgfi, axis blue; 1 black; values off"),
       LayoutCell("AsLTGfi, axis blue; 1 blue; linear"),

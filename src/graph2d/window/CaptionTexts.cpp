@@ -12,13 +12,12 @@ struct ModeCaption {
     const char16_t* caption;
 };
 
-// The grave accent (code 96) serves as the apostrophe of some captions.
 constexpr ModeCaption kModeCaptions[] = {
     {1, u"Thales's theorem"},
     {2, u"Theorem of Pythagoras"},
-    {3, u"Arbelos` theorem"},
+    {3, u"Arbelos' theorem"},
     {4, u"Height formula"},
-    {5, u"Euclid`s theorem"},
+    {5, u"Euclid's theorem"},
     {6, u"Archimedean circles"},
     {7, u"Lune of Hippocrates"},
     {8, u"Soddy circles"},

@@ -23,7 +23,7 @@ MeasurePointsDialog::MeasurePointsDialog(QWidget* parent) : Form(parent) {
     Ed_P2X = Make<MaskEdit>(this, "Ed_P2X", {56, 56, 80, 22});
     Lbl_Sep3 = Make<Label>(this, "Lbl_Sep3", {140, 59, 8, 16}, QStringLiteral(";"));
     Ed_P2Y = Make<MaskEdit>(this, "Ed_P2Y", {152, 56, 80, 22});
-    BtnOK = Make<Button>(this, "BtnOK", {40, 92, 80, 27}, QStringLiteral("&Ok"));
+    BtnOK = Make<Button>(this, "BtnOK", {40, 92, 80, 27}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<Button>(this, "Btn_Abbruch", {130, 92, 80, 27}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
     BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };

@@ -56,7 +56,7 @@ PickRangeDialog::PickRangeDialog(QWidget* parent) : Form(parent) {
     Rg_Fang_Schnitt->SetCaption(QStringLiteral("-"));
     Rg_Fang_Schnitt->SetColumns(1);
     for (const char* item : {"Fine", "Medium", "Coarse"}) Rg_Fang_Schnitt->Items().Add(QString::fromLatin1(item));
-    BtnOK = Make<Button>(c, "BtnOK", {40, 172, 90, 27}, QStringLiteral("&Ok"));
+    BtnOK = Make<Button>(c, "BtnOK", {40, 172, 90, 27}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<Button>(c, "Btn_Abbruch", {150, 172, 90, 27}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
     SetClientSize(284, 202);

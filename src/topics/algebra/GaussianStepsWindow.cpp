@@ -54,7 +54,7 @@ GaussianStepsWindow::GaussianStepsWindow(QWidget* parent) : CalculusTopicForm(pa
         *labels[k] = Make<Label>(GroupBox2, kNames[k], {0, 20, 40, 16}, QStringLiteral("x%1").arg(k + 1));
         (*labels[k])->setFont(bold);
     }
-    Btn_Ok = Make<BitBtn>(Pan_Unten, "Btn_Ok", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("&Ok"));
+    Btn_Ok = Make<BitBtn>(Pan_Unten, "Btn_Ok", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("&OK"));
     Btn_Ok->SetModalResult(mrOk);
 }
 

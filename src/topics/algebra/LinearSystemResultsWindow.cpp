@@ -43,7 +43,7 @@ LinearSystemResultsWindow::LinearSystemResultsWindow(QWidget* parent) : Calculus
     bold.setBold(true);
     Lb_Varwerte->setFont(bold);
     Lb_Varwerte->OnEnter = [this](QObject* Sender) { Lb_VarwerteEnter(Sender); };
-    Btn_Ok = Make<BitBtn>(Pan_Unten, "Btn_Ok", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("&Ok"));
+    Btn_Ok = Make<BitBtn>(Pan_Unten, "Btn_Ok", {(kClientWidth - 100) / 2, 10, 100, 28}, QStringLiteral("&OK"));
     Btn_Ok->SetModalResult(mrOk);
 }
 

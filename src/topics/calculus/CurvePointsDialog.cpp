@@ -62,7 +62,7 @@ CurvePointsDialog::CurvePointsDialog(QWidget* parent) : Form(parent) {
     }
     // The tab order runs x1, y1, x2, y2 .. as the edits were made; the
     // buttons follow.
-    Btn_OK = Make<Button>(Panel2, "Btn_OK", {40, 9, 86, 27}, QStringLiteral("&Ok"));
+    Btn_OK = Make<Button>(Panel2, "Btn_OK", {40, 9, 86, 27}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<Button>(Panel2, "Btn_Abbruch", {134, 9, 86, 27}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
     Btn_OK->OnClick = [this](QObject* s) { Btn_OKClick(s); };

@@ -95,7 +95,7 @@ GetFunctionDialog::GetFunctionDialog(QWidget* parent) : Form(parent) {
     Edit1 = Make<Edit>(this, "Edit1", {60, 242, width - 68, 24});
     Edit1->SetText(QStringLiteral("SIN(X)"));
     Edit1->OnKeyPress = [](QObject*, char16_t& key) { key = QChar(key).toUpper().unicode(); };
-    BtnOK = Make<Button>(this, "BtnOK", {width - 200, 318, 90, 28}, QStringLiteral("&Ok"));
+    BtnOK = Make<Button>(this, "BtnOK", {width - 200, 318, 90, 28}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<Button>(this, "Btn_Abbruch", {width - 100, 318, 90, 28}, QStringLiteral("&Cancel"));
     BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };
     Btn_Abbruch->OnClick = [this](QObject* s) { Btn_AbbruchClick(s); };

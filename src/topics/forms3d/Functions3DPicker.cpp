@@ -70,7 +70,7 @@ Functions3DPicker::Functions3DPicker(QWidget* parent) : Form(parent) {
     Chb_Titel->SetChecked(true);
     Chb_Fuellen = Make<CheckBox>(Panel1, "Chb_Fuellen", {128, 224, 96, 20}, QStringLiteral("Fill"));
     Chb_Fuellen->SetChecked(true);
-    BtnOK = Make<BitBtn>(Panel1, "BtnOK", {8, 252, 104, 28}, QStringLiteral("&Ok"));
+    BtnOK = Make<BitBtn>(Panel1, "BtnOK", {8, 252, 104, 28}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<BitBtn>(Panel1, "Btn_Abbruch", {120, 252, 104, 28}, QStringLiteral("&Cancel"));
 
     Lb_Formeln->OnClick = [this](QObject* s) { Lb_FormelnClick(s); };

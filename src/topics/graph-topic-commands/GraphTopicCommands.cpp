@@ -400,7 +400,7 @@ void RunPythagorasGraph(MainWindow&) {
 }
 
 void RunEuclidGraph(MainWindow&) {
-    SetGraphTopic(kModeEuclid, QStringLiteral(" Euclid`s theorem"));
+    SetGraphTopic(kModeEuclid, QStringLiteral(" Euclid's theorem"));
 }
 
 void RunCircleAnglesGraph(MainWindow&) {
@@ -470,7 +470,7 @@ void RunHypergeometricChartGraph(MainWindow&) {
     start.topicRedraw = true;
     start.distributionBarShift = &HypergeometricBarShift;
     SetGraphTopic(kModeHypergeometricDistribution,
-                  QStringLiteral(" Hypergeometrical distribution - Graphical analysis"), start);
+                  QStringLiteral(" Hypergeometric distribution - Graphical analysis"), start);
 }
 
 void RunCycloidGraph(MainWindow&) {

@@ -153,7 +153,7 @@ void RunLogarithmGraph(MainWindow& mainWindow);
 void RunBellCurveGraph(MainWindow& mainWindow);
 
 // Stochastics > Discrete distributions > "Binomial distribution - Graphical
-// analysis", "Poisson distribution - Graphical analysis" and "Hypergeometrical
+// analysis", "Poisson distribution - Graphical analysis" and "Hypergeometric
 // distribution - Graphical analysis": the charts with their side panels.
 void RunBinomialChartGraph(MainWindow& mainWindow);
 void RunPoissonChartGraph(MainWindow& mainWindow);

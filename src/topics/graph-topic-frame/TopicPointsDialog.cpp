@@ -227,7 +227,7 @@ TopicPointsDialog::TopicPointsDialog(QWidget* parent) : Form(parent) {
         *separators[row] = Make<Label>(this, separatorNames[row], {140, top + 3, 8, 16}, QStringLiteral(";"));
         *ys[row] = Make<MaskEdit>(this, yNames[row], {152, top, 80, 22});
     }
-    BtnOK = Make<Button>(this, "BtnOK", {40, 176, 80, 27}, QStringLiteral("&Ok"));
+    BtnOK = Make<Button>(this, "BtnOK", {40, 176, 80, 27}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<Button>(this, "Btn_Abbruch", {130, 176, 80, 27}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
     BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };

@@ -1,4 +1,4 @@
-// "Bit - Byte -  Integer" window: two rows of eight bit cells, the upper
+// "Bit - Byte - Integer" window: two rows of eight bit cells, the upper
 // byte times 256, the lower byte and their sum.
 #include "topics/numbers/BitByteWindow.h"
 
@@ -20,7 +20,7 @@ constexpr int kBottomHeight = 48;
 
 constexpr TopicFrameValues kValues333{
     .Unit = 333,
-    .Caption = u"Bit - Byte -  Integer",
+    .Caption = u"Bit - Byte - Integer",
     .StatusText = u" Bit - Byte - Integer",
     .StatusWritten = StatusMoment::FormCreate,
     .HelpContext = 26610,

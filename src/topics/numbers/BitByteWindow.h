@@ -1,4 +1,4 @@
-// "Bit - Byte -  Integer": a 16-bit unsigned integer made of two bytes of
+// "Bit - Byte - Integer": a 16-bit unsigned integer made of two bytes of
 // eight bits; the user clicks bits on and off.
 #pragma once
 #include <array>

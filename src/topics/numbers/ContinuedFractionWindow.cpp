@@ -123,7 +123,7 @@ void ContinuedFractionWindow::BuildControls() {
                                QStringLiteral("&Continued fraction ->Decimal number"));
     Label6 = Make<Label>(GroupBox3, "Label6", {12, 28, 124, 16}, QStringLiteral("Continued fraction:"));
     Edit4 = Make<Edit>(GroupBox3, "Edit4", {140, 24, 236, 22});
-    Label7 = Make<Label>(GroupBox3, "Label7", {140, 48, 236, 16}, QStringLiteral("(separate values with semicola)"));
+    Label7 = Make<Label>(GroupBox3, "Label7", {140, 48, 236, 16}, QStringLiteral("(separate values with semicolons)"));
     button(GroupBox3, BitBtn4, "BitBtn4", {388, 22, 228, 26}, "&Continued fraction ->Decimal number",
            &ContinuedFractionWindow::Button4Click);
     Label8 = Make<Label>(GroupBox3, "Label8", {12, 86, 124, 16}, QStringLiteral("Decimal number:"));

@@ -119,7 +119,7 @@ DiagramTextOptionsDialog::DiagramTextOptionsDialog(QWidget* parent) : TopicFrame
     Shape2 = Make<Shape>(GroupBox5, "Shape2", {240, 24, 34, 28});
     Shape2->SetHint(QStringLiteral("Frame color"));
 
-    BitBtn1 = Make<BitBtn>(Pan_Unten, "BitBtn1", {8, 10, 100, 28}, QStringLiteral("&Ok"));
+    BitBtn1 = Make<BitBtn>(Pan_Unten, "BitBtn1", {8, 10, 100, 28}, QStringLiteral("&OK"));
     BitBtn1->SetModalResult(mrOk);
     Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {116, 10, 100, 28}, QStringLiteral("Cl&ose"));
     Btn_Fertig->SetModalResult(mrCancel);

@@ -142,6 +142,8 @@ int DiagramsWindow::CurrentHelpContext() const { return pie_ ? 9000 : 10000; }
 void DiagramsWindow::FormCreate() {
     TopicWindow::FormCreate();
     pie_ = PieDiagramMode == 1;
+    // F1 opens the page the window's own Help command opens.
+    HelpContext = CurrentHelpContext();
     LayoutTopicForm(this, 0, 20, 0,
                     {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),
                      QStringLiteral("Groupbox4"), QStringLiteral("Groupbox5"), QStringLiteral("Groupbox6"),

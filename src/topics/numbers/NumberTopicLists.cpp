@@ -55,7 +55,7 @@ void NumbersHeader(ReportSurface& page) {
     case 1: title = QStringLiteral("Pythagorean Triple"); label31 = QStringLiteral("from: ") + ed1;
         label32 = QStringLiteral("to: ") + ed2; break;
     case 2: title = QStringLiteral("Circle number PI"); label31 = QStringLiteral("Count of digits ") + ed1; break;
-    case 3: title = QStringLiteral("Leibnitz Formula"); break;
+    case 3: title = QStringLiteral("Leibniz Formula"); break;
     case 4: title = QStringLiteral("Random numbers"); label31 = QStringLiteral("from: 0");
         label32 = QStringLiteral("to: 1"); break;
     case 5: title = QStringLiteral("Random numbers"); label31 = QStringLiteral("from: 0");

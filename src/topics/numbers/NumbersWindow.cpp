@@ -67,7 +67,7 @@ void NumbersWindow::BuildMenu() {
             } items[] = {{"Beispiel11", u"Example &Heron's formula"},
                          {"Beispiel21", u"Example &Pythagorean triple"},
                          {"Beispiel31", u"Example &Circle number Pi"},
-                         {"Beispiel41", u"Example &Leibnitz formula"},
+                         {"Beispiel41", u"Example &Leibniz formula"},
                          {"Beispiel51", u"Example &Random numbers 1"},
                          {"Beispiel61", u"Example Random numbers 2"},
                          {"Beispiel71", u"Example &Buffon's needle experiment"},
@@ -101,7 +101,7 @@ void NumbersWindow::BuildControls() {
     StaticText1->SetVisible(false);   // covered by the group's own caption
     Rg_Auswahl = Make<RadioGroup>(Pan_Oben, "Rg_Auswahl", {8, 4, 648, 80}, QStringLiteral("Kind"));
     Rg_Auswahl->SetColumns(4);
-    for (const char* item : {"Heron's formula", "Pythagorean triple", "Circle number Pi", "Leibnitz formula",
+    for (const char* item : {"Heron's formula", "Pythagorean triple", "Circle number Pi", "Leibniz formula",
                              "Random numbers 1", "Random numbers 2", "Buffon's needle exp.", "Number series 3a+1"})
         Rg_Auswahl->Items().Add(QString::fromLatin1(item));
     Rg_Auswahl->SetItemIndex(0);

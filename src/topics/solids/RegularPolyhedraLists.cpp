@@ -26,7 +26,7 @@ bool PolyhedronLines(ReportSurface& page) {
     const int item = w.Rg_Auswahl->ItemIndex();
     if (item >= 0 && item < 5) list << QString::fromLatin1(kTypes[item]);
     list << QString();
-    list << QStringLiteral("Vertice length s: ") + Trim(w.Ed_Kante->Text());
+    list << QStringLiteral("Edge length s: ") + Trim(w.Ed_Kante->Text());
     list << QStringLiteral("Volume V: ") + w.Lbl_Vol->Caption() + QStringLiteral(" VU");
     list << QStringLiteral("Area O: ") + w.Lbl_Flaeche->Caption() + QStringLiteral(" SU");
     list << QStringLiteral("Inradius r: ") + w.Lbl_Inkugel->Caption();

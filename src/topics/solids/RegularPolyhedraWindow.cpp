@@ -96,7 +96,7 @@ void RegularPolyhedraWindow::BuildControls() {
     Rg_Auswahl->SetItemIndex(0);
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 84, 200, 54}, QStringLiteral("Input"));
-    Make<Label>(GroupBox1, "Label1", {10, 24, 96, 16}, QStringLiteral("Vertice length:"));
+    Make<Label>(GroupBox1, "Label1", {10, 24, 96, 16}, QStringLiteral("Edge length:"));
     Ed_Kante = Make<MaskEdit>(GroupBox1, "Ed_Kante", {110, 20, 60, 22});
     Ed_Kante->SetEditMask(QStringLiteral("9999;1; "));
     Ed_Kante->SetText(QStringLiteral("1   "));

@@ -109,7 +109,7 @@ void CombinatoricsWindow::BuildLowerGroup() {
     Make<Label>(Groupbox2, "Label9", {10, 56, 170, 16}, QStringLiteral("Groups of same elements:"));
     Ed_N_Unten = Make<MaskEdit>(Pan_Oben, "Ed_N_Unten", {kEditLeft, kLowerTop + 22, 50, 22});
     Ed_Gruppen = Make<Edit>(Pan_Oben, "Ed_Gruppen", {kGroupLeft + 180, kLowerTop + 52, 240, 22});
-    Ed_Gruppen->SetHint(QStringLiteral("(Separate values with semicola)"));
+    Ed_Gruppen->SetHint(QStringLiteral("(Separate values with semicolons)"));
 
     GroupBox4 = Make<GroupBox>(Groupbox2, "GroupBox4", {8, 86, kGroupWidth - 16, 46}, QStringLiteral("Result"));
     Make<Label>(GroupBox4, "Label10", {10, 22, 190, 16}, QStringLiteral("Permutation with repetition :"));

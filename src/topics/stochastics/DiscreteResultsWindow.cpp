@@ -76,7 +76,7 @@ DiscreteResultsWindow::DiscreteResultsWindow(QWidget* parent) : TopicForm(parent
     Pan_Unten = Make<Panel>(this, "Pan_Unten", {0, 0, kClientWidth, 48});
     Pan_Unten->SetBevelOuter(BevelCut::None);
     Pan_Unten->SetAlign(Align::Bottom);
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {kClientWidth - 120, 10, 110, 28}, QStringLiteral("&Ok"));
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {kClientWidth - 120, 10, 110, 28}, QStringLiteral("&OK"));
     Btn_Fertig->SetModalResult(mrOk);
 }
 

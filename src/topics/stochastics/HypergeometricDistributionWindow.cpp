@@ -18,8 +18,8 @@ constexpr int kMessageNotBelowTotal = 48;
 
 const DistributionWindowValues kValues29{
     .Frame = {.Unit = 29,
-              .Caption = u"Discrete distributions - Hypergeometrical distribution",
-              .StatusText = u" Hypergeometrical distribution",
+              .Caption = u"Discrete distributions - Hypergeometric distribution",
+              .StatusText = u" Hypergeometric distribution",
               .StatusWritten = TopicStatusMoment::FormPaint,
               .HelpContext = 5700,
               .StyleIndex = 36,
@@ -31,7 +31,7 @@ const DistributionWindowValues kValues29{
     .GraphFlag = &HypergeometricGraph,
     .BarShift = &HypergeometricBarShift,
     .FillEntry = 29,
-    .GroupCaption = u"Hypergeometrical distribution",
+    .GroupCaption = u"Hypergeometric distribution",
     .BarsCaption = u"Bars",
     .DensityButton = u"&Density",
     .DistributionButton = u"&Di&stribution",

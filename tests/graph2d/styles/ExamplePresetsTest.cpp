@@ -216,7 +216,7 @@ TEST_F(ExamplePresets, TheGraphicExamplesOfEachWindowWriteItsRecord) {
         {"Poisson distribution", 35,
          [] { return Created<PoissonDistributionWindow, gPoissonDistributionWindow>({&PoissonDistributionWindow::Beispiell11, &PoissonDistributionWindow::Beispiel21}); },
          &Release<PoissonDistributionWindow, gPoissonDistributionWindow>, {clBlack}},
-        {"Hypergeometrical distribution", 36,
+        {"Hypergeometric distribution", 36,
          [] { return Created<HypergeometricDistributionWindow, gHypergeometricDistributionWindow>({&HypergeometricDistributionWindow::Beispiell11, &HypergeometricDistributionWindow::Beispiel21}); },
          &Release<HypergeometricDistributionWindow, gHypergeometricDistributionWindow>, {clBlack}},
         {"Regression", 39,

@@ -165,6 +165,7 @@ TEST_F(ArbelosRoad, TheArbelosFollowsTheSliderTheMouseAndATypedFoot) {
         EXPECT_EQ(GraphMode, kModeArbelos);
         EXPECT_EQ(Panel(1), QStringLiteral(" Arbelos theorem"));
         EXPECT_EQ(gArbelosPanel->Caption(), QStringLiteral("Arbelos' theorem"));
+        EXPECT_EQ(graph.Caption(), QStringLiteral("Arbelos' theorem"));
         EXPECT_EQ(gArbelosPanel->Label1->Caption(), QStringLiteral("Radius:"));
         EXPECT_EQ(gArbelosPanel->Chb_Koord->Caption(), QStringLiteral("Coordinates"));
         EXPECT_TRUE(gArbelosPanel->Chb_Punkte->Checked());

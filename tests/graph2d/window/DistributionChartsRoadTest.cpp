@@ -334,7 +334,7 @@ TEST_F(DistributionChartsRoad, HypergeometricChartFromTheMenu) {
         EXPECT_EQ(GraphMode, kModeHypergeometricDistribution);
         EXPECT_EQ(GraphStyleIndex, 36);
         EXPECT_EQ(HypergeometricBarShift, -0.5);
-        EXPECT_EQ(Panel(1), QStringLiteral(" Hypergeometrical distribution - Graphical analysis"));
+        EXPECT_EQ(Panel(1), QStringLiteral(" Hypergeometric distribution - Graphical analysis"));
         ASSERT_NE(gHypergeometricChartPanel, nullptr);
         HypergeometricChartPanel& f = *gHypergeometricChartPanel;
         EXPECT_EQ(f.Caption(), QStringLiteral("Hypergeometric distribution"));

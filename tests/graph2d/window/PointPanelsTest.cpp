@@ -394,7 +394,7 @@ TEST_F(PointPanels, ThePointListHasARowForEachPointOfThePolynomial) {
                 list.Close();
             });
         }
-        // Enter runs through the shown rows and on to "&Ok".
+        // Enter runs through the shown rows and on to "&OK".
         gPolynomialsIIPanel->Spin_Grad->SetValue(1);
         WithPointList(gPolynomialsIIPanel->Btn_Punkte, [](CurvePointsDialog& list) {
             list.Ed_P2Y->setFocus();

@@ -172,6 +172,7 @@ protected:
         const char* item;
         std::uint8_t mode;
         const char16_t* status;
+        const char16_t* caption;   // of the graph window and of its panel alike
         TheoremParameterForm* (*form)();
         std::function<void(long double, long double)> expectFigure;
         std::vector<std::pair<QPoint, TColor>> keys;
@@ -188,6 +189,8 @@ protected:
             EXPECT_TRUE(form->isVisible());
             EXPECT_EQ(GraphMode, t.mode);
             EXPECT_EQ(Panel(1), QString::fromUtf16(t.status));
+            EXPECT_EQ(graph.Caption(), QString::fromUtf16(t.caption));
+            EXPECT_EQ(form->Caption(), QString::fromUtf16(t.caption));
             EXPECT_EQ(form->Scr_Radius->Position(), 50);
             EXPECT_EQ(form->Label2->Caption(), QStringLiteral("AB = 10.0"));
             EXPECT_EQ(TopicSliderValue, 5.0);
@@ -244,13 +247,13 @@ protected:
 };
 
 TEST_F(PythagorasEuclidRoad, TheSquaresOnTheThreeSidesFollowTheApex) {
-    DriveThroughThreeApexes({"M_Pythagoras", kModePythagoras, u" Theorem of Pythagoras",
+    DriveThroughThreeApexes({"M_Pythagoras", kModePythagoras, u" Theorem of Pythagoras", u"Theorem of Pythagoras",
                              &OpenForm255, &ExpectPythagorasFigure,
                              {{{175, 86}, clRed}, {{175, 106}, clBlue}, {{175, 126}, clYellow}}});
 }
 
 TEST_F(PythagorasEuclidRoad, TheSquareOnALegAndTheRectangleUnderTheHypotenuseFollowTheApex) {
-    DriveThroughThreeApexes({"M_Euklid", kModeEuclid, u" Euclid`s theorem",
+    DriveThroughThreeApexes({"M_Euklid", kModeEuclid, u" Euclid's theorem", u"Euclid's theorem",
                              &OpenForm258, &ExpectEuclidFigure,
                              {{{220, 106}, clRed}, {{220, 126}, clBlue}}});
 }

@@ -27,7 +27,7 @@ TEST_F(BitWindows, BitByteIntegerSumsTheClickedBits) {
     QString status;
     InMenuWindow<BitByteWindow>("M_BitByteInteger", "Form333", gBitByteWindow, [&](BitByteWindow& w) {
         status = Panel(1);
-        EXPECT_EQ(w.Caption(), QStringLiteral("Bit - Byte -  Integer"));
+        EXPECT_EQ(w.Caption(), QStringLiteral("Bit - Byte - Integer"));
         const auto results = [&] {
             return QStringList{w.Lbl_ErgOben->Caption(), w.Lbl_ErgUnten->Caption(), w.Lbl_ErgGes->Caption()};
         };

@@ -787,7 +787,7 @@ TEST_F(DiagramWindows, TextOptionsActOnTheChartAndCloseUndoesThem) {
               EXPECT_EQ(w.Chart1->backgroundBrush().color(), QColor(0xDE, 0xDF, 0xDE));
               EXPECT_EQ(BarSets(w)[0]->labelColor(), QColor(Qt::black));
               EXPECT_TRUE(w.Texts().TitleAlign & Qt::AlignHCenter);
-              // "&Ok" keeps the edits' texts as the only lines; "Cl&ose" keeps all.
+              // "&OK" keeps the edits' texts as the only lines; "Cl&ose" keeps all.
               InTextOptions(w, [&](DiagramTextOptionsDialog& o) {
                   o.Ed_Titel->SetText(QStringLiteral("Crops"));
                   o.Ed_Fuss->SetText(QStringLiteral("per year"));

@@ -255,7 +255,7 @@ TEST_F(NumbersWindowTest, ReportColumnsByKind) {
               QStringLiteral(" 3.141592653589793238462643383279502884197169399375"));
     EXPECT_TRUE(pi.TextsOf(QStringLiteral("QRLabel4")).isEmpty());
     const ReportDocument& leibniz = capture.documents[1];
-    EXPECT_EQ(leibniz.TextsOf(QStringLiteral("QRLabel1")).value(0), QStringLiteral("Leibnitz Formula"));
+    EXPECT_EQ(leibniz.TextsOf(QStringLiteral("QRLabel1")).value(0), QStringLiteral("Leibniz Formula"));
     EXPECT_TRUE(leibniz.TextsOf(QStringLiteral("QRLabel31")).isEmpty());
     EXPECT_EQ(leibniz.TextsOf(QStringLiteral("QRLabel2")).value(0), QStringLiteral(" 0"));
     EXPECT_EQ(leibniz.TextsOf(QStringLiteral("QRLabel4")).value(0), QStringLiteral(" 2.6666666667"));

@@ -316,6 +316,32 @@ TEST_F(JohnsonPolyhedraWindowTest, TheTwoListsAndTheirPoints) {
     test::Snapshot(w, QStringLiteral("special-polyhedra"));
 }
 
+// The printed point table of a further polyhedron stands under its name as
+// the list shows it: the duals of the truncated cuboctahedron (26 vertices)
+// and of the truncated icosidodecahedron (62 vertices).
+TEST_F(JohnsonPolyhedraWindowTest, APrintedFurtherPolyhedronStandsUnderItsName) {
+    JohnsonPolyhedraWindow& w = *gJohnsonPolyhedraWindow;
+    const struct {
+        int item;
+        const char* name;
+        int points;
+    } kCases[] = {{2, "Disdyakistria Dodecahedron", 26}, {3, "Disdyakis Triacontahedron", 62}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        test::PreviewCapture capture;
+        w.ListBox2->SetItemIndex(c.item);
+        w.ListBox2Click(w.ListBox2);
+        EXPECT_EQ(w.ListBox2->Items()[c.item], QString::fromLatin1(c.name));
+        test::Trigger(w, "Ausdrucken1");
+        ASSERT_EQ(capture.documents.size(), 1u);
+        const ReportDocument& doc = capture.documents[0];
+        EXPECT_EQ(test::TextsOf(doc, "QRLabel1").value(0), QString::fromLatin1(c.name));
+        const QStringList points = test::TextsOf(doc, "QRLabel2");
+        ASSERT_EQ(points.size(), c.points + 2);   // the heading row and an empty line first
+        EXPECT_EQ(points.back(), QStringLiteral(" Point %1 :").arg(c.points - 1));
+    }
+}
+
 TEST_F(JohnsonPolyhedraWindowTest, GraphOfTheFurtherListTakesItsIndex) {
     JohnsonPolyhedraWindow& w = *gJohnsonPolyhedraWindow;
     w.ListBox2->SetItemIndex(11);

@@ -544,7 +544,7 @@ TEST_F(CurvedSolidsWindowTest, RegularPolyhedronsListPrintedToPdf) {
     ASSERT_GE(test::PdfPageCount(pdf), 1);
     const QString page = test::PdfPageLines(pdf, 1).join(u'|');
     // a cube of edge 1: volume 1, area 6, inradius 1/2, circumradius sqrt(3)/2, 12 edges, 8 vertices, 6 faces
-    for (const char* expected : {"Regular polyhedrons", "Hexahedron:", "Volume V: 1 VU", "Area O: 6 SU",
+    for (const char* expected : {"Regular polyhedrons", "Hexahedron:", "Edge length s: 1", "Volume V: 1 VU", "Area O: 6 SU",
                                  "Inradius r: 0.5", "Circumradius R: 0.86603", "Count of edges : 12",
                                  "Count of vertices : 8", "Count of faces : 6"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << " in " << page.toStdString();

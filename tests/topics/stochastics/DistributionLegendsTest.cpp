@@ -106,7 +106,7 @@ TEST_F(DistributionLegendsTest, DistributionBlocksNameTheGraphAndTheInputs) {
     }
     gBinomialDistributionWindow->Free();
 
-    // The hypergeometrical block names what the bars show as the others do.
+    // The hypergeometric block names what the bars show as the others do.
     CreateFormIfNeeded(gHypergeometricDistributionWindow);
     gHypergeometricDistributionWindow->Ed_Anz->SetText(QStringLiteral("12"));
     gHypergeometricDistributionWindow->Ed_d->SetText(QStringLiteral("8"));

@@ -56,7 +56,7 @@ DraggedPolygonPointsDialog::DraggedPolygonPointsDialog(QWidget* parent) : Form(p
         *separators[row] = Make<Label>(this, separatorNames[row], {140, top + 3, 8, 16}, QStringLiteral(";"));
         *ys[row] = Make<MaskEdit>(this, yNames[row], {150, top, 86, 22});
     }
-    Btn_OK = Make<Button>(this, "Btn_OK", {40, 170, 80, 27}, QStringLiteral("&Ok"));
+    Btn_OK = Make<Button>(this, "Btn_OK", {40, 170, 80, 27}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<Button>(this, "Btn_Abbruch", {130, 170, 80, 27}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
     Btn_OK->OnClick = [this](QObject* s) { Btn_OKClick(s); };

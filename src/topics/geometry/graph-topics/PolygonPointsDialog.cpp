@@ -63,7 +63,7 @@ PolygonPointsDialog::PolygonPointsDialog(QWidget* parent) : Form(parent) {
                                    QStringLiteral(";"));
         Ed_Y[row] = Make<MaskEdit>(this, (QByteArray("Ed_P") + number + "Y").constData(), {152, top, 80, 22});
     }
-    BtnOK = Make<Button>(this, "BtnOK", {40, 428, 80, 27}, QStringLiteral("&Ok"));
+    BtnOK = Make<Button>(this, "BtnOK", {40, 428, 80, 27}, QStringLiteral("&OK"));
     Btn_Abbruch = Make<Button>(this, "Btn_Abbruch", {130, 428, 80, 27}, QStringLiteral("&Cancel"));
     Btn_Abbruch->SetModalResult(mrCancel);
     BtnOK->OnClick = [this](QObject* s) { BtnOKClick(s); };
