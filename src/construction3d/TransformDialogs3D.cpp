@@ -144,7 +144,7 @@ void Translation3DDialog::FormCreate() {
 bool Translation3DDialog::Accepted() {
     a_ = Value(0), b_ = Value(1), c_ = Value(2);
     if (TranslationAccepted(a_, b_, c_)) return true;
-    ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("no translation")}, MsgDlgType::Error);
+    ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("translation")}, MsgDlgType::Error);
     return false;
 }
 
@@ -168,7 +168,7 @@ void Rotation3DDialog::FormCreate() {
 bool Rotation3DDialog::Accepted() {
     a_ = Value(0), b_ = Value(1), c_ = Value(2);
     if (RotationAngleCounts(a_, b_, c_)) return true;
-    ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("no absolute rotation angle")}, MsgDlgType::Error);
+    ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("absolute rotation angle")}, MsgDlgType::Error);
     return false;
 }
 
@@ -221,7 +221,7 @@ void Stretching3DDialog::FormCreate() {
 bool Stretching3DDialog::Accepted() {
     d_ = Value(3);
     if (d_ == 0) {
-        ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("no shearing factor")}, MsgDlgType::Error);
+        ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("shearing factor")}, MsgDlgType::Error);
         return false;
     }
     a_ = Value(0), b_ = Value(1), c_ = Value(2);
@@ -253,11 +253,11 @@ bool Similarity3DDialog::Accepted() {
     d_ = Value(3);
     a_ = Value(0), b_ = Value(1), c_ = Value(2);
     if (!RotationAngleCounts(a_, b_, c_)) {
-        ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("no rotation angle")}, MsgDlgType::Error);
+        ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("rotation angle")}, MsgDlgType::Error);
         return false;
     }
     if (d_ == 0) {
-        ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("no shearing factor")}, MsgDlgType::Error);
+        ShowCatalogueMessage(kMsgUndefined, {QStringLiteral("shearing factor")}, MsgDlgType::Error);
         return false;
     }
     return true;

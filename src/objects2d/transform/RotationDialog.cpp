@@ -49,7 +49,7 @@ void RotationDialog::Btn_OkClick(QObject* Sender) {
         return;
     }
     if (RotationRefused(p.Alpha)) {
-        ShowCatalogueMessage(176, {QStringLiteral("no absolute rotation angle")}, MsgDlgType::Error);
+        ShowCatalogueMessage(176, {QStringLiteral("absolute rotation angle")}, MsgDlgType::Error);
         KeepOpen();
         return;
     }

@@ -55,7 +55,7 @@ void TranslationDialog::Btn_OkClick(QObject* Sender) {
         return;
     }
     if (TranslationRefused(dx, dy)) {
-        ShowCatalogueMessage(176, {QStringLiteral("no translation")}, MsgDlgType::Error);
+        ShowCatalogueMessage(176, {QStringLiteral("translation")}, MsgDlgType::Error);
         KeepOpen();
         return;
     }

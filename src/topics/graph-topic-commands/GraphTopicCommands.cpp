@@ -392,7 +392,7 @@ void RunLuneGraph(MainWindow&) {
 }
 
 void RunSoddyCirclesGraph(MainWindow&) {
-    SetGraphTopic(kModeSoddyCircles, QStringLiteral(" Soddy-circles"));
+    SetGraphTopic(kModeSoddyCircles, QStringLiteral(" Soddy circles"));
 }
 
 void RunPythagorasGraph(MainWindow&) {

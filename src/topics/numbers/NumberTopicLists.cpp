@@ -50,7 +50,7 @@ void NumbersHeader(ReportSurface& page) {
     const QString ed2 = gNumbersWindow ? Trim(gNumbersWindow->Ed_2->Text()) : QString();
     QString title, label31, label32;
     switch (kind) {
-    case 0: title = QStringLiteral("Herons formula"); label31 = QStringLiteral("Number: ") + ed1;
+    case 0: title = QStringLiteral("Heron's formula"); label31 = QStringLiteral("Number: ") + ed1;
         label32 = QStringLiteral("Radical: ") + ed2; break;
     case 1: title = QStringLiteral("Pythagorean Triple"); label31 = QStringLiteral("from: ") + ed1;
         label32 = QStringLiteral("to: ") + ed2; break;

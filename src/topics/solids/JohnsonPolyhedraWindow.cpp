@@ -15,7 +15,7 @@ namespace {
 constexpr int kHelpContext = 23400;
 
 constexpr const char* kFurther[] = {"Deltoid  24 surfaces",       "Deltoid  60 surfaces",
-                                    "Disdyakistria Dodecahedron", "Disdyakis Triacontahedron",
+                                    "Disdyakis Dodecahedron", "Disdyakis Triacontahedron",
                                     "Pentagonal antiprism",       "Hexagonal double pyramid",
                                     "Pentagon 24 surfaces",       "Pentagon 60 surfaces",
                                     "Pyramid dodecahedron",       "Pyramid icosahedron",

@@ -277,7 +277,7 @@ TEST_F(LuneSoddyRoad, TheSoddyCirclesTouchAtThreePositionsOfTheCorners) {
         ASSERT_NE(gSoddyCirclesPanel, nullptr);
         EXPECT_TRUE(gSoddyCirclesPanel->isVisible());
         EXPECT_EQ(GraphMode, kModeSoddyCircles);
-        EXPECT_EQ(Panel(1), QStringLiteral(" Soddy-circles"));
+        EXPECT_EQ(Panel(1), QStringLiteral(" Soddy circles"));
         EXPECT_EQ(gSoddyCirclesPanel->Caption(), QStringLiteral("Soddy circles"));
         EXPECT_EQ(gSoddyCirclesPanel->Chb_Punkte->Caption(), QStringLiteral("Mark points"));
         EXPECT_EQ(gSoddyCirclesPanel->Chb_Koord->Caption(), QStringLiteral("Coordinates"));

@@ -49,7 +49,7 @@ TEST_F(RotationDialogTest, RefusedAnglesAndNoNumberKeepTheDialogAndTheInput) {
             ASSERT_EQ(boxes.Shown().size(), ++shown);
             EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 176);
             EXPECT_EQ(boxes.Shown().back().Text.trimmed(),
-                      QStringLiteral("With these input value no no absolute rotation angle is defined !"));
+                      QStringLiteral("With these input value no absolute rotation angle is defined !"));
             EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(test::Caption(f, "Ed_C"), typed);

@@ -45,7 +45,7 @@ TEST_F(TranslationDialogTest, ZeroVectorIsRefusedWithItsMessageAndTheDialogKeeps
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 176);
         // The catalogue starts its texts on a new line.
-        EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("With these input value no no translation is defined !"));
+        EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("With these input value no translation is defined !"));
         EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(TransformDone, 0);

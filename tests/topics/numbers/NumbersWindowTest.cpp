@@ -224,7 +224,7 @@ TEST_F(NumbersWindowTest, PrintsTheResultsInColumns) {
     });
     ASSERT_EQ(test::PdfPageCount(heron), 1);
     EXPECT_EQ(test::PdfPageLines(heron, 1),
-              (QStringList{"Herons formula", "Number: 10 Radical: 2", "0 5.0000000000", "1 3.5000000000",
+              (QStringList{"Heron's formula", "Number: 10 Radical: 2", "0 5.0000000000", "1 3.5000000000",
                            "2 3.1785714286", "3 3.1623194222", "4 3.1622776604", "5 3.1622776602",
                            "Exactly 3.16227766016838", "Page : 1"}));
     ASSERT_EQ(test::PdfPageCount(triples), 1);

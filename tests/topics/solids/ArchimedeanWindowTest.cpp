@@ -325,7 +325,7 @@ TEST_F(JohnsonPolyhedraWindowTest, APrintedFurtherPolyhedronStandsUnderItsName) 
         int item;
         const char* name;
         int points;
-    } kCases[] = {{2, "Disdyakistria Dodecahedron", 26}, {3, "Disdyakis Triacontahedron", 62}};
+    } kCases[] = {{2, "Disdyakis Dodecahedron", 26}, {3, "Disdyakis Triacontahedron", 62}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         test::PreviewCapture capture;
