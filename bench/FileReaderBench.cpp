@@ -106,7 +106,11 @@ int RunChild(const QString& reader, const QString& path) {
     int argc = 1;
     char name[] = "file_reader_bench";
     char* argv[] = {name, nullptr};
+    // The application makes the bench's own folder current; the reader works
+    // in the program folder its parent made for it.
+    const QString programFolder = QDir::currentPath();
     kv::Application app(argc, argv);
+    QDir::setCurrent(programFolder);
     kv::SetMessageBoxHandler([](const kv::MessageBoxRequest& request) {
         lastMessage = request.Text;
         return kv::mrNo;

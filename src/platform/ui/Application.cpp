@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -116,6 +117,13 @@ void ApplyProgramLook(QApplication& application) {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     gApplication = this;
+    // The program's folder is the one that holds its executable, from
+    // wherever it is started (a launcher, a terminal in the home folder):
+    // made the current directory before anything reads a path, every path
+    // the program builds from the current directory (settings, working
+    // folders, help, pictures) lies in its own folder. None of the programs
+    // takes a file on its command line, so no argument changes its meaning.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
     setQuitOnLastWindowClosed(false);
     ApplyProgramLook(*this);
     InitFormatSettingsFromLocale();

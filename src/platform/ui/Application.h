@@ -1,5 +1,7 @@
 // The application object of every program: Qt application, style, skin, fonts,
-// number format and the default message box.
+// number format and the default message box. It makes the folder that holds
+// the executable the current directory, so that a program started from any
+// folder works in its own.
 #pragma once
 #include <QApplication>
 #include <QString>
