@@ -125,7 +125,7 @@ bool LoadScrambledListFile(const QString& FileName, QStringList& List) {
 
 bool LoadScrambledListFileChecked(const QString& FileName, QStringList& List) {
     if (LoadScrambledListFile(FileName, List)) return true;
-    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missing or damaged !"));
+    ShowMessage(QStringLiteral("File ") + FileName + QStringLiteral(" is missing or damaged !"));
     return false;
 }
 

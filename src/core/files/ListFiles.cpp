@@ -121,7 +121,7 @@ bool LoadListFileQuiet(const QString& FileName, QStringList& List, ListReadLimit
 }
 
 void ShowListFileDefect(const QString& FileName) {
-    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missing or damaged !"));
+    ShowMessage(QStringLiteral("File ") + FileName + QStringLiteral(" is missing or damaged !"));
 }
 
 bool LoadListFile(const QString& FileName, QStringList& List, ListReadLimit* Limit) {
@@ -145,7 +145,7 @@ std::optional<DamagedListLine> FindDamagedListLine(const QStringList& Lines) {
 }
 
 void ShowDamagedListFile(const QString& FileName, const DamagedListLine& Line) {
-    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missing or damaged !\r\nLine ") +
+    ShowMessage(QStringLiteral("File ") + FileName + QStringLiteral(" is missing or damaged !\r\nLine ") +
                 QString::number(Line.Number) + u' ' + Line.Fault + u'.');
 }
 
@@ -189,7 +189,7 @@ bool ReadPairLines(const QStringList& Lines, QStringList& Xs, QStringList& Ys) {
 }
 
 void ShowColumnFileDefect(const QString& FileName) {
-    ShowMessage(QStringLiteral("The file ") + UpperCase(FileName) +
+    ShowMessage(QStringLiteral("The file ") + FileName +
                 QStringLiteral(" is missing or damaged !"));
 }
 

@@ -99,7 +99,7 @@ TEST_F(ScrambledFiles, MissingFilesGiveFalseAndOnlyTheCheckedLoadSaysSo) {
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_FALSE(LoadScrambledListFileChecked(PathOf("none.lst"), list));
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf("none.lst").toUpper() + " is missing or damaged !");
+    EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf("none.lst") + " is missing or damaged !");
     EXPECT_NO_THROW(SaveScrambledListFile(PathOf("no/folder.lst"), {"x"}));
 }
 

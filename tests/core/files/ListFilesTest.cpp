@@ -89,9 +89,9 @@ TEST_F(ListFilesTest, AFileThatCannotBeOpenedGivesFalseWithItsMessage) {
         EXPECT_FALSE(LoadColumnFile(PathOf(name), {&column}));
         EXPECT_FALSE(DeleteLineFromFile(PathOf(name), "x"));
         ASSERT_EQ(boxes.Shown().size(), 2u);
-        const QString upper = PathOf(name).toUpper();
-        EXPECT_EQ(boxes.Shown()[0].Text, "File " + upper + " is missing or damaged !");
-        EXPECT_EQ(boxes.Shown()[1].Text, "The file " + upper + " is missing or damaged !");
+        const QString path = PathOf(name);   // named as it is spelt
+        EXPECT_EQ(boxes.Shown()[0].Text, "File " + path + " is missing or damaged !");
+        EXPECT_EQ(boxes.Shown()[1].Text, "The file " + path + " is missing or damaged !");
         EXPECT_TRUE(boxes.Shown()[0].Plain);
     }
 }
@@ -257,7 +257,7 @@ TEST_F(ListFilesTest, TheCheckedReaderRefusesAFileWithALineNoWindowWrites) {
         EXPECT_FALSE(LoadCheckedListFile(PathOf(QString::fromLatin1(c.name)), list));
         EXPECT_TRUE(list.isEmpty());
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf(QString::fromLatin1(c.name)).toUpper() +
+        EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf(QString::fromLatin1(c.name)) +
                                              " is missing or damaged !\r\n" + QString::fromLatin1(c.line));
         EXPECT_EQ(Read(QString::fromLatin1(c.name)), c.bytes) << "the file stays as it is";
     }
@@ -267,7 +267,7 @@ TEST_F(ListFilesTest, TheCheckedReaderRefusesAFileWithALineNoWindowWrites) {
     EXPECT_FALSE(LoadCheckedListFile(PathOf("missing.fxx"), list));
     EXPECT_TRUE(list.isEmpty());
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf("missing.fxx").toUpper() + " is missing or damaged !");
+    EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf("missing.fxx") + " is missing or damaged !");
 }
 
 // A window that holds three items reads three lines and learns that more
