@@ -82,6 +82,14 @@ bool ReadLibraryFile(const QString& path, QStringList& lines) {
     }
 }
 
+bool LibraryFilesReadable(const QString& variableFile) {
+    QStringList lines;
+    for (const QString& path : LibraryFilePaths(variableFile)) {
+        if (QFileInfo::exists(ExistingPath(path)) && !ReadLibraryFile(path, lines)) return false;
+    }
+    return true;
+}
+
 void WriteLibraryFiles(const QString& variableFile, const LibraryLists& lists) {
     const std::array<QString, 5> paths = LibraryFilePaths(variableFile);
     for (std::size_t k = 0; k < paths.size(); ++k) WriteTextLines(paths[k], lists[k]);
