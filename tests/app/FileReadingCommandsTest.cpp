@@ -101,8 +101,8 @@ struct ReadingCommand {
     // A file the command takes; the unreadable file holds it, and the huge
     // one begins with it, repeated.
     QByteArray good = {};
-    // The message of a refused file, "%1" standing for its path in
-    // capitals; empty where the refusals say different things.
+    // The message of a refused file, "%1" standing for its path as it is
+    // spelt; empty where the refusals say different things.
     const char* defect = nullptr;
     // The damaged files the command takes as they are: its window writes
     // such a file itself (New writes an empty file), or any bytes are a
@@ -360,7 +360,7 @@ TEST_P(FileReadingCommands, ADamagedFileIsRefusedAndTheWindowStaysAsItWas) {
             EXPECT_GT(shown.size(), boxes) << "a refused file says so";
             // (A huge file of good lines may be refused as too many values.)
             if (command.defect && damage != Damage::Random && damage != Damage::Huge && shown.size() > boxes) {
-                EXPECT_EQ(shown.back().Text, QString::fromUtf8(command.defect).arg(UpperCase(path)));
+                EXPECT_EQ(shown.back().Text, QString::fromUtf8(command.defect).arg(path));
             }
             EXPECT_EQ(command.shown(form), before);
             ASSERT_NE(gMainWindow, nullptr);

@@ -1,11 +1,12 @@
 // Arbitrary bytes as a list file, read with the program's list and column
 // file readers exactly as the commands that call them without a catch of
 // their own do (the 3D formula windows' store and list commands, the
-// designation command of the formula library): the list read, the columns
-// read, and the first listed line deleted from the file. An error that
-// escapes ends the run, as it would end the program. The lines listed are
-// never longer than a list item may be, later columns never outrun earlier
-// ones, and deleting a line takes exactly that line out of the file.
+// commands that delete a listed formula): the list read, the columns read,
+// and the first listed line deleted from the file. An error that escapes
+// ends the run, as it would end the program. The lines listed are never
+// longer than a list item may be, later columns never outrun earlier ones,
+// and deleting a line takes exactly that line out of the file, or, when the
+// file is refused, leaves every byte of it.
 #include <QByteArray>
 #include <cstdint>
 
@@ -26,8 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kv::LoadColumnFile(path, {&a, &b, &c}) && (a.size() < b.size() || b.size() < c.size())) __builtin_trap();
     if (!list.isEmpty()) {
         const QStringList before = kv::ReadTextLines(path);
-        if (kv::DeleteLineFromFile(path, list.front()) && kv::ReadTextLines(path).size() != before.size() - 1)
+        const QByteArray bytes = kv::ReadFileBytes(path);
+        if (kv::DeleteListedLine(path, list.front())) {
+            if (kv::ReadTextLines(path).size() != before.size() - 1) __builtin_trap();
+        } else if (kv::ReadFileBytes(path) != bytes) {
             __builtin_trap();
+        }
     }
     return 0;
 }

@@ -115,7 +115,7 @@ protected:
     void Forget() { seen_ = boxes.Shown().size(); }
 
     QString Defect() const {
-        return QStringLiteral("File ") + LibraryPath().toUpper() + QStringLiteral(" is missing or damaged !");
+        return QStringLiteral("File ") + LibraryPath() + QStringLiteral(" is missing or damaged !");
     }
 
     QByteArray before_;
@@ -198,7 +198,7 @@ TEST_P(LibrarySaves, AStoreThatCannotBeReadIsKeptWhenTheWindowOpens) {
     test::Trigger(*gMainWindow, GetParam().opener);
     test::ProcessDeferredDeletes();
     EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(GetParam().form)});
-    EXPECT_TRUE(Told().contains(QStringLiteral("File ") + StorePath().toUpper() +
+    EXPECT_TRUE(Told().contains(QStringLiteral("File ") + StorePath() +
                                 QStringLiteral(" is missing or damaged !")))
         << Told().join(u'|').toStdString();
     EXPECT_EQ(QFileInfo(StorePath()).size(), size);
@@ -247,7 +247,7 @@ TEST_F(FormulaSaves, OnAStoreThatCannotBeReadWriteNothing) {
         test::ProcessDeferredDeletes();
         ASSERT_EQ(boxes.Shown().size(), from + 1);
         EXPECT_EQ(boxes.Shown()[from].Text,
-                  QStringLiteral("File ") + store.toUpper() + QStringLiteral(" is missing or damaged !"));
+                  QStringLiteral("File ") + store + QStringLiteral(" is missing or damaged !"));
         EXPECT_EQ(QFileInfo(store).size(), size);
         WriteTextLines(store, {});
     }

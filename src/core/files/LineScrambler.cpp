@@ -57,10 +57,15 @@ QString ToQString(std::u16string_view text) {
 }
 
 // The scrambled file's lines unscrambled; false when it cannot be read
-// (missing, no regular file, larger than any list, a read error).
+// (missing, no regular file, larger than any list, a read error) or holds a
+// line that is no scrambled item (one longer than an item, or what is left
+// of a damaged line break), which a command that writes the list back would
+// otherwise keep as an item.
 bool ReadUnscrambled(const QString& fileName, QStringList& lines) {
     try {
-        lines = UnscrambleListLines(ReadTextLines(ExistingPath(fileName)));
+        const QStringList scrambled = ReadTextLines(ExistingPath(fileName));
+        if (FindDamagedListLine(scrambled)) return false;
+        lines = UnscrambleListLines(scrambled);
         return true;
     } catch (const InOutError&) {
         return false;
@@ -125,7 +130,7 @@ bool LoadScrambledListFile(const QString& FileName, QStringList& List) {
 
 bool LoadScrambledListFileChecked(const QString& FileName, QStringList& List) {
     if (LoadScrambledListFile(FileName, List)) return true;
-    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missing or damaged !"));
+    ShowMessage(QStringLiteral("File ") + FileName + QStringLiteral(" is missing or damaged !"));
     return false;
 }
 

@@ -28,13 +28,14 @@ QString ScrambleLine(const QString& Text, std::uint8_t KeyIndex);
 QString UnscrambleLine(const QString& Text, std::uint8_t KeyIndex);
 
 // Clears List and adds every line unscrambled with key entry 1, after the
-// decimal-comma rule of the list files; false when the file cannot be read.
+// decimal-comma rule of the list files; false when the file cannot be read
+// or holds a line that is no scrambled item (FindDamagedListLine).
 bool LoadScrambledListFile(const QString& FileName, QStringList& List);
 // The same, showing "File <NAME> is missing or damaged !" first on failure.
 bool LoadScrambledListFileChecked(const QString& FileName, QStringList& List);
 // Clears List and collects the unscrambled lines of section Section: from its
 // header "[<n>..." up to the header of section Section + 1. No decimal-comma
-// rule. False only when the file cannot be read.
+// rule. False only when the file cannot be read, or is refused as above.
 bool LoadScrambledSection(const QString& FileName, QStringList& List, std::int32_t Section);
 // The same work on lines already in memory: the lines of a scrambled file
 // unscrambled (key entry 1), and the unscrambled lines of section Section.

@@ -121,7 +121,7 @@ bool LoadListFileQuiet(const QString& FileName, QStringList& List, ListReadLimit
 }
 
 void ShowListFileDefect(const QString& FileName) {
-    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missing or damaged !"));
+    ShowMessage(QStringLiteral("File ") + FileName + QStringLiteral(" is missing or damaged !"));
 }
 
 bool LoadListFile(const QString& FileName, QStringList& List, ListReadLimit* Limit) {
@@ -145,21 +145,33 @@ std::optional<DamagedListLine> FindDamagedListLine(const QStringList& Lines) {
 }
 
 void ShowDamagedListFile(const QString& FileName, const DamagedListLine& Line) {
-    ShowMessage(QStringLiteral("File ") + UpperCase(FileName) + QStringLiteral(" is missing or damaged !\r\nLine ") +
+    ShowMessage(QStringLiteral("File ") + FileName + QStringLiteral(" is missing or damaged !\r\nLine ") +
                 QString::number(Line.Number) + u' ' + Line.Fault + u'.');
 }
+
+namespace {
+
+// The lines of a list of one item a line, as they stand in the file; false,
+// with the file's message, when it cannot be read or holds a line that is no
+// item.
+bool ReadCheckedLines(const QString& fileName, QStringList& lines, ListReadLimit* limit = nullptr) {
+    if (!ReadLines(fileName, lines, limit)) {
+        ShowListFileDefect(fileName);
+        return false;
+    }
+    if (const std::optional<DamagedListLine> damaged = FindDamagedListLine(lines)) {
+        ShowDamagedListFile(fileName, *damaged);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool LoadCheckedListFile(const QString& FileName, QStringList& List, ListReadLimit* Limit) {
     List.clear();
     QStringList lines;
-    if (!ReadLines(FileName, lines, Limit)) {
-        ShowListFileDefect(FileName);
-        return false;
-    }
-    if (const std::optional<DamagedListLine> damaged = FindDamagedListLine(lines)) {
-        ShowDamagedListFile(FileName, *damaged);
-        return false;
-    }
+    if (!ReadCheckedLines(FileName, lines, Limit)) return false;
     List = ListItemsOfLines(lines);
     return true;
 }
@@ -189,7 +201,7 @@ bool ReadPairLines(const QStringList& Lines, QStringList& Xs, QStringList& Ys) {
 }
 
 void ShowColumnFileDefect(const QString& FileName) {
-    ShowMessage(QStringLiteral("The file ") + UpperCase(FileName) +
+    ShowMessage(QStringLiteral("The file ") + FileName +
                 QStringLiteral(" is missing or damaged !"));
 }
 
@@ -262,11 +274,15 @@ bool SaveAlignedColumnFileChecked(std::uint8_t Mode, const QString& FileName,
 }
 
 bool CopyListFileChecked(const QString& Source, const QString& Target) {
-    QStringList items;
-    const bool read = LoadListFileQuiet(Source, items);
+    // A source with a line that is no item (a damaged line break, a line
+    // longer than an item) is refused with that line named: its lines
+    // would become the target's items.
+    QStringList lines;
+    if (!ReadCheckedLines(Source, lines)) return false;
+    const QStringList items = ListItemsOfLines(lines);
     // An empty source would empty the target: no library the program ships
     // is empty, so such a file is a damaged one.
-    if (!read || std::all_of(items.cbegin(), items.cend(), [](const QString& item) { return item.trimmed().isEmpty(); })) {
+    if (std::all_of(items.cbegin(), items.cend(), [](const QString& item) { return item.trimmed().isEmpty(); })) {
         ShowListFileDefect(Source);
         return false;
     }
@@ -276,6 +292,16 @@ bool CopyListFileChecked(const QString& Source, const QString& Target) {
 bool DeleteLineFromFile(const QString& FileName, const QString& Line) {
     QStringList lines;
     if (!ReadLines(FileName, lines)) return false;
+    RemoveFirstLineEqual(lines, Line);
+    WriteTextLines(ExistingPath(FileName), lines);
+    return true;
+}
+
+bool DeleteListedLine(const QString& FileName, const QString& Line) {
+    if (!QFileInfo::exists(ExistingPath(FileName))) return true;
+    // A damaged line written back would stand in the file as an entry.
+    QStringList lines;
+    if (!ReadCheckedLines(FileName, lines)) return false;
     RemoveFirstLineEqual(lines, Line);
     WriteTextLines(ExistingPath(FileName), lines);
     return true;

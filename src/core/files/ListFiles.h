@@ -126,14 +126,22 @@ bool SaveAlignedColumnFileChecked(std::uint8_t Mode, const QString& FileName,
 // Replaces the list file Target by the items of the list file Source, as an
 // example library replaces the stored formulas. A source that cannot be read,
 // or that holds nothing but blanks, shows "File <SOURCE> is missing or
-// damaged !" and a failed write its save failure; either way Target keeps
-// what it held and the result is false.
+// damaged !", one with a line that is no item that message with the line
+// (LoadCheckedListFile), and a failed write its save failure; either way
+// Target keeps what it held and the result is false.
 bool CopyListFileChecked(const QString& Source, const QString& Target);
 
 // Removes the first line equal to Line in capitals and rewrites the file; false
 // only when the file cannot be read. A failed write throws SaveError (an
 // InOutError).
 bool DeleteLineFromFile(const QString& FileName, const QString& Line);
+// DeleteLineFromFile for the commands that delete an entry a window lists
+// from a list of one item a line (the formula lists and the formula store):
+// a file that is there but that LoadCheckedListFile refuses (one that cannot
+// be read, or one with a line no window writes) is told as that reader tells
+// it and is not written, and the result is false. A missing file holds no
+// line to delete: true. A failed write throws SaveError (an InOutError).
+bool DeleteListedLine(const QString& FileName, const QString& Line);
 // Appends the lines to an existing file; InOutError when it does not exist,
 // SaveError (an InOutError) when it cannot be written.
 void AppendLinesToFile(const QString& FileName, const QStringList& Lines);

@@ -278,7 +278,8 @@ void DeleteStoredFormula(ListBox& list) {
                             MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
         return;
     try {
-        DeleteLineFromFile(FormulaStorePath(), entry);
+        // A store that is refused has been told; it and the list stay.
+        if (!DeleteListedLine(FormulaStorePath(), entry)) return;
     } catch (const Error& error) {
         // The store keeps what the failed write would have changed; so does the list.
         ShowErrorMessage(error.Message());

@@ -186,11 +186,13 @@ void FormulaLibraryWindow::Btn_Form_LoeschenClick(QObject* Sender) {
     if (AskCatalogueMessage(kMessageDeleteFormula, {QStringLiteral("[ ") + item + QStringLiteral(" ]")},
                             MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
         return;
+    // The list keeps a formula that the store could not lose: a store that
+    // is refused, or whose rewrite fails, is told and stays as it was.
     try {
-        DeleteLineFromFile(FormulaStorePath(), item);
+        if (!DeleteListedLine(FormulaStorePath(), item)) return;
     } catch (const Error& error) {
-        // the store keeps its previous contents
         ShowErrorMessage(error.Message());
+        return;
     }
     Lb_Formeln->Items().Delete(index);
     const bool remain = Lb_Formeln->Items().Count() > 0;

@@ -59,7 +59,8 @@ bool DeleteMarkedFormulaLines(ListBox& list, const QString& path) {
     if (answer != mrYes) return false;
     for (const QString& line : marked) {
         try {
-            DeleteLineFromFile(path, line);
+            // A file that is refused has been told, and nothing is deleted.
+            if (!DeleteListedLine(path, line)) return false;
         } catch (const Error& error) {
             ShowErrorMessage(error.Message());
             break;   // the file keeps what the failed write would have changed

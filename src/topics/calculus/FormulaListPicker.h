@@ -30,7 +30,8 @@ void RunFormulaListSavePlan(const SavePlan& plan, const QString& path);
 
 // Deletes the lines marked in the list from the formula file after asking
 // (one or several); a failed write shows its message and stops there, so the
-// file keeps what it would have changed. True when the user said yes.
+// file keeps what it would have changed. True when the user said yes and the
+// file could be read: a file that is refused is told and left as it is.
 bool DeleteMarkedFormulaLines(ListBox& list, const QString& path);
 
 // A window that opens the picker.

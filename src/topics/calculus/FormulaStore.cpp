@@ -85,7 +85,7 @@ bool ReadFormulaFile(const QString& path, QStringList& lines) {
         return LoadCheckedListFile(path, lines);
     } catch (const Error&) {
         lines.clear();
-        ShowMessage(QStringLiteral("File ") + UpperCase(path) + QStringLiteral(" is missing or damaged !"));
+        ShowMessage(QStringLiteral("File ") + path + QStringLiteral(" is missing or damaged !"));
         return false;
     }
 }

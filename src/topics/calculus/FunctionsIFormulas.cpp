@@ -36,7 +36,9 @@ void FunctionsIWindow::Btn_Form_SpeichernClick(QObject* Sender) {
         return;
     }
     QStringList store;
-    ReadFormulaFile(FormulaStorePath(), store);
+    // A store that cannot be read has been told; nothing is added to a file
+    // whose formulas are unknown.
+    if (!ReadFormulaFile(FormulaStorePath(), store)) return;
     const auto* item = qobject_cast<const MenuItem*>(Sender);
     const QString saved = FormulaForSaving(text, static_cast<SaveForm>(item ? item->Tag() : 0));
     if (store.contains(saved)) {
@@ -61,12 +63,15 @@ void FunctionsIWindow::Btn_Form_LoeschenClick(QObject* Sender) {
     if (AskCatalogueMessage(kMessageDeleteFormula, {QStringLiteral("[ ") + entry + QStringLiteral(" ]")},
                             MsgDlgType::Confirmation, mbYes | mbNo) != mrYes)
         return;
-    Lb_Formeln->Items().Delete(index);
+    // The list keeps a formula that the store could not lose: a store that
+    // is refused, or whose rewrite fails, is told and stays as it was.
     try {
-        DeleteLineFromFile(FormulaStorePath(), entry);
-    } catch (const InOutError&) {
-        // the store keeps its previous contents
+        if (!DeleteListedLine(FormulaStorePath(), entry)) return;
+    } catch (const InOutError& error) {
+        ShowErrorMessage(error.Message());
+        return;
     }
+    Lb_Formeln->Items().Delete(index);
 }
 
 void FunctionsIWindow::LoadExampleLibraryList() {

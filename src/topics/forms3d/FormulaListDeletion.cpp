@@ -20,10 +20,10 @@ bool DeleteSelectedFormulaLine(ListBox* list, const QString& file) {
     const QString line = list->Items()[index];
     if (AskCatalogueMessage(kMsgDeleteFormula, {QStringLiteral("[ ") + line + QStringLiteral(" ]")},
                             MsgDlgType::Confirmation, mbYes | mbNo) == mrYes) {
-        // The list keeps a formula the file could not lose.
+        // The list keeps a formula the file could not lose; a file that is
+        // refused has been told.
         try {
-            DeleteLineFromFile(file, line);
-            list->Items().Delete(index);
+            if (DeleteListedLine(file, line)) list->Items().Delete(index);
         } catch (const Error& error) {
             ShowErrorMessage(error.Message());
         }

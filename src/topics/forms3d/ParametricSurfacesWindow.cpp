@@ -221,8 +221,9 @@ void ParametricSurfacesWindow::M_Param1Click(QObject* Sender) {
     if (formula.isEmpty()) return;
     const QString explicitFormula = ParametersAsXY(formula);
     QStringList lines;
-    // A list file that cannot be read (its message is shown) is not written.
-    if (!LoadListFile(ExplicitListPath(), lines)) return;
+    // A list file that cannot be read, or holds a line no window writes (its
+    // message is shown), is not written.
+    if (!LoadCheckedListFile(ExplicitListPath(), lines)) return;
     if (lines.contains(explicitFormula)) {
         ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
         return;

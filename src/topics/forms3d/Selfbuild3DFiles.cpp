@@ -53,7 +53,7 @@ bool Selfbuild3DWindow::WriteSelfbuildFile(const QString& fileName) {
 bool Selfbuild3DWindow::ReadSelfbuildFile(const QString& fileName) {
     SelfbuildLists read;
     if (ReadSelfbuildLines(fileName, LinesMode(), read) != SelfbuildReadResult::Read) {
-        ShowMessage(QStringLiteral("The file ") + UpperCase(fileName) +
+        ShowMessage(QStringLiteral("The file ") + fileName +
                     QStringLiteral(" is missing or damaged !"));
         UpdateEntryButtons();
         return false;

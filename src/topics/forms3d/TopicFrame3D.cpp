@@ -139,9 +139,9 @@ void Topic3DForm::SetListScrollWidth() { SetListBoxScrollWidth(true, {Lb_Formeln
 void Topic3DForm::AddListFileLines(const QString& file, bool (*shown)(const QString&)) {
     QStringList lines;
     // A missing file is made with the lines the list holds, so that formulas
-    // can be stored in it; a file that is there but cannot be read keeps
-    // what it holds.
-    if (!LoadListFile(file, lines) && !QFileInfo::exists(ExistingPath(file)))
+    // can be stored in it; a file that is there but cannot be read, or holds
+    // a line no window writes, keeps what it holds and lists nothing.
+    if (!LoadCheckedListFile(file, lines) && !QFileInfo::exists(ExistingPath(file)))
         SaveListFileChecked(file, Lb_Formeln->Items().ToStringList());
     for (const QString& line : lines) {
         if (shown(line)) Lb_Formeln->Items().Add(line);
@@ -157,8 +157,9 @@ void Topic3DForm::ShowLibraryLines(const QString& file, bool (*shown)(const QStr
 
 void Topic3DForm::AddFormulaToList(const QString& file, const QString& formula) {
     QStringList lines;
-    // A list file that cannot be read (its message is shown) is not written.
-    if (!LoadListFile(file, lines)) return;
+    // A list file that cannot be read, or holds a line no window writes (its
+    // message is shown), is not written.
+    if (!LoadCheckedListFile(file, lines)) return;
     if (lines.contains(formula)) {
         ShowCatalogueMessage(kMsgAlreadySaved, {}, MsgDlgType::Information);
         return;
@@ -213,10 +214,11 @@ void Topic3DForm::DeleteSelectedFormula(const QString& file) {
 
 void Topic3DForm::DeleteAllFormulas(const QString& file) {
     if (Confirmed(kMsgDeleteAll)) {
-        // The list keeps the formulas from the first the file could not lose.
+        // The list keeps the formulas from the first the file could not lose;
+        // a file that is refused has been told.
         for (const QString& line : Lb_Formeln->Items().ToStringList()) {
             try {
-                DeleteLineFromFile(file, line);
+                if (!DeleteListedLine(file, line)) break;
             } catch (const Error& error) {
                 ShowErrorMessage(error.Message());
                 break;

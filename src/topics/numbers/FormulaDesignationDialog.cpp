@@ -1,8 +1,11 @@
 // "Formula designation" dialog.
 #include "topics/numbers/FormulaDesignationDialog.h"
 
+#include <QFileInfo>
+
 #include "core/files/ListFiles.h"
 #include "core/forms/NumberFields.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "topics/numbers/FormulaLibraryFiles.h"
@@ -43,12 +46,18 @@ void FormulaDesignationDialog::Btn_OkClick(QObject*) {
     ListFilePath = LibraryFilePaths(FormulaLibraryFile)[kLibFormulaTexts];
     if (index < library->Lb_Formel_Text->Items().Count()) library->Lb_Formel_Text->Items().Put(index, text);
     // A designation file shorter than the list is left to the window, which
-    // writes the whole library next.
+    // writes the whole library next. One that is there but refused (told:
+    // a line no window writes, or too large) is written neither here nor by
+    // the window; the window keeps the designation in its list.
     QStringList lines;
-    if (LoadListFile(ListFilePath, lines) && index < lines.size()) {
-        lines[index] = text;
+    if (ReadLibraryFile(ListFilePath, lines)) {
         // A failed save is told; the window keeps the designation in its list.
-        if (!SaveListFileChecked(ListFilePath, lines)) library->DialogSaveFailed = true;
+        if (index < lines.size()) {
+            lines[index] = text;
+            if (!SaveListFileChecked(ListFilePath, lines)) library->DialogSaveFailed = true;
+        }
+    } else if (QFileInfo::exists(ExistingPath(ListFilePath))) {
+        library->DialogSaveFailed = true;
     }
     library->Lbl_Text_Unten->SetCaption(QStringLiteral("Designation:  ") + DesignationText(Trim(text)));
     Accept();

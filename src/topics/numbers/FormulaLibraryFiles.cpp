@@ -17,7 +17,7 @@ namespace {
 constexpr const char16_t* kExtensions[] = {u"fmv", u"fmw", u"fmt", u"fmf", u"fmk"};
 
 void ShowReaderMessage(const QString& path) {
-    ShowMessage(QStringLiteral("File ") + UpperCase(path) + QStringLiteral(" is missing or damaged !"));
+    ShowMessage(QStringLiteral("File ") + path + QStringLiteral(" is missing or damaged !"));
 }
 
 // A text written with decimal commas, in the locale's form.
@@ -80,6 +80,14 @@ bool ReadLibraryFile(const QString& path, QStringList& lines) {
         ShowReaderMessage(path);
         return false;
     }
+}
+
+bool LibraryFilesReadable(const QString& variableFile) {
+    QStringList lines;
+    for (const QString& path : LibraryFilePaths(variableFile)) {
+        if (QFileInfo::exists(ExistingPath(path)) && !ReadLibraryFile(path, lines)) return false;
+    }
+    return true;
 }
 
 void WriteLibraryFiles(const QString& variableFile, const LibraryLists& lists) {

@@ -35,6 +35,12 @@ inline constexpr qint64 kMaxLibraryFileBytes = 4 * 1024 * 1024;
 // naming that line.
 bool ReadLibraryFile(const QString& path, QStringList& lines);
 
+// True when every file of the library named by its variable file that is
+// there can be read by ReadLibraryFile; false, with the message of the first
+// that is refused, otherwise. The window's lists hold nothing of a refused
+// file, so the library is written over its own files only when this holds.
+bool LibraryFilesReadable(const QString& variableFile);
+
 // Writes the lists to the five files, in file order. A file that cannot be
 // saved keeps its previous content and ends the writing: its SaveError is
 // thrown (the files before it are written).

@@ -101,7 +101,7 @@ void MaterialConstantsWindow::FormClose(CloseAction& action) {
 }
 
 void MaterialConstantsWindow::ShowDamagedFile() const {
-    ShowMessage(QStringLiteral("File ") + UpperCase(ListFilePath) + QStringLiteral(" is missing or damaged !"));
+    ShowMessage(QStringLiteral("File ") + ListFilePath + QStringLiteral(" is missing or damaged !"));
 }
 
 void MaterialConstantsWindow::Lb_LinksClick(QObject*) {

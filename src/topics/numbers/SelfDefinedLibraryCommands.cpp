@@ -172,7 +172,7 @@ void SelfDefinedLibraryWindow::Btn_Form_SpeichernClick(QObject*) {
     Lb_Formel_Text->Items().Add(QStringLiteral(" "));
     EnableFormulaCommands(true);
     Lb_Formel->SetItemIndex(Lb_Formel->Items().Count() - 1);
-    SaveFormulaLibrary(FormulaLibraryFile);
+    SaveLibraryChanges();
     SetListBoxScrollWidthNarrow(true, {Lb_Formel});
 }
 
@@ -188,7 +188,7 @@ void SelfDefinedLibraryWindow::Btn_Form_LoeschenClick(QObject*) {
     if (count > 0) Lb_Formel->SetItemIndex(yes && index > 0 ? index - 1 : 0);
     EnableFormulaCommands(count > 0);
     if (count == 0) Lbl_Text_Unten->SetCaption(QString());
-    SaveFormulaLibrary(FormulaLibraryFile);
+    SaveLibraryChanges();
     SetListBoxScrollWidthNarrow(true, {Lb_Formel});
 }
 
@@ -202,7 +202,7 @@ void SelfDefinedLibraryWindow::RunDialog(void (*open)()) {
 }
 
 void SelfDefinedLibraryWindow::SaveAfterDialog() {
-    if (!DialogSaveFailed) SaveFormulaLibrary(FormulaLibraryFile);
+    if (!DialogSaveFailed) SaveLibraryChanges();
 }
 
 void SelfDefinedLibraryWindow::Btn_Formel_TextClick(QObject*) {
@@ -296,7 +296,7 @@ void SelfDefinedLibraryWindow::Btn_Var_LoeschenClick(QObject*) {
     EnableFormulaCommands(formulae);
     if (formulae) Lb_Formel->SetItemIndex(0);
     else Lbl_Text_Unten->SetCaption(QString());
-    SaveFormulaLibrary(FormulaLibraryFile);
+    SaveLibraryChanges();
     UpdateVariableScrollWidths();
 }
 

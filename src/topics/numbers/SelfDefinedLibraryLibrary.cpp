@@ -75,6 +75,10 @@ bool SelfDefinedLibraryWindow::LoadFormulaLibrary(const QString& P) {
 
 bool SelfDefinedLibraryWindow::SaveFormulaLibrary(const QString& P) { return WriteLibrary(P, Lists()); }
 
+void SelfDefinedLibraryWindow::SaveLibraryChanges() {
+    if (LibraryFilesReadable(FormulaLibraryFile)) SaveFormulaLibrary(FormulaLibraryFile);
+}
+
 bool SelfDefinedLibraryWindow::WriteLibrary(const QString& P, const LibraryLists& lists) {
     try {
         WriteLibraryFiles(P, lists);

@@ -93,6 +93,10 @@ public:
     // Writes the library's five files; a file that cannot be saved is shown
     // (its name and the reason) and gives false.
     bool SaveFormulaLibrary(const QString& P);
+    // Writes a change of the library in use over its files. A library with
+    // a file that is there but refused (told) keeps its files: the lists
+    // hold nothing of that file, which the write would replace.
+    void SaveLibraryChanges();
     void ClearFormulaLibrary();
     void RememberRecentLibrary(const QString& P);
     void BuildRecentLibraryMenu();

@@ -112,7 +112,12 @@ void VariableDefinitionDialog::WriteVariableFiles() {
                                                       {kLibValues, gSelfDefinedLibraryWindow->Lb_Wert},
                                                       {kLibVariableTexts, gSelfDefinedLibraryWindow->Lb_Variable_Text}};
     // The first file that cannot be saved is told and ends the writing; the
-    // window keeps the variable in its lists.
+    // window keeps the variable in its lists. So does a library with a file
+    // that is there but refused (told), whose files all stay as they are.
+    if (!LibraryFilesReadable(FormulaLibraryFile)) {
+        gSelfDefinedLibraryWindow->DialogSaveFailed = true;
+        return;
+    }
     for (const auto& [file, list] : files) {
         if (!SaveListFileChecked(paths[file], list->Items().ToStringList())) {
             gSelfDefinedLibraryWindow->DialogSaveFailed = true;

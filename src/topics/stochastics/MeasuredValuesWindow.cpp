@@ -517,14 +517,13 @@ void MeasuredValuesWindow::ClearMeasuredValues() {
 // The file is read into lists of its own, and the window's values are
 // replaced only when the whole file is accepted: a file that cannot be read,
 // holds more values than the window can list, or a line that is no value
-// the list can show leaves the window as it was, with a message.
+// the list can show leaves the window as it was, with a message. A line
+// longer than any value is such a line too: left out, it would be lost when
+// the window writes the file back as it read it.
 bool MeasuredValuesWindow::LoadMeasuredValuesFile(const QString& FileName) {
     ListReadLimit limit{kMaxValues, kMaxValuesFileBytes};
     QStringList values;
-    if (!LoadListFileQuiet(FileName, values, &limit)) {
-        ShowListFileDefect(FileName);
-        return false;
-    }
+    if (!LoadCheckedListFile(FileName, values, &limit)) return false;
     if (limit.More) {
         ShowCatalogueMessage(kMessageTooManyValues, {}, MsgDlgType::Information);
         return false;

@@ -258,7 +258,7 @@ bool TangramBoardModel::LoadPieceSet(const QString& path) {
 
 QString TangramBoardModel::LoadFigureList(const QString& path, const QString& shownName) {
     if (!QFileInfo::exists(path)) return {};
-    const QString defect = QStringLiteral("File ") + UpperCase(shownName.isEmpty() ? path : shownName) +
+    const QString defect = QStringLiteral("File ") + (shownName.isEmpty() ? path : shownName) +
                            QStringLiteral(" is missing or damaged !");
     QStringList lines;
     if (!ReadBoardFile(path, lines)) return defect;

@@ -99,19 +99,32 @@ TEST_F(ScrambledFiles, MissingFilesGiveFalseAndOnlyTheCheckedLoadSaysSo) {
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_FALSE(LoadScrambledListFileChecked(PathOf("none.lst"), list));
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf("none.lst").toUpper() + " is missing or damaged !");
+    EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf("none.lst") + " is missing or damaged !");
     EXPECT_NO_THROW(SaveScrambledListFile(PathOf("no/folder.lst"), {"x"}));
 }
 
+// Odd bytes of the 8-bit code page load as characters outside the alphabet;
+// a control character or a carriage return inside a line (what is left of a
+// damaged line break) is no scrambled item, and the file is refused.
 TEST_F(ScrambledFiles, AFileOfOddBytesLoadsWithoutHarm) {
     QFile f(PathOf("odd.lst"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("\xC3\r\n\xFF\x01[2\r", 8);
+    f.write("\xC3\r\n\xFF[2\r\n", 8);
     f.close();
     QStringList list;
     EXPECT_TRUE(LoadScrambledListFile(PathOf("odd.lst"), list));
     EXPECT_EQ(list.size(), 2);
     EXPECT_TRUE(LoadScrambledSection(PathOf("odd.lst"), list, 2));
+    for (const QByteArray& damaged : {QByteArray("\xC3\r\n\xFF\x01[2\r\n"), QByteArray("\xC3\r\xF5[2\r\n")}) {
+        SCOPED_TRACE(damaged.toHex().toStdString());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+        f.close();
+        list = QStringList{"stale"};
+        EXPECT_FALSE(LoadScrambledListFile(PathOf("odd.lst"), list));
+        EXPECT_TRUE(list.isEmpty());
+        EXPECT_FALSE(LoadScrambledSection(PathOf("odd.lst"), list, 2));
+    }
 }
 
 }  // namespace

@@ -89,9 +89,9 @@ TEST_F(ListFilesTest, AFileThatCannotBeOpenedGivesFalseWithItsMessage) {
         EXPECT_FALSE(LoadColumnFile(PathOf(name), {&column}));
         EXPECT_FALSE(DeleteLineFromFile(PathOf(name), "x"));
         ASSERT_EQ(boxes.Shown().size(), 2u);
-        const QString upper = PathOf(name).toUpper();
-        EXPECT_EQ(boxes.Shown()[0].Text, "File " + upper + " is missing or damaged !");
-        EXPECT_EQ(boxes.Shown()[1].Text, "The file " + upper + " is missing or damaged !");
+        const QString path = PathOf(name);   // named as it is spelt
+        EXPECT_EQ(boxes.Shown()[0].Text, "File " + path + " is missing or damaged !");
+        EXPECT_EQ(boxes.Shown()[1].Text, "The file " + path + " is missing or damaged !");
         EXPECT_TRUE(boxes.Shown()[0].Plain);
     }
 }
@@ -206,6 +206,41 @@ TEST_F(ListFilesTest, DeleteLineRemovesTheFirstMatchInCapitals) {
     EXPECT_EQ(Read("f.fxx"), "X^2\r\nSIN(X)\r\n1,5\r\n");
 }
 
+// Deleting a listed formula: a file with a line no window writes is told with
+// that line and keeps its bytes; a missing file has nothing to delete.
+TEST_F(ListFilesTest, DeletingAListedLineLeavesARefusedFileAsItIs) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;   // empty: no file
+        bool deleted;
+        QByteArray after;
+        const char* told;   // the message after the file's name
+    };
+    const QByteArray longLine = "SIN(X)\r\n" + QByteArray(32768, 'X') + "\r\n";
+    const Case cases[] = {
+        {"good.fxx", "X^2\r\nSIN(X)\r\n", true, "X^2\r\n", nullptr},
+        {"missing.fxx", {}, true, {}, nullptr},
+        {"break.fxx", "SIN(X)\r\xf5X^2\r\n", false, "SIN(X)\r\xf5X^2\r\n",
+         " is missing or damaged !\r\nLine 1 holds a damaged line break."},
+        {"long.fxx", longLine, false, longLine, " is missing or damaged !\r\nLine 2 is longer than 32767 characters."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = PathOf(QString::fromLatin1(c.name));
+        if (!c.bytes.isEmpty()) Write(c.name, c.bytes);
+        test::MessageBoxScript boxes;
+        EXPECT_EQ(DeleteListedLine(path, "sin(x)"), c.deleted);
+        EXPECT_EQ(Read(c.name), c.after);
+        if (c.told) {
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].Text, "File " + path + QString::fromLatin1(c.told));
+        } else {
+            EXPECT_TRUE(boxes.Shown().empty());
+        }
+    }
+    EXPECT_FALSE(QFile::exists(PathOf("missing.fxx")));
+}
+
 // A line longer than any formula edit holds is left out; the lines around it
 // and a line of exactly that length are read. A store with one 10 MB line
 // loads at once and gives no item for it.
@@ -257,7 +292,7 @@ TEST_F(ListFilesTest, TheCheckedReaderRefusesAFileWithALineNoWindowWrites) {
         EXPECT_FALSE(LoadCheckedListFile(PathOf(QString::fromLatin1(c.name)), list));
         EXPECT_TRUE(list.isEmpty());
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf(QString::fromLatin1(c.name)).toUpper() +
+        EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf(QString::fromLatin1(c.name)) +
                                              " is missing or damaged !\r\n" + QString::fromLatin1(c.line));
         EXPECT_EQ(Read(QString::fromLatin1(c.name)), c.bytes) << "the file stays as it is";
     }
@@ -267,7 +302,7 @@ TEST_F(ListFilesTest, TheCheckedReaderRefusesAFileWithALineNoWindowWrites) {
     EXPECT_FALSE(LoadCheckedListFile(PathOf("missing.fxx"), list));
     EXPECT_TRUE(list.isEmpty());
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf("missing.fxx").toUpper() + " is missing or damaged !");
+    EXPECT_EQ(boxes.Shown()[0].Text, "File " + PathOf("missing.fxx") + " is missing or damaged !");
 }
 
 // A window that holds three items reads three lines and learns that more

@@ -425,7 +425,7 @@ TEST_F(ComplexSystemWindowTest, ADamagedFileLeavesTheSystemAsItWas) {
     folder.WriteFile(QStringLiteral("header.lkm"), "x\r\n2\r\n1\r\n");
     folder.WriteFile(QStringLiteral("cut.lkm"), whole.left(30));
     folder.WriteFile(QStringLiteral("empty.lkm"), QByteArray());
-    const auto defect = [&](const char* name) { return "File " + (files + name).toUpper() + " is missing or damaged !"; };
+    const auto defect = [&](const char* name) { return "File " + (files + name) + " is missing or damaged !"; };
     struct Case {
         const char* name;
         QString message;

@@ -253,7 +253,7 @@ TEST_F(DeterminantsWindowTest, SavedDeterminantsLoadBackAndCancelPutsTheLastFile
 // no number, a file cut short, an empty file.
 TEST_F(DeterminantsWindowTest, DamagedFilesAreRefused) {
     const QString path = Path("damaged.ldt");
-    const QString defect = "File " + path.toUpper() + " is missing or damaged !";
+    const QString defect = "File " + path + " is missing or damaged !";
     struct Case {
         const char* name;
         QStringList lines;

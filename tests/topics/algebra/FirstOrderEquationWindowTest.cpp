@@ -348,7 +348,7 @@ TEST_F(FirstOrderEquationWindow, SaveFormulaWithoutTheFileStoresNothing) {
     });
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[0].Text,
-              QStringLiteral("File ") + FormulaFile().toUpper() + QStringLiteral(" is missing or damaged !"));
+              QStringLiteral("File ") + FormulaFile() + QStringLiteral(" is missing or damaged !"));
     EXPECT_EQ(boxes.Shown()[1].Type, MsgDlgType::Error);
     EXPECT_FALSE(QFile::exists(FormulaFile()));
 }

@@ -291,7 +291,7 @@ TEST_F(LinearSystemWindowTest, ADamagedFileLeavesTheSystemAsItWas) {
     for (int k = 0; k < 500; ++k) longer += "1.000000\r\n";
     folder.WriteFile(QStringLiteral("longer.lga"), longer);
     ASSERT_TRUE(QDir(files).mkdir(QStringLiteral("folder.lga")));
-    const auto defect = [&](const char* name) { return "File " + (files + name).toUpper() + " is missing or damaged !"; };
+    const auto defect = [&](const char* name) { return "File " + (files + name) + " is missing or damaged !"; };
     struct Case {
         const char* name;
         QString message;

@@ -118,7 +118,7 @@ TEST_F(MatrixFileWindow, AnExistingFileIsReplacedOnlyAfterYes) {
 // matrix: a header that is no order, a value that is no number, a file cut
 // short, an empty file, a file that is not there.
 TEST_F(MatrixFileWindow, DamagedFilesAreRefused) {
-    const auto defect = [this](const char* name) { return "File " + Path(name).toUpper() + " is missing or damaged !"; };
+    const auto defect = [this](const char* name) { return "File " + Path(name) + " is missing or damaged !"; };
     struct Case {
         const char* name;
         QStringList lines;

@@ -290,7 +290,7 @@ TEST_F(OverdeterminedSystemWindowTest, ADamagedFileLeavesTheSystemAsItWas) {
     folder.WriteFile(QStringLiteral("cut.lue"), "2\r\n3\r\n1\r\n2\r\n3\r\n");
     folder.WriteFile(QStringLiteral("one.lue"), "2\r\n");
     folder.WriteFile(QStringLiteral("empty.lue"), QByteArray());
-    const auto defect = [&](const char* name) { return "File " + (files + name).toUpper() + " is missing or damaged !"; };
+    const auto defect = [&](const char* name) { return "File " + (files + name) + " is missing or damaged !"; };
     struct Case {
         const char* name;
         QString message;

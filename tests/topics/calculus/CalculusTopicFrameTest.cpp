@@ -163,7 +163,7 @@ TEST_F(CalculusFrameTest, SavingIntoAMissingStoreReportsAndCreatesNothing) {
     // The missing file is told, and the save stops there: nothing is
     // appended to a store that could not be read.
     ASSERT_EQ(boxes_.Shown().size(), 1u);
-    EXPECT_EQ(boxes_.Shown()[0].Text, QStringLiteral("File ") + StorePath().toUpper() +
+    EXPECT_EQ(boxes_.Shown()[0].Text, QStringLiteral("File ") + StorePath() +
                                           QStringLiteral(" is missing or damaged !"));
     EXPECT_FALSE(QFile::exists(StorePath()));
 }

@@ -261,7 +261,7 @@ TEST_P(EquationFormulaPicker, DeleteAllRemovesTheFileAndTheNextOpeningMakesItAne
     });
     ASSERT_EQ(boxes_.Shown().size(), 3u);
     EXPECT_EQ(boxes_.Shown()[2].Text,
-              QStringLiteral("File ") + File().toUpper() + QStringLiteral(" is missing or damaged !"));
+              QStringLiteral("File ") + File() + QStringLiteral(" is missing or damaged !"));
     EXPECT_TRUE(QFile::exists(File()));
     EXPECT_TRUE(ReadTextLines(File()).isEmpty());
 }
@@ -290,7 +290,7 @@ TEST_P(EquationFormulaPicker, DamagedFilesAreRefusedWithTheirLineAndLeftAsTheyAr
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFileBytes(File(), c.bytes);
-        const QString refused = QStringLiteral("File ") + File().toUpper() + QStringLiteral(" is missing or damaged !\r\n") +
+        const QString refused = QStringLiteral("File ") + File() + QStringLiteral(" is missing or damaged !\r\n") +
                                 QString::fromLatin1(c.line);
         const std::size_t before = boxes_.Shown().size();
         Run([&](FormulaListPicker& p) {

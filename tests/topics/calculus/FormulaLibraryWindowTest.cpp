@@ -206,7 +206,7 @@ TEST_F(FormulaLibraryTest, AMissingStoreIsReportedAndCreatedEmpty) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(gFormulaLibraryWindow));
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Text,
-              QStringLiteral("File ") + StorePath().toUpper() + QStringLiteral(" is missing or damaged !"));
+              QStringLiteral("File ") + StorePath() + QStringLiteral(" is missing or damaged !"));
     EXPECT_EQ(gFormulaLibraryWindow->Lb_Formeln->Items().Count(), 0);
     EXPECT_TRUE(QFile::exists(StorePath()));
     EXPECT_TRUE(Store().isEmpty());
@@ -265,7 +265,7 @@ TEST_F(FormulaLibraryTest, InstallingTheExampleLibraryReplacesTheStoreOnlyOnYes)
 // the command says so and leaves the store and the list as they were.
 TEST_F(FormulaLibraryTest, AnExampleLibraryThatCannotBeInstalledLeavesTheStoreAlone) {
     OpenZeros(QString());
-    const QString defect = QStringLiteral("File ") + ExamplePath().toUpper() + QStringLiteral(" is missing or damaged !");
+    const QString defect = QStringLiteral("File ") + ExamplePath() + QStringLiteral(" is missing or damaged !");
     struct Case {
         const char* what;
         const char* library;   // nullptr: none

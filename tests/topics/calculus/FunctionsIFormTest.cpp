@@ -26,7 +26,7 @@ TEST_F(FunctionsITest, AMissingStoreIsReportedAndCreatedEmpty) {
     QFile::remove(StorePath());
     Open();
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].Text, QStringLiteral("File ") + StorePath().toUpper() + QStringLiteral(" is missing or damaged !"));
+    EXPECT_EQ(Boxes()[0].Text, QStringLiteral("File ") + StorePath() + QStringLiteral(" is missing or damaged !"));
     EXPECT_TRUE(Listed().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(StorePath()));
     EXPECT_TRUE(Store().isEmpty());

@@ -153,7 +153,7 @@ TEST_F(SavedFormulaeListingTest, AMissingStoreIsReportedCreatedEmptyAndNothingCa
     EXPECT_TRUE(QTest::qWaitForWindowActive(gFormulaListingWindow));
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].Text,
-              QStringLiteral("File ") + StorePath().toUpper() + QStringLiteral(" is missing or damaged !"));
+              QStringLiteral("File ") + StorePath() + QStringLiteral(" is missing or damaged !"));
     EXPECT_TRUE(QFile::exists(StorePath()));
     EXPECT_EQ(gFormulaListingWindow->Lb_Formeln->Items().Count(), 0);
     EXPECT_FALSE(CommandsEnabled(*gFormulaListingWindow));

@@ -380,7 +380,7 @@ TEST_F(SelfbuildWindow, LineFilesRoundTripAndDamagedFilesAreRefused) {
             test::Trigger(t, "Oeffnen1");
             ASSERT_EQ(boxes.Shown().size(), before + 1);
             EXPECT_EQ(boxes.Shown()[before].Text,
-                      QStringLiteral("The file ") + FilePath(name).toUpper() +
+                      QStringLiteral("The file ") + FilePath(name) +
                           QStringLiteral(" is missing or damaged !"));
             EXPECT_EQ(Listed(t), shown);
             EXPECT_EQ(*SelfbuildX1, QStringList{"-1.000"});

@@ -286,7 +286,7 @@ TEST_F(AnnualInterestWindowTest, ADamagedFileIsRefusedWithAMessage) {
         Fill(form, 1, "03.03", "7");
         test::Trigger(form, "ffnen1");
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("File ") + UpperCase(path) + QStringLiteral(" is missing or damaged !"));
+        EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("File ") + path + QStringLiteral(" is missing or damaged !"));
         EXPECT_EQ(Trim(form.Ed_X[0]->Text()), QStringLiteral("03.03"));
         EXPECT_EQ(Trim(form.Ed_Y[0]->Text()), QStringLiteral("7,00"));
         EXPECT_EQ(form.Ed_X[1]->Text(), QString());

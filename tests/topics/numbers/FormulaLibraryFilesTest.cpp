@@ -63,7 +63,7 @@ TEST_F(LibraryFileReading, AMissingOrDamagedFileIsRefusedWithTheReadersMessage) 
         EXPECT_FALSE(ReadLibraryFile(Path(c.name), lines));
         EXPECT_TRUE(lines.isEmpty());
         ASSERT_EQ(boxes_.Shown().size(), before + 1);
-        EXPECT_EQ(boxes_.Shown().back().Text, QStringLiteral("File ") + Path(c.name).toUpper() +
+        EXPECT_EQ(boxes_.Shown().back().Text, QStringLiteral("File ") + Path(c.name) +
                                                   QStringLiteral(" is missing or damaged !") + QString::fromLatin1(c.line));
     }
 }

@@ -145,7 +145,7 @@ TEST_F(LibraryFilesWindow, AMissingOrDamagedVariableFileKeepsTheLibraryInUse) {
             dialogs.Open(LibraryPath(QString::fromLatin1(c.name)));
             test::Trigger(w, "Oeffnen1");
             ASSERT_EQ(BoxesSince(before), std::vector<int>{-1});
-            QString told = QStringLiteral("File ") + LibraryPath(QString::fromLatin1(c.name)).toUpper() +
+            QString told = QStringLiteral("File ") + LibraryPath(QString::fromLatin1(c.name)) +
                            QStringLiteral(" is missing or damaged !");
             if (c.line) told += QStringLiteral("\r\n") + QString::fromLatin1(c.line);
             EXPECT_EQ(boxes.Shown().back().Text, told);
@@ -194,7 +194,7 @@ TEST_F(LibraryFilesWindow, ShortCompanionFilesLeaveEmptyEntriesAndARefusedOneKee
             EXPECT_EQ(BoxesSince(before), std::vector<int>{-1});
             const QString file = LibraryPath(QString::fromLatin1(name) + QStringLiteral(".fmf"));
             EXPECT_EQ(boxes.Shown().back().Text,
-                      QStringLiteral("File ") + file.toUpper() + QStringLiteral(" is missing or damaged !") +
+                      QStringLiteral("File ") + file + QStringLiteral(" is missing or damaged !") +
                           (QLatin1String(name) == QLatin1String("Long")
                                ? QStringLiteral("\r\nLine 2 is longer than 32767 characters.")
                                : QString()));
@@ -222,7 +222,7 @@ TEST_F(LibraryFilesWindow, MissingFilesAreMadeAgainWhenTheWindowOpens) {
     Run([&](SelfDefinedLibraryWindow&) {
         EXPECT_EQ(BoxesSince(0), (std::vector<int>{-1, -1}));
         EXPECT_EQ(boxes.Shown()[0].Text,
-                  QStringLiteral("File ") + LibraryPath("Formbibl.fmw").toUpper() + QStringLiteral(" is missing or damaged !"));
+                  QStringLiteral("File ") + LibraryPath("Formbibl.fmw") + QStringLiteral(" is missing or damaged !"));
     });
     EXPECT_TRUE(QFile::exists(LibraryPath("Formbibl.fmw")));
     EXPECT_TRUE(QFile::exists(LibraryPath("Formbibl.fmk")));
@@ -239,7 +239,7 @@ TEST_F(LibraryFilesWindow, AMissingFileThatCannotBeMadeIsTold) {
         QStringList texts;
         for (const MessageBoxRequest& r : boxes.Shown()) texts << r.Text;
         const auto missing = [this](const char* name) {
-            return QStringLiteral("File ") + LibraryPath(QString::fromLatin1(name)).toUpper() +
+            return QStringLiteral("File ") + LibraryPath(QString::fromLatin1(name)) +
                    QStringLiteral(" is missing or damaged !");
         };
         EXPECT_EQ(texts, (QStringList{missing("Formbibl.fmw"),

@@ -81,7 +81,7 @@ TEST_F(GlossaryWindowTest, AMissingListIsToldAndLeavesTheListEmpty) {
         EXPECT_EQ(w.Label2->Caption(), QStringLiteral("0"));
     });
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("GERMAN.EMS is missing or damaged")))
+    EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("/Lists/German.ems is missing or damaged")))
         << boxes.Shown()[0].Text.toStdString();
 }
 
@@ -123,7 +123,7 @@ TEST_F(GlossaryWindowTest, AListWithoutTermsIsToldAsOneThatCannotBeRead) {
         });
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].Text,
-                  QStringLiteral("File ") + ListPath("English.ems").toUpper() + QStringLiteral(" is missing or damaged !"));
+                  QStringLiteral("File ") + ListPath("English.ems") + QStringLiteral(" is missing or damaged !"));
     }
 }
 

@@ -196,7 +196,7 @@ TEST_F(MaterialConstantsWindowTest, ADamagedFileIsRefusedWithAMessage) {
     });
     ASSERT_EQ(boxes.Shown().size(), 2u);
     for (const MessageBoxRequest& box : boxes.Shown())
-        EXPECT_TRUE(box.Text.contains(QStringLiteral("MATCONST.EMM is missing or damaged"))) << box.Text.toStdString();
+        EXPECT_TRUE(box.Text.contains(QStringLiteral("/Lists/Matconst.emm is missing or damaged"))) << box.Text.toStdString();
 }
 
 TEST_F(MaterialConstantsWindowTest, AMissingFileGivesAnEmptyTableWithoutMessage) {
@@ -245,7 +245,7 @@ TEST_F(MaterialConstantsWindowTest, AListThatCannotBeReadIsRefusedWithAMessage) 
         });
         ASSERT_EQ(boxes.Shown().size(), 2u);
         for (const MessageBoxRequest& box : boxes.Shown())
-            EXPECT_EQ(box.Text, QStringLiteral("File ") + UpperCase(FilePath()) + QStringLiteral(" is missing or damaged !"));
+            EXPECT_EQ(box.Text, QStringLiteral("File ") + FilePath() + QStringLiteral(" is missing or damaged !"));
     }
     QDir().rmdir(FilePath());
 }

@@ -312,7 +312,7 @@ TEST_F(CorrelationWindowTest, FilesOpenAndSaveThePairs) {
             EXPECT_EQ(*CorrelationX, QStringList{QStringLiteral("5.000")});
             EXPECT_EQ(*CorrelationY, QStringList{QStringLiteral("6.000")});
             EXPECT_EQ(Lines(w.Lb_Koord), entries);
-            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + UpperCase(FilePath(name)) +
+            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + FilePath(name) +
                                                      QStringLiteral(" is missing or damaged !"));
         }
         // A point file in a comma locale holds no numbers the locale reads:
@@ -321,7 +321,7 @@ TEST_F(CorrelationWindowTest, FilesOpenAndSaveThePairs) {
         dialogs.Open(saved);
         test::Trigger(w, "ffnen1");
         EXPECT_EQ(Lines(w.Lb_Koord), entries);
-        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + UpperCase(saved) +
+        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + saved +
                                                  QStringLiteral(" is missing or damaged !"));
     });
 }

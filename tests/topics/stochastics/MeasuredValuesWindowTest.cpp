@@ -285,7 +285,7 @@ TEST_F(MeasuredValuesWindowTest, ARefusedFileLeavesTheValuesAsTheyWere) {
             const MessageBoxRequest& shown = boxes.Shown().back();
             EXPECT_EQ(shown.CatalogueIndex, c.catalogueIndex);
             if (c.catalogueIndex < 0) {
-                EXPECT_EQ(shown.Text, "File " + path.toUpper() + " is missing or damaged !");
+                EXPECT_EQ(shown.Text, "File " + path + " is missing or damaged !");
             }
             EXPECT_EQ(w.Lb_Werte->Items().ToStringList(), entries);
             EXPECT_EQ(w.EnteredValues, (QStringList{"1.250000", "-3.000000", "7.500000"}));

@@ -90,7 +90,7 @@ TEST_F(RegressionFiles, ALineWithOneValueIsRefused) {
     OpenFile(w, "single.rgf");
     ASSERT_EQ(Messages(), std::vector<int>{-1});
     EXPECT_EQ(boxes.Shown().back().Text,
-              QStringLiteral("The file ") + PathOf("single.rgf").toUpper() + QStringLiteral(" is missing or damaged !"));
+              QStringLiteral("The file ") + PathOf("single.rgf") + QStringLiteral(" is missing or damaged !"));
     EXPECT_EQ(Counts(w), QStringLiteral("0|0"));
     EXPECT_FALSE(w.Btn_Berechnen->isEnabled());
     EXPECT_EQ(folder.ReadFile(QStringLiteral("Files/single.rgf")), QByteArray(" 1 2 \r\n 3 \r\n 5 6 \r\n"));
@@ -140,7 +140,7 @@ TEST_F(RegressionFiles, ARefusedFileLeavesTheValuesAsTheyWere) {
         OpenFile(w, c.Name);
         EXPECT_EQ(Messages(), std::vector<int>{c.Message});
         if (c.Message < 0) {
-            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + PathOf(c.Name).toUpper() +
+            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + PathOf(c.Name) +
                                                      QStringLiteral(" is missing or damaged !"));
         }
         EXPECT_EQ(w.EnteredX, (QStringList{"1.5", "-3", "7"}));

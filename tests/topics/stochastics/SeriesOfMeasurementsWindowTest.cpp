@@ -299,7 +299,7 @@ TEST_F(SeriesWindow, DamagedFilesAreRefused) {
             EXPECT_EQ(Lines(w.Lb_Koord), entries);
             ASSERT_FALSE(boxes.Shown().empty());
             // A value that is no number too: the file's message, not the number's error.
-            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + UpperCase(FilePath(name)) +
+            EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + FilePath(name) +
                                                      QStringLiteral(" is missing or damaged !"));
         }
         test::DialogScript dialogs;
@@ -324,7 +324,7 @@ TEST_F(SeriesWindow, DamagedFilesAreRefused) {
         dialogs.Open(FilePath("one.mwd"));
         test::Trigger(w, "ffnen1");
         EXPECT_EQ(Lines(w.Lb_Koord), QStringList{QStringLiteral("         2.500000\t3.500000")});
-        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + UpperCase(FilePath("one.mwd")) +
+        EXPECT_EQ(boxes.Shown().back().Text, QStringLiteral("The file ") + FilePath("one.mwd") +
                                                  QStringLiteral(" is missing or damaged !"));
     });
 }

@@ -301,7 +301,7 @@ TEST_F(TangramBoardTest, MissingFilesAndBrokenLists) {
         SCOPED_TRACE(c.name);
         WriteText(dir_.filePath(c.name), QString::fromLatin1(c.text));
         EXPECT_EQ(b.LoadFigureList(dir_.filePath(c.name), QStringLiteral("/kv/Lists/Mittel.tgr")),
-                  QStringLiteral("File /KV/LISTS/MITTEL.TGR is missing or damaged !"));
+                  QStringLiteral("File /kv/Lists/Mittel.tgr is missing or damaged !"));
         EXPECT_EQ(b.FigureCount, 2);
         EXPECT_EQ(b.PieceCount, 3);
         EXPECT_EQ(b.CurrentFigure, 2);
@@ -311,7 +311,7 @@ TEST_F(TangramBoardTest, MissingFilesAndBrokenLists) {
     // a list that is not a file at all names itself
     QDir(dir_.path()).mkdir(QStringLiteral("Folder.tgr"));
     EXPECT_EQ(b.LoadFigureList(dir_.filePath("Folder.tgr")),
-              QStringLiteral("File ") + dir_.filePath("Folder.tgr").toUpper() + QStringLiteral(" is missing or damaged !"));
+              QStringLiteral("File ") + dir_.filePath("Folder.tgr") + QStringLiteral(" is missing or damaged !"));
     b.SelectFigure(1);
     EXPECT_EQ(b.CurrentFigure, 1);
     b.ShowSolution();

@@ -157,7 +157,7 @@ TEST_F(TangramWindowTest, MissingListsAreReported) {
     });
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[0].Text,
-              QStringLiteral("File ") + (ProgramFolder + QStringLiteral("/Lists/Tang.pvv")).toUpper() +
+              QStringLiteral("File ") + (ProgramFolder + QStringLiteral("/Lists/Tang.pvv")) +
                   QStringLiteral(" is missing or damaged !"));
     EXPECT_TRUE(boxes.Shown()[1].Text.endsWith(QStringLiteral("Tang.pvv not found !"))) << boxes.Shown()[1].Text.toStdString();
     EXPECT_FALSE(TempExists());
