@@ -1,7 +1,7 @@
 // The details sheets opened at once after a number is typed into a field and
 // before the field is left or anything is calculated: the plane sheet from
 // "Sphere - Plane" and the four one-plane windows, the straight line sheet
-// from the two line windows. The sheet shows the plane or line as typed, the
+// from the two line windows and from "Sphere - Straight line". The sheet shows the plane or line as typed, the
 // same sheet as after leaving the field (or Calculate); a field that holds
 // no number gives the window's conversion message and no sheet. No label of
 // a sheet ever shows its own name.
@@ -39,8 +39,8 @@ struct SheetCase {
 // Plane sheet: z = 3 is 0 X + 0 Y + 1 Z = 3; through A (0, 0, 3), B (1, 0, 1),
 // C (0, 1, 1) the normal (1, 0, -2) x (0, 1, -2) = (2, 2, 1) and d = 3; the
 // N-form plane (2, -1, 4) . (X - (3, 2, 3)) = 0 has d = 6 - 2 + 12 = 16.
-// Line sheet: P (1, 2, 3) + (1, 1, 3) ends at B (2, 3, 6); P1 (2, 0, 1) to
-// P2 (2, 3, 3) has the direction (0, 3, 2).
+// Line sheet: P (1, 2, 3) + (1, 1, 3) ends at B (2, 3, 6), P (1, 1, 1) +
+// (1, 1, 3) at B (2, 2, 4); P1 (2, 0, 1) to P2 (2, 3, 3) has the direction (0, 3, 2).
 const SheetCase kCases[] = {
     {"M_KugelEbene", "Form101", "Beispiel21", {}, "Ed_Eb_Norm_6", "DetailsEbene1", "Btn_Ebene_Berechnen", "Form65",
      "Lbl_Formel", "0.000 * X + 0.000 * Y + 1.000 * Z  = 3.000"},
@@ -56,6 +56,8 @@ const SheetCase kCases[] = {
      nullptr, "Form65", "Lbl_Formel", "0.000 * X + 0.000 * Y + 1.000 * Z  = 3.000"},
     {"M_GeradePD", "Form44", nullptr, {{"Ed_1", "1"}, {"Ed_2", "2"}, {"Ed_3", "3"}, {"Ed_4", "1"}, {"Ed_5", "1"}, {"Ed_6", "1"}},
      "Ed_6", "Btn_Sonstiges", nullptr, "Form180", "Lbl_B_Z", "6.000"},
+    {"M_KugelGerade", "Form119", "Beispiell11", {}, "Ed_Eb_Norm_6", "GeradeDetails1", nullptr, "Form180", "Lbl_B_Z",
+     "4.000"},
     {"M_Gerade2P", "Form46", nullptr, {{"Ed_4", "2"}, {"Ed_5", "0"}, {"Ed_6", "1"}, {"Ed_7", "2"}, {"Ed_8", "4"}, {"Ed_9", "3"}},
      "Ed_8", "Btn_Sonstiges", nullptr, "Form180", "Lbl_Y2", "3.000"},
 };
