@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/ui/Application.h"
@@ -249,6 +250,7 @@ int Form::ShowModal() {
     inModal_ = true;
     gModalStack.push_back(this);
     setWindowModality(Qt::ApplicationModal);
+    StandAbove(opener_);
     QEventLoop loop;
     loop_ = &loop;
     Show();
@@ -276,6 +278,23 @@ int Form::ShowModal() {
     hide();
     setWindowModality(Qt::NonModal);
     return modalResult_;
+}
+
+void Form::StandAbove(const Form* opener) {
+    // The window manager keeps a window above the window it is transient for.
+    // Qt makes that the parent's window, but a modal window opened from a
+    // panel made over its parent (a tool window kept on top of the others)
+    // must stand above that panel, or the panel covers it.
+    if (!isWindow() || !opener) return;
+    const QWidget* above = opener->window();
+    if (above == this || StandsOn(above, this) || !above->windowHandle()) return;
+    create();
+    QWindow* handle = windowHandle();
+    if (!handle) return;
+    // Never above a window that stands above this one: no cycle.
+    for (const QWindow* w = above->windowHandle(); w; w = w->transientParent())
+        if (w == handle) return;
+    handle->setTransientParent(above->windowHandle());
 }
 
 void Form::Show() {

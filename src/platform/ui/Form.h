@@ -157,6 +157,8 @@ private:
     void ResizeWindow(int w, int h);
     bool DefaultOrCancelButton(int qtKey);
     bool HelpKey(QKeyEvent* event);
+    // Makes the window stand above `opener`'s window (its transient parent).
+    void StandAbove(const Form* opener);
 
     Surface* client_ = nullptr;
     QMenuBar* menu_ = nullptr;

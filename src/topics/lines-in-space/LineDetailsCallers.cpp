@@ -53,16 +53,19 @@ void ShowDialogLineDetails(const std::vector<MaskEdit*>& edits, bool twoPoints) 
     if (twoPoints) {
         for (std::size_t k = 0; k < 3 && !defined; ++k)
             defined = StripBlanks(edits[k + 3]->Text()) != StripBlanks(edits[k]->Text());
-    } else {
-        try {
-            const double a[] = {static_cast<double>(StrToFloat(edits[3]->Text().trimmed())),
-                                static_cast<double>(StrToFloat(edits[4]->Text().trimmed())),
-                                static_cast<double>(StrToFloat(edits[5]->Text().trimmed()))};
-            defined = AnyNonZero(a);
-        } catch (const ConvertError& error) {
-            ShowErrorMessage(error.Message());
-            return;
-        }
+    }
+    double a[6] = {};
+    try {
+        // The sheet reads all six fields as numbers, as they stand.
+        if (defined || !twoPoints)
+            for (std::size_t k = 0; k < 6; ++k) a[k] = static_cast<double>(StrToFloat(edits[k]->Text().trimmed()));
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        return;
+    }
+    if (!twoPoints) {
+        const double u[] = {a[3], a[4], a[5]};
+        defined = AnyNonZero(u);
     }
     if (!defined) {
         ShowCatalogueMessage(kMsgNoLine, {QString()}, MsgDlgType::Error);

@@ -61,7 +61,9 @@ LineDetailsWindow::LineDetailsWindow(QWidget* parent, bool firstLineSheet)
 
 Label* LineDetailsWindow::ValueLabel(QWidget* parent, LineLabel label, QRect bounds, bool right) {
     const QString name = LineLabelName(label);
-    Label* l = Make<Label>(parent, name.toLatin1().constData(), bounds, name);
+    // Empty until the creation fills it: a value that could not be computed
+    // shows nothing rather than the label's name.
+    Label* l = Make<Label>(parent, name.toLatin1().constData(), bounds);
     if (right) {
         l->SetAutoSize(false);
         l->setGeometry(bounds);
@@ -153,7 +155,7 @@ void LineDetailsWindow::FormCreate() {
     LineTexts visible;
     for (std::size_t k = 0; k < kLineLabelCount; ++k) {
         visible.Texts[k] = labels_[k]->Caption();
-        hidden_.Texts[k] = LineLabelName(static_cast<LineLabel>(k)) + QStringLiteral("Graph");
+        hidden_.Texts[k].clear();
     }
     LineFillState state;
     try {

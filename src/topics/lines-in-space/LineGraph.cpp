@@ -98,7 +98,14 @@ void LineFrame::LoadLineColours() {
 
 void LineFrame::Btn_SonstigesClick(QObject* Sender) {
     (void)Sender;
-    if (!LineDefined()) return;
+    try {
+        if (!LineDefined()) return;
+        // The sheet shows all six fields: each must read as a number.
+        for (MaskEdit* e : LineEdits()) (void)StrToFloat(e->Text().trimmed());
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        return;
+    }
     CreateFormIfNeeded(gLineDetailsWindow);
     ShowFormModal(gLineDetailsWindow, 1);
 }

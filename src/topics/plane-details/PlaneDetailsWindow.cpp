@@ -37,7 +37,9 @@ PlaneDetailsWindow::PlaneDetailsWindow(QWidget* parent)
 
 Label* PlaneDetailsWindow::ValueLabel(QWidget* parent, PlaneLabel label, QRect bounds) {
     const QString name = QStringLiteral("Lbl_") + PlaneLabelBase(label);
-    Label* l = Make<Label>(parent, name.toLatin1().constData(), bounds, name);
+    // Empty until the creation fills it: a value that could not be computed
+    // shows nothing rather than the label's name.
+    Label* l = Make<Label>(parent, name.toLatin1().constData(), bounds);
     labels_[static_cast<std::size_t>(label)] = l;
     return l;
 }

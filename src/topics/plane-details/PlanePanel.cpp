@@ -25,9 +25,7 @@ constexpr const char16_t* kNoAxisPoint[] = {u"No intersection point with x-axis"
 
 QString PlaneLabelBase(PlaneLabel label) { return QString::fromLatin1(kBases[static_cast<std::size_t>(label)]); }
 
-PlanePanel::PlanePanel(PlanePanelKind kind, const QString& suffix) : Kind(kind), Suffix(suffix) {
-    for (std::size_t k = 0; k < kPlaneLabelCount; ++k) Texts[k] = LabelName(static_cast<PlaneLabel>(k));
-}
+PlanePanel::PlanePanel(PlanePanelKind kind, const QString& suffix) : Kind(kind), Suffix(suffix) {}
 
 QString DetailsFixed(long double x) { return FloatToStrF(x, ffFixed, 10, 3); }
 

@@ -32,7 +32,7 @@ struct PlanePanel {
     PlanePanel(PlanePanelKind kind, const QString& suffix);
     PlanePanelKind Kind;
     QString Suffix;
-    std::array<QString, kPlaneLabelCount> Texts;   // start as the labels' own names
+    std::array<QString, kPlaneLabelCount> Texts;   // empty until a fill step writes them
     QString& operator[](PlaneLabel label) { return Texts[static_cast<std::size_t>(label)]; }
     const QString& operator[](PlaneLabel label) const { return Texts[static_cast<std::size_t>(label)]; }
     QString LabelName(PlaneLabel label) const { return QStringLiteral("Lbl_") + PlaneLabelBase(label) + Suffix; }

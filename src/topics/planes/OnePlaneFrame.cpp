@@ -229,14 +229,15 @@ void OnePlaneFrame::FormClose(CloseAction& action) {
 }
 
 bool OnePlaneFrame::PlaneDefined() {
+    // A field typed into and not left yet ("3" and the mask's blanks) reads as
+    // after leaving it: the details sheet and the scene read the texts as they stand.
+    AlignMaskEditNumbers(InputEdits());
     switch (member_.Input) {
     case PlaneInputForm::PointDirection: {
-        AlignMaskEditNumbers(InputEdits());
         return VectorsNotParallel({ReadEdit(Ed_4), ReadEdit(Ed_5), ReadEdit(Ed_6), ReadEdit(Ed_7), ReadEdit(Ed_8),
                                    ReadEdit(Ed_9)});
     }
     case PlaneInputForm::ThreePoints: {
-        AlignMaskEditNumbers(InputEdits());
         auto n = [](MaskEdit* e) { return StrToFloat(e->Text().trimmed()); };
         return Vektorprodukt({n(Ed_4) - n(Ed_1), n(Ed_5) - n(Ed_2), n(Ed_6) - n(Ed_3), n(Ed_7) - n(Ed_1),
                               n(Ed_8) - n(Ed_2), n(Ed_9) - n(Ed_3)}) != 0;
@@ -267,6 +268,13 @@ bool OnePlaneFrame::CheckPlaneDefined() {
 void OnePlaneFrame::Btn_SonstigesClick(QObject* Sender) {
     (void)Sender;
     if (!CheckPlaneDefined()) return;
+    // The sheet shows every field of the plane: each must read as a number.
+    try {
+        for (MaskEdit* e : InputEdits()) (void)ReadEdit(e);
+    } catch (const ConvertError& error) {
+        ShowErrorMessage(error.Message());
+        return;
+    }
     CreateFormIfNeeded(gPlaneDetailsWindow);
     ShowFormModal(gPlaneDetailsWindow, 1);
 }

@@ -78,7 +78,6 @@ void FillPairPlane(PlanePanel& panel, int plane) {
     FillFromCoordinateForm(panel, n(0), n(1), n(2), n(3));
 }
 
-void FillPairPlane1(PlanePanel& panel) { FillPairPlane(panel, 1); }
 void FillPairPlane2(PlanePanel& panel) { FillPairPlane(panel, 2); }
 
 // The plane of the intersection circle of the two spheres, last caller of each pass.
@@ -105,34 +104,43 @@ void PlaneDetailsWindow::FormCreate() {
     LayoutTopicForm(this, 0, 0, 0,
                     {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Groupbox6", "Groupbox7", "Groupbox5"});
     PlanePanel visible(PlanePanelKind::Visible, QString());
+    // The rows of one pass that fill the sheet's plane into `panel`; false
+    // when the single-plane rows failed on an edit text and no later row
+    // filled the panel: its closing step would then derive points and a
+    // normal vector from texts never written, so it is left out and those
+    // values stay empty.
+    const auto fillPass = [](PlanePanel& panel) {
+        bool filled = true;
+        try {
+            FillSinglePlanes(panel);   // guards A and B: a failure ends these rows silently
+        } catch (const std::exception&) {
+            filled = false;
+        }
+        if (OpenPlanePair) {
+            FillPairPlane(panel, DetailsFirstPlane != 0 ? 1 : 2);
+            filled = true;
+        }
+        if (gSphereSphereWindow) {
+            FillSphereCutPlane(panel);
+            filled = true;
+        }
+        return filled;
+    };
     try {
         // Pass 1: the visible panel.
-        try {
-            FillSinglePlanes(visible);   // guard A: any failure ends these rows silently
-        } catch (const std::exception&) {
-        }
-        if (OpenPlanePair && DetailsFirstPlane != 0) FillPairPlane1(visible);
-        if (OpenPlanePair && DetailsFirstPlane == 0) FillPairPlane2(visible);
-        if (gSphereSphereWindow) FillSphereCutPlane(visible);
         const std::array<QString, 9> typed = gPlaneThreePointWindow ? Nine(*gPlaneThreePointWindow) : std::array<QString, 9>{};
-        CloseFirstPanel(visible, gPlaneThreePointWindow ? &typed : nullptr);
+        if (fillPass(visible)) CloseFirstPanel(visible, gPlaneThreePointWindow ? &typed : nullptr);
         ShowVisible(visible);
 
         // Pass 2: the hidden panels.
-        try {
-            FillSinglePlanes(panel1_);   // guard B
-        } catch (const std::exception&) {
-        }
-        if (OpenPlanePair && DetailsFirstPlane != 0) FillPairPlane1(panel1_);
-        if (OpenPlanePair && DetailsFirstPlane == 0) FillPairPlane2(panel1_);
-        if (gSphereSphereWindow) FillSphereCutPlane(panel1_);
+        const bool filled = fillPass(panel1_);
         {
             // Panel2 always shows the second plane; PlaneCoordForm keeps the plane of Panel1.
             const auto kept = PlaneCoordForm;
             if (OpenPlanePair) FillPairPlane2(panel2_);
             PlaneCoordForm = kept;
         }
-        CloseFirstPanel(panel1_, gPlaneThreePointWindow ? &typed : nullptr);
+        if (filled) CloseFirstPanel(panel1_, gPlaneThreePointWindow ? &typed : nullptr);
         if (OpenPlanePair) CloseSecondPanel(panel2_);
     } catch (const std::exception& e) {
         ShowVisible(visible);

@@ -324,13 +324,21 @@ void SpherePlaneWindow::Beispiel31Click(QObject*) { RunNumericExample(3); }
 
 void SpherePlaneWindow::DetailsEbene1Click(QObject* Sender) {
     (void)Sender;
-    double n[3];
+    // The sheet reads the six plane fields as they stand: a field typed into
+    // and not left yet ("3" followed by the mask's blanks) is aligned first,
+    // as leaving it or Calculate does, and every field must read as a number
+    // before the sheet is made.
+    const std::vector<MaskEdit*> plane(PlaneEdits.begin(), PlaneEdits.end());
+    AlignMaskEditNumbers(plane);
+    double values[6];
     try {
-        for (std::size_t k = 0; k < 3; ++k) n[k] = static_cast<double>(ReadEdit(PlaneEdits[k]));
+        // read as the sheet reads them: trimmed
+        for (std::size_t k = 0; k < 6; ++k) values[k] = static_cast<double>(StrToFloat(PlaneEdits[k]->Text().trimmed()));
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());
         return;
     }
+    const double n[3] = {values[0], values[1], values[2]};
     if (!AnyNonZero(n)) {
         ShowCatalogueMessage(kMsgNoPlane, {}, MsgDlgType::Error);
         return;

@@ -1,6 +1,7 @@
 // Creation on demand, modal and modeless showing, closing and release of forms.
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -181,6 +182,49 @@ TEST_F(FormLife, NestedModalFormsReturnInnermostFirst) {
     EXPECT_EQ(ProbeForm->ShowModal(), mrYes);
     EXPECT_EQ(innerResult, mrNo);
     EXPECT_EQ(modal.Shown(), (std::vector<QString>{QStringLiteral("ProbeForm"), QStringLiteral("Inner")}));
+}
+
+// A modal window opened from a panel made over the modal window (a tool
+// window kept on top, as the graph topics' panels are) stands above the
+// panel: the window manager keeps a window above the one it is transient
+// for, and that is the panel, not the window both were made over. Opened
+// from the outer window itself, a modal window stands above that one.
+TEST_F(FormLife, AModalWindowStandsAboveTheWindowThatOpenedIt) {
+    CreateFormIfNeeded(ProbeForm);
+    const QWindow *panelWindow = nullptr, *outerWindow = nullptr;
+    std::vector<const QWindow*> above;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("ProbeForm"), [&](Form& outer) {
+        outerWindow = outer.windowHandle();
+        auto* panel = new Form(ParentForNewForm());
+        panel->SetBorderStyle(BorderStyle::ToolWindow);
+        panel->SetStayOnTop(true);
+        auto* points = Make<Button>(panel->Client(), "Btn_Points", {8, 8, 80, 25}, QStringLiteral("&Points"));
+        const auto openDialog = [] {
+            auto* dialog = new Form(ParentForNewForm());
+            dialog->setObjectName(QStringLiteral("Dialog"));
+            dialog->ShowModal();
+            dialog->Release();
+        };
+        points->OnClick = [&](QObject*) { openDialog(); };
+        panel->Show();
+        panel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+        panelWindow = panel->windowHandle();
+        QTest::mouseClick(points, Qt::LeftButton);   // the user works in the panel
+        outer.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&outer));
+        openDialog();
+        outer.Close();
+    });
+    for (int k = 0; k < 2; ++k)
+        modal.Expect(QStringLiteral("Dialog"), [&](Form& dialog) {
+            above.push_back(dialog.windowHandle()->transientParent());
+            dialog.Close();
+        });
+    ProbeForm->ShowModal();
+    ASSERT_NE(panelWindow, nullptr);
+    EXPECT_EQ(above, (std::vector<const QWindow*>{panelWindow, outerWindow}));
 }
 
 TEST_F(FormLife, AnUnexpectedModalFormFailsTheTestAndIsClosed) {

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
@@ -161,6 +162,32 @@ TEST_F(FigureTopicsRoad, ResultantDrawsTheSumOfTheTwoVectors) {
         EXPECT_GT(Pixels(clRed), 0);   // the resultant's head
         EXPECT_GT(Pixels(clYellow), 0);
     });
+}
+
+// "Points" of the Resultant panel opens "Point coordinates" modally above
+// the panel (the window manager keeps it above the window it is transient
+// for), not above the graph window under the panel, which the panel, kept on
+// top, would then cover.
+TEST_F(FigureTopicsRoad, ResultantPointsDialogStandsAboveItsPanel) {
+    const QWindow *panel = nullptr, *above = nullptr;
+    Open(
+        kModeResultant,
+        [&](GraphWindow&) {
+            ASSERT_NE(gResultantPanel, nullptr);
+            gResultantPanel->activateWindow();   // the user's click in the panel
+            ASSERT_TRUE(QTest::qWaitForWindowActive(gResultantPanel));
+            panel = gResultantPanel->windowHandle();
+            test::Click(*gResultantPanel, "bsSkinSpeedButton1");
+        },
+        [&](test::ModalScript& modal) {
+            modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+                EXPECT_EQ(dialog.Caption(), QStringLiteral("Point coordinates"));
+                above = dialog.windowHandle()->transientParent();
+                dialog.Close();
+            });
+        });
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(above, panel);
 }
 
 TEST_F(FigureTopicsRoad, ComplexFormatsDrawTheVectorAndSkipAnEmptyInput) {
