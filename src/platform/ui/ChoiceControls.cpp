@@ -224,28 +224,21 @@ ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
         if (!byCode_ && !byMouse_ && row >= 0 && OnClick) OnClick(this);
     });
     ownDelegate_ = itemDelegate();
-    // The sizes of the rows follow the rows (the view's own handlers run first).
-    const QAbstractItemModel* rows = model();
-    rowHandlers_ = {
-        connect(rows, &QAbstractItemModel::rowsInserted, this,
-                [this](const QModelIndex&, int first, int last) { RowsMeasuredInserted(first, last); }),
-        connect(rows, &QAbstractItemModel::rowsRemoved, this,
-                [this](const QModelIndex&, int first, int last) { RowsMeasuredRemoved(first, last); }),
-        connect(rows, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex& from, const QModelIndex& to) {
-                    if (rowsMeasured_) MeasureRows(from.row(), to.row());
-                }),
+    // Reordered rows leave the sizes measured as they were, but not the places
+    // of the rows still to be measured.
+    const auto reordered = [this] {
+        if (oneHeight_ && unmeasuredFrom_ <= unmeasuredTo_) MeasureAllAnew(count());
     };
-    const auto forget = [this] { rowsMeasured_ = false; };
-    rowHandlers_.push_back(connect(rows, &QAbstractItemModel::rowsMoved, this, forget));
-    rowHandlers_.push_back(connect(rows, &QAbstractItemModel::layoutChanged, this, forget));
-    rowHandlers_.push_back(connect(rows, &QAbstractItemModel::modelReset, this, forget));
+    orderHandlers_ = {
+        connect(model(), &QAbstractItemModel::rowsMoved, this, reordered),
+        connect(model(), &QAbstractItemModel::layoutChanged, this, reordered),
+    };
 }
 
 // The list widget's destructor clears its model after this class's members are
-// gone: the row handlers must not hear of it.
+// gone: the handlers must not hear of it.
 ListBox::~ListBox() {
-    for (const QMetaObject::Connection& handler : rowHandlers_) disconnect(handler);
+    for (const QMetaObject::Connection& handler : orderHandlers_) disconnect(handler);
 }
 
 // ------------------------------------------------ ListBox: rows of one size
@@ -263,69 +256,68 @@ bool ListBox::ChoosesRowSizes() const {
            !wordWrap() && spacing() == 0 && !gridSize().isValid();
 }
 
-QSize ListBox::MeasureRow(const QStyleOptionViewItem& option, int row) const {
-    const QModelIndex index = model()->index(row, 0, rootIndex());
-    return itemDelegate()->sizeHint(option, index);
+void ListBox::MeasureAllAnew(int rows) {
+    oneHeight_ = true;
+    rowHeight_ = -1;
+    widestRow_ = 0;
+    unmeasuredFrom_ = 0;
+    unmeasuredTo_ = rows - 1;
 }
 
-void ListBox::MeasureRows(int first, int last) {
-    last = std::min(last, static_cast<int>(rowSizes_.size()) - 1);
-    if (first > last) return;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    for (int row = std::max(first, 0); row <= last; ++row)
-        rowSizes_[static_cast<std::size_t>(row)] = MeasureRow(option, row);
-}
-
-void ListBox::RowsMeasuredInserted(int first, int last) {
-    if (!rowsMeasured_) return;
+void ListBox::AwaitMeasuring(int first, int last) {
+    if (!oneHeight_) return;   // the view's layout measures every row
+    if (unmeasuredFrom_ > unmeasuredTo_) {
+        unmeasuredFrom_ = first;
+        unmeasuredTo_ = last;
+        return;
+    }
     const int added = last - first + 1;
-    if (first < 0 || first > static_cast<int>(rowSizes_.size()) ||
-        static_cast<int>(rowSizes_.size()) + added != count()) {
-        rowsMeasured_ = false;
-        return;
-    }
-    rowSizes_.insert(rowSizes_.begin() + first, static_cast<std::size_t>(added), QSize());
-    MeasureRows(first, last);
+    if (unmeasuredFrom_ >= first) unmeasuredFrom_ += added;
+    if (unmeasuredTo_ >= first) unmeasuredTo_ += added;
+    unmeasuredFrom_ = std::min(unmeasuredFrom_, first);
+    unmeasuredTo_ = std::max(unmeasuredTo_, last);
 }
 
-void ListBox::RowsMeasuredRemoved(int first, int last) {
-    if (!rowsMeasured_) return;
-    if (first < 0 || last >= static_cast<int>(rowSizes_.size()) ||
-        static_cast<int>(rowSizes_.size()) - (last - first + 1) != count()) {
-        rowsMeasured_ = false;
+void ListBox::ChooseRowSizes() {
+    if (!ChoosesRowSizes()) {
+        measuredWith_ = nullptr;   // every row is measured when the list chooses again
+        if (uniformByList_) QListWidget::setUniformItemSizes(false);
+        uniformByList_ = false;
         return;
     }
-    rowSizes_.erase(rowSizes_.begin() + first, rowSizes_.begin() + last + 1);
+    if (measuredWith_ != itemDelegate()) {
+        measuredWith_ = itemDelegate();
+        MeasureAllAnew(count());
+    }
+    const int last = std::min(unmeasuredTo_, count() - 1);
+    if (oneHeight_ && unmeasuredFrom_ <= last) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        for (int row = std::max(unmeasuredFrom_, 0); row <= last && oneHeight_; ++row) {
+            const QSize size = measuredWith_->sizeHint(option, model()->index(row, 0, rootIndex()));
+            if (rowHeight_ < 0) rowHeight_ = size.height();
+            oneHeight_ = size.height() == rowHeight_;
+            widestRow_ = std::max(widestRow_, size.width());
+        }
+    }
+    unmeasuredFrom_ = 0;
+    unmeasuredTo_ = -1;
+    const bool uniform = oneHeight_ && count() > 0;
+    if (uniform != uniformItemSizes()) QListWidget::setUniformItemSizes(uniform);
+    uniformByList_ = uniform;
+}
+
+void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    // A measured row that changes may have been the widest.
+    if (oneHeight_ && (topLeft.row() < unmeasuredFrom_ || bottomRight.row() > unmeasuredTo_)) MeasureAllAnew(count());
+    Control<QListWidget>::dataChanged(topLeft, bottomRight, roles);
 }
 
 void ListBox::doItemsLayout() {
     // A layout takes every row, also those held back.
     const bool grown = grownSinceLayout_ || holdingRows_;
     DropHeldRows();
-    const bool choose = ChoosesRowSizes();
-    bool uniform = false;
-    if (choose) {
-        if (!rowsMeasured_ || measuredWith_ != itemDelegate()) {
-            rowSizes_.assign(static_cast<std::size_t>(count()), QSize());
-            rowsMeasured_ = true;
-            measuredWith_ = itemDelegate();
-            MeasureRows(0, count() - 1);
-        }
-        uniform = true;
-        widestRow_ = 0;
-        for (const QSize& size : rowSizes_) {
-            uniform = uniform && size.height() == rowSizes_.front().height();
-            widestRow_ = std::max(widestRow_, size.width());
-        }
-    } else {
-        rowsMeasured_ = false;
-        rowSizes_.clear();
-    }
-    if (choose || uniformByList_) {
-        QListWidget::setUniformItemSizes(uniform);
-        uniformByList_ = uniform;
-    }
+    ChooseRowSizes();
     Control<QListWidget>::doItemsLayout();
     grownSinceLayout_ = false;
     if (grown) grownLayout_.start();
@@ -334,6 +326,7 @@ void ListBox::doItemsLayout() {
 // ------------------------------------------------ ListBox: rows held back
 
 void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
+    AwaitMeasuring(start, end);
     const bool atEnd = end == model()->rowCount(rootIndex()) - 1;
     if (holdingRows_) {
         // Rows among or after those held back are laid out with them; rows
@@ -374,6 +367,9 @@ void ListBox::timerEvent(QTimerEvent* event) {
 
 void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
     DropHeldRows();   // the view lays out all rows anew
+    // The widest row may go; an emptied list starts afresh.
+    const int left = count() - (end - start + 1);
+    if (oneHeight_ || left == 0) MeasureAllAnew(left);
     Control<QListWidget>::rowsAboutToBeRemoved(parent, start, end);
 }
 
@@ -381,8 +377,7 @@ void ListBox::reset() {
     DropHeldRows();
     grownLayout_.invalidate();
     grownSinceLayout_ = false;
-    rowsMeasured_ = false;
-    rowSizes_.clear();
+    MeasureAllAnew(count());
     Control<QListWidget>::reset();
 }
 
@@ -393,7 +388,7 @@ bool ListBox::event(QEvent* event) {
         break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
-        rowsMeasured_ = false;
+        if (oneHeight_) MeasureAllAnew(count());
         break;
     default:
         break;
@@ -496,7 +491,7 @@ qreal ListBox::TabStopPixels() const {
 void ListBox::updateGeometries() {
     // Rows of one size take the width of the last row: the list scrolls
     // across its widest row, as when every row is measured at its layout.
-    if (uniformByList_ && uniformItemSizes() && !rowSizes_.empty()) {
+    if (uniformByList_ && uniformItemSizes() && count() > 0) {
         const QSize contents = contentsSize();
         if (contents.width() != widestRow_) resizeContents(widestRow_, contents.height());
     }
