@@ -189,7 +189,8 @@ QStringList FillTexts(FillKind kind) {
     return texts;
 }
 
-// Fills the empty list, then lays it out and paints it; the milliseconds.
+// Fills the empty list, then lays it out and paints it; the milliseconds, or
+// a negative value when the list has not laid out its last row.
 template <class AddRow>
 double TimedFill(QListWidget& list, const QStringList& texts, AddRow addRow) {
     list.clear();
@@ -197,9 +198,10 @@ double TimedFill(QListWidget& list, const QStringList& texts, AddRow addRow) {
     QElapsedTimer timer;
     timer.start();
     for (const QString& text : texts) addRow(text);
-    (void)list.visualItemRect(list.item(list.count() - 1));
+    const bool laidOut = list.visualItemRect(list.item(list.count() - 1)).isValid();
     list.viewport()->repaint();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return laidOut ? ms : -1;
 }
 
 void PrintFill(FillKind kind, const char* name, int rounds) {
@@ -235,8 +237,12 @@ void PrintFill(FillKind kind, const char* name, int rounds) {
         boxTimes.push_back(fillBox());
         plainTimes.push_back(fillPlain());
     }
-    if (box.count() != kFillRows || plain.count() != kFillRows) {
-        std::puts("a fill does not hold the rows asked for");
+    // Both lists show the same rows at the same places.
+    const auto lastRow = [](const QListWidget& list) { return list.visualItemRect(list.item(list.count() - 1)); };
+    const bool laidOut = std::all_of(boxTimes.begin(), boxTimes.end(), [](double ms) { return ms >= 0; }) &&
+                         std::all_of(plainTimes.begin(), plainTimes.end(), [](double ms) { return ms >= 0; });
+    if (box.count() != kFillRows || plain.count() != kFillRows || !laidOut || lastRow(box) != lastRow(plain)) {
+        std::printf("%s: the list box does not show the rows as the plain list widget does\n", name);
         return;
     }
     const double a = kv::bench::Median(boxTimes), b = kv::bench::Median(plainTimes);

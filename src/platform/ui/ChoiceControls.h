@@ -133,12 +133,14 @@ private:
 // The list's cost stays linear in its rows, also while a run adds them one by
 // one and pumps the messages at every row:
 // - While the rows the list draws itself (plain text, check boxes) are all of
-//   one height, the list lays them out as rows of one size: each row is
-//   measured once, at the first layout after it comes or changes, and the
-//   layout measures no row again; the list still scrolls across the width of
-//   its widest row. From the first row of another height on, the list
-//   measures no row itself and leaves the rows to the view's own layout,
-//   until the list is emptied (or its font, style or delegate change).
+//   one height, the list lays them out as rows of one size: a row that comes
+//   is measured once, at the next layout, and no layout measures it again
+//   (a row that changes or goes may have been the widest, and another font
+//   or style changes every row: the next layout then measures every row once
+//   more); the list still scrolls across the width of its widest row. From
+//   the first row of another height on, the list measures no row itself and
+//   leaves the rows to the view's own layout, until the list is emptied or
+//   draws its rows with another delegate.
 // - Rows added at the end within kGrowthPaceMs of the last layout that took
 //   rows added at the end are held back and laid out together when that time
 //   is up, or at once when a paint would show one of them (the rows laid out
