@@ -8,12 +8,20 @@
 // and the ratios of the times (1024 / 512 and 2048 / 1024) are printed: a
 // list whose cost is linear in its rows doubles the time with the rows.
 //
-// KV_BENCH_ROUNDS sets the runs of each size (3 unless given). Under a display
-// (QT_QPA_PLATFORM=xcb) the list is painted as a user sees it.
+// Then lists filled in one go, without pumping the messages, 20,000 rows each
+// and laid out and painted once at the end: rows of one height added at the
+// end, rows of which every tenth is two lines high, and rows each inserted
+// before all others. Each fill is timed on a list box and on a plain list
+// widget in turn, and both medians are printed with their ratio.
+//
+// KV_BENCH_ROUNDS sets the runs of each size (3 unless given; the fills run
+// at least 7 times). Under a display (QT_QPA_PLATFORM=xcb) the list is
+// painted as a user sees it.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -162,6 +170,89 @@ void PrintRatios() {
     }
 }
 
+// ---------------------------------------------------------------- fills
+
+constexpr int kFillRows = 20000;
+
+enum class FillKind { Uniform, MixedHeights, AtTop };
+
+// The texts of a fill's rows: results such as a calculation lists, every
+// tenth of two lines in a fill of mixed heights.
+QStringList FillTexts(FillKind kind) {
+    QStringList texts;
+    texts.reserve(kFillRows);
+    for (int i = 0; i < kFillRows; ++i) {
+        QString text = QStringLiteral("x = %1\ty = %2").arg(i).arg(i * 0.37, 0, 'f', 6);
+        if (kind == FillKind::MixedHeights && i % 10 == 9) text += QStringLiteral("\n  (checked)");
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// Fills the empty list, then lays it out and paints it; the milliseconds, or
+// a negative value when the list has not laid out its last row.
+template <class AddRow>
+double TimedFill(QListWidget& list, const QStringList& texts, AddRow addRow) {
+    list.clear();
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& text : texts) addRow(text);
+    const bool laidOut = list.visualItemRect(list.item(list.count() - 1)).isValid();
+    list.viewport()->repaint();
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return laidOut ? ms : -1;
+}
+
+void PrintFill(FillKind kind, const char* name, int rounds) {
+    const QStringList texts = FillTexts(kind);
+    kv::ListBox box;
+    QListWidget plain;
+    plain.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);   // as the list box scrolls
+    for (QListWidget* list : {static_cast<QListWidget*>(&box), &plain}) {
+        list->resize(300, 400);
+        list->show();
+    }
+    const bool atTop = kind == FillKind::AtTop;
+    const auto fillBox = [&] {
+        return TimedFill(box, texts, [&box, atTop](const QString& text) {
+            if (atTop)
+                box.Items().Insert(0, text);
+            else
+                box.Items().Add(text);
+        });
+    };
+    const auto fillPlain = [&] {
+        return TimedFill(plain, texts, [&plain, atTop](const QString& text) {
+            if (atTop)
+                plain.insertItem(0, text);
+            else
+                plain.addItem(text);
+        });
+    };
+    (void)fillBox();   // warms the caches and the fonts
+    (void)fillPlain();
+    std::vector<double> boxTimes, plainTimes;
+    for (int k = 0; k < rounds; ++k) {
+        boxTimes.push_back(fillBox());
+        plainTimes.push_back(fillPlain());
+    }
+    // Both lists show the same rows at the same places.
+    const auto lastRow = [](const QListWidget& list) { return list.visualItemRect(list.item(list.count() - 1)); };
+    const bool laidOut = std::all_of(boxTimes.begin(), boxTimes.end(), [](double ms) { return ms >= 0; }) &&
+                         std::all_of(plainTimes.begin(), plainTimes.end(), [](double ms) { return ms >= 0; });
+    if (box.count() != kFillRows || plain.count() != kFillRows || !laidOut || lastRow(box) != lastRow(plain)) {
+        std::printf("%s: the list box does not show the rows as the plain list widget does\n", name);
+        return;
+    }
+    const double a = kv::bench::Median(boxTimes), b = kv::bench::Median(plainTimes);
+    const QString line = kv::Format(
+        QStringLiteral("fill of %d rows, %s, %d rounds: list box %.1f ms, plain list widget %.1f ms (medians), "
+                       "ratio %.2f"),
+        {kFillRows, QString::fromLatin1(name), rounds, a, b, a / b});
+    std::puts(line.toUtf8().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,5 +285,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintRatios();
+    const int fillRounds = std::max(rounds, 7);
+    PrintFill(FillKind::Uniform, "rows of one height added at the end", fillRounds);
+    PrintFill(FillKind::MixedHeights, "every tenth row two lines high", fillRounds);
+    PrintFill(FillKind::AtTop, "each row inserted at the top", fillRounds);
     return 0;
 }

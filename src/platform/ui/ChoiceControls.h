@@ -132,10 +132,15 @@ private:
 //
 // The list's cost stays linear in its rows, also while a run adds them one by
 // one and pumps the messages at every row:
-// - Rows of one height that the list draws itself (plain text, check boxes)
-//   are laid out as rows of one size: each row is measured once, when it comes
-//   or changes, not every row again at every layout; the list still scrolls
-//   across the width of its widest row.
+// - While the rows the list draws itself (plain text, check boxes) are all of
+//   one height, the list lays them out as rows of one size: a row that comes
+//   is measured once, at the next layout, and no layout measures it again
+//   (a row that changes or goes may have been the widest, and another font
+//   or style changes every row: the next layout then measures every row once
+//   more); the list still scrolls across the width of its widest row. From
+//   the first row of another height on, the list measures no row itself and
+//   leaves the rows to the view's own layout, until the list is emptied or
+//   draws its rows with another delegate.
 // - Rows added at the end within kGrowthPaceMs of the last layout that took
 //   rows added at the end are held back and laid out together when that time
 //   is up, or at once when a paint would show one of them (the rows laid out
@@ -189,6 +194,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // Called for every item code adds (check list boxes make it checkable).
     virtual void PrepareItem(QListWidgetItem* item) { (void)item; }
@@ -213,22 +220,26 @@ private:
     // window chose, and the list draws the rows with its own delegate in one
     // column without wrapping.
     bool ChoosesRowSizes() const;
-    QSize MeasureRow(const QStyleOptionViewItem& option, int row) const;
-    void MeasureRows(int first, int last);
-    void RowsMeasuredInserted(int first, int last);
-    void RowsMeasuredRemoved(int first, int last);
+    // Measures the rows not yet measured and chooses rows of one size or not.
+    void ChooseRowSizes();
+    // Forgets the sizes measured: the first `rows` rows are measured anew.
+    void MeasureAllAnew(int rows);
+    // Rows inserted before or among the rows waiting to be measured move them.
+    void AwaitMeasuring(int first, int last);
     // Lays out the rows held back now.
     void ShowHeldRows();
     void DropHeldRows();
 
     const QAbstractItemDelegate* ownDelegate_ = nullptr;   // the delegate a list starts with
-    std::vector<QSize> rowSizes_;      // the size of every row, while measured
-    bool rowsMeasured_ = false;
-    std::vector<QMetaObject::Connection> rowHandlers_;   // the model's signals to the row sizes
-    const QAbstractItemDelegate* measuredWith_ = nullptr;
+    const QAbstractItemDelegate* measuredWith_ = nullptr;  // the delegate the rows were measured with
+    std::vector<QMetaObject::Connection> orderHandlers_;  // the model's signals of reordered rows
+    bool oneHeight_ = true;            // every row measured is rowHeight_ high
+    int rowHeight_ = -1;               // -1 until a row is measured
+    int widestRow_ = 0;                // the width of the widest row measured
+    int unmeasuredFrom_ = 0;           // rows unmeasuredFrom_ ... unmeasuredTo_ wait to be measured
+    int unmeasuredTo_ = -1;
     bool uniformChosen_ = false;       // a window set uniform item sizes
     bool uniformByList_ = false;       // the list has set them on by itself
-    int widestRow_ = 0;                // the width of the widest row at the last layout
     bool holdingRows_ = false;         // rows from heldFrom_ on are not yet laid out
     int heldFrom_ = 0;
     bool grownSinceLayout_ = false;    // rows came at the end since the last layout

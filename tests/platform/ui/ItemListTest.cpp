@@ -8,6 +8,9 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/base/Error.h"
 #include "platform/ui/Controls.h"
@@ -133,6 +136,103 @@ TEST(ItemList, PlainRowsScrollAcrossTheirWidestRowWhereverItStands) {
         EXPECT_EQ(list.verticalScrollBar()->maximum(), measured.verticalScrollBar()->maximum());
         for (const int row : {0, at, 59})
             EXPECT_EQ(list.visualItemRect(list.item(row)), measured.visualItemRect(measured.item(row))) << row;
+    }
+}
+
+// One step done to a list box and to a plain list widget alike. Rows added
+// without a text are "row <n>", n counting the rows added so far.
+struct RowStep {
+    enum Kind : std::uint8_t { Add, AddPumped, Insert, Put, Delete, Layout, Clear, BiggerFont } kind;
+    int at = 0;   // the row (Insert, Put, Delete) or the number of rows (Add, AddPumped)
+    QString text{};
+};
+
+struct RowCase {
+    const char* name;
+    std::vector<RowStep> steps;
+};
+
+TEST(ItemList, RowsKeepTheSizesOfAListThatMeasuresEveryRow) {
+    // Whatever comes, changes or goes, before or after a layout, the list box
+    // shows its rows where a list that measures every row at every layout
+    // shows them, scrolls as far down and as far across.
+    const QString two = QStringLiteral("two\nlines"), wide(70, u'W');
+    using S = RowStep;
+    const RowCase cases[] = {
+        {"a row of two lines inserted at the top", {{S::Add, 20}, {S::Layout}, {S::Insert, 0, two}}},
+        {"rows inserted before and among rows not yet laid out",
+         {{S::Add, 20}, {S::Layout}, {S::Add, 1}, {S::Add, 1, two}, {S::Insert, 0}, {S::Insert, 5}, {S::Insert, 22}}},
+        {"a row changed to two lines", {{S::Add, 20}, {S::Layout}, {S::Put, 7, two}}},
+        {"the widest row changed to a short one",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 5, QStringLiteral("short")}}},
+        {"the widest row deleted", {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Delete, 5}}},
+        {"the row of two lines deleted", {{S::Add, 5}, {S::Add, 1, two}, {S::Add, 14}, {S::Layout}, {S::Delete, 5}}},
+        {"a list with a wide row emptied and filled again",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Layout}, {S::Clear}, {S::Add, 20}}},
+        {"a list of two heights emptied and filled again",
+         {{S::Add, 3}, {S::Add, 1, two}, {S::Layout}, {S::Clear}, {S::Add, 10}, {S::Add, 1, wide}, {S::Add, 10}}},
+        {"a larger font", {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::BiggerFont}}},
+        {"rows added while messages are pumped, one of two lines",
+         {{S::AddPumped, 60}, {S::AddPumped, 1, two}, {S::AddPumped, 60}, {S::Insert, 100, two}, {S::AddPumped, 20}}},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListBox box;
+        QListWidget plain;
+        plain.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        const std::array<QListWidget*, 2> lists{&box, &plain};
+        for (QListWidget* list : lists) {
+            list->resize(200, 150);
+            list->show();
+        }
+        int added = 0;
+        for (const RowStep& step : c.steps) {
+            const int rows = step.kind == S::Add || step.kind == S::AddPumped ? step.at : 1;
+            for (int k = 0; k < rows; ++k) {
+                const QString text = step.text.isEmpty() ? QStringLiteral("row %1").arg(added) : step.text;
+                if (step.kind == S::Add || step.kind == S::AddPumped || step.kind == S::Insert) ++added;
+                switch (step.kind) {
+                case S::Add:
+                case S::AddPumped:
+                    box.Items().Add(text);
+                    plain.addItem(text);
+                    if (step.kind == S::AddPumped) QCoreApplication::processEvents();
+                    break;
+                case S::Insert:
+                    box.Items().Insert(step.at, text);
+                    plain.insertItem(step.at, text);
+                    break;
+                case S::Put:
+                    box.Items().Put(step.at, text);
+                    plain.item(step.at)->setText(text);
+                    break;
+                case S::Delete:
+                    box.Items().Delete(step.at);
+                    delete plain.takeItem(step.at);
+                    break;
+                case S::Layout:
+                    for (QListWidget* list : lists) list->doItemsLayout();
+                    break;
+                case S::Clear:
+                    box.Clear();
+                    plain.clear();
+                    break;
+                case S::BiggerFont:
+                    for (QListWidget* list : lists) {
+                        QFont font = list->font();
+                        font.setPointSizeF(font.pointSizeF() * 2);
+                        list->setFont(font);
+                    }
+                    break;
+                }
+            }
+        }
+        for (QListWidget* list : lists) list->doItemsLayout();
+        ASSERT_EQ(box.count(), plain.count());
+        EXPECT_EQ(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+        EXPECT_EQ(box.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+        for (int row = 0; row < box.count(); ++row)
+            EXPECT_EQ(box.visualItemRect(box.item(row)), plain.visualItemRect(plain.item(row))) << row;
     }
 }
 
