@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <tuple>
 
@@ -497,23 +495,6 @@ std::vector<ContextSite> ScanSources(const std::map<std::string, std::string>& s
 
 std::vector<ContextSite> ScanSource(const std::string& text, const std::string& file) {
     return ScanSources({{file, text}});
-}
-
-std::map<std::string, std::string> ReadProgramSources(const std::filesystem::path& root) {
-    std::map<std::string, std::string> sources;
-    for (const char* folder : {"src", "paint", "blockfall", "texteditor"}) {
-        const std::filesystem::path dir = root / folder;
-        if (!std::filesystem::is_directory(dir)) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string ext = entry.path().extension().string();
-            if (ext != ".h" && ext != ".cpp") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            sources[entry.path().lexically_relative(root).generic_string()] =
-                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        }
-    }
-    return sources;
 }
 
 const std::set<std::string>& ContextKinds() {

@@ -26,6 +26,7 @@
 // condition, not a context. Numbers written in any other way are not seen:
 // write a new context in one of these places.
 #pragma once
+#include "ProgramSources.h"
 #include <filesystem>
 #include <map>
 #include <set>
@@ -48,9 +49,9 @@ std::vector<ContextSite> ScanSource(const std::string& text, const std::string& 
 // and parameters of one file are used in another): path -> text.
 std::vector<ContextSite> ScanSources(const std::map<std::string, std::string>& sources);
 
-// The sources of the program below Root: every .h and .cpp file under src/,
-// paint/, blockfall/ and texteditor/, by path relative to Root.
-std::map<std::string, std::string> ReadProgramSources(const std::filesystem::path& root);
+// The sources of the program (every .h and .cpp file under src/, paint/,
+// blockfall/ and texteditor/), by path relative to the root.
+using program_sources::ReadProgramSources;
 
 // One row of the committed table of contexts.
 struct ContextRow {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 
@@ -389,22 +387,6 @@ std::vector<std::string> CheckCalls(const std::vector<MessageCall>& calls, const
         }
     }
     return problems;
-}
-
-std::map<std::string, std::string> ReadProgramSources(const std::filesystem::path& root) {
-    std::map<std::string, std::string> sources;
-    for (const char* folder : {"src", "paint", "blockfall", "texteditor"}) {
-        const std::filesystem::path dir = root / folder;
-        if (!std::filesystem::is_directory(dir)) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            sources[std::filesystem::relative(entry.path(), root).generic_string()] =
-                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        }
-    }
-    return sources;
 }
 
 }  // namespace kv::message_places

@@ -20,6 +20,7 @@
 // so that a constant declared in a way the scan does not read is not passed
 // over silently. Comments and the contents of string literals are ignored.
 #pragma once
+#include "ProgramSources.h"
 #include <filesystem>
 #include <map>
 #include <string>
@@ -54,8 +55,8 @@ Scan ScanSources(const std::map<std::string, std::string>& sources);
 // number outside the catalogue. Empty when every call fits its text.
 std::vector<std::string> CheckCalls(const std::vector<MessageCall>& calls, const std::vector<std::string>& catalogue);
 
-// The sources of the program below root: every .h and .cpp file under src/,
-// paint/, blockfall/ and texteditor/, by path relative to root.
-std::map<std::string, std::string> ReadProgramSources(const std::filesystem::path& root);
+// The sources of the program (every .h and .cpp file under src/, paint/,
+// blockfall/ and texteditor/), by path relative to the root.
+using program_sources::ReadProgramSources;
 
 }  // namespace kv::message_places
