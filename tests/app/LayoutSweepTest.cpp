@@ -35,9 +35,6 @@ constexpr OnPurpose kOnPurpose[] = {
     {"Form1", "Pan_Unten", "outside", "the panel of the \"Display\" range, hidden below the short window with it"},
     {"Form10", "GroupBox3", "outside",
      "the short window keeps its \"Display\" range below its bottom edge until Options > Show form range shows it"},
-    {"Form42", "", "title cut",
-     "the 3D window's control panel is as wide as its controls, not as its caption: the window manager shortens a "
-     "longer title"},
     {"Form2", "Pb_PaintBox1", "outside",
      "on a screen 1024 pixels wide the sine-cosine topic starts its picture 10 pixels left of the window, in the "
      "picture's empty margin", "(-10,"},
