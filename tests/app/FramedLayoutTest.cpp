@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QPalette>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include "MainWindowFixture.h"
 #include "construction3d/SpaceToolsWindow.h"
 #include "core/settings/ProgramFolder.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
@@ -112,11 +115,27 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "measures the frames of a window manager on an X screen (WindowManager.cmake)";
+            GTEST_SKIP() << "measures the frames of a window manager on an X screen (LayoutScreens.cmake)";
+        // the fonts and colours the program runs with, not the test program's
+        font_ = QApplication::font();
+        palette_ = QApplication::palette();
+        styleSheet_ = qApp->styleSheet();
+        ApplyProgramLook(*qApp);
         SetScreenOverride(std::nullopt);   // the screen the windows are shown on
         Start(false);
     }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        qApp->setStyleSheet(styleSheet_);
+        QApplication::setPalette(palette_);
+        QApplication::setFont(font_);
+    }
     ModalScript modal;
+
+private:
+    QFont font_;
+    QPalette palette_;
+    QString styleSheet_;
 };
 
 // The design's panel is 203 pixels wide: a longer title widens it, to no
