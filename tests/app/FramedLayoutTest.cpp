@@ -56,8 +56,8 @@ bool FrameOnScreen(const QWidget& w, const QRect& area) {
 // title of the active window in white, which nothing else on the bar is.
 std::vector<QPoint> TitleText(const QWidget& window) {
     const QRect frame = FrameOf(window);
-    const QImage bar =
-        window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), window.geometry().y() - frame.y()).toImage();
+    const int height = window.geometry().y() - frame.y();
+    const QImage bar = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), height).toImage();
     std::vector<QPoint> text;
     QPoint corner(bar.width(), bar.height());
     for (int y = 0; y < bar.height(); ++y)

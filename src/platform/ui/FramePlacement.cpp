@@ -60,7 +60,8 @@ void SetFrameWidth(Form& form, int frameWidth, const QWidget& reference) {
     // The window's own width: its client area may still show a width asked
     // for before, which the window manager has not answered yet.
     const int width = frameWidth - margins.left() - margins.right();
-    if (width > 0 && width != form.width()) form.SetClientSize(form.ClientWidth() + width - form.width(), form.ClientHeight());
+    if (width > 0 && width != form.width())
+        form.SetClientSize(form.ClientWidth() + width - form.width(), form.ClientHeight());
 }
 
 // The window manager puts its frame around a window after the window is
@@ -219,8 +220,8 @@ void PlaceFrameAcrossTopOf(Form& window, const QWidget& below) {
         const QRect frame = under->geometry().marginsAdded(FrameMargins(*under)) & area;
         const QMargins own = FrameMargins(window);
         const QRect bar = window.geometry().marginsAdded(own);
-        const QPoint wanted =
-            FramePositionInside(QPoint(frame.left(), under->geometry().top()), QSize(frame.width(), bar.height()), area);
+        const QPoint top(frame.left(), under->geometry().top());
+        const QPoint wanted = FramePositionInside(top, QSize(frame.width(), bar.height()), area);
         if (!own.isNull() && bar.width() == frame.width() && bar.topLeft() == wanted) return true;
         SetFrameWidth(window, frame.width(), *under);
         MoveFrameOnScreen(window, wanted, *under, FrameCorner::TopLeft);

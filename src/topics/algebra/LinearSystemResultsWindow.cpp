@@ -41,7 +41,8 @@ LinearSystemResultsWindow::LinearSystemResultsWindow(QWidget* parent) : Calculus
     // The list lies on the panel over the group box, not inside it: the
     // layout moves both down by the menu's height, and a list inside the box
     // would move twice as far and end below the box's frame.
-    Lb_Varwerte = Make<ListBox>(Pan_Oben, "Lb_Varwerte", {GroupBox1->Left() + 10, GroupBox1->Top() + 20, kClientWidth - 36, 250});
+    Lb_Varwerte = Make<ListBox>(Pan_Oben, "Lb_Varwerte",
+                                {GroupBox1->Left() + 10, GroupBox1->Top() + 20, kClientWidth - 36, 250});
     QFont bold = Lb_Varwerte->font();
     bold.setBold(true);
     Lb_Varwerte->setFont(bold);
