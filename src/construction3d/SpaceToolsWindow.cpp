@@ -2,7 +2,6 @@
 #include "construction3d/SpaceToolsWindow.h"
 
 #include <QFileInfo>
-#include <QScreen>
 
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
@@ -19,6 +18,7 @@
 #include "platform/base/Paths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FramePlacement.h"
 #include "platform/ui/HelpSystem.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
@@ -159,19 +159,10 @@ void SpaceToolsWindow::FormCreate() {
         gView3DWindow->Btn_Tool->hide();
         gView3DWindow->SetHeight(kPanel3DHeightWithTools);
     }
-    if (gView3DPictureWindow) SetBounds(gView3DPictureWindow->Left(), gView3DPictureWindow->Top(), gView3DPictureWindow->Width(), Height());
+    // Across the top of the 3D picture window, as wide as its frame, below
+    // its title, which names the scene's range.
+    if (gView3DPictureWindow) PlaceFrameAcrossTopOf(*this, *gView3DPictureWindow);
     ToolsFromGraph3D = 0;
-}
-
-void SpaceToolsWindow::FormShow() {
-    // As wide as the 3D picture window, which fills the screen: its frame
-    // then runs past the screen's right edge, so the window gives up that
-    // much of its width.
-    const QScreen* s = screen();
-    if (!s) return;
-    const int frame = frameGeometry().width() - width();
-    const int room = s->availableGeometry().width() - frame;
-    if (width() > room) SetWidth(room);
 }
 
 void SpaceToolsWindow::Aktivieren() {

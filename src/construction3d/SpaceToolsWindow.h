@@ -49,7 +49,6 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormShow() override;
     void FormClose(CloseAction& action) override;
     void FormKeyDown(std::uint16_t& key, ShiftState shift) override;
 };

@@ -256,6 +256,7 @@ public:
         for (QWidget* w : window_.findChildren<QWidget*>()) {
             if (!IsControl(w) || !Shown(w, window_)) continue;
             CheckInside(w);
+            CheckInGroup(w);
             CheckCovered(w);
             CheckText(w);
         }
@@ -284,6 +285,25 @@ private:
         if (!holder->rect().contains(r))
             Add(w, "outside",
                 QStringLiteral("%1 in %2 %3").arg(Str(r), ControlName(holder), Str(holder->rect())));
+    }
+
+    // A control laid on a group box that is drawn before it, beside it on the
+    // same parent, belongs to that group where it starts inside the box's
+    // frame: it must end inside the frame as well.
+    void CheckInGroup(const QWidget* w) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent) return;
+        const QRect r = w->geometry();
+        const QObjectList& siblings = parent->children();
+        const qsizetype own = siblings.indexOf(const_cast<QWidget*>(w));
+        for (qsizetype i = 0; i < own; ++i) {
+            const auto* box = qobject_cast<const QWidget*>(siblings[i]);
+            if (!box || !(qobject_cast<const GroupBox*>(box) || qobject_cast<const QGroupBox*>(box))) continue;
+            if (!IsControl(box) || !Shown(box, window_)) continue;
+            const QRect frame = box->geometry();
+            if (!frame.contains(r.topLeft()) || frame.contains(r)) continue;
+            Add(w, "outside", QStringLiteral("%1 runs past group box %2 %3").arg(Str(r), ControlName(box), Str(frame)));
+        }
     }
 
     // A control whose own content lies under a control drawn after it: a

@@ -1,6 +1,7 @@
 // Measures what a user sees of a shown window: controls hidden under others,
-// controls running out of their parent or off the screen, and texts that
-// need more room than their control has.
+// controls running out of their parent, out of the group box they are laid
+// on, or off the screen, and texts that need more room than their control
+// has.
 #pragma once
 #include <QString>
 #include <vector>

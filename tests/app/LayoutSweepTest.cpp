@@ -13,6 +13,7 @@
 #include "app/MenuCommands.h"
 #include "app/WindowSweep.h"
 #include "platform/ui/Application.h"
+#include "support/ModalScript.h"
 #include "support/TestHooks.h"
 
 namespace kv::test {
@@ -34,9 +35,6 @@ constexpr OnPurpose kOnPurpose[] = {
     {"Form1", "Pan_Unten", "outside", "the panel of the \"Display\" range, hidden below the short window with it"},
     {"Form10", "GroupBox3", "outside",
      "the short window keeps its \"Display\" range below its bottom edge until Options > Show form range shows it"},
-    {"Form42", "", "title cut",
-     "the 3D window's control panel is as wide as its controls, not as its caption: the window manager shortens a "
-     "longer title"},
     {"Form2", "Pb_PaintBox1", "outside",
      "on a screen 1024 pixels wide the sine-cosine topic starts its picture 10 pixels left of the window, in the "
      "picture's empty margin", "(-10,"},
@@ -111,6 +109,44 @@ TEST_F(LayoutSweep, TheMainWindowShowsEveryControlWhole) {
     for (const LayoutFinding& f : CheckLayout(*gMainWindow))
         if (!Expected(f)) unexpected << QStringLiteral("%1: %2 %3 %4").arg(f.window, f.control, f.kind, f.detail);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char('\n')).toStdString();
+}
+
+// The results window that each linear system opens with its results, shown
+// by the system's first example: every control whole, the list of results
+// inside its group box "Results" with its lower border and scroll arrow.
+TEST_F(LayoutSweep, TheResultsOfTheLinearSystemsShowEveryControlWhole) {
+    struct Row {
+        const char* item;
+        const char* system;
+        const char16_t* caption;
+    };
+    constexpr Row rows[] = {
+        {"M_LGS", "Form15", u"Results linear set of equations"},
+        {"M_KomplexLGS", "Form202", u"Results - Complex set of equations"},
+        {"M_UeberbestLGS", "Form232", u"Results - Overdetermined linear set of equations"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        QStringList unexpected;
+        QString caption;
+        ModalScript modal;
+        modal.Expect(QString::fromLatin1(row.system), [&](Form& system) {
+            modal.Expect(QStringLiteral("Form16"), [&](Form& results) {
+                caption = results.Caption();
+                Snapshot(results, QString::fromLatin1(row.item));
+                for (const LayoutFinding& f : CheckLayout(results))
+                    if (!Expected(f)) unexpected << QStringLiteral("%1 %2 %3").arg(f.control, f.kind, f.detail);
+                Click(results, "Btn_Ok");
+            });
+            Trigger(system, "Beispiell11");
+            ProcessDeferredDeletes();
+            system.Close();
+        });
+        Trigger(*gMainWindow, row.item);
+        ProcessDeferredDeletes();
+        EXPECT_EQ(caption, QString::fromUtf16(row.caption));
+        EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, LayoutSweep,

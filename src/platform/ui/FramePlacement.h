@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -32,6 +33,20 @@ enum class FrameCorner { TopLeft, BottomLeft };
 // as its own frame is known.
 void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference,
                         FrameCorner corner = FrameCorner::TopLeft);
+
+// Places a bar across the top of another window: its frame as wide as the
+// part of that window's frame on the screen and at its left edge, its title
+// bar on the first row of that window's client area, so that the other
+// window's own title stays in view; the whole frame on the screen. Placed
+// again once the window manager has framed the bar, and whenever the other
+// window moves or changes its size.
+void PlaceFrameAcrossTopOf(Form& window, const QWidget& below);
+
+// The client width a window needs for the window manager to show its whole
+// caption in the title bar, beside the window's icon and its minimise,
+// maximise and close buttons, which a window manager shows whatever the
+// window asks for.
+int TitleClientWidth(const QString& caption);
 
 // Widens a floating window (a parameter form, a side panel, a control panel)
 // that is narrower than its title needs: the caption in the title font,

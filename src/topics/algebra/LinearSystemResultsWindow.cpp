@@ -38,7 +38,11 @@ LinearSystemResultsWindow::LinearSystemResultsWindow(QWidget* parent) : Calculus
     for (MenuItem* item : PrintItems) item->OnClick = [this](QObject* Sender) { Drucken1Click(Sender); };
     BuildSystemWindowPanels(*this, kClientWidth, kClientHeight, 48, Pan_Oben, Pan_Unten);
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 4, kClientWidth - 16, 280}, QStringLiteral("Results"));
-    Lb_Varwerte = Make<ListBox>(GroupBox1, "Lb_Varwerte", {10, 20, kClientWidth - 36, 250});
+    // The list lies on the panel over the group box, not inside it: the
+    // layout moves both down by the menu's height, and a list inside the box
+    // would move twice as far and end below the box's frame.
+    Lb_Varwerte = Make<ListBox>(Pan_Oben, "Lb_Varwerte",
+                                {GroupBox1->Left() + 10, GroupBox1->Top() + 20, kClientWidth - 36, 250});
     QFont bold = Lb_Varwerte->font();
     bold.setBold(true);
     Lb_Varwerte->setFont(bold);

@@ -225,7 +225,7 @@ void View3DWindow::FormCreate() {
     if (const int page = SceneTopicHelpContext()) HelpContext = page;
     ZoomSteps = 0;
     ApplyLayout();
-    FitWidthToControls();
+    FitWidthToControlsAndTitle();
     RotationStep3D = Graph3DStartSimulation ? 5 : 1;
     Scr_Winkel->SetPosition(RotationStep3D);
     RedrawDone3D = 0;
@@ -257,16 +257,22 @@ void View3DWindow::FormCreate() {
 }
 
 // The panel is as wide as its controls with the margin they keep from its
-// left edge on the right as well; a caption longer than that is shortened
-// by the window manager, the panel does not grow for it.
-void View3DWindow::FitWidthToControls() {
+// left edge on the right as well, or as its caption needs to be shown whole
+// in the title bar where that is wider; the controls keep their places.
+void View3DWindow::FitWidthToControlsAndTitle() {
     int left = ClientWidth(), right = 0;
     for (const QWidget* w : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isHidden()) continue;
         left = std::min(left, w->x());
         right = std::max(right, w->x() + w->width());
     }
-    if (right > 0) SetClientSize(right + left, ClientHeight());
+    if (right > 0) SetClientSize(std::max(right + left, TitleClientWidth(OwnCaption())), ClientHeight());
+}
+
+QString View3DWindow::OwnCaption() const {
+    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
+    const QString own = scene && scene->PanelCaption ? scene->PanelCaption() : QString();
+    return own.isEmpty() ? PanelCaption(SceneKind) : own;
 }
 
 void View3DWindow::Button2Click(QObject* Sender) {
@@ -399,9 +405,7 @@ void View3DWindow::FormActivate() {
 }
 
 void View3DWindow::UpdateGraph3DCaptions() {
-    const SceneTopicRecord* scene = SceneTopicOfKind(SceneKind);
-    const QString own = scene && scene->PanelCaption ? scene->PanelCaption() : QString();
-    SetCaption(own.isEmpty() ? PanelCaption(SceneKind) : own);
+    SetCaption(OwnCaption());
     if (!gView3DPictureWindow) return;
     const double range = CaptionRangeIsAxisExtent(SceneKind) ? AxisExtent : AxisLabelRange;
     const QString caption = PictureCaption(SceneKind, range, Graph3DShowCoordAxes != 0, Graph3DFrameStyle != 0);

@@ -106,7 +106,8 @@ private:
     void BuildLowerControls();
     void BindHandlers();
     void ApplyLayout();
-    void FitWidthToControls();
+    void FitWidthToControlsAndTitle();
+    QString OwnCaption() const;   // the panel's caption for the open scene
     void CoordinatesLayout();
     void RangeLayout();
     void StretchingLayout();

@@ -4,7 +4,7 @@
 // integrals inside the window; the filled surface panel's bottom row on the
 // screen, title bar and all; the picture windows on the screen with their
 // title bars, and every control panel of the 3D window as wide as its
-// controls. Run on the usual screen, and once more on screens of 1600 x 1000
+// controls or its title. Run on the usual screen, and once more on screens of 1600 x 1000
 // and 1024 x 768 pixels (WideScreen.cmake).
 #include <gtest/gtest.h>
 
@@ -203,18 +203,22 @@ TEST_F(Forms3DLayout, TheFilledSurfacePanelStandsWhollyOnTheScreen) {
 
 // Each topic's 3D window, one for every caption its control panel shows.
 // The panel's frames run from 2 to 201, the design's 203 pixels with the
-// same margin on either side; a longer caption does not widen it (the window
-// manager shortens the title). The picture window takes the screen less its
-// title bar, and the scene is drawn around the middle of what it shows.
+// same margin on either side; a caption longer than the window manager's
+// title bar shows in that width widens the panel, the controls keeping their
+// places (that the title shows whole, and with no more room than it needs,
+// is measured under a window manager: FramedLayoutTest). The picture window
+// takes the screen less its title bar, and the scene is drawn around the
+// middle of what it shows.
 TEST_F(Forms3DLayout, ThePictureWindowFillsTheScreenAndThePanelFitsItsControls) {
     struct Row {
         const char* item;
         const char* topic;   // nullptr: the command opens the 3D window itself
         std::vector<const char*> steps;   // menu items or buttons of the topic window
         const char16_t* caption;
+        bool designWidth = false;   // a title short enough for the design's 203 pixels
     };
     const Row rows[] = {
-        {"M_3DIntExplizit", "Form90", {"BeispielGrafik2"}, u"3D-Integrals"},
+        {"M_3DIntExplizit", "Form90", {"BeispielGrafik2"}, u"3D-Integrals", true},
         {"M_Rotationsparaboloid", nullptr, {}, u"3D-Rotation paraboloid"},
         {"M_3DGitter", "Form110", {"Beispiel1"}, u"3D-Surfaces in explicit form"},
         {"M_3DFlaechenParam", "Form201", {"Beispiel1"}, u"3D-Surfaces in parametric form"},
@@ -222,7 +226,7 @@ TEST_F(Forms3DLayout, ThePictureWindowFillsTheScreenAndThePanelFitsItsControls) 
         {"M_3DKurvenscharen", "Form221", {"Beispiel1"}, u"3D-Curve families of parametric curves"},
         {"M_3DFlaechen2", "Form36", {"Beispiel11"}, u"3D-Vector graphics"},
         {"M_3DImplizit", "Form112", {"BeispielGitter1"}, u"3D-Implicit function"},
-        {"M_3DSelbstLinien", "Form3", {"Beispiel11"}, u"3D-Selfbuild"},
+        {"M_3DSelbstLinien", "Form3", {"Beispiel11"}, u"3D-Selfbuild", true},
         {"M_3DKonstruktion", nullptr, {}, u"3D-Objects in space"},
         {"M_Raumgitter", "Form318", {"Beispiel21"}, u"3D-Space grid structures"},
         {"M_KegelKugel", "Form72", {"Beispiell11", "Btn_Graph"}, u"Curve faced solids"},
@@ -252,8 +256,12 @@ TEST_F(Forms3DLayout, ThePictureWindowFillsTheScreenAndThePanelFitsItsControls) 
                 right = std::max(right, w->x() + w->width());
             }
             EXPECT_EQ(left, 2);
-            EXPECT_EQ(panel.ClientWidth() - right, left) << "the controls end at " << right << " of "
-                                                         << panel.ClientWidth();
+            EXPECT_EQ(right, 201);
+            if (row.designWidth) {
+                EXPECT_EQ(panel.ClientWidth(), 203);
+            } else {
+                EXPECT_GT(panel.ClientWidth(), 203) << "a panel as wide as its controls shortens its title";
+            }
             ExpectFrameOnScreen(panel);
         };
         if (!row.topic) {

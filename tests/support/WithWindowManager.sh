@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs a command on an X screen of its own with a window manager on it, as a
+# user's desktop has one: a new virtual X server of the given size on a free
+# display, and the window manager in its default look (its settings from a
+# home folder of its own). Both end with the command; the command's exit
+# status is the script's.
+#   WithWindowManager.sh WIDTHxHEIGHT SECONDS command [argument...]
+set -u
+size=$1
+seconds=$2
+shift 2
+work=$(mktemp -d)
+server=""
+manager=""
+finish() {
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null
+    [ -n "$server" ] && kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# The server chooses a free display and writes its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
+server=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+    echo "The X server did not start:" >&2
+    cat "$work/server.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# The window manager runs its start-up command once it manages the screen.
+mkdir -p "$work/home"
+HOME="$work/home" openbox --sm-disable --startup "touch $work/managing" >"$work/manager.log" 2>&1 &
+manager=$!
+for _ in $(seq 200); do
+    [ -e "$work/managing" ] && break
+    kill -0 "$manager" 2>/dev/null || break
+    sleep 0.05
+done
+if [ ! -e "$work/managing" ]; then
+    echo "The window manager did not start:" >&2
+    cat "$work/manager.log" >&2
+    exit 1
+fi
+
+timeout --kill-after=5 "$seconds" "$@"
