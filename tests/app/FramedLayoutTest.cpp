@@ -14,7 +14,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include "MainWindowFixture.h"
 #include "construction3d/SpaceToolsWindow.h"
@@ -68,6 +72,57 @@ std::vector<QPoint> TitleText(const QWidget& window) {
             }
     for (QPoint& p : text) p -= corner;
     return text;
+}
+
+// Counts the times the window manager shows a part of the window anew.
+struct ExposeCount : QObject {
+    explicit ExposeCount(QWindow& window) { window.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
+};
+
+// Asks the window manager to activate the window as a click on it or a
+// pager does (the window comes to the front), even where the program itself
+// would not activate it, as for a window a modal one blocks.
+void ActivateAsTheWindowManagerDoes(const QWidget& window) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t* connection = x11->connection();
+    const char name[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    ASSERT_NE(atom, nullptr);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atom->atom;
+    message.data.data32[0] = 2;   // asked for by the user through a pager
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    std::free(atom);
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+// Whether the screen shows the bar's own pixels in the empty part right of
+// its buttons, where a window over it would show its own.
+bool BarShownOnScreen(QWidget& bar) {
+    const QImage own = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place = bar.geometry();
+    const QImage seen =
+        bar.screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    if (seen.size() != own.size()) return false;
+    for (const QPoint probe : {QPoint(own.width() - 10, 10), QPoint(own.width() - 10, own.height() - 10),
+                               QPoint(own.width() - 60, own.height() / 2)})
+        if (seen.pixel(probe) != own.pixel(probe)) return false;
+    return true;
 }
 
 // The title text once the window manager has drawn the title bar of the
@@ -197,6 +252,15 @@ TEST_F(FramedLayout, The3DWindowsStandOnTheScreenWithTheirWholeTitles) {
                     << "bar " << RectText(FrameOf(*gSpaceToolsWindow)).toStdString() << ", picture "
                     << RectText(FrameOf(*gView3DPictureWindow)).toStdString() << " with its client area at "
                     << RectText(gView3DPictureWindow->geometry()).toStdString();
+            }
+            if (row.tools) {
+                // A click on the picture brings it to the front: the bar
+                // stands on it again, its own pixels on the screen.
+                ExposeCount exposed(*gView3DPictureWindow->windowHandle());
+                ActivateAsTheWindowManagerDoes(*gView3DPictureWindow);
+                EXPECT_TRUE(WaitUntil([&] { return exposed.count > 0; }, 2000)) << "the picture came not to the front";
+                EXPECT_TRUE(WaitUntil([&] { return BarShownOnScreen(*gSpaceToolsWindow); }, 2000))
+                    << "the Tools bar lies under the picture window";
             }
             if (qEnvironmentVariableIsSet("KV_SHOTS"))
                 Snapshot(panel.screen()->grabWindow(0).toImage(), QString::fromLatin1(row.item));
