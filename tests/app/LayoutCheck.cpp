@@ -1,4 +1,5 @@
 #include "app/LayoutCheck.h"
+#include "platform/ui/FramePlacement.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -461,16 +462,13 @@ private:
 
     // The window manager, not the program, draws a window's title bar: the
     // caption in the desktop's sans-serif face, bold, between the window's
-    // icon and its caption buttons (minimise, maximise, close), each about as
-    // wide as the bar is high; window managers show all of them whatever the
-    // window asks for.
+    // icon and its caption buttons (minimise, maximise, close); window
+    // managers show all of them whatever the window asks for. The room they
+    // take is the one measured under a window manager (TitleClientWidth).
     void CheckTitle() {
         const QString caption = window_.windowTitle();
         if (caption.isEmpty()) return;
-        const QFont font(QStringLiteral("Sans Serif"), 9, QFont::Bold);
-        const QFontMetrics metrics(font);
-        const int bar = metrics.height() + 8;
-        const int needs = metrics.horizontalAdvance(caption) + 4 * bar;
+        const int needs = TitleClientWidth(caption);
         if (needs > window_.width())
             Add(nullptr, "title cut",
                 QStringLiteral("\"%1\" needs %2, has %3").arg(caption).arg(needs).arg(window_.width()));
