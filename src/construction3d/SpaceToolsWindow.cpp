@@ -1,11 +1,7 @@
 // "Tools" window of the spatial construction.
 #include "construction3d/SpaceToolsWindow.h"
 
-#include <QEvent>
 #include <QFileInfo>
-#include <QPointer>
-#include <QTimer>
-#include <QWindow>
 
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
@@ -24,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FramePlacement.h"
 #include "platform/ui/HelpSystem.h"
+#include "platform/ui/WindowStacking.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/window/View3DPictureWindow.h"
@@ -38,37 +35,6 @@ constexpr int kMsgOverwrite = 26, kMsgNoFile = 156, kMsgLoadReplaces = 188,
               kMsgBlockPresent = 202;
 constexpr int kClientWidth = 787;
 constexpr int kPanel3DHeightWithTools = 285, kPanel3DHeight = 338;
-
-// The bar lies over the top of the picture window. A window manager raises
-// the picture when it is shown or clicked, and the bar, which stands on the
-// control panel, would then lie under it: whenever the picture comes to the
-// front (a part of it comes into view) or the panel is activated, the bar is
-// raised again.
-class StandOnPicture : public QObject {
-public:
-    StandOnPicture(QWidget& bar, std::initializer_list<QWidget*> windows) : QObject(&bar), bar_(&bar) {
-        setObjectName(QStringLiteral("StandOnPicture"));
-        for (QWidget* w : windows) {
-            if (!w) continue;
-            w->installEventFilter(this);
-            if (w->windowHandle()) w->windowHandle()->installEventFilter(this);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Show || type == QEvent::WindowActivate || type == QEvent::Expose) {
-            QTimer::singleShot(0, this, [bar = bar_] {
-                if (bar && bar->isVisible()) bar->raise();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPointer<QWidget> bar_;
-};
 
 SpeedButton* ToolButton(QWidget* parent, const char* name, int x, int width, const QString& caption,
                         const QString& hint) {
@@ -197,8 +163,9 @@ void SpaceToolsWindow::FormCreate() {
     // Across the top of the 3D picture window, as wide as its frame, below
     // its title, which names the scene's range.
     if (gView3DPictureWindow) PlaceFrameAcrossTopOf(*this, *gView3DPictureWindow);
-    if (!findChild<QObject*>(QStringLiteral("StandOnPicture"), Qt::FindDirectChildrenOnly))
-        new StandOnPicture(*this, {gView3DPictureWindow, gView3DWindow});
+    // It stands on the picture also when the window manager brings the
+    // picture to the front (shown anew, clicked).
+    if (gView3DPictureWindow) StandOn(*this, *gView3DPictureWindow);
     ToolsFromGraph3D = 0;
 }
 

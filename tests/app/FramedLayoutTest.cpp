@@ -110,9 +110,9 @@ void ActivateAsTheWindowManagerDoes(const QWidget& window) {
     xcb_flush(connection);
 }
 
-// Whether the screen shows the bar's own pixels in the empty part right of
-// its buttons, where a window over it would show its own.
-bool BarShownOnScreen(QWidget& bar) {
+// Whether the screen shows the window's own pixels at three places near its
+// right edge, where a window over it would show its own.
+bool ShownOnScreen(QWidget& bar) {
     const QImage own = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect place = bar.geometry();
     const QImage seen =
@@ -253,14 +253,18 @@ TEST_F(FramedLayout, The3DWindowsStandOnTheScreenWithTheirWholeTitles) {
                     << RectText(FrameOf(*gView3DPictureWindow)).toStdString() << " with its client area at "
                     << RectText(gView3DPictureWindow->geometry()).toStdString();
             }
-            if (row.tools) {
-                // A click on the picture brings it to the front: the bar
-                // stands on it again, its own pixels on the screen.
+            {
+                // A click on the picture brings it to the front: the panel
+                // and the bar stand on it again, their own pixels on the
+                // screen.
                 ExposeCount exposed(*gView3DPictureWindow->windowHandle());
                 ActivateAsTheWindowManagerDoes(*gView3DPictureWindow);
                 EXPECT_TRUE(WaitUntil([&] { return exposed.count > 0; }, 2000)) << "the picture came not to the front";
-                EXPECT_TRUE(WaitUntil([&] { return BarShownOnScreen(*gSpaceToolsWindow); }, 2000))
-                    << "the Tools bar lies under the picture window";
+                for (Form* w : windows) {
+                    if (w == gView3DPictureWindow) continue;
+                    EXPECT_TRUE(WaitUntil([&] { return ShownOnScreen(*w); }, 2000))
+                        << w->objectName().toStdString() << " lies under the picture window";
+                }
             }
             if (qEnvironmentVariableIsSet("KV_SHOTS"))
                 Snapshot(panel.screen()->grabWindow(0).toImage(), QString::fromLatin1(row.item));

@@ -9,6 +9,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FramePlacement.h"
+#include "platform/ui/WindowStacking.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/builders/SelfbuildLinesPoints.h"
 #include "view3d/engine/SceneArrays.h"
@@ -235,6 +236,9 @@ void View3DWindow::FormCreate() {
     SimulationActive3D = 0;
     CreateFormIfNeeded(gView3DPictureWindow);
     ShowFormModal(gView3DPictureWindow, 0);
+    // The panel stands on the picture, also when the window manager brings
+    // the picture to the front after the panel came (shown late, clicked).
+    if (gView3DPictureWindow) StandOn(*this, *gView3DPictureWindow);
     // At the screen's lower right corner, its whole frame on the screen.
     PlaceFrameOnScreen(*this, QPoint(ScreenWidth() - Width(), ScreenHeight() - Height()),
                        gView3DPictureWindow ? static_cast<const QWidget&>(*gView3DPictureWindow) : *this);
