@@ -7,6 +7,8 @@
 #include "core/messages/TopicStatus.h"
 #include "core/numeric/GeometryRoutines.h"
 #include "graph2d/state/GraphState.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/PointDistanceCommands.h"
@@ -161,10 +163,17 @@ bool LineFrame::LineDefined() {
                   StripBlanks(Ed_8->Text()) != StripBlanks(Ed_5->Text()) ||
                   StripBlanks(Ed_9->Text()) != StripBlanks(Ed_6->Text());
     } else {
-        const double a[] = {static_cast<double>(StrToFloat(Ed_4->Text().trimmed())),
-                            static_cast<double>(StrToFloat(Ed_5->Text().trimmed())),
-                            static_cast<double>(StrToFloat(Ed_6->Text().trimmed()))};
-        defined = AnyNonZero(a);
+        try {
+            const double a[] = {static_cast<double>(StrToFloat(Ed_4->Text().trimmed())),
+                                static_cast<double>(StrToFloat(Ed_5->Text().trimmed())),
+                                static_cast<double>(StrToFloat(Ed_6->Text().trimmed()))};
+            defined = AnyNonZero(a);
+        } catch (const ConvertError& error) {
+            // A direction whose text is no number (set from outside its mask)
+            // is told, and defines no line; every command asking stops.
+            ShowErrorMessage(error.Message());
+            return false;
+        }
     }
     if (!defined) ShowCatalogueMessage(kMsgNoLine, {QString()}, MsgDlgType::Error);
     return defined;

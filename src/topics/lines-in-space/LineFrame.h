@@ -51,7 +51,8 @@ public:
 
     // The six edits of the line in tab order: down the left column, then the right.
     std::vector<MaskEdit*> LineEdits() const;
-    // Aligns the edits and tests the line; message 60 when it is not defined.
+    // Aligns the edits and tests the line; message 60 when it is not defined,
+    // the conversion message when a direction is no number (false both ways).
     bool LineDefined();
 
     // "&2. Line": the dialog of a second line in point-direction form.

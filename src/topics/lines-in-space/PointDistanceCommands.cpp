@@ -3,8 +3,6 @@
 #include "core/formula/FormulaState.h"
 #include "core/forms/NumberFields.h"
 #include "graph2d/state/GraphState.h"
-#include "platform/base/Error.h"
-#include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "topics/lines-in-space/LinePointDirectionWindow.h"
 #include "topics/lines-in-space/LineLegend.h"
@@ -42,13 +40,7 @@ void LinePointButtonClick(LineFrame& window, QObject* Sender) {
     const bool two = TwoPoints(window);
     AlignMaskEditNumbers(window.LineEdits());
     window.Chb_Vektoren->SetChecked(false);
-    try {
-        if (!window.LineDefined()) return;
-    } catch (const ConvertError& error) {
-        // An edit whose text is no number (set from outside its mask).
-        ShowErrorMessage(error.Message());
-        return;
-    }
+    if (!window.LineDefined()) return;
     Graph3DShowFunctionTerm = window.Chb_Werte->Checked() ? 1 : 0;
     RelationCase = two ? 5 : 2;
     // The sheet, unseen, holds the line's texts for the dialog's 3D scene.

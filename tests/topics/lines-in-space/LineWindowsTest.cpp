@@ -80,6 +80,27 @@ TEST_F(LineWindows, LineTestOfBothForms) {
     }
 }
 
+// A direction whose text is no number (set from outside its mask) is told by
+// every command that tests the line, and no further window opens.
+TEST_F(LineWindows, EveryCommandStopsAtADirectionThatIsNoNumber) {
+    for (const char* button : {"Btn_Graph", "Btn_Sonstiges", "Btn_Abst_G_G", "Btn_Abst_P_G"}) {
+        SCOPED_TRACE(button);
+        test::MessageBoxScript shown;
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form44"), [&](Form& form) {
+            form.findChild<MaskEdit*>(QStringLiteral("Ed_4"))->SetText(QStringLiteral("x"));
+            test::Click(form, button);
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        OpenTopic<LinePointDirectionWindow, gLinePointDirectionWindow>();
+        test::ProcessDeferredDeletes();
+        ASSERT_EQ(shown.Shown().size(), 1u);
+        EXPECT_EQ(shown.Shown()[0].Type, MsgDlgType::Error);
+        EXPECT_TRUE(shown.Shown()[0].Text.endsWith(QStringLiteral("is not a valid floating point value")))
+            << shown.Shown()[0].Text.toStdString();
+    }
+}
+
 TEST_F(LineWindows, EnterWrapsFromTheLastEditToTheFirst) {
     test::ModalScript modal;
     modal.Expect(QStringLiteral("Form46"), [&](Form& form) {
