@@ -7,9 +7,9 @@
 // support/WithWindowManager.sh).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
-#include <QFont>
-#include <QPalette>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -21,10 +21,12 @@
 #include <xcb/xcb.h>
 
 #include "MainWindowFixture.h"
+#include "ProgramLook.h"
 #include "construction3d/SpaceToolsWindow.h"
 #include "core/settings/ProgramFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FramePlacement.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/Window3DFixture.h"
@@ -36,12 +38,9 @@ QString RectText(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The frame as the native window knows it: the widget keeps the frame it saw
-// last until it next moves.
-QRect FrameOf(const QWidget& w) {
-    const QWindow* native = w.windowHandle();
-    return native ? w.geometry().marginsAdded(native->frameMargins()) : w.frameGeometry();
-}
+// The frame as the native window knows it (the widget keeps the frame it saw
+// last until it next moves).
+QRect FrameOf(const QWidget& w) { return w.geometry().marginsAdded(FrameMargins(w)); }
 
 bool Framed(const QWidget& w) { return FrameOf(w) != w.geometry(); }
 
@@ -171,26 +170,18 @@ protected:
         MainWindowTest::SetUp();
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "measures the frames of a window manager on an X screen (LayoutScreens.cmake)";
-        // the fonts and colours the program runs with, not the test program's
-        font_ = QApplication::font();
-        palette_ = QApplication::palette();
-        styleSheet_ = qApp->styleSheet();
-        ApplyProgramLook(*qApp);
+        look_.emplace();   // the fonts and colours the program runs with, not the test program's
         SetScreenOverride(std::nullopt);   // the screen the windows are shown on
         Start(false);
     }
     void TearDown() override {
         MainWindowTest::TearDown();
-        qApp->setStyleSheet(styleSheet_);
-        QApplication::setPalette(palette_);
-        QApplication::setFont(font_);
+        look_.reset();
     }
     ModalScript modal;
 
 private:
-    QFont font_;
-    QPalette palette_;
-    QString styleSheet_;
+    std::optional<ProgramLook> look_;
 };
 
 // The design's panel is 203 pixels wide: a longer title widens it, to no

@@ -3,13 +3,13 @@
 // lies under a control drawn after it, none runs out of its parent or off the
 // screen, and no text needs more room than its control gives it.
 #include <QApplication>
-#include <QFont>
-#include <QPalette>
 #include <QScreen>
+#include <optional>
 #include <set>
 
 #include "MainWindowFixture.h"
 #include "app/LayoutCheck.h"
+#include "app/ProgramLook.h"
 #include "app/MenuCommands.h"
 #include "app/WindowSweep.h"
 #include "platform/ui/Application.h"
@@ -55,11 +55,7 @@ class LayoutSweep : public MainWindowTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        // the fonts and colours the program runs with, not the test program's
-        font_ = QApplication::font();
-        palette_ = QApplication::palette();
-        styleSheet_ = qApp->styleSheet();
-        ApplyProgramLook(*qApp);
+        look_.emplace();   // the fonts and colours the program runs with, not the test program's
         const QScreen* screen = QGuiApplication::primaryScreen();
         ASSERT_NE(screen, nullptr);
         const QSize size = screen->geometry().size();
@@ -70,15 +66,11 @@ protected:
     }
     void TearDown() override {
         MainWindowTest::TearDown();
-        qApp->setStyleSheet(styleSheet_);
-        QApplication::setPalette(palette_);
-        QApplication::setFont(font_);
+        look_.reset();
     }
 
 private:
-    QFont font_;
-    QPalette palette_;
-    QString styleSheet_;
+    std::optional<ProgramLook> look_;
 };
 
 TEST_P(LayoutSweep, WindowsShowEveryControlWhole) {

@@ -1,6 +1,7 @@
 // Placing a top-level window by its frame so that the whole frame, title bar
 // and borders included, stays on the screen that shows another window.
 #pragma once
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -41,6 +42,13 @@ void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference
 // again once the window manager has framed the bar, and whenever the other
 // window moves or changes its size.
 void PlaceFrameAcrossTopOf(Form& window, const QWidget& below);
+
+// The widths of a window's frame around its client area; all zero while the
+// window manager has not framed the window yet. They are asked of the native
+// window, which learns of a frame as soon as the window manager gives it one
+// (the widget keeps the widths it saw last until it next moves); what it
+// tells before the window is mapped is no frame.
+QMargins FrameMargins(const QWidget& window);
 
 // The client width a window needs for the window manager to show its whole
 // caption in the title bar, beside the window's icon and its minimise,

@@ -6,29 +6,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/FramePlacement.h"
 
 namespace kv {
 
 namespace {
-
-// The widths of a window's frame around its client area; all zero while the
-// window manager has not framed the window yet. They are asked of the native
-// window, which learns of a frame as soon as the window manager gives it one
-// (the widget keeps the widths it saw last until it next moves); what it
-// tells before the window is mapped is no frame.
-QMargins FrameMargins(const QWidget& window) {
-    if (const QWindow* native = window.windowHandle()) {
-        const QMargins m = native->frameMargins();
-        if (!window.isVisible() || m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
-        return m;
-    }
-    const QRect frame = window.frameGeometry(), client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-}
 
 // A maximised window takes the frame a window manager gives the maximised
 // windows: a framed one already on the screen shows how wide it is.
