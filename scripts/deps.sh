@@ -3,7 +3,7 @@
 KV_PACKAGES="build-essential cmake ninja-build pkg-config ccache qt6-base-dev qt6-base-dev-tools
 qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libgl-dev libqt6opengl6-dev libgmp-dev libgiac-dev
 libgif-dev libjpeg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
-fonts-dejavu-core xvfb xauth poppler-utils openbox ${KV_EXTRA_PACKAGES:-}"
+fonts-dejavu-core xvfb xauth poppler-utils openbox libxcb1-dev ${KV_EXTRA_PACKAGES:-}"
 
 kv_install_missing() {
     local missing=()

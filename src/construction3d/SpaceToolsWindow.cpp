@@ -20,7 +20,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FramePlacement.h"
 #include "platform/ui/HelpSystem.h"
-#include "platform/ui/WindowStacking.h"
 #include "view3d/engine/ObjectRenderer.h"
 #include "view3d/engine/SceneArrays.h"
 #include "view3d/window/View3DPictureWindow.h"
@@ -160,12 +159,12 @@ void SpaceToolsWindow::FormCreate() {
         gView3DWindow->Btn_Tool->hide();
         gView3DWindow->SetHeight(kPanel3DHeightWithTools);
     }
+    // It belongs to the picture, as the 3D window does: the window manager
+    // keeps it, and the windows it opens, above the picture.
+    if (gView3DPictureWindow) SetOwnerWindow(gView3DPictureWindow);
     // Across the top of the 3D picture window, as wide as its frame, below
     // its title, which names the scene's range.
     if (gView3DPictureWindow) PlaceFrameAcrossTopOf(*this, *gView3DPictureWindow);
-    // It stands on the picture also when the window manager brings the
-    // picture to the front (shown anew, clicked).
-    if (gView3DPictureWindow) StandOn(*this, *gView3DPictureWindow);
     ToolsFromGraph3D = 0;
 }
 
@@ -324,11 +323,13 @@ void SpaceToolsWindow::SpeedButton3Click(QObject* Sender) {
             ShowCatalogueMessage(kMsgNoFile, {}, MsgDlgType::Error);
             return;
         }
-        if (BlockLaden(path)) {
-            RebuildAndRedrawObjects3D();
-        } else {
+        if (!BlockLaden(path)) {
+            // The file is refused and the construction stays as it was, with
+            // its commands.
             ShowFileCommandError(true, path);
+            return;
         }
+        RebuildAndRedrawObjects3D();
         for (SpeedButton* b : {Btn_Blockloesen, Btn_BlockLoeschen, Btn_BlockOP}) b->SetEnabled(true);
     }
     SpeedButton4->SetEnabled(true);
@@ -337,8 +338,15 @@ void SpaceToolsWindow::SpeedButton3Click(QObject* Sender) {
 void SpaceToolsWindow::LoadConstructionExample(int n) {
     const QString name = QStringLiteral("Beispiel%1.ddo").arg(n);
     const QString path = ExistingPath(Graph3DFolder() + QLatin1Char('/') + name);
-    if (!QFileInfo::exists(path)) return;
+    // The picture names the construction's scene before a message about its
+    // file shows over it.
+    if (!QFileInfo::exists(path)) {
+        SetObjectsSceneCaption();
+        ShowMissingExampleFile(path);
+        return;
+    }
     if (!ObjekteLaden(path)) {
+        SetObjectsSceneCaption();
         ShowFileCommandError(true, path);
         return;
     }

@@ -208,11 +208,12 @@ TEST_F(AnalysisWindow3DCommands, OpensOnceForAnObjectAndRefusesTexts) {
         SpaceObjectAnalysisWindow* window = gSpaceObjectAnalysisWindow;
         EXPECT_EQ(Items(*window->Lb_Objekte).value(0), QStringLiteral("Object :  Sphere No. 0   (SPH-0)"));
         {
-            // No page of its own: F1 opens the page of the 3D construction.
+            // No page of its own: F1 opens the page of the window it was
+            // opened from, the list of the property analysis.
             test::HelpRecorder help;
             QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F1);
             ASSERT_EQ(help.Requests().size(), 1u);
-            EXPECT_EQ(help.Requests()[0].Context, 11000);
+            EXPECT_EQ(help.Requests()[0].Context, 11130);
         }
         // A second request only brings the open window forward, still with
         // the sphere.

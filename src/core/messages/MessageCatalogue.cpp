@@ -93,4 +93,14 @@ void ShowFileCommandError(bool loading, const QString& path) {
                          MsgDlgType::Error);
 }
 
+void ShowMissingExampleFile(const QString& path) {
+    // The text has no place for the file: it follows on a line of its own.
+    constexpr int kMsgExampleMissing = 199;
+    MessageBoxRequest request;
+    request.Text = CatalogueMessageText(kMsgExampleMissing, {}) + QStringLiteral("\n\"") + path + QLatin1Char('"');
+    request.Type = MsgDlgType::Error;
+    request.CatalogueIndex = kMsgExampleMissing;
+    ShowMessageBox(request);
+}
+
 }  // namespace kv

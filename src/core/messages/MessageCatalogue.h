@@ -36,4 +36,10 @@ int AskCatalogueMessage(int Index, const QStringList& Args, MsgDlgType DlgType,
 // Error while Load file. File could not be loaded: "<path>" !
 void ShowFileCommandError(bool loading, const QString& path);
 
+// Message 199 for a construction example whose file is not there, with the
+// file it looked for on a line of its own:
+// Example file could not be found. Construction will be opened in the normal mode.
+// "<path>"
+void ShowMissingExampleFile(const QString& path);
+
 }  // namespace kv

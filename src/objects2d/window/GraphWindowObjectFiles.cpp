@@ -163,7 +163,7 @@ void GraphWindow::LoadConstructionExample() {
         }
     } else {
         ExampleFileLoaded = 0;
-        ShowCatalogueMessage(199, {}, MsgDlgType::Error);
+        ShowMissingExampleFile(path);
     }
     if (ConstructionExample == 7) {
         M_Optionen->SetVisible(true);

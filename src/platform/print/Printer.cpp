@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include "platform/ui/Form.h"
 #include "platform/ui/HelpSystem.h"
 
 namespace kv {
@@ -48,6 +49,7 @@ bool ExecutePrintDialog(QPrinter& printer, int helpContext) {
     // Over the window that asked, whose help F1 opens there.
     QPrintDialog dialog(&printer, DialogParent());
     SetDialogHelpContext(dialog, helpContext);
+    KeepWithOwnerOf(dialog, dialog.parentWidget());
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -69,6 +71,7 @@ bool ExecutePrinterSetupDialog(QPrinter& printer, int helpContext) {
     if (DialogHandler()) return DialogHandler()(printer);
     const std::unique_ptr<QPrintDialog> dialog = MakePrinterSetupDialog(printer, DialogParent());
     SetDialogHelpContext(*dialog, helpContext);
+    KeepWithOwnerOf(*dialog, dialog->parentWidget());
     return dialog->exec() == QDialog::Accepted;
 }
 

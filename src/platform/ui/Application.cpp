@@ -36,6 +36,7 @@ int ShowQtMessageBox(const MessageBoxRequest& request) {
     // else that window's help.
     QMessageBox box(DialogParent());
     SetDialogHelpContext(box, request.HelpContext);
+    KeepWithOwnerOf(box, box.parentWidget());
     box.setWindowTitle(request.Caption.isEmpty() ? DefaultCaption(request.Type) : request.Caption);
     box.setText(NormalizeLineBreaks(request.Text));
     box.setTextFormat(Qt::PlainText);

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/print/Printer.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/HelpSystem.h"
 
 namespace kv {
@@ -39,6 +40,7 @@ QString QtFilter(const QString& name, const QString& patterns) {
 bool ShowFileDialog(FileDialog& d, bool save) {
     QFileDialog dialog(DialogParent(), d.Title, d.InitialDir);
     SetDialogHelpContext(dialog, d.HelpContext);
+    KeepWithOwnerOf(dialog, dialog.parentWidget());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -103,6 +105,7 @@ bool ShowFontDialog(FontDialog& d, QWidget* parent) {
     start.setFamilies(QStringList{QFontInfo(d.Font).family()});
     QFontDialog box(start, parent);
     SetDialogHelpContext(box, d.HelpContext);
+    KeepWithOwnerOf(box, box.parentWidget());
     box.setOption(QFontDialog::DontUseNativeDialog);
     if (!d.Title.isEmpty()) box.setWindowTitle(d.Title);
     auto* colors = new QComboBox();
@@ -192,6 +195,7 @@ bool ShowQtDialog(CommonDialog& dialog) {
         QColorDialog box(ToQColor(d.Color), parent);
         if (!d.Title.isEmpty()) box.setWindowTitle(d.Title);
         SetDialogHelpContext(box, d.HelpContext);
+        KeepWithOwnerOf(box, box.parentWidget());
         if (box.exec() != QDialog::Accepted || !box.selectedColor().isValid()) return false;
         d.Color = FromQColor(box.selectedColor());
         return true;

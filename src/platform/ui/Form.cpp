@@ -15,6 +15,7 @@
 #include "platform/ui/HelpSystem.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Surface.h"
+#include "platform/ui/WindowStacking.h"
 
 namespace kv {
 
@@ -51,14 +52,23 @@ bool StandsOn(const QWidget* window, const Form* modal) {
 }
 
 // The window that is opening Self now: the innermost modal window, or the
-// active window where that stands on it (the user works in a window made
-// over the modal one, the tools beside a modal 3D window: a window opened
-// there is opened by it); without a modal window the active window, else the
-// shown window activated last, else the main window.
+// window the user worked in last, or the active window, where that stands on
+// it (the user works in a window made over the modal one, the tools beside a
+// modal 3D window: a window opened there is opened by it); without a modal
+// window the window the user worked in last or the active window, else the
+// shown window activated last, else the main window. The window the user
+// clicked or typed in comes first: its command runs now, while the window
+// manager may not have told yet that it is active.
 Form* OpenerNow(const Form* self) {
+    auto* used = dynamic_cast<Form*>(WindowOfLastInput());
+    if (used == self || (used && !used->isVisible())) used = nullptr;
     auto* active = dynamic_cast<Form*>(QApplication::activeWindow());
     if (active == self) active = nullptr;
-    if (Form* modal = ParentForNewForm(); modal && modal != self) return active && StandsOn(active, modal) ? active : modal;
+    if (Form* modal = ParentForNewForm(); modal && modal != self) {
+        if (used && StandsOn(used, modal)) return used;
+        return active && StandsOn(active, modal) ? active : modal;
+    }
+    if (used) return used;
     if (active) return active;
     const auto& order = ActivationOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
@@ -70,6 +80,28 @@ Form* OpenerNow(const Form* self) {
 }  // namespace
 
 const std::vector<Form*>& LiveForms() { return gForms; }
+
+Form* OpeningWindow(const Form* self) { return OpenerNow(self); }
+
+void KeepWithOwnerOf(QWidget& dialog, const QWidget* parent) {
+    const auto* form = parent ? dynamic_cast<const Form*>(parent->window()) : nullptr;
+    if (!form || !form->BelongsTo()) return;
+    // Told once the dialog is on the screen, after the toolkit has written
+    // its own relation for it.
+    struct Follow : QObject {
+        Follow(QWidget& d, QWidget* o) : QObject(&d), dialog(&d), owner(o) { d.installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched == dialog && event->type() == QEvent::Show)
+                QMetaObject::invokeMethod(this, [this] {
+                    if (dialog && owner && dialog->isVisible()) TellWindowManagerOwner(*dialog, *owner);
+                }, Qt::QueuedConnection);
+            return false;
+        }
+        QPointer<QWidget> dialog;
+        QPointer<QWidget> owner;
+    };
+    new Follow(dialog, form->BelongsTo());
+}
 
 Form* ParentForNewForm() { return gModalStack.empty() ? nullptr : gModalStack.back(); }
 
@@ -165,12 +197,46 @@ void Form::ResizeWindow(int w, int h) {
 }
 
 void Form::setVisible(bool visible) {
+    // A modal form took its opener before it became the innermost one.
+    if (visible && !isVisible() && !inModal_ && isWindow()) opener_ = OpenerNow(this);
+    const bool appearing = visible && !isVisible() && isWindow();
+    if (appearing) JoinOwner();
     // The size is locked when the form appears, so that sizes set while it
     // was hidden, in any order with the border style, are the ones kept.
     if (visible) LockSize();
-    // A modal form took its opener before it became the innermost one.
-    if (visible && !isVisible() && !inModal_ && isWindow()) opener_ = OpenerNow(this);
     QWidget::setVisible(visible);
+    if (appearing && belongsTo_ && isVisible()) TellWindowManagerOwner(*this, *belongsTo_);
+}
+
+void Form::SetWindowGeometry(const QRect& geometry) {
+    // The lock of a fixed border would clamp the new size to the old one.
+    if (FixedBorder()) setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(geometry);
+    if (FixedBorder() && isVisible()) LockSize();
+    ArrangeClient();
+}
+
+void Form::SetOwnerWindow(QWidget* owner) {
+    owner_ = owner;
+    if (!isVisible()) return;
+    JoinOwner();
+    if (belongsTo_) TellWindowManagerOwner(*this, *belongsTo_);
+}
+
+void Form::JoinOwner() {
+    // A window opened from one that belongs to another belongs to that
+    // other window too, so that the window manager keeps every window of the
+    // family directly above it and raises and minimises them all with it.
+    QWidget* owner = owner_;
+    if (!owner && opener_ && opener_->belongsTo_) owner = opener_->belongsTo_;
+    if (owner && (owner == this || owner->window() == this)) owner = nullptr;
+    const bool changed = belongsTo_ != owner;
+    belongsTo_ = owner;
+    if (!changed) return;
+    ApplyBorder();   // a window that belongs to another is a dialog to the window manager
+    // The new native window stands above its opener again, or for a modal
+    // window with an owner above the owner.
+    if (inModal_) StandAbove(owner_ ? owner_.data() : opener_.data());
 }
 
 void Form::ApplyBorder() {
@@ -196,6 +262,14 @@ void Form::ApplyBorder() {
         const bool dialog = borderStyle_ == BorderStyle::Dialog;
         flags.setFlag(Qt::WindowMinimizeButtonHint, icons_.minimize && !dialog);
         flags.setFlag(Qt::WindowMaximizeButtonHint, icons_.maximize && !dialog);
+    }
+    // The window manager keeps a window above the one it belongs to only
+    // when it is a dialog or a tool window; such a dialog keeps the caption
+    // buttons of a normal window.
+    if (belongsTo_ && (flags & Qt::WindowType_Mask) == Qt::Window) {
+        if (!(flags & Qt::CustomizeWindowHint))
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
     }
     setWindowFlags(flags);
     if (wasVisible) {
@@ -250,7 +324,9 @@ int Form::ShowModal() {
     inModal_ = true;
     gModalStack.push_back(this);
     setWindowModality(Qt::ApplicationModal);
-    StandAbove(opener_);
+    // A modal window stands above the window it belongs to, else above the
+    // window that opened it.
+    StandAbove(owner_ ? owner_.data() : opener_.data());
     QEventLoop loop;
     loop_ = &loop;
     Show();
@@ -280,7 +356,7 @@ int Form::ShowModal() {
     return modalResult_;
 }
 
-void Form::StandAbove(const Form* opener) {
+void Form::StandAbove(const QWidget* opener) {
     // The window manager keeps a window above the window it is transient for.
     // Qt makes that the parent's window, but a modal window opened from a
     // panel made over its parent (a tool window kept on top of the others)
@@ -289,12 +365,7 @@ void Form::StandAbove(const Form* opener) {
     const QWidget* above = opener->window();
     if (above == this || StandsOn(above, this) || !above->windowHandle()) return;
     create();
-    QWindow* handle = windowHandle();
-    if (!handle) return;
-    // Never above a window that stands above this one: no cycle.
-    for (const QWindow* w = above->windowHandle(); w; w = w->transientParent())
-        if (w == handle) return;
-    handle->setTransientParent(above->windowHandle());
+    MakeTransientFor(*this, *above);
 }
 
 void Form::Show() {

@@ -68,6 +68,19 @@ public:
     // The caption buttons; they stay as set when the border style changes later.
     void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
     void setVisible(bool visible) override;
+    // Sets the place and size of the window's client area on the screen (its
+    // geometry without the frame), also when its border fixes the size.
+    void SetWindowGeometry(const QRect& geometry);
+
+    // The window this one belongs to, as the 3D window's panel and tool bar
+    // belong to its picture and the picture to the window that opened it:
+    // the window manager keeps this window above that one and minimises and
+    // restores the two together. The windows this one opens belong to it in
+    // turn. Null: the window stands on its own (a modal window still stands
+    // above the window that opened it).
+    void SetOwnerWindow(QWidget* owner);
+    // The window it belongs to while it is shown, or null.
+    QWidget* BelongsTo() const { return belongsTo_; }
 
     int ModalResult() const { return modalResult_; }
     // A non-zero result ends ShowModal(), after the close query and close handler.
@@ -158,7 +171,10 @@ private:
     bool DefaultOrCancelButton(int qtKey);
     bool HelpKey(QKeyEvent* event);
     // Makes the window stand above `opener`'s window (its transient parent).
-    void StandAbove(const Form* opener);
+    void StandAbove(const QWidget* opener);
+    // Makes the window belong to the window its owner gives, or to its
+    // opener where that belongs to another, before it is shown.
+    void JoinOwner();
 
     Surface* client_ = nullptr;
     QMenuBar* menu_ = nullptr;
@@ -170,6 +186,8 @@ private:
     QEventLoop* loop_ = nullptr;
     const QKeyEvent* previewedKey_ = nullptr;
     QPointer<Form> opener_;
+    QPointer<QWidget> owner_;        // set by SetOwnerWindow
+    QPointer<QWidget> belongsTo_;    // the window it belongs to while shown
     FormPosition position_ = FormPosition::Designed;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     struct BorderIcons {
@@ -178,6 +196,19 @@ private:
     } icons_;
     std::vector<std::function<void()>> resets_;
 };
+
+// The window that opens a window shown now (`self` when given is not its own
+// opener): the innermost modal window, or the window the user works in over
+// it; without a modal window the window the user works in, else the main
+// window.
+Form* OpeningWindow(const Form* self = nullptr);
+
+// Keeps a dialog of the toolkit's own (a message box, a file or printer
+// dialog) opened over `parent` with the windows `parent` stands among: each
+// time the dialog is shown, the window manager is told that it belongs to
+// the window `parent` belongs to, so that it is raised and minimised with
+// them.
+void KeepWithOwnerOf(QWidget& dialog, const QWidget* parent);
 
 // Forms alive now, oldest first.
 const std::vector<Form*>& LiveForms();

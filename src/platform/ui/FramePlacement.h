@@ -26,28 +26,46 @@ QPoint FramePositionInside(QPoint wanted, QSize frame, const QRect& area);
 // pushes the frame up instead of down.
 enum class FrameCorner { TopLeft, BottomLeft };
 
+// The placing rules below keep a window where its rule puts it for as long
+// as it lives: each is applied again whenever the window manager tells of a
+// change that moves the place (the window's frame extents, the place and
+// size of the window it is placed against, the work area, the window being
+// shown or resized by the program), with the geometry the display server
+// holds, not the toolkit's memory of it. A new place is asked for only when
+// it differs from the one asked for last, so that a window the user moved
+// stays where the user put it until its rule's place changes. Until the
+// window manager has framed a window, the frame widths of the window it is
+// placed against (or of the last window framed like it) stand in for its
+// own. Without a window manager there is no frame to wait for: the place is
+// final at once.
+
 // Moves the window's frame to `wanted` (screen coordinates of its top left
 // corner, or of its bottom left corner), then as far up and left as it takes
 // to keep the whole frame on the available area of the screen that shows
-// `reference`. A window the window manager has not framed yet takes the
-// frame widths of `reference` as its guess, and is placed once more as soon
-// as its own frame is known.
+// `reference`; a window the program makes larger later moves up and left
+// again as far as it must.
 void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference,
                         FrameCorner corner = FrameCorner::TopLeft);
 
 // Places a bar across the top of another window: its frame as wide as the
 // part of that window's frame on the screen and at its left edge, its title
 // bar on the first row of that window's client area, so that the other
-// window's own title stays in view; the whole frame on the screen. Placed
-// again once the window manager has framed the bar, and whenever the other
-// window moves or changes its size.
+// window's own title stays in view; the whole frame on the screen. It
+// follows the other window when that one moves, changes its size or gets
+// another frame.
 void PlaceFrameAcrossTopOf(Form& window, const QWidget& below);
 
-// The widths of a window's frame around its client area; all zero while the
-// window manager has not framed the window yet. They are asked of the native
-// window, which learns of a frame as soon as the window manager gives it one
-// (the widget keeps the widths it saw last until it next moves); what it
-// tells before the window is mapped is no frame.
+// Sizes the window so that its whole frame, title bar included, takes the
+// work area of its screen, and keeps it so. A window that shows a scene over
+// the whole screen takes this in place of a window manager's maximised
+// state: a window manager maximises a window of a fixed size as it pleases
+// or not at all, with its borders beyond the screen's edges, and gives it up
+// as soon as the window is placed anew.
+void FillWorkAreaWithFrame(Form& window);
+
+// The widths of a window's frame around its client area as the display
+// server holds them; all zero while the window manager has not framed the
+// window yet.
 QMargins FrameMargins(const QWidget& window);
 
 // The client width a window needs for the window manager to show its whole

@@ -392,12 +392,20 @@ constexpr char kDialogHelpContext[] = "HelpContext";
 
 QWidget* DialogParent() {
     QWidget* active = QApplication::activeWindow();
-    auto* viewer = dynamic_cast<HelpViewer*>(active);
-    if (!viewer) return active;
-    if (QWidget* asker = viewer->Asker(); asker && asker->isVisible()) return asker->window();
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != viewer) return modal;
-    if (App() && App()->MainForm && App()->MainForm->isVisible()) return App()->MainForm;
-    return nullptr;
+    if (auto* viewer = dynamic_cast<HelpViewer*>(active)) {
+        if (QWidget* asker = viewer->Asker(); asker && asker->isVisible()) return asker->window();
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != viewer) return modal;
+        if (App() && App()->MainForm && App()->MainForm->isVisible()) return App()->MainForm;
+        return nullptr;
+    }
+    // A dialog of the toolkit's running modally (a file dialog that asks a
+    // question) has the box over it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !dynamic_cast<Form*>(modal)) return modal;
+    // Else the window that opens a window now, as a form opened now would
+    // have it: the modal window, or the window over it the user works in,
+    // also while the window manager has not told yet that it is active.
+    if (Form* opener = OpeningWindow()) return opener;
+    return active;
 }
 
 QString SearchPromptText() { return QStringLiteral("Type a word into the search box and press Enter."); }

@@ -69,10 +69,12 @@ void SetDialogHelpContext(QWidget& dialog, int context);
 void ShowDialogHelp(QWidget& dialog);
 
 // The window a message box or a dialog of the program opens over: the
-// active window, but never the help window, which a box standing on it
-// would block (and take with it when the user closes the help). In its
-// place: the window the help was asked from while that is on show, else the
-// modal window running, else the main window.
+// window that opens a form now (the modal window, or the window over it the
+// user works in), or a dialog of the toolkit's running modally; never the
+// help window, which a box standing on it would block (and take with it
+// when the user closes the help). In its place: the window the help was
+// asked from while that is on show, else the modal window running, else the
+// main window.
 QWidget* DialogParent();
 
 // The text the viewer shows for a context without a page.

@@ -15,6 +15,12 @@ namespace kv {
 namespace {
 inline constinit std::uint32_t gHelpCountAtKeyPress = 0;
 
+// The window the user pressed a mouse button or a key in last.
+QPointer<QWidget>& LastInputWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
 class InputFilter : public QObject {
 public:
     using QObject::QObject;
@@ -22,6 +28,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) && watched->isWidgetType())
+            LastInputWindow() = static_cast<QWidget*>(watched)->window();
+        // Another window made active since then is the one worked in now.
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow() && watched != LastInputWindow())
+            LastInputWindow() = nullptr;
         if (event->type() == QEvent::KeyRelease) {
             Forget();
             auto* key = static_cast<QKeyEvent*>(event);
@@ -96,6 +108,8 @@ InputFilter* Filter() {
 void EnsureInputFilter() { Filter(); }
 
 std::uint32_t HelpCountAtKeyPress() { return gHelpCountAtKeyPress; }
+
+QWidget* WindowOfLastInput() { return LastInputWindow(); }
 
 void ForgetKeyPress() {
     if (InputFilter* filter = Filter()) filter->Forget();

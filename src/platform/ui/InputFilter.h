@@ -16,6 +16,9 @@ void SendKeyWithoutPreview(QWidget* receiver, QKeyEvent& event);
 // HelpRequestCount() when the key press being delivered now arrived, before
 // any handler saw it.
 std::uint32_t HelpCountAtKeyPress();
+// The window the user last pressed a mouse button or a key in (the one whose
+// command runs now, while its activation may still be on its way), or null.
+QWidget* WindowOfLastInput();
 // Forgets the key press being delivered: its release was held back while a
 // loop polled, and the next press must reach the preview as a new key.
 void ForgetKeyPress();

@@ -1,65 +1,48 @@
 #include "platform/ui/WindowStacking.h"
 
-#include <QEvent>
-#include <QExposeEvent>
-#include <QPointer>
-#include <QRegion>
-#include <QTimer>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 namespace kv {
 
 namespace {
 
-// The part of the window manager's drawing that a window shows anew.
-QRegion ExposedRegion(const QExposeEvent& event) {
-    // The region is what this needs: where the window came into view, not
-    // the paint events the program asks for itself.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    return event.region();
-#pragma GCC diagnostic pop
+// Whether `window` is `owner` or one of the windows `owner` is transient for.
+bool AmongOwners(const QWindow* owner, const QWindow* window) {
+    for (const QWindow* w = owner; w; w = w->transientParent())
+        if (w == window) return true;
+    return false;
 }
-
-class StandOnWindow : public QObject {
-public:
-    StandOnWindow(QWidget& window, QWidget& below) : QObject(&window), window_(&window), below_(&below) {
-        setObjectName(QStringLiteral("StandOnWindow"));
-        below.winId();   // the native window, whose exposures tell what came into view
-        if (QWindow* handle = below.windowHandle()) handle->installEventFilter(this);
-    }
-
-    const QWidget* Below() const { return below_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && window_ && below_ && window_->isVisible() && !window_->isMinimized()) {
-            // Window's place in Below's coordinates: Below showing itself
-            // there means it stands over Window.
-            QRect place = window_->frameGeometry();
-            place.translate(-below_->geometry().topLeft());
-            if (ExposedRegion(*static_cast<QExposeEvent*>(event)).intersects(place)) {
-                QTimer::singleShot(0, this, [window = window_] {
-                    if (window && window->isVisible()) window->raise();
-                });
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPointer<QWidget> window_;
-    QPointer<QWidget> below_;
-};
 
 }  // namespace
 
-void StandOn(QWidget& window, QWidget& below) {
-    if (&window == &below) return;
-    for (QObject* child : window.children())
-        if (auto* stand = dynamic_cast<StandOnWindow*>(child); stand && stand->Below() == &below) return;
-    new StandOnWindow(window, below);
+void MakeTransientFor(QWidget& window, const QWidget& owner) {
+    const QWidget* above = owner.window();
+    if (!window.isWindow() || above == &window) return;
+    QWindow* handle = window.windowHandle();
+    QWindow* aboveHandle = above->windowHandle();
+    if (!handle || !aboveHandle || AmongOwners(aboveHandle, handle)) return;
+    handle->setTransientParent(aboveHandle);
+}
+
+void TellWindowManagerOwner(QWidget& window, const QWidget& owner) {
+    const QWidget* above = owner.window();
+    if (!window.isWindow() || above == &window || !window.windowHandle() || !above->windowHandle()) return;
+    if (AmongOwners(above->windowHandle(), window.windowHandle())) return;
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    // The toolkit writes its own relation each time it shows the window; this
+    // one follows it and is the one the window manager keeps.
+    const auto id = static_cast<xcb_window_t>(above->internalWinId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.internalWinId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &id);
+    xcb_flush(connection);
 }
 
 }  // namespace kv

@@ -152,6 +152,7 @@ void FilledSurfacePanel::Redraw() const {
 
 void FilledSurfacePanel::FormCreate() {
     HelpContext = gFilledSurfacesWindow ? 30069 : gImplicitFunctionsWindow ? 30068 : 0;
+    if (gFilledSurfaceView) SetOwnerWindow(gFilledSurfaceView);
     // At the screen's lower right corner, its whole frame on the screen.
     PlaceFrameOnScreen(*this, QPoint(ScreenWidth() - Width(), ScreenHeight() - Height()),
                        gFilledSurfaceView ? static_cast<const QWidget&>(*gFilledSurfaceView) : *this);

@@ -8,12 +8,12 @@
 #include "platform/base/NumberText.h"
 #include "platform/plot3d/SurfacePlot3D.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FramePlacement.h"
 #include "platform/ui/Timer.h"
 #include "topics/forms3d/ImplicitFunctionsWindow.h"
 #include "topics/forms3d/FilledSurfacesWindow.h"
 #include "topics/forms3d/FilledSurfacePanel.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/ScreenFillingWindow.h"
 
 namespace kv {
 
@@ -107,14 +107,16 @@ FilledSurfaceView::FilledSurfaceView(QWidget* parent) : Form(parent) {
     };
     Plot3D1->OnMouseMoveOverPlot = [this] { Plot3D1->Redraw(); };
     Plot3D1->OnDataRendered = [this](QPainter& painter) { WriteFormulaText(painter); };
-    SetWindowState(WindowState::Maximized);
-    // The whole frame on the screen: the plot fills the work area less the
-    // title bar and borders.
-    FillScreenWithFrame(*this);
+    // The whole frame on the screen, as a maximised window takes it: the
+    // plot fills the work area less the title bar and borders.
+    FillWorkAreaWithFrame(*this);
     Plot3D1->setGeometry(0, 0, ClientWidth(), ClientHeight());
 }
 
 void FilledSurfaceView::FormCreate() {
+    // It belongs to the topic window that opens it, and its panel to it: the
+    // window manager keeps them above that window and minimises them together.
+    SetOwnerWindow(OpeningWindow(this));
     ReuseBracketCount = 0;
     RadianMode = 1;
     Plot3D1->Settings.CentX = Plot3D1->width() / 2;

@@ -6,12 +6,12 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FramePlacement.h"
 #include "platform/ui/Surface.h"
 #include "view3d/engine/EngineSetup.h"
 #include "view3d/engine/SegmentStore.h"
 #include "view3d/state/Graph3DSettings.h"
 #include "view3d/state/Window3DState.h"
-#include "view3d/window/ScreenFillingWindow.h"
 #include "view3d/window/View3DWindow.h"
 
 namespace kv {
@@ -25,10 +25,9 @@ View3DPictureWindow::View3DPictureWindow(QWidget* parent) : Form(parent) {
     KeyPreview = true;
     PaintBox1 = Make<PaintBox>(this, "PaintBox1", {0, 0, ScreenWidth(), ScreenHeight()});
     PaintBox1->SetAlign(Align::Client);
-    SetWindowState(WindowState::Maximized);
-    // The whole frame on the screen: the client area is the work area less
-    // the title bar and borders.
-    FillScreenWithFrame(*this);
+    // The whole frame on the screen, as a maximised window takes it: the
+    // client area is the work area less the title bar and borders.
+    FillWorkAreaWithFrame(*this);
 }
 
 View3DPictureWindow::~View3DPictureWindow() = default;

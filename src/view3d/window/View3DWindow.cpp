@@ -9,7 +9,6 @@
 #include "platform/gfx/Screen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FramePlacement.h"
-#include "platform/ui/WindowStacking.h"
 #include "view3d/builders/ParamCurveState.h"
 #include "view3d/builders/SelfbuildLinesPoints.h"
 #include "view3d/engine/SceneArrays.h"
@@ -106,7 +105,9 @@ void View3DWindow::BuildControls() {
     Button1 = Make<Button>(c, "Button1", {104, 116, 96, 24}, QStringLiteral("Original state"));
     Btn_Sim = Make<Button>(c, "Btn_Sim", {4, 144, 96, 24}, QStringLiteral("Simul. start"));
     Btn_Option = Make<Button>(c, "Btn_Option", {104, 144, 96, 24}, QStringLiteral("Options"));
-    Btn_Tool = Make<Button>(c, "Btn_Tool", {104, 172, 96, 24}, QStringLiteral("Show tools"));
+    // Below the simulation state, clear of the speed bar: the construction
+    // shows it, in a panel made taller, while its tools are hidden.
+    Btn_Tool = Make<Button>(c, "Btn_Tool", {104, 222, 96, 24}, QStringLiteral("Show tools"));
     Btn_Tool->hide();
     Btn_Funktion = Make<Button>(c, "Btn_Funktion", {168, 174, 32, 22}, QStringLiteral("f"));
     Btn_Funktion->hide();
@@ -235,10 +236,14 @@ void View3DWindow::FormCreate() {
     RotationLoopStarted = 0;
     SimulationActive3D = 0;
     CreateFormIfNeeded(gView3DPictureWindow);
+    // The picture belongs to the window that opens the 3D window, the panel
+    // to the picture: the window manager keeps the picture above that
+    // window and the panel above the picture, and minimises them together.
+    if (gView3DPictureWindow) {
+        gView3DPictureWindow->SetOwnerWindow(OpeningWindow(this));
+        SetOwnerWindow(gView3DPictureWindow);
+    }
     ShowFormModal(gView3DPictureWindow, 0);
-    // The panel stands on the picture, also when the window manager brings
-    // the picture to the front after the panel came (shown late, clicked).
-    if (gView3DPictureWindow) StandOn(*this, *gView3DPictureWindow);
     // At the screen's lower right corner, its whole frame on the screen.
     PlaceFrameOnScreen(*this, QPoint(ScreenWidth() - Width(), ScreenHeight() - Height()),
                        gView3DPictureWindow ? static_cast<const QWidget&>(*gView3DPictureWindow) : *this);

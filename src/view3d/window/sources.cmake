@@ -4,5 +4,5 @@
 # goes into the shared library with the window: an archive member that no one
 # calls would be left out of the link, and its record with it.
 kv_widgets(
-  PictureFile.cpp RotationParaboloidScene.cpp ScreenFillingWindow.cpp View3DPictureWindow.cpp View3DWindow.cpp View3DWindowControls.cpp View3DWindowLoop.cpp View3DWindowRedraw.cpp View3DOptionsWindow.cpp
+  PictureFile.cpp RotationParaboloidScene.cpp View3DPictureWindow.cpp View3DWindow.cpp View3DWindowControls.cpp View3DWindowLoop.cpp View3DWindowRedraw.cpp View3DOptionsWindow.cpp
 )

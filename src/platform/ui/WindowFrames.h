@@ -1,0 +1,44 @@
+// The frames a window manager puts around the program's windows, as the
+// display server holds them, and the events that tell when they change. On
+// an X screen the places are asked of the X server itself and the events are
+// its own (the frame extents property, the configure events of a window and
+// of its frame, mapping and unmapping); on a screen without a window manager
+// (the offscreen screen of the tests) a window's frame is its client area,
+// and the toolkit's own move, resize and show events take the place of the
+// server's.
+#pragma once
+#include <QMargins>
+#include <QRect>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace kv {
+
+// A top-level window as the screen shows it.
+struct ScreenFrame {
+    QRect client;        // its client area, in screen coordinates
+    QMargins extents;    // the widths of the frame around it; null while not framed
+    bool framed = false; // the window manager has told the widths of its frame
+    bool mapped = false; // it is on the screen (not hidden, not minimised)
+    QRect Frame() const { return client.marginsAdded(extents); }
+};
+
+// Where the window stands now. Asked of the X server on an X screen, so that
+// it holds what the window manager did last, not what the toolkit was told
+// before; elsewhere the toolkit's geometry.
+ScreenFrame ServerFrame(const QWidget& window);
+
+// Whether the screen is an X screen whose windows are framed by a window
+// manager.
+bool ScreenHasWindowManager();
+
+// Calls `changed` from the event loop, once for each batch of events,
+// whenever something that places the window changes: its frame extents, the
+// size or place of the window or of its frame, its mapping; without a window
+// manager, its moves, resizes and showing. Lasts as long as `owner` and the
+// window both live.
+void WatchFrame(const QWidget& window, QObject& owner, std::function<void()> changed);
+
+}  // namespace kv
