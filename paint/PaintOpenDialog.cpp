@@ -98,6 +98,8 @@ void TLadenDialog::FileListBox1Click(QObject*) {
         QGuiApplication::restoreOverrideCursor();
     }
     if (!preview) {
+        // The picture clicked before must not stand beside the name of this one.
+        ClearPreview();
         // The file and why it was refused, as the Open command says them.
         MessageBoxRequest request;
         request.Text = QStringLiteral("The picture \"%1\" could not be read!\n%2").arg(path, problem);
@@ -108,6 +110,11 @@ void TLadenDialog::FileListBox1Click(QObject*) {
         return;
     }
     Image1->SetPicture(preview->Image());
+}
+
+void TLadenDialog::ClearPreview() {
+    Image1->SetPicture(QImage());
+    Image1->resize(0, 0);   // no picture, so no scroll bars
 }
 
 void TLadenDialog::ReleasePreview() {

@@ -43,6 +43,7 @@ protected:
     void FormCreate() override;
 
 private:
+    void ClearPreview();     // the preview shows nothing, as in a new dialog
     void ReleasePreview();
     QString directory_;
     QStringList drives_;

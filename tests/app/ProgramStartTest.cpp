@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/MainWindowFixture.h"
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/messages/MessageCatalogue.h"
@@ -11,6 +12,7 @@
 #include "graph2d/state/GraphState.h"
 #include "objects2d/editing/ObjectList.h"
 #include "support/RecordValues.h"
+#include "support/SmallFileSystem.h"
 
 namespace kv::test {
 namespace {
@@ -67,6 +69,28 @@ TEST_F(ProgramStart, CreatesTheMainWindowBeforeTheMessageForm) {
     EXPECT_EQ(GraphAxisColor, 0x0000FF);
     EXPECT_EQ(test::Copied(GraphStyles[0].Colors[0]), 16711680);
     EXPECT_EQ(GraphStyles[120].RasterZeig, 1);
+}
+
+// A program folder the user may not write, with no settings yet (a shared
+// installation in a school lab): one box says that the settings folder
+// cannot be made and why, the main window comes up, and its closing, which
+// saves settings, says nothing more.
+TEST_F(ProgramStart, AReadOnlyProgramFolderIsToldOnce) {
+    ScopedReadOnlyFolder readOnly(folder.Path());
+    if (QDir().mkdir(folder.Path() + "/probe")) {
+        QDir().rmdir(folder.Path() + "/probe");
+        GTEST_SKIP() << "this process writes into a read-only folder (root whose privileges cannot be set aside)";
+    }
+    Start(false);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const MessageBoxRequest& box = boxes.Shown()[0];
+    EXPECT_TRUE(box.Text.startsWith("The settings folder\r\n" + folder.Path() +
+                                    "/IniFiles\r\ncannot be made: Permission denied.\r\n"))
+        << box.Text.toStdString();
+    EXPECT_EQ(box.Type, MsgDlgType::Warning);
+    EXPECT_EQ(gMainWindow->Caption(), QStringLiteral("Kalvoria"));
+    Stop();
+    EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 TEST_F(ProgramStart, EveryWayOfClosingReleasesTheSharedObjects) {

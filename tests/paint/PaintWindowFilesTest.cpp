@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include "paint/PaintOpenDialog.h"
@@ -213,6 +214,43 @@ TEST_F(PaintWindowFiles, ThePreviewShowsAFileAndComplainsAboutADamagedOne) {
     EXPECT_EQ(boxes.Shown().size(), 2u);
     EXPECT_TRUE(ChosenPath.isEmpty());
     EXPECT_EQ(Picture->Image(), before);
+}
+
+// A file refused after a good picture: the preview no longer shows that
+// picture beside the refused file's name, but is empty, as in a new dialog;
+// the good file clicked again shows once more.
+TEST_F(PaintWindowFiles, ARefusedFileEmptiesThePreviewOfTheFileBefore) {
+    Bitmap good(300, 400);   // larger than the preview, which then scrolls
+    good.Canvas().Brush.SetColor(clRed);
+    good.Canvas().FillRect(0, 0, 300, 400);
+    good.SaveToFile(PathOf("a.bmp"));
+    QFile notes(PathOf("notes.bmp"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("These are notes, written as text\r\nand saved under a picture's name.\r\n");
+    notes.close();
+    MessageBoxScript boxes;
+    ModalScript modal;
+    modal.Expect("LadenDialog", [this, &boxes](Form& form) {
+        auto& dialog = static_cast<TLadenDialog&>(form);
+        dialog.SetDirectory(folder_.path());
+        ASSERT_EQ(dialog.FileListBox1->count(), 2);
+        const QImage empty = dialog.ScrollBox1->grab().toImage();
+        Choose(dialog, "FileListBox1", 0);
+        const QImage picture = dialog.ScrollBox1->grab().toImage();
+        EXPECT_TRUE(picture != empty) << "the good picture is not shown";
+        EXPECT_EQ(picture.pixelColor(40, 40), QColor(Qt::red));
+        Choose(dialog, "FileListBox1", 1);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_TRUE(boxes.Shown()[0].Text.contains(PathOf("notes.bmp")));
+        EXPECT_EQ(dialog.FileListBox1->currentItem()->text(), QStringLiteral("notes.bmp"));
+        EXPECT_TRUE(dialog.ScrollBox1->grab().toImage() == empty) << "the preview still shows a picture";
+        Choose(dialog, "FileListBox1", 0);
+        EXPECT_TRUE(dialog.ScrollBox1->grab().toImage() == picture) << "the good picture is not shown again";
+        Click(dialog, "Btn_Fertig");
+    });
+    Trigger(Window(), "Laden1");
+    EXPECT_EQ(modal.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 TEST_F(PaintWindowFiles, InsertFromFloatsAFileAsSelection) {

@@ -1,7 +1,10 @@
 #include "core/settings/SettingsFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "platform/base/FileReading.h"
 #include "platform/base/FileSave.h"
@@ -23,6 +26,12 @@ bool FirstReport(const QString& path, QChar problem) {
     if (Reported().contains(mark)) return false;
     Reported().insert(mark);
     return true;
+}
+
+// The folder was told as one that cannot be made, and is still missing.
+bool InFolderToldMissing(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    return Reported().contains(u'f' + folder) && !QFileInfo(folder).isDir();
 }
 
 void ShowSettingsProblem(const QString& text) {
@@ -54,9 +63,24 @@ void ReportSettingsWriteFailure(const IniFile& Ini, const Error& Failure) {
         ReportSettingsReadFailure(Ini);
         return;
     }
+    if (InFolderToldMissing(Ini.FileName())) return;
     if (!FirstReport(Ini.FileName(), u'w')) return;
     ShowSettingsProblem(QStringLiteral("The settings file\r\n") + Ini.FileName() +
                         QStringLiteral("\r\ncannot be saved: ") + save->Reason() +
+                        QStringLiteral(".\r\nThe program goes on with the settings of this session; "
+                                       "changes made now are lost when it ends."));
+}
+
+void MakeSettingsFolder(const QString& Folder) {
+    if (QFileInfo(Folder).isDir()) return;
+    if (::mkdir(QFile::encodeName(Folder).constData(), 0777) == 0) return;
+    const int failure = errno;
+    // A file of that name is in the way: the system's "File exists" would not say so.
+    const QString reason = failure == EEXIST ? QStringLiteral("This name belongs to a file, not a folder")
+                                             : qt_error_string(failure);
+    if (!FirstReport(QFileInfo(Folder).absoluteFilePath(), u'f')) return;
+    ShowSettingsProblem(QStringLiteral("The settings folder\r\n") + Folder +
+                        QStringLiteral("\r\ncannot be made: ") + reason +
                         QStringLiteral(".\r\nThe program goes on with the settings of this session; "
                                        "changes made now are lost when it ends."));
 }

@@ -30,8 +30,14 @@ void IniWriteBool(IniFile* Ini, const QString& Section, const QString& Ident, bo
 // Tells the user that a settings file cannot be saved, naming it and the
 // reason, once per program run and file: the program goes on with the
 // settings in memory. A write refused because the file cannot be read is
-// reported as ReportSettingsReadFailure does.
+// reported as ReportSettingsReadFailure does; nothing is told for a file
+// whose folder MakeSettingsFolder could not make (that was told).
 void ReportSettingsWriteFailure(const IniFile& Ini, const Error& Failure);
+// Makes the folder of the settings files when it is missing. A folder that
+// cannot be made is told once per run, naming it and the reason (the folder
+// above it refuses, or is no folder); while it stays missing, the files in it
+// cannot be saved, and their failed saves are not told again.
+void MakeSettingsFolder(const QString& Folder);
 // Tells the user, once per run and file, that a settings file cannot be read:
 // the program uses that file's defaults for the run and leaves it as it is.
 void ReportSettingsReadFailure(const IniFile& Ini);

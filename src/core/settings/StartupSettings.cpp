@@ -81,7 +81,7 @@ void ChangeInOneSave(IniFile& ini, Change change) {
 // be saved, so that the program runs with them.
 void PrepareSettingsFiles(const QString& folder) {
     const QString iniFolder = folder + QStringLiteral("/IniFiles");
-    if (!QFileInfo(iniFolder).isDir()) QDir().mkdir(iniFolder);
+    MakeSettingsFolder(iniFolder);
 
     const QString globalPath = iniFolder + QStringLiteral("/Global.ini");
     if (NeedsDefaults(globalPath, *GlobalIni)) {

@@ -66,21 +66,16 @@ FourPointSphere SolveFourPointSphere(const std::array<SphereTriple, 4>& Points, 
     SetRow(3, w.NormalABD, Dot(w.NormalABD, w.PointABD));
     if (!Solve3()) return sphere;
     w.CircumcentreABD = Solution();
-    // the axes of both circles meet at the centre:
-    // CircumcentreABC + s NormalABC = CircumcentreABD + t NormalABD + u (1, 1, 1)
-    const long double nc[3] = {w.NormalABC.X, w.NormalABC.Y, w.NormalABC.Z};
-    const long double nd[3] = {w.NormalABD.X, w.NormalABD.Y, w.NormalABD.Z};
-    const long double cc[3] = {w.CircumcentreABC.X, w.CircumcentreABC.Y, w.CircumcentreABC.Z};
-    const long double cd[3] = {w.CircumcentreABD.X, w.CircumcentreABD.Y, w.CircumcentreABD.Z};
-    for (int i = 0; i < 3; ++i) {
-        LinSysMatrix[i + 1][1] = static_cast<double>(-nc[i]);
-        LinSysMatrix[i + 1][2] = static_cast<double>(nd[i]);
-        LinSysMatrix[i + 1][3] = 1;
-        LinSysRhs[i + 1] = static_cast<double>(cc[i] - cd[i]);
-    }
+    // The centre of the sphere is as far from B as from A, C and D: it lies in
+    // the mid-perpendicular planes of AB, BC and BD. Their normals B - A,
+    // B - C and B - D are independent exactly when the four points do not lie
+    // in one plane, so this system fails for those points only, whatever the
+    // position of the points in space.
+    SetRow(1, w.BA, Dot(w.BA, w.MidAB));
+    SetRow(2, w.BC, Dot(w.BC, w.MidBC));
+    SetRow(3, w.BD, Dot(w.BD, w.MidBD));
     if (!Solve3()) return sphere;
-    const long double s = LinSysSolution[1];
-    sphere.Centre = {cc[0] + s * nc[0], cc[1] + s * nc[1], cc[2] + s * nc[2]};
+    sphere.Centre = Solution();
     const SphereTriple d = Sub(sphere.Centre, A);
     sphere.Radius = std::sqrt(d.X * d.X + d.Y * d.Y + d.Z * d.Z);
     sphere.Defined = true;

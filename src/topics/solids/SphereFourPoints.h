@@ -1,7 +1,8 @@
 // A sphere through four points: the centres of the circles through A, B, C
 // and through A, B, D, each from three planes (two mid-perpendicular planes
-// and the plane of the points), and the point where the axes of the two
-// circles meet, each by a linear system of order 3 through the shared solver.
+// and the plane of the points), and the centre of the sphere, the point the
+// mid-perpendicular planes of AB, BC and BD share, each by a linear system of
+// order 3 through the shared solver.
 #pragma once
 #include <QString>
 #include <array>
@@ -30,8 +31,10 @@ struct FourPointSphere {
 };
 
 // Fills Work and runs the three systems (LinSysSize 3 each). The sphere is
-// undefined as soon as a system is singular (equal points, three points on a
-// line, four in a plane, or the coordinate sums of A and B equal).
+// undefined as soon as a system is singular, which happens exactly for
+// points that lie in one plane (two of them equal, three on a line, or all
+// four in a plane), and for points so near to that that the solver takes the
+// system for singular.
 FourPointSphere SolveFourPointSphere(const std::array<SphereTriple, 4>& Points, SphereFourPointWorkRecord& Work);
 
 // What the visible normal-form edits show of a four-point sphere: the centre

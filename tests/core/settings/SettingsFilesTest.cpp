@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/settings/SettingsFiles.h"
@@ -76,6 +77,34 @@ TEST_F(SettingsRoutines, WritesGoToTheFileAndFailuresAreReportedOnce) {
                "\r\ncannot be saved: No such file or directory.\r\nThe program goes on with the settings of this "
                "session; changes made now are lost when it ends.")
                   .toStdString());
+}
+
+// A settings folder that cannot be made is told once, with the system's
+// reason; the saves of the files in it are not told while it is missing, and
+// once it is there the files are saved into it.
+TEST_F(SettingsRoutines, AFolderThatCannotBeMadeIsToldOnceForAllItsFiles) {
+    const QString folder = dir_.filePath("s.ini/IniFiles");   // below a file
+    test::MessageBoxScript boxes;
+    MakeSettingsFolder(folder);
+    MakeSettingsFolder(folder);
+    IniFile inside(folder + "/Global.ini");
+    IniWriteString(&inside, "A", "B", "C");
+    EXPECT_EQ(IniReadString(&inside, "A", "B"), "C");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Warning);
+    EXPECT_EQ(boxes.Shown()[0].Text.toStdString(),
+              ("The settings folder\r\n" + folder +
+               "\r\ncannot be made: Not a directory.\r\nThe program goes on with the settings of this "
+               "session; changes made now are lost when it ends.")
+                  .toStdString());
+    // a folder that can be made is made, without a word
+    const QString made = dir_.filePath("IniFiles");
+    MakeSettingsFolder(made);
+    EXPECT_TRUE(QFileInfo(made).isDir());
+    IniFile saved(made + "/Global.ini");
+    IniWriteString(&saved, "A", "B", "C");
+    EXPECT_EQ(IniFile(made + "/Global.ini").ReadString("A", "B", QString()), "C");
+    EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 TEST(StrToIntOrZero, BlanksGiveZeroAndOtherTextsMustBeIntegers) {

@@ -312,6 +312,11 @@ QString ReadFailure(const QString& path, const char* reason) {
            ".\r\nThe program uses its default settings for this session and leaves the file as it is.";
 }
 
+QString FolderFailure(const QString& folder, const char* reason) {
+    return "The settings folder\r\n" + folder + "\r\ncannot be made: " + QString::fromLatin1(reason) +
+           ".\r\nThe program goes on with the settings of this session; changes made now are lost when it ends.";
+}
+
 QStringList Texts(const test::MessageBoxScript& boxes) {
     QStringList texts;
     for (const MessageBoxRequest& r : boxes.Shown()) texts << r.Text;
@@ -377,6 +382,55 @@ TEST(StartupSettings, AReadOnlySettingsFolderIsReportedAndTheSwitchHoldsInMemory
     EXPECT_EQ(IniReadString(ColIni, "U1", "Color1"), "255");
     EXPECT_EQ(Texts(boxes), (QStringList{WriteFailure(ini + "Global.ini", "Permission denied"),
                                          WriteFailure(ini + "Graph.ini", "Permission denied")}));
+}
+
+// What a start with no settings yet says when their folder cannot be made,
+// and that the run has every file's defaults in memory all the same.
+void ExpectTheMissingFolderToldOnce(const test::TempProgramFolder& folder, const test::MessageBoxScript& boxes,
+                                    const char* reason) {
+    EXPECT_EQ(Texts(boxes), QStringList{FolderFailure(folder.Path() + "/IniFiles", reason)});
+    ASSERT_TRUE(GlobalIni && GraphIni && ColIni && MessageCatalogue);
+    EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), "X");
+    EXPECT_EQ(IniReadString(ColIni, "U1", "Color1"), "16711680");
+    EXPECT_EQ(GraphIni->Text(), test::ExpectedSettingsFile("Graph-high-colour.ini"));
+    // A setting changed later in the run holds in memory, and nothing more is said.
+    IniWriteString(GlobalIni, "Graph", "XText", "t");
+    IniWriteString(ColIni, "U1", "Color1", "255");
+    EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), "t");
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+// A program folder the user may not write, and no settings yet (a shared
+// installation in a school lab): the folder of the settings cannot be made.
+// That is told once, with the folder and the reason, and not again for each
+// of the three files in it.
+TEST(StartupSettings, ASettingsFolderThatCannotBeMadeIsToldOnce) {
+    test::TempProgramFolder folder;
+    test::ScopedStartup startup(32);
+    test::MessageBoxScript boxes;
+    {
+        test::ScopedReadOnlyFolder readOnly(folder.Path());
+        if (QDir().mkdir(folder.Path() + "/probe")) {
+            QDir().rmdir(folder.Path() + "/probe");
+            GTEST_SKIP() << "this process writes into a read-only folder (root whose privileges cannot be set "
+                            "aside); the test with a file in the folder's place covers the rest";
+        }
+        startup.Load();
+        EXPECT_FALSE(QFileInfo::exists(folder.Path() + "/IniFiles"));
+        ExpectTheMissingFolderToldOnce(folder, boxes, "Permission denied");
+    }
+}
+
+// The same with a file where the folder of the settings belongs, for every
+// user, root too.
+TEST(StartupSettings, AFileInThePlaceOfTheSettingsFolderIsToldOnce) {
+    test::TempProgramFolder folder;
+    folder.WriteFile("IniFiles", "not a folder");
+    test::ScopedStartup startup(32);
+    test::MessageBoxScript boxes;
+    startup.Load();
+    EXPECT_EQ(folder.ReadFile("IniFiles"), "not a folder");
+    ExpectTheMissingFolderToldOnce(folder, boxes, "This name belongs to a file, not a folder");
 }
 
 // A settings file that is there but cannot be read is said so and left as it

@@ -80,6 +80,7 @@ struct FourPointCase {
     bool defined;
     double centre[3];
     double radiusSquared;
+    double tolerance = 1e-12;
 };
 
 constexpr FourPointCase kFourPoints[] = {
@@ -88,8 +89,17 @@ constexpr FourPointCase kFourPoints[] = {
     {"two equal points", {{1, 1, 4}, {1, 1, 4}, {1, 0, 0}, {2, 1, 2}}, false, {}, 0},
     {"three points on a line", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {1, 0, 3}}, false, {}, 0},
     {"four points in a plane", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, false, {}, 0},
-    // on a sphere, yet A and B have equal coordinate sums: the axes system is singular
-    {"equal coordinate sums of A and B", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}}, false, {}, 0},
+    // A and B have equal coordinate sums; the normal of ABC is (1, 1, 1)
+    {"equal coordinate sums of A and B", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}}, true, {0, 0, 0}, 1},
+    {"three unit points and the origin", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}}, true, {0.5, 0.5, 0.5}, 0.75},
+    {"the reported points in another order", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, true, {0.5, 0.5, 0.5},
+     0.75},
+    // (-70000, 80000, -90000) plus (2, 0, 0), (0, 2, 0), (0, 0, 2), (0, 0, -2)
+    {"r 2 far from the origin",
+     {{-69998, 80000, -90000}, {-70000, 80002, -90000}, {-70000, 80000, -89998}, {-70000, 80000, -90002}},
+     true, {-70000, 80000, -90000}, 4, 1e-6},
+    {"four points in the plane x + y + z = 1", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, -1}}, false, {}, 0},
+    {"D equal to C", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 1}}, false, {}, 0},
 };
 
 TEST(SphereFourPoints, CentreAndRadiusOrUndefined) {
@@ -102,10 +112,10 @@ TEST(SphereFourPoints, CentreAndRadiusOrUndefined) {
         EXPECT_EQ(s.Defined, c.defined);
         EXPECT_EQ(LinSysSize, 3);
         if (!c.defined) continue;
-        EXPECT_NEAR(static_cast<double>(s.Centre.X), c.centre[0], 1e-12);
-        EXPECT_NEAR(static_cast<double>(s.Centre.Y), c.centre[1], 1e-12);
-        EXPECT_NEAR(static_cast<double>(s.Centre.Z), c.centre[2], 1e-12);
-        EXPECT_NEAR(static_cast<double>(s.Radius * s.Radius), c.radiusSquared, 1e-12);
+        EXPECT_NEAR(static_cast<double>(s.Centre.X), c.centre[0], c.tolerance);
+        EXPECT_NEAR(static_cast<double>(s.Centre.Y), c.centre[1], c.tolerance);
+        EXPECT_NEAR(static_cast<double>(s.Centre.Z), c.centre[2], c.tolerance);
+        EXPECT_NEAR(static_cast<double>(s.Radius * s.Radius), c.radiusSquared, c.tolerance);
     }
 }
 
