@@ -10,7 +10,7 @@ namespace {
 
 bool IsBlank(QChar c) { return c == u' '; }
 bool IsBreak(QChar c) { return c == u'\n' || c == u'\r'; }
-bool IsDash(const QString& token) { return token == QStringLiteral("-") || token == QStringLiteral("\u2013"); }
+bool IsDash(QStringView token) { return token == u"-" || token == u"\u2013"; }
 
 // A place a word is put into: "%s", "%d", "%1".
 bool IsPlace(QStringView token) {
@@ -85,7 +85,7 @@ void BlankSlips(const QString& line, QStringList& slips) {
             const QStringView right = QStringView(line).mid(end, to - end);
             const Side l = LeftSide(left), r = RightSide(right, QStringView(line).mid(to));
             // the dash of a title that stands between words ("graphics -  Straight")
-            const bool titleDash = IsDash(left.toString()) && from > 0 && r == Side::Word;
+            const bool titleDash = IsDash(left) && from > 0 && r == Side::Word;
             const bool words = l != Side::None && r != Side::None && (l == Side::Word || r == Side::Word);
             if (titleDash || words) slips << QStringLiteral("two blanks between words: ") + Quoted(line.mid(from, to - from));
         }
