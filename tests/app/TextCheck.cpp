@@ -9,11 +9,10 @@
 #include <QTabWidget>
 
 #include "UserTexts.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 
 namespace kv::test {
-
-using user_texts::WithoutAccessKeys;
 
 std::vector<TextFinding> CheckText(const QString& window, const QString& control, const QString& text) {
     std::vector<TextFinding> found;
@@ -33,27 +32,27 @@ std::vector<TextFinding> CheckTexts(QWidget& window) {
         if (w->window() != &window) continue;
         const QString control = w->objectName();
         if (!w->toolTip().isEmpty()) check(control, w->toolTip());
-        if (const auto* b = qobject_cast<QAbstractButton*>(w)) check(control, WithoutAccessKeys(b->text()));
+        if (const auto* b = qobject_cast<QAbstractButton*>(w)) check(control, ShownCaption(b->text()));
         else if (const auto* l = qobject_cast<QLabel*>(w)) check(control, l->text());
         else if (const auto* p = dynamic_cast<Panel*>(w)) check(control, p->Caption());
-        else if (const auto* g = dynamic_cast<GroupBox*>(w)) check(control, WithoutAccessKeys(g->Caption()));
-        else if (const auto* t = dynamic_cast<TabSheet*>(w)) check(control, WithoutAccessKeys(t->Caption()));
+        else if (const auto* g = dynamic_cast<GroupBox*>(w)) check(control, ShownCaption(g->Caption()));
+        else if (const auto* t = dynamic_cast<TabSheet*>(w)) check(control, ShownCaption(t->Caption()));
         else if (const auto* c = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < c->count(); ++i) check(item(control, i), c->itemText(i));
         else if (const auto* list = qobject_cast<QListWidget*>(w))
             for (int i = 0; i < list->count(); ++i) check(item(control, i), list->item(i)->text());
         else if (const auto* tabs = qobject_cast<QTabWidget*>(w))
-            for (int i = 0; i < tabs->count(); ++i) check(item(control, i), WithoutAccessKeys(tabs->tabText(i)));
+            for (int i = 0; i < tabs->count(); ++i) check(item(control, i), ShownCaption(tabs->tabText(i)));
         else if (auto* grid = dynamic_cast<StringGrid*>(w))
             for (int r = 0; r < grid->RowCount(); ++r)
                 for (int c = 0; c < grid->ColCount(); ++c)
                     check(QStringLiteral("%1[%2,%3]").arg(control).arg(c).arg(r), grid->Cells(c, r));
         else if (const auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && memo->isReadOnly())
             check(control, memo->toPlainText());
-        if (const auto* g = qobject_cast<QGroupBox*>(w)) check(control, WithoutAccessKeys(g->title()));
+        if (const auto* g = qobject_cast<QGroupBox*>(w)) check(control, ShownCaption(g->title()));
     }
     for (const MenuItem* m : window.findChildren<MenuItem*>())
-        if (m->Caption() != QStringLiteral("-")) check(m->Name(), WithoutAccessKeys(m->Caption()));
+        if (m->Caption() != QStringLiteral("-")) check(m->Name(), ShownCaption(m->Caption()));
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ProgramSources.h"
+#include "platform/base/Strings.h"
 
 namespace kv::user_texts {
 
@@ -107,22 +108,6 @@ QStringList TextSlips(const QString& text) {
     return slips;
 }
 
-QString WithoutAccessKeys(const QString& caption) {
-    QString shown;
-    shown.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (i + 1 < caption.size() && caption[i + 1] == u'&') {
-                shown += u'&';
-                ++i;
-            }
-            continue;
-        }
-        shown += caption[i];
-    }
-    return shown;
-}
-
 QStringList CatalogueSlips(const std::vector<QString>& catalogue) {
     QStringList slips;
     for (std::size_t number = 0; number < catalogue.size(); ++number) {
@@ -150,7 +135,7 @@ QStringList SourceSlips(const std::map<std::string, std::string>& sources, const
             line += std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
                                text.begin() + static_cast<std::ptrdiff_t>(literals[k].Begin), '\n');
             counted = literals[k].Begin;
-            for (const QString& slip : TextSlips(WithoutAccessKeys(QString::fromStdString(run))))
+            for (const QString& slip : TextSlips(ShownCaption(QString::fromStdString(run))))
                 slips << QStringLiteral("%1:%2: %3").arg(QString::fromStdString(path)).arg(line).arg(slip);
             k = next;
         }

@@ -34,10 +34,6 @@ namespace kv::user_texts {
 // A line break ("\n", "\r") ends a line; blanks on both sides of it are ends.
 QStringList TextSlips(const QString& text);
 
-// A caption as a control shows it: a single "&" (an access key) dropped,
-// "&&" read as "&".
-QString WithoutAccessKeys(const QString& caption);
-
 // The slips in the message catalogue (index = message number), each text
 // with "%f" read as a line break, as
 //   message 121: two blanks between words: "values  %s"
