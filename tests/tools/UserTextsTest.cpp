@@ -52,7 +52,7 @@ TEST(UserTexts, FindsTheSlipsOfAText) {
 }
 
 TEST(UserTexts, ReadsTheCatalogueByNumber) {
-    const std::vector<QString> catalogue{QStringLiteral("Value is too high !"),
+    const QStringList catalogue{QStringLiteral("Value is too high !"),
                                          QStringLiteral("This set of %s equations does not have an exact result !"),
                                          QStringLiteral("Range too small to find  %s !%fDelete  all ?")};
     EXPECT_EQ(CatalogueSlips(catalogue),

@@ -6,11 +6,10 @@
 // words.
 #include <QString>
 #include <cstdio>
-#include <vector>
 
 #include "ProgramSources.h"
 #include "UserTexts.h"
-#include "core/messages/MessageTexts.h"
+#include "core/messages/MessageCatalogue.h"
 
 using namespace kv::user_texts;
 
@@ -24,15 +23,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no folder %s/src\n", argv[1]);
         return 2;
     }
-    std::vector<QString> catalogue;
-    for (const std::u16string_view text : kv::kMessageTexts)
-        catalogue.push_back(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    kv::BuildMessageCatalogue();   // the texts as the program holds them
+    const QStringList& catalogue = *kv::MessageCatalogue;
     QStringList slips = CatalogueSlips(catalogue);
     const auto sources = kv::program_sources::ReadProgramSources(root);
     slips << SourceSlips(sources, {"src/core/messages/MessageTexts.h"});
     if (slips.isEmpty()) {
-        std::printf("the %zu messages of the catalogue and the texts of %zu source files read well\n", catalogue.size(),
-                    sources.size());
+        std::printf("the %lld messages of the catalogue and the texts of %zu source files read well\n",
+                    static_cast<long long>(catalogue.size()), sources.size());
         return 0;
     }
     for (const QString& s : slips) std::printf("%s\n", s.toUtf8().constData());

@@ -108,9 +108,9 @@ QStringList TextSlips(const QString& text) {
     return slips;
 }
 
-QStringList CatalogueSlips(const std::vector<QString>& catalogue) {
+QStringList CatalogueSlips(const QStringList& catalogue) {
     QStringList slips;
-    for (std::size_t number = 0; number < catalogue.size(); ++number) {
+    for (qsizetype number = 0; number < catalogue.size(); ++number) {
         QString text = catalogue[number];
         text.replace(QStringLiteral("%f"), QStringLiteral("\n"));
         for (const QString& slip : TextSlips(text))

@@ -37,7 +37,7 @@ QStringList TextSlips(const QString& text);
 // The slips in the message catalogue (index = message number), each text
 // with "%f" read as a line break, as
 //   message 121: two blanks between words: "values  %s"
-QStringList CatalogueSlips(const std::vector<QString>& catalogue);
+QStringList CatalogueSlips(const QStringList& catalogue);
 
 // The slips in the string literals of the sources (path -> text), every run
 // of adjacent literals read as one text and the "&" of an access key dropped,
