@@ -62,7 +62,7 @@ const DialogLayout kCone{"Form197", "Cone", "KEG", "Count of cones:", "Cone- Coo
                         {"Radius / Height:", {{"Ed_Radius", "r =", M::Length}, {"Ed_Hoehe", "h =", M::Length}}},
                         kAngles("Angle of inters.")}};
 const DialogLayout kParallelepiped{
-    "Form198", "Parallelepiped", "QUA", "Count of parallelepipeds", "Parallelepiped -  Coordinates", "Line", true,
+    "Form198", "Parallelepiped", "QUA", "Count of parallelepipeds", "Parallelepiped - Coordinates", "Line", true,
     {kCentre,
      {"Length/Width/Height",
       {{"Ed_Deltax", "l =", M::Length}, {"Ed_Deltay", "b =", M::Length}, {"Ed_Deltaz", "h =", M::Length}}},
@@ -394,7 +394,7 @@ void Cylinder3DDialog::FormCreate() {
                                                : QStringLiteral("Count of cylinders:"));
     if (EditMode3D == 1) {
         Chb_Hohl->hide();
-        const QString caption = CylinderDialogHollow3D ? QStringLiteral("Hollow  cylinder") : QStringLiteral("Cylinder");
+        const QString caption = CylinderDialogHollow3D ? QStringLiteral("Hollow cylinder") : QStringLiteral("Cylinder");
         SetCaption(caption);
         GroupBox1->SetCaption(caption);
     }

@@ -236,7 +236,7 @@ TEST_F(MenuCommands, TopicStatusTextDuringAndAfterTheWindow) {
         {"M_MathFunk1", u"", u" "},
         {"M_MathFunk2", u"", u""},
         {"M_Archimedisch", u"Archimedean solids", u""},
-        {"M_Begriffe", u" Mathematical terms  German - English", u""},
+        {"M_Begriffe", u" Mathematical terms German - English", u""},
         {"M_Kettenbruch", u" Fraction - Decimal number - Continued fraction", u""},
         {"M_Binomialkoeff", u" Binomial coefficients", u""},
         {"M_Hanoi", u" Towers of Hanoi", u""},

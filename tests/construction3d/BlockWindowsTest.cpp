@@ -137,7 +137,7 @@ TEST_F(BlockWindows, DeleteBlocksRemovesTheirObjectsAndRenumbersTheRest) {
             test::Click(*gSpaceDeleteBlocksDialog, "Btn_AlleLoeschen");
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 200);
-            EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("Do you really want to delete  all blocks ?"));
+            EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("Do you really want to delete all blocks ?"));
         }
         ASSERT_NE(gSpaceDeleteBlocksDialog, nullptr);
         // Cancel, the menu's "&Cancel" and Esc after a tick leave the store as it was.

@@ -69,6 +69,12 @@ TEST(Strings, IndexOfTextIgnoresCase) {
     EXPECT_EQ(IndexOfText(list, QStringLiteral("gamma")), -1);
 }
 
+TEST(Strings, ShownCaptionDropsTheAccessKeyMark) {
+    EXPECT_EQ(ShownCaption(QStringLiteral("&Plane in &Coordinate-Form")), QStringLiteral("Plane in Coordinate-Form"));
+    EXPECT_EQ(ShownCaption(QStringLiteral("Save && &close")), QStringLiteral("Save & close"));
+    EXPECT_EQ(ShownCaption(QStringLiteral("Ends with &")), QStringLiteral("Ends with "));
+}
+
 TEST(Rounding, HalvesGoToEvenAndTruncationTowardZero) {
     struct Case { long double value; std::int64_t round, trunc; };
     constexpr Case cases[] = {

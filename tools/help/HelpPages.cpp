@@ -20,23 +20,6 @@ namespace {
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // The named entities the pages use; an unknown one stays as written.
 const std::map<std::string, std::uint32_t>& Entities() {
@@ -96,7 +79,7 @@ std::string DecodeEntities(const std::string& text) {
             out += '&';
             continue;
         }
-        AppendUtf8(out, code);
+        program_sources::AppendUtf8(out, code);
         i = end;
     }
     return out;
@@ -286,109 +269,11 @@ std::string ShownText(const std::string& caption) {
 
 namespace {
 
-// The string literals of one source text, in order, with the offset after
-// each; comments and character literals are passed over.
-struct Literal {
-    std::string Text;
-    std::size_t Begin = 0, End = 0;
-};
-
-std::vector<Literal> StringLiterals(const std::string& s) {
-    std::vector<Literal> literals;
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    while (i < n) {
-        const char c = s[i];
-        if (c == '/' && i + 1 < n && s[i + 1] == '/') {
-            i = s.find('\n', i);
-            if (i == std::string::npos) break;
-            continue;
-        }
-        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-            i = s.find("*/", i + 2);
-            if (i == std::string::npos) break;
-            i += 2;
-            continue;
-        }
-        if (c == '\'') {
-            // A character literal, or a digit separator (1'000).
-            if (i > 0 && std::isalnum(static_cast<unsigned char>(s[i - 1])) && i + 1 < n &&
-                std::isalnum(static_cast<unsigned char>(s[i + 1])) && s.compare(i - 1, 2, "u'") != 0) {
-                ++i;
-                continue;
-            }
-            const std::size_t begin = i;
-            ++i;
-            while (i < n && s[i] != '\'' && s[i] != '\n') i += s[i] == '\\' ? 2 : 1;
-            // A plain character ('f') is a piece of a text made at run time.
-            if (i == begin + 2) literals.push_back({std::string(1, s[begin + 1]), begin, i + 1});
-            ++i;
-            continue;
-        }
-        if (c != '"') {
-            ++i;
-            continue;
-        }
-        const std::size_t begin = i;
-        // A raw string: R"delim( ... )delim".
-        if (i > 0 && s[i - 1] == 'R') {
-            const std::size_t open = s.find('(', i);
-            if (open == std::string::npos) break;
-            const std::string close = ")" + s.substr(i + 1, open - i - 1) + "\"";
-            const std::size_t end = s.find(close, open);
-            if (end == std::string::npos) break;
-            literals.push_back({s.substr(open + 1, end - open - 1), begin, end + close.size()});
-            i = end + close.size();
-            continue;
-        }
-        std::string text;
-        ++i;
-        while (i < n && s[i] != '"' && s[i] != '\n') {
-            if (s[i] != '\\' || i + 1 >= n) {
-                text += s[i++];
-                continue;
-            }
-            const char e = s[i + 1];
-            i += 2;
-            switch (e) {
-            case 'n': text += '\n'; break;
-            case 't': text += '\t'; break;
-            case 'r': break;
-            case 'u':
-            case 'U': {
-                const std::size_t digits = e == 'u' ? 4 : 8;
-                try {
-                    AppendUtf8(text, static_cast<std::uint32_t>(std::stoul(s.substr(i, digits), nullptr, 16)));
-                } catch (const std::exception&) {
-                }
-                i += digits;
-                break;
-            }
-            case 'x': {
-                std::size_t j = i;
-                while (j < n && std::isxdigit(static_cast<unsigned char>(s[j]))) ++j;
-                if (j > i) text += static_cast<char>(std::stoul(s.substr(i, j - i), nullptr, 16));
-                i = j;
-                break;
-            }
-            default: text += e;
-            }
-        }
-        ++i;
-        literals.push_back({text, begin, i});
-    }
-    return literals;
-}
-
-}  // namespace
-
-namespace {
-
 // The captions of one source text: its string literals as ShownText makes
 // them, and every run of adjacent literals.
 void AddCaptions(const std::string& text, std::set<std::string>& captions) {
     {
-        const std::vector<Literal> literals = StringLiterals(text);
+        const std::vector<program_sources::StringLiteral> literals = program_sources::StringLiterals(text);
         std::string run;
         static const std::regex placeholder("%[0-9]+|%[sdlu]|%l[du]");
         for (std::size_t k = 0; k < literals.size(); ++k) {
@@ -401,13 +286,7 @@ void AddCaptions(const std::string& text, std::set<std::string>& captions) {
                     captions.insert(ShownText(it->str()));
             // Literals with only blanks (or a closing/opening bracket of a
             // macro) between them are one text.
-            const bool joined = k > 0 && [&, &text = text] {
-                for (std::size_t p = literals[k - 1].End; p < literals[k].Begin; ++p) {
-                    const char ch = text[p];
-                    if (!std::isspace(static_cast<unsigned char>(ch)) && ch != 'u' && ch != 'L' && ch != '8') return false;
-                }
-                return true;
-            }();
+            const bool joined = k > 0 && program_sources::Adjacent(text, literals[k - 1], literals[k]);
             run = joined ? run + literals[k].Text : literals[k].Text;
             if (joined) captions.insert(ShownText(run));
         }

@@ -10,7 +10,7 @@
 namespace kv {
 
 PointLabelsDialog::PointLabelsDialog(QWidget* parent)
-    : GraphDialogForm(parent, "Form13", QStringLiteral("Point  inscription"), 292, 148, "Beenden1") {
+    : GraphDialogForm(parent, "Form13", QStringLiteral("Point inscription"), 292, 148, "Beenden1") {
     Beenden1 = CloseItem();
     Label1 = Make<Label>(this, "Label1", {12, 15, 100, 16}, QStringLiteral("Text point 1:"));
     Edit1 = Make<Edit>(this, "Edit1", {116, 12, 164, 22});

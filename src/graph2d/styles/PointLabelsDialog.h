@@ -1,4 +1,4 @@
-// "Point  inscription": the two texts beside the marked points P1 and P2 of
+// "Point inscription": the two texts beside the marked points P1 and P2 of
 // "Mathematical functions I". "&OK" takes both, cut to 20 characters;
 // "&Cancel", the menu and Esc leave them as they were.
 #pragma once

@@ -58,7 +58,7 @@ constexpr ModeCaption kModeCaptions[] = {
     {44, u"Upper and lower sums"},
     {45, u"Triangle graphically"},
     {46, u"Quadrilateral graphically"},
-    {47, u"Circle -  Straight line - Point"},
+    {47, u"Circle - Straight line - Point"},
     {49, u"Tangent - Secant"},
     {50, u"Intersection of two straight lines"},
     {51, u"Straight line - Point"},

@@ -29,9 +29,9 @@ void AppendTriangleLines(QStringList& out, const TDreieck& r, bool detailed) {
         const char16_t* Label;
         long double Angle;
     } inclinations[] = {
-        {u"Angle of inclination  side a = P1-P2 = ", Inclination(x1, y1, x2, y2)},
-        {u"Angle of inclination  side b = P1-P3 = ", Inclination(x1, y1, x3, y3)},
-        {u"Angle of inclination  side c = P2-P3 = ", Inclination(x2, y2, x3, y3)},
+        {u"Angle of inclination side a = P1-P2 = ", Inclination(x1, y1, x2, y2)},
+        {u"Angle of inclination side b = P1-P3 = ", Inclination(x1, y1, x3, y3)},
+        {u"Angle of inclination side c = P2-P3 = ", Inclination(x2, y2, x3, y3)},
     };
     for (const auto& line : inclinations)
         if (std::isfinite(line.Angle)) out << QString::fromUtf16(line.Label) + Num(line.Angle) + QStringLiteral(" °");

@@ -123,9 +123,9 @@ void AppendOperationLine(QStringList& out, int kind, const R& r) {
                                      : QStringLiteral("  Rotation angle alpha = ")) +
                    Num(v.SimilarityAngle) + QStringLiteral(" °");
     else if (code == QLatin1String("SX"))
-        out << op + QStringLiteral("Shearing at x-axes  Shearing factor : ") + Num(v.ShearX);
+        out << op + QStringLiteral("Shearing at x-axes Shearing factor : ") + Num(v.ShearX);
     else if (code == QLatin1String("SY"))
-        out << op + QStringLiteral("Shearing at y-axes  Shearing factor : ") + Num(v.ShearY);
+        out << op + QStringLiteral("Shearing at y-axes Shearing factor : ") + Num(v.ShearY);
 }
 
 // Texts and ranges record no operation.

@@ -33,4 +33,8 @@ QString AnsiUpperCase(const QString& S);
 // Index of the first entry equal to S without regard to case; -1 when absent.
 int IndexOfText(const QStringList& List, const QString& S);
 
+// A caption as a control shows it: a single "&" (the mark of an access key)
+// dropped, "&&" shown as one "&".
+QString ShownCaption(const QString& caption);
+
 }  // namespace kv

@@ -5,26 +5,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-namespace kv {
+#include "platform/base/Strings.h"
 
-namespace {
-// The shown text of a caption: "&&" is one "&", a single "&" is dropped.
-QString ShownCaption(const QString& caption) {
-    QString shown;
-    shown.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (i + 1 < caption.size() && caption[i + 1] == u'&') {
-                shown += u'&';
-                ++i;
-            }
-            continue;
-        }
-        shown += caption[i];
-    }
-    return shown;
-}
-}  // namespace
+namespace kv {
 
 Label::Label(QWidget* parent) : Control<QLabel>(parent) {
     mouseClicks_ = true;

@@ -144,7 +144,7 @@ void IntegrationMethodsWindow::BuildMenus() {
 void IntegrationMethodsWindow::BuildFirstPage() {
     QWidget* page = TabSheet1;
     FunctionAndInterval(page, {"Label1", "Ed_Oben", "Label2", "Ed_Darst_Von", "Label3", "Ed_Darst_Bis"},
-                        QStringLiteral("Range (interval limits)  from x1 ="), 210, Ed_Oben, Ed_Darst_Von, Ed_Darst_Bis);
+                        QStringLiteral("Range (interval limits) from x1 ="), 210, Ed_Oben, Ed_Darst_Von, Ed_Darst_Bis);
     Make<Label>(page, "Lbl_Anz", {492, 48, 74, 16}, QStringLiteral("Step count:"));
     Lbl_Anz2 = Make<Label>(page, "Lbl_Anz2", {570, 48, 40, 16}, QStringLiteral("10"));
     Scr_Stellen = Make<ScrollBar>(page, "Scr_Stellen", {492, 68, 200, 17});

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kMsgIncorrect = 74;       // "%s is defined incorrectly %s !"
 constexpr int kMsgNoDisplay = 76;       // "Invalid function declaration. Display not possible !"
-constexpr int kMsgLimits = 85;          // "Lower limit %s  must be smaller then upper limit for %s  !"
+constexpr int kMsgLimits = 85;          // "Lower limit %s must be smaller then upper limit for %s  !"
 constexpr int kMsgNoFunction = 133;     // "Representation without function not possible !"
 constexpr int kMsgParameterRange = 186; // "The value range of %s must be within the range of 2*PI !"
 constexpr int kResultTabWidth = 130;

@@ -96,10 +96,10 @@ void Integrals3DWindow::BuildMenus() {
     BeispielNum2 = Make<MenuItem>(Beispiele1, "BeispielNum2", {}, QStringLiteral("Example &2 numerically"));
     N3 = Make<MenuItem>(Beispiele1, "N3", {}, QStringLiteral("-"));
     static constexpr const char16_t* kGraphicCaptions[] = {
-        u"Example 1 &graphically -  Rotation by x-axis", u"Example 2 gr&aphically -  Rotation by x-axis",
-        u"Example &3 graphically -  Rotation by x-axis", u"Example &4 graphically -  Rotation by x-axis",
-        u"Example &5 graphically -  Rotation by y-axis", u"Example &6 graphically -  Rotation by y-axis",
-        u"Example &7 graphically -  Rotation by y-axis", u"Example &8 graphically -  Rotation by y-axis"};
+        u"Example 1 &graphically - Rotation by x-axis", u"Example 2 gr&aphically - Rotation by x-axis",
+        u"Example &3 graphically - Rotation by x-axis", u"Example &4 graphically - Rotation by x-axis",
+        u"Example &5 graphically - Rotation by y-axis", u"Example &6 graphically - Rotation by y-axis",
+        u"Example &7 graphically - Rotation by y-axis", u"Example &8 graphically - Rotation by y-axis"};
     for (int k = 0; k < 8; ++k) {
         const QByteArray name = "BeispielGrafik" + QByteArray::number(k + 1);
         GraphicExamples.push_back(

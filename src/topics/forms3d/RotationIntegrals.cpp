@@ -22,7 +22,7 @@ namespace kv {
 namespace {
 
 constexpr int kMsgIncorrect = 74;   // "%s is defined incorrectly %s !"
-constexpr int kMsgLimits = 85;      // "Lower limit %s  must be smaller then upper limit for %s  !"
+constexpr int kMsgLimits = 85;      // "Lower limit %s must be smaller then upper limit for %s  !"
 constexpr long double kSlopeStep = 0.005L;
 constexpr long double kOverflow = 100000.0L;
 constexpr long double kPi = std::numbers::pi_v<long double>;

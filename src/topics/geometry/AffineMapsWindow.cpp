@@ -111,7 +111,7 @@ void AffineMapsWindow::BuildCoefficients() {
 
 void AffineMapsWindow::BuildMatrix() {
     GroupBox2 = Make<GroupBox>(Pan_oben, "GroupBox2", {206, 8, 330, 150},
-                               QStringLiteral("Transformation matrix -  Column vector"));
+                               QStringLiteral("Transformation matrix - Column vector"));
     MakeLabel(GroupBox2, "Label3", {60, 20, 60, 16}, QStringLiteral("Matrix"));
     MakeLabel(GroupBox2, "Label4", {220, 20, 100, 16}, QStringLiteral("Column vector"));
     const int left = 206, top = 8;

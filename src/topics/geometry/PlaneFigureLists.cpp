@@ -239,7 +239,7 @@ bool CoordinateSystemsLines(ReportSurface& page) {
 void CoordinateSystemsHeader(ReportSurface& page) {
     if (gCoordinateSystemsWindow) {
         if (gCoordinateSystemsWindow->Rb_Koord->Checked()) page.SetLabelText(1, QStringLiteral("Coordinates"));
-        if (gCoordinateSystemsWindow->Rb_Kugel->Checked()) page.SetLabelText(1, QStringLiteral("Eulers` triangle"));
+        if (gCoordinateSystemsWindow->Rb_Kugel->Checked()) page.SetLabelText(1, QStringLiteral("Euler's triangle"));
     }
     SingleColumnHeader(page);
 }
@@ -250,7 +250,7 @@ constexpr const char* kEllipse = "Ellipse - Regular polygon (Form70)";
 constexpr const char* kGeneral = "General triangle (Form69)";
 constexpr const char* kRight = "Right-angled triangle (Form68)";
 
-constexpr const char* kCoordinates = "Coordinate systems - Eulers' triangle (Form88)";
+constexpr const char* kCoordinates = "Coordinate systems - Euler's triangle (Form88)";
 constexpr const char* kQuadrilateral = "Quadrilateral (Form74)";
 constexpr const char* kCircleParts = "Circular segment - Circular section (Form76)";
 

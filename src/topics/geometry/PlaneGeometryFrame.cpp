@@ -25,7 +25,7 @@ constexpr PlaneGeometryWindowValues kWindows[] = {
     {99, u" Affine maps", StatusMoment::FormActivate, 3400, {"Ausdrucken1", u"Print preview", ReportForm::Results, kReportAffineMap, 2}, 21, true},
     {74, u" Quadrilateral", StatusMoment::FormCreate, 3020, PrintPreview(kReportQuadrilateral), 19, true},
     {76, u" Circular segment - Circular section", StatusMoment::FormPaint, 3010, PrintPreview(kReportCircleParts), 18, true},
-    {88, u" Coordinate systems - Eulers` triangle", StatusMoment::FormPaint, 4100, PrintPreview(kReportCoordinateSystems), -1, false},
+    {88, u" Coordinate systems - Euler's triangle", StatusMoment::FormPaint, 4100, PrintPreview(kReportCoordinateSystems), -1, false},
 };
 
 // A window not in the table has no print command.

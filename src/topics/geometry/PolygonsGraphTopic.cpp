@@ -109,8 +109,8 @@ QString MapParameters(const PolygonLegendValues::Row& r) {
     case 5:
         return QStringLiteral("Similarity transformation at P(") + r.Li + u'/' + r.Li2 + QStringLiteral(")  Angle : ") +
                r.Mi + u'\u00B0' + QStringLiteral(" Factor : ") + r.Re;
-    case 6: return QStringLiteral("Shearing at x-axes  Factor : ") + r.Li;
-    case 7: return QStringLiteral("Shearing at y-axes  Factor : ") + r.Li;
+    case 6: return QStringLiteral("Shearing at x-axes Factor : ") + r.Li;
+    case 7: return QStringLiteral("Shearing at y-axes Factor : ") + r.Li;
     default: return {};
     }
 }

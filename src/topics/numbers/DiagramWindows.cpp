@@ -157,7 +157,7 @@ QBrush BarBrush(BarStyle style, const QColor& colour, bool horizontal) {
 
 constexpr const char16_t* kBarStyles[] = {u"Rectangle", u"Pyramid 1", u"Pyramid 2", u"Cylinder",
                                           u"Ellipse",   u"Arrow",     u"Gradient"};
-constexpr const char16_t* kPointStyles[] = {u"Rectangle", u"Circle",  u"Triangle  1", u"Triangle 2",
+constexpr const char16_t* kPointStyles[] = {u"Rectangle", u"Circle",  u"Triangle 1", u"Triangle 2",
                                             u"Cross 1",   u"Cross 2", u"Star"};
 
 QString PercentText(double part, double total) {

@@ -30,8 +30,8 @@ bool GlossaryLines(ReportSurface&) {
 
 void GlossaryHeader(ReportSurface& page) {
     const bool germanFirst = gGlossaryWindow && gGlossaryWindow->RadioButton1->Checked();
-    page.SetLabelText(1, germanFirst ? QStringLiteral("Mathematical terms  German - English")
-                                     : QStringLiteral("Mathematical terms  English - German"));
+    page.SetLabelText(1, germanFirst ? QStringLiteral("Mathematical terms German - English")
+                                     : QStringLiteral("Mathematical terms English - German"));
     page.SetLabelText(6, germanFirst ? QStringLiteral("German") : QStringLiteral("English"));
     page.SetLabelText(7, germanFirst ? QStringLiteral("English") : QStringLiteral("German"));
     page.SetLabelsEnabled({2, 6, 7, 4}, true);

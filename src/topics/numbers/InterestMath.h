@@ -50,7 +50,7 @@ inline constexpr int kInterestRows = 30;
 inline constexpr int kInterestFileLines = 2 * kInterestRows;
 
 inline constexpr int kMessageDateSequence = 209;   // "Date sequence incorrect !"
-inline constexpr int kMessageRateZero = 210;       // "Interest rate  must not be 0 !"
+inline constexpr int kMessageRateZero = 210;       // "Interest rate must not be 0 !"
 inline constexpr int kMessageNoDataSet = 211;      // "For computation at least one data set is necessary !"
 inline constexpr int kMessageUnpaired = 212;       // "To each date an amount must be be assigned !"
 

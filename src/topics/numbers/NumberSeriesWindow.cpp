@@ -30,7 +30,7 @@ constexpr int kTopHeight = 470;
 constexpr char16_t kNumberMask[] = u"#99999,999;1; ";
 constexpr char16_t kCountMask[] = u"99999;1; ";
 
-constexpr int kMessageWrongCount = 95;    // "Exactly %s  values are necessary for the computation !"
+constexpr int kMessageWrongCount = 95;    // "Exactly %s values are necessary for the computation !"
 constexpr int kMessageNoResult = 101;     // "No result !"
 constexpr int kMessageNoExact = 104;      // "No exact result !"
 constexpr int kMessageNTooHigh = 213;     // "Input value for n too high (max. 100) !"
@@ -78,8 +78,8 @@ int WholeNumber(const MaskEdit* edit) { return static_cast<int>(StrToIntDef(Trim
 
 NumberSeriesWindow::NumberSeriesWindow(QWidget* parent)
     : TermTableForm(parent, kValues222,
-                    {u"Example  &Arithmetic series numerically", u"Example  &Geometric series numerically",
-                     u"Example  A&rithmetic series graphically", u"Example  G&eometric series graphically"},
+                    {u"Example &Arithmetic series numerically", u"Example &Geometric series numerically",
+                     u"Example A&rithmetic series graphically", u"Example G&eometric series graphically"},
                     {SeriesIndexList, SeriesValueList}, kWidth, kTopHeight) {
     setObjectName(QStringLiteral("Form222"));
     if (!PrintItems.empty()) PrintItems[0]->OnClick = [this](QObject* s) { Drucken1Click(s); };

@@ -114,7 +114,7 @@ constexpr PhysicalUnit kTime[] = {
     {u"Days (sidereal)", 1.16058e-5L},
     {u"Fortnights", 8.26719576719577e-7L},
     {u"Hours", 0.000277777777777778L},
-    {u"Jordan`s elementary time", 1.06387505851313e23L},
+    {u"Jordan's elementary time", 1.06387505851313e23L},
     {u"Microseconds", 1000000.0L},
     {u"Milliseconds", 1000.0L},
     {u"Minutes", 0.0166666666666667L},

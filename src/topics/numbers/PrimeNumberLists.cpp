@@ -64,9 +64,9 @@ int PrimeRowCount() { return WorkListCount(PrimeListSingle() ? ReportList1 : Rep
 QString PrimeColumn1(int index) { return WorkListEntry(PrimeListSingle() ? ReportList1 : ReportList2, index); }
 
 void PrimeHeader(ReportSurface& page) {
-    static const char16_t* const kTitles[8] = {u"Prime numbers",        u"Prime number twins", u"Quadruplets",
-                                               u"Prime factors",        u"Eulers` function",   u"4n+1 - Prime numbers",
-                                               u"Cousin - Prim numbers", u"Sexy - Prime numbers"};
+    static const char16_t* const kTitles[8] = {u"Prime numbers",          u"Prime number twins", u"Quadruplets",
+                                               u"Prime factors",          u"Euler's function",   u"4n+1 - Prime numbers",
+                                               u"Cousin - Prime numbers", u"Sexy - Prime numbers"};
     page.CentreLabel(1);
     PrimeListKind kind = PrimeListKind::Primes;
     if (gPrimeNumbersWindow) {

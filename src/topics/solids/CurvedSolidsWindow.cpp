@@ -18,7 +18,7 @@ namespace kv {
 namespace {
 
 constexpr int kHelpContext = 3600;
-constexpr int kMsgCountNeeded = 95;      // "Exactly %s  values are necessary for the computation !"
+constexpr int kMsgCountNeeded = 95;      // "Exactly %s values are necessary for the computation !"
 constexpr int kMsgAllInputs = 103;       // "All input values are necessary for the computation !"
 constexpr int kMsgNoSolid = 104;         // "No exact result !"
 constexpr int kMsgNoResult = 220;        // "No exact result ! "

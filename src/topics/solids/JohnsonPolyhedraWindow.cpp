@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kHelpContext = 23400;
 
-constexpr const char* kFurther[] = {"Deltoid  24 surfaces",       "Deltoid  60 surfaces",
+constexpr const char* kFurther[] = {"Deltoid 24 surfaces",        "Deltoid 60 surfaces",
                                     "Disdyakis Dodecahedron", "Disdyakis Triacontahedron",
                                     "Pentagonal antiprism",       "Hexagonal double pyramid",
                                     "Pentagon 24 surfaces",       "Pentagon 60 surfaces",

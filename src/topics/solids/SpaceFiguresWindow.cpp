@@ -17,7 +17,7 @@ namespace kv {
 namespace {
 
 constexpr int kHelpContext = 3510;
-constexpr int kMsgNotDefined = 121;   // "With these input values  %s is defined !"
+constexpr int kMsgNotDefined = 121;   // "With these input values %s is defined !"
 const QString kSignedMask = QStringLiteral("#99999,999;1; ");
 const QString kUnsignedMask = QStringLiteral("99999,999;1; ");
 const QString kPointCaption = QStringLiteral("Point coordinates");

@@ -26,7 +26,7 @@ namespace kv {
 namespace {
 
 constexpr int kHelpContext = 7320;
-constexpr int kMsgNotDefined = 121;   // "With these input values  %s is defined !"
+constexpr int kMsgNotDefined = 121;   // "With these input values %s is defined !"
 constexpr int kMsgNoPlane = 61;       // "With these input values no plane is defined !"
 
 long double ReadText(const QString& text) { return StrToFloat(StripBlanks(text)); }

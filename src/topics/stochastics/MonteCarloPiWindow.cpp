@@ -15,8 +15,8 @@ namespace {
 
 constexpr TopicWindowValues kValues238{
     .Unit = 238,
-    .Caption = u"Calculation of Pi  (Monte-Carlo method)",
-    .StatusText = u" Calculation of Pi  (Monte-Carlo method)",
+    .Caption = u"Calculation of Pi (Monte-Carlo method)",
+    .StatusText = u" Calculation of Pi (Monte-Carlo method)",
     .StatusWritten = TopicStatusMoment::FormPaint,
     .HelpContext = 5940,
     .HasBusy = true,

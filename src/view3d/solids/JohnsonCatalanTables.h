@@ -18,7 +18,7 @@ inline constexpr std::size_t kFurtherPolyhedronCount = 16;
 
 // The table of Johnson entry k (0 .. 91); empty for another k.
 std::span<const ArchimedeanVertex> JohnsonVertices(std::size_t k);
-// The table of further polyhedron k (0 "Deltoid  24 surfaces" .. 15
+// The table of further polyhedron k (0 "Deltoid 24 surfaces" .. 15
 // "Rhombicdodecahedron"); empty for another k.
 std::span<const ArchimedeanVertex> FurtherPolyhedronVertices(std::size_t k);
 

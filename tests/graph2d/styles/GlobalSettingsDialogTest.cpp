@@ -268,7 +268,7 @@ TEST_F(GlobalSettingsDialog, ARangeWhoseLowerLimitIsNotBelowItsUpperOneIsRefused
             EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 85);
             EXPECT_TRUE(boxes.Shown().back().Text.contains(
                 QStringLiteral("Lower limit ") + QString::fromLatin1(c.lower) +
-                QStringLiteral("  must be smaller then upper limit for ") + QString::fromLatin1(c.upper) +
+                QStringLiteral(" must be smaller then upper limit for ") + QString::fromLatin1(c.upper) +
                 QStringLiteral("  !")))
                 << boxes.Shown().back().Text.toStdString();
             test::Click(dialog, "Btn_Abbruch");

@@ -1,4 +1,4 @@
-// "Pen style" and "Point  inscription": the row of each grid pen style and
+// "Pen style" and "Point inscription": the row of each grid pen style and
 // back, "&Use" leaving the window open, the ways out; the point texts cut to
 // 20 characters, kept on Esc and Cancel, and reached from the "&Text" button
 // of "Mathematical functions I".
@@ -100,7 +100,7 @@ TEST(PointInscriptionDialog, OkTakesBothTextsCutToTwentyCharactersOtherWaysKeepT
         PointLabel1 = QStringLiteral("P1");
         PointLabel2 = QStringLiteral("P2");
         PointLabelsDialog& dialog = OpenInscription();
-        EXPECT_EQ(dialog.Caption(), QStringLiteral("Point  inscription"));
+        EXPECT_EQ(dialog.Caption(), QStringLiteral("Point inscription"));
         EXPECT_EQ(dialog.Edit1->Text(), QStringLiteral("P1"));
         dialog.Edit1->SetText(QString::fromLatin1(c.typed1));
         dialog.Edit2->SetText(QString::fromLatin1(c.typed2));

@@ -8,7 +8,7 @@ namespace {
 
 TEST(CaptionTexts, TopicModes) {
     EXPECT_EQ(TopicModeCaption(1), QStringLiteral("Thales's theorem"));
-    EXPECT_EQ(TopicModeCaption(47), QStringLiteral("Circle -  Straight line - Point"));
+    EXPECT_EQ(TopicModeCaption(47), QStringLiteral("Circle - Straight line - Point"));
     EXPECT_EQ(TopicModeCaption(57), QStringLiteral("Bell-shaped curve "));
     EXPECT_EQ(TopicModeCaption(75), QStringLiteral("Resultant"));
     for (int mode : {0, 41, 48, 66, 67, 68, 71, 72, 76}) EXPECT_TRUE(TopicModeCaption(mode).isNull()) << mode;

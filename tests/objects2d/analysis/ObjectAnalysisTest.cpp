@@ -121,8 +121,8 @@ TEST_F(ObjectAnalysisTest, OperationLinesNameEachOperationWithItsValues) {
         {"S", "Operation :   Stretching at point P (6.000/7.000)  Stretch factor : 2.500"},
         {"DS", "Operation :   Similarity transformation at point P (8.000/9.000)  Stretch factor : 0.500  Rotation "
                "angle alpha = 45.000 °"},
-        {"SX", "Operation :   Shearing at x-axes  Shearing factor : 1.500"},
-        {"SY", "Operation :   Shearing at y-axes  Shearing factor : -0.250"},
+        {"SX", "Operation :   Shearing at x-axes Shearing factor : 1.500"},
+        {"SY", "Operation :   Shearing at y-axes Shearing factor : -0.250"},
         {"N", nullptr},
     };
     for (const auto& c : cases) {
@@ -162,9 +162,9 @@ TEST_F(ObjectAnalysisTest, TriangleCharacteristics) {
     EXPECT_EQ(Body(Lines("DRE")),
               (QStringList{
                   QStringLiteral("P1 (0.000/0.000)   P2 (4.000/0.000)   P3 (0.000/3.000)"),
-                  QStringLiteral("Angle of inclination  side a = P1-P2 = 0.000 °"),
-                  QStringLiteral("Angle of inclination  side b = P1-P3 = 90.000 °"),
-                  QStringLiteral("Angle of inclination  side c = P2-P3 = -36.870 °"),
+                  QStringLiteral("Angle of inclination side a = P1-P2 = 0.000 °"),
+                  QStringLiteral("Angle of inclination side b = P1-P3 = 90.000 °"),
+                  QStringLiteral("Angle of inclination side c = P2-P3 = -36.870 °"),
                   QStringLiteral("Side lengths :  a = P1-P2 = 4.000  b  = P1-P3 = 3.000  c = P2-P3 = 5.000"),
                   QStringLiteral("Angle : alpha = 53.130 °  beta = 36.870 °  gamma = 90.000 °"),
                   QStringLiteral("Medians : ma = 3.606  mb = 4.272  mc = 2.500"),

@@ -144,8 +144,8 @@ TEST_F(CirclePartDialogs, SectionAndArcRefuseBadValuesAndKeepTheInput) {
         {{{"Ed_C", "0"}, {"Ed_D", "2"}}, 168, "\rWith these input values no circle section is defined !",
          "\rWith these input values no circular arc is defined !", MsgDlgType::Error},
         {{{"Ed_C", "180.001"}, {"Ed_D", "2"}}, 183,
-         "\rThe section angle of a circle section  must not amount to more than 180° !",
-         "\rThe section angle of a circular arc  must not amount to more than 180° !", MsgDlgType::Warning},
+         "\rThe section angle of a circle section must not amount to more than 180° !",
+         "\rThe section angle of a circular arc must not amount to more than 180° !", MsgDlgType::Warning},
         // The self-rotation is checked first.
         {{{"Ed_C", "0"}, {"Ed_D", "0"}, {"Ed_Dreh", "400"}}, 182,
          "\rThe self-angle of rotation of an object must be within the range from 0 to 360° !",

@@ -545,7 +545,7 @@ TEST_F(ObjectDialogs, InputsThatDefineNoCircleAreRefused) {
             test::Click(f, "Btn_Ok");
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 121);
-            EXPECT_EQ(boxes.Shown()[0].Text, "\rWith these input values  no circle is defined !");
+            EXPECT_EQ(boxes.Shown()[0].Text, "\rWith these input values no circle is defined !");
             EXPECT_EQ(f.ModalResult(), mrNone);
             test::Click(f, "Btn_Abbruch");
         });

@@ -241,7 +241,7 @@ TEST_F(GraphHideShow, DeleteAllAsksAndOnlyYesEmptiesTheConstruction) {
         Trigger(graph, "M_Loesch_Endguelt");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 200);
-        EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("Do you really want to delete  all objects definitely ?"));
+        EXPECT_EQ(boxes.Shown()[0].Text.trimmed(), QStringLiteral("Do you really want to delete all objects definitely ?"));
         EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Confirmation);
         EXPECT_EQ(boxes.Shown()[0].Buttons, mbYes | mbNo);
         EXPECT_EQ(ObjectNames->size(), 3);
@@ -352,7 +352,7 @@ TEST_F(GraphHideShow, DeletingAGroupKeepsTheOtherNamesAndTheSavedFileReadsBack) 
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 200);
             EXPECT_EQ(boxes.Shown()[0].Text.trimmed(),
-                      QStringLiteral("Do you really want to delete  all objects of the chosen groups ?"));
+                      QStringLiteral("Do you really want to delete all objects of the chosen groups ?"));
             EXPECT_EQ(gObjectGroupsChooser, &f);
             EXPECT_EQ(LastIndexKRE, 1);
             Snapshot(f, QStringLiteral("group-delete"));

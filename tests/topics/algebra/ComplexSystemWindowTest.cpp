@@ -285,7 +285,7 @@ TEST_F(ComplexSystemWindowTest, SystemsWithoutOneSolutionGiveMessageSeventySeven
             ASSERT_EQ(boxes.Shown().size(), before + 1);
             EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 77);
             EXPECT_EQ(Trim(boxes.Shown().back().Text),
-                      QStringLiteral("This set complex of equations does not have an exact result !"));
+                      QStringLiteral("This set of complex equations does not have an exact result !"));
             EXPECT_EQ(w.StGd_Links->Cells(1, 1), cell);   // the grids keep their contents
         }
     });

@@ -211,7 +211,7 @@ TEST_F(OverdeterminedSystemWindowTest, SingularNormalEquationsGiveMessageSeventy
             ASSERT_EQ(boxes.Shown().size(), before + 1);
             EXPECT_EQ(boxes.Shown().back().CatalogueIndex, 77);
             EXPECT_EQ(Trim(boxes.Shown().back().Text),
-                      QStringLiteral("This set linear of equations does not have an exact result !"));
+                      QStringLiteral("This set of linear equations does not have an exact result !"));
         }
     });
 }

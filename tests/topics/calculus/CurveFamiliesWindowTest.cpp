@@ -205,7 +205,7 @@ TEST_F(CurveFamiliesWindowTest, RefusesWhatItCannotDrawAndKeepsWhatWasTyped) {
         {"step wider than the range", false, "P*X", "", "-3", "3", "7", 86, nullptr},
         {"step of zero", false, "P*X", "", "-3", "3", "0", 84, nullptr},
         {"p range reversed", false, "P*X", "", "3", "-3", "1", 85,
-         "Lower limit p  must be smaller then upper limit for p  !"},
+         "Lower limit p must be smaller then upper limit for p  !"},
         {"too many curves", false, "P*X", "", "-9999", "9999", "0.01", 96, nullptr},
         {"empty formula", false, " ", "", "-3", "3", "1", 74, "Function f(p,x) is defined incorrectly  !"},
         {"polar formula with K", true, "", "P*K", "-3", "3", "1", 74, "Function f(p,w) is defined incorrectly  !"},

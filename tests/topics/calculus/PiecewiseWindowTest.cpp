@@ -126,7 +126,7 @@ TEST_F(PiecewiseWindow, RefusedInputGivesItsMessageAndNoGraph) {
         {"P without the parameter mode", false, "P*X", "0", "1", 74, "\r2. function segment is defined incorrectly  !"},
         {"a broken formula with the parameter", true, "SIN(", "0", "1", 74,
          "\r2. function segment is defined incorrectly  !"},
-        {"equal bounds", false, "X", "5", "5", 85, "\rLower limit x  must be smaller then upper limit for x  !"},
+        {"equal bounds", false, "X", "5", "5", 85, "\rLower limit x must be smaller then upper limit for x  !"},
         {"a bound that is no number", false, "X", "", "5", -1, nullptr},
     };
     WithWindow([&](PiecewiseFunctionsWindow& w) {

@@ -145,7 +145,7 @@ TEST_F(ValueTablesWindowTest, RefusedInputsShowTheirMessageAndLeaveNoTable) {
              w.Ed_Formel->SetText(QStringLiteral("X"));
              SetRange(w.Ed_Von, w.Ed_Bis, QStringLiteral("3"), QStringLiteral("1"));
          },
-         85, "Lower limit x  must be smaller then upper limit for x  !"},
+         85, "Lower limit x must be smaller then upper limit for x  !"},
         {"10001 steps",
          [](ValueTablesWindow& w) {
              w.Ed_Formel->SetText(QStringLiteral("X"));
@@ -168,7 +168,7 @@ TEST_F(ValueTablesWindowTest, RefusedInputsShowTheirMessageAndLeaveNoTable) {
              w.Ed_Formel_X->SetText(QStringLiteral("K"));
              SetRange(w.Ed_PAramK_Von, w.Ed_PAramK_Bis, QStringLiteral("1"), QStringLiteral("0"));
          },
-         85, "Lower limit k  must be smaller then upper limit for k  !"},
+         85, "Lower limit k must be smaller then upper limit for k  !"},
         {"polar formula with K",
          [](ValueTablesWindow& w) {
              w.PageControl1->SetActivePageIndex(ValueTablesWindow::kPagePolar);
@@ -181,7 +181,7 @@ TEST_F(ValueTablesWindowTest, RefusedInputsShowTheirMessageAndLeaveNoTable) {
              w.Ed_Formel_Polar->SetText(QStringLiteral("W"));
              SetRange(w.Ed_PolarK_Von, w.Ed_PolarK_Bis, QStringLiteral("1"), QStringLiteral("0"));
          },
-         85, "Lower limit w  must be smaller then upper limit for w  !"},
+         85, "Lower limit w must be smaller then upper limit for w  !"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -127,7 +127,7 @@ TEST_F(CurveFamilyWindow, RefusedInputOpensNoWindow) {
             ASSERT_EQ(boxes.Shown().size(), seen + 1);
             EXPECT_EQ(boxes.Shown()[seen].CatalogueIndex, 85);
             EXPECT_EQ(boxes.Shown()[seen].Text.trimmed(),
-                      QStringLiteral("Lower limit k  must be smaller then upper limit for k  !"));
+                      QStringLiteral("Lower limit k must be smaller then upper limit for k  !"));
             ++seen;
         }
         test::SetText(t, "Ed_Von", QStringLiteral("-3.14159"));

@@ -151,7 +151,7 @@ TEST_F(CircleAnglesWindowTest, TwoAnglesFillTheTrianglePage) {
         test::Click(w, "Btn_Dreieck");
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 96);
-        EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("2  values")));
+        EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("2 values")));
         // Delete empties this page only.
         w.Ed_Kreis_1->SetText(QStringLiteral("30"));
         test::Click(w, "Btn_Loeschen");

@@ -341,7 +341,7 @@ TEST_F(PlaneFigureWindows, ReportsPrintToPdf) {
              test::Trigger(*gCoordinateSystemsWindow, "Beispiel21");
              return static_cast<Form*>(gCoordinateSystemsWindow);
          },
-         {"Eulers` triangle", "Sides:", "a: 10.000\u00B0", "b: 5.038\u00B0", "c: 5.000\u00B0", "Angles:",
+         {"Euler's triangle", "Sides:", "a: 10.000\u00B0", "b: 5.038\u00B0", "c: 5.000\u00B0", "Angles:",
           "Alpha: 170.075\u00B0", "Beta: 5.000\u00B0", "Gamma: 4.963\u00B0", "Spherical excess: 0.0380", "Page : 1"}},
     };
     for (const Report& r : reports) {

@@ -67,7 +67,7 @@ TEST_F(GlossaryWindowTest, ShowsEitherDirectionWithItsCountAndTheSelectedNumber)
         EXPECT_EQ(w.ListBox1->ItemIndex(), -1);
         test::Snapshot(w, QStringLiteral("glossary"));
     });
-    EXPECT_EQ(status, QStringLiteral(" Mathematical terms  German - English"));
+    EXPECT_EQ(status, QStringLiteral(" Mathematical terms German - English"));
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

@@ -165,7 +165,7 @@ TEST_F(IntersectingLinesWindow, RefusedInput) {
             EXPECT_EQ(box.CatalogueIndex, c.message);
             EXPECT_EQ(box.Type, c.type);
             if (c.message == 95) {
-                EXPECT_EQ(box.Text.trimmed(), QStringLiteral("Exactly 2  values are necessary for the computation !"));
+                EXPECT_EQ(box.Text.trimmed(), QStringLiteral("Exactly 2 values are necessary for the computation !"));
             }
             for (int i = 0; i < kSegmentCount; ++i) EXPECT_EQ(form.Edits[i]->Text(), before[i]) << i;
         }

@@ -114,8 +114,8 @@ TEST_F(NumberTopicWindows, PrimeNumberRangesAreRefusedWithTheirMessages) {
             {w.Rb_Euler, "0", "10", 125, "For computation integer values are necessary !"},
             {w.Rb_Euler, "00", "10", 125, "For computation integer values are necessary !"},
             {w.Rb_Prim1, "10", "9", 126, "Left number must be smaller than or equal to right number!"},
-            {w.Rb_Prim2, "7", "7", 127, "Range too small to find  prime number twins !"},
-            {w.Rb_Prim3, "7", "9", 127, "Range too small to find  quadruplets !"},
+            {w.Rb_Prim2, "7", "7", 127, "Range too small to find prime number twins !"},
+            {w.Rb_Prim3, "7", "9", 127, "Range too small to find quadruplets !"},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.text);
@@ -165,7 +165,8 @@ TEST_F(NumberTopicWindows, AKeyStopsALongRunAndEscClosesOnlyWhenIdle) {
 
 TEST_F(NumberTopicWindows, ThePrimeNumberReportPrintsTheListInItsColumns) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing: printed pages cannot be read";
-    const QString quadruplets = Pdf("quadruplets.pdf"), primes = Pdf("primes.pdf");
+    const QString quadruplets = Pdf("quadruplets.pdf"), primes = Pdf("primes.pdf"), euler = Pdf("euler.pdf"),
+                  cousin = Pdf("cousin.pdf");
     Run<PrimeNumbersWindow>("M_Primzahlen1", "Form109", gPrimeNumbersWindow, [&](PrimeNumbersWindow& w) {
         test::Trigger(w, "Beispiel3");
         EXPECT_EQ(test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken1"); }, quadruplets,
@@ -177,6 +178,10 @@ TEST_F(NumberTopicWindows, ThePrimeNumberReportPrintsTheListInItsColumns) {
         w.Rb_Prim1->SetChecked(true);
         test::Click(w, "Btn_Berechnen");
         test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken1"); }, primes);
+        test::Trigger(w, "Beispiel5");
+        test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken1"); }, euler);
+        test::Trigger(w, "Beispiel7");
+        test::PrintPreviewToPdf([&] { test::Trigger(w, "Drucken1"); }, cousin);
     });
     const QStringList q = test::PdfPageLines(quadruplets, 1);
     test::ExpectInOrder(q, {"Quadruplets", "Prime numbers between: 0 and 1000 Quantity: 5", "5 7 11 13",
@@ -184,6 +189,9 @@ TEST_F(NumberTopicWindows, ThePrimeNumberReportPrintsTheListInItsColumns) {
     const QStringList p = test::PdfPageLines(primes, 1);
     test::ExpectInOrder(p, {"Prime numbers", "Prime numbers between: 1 and 20 Quantity: 8", "2", "3", "5", "7",
                             "11", "13", "17", "19"});
+    // the titles of the lists of Euler's function and of the cousin primes
+    test::ExpectInOrder(test::PdfPageLines(euler, 1), {"Euler's function"});
+    test::ExpectInOrder(test::PdfPageLines(cousin, 1), {"Cousin - Prime numbers"});
 }
 
 TEST_F(NumberTopicWindows, TheSieveShowsEachSectionWithItsPrimes) {

@@ -147,7 +147,7 @@ const UnitSize kTimeSizes[] = {   // seconds
     {u"Days (sidereal)", 86164.0905L, 1e-5},
     {u"Fortnights", 14 * kDay},
     {u"Hours", 3600},
-    {u"Jordan`s elementary time", 2.8179403262e-15L / 299792458.0L, 1e-5},   // electron radius / c
+    {u"Jordan's elementary time", 2.8179403262e-15L / 299792458.0L, 1e-5},   // electron radius / c
     {u"Microseconds", 1e-6L},
     {u"Milliseconds", 1e-3L},
     {u"Minutes", 60},

@@ -169,7 +169,7 @@ TEST_F(PlaneWindowsRoad, CoordinateFormPlaneIsProbedInThePicture) {
         EXPECT_EQ(SceneExtent, 6);
         EXPECT_NE(gPlaneDetailsWindow, nullptr);   // the sheet holds the legend's values while the picture shows
         EXPECT_EQ(PlaneCoordForm, (std::array<double, 4>{3, 0, 1, 0}));
-        EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D-Vector graphics -  Plane in space   -6.000")))
+        EXPECT_TRUE(gView3DPictureWindow->Caption().startsWith(QStringLiteral("3D-Vector graphics - Plane in space   -6.000")))
             << gView3DPictureWindow->Caption().toStdString();
         EXPECT_EQ(test::Caption(panel, "Label3"), QStringLiteral("Range:"));
         // the edges of the plane y = 3 in the cube of half edge 6

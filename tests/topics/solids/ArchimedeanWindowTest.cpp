@@ -292,7 +292,7 @@ TEST_F(JohnsonPolyhedraWindowTest, TheTwoListsAndTheirPoints) {
     EXPECT_EQ(w.Caption(), QStringLiteral("Special Polyhedrons"));
     EXPECT_EQ(w.ListBox1->Items().Count(), 92);
     EXPECT_EQ(w.ListBox1->Items()[91], QStringLiteral("Johnson polyhedron No. 92"));
-    EXPECT_EQ(w.ListBox2->Items()[1], QStringLiteral("Deltoid  60 surfaces"));
+    EXPECT_EQ(w.ListBox2->Items()[1], QStringLiteral("Deltoid 60 surfaces"));
     // J1 as published, its eight decimals shown to three
     QStringList lines = Lines(*w.ListBox3);
     ASSERT_EQ(lines.size(), 7);

@@ -344,7 +344,7 @@ TEST_F(CurvedSolidsWindowTest, BadInputGivesTheMessagesAndKeepsTheInputs) {
             ASSERT_EQ(boxes.Shown().size(), seen + 1);
             EXPECT_EQ(boxes.Shown()[seen].CatalogueIndex, c.message);
             if (c.message == 95) {
-                EXPECT_TRUE(boxes.Shown()[seen].Text.contains(QStringLiteral("Exactly 2  values")));
+                EXPECT_TRUE(boxes.Shown()[seen].Text.contains(QStringLiteral("Exactly 2 values")));
             }
             ++seen;
             for (Label* l : w.VolumeResults) {

@@ -125,7 +125,7 @@ TEST_F(NormalDistributionWindowTest, RefusedTablesShowTheirMessages) {
         }
     });
     ASSERT_GE(boxes.Shown().size(), 2u);
-    EXPECT_EQ(Trim(boxes.Shown()[1].Text), QStringLiteral("Lower limit x  must be smaller then upper limit for x  !"));
+    EXPECT_EQ(Trim(boxes.Shown()[1].Text), QStringLiteral("Lower limit x must be smaller then upper limit for x  !"));
 }
 
 TEST_F(NormalDistributionWindowTest, TheIndividualValueAnalysis) {

@@ -177,7 +177,7 @@ TEST_F(StochasticsExtrasWindow, PathRuleShowsEveryPathAsItsExactFraction) {
 TEST_F(StochasticsExtrasWindow, MonteCarloRunsGrowUpToTheirLimit) {
     const ClockHook previous = SetClockHook([] { return QDateTime::fromMSecsSinceEpoch(1000); });
     InMenuWindow<MonteCarloPiWindow>("M_MonteCarlo", "Form238", gMonteCarloPiWindow, [&](MonteCarloPiWindow& w) {
-        EXPECT_EQ(w.Caption(), QStringLiteral("Calculation of Pi  (Monte-Carlo method)"));
+        EXPECT_EQ(w.Caption(), QStringLiteral("Calculation of Pi (Monte-Carlo method)"));
         test::Click(w, "Btn_Neu");
         EXPECT_EQ(w.Label3->Caption() + u'|' + w.Label4->Caption() + u'|' + w.Label6->Caption() + u'|' +
                       w.Label8->Caption() + u'|' + w.Label9->Caption(),
