@@ -1,10 +1,12 @@
-// The 3D window under a real window manager, which frames every window with
-// a title bar and borders after it is shown: the picture window, the control
-// panel and the construction's "Tools" bar with their whole frames on the
-// screen, the bar across the picture's whole width, and the panel's title
-// shown whole in its title bar, with no more room than that. Runs only on a
-// screen with a window manager (LayoutScreens.cmake starts one for it with
-// support/WithWindowManager.sh).
+// The 3D windows under a real window manager, which frames every window with
+// a title bar and borders after it is shown: the picture window fills the
+// work area with its frame, the control panel and the construction's "Tools"
+// bar stand whole on the screen, the bar across the picture's whole width,
+// the panel's title shown whole in its title bar with no more room than
+// that, and each window stands in the same place every time. Every rule is
+// checked on the X server's geometry once the window manager is done with
+// the windows (support/WithWindowManager.sh starts one for these tests, also
+// one that stalls now and then).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,20 +15,14 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
 #include <vector>
-
-#include <xcb/xcb.h>
 
 #include "MainWindowFixture.h"
 #include "ProgramLook.h"
+#include "X11Desktop.h"
 #include "construction3d/SpaceToolsWindow.h"
-#include "core/settings/ProgramFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/FramePlacement.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/Window3DFixture.h"
@@ -34,33 +30,13 @@
 namespace kv::test {
 namespace {
 
-QString RectText(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The frame as the native window knows it (the widget keeps the frame it saw
-// last until it next moves).
-QRect FrameOf(const QWidget& w) { return w.geometry().marginsAdded(FrameMargins(w)); }
-
-bool Framed(const QWidget& w) { return FrameOf(w) != w.geometry(); }
-
-// The whole frame on the work area; for the picture window, which fills the
-// screen as a maximised window does, and whose side borders a window manager
-// puts beyond the screen's edges, its client area with its title bar above it.
-bool FrameOnScreen(const QWidget& w, const QRect& area) {
-    const QRect frame = FrameOf(w), client = w.geometry();
-    if (&w != gView3DPictureWindow) return area.contains(frame);
-    const int titleBar = (client.top() - frame.top()) - (client.left() - frame.left());
-    return area.contains(client) && client.top() - titleBar >= area.top();
-}
-
 // The pixels of the title text in the window's title bar as the screen shows
 // it, from the top left of the text: the window manager's theme draws the
 // title of the active window in white, which nothing else on the bar is.
-std::vector<QPoint> TitleText(const QWidget& window) {
-    const QRect frame = FrameOf(window);
-    const int height = window.geometry().y() - frame.y();
-    const QImage bar = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), height).toImage();
+std::vector<QPoint> TitleText(const X11Desktop::Place& place, QScreen& screen) {
+    const QRect frame = place.frame;
+    const int height = place.client.y() - frame.y();
+    const QImage bar = screen.grabWindow(0, frame.x(), frame.y(), frame.width(), height).toImage();
     std::vector<QPoint> text;
     QPoint corner(bar.width(), bar.height());
     for (int y = 0; y < bar.height(); ++y)
@@ -73,91 +49,26 @@ std::vector<QPoint> TitleText(const QWidget& window) {
     return text;
 }
 
-// Counts the times the window manager shows a part of the window anew.
-struct ExposeCount : QObject {
-    explicit ExposeCount(QWindow& window) { window.installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose) ++count;
-        return QObject::eventFilter(watched, event);
-    }
-    int count = 0;
-};
-
-// Asks the window manager to activate the window as a click on it or a
-// pager does (the window comes to the front), even where the program itself
-// would not activate it, as for a window a modal one blocks.
-void ActivateAsTheWindowManagerDoes(const QWidget& window) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    ASSERT_NE(x11, nullptr);
-    xcb_connection_t* connection = x11->connection();
-    const char name[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    ASSERT_NE(atom, nullptr);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window.winId());
-    message.type = atom->atom;
-    message.data.data32[0] = 2;   // asked for by the user through a pager
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    std::free(atom);
-    xcb_send_event(connection, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-}
-
-// Whether the screen shows the window's own pixels at three places near its
-// right edge, where a window over it would show its own.
-bool ShownOnScreen(QWidget& bar) {
-    const QImage own = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect place = bar.geometry();
-    const QImage seen =
-        bar.screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height()).toImage().convertToFormat(
-            QImage::Format_RGB32);
-    if (seen.size() != own.size()) return false;
-    for (const QPoint probe : {QPoint(own.width() - 10, 10), QPoint(own.width() - 10, own.height() - 10),
-                               QPoint(own.width() - 60, own.height() / 2)})
-        if (seen.pixel(probe) != own.pixel(probe)) return false;
-    return true;
-}
-
-// The title text once the window manager has drawn the title bar of the
-// window at its present size: the same in two looks 50 ms apart.
-std::vector<QPoint> SettledTitleText(QWidget& window, int clientWidth) {
-    WaitUntil([&] { return window.geometry().width() == clientWidth && Framed(window); }, 2000);
-    std::vector<QPoint> before = TitleText(window), now;
-    for (int i = 0; i < 40; ++i) {
-        QTest::qWait(50);
-        now = TitleText(window);
-        if (now == before && !now.empty()) break;
-        before = now;
-    }
-    return now;
-}
-
-// Whether the panel shows its title as it shows it with 100 pixels more,
-// at its own width and at `narrower` pixels less; the panel gets its width
-// back.
+// Whether the panel shows its title as it shows it with 100 pixels more, at
+// its own width and at `narrower` pixels less; the panel gets its width back.
 struct TitleWidths {
     bool wholeAtItsWidth = false;
     bool wholeWhenNarrower = false;
     bool textSeen = false;
+    bool settled = true;
 };
-TitleWidths LookAtTitle(Form& panel, int narrower) {
-    panel.raise();
-    panel.activateWindow();
-    WaitUntil([&] { return panel.isActiveWindow(); }, 2000);
-    const int width = panel.ClientWidth(), height = panel.ClientHeight();
+TitleWidths LookAtTitle(X11Desktop& desktop, Form& panel, int narrower) {
     TitleWidths seen;
-    const std::vector<QPoint> own = SettledTitleText(panel, width);
-    panel.SetClientSize(width + 100, height);
-    const std::vector<QPoint> whole = SettledTitleText(panel, width + 100);
-    panel.SetClientSize(width - narrower, height);
-    const std::vector<QPoint> less = SettledTitleText(panel, width - narrower);
-    panel.SetClientSize(width, height);
+    desktop.Activate(panel);
+    if (!WaitUntil([&] { return panel.isActiveWindow(); }, 15000)) seen.settled = false;
+    const int width = panel.ClientWidth(), height = panel.ClientHeight();
+    const auto look = [&](int clientWidth) {
+        panel.SetClientSize(clientWidth, height);
+        if (!desktop.Settle({&panel})) seen.settled = false;
+        return TitleText(desktop.PlaceOf(panel), *panel.screen());
+    };
+    const std::vector<QPoint> own = look(width), whole = look(width + 100), less = look(width - narrower);
+    look(width);
     seen.textSeen = !whole.empty();
     seen.wholeAtItsWidth = own == whole;
     seen.wholeWhenNarrower = less == whole;
@@ -173,15 +84,19 @@ protected:
         look_.emplace();   // the fonts and colours the program runs with, not the test program's
         SetScreenOverride(std::nullopt);   // the screen the windows are shown on
         Start(false);
+        desktop_.emplace();
     }
     void TearDown() override {
+        desktop_.reset();
         MainWindowTest::TearDown();
         look_.reset();
     }
+    X11Desktop& Desktop() { return *desktop_; }
     ModalScript modal;
 
 private:
     std::optional<ProgramLook> look_;
+    std::optional<X11Desktop> desktop_;
 };
 
 // The design's panel is 203 pixels wide: a longer title widens it, to no
@@ -205,6 +120,9 @@ TEST_F(FramedLayout, The3DWindowsStandOnTheScreenWithTheirWholeTitles) {
         {"M_3DKonstrBsp3", nullptr, {}, u"3D-Objects in space", true},
     };
     constexpr int kDesignWidth = 203;
+    X11Desktop& desktop = Desktop();
+    for (const char* example : {"Graph3D/Beispiel1.ddo", "Graph3D/Beispiel2.ddo", "Graph3D/Beispiel3.ddo"})
+        ASSERT_TRUE(folder.CopyData(QString::fromLatin1(example)));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.item);
         bool seen = false;
@@ -212,55 +130,50 @@ TEST_F(FramedLayout, The3DWindowsStandOnTheScreenWithTheirWholeTitles) {
             seen = true;
             ASSERT_NE(gView3DPictureWindow, nullptr);
             EXPECT_EQ(panel.Caption(), QString::fromUtf16(row.caption));
-            std::vector<Form*> windows{gView3DPictureWindow, &panel};
+            Form& picture = *gView3DPictureWindow;
+            std::vector<const QWidget*> windows{&picture, &panel};
             if (row.tools) {
                 ASSERT_NE(gSpaceToolsWindow, nullptr);
                 windows.push_back(gSpaceToolsWindow);
             }
+            ASSERT_TRUE(desktop.Settle(windows))
+                << "the window manager did not finish with the 3D windows: " << desktop.Unsettled().toStdString();
             const QRect area = panel.screen()->availableGeometry();
-            // The "Tools" bar across the top of the picture, as wide as its
-            // frame on the screen, below its title.
-            auto barAcrossThePicture = [&] {
-                const QRect bar = FrameOf(*gSpaceToolsWindow), picture = FrameOf(*gView3DPictureWindow) & area;
-                return bar.left() == picture.left() && bar.width() == picture.width() &&
-                       bar.top() == gView3DPictureWindow->geometry().top();
-            };
-            // the window manager frames the windows, then they take their places
-            WaitUntil([&] {
-                for (const Form* w : windows)
-                    if (!Framed(*w) || !FrameOnScreen(*w, area)) return false;
-                return !row.tools || barAcrossThePicture();
-            });
-            QTest::qWait(100);   // moves the window manager may still make
-            for (const Form* w : windows) {
-                EXPECT_TRUE(Framed(*w)) << w->objectName().toStdString() << " has no frame";
-                EXPECT_TRUE(FrameOnScreen(*w, area))
-                    << w->objectName().toStdString() << " frame " << RectText(FrameOf(*w)).toStdString()
-                    << " on a screen of " << RectText(area).toStdString();
+            const X11Desktop::Place pictureAt = desktop.PlaceOf(picture);
+            EXPECT_EQ(pictureAt.frame, area) << "the picture's frame " << RectText(pictureAt.frame).toStdString()
+                                             << ", client area " << RectText(pictureAt.client).toStdString();
+            for (const QWidget* w : windows) {
+                const X11Desktop::Place at = desktop.PlaceOf(*w);
+                EXPECT_TRUE(area.contains(at.frame)) << w->objectName().toStdString() << " frame "
+                                                     << RectText(at.frame).toStdString() << " on a work area of "
+                                                     << RectText(area).toStdString();
             }
             if (row.tools) {
-                EXPECT_TRUE(barAcrossThePicture())
-                    << "bar " << RectText(FrameOf(*gSpaceToolsWindow)).toStdString() << ", picture "
-                    << RectText(FrameOf(*gView3DPictureWindow)).toStdString() << " with its client area at "
-                    << RectText(gView3DPictureWindow->geometry()).toStdString();
+                // The "Tools" bar across the top of the picture, as wide as
+                // its frame, below its title.
+                const X11Desktop::Place bar = desktop.PlaceOf(*gSpaceToolsWindow);
+                EXPECT_EQ(bar.frame.left(), pictureAt.frame.left());
+                EXPECT_EQ(bar.frame.width(), pictureAt.frame.width());
+                EXPECT_EQ(bar.frame.top(), pictureAt.client.top())
+                    << "bar " << RectText(bar.frame).toStdString() << ", picture's client area "
+                    << RectText(pictureAt.client).toStdString();
             }
-            {
-                // A click on the picture brings it to the front: the panel
-                // and the bar stand on it again, their own pixels on the
-                // screen.
-                ExposeCount exposed(*gView3DPictureWindow->windowHandle());
-                ActivateAsTheWindowManagerDoes(*gView3DPictureWindow);
-                EXPECT_TRUE(WaitUntil([&] { return exposed.count > 0; }, 2000)) << "the picture came not to the front";
-                for (Form* w : windows) {
-                    if (w == gView3DPictureWindow) continue;
-                    EXPECT_TRUE(WaitUntil([&] { return ShownOnScreen(*w); }, 2000))
-                        << w->objectName().toStdString() << " lies under the picture window";
-                }
+            // A click on the picture brings it to the front: the panel and the
+            // bar stand on it still, their own pixels on the screen.
+            desktop.Click(QPoint(pictureAt.client.left() + 40, pictureAt.client.bottom() - 40));
+            ASSERT_TRUE(desktop.Settle(windows));
+            for (const QWidget* w : windows) {
+                if (w == &picture) continue;
+                EXPECT_GT(desktop.StackIndex(*w), desktop.StackIndex(picture))
+                    << w->objectName().toStdString() << " lies under the picture window";
+                EXPECT_TRUE(WaitUntil([&] { return ShownOnScreen(desktop, *const_cast<QWidget*>(w)); }, 15000))
+                    << w->objectName().toStdString() << " is covered";
             }
             if (qEnvironmentVariableIsSet("KV_SHOTS"))
                 Snapshot(panel.screen()->grabWindow(0).toImage(), QString::fromLatin1(row.item));
             const bool widened = panel.ClientWidth() > kDesignWidth;
-            const TitleWidths title = LookAtTitle(panel, 8);
+            const TitleWidths title = LookAtTitle(desktop, panel, 8);
+            ASSERT_TRUE(title.settled) << "the window manager did not finish with the panel";
             ASSERT_TRUE(title.textSeen) << "no title text on the panel's title bar";
             EXPECT_TRUE(title.wholeAtItsWidth) << "the title is cut at " << panel.ClientWidth();
             if (widened) {
@@ -284,6 +197,93 @@ TEST_F(FramedLayout, The3DWindowsStandOnTheScreenWithTheirWholeTitles) {
         ProcessDeferredDeletes();
         EXPECT_TRUE(seen);
     }
+}
+
+// Each opening puts the construction's windows in the same places, and the
+// panel stays whole on the screen when it grows as the bar is hidden; the
+// "Show tools" button that brings the bar back is whole and takes a click.
+TEST_F(FramedLayout, TheConstructionsWindowsStandInTheSamePlacesEveryTime) {
+    X11Desktop& desktop = Desktop();
+    std::vector<std::vector<QRect>> openings;
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        bool seen = false;
+        Expect3DWindow(modal, [&](View3DWindow& panel) {
+            seen = true;
+            ASSERT_NE(gSpaceToolsWindow, nullptr);
+            Form& picture = *gView3DPictureWindow;
+            ASSERT_TRUE(desktop.Settle({&picture, &panel, gSpaceToolsWindow}));
+            openings.push_back({desktop.PlaceOf(picture).frame, desktop.PlaceOf(panel).frame,
+                                desktop.PlaceOf(*gSpaceToolsWindow).frame});
+            if (opening > 0) return;
+            const QRect area = panel.screen()->availableGeometry();
+            // The bar's own "Tools" button hides it; the panel grows.
+            const int before = panel.Height();
+            desktop.Click(gSpaceToolsWindow->BitBtn13->mapToGlobal(gSpaceToolsWindow->BitBtn13->rect().center()));
+            ASSERT_TRUE(WaitUntil([] { return gSpaceToolsWindow == nullptr; }, 15000)) << "the bar stays";
+            ASSERT_TRUE(desktop.Settle({&picture, &panel}));
+            EXPECT_GT(panel.Height(), before);
+            const X11Desktop::Place grown = desktop.PlaceOf(panel);
+            EXPECT_TRUE(area.contains(grown.frame)) << "the grown panel's frame " << RectText(grown.frame).toStdString()
+                                                    << " on a work area of " << RectText(area).toStdString();
+            // "Show tools" whole on the screen, then clicked where the user sees it.
+            Button& show = *panel.Btn_Tool;
+            ASSERT_TRUE(show.isVisible());
+            EXPECT_TRUE(WaitUntil([&] { return ShownOnScreen(desktop, show); }, 15000)) << "\"Show tools\" is covered";
+            desktop.Click(show.mapToGlobal(show.rect().center()));
+            ASSERT_TRUE(WaitUntil([] { return gSpaceToolsWindow != nullptr && gSpaceToolsWindow->isVisible(); }, 15000))
+                << "\"Show tools\" took no click";
+            ASSERT_TRUE(desktop.Settle({&picture, &panel, gSpaceToolsWindow}));
+            EXPECT_EQ(desktop.PlaceOf(*gSpaceToolsWindow).frame, openings[0][2]) << "the bar came back elsewhere";
+            EXPECT_EQ(desktop.PlaceOf(panel).frame, openings[0][1]) << "the panel came back elsewhere";
+        });
+        Trigger(*gMainWindow, "M_3DKonstruktion");
+        ProcessDeferredDeletes();
+        EXPECT_TRUE(seen);
+    }
+    ASSERT_EQ(openings.size(), 3u);
+    for (std::size_t i = 1; i < openings.size(); ++i) {
+        const char* names[] = {"picture", "panel", "bar"};
+        for (std::size_t w = 0; w < 3; ++w)
+            EXPECT_EQ(openings[i][w], openings[0][w])
+                << names[w] << " at " << RectText(openings[i][w]).toStdString() << " after "
+                << RectText(openings[0][w]).toStdString();
+    }
+}
+
+// The picture's frame extents change alone (the window manager takes its
+// frame away and gives it back): the picture fills the work area with the
+// new frame, and the bar follows it.
+TEST_F(FramedLayout, ThePictureAndTheBarFollowANewFrame) {
+    X11Desktop& desktop = Desktop();
+    bool seen = false;
+    Expect3DWindow(modal, [&](View3DWindow& panel) {
+        seen = true;
+        ASSERT_NE(gSpaceToolsWindow, nullptr);
+        Form& picture = *gView3DPictureWindow;
+        Form& bar = *gSpaceToolsWindow;
+        const QRect area = panel.screen()->availableGeometry();
+        for (const bool undecorated : {true, false}) {
+            SCOPED_TRACE(undecorated ? "without a frame" : "with its frame again");
+            desktop.SetUndecorated(picture, undecorated);
+            // Without its frame the picture has no title bar (a border may stay).
+            const auto titleBar = [&] {
+                const X11Desktop::Place p = desktop.PlaceOf(picture);
+                return (p.client.top() - p.frame.top()) - (p.client.left() - p.frame.left());
+            };
+            ASSERT_TRUE(WaitUntil([&] { return (titleBar() == 0) == undecorated; }, 15000))
+                << "the window manager kept the title bar as it was";
+            ASSERT_TRUE(desktop.Settle({&picture, &panel, &bar}));
+            const X11Desktop::Place p = desktop.PlaceOf(picture), b = desktop.PlaceOf(bar);
+            EXPECT_EQ(p.frame, area) << "the picture's frame " << RectText(p.frame).toStdString();
+            EXPECT_EQ(b.frame.left(), p.frame.left());
+            EXPECT_EQ(b.frame.width(), p.frame.width());
+            EXPECT_EQ(b.frame.top(), p.client.top());
+        }
+    });
+    Trigger(*gMainWindow, "M_3DKonstruktion");
+    ProcessDeferredDeletes();
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

@@ -4,21 +4,49 @@
 # display, and the window manager in its default look (its settings from a
 # home folder of its own). Both end with the command; the command's exit
 # status is the script's.
-#   WithWindowManager.sh WIDTHxHEIGHT SECONDS command [argument...]
+#   WithWindowManager.sh [--stalling] WIDTHxHEIGHT SECONDS command [argument...]
+# --stalling: the window manager stops now and then, as on a loaded machine:
+# it is held for a random 20 to 150 ms, then runs for a random 0 to 100 ms,
+# again and again while the command runs.
 set -u
+stalling=0
+if [ "${1:-}" = "--stalling" ]; then
+    stalling=1
+    shift
+fi
 size=$1
 seconds=$2
 shift 2
 work=$(mktemp -d)
 server=""
 manager=""
+staller=""
 finish() {
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null
+    if [ -n "$staller" ]; then
+        kill "$staller" 2>/dev/null
+        wait "$staller" 2>/dev/null
+    fi
+    if [ -n "$manager" ]; then
+        kill -CONT "$manager" 2>/dev/null
+        kill "$manager" 2>/dev/null
+    fi
     [ -n "$server" ] && kill "$server" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }
 trap finish EXIT
+
+# Holds the window manager for a while, lets it run for a while, and so on.
+# A stop always ends with the window manager running again.
+stall() {
+    trap 'kill -CONT "$manager" 2>/dev/null; exit 0' TERM
+    while kill -0 "$manager" 2>/dev/null; do
+        sleep "$(printf '0.%03d' $((RANDOM % 101)))"
+        kill -STOP "$manager" 2>/dev/null || break
+        sleep "$(printf '0.%03d' $((20 + RANDOM % 131)))"
+        kill -CONT "$manager" 2>/dev/null || break
+    done
+}
 
 # The server chooses a free display and writes its number once it takes connections.
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
@@ -48,6 +76,11 @@ if [ ! -e "$work/managing" ]; then
     echo "The window manager did not start:" >&2
     cat "$work/manager.log" >&2
     exit 1
+fi
+
+if [ "$stalling" = 1 ]; then
+    stall &
+    staller=$!
 fi
 
 timeout --kill-after=5 "$seconds" "$@"
