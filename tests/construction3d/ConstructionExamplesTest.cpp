@@ -4,6 +4,11 @@
 // and a damaged example is refused with its message.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "ConstructionFixture.h"
 #include "construction3d/BlockStore3D.h"
 #include "construction3d/ObjectStore.h"
@@ -70,16 +75,77 @@ TEST_F(ConstructionExamples, EachExampleBlockIsLoadedAsOneBlock) {
     });
 }
 
-TEST_F(ConstructionExamples, ADamagedExampleIsRefusedWithItsMessage) {
-    folder.WriteFile(QStringLiteral("Graph3D/Beispiel2.ddo"), QByteArray("\x02\x00\x00\x00\x05KUG-0", 10));
-    SelfbuildExample3D = 2;
-    test::MessageBoxScript boxes;
+// A damaged or missing example: its message names the file as the program
+// looked for it, while the picture already names the construction's scene;
+// the construction opens empty.
+TEST_F(ConstructionExamples, ADamagedOrMissingExampleIsToldByName) {
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> bytes;   // none: the file is missing
+        int message;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"damaged", QByteArray("\x02\x00\x00\x00\x05KUG-0", 10), 187,
+         "\rError while Load file. File could not be loaded: \"%1\" !"},
+        {"missing", std::nullopt, 199,
+         "Example file could not be found. Construction will be opened in the normal mode.\n\"%1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.Path() + QStringLiteral("/Graph3D/Beispiel2.ddo");
+        if (c.bytes) folder.WriteFile(QStringLiteral("Graph3D/Beispiel2.ddo"), *c.bytes);
+        else QFile::remove(path);
+        std::vector<std::pair<MessageBoxRequest, QString>> shown;   // each box with the picture's caption then
+        MessageBoxHandler previous = SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+            shown.emplace_back(request, gView3DPictureWindow ? gView3DPictureWindow->Caption() : QString());
+            return mrOk;
+        });
+        SelfbuildExample3D = 2;
+        Run([&](View3DWindow&) {
+            ASSERT_TRUE(test::WaitFor([] { return SelfbuildExample3D == 100; }));
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].first.CatalogueIndex, c.message);
+            EXPECT_EQ(shown[0].first.Type, MsgDlgType::Error);
+            EXPECT_EQ(shown[0].first.Text, QString::fromLatin1(c.text).arg(path));
+            EXPECT_TRUE(shown[0].second.startsWith(QStringLiteral("3D - Objects in space")))
+                << shown[0].second.toStdString();
+            EXPECT_TRUE(ObjectNames3D.isEmpty());
+            EXPECT_TRUE(ObjectFileName3D.isEmpty());
+        });
+        SetMessageBoxHandler(std::move(previous));
+    }
+}
+
+// Loading a damaged block into a construction without blocks leaves the
+// block commands and "To block" as they were; a sound block enables them.
+TEST_F(ConstructionExamples, ARefusedBlockLeavesTheBlockCommandsAsTheyWere) {
+    folder.WriteFile(QStringLiteral("Graph3D/damaged.blo"), QByteArray("\x01\x00\x00\x00", 4));
+    ASSERT_TRUE(folder.CopyData(QStringLiteral("Graph3D/Tisch.blo")));
     Run([&](View3DWindow&) {
-        ASSERT_TRUE(test::WaitFor([] { return SelfbuildExample3D == 100; }));
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 187);
+        SpaceToolsWindow& tools = *gSpaceToolsWindow;
+        const auto states = [&] {
+            std::vector<bool> enabled;
+            for (QWidget* b : std::initializer_list<QWidget*>{tools.SpeedButton4, tools.Btn_Blockloesen,
+                                                              tools.Btn_BlockLoeschen, tools.Btn_BlockOP})
+                enabled.push_back(b->isEnabled());
+            return enabled;
+        };
+        ASSERT_EQ(states(), (std::vector<bool>{false, false, false, false}));
+        {
+            test::DialogScript dialogs;
+            dialogs.Open(folder.Path() + QStringLiteral("/Graph3D/damaged.blo"));
+            test::MessageBoxScript boxes;
+            Tool("SpeedButton3");
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 187);
+        }
+        EXPECT_EQ(states(), (std::vector<bool>{false, false, false, false}));
         EXPECT_TRUE(ObjectNames3D.isEmpty());
-        EXPECT_TRUE(ObjectFileName3D.isEmpty());
+        test::DialogScript dialogs;
+        dialogs.Open(folder.Path() + QStringLiteral("/Graph3D/Tisch.blo"));
+        Tool("SpeedButton3");
+        EXPECT_EQ(states(), (std::vector<bool>{true, true, true, true}));
     });
 }
 

@@ -15,8 +15,12 @@ SpaceTriple Minus(const SpaceTriple& u, const SpaceTriple& v) { return {u[0] - v
 
 QString Fixed3(long double v) { return FloatToStrF(v, ffFixed, 10, 3); }
 
+// A term of the equation; after the first one a term that does not show a
+// minus gets a plus (also a value just below zero that shows as 0.000).
 QString Piece(long double v, const char* tail, bool sign) {
-    QString text = (sign && v >= 0 ? QStringLiteral("+") : QString()) + Fixed3(v) + QLatin1String(tail);
+    const QString number = Fixed3(v);
+    QString text = (sign && !number.startsWith(QLatin1Char('-')) ? QStringLiteral("+") : QString()) + number +
+                   QLatin1String(tail);
     return text.left(12);
 }
 

@@ -203,8 +203,8 @@ TEST_F(ConstructionRoad, TheExamplesOpenWithTheirDrawings) {
     }
 }
 
-// An example whose file is missing is told with message 199, and the
-// construction opens empty.
+// An example whose file is missing is told with message 199, naming the file
+// it looked for, and the construction opens empty.
 TEST_F(ConstructionRoad, AMissingExampleIsToldAndTheConstructionOpensEmpty) {
     QFile::remove(ProgramFolder + QStringLiteral("/Graphics/Example2.obo"));
     bool shown = false;
@@ -222,6 +222,9 @@ TEST_F(ConstructionRoad, AMissingExampleIsToldAndTheConstructionOpensEmpty) {
     EXPECT_TRUE(shown);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 199);
+    EXPECT_EQ(boxes.Shown()[0].Text,
+              QStringLiteral("Example file could not be found. Construction will be opened in the normal mode.\n\"") +
+                  ProgramFolder + QStringLiteral("/Graphics/Example2.obo\""));
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ TEST(SpherePlaneMath, PlaneOfAPoint) {
         {{5.5L, 25.0L / 6, 1.5L}, 811.0L / 36, {2, 1, 1}, "-3.500*X-3.167*Y-0.500*Z+10.667= 0"},
         {{5.5L, 25.0L / 6, 1.5L}, 811.0L / 36, {1, 4, 3}, "-4.500*X-0.167*Y+1.500*Z+0.667= 0"},
         {{5.5L, 25.0L / 6, 1.5L}, 811.0L / 36, {2, 1, 2}, "-3.500*X-3.167*Y+0.500*Z+9.167= 0"},
+        // The sphere through (1,0,0), (0,1,0), (0,0,1) and (0,0,0) in its last point, with a
+        // constant just below zero as the four-point calculation leaves it: shown as +0.000.
+        {{0.5L, 0.5L, 0.5L}, 0.75L + 1e-18L, {0, 0, 0}, "-0.500*X-0.500*Y-0.500*Z+0.000= 0"},
     };
     for (const auto& c : cases) EXPECT_EQ(TangentPlaneEquation(c.centre, c.r2, c.p), QString::fromLatin1(c.text));
     EXPECT_EQ(PointPlaneKind({0, 0, 0}, 2, {2.0005L, 0, 0}), QStringLiteral("Tangential"));
