@@ -75,6 +75,8 @@ private:
     explicit FramePlacer(QWidget& window) : QObject(&window), window_(window) {
         setObjectName(QStringLiteral("FramePlacer"));
         WatchFrame(window, *this, [this] { Place(); });
+        if (QScreen* screen = window.screen())
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] { Place(); });
     }
 
     void Place() {
@@ -121,11 +123,6 @@ private:
 };
 
 }  // namespace
-
-QMargins FrameMargins(const QWidget& window) {
-    const ScreenFrame frame = ServerFrame(window);
-    return frame.framed ? frame.extents : QMargins();
-}
 
 QPoint FramePositionInside(QPoint wanted, QSize frame, const QRect& area) {
     const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - frame.width()));

@@ -63,10 +63,6 @@ void PlaceFrameAcrossTopOf(Form& window, const QWidget& below);
 // as soon as the window is placed anew.
 void FillWorkAreaWithFrame(Form& window);
 
-// The widths of a window's frame around its client area as the display
-// server holds them; all zero while the window manager has not framed the
-// window yet.
-QMargins FrameMargins(const QWidget& window);
 
 // The client width a window needs for the window manager to show its whole
 // caption in the title bar, beside the window's icon and its minimise,

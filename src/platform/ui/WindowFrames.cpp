@@ -28,12 +28,6 @@ Reply<T> Take(T* reply) {
     return Reply<T>(reply, &std::free);
 }
 
-xcb_connection_t* X11Connection() {
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     const auto reply = Take(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
@@ -196,6 +190,12 @@ private:
 
 }  // namespace
 
+xcb_connection_t* X11Connection() {
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 ScreenFrame ServerFrame(const QWidget& window) {
     xcb_connection_t* connection = X11Connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
@@ -222,15 +222,6 @@ ScreenFrame ServerFrame(const QWidget& window) {
     }
     frame.mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     return frame;
-}
-
-bool ScreenHasWindowManager() {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) return false;
-    static const xcb_atom_t check = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const auto reply = Take(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, RootOf(connection), check, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    return reply && reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply.get()) == 4;
 }
 
 void WatchFrame(const QWidget& window, QObject& owner, std::function<void()> changed) {

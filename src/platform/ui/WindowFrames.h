@@ -13,6 +13,7 @@
 
 class QObject;
 class QWidget;
+struct xcb_connection_t;
 
 namespace kv {
 
@@ -30,9 +31,9 @@ struct ScreenFrame {
 // before; elsewhere the toolkit's geometry.
 ScreenFrame ServerFrame(const QWidget& window);
 
-// Whether the screen is an X screen whose windows are framed by a window
-// manager.
-bool ScreenHasWindowManager();
+// The toolkit's connection to the X server when the program runs on an X
+// screen, else null.
+xcb_connection_t* X11Connection();
 
 // Calls `changed` from the event loop, once for each batch of events,
 // whenever something that places the window changes: its frame extents, the

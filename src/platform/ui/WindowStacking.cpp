@@ -1,9 +1,9 @@
 #include "platform/ui/WindowStacking.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
+
+#include "platform/ui/WindowFrames.h"
 
 #include <xcb/xcb.h>
 
@@ -33,9 +33,7 @@ void TellWindowManagerOwner(QWidget& window, const QWidget& owner) {
     const QWidget* above = owner.window();
     if (!window.isWindow() || above == &window || !window.windowHandle() || !above->windowHandle()) return;
     if (AmongOwners(above->windowHandle(), window.windowHandle())) return;
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection) return;
     // The toolkit writes its own relation each time it shows the window; this
     // one follows it and is the one the window manager keeps.
