@@ -2,6 +2,7 @@
 #include "construction3d/SpaceToolsWindow.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
@@ -338,16 +339,17 @@ void SpaceToolsWindow::SpeedButton3Click(QObject* Sender) {
 void SpaceToolsWindow::LoadConstructionExample(int n) {
     const QString name = QStringLiteral("Beispiel%1.ddo").arg(n);
     const QString path = ExistingPath(Graph3DFolder() + QLatin1Char('/') + name);
-    // The picture names the construction's scene before a message about its
-    // file shows over it.
-    if (!QFileInfo::exists(path)) {
+    const bool missing = !QFileInfo::exists(path);
+    if (missing || !ObjekteLaden(path)) {
+        // The picture names the construction's scene before the message
+        // about its file shows over it, once the paint of the picture that
+        // loads the example is over: a message's own loop must not run
+        // inside a paint of the window it covers.
         SetObjectsSceneCaption();
-        ShowMissingExampleFile(path);
-        return;
-    }
-    if (!ObjekteLaden(path)) {
-        SetObjectsSceneCaption();
-        ShowFileCommandError(true, path);
+        QTimer::singleShot(0, this, [missing, path] {
+            if (missing) ShowMissingExampleFile(path);
+            else ShowFileCommandError(true, path);
+        });
         return;
     }
     ObjectFileName3D = QLatin1Char('[') + name + QLatin1Char(']');

@@ -103,7 +103,8 @@ TEST_F(ConstructionExamples, ADamagedOrMissingExampleIsToldByName) {
         });
         SelfbuildExample3D = 2;
         Run([&](View3DWindow&) {
-            ASSERT_TRUE(test::WaitFor([] { return SelfbuildExample3D == 100; }));
+            // The message comes once the paint that loaded the example is over.
+            ASSERT_TRUE(test::WaitFor([&] { return SelfbuildExample3D == 100 && !shown.empty(); }));
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0].first.CatalogueIndex, c.message);
             EXPECT_EQ(shown[0].first.Type, MsgDlgType::Error);

@@ -69,16 +69,7 @@ void View3DPictureWindow::FormPaint() {
     FirstPaintPending = 0;
     if (!gView3DWindow) return;
     if (RotationLoopStarted == 0) {
-        // The loop starts from the event loop right after this paint: its
-        // first pass builds the scene, and what it builds may show a message
-        // (a construction example that cannot be read), whose own loop must
-        // not run inside a paint of this window.
-        if (loopStartQueued_) return;
-        loopStartQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] {
-            loopStartQueued_ = false;
-            if (gView3DWindow && RotationLoopStarted == 0) gView3DWindow->BitBtn13Click(this);
-        }, Qt::QueuedConnection);
+        gView3DWindow->BitBtn13Click(this);
     } else {
         RebuildScene3D = 0;
         gView3DWindow->Button1Click(this);

@@ -36,9 +36,6 @@ protected:
 private:
     std::unique_ptr<Bitmap> PictureBackBitmap;   // the background gradient, as large as the screen
     std::uint8_t FirstPaintPending = 0;
-
-private:
-    bool loopStartQueued_ = false;   // the first paint has asked for the rotation loop's start
 };
 
 inline constinit View3DPictureWindow* gView3DPictureWindow = nullptr;
