@@ -227,6 +227,41 @@ TEST_F(FormLife, AModalWindowStandsAboveTheWindowThatOpenedIt) {
     EXPECT_EQ(above, (std::vector<const QWindow*>{panelWindow, outerWindow}));
 }
 
+// The user clicks the panel's button while the outer window is still the
+// active one (the window manager has not activated the panel yet, as on a
+// loaded machine): the modal window it opens stands above the panel, the
+// window the click was in.
+TEST_F(FormLife, AModalWindowStandsAboveTheWindowClickedBeforeItIsActive) {
+    CreateFormIfNeeded(ProbeForm);
+    const QWindow* panelWindow = nullptr;
+    const QWindow* above = nullptr;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("ProbeForm"), [&](Form& outer) {
+        auto* panel = new Form(ParentForNewForm());
+        panel->SetBorderStyle(BorderStyle::ToolWindow);
+        auto* points = Make<Button>(panel->Client(), "Btn_Points", {8, 8, 80, 25}, QStringLiteral("&Points"));
+        points->OnClick = [](QObject*) {
+            auto* dialog = new Form(ParentForNewForm());
+            dialog->setObjectName(QStringLiteral("Dialog"));
+            dialog->ShowModal();
+            dialog->Release();
+        };
+        panel->show();
+        outer.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&outer));
+        panelWindow = panel->windowHandle();
+        QTest::mouseClick(points, Qt::LeftButton);
+        outer.Close();
+    });
+    modal.Expect(QStringLiteral("Dialog"), [&](Form& dialog) {
+        above = dialog.windowHandle()->transientParent();
+        dialog.Close();
+    });
+    ProbeForm->ShowModal();
+    ASSERT_NE(panelWindow, nullptr);
+    EXPECT_EQ(above, panelWindow);
+}
+
 TEST_F(FormLife, AnUnexpectedModalFormFailsTheTestAndIsClosed) {
     CreateFormIfNeeded(ProbeForm);
     int result = -1;
