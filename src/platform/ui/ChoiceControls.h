@@ -136,9 +136,11 @@ private:
 // - Each row that code adds and the list draws itself (plain text, check
 //   boxes, with or without tab stops) is measured once, at the first layout
 //   that needs its size, and keeps that size until the row changes (another
-//   font, style or icon size changes every row). A layout after a row came,
-//   changed or went measures only the rows not yet measured. Rows drawn by a
-//   window's own delegate are measured by the view as it lays them out.
+//   font, style or icon size changes every row): a layout after rows came or
+//   went measures only those that came. A row that changes is measured at
+//   once; while it keeps its height and the widest row stays the widest, the
+//   rows keep their places and the list only repaints the row. Rows drawn by
+//   a window's own delegate are measured by the view as it lays them out.
 // - A window whose rows are all of one height sets uniform item sizes: the
 //   view then takes one row's height for all, and the list still scrolls
 //   across the width of its widest row.
@@ -219,15 +221,16 @@ private:
     // The row of the index as the list measures it, or nullptr where the view
     // measures it itself (a row not added by code, word wrap, icon mode).
     MeasuredRow* MeasuredRowAt(const QModelIndex& index) const;
-    // The width of the widest row, measuring the rows not yet measured; -1
-    // unless the rows are of one size and drawn by the list itself.
-    int WidestRow();
+    // Measures the rows not yet measured and finds the widest, where the list
+    // draws its rows itself, one under the other.
+    void MeasureWidestRow();
     // Lays out the rows held back now.
     void ShowHeldRows();
     void DropHeldRows();
 
     quint32 sizesRound_ = 1;           // a row's size holds while measured in this round
-    int widestRow_ = -1;               // the widest row at the last layout of rows of one size
+    int widestRow_ = -1;               // the width of the widest row; -1 until found
+    int widestRows_ = 0;               // the rows as wide as that
     bool holdingRows_ = false;         // rows from heldFrom_ on are not yet laid out
     int heldFrom_ = 0;
     bool grownSinceLayout_ = false;    // rows came at the end since the last layout

@@ -96,40 +96,81 @@ ListBox::MeasuredRow* ListBox::MeasuredRowAt(const QModelIndex& index) const {
     return row && row->type() == MeasuredRow::kType ? static_cast<MeasuredRow*>(row) : nullptr;
 }
 
-int ListBox::WidestRow() {
+void ListBox::MeasureWidestRow() {
+    widestRow_ = -1;
+    widestRows_ = 0;
     const auto* delegate = dynamic_cast<const RowDelegate*>(itemDelegate());
-    if (!uniformItemSizes() || !delegate || wordWrap() || viewMode() != ListMode) return -1;
+    if (!delegate || wordWrap() || viewMode() != ListMode) return;
     QStyleOptionViewItem option;
     bool optionSet = false;
-    int widest = 0;
+    int widest = 0, widestRows = 0;
     for (int k = 0; k < count(); ++k) {
         const QListWidgetItem* row = item(k);
         const auto* measured = row->type() == MeasuredRow::kType ? static_cast<const MeasuredRow*>(row) : nullptr;
+        int width = 0;
         if (measured && measured->round == sizesRound_) {
-            widest = std::max(widest, measured->size.width());
-            continue;
+            width = measured->size.width();
+        } else {
+            if (!optionSet) initViewItemOption(&option);
+            optionSet = true;
+            width = delegate->sizeHint(option, model()->index(k, 0, rootIndex())).width();
         }
-        if (!optionSet) initViewItemOption(&option);
-        optionSet = true;
-        widest = std::max(widest, delegate->sizeHint(option, indexFromItem(row)).width());
+        if (width > widest) {
+            widest = width;
+            widestRows = 0;
+        }
+        if (width == widest) ++widestRows;
     }
-    return widest;
+    widestRow_ = widest;
+    widestRows_ = widestRows;
 }
 
 void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
-    // A row that changes is measured again when a layout needs its size.
-    for (int k = std::max(topLeft.row(), 0); k <= std::min(bottomRight.row(), count() - 1); ++k) {
+    // A row that changes is measured again. While every row changed keeps
+    // its height and the widest row stays as wide (no row grows wider, and
+    // another row is as wide as one that narrows), the rows keep their places
+    // and the list only repaints them; otherwise it lays them out anew, as
+    // the view does at every change. A row not measured yet is measured when
+    // the list lays it out.
+    const int first = std::max(topLeft.row(), 0), last = std::min(bottomRight.row(), count() - 1);
+    const auto measuredRow = [this](int k) -> MeasuredRow* {
         QListWidgetItem* row = item(k);
-        if (row->type() == MeasuredRow::kType) static_cast<MeasuredRow*>(row)->round = 0;
+        return row->type() == MeasuredRow::kType ? static_cast<MeasuredRow*>(row) : nullptr;
+    };
+    bool keepPlaces = dynamic_cast<const RowDelegate*>(itemDelegate()) && !wordWrap() && viewMode() == ListMode;
+    for (int k = first; k <= last && keepPlaces; ++k) {
+        const MeasuredRow* row = measuredRow(k);
+        keepPlaces = row && row->round == sizesRound_;
     }
-    Control<QListWidget>::dataChanged(topLeft, bottomRight, roles);
+    if (keepPlaces && widestRow_ < 0) MeasureWidestRow();
+    keepPlaces = keepPlaces && widestRow_ >= 0;
+    QStyleOptionViewItem option;
+    if (keepPlaces) initViewItemOption(&option);
+    for (int k = first; k <= last; ++k) {
+        MeasuredRow* row = measuredRow(k);
+        if (!row) continue;
+        const QSize before = row->size;
+        row->round = 0;
+        if (!keepPlaces) continue;
+        const QSize after = itemDelegate()->sizeHint(option, model()->index(k, 0, rootIndex()));
+        if (before.width() == widestRow_) --widestRows_;
+        if (after.width() == widestRow_) ++widestRows_;
+        keepPlaces = after.height() == before.height() && after.width() <= widestRow_ && widestRows_ > 0;
+    }
+    if (keepPlaces)
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    else
+        Control<QListWidget>::dataChanged(topLeft, bottomRight, roles);
 }
 
 void ListBox::doItemsLayout() {
     // A layout takes every row, also those held back.
     const bool grown = grownSinceLayout_ || holdingRows_;
     DropHeldRows();
-    widestRow_ = WidestRow();
+    // Rows of one size take the width of the widest row; otherwise the view
+    // measures every row, and the widest is found when a row changes.
+    widestRow_ = -1;
+    if (uniformItemSizes()) MeasureWidestRow();
     Control<QListWidget>::doItemsLayout();
     grownSinceLayout_ = false;
     if (grown) grownLayout_.start();

@@ -176,6 +176,21 @@ TEST(ItemList, RowsKeepTheSizesOfAListThatMeasuresEveryRow) {
          {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 5, QStringLiteral("short")}},
          true},
         {"a short row changed to the widest", {{S::Add, 20}, {S::Layout}, {S::Put, 12, wide}}, true},
+        {"a row changed to a shorter one",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 12, QStringLiteral("r")}}, true},
+        {"a row changed to a longer one, not the widest",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 12, QStringLiteral("a longer row")}},
+         true},
+        {"one of two widest rows changed to a short one",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 5}, {S::Add, 1, wide}, {S::Add, 8}, {S::Layout},
+          {S::Put, 5, QStringLiteral("short")}},
+         true},
+        {"both widest rows changed to short ones, one after the other",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 5}, {S::Add, 1, wide}, {S::Add, 8}, {S::Layout},
+          {S::Put, 5, QStringLiteral("short")}, {S::Put, 11, QStringLiteral("short")}},
+         true},
+        {"a row changed to the width of the widest",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 12, wide}}, true},
         {"the widest row deleted", {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Delete, 5}},
          true},
         {"the row of two lines deleted", {{S::Add, 5}, {S::Add, 1, two}, {S::Add, 14}, {S::Layout}, {S::Delete, 5}}},
@@ -248,14 +263,24 @@ TEST(ItemList, RowsKeepTheSizesOfAListThatMeasuresEveryRow) {
                 }
             }
         }
-        for (QListWidget* list : lists) list->doItemsLayout();
-        for (ListBox* b : boxes) {
-            SCOPED_TRACE(b == &sized ? "rows of one size" : "list box");
-            ASSERT_EQ(b->count(), plain.count());
-            EXPECT_EQ(b->verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
-            EXPECT_EQ(b->horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
-            for (int row = 0; row < b->count(); ++row)
-                EXPECT_EQ(b->visualItemRect(b->item(row)), plain.visualItemRect(plain.item(row))) << row;
+        // As each list shows its rows after laying out what it awaits (asking
+        // where its last row is does that), and after a layout of every row.
+        for (const bool laidOutAnew : {false, true}) {
+            SCOPED_TRACE(laidOutAnew ? "every row laid out anew" : "as the list shows it");
+            for (QListWidget* list : lists) {
+                if (laidOutAnew)
+                    list->doItemsLayout();
+                else if (list->count() > 0)
+                    (void)list->visualItemRect(list->item(list->count() - 1));
+            }
+            for (ListBox* b : boxes) {
+                SCOPED_TRACE(b == &sized ? "rows of one size" : "list box");
+                ASSERT_EQ(b->count(), plain.count());
+                EXPECT_EQ(b->verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+                EXPECT_EQ(b->horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+                for (int row = 0; row < b->count(); ++row)
+                    EXPECT_EQ(b->visualItemRect(b->item(row)), plain.visualItemRect(plain.item(row))) << row;
+            }
         }
     }
 }
