@@ -138,7 +138,7 @@ private:
 //   that needs its size, and keeps that size until the row changes (another
 //   font, style or icon size changes every row): a layout after rows came or
 //   went measures only those that came. A row that changes is measured at
-//   once; while it keeps its height and the widest row stays the widest, the
+//   once; while it keeps its height and the widest row stays as wide, the
 //   rows keep their places and the list only repaints the row. Rows drawn by
 //   a window's own delegate are measured by the view as it lays them out.
 // - A window whose rows are all of one height sets uniform item sizes: the

@@ -23,6 +23,10 @@ public:
     MeasuredRow(const MeasuredRow& other) : QListWidgetItem(other) {}
     MeasuredRow& operator=(const MeasuredRow&) = delete;
     QListWidgetItem* clone() const override { return new MeasuredRow(*this); }
+    // The item as a measured row; nullptr for an item that code did not add.
+    static MeasuredRow* Of(QListWidgetItem* item) {
+        return item && item->type() == kType ? static_cast<MeasuredRow*>(item) : nullptr;
+    }
 
     QSize size;
     quint32 round = 0;   // the list's round of sizes the size was measured in; 0: never
@@ -92,8 +96,7 @@ ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
 
 ListBox::MeasuredRow* ListBox::MeasuredRowAt(const QModelIndex& index) const {
     if (wordWrap() || viewMode() != ListMode) return nullptr;   // the size follows the view's width
-    QListWidgetItem* row = itemFromIndex(index);
-    return row && row->type() == MeasuredRow::kType ? static_cast<MeasuredRow*>(row) : nullptr;
+    return MeasuredRow::Of(itemFromIndex(index));
 }
 
 void ListBox::MeasureWidestRow() {
@@ -102,19 +105,13 @@ void ListBox::MeasureWidestRow() {
     const auto* delegate = dynamic_cast<const RowDelegate*>(itemDelegate());
     if (!delegate || wordWrap() || viewMode() != ListMode) return;
     QStyleOptionViewItem option;
-    bool optionSet = false;
+    initViewItemOption(&option);
     int widest = 0, widestRows = 0;
     for (int k = 0; k < count(); ++k) {
-        const QListWidgetItem* row = item(k);
-        const auto* measured = row->type() == MeasuredRow::kType ? static_cast<const MeasuredRow*>(row) : nullptr;
-        int width = 0;
-        if (measured && measured->round == sizesRound_) {
-            width = measured->size.width();
-        } else {
-            if (!optionSet) initViewItemOption(&option);
-            optionSet = true;
-            width = delegate->sizeHint(option, model()->index(k, 0, rootIndex())).width();
-        }
+        const MeasuredRow* row = MeasuredRow::Of(item(k));
+        const int width = row && row->round == sizesRound_
+                              ? row->size.width()
+                              : delegate->sizeHint(option, model()->index(k, 0, rootIndex())).width();
         if (width > widest) {
             widest = width;
             widestRows = 0;
@@ -133,13 +130,9 @@ void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomR
     // the view does at every change. A row not measured yet is measured when
     // the list lays it out.
     const int first = std::max(topLeft.row(), 0), last = std::min(bottomRight.row(), count() - 1);
-    const auto measuredRow = [this](int k) -> MeasuredRow* {
-        QListWidgetItem* row = item(k);
-        return row->type() == MeasuredRow::kType ? static_cast<MeasuredRow*>(row) : nullptr;
-    };
     bool keepPlaces = dynamic_cast<const RowDelegate*>(itemDelegate()) && !wordWrap() && viewMode() == ListMode;
     for (int k = first; k <= last && keepPlaces; ++k) {
-        const MeasuredRow* row = measuredRow(k);
+        const MeasuredRow* row = MeasuredRow::Of(item(k));
         keepPlaces = row && row->round == sizesRound_;
     }
     if (keepPlaces && widestRow_ < 0) MeasureWidestRow();
@@ -147,7 +140,7 @@ void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomR
     QStyleOptionViewItem option;
     if (keepPlaces) initViewItemOption(&option);
     for (int k = first; k <= last; ++k) {
-        MeasuredRow* row = measuredRow(k);
+        MeasuredRow* row = MeasuredRow::Of(item(k));
         if (!row) continue;
         const QSize before = row->size;
         row->round = 0;
