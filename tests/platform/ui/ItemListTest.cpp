@@ -313,8 +313,7 @@ TEST(ItemList, AChangeOfOneRowMeasuresOnlyThatRowAgain) {
     const Change changes[] = {
         {"nothing changed", [](ListBox&) {}, 0},
         {"a row's text set", [](ListBox& b) { b.Items().Put(1000, QStringLiteral("row 1000 changed")); }, 1},
-        {"a row's check box toggled",
-         [](ListBox& b) { b.item(700)->setCheckState(Qt::Checked); }, 1},
+        {"a row's check box toggled", [](ListBox& b) { b.item(700)->setCheckState(Qt::Checked); }, 1},
         {"a row removed", [](ListBox& b) { b.Items().Delete(500); }, 0},
         {"a row inserted", [](ListBox& b) { b.Items().Insert(300, QStringLiteral("inserted")); }, 1},
         {"a row added", [](ListBox& b) { b.Items().Add(QStringLiteral("added")); }, 1},
