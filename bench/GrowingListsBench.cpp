@@ -14,9 +14,21 @@
 // before all others. Each fill is timed on a list box and on a plain list
 // widget in turn, and both medians are printed with their ratio.
 //
+// Then changes of single rows in lists of 1,000, 4,000 and 16,000 rows filled
+// as above: a row's text set, a row's check box toggled and a row removed,
+// 100 times at rows spread over the list, each change followed by what the
+// user sees of it (the layout the list then asks for, and a paint of the rows
+// in sight). Each is timed on a list box, on a list box whose window says its
+// rows are of one size (uniform item sizes), and on a plain list widget in
+// turn; the medians per change are printed with their ratios to the plain
+// list, and the cost of one change at 16,000 rows against that at 1,000.
+//
+// Last, "Statistical analysis of measured values" holding 1,000 values, all
+// deleted one by one by Delete, timed from the first click to the last.
+//
 // KV_BENCH_ROUNDS sets the runs of each size (3 unless given; the fills run
-// at least 7 times). Under a display (QT_QPA_PLATFORM=xcb) the list is
-// painted as a user sees it.
+// at least 7 times, the changes at least 5). Under a display
+// (QT_QPA_PLATFORM=xcb) the list is painted as a user sees it.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -24,8 +36,10 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,12 +52,14 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ChoiceControls.h"
 #include "platform/ui/MaskEdit.h"
+#include "platform/ui/MoreControls.h"
 #include "platform/ui/TextControls.h"
 #include "topics/algebra/FirstOrderOdeWindow.h"
 #include "topics/algebra/OdeSystemWindow.h"
 #include "topics/algebra/SecondOrderOdeWindow.h"
 #include "topics/calculus/ValueTablesWindow.h"
 #include "topics/numbers/PrimeNumbersWindow.h"
+#include "topics/stochastics/MeasuredValuesWindow.h"
 
 namespace {
 
@@ -253,6 +269,196 @@ void PrintFill(FillKind kind, const char* name, int rounds) {
     std::puts(line.toUtf8().constData());
 }
 
+// ---------------------------------------------------------------- changes
+
+constexpr int kChangeSizes[] = {1000, 4000, 16000};
+constexpr int kChanges = 100;
+
+enum class ChangeKind { TextSet, CheckToggled, RowRemoved };
+
+const char* ChangeName(ChangeKind kind) {
+    switch (kind) {
+    case ChangeKind::TextSet:
+        return "text set";
+    case ChangeKind::CheckToggled:
+        return "check box toggled";
+    case ChangeKind::RowRemoved:
+        return "row removed";
+    }
+    return "";
+}
+
+// One list of a change case: a list box (through its items, as the windows
+// change them) or a plain list widget (box is then nullptr).
+struct ChangedList {
+    QListWidget* list;
+    kv::ListBox* box;
+};
+
+// Fills the list with `rows` rows as the fills list them (a check box on
+// every row for the toggles), lays it out and paints it.
+void FillForChanges(const ChangedList& target, int rows, bool checks) {
+    QListWidget& list = *target.list;
+    list.clear();
+    for (int i = 0; i < rows; ++i) {
+        const QString text = QStringLiteral("x = %1\ty = %2").arg(i).arg(i * 0.37, 0, 'f', 6);
+        if (target.box) {
+            target.box->Items().Add(text);   // a check list box makes the row checkable
+        } else {
+            list.addItem(text);
+            if (checks) {
+                QListWidgetItem* row = list.item(i);
+                row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+                row->setCheckState(Qt::Unchecked);
+            }
+        }
+    }
+    (void)list.visualItemRect(list.item(list.count() - 1));
+    list.viewport()->repaint();
+    QCoreApplication::processEvents();
+}
+
+// Makes kChanges changes at rows spread over the list, each followed by the
+// layout the list asks for and a paint; the milliseconds per change, or a
+// negative value when the list does not hold the rows it should.
+double TimedChanges(const ChangedList& target, ChangeKind kind) {
+    QListWidget& list = *target.list;
+    const int rows = list.count();
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < kChanges; ++k) {
+        const int row = static_cast<int>((static_cast<long long>(k) * 7919) % list.count());
+        switch (kind) {
+        case ChangeKind::TextSet: {
+            const QString text = QStringLiteral("x = %1\ty = changed").arg(row);
+            if (target.box)
+                target.box->Items().Put(row, text);
+            else
+                list.item(row)->setText(text);
+            break;
+        }
+        case ChangeKind::CheckToggled: {
+            QListWidgetItem* item = list.item(row);
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            break;
+        }
+        case ChangeKind::RowRemoved:
+            if (target.box)
+                target.box->Items().Delete(row);
+            else
+                delete list.takeItem(row);
+            break;
+        }
+        QCoreApplication::processEvents();
+        (void)list.visualItemRect(list.item(std::min(row, list.count() - 1)));
+        list.viewport()->repaint();
+    }
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kChanges;
+    const int left = kind == ChangeKind::RowRemoved ? rows - kChanges : rows;
+    return list.count() == left ? ms : -1;
+}
+
+// The medians per change of the list box, the list box of rows of one size
+// and the plain list widget, by kind and rows.
+std::map<ChangeKind, std::map<int, std::array<double, 3>>> changeTimes;
+
+void RunChanges(ChangeKind kind, int rows, int rounds) {
+    const bool checks = kind == ChangeKind::CheckToggled;
+    std::unique_ptr<kv::ListBox> box, sized;
+    if (checks) {
+        box = std::make_unique<kv::CheckListBox>();
+        sized = std::make_unique<kv::CheckListBox>();
+    } else {
+        box = std::make_unique<kv::ListBox>();
+        sized = std::make_unique<kv::ListBox>();
+    }
+    sized->setUniformItemSizes(true);
+    QListWidget plain;
+    plain.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);   // as the list box scrolls
+    const std::array<ChangedList, 3> lists{{{box.get(), box.get()}, {sized.get(), sized.get()}, {&plain, nullptr}}};
+    for (const ChangedList& target : lists) {
+        target.list->resize(300, 400);
+        target.list->show();
+    }
+    std::array<std::vector<double>, 3> times;
+    for (int round = 0; round < rounds + 1; ++round) {   // the first round warms the caches
+        for (std::size_t k = 0; k < lists.size(); ++k) {
+            FillForChanges(lists[k], rows, checks);
+            const double ms = TimedChanges(lists[k], kind);
+            if (ms < 0) {
+                std::printf("%s, %d rows: a list does not hold the rows it should\n", ChangeName(kind), rows);
+                return;
+            }
+            if (round > 0) times[k].push_back(ms);
+        }
+    }
+    std::array<double, 3> medians{};
+    for (std::size_t k = 0; k < medians.size(); ++k) medians[k] = kv::bench::Median(times[k]);
+    changeTimes[kind][rows] = medians;
+    const QString line = kv::Format(
+        QStringLiteral("%s, %d rows, %d changes, %d rounds: list box %.3f ms, rows of one size %.3f ms, "
+                       "plain list widget %.3f ms per change (medians); ratios to the plain list %.2f, %.2f"),
+        {QString::fromLatin1(ChangeName(kind)), rows, kChanges, rounds, medians[0], medians[1], medians[2],
+         medians[0] / medians[2], medians[1] / medians[2]});
+    std::puts(line.toUtf8().constData());
+}
+
+// One change at 16,000 rows against one change at 1,000, for each list.
+void PrintChangeGrowth() {
+    for (const auto& [kind, bySize] : changeTimes) {
+        const auto small = bySize.find(1000), large = bySize.find(16000);
+        if (small == bySize.end() || large == bySize.end()) continue;
+        const auto growth = [&](std::size_t k) { return large->second[k] / small->second[k]; };
+        const QString line = kv::Format(
+            QStringLiteral("%s: one change at 16000 rows against 1000 rows: list box %.2fx, rows of one size "
+                           "%.2fx, plain list widget %.2fx"),
+            {QString::fromLatin1(ChangeName(kind)), growth(0), growth(1), growth(2)});
+        std::puts(line.toUtf8().constData());
+    }
+}
+
+// ---------------------------------------------------------------- measured values
+
+constexpr int kMeasuredValues = 1000;
+
+// Lists 1,000 values in "Statistical analysis of measured values" through
+// its input and Add, then deletes them one by one by Delete (each time the
+// value before is selected), pumping the messages after every click; the
+// milliseconds of the deletions, or a negative value when values are left.
+double TimedMeasuredValuesDeletion() {
+    kv::MeasuredValuesWindow* w = OpenWindow(kv::gMeasuredValuesWindow);
+    for (int k = 0; k < kMeasuredValues; ++k) {
+        w->Ed_Eingabe->SetText(QString::number(k % 97) + QStringLiteral(".5"));
+        w->Btn_Uebernehmen->click();
+    }
+    QCoreApplication::processEvents();
+    if (w->Lb_Werte->count() != kMeasuredValues) return -1;
+    QElapsedTimer timer;
+    timer.start();
+    while (w->Lb_Werte->count() > 0 && w->Btn_Loeschen->isEnabled()) {
+        w->Btn_Loeschen->click();
+        QCoreApplication::processEvents();
+    }
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return w->Lb_Werte->count() == 0 ? ms : -1;
+}
+
+void PrintMeasuredValuesDeletion(int rounds) {
+    std::vector<double> times;
+    for (int k = 0; k < rounds; ++k) {
+        const double ms = TimedMeasuredValuesDeletion();
+        if (ms < 0) {
+            std::puts("measured values: the list does not hold the values it should");
+            return;
+        }
+        times.push_back(ms);
+    }
+    const QString line = kv::Format(
+        QStringLiteral("measured values, %d values deleted one by one, %d rounds: %.1f ms (median), %.3f ms per value"),
+        {kMeasuredValues, rounds, kv::bench::Median(times), kv::bench::Median(times) / kMeasuredValues});
+    std::puts(line.toUtf8().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -289,5 +495,11 @@ int main(int argc, char** argv) {
     PrintFill(FillKind::Uniform, "rows of one height added at the end", fillRounds);
     PrintFill(FillKind::MixedHeights, "every tenth row two lines high", fillRounds);
     PrintFill(FillKind::AtTop, "each row inserted at the top", fillRounds);
+    const int changeRounds = std::max(rounds, 5);
+    for (const ChangeKind kind : {ChangeKind::TextSet, ChangeKind::CheckToggled, ChangeKind::RowRemoved}) {
+        for (const int rows : kChangeSizes) RunChanges(kind, rows, changeRounds);
+    }
+    PrintChangeGrowth();
+    PrintMeasuredValuesDeletion(rounds);
     return 0;
 }

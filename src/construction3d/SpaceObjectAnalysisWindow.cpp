@@ -35,6 +35,7 @@ SpaceObjectAnalysisWindow::SpaceObjectAnalysisWindow(QWidget* parent) : Form(par
     bold.setBold(true);
     GroupBox1->setFont(bold);
     Lb_Objekte = Make<ListBox>(GroupBox1, "Lb_Objekte", {8, 4, 568, 290});
+    Lb_Objekte->setUniformItemSizes(true);   // rows of one height
     QFont plain = bold;
     plain.setBold(false);   // only the caption is bold
     Lb_Objekte->setFont(plain);

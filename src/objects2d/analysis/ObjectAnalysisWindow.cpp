@@ -26,6 +26,7 @@ ObjectAnalysisWindow::ObjectAnalysisWindow(QWidget* parent) : Form(parent) {
 
     QWidget* c = Client();
     Lb_Objekte = Make<ListBox>(c, "Lb_Objekte", {8, 8, 697, 265});
+    Lb_Objekte->setUniformItemSizes(true);   // rows of one height
     // The lines scroll over 1500 pixels, always wider than the list: a bar
     // shown only on demand would come and go with the vertical one.
     Lb_Objekte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

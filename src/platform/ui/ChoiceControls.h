@@ -131,16 +131,19 @@ private:
 // sets ItemIndex.
 //
 // The list's cost stays linear in its rows, also while a run adds them one by
-// one and pumps the messages at every row:
-// - While the rows the list draws itself (plain text, check boxes) are all of
-//   one height, the list lays them out as rows of one size: a row that comes
-//   is measured once, at the next layout, and no layout measures it again
-//   (a row that changes or goes may have been the widest, and another font
-//   or style changes every row: the next layout then measures every row once
-//   more); the list still scrolls across the width of its widest row. From
-//   the first row of another height on, the list measures no row itself and
-//   leaves the rows to the view's own layout, until the list is emptied or
-//   draws its rows with another delegate.
+// one and pumps the messages at every row, and a change of one row costs
+// about the same in a long list as in a short one:
+// - Each row that code adds and the list draws itself (plain text, check
+//   boxes, with or without tab stops) is measured once, at the first layout
+//   that needs its size, and keeps that size until the row changes (another
+//   font, style or icon size changes every row): a layout after rows came or
+//   went measures only those that came. A row that changes is measured at
+//   once; while it keeps its height and the widest row stays as wide, the
+//   rows keep their places and the list only repaints the row. Rows drawn by
+//   a window's own delegate are measured by the view as it lays them out.
+// - A window whose rows are all of one height sets uniform item sizes: the
+//   view then takes one row's height for all, and the list still scrolls
+//   across the width of its widest row.
 // - Rows added at the end within kGrowthPaceMs of the last layout that took
 //   rows added at the end are held back and laid out together when that time
 //   is up, or at once when a paint would show one of them (the rows laid out
@@ -153,7 +156,6 @@ class ListBox : public Control<QListWidget> {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
-    ~ListBox() override;
     // The time within which rows added at the end are shown together.
     static constexpr int kGrowthPaceMs = 30;
     Strings& Items() { return items_; }
@@ -176,9 +178,6 @@ public:
     // The distance of the tab stops in pixels.
     qreal TabStopPixels() const;
     void Clear() { items_.Clear(); }
-    // A window that sets this keeps its choice; otherwise the list chooses
-    // rows of one size whenever its rows are of one height (see above).
-    void setUniformItemSizes(bool enable);
 
     void doItemsLayout() override;
     QRect visualRect(const QModelIndex& index) const override;
@@ -216,30 +215,22 @@ private:
     private:
         ListBox& box_;
     };
-    // Whether the list lays its rows out as rows of one size by itself: no
-    // window chose, and the list draws the rows with its own delegate in one
-    // column without wrapping.
-    bool ChoosesRowSizes() const;
-    // Measures the rows not yet measured and chooses rows of one size or not.
-    void ChooseRowSizes();
-    // Forgets the sizes measured: the first `rows` rows are measured anew.
-    void MeasureAllAnew(int rows);
-    // Rows inserted before or among the rows waiting to be measured move them.
-    void AwaitMeasuring(int first, int last);
+    class MeasuredRow;
+    class RowDelegate;
+    class TabStopDelegate;
+    // The row of the index as the list measures it, or nullptr where the view
+    // measures it itself (a row not added by code, word wrap, icon mode).
+    MeasuredRow* MeasuredRowAt(const QModelIndex& index) const;
+    // Measures the rows not yet measured and finds the widest, where the list
+    // draws its rows itself, one under the other.
+    void MeasureWidestRow();
     // Lays out the rows held back now.
     void ShowHeldRows();
     void DropHeldRows();
 
-    const QAbstractItemDelegate* ownDelegate_ = nullptr;   // the delegate a list starts with
-    const QAbstractItemDelegate* measuredWith_ = nullptr;  // the delegate the rows were measured with
-    std::vector<QMetaObject::Connection> orderHandlers_;  // the model's signals of reordered rows
-    bool oneHeight_ = true;            // every row measured is rowHeight_ high
-    int rowHeight_ = -1;               // -1 until a row is measured
-    int widestRow_ = 0;                // the width of the widest row measured
-    int unmeasuredFrom_ = 0;           // rows unmeasuredFrom_ ... unmeasuredTo_ wait to be measured
-    int unmeasuredTo_ = -1;
-    bool uniformChosen_ = false;       // a window set uniform item sizes
-    bool uniformByList_ = false;       // the list has set them on by itself
+    quint32 sizesRound_ = 1;           // a row's size holds while measured in this round
+    int widestRow_ = -1;               // the width of the widest row; -1 until found
+    int widestRows_ = 0;               // the rows as wide as that
     bool holdingRows_ = false;         // rows from heldFrom_ on are not yet laid out
     int heldFrom_ = 0;
     bool grownSinceLayout_ = false;    // rows came at the end since the last layout

@@ -1,5 +1,6 @@
 // The list box: its items, selection and scrolling, its tab stops, and how it
-// lays out its rows (rows of one size, rows held back while a run adds them).
+// lays out its rows (each row measured once, rows held back while a run adds
+// them).
 #include "platform/ui/ChoiceControls.h"
 
 #include <QApplication>
@@ -14,12 +15,48 @@
 
 namespace kv {
 
-namespace {
+// An item that code added: it keeps the size its row was measured at.
+class ListBox::MeasuredRow : public QListWidgetItem {
+public:
+    static constexpr int kType = QListWidgetItem::UserType + 1;
+    explicit MeasuredRow(const QString& text) : QListWidgetItem(text, nullptr, kType) {}
+    MeasuredRow(const MeasuredRow& other) : QListWidgetItem(other) {}
+    MeasuredRow& operator=(const MeasuredRow&) = delete;
+    QListWidgetItem* clone() const override { return new MeasuredRow(*this); }
+    // The item as a measured row; nullptr for an item that code did not add.
+    static MeasuredRow* Of(QListWidgetItem* item) {
+        return item && item->type() == kType ? static_cast<MeasuredRow*>(item) : nullptr;
+    }
+
+    QSize size;
+    quint32 round = 0;   // the list's round of sizes the size was measured in; 0: never
+};
+
+// Measures the rows the list draws itself once each: a row keeps its size
+// until it changes.
+class ListBox::RowDelegate : public QStyledItemDelegate {
+public:
+    explicit RowDelegate(ListBox* box) : QStyledItemDelegate(box), box_(box) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        MeasuredRow* row = box_->MeasuredRowAt(index);
+        if (!row) return QStyledItemDelegate::sizeHint(option, index);
+        if (row->round != box_->sizesRound_) {
+            row->size = QStyledItemDelegate::sizeHint(option, index);
+            row->round = box_->sizesRound_;
+        }
+        return row->size;
+    }
+
+protected:
+    ListBox* box_;
+};
+
 // Draws the item texts of a list box with its tab stops; the rest (background,
 // selection, focus) as the style draws it.
-class TabStopDelegate : public QStyledItemDelegate {
+class ListBox::TabStopDelegate : public RowDelegate {
 public:
-    explicit TabStopDelegate(ListBox* box) : QStyledItemDelegate(box), box_(box) {}
+    using RowDelegate::RowDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt(option);
@@ -40,11 +77,7 @@ public:
         painter->drawText(QRectF(rect), text, textOption);
         painter->restore();
     }
-
-private:
-    ListBox* box_;
 };
-}  // namespace
 
 ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -52,101 +85,85 @@ ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!byCode_ && !byMouse_ && row >= 0 && OnClick) OnClick(this);
     });
-    ownDelegate_ = itemDelegate();
-    // Reordered rows leave the sizes measured as they were, but not the places
-    // of the rows still to be measured.
-    const auto reordered = [this] {
-        if (oneHeight_ && unmeasuredFrom_ <= unmeasuredTo_) MeasureAllAnew(count());
-    };
-    orderHandlers_ = {
-        connect(model(), &QAbstractItemModel::rowsMoved, this, reordered),
-        connect(model(), &QAbstractItemModel::layoutChanged, this, reordered),
-    };
+    QAbstractItemDelegate* viewsOwn = itemDelegate();
+    setItemDelegate(new RowDelegate(this));
+    delete viewsOwn;
+    // Another icon size changes every row.
+    connect(this, &QAbstractItemView::iconSizeChanged, this, [this] { ++sizesRound_; });
 }
 
-// The list widget's destructor clears its model after this class's members are
-// gone: the handlers must not hear of it.
-ListBox::~ListBox() {
-    for (const QMetaObject::Connection& handler : orderHandlers_) disconnect(handler);
+// ------------------------------------------------ ListBox: rows measured once
+
+ListBox::MeasuredRow* ListBox::MeasuredRowAt(const QModelIndex& index) const {
+    if (wordWrap() || viewMode() != ListMode) return nullptr;   // the size follows the view's width
+    return MeasuredRow::Of(itemFromIndex(index));
 }
 
-// ------------------------------------------------ ListBox: rows of one size
-
-void ListBox::setUniformItemSizes(bool enable) {
-    uniformChosen_ = true;
-    uniformByList_ = false;
-    QListWidget::setUniformItemSizes(enable);
-}
-
-bool ListBox::ChoosesRowSizes() const {
-    const QAbstractItemDelegate* delegate = itemDelegate();
-    const bool ownRows = delegate == ownDelegate_ || dynamic_cast<const TabStopDelegate*>(delegate) != nullptr;
-    return !uniformChosen_ && ownRows && viewMode() == ListMode && flow() == TopToBottom && !isWrapping() &&
-           !wordWrap() && spacing() == 0 && !gridSize().isValid();
-}
-
-void ListBox::MeasureAllAnew(int rows) {
-    oneHeight_ = true;
-    rowHeight_ = -1;
-    widestRow_ = 0;
-    unmeasuredFrom_ = 0;
-    unmeasuredTo_ = rows - 1;
-}
-
-void ListBox::AwaitMeasuring(int first, int last) {
-    if (!oneHeight_) return;   // the view's layout measures every row
-    if (unmeasuredFrom_ > unmeasuredTo_) {
-        unmeasuredFrom_ = first;
-        unmeasuredTo_ = last;
-        return;
-    }
-    const int added = last - first + 1;
-    if (unmeasuredFrom_ >= first) unmeasuredFrom_ += added;
-    if (unmeasuredTo_ >= first) unmeasuredTo_ += added;
-    unmeasuredFrom_ = std::min(unmeasuredFrom_, first);
-    unmeasuredTo_ = std::max(unmeasuredTo_, last);
-}
-
-void ListBox::ChooseRowSizes() {
-    if (!ChoosesRowSizes()) {
-        measuredWith_ = nullptr;   // every row is measured when the list chooses again
-        if (uniformByList_) QListWidget::setUniformItemSizes(false);
-        uniformByList_ = false;
-        return;
-    }
-    if (measuredWith_ != itemDelegate()) {
-        measuredWith_ = itemDelegate();
-        MeasureAllAnew(count());
-    }
-    const int last = std::min(unmeasuredTo_, count() - 1);
-    if (oneHeight_ && unmeasuredFrom_ <= last) {
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        for (int row = std::max(unmeasuredFrom_, 0); row <= last && oneHeight_; ++row) {
-            const QSize size = measuredWith_->sizeHint(option, model()->index(row, 0, rootIndex()));
-            if (rowHeight_ < 0) rowHeight_ = size.height();
-            oneHeight_ = size.height() == rowHeight_;
-            widestRow_ = std::max(widestRow_, size.width());
+void ListBox::MeasureWidestRow() {
+    widestRow_ = -1;
+    widestRows_ = 0;
+    const auto* delegate = dynamic_cast<const RowDelegate*>(itemDelegate());
+    if (!delegate || wordWrap() || viewMode() != ListMode) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0, widestRows = 0;
+    for (int k = 0; k < count(); ++k) {
+        const MeasuredRow* row = MeasuredRow::Of(item(k));
+        const int width = row && row->round == sizesRound_
+                              ? row->size.width()
+                              : delegate->sizeHint(option, model()->index(k, 0, rootIndex())).width();
+        if (width > widest) {
+            widest = width;
+            widestRows = 0;
         }
+        if (width == widest) ++widestRows;
     }
-    unmeasuredFrom_ = 0;
-    unmeasuredTo_ = -1;
-    const bool uniform = oneHeight_ && count() > 0;
-    if (uniform != uniformItemSizes()) QListWidget::setUniformItemSizes(uniform);
-    uniformByList_ = uniform;
+    widestRow_ = widest;
+    widestRows_ = widestRows;
 }
 
 void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
-    // A measured row that changes may have been the widest.
-    if (oneHeight_ && (topLeft.row() < unmeasuredFrom_ || bottomRight.row() > unmeasuredTo_)) MeasureAllAnew(count());
-    Control<QListWidget>::dataChanged(topLeft, bottomRight, roles);
+    // A row that changes is measured again. While every row changed keeps
+    // its height and the widest row stays as wide (no row grows wider, and
+    // another row is as wide as one that narrows), the rows keep their places
+    // and the list only repaints them; otherwise it lays them out anew, as
+    // the view does at every change. A row not measured yet is measured when
+    // the list lays it out.
+    const int first = std::max(topLeft.row(), 0), last = std::min(bottomRight.row(), count() - 1);
+    bool keepPlaces = dynamic_cast<const RowDelegate*>(itemDelegate()) && !wordWrap() && viewMode() == ListMode;
+    for (int k = first; k <= last && keepPlaces; ++k) {
+        const MeasuredRow* row = MeasuredRow::Of(item(k));
+        keepPlaces = row && row->round == sizesRound_;
+    }
+    if (keepPlaces && widestRow_ < 0) MeasureWidestRow();
+    keepPlaces = keepPlaces && widestRow_ >= 0;
+    QStyleOptionViewItem option;
+    if (keepPlaces) initViewItemOption(&option);
+    for (int k = first; k <= last; ++k) {
+        MeasuredRow* row = MeasuredRow::Of(item(k));
+        if (!row) continue;
+        const QSize before = row->size;
+        row->round = 0;
+        if (!keepPlaces) continue;
+        const QSize after = itemDelegate()->sizeHint(option, model()->index(k, 0, rootIndex()));
+        if (before.width() == widestRow_) --widestRows_;
+        if (after.width() == widestRow_) ++widestRows_;
+        keepPlaces = after.height() == before.height() && after.width() <= widestRow_ && widestRows_ > 0;
+    }
+    if (keepPlaces)
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    else
+        Control<QListWidget>::dataChanged(topLeft, bottomRight, roles);
 }
 
 void ListBox::doItemsLayout() {
     // A layout takes every row, also those held back.
     const bool grown = grownSinceLayout_ || holdingRows_;
     DropHeldRows();
-    ChooseRowSizes();
+    // Rows of one size take the width of the widest row; otherwise the view
+    // measures every row, and the widest is found when a row changes.
+    widestRow_ = -1;
+    if (uniformItemSizes()) MeasureWidestRow();
     Control<QListWidget>::doItemsLayout();
     grownSinceLayout_ = false;
     if (grown) grownLayout_.start();
@@ -155,7 +172,6 @@ void ListBox::doItemsLayout() {
 // ------------------------------------------------ ListBox: rows held back
 
 void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
-    AwaitMeasuring(start, end);
     const bool atEnd = end == model()->rowCount(rootIndex()) - 1;
     if (holdingRows_) {
         // Rows among or after those held back are laid out with them; rows
@@ -196,9 +212,6 @@ void ListBox::timerEvent(QTimerEvent* event) {
 
 void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
     DropHeldRows();   // the view lays out all rows anew
-    // The widest row may go; an emptied list starts afresh.
-    const int left = count() - (end - start + 1);
-    if (oneHeight_ || left == 0) MeasureAllAnew(left);
     Control<QListWidget>::rowsAboutToBeRemoved(parent, start, end);
 }
 
@@ -206,7 +219,6 @@ void ListBox::reset() {
     DropHeldRows();
     grownLayout_.invalidate();
     grownSinceLayout_ = false;
-    MeasureAllAnew(count());
     Control<QListWidget>::reset();
 }
 
@@ -217,7 +229,7 @@ bool ListBox::event(QEvent* event) {
         break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
-        if (oneHeight_) MeasureAllAnew(count());
+        ++sizesRound_;   // every row is measured anew
         break;
     default:
         break;
@@ -320,7 +332,7 @@ qreal ListBox::TabStopPixels() const {
 void ListBox::updateGeometries() {
     // Rows of one size take the width of the last row: the list scrolls
     // across its widest row, as when every row is measured at its layout.
-    if (uniformByList_ && uniformItemSizes() && count() > 0) {
+    if (widestRow_ >= 0 && uniformItemSizes() && count() > 0) {
         const QSize contents = contentsSize();
         if (contents.width() != widestRow_) resizeContents(widestRow_, contents.height());
     }
@@ -363,7 +375,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 
 void ListBox::ItemBackend::InsertItem(int index, const QString& text) {
     box_.byCode_ = true;
-    box_.insertItem(index, text);
+    box_.insertItem(index, new MeasuredRow(text));
     box_.PrepareItem(box_.item(index));
     box_.byCode_ = false;
 }

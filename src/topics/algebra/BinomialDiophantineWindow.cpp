@@ -130,6 +130,7 @@ void BinomialDiophantineWindow::BuildDiophantineSide() {
     Lbl_Gleich1->SetVisible(false);
     Lbl_Lsg1->SetVisible(false);
     Lb_Dio = Make<ListBox>(Groupbox6, "Lb_Dio", {12, 60, kColumnWidth - 24, 190});
+    Lb_Dio->setUniformItemSizes(true);   // rows of one height
     QFont bold = Lbl_Gleich->font();
     bold.setBold(true);
     for (Label* label : {Lbl_Gleich, Lbl_Lsg, Lbl_Gleich1, Lbl_Lsg1}) label->setFont(bold);

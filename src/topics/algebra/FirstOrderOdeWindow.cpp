@@ -127,6 +127,7 @@ void FirstOrderOdeWindow::BuildTopPanel() {
     Make<Label>(Groupbox4, "Label6", {20, 20, 80, 16}, QStringLiteral("Position X"));
     Make<Label>(Groupbox4, "Label7", {176, 20, 40, 16}, QStringLiteral("Y"));
     Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 146 + 40, 356, 180});
+    Lb_Ausgabe->setUniformItemSizes(true);   // rows of one height
     Lb_Ausgabe->SetTabWidth(kOdeResultTabWidth);
 
     Groupbox5 = Make<GroupBox>(Pan_Oben, "Groupbox5", {396, 146, kClientWidth - 404, 230}, QStringLiteral("Display"));

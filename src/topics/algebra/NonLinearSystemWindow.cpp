@@ -114,6 +114,7 @@ void NonLinearSystemWindow::BuildTopPanel() {
     static constexpr const char* kColumnNames[] = {"Label4", "Label5", "Label6"};
     static constexpr const char* kColumns[] = {"u", "v", "w"};
     Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 120 + 40, groupWidth - 24, kTopHeight - 176});
+    Lb_Ausgabe->setUniformItemSizes(true);   // rows of one height
     Lb_Ausgabe->SetTabWidth(kResultTabWidth);
     const int tab = static_cast<int>(Lb_Ausgabe->TabStopPixels());
     for (int i = 0; i < 3; ++i)

@@ -115,6 +115,7 @@ void OdeSystemWindow::BuildTopPanel() {
 
     Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 226, kResultsWidth, 200}, QStringLiteral("Results"));
     Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 226 + 40, kResultsWidth - 24, 150});
+    Lb_Ausgabe->setUniformItemSizes(true);   // rows of one height
     Lb_Ausgabe->SetTabWidth(kOdeResultTabWidth);
     const int tab = static_cast<int>(Lb_Ausgabe->TabStopPixels());
     static constexpr const char* kColumns[] = {"Position X", "Y1", "Y2", "Y3"};

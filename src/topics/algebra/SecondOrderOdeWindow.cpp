@@ -98,6 +98,7 @@ void SecondOrderOdeWindow::BuildTopPanel() {
 
     Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 166, kResultsWidth, 232}, QStringLiteral("Results"));
     Lb_Ausgabe = Make<ListBox>(Pan_Oben, "Lb_Ausgabe", {8 + 12, 166 + 40, kResultsWidth - 24, 182});
+    Lb_Ausgabe->setUniformItemSizes(true);   // rows of one height
     Lb_Ausgabe->SetTabWidth(kOdeResultTabWidth);
     // The headings stand over the list's tab stops.
     const int tab = static_cast<int>(Lb_Ausgabe->TabStopPixels());

@@ -115,6 +115,7 @@ void FourierSeriesWindow::BuildTopPanel() {
     Make<Label>(Groupbox4, "Label7", {190, 18, 120, 16}, QStringLiteral("a[i]"));
     Make<Label>(Groupbox4, "Label8", {370, 18, 120, 16}, QStringLiteral("b[i]"));
     Lb_Ausgabe = Make<ListBox>(Groupbox4, "Lb_Ausgabe", {8, 36, kClientWidth - 32, 156});
+    Lb_Ausgabe->setUniformItemSizes(true);   // rows of one height
     Ed_Analyse->raise();
     Ed_Absziss->raise();
 }

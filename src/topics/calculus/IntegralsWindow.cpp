@@ -218,6 +218,7 @@ void IntegralsWindow::BuildExplicitPage() {
 
     GroupBox4 = Make<GroupBox>(TabSheet1, "GroupBox4", {8, 212, kPageWidth - 22, 250}, QStringLiteral("Results"));
     Lb_Ausgabe = Make<ListBox>(GroupBox4, "Lb_Ausgabe", {8, 20, kPageWidth - 38, 222});
+    Lb_Ausgabe->setUniformItemSizes(true);   // rows of one height
 }
 
 void IntegralsWindow::BuildPolarPage() {
@@ -239,6 +240,7 @@ void IntegralsWindow::BuildPolarPage() {
     Rb_Mittel->SetChecked(true);
     GroupBox6 = Make<GroupBox>(TabSheet2, "GroupBox6", {8, 152, kPageWidth - 22, 310}, QStringLiteral("Results"));
     Lb_Polar = Make<ListBox>(GroupBox6, "Lb_Polar", {8, 20, kPageWidth - 38, 282});
+    Lb_Polar->setUniformItemSizes(true);   // rows of one height
 }
 
 void IntegralsWindow::BuildBottomPanel() {

@@ -171,6 +171,7 @@ void IntegrationMethodsWindow::BuildFirstPage() {
     Image2 = Make<Image>(page, "Image2", {610, 130, 60, 12});
 
     Lb_Ausgabe = Make<ListBox>(page, "Lb_Ausgabe", {8, 198, kPageWidth - 24, 226});
+    Lb_Ausgabe->setUniformItemSizes(true);   // rows of one height
     Lb_Ausgabe->SetTabWidth(100);
 }
 
@@ -193,6 +194,7 @@ void IntegrationMethodsWindow::BuildSecondPage() {
         Make<Label>(page, kNames[side][2], {left + 4, 116, 60, 16}, QStringLiteral("Steps"));
         Make<Label>(page, kNames[side][3], {left + 100, 116, 80, 16}, QStringLiteral("Value"));
         ListBox* list = Make<ListBox>(page, kNames[side][1], {left, 134, column, 290});
+        list->setUniformItemSizes(true);   // rows of one height
         list->SetTabWidth(70);
         *lists[side] = list;
     }

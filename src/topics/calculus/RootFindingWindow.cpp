@@ -130,6 +130,7 @@ void RootFindingWindow::BuildTopPanel() {
         Make<Label>(Groupbox3, kHeadNames[side][1], {left + 80, 54, 80, 16}, QStringLiteral("x-value"));
         Make<Label>(Groupbox3, kHeadNames[side][2], {left + 200, 54, 80, 16}, QStringLiteral("y-value"));
         *lists[side] = Make<ListBox>(Groupbox3, sides[side].list, {left, 72, kListWidth, 208});
+        (*lists[side])->setUniformItemSizes(true);   // rows of one height
     }
 
     Groupbox4 = Make<GroupBox>(Pan_Oben, "Groupbox4", {8, 412, kGroupWidth, 76}, QStringLiteral("Display"));

@@ -140,9 +140,11 @@ void UpperLowerSumsWindow::BuildTopPanel() {
     GroupBox7 = Make<GroupBox>(Pan_Oben, "GroupBox7", {8, 346, kHalfWidth, 150},
                                QStringLiteral("Results - Numerical integration"));
     Lb_Ausgabe = Make<ListBox>(GroupBox7, "Lb_Ausgabe", {8, 20, kHalfWidth - 16, 122});
+    Lb_Ausgabe->setUniformItemSizes(true);   // rows of one height
     GroupBox8 = Make<GroupBox>(Pan_Oben, "GroupBox8", {kRightColumn, 346, kHalfWidth, 150},
                                QStringLiteral("Results - Upper and lower sums"));
     Lb_Oben = Make<ListBox>(GroupBox8, "Lb_Oben", {8, 20, kHalfWidth - 16, 122});
+    Lb_Oben->setUniformItemSizes(true);   // rows of one height
     for (QWidget* edit : std::initializer_list<QWidget*>{Ed_Oben, Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis, Ed_Anzahl})
         edit->raise();
 }

@@ -66,7 +66,9 @@ ListBox* ValueList(QWidget* page, const char* headingBase, std::initializer_list
         const QByteArray heading = QByteArray(headingBase) + QByteArray::number(++k);
         Make<Label>(page, heading.constData(), {left, kListTop - 20, 150, 16}, QString::fromLatin1(text));
     }
-    return Make<ListBox>(page, name, {8, kListTop, kPageWidth - 24, kListHeight});
+    auto* list = Make<ListBox>(page, name, {8, kListTop, kPageWidth - 24, kListHeight});
+    list->setUniformItemSizes(true);   // rows of one height
+    return list;
 }
 
 // The range row of a page, at one height: a caption and an edit for each

@@ -98,6 +98,7 @@ void CurveValuesWindow::BuildControls() {
     Lbl_Rechts = Make<Label>(GroupBox3, "Lbl_Rechts", {266, 20, 80, 16}, QStringLiteral("y-value"));
     Lbl_Z = Make<Label>(GroupBox3, "Lbl_Z", {392, 20, 80, 16}, QStringLiteral("z-value"));
     Lb_Werte_Param = Make<ListBox>(GroupBox3, "Lb_Werte_Param", {8, 40, kGroupWidth - 16, 172});
+    Lb_Werte_Param->setUniformItemSizes(true);   // rows of one height
     Btn_Berechnen = Make<BitBtn>(c, "Btn_Berechnen", {8, 430, 110, 28}, QStringLiteral("&Calculate"));
     Btn_Fertig = Make<BitBtn>(c, "Btn_Fertig", {126, 430, 110, 28}, QStringLiteral("Cl&ose"));
 

@@ -90,6 +90,7 @@ void Integral3DValuesWindow::BuildControls() {
     Lbl_Rechts = Make<Label>(GroupBox4, "Lbl_Rechts", {340, 20, 150, 16}, QString());
     Lbl_Phi_Oben = Make<Label>(GroupBox4, "Lbl_Phi_Oben", {4, 20, 10, 16}, SymbolToUnicode(QStringLiteral("f")));
     Lb_Werte = Make<ListBox>(GroupBox4, "Lb_Werte", {8, 40, 488, 200});
+    Lb_Werte->setUniformItemSizes(true);   // rows of one height
     Lbl_Radius = Make<Label>(GroupBox4, "Lbl_Radius", {8, 196, 170, 16}, QStringLiteral("Radius at pos. x :   r = "));
     Lbl_Rad = Make<Label>(GroupBox4, "Lbl_Rad", {180, 196, 120, 16}, QString());
     Btn_Berechnen = Make<BitBtn>(c, "Btn_Berechnen", {8, 410, 110, 28}, QStringLiteral("&Calculate"));

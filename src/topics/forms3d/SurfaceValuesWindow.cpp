@@ -78,6 +78,7 @@ SurfaceValuesWindow::SurfaceValuesWindow(QWidget* parent) : Form(parent) {
     Lbl_Mitte = Make<Label>(GroupBox2, "Lbl_Mitte", {150, 20, 120, 16}, QString());
     Lbl_Rechts = Make<Label>(GroupBox2, "Lbl_Rechts", {290, 20, 120, 16}, QString());
     Lb_Werte = Make<ListBox>(GroupBox2, "Lb_Werte", {8, 40, 408, 200});
+    Lb_Werte->setUniformItemSizes(true);   // rows of one height
     Btn_Berechnen = Make<BitBtn>(c, "Btn_Berechnen", {8, 410, 110, 28}, QStringLiteral("&Calculate"));
     Btn_Fertig = Make<BitBtn>(c, "Btn_Fertig", {126, 410, 110, 28}, QStringLiteral("Cl&ose"));
 

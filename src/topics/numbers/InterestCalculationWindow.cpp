@@ -136,6 +136,7 @@ void InterestCalculationWindow::BuildControls() {
 
     GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 202, 752, 330}, QStringLiteral("Result table"));
     Lb_Zins = Make<ListBox>(Pan_Oben, "Lb_Zins", {8 + 8, 202 + 62, 736, 260});
+    Lb_Zins->setUniformItemSizes(true);   // rows of one height
     Lb_Zins->setFont(BoldFont(Lb_Zins->font()));
     Lb_Zins->setFocusPolicy(Qt::NoFocus);
     Lb_Zins->SetTabWidth(kTableTabWidth);

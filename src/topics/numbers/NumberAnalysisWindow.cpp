@@ -78,7 +78,9 @@ NumberAnalysisWindow::NumberAnalysisWindow(QWidget* parent) : TopicFrame(parent,
     Make<Label>(GroupBox2, "Label3", {12, 20, 160, 16}, QStringLiteral("Divisors of first number"));
     Make<Label>(GroupBox2, "Label4", {178, 20, 160, 16}, QStringLiteral("Divisors of second number"));
     Lb_Zahl_1 = Make<ListBox>(GroupBox2, "Lb_Zahl_1", {12, 40, 154, 184});
+    Lb_Zahl_1->setUniformItemSizes(true);   // rows of one height
     Lb_Zahl_2 = Make<ListBox>(GroupBox2, "Lb_Zahl_2", {178, 40, 154, 184});
+    Lb_Zahl_2->setUniformItemSizes(true);   // rows of one height
     LbL_Teiler1 = Make<Label>(GroupBox2, "LbL_Teiler1", {12, 230, 320, 16});
     LbL_Teiler2 = Make<Label>(GroupBox2, "LbL_Teiler2", {12, 248, 320, 16});
 

@@ -124,6 +124,7 @@ void NumbersWindow::BuildControls() {
 
     GroupBox1 = Make<GroupBox>(Pan_Oben, "GroupBox1", {8, 186, 648, 316}, QStringLiteral("Results"));
     Lb_Werte = Make<ListBox>(GroupBox1, "Lb_Werte", {10, 20, 628, 286});
+    Lb_Werte->setUniformItemSizes(true);   // rows of one height
     Lb_Werte->SetTabWidth(50);
 }
 

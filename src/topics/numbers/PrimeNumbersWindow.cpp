@@ -129,6 +129,7 @@ PrimeNumbersWindow::PrimeNumbersWindow(QWidget* parent) : TopicFrame(parent, kVa
     Lbl_Count->setVisible(false);
 
     Lb_Prim = Make<ListBox>(Pan_Oben, "Lb_Prim", {216, 78, 336, 336});
+    Lb_Prim->setUniformItemSizes(true);   // rows of one height
 
     const FootControls foot = BuildFootRow(*this, Pan_Unten, kClientWidth,
                                            {.HelpName = "Image3",

@@ -78,6 +78,7 @@ Label* TermTableForm::AddLabel(QWidget* parent, const char* name, const QRect& b
 
 void TermTableForm::MakeTermTable(QWidget* parent, const QRect& bounds, const TermTableHeadings& headings) {
     Lb_Folgen = Make<ListBox>(parent, "Lb_Folgen", bounds);
+    Lb_Folgen->setUniformItemSizes(true);   // rows of one height
     Lb_Folgen->setFocusPolicy(Qt::ClickFocus);
     Lb_Folgen->SetTabWidth(kTermTableTabWidth);
     // The tab stops are measured in the list's font; a font wider than the

@@ -126,6 +126,7 @@ void BinomialCoefficientsWindow::BuildTableGroup() {
     Btn_Tabelle = Make<Button>(GroupBox1, "Btn_Tabelle", {100, 22, 110, 26}, QStringLiteral("&Table"));
     Make<Label>(GroupBox1, "Label2", {12, 58, 80, 16}, QStringLiteral("Results:"));
     ListBox1 = Make<ListBox>(GroupBox1, "ListBox1", {12, 76, kRightLeft - 40, kTopHeight - 100});
+    ListBox1->setUniformItemSizes(true);   // rows of one height
 }
 
 void BinomialCoefficientsWindow::BuildSingleGroup() {

@@ -173,6 +173,7 @@ void ContinuousDistributionsWindow::BuildPage(int page) {
                                                 "Lb_Dichte_Chi", "Lb_Dichte_Stud", "Lb_Dichte_F"};
     ListBox* density =
         Make<ListBox>(densityBox, kDensityNames[i], {8, 40, densityWidth - 16, listGroupHeight - 48});
+    density->setUniformItemSizes(true);   // rows of one height
     ListBox* quantile = nullptr;
     RadioButton *rbDensity = nullptr, *rbQuantile = nullptr;
     if (quantiles) {
@@ -184,6 +185,7 @@ void ContinuousDistributionsWindow::BuildPage(int page) {
         static const char* const kQuantileNames[] = {"Lb_Quartile_Gauss", "Lb_Quartile_Chi", "Lb_Quartile_Stud",
                                                      "Lb_Quartile_F"};
         quantile = Make<ListBox>(qBox, kQuantileNames[i - 3], {8, 40, w / 2 - 20, listGroupHeight - 48});
+        quantile->setUniformItemSizes(true);   // rows of one height
         static const char* const kDensityButtons[] = {"Rb_Dichte_Gauss", "Rb_Dichte_Chi", "Rb_Dichte_Stud",
                                                       "Rb_Dichte_F"};
         static const char* const kQuantileButtons[] = {"Rb_Quartile_Gauss", "Rb_Quartile_Chi", "Rb_Quartile_Stud",

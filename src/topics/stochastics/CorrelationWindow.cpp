@@ -105,6 +105,7 @@ void CorrelationWindow::BuildPairsGroup() {
     Ed_Y = Make<MaskEdit>(Groupbox1, "Ed_Y", {36, 54, 110, 22});
     Make<Label>(Groupbox1, "Label3", {12, 86, 170, 16}, QStringLiteral("Measured values:"));
     Lb_Koord = Make<ListBox>(Groupbox1, "Lb_Koord", {12, 104, 172, 256});
+    Lb_Koord->setUniformItemSizes(true);   // rows of one height
     Make<Label>(Groupbox1, "Label4", {12, 370, 110, 16}, QStringLiteral("Count of values:"));
     Lbl_Anz = Make<Label>(Groupbox1, "Lbl_Anz", {124, 370, 60, 16}, QString());
     Make<Label>(Groupbox1, "Label5", {196, 24, 140, 16}, QStringLiteral("Correlation type 1:"));
@@ -113,8 +114,10 @@ void CorrelationWindow::BuildPairsGroup() {
     Ed_Formel2 = Make<Edit>(Groupbox1, "Ed_Formel2", {346, 44, 140, 22});
     Make<Label>(Groupbox1, "Label6", {196, 86, 140, 16}, QStringLiteral("Values of type 1:"));
     ListBox1 = Make<ListBox>(Groupbox1, "ListBox1", {196, 104, 140, 256});
+    ListBox1->setUniformItemSizes(true);   // rows of one height
     Make<Label>(Groupbox1, "Label7", {346, 86, 140, 16}, QStringLiteral("Values of type 2:"));
     ListBox2 = Make<ListBox>(Groupbox1, "ListBox2", {346, 104, 140, 256});
+    ListBox2->setUniformItemSizes(true);   // rows of one height
 }
 
 void CorrelationWindow::BuildResultGroups() {

@@ -70,6 +70,7 @@ DiscreteResultsWindow::DiscreteResultsWindow(QWidget* parent) : TopicForm(parent
         Make<Label>(Pan_Oben, QByteArray("LabelHead").append(QByteArray::number(i + 1)).constData(),
                     {kListLeft[i] + 4, 146, 60, 16}, QStringLiteral("p") + QString::number(i + 1));
         *lists[i] = Make<ListBox>(Pan_Oben, names[i], {kListLeft[i], 144, kListWidths[i], 250});
+        (*lists[i])->setUniformItemSizes(true);   // rows of one height
         (*lists[i])->OnEnter = [this](QObject*) { FocusTopPanel(); };
     }
 

@@ -164,6 +164,7 @@ void HypothesisTestWindow::BuildSecondPage() {
 
     auto* table = Make<GroupBox>(TabSheet2, "GroupBox6", {316, 8, kWidth - 336, 340}, QStringLiteral("Table"));
     Lb_Werte = Make<ListBox>(table, "Lb_Werte", {8, 20, kWidth - 352, 312});
+    Lb_Werte->setUniformItemSizes(true);   // rows of one height
     Lb_Werte->SetTabWidth(70);
 
     auto* display = Make<GroupBox>(TabSheet2, "GroupBox7", {8, 176, 300, 48}, QStringLiteral("Display"));

@@ -118,6 +118,7 @@ void MeasuredValuesWindow::BuildControls() {
     Make<Label>(Groupbox1, "Label1", {10, 22, 120, 16}, QStringLiteral("Input:"));
     Ed_Eingabe = Make<MaskEdit>(Pan_Oben, "Ed_Eingabe", {18, 44, 212, 22});
     Lb_Werte = Make<ListBox>(Pan_Oben, "Lb_Werte", {18, 72, 212, 288});
+    Lb_Werte->setUniformItemSizes(true);   // rows of one height
     Make<Label>(Groupbox1, "Label2", {10, 364, 120, 16}, QStringLiteral("Number of values:"));
     Lbl_Anzahl = Make<Label>(Groupbox1, "Lbl_Anzahl", {140, 364, 80, 16}, QStringLiteral("0"));
 

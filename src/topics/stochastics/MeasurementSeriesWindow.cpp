@@ -145,6 +145,7 @@ void MeasurementSeriesWindow::BuildSeriesInputs() {
         Make<Label>(b.parent, name().c_str(), {8, b.top + 32, 28, 16}, QStringLiteral("y :"));
         *b.y = Make<MaskEdit>(b.parent, b.yName, {40, b.top + 28, 226, 22});
         *b.list = Make<ListBox>(b.parent, b.listName, {8, b.top + 58, 258, b.listHeight});
+        (*b.list)->setUniformItemSizes(true);   // rows of one height
         (*b.list)->SetTabWidth(kTabWidth);
         const int countTop = b.top + 64 + b.listHeight;
         Make<Label>(b.parent, name().c_str(), {8, countTop, 120, 16}, QStringLiteral("Number of pairs:"));

@@ -123,7 +123,9 @@ void NormalDistributionWindow::BuildTablePart() {
     Make<Label>(Groupbox1, "Label6", {240, 22, 224, 16}, QStringLiteral("Density function f(x)"));
     Make<Label>(Groupbox1, "Label7", {472, 22, 224, 16}, QStringLiteral("Distribution function F(x)"));
     Lb_Dichte_Gauss = Make<ListBox>(Pan_Oben, "Lb_Dichte_Gauss", {248, 66, 224, 176});
+    Lb_Dichte_Gauss->setUniformItemSizes(true);   // rows of one height
     Lb_Quartile_Gauss = Make<ListBox>(Pan_Oben, "Lb_Quartile_Gauss", {480, 66, 224, 176});
+    Lb_Quartile_Gauss->setUniformItemSizes(true);   // rows of one height
     Rb_Oben->SetChecked(true);
 }
 

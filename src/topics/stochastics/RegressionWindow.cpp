@@ -122,7 +122,9 @@ void RegressionWindow::BuildTopPanel() {
     Make<Label>(Groupbox2, "Label3", {8, 22, 90, 16}, QStringLiteral("X - values"));
     Make<Label>(Groupbox2, "Label4", {168, 22, 90, 16}, QStringLiteral("Y - values"));
     Lb_XWerte = Make<ListBox>(Pan_Oben, "Lb_XWerte", {224, 40, 152, 260});
+    Lb_XWerte->setUniformItemSizes(true);   // rows of one height
     Lb_YWerte = Make<ListBox>(Pan_Oben, "Lb_YWerte", {384, 40, 152, 260});
+    Lb_YWerte->setUniformItemSizes(true);   // rows of one height
     Make<Label>(Groupbox2, "Label5", {8, 304, 150, 16}, QStringLiteral("Quantity of x-values:"));
     Make<Label>(Groupbox2, "Label6", {8, 326, 150, 16}, QStringLiteral("Quantity of y-values:"));
     Lbl_Links = Make<Label>(Groupbox2, "Lbl_Links", {160, 304, 40, 16}, QStringLiteral("0"));

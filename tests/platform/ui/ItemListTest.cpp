@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/base/Error.h"
@@ -112,30 +115,34 @@ TEST(ItemList, AWideListScrollsAcrossAtEverySize) {
 }
 
 TEST(ItemList, PlainRowsScrollAcrossTheirWidestRowWhereverItStands) {
-    // The list lays plain rows out as rows of one size; it still scrolls
-    // across the widest row, as a list that measures every row does, whether
-    // that row comes first, among the others or last.
+    // A list box, also one whose window says its rows are of one size (the
+    // view then takes one row's size for all), scrolls across the widest row
+    // as a list that measures every row does, whether that row comes first,
+    // among the others or last.
     const QString wide(70, u'W');
-    for (const int at : {0, 30, 59}) {
-        SCOPED_TRACE(at);
-        ListBox list;
-        QListWidget measured;
-        measured.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        for (int i = 0; i < 60; ++i) {
-            const QString text = i == at ? wide : QStringLiteral("row %1").arg(i);
-            list.Items().Add(text);
-            measured.addItem(text);
+    for (const bool oneSize : {false, true}) {
+        for (const int at : {0, 30, 59}) {
+            SCOPED_TRACE(testing::Message() << (oneSize ? "rows of one size, " : "") << at);
+            ListBox list;
+            list.setUniformItemSizes(oneSize);
+            QListWidget measured;
+            measured.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+            for (int i = 0; i < 60; ++i) {
+                const QString text = i == at ? wide : QStringLiteral("row %1").arg(i);
+                list.Items().Add(text);
+                measured.addItem(text);
+            }
+            for (QListWidget* view : {static_cast<QListWidget*>(&list), &measured}) {
+                view->resize(200, 150);
+                view->show();
+                view->doItemsLayout();
+            }
+            ASSERT_GT(measured.horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(list.horizontalScrollBar()->maximum(), measured.horizontalScrollBar()->maximum());
+            EXPECT_EQ(list.verticalScrollBar()->maximum(), measured.verticalScrollBar()->maximum());
+            for (const int row : {0, at, 59})
+                EXPECT_EQ(list.visualItemRect(list.item(row)), measured.visualItemRect(measured.item(row))) << row;
         }
-        for (QListWidget* view : {static_cast<QListWidget*>(&list), &measured}) {
-            view->resize(200, 150);
-            view->show();
-            view->doItemsLayout();
-        }
-        ASSERT_GT(measured.horizontalScrollBar()->maximum(), 0);
-        EXPECT_EQ(list.horizontalScrollBar()->maximum(), measured.horizontalScrollBar()->maximum());
-        EXPECT_EQ(list.verticalScrollBar()->maximum(), measured.verticalScrollBar()->maximum());
-        for (const int row : {0, at, 59})
-            EXPECT_EQ(list.visualItemRect(list.item(row)), measured.visualItemRect(measured.item(row))) << row;
     }
 }
 
@@ -150,12 +157,14 @@ struct RowStep {
 struct RowCase {
     const char* name;
     std::vector<RowStep> steps;
+    bool oneHeight = false;   // all rows are one line high: a list box of rows of one size lists them too
 };
 
 TEST(ItemList, RowsKeepTheSizesOfAListThatMeasuresEveryRow) {
     // Whatever comes, changes or goes, before or after a layout, the list box
     // shows its rows where a list that measures every row at every layout
-    // shows them, scrolls as far down and as far across.
+    // shows them, scrolls as far down and as far across; so does a list box
+    // whose window says its rows are of one size, while they are.
     const QString two = QStringLiteral("two\nlines"), wide(70, u'W');
     using S = RowStep;
     const RowCase cases[] = {
@@ -164,23 +173,50 @@ TEST(ItemList, RowsKeepTheSizesOfAListThatMeasuresEveryRow) {
          {{S::Add, 20}, {S::Layout}, {S::Add, 1}, {S::Add, 1, two}, {S::Insert, 0}, {S::Insert, 5}, {S::Insert, 22}}},
         {"a row changed to two lines", {{S::Add, 20}, {S::Layout}, {S::Put, 7, two}}},
         {"the widest row changed to a short one",
-         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 5, QStringLiteral("short")}}},
-        {"the widest row deleted", {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Delete, 5}}},
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 5, QStringLiteral("short")}},
+         true},
+        {"a short row changed to the widest", {{S::Add, 20}, {S::Layout}, {S::Put, 12, wide}}, true},
+        {"a row changed to a shorter one",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 12, QStringLiteral("r")}}, true},
+        {"a row changed to a longer one, not the widest",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 12, QStringLiteral("a longer row")}},
+         true},
+        {"one of two widest rows changed to a short one",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 5}, {S::Add, 1, wide}, {S::Add, 8}, {S::Layout},
+          {S::Put, 5, QStringLiteral("short")}},
+         true},
+        {"both widest rows changed to short ones, one after the other",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 5}, {S::Add, 1, wide}, {S::Add, 8}, {S::Layout},
+          {S::Put, 5, QStringLiteral("short")}, {S::Put, 11, QStringLiteral("short")}},
+         true},
+        {"a row changed to the width of the widest",
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 12, wide}}, true},
+        {"the widest row deleted", {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Delete, 5}},
+         true},
         {"the row of two lines deleted", {{S::Add, 5}, {S::Add, 1, two}, {S::Add, 14}, {S::Layout}, {S::Delete, 5}}},
         {"a list with a wide row emptied and filled again",
-         {{S::Add, 5}, {S::Add, 1, wide}, {S::Layout}, {S::Clear}, {S::Add, 20}}},
+         {{S::Add, 5}, {S::Add, 1, wide}, {S::Layout}, {S::Clear}, {S::Add, 20}}, true},
         {"a list of two heights emptied and filled again",
          {{S::Add, 3}, {S::Add, 1, two}, {S::Layout}, {S::Clear}, {S::Add, 10}, {S::Add, 1, wide}, {S::Add, 10}}},
-        {"a larger font", {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::BiggerFont}}},
+        {"a larger font", {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::BiggerFont}}, true},
         {"rows added while messages are pumped, one of two lines",
          {{S::AddPumped, 60}, {S::AddPumped, 1, two}, {S::AddPumped, 60}, {S::Insert, 100, two}, {S::AddPumped, 20}}},
+        {"rows added while messages are pumped, one of them wide",
+         {{S::AddPumped, 60}, {S::AddPumped, 1, wide}, {S::AddPumped, 60}, {S::Insert, 100}, {S::AddPumped, 20}},
+         true},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ListBox box;
+        ListBox box, sized;
+        sized.setUniformItemSizes(true);
         QListWidget plain;
         plain.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        const std::array<QListWidget*, 2> lists{&box, &plain};
+        std::vector<QListWidget*> lists{&box, &plain};
+        std::vector<ListBox*> boxes{&box};
+        if (c.oneHeight) {
+            lists.push_back(&sized);
+            boxes.push_back(&sized);
+        }
         for (QListWidget* list : lists) {
             list->resize(200, 150);
             list->show();
@@ -194,27 +230,27 @@ TEST(ItemList, RowsKeepTheSizesOfAListThatMeasuresEveryRow) {
                 switch (step.kind) {
                 case S::Add:
                 case S::AddPumped:
-                    box.Items().Add(text);
+                    for (ListBox* b : boxes) b->Items().Add(text);
                     plain.addItem(text);
                     if (step.kind == S::AddPumped) QCoreApplication::processEvents();
                     break;
                 case S::Insert:
-                    box.Items().Insert(step.at, text);
+                    for (ListBox* b : boxes) b->Items().Insert(step.at, text);
                     plain.insertItem(step.at, text);
                     break;
                 case S::Put:
-                    box.Items().Put(step.at, text);
+                    for (ListBox* b : boxes) b->Items().Put(step.at, text);
                     plain.item(step.at)->setText(text);
                     break;
                 case S::Delete:
-                    box.Items().Delete(step.at);
+                    for (ListBox* b : boxes) b->Items().Delete(step.at);
                     delete plain.takeItem(step.at);
                     break;
                 case S::Layout:
                     for (QListWidget* list : lists) list->doItemsLayout();
                     break;
                 case S::Clear:
-                    box.Clear();
+                    for (ListBox* b : boxes) b->Clear();
                     plain.clear();
                     break;
                 case S::BiggerFont:
@@ -227,12 +263,93 @@ TEST(ItemList, RowsKeepTheSizesOfAListThatMeasuresEveryRow) {
                 }
             }
         }
-        for (QListWidget* list : lists) list->doItemsLayout();
-        ASSERT_EQ(box.count(), plain.count());
-        EXPECT_EQ(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
-        EXPECT_EQ(box.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
-        for (int row = 0; row < box.count(); ++row)
-            EXPECT_EQ(box.visualItemRect(box.item(row)), plain.visualItemRect(plain.item(row))) << row;
+        // As each list shows its rows after laying out what it awaits (asking
+        // where its last row is does that), and after a layout of every row.
+        for (const bool laidOutAnew : {false, true}) {
+            SCOPED_TRACE(laidOutAnew ? "every row laid out anew" : "as the list shows it");
+            for (QListWidget* list : lists) {
+                if (laidOutAnew)
+                    list->doItemsLayout();
+                else if (list->count() > 0)
+                    (void)list->visualItemRect(list->item(list->count() - 1));
+            }
+            for (ListBox* b : boxes) {
+                SCOPED_TRACE(b == &sized ? "rows of one size" : "list box");
+                ASSERT_EQ(b->count(), plain.count());
+                EXPECT_EQ(b->verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+                EXPECT_EQ(b->horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+                for (int row = 0; row < b->count(); ++row)
+                    EXPECT_EQ(b->visualItemRect(b->item(row)), plain.visualItemRect(plain.item(row))) << row;
+            }
+        }
+    }
+}
+
+// Counts the rows the list's delegate measures (each measure asks the style
+// for the size of an item).
+class MeasureCounter : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        if (type == CT_ItemViewItem) ++measured;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    mutable int measured = 0;
+};
+
+TEST(ItemList, AChangeOfOneRowMeasuresOnlyThatRowAgain) {
+    // A long list measures each row once as it fills; afterwards the layout
+    // that follows a row's new text, a toggled check box, a row added or
+    // inserted measures that row alone, and a row removed none: a change
+    // costs the same in a long list as in a short one. Another font changes
+    // every row. So for a list box, one whose rows are of one size, and a
+    // check list box.
+    constexpr int kRows = 2000;
+    struct Change {
+        const char* name;
+        std::function<void(ListBox&)> make;
+        int measured;
+    };
+    const Change changes[] = {
+        {"nothing changed", [](ListBox&) {}, 0},
+        {"a row's text set", [](ListBox& b) { b.Items().Put(1000, QStringLiteral("row 1000 changed")); }, 1},
+        {"a row's check box toggled", [](ListBox& b) { b.item(700)->setCheckState(Qt::Checked); }, 1},
+        {"a row removed", [](ListBox& b) { b.Items().Delete(500); }, 0},
+        {"a row inserted", [](ListBox& b) { b.Items().Insert(300, QStringLiteral("inserted")); }, 1},
+        {"a row added", [](ListBox& b) { b.Items().Add(QStringLiteral("added")); }, 1},
+        {"three rows' texts set",
+         [](ListBox& b) {
+             for (const int row : {0, 999, 1999}) b.Items().Put(row, QStringLiteral("set"));
+         },
+         3},
+        {"a larger font",
+         [](ListBox& b) {
+             QFont font = b.font();
+             font.setPointSizeF(font.pointSizeF() * 1.5);
+             b.setFont(font);
+         },
+         kRows + 1},   // 2,000 rows, one removed, one inserted, one added
+    };
+    enum Kind { Plain, OneSize, Checks };
+    for (const Kind kind : {Plain, OneSize, Checks}) {
+        SCOPED_TRACE(kind == Plain ? "list box" : kind == OneSize ? "rows of one size" : "check list box");
+        MeasureCounter counter;
+        std::unique_ptr<ListBox> list = kind == Checks ? std::make_unique<CheckListBox>() : std::make_unique<ListBox>();
+        list->setStyle(&counter);
+        list->setUniformItemSizes(kind == OneSize);
+        list->resize(240, 300);
+        list->show();
+        for (int i = 0; i < kRows; ++i) list->Items().Add(QStringLiteral("row %1").arg(i));
+        list->doItemsLayout();
+        EXPECT_EQ(counter.measured, kRows) << "filled";
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.name);
+            counter.measured = 0;
+            change.make(*list);
+            list->doItemsLayout();
+            list->viewport()->repaint();
+            EXPECT_EQ(counter.measured, change.measured);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTest>
 #include <sys/stat.h>
 #include <cmath>
@@ -25,6 +26,7 @@
 #include "platform/base/Strings.h"
 #include "platform/base/TextFiles.h"
 #include "support/DialogScript.h"
+#include "support/ListLines.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/stochastics/MeasuredValuesLegend.h"
@@ -219,6 +221,45 @@ TEST_F(MeasuredValuesWindowTest, DeletingSelectsTheEntryBefore) {
         EXPECT_FALSE(w.Btn_Graph->isEnabled());
         EXPECT_TRUE(w.Btn_Loeschen->isEnabled());
         boxes.Answer(mrNo);
+    });
+}
+
+TEST_F(MeasuredValuesWindowTest, ValuesDeletedOneByOneLeaveTheListShowingTheRest) {
+    // More values than the list shows at once, each chosen and deleted in
+    // turn until none is left: after every deletion the list holds the values
+    // left in their order, its rows stand one under the other, and it scrolls
+    // exactly as far as its last row.
+    WithWindow([](MeasuredValuesWindow& w) {
+        QStringList left;
+        for (int k = 1; k <= 40; ++k) {
+            Type(w, QString::number(k).toLatin1().constData());
+            left << QStringLiteral("%1.000000").arg(k);
+        }
+        ListBox& list = *w.Lb_Werte;
+        const int height = list.visualItemRect(list.item(0)).height();
+        ASSERT_GT(height, 0);
+        const int shown = list.viewport()->height() / height;
+        ASSERT_LT(shown, 40);
+        for (int step = 0; !left.isEmpty(); ++step) {
+            const int chosen = (step * 7) % static_cast<int>(left.size());
+            SCOPED_TRACE(testing::Message() << "deleting " << left[chosen].toStdString());
+            test::Choose(w, "Lb_Werte", chosen);
+            test::Click(w, "Btn_Loeschen");
+            left.removeAt(chosen);
+            QStringList listed;
+            for (const QString& line : test::Lines(&list)) listed << line.trimmed();
+            ASSERT_EQ(listed, left);
+            EXPECT_EQ(w.Lbl_Anzahl->Caption(), QString::number(left.size()));
+            if (left.isEmpty()) break;
+            const int top = list.visualItemRect(list.item(0)).top();
+            for (int row = 0; row < list.count(); ++row) {
+                const QRect rect = list.visualItemRect(list.item(row));
+                EXPECT_EQ(rect.top(), top + row * height) << row;
+                EXPECT_EQ(rect.height(), height) << row;
+            }
+            EXPECT_EQ(list.verticalScrollBar()->maximum(), std::max(0, list.count() - shown));
+        }
+        EXPECT_FALSE(w.Btn_Loeschen->isEnabled());
     });
 }
 
