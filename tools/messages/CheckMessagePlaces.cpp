@@ -5,6 +5,7 @@
 // message by a constant the scan cannot find.
 #include <QString>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,9 @@
 using namespace kv::message_places;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <root>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path root = argv[1];
-    if (!std::filesystem::is_directory(root / "src")) {
-        std::fprintf(stderr, "no folder %s/src\n", argv[1]);
-        return 2;
-    }
+    const std::optional<std::filesystem::path> argument = kv::program_sources::RootArgument(argc, argv);
+    if (!argument) return 2;
+    const std::filesystem::path& root = *argument;
     std::vector<std::string> catalogue;
     for (const std::u16string_view text : kv::kMessageTexts)
         catalogue.push_back(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString());

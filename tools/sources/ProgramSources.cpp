@@ -1,10 +1,24 @@
 #include "ProgramSources.h"
 
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 namespace kv::program_sources {
+
+std::optional<std::filesystem::path> RootArgument(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <root>\n", argv[0]);
+        return std::nullopt;
+    }
+    const std::filesystem::path root = argv[1];
+    if (!std::filesystem::is_directory(root / "src")) {
+        std::fprintf(stderr, "no folder %s/src\n", argv[1]);
+        return std::nullopt;
+    }
+    return root;
+}
 
 std::map<std::string, std::string> ReadProgramSources(const std::filesystem::path& root) {
     std::map<std::string, std::string> sources;

@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kv::program_sources {
+
+// The repository root a check is given as its one argument, or nothing after
+// telling on stderr how to call it or that the root holds no src folder.
+std::optional<std::filesystem::path> RootArgument(int argc, char** argv);
 
 // Every .h and .cpp file under src/, paint/, blockfall/ and texteditor/ below
 // root, by path relative to root (with "/"): path -> text.

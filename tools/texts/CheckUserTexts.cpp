@@ -6,6 +6,7 @@
 // words.
 #include <QString>
 #include <cstdio>
+#include <optional>
 
 #include "ProgramSources.h"
 #include "UserTexts.h"
@@ -14,15 +15,9 @@
 using namespace kv::user_texts;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <root>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path root = argv[1];
-    if (!std::filesystem::is_directory(root / "src")) {
-        std::fprintf(stderr, "no folder %s/src\n", argv[1]);
-        return 2;
-    }
+    const std::optional<std::filesystem::path> argument = kv::program_sources::RootArgument(argc, argv);
+    if (!argument) return 2;
+    const std::filesystem::path& root = *argument;
     kv::BuildMessageCatalogue();   // the texts as the program holds them
     const QStringList& catalogue = *kv::MessageCatalogue;
     QStringList slips = CatalogueSlips(catalogue);
