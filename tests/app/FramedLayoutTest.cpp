@@ -161,7 +161,7 @@ TEST_F(FramedLayout, The3DWindowsStandOnTheScreenWithTheirWholeTitles) {
             // A click on the picture brings it to the front: the panel and the
             // bar stand on it still, their own pixels on the screen.
             desktop.Click(QPoint(pictureAt.client.left() + 40, pictureAt.client.bottom() - 40));
-            ASSERT_TRUE(desktop.Settle(windows));
+            ASSERT_TRUE(desktop.Settle(windows)) << desktop.Unsettled().toStdString();
             for (const QWidget* w : windows) {
                 if (w == &picture) continue;
                 EXPECT_GT(desktop.StackIndex(*w), desktop.StackIndex(picture))
@@ -204,7 +204,7 @@ TEST_F(FramedLayout, The3DWindowsStandOnTheScreenWithTheirWholeTitles) {
 // "Show tools" button that brings the bar back is whole and takes a click.
 TEST_F(FramedLayout, TheConstructionsWindowsStandInTheSamePlacesEveryTime) {
     X11Desktop& desktop = Desktop();
-    std::vector<std::vector<QRect>> openings;
+    std::vector<std::vector<QRect>> openings, clients;
     for (int opening = 0; opening < 3; ++opening) {
         SCOPED_TRACE(opening);
         bool seen = false;
@@ -212,16 +212,18 @@ TEST_F(FramedLayout, TheConstructionsWindowsStandInTheSamePlacesEveryTime) {
             seen = true;
             ASSERT_NE(gSpaceToolsWindow, nullptr);
             Form& picture = *gView3DPictureWindow;
-            ASSERT_TRUE(desktop.Settle({&picture, &panel, gSpaceToolsWindow}));
+            ASSERT_TRUE(desktop.Settle({&picture, &panel, gSpaceToolsWindow})) << desktop.Unsettled().toStdString();
             openings.push_back({desktop.PlaceOf(picture).frame, desktop.PlaceOf(panel).frame,
                                 desktop.PlaceOf(*gSpaceToolsWindow).frame});
+            clients.push_back({desktop.PlaceOf(picture).client, desktop.PlaceOf(panel).client,
+                               desktop.PlaceOf(*gSpaceToolsWindow).client});
             if (opening > 0) return;
             const QRect area = panel.screen()->availableGeometry();
             // The bar's own "Tools" button hides it; the panel grows.
             const int before = panel.Height();
             desktop.Click(gSpaceToolsWindow->BitBtn13->mapToGlobal(gSpaceToolsWindow->BitBtn13->rect().center()));
             ASSERT_TRUE(WaitUntil([] { return gSpaceToolsWindow == nullptr; }, 15000)) << "the bar stays";
-            ASSERT_TRUE(desktop.Settle({&picture, &panel}));
+            ASSERT_TRUE(desktop.Settle({&picture, &panel})) << desktop.Unsettled().toStdString();
             EXPECT_GT(panel.Height(), before);
             const X11Desktop::Place grown = desktop.PlaceOf(panel);
             EXPECT_TRUE(area.contains(grown.frame)) << "the grown panel's frame " << RectText(grown.frame).toStdString()
@@ -233,7 +235,7 @@ TEST_F(FramedLayout, TheConstructionsWindowsStandInTheSamePlacesEveryTime) {
             desktop.Click(show.mapToGlobal(show.rect().center()));
             ASSERT_TRUE(WaitUntil([] { return gSpaceToolsWindow != nullptr && gSpaceToolsWindow->isVisible(); }, 15000))
                 << "\"Show tools\" took no click";
-            ASSERT_TRUE(desktop.Settle({&picture, &panel, gSpaceToolsWindow}));
+            ASSERT_TRUE(desktop.Settle({&picture, &panel, gSpaceToolsWindow})) << desktop.Unsettled().toStdString();
             EXPECT_EQ(desktop.PlaceOf(*gSpaceToolsWindow).frame, openings[0][2]) << "the bar came back elsewhere";
             EXPECT_EQ(desktop.PlaceOf(panel).frame, openings[0][1]) << "the panel came back elsewhere";
         });
@@ -247,7 +249,8 @@ TEST_F(FramedLayout, TheConstructionsWindowsStandInTheSamePlacesEveryTime) {
         for (std::size_t w = 0; w < 3; ++w)
             EXPECT_EQ(openings[i][w], openings[0][w])
                 << names[w] << " at " << RectText(openings[i][w]).toStdString() << " after "
-                << RectText(openings[0][w]).toStdString();
+                << RectText(openings[0][w]).toStdString() << " (client areas " << RectText(clients[i][w]).toStdString()
+                << " and " << RectText(clients[0][w]).toStdString() << ")";
     }
 }
 
@@ -273,7 +276,7 @@ TEST_F(FramedLayout, ThePictureAndTheBarFollowANewFrame) {
             };
             ASSERT_TRUE(WaitUntil([&] { return (titleBar() == 0) == undecorated; }, 15000))
                 << "the window manager kept the title bar as it was";
-            ASSERT_TRUE(desktop.Settle({&picture, &panel, &bar}));
+            ASSERT_TRUE(desktop.Settle({&picture, &panel, &bar})) << desktop.Unsettled().toStdString();
             const X11Desktop::Place p = desktop.PlaceOf(picture), b = desktop.PlaceOf(bar);
             EXPECT_EQ(p.frame, area) << "the picture's frame " << RectText(p.frame).toStdString();
             EXPECT_EQ(b.frame.left(), p.frame.left());

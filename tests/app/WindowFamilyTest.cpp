@@ -160,7 +160,7 @@ TEST_F(WindowFamily, AClickOnTheMainWindowLeavesItUnderThePictureAndItsBar) {
         EXPECT_EQ(barAt.frame.left(), moved.frame.left());
         EXPECT_EQ(barAt.frame.top(), moved.client.top());
         desktop.Click(QPoint(area.left() + 20, area.center().y()));
-        ASSERT_TRUE(desktop.Settle(all));
+        ASSERT_TRUE(desktop.Settle(all)) << desktop.Unsettled().toStdString();
         ExpectTogether(picture, panel, &bar);
     });
 }
@@ -192,11 +192,11 @@ TEST_F(WindowFamily, TheConstructionsDialogsStayOverThePictureWhenItIsClicked) {
             Form& dialog = *row.dialog();
             EXPECT_EQ(dialog.Caption(), QString::fromUtf16(row.caption));
             const std::vector<const QWidget*> all{&picture, &panel, &bar, &dialog};
-            ASSERT_TRUE(desktop.Settle(all));
+            ASSERT_TRUE(desktop.Settle(all)) << desktop.Unsettled().toStdString();
             const std::optional<QPoint> free = UncoveredPoint(desktop, picture, {&panel, &bar, &dialog});
             ASSERT_TRUE(free.has_value());
             desktop.Click(*free);
-            ASSERT_TRUE(desktop.Settle(all));
+            ASSERT_TRUE(desktop.Settle(all)) << desktop.Unsettled().toStdString();
             EXPECT_GT(desktop.StackIndex(dialog), desktop.StackIndex(picture)) << "the dialog went under the picture";
             EXPECT_TRUE(WaitUntil([&] { return ShownOnScreen(desktop, dialog); }, 15000)) << "the dialog is covered";
             ExpectTogether(picture, panel, &bar);
@@ -224,7 +224,7 @@ TEST_F(WindowFamily, MinimisingThePictureTakesItsBarAndPanelWithIt) {
         ASSERT_TRUE(WaitUntil([&] { return !desktop.Minimised(picture) && !desktop.Minimised(bar) && !desktop.Minimised(panel); },
                               15000))
             << "not all three came back";
-        ASSERT_TRUE(desktop.Settle({&picture, &panel, &bar}));
+        ASSERT_TRUE(desktop.Settle({&picture, &panel, &bar})) << desktop.Unsettled().toStdString();
         EXPECT_EQ(desktop.PlaceOf(picture).frame, at.frame);
         ExpectTogether(picture, panel, &bar);
     });
@@ -239,7 +239,7 @@ TEST_F(WindowFamily, AfterTheMessageOfADamagedExampleThePictureAndItsBarAreInVie
     QString captionWhileShown;
     bool boxAbove = false;
     RealMessageBoxes boxes([&](QMessageBox& box) {
-        ASSERT_TRUE(desktop.Settle({&box, gView3DPictureWindow}));
+        ASSERT_TRUE(desktop.Settle({&box, gView3DPictureWindow})) << desktop.Unsettled().toStdString();
         captionWhileShown = gView3DPictureWindow->Caption();
         boxAbove = desktop.StackIndex(box) > desktop.StackIndex(*gView3DPictureWindow);
         const QList<QAbstractButton*> buttons = box.buttons();
@@ -276,20 +276,20 @@ TEST_F(WindowFamily, APanelsModalDialogStaysOverThePanel) {
         modal.Expect(QStringLiteral("Form2"), [&](Form& graph) {
             Form* panel = ParameterFormOfCurrentTopic();
             ASSERT_NE(panel, nullptr);
-            ASSERT_TRUE(desktop.Settle({&graph, panel}));
+            ASSERT_TRUE(desktop.Settle({&graph, panel})) << desktop.Unsettled().toStdString();
             modal.Expect(QString::fromLatin1(row.dialog), [&](Form& dialog) {
                 dialogSeen = true;
-                ASSERT_TRUE(desktop.Settle({&graph, panel, &dialog}));
+                ASSERT_TRUE(desktop.Settle({&graph, panel, &dialog})) << desktop.Unsettled().toStdString();
                 const X11Desktop::Place d = desktop.PlaceOf(dialog), p = desktop.PlaceOf(*panel);
                 // The dialog's frame so that it covers the left half of the panel's.
                 const QPoint target = p.frame.topLeft() + QPoint(p.frame.width() / 2 - d.frame.width(), 20);
                 ASSERT_TRUE(desktop.DragWindow(dialog, TitleBarPoint(d), target - d.frame.topLeft()))
                     << "the dialog was not dragged";
-                ASSERT_TRUE(desktop.Settle({&graph, panel, &dialog}));
+                ASSERT_TRUE(desktop.Settle({&graph, panel, &dialog})) << desktop.Unsettled().toStdString();
                 const X11Desktop::Place moved = desktop.PlaceOf(dialog);
                 ASSERT_TRUE(moved.frame.intersects(p.frame)) << "the dialog was not dragged over the panel";
                 desktop.Click(p.frame.bottomRight() - QPoint(12, 12));
-                ASSERT_TRUE(desktop.Settle({&graph, panel, &dialog}));
+                ASSERT_TRUE(desktop.Settle({&graph, panel, &dialog})) << desktop.Unsettled().toStdString();
                 EXPECT_GT(desktop.StackIndex(dialog), desktop.StackIndex(*panel)) << "the panel came over its dialog";
                 auto* cancel = dialog.findChild<QWidget*>(QStringLiteral("Btn_Abbruch"));
                 ASSERT_NE(cancel, nullptr);

@@ -190,10 +190,17 @@ void Form::LockSize() {
 }
 
 void Form::ResizeWindow(int w, int h) {
+    if (FixedBorder() && isVisible()) {
+        // A shown form goes from its old fixed size to the new one in one
+        // change of its size hints: unlocked on the way, it would look
+        // resizable to the window manager, which may then keep a resizing
+        // handle on its frame.
+        setFixedSize(w, h);
+        return;
+    }
     // The lock of a fixed border would clamp the new size to the old one.
     if (FixedBorder()) setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(w, h);
-    if (FixedBorder() && isVisible()) LockSize();
 }
 
 void Form::setVisible(bool visible) {
@@ -209,10 +216,15 @@ void Form::setVisible(bool visible) {
 }
 
 void Form::SetWindowGeometry(const QRect& geometry) {
-    // The lock of a fixed border would clamp the new size to the old one.
-    if (FixedBorder()) setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (FixedBorder() && isVisible()) {
+        // As in ResizeWindow: the size hints change once, and only when the
+        // size does (a move leaves them alone).
+        if (geometry.size() != size()) setFixedSize(geometry.size());
+    } else if (FixedBorder()) {
+        // The lock of a fixed border would clamp the new size to the old one.
+        setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     setGeometry(geometry);
-    if (FixedBorder() && isVisible()) LockSize();
     ArrangeClient();
 }
 
