@@ -225,14 +225,11 @@ ScreenFrame ServerFrame(const QWidget& window) {
 }
 
 void WatchFrame(const QWidget& window, QObject& owner, std::function<void()> changed) {
-    if (X11Connection()) {
-        // The toolkit's show and resize events too: a window the program
-        // resizes or shows is placed before the server has answered.
-        new ToolkitFrameEvents(window, owner, changed);
-        FrameEvents::Instance().Add(window, owner, std::move(changed));
-        return;
-    }
-    new ToolkitFrameEvents(window, owner, std::move(changed));
+    // The toolkit's show and resize events always: a window the program
+    // resizes or shows is placed before the server has answered; under X the
+    // server's events of the window and its frame besides.
+    new ToolkitFrameEvents(window, owner, changed);
+    if (X11Connection()) FrameEvents::Instance().Add(window, owner, std::move(changed));
 }
 
 }  // namespace kv
