@@ -237,6 +237,10 @@ bool X11Desktop::Minimised(const QWidget& window) const {
 bool X11Desktop::RoundTrip(int ms) {
     if (!impl_->connection) return false;
     const int before = impl_->answers;
+    // What the program has queued on the events seen so far (a window it
+    // places anew when another one moved) goes out before the probe, so the
+    // window manager's answer comes after it has handled that too.
+    QCoreApplication::sendPostedEvents();
     impl_->SendToRoot(impl_->probe, impl_->requestExtents, {0, 0, 0, 0, 0});
     QDeadlineTimer deadline(ms);
     while (impl_->answers == before && !deadline.hasExpired()) QTest::qWait(2);
