@@ -22,8 +22,10 @@ server=""
 manager=""
 staller=""
 finish() {
+    # The staller cannot hold the end up: it is killed outright, and the
+    # window manager is let run again below.
     if [ -n "$staller" ]; then
-        kill "$staller" 2>/dev/null
+        kill -KILL "$staller" 2>/dev/null
         wait "$staller" 2>/dev/null
     fi
     if [ -n "$manager" ]; then
@@ -37,13 +39,16 @@ finish() {
 trap finish EXIT
 
 # Holds the window manager for a while, lets it run for a while, and so on.
-# A stop always ends with the window manager running again.
+# The times are written by the shell itself (no command substitution, which
+# a signal arriving in the middle of could leave half parsed).
 stall() {
-    trap 'kill -CONT "$manager" 2>/dev/null; exit 0' TERM
+    local run hold
     while kill -0 "$manager" 2>/dev/null; do
-        sleep "$(printf '0.%03d' $((RANDOM % 101)))"
+        printf -v run '0.%03d' $((RANDOM % 101))
+        printf -v hold '0.%03d' $((20 + RANDOM % 131))
+        sleep "$run"
         kill -STOP "$manager" 2>/dev/null || break
-        sleep "$(printf '0.%03d' $((20 + RANDOM % 131)))"
+        sleep "$hold"
         kill -CONT "$manager" 2>/dev/null || break
     done
 }
