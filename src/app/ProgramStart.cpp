@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "core/forms/Meldung.h"
 #include "core/formula/FormulaState.h"
+#include "core/messages/NumberTooBigMessage.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Processes.h"
@@ -31,6 +32,7 @@ bool StartKalvoria() {
         ShowMessageBox(request);
         return false;
     }
+    InstallNumberTooBigMessage();
     CreateFormIfNeeded(gMainWindow);
     CreateFormIfNeeded(FoMeldung);
     if (Application* app = App()) app->Title = QStringLiteral("KALVORIA");

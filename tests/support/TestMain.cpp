@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/messages/NumberTooBigMessage.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gfx/FontSubstitutions.h"
@@ -19,8 +20,13 @@ namespace {
 // press of a later test's click then arrives with that button still down,
 // which a scroll bar ignores. A user's mouse holds no button when a window
 // opens: every test starts so, whichever tests ran before it in the process.
-class NoMouseButtonHeld : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { QTestPrivate::qtestMouseButtons = Qt::NoButton; }
+class EachTestStartsAfresh : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        QTestPrivate::qtestMouseButtons = Qt::NoButton;
+        // A test is a command of its own: a number too big for its field is
+        // told there, whatever the test before told.
+        kv::EndNumberTooBigCommand();
+    }
 };
 
 }  // namespace
@@ -33,6 +39,7 @@ int main(int argc, char** argv) {
     kv::InstallFontSubstitutions();
     kv::FormatSettings = kv::TFormatSettings{};
     kv::test::InstallFailingHooks();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new NoMouseButtonHeld);
+    kv::InstallNumberTooBigMessage();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EachTestStartsAfresh);
     return RUN_ALL_TESTS();
 }

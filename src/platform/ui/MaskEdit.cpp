@@ -1,5 +1,7 @@
 #include "platform/ui/MaskEdit.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QTimer>
 
 #include "platform/base/FormatSettings.h"
+#include "platform/base/NumberTooBig.h"
 
 namespace kv {
 
@@ -71,7 +74,7 @@ QString EditMaskFormat::BlankText() const {
     return text;
 }
 
-QString EditMaskFormat::RoundedToDecimals(const QString& value) const {
+int EditMaskFormat::NumberSeparatorAt() const {
     // The separator is the mask's last literal and its only point or comma
     // (a date written with points has two); literals before it, such as the
     // fixed "0" of "\0.999999", belong to the integer part.
@@ -82,13 +85,19 @@ QString EditMaskFormat::RoundedToDecimals(const QString& value) const {
         separator = i;
         if (isSeparator(slots_[static_cast<std::size_t>(i)].ch)) ++separators;
     }
-    if (separator <= 0 || separator == Length() - 1 || separators != 1) return value;
-    const QChar sep = slots_[static_cast<std::size_t>(separator)].ch;
-    if (!isSeparator(sep)) return value;
+    if (separator <= 0 || separator == Length() - 1 || separators != 1) return -1;
+    if (!isSeparator(slots_[static_cast<std::size_t>(separator)].ch)) return -1;
     for (int i = separator + 1; i < Length(); ++i) {
         const QChar m = slots_[static_cast<std::size_t>(i)].ch;
-        if (m != u'0' && m != u'9') return value;
+        if (m != u'0' && m != u'9') return -1;
     }
+    return separator;
+}
+
+QString EditMaskFormat::RoundedToDecimals(const QString& value) const {
+    const int separator = NumberSeparatorAt();
+    if (separator < 0) return value;
+    const QChar sep = slots_[static_cast<std::size_t>(separator)].ch;
     const int decimals = Length() - separator - 1;
     const qsizetype at = value.indexOf(sep);
     if (at < 0) return value;
@@ -120,8 +129,143 @@ QString EditMaskFormat::RoundedToDecimals(const QString& value) const {
     return integer.left(firstDigit) + digits.left(digits.size() - decimals) + sep + digits.right(decimals);
 }
 
-QString EditMaskFormat::Format(const QString& input) const {
-    const QString value = RoundedToDecimals(input);
+namespace {
+
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The number 0.digits × 10^point written out with `decimals` fraction
+// digits, rounded half away from zero, its whole digits without leading
+// zeros ("0" for none). False when they are more than `maxWhole`.
+bool FixedDigits(QString digits, long point, int decimals, int maxWhole, QString& whole, QString& fraction) {
+    while (!digits.isEmpty() && digits.at(0) == u'0') digits.remove(0, 1), --point;
+    whole = QStringLiteral("0");
+    fraction = QString(decimals, u'0');
+    // Zero, or too small to reach the last decimal even when rounded up.
+    if (digits.isEmpty() || point < -static_cast<long>(decimals)) return true;
+    if (point > maxWhole) return false;
+    const qsizetype wholeDigits = point > 0 ? static_cast<qsizetype>(point) : 0;
+    const QString rest = point >= 0 ? digits.mid(wholeDigits) : QString(static_cast<qsizetype>(-point), u'0') + digits;
+    QString all = digits.left(wholeDigits).leftJustified(wholeDigits, u'0') +
+                  rest.left(decimals).leftJustified(decimals, u'0');
+    if (rest.size() > decimals && rest.at(decimals) >= u'5') {
+        qsizetype i = all.size() - 1;
+        for (; i >= 0 && all.at(i) == u'9'; --i) all[i] = u'0';
+        if (i >= 0)
+            all[i] = QChar(all.at(i).unicode() + 1);
+        else
+            all.prepend(u'1');
+    }
+    fraction = all.right(decimals);
+    whole = all.left(all.size() - decimals);
+    while (whole.size() > 1 && whole.at(0) == u'0') whole.remove(0, 1);
+    if (whole.isEmpty()) whole = QStringLiteral("0");
+    return whole.size() <= maxWhole;
+}
+
+}  // namespace
+
+QString EditMaskFormat::NumberForMask(const QString& value, int separator, bool& tooBig) const {
+    tooBig = false;
+    const QChar sep = slots_[static_cast<std::size_t>(separator)].ch;
+    const int decimals = Length() - separator - 1;
+    // A number text: blanks, a sign, blanks, digits, blanks, the separator
+    // and digits, an exponent, blanks.
+    const qsizetype n = value.size();
+    qsizetype i = 0;
+    const auto skipBlanks = [&] { while (i < n && value.at(i) == u' ') ++i; };
+    skipBlanks();
+    bool negative = false;
+    if (i < n && (value.at(i) == u'-' || value.at(i) == u'+')) negative = value.at(i++) == u'-';
+    skipBlanks();
+    const QString head = value.left(i);
+    QString whole, fraction;
+    while (i < n && IsAsciiDigit(value.at(i))) whole += value.at(i++);
+    skipBlanks();
+    bool hasSeparator = false;
+    if (i < n && value.at(i) == sep) {
+        hasSeparator = true;
+        ++i;
+        while (i < n && IsAsciiDigit(value.at(i))) fraction += value.at(i++);
+    }
+    if (whole.isEmpty() && fraction.isEmpty()) return value;
+    bool hasExponent = false;
+    long exponent = 0;
+    if (i < n && (value.at(i) == u'E' || value.at(i) == u'e')) {
+        qsizetype j = i + 1;
+        bool exponentNegative = false;
+        if (j < n && (value.at(j) == u'-' || value.at(j) == u'+')) exponentNegative = value.at(j++) == u'-';
+        const qsizetype digitsAt = j;
+        while (j < n && IsAsciiDigit(value.at(j))) {
+            exponent = std::min(exponent * 10 + (value.at(j).unicode() - u'0'), 100000L);
+            ++j;
+        }
+        if (j == digitsAt) return value;
+        if (exponentNegative) exponent = -exponent;
+        hasExponent = true;
+        i = j;
+    }
+    skipBlanks();
+    if (i != n) return value;   // no number: placed as it stands
+
+    // The places before the separator are input places, or literals alone
+    // (the fixed "0" of "\0.999999"); a mask that mixes both places a
+    // number as it always did.
+    int inputs = 0, literals = 0;
+    for (int k = 0; k < separator; ++k) ++(IsLiteral(k) ? literals : inputs);
+    if (inputs > 0 && literals > 0) return RoundedToDecimals(value);
+
+    QString number;
+    if (hasExponent) {
+        QString w, f;
+        if (!FixedDigits(whole + fraction, static_cast<long>(whole.size()) + exponent, decimals, separator, w, f)) {
+            tooBig = true;
+            return QString();
+        }
+        number = (negative ? QStringLiteral("-") : QString()) + w + sep + f;
+    } else {
+        // As written, without blanks inside it, rounded to the decimals.
+        number = RoundedToDecimals(head + whole + (hasSeparator ? QString(sep) + fraction : QString()));
+    }
+    // A zero that is rounding noise shows no sign.
+    if (std::none_of(number.begin(), number.end(), [](QChar c) { return IsAsciiDigit(c) && c != u'0'; }))
+        number.remove(u'-').remove(u'+');
+
+    const qsizetype at = number.indexOf(sep);
+    QString integer = at < 0 ? number : number.left(at);
+    const QString rest = at < 0 ? QString() : number.mid(at);
+    if (inputs == 0) {
+        // Literal places alone show a whole part of zero, and no sign.
+        if (std::any_of(integer.begin(), integer.end(), [](QChar c) { return c != u' ' && c != u'0'; })) {
+            tooBig = true;
+            return QString();
+        }
+        return QStringLiteral("0") + rest;
+    }
+    if (integer.size() > inputs) {
+        // Blanks and leading zeros give way before the number is too big.
+        const bool minus = integer.contains(u'-');
+        QString digits = integer;
+        digits.remove(u' ').remove(u'-').remove(u'+');
+        while (digits.size() > 1 && digits.at(0) == u'0') digits.remove(0, 1);
+        integer = (minus ? QStringLiteral("-") : QString()) + digits;
+        if (integer.size() > inputs) {
+            tooBig = true;
+            return QString();
+        }
+    }
+    return integer + rest;
+}
+
+EditMaskFormat::Placement EditMaskFormat::Place(const QString& value) const {
+    const int separator = NumberSeparatorAt();
+    if (separator < 0) return {PlaceParts(value), false};
+    bool tooBig = false;
+    const QString number = NumberForMask(value, separator, tooBig);
+    if (tooBig) return {BlankText(), true};
+    return {PlaceParts(number), false};
+}
+
+QString EditMaskFormat::PlaceParts(const QString& value) const {
     QString text = BlankText();
     qsizetype offset = 0;   // next unread character of value
     int pos = 0;
@@ -244,7 +388,19 @@ void MaskEdit::SetText(const QString& value) {
         setText(value);
         return;
     }
-    setText(format_.Format(value));
+    const EditMaskFormat::Placement placed = format_.Place(value);
+    if (!placed.tooBig) {
+        setText(placed.text);
+        return;
+    }
+    // A number the field cannot hold is never shown cut, as another number:
+    // the field is left empty, without its mask as a computed field that
+    // holds no value, and the user is told.
+    editMask_.clear();
+    format_ = EditMaskFormat();
+    setMaxLength(32767);
+    setText(QString());
+    TellNumberTooBigForField();
 }
 
 void MaskEdit::Apply(const QString& text, int cursor) {

@@ -44,11 +44,24 @@ public:
     QString BlankText() const;
     // A value placed into the mask: the parts between the literals go to the
     // subfields between the mask's literals, padded or cut to their length.
-    // A number with more decimals than a number mask holds is rounded to
-    // them first (RoundedToDecimals), never cut: 9.48683 in "#99999.999" is
-    // 9.487. Characters are not checked (typing is): code may write a sign
-    // anywhere.
-    QString Format(const QString& value) const;
+    // Characters are not checked (typing is): code may write a sign
+    // anywhere. A number placed into a number mask (see RoundedToDecimals)
+    // is never cut, it shows the number it is at the mask's decimals:
+    // - with more decimals than the mask holds it is rounded to them, half
+    //   away from zero: 9.48683 in "#99999.999" is 9.487;
+    // - written with an exponent, it is written out in fixed notation and
+    //   rounded so: 5.421E-17 is 0.000, 1.5E3 is 1500.000;
+    // - a zero that is rounding noise shows no minus sign;
+    // - one whose integer part, with its sign, needs more places than the
+    //   mask has before its separator does not fit: tooBig, and the text is
+    //   the mask's blanks.
+    struct Placement {
+        QString text;
+        bool tooBig = false;
+    };
+    Placement Place(const QString& value) const;
+    // The text of Place.
+    QString Format(const QString& value) const { return Place(value).text; }
     // The value rounded half away from zero to the decimals of a number
     // mask: one whose last literal is its only decimal point or comma, with
     // only digit positions after it. Any other mask or value, or a number
@@ -81,6 +94,13 @@ private:
     };
     // Whether typing c passes over the literal at pos.
     bool LiteralTakes(int pos, QChar c) const;
+    // A number mask's separator position, or -1 for any other mask.
+    int NumberSeparatorAt() const;
+    // The value, a number text, made to fit a number mask (see Place); a
+    // null text when it does not fit; the value itself when it is no number.
+    QString NumberForMask(const QString& value, int separator, bool& tooBig) const;
+    // The subfield placement of Format.
+    QString PlaceParts(const QString& value) const;
     std::vector<Slot> slots_;
     bool saveLiterals_ = true;
     bool padLeft_ = false;
@@ -99,6 +119,9 @@ public:
     void SetEditMask(const QString& mask);
     // With literals saved, the text as shown; otherwise without the literals.
     QString Text() const;
+    // Places the text into the mask (EditMaskFormat::Place). A number too
+    // big for a number mask leaves the field empty and without its mask,
+    // and is told (TellNumberTooBigForField).
     void SetText(const QString& text);
     bool IsMasked() const { return !format_.Empty(); }
 

@@ -93,7 +93,11 @@ void CircleAnglesWindow::Btn_DreieckClick(QObject* Sender) {
     if (!angles) return RefuseTriangle(kAngleSum);
 
     SetEditMasks(edits, QString::fromUtf16(kAngleMask));
-    for (std::size_t k = 0; k < edits.size(); ++k) {
+    // An angle at zero or below is no triangle: none of the angles is
+    // written (the others may be larger than their fields hold), and the
+    // check gives the two typed values back alone.
+    const bool triangle = angles->Alpha > 0 && angles->Beta > 0 && angles->Gamma > 0;
+    for (std::size_t k = 0; triangle && k < edits.size(); ++k) {
         const int number = static_cast<int>(k) + 1;
         if (number == pair->First || number == pair->Second) continue;
         edits[k]->SetText(FloatToStr(TriangleRoleValue(TriangleEditRole(number), *angles)));

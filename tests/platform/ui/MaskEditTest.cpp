@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/FormatSettings.h"
+#include "support/TestHooks.h"
 #include "platform/ui/Controls.h"
 
 namespace kv {
@@ -17,7 +18,7 @@ TEST(EditMaskFormat, ValuesArePlacedBetweenTheLiterals) {
         {"#99999,999;1; ", "3,14", "3     ,14 "},
         {"#99999,99999;1; ", "-6,28319", "-6    ,28319"},
         {"#99999,999;1; ", "   12,5  ", "   12 ,5  "},
-        {"#99999,999;1; ", "12345678", "123456,   "},   // no separator: the first subfield, cut
+        {"#99999,999;1; ", "123456", "123456,   "},     // no separator: the first subfield
         {"#99999,999;1; ", "1x,5", "1x    ,5  "},     // code is not checked, typing is
         {"#99999,999;1; ", "   -5,5", "   -5 ,5  "},
         {"99;1; ", "7", "7 "},
@@ -57,6 +58,117 @@ TEST(EditMaskFormat, NumbersWithMoreDecimalsAreRoundedNotCut) {
         const EditMaskFormat format{QString::fromLatin1(c.mask)};
         EXPECT_EQ(format.Format(QString::fromLatin1(c.value)), QString::fromLatin1(c.text));
     }
+}
+
+// A computed number is shown as the number it is at the field's decimals,
+// or not at all: written with an exponent it is written out; a zero that is
+// rounding noise has no sign; one whose integer part with its sign needs
+// more places than the mask has before its separator is too big (the text
+// is then the mask's blanks). Other masks and texts that are no number are
+// placed as before.
+TEST(EditMaskFormat, ComputedNumbersAreShownAsTheyAreOrNotAtAll) {
+    struct Case { const char* mask; const char* value; const char* text; };
+    constexpr const char* kTooBig = nullptr;
+    constexpr Case kCases[] = {
+        // exponents, small and large
+        {"#99999.999;1; ", "5.42101086242752E-17", "0     .000"},
+        {"#99999.999;1; ", "-5.42101086242752E-17", "0     .000"},
+        {"#99999.999;1; ", "1E-6", "0     .000"},
+        {"#99999.999;1; ", "1E-9", "0     .000"},
+        {"#99999.999;1; ", "5E-4", "0     .001"},
+        {"#99999.999;1; ", "-5E-4", "-0    .001"},
+        {"#99999.999;1; ", "4.999E-4", "0     .000"},
+        {"#99999.999;1; ", "1.86264514923096E-9", "0     .000"},
+        {"#99999.999;1; ", "1.5E3", "1500  .000"},
+        {"#99999.999;1; ", "1.2345678956E5", "123456.790"},
+        {"#99999.999;1; ", "9.999999996E5", kTooBig},   // 1000000.000 once rounded
+        {"#99999.999;1; ", "1E15", kTooBig},
+        {"#99999.999;1; ", "2.5E20", kTooBig},
+        {"#99999.999;1; ", "-1.23456789012346E15", kTooBig},
+        {"#99999.999;1; ", "1E-100000", "0     .000"},
+        {"#99999.999;1; ", "1E100000", kTooBig},
+        // 6, 7 and 13 integer digits, with and without a sign
+        {"#99999.999;1; ", "300000", "300000.   "},
+        {"#99999.999;1; ", "3000000", kTooBig},
+        {"#99999.999;1; ", "1570796.32679", kTooBig},
+        {"#99999.999;1; ", "536870912", kTooBig},
+        {"#99999.999;1; ", "1234567890123.5", kTooBig},
+        {"#99999.999;1; ", "-70710.0742", "-70710.074"},
+        {"#99999.999;1; ", "-707106.0742", kTooBig},
+        {"#99999.999;1; ", "-99999.9996", kTooBig},
+        {"#99999.999;1; ", "99999.9996", "100000.000"},
+        {"#99999999,999999;1; ", "1234567890123", kTooBig},
+        {"#99999999,999999;1; ", "123456789,5", "123456789,5     "},
+        {"99999.999;1; ", "-1234.5", "-1234.5  "},     // no sign place: the sign takes a digit's
+        {"99999.999;1; ", "-12345.5", kTooBig},
+        {"99999.999;1; ", "12345.5", "12345.5  "},
+        // rounding noise of zero
+        {"#99999.999;1; ", "-0.0001", "0     .000"},
+        {"#99999.999;1; ", "-0", "0     .   "},
+        {"#99999.999;1; ", "-0.0005", "-0    .001"},
+        // blanks give way before a number is too big
+        {"#99999.999;1; ", "      12.5", "12    .5  "},
+        {"#99999.999;1; ", "  123456.5", "123456.5  "},
+        {"#99999.999;1; ", "    1234567.5", kTooBig},
+        {"#99999.999;1; ", "3     .14159", "3     .142"},
+        // the decimal comma
+        {"#99999,999;1; ", "5,42101086242752E-17", "0     ,000"},
+        {"#99999,999;1; ", "1,5E3", "1500  ,000"},
+        {"#99999,999;1; ", "1234567,5", kTooBig},
+        {"#99999,999;1; ", "12345678", kTooBig},
+        {"#9999,99999;1; ", "-3,141592", "-3   ,14159"},
+        // a fixed zero before the separator
+        {"\\0.999999;1; ", "5E-7", "0.000001"},
+        {"\\0.999999;1; ", "0.9999996", kTooBig},
+        {"\\0.999999;1; ", "1.5", kTooBig},
+        {"\\0.999999;1; ", "-0.5", kTooBig},
+        // no number, or no number mask: as before
+        {"#99999.999;1; ", "INF", "INF   .   "},
+        {"#99999.999;1; ", "", "      .   "},
+        {"999999;1; ", "12345678", "123456"},
+        {"99/99/9999;1;_", "28/02/1900", "28/02/1900"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.mask + std::string(" / ") + c.value);
+        const EditMaskFormat format{QString::fromLatin1(c.mask)};
+        const EditMaskFormat::Placement placed = format.Place(QString::fromLatin1(c.value));
+        EXPECT_EQ(placed.tooBig, c.text == kTooBig);
+        EXPECT_EQ(placed.text, c.text == kTooBig ? format.BlankText() : QString::fromLatin1(c.text));
+    }
+}
+
+// A field given a number it cannot hold is left empty, without its mask,
+// and message 81 tells it once for the command that filled the fields.
+TEST(MaskEdit, ANumberTooBigLeavesTheFieldEmptyAndIsToldOncePerCommand) {
+    Form form;
+    auto* small = Make<MaskEdit>(&form, "Ed_1", {10, 10, 120, 21});
+    auto* large = Make<MaskEdit>(&form, "Ed_2", {10, 40, 120, 21});
+    auto* calculate = Make<Button>(&form, "Btn_Berechnen", {10, 70, 90, 25}, QStringLiteral("&Calculate"));
+    QString first = QStringLiteral("3000000"), second = QStringLiteral("1.5E20");
+    calculate->OnClick = [&](QObject*) {
+        for (MaskEdit* edit : {small, large}) edit->SetEditMask(QStringLiteral("#99999.999;1; "));
+        small->SetText(first);
+        large->SetText(second);
+    };
+    form.Show();
+    test::MessageBoxScript boxes;
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 81);
+    EXPECT_EQ(boxes.Shown()[0].Text, QStringLiteral("\rInput values too big for display !"));
+    for (MaskEdit* edit : {small, large}) {
+        EXPECT_EQ(edit->text(), QString());
+        EXPECT_EQ(edit->EditMask(), QString());
+    }
+    // The next Calculate tells again; one whose numbers fit shows them.
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    first = QStringLiteral("-2.5E-17");
+    second = QStringLiteral("-123.4567");
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(small->text(), QStringLiteral("0     .000"));
+    EXPECT_EQ(large->text(), QStringLiteral("-123  .457"));
 }
 
 TEST(MaskEdit, TextKeepsTheMasksLengthAndTypingOverwrites) {

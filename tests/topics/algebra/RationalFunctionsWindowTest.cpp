@@ -128,7 +128,7 @@ TEST_F(RationalFunctionsWindowTest, RefusesInputItCannotAnalyse) {
 TEST_F(RationalFunctionsWindowTest, AKeyStopsALongScan) {
     WithWindow([&](RationalFunctionsWindow& w) {
         test::Trigger(w, "Beispiell11");
-        w.Ed_Von->SetText(QStringLiteral("-999999"));
+        w.Ed_Von->SetText(QStringLiteral("-99999"));   // with its sign, the six places of the mask
         w.Ed_Bis->SetText(QStringLiteral("999999"));
         w.Rb_Sehrfein->SetChecked(true);
         QApplication::processEvents();   // the window's activation has run

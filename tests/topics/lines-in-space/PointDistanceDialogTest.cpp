@@ -197,8 +197,12 @@ TEST_F(PointDistance, BadInputInEveryFieldShowsNoNonsense) {
             SCOPED_TRACE(std::string(field) + " = '" + bad + "'");
             const bool inLine = field[0] == 'L';
             const char* name = field + 2;
-            const std::string text = bad;
-            const bool refused = inLine && std::string(name) != "Ed_1" && (text == "abc" || text == "1E4000" || text == " , ");
+            // A number too big for the field's mask is told by message 81 and
+            // leaves the field empty; the dialog then goes on as with no text.
+            const bool tooBig = std::string(bad) == "1E4000" || std::string(bad) == "123456789012345678901234567890" ||
+                                std::string(bad) == "9999999.999";
+            const std::string text = tooBig ? std::string() : std::string(bad);
+            const bool refused = inLine && std::string(name) != "Ed_1" && (text == "abc" || text == " , ");
             test::MessageBoxScript boxes;
             test::ModalScript modal;
             QString value;
@@ -221,12 +225,17 @@ TEST_F(PointDistance, BadInputInEveryFieldShowsNoNonsense) {
                 });
             Open(false);
             EXPECT_EQ(gPointLineDistanceDialog, nullptr);
+            const std::size_t told = tooBig ? 1 : 0;
+            if (tooBig) {
+                ASSERT_GE(boxes.Shown().size(), 1u);
+                EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 81);
+            }
             if (refused) {
-                ASSERT_EQ(boxes.Shown().size(), 1u);
-                EXPECT_TRUE(boxes.Shown()[0].Text.contains(kNotANumber)) << boxes.Shown()[0].Text.toStdString();
+                ASSERT_EQ(boxes.Shown().size(), told + 1);
+                EXPECT_TRUE(boxes.Shown()[told].Text.contains(kNotANumber)) << boxes.Shown()[told].Text.toStdString();
                 continue;
             }
-            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(boxes.Shown().size(), told);
             EXPECT_FALSE(value.contains(QStringLiteral("NAN"), Qt::CaseInsensitive));
             EXPECT_FALSE(value.contains(QStringLiteral("INF"), Qt::CaseInsensitive));
             if (!value.isEmpty()) {

@@ -246,7 +246,15 @@ TEST_F(PointPlaneDialog, BadInputInThePointShowsNoNonsense) {
                 QTest::keyClick(&dialog, Qt::Key_Escape);
             });
             Open(F56);
-            EXPECT_TRUE(boxes.Shown().empty());
+            // A number too big for the field's mask is told by message 81 and
+            // leaves the field empty; nothing else is told.
+            const std::string text = bad;
+            if (text == "1E4000" || text == "123456789012345678901234567890") {
+                ASSERT_EQ(boxes.Shown().size(), 1u);
+                EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 81);
+            } else {
+                EXPECT_TRUE(boxes.Shown().empty());
+            }
             EXPECT_FALSE(value.contains(QStringLiteral("NAN"), Qt::CaseInsensitive));
             EXPECT_FALSE(value.contains(QStringLiteral("INF"), Qt::CaseInsensitive));
             if (!value.isEmpty()) {

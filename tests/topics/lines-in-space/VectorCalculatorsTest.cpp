@@ -270,14 +270,17 @@ TEST_F(VectorCalculators, TheCoplanarityNoteHidesAgain) {
 // number parser's message, and the results of the calculation before stay;
 // nothing shows NaN or INF, and nothing escapes the command.
 TEST_F(VectorCalculators, BadInputInEveryEdit) {
+    // A number too big for the edit's mask is not placed: message 81 tells
+    // it, the edit is left empty, and the calculation refuses the empty edit.
     const struct {
         const char* Text;
         bool Refused;
+        bool TooBig = false;
     } inputs[] = {
         {"", false},
         {"abc", true},
-        {"1E4000", true},
-        {"123456789012345678901234567890", false},   // the mask keeps its first seven digits
+        {"1E4000", true, true},
+        {"123456789012345678901234567890", true, true},
     };
     for (const Calculator& c : kCalculators) {
         for (const char* edit : c.Edits) {
@@ -297,10 +300,12 @@ TEST_F(VectorCalculators, BadInputInEveryEdit) {
                         EXPECT_FALSE(after.back().contains(QStringLiteral("INF"), Qt::CaseInsensitive));
                     }
                     if (input.Refused) {
-                        ASSERT_EQ(boxes.Shown().size(), 1u);
-                        EXPECT_EQ(boxes.Shown()[0].Type, MsgDlgType::Error);
-                        EXPECT_TRUE(boxes.Shown()[0].Text.contains(QStringLiteral("is not a valid floating point value")))
-                            << boxes.Shown()[0].Text.toStdString();
+                        const std::size_t first = input.TooBig ? 1 : 0;
+                        ASSERT_EQ(boxes.Shown().size(), first + 1);
+                        if (input.TooBig) EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 81);
+                        EXPECT_EQ(boxes.Shown()[first].Type, MsgDlgType::Error);
+                        EXPECT_TRUE(boxes.Shown()[first].Text.contains(QStringLiteral("is not a valid floating point value")))
+                            << boxes.Shown()[first].Text.toStdString();
                         EXPECT_EQ(after, before);
                     } else {
                         EXPECT_TRUE(boxes.Shown().empty());

@@ -326,6 +326,9 @@ TEST_F(CurvedSolidsWindowTest, BadInputGivesTheMessagesAndKeepsTheInputs) {
             VolumeBody body;
             std::array<const char*, 7> texts;
             int message;
+            // The body chosen puts the texts left from the row before into its
+            // masks: a number too big for them is told by message 81.
+            bool toldOnChoice = false;
         } volumes[] = {
             {"three values", VolumeBody::Cylinder, {"1", "2", "3", "", "", "", ""}, 95},
             {"one value", VolumeBody::RegularPyramid, {"", "5", "", "", "", "", ""}, 95},
@@ -333,12 +336,17 @@ TEST_F(CurvedSolidsWindowTest, BadInputGivesTheMessagesAndKeepsTheInputs) {
             {"V and O of a prism", VolumeBody::RegularPrism, {"", "", "", "", "10", "", "30"}, 220},
             {"slant height below the radius", VolumeBody::Cone, {"5", "", "3", "", "", "", ""}, 220},
             {"beyond every number", VolumeBody::Cylinder, {"1E4000", "2", "", "", "", "", ""}, 220},
-            {"letters", VolumeBody::Cone, {"x", "2", "", "", "", "", ""}, -1},
+            {"letters", VolumeBody::Cone, {"x", "2", "", "", "", "", ""}, -1, true},
         };
         w.PageControl1->SetActivePage(w.TabSheet2);
         for (const auto& c : volumes) {
             SCOPED_TRACE(c.name);
             w.Rg_Extra->SetItemIndex(static_cast<int>(c.body));
+            if (c.toldOnChoice) {
+                ASSERT_EQ(boxes.Shown().size(), seen + 1);
+                EXPECT_EQ(boxes.Shown()[seen].CatalogueIndex, 81);
+                ++seen;
+            }
             for (std::size_t k = 0; k < 7; ++k) w.VolumeInputs[k]->SetText(QString::fromLatin1(c.texts[k]));
             test::Click(w, "Btn_Berechnen");
             ASSERT_EQ(boxes.Shown().size(), seen + 1);

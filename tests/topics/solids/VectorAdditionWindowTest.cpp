@@ -183,6 +183,13 @@ TEST_F(GraphicalVectorAdditionWindowTest, BadInputInEveryFieldStoresNothing) {
                 for (const char* f : fields) test::SetText(w, f, QStringLiteral("1"));
                 test::SetText(w, field, QString::fromLatin1(bad));
                 test::Click(w, "Btn_Uebernehmen");
+                // A number too big for the field's mask is told by message 81
+                // and leaves the field empty, which is then refused.
+                if (std::string(bad) == "1E4000") {
+                    ASSERT_EQ(boxes.Shown().size(), shown + 2);
+                    EXPECT_EQ(boxes.Shown()[shown].CatalogueIndex, 81);
+                    ++shown;
+                }
                 ASSERT_EQ(boxes.Shown().size(), ++shown);
                 EXPECT_EQ(boxes.Shown().back().Type, MsgDlgType::Error);
                 EXPECT_EQ(w.AddedVectorCount(), 1);
