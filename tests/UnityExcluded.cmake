@@ -139,6 +139,7 @@ set(KV_UNITY_EXCLUDED
   topics/stochastics/SeriesOfMeasurementsWindowTest.cpp
   topics/stochastics/StochasticsExtrasMathTest.cpp
   topics/stochastics/StochasticsPointsTest.cpp
+  topics/stochastics/StochasticsExtrasWindowTest.cpp
   topics/stochastics/StochasticsReportsTest.cpp
   topics/trainers/BoardGamesWindowTest.cpp
   topics/trainers/WrittenAdditionWindowTest.cpp
