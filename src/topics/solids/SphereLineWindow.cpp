@@ -200,15 +200,19 @@ void SphereLineWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     ClearInputs();
     AlignMaskEditNumbers(InputEdits());
-    HideResults();
+    ClearResults();
 }
 
-void SphereLineWindow::HideResults() {
-    for (Label* l : {Lbl_SP1, Lbl_SP2, Lbl_Sehne}) l->SetVisible(false);
+void SphereLineWindow::ClearResults() {
+    for (Label* l : {Lbl_SP1, Lbl_SP2, Lbl_Sehne}) {
+        l->SetCaption(QString());
+        l->SetVisible(false);
+    }
+    Lbl_Sehn_Laeng->SetVisible(true);
 }
 
 void SphereLineWindow::SphereUndefined(bool clearCut) {
-    HideResults();
+    ClearResults();
     ResultValid = 0;
     if (clearCut) SphereLineCutFound = 0;
     ShowCatalogueMessage(kMsgNoSphere, {}, MsgDlgType::Error);
@@ -244,13 +248,15 @@ void SphereLineWindow::Calculate() {
     IntersectionX = IntersectionY = IntersectionZ = {};
     SphereLineCutFound = 1;
     ResultValid = 1;
+    // Whatever this Calculate comes to, nothing of the one before stays.
+    ClearResults();
     if (!Chb_PR->Checked() && !Chb_2P->Checked()) Chb_PR->SetChecked(true);
     if (Rb_Normal->Checked() && ReadEdit(Ed_Norm_Rad) == 0) {
         SphereUndefined(true);
         return;
     }
     if (!LineDefined()) {
-        HideResults();
+        ClearResults();
         ResultValid = 0;
         SphereLineCutFound = 0;
         ShowCatalogueMessage(kMsgNoLine, {QString()}, MsgDlgType::Error);

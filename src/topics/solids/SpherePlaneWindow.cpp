@@ -176,9 +176,18 @@ void SpherePlaneWindow::FormCreate() {
     LayoutChoice = BlackBackground = ForceShowScaling = 0;
     SetInputMasks();
     AlignMaskEditNumbers(InputEdits());
+    ClearResults();
+}
+
+void SpherePlaneWindow::ClearResults() {
     HideValueLabels();
+    Lbl_Pol_Tang->SetVisible(false);
+    Lbl_Punkt->SetVisible(false);
     for (Label* l : Lbl_Erg_Eb) l->SetCaption(QString());
     for (Label* l : {Lbl_Lot_Erg, Lbl_Schnitt_Erg, Lbl_Pol_Tang, Lbl_Punkt, Lbl_Schnitt}) l->SetCaption(QString());
+    Lbl_Schnitt->SetFontColor(clBlack);
+    Lbl_Punkt->SetFontColor(clBlack);
+    Lbl_Schnittkreis->SetVisible(true);
 }
 
 void SpherePlaneWindow::Btn_LoeschenClick(QObject* Sender) {
@@ -192,9 +201,7 @@ void SpherePlaneWindow::Btn_LoeschenClick(QObject* Sender) {
 }
 
 void SpherePlaneWindow::SphereFailed(bool fourPoints) {
-    HideValueLabels();
-    Lbl_Pol_Tang->SetVisible(false);
-    Lbl_Punkt->SetVisible(false);
+    ClearResults();
     if (fourPoints) ZeroSphereEdits(SphereInput);
     ShowCatalogueMessage(kMsgNotDefined, {QStringLiteral("no sphere")}, MsgDlgType::Error);
     ResultValid = 0;
@@ -205,11 +212,10 @@ void SpherePlaneWindow::Calculate() {
     PlaneSphereRadiusValue = 0;
     PlaneSphereFourPointWork = {};
     PlaneFootPoint = {};
-    Lbl_Schnitt->SetFontColor(clBlack);
+    // Whatever this Calculate comes to, nothing of the one before stays.
+    ClearResults();
     ResultValid = 1;
     AlignMaskEditNumbers(InputEdits());
-    for (Label* l : Lbl_Erg_Eb) l->SetVisible(false);
-    Lbl_Schnitt_Erg->SetVisible(false);
     Lbl_Punkt->SetVisible(true);
     Lbl_Pol_Tang->SetVisible(true);
     const bool four = Rb_Punkteform->Checked();
@@ -253,6 +259,9 @@ void SpherePlaneWindow::Calculate() {
         Lbl_Schnitt->SetCaption(QStringLiteral("Plane not defined"));
         Lbl_Lot_Erg->SetVisible(false);
         Lbl_Schnitt_Erg->SetVisible(false);
+        // The calculation stops before the point: its plane and kind stay empty.
+        Lbl_Punkt->SetVisible(false);
+        Lbl_Pol_Tang->SetVisible(false);
         return;
     }
     const SpaceTriple r1 = {ReadEdit(PlaneEdits[3]), ReadEdit(PlaneEdits[4]), ReadEdit(PlaneEdits[5])};

@@ -130,9 +130,18 @@ void SphereSphereWindow::Btn_LoeschenClick(QObject* Sender) {
     AlignMaskEditNumbers(InputEdits());
 }
 
-void SphereSphereWindow::SphereUndefined() {
-    for (Label* l : {Lbl_MP, Lbl_Rad, Lbl_Gleich}) l->SetVisible(false);
+void SphereSphereWindow::ClearResults() {
+    for (Label* l : {Lbl_MP, Lbl_Rad, Lbl_Gleich}) {
+        l->SetCaption(QString());
+        l->SetVisible(false);
+    }
+    Lbl_Schnitt->SetCaption(kCentreCaption);
+    for (Label* l : {Lbl_SE, Lbl_SR_Li}) l->SetVisible(true);
     Btn_Zeigen->SetEnabled(false);
+}
+
+void SphereSphereWindow::SphereUndefined() {
+    ClearResults();
     ShowCatalogueMessage(kMsgNoSphere, {}, MsgDlgType::Error);
     ResultValid = 0;
 }
@@ -173,6 +182,8 @@ void SphereSphereWindow::Btn_Ebene_BerechnenClick(QObject* Sender) {
     FirstSphereRadiusValue = 0;
     CircleCentreFoot = {};
     SphereSphereCutPlane = {};
+    // Whatever this Calculate comes to, nothing of the one before stays.
+    ClearResults();
     Lbl_SE->SetVisible(true);
     Lbl_SR_Li->SetVisible(true);
     Btn_Zeigen->SetEnabled(true);
