@@ -235,6 +235,68 @@ TEST_F(TwoPlaneWindows, UndefinedAndParallelPlanesAreRefused) {
     }
 }
 
+// The sheet prints the line and angle of the last computation. A Calculate
+// that is refused leaves none: the planes set right again and printed
+// without a new Calculate show no line of the Calculate before the refusal.
+TEST_F(TwoPlaneWindows, ARefusedCalculateLeavesNoLineOnTheSheet) {
+    const struct {
+        const char* name;
+        int unit;
+        std::vector<const char*> first;                        // texts of the first result, on the sheet
+        std::vector<std::pair<int, const char*>> refused;      // written into the edits (no number: as it stands)
+        int message;                                           // catalogue number, -1 the conversion error box
+        std::vector<std::pair<int, const char*>> setRight;
+    } cases[] = {
+        {"no normal of P1", 59, {"77.471", "16.000"}, {{1, "0"}, {2, "0"}, {3, "0"}}, 61, {{1, "3"}}},
+        {"a field that holds no number", 58, {"111.745", "2.250", "16.000"}, {{4, "x"}}, -1, {{4, "5"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::MessageBoxScript shown;
+        test::ModalScript modal;
+        QString before, after, angle;
+        modal.Expect(Name(c.unit), [&](Form& form) {
+            test::Trigger(form, "Beispiel1");
+            {
+                test::PreviewCapture capture;
+                test::Trigger(form, "Ausdrucken1");
+                ASSERT_EQ(capture.documents.size(), 1u);
+                for (const PlacedText& t : capture.documents[0].Pages[0].Texts) before += t.Text + u'|';
+            }
+            for (const auto& [number, text] : c.refused) {
+                auto* edit = form.findChild<MaskEdit*>(QStringLiteral("Ed_") + QString::number(number));
+                ASSERT_NE(edit, nullptr) << number;
+                if (c.message < 0) edit->SetText(QString::fromLatin1(text));
+                else SetEdit(form, number, text);
+            }
+            test::Click(form, "Btn_Berechnen");
+            for (const auto& [number, text] : c.setRight) SetEdit(form, number, text);
+            test::PreviewCapture capture;
+            test::Trigger(form, "Ausdrucken1");
+            ASSERT_EQ(capture.documents.size(), 1u);
+            for (const PlacedText& t : capture.documents[0].Pages[0].Texts) {
+                after += t.Text + u'|';
+                if (t.Text.startsWith(QStringLiteral("Intersection angle"))) angle = t.Text;
+            }
+            form.Close();
+        });
+        modal.Expect(QStringLiteral("Form66"), [&](Form& box) { box.Close(); });
+        OpenMember(c.unit);
+        ASSERT_EQ(shown.Shown().size(), 1u);
+        EXPECT_EQ(shown.Shown()[0].Type, MsgDlgType::Error);
+        if (c.message > 0) {
+            EXPECT_EQ(shown.Shown()[0].CatalogueIndex, c.message);
+        }
+        for (const char* text : c.first) {
+            EXPECT_TRUE(before.contains(QString::fromLatin1(text))) << text;
+            EXPECT_FALSE(after.contains(QString::fromLatin1(text))) << text << " in " << after.toStdString();
+        }
+        EXPECT_EQ(angle, QStringLiteral("Intersection angle of the planes : "));
+        EXPECT_EQ(PlanesAngleText, QString());
+        EXPECT_EQ(PlanesLinePointYText, QString());
+    }
+}
+
 TEST_F(TwoPlaneWindows, DetailsDescribeTheChosenPlaneInItsForm) {
     const struct {
         int unit;
