@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -294,6 +295,49 @@ TEST_F(TwoPlaneWindows, ARefusedCalculateLeavesNoLineOnTheSheet) {
         EXPECT_EQ(angle, QStringLiteral("Intersection angle of the planes : "));
         EXPECT_EQ(PlanesAngleText, QString());
         EXPECT_EQ(PlanesLinePointYText, QString());
+    }
+}
+
+// The result box with the largest numbers the fields take (seven digits, or
+// six after a minus): every value of the line and the angle whole in its place.
+TEST_F(TwoPlaneWindows, TheResultBoxShowsTheLargestNumbersWhole) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, const char*>> edits;   // of the window of two normal forms
+    } cases[] = {
+        // n1 = (9999999.999, 1, 0), n2 = (1, 9999999.999, 0): the line along z, far out
+        {"normals of the largest numbers",
+         {{1, "-999999.999"}, {2, "-999999.999"}, {3, "-999999.999"}, {4, "9999999.999"}, {5, "1"}, {6, "0"},
+          {7, "9999999.999"}, {8, "9999999.999"}, {9, "9999999.999"}, {10, "1"}, {11, "9999999.999"}, {12, "0"}}},
+        // n1 = (1, 1, 1), n2 = (1, 1, 1.001): nearly parallel, the point some 10^10 out
+        {"planes nearly parallel, far apart",
+         {{1, "-999999.999"}, {2, "-999999.999"}, {3, "-999999.999"}, {4, "1"}, {5, "1"}, {6, "1"},
+          {7, "9999999.999"}, {8, "9999999.999"}, {9, "9999999.999"}, {10, "1"}, {11, "1"}, {12, "1.001"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModalScript modal;
+        QStringList texts;
+        modal.Expect(Name(58), [&](Form& form) {
+            for (const auto& [number, text] : c.edits) SetEdit(form, number, text);
+            test::Click(form, "Btn_Berechnen");
+            form.Close();
+        });
+        modal.Expect(QStringLiteral("Form66"), [&](Form& box) {
+            for (const char* name : {"Lbl_X1", "Lbl_Y1", "Lbl_Z1", "Lbl_X2", "Lbl_Y2", "Lbl_Z2", "Lbl_Winkel"}) {
+                auto* label = box.findChild<Label*>(QString::fromLatin1(name));
+                ASSERT_NE(label, nullptr) << name;
+                texts << label->Caption();
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+                    << name << ": " << label->Caption().toStdString();
+                EXPECT_TRUE(label->parentWidget()->contentsRect().contains(label->geometry())) << name;
+            }
+            test::Snapshot(box, QStringLiteral("largest"));
+            box.Close();
+        });
+        OpenMember(58);
+        EXPECT_EQ(texts.size(), 7) << texts.join(u' ').toStdString();
+        EXPECT_EQ(boxes.Shown().size(), 0u);
     }
 }
 
