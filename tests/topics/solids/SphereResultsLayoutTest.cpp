@@ -3,9 +3,10 @@
 // near to one plane that the sphere through them has a radius of some 10^12.
 // Every result line lies inside its results box, clear of the others, and
 // shows its whole text (the plane of two spheres on its two lines); the
-// window stands on the screen; every result line of the printed sheet lies
-// inside the paper's margins. Run on the usual screen and once more on screens of
-// 1600 x 1000 and 1024 x 768 pixels (WideScreen.cmake).
+// window stands on the screen; every line of the printed sheet, the results
+// and the four points among them, lies inside the paper's margins. Run on
+// the usual screen and once more on screens of 1600 x 1000 and 1024 x 768
+// pixels (WideScreen.cmake).
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -154,12 +155,15 @@ TEST_P(SphereResultsLayout, TheResultsOfTheLargestNumbersStandWhole) {
         // the window stands on the screen
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         EXPECT_TRUE(screen.contains(w.frameGeometry())) << w.frameGeometry().width() << "x" << w.frameGeometry().height();
-        // every result line of the sheet whole, inside the margins of 10 mm
+        // every line of the sheet inside the margins of 10 mm, the result lines among them
         test::PreviewCapture capture;
         test::Trigger(w, "Ausdrucken1");
         ASSERT_EQ(capture.documents.size(), 1u);
         const ReportDocument& doc = capture.documents[0];
         const double margin = 10 * kReportUnitsPerMm;
+        for (const PlacedText& t : doc.Pages[0].Texts) {
+            EXPECT_LE(t.Box.right(), doc.PaperSize.width() - margin) << t.Text.toStdString();
+        }
         for (const char* name : c.values) {
             const QString result = box->findChild<Label*>(QString::fromLatin1(name))->Caption();
             const PlacedText* line = nullptr;
