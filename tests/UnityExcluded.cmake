@@ -114,6 +114,8 @@ set(KV_UNITY_EXCLUDED
   topics/solids/SpaceFigureWindowTest.cpp
   topics/solids/SphereLineMathTest.cpp
   topics/solids/SphereLineWindowTest.cpp
+  topics/solids/SphereRefusedCalculateTest.cpp
+  topics/solids/SphereResultsLayoutTest.cpp
   topics/solids/SpherePlaneMathTest.cpp
   topics/solids/SpherePlaneWindowTest.cpp
   topics/solids/SphereSphereWindowTest.cpp

@@ -42,6 +42,8 @@ foreach(filter "Forms3DLayout.*" "DetailsSheetsLayout.*" "DiagramWindows.EveryOp
 endforeach()
 kv_add_wide_screen_test(topics_tests "StochasticsLayout.*")
 kv_add_small_screen_test(topics_tests "StochasticsLayout.*")
+kv_add_wide_screen_test(topics_tests "SphereWindows/SphereResultsLayout.*")
+kv_add_small_screen_test(topics_tests "SphereWindows/SphereResultsLayout.*")
 kv_add_wide_screen_test(platform_tests "HelpWindowTest.F1OpensTheHelpBeside*")
 kv_add_small_screen_test(platform_tests "HelpWindowTest.F1OpensTheHelpBeside*")
 kv_add_wide_screen_test(app_tests "MainMenu/HelpInDialogs.*")

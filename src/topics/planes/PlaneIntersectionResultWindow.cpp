@@ -51,30 +51,32 @@ PlaneIntersectionResultWindow::PlaneIntersectionResultWindow(QWidget* parent) : 
     Beenden1->OnClick = [this](QObject*) { Close(); };
     InZwischenablagekopieren1->OnClick = [this](QObject*) { CopyWindowToClipboard(*this); };
     Fensterausdrucken1->OnClick = [this](QObject*) { PrintWindow(*this); };
-    SetClientSize(420, 350);
+    SetClientSize(480, 350);
 
     QWidget* c = Client();
-    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 6, 404, 64}, QStringLiteral("Definition intersection line"));
-    Make<Label>(GroupBox1, "Lbl_Def", {16, 28, 380, 18},
+    GroupBox1 = Make<GroupBox>(c, "GroupBox1", {8, 6, 464, 64}, QStringLiteral("Definition intersection line"));
+    Make<Label>(GroupBox1, "Lbl_Def", {16, 28, 440, 18},
                 QStringLiteral("s:   r\u20D7(\u03BB) = r\u20D71 + \u03BB * a\u20D7        (P-D-Form)"));
-    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 76, 404, 118}, QStringLiteral("Intersection line"));
+    // Each value has room for a number of ten digits in exponent form with
+    // its sign ("-1.234567891E15"), the longest the format writes.
+    GroupBox2 = Make<GroupBox>(c, "GroupBox2", {8, 76, 464, 118}, QStringLiteral("Intersection line"));
     Make<Label>(GroupBox2, "", {16, 52, 60, 16}, QStringLiteral("s:  r\u20D7(\u03BB) ="));
     Bracket(GroupBox2, {84, 24, 10, 72}, true);
-    Lbl_X1 = ValueLabel(GroupBox2, "Lbl_X1", {94, 28, 100, 16});
-    Lbl_Y1 = ValueLabel(GroupBox2, "Lbl_Y1", {94, 52, 100, 16});
-    Lbl_Z1 = ValueLabel(GroupBox2, "Lbl_Z1", {94, 76, 100, 16});
-    Bracket(GroupBox2, {196, 24, 10, 72}, false);
-    Make<Label>(GroupBox2, "", {210, 52, 40, 16}, QStringLiteral("+ \u03BB *"));
-    Bracket(GroupBox2, {250, 24, 10, 72}, true);
-    Lbl_X2 = ValueLabel(GroupBox2, "Lbl_X2", {260, 28, 100, 16});
-    Lbl_Y2 = ValueLabel(GroupBox2, "Lbl_Y2", {260, 52, 100, 16});
-    Lbl_Z2 = ValueLabel(GroupBox2, "Lbl_Z2", {260, 76, 100, 16});
-    Bracket(GroupBox2, {362, 24, 10, 72}, false);
-    GroupBox3 = Make<GroupBox>(c, "GroupBox3", {8, 200, 404, 78}, QStringLiteral("Intersection angle"));
+    Lbl_X1 = ValueLabel(GroupBox2, "Lbl_X1", {94, 28, 130, 16});
+    Lbl_Y1 = ValueLabel(GroupBox2, "Lbl_Y1", {94, 52, 130, 16});
+    Lbl_Z1 = ValueLabel(GroupBox2, "Lbl_Z1", {94, 76, 130, 16});
+    Bracket(GroupBox2, {226, 24, 10, 72}, false);
+    Make<Label>(GroupBox2, "", {240, 52, 40, 16}, QStringLiteral("+ \u03BB *"));
+    Bracket(GroupBox2, {280, 24, 10, 72}, true);
+    Lbl_X2 = ValueLabel(GroupBox2, "Lbl_X2", {290, 28, 130, 16});
+    Lbl_Y2 = ValueLabel(GroupBox2, "Lbl_Y2", {290, 52, 130, 16});
+    Lbl_Z2 = ValueLabel(GroupBox2, "Lbl_Z2", {290, 76, 130, 16});
+    Bracket(GroupBox2, {422, 24, 10, 72}, false);
+    GroupBox3 = Make<GroupBox>(c, "GroupBox3", {8, 200, 464, 78}, QStringLiteral("Intersection angle"));
     Make<Label>(GroupBox3, "", {16, 32, 230, 16}, QStringLiteral("Angle of intersection of the planes:"));
     Lbl_Winkel = Make<Label>(GroupBox3, "Lbl_Winkel", {250, 32, 140, 16}, QStringLiteral("Lbl_Winkel"));
-    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 290, 420, 60});
-    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {155, 16, 110, 25}, QStringLiteral("&OK"));
+    Pan_Unten = Make<Panel>(c, "Pan_Unten", {0, 290, 480, 60});
+    Btn_Fertig = Make<BitBtn>(Pan_Unten, "Btn_Fertig", {185, 16, 110, 25}, QStringLiteral("&OK"));
     Btn_Fertig->SetModalResult(mrOk);
 }
 

@@ -71,6 +71,9 @@ void TwoPlaneForm::ComputeIntersection() {
     IntersectionAngle = LineDirectionX = LineDirectionY = LineDirectionZ = 0;
     PlaneConstant1 = PlaneConstant2 = 0;
     PlanesParallel = false;
+    // The sheet prints the line and angle of the last computation: one that
+    // is refused leaves none of the one before.
+    SetPlaneResultTexts({}, true);
     PlaneEquation p1, p2;
     try {
         if (!PlanesDefined(false)) return;
@@ -117,8 +120,12 @@ void TwoPlaneForm::Btn_GraphClick(QObject* Sender) {
     (void)Sender;
     AlignMaskEditNumbers(Edits);
     try {
-        if (!PlanesDefined(true)) return;
+        if (!PlanesDefined(true)) {
+            SetPlaneResultTexts({}, true);
+            return;
+        }
     } catch (const ConvertError& error) {
+        SetPlaneResultTexts({}, true);
         ShowErrorMessage(error.Message());
         return;
     }

@@ -87,8 +87,11 @@ SphereEditTexts HiddenSphereTexts(const FourPointSphere& s) {
 }
 
 SphereEditTexts VisibleSphereTexts(const FourPointSphere& s) {
+    // The edits' mask holds five integer digits after a sign: a value of
+    // 100000 or more in size, below zero as above it, does not fit.
     constexpr long double kLimit = 100000;
-    if (s.Centre.X >= kLimit || s.Centre.Y >= kLimit || s.Centre.Z >= kLimit || s.Radius * s.Radius >= kLimit) {
+    const auto tooLarge = [](long double v) { return !(std::fabs(v) < kLimit); };
+    if (tooLarge(s.Centre.X) || tooLarge(s.Centre.Y) || tooLarge(s.Centre.Z) || tooLarge(s.Radius * s.Radius)) {
         const QString zero = FloatToStr(0);
         return {zero, zero, zero, zero};
     }

@@ -39,7 +39,7 @@ FourPointSphere SolveFourPointSphere(const std::array<SphereTriple, 4>& Points, 
 
 // What the visible normal-form edits show of a four-point sphere: the centre
 // and r squared as general number text, or "0" for all four when a centre
-// coordinate or r squared is 100000 or more.
+// coordinate or r squared is 100000 or more in size (-100000 or less too).
 struct SphereEditTexts {
     QString X, Y, Z, RadiusSquared;
 };

@@ -67,14 +67,14 @@ SphereLineWindow::SphereLineWindow(QWidget* parent)
     GeradeDetails1 = Make<MenuItem>(MainMenu1, "GeradeDetails1", {}, QStringLiteral("&Details Straight line"));
     Menu.Ausdrucken1->SetEnabled(true);
     Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSphereLine, 2}); };
-    SetClientSize(640, 496);
+    SetClientSize(640, 546);
     BuildControls();
     BuildCommandButtons();
     BindHandlers();
 }
 
 void SphereLineWindow::BuildControls() {
-    Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 448});
+    Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 498});
     static constexpr int kColumns[4] = {150, 240, 330, 420};
 
     SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 176}, .Caption = QStringLiteral("Sphere"),
@@ -109,16 +109,18 @@ void SphereLineWindow::BuildControls() {
         }
     }
 
-    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 322, 440, 120}, QStringLiteral("Results"));
+    // The results take the window's whole width: the points of a sphere of the
+    // largest numbers the fields take stand whole on their lines.
+    GroupBox3 = Make<GroupBox>(Pan_Oben, "GroupBox3", {8, 322, 624, 120}, QStringLiteral("Results"));
     Label13 = Make<Label>(GroupBox3, "Label13", {10, 22, 130, 16}, QStringLiteral("Intersection points:"));
-    Lbl_SP1 = Make<Label>(GroupBox3, "Lbl_SP1", {140, 22, 294, 16});
-    Lbl_SP2 = Make<Label>(GroupBox3, "Lbl_SP2", {140, 46, 294, 16});
+    Lbl_SP1 = Make<Label>(GroupBox3, "Lbl_SP1", {140, 22, 476, 16});
+    Lbl_SP2 = Make<Label>(GroupBox3, "Lbl_SP2", {140, 46, 476, 16});
     Lbl_Sehn_Laeng = Make<Label>(GroupBox3, "Lbl_Sehn_Laeng", {10, 80, 130, 16}, QStringLiteral("Chord length:"));
-    Lbl_Sehne = Make<Label>(GroupBox3, "Lbl_Sehne", {140, 80, 294, 16});
+    Lbl_Sehne = Make<Label>(GroupBox3, "Lbl_Sehne", {140, 80, 476, 16});
 
-    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {456, 322, 176, 120}, QStringLiteral("Display"));
-    Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 30, 160, 20}, QStringLiteral("Fill sphere"));
-    Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {10, 60, 160, 20}, QStringLiteral("Show values"));
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, 446, 624, 48}, QStringLiteral("Display"));
+    Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 20, 190, 20}, QStringLiteral("Fill sphere"));
+    Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {214, 20, 190, 20}, QStringLiteral("Show values"));
 }
 
 std::vector<MaskEdit*> SphereLineWindow::CoordinateEdits() const {
@@ -200,15 +202,19 @@ void SphereLineWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     ClearInputs();
     AlignMaskEditNumbers(InputEdits());
-    HideResults();
+    ClearResults();
 }
 
-void SphereLineWindow::HideResults() {
-    for (Label* l : {Lbl_SP1, Lbl_SP2, Lbl_Sehne}) l->SetVisible(false);
+void SphereLineWindow::ClearResults() {
+    for (Label* l : {Lbl_SP1, Lbl_SP2, Lbl_Sehne}) {
+        l->SetCaption(QString());
+        l->SetVisible(false);
+    }
+    Lbl_Sehn_Laeng->SetVisible(true);
 }
 
 void SphereLineWindow::SphereUndefined(bool clearCut) {
-    HideResults();
+    ClearResults();
     ResultValid = 0;
     if (clearCut) SphereLineCutFound = 0;
     ShowCatalogueMessage(kMsgNoSphere, {}, MsgDlgType::Error);
@@ -244,13 +250,15 @@ void SphereLineWindow::Calculate() {
     IntersectionX = IntersectionY = IntersectionZ = {};
     SphereLineCutFound = 1;
     ResultValid = 1;
+    // Whatever this Calculate comes to, nothing of the one before stays.
+    ClearResults();
     if (!Chb_PR->Checked() && !Chb_2P->Checked()) Chb_PR->SetChecked(true);
     if (Rb_Normal->Checked() && ReadEdit(Ed_Norm_Rad) == 0) {
         SphereUndefined(true);
         return;
     }
     if (!LineDefined()) {
-        HideResults();
+        ClearResults();
         ResultValid = 0;
         SphereLineCutFound = 0;
         ShowCatalogueMessage(kMsgNoLine, {QString()}, MsgDlgType::Error);

@@ -67,7 +67,8 @@ private:
     void BindHandlers();
     void SetInputMasks();
     void ClearInputs();
-    void HideResults();
+    // Empties the intersection points and the chord and hides them.
+    void ClearResults() override;
     // r squared zero or four points without a sphere: message 137.
     void SphereUndefined(bool clearCut);
     // The four-point sphere into the sphere variables and the edits; false: Calculate stops.

@@ -16,12 +16,13 @@ SpaceTriple Minus(const SpaceTriple& u, const SpaceTriple& v) { return {u[0] - v
 QString Fixed3(long double v) { return FloatToStrF(v, ffFixed, 10, 3); }
 
 // A term of the equation; after the first one a term that does not show a
-// minus gets a plus (also a value just below zero that shows as 0.000).
+// minus gets a plus (also a value just below zero that shows as 0.000). The
+// term stands whole, however many digits or whatever exponent its number
+// has: cut to a fixed length it would lose its variable or its exponent.
 QString Piece(long double v, const char* tail, bool sign) {
     const QString number = Fixed3(v);
-    QString text = (sign && !number.startsWith(QLatin1Char('-')) ? QStringLiteral("+") : QString()) + number +
-                   QLatin1String(tail);
-    return text.left(12);
+    return (sign && !number.startsWith(QLatin1Char('-')) ? QStringLiteral("+") : QString()) + number +
+           QLatin1String(tail);
 }
 
 }  // namespace

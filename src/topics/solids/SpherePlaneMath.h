@@ -12,8 +12,8 @@ namespace kv {
 using SpaceTriple = std::array<long double, 3>;
 
 // "a*X+b*Y+c*Z+d= 0" for (P - M) . (X - M) = R squared: each coefficient
-// with three decimals, a "+" before the non-negative ones after the first,
-// each piece cut to 12 characters.
+// with three decimals (in exponent form beyond ten digits), a "+" before the
+// non-negative ones after the first, every piece whole.
 QString TangentPlaneEquation(const SpaceTriple& Centre, long double RadiusSquared, const SpaceTriple& P);
 
 enum class PlaneSphereRelation { Cuts, Touches, Misses };

@@ -28,6 +28,8 @@ namespace {
 constexpr int kHelpContext = 7320;
 constexpr int kMsgNotDefined = 121;   // "With these input values %s is defined !"
 constexpr int kMsgNoPlane = 61;       // "With these input values no plane is defined !"
+// The column of the values in the results box, from its left to its right edge.
+constexpr int kValueLeft = 184, kValueWidth = 432;
 
 long double ReadText(const QString& text) { return StrToFloat(StripBlanks(text)); }
 long double ReadEdit(const MaskEdit* edit) { return ReadText(edit->Text()); }
@@ -60,14 +62,14 @@ SpherePlaneWindow::SpherePlaneWindow(QWidget* parent)
     DetailsEbene1 = Make<MenuItem>(MainMenu1, "DetailsEbene1", {}, QStringLiteral("&Details of plane"));
     Menu.Ausdrucken1->SetEnabled(true);
     Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSpherePlane, 2}); };
-    SetClientSize(640, 548);
+    SetClientSize(640, 622);
     BuildControls();
     BuildCommandButtons();
     BindHandlers();
 }
 
 void SpherePlaneWindow::BuildControls() {
-    Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 500});
+    Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 574});
     SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 160},
                                                    .Caption = QStringLiteral("Sphere"),
                                                    .FirstHeadNumber = 11,
@@ -102,33 +104,37 @@ void SpherePlaneWindow::BuildControls() {
     Lbl_Pol_Tang = Make<Label>(GroupBox3, "Lbl_Pol_Tang", {120, 66, 150, 16});
     Lbl_Pol_Tang->SetVisible(false);
 
-    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, 296, 440, 200}, QStringLiteral("Results"));
+    // The results take the window's whole width: an equation of the largest
+    // numbers the fields take stands whole on its line.
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, 296, 624, 200}, QStringLiteral("Results"));
     static constexpr const char* kEbeneNames[4] = {"Lbl_Ebene_1", "Lbl_Ebene_2", "Lbl_Ebene_3", "Lbl_Ebene_4"};
     static constexpr const char* kErgNames[4] = {"Lbl_Erg_Eb_1", "Lbl_Erg_Eb_2", "Lbl_Erg_Eb_3", "Lbl_Erg_Eb_4"};
     static constexpr const char* kPoints = "ABCD";
     for (std::size_t k = 0; k < 4; ++k) {
         const int top = 20 + 21 * static_cast<int>(k);
-        Lbl_Ebene[k] = Make<Label>(GroupBox4, kEbeneNames[k], {10, top, 180, 16},
+        Lbl_Ebene[k] = Make<Label>(GroupBox4, kEbeneNames[k], {10, top, 160, 16},
                                    QStringLiteral("Tangential plane in point ") + QChar(kPoints[k]) + QLatin1Char(':'));
-        Lbl_Erg_Eb[k] = Make<Label>(GroupBox4, kErgNames[k], {192, top, 244, 16});
+        Lbl_Erg_Eb[k] = Make<Label>(GroupBox4, kErgNames[k], {kValueLeft, top, kValueWidth, 16});
     }
-    Label5 = Make<Label>(GroupBox4, "Label5", {10, 104, 180, 16}, QStringLiteral("Plane at point P:"));
-    Lbl_Punkt = Make<Label>(GroupBox4, "Lbl_Punkt", {192, 104, 244, 16});
-    Lbl_Lotfuss = Make<Label>(GroupBox4, "Lbl_Lotfuss", {10, 125, 180, 16}, QStringLiteral("Perpendicular point:"));
-    Lbl_Lot_Erg = Make<Label>(GroupBox4, "Lbl_Lot_Erg", {192, 125, 244, 16});
+    Label5 = Make<Label>(GroupBox4, "Label5", {10, 104, 160, 16}, QStringLiteral("Plane at point P:"));
+    Lbl_Punkt = Make<Label>(GroupBox4, "Lbl_Punkt", {kValueLeft, 104, kValueWidth, 16});
+    Lbl_Lotfuss = Make<Label>(GroupBox4, "Lbl_Lotfuss", {10, 125, 160, 16}, QStringLiteral("Perpendicular point:"));
+    Lbl_Lot_Erg = Make<Label>(GroupBox4, "Lbl_Lot_Erg", {kValueLeft, 125, kValueWidth, 16});
     Lbl_Schnittkreis =
-        Make<Label>(GroupBox4, "Lbl_Schnittkreis", {10, 146, 180, 16}, QStringLiteral("Radius of intersection circle:"));
-    Lbl_Schnitt_Erg = Make<Label>(GroupBox4, "Lbl_Schnitt_Erg", {192, 146, 244, 16});
-    Lbl_Schnitt = Make<Label>(GroupBox4, "Lbl_Schnitt", {10, 172, 420, 16});
+        Make<Label>(GroupBox4, "Lbl_Schnittkreis", {10, 146, 160, 16}, QStringLiteral("Radius of intersection circle:"));
+    Lbl_Schnitt_Erg = Make<Label>(GroupBox4, "Lbl_Schnitt_Erg", {kValueLeft, 146, kValueWidth, 16});
+    Lbl_Schnitt = Make<Label>(GroupBox4, "Lbl_Schnitt", {10, 172, 604, 16});
     Lbl_Punkt->SetVisible(false);
 
-    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {456, 296, 176, 110}, QStringLiteral("Display"));
-    Chb_Normvektor = Make<CheckBox>(GroupBox5, "Chb_Normvektor", {10, 24, 160, 20}, QStringLiteral("Normal vector"));
-    Chb_Fuellen = Make<CheckBox>(GroupBox5, "Chb_Fuellen", {10, 50, 160, 20}, QStringLiteral("Fill sphere"));
-    Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {10, 76, 160, 20}, QStringLiteral("Show values"));
-    Chb_Punkt_Dist = Make<CheckBox>(Pan_Oben, "Chb_Punkt_Dist", {452, 414, 186, 20}, QStringLiteral("Show point"));
-    Chb_Punkt = Make<CheckBox>(Pan_Oben, "Chb_Punkt", {452, 440, 186, 20}, QStringLiteral("Show perpendicular point"));
-    Chb_Kugel_Pkt = Make<CheckBox>(Pan_Oben, "Chb_Kugel_Pkt", {452, 466, 186, 20}, QStringLiteral("Show sphere points"));
+    // Below the results, the display switches in two rows: those of the
+    // picture, and those of the points in it.
+    GroupBox5 = Make<GroupBox>(Pan_Oben, "GroupBox5", {8, 500, 624, 70}, QStringLiteral("Display"));
+    Chb_Normvektor = Make<CheckBox>(GroupBox5, "Chb_Normvektor", {10, 20, 190, 20}, QStringLiteral("Normal vector"));
+    Chb_Fuellen = Make<CheckBox>(GroupBox5, "Chb_Fuellen", {214, 20, 190, 20}, QStringLiteral("Fill sphere"));
+    Chb_Werte = Make<CheckBox>(GroupBox5, "Chb_Werte", {418, 20, 190, 20}, QStringLiteral("Show values"));
+    Chb_Punkt_Dist = Make<CheckBox>(GroupBox5, "Chb_Punkt_Dist", {10, 44, 190, 20}, QStringLiteral("Show point"));
+    Chb_Punkt = Make<CheckBox>(GroupBox5, "Chb_Punkt", {214, 44, 190, 20}, QStringLiteral("Show perpendicular point"));
+    Chb_Kugel_Pkt = Make<CheckBox>(GroupBox5, "Chb_Kugel_Pkt", {418, 44, 190, 20}, QStringLiteral("Show sphere points"));
     Chb_Kugel_Pkt->SetEnabled(false);
     for (CheckBox* c : {Chb_Punkt_Dist, Chb_Punkt, Chb_Kugel_Pkt}) c->setFocusPolicy(Qt::ClickFocus);
 }
@@ -176,9 +182,18 @@ void SpherePlaneWindow::FormCreate() {
     LayoutChoice = BlackBackground = ForceShowScaling = 0;
     SetInputMasks();
     AlignMaskEditNumbers(InputEdits());
+    ClearResults();
+}
+
+void SpherePlaneWindow::ClearResults() {
     HideValueLabels();
+    Lbl_Pol_Tang->SetVisible(false);
+    Lbl_Punkt->SetVisible(false);
     for (Label* l : Lbl_Erg_Eb) l->SetCaption(QString());
     for (Label* l : {Lbl_Lot_Erg, Lbl_Schnitt_Erg, Lbl_Pol_Tang, Lbl_Punkt, Lbl_Schnitt}) l->SetCaption(QString());
+    Lbl_Schnitt->SetFontColor(clBlack);
+    Lbl_Punkt->SetFontColor(clBlack);
+    Lbl_Schnittkreis->SetVisible(true);
 }
 
 void SpherePlaneWindow::Btn_LoeschenClick(QObject* Sender) {
@@ -192,9 +207,7 @@ void SpherePlaneWindow::Btn_LoeschenClick(QObject* Sender) {
 }
 
 void SpherePlaneWindow::SphereFailed(bool fourPoints) {
-    HideValueLabels();
-    Lbl_Pol_Tang->SetVisible(false);
-    Lbl_Punkt->SetVisible(false);
+    ClearResults();
     if (fourPoints) ZeroSphereEdits(SphereInput);
     ShowCatalogueMessage(kMsgNotDefined, {QStringLiteral("no sphere")}, MsgDlgType::Error);
     ResultValid = 0;
@@ -205,11 +218,10 @@ void SpherePlaneWindow::Calculate() {
     PlaneSphereRadiusValue = 0;
     PlaneSphereFourPointWork = {};
     PlaneFootPoint = {};
-    Lbl_Schnitt->SetFontColor(clBlack);
+    // Whatever this Calculate comes to, nothing of the one before stays.
+    ClearResults();
     ResultValid = 1;
     AlignMaskEditNumbers(InputEdits());
-    for (Label* l : Lbl_Erg_Eb) l->SetVisible(false);
-    Lbl_Schnitt_Erg->SetVisible(false);
     Lbl_Punkt->SetVisible(true);
     Lbl_Pol_Tang->SetVisible(true);
     const bool four = Rb_Punkteform->Checked();
@@ -253,6 +265,9 @@ void SpherePlaneWindow::Calculate() {
         Lbl_Schnitt->SetCaption(QStringLiteral("Plane not defined"));
         Lbl_Lot_Erg->SetVisible(false);
         Lbl_Schnitt_Erg->SetVisible(false);
+        // The calculation stops before the point: its plane and kind stay empty.
+        Lbl_Punkt->SetVisible(false);
+        Lbl_Pol_Tang->SetVisible(false);
         return;
     }
     const SpaceTriple r1 = {ReadEdit(PlaneEdits[3]), ReadEdit(PlaneEdits[4]), ReadEdit(PlaneEdits[5])};

@@ -74,6 +74,8 @@ private:
     void SetInputMasks();
     void HideValueLabels();
     void SphereFailed(bool fourPoints);
+    // Empties every result line and hides the values, as in a new window.
+    void ClearResults() override;
     void Calculate() override;
     void RunNumericExample(int number) override;
     void RunGraphicalExample(int number, QObject* Sender);

@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/ReportRegistry.h"
 #include "reports/ReportSurface.h"
+#include "topics/solids/SphereSheetSphere.h"
 #include "topics/space-parts/SphereSheetParts.h"
 #include "topics/solids/SphereSphereWindow.h"
 
@@ -39,7 +40,7 @@ void SphereSphereSheet(ReportSurface& page) {
     s.Place(29, 236, 192, EditValue(w.Ed_Norm_Rad_1));
     if (w.Rb_Punkteform->Checked()) {
         s.Heading(19, 24, 256, QStringLiteral("4-Point-Form:"));
-        s.Place(90, 24, 288, FourPointLine(w.PointEdits));
+        PlaceFourPoints(s, w.PointEdits);
     }
     s.Heading(58, 24, 360, QStringLiteral("SPHERE 2:"));
     s.Heading(59, 24, 392, QStringLiteral("Normal form:"));

@@ -25,6 +25,21 @@ const QString kCentreCaption = QStringLiteral("Centre of intersection circle:");
 
 long double ReadEdit(const MaskEdit* edit) { return StrToFloat(StripBlanks(edit->Text())); }
 
+// The column of the values in the results box, from its left to its right edge.
+constexpr int kValueLeft = 204, kValueWidth = 412;
+
+// The plane's equation in its label: a line too long for it goes on in the
+// line below, broken between two terms, never inside one ("-2 *X", "+ 7 *Y",
+// "= 11" hold together). The label's caption keeps the text as it is.
+void ShowPlaneEquation(Label* label, const QString& text) {
+    label->SetCaption(text);
+    QString shown = text;
+    shown.replace(QStringLiteral(" *"), QStringLiteral("\u00A0*"));
+    shown.replace(QStringLiteral("+ "), QStringLiteral("+\u00A0"));
+    shown.replace(QStringLiteral("= "), QStringLiteral("=\u00A0"));
+    label->setText(shown);
+}
+
 }  // namespace
 
 SphereSphereWindow::SphereSphereWindow(QWidget* parent)
@@ -39,14 +54,14 @@ SphereSphereWindow::SphereSphereWindow(QWidget* parent)
     AddGraphicalExamples();
     Menu.Ausdrucken1->SetEnabled(true);
     Menu.Ausdrucken1->OnClick = [](QObject*) { PrintReport({ReportForm::Results, kReportSphereSphere, 2}); };
-    SetClientSize(640, 426);
+    SetClientSize(640, 492);
     BuildControls();
     BuildCommandButtons();
     BindHandlers();
 }
 
 void SphereSphereWindow::BuildControls() {
-    Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 378});
+    Pan_Oben = MakeTopicPanel(Client(), "Pan_Oben", {0, 0, 640, 444});
 
     SphereInput = BuildSphereInputGroup(Pan_Oben, {.Box = {8, 4, 624, 176}, .Caption = QStringLiteral("Sphere 1"),
                                                    .NormalCaption = QStringLiteral("Normal-Form"), .NameSuffix = "_1"});
@@ -64,21 +79,26 @@ void SphereSphereWindow::BuildControls() {
     Ed_Norm_Z_2 = Make<MaskEdit>(GroupBox3, "Ed_Norm_Z_2", {kColumns[2], 22, 80, 22});
     Ed_Norm_Rad_2 = Make<MaskEdit>(GroupBox3, "Ed_Norm_Rad_2", {kColumns[3], 22, 80, 22});
 
-    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 244, 440, 128}, QStringLiteral("Results"));
+    // The results take the window's whole width, and the plane's equation two
+    // lines of it: the numbers of the largest spheres the fields take stand whole.
+    GroupBox2 = Make<GroupBox>(Pan_Oben, "GroupBox2", {8, 244, 624, 144}, QStringLiteral("Results"));
     Lbl_Schnitt = Make<Label>(GroupBox2, "Lbl_Schnitt", {10, 22, 190, 16}, kCentreCaption);
-    Lbl_MP = Make<Label>(GroupBox2, "Lbl_MP", {204, 22, 230, 16});
+    Lbl_MP = Make<Label>(GroupBox2, "Lbl_MP", {kValueLeft, 22, kValueWidth, 16});
     Lbl_SR_Li = Make<Label>(GroupBox2, "Lbl_SR_Li", {10, 46, 190, 16}, QStringLiteral("Radius of intersection circle:"));
-    Lbl_Rad = Make<Label>(GroupBox2, "Lbl_Rad", {204, 46, 230, 16});
+    Lbl_Rad = Make<Label>(GroupBox2, "Lbl_Rad", {kValueLeft, 46, kValueWidth, 16});
     Lbl_SE = Make<Label>(GroupBox2, "Lbl_SE", {10, 70, 190, 16}, QStringLiteral("Intersection plane:"));
-    Lbl_Gleich = Make<Label>(GroupBox2, "Lbl_Gleich", {204, 70, 230, 16});
-    Label5 = Make<Label>(GroupBox2, "Label5", {10, 98, 190, 16}, QStringLiteral("Details intersection plane:"));
-    Btn_Zeigen = Make<BitBtn>(GroupBox2, "Btn_Zeigen", {204, 94, 90, 26}, QStringLiteral("&Show"));
+    Lbl_Gleich = Make<Label>(GroupBox2, "Lbl_Gleich", {kValueLeft, 70, kValueWidth, 32});
+    Lbl_Gleich->SetAutoSize(false);
+    Lbl_Gleich->setGeometry(kValueLeft, 70, kValueWidth, 32);
+    Lbl_Gleich->SetWordWrap(true);
+    Label5 = Make<Label>(GroupBox2, "Label5", {10, 114, 190, 16}, QStringLiteral("Details intersection plane:"));
+    Btn_Zeigen = Make<BitBtn>(GroupBox2, "Btn_Zeigen", {kValueLeft, 110, 90, 26}, QStringLiteral("&Show"));
     Btn_Zeigen->SetEnabled(false);
     for (Label* l : {Lbl_MP, Lbl_Rad, Lbl_Gleich}) l->SetVisible(false);
 
-    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {456, 244, 176, 128}, QStringLiteral("Display"));
-    Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 30, 160, 20}, QStringLiteral("Fill spheres"));
-    Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {10, 60, 160, 20}, QStringLiteral("Show values"));
+    GroupBox4 = Make<GroupBox>(Pan_Oben, "GroupBox4", {8, 392, 624, 48}, QStringLiteral("Display"));
+    Chb_Fuellen = Make<CheckBox>(GroupBox4, "Chb_Fuellen", {10, 20, 190, 20}, QStringLiteral("Fill spheres"));
+    Chb_Werte = Make<CheckBox>(GroupBox4, "Chb_Werte", {214, 20, 190, 20}, QStringLiteral("Show values"));
 }
 
 std::vector<MaskEdit*> SphereSphereWindow::CoordinateEdits() const {
@@ -130,9 +150,18 @@ void SphereSphereWindow::Btn_LoeschenClick(QObject* Sender) {
     AlignMaskEditNumbers(InputEdits());
 }
 
-void SphereSphereWindow::SphereUndefined() {
-    for (Label* l : {Lbl_MP, Lbl_Rad, Lbl_Gleich}) l->SetVisible(false);
+void SphereSphereWindow::ClearResults() {
+    for (Label* l : {Lbl_MP, Lbl_Rad, Lbl_Gleich}) {
+        l->SetCaption(QString());
+        l->SetVisible(false);
+    }
+    Lbl_Schnitt->SetCaption(kCentreCaption);
+    for (Label* l : {Lbl_SE, Lbl_SR_Li}) l->SetVisible(true);
     Btn_Zeigen->SetEnabled(false);
+}
+
+void SphereSphereWindow::SphereUndefined() {
+    ClearResults();
     ShowCatalogueMessage(kMsgNoSphere, {}, MsgDlgType::Error);
     ResultValid = 0;
 }
@@ -173,6 +202,8 @@ void SphereSphereWindow::Btn_Ebene_BerechnenClick(QObject* Sender) {
     FirstSphereRadiusValue = 0;
     CircleCentreFoot = {};
     SphereSphereCutPlane = {};
+    // Whatever this Calculate comes to, nothing of the one before stays.
+    ClearResults();
     Lbl_SE->SetVisible(true);
     Lbl_SR_Li->SetVisible(true);
     Btn_Zeigen->SetEnabled(true);
@@ -205,7 +236,7 @@ void SphereSphereWindow::Btn_Ebene_BerechnenClick(QObject* Sender) {
         NoIntersection();
         return;
     }
-    Lbl_Gleich->SetCaption(out.PlaneText);
+    ShowPlaneEquation(Lbl_Gleich, out.PlaneText);
     CircleCentreFoot = {static_cast<double>(out.Foot.X), static_cast<double>(out.Foot.Y),
                         static_cast<double>(out.Foot.Z)};
     Lbl_MP->SetCaption(out.CentreText);

@@ -58,7 +58,9 @@ private:
     void BuildControls();
     void BindHandlers();
     void SetInputMasks();
-    // The failure of an undefined sphere: results hidden, Show disabled, message 137.
+    // Empties the centre, radius and plane of the circle and hides them, Show disabled.
+    void ClearResults() override;
+    // The failure of an undefined sphere: results emptied and hidden, Show disabled, message 137.
     void SphereUndefined();
     // Sphere 1 into the sphere variables (and for four points the edits). False: Calculate stops.
     bool ReadFirstSphere();

@@ -19,6 +19,7 @@ void SphereTopicWindow::Btn_Ebene_BerechnenClick(QObject* Sender) {
         Calculate();
     } catch (const ConvertError& error) {
         ResultValid = 0;
+        ClearResults();
         ShowErrorMessage(error.Message());
     }
 }

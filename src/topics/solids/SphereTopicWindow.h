@@ -46,8 +46,8 @@ public:
     std::uint8_t ForceShowScaling = 0;
 
     virtual void Btn_LoeschenClick(QObject* Sender) = 0;
-    // Runs Calculate; a field that holds no number shows its message, and
-    // Graph opens no scene from the inputs.
+    // Runs Calculate; a field that holds no number shows its message, the
+    // result lines are emptied, and Graph opens no scene from the inputs.
     virtual void Btn_Ebene_BerechnenClick(QObject* Sender);
     virtual void Btn_GraphClick(QObject* Sender) = 0;
     // The numeric examples 1 and 2.
@@ -65,6 +65,9 @@ protected:
 
     // The calculation behind Calculate; a window with a Calculate of its own needs none.
     virtual void Calculate() {}
+    // Empties the window's result lines, so that a Calculate that is refused
+    // leaves nothing of the one before.
+    virtual void ClearResults() {}
     // Fills the inputs of numeric example `number` (from 1) and calculates.
     virtual void RunNumericExample(int number) = 0;
 

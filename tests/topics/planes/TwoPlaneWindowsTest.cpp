@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -232,6 +233,111 @@ TEST_F(TwoPlaneWindows, UndefinedAndParallelPlanesAreRefused) {
             EXPECT_EQ(PlanesAngleText, QStringLiteral("Planes are parallel"));
         }
         EXPECT_EQ(gPlaneIntersectionResultWindow, nullptr);
+    }
+}
+
+// The sheet prints the line and angle of the last computation. A Calculate
+// that is refused leaves none: the planes set right again and printed
+// without a new Calculate show no line of the Calculate before the refusal.
+TEST_F(TwoPlaneWindows, ARefusedCalculateLeavesNoLineOnTheSheet) {
+    const struct {
+        const char* name;
+        int unit;
+        std::vector<const char*> first;                        // texts of the first result, on the sheet
+        std::vector<std::pair<int, const char*>> refused;      // written into the edits (no number: as it stands)
+        int message;                                           // catalogue number, -1 the conversion error box
+        std::vector<std::pair<int, const char*>> setRight;
+    } cases[] = {
+        {"no normal of P1", 59, {"77.471", "16.000"}, {{1, "0"}, {2, "0"}, {3, "0"}}, 61, {{1, "3"}}},
+        {"a field that holds no number", 58, {"111.745", "2.250", "16.000"}, {{4, "x"}}, -1, {{4, "5"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::MessageBoxScript shown;
+        test::ModalScript modal;
+        QString before, after, angle;
+        modal.Expect(Name(c.unit), [&](Form& form) {
+            test::Trigger(form, "Beispiel1");
+            {
+                test::PreviewCapture capture;
+                test::Trigger(form, "Ausdrucken1");
+                ASSERT_EQ(capture.documents.size(), 1u);
+                for (const PlacedText& t : capture.documents[0].Pages[0].Texts) before += t.Text + u'|';
+            }
+            for (const auto& [number, text] : c.refused) {
+                auto* edit = form.findChild<MaskEdit*>(QStringLiteral("Ed_") + QString::number(number));
+                ASSERT_NE(edit, nullptr) << number;
+                if (c.message < 0) edit->SetText(QString::fromLatin1(text));
+                else SetEdit(form, number, text);
+            }
+            test::Click(form, "Btn_Berechnen");
+            for (const auto& [number, text] : c.setRight) SetEdit(form, number, text);
+            test::PreviewCapture capture;
+            test::Trigger(form, "Ausdrucken1");
+            ASSERT_EQ(capture.documents.size(), 1u);
+            for (const PlacedText& t : capture.documents[0].Pages[0].Texts) {
+                after += t.Text + u'|';
+                if (t.Text.startsWith(QStringLiteral("Intersection angle"))) angle = t.Text;
+            }
+            form.Close();
+        });
+        modal.Expect(QStringLiteral("Form66"), [&](Form& box) { box.Close(); });
+        OpenMember(c.unit);
+        ASSERT_EQ(shown.Shown().size(), 1u);
+        EXPECT_EQ(shown.Shown()[0].Type, MsgDlgType::Error);
+        if (c.message > 0) {
+            EXPECT_EQ(shown.Shown()[0].CatalogueIndex, c.message);
+        }
+        for (const char* text : c.first) {
+            EXPECT_TRUE(before.contains(QString::fromLatin1(text))) << text;
+            EXPECT_FALSE(after.contains(QString::fromLatin1(text))) << text << " in " << after.toStdString();
+        }
+        EXPECT_EQ(angle, QStringLiteral("Intersection angle of the planes : "));
+        EXPECT_EQ(PlanesAngleText, QString());
+        EXPECT_EQ(PlanesLinePointYText, QString());
+    }
+}
+
+// The result box with the largest numbers the fields take (seven digits, or
+// six after a minus): every value of the line and the angle whole in its place.
+TEST_F(TwoPlaneWindows, TheResultBoxShowsTheLargestNumbersWhole) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, const char*>> edits;   // of the window of two normal forms
+    } cases[] = {
+        // n1 = (9999999.999, 1, 0), n2 = (1, 9999999.999, 0): the line along z, far out
+        {"normals of the largest numbers",
+         {{1, "-999999.999"}, {2, "-999999.999"}, {3, "-999999.999"}, {4, "9999999.999"}, {5, "1"}, {6, "0"},
+          {7, "9999999.999"}, {8, "9999999.999"}, {9, "9999999.999"}, {10, "1"}, {11, "9999999.999"}, {12, "0"}}},
+        // n1 = (1, 1, 1), n2 = (1, 1, 1.001): nearly parallel, the point some 10^10 out
+        {"planes nearly parallel, far apart",
+         {{1, "-999999.999"}, {2, "-999999.999"}, {3, "-999999.999"}, {4, "1"}, {5, "1"}, {6, "1"},
+          {7, "9999999.999"}, {8, "9999999.999"}, {9, "9999999.999"}, {10, "1"}, {11, "1"}, {12, "1.001"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModalScript modal;
+        QStringList texts;
+        modal.Expect(Name(58), [&](Form& form) {
+            for (const auto& [number, text] : c.edits) SetEdit(form, number, text);
+            test::Click(form, "Btn_Berechnen");
+            form.Close();
+        });
+        modal.Expect(QStringLiteral("Form66"), [&](Form& box) {
+            for (const char* name : {"Lbl_X1", "Lbl_Y1", "Lbl_Z1", "Lbl_X2", "Lbl_Y2", "Lbl_Z2", "Lbl_Winkel"}) {
+                auto* label = box.findChild<Label*>(QString::fromLatin1(name));
+                ASSERT_NE(label, nullptr) << name;
+                texts << label->Caption();
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+                    << name << ": " << label->Caption().toStdString();
+                EXPECT_TRUE(label->parentWidget()->contentsRect().contains(label->geometry())) << name;
+            }
+            test::Snapshot(box, QStringLiteral("largest"));
+            box.Close();
+        });
+        OpenMember(58);
+        EXPECT_EQ(texts.size(), 7) << texts.join(u' ').toStdString();
+        EXPECT_EQ(boxes.Shown().size(), 0u);
     }
 }
 

@@ -134,6 +134,49 @@ TEST_P(SphereFourPointWindows, FourPointsNotInOnePlaneGiveTheirSphere) {
     EXPECT_EQ(modal.Shown().size(), 1u);
 }
 
+// Four points about a centre beyond the edits' reach, on either side of zero:
+// x = -100015.6 or 100015.6, r 100 (the points 100, 60 and 60 on from it
+// along x). The edits show 0 for all four, as for any centre they cannot
+// hold; the hidden edits keep the centre and r squared 10000.
+TEST_P(SphereFourPointWindows, ACentreTooLargeOnEitherSideShowsZero) {
+    const SphereWindowCase& window = GetParam();
+    test::ModalScript modal;
+    modal.Expect(QString::fromLatin1(window.formName), [&](Form& w) {
+        for (const auto& [name, value] : window.otherInput) Type(w, name, value);
+        const struct {
+            const char* name;
+            const char* x[4];   // of A, B, C, D
+            double centreX;
+        } cases[] = {
+            {"below zero", {"-99915.6", "-99955.6", "-99955.6", "-99955.6"}, -100015.6},
+            {"above zero", {"100115.6", "100075.6", "100075.6", "100075.6"}, 100015.6},
+        };
+        // y and z of A to D: (0, 0), (80, 0), (0, 80), (-80, 0)
+        static constexpr const char* kYZ[4][2] = {{"0", "0"}, {"80", "0"}, {"0", "80"}, {"-80", "0"}};
+        static constexpr const char* kNames[4][3] = {
+            {"Ed_Ax", "Ed_Ay", "Ed_Az"}, {"Ed_Bx", "Ed_By", "Ed_Bz"}, {"Ed_Cx", "Ed_Cy", "Ed_Cz"}, {"Ed_Dx", "Ed_Dy", "Ed_Dz"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            for (int p = 0; p < 4; ++p) {
+                Type(w, Name(kNames[p][0]), c.x[p]);
+                Type(w, Name(kNames[p][1]), kYZ[p][0]);
+                Type(w, Name(kNames[p][2]), kYZ[p][1]);
+            }
+            test::Click(w, "Btn_Ebene_Berechnen");
+            EXPECT_TRUE(boxes.Shown().empty());
+            for (const char* name : {"Ed_Norm_X", "Ed_Norm_Y", "Ed_Norm_Z", "Ed_Norm_Rad"})
+                EXPECT_EQ(Shown(w, Name(name)), QStringLiteral("0.000")) << name;
+            EXPECT_NEAR(static_cast<double>(StrToFloat(Hidden(w, "EX"))), c.centreX, 1e-6);
+            EXPECT_NEAR(static_cast<double>(StrToFloat(Hidden(w, "EY"))), 0, 1e-6);
+            EXPECT_NEAR(static_cast<double>(StrToFloat(Hidden(w, "ERAD"))), 10000, 1e-4);
+        }
+        w.Close();
+    });
+    test::Trigger(*gMainWindow, window.menuItem);
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(modal.Shown().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(SphereWindows, SphereFourPointWindows, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<SphereWindowCase>& info) {
                              return std::string(info.param.name);

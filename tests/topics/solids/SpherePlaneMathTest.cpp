@@ -112,6 +112,15 @@ TEST(SpherePlaneMath, PlaneOfAPoint) {
         // The sphere through (1,0,0), (0,1,0), (0,0,1) and (0,0,0) in its last point, with a
         // constant just below zero as the four-point calculation leaves it: shown as +0.000.
         {{0.5L, 0.5L, 0.5L}, 0.75L + 1e-18L, {0, 0, 0}, "-0.500*X-0.500*Y-0.500*Z+0.000= 0"},
+        // Long terms stand whole. The sphere through (1001, 1000, 1000), (1000, 1001, 1000),
+        // (1000, 1000, 1001), (999, 1000, 1000): 3 * 1000 * 1000 - 1 = 2999999.
+        {{1000, 1000, 1000}, 1, {0, 0, 0}, "-1000.000*X-1000.000*Y-1000.000*Z+2999999.000= 0"},
+        // The fields at the ends of their masks: P - M = 1099999.998 on each axis, and
+        // 3 * 1099999.998 * 99999.999 - 99999.999 = 329999896100.001 beyond ten digits.
+        {{-99999.999L, -99999.999L, -99999.999L}, 99999.999L, {999999.999L, 999999.999L, 999999.999L},
+         "1099999.998*X+1099999.998*Y+1099999.998*Z+3.299998961E11= 0"},
+        // A four-point sphere of a radius near 4 * 10^15: (1 + 4 + 10.89 - 15) * 10^30.
+        {{1e15L, -2e15L, 3.3e15L}, 1.5e31L, {0, 0, 0}, "-1E15*X+2E15*Y-3.3E15*Z+8.9E29= 0"},
     };
     for (const auto& c : cases) EXPECT_EQ(TangentPlaneEquation(c.centre, c.r2, c.p), QString::fromLatin1(c.text));
     EXPECT_EQ(PointPlaneKind({0, 0, 0}, 2, {2.0005L, 0, 0}), QStringLiteral("Tangential"));

@@ -130,10 +130,50 @@ TEST(SphereFourPoints, EditsShowZeroBeyondTheLimitButHiddenEditsKeepTheValues) {
     const SphereEditTexts hidden = HiddenSphereTexts(s);
     EXPECT_EQ(hidden.X, QStringLiteral("100000"));
     EXPECT_EQ(hidden.RadiusSquared, QStringLiteral("9"));
-    s.Centre = {-99999, 1, 2};   // the limit is tested on the signed values
+    s.Centre = {-99999, 1, 2};   // five integer digits after the sign still fit
     EXPECT_EQ(VisibleSphereTexts(s).X, QStringLiteral("-99999"));
     s.Radius = std::sqrt(100000.0L);
     EXPECT_EQ(VisibleSphereTexts(s).Y, QStringLiteral("0"));
+}
+
+// The limit is one of size: a coordinate of -100000 or less is as much too
+// large for the edits as one of 100000 or more, on every axis.
+TEST(SphereFourPoints, TheLimitHoldsOnBothSidesOfZero) {
+    const struct {
+        const char* name;
+        SphereTriple centre;
+        bool shown;            // false: the four edits show 0
+        const char* shownX;
+    } cases[] = {
+        {"x -100015.6", {-100015.6L, 0, 0}, false, "0"},
+        {"x -100000", {-100000, 0, 0}, false, "0"},
+        {"y -100000.5", {0, -100000.5L, 0}, false, "0"},
+        {"z -250000", {0, 0, -250000}, false, "0"},
+        {"z 100000", {0, 0, 100000}, false, "0"},
+        {"x -99999.999", {-99999.999L, 0, 0}, true, "-99999.999"},
+        {"x 99999.999", {99999.999L, 0, 0}, true, "99999.999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FourPointSphere s;
+        s.Defined = true;
+        s.Centre = c.centre;
+        s.Radius = 100;   // r squared 10000, well inside its edit
+        const SphereEditTexts shown = VisibleSphereTexts(s);
+        EXPECT_EQ(shown.X, QString::fromLatin1(c.shownX));
+        EXPECT_EQ(shown.RadiusSquared, c.shown ? QStringLiteral("10000") : QStringLiteral("0"));
+        if (!c.shown) {
+            EXPECT_EQ(shown.Y, QStringLiteral("0"));
+            EXPECT_EQ(shown.Z, QStringLiteral("0"));
+        }
+        // the hidden edits keep the true centre
+        EXPECT_EQ(HiddenSphereTexts(s).RadiusSquared, QStringLiteral("10000"));
+    }
+    FourPointSphere s;
+    s.Defined = true;
+    s.Centre = {-100015.6L, 0, 0};
+    s.Radius = 100;
+    EXPECT_EQ(HiddenSphereTexts(s).X, QStringLiteral("-100015.6"));
 }
 
 }  // namespace
