@@ -20,7 +20,7 @@ namespace {
 // A file that is missing because its folder could not be made: the program
 // never made it, and it holds what the empty file made at start would hold.
 bool MissingWithItsFolder(const QString& fileName) {
-    return !QFileInfo::exists(ExistingPath(fileName)) && !FolderNotMadeReason(fileName).isEmpty();
+    return !FolderNotMadeReason(fileName).isEmpty() && !QFileInfo::exists(ExistingPath(fileName));
 }
 
 // The lines of a file that can be read, as many as the limit allows; false
