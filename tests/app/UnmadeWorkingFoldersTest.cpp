@@ -82,5 +82,33 @@ TEST_F(UnmadeWorkingFolders, AReadOnlyProgramFolder) {
                    QStringLiteral("Its folder could not be made (Permission denied)"));
 }
 
+// The windows that read a file of the formula or data folder when they open
+// (their saved formulas, a formula library) open without a word when those
+// folders could not be made, and make nothing there.
+TEST_F(UnmadeWorkingFolders, WindowsReadingTheirFilesAtFirstUseOpenWithoutAWord) {
+    folder.WriteFile(QStringLiteral("Formulas"), "mine");
+    folder.WriteFile(QStringLiteral("Files"), "mine too");
+    Start(false);
+    ASSERT_EQ(boxes.Shown().size(), 1u);   // the start's warning
+    struct Case {
+        const char* item;
+        const char* form;
+    };
+    const Case cases[] = {{"M_3DGitter", "Form110"},          // Files/forxy.fdd
+                          {"M_3DFlaechenParam", "Form201"},   // Formulas/forpar.fpd
+                          {"M_Formelbibliothek", "Form125"}};  // Formulas/Formbibl.*
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        test::ModalScript modal;
+        modal.Expect(QString::fromLatin1(c.form), [](Form& form) { form.Close(); });
+        test::Trigger(*gMainWindow, c.item);
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(modal.Shown(), std::vector<QString>{QString::fromLatin1(c.form)});
+        EXPECT_EQ(boxes.Shown().size(), 1u);
+    }
+    EXPECT_EQ(folder.ReadFile(QStringLiteral("Formulas")), "mine");
+    EXPECT_EQ(folder.ReadFile(QStringLiteral("Files")), "mine too");
+}
+
 }  // namespace
 }  // namespace kv
