@@ -296,7 +296,7 @@ bool ParseSceneFile3D(const QByteArray& bytes, SceneFileContent& content) {
     return true;
 }
 
-bool ObjekteSpeichern(const QString& path) { return TrySaveFileBytes(path, SerializeScene3D()); }
+bool ObjekteSpeichern(const QString& path, QString* reason) { return TrySaveFileBytes(path, SerializeScene3D(), reason); }
 
 bool ObjekteLaden(const QString& path) {
     QByteArray bytes;
@@ -324,7 +324,7 @@ QString BlockNameOfFile(const QString& path) {
     return (dot < 0 ? name : name.left(dot)).left(100);
 }
 
-bool BlockSpeichern(const QString& path) {
+bool BlockSpeichern(const QString& path, QString* reason) {
     const QString blockName = BlockNameOfFile(path);
     ForEachObjectArray3D([&](auto& array, std::int32_t& last, const char*) {
         for (std::int32_t i = 0; i <= last && static_cast<std::size_t>(i) < array.size(); ++i) {
@@ -332,7 +332,7 @@ bool BlockSpeichern(const QString& path) {
             SetRecordText(array[static_cast<std::size_t>(i)].BlockName, blockName);
         }
     });
-    return ObjekteSpeichern(path);
+    return ObjekteSpeichern(path, reason);
 }
 
 bool BlockLaden(const QString& path) {

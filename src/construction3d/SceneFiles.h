@@ -39,10 +39,11 @@ QByteArray SerializeScene3D();
 // Parses a file's bytes; false (content untouched) for a damaged file.
 bool ParseSceneFile3D(const QByteArray& bytes, SceneFileContent& content);
 
-// The four file methods of the tools window; each takes a full path.
-bool ObjekteSpeichern(const QString& path);   // writes the construction as a scene file
+// The four file methods of the tools window; each takes a full path. A save
+// that fails gives false and, when asked, the reason in words.
+bool ObjekteSpeichern(const QString& path, QString* reason = nullptr);   // writes the construction as a scene file
 bool ObjekteLaden(const QString& path);       // replaces the construction by the file's
-bool BlockSpeichern(const QString& path);     // marks everything as one block, then writes it
+bool BlockSpeichern(const QString& path, QString* reason = nullptr);     // marks everything as one block, then writes it
 bool BlockLaden(const QString& path);         // appends the file's objects, renumbered
 
 // ObjekteLaden and BlockLaden on the bytes of a file.

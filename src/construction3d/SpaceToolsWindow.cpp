@@ -284,11 +284,12 @@ void SpaceToolsWindow::SpeedButton2Click(QObject* Sender) {
     if (QFileInfo::exists(path) &&
         AskCatalogueMessage(kMsgOverwrite, {path}, MsgDlgType::Warning, mbYes | mbNo) != mrYes)
         return;
-    if (ObjekteSpeichern(path)) {
+    QString reason;
+    if (ObjekteSpeichern(path, &reason)) {
         ObjectFileName3D = QLatin1Char('[') + QFileInfo(path).fileName() + QLatin1Char(']');
         SetObjectsSceneCaption();
     } else {
-        ShowFileCommandError(false, path);
+        ShowFileCommandError(false, path, reason);
     }
 }
 
@@ -300,10 +301,11 @@ void SpaceToolsWindow::SpeedButton4Click(QObject* Sender) {
         const QString path = SaveDialog2->FileName;
         if (!QFileInfo::exists(path) ||
             AskCatalogueMessage(kMsgOverwrite, {path}, MsgDlgType::Warning, mbYes | mbNo) == mrYes) {
-            const bool saved = BlockSpeichern(path);
+            QString reason;
+            const bool saved = BlockSpeichern(path, &reason);
             SpeedButton2->SetEnabled(false);
             if (!saved)
-                ShowFileCommandError(false, path);
+                ShowFileCommandError(false, path, reason);
         }
     }
     Aktivieren();

@@ -72,9 +72,9 @@ TEST_F(ProgramStart, CreatesTheMainWindowBeforeTheMessageForm) {
 }
 
 // A program folder the user may not write, with no settings yet (a shared
-// installation in a school lab): one box says that the settings folder
-// cannot be made and why, the main window comes up, and its closing, which
-// saves settings, says nothing more.
+// installation in a school lab): one box says that the settings folder and
+// the working folders cannot be made and why, the main window comes up, and
+// its closing, which saves settings, says nothing more.
 TEST_F(ProgramStart, AReadOnlyProgramFolderIsToldOnce) {
     ScopedReadOnlyFolder readOnly(folder.Path());
     if (QDir().mkdir(folder.Path() + "/probe")) {
@@ -86,6 +86,13 @@ TEST_F(ProgramStart, AReadOnlyProgramFolderIsToldOnce) {
     const MessageBoxRequest& box = boxes.Shown()[0];
     EXPECT_TRUE(box.Text.startsWith("The settings folder\r\n" + folder.Path() +
                                     "/IniFiles\r\ncannot be made: Permission denied.\r\n"))
+        << box.Text.toStdString();
+    EXPECT_TRUE(box.Text.contains("\r\n\r\nThe working folders\r\n" + folder.Path() + "/Formulas\r\n" +
+                                  folder.Path() + "/Lists\r\n"))
+        << box.Text.toStdString();
+    EXPECT_TRUE(box.Text.endsWith(folder.Path() + "/Graph3D\r\ncannot be made: Permission denied.\r\n"
+                                  "The windows that keep their files there start from their defaults, and nothing "
+                                  "can be saved there."))
         << box.Text.toStdString();
     EXPECT_EQ(box.Type, MsgDlgType::Warning);
     EXPECT_EQ(gMainWindow->Caption(), QStringLiteral("Kalvoria"));

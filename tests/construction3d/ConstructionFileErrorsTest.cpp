@@ -3,12 +3,14 @@
 // and names the file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "ConstructionFixture.h"
 #include "construction3d/ObjectDialogs3D.h"
 #include "construction3d/ObjectStore.h"
 #include "support/DialogScript.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
 
 namespace kv {
@@ -37,9 +39,9 @@ TEST_F(ConstructionFileErrors, EachFileCommandNamesTheFileItCouldNotReadOrWrite)
         {"Load block", "SpeedButton3", true, false, graph3d + QStringLiteral("damaged.blo"),
          "Error while Load file. File could not be loaded: \"%1\" !"},
         {"Save object file", "SpeedButton2", false, false, missingFolder + QStringLiteral("scene.ddo"),
-         "Error while Save file. File could not be saved: \"%1\" !"},
+         "Error while Save file. File could not be saved: \"%1\" !\r\nReason: No such file or directory."},
         {"Save objects as block", "SpeedButton4", false, false, missingFolder + QStringLiteral("Tisch.blo"),
-         "Error while Save file. File could not be saved: \"%1\" !"},
+         "Error while Save file. File could not be saved: \"%1\" !\r\nReason: No such file or directory."},
     };
     Run([&](View3DWindow&) {
         // A cone, so that loading asks first and both save commands are open.
@@ -66,6 +68,34 @@ TEST_F(ConstructionFileErrors, EachFileCommandNamesTheFileItCouldNotReadOrWrite)
             EXPECT_EQ(ObjectNames3D, QStringList{QStringLiteral("KEG-0")});
         }
         EXPECT_FALSE(QFileInfo::exists(missingFolder));
+    });
+}
+
+// The construction folder of a copy of the program that the user may not
+// write: each save names the file and the reason.
+TEST_F(ConstructionFileErrors, ASaveTheFolderRefusesNamesTheReason) {
+    const QString graph3d = folder.Path() + QStringLiteral("/Graph3D");
+    Run([&](View3DWindow&) {
+        Tool("BitBtn9");
+        test::Enter(*gCone3DDialog, {{"Ed_Radius", "1"}, {"Ed_Hoehe", "2"}});
+        test::ScopedReadOnlyFolder readOnly(graph3d);
+        if (QDir().mkdir(graph3d + "/probe")) {
+            QDir().rmdir(graph3d + "/probe");
+            GTEST_SKIP() << "this process writes into a read-only folder (root whose privileges cannot be set aside)";
+        }
+        for (const auto& [button, name] : {std::pair{"SpeedButton2", "mine.ddo"}, std::pair{"SpeedButton4", "mine.blo"}}) {
+            SCOPED_TRACE(button);
+            const QString path = graph3d + u'/' + QLatin1String(name);
+            test::DialogScript dialogs;
+            dialogs.Save(path);
+            test::MessageBoxScript boxes;
+            Tool(button);
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 187);
+            EXPECT_EQ(boxes.Shown()[0].Text, "\rError while Save file. File could not be saved: \"" + path +
+                                                 "\" !\r\nReason: Permission denied.");
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
     });
 }
 

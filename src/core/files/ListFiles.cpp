@@ -17,11 +17,24 @@ namespace kv {
 
 namespace {
 
+// A file that is missing because its folder could not be made: the program
+// never made it, and it holds what the empty file made at start would hold.
+bool MissingWithItsFolder(const QString& fileName) {
+    return !FolderNotMadeReason(fileName).isEmpty() && !QFileInfo::exists(ExistingPath(fileName));
+}
+
 // The lines of a file that can be read, as many as the limit allows; false
 // when it cannot be read. Every failure of the reading (a missing file, a
 // folder or pipe, a file beyond the limit, a read error) gives false, so
-// that no reader's error escapes the command that reads.
+// that no reader's error escapes the command that reads. A file missing with
+// its folder reads as an empty file: the window works from its defaults, and
+// no box calls the file missing or damaged.
 bool ReadLines(const QString& fileName, QStringList& lines, ListReadLimit* limit = nullptr) {
+    if (MissingWithItsFolder(fileName)) {
+        lines.clear();
+        if (limit) limit->More = false;
+        return true;
+    }
     try {
         TextFileStart start = limit ? ReadFirstTextLines(ExistingPath(fileName), limit->MaxLines, limit->MaxBytes)
                                     : ReadFirstTextLines(ExistingPath(fileName), -1);
@@ -319,6 +332,9 @@ bool RemoveFirstLineEqual(QStringList& Lines, const QString& Line) {
 }
 
 void AppendLinesToFile(const QString& FileName, const QStringList& Lines) {
+    // Nothing can be added to a file whose folder could not be made: that is
+    // the reason the save fails.
+    if (MissingWithItsFolder(FileName)) throw SaveError(FileName, FolderNotMadeReason(FileName));
     AppendTextLines(ExistingPath(FileName), Lines);
 }
 

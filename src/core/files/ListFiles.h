@@ -38,6 +38,10 @@ struct ListReadLimit {
     bool WholeFile = false;
 };
 
+// Every reader below takes a file that is missing because its folder could
+// not be made (FolderNotMadeReason) for an empty file, without a message:
+// the start would have made it empty there.
+//
 // Clears List and adds every line of the file (decimal-comma rule applied),
 // except lines longer than kMaxListItemLength; with a limit, only the lines
 // it allows. A file that cannot be read (missing, no regular file, beyond
@@ -143,7 +147,8 @@ bool DeleteLineFromFile(const QString& FileName, const QString& Line);
 // line to delete: true. A failed write throws SaveError (an InOutError).
 bool DeleteListedLine(const QString& FileName, const QString& Line);
 // Appends the lines to an existing file; InOutError when it does not exist,
-// SaveError (an InOutError) when it cannot be written.
+// SaveError (an InOutError) when it cannot be written or when it is missing
+// because its folder could not be made (FolderNotMadeReason).
 void AppendLinesToFile(const QString& FileName, const QStringList& Lines);
 
 }  // namespace kv

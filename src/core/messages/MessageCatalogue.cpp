@@ -82,15 +82,20 @@ int AskCatalogueMessage(int Index, const QStringList& Args, MsgDlgType DlgType, 
     return ShowBuiltMessage(Index, Args, DlgType, Buttons, HelpCtx);
 }
 
-void ShowFileCommandError(bool loading, const QString& path) {
+void ShowFileCommandError(bool loading, const QString& path, const QString& reason) {
     // The text's two places take the command and what could not be done; the
-    // file follows the second, so that the sentence names it.
+    // file follows the second, so that the sentence names it. The reason
+    // follows the catalogue's sentence, which stays as it is.
     constexpr int kMsgFileError = 187;
     const QString what = loading ? QStringLiteral("loaded") : QStringLiteral("saved");
-    ShowCatalogueMessage(kMsgFileError,
-                         {loading ? QStringLiteral("Load") : QStringLiteral("Save"),
-                          what + QStringLiteral(": \"") + path + QLatin1Char('"')},
-                         MsgDlgType::Error);
+    MessageBoxRequest request;
+    request.Text = BuildMessage(kMsgFileError, {loading ? QStringLiteral("Load") : QStringLiteral("Save"),
+                                                what + QStringLiteral(": \"") + path + QLatin1Char('"')});
+    if (!reason.isEmpty()) request.Text += QStringLiteral("\r\nReason: ") + reason + QLatin1Char('.');
+    request.Type = MsgDlgType::Error;
+    request.Buttons = mbOK;
+    request.CatalogueIndex = kMsgFileError;
+    ShowMessageBox(request);
 }
 
 void ShowMissingExampleFile(const QString& path) {

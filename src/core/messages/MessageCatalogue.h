@@ -34,7 +34,9 @@ int AskCatalogueMessage(int Index, const QStringList& Args, MsgDlgType DlgType,
 // Message 187 for a construction, object or block file that could not be
 // loaded or saved, naming the file:
 // Error while Load file. File could not be loaded: "<path>" !
-void ShowFileCommandError(bool loading, const QString& path);
+// With a reason (why a save failed), the box names it on a line of its own
+// below the message: "Reason: <reason>."
+void ShowFileCommandError(bool loading, const QString& path, const QString& reason = QString());
 
 // Message 199 for a construction example whose file is not there, with the
 // file it looked for on a line of its own:

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringList>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -28,10 +29,34 @@ bool FirstReport(const QString& path, QChar problem) {
     return true;
 }
 
-// The folder was told as one that cannot be made, and is still missing.
-bool InFolderToldMissing(const QString& path) {
-    const QString folder = QFileInfo(path).absolutePath();
-    return Reported().contains(u'f' + folder) && !QFileInfo(folder).isDir();
+// The folder of the file could not be made and is still missing: that is
+// told once for the folder, not for each of its files.
+bool InFolderNotMade(const QString& path) { return !FolderNotMadeReason(path).isEmpty(); }
+
+// The lines that name the folders of one kind, those with the same reason
+// together, the reasons in the order they first came: "The working folders",
+// the folders, "cannot be made: <reason>.".
+QString FolderLines(const QList<FolderNotMade>& folders, const QString& singular, const QString& plural) {
+    QStringList reasons;
+    for (const FolderNotMade& folder : folders) {
+        if (!reasons.contains(folder.Reason)) reasons.append(folder.Reason);
+    }
+    QStringList parts;
+    for (const QString& reason : reasons) {
+        QStringList named;
+        for (const FolderNotMade& folder : folders) {
+            if (folder.Reason == reason) named.append(folder.Folder);
+        }
+        parts.append((named.size() == 1 ? singular : plural) + QStringLiteral("\r\n") +
+                     named.join(QStringLiteral("\r\n")) + QStringLiteral("\r\ncannot be made: ") + reason + u'.');
+    }
+    return parts.join(QStringLiteral("\r\n"));
+}
+
+// Why a folder cannot be made, in words, from the system's error.
+QString MakeFailureReason(int failure) {
+    // A file of that name is in the way: the system's "File exists" would not say so.
+    return failure == EEXIST ? QStringLiteral("This name belongs to a file, not a folder") : qt_error_string(failure);
 }
 
 void ShowSettingsProblem(const QString& text) {
@@ -63,7 +88,7 @@ void ReportSettingsWriteFailure(const IniFile& Ini, const Error& Failure) {
         ReportSettingsReadFailure(Ini);
         return;
     }
-    if (InFolderToldMissing(Ini.FileName())) return;
+    if (InFolderNotMade(Ini.FileName())) return;
     if (!FirstReport(Ini.FileName(), u'w')) return;
     ShowSettingsProblem(QStringLiteral("The settings file\r\n") + Ini.FileName() +
                         QStringLiteral("\r\ncannot be saved: ") + save->Reason() +
@@ -71,18 +96,38 @@ void ReportSettingsWriteFailure(const IniFile& Ini, const Error& Failure) {
                                        "changes made now are lost when it ends."));
 }
 
+bool MakeProgramFolder(const QString& Folder, QString& Reason) {
+    if (QFileInfo(Folder).isDir()) return true;
+    if (::mkdir(QFile::encodeName(Folder).constData(), 0777) == 0) return true;
+    Reason = MakeFailureReason(errno);
+    NoteFolderNotMade(Folder, Reason);
+    return false;
+}
+
+void ReportFoldersNotMade(const QList<FolderNotMade>& Folders) {
+    QList<FolderNotMade> settings, working;
+    for (const FolderNotMade& folder : Folders) {
+        if (!FirstReport(QFileInfo(folder.Folder).absoluteFilePath(), u'f')) continue;
+        (folder.Settings ? settings : working).append(folder);
+    }
+    QStringList parts;
+    if (!settings.isEmpty()) {
+        parts.append(FolderLines(settings, QStringLiteral("The settings folder"),
+                                 QStringLiteral("The settings folders")) +
+                     QStringLiteral("\r\nThe program goes on with the settings of this session; "
+                                    "changes made now are lost when it ends."));
+    }
+    if (!working.isEmpty()) {
+        parts.append(FolderLines(working, QStringLiteral("The working folder"), QStringLiteral("The working folders")) +
+                     QStringLiteral("\r\nThe windows that keep their files there start from their defaults, "
+                                    "and nothing can be saved there."));
+    }
+    if (!parts.isEmpty()) ShowSettingsProblem(parts.join(QStringLiteral("\r\n\r\n")));
+}
+
 void MakeSettingsFolder(const QString& Folder) {
-    if (QFileInfo(Folder).isDir()) return;
-    if (::mkdir(QFile::encodeName(Folder).constData(), 0777) == 0) return;
-    const int failure = errno;
-    // A file of that name is in the way: the system's "File exists" would not say so.
-    const QString reason = failure == EEXIST ? QStringLiteral("This name belongs to a file, not a folder")
-                                             : qt_error_string(failure);
-    if (!FirstReport(QFileInfo(Folder).absoluteFilePath(), u'f')) return;
-    ShowSettingsProblem(QStringLiteral("The settings folder\r\n") + Folder +
-                        QStringLiteral("\r\ncannot be made: ") + reason +
-                        QStringLiteral(".\r\nThe program goes on with the settings of this session; "
-                                       "changes made now are lost when it ends."));
+    QString reason;
+    if (!MakeProgramFolder(Folder, reason)) ReportFoldersNotMade({{Folder, reason, true}});
 }
 
 void ReportSettingsReadFailure(const IniFile& Ini) {

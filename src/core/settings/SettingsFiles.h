@@ -1,6 +1,7 @@
 // The three settings files of the main program and the routines through which
 // the whole program reads and writes them.
 #pragma once
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -31,12 +32,29 @@ void IniWriteBool(IniFile* Ini, const QString& Section, const QString& Ident, bo
 // reason, once per program run and file: the program goes on with the
 // settings in memory. A write refused because the file cannot be read is
 // reported as ReportSettingsReadFailure does; nothing is told for a file
-// whose folder MakeSettingsFolder could not make (that was told).
+// whose folder could not be made (that is told once, as such).
 void ReportSettingsWriteFailure(const IniFile& Ini, const Error& Failure);
+// A folder of the program folder that could not be made, and why in words.
+struct FolderNotMade {
+    QString Folder;
+    QString Reason;
+    bool Settings = false;   // the folder of the settings files, else a working folder
+};
+// Makes the folder when it is missing. When it cannot be made (the folder
+// above it refuses, or a file has its name), the reason is given and the
+// folder is noted for the run (NoteFolderNotMade): while it stays missing,
+// saves into it fail with that reason and the list readers take a file
+// missing there for the empty file the start would have made.
+bool MakeProgramFolder(const QString& Folder, QString& Reason);
+// Tells the user in one warning about the folders that could not be made,
+// each named with its reason, the settings folder first; a folder told
+// before in the run is not told again, and nothing is shown when none is
+// left.
+void ReportFoldersNotMade(const QList<FolderNotMade>& Folders);
 // Makes the folder of the settings files when it is missing. A folder that
-// cannot be made is told once per run, naming it and the reason (the folder
-// above it refuses, or is no folder); while it stays missing, the files in it
-// cannot be saved, and their failed saves are not told again.
+// cannot be made is told at once (ReportFoldersNotMade); while it stays
+// missing, the files in it cannot be saved, and their failed saves are not
+// told again.
 void MakeSettingsFolder(const QString& Folder);
 // Tells the user, once per run and file, that a settings file cannot be read:
 // the program uses that file's defaults for the run and leaves it as it is.

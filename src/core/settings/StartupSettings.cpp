@@ -79,9 +79,12 @@ void ChangeInOneSave(IniFile& ini, Change change) {
 // The settings files with their defaults. A file that cannot be written does
 // not end the phase: every file gets its defaults, in memory when they cannot
 // be saved, so that the program runs with them.
-void PrepareSettingsFiles(const QString& folder) {
+// A settings folder that cannot be made is added to notMade, to be told
+// with the working folders.
+void PrepareSettingsFiles(const QString& folder, QList<FolderNotMade>& notMade) {
     const QString iniFolder = folder + QStringLiteral("/IniFiles");
-    MakeSettingsFolder(iniFolder);
+    QString reason;
+    if (!MakeProgramFolder(iniFolder, reason)) notMade.append({iniFolder, reason, true});
 
     const QString globalPath = iniFolder + QStringLiteral("/Global.ini");
     if (NeedsDefaults(globalPath, *GlobalIni)) {
@@ -144,21 +147,28 @@ void LoadGlobalSettings() {
         ReportSettingsReadFailure(*ini);
         ini->KeepInMemoryOnly();
     }
+    // The folders that cannot be made are told together, in one warning at
+    // the end of the start's work on the disk.
+    QList<FolderNotMade> notMade;
     try {
-        PrepareSettingsFiles(folder);
+        PrepareSettingsFiles(folder, notMade);
     } catch (...) {
         // Out of memory or the like: the start goes on with what was prepared.
     }
 
     for (const char16_t* name : kWorkingFolders) {
         const QString path = folder + S(name);
-        if (!QFileInfo(path).isDir()) QDir().mkdir(path);
+        QString reason;
+        if (!MakeProgramFolder(path, reason)) notMade.append({path, reason, false});
     }
+    // A default file in a folder that could not be made is not made either;
+    // its readers take it for the empty file it would be.
     for (const char16_t* name : kDefaultDataFiles) {
         const QString path = folder + S(name);
-        if (!QFileInfo::exists(path)) CreateEmptyFile(path);
+        if (!QFileInfo::exists(path) && QFileInfo(QFileInfo(path).absolutePath()).isDir()) CreateEmptyFile(path);
     }
     BuildMessageCatalogue();
+    ReportFoldersNotMade(notMade);
 }
 
 }  // namespace kv

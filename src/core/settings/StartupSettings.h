@@ -38,7 +38,8 @@ inline constexpr std::array<const char16_t*, 24> kDefaultDataFiles{
 void CreateEmptyFile(const QString& FileName);
 
 // Prepares the settings, folders, files and the message catalogue under the
-// current directory. DecimalComma must be set.
+// current directory. The folders that cannot be made are told in one
+// warning, each with its reason. DecimalComma must be set.
 void LoadGlobalSettings();
 
 }  // namespace kv

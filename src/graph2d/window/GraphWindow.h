@@ -126,7 +126,8 @@ public:
     // Replaces the construction by the file's and sets the three display
     // switches from it; false (and nothing changed) when it cannot be read.
     bool LoadObjectFile(const QString& FileName);
-    bool SaveObjectFile(const QString& FileName);
+    // False when the file cannot be written, with the reason when asked.
+    bool SaveObjectFile(const QString& FileName, QString* Reason = nullptr);
     void M_ObjekteladenClick(QObject* Sender);                 // "Load object file"
     void M_ObjektdateispeichernunterClick(QObject* Sender);    // "Save object file"
     void ShowBlockMenu();                                      // the block items of "Optio&n"

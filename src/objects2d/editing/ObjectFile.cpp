@@ -123,8 +123,8 @@ bool ReadObjectFileBytes(const QByteArray& bytes, ObjectFileSwitches& switches) 
     return true;
 }
 
-bool WriteObjectFile(const QString& path, const ObjectFileSwitches& switches) {
-    return TrySaveFileBytes(path, ObjectFileBytes(switches));
+bool WriteObjectFile(const QString& path, const ObjectFileSwitches& switches, QString* reason) {
+    return TrySaveFileBytes(path, ObjectFileBytes(switches), reason);
 }
 
 bool ReadObjectFile(const QString& path, ObjectFileSwitches& switches) {

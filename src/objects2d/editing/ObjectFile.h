@@ -37,8 +37,8 @@ inline constexpr qint64 kMaxObjectFileBytes = 1000LL * 162247 + 1024 * 1024;
 
 // Writes the construction to path through a temporary file that replaces the
 // old one only once complete, so a failed save leaves the previous file as it
-// was. False when the file cannot be written.
-bool WriteObjectFile(const QString& path, const ObjectFileSwitches& switches);
+// was. False when the file cannot be written; reason (when given) receives why.
+bool WriteObjectFile(const QString& path, const ObjectFileSwitches& switches, QString* reason = nullptr);
 // Reads path as ReadObjectFileBytes does; false as well when it cannot be
 // opened or is larger than kMaxObjectFileBytes.
 bool ReadObjectFile(const QString& path, ObjectFileSwitches& switches);

@@ -95,12 +95,12 @@ bool GraphWindow::LoadObjectFile(const QString& FileName) {
     return true;
 }
 
-bool GraphWindow::SaveObjectFile(const QString& FileName) {
+bool GraphWindow::SaveObjectFile(const QString& FileName, QString* Reason) {
     ObjectFileSwitches switches;
     switches.ReferencePoints = Btn_Referenz->Enabled() ? 1 : 0;
     switches.ObjectLabels = AuxObjectsMode && Btn_Beschrift->Enabled() ? 1 : 0;
     switches.AuxLines = Btn_Hilfslinien->Enabled() ? 1 : 0;
-    return WriteObjectFile(FileName, switches);
+    return WriteObjectFile(FileName, switches, Reason);
 }
 
 void GraphWindow::ShowBlockMenu() {
@@ -254,12 +254,13 @@ void GraphWindow::M_ObjektdateispeichernunterClick(QObject* Sender) {
             const bool go = !QFileInfo::exists(fileName) ||
                             AskCatalogueMessage(26, {fileName}, MsgDlgType::Warning, mbYes | mbNo) == mrYes;
             if (go) {
-                if (SaveObjectFile(fileName)) {
+                QString reason;
+                if (SaveObjectFile(fileName, &reason)) {
                     ObjectFileName = fileName;
                     SetCaption(QStringLiteral("Objects with auxiliary lines [") + QFileInfo(fileName).fileName() +
                                QStringLiteral("]"));
                 } else {
-                    ShowFileCommandError(false, fileName);
+                    ShowFileCommandError(false, fileName, reason);
                 }
             }
         }

@@ -1,6 +1,8 @@
 #include "platform/base/FileSave.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <cerrno>
 #include <unistd.h>
@@ -15,6 +17,14 @@ QString ReasonOf(const QFileDevice& file) {
     const QString reason = file.errorString();
     return reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
 }
+
+// The noted folders, by their absolute clean path, with the reason.
+QHash<QString, QString>& FoldersNotMade() {
+    static QHash<QString, QString> folders;
+    return folders;
+}
+
+QString AbsoluteClean(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 }  // namespace
 
@@ -36,7 +46,10 @@ void SaveFileBytes(const QString& path, const QByteArray& bytes) {
     // full disk only in the flush inside commit, which commit does not
     // report, and the old file would be replaced by a short one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw SaveError(path, ReasonOf(file));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QString notMade = FolderNotMadeReason(path);
+        throw SaveError(path, notMade.isEmpty() ? ReasonOf(file) : notMade);
+    }
     // A write may take only part of the bytes; the rest is written again, so
     // that a refusal (disk full, file too large) comes with its reason.
     qint64 written = 0;
@@ -80,5 +93,26 @@ QString SaveFailureText(const QString& path, const QString& reason) {
 }
 
 void ShowSaveFailure(const SaveError& error) { ShowErrorMessage(error.Message()); }
+
+void NoteFolderNotMade(const QString& folder, const QString& reason) {
+    FoldersNotMade().insert(AbsoluteClean(folder), reason);
+}
+
+QString FolderNotMadeReason(const QString& path) {
+    const QHash<QString, QString>& folders = FoldersNotMade();
+    if (folders.isEmpty()) return QString();
+    QString folder = AbsoluteClean(path);
+    for (;;) {
+        const qsizetype cut = folder.lastIndexOf(u'/');
+        if (cut < 0) return QString();
+        folder = cut == 0 ? QStringLiteral("/") : folder.left(cut);
+        const auto noted = folders.constFind(folder);
+        if (noted != folders.constEnd()) {
+            if (QFileInfo(folder).isDir()) return QString();
+            return QStringLiteral("Its folder could not be made (") + noted.value() + u')';
+        }
+        if (folder == QStringLiteral("/")) return QString();
+    }
+}
 
 }  // namespace kv

@@ -39,4 +39,14 @@ QString SaveFailureText(const QString& path, const QString& reason);
 // Shows that text in an error box.
 void ShowSaveFailure(const SaveError& error);
 
+// A folder that the program could not make, with the reason in words (the
+// program start notes the folders of the program folder it could not make).
+// While the folder stays missing, a save into it fails with the reason
+// "Its folder could not be made (<reason>)" instead of the system's "No such
+// file or directory", which would leave the user to guess why.
+void NoteFolderNotMade(const QString& folder, const QString& reason);
+// That reason for a file in a noted folder, or below it, while the folder is
+// missing; the empty text for any other file.
+QString FolderNotMadeReason(const QString& path);
+
 }  // namespace kv

@@ -15,6 +15,7 @@
 #include "core/files/ListFiles.h"
 #include "core/forms/TopicFormLayout.h"
 #include "core/settings/ProgramFolder.h"
+#include "core/settings/SettingsFiles.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
@@ -223,8 +224,10 @@ void TangramWindow::ShowFigureNumber() {
 }
 
 bool TangramWindow::MakePlainCopies() {
-    QDir folder(ProgramFolder);
-    if (!folder.exists(QStringLiteral("Temp"))) folder.mkdir(QStringLiteral("Temp"));
+    // A work folder that cannot be made gives the copies below the reason
+    // of their failed save.
+    QString reason;
+    MakeProgramFolder(ProgramFolder + QStringLiteral("/Temp"), reason);
     for (const char* name : kListNames) {
         QStringList lines;
         // The stored lists are never empty: an empty one is as defect as

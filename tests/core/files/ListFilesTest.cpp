@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 
 #include "core/files/ListFiles.h"
+#include "core/settings/SettingsFiles.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/Error.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestHooks.h"
@@ -355,6 +357,54 @@ TEST_F(ListFilesTest, AppendNeedsAnExistingFile) {
     EXPECT_EQ(Read("a.txt"), "1\r\n2\r\n3\r\n");
     EXPECT_THROW(AppendLinesToFile(PathOf("new.txt"), {"x"}), InOutError);
     EXPECT_FALSE(QFile::exists(PathOf("new.txt")));
+}
+
+// The files of a working folder that the start could not make (a file has
+// its name): the readers take each for the empty file the start would have
+// made, without a word; a save there fails with the file and the reason. Once
+// the folder is there, a missing file is told as before.
+TEST_F(ListFilesTest, AFileMissingWithItsFolderReadsEmptyAndCannotBeSaved) {
+    Write("Formulas", "a file, not the folder");
+    QString why;
+    ASSERT_FALSE(MakeProgramFolder(PathOf("Formulas"), why));
+    const QString store = PathOf("Formulas/fornorm.fxx");
+    Write("library.bsb", "SIN(X)\r\n");
+    test::MessageBoxScript boxes;
+    QStringList list{"stale"}, xs{"x0"}, lines{"stale"};
+    EXPECT_TRUE(LoadListFile(store, list));
+    EXPECT_TRUE(list.isEmpty());
+    list = {"stale"};
+    EXPECT_TRUE(LoadCheckedListFile(store, list));
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_TRUE(LoadColumnFile(PathOf("Formulas/forpar.fpd"), {&xs}));
+    EXPECT_EQ(xs, QStringList{"x0"});
+    EXPECT_TRUE(LoadColumnFileLines(PathOf("Formulas/forpar.fpd"), lines));
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_TRUE(DeleteListedLine(store, "SIN(X)"));
+    EXPECT_TRUE(boxes.Shown().empty());
+
+    const QString reason = "Its folder could not be made (This name belongs to a file, not a folder)";
+    try {
+        AppendLinesToFile(store, {"SIN(X)"});
+        ADD_FAILURE() << "appended";
+    } catch (const SaveError& error) {
+        EXPECT_EQ(error.Path(), store);
+        EXPECT_EQ(error.Reason(), reason);
+    }
+    EXPECT_FALSE(SaveListFileChecked(store, {"SIN(X)"}));
+    EXPECT_FALSE(CopyListFileChecked(PathOf("library.bsb"), store));
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    for (const MessageBoxRequest& box : boxes.Shown()) {
+        EXPECT_EQ(box.Type, MsgDlgType::Error);
+        EXPECT_EQ(box.Text, "The file\r\n" + store + "\r\ncould not be saved: " + reason + ".");
+    }
+    EXPECT_EQ(Read("Formulas"), "a file, not the folder");
+
+    ASSERT_TRUE(QFile::remove(PathOf("Formulas")));
+    ASSERT_TRUE(QDir().mkdir(PathOf("Formulas")));
+    EXPECT_FALSE(LoadListFile(store, list));
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[2].Text, "File " + store + " is missing or damaged !");
 }
 
 }  // namespace

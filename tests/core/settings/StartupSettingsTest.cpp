@@ -317,6 +317,16 @@ QString FolderFailure(const QString& folder, const char* reason) {
            ".\r\nThe program goes on with the settings of this session; changes made now are lost when it ends.";
 }
 
+// The part of the start's warning that names working folders that cannot be
+// made, all for one reason.
+QString WorkingFoldersFailure(const QString& programFolder, const QStringList& names, const char* reason) {
+    QString text = names.size() == 1 ? "The working folder" : "The working folders";
+    for (const QString& name : names) text += "\r\n" + programFolder + u'/' + name;
+    return text + "\r\ncannot be made: " + QString::fromLatin1(reason) +
+           ".\r\nThe windows that keep their files there start from their defaults, and nothing can be saved "
+           "there.";
+}
+
 QStringList Texts(const test::MessageBoxScript& boxes) {
     QStringList texts;
     for (const MessageBoxRequest& r : boxes.Shown()) texts << r.Text;
@@ -386,9 +396,8 @@ TEST(StartupSettings, AReadOnlySettingsFolderIsReportedAndTheSwitchHoldsInMemory
 
 // What a start with no settings yet says when their folder cannot be made,
 // and that the run has every file's defaults in memory all the same.
-void ExpectTheMissingFolderToldOnce(const test::TempProgramFolder& folder, const test::MessageBoxScript& boxes,
-                                    const char* reason) {
-    EXPECT_EQ(Texts(boxes), QStringList{FolderFailure(folder.Path() + "/IniFiles", reason)});
+void ExpectTheMissingFolderToldOnce(const test::MessageBoxScript& boxes, const QString& warning) {
+    EXPECT_EQ(Texts(boxes), QStringList{warning});
     ASSERT_TRUE(GlobalIni && GraphIni && ColIni && MessageCatalogue);
     EXPECT_EQ(IniReadString(GlobalIni, "Graph", "XText"), "X");
     EXPECT_EQ(IniReadString(ColIni, "U1", "Color1"), "16711680");
@@ -401,9 +410,9 @@ void ExpectTheMissingFolderToldOnce(const test::TempProgramFolder& folder, const
 }
 
 // A program folder the user may not write, and no settings yet (a shared
-// installation in a school lab): the folder of the settings cannot be made.
-// That is told once, with the folder and the reason, and not again for each
-// of the three files in it.
+// installation in a school lab): the folder of the settings cannot be made,
+// nor the working folders. That is told once, in one warning that names the
+// folders and the reason, and not again for each of the files in them.
 TEST(StartupSettings, ASettingsFolderThatCannotBeMadeIsToldOnce) {
     test::TempProgramFolder folder;
     test::ScopedStartup startup(32);
@@ -417,7 +426,13 @@ TEST(StartupSettings, ASettingsFolderThatCannotBeMadeIsToldOnce) {
         }
         startup.Load();
         EXPECT_FALSE(QFileInfo::exists(folder.Path() + "/IniFiles"));
-        ExpectTheMissingFolderToldOnce(folder, boxes, "Permission denied");
+        EXPECT_FALSE(QFileInfo::exists(folder.Path() + "/Formulas"));
+        ExpectTheMissingFolderToldOnce(
+            boxes, FolderFailure(folder.Path() + "/IniFiles", "Permission denied") + "\r\n\r\n" +
+                       WorkingFoldersFailure(folder.Path(),
+                                             {"Formulas", "Lists", "Files", "Bitmaps", "WMF", "Examples", "Objects",
+                                              "Graphics", "Graph3D"},
+                                             "Permission denied"));
     }
 }
 
@@ -430,7 +445,67 @@ TEST(StartupSettings, AFileInThePlaceOfTheSettingsFolderIsToldOnce) {
     test::MessageBoxScript boxes;
     startup.Load();
     EXPECT_EQ(folder.ReadFile("IniFiles"), "not a folder");
-    ExpectTheMissingFolderToldOnce(folder, boxes, "This name belongs to a file, not a folder");
+    ExpectTheMissingFolderToldOnce(
+        boxes, FolderFailure(folder.Path() + "/IniFiles", "This name belongs to a file, not a folder"));
+}
+
+// Working folders that cannot be made are named in the start's one warning,
+// after the settings folder when that cannot be made either; the default
+// files of such a folder are not made, everything else is.
+TEST(StartupSettings, WorkingFoldersThatCannotBeMadeAreNamedInTheOneWarning) {
+    const char* inTheWay = "This name belongs to a file, not a folder";
+    struct Case {
+        QStringList files;   // files in the places of folders
+        bool settingsFolder;
+        QStringList working;
+    };
+    const Case cases[] = {
+        {{"Formulas", "Files"}, false, {"Formulas", "Files"}},
+        {{"Graph3D", "IniFiles"}, true, {"Graph3D"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.join(u' ').toStdString());
+        test::TempProgramFolder folder;
+        for (const QString& file : c.files) folder.WriteFile(file, "mine");
+        test::ScopedStartup startup(32);
+        test::MessageBoxScript boxes;
+        startup.Load();
+        QString warning = WorkingFoldersFailure(folder.Path(), c.working, inTheWay);
+        if (c.settingsFolder) warning = FolderFailure(folder.Path() + "/IniFiles", inTheWay) + "\r\n\r\n" + warning;
+        EXPECT_EQ(Texts(boxes), QStringList{warning});
+        for (const QString& file : c.files) EXPECT_EQ(folder.ReadFile(file), "mine");
+        for (const char* made : {"Lists", "Bitmaps", "WMF", "Examples", "Objects", "Graphics"})
+            EXPECT_TRUE(QFileInfo(folder.Path() + u'/' + made).isDir()) << made;
+        EXPECT_EQ(QFileInfo(folder.Path() + "/IniFiles/Global.ini").isFile(), !c.settingsFolder);
+        EXPECT_EQ(QFileInfo(folder.Path() + "/Formulas/fornorm.fxx").isFile(), !c.files.contains("Formulas"));
+        EXPECT_EQ(QFileInfo(folder.Path() + "/Files/fordgl.fdd").isFile(), !c.files.contains("Files"));
+    }
+}
+
+// Folders that cannot be made for different reasons: each reason names its
+// folders, in the order the start came to them.
+TEST(StartupSettings, EachReasonNamesItsFolders) {
+    test::TempProgramFolder folder;
+    folder.WriteFile("Lists", "mine");
+    test::ScopedStartup startup(32);
+    test::MessageBoxScript boxes;
+    {
+        test::ScopedReadOnlyFolder readOnly(folder.Path());
+        if (QDir().mkdir(folder.Path() + "/probe")) {
+            QDir().rmdir(folder.Path() + "/probe");
+            GTEST_SKIP() << "this process writes into a read-only folder (root whose privileges cannot be set aside)";
+        }
+        startup.Load();
+    }
+    const QString p = folder.Path();
+    EXPECT_EQ(Texts(boxes),
+              QStringList{FolderFailure(p + "/IniFiles", "Permission denied") +
+                          "\r\n\r\nThe working folders\r\n" + p + "/Formulas\r\n" + p + "/Files\r\n" + p +
+                          "/Bitmaps\r\n" + p + "/WMF\r\n" + p + "/Examples\r\n" + p + "/Objects\r\n" + p +
+                          "/Graphics\r\n" + p + "/Graph3D\r\ncannot be made: Permission denied.\r\n"
+                          "The working folder\r\n" + p + "/Lists\r\ncannot be made: This name belongs to a file, "
+                          "not a folder.\r\nThe windows that keep their files there start from their defaults, "
+                          "and nothing can be saved there."});
 }
 
 // A settings file that is there but cannot be read is said so and left as it

@@ -160,7 +160,8 @@ TEST_F(GraphObjectFileTest, ASaveThatFailsNamesTheFile) {
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 187);
         EXPECT_EQ(boxes.Shown()[0].Text,
-                  QStringLiteral("\rError while Save file. File could not be saved: \"") + path + QStringLiteral("\" !"));
+                  QStringLiteral("\rError while Save file. File could not be saved: \"") + path +
+                      QStringLiteral("\" !\r\nReason: No such file or directory."));
         EXPECT_FALSE(QFileInfo::exists(path));
     });
 }

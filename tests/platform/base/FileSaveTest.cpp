@@ -111,6 +111,26 @@ TEST(FileSave, RefusesAPathThatIsAFolderOrAMissingFolder) {
     EXPECT_EQ(Entries(dir.path()), QStringList{"matA.lma"});
 }
 
+// A folder the program could not make, with the reason it was given: a save
+// into it or below it fails with that reason while the folder is missing, and
+// goes through once the folder is there.
+TEST(FileSave, IntoAFolderThatCouldNotBeMadeGivesThatReason) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Formulas"));
+    NoteFolderNotMade(folder, QStringLiteral("Permission denied"));
+    const QString reason = QStringLiteral("Its folder could not be made (Permission denied)");
+    EXPECT_EQ(FailureOf(folder + QStringLiteral("/fornorm.fxx"), "SIN(X)\r\n"), reason);
+    EXPECT_EQ(FailureOf(folder + QStringLiteral("/old/forpar.fpd"), "K\r\n"), reason);
+    EXPECT_EQ(FolderNotMadeReason(dir.filePath(QStringLiteral("FormulasToo/a.fxx"))), QString());
+    EXPECT_EQ(FolderNotMadeReason(dir.filePath(QStringLiteral("a.fxx"))), QString());
+    // A missing folder that was not noted keeps the system's reason.
+    EXPECT_EQ(FailureOf(dir.filePath(QStringLiteral("Files/forxy.fdd")), "X\r\n"), "No such file or directory");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(FolderNotMadeReason(folder + QStringLiteral("/fornorm.fxx")), QString());
+    EXPECT_EQ(FailureOf(folder + QStringLiteral("/fornorm.fxx"), "SIN(X)\r\n"), "saved");
+    EXPECT_EQ(ReadBytes(folder + QStringLiteral("/fornorm.fxx")), "SIN(X)\r\n");
+}
+
 TEST(FileSave, TheMessageNamesTheFileAndTheReason) {
     QString reason;
     EXPECT_FALSE(TrySaveFileBytes(QStringLiteral("/dev/null"), "x", &reason));

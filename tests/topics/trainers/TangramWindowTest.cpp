@@ -181,5 +181,19 @@ TEST_F(TangramWindowTest, ACopyThatCannotBeWrittenIsTold) {
     EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
 }
 
+// A file in the place of the work folder: the folder cannot be made, and the
+// failed copy names that reason.
+TEST_F(TangramWindowTest, AWorkFolderThatCannotBeMadeIsToldWithItsReason) {
+    const QString temp = ProgramFolder + QStringLiteral("/Temp");
+    folder.WriteFile(QStringLiteral("Temp"), "mine");
+    Run([&](TangramWindow& form) { EXPECT_EQ(form.Board->Model.PieceCount, 0); });
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text,
+              "The file\r\n" + temp +
+                  "/Mittel.tgr\r\ncould not be saved: Its folder could not be made (This name belongs to a file, not "
+                  "a folder).");
+    EXPECT_EQ(folder.ReadFile(QStringLiteral("Temp")), "mine");
+}
+
 }  // namespace
 }  // namespace kv
