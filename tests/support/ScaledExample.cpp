@@ -157,7 +157,9 @@ void CheckScaledExample(Form& window, const ScaledExample& example, int exponent
             << "the field shows another number";
         EXPECT_FALSE(text.contains(u'E') || text.contains(u'e')) << "an exponent in a number field";
         // No minus before a zero.
-        if (*shown == 0) EXPECT_FALSE(text.contains(u'-'));
+        if (*shown == 0) {
+            EXPECT_FALSE(text.contains(u'-'));
+        }
     }
 }
 

@@ -302,7 +302,9 @@ TEST_F(VectorCalculators, BadInputInEveryEdit) {
                     if (input.Refused) {
                         const std::size_t first = input.TooBig ? 1 : 0;
                         ASSERT_EQ(boxes.Shown().size(), first + 1);
-                        if (input.TooBig) EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 81);
+                        if (input.TooBig) {
+                            EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 81);
+                        }
                         EXPECT_EQ(boxes.Shown()[first].Type, MsgDlgType::Error);
                         EXPECT_TRUE(boxes.Shown()[first].Text.contains(QStringLiteral("is not a valid floating point value")))
                             << boxes.Shown()[first].Text.toStdString();
