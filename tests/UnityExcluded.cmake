@@ -53,6 +53,7 @@ set(KV_UNITY_EXCLUDED
   topics/algebra/PolynomialFunctionsWindowTest.cpp
   topics/algebra/PolynomialsIAnalysisTest.cpp
   topics/algebra/PolynomialsIWindowTest.cpp
+  topics/algebra/ScaledAlgebraExamplesTest.cpp
   topics/calculus/IntegralsCalcTest.cpp
   topics/calculus/NumericEquationsWindowTest.cpp
   topics/calculus/ParametricWindowTest.cpp
@@ -104,6 +105,7 @@ set(KV_UNITY_EXCLUDED
   topics/numbers/NumberTopicWindowsTest.cpp
   topics/numbers/NumbersWindowTest.cpp
   topics/numbers/PhysicalQuantitiesWindowTest.cpp
+  topics/numbers/ScaledNumberExamplesTest.cpp
   topics/numbers/SquareRootSpiralMathTest.cpp
   topics/numbers/ValueSystemsTest.cpp
   topics/numbers/ValueSystemsWindowTest.cpp
