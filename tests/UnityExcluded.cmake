@@ -61,6 +61,7 @@ set(KV_UNITY_EXCLUDED
   topics/calculus/PiecewiseWindowTest.cpp
   topics/calculus/PolynomialsIIFigureTest.cpp
   topics/calculus/RollingCurvesTest.cpp
+  topics/calculus/ScaledCalculusExamplesTest.cpp
   topics/calculus/SineCosineCurvesTest.cpp
   topics/calculus/ZerosWindowTest.cpp
   topics/conics/CircleMouseFigureTest.cpp
