@@ -107,6 +107,8 @@ TEST_P(ScaledCalculusExamples, ThePointListShowsEachCoordinateOrNothing) {
                 QTest::mouseClick(row.points(), Qt::LeftButton);
                 EXPECT_EQ(modal.Shown().size(), 1u);
             }
+            PointX = startX;
+            PointY = startY;
         });
         GraphFormulaList.reset();
     }
