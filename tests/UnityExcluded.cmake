@@ -53,6 +53,7 @@ set(KV_UNITY_EXCLUDED
   topics/algebra/PolynomialFunctionsWindowTest.cpp
   topics/algebra/PolynomialsIAnalysisTest.cpp
   topics/algebra/PolynomialsIWindowTest.cpp
+  topics/algebra/ScaledAlgebraExamplesTest.cpp
   topics/calculus/IntegralsCalcTest.cpp
   topics/calculus/NumericEquationsWindowTest.cpp
   topics/calculus/ParametricWindowTest.cpp
@@ -60,6 +61,7 @@ set(KV_UNITY_EXCLUDED
   topics/calculus/PiecewiseWindowTest.cpp
   topics/calculus/PolynomialsIIFigureTest.cpp
   topics/calculus/RollingCurvesTest.cpp
+  topics/calculus/ScaledCalculusExamplesTest.cpp
   topics/calculus/SineCosineCurvesTest.cpp
   topics/calculus/ZerosWindowTest.cpp
   topics/conics/CircleMouseFigureTest.cpp
@@ -104,6 +106,7 @@ set(KV_UNITY_EXCLUDED
   topics/numbers/NumberTopicWindowsTest.cpp
   topics/numbers/NumbersWindowTest.cpp
   topics/numbers/PhysicalQuantitiesWindowTest.cpp
+  topics/numbers/ScaledNumberExamplesTest.cpp
   topics/numbers/SquareRootSpiralMathTest.cpp
   topics/numbers/ValueSystemsTest.cpp
   topics/numbers/ValueSystemsWindowTest.cpp

@@ -25,6 +25,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MaskEdit.h"
 #include "topics/numbers/NumberWindowParts.h"
 
 namespace kv {
@@ -234,15 +235,18 @@ void DefinedPairsDialog::Ed_X1Exit(QObject* Sender) {
         return;
     }
     if (e->EditMask().isEmpty()) {
-        // Typed freely: kept when it is a number that fits the mask.
+        // Typed freely: kept when it is a number that fits the mask, with its
+        // sign and at its three decimals (-99999.999 to 999999.999).
         long double v = 0;
-        if (!TryStrToFloat(s, v) || !(std::fabs(static_cast<double>(v)) < 1e6)) {
+        const bool number = TryStrToFloat(s, v) && std::fabs(static_cast<double>(v)) < 1e6;
+        const QString text = number ? FloatToStrF(v, ffFixed, 15, 3) : QString();
+        if (!number || EditMaskFormat(MaskForSeparator(QString::fromUtf16(kPairMask))).Place(text).tooBig) {
             ShowErrorMessage(QStringLiteral("'%1' is not a valid floating point value").arg(s));
             e->setFocus();
             return;
         }
         SetEditMasks({e}, QString::fromUtf16(kPairMask));
-        e->SetText(FloatToStrF(v, ffFixed, 15, 3));
+        e->SetText(text);
     }
     AlignFilledMaskEditNumbers({e});
 }

@@ -6,12 +6,15 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "../../platform/print/PdfPages.h"
 #include "../../reports/TopicReportFixture.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
 #include "support/FormDriver.h"
+#include "support/ScaledExample.h"
 #include "support/TestHooks.h"
 #include "topics/algebra/VectorAdditionWindow.h"
 
@@ -50,6 +53,15 @@ protected:
         const auto text = [&doc](const char* name) { return test::TextsOf(doc, name).value(0); };
         return Trim(text("QRLabel104")) + QStringLiteral(" = (") + text("QRLabel89") + QStringLiteral(", ") +
                text("QRLabel38") + QStringLiteral(", ") + text("QRLabel39") + u')';
+    }
+    // The components of a on the printed sheet.
+    static QString PrintedA(VectorAdditionWindow& w) {
+        test::PreviewCapture capture;
+        test::Trigger(w, "Ausdrucken1");
+        if (capture.documents.size() != 1 || capture.documents[0].Pages.empty()) return QStringLiteral("no page");
+        const ReportDocument& doc = capture.documents[0];
+        const auto text = [&doc](const char* name) { return test::TextsOf(doc, name).value(0); };
+        return text("QRLabel87") + u'|' + text("QRLabel26") + u'|' + text("QRLabel27");
     }
 };
 
@@ -137,6 +149,33 @@ TEST_F(VectorAdditionWindowTest, ExamplesAndTakingTheResultOver) {
     EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 46);
     EXPECT_TRUE(boxes.Shown()[1].Text.endsWith(QStringLiteral("Result too high for far operations ! ")));
     EXPECT_TRUE(boxes.Shown()[2].Text.endsWith(QStringLiteral("Result too low for far operations ! ")));
+}
+
+// 3 (0.1, 0.2, 0.3) - (0.3, 0.6, 0.9), typed as a user types it, is the
+// zero vector up to the noise of binary fractions (0.1 has no exact binary
+// value). Taken over as a it shows (0, 0, 0) at the fields' three decimals,
+// without a sign, is printed so, and the next Calculate works with that a:
+// 3 (0, 0, 0) - (0.3, 0.6, 0.9) = (-0.3, -0.6, -0.9), with
+// |b| = |c| = sqrt(0.09 + 0.36 + 0.81) = sqrt(1.26) = 1.1225.
+TEST_F(VectorAdditionWindowTest, AResultOfRoundingNoiseIsTakenOverAsZero) {
+    InWindow([&](VectorAdditionWindow& w) {
+        QApplication::setActiveWindow(&w);
+        const char* typed[][2] = {{"Ed_7", "3"},   {"Ed_1", "0.1"}, {"Ed_2", "0.2"}, {"Ed_3", "0.3"},
+                                  {"Ed_8", "1"},   {"Ed_4", "0.3"}, {"Ed_5", "0.6"}, {"Ed_6", "0.9"}};
+        for (const auto& [field, text] : typed) test::TypeInto(w, field, QString::fromLatin1(text));
+        ChooseOperation(w, 1);
+        test::Click(w, "Btn_Berechnen");
+        for (const Label* component : {w.Lbl_X, w.Lbl_Y, w.Lbl_Z})
+            EXPECT_LT(std::fabs(static_cast<double>(StrToFloat(component->Caption()))), 1e-15)
+                << component->Caption().toStdString();
+        test::Click(w, "Btn_Ergebnis");
+        EXPECT_EQ(A(w), QStringLiteral("0.000|0.000|0.000"));
+        EXPECT_EQ(PrintedA(w), QStringLiteral("0.000|0.000|0.000"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(C(w), QStringLiteral("-0.3|-0.6|-0.9"));
+        EXPECT_EQ(Lengths(w), QStringLiteral("0.000|1.122|1.122"));
+    });
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(VectorAdditionWindowTest, TheSheetPrintsToPdf) {

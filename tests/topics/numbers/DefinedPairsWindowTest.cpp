@@ -93,6 +93,36 @@ TEST_F(DefinedPairsWindow, IncompletePairsAreRefused) {
         w.Ed_X1Exit(w.Ed_X[6]);
         ASSERT_EQ(messages.Shown().size(), 1u);
         EXPECT_EQ(w.Ed_X[6]->Text(), QStringLiteral("abc"));
+        // A number typed into an empty edit reached by the keyboard is kept
+        // when the mask "#99999,999" holds it, with a sign and five digits
+        // or six digits; a sign and six digits are refused, the text kept,
+        // never cut or lost.
+        const struct {
+            const char* typed;
+            const char* kept;   // blanks removed
+            bool refused;
+        } typings[] = {
+            {"-99999", "-99999.000", false}, {"999999.5", "999999.500", false}, {"-999999", "-999999", true},
+            {"999999.9996", "999999.9996", true}, {"1000000", "1000000", true},
+        };
+        w.Ed_X[6]->SetText(QString());
+        for (const auto& t : typings) {
+            SCOPED_TRACE(t.typed);
+            MaskEdit* e = w.Ed_Y[6];
+            e->SetEditMask(QString());
+            e->SetText(QString());
+            e->setFocus();
+            QTest::keyClicks(e, QString::fromLatin1(t.typed));
+            test::MessageBoxScript boxes;
+            w.Ed_Y[7]->setFocus();   // the user goes on to the next edit
+            ASSERT_EQ(boxes.Shown().size(), t.refused ? 1u : 0u);
+            if (t.refused) {
+                EXPECT_EQ(boxes.Shown()[0].Text,
+                          QStringLiteral("'") + QString::fromLatin1(t.typed) + QStringLiteral("' is not a valid floating point value"));
+            }
+            EXPECT_EQ(StripBlanks(e->Text()), QString::fromLatin1(t.kept));
+            EXPECT_EQ(e->hasFocus(), t.refused);
+        }
     });
 }
 

@@ -17,6 +17,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
+#include "support/ScaledExample.h"
 #include "support/TestHooks.h"
 #include "topics/numbers/SeriesSolver.h"
 #include "topics/numbers/NumberSeriesWindow.h"
@@ -431,6 +432,73 @@ TEST_F(ArithmeticGeometricSeriesWindow, TheGraphDrawsTheTermsAsPointsAndTheLegen
         });
     });
     EXPECT_GE(probed, 2);
+}
+
+// Geometric series typed as a user types them. A computed quantity that
+// needs more places than its field's six is not shown cut, as another
+// number: the field stays empty and message 81 tells it, once for the
+// command; one too small for the three decimals shows 0.000. The term table
+// lists the terms in full, the printout prints what the fields show (nothing
+// for an emptied one), and the next Calculate never reads a number the
+// window did not compute.
+TEST_F(ArithmeticGeometricSeriesWindow, ComputedQuantitiesShowTheirNumberOrNothing) {
+    const struct {
+        const char *a1, *q, *n;
+        const char *an, *sn;     // the fields a(n) and s(n) show, blanks removed
+        std::vector<int> told;   // the boxes of the Calculate
+        const char* row;         // the table's row n
+        std::vector<int> again;  // the boxes of the next Calculate
+    } cases[] = {
+        // a(30) = 2^29 = 536870912 and s(30) = 2^30 - 1 = 1073741823 need 9
+        // and 10 places; the next Calculate has the same three quantities.
+        {"1", "2", "30", "", "", {81}, "30\t536870912\t1073741823", {81}},
+        // a(30) = 0.5^29 = 1/536870912 = 1.86E-9, s(30) = 2 - 2^-29 =
+        // 1.999999998; with all five fields filled the next Calculate asks
+        // for exactly three (message 95) and changes nothing.
+        {"1", "0.5", "30", "0.000", "2.000", {}, nullptr, {95}},
+        // a(10) = 0.1^9 = 1E-9, s(10) = 1.111111111
+        {"1", "0.1", "10", "0.000", "1.111", {}, nullptr, {95}},
+    };
+    WithWindow([&](NumberSeriesWindow& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "a(1) " << c.a1 << ", q " << c.q << ", n " << c.n);
+            test::Click(w, "Btn_Loeschen");
+            test::TypeInto(w, "Ed_A1_Geom", QString::fromLatin1(c.a1));
+            test::TypeInto(w, "Ed_Q", QString::fromLatin1(c.q));
+            test::TypeInto(w, "Ed_N_Geom", QString::fromLatin1(c.n));
+            ASSERT_TRUE(w.Rb_2->Checked());
+            Messages();
+            test::Click(w, "Btn_Ebene_Berechnen");
+            EXPECT_EQ(Messages(), c.told);
+            EXPECT_EQ(Text(w.Ed_An_Geom), QString::fromLatin1(c.an));
+            EXPECT_EQ(Text(w.Ed_Sn_Geom), QString::fromLatin1(c.sn));
+            EXPECT_EQ(w.Lbl_Gleichung->Caption(), QStringLiteral("1*") + QString::fromLatin1(c.q) +
+                                                      QStringLiteral("^(K-1)"));
+            const int n = StrToInt(QString::fromLatin1(c.n));
+            ASSERT_GE(w.Lb_Folgen->count(), n);
+            if (c.row) {
+                EXPECT_EQ(w.Lb_Folgen->item(n - 1)->text(), QString::fromLatin1(c.row));
+            }
+
+            test::PreviewCapture capture;
+            test::Trigger(w, "Druckvorschau1");
+            ASSERT_EQ(capture.documents.size(), 1u);
+            const auto printed = [&](const char* label) { return test::TextsOf(capture.documents[0], label).value(0); };
+            EXPECT_EQ(printed("QRLabel31"), QStringLiteral("a(1) :  1.000"));
+            EXPECT_EQ(printed("QRLabel32"), QStringLiteral("a(n) :  ") + QString::fromLatin1(c.an));
+            EXPECT_EQ(printed("QRLabel33"), QStringLiteral("n :  ") + QString::fromLatin1(c.n));
+            EXPECT_EQ(printed("QRLabel35"), QStringLiteral("s(n) :  ") + QString::fromLatin1(c.sn));
+
+            const QString q = Text(w.Ed_Q);
+            test::Click(w, "Btn_Ebene_Berechnen");
+            EXPECT_EQ(Messages(), c.again);
+            EXPECT_EQ(Text(w.Ed_A1_Geom), QStringLiteral("1.000"));
+            EXPECT_EQ(Text(w.Ed_Q), q);
+            EXPECT_EQ(Text(w.Ed_An_Geom), QString::fromLatin1(c.an));
+            EXPECT_EQ(Text(w.Ed_Sn_Geom), QString::fromLatin1(c.sn));
+        }
+    });
+    test::DropReportForm();
 }
 
 TEST_F(ArithmeticGeometricSeriesWindow, TheReportPrintsQuantitiesFormulaAndTable) {
