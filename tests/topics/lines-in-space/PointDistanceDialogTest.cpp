@@ -198,11 +198,11 @@ TEST_F(PointDistance, BadInputInEveryFieldShowsNoNonsense) {
             const bool inLine = field[0] == 'L';
             const char* name = field + 2;
             // A number too big for the field's mask is told by message 81 and
-            // leaves the field empty; the dialog then goes on as with no text.
-            const bool tooBig = std::string(bad) == "1E4000" || std::string(bad) == "123456789012345678901234567890" ||
-                                std::string(bad) == "9999999.999";
+            // leaves the field empty, without its mask: an empty direction is
+            // then no number either.
+            const bool tooBig = std::string(bad) == "1E4000" || std::string(bad) == "123456789012345678901234567890";
             const std::string text = tooBig ? std::string() : std::string(bad);
-            const bool refused = inLine && std::string(name) != "Ed_1" && (text == "abc" || text == " , ");
+            const bool refused = inLine && std::string(name) != "Ed_1" && (text == "abc" || text == " , " || tooBig);
             test::MessageBoxScript boxes;
             test::ModalScript modal;
             QString value;
