@@ -8,7 +8,6 @@
 // stores nothing.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -26,7 +25,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/ModalScript.h"
-#include "support/RecordValues.h"
 #include "support/ScaledExample.h"
 #include "support/TestHooks.h"
 
