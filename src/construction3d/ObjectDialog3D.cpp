@@ -133,7 +133,10 @@ double TObjectDialog3D::Value(const char* name) const {
 }
 
 void TObjectDialog3D::SetValue(const char* name, double value) {
-    if (MaskEdit* e = EditNamed(name)) e->SetText(FloatToStrF(value, ffFixed, 12, 4));
+    // The whole number goes to the field, which rounds it once to its own
+    // decimals: a number first rounded to four decimals (0.00046 to 0.0005)
+    // would be rounded up a second time.
+    if (MaskEdit* e = EditNamed(name)) e->SetText(FloatToStr(value));
 }
 
 void TObjectDialog3D::ShowCounts() {

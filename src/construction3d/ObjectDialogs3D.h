@@ -80,7 +80,9 @@ protected:
     virtual bool EnablesOperation() const { return true; }
 
     double Value(const char* name) const;             // the edit's number
-    void SetValue(const char* name, double value);    // fixed, 4 decimals
+    // The number into the edit, shown at the edit's decimals (or, too big
+    // for it, not at all: message 81).
+    void SetValue(const char* name, double value);
     void ShowCounts();
     void ShowColour();
     void LoadPen(std::uint8_t style, std::uint8_t width);

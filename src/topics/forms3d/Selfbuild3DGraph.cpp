@@ -108,6 +108,10 @@ void Selfbuild3DWindow::Btn_GraphClick(QObject* Sender) {
             SelfbuildSceneRange(Entries(), LinesMode(), Chb_Koord_Selbstdef->Checked(), Ed_Koordmax->Text());
         extent = range.Extent;
         if (range.Raised) {
+            // A field that a raised range too big for it left empty has lost
+            // its mask: it takes the mask again, so that a range too big for
+            // it is told again and not written out beside the mask's places.
+            SetEditMasks({Ed_Koordmax}, QStringLiteral("9999,99;1; "));
             Ed_Koordmax->SetText(range.RangeText);
             AlignMaskEditNumbers({Ed_Koordmax});
         }

@@ -111,10 +111,14 @@ SelfbuildRange SelfbuildSceneRange(const SelfbuildLists& lists, bool lines, bool
     }
     range.Extent = largest;
     if (!ownRange) return range;
-    const double typed = static_cast<double>(Number(typedRange));
-    if (typed >= largest) {
-        range.Extent = typed;
-        return range;
+    // An empty range field holds no range: the one raised before did not fit
+    // it. The range is raised again, as over a smaller typed range.
+    if (!StripBlanks(typedRange).isEmpty()) {
+        const double typed = static_cast<double>(Number(typedRange));
+        if (typed >= largest) {
+            range.Extent = typed;
+            return range;
+        }
     }
     range.Extent = static_cast<double>(StrToFloat(FloatToStrF(largest, ffFixed, 15, 3))) + 0.01;
     range.Raised = true;

@@ -34,9 +34,10 @@ QStringList SelfbuildEntryTexts(const SelfbuildLists& lists, bool lines, Selfbui
 
 // The range of the Graph command: the largest magnitude of the coordinates in
 // use, or the typed range when "Coordinate range" is ticked and the range is
-// not smaller; a smaller typed range is raised to the largest magnitude (to
-// three decimals) + 0.01, which the window writes back. Throws ConvertError
-// for a text that is no number.
+// not smaller; a smaller typed range, or none (an empty field, which a raised
+// range too big for it leaves), is raised to the largest magnitude (to three
+// decimals) + 0.01, which the window writes back. Throws ConvertError for a
+// text that is no number.
 struct SelfbuildRange {
     double Extent = 0;
     bool Raised = false;      // the typed range was too small
