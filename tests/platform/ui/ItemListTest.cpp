@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
 #include <QProxyStyle>
@@ -207,6 +208,7 @@ TEST(ItemList, TheListScrollsAcrossItsWidestRowAsDrawnAsRowsComeChangeAndGo) {
         }
         const qreal stop = list.TabStopPixels();
         ASSERT_GT(stop, 150.0);   // well beyond the default stops of 80 pixels
+        const int letter = QFontMetrics(list.font()).horizontalAdvance(u'W');
         for (const Step& step : steps) {
             SCOPED_TRACE(step.name);
             step.make(list);
@@ -220,14 +222,14 @@ TEST(ItemList, TheListScrollsAcrossItsWidestRowAsDrawnAsRowsComeChangeAndGo) {
             if (step.widestTabs > 0) {
                 // The widest row's last letter starts at its last tab stop.
                 EXPECT_GE(drawn, step.widestTabs * stop);
-                EXPECT_LT(drawn, step.widestTabs * stop + 30);
+                EXPECT_LE(drawn, step.widestTabs * stop + letter + 1);
             } else {
                 EXPECT_LT(drawn, stop);
             }
             QScrollBar* across = list.horizontalScrollBar();
             const int reach = across->maximum() + list.viewport()->width();
             EXPECT_GE(reach, drawn);
-            EXPECT_LE(reach, std::max(drawn + 12, list.viewport()->width()));
+            EXPECT_LE(reach, std::max(drawn + 12, list.viewport()->width()));   // the text margins
             across->setValue(across->maximum());
             EXPECT_EQ(across->value() + LastDrawnColumn(list) + 1, drawn);
             across->setValue(0);
