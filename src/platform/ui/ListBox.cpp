@@ -62,22 +62,23 @@ namespace {
 // A line as wide as text layouts take (every line holds its whole text).
 constexpr qreal kUnbounded = std::numeric_limits<int>::max() / 256;
 
-// The width of the widest line of the text laid out with tabs every
-// `tabStop` pixels, as a row draws it.
-qreal TextWidth(const QString& text, const QFont& font, qreal tabStop) {
+// The size of the text laid out with tabs every `tabStop` pixels, as a row
+// draws it: its widest line and the height of its lines.
+QSizeF TextSize(const QString& text, const QFont& font, qreal tabStop) {
     QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
     textOption.setWrapMode(QTextOption::NoWrap);
     textOption.setTabStopDistance(tabStop);
     QTextLayout layout(text, font);
     layout.setTextOption(textOption);
-    qreal width = 0;
+    qreal width = 0, height = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(kUnbounded);
         width = std::max(width, line.naturalTextWidth());
+        height += line.height();
     }
     layout.endLayout();
-    return width;
+    return {width, height};
 }
 
 }  // namespace
@@ -109,23 +110,29 @@ public:
     }
 
 protected:
-    // The style measures a text at the default tab stops; the row is drawn
-    // at the list's: the width of its text is taken at those.
+    // The style would measure a text at the default tab stops; the row is
+    // drawn at the list's. A text with tabs is therefore measured here at
+    // those, and the style measures the rest of the row (check box, icon,
+    // the text's margins) around an empty text: the text's width adds to
+    // the row's, its height is the row's unless the rest is higher.
     QSize Measure(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (const QVariant size = index.data(Qt::SizeHintRole); size.isValid()) return size.toSize();
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
-        QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
         const bool sideBySide = opt.decorationPosition == QStyleOptionViewItem::Left ||
                                 opt.decorationPosition == QStyleOptionViewItem::Right;
-        const qreal stop = box_->TabStopPixels(), defaultStop = QTextOption().tabStopDistance();
-        if ((opt.features & QStyleOptionViewItem::HasDisplay) && !(opt.features & QStyleOptionViewItem::WrapText) &&
-            sideBySide && stop != defaultStop && opt.text.contains(u'\t')) {
-            size.rwidth() +=
-                qCeil(TextWidth(opt.text, opt.font, stop)) - qCeil(TextWidth(opt.text, opt.font, defaultStop));
-        }
+        const qreal stop = box_->TabStopPixels();
+        const bool atListStops = (opt.features & QStyleOptionViewItem::HasDisplay) &&
+                                 !(opt.features & QStyleOptionViewItem::WrapText) && sideBySide &&
+                                 stop != QTextOption().tabStopDistance() && opt.text.contains(u'\t');
+        if (!atListStops) return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        const QSizeF text = TextSize(opt.text, opt.font, stop);
+        opt.text.clear();
+        QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        size.rwidth() += qCeil(text.width());
+        size.setHeight(std::max(size.height(), qCeil(text.height())));
         return size;
     }
 };

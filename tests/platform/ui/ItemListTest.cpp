@@ -164,8 +164,8 @@ TEST(ItemList, TheListScrollsAcrossItsWidestRowAsDrawnAsRowsComeChangeAndGo) {
     // hardly further (the row's text margins), while rows are added,
     // changed, inserted and removed: the widest removed, the next widest
     // takes its place. So for a list that measures every row and for one
-    // whose window says its rows are of one size. A twin list as wide as the
-    // screen shows where the widest row ends.
+    // whose window says its rows are of one size, also with check boxes. A
+    // twin list as wide as the screen shows where the widest row ends.
     const auto tabs = [](int n) { return QStringLiteral("x") + QString(n, u'\t') + QStringLiteral("W"); };
     struct Step {
         const char* name;
@@ -197,11 +197,14 @@ TEST(ItemList, TheListScrollsAcrossItsWidestRowAsDrawnAsRowsComeChangeAndGo) {
          0},
         {"a row of 3 tabs added to the plain rows", [&](ListBox& b) { b.Items().Add(tabs(3)); }, 3},
     };
-    for (const bool oneSize : {false, true}) {
-        SCOPED_TRACE(oneSize ? "rows of one size" : "every row measured");
-        ListBox list, twin;
+    enum Kind { EveryRow, OneSize, Checks };
+    for (const Kind kind : {EveryRow, OneSize, Checks}) {
+        SCOPED_TRACE(kind == EveryRow ? "every row measured" : kind == OneSize ? "rows of one size" : "check list box");
+        std::unique_ptr<ListBox> made[2];
+        for (auto& b : made) b = kind == Checks ? std::make_unique<CheckListBox>() : std::make_unique<ListBox>();
+        ListBox &list = *made[0], &twin = *made[1];
         for (ListBox* b : {&list, &twin}) {
-            b->setUniformItemSizes(oneSize);
+            b->setUniformItemSizes(kind != EveryRow);
             b->SetTabWidth(100);
             b->resize(b == &list ? 300 : 1600, 400);   // every row in sight
             b->show();
@@ -219,7 +222,9 @@ TEST(ItemList, TheListScrollsAcrossItsWidestRowAsDrawnAsRowsComeChangeAndGo) {
             }
             ASSERT_EQ(twin.horizontalScrollBar()->maximum(), 0);
             const int drawn = LastDrawnColumn(twin) + 1;   // the widest row's drawn width
-            if (step.widestTabs > 0) {
+            if (kind == Checks) {
+                EXPECT_GE(drawn, step.widestTabs * stop);   // the text starts after the check box
+            } else if (step.widestTabs > 0) {
                 // The widest row's last letter starts at its last tab stop.
                 EXPECT_GE(drawn, step.widestTabs * stop);
                 EXPECT_LE(drawn, step.widestTabs * stop + letter + 1);
