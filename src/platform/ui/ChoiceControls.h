@@ -271,6 +271,7 @@ private:
     int horizontalExtent_ = 0;
     bool settingExtent_ = false;   // the scroll range is being set: a resize it causes must not set it again
     int tabWidth_ = 0;
+    mutable qreal tabStopPixels_ = 0;   // TabStopPixels() for the font and tab width; 0: not found yet
     bool byCode_ = false;
     bool byMouse_ = false;
     ItemBackend backend_{*this};

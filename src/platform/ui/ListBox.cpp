@@ -123,11 +123,10 @@ protected:
         QStyle* style = widget ? widget->style() : QApplication::style();
         const bool sideBySide = opt.decorationPosition == QStyleOptionViewItem::Left ||
                                 opt.decorationPosition == QStyleOptionViewItem::Right;
-        const qreal stop = box_->TabStopPixels();
-        const bool atListStops = (opt.features & QStyleOptionViewItem::HasDisplay) &&
-                                 !(opt.features & QStyleOptionViewItem::WrapText) && sideBySide &&
-                                 stop != QTextOption().tabStopDistance() && opt.text.contains(u'\t');
-        if (!atListStops) return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        const bool tabs = (opt.features & QStyleOptionViewItem::HasDisplay) &&
+                          !(opt.features & QStyleOptionViewItem::WrapText) && sideBySide && opt.text.contains(u'\t');
+        const qreal stop = tabs ? box_->TabStopPixels() : 0;
+        if (!tabs || stop == QTextOption().tabStopDistance()) return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
         const QSizeF text = TextSize(opt.text, opt.font, stop);
         opt.text.clear();
         QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
@@ -188,6 +187,7 @@ void ListBox::Unmeasure(MeasuredRow* row) {
 
 void ListBox::NewSizesRound() {
     ++sizesRound_;
+    tabStopPixels_ = 0;
     rowWidths_.clear();
     newRows_.clear();
     notMeasured_ = true;
@@ -510,10 +510,15 @@ void ListBox::SetTabWidth(int dialogUnits) {
 
 qreal ListBox::TabStopPixels() const {
     if (tabWidth_ <= 0) return QTextOption().tabStopDistance();
-    // The average width of the letters, as dialog units measure it.
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const qreal average = QFontMetricsF(font()).horizontalAdvance(letters) / letters.size();
-    return tabWidth_ * average / 4;
+    // The average width of the letters, as dialog units measure it; kept
+    // until the font or the tab width changes (every row measured and
+    // painted asks for it).
+    if (tabStopPixels_ <= 0) {
+        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        const qreal average = QFontMetricsF(font()).horizontalAdvance(letters) / letters.size();
+        tabStopPixels_ = tabWidth_ * average / 4;
+    }
+    return tabStopPixels_;
 }
 
 void ListBox::updateGeometries() {
