@@ -14,12 +14,21 @@
 // before all others. Each fill is timed on a list box and on a plain list
 // widget in turn, and both medians are printed with their ratio.
 //
+// A fill of rows of one height with the tab stops of a window's result list
+// (every 100 dialog units), every 1,000th row with two more tabs, on a list
+// box whose rows are of one size, against the plain list widget; afterwards
+// how far that list scrolls across, and how wide its widest row is drawn
+// (the list widened until it needs no scrolling): it scrolls at least as far.
+//
 // Then changes of single rows in lists of 1,000, 4,000 and 16,000 rows filled
-// as above: a row's text set, a row's check box toggled and a row removed,
-// 100 times at rows spread over the list, each change followed by what the
-// user sees of it (the layout the list then asks for, and a paint of the rows
-// in sight). Each is timed on a list box, on a list box whose window says its
-// rows are of one size (uniform item sizes), and on a plain list widget in
+// as above: a row's text set, a row's check box toggled, a row removed and
+// the widest row removed (100 rows, spread over the list, are each wider than
+// the one before and than all others; the widest of them goes, so that the
+// next widest takes its place), 100 times at rows spread over the list, each
+// change followed by what the user sees of it (the layout the list then asks
+// for, and a paint of the rows in sight). Each is timed on a list box, on a
+// list box whose window says its rows are of one size (uniform item sizes),
+// on one of those with tab stops as above, and on a plain list widget in
 // turn; the medians per change are printed with their ratios to the plain
 // list, and the cost of one change at 16,000 rows against that at 1,000.
 //
@@ -33,7 +42,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -190,7 +201,10 @@ void PrintRatios() {
 
 constexpr int kFillRows = 20000;
 
-enum class FillKind { Uniform, MixedHeights, AtTop };
+enum class FillKind { Uniform, MixedHeights, AtTop, TabStops };
+
+// The tab stops of a window's result list, in dialog units.
+constexpr int kResultTabs = 100;
 
 // The texts of a fill's rows: results such as a calculation lists, every
 // tenth of two lines in a fill of mixed heights.
@@ -200,6 +214,7 @@ QStringList FillTexts(FillKind kind) {
     for (int i = 0; i < kFillRows; ++i) {
         QString text = QStringLiteral("x = %1\ty = %2").arg(i).arg(i * 0.37, 0, 'f', 6);
         if (kind == FillKind::MixedHeights && i % 10 == 9) text += QStringLiteral("\n  (checked)");
+        if (kind == FillKind::TabStops && i % 1000 == 999) text += QStringLiteral("\t\tz = %1").arg(i);
         texts.push_back(text);
     }
     return texts;
@@ -220,9 +235,43 @@ double TimedFill(QListWidget& list, const QStringList& texts, AddRow addRow) {
     return laidOut ? ms : -1;
 }
 
+// The last column of the viewport's picture with a dark pixel, plus one: how
+// far the rows' texts are drawn across the viewport; 0 when nothing is.
+int DrawnWidth(QListWidget& list) {
+    const QImage image = list.viewport()->grab().toImage();
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) return x + 1;
+    return 0;
+}
+
+// How far the list scrolls across (its range and the viewport), and how wide
+// its last row, the widest, is drawn: the list widened to 4,000 pixels and
+// scrolled down to it.
+void PrintReachAndDrawnWidth(kv::ListBox& list, const char* name) {
+    const QSize size = list.size();
+    const int reach = list.horizontalScrollBar()->maximum() + list.viewport()->width();
+    list.resize(4000, size.height());
+    list.scrollToItem(list.item(list.count() - 1));
+    QCoreApplication::processEvents();
+    const int drawn = DrawnWidth(list);
+    list.scrollToItem(list.item(0));
+    list.resize(size);
+    QCoreApplication::processEvents();
+    const QString line = kv::Format(
+        QStringLiteral("%s: the list scrolls across %d px, its widest row is drawn %d px wide (%s)"),
+        {QString::fromLatin1(name), reach, drawn,
+         reach >= drawn ? QStringLiteral("reached") : QStringLiteral("NOT reached")});
+    std::puts(line.toUtf8().constData());
+}
+
 void PrintFill(FillKind kind, const char* name, int rounds) {
     const QStringList texts = FillTexts(kind);
     kv::ListBox box;
+    if (kind == FillKind::TabStops) {
+        box.setUniformItemSizes(true);
+        box.SetTabWidth(kResultTabs);
+    }
     QListWidget plain;
     plain.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);   // as the list box scrolls
     for (QListWidget* list : {static_cast<QListWidget*>(&box), &plain}) {
@@ -253,8 +302,12 @@ void PrintFill(FillKind kind, const char* name, int rounds) {
         boxTimes.push_back(fillBox());
         plainTimes.push_back(fillPlain());
     }
-    // Both lists show the same rows at the same places.
-    const auto lastRow = [](const QListWidget& list) { return list.visualItemRect(list.item(list.count() - 1)); };
+    // Both lists show the same rows at the same places (the rows with tabs
+    // at the list's tab stops are as wide as they are drawn there).
+    const auto lastRow = [atStops = kind == FillKind::TabStops](const QListWidget& list) {
+        const QRect row = list.visualItemRect(list.item(list.count() - 1));
+        return atStops ? QRect(row.left(), row.top(), 1, row.height()) : row;
+    };
     const bool laidOut = std::all_of(boxTimes.begin(), boxTimes.end(), [](double ms) { return ms >= 0; }) &&
                          std::all_of(plainTimes.begin(), plainTimes.end(), [](double ms) { return ms >= 0; });
     if (box.count() != kFillRows || plain.count() != kFillRows || !laidOut || lastRow(box) != lastRow(plain)) {
@@ -267,6 +320,7 @@ void PrintFill(FillKind kind, const char* name, int rounds) {
                        "ratio %.2f"),
         {kFillRows, QString::fromLatin1(name), rounds, a, b, a / b});
     std::puts(line.toUtf8().constData());
+    if (kind == FillKind::TabStops) PrintReachAndDrawnWidth(box, "tab stops, rows of one size");
 }
 
 // ---------------------------------------------------------------- changes
@@ -274,7 +328,7 @@ void PrintFill(FillKind kind, const char* name, int rounds) {
 constexpr int kChangeSizes[] = {1000, 4000, 16000};
 constexpr int kChanges = 100;
 
-enum class ChangeKind { TextSet, CheckToggled, RowRemoved };
+enum class ChangeKind { TextSet, CheckToggled, RowRemoved, WidestRemoved };
 
 const char* ChangeName(ChangeKind kind) {
     switch (kind) {
@@ -284,6 +338,8 @@ const char* ChangeName(ChangeKind kind) {
         return "check box toggled";
     case ChangeKind::RowRemoved:
         return "row removed";
+    case ChangeKind::WidestRemoved:
+        return "widest row removed";
     }
     return "";
 }
@@ -295,13 +351,22 @@ struct ChangedList {
     kv::ListBox* box;
 };
 
+// The rows apart from one another at which the widest rows stand, one for
+// each change: row k * step is wider than the rows before it.
+int WidestStep(int rows) { return rows / kChanges; }
+
 // Fills the list with `rows` rows as the fills list them (a check box on
-// every row for the toggles), lays it out and paints it.
-void FillForChanges(const ChangedList& target, int rows, bool checks) {
+// every row for the toggles; kChanges rows spread over the list, each wider
+// than the one before, for the removals of the widest), lays it out and
+// paints it.
+void FillForChanges(const ChangedList& target, int rows, ChangeKind kind) {
+    const bool checks = kind == ChangeKind::CheckToggled;
     QListWidget& list = *target.list;
     list.clear();
     for (int i = 0; i < rows; ++i) {
-        const QString text = QStringLiteral("x = %1\ty = %2").arg(i).arg(i * 0.37, 0, 'f', 6);
+        QString text = QStringLiteral("x = %1\ty = %2").arg(i).arg(i * 0.37, 0, 'f', 6);
+        if (kind == ChangeKind::WidestRemoved && i % WidestStep(rows) == 0)
+            text += QStringLiteral("  ") + QString(8 + i / WidestStep(rows), u'#');
         if (target.box) {
             target.box->Items().Add(text);   // a check list box makes the row checkable
         } else {
@@ -327,7 +392,9 @@ double TimedChanges(const ChangedList& target, ChangeKind kind) {
     QElapsedTimer timer;
     timer.start();
     for (int k = 0; k < kChanges; ++k) {
-        const int row = static_cast<int>((static_cast<long long>(k) * 7919) % list.count());
+        const int row = kind == ChangeKind::WidestRemoved
+                            ? (kChanges - 1 - k) * WidestStep(rows)
+                            : static_cast<int>((static_cast<long long>(k) * 7919) % list.count());
         switch (kind) {
         case ChangeKind::TextSet: {
             const QString text = QStringLiteral("x = %1\ty = changed").arg(row);
@@ -343,6 +410,7 @@ double TimedChanges(const ChangedList& target, ChangeKind kind) {
             break;
         }
         case ChangeKind::RowRemoved:
+        case ChangeKind::WidestRemoved:
             if (target.box)
                 target.box->Items().Delete(row);
             else
@@ -354,36 +422,41 @@ double TimedChanges(const ChangedList& target, ChangeKind kind) {
         list.viewport()->repaint();
     }
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kChanges;
-    const int left = kind == ChangeKind::RowRemoved ? rows - kChanges : rows;
+    const bool removed = kind == ChangeKind::RowRemoved || kind == ChangeKind::WidestRemoved;
+    const int left = removed ? rows - kChanges : rows;
     return list.count() == left ? ms : -1;
 }
 
-// The medians per change of the list box, the list box of rows of one size
-// and the plain list widget, by kind and rows.
-std::map<ChangeKind, std::map<int, std::array<double, 3>>> changeTimes;
+// The lists of a change case, in the order printed.
+constexpr std::size_t kChangeLists = 4;
+const char* const kChangeListNames[kChangeLists] = {"list box", "rows of one size", "rows of one size with tab stops",
+                                                    "plain list widget"};
+
+// The medians per change of each list, by kind and rows.
+std::map<ChangeKind, std::map<int, std::array<double, kChangeLists>>> changeTimes;
 
 void RunChanges(ChangeKind kind, int rows, int rounds) {
     const bool checks = kind == ChangeKind::CheckToggled;
-    std::unique_ptr<kv::ListBox> box, sized;
-    if (checks) {
-        box = std::make_unique<kv::CheckListBox>();
-        sized = std::make_unique<kv::CheckListBox>();
-    } else {
-        box = std::make_unique<kv::ListBox>();
-        sized = std::make_unique<kv::ListBox>();
-    }
+    const auto make = [checks]() -> std::unique_ptr<kv::ListBox> {
+        if (checks) return std::make_unique<kv::CheckListBox>();
+        return std::make_unique<kv::ListBox>();
+    };
+    std::unique_ptr<kv::ListBox> box = make(), sized = make(), tabbed = make();
     sized->setUniformItemSizes(true);
+    tabbed->setUniformItemSizes(true);
+    tabbed->SetTabWidth(kResultTabs);
     QListWidget plain;
     plain.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);   // as the list box scrolls
-    const std::array<ChangedList, 3> lists{{{box.get(), box.get()}, {sized.get(), sized.get()}, {&plain, nullptr}}};
+    const std::array<ChangedList, kChangeLists> lists{
+        {{box.get(), box.get()}, {sized.get(), sized.get()}, {tabbed.get(), tabbed.get()}, {&plain, nullptr}}};
     for (const ChangedList& target : lists) {
         target.list->resize(300, 400);
         target.list->show();
     }
-    std::array<std::vector<double>, 3> times;
+    std::array<std::vector<double>, kChangeLists> times;
     for (int round = 0; round < rounds + 1; ++round) {   // the first round warms the caches
         for (std::size_t k = 0; k < lists.size(); ++k) {
-            FillForChanges(lists[k], rows, checks);
+            FillForChanges(lists[k], rows, kind);
             const double ms = TimedChanges(lists[k], kind);
             if (ms < 0) {
                 std::printf("%s, %d rows: a list does not hold the rows it should\n", ChangeName(kind), rows);
@@ -392,14 +465,18 @@ void RunChanges(ChangeKind kind, int rows, int rounds) {
             if (round > 0) times[k].push_back(ms);
         }
     }
-    std::array<double, 3> medians{};
+    std::array<double, kChangeLists> medians{};
     for (std::size_t k = 0; k < medians.size(); ++k) medians[k] = kv::bench::Median(times[k]);
     changeTimes[kind][rows] = medians;
-    const QString line = kv::Format(
-        QStringLiteral("%s, %d rows, %d changes, %d rounds: list box %.3f ms, rows of one size %.3f ms, "
-                       "plain list widget %.3f ms per change (medians); ratios to the plain list %.2f, %.2f"),
-        {QString::fromLatin1(ChangeName(kind)), rows, kChanges, rounds, medians[0], medians[1], medians[2],
-         medians[0] / medians[2], medians[1] / medians[2]});
+    const double plainMs = medians[kChangeLists - 1];
+    QString line = kv::Format(QStringLiteral("%s, %d rows, %d changes, %d rounds, ms per change (medians):"),
+                              {QString::fromLatin1(ChangeName(kind)), rows, kChanges, rounds});
+    for (std::size_t k = 0; k < kChangeLists; ++k) {
+        line += kv::Format(QStringLiteral(" %s %.3f"), {QString::fromLatin1(kChangeListNames[k]), medians[k]});
+        if (k + 1 < kChangeLists)
+            line += kv::Format(QStringLiteral(" (%.2f x plain)"), {medians[k] / plainMs});
+        line += k + 1 < kChangeLists ? QStringLiteral(",") : QString();
+    }
     std::puts(line.toUtf8().constData());
 }
 
@@ -408,11 +485,13 @@ void PrintChangeGrowth() {
     for (const auto& [kind, bySize] : changeTimes) {
         const auto small = bySize.find(1000), large = bySize.find(16000);
         if (small == bySize.end() || large == bySize.end()) continue;
-        const auto growth = [&](std::size_t k) { return large->second[k] / small->second[k]; };
-        const QString line = kv::Format(
-            QStringLiteral("%s: one change at 16000 rows against 1000 rows: list box %.2fx, rows of one size "
-                           "%.2fx, plain list widget %.2fx"),
-            {QString::fromLatin1(ChangeName(kind)), growth(0), growth(1), growth(2)});
+        QString line = kv::Format(QStringLiteral("%s: one change at 16000 rows against 1000 rows:"),
+                                  {QString::fromLatin1(ChangeName(kind))});
+        for (std::size_t k = 0; k < kChangeLists; ++k) {
+            line += kv::Format(QStringLiteral(" %s %.2fx"),
+                               {QString::fromLatin1(kChangeListNames[k]), large->second[k] / small->second[k]});
+            line += k + 1 < kChangeLists ? QStringLiteral(",") : QString();
+        }
         std::puts(line.toUtf8().constData());
     }
 }
@@ -495,8 +574,10 @@ int main(int argc, char** argv) {
     PrintFill(FillKind::Uniform, "rows of one height added at the end", fillRounds);
     PrintFill(FillKind::MixedHeights, "every tenth row two lines high", fillRounds);
     PrintFill(FillKind::AtTop, "each row inserted at the top", fillRounds);
+    PrintFill(FillKind::TabStops, "rows of one height with tab stops, rows of one size", fillRounds);
     const int changeRounds = std::max(rounds, 5);
-    for (const ChangeKind kind : {ChangeKind::TextSet, ChangeKind::CheckToggled, ChangeKind::RowRemoved}) {
+    for (const ChangeKind kind :
+         {ChangeKind::TextSet, ChangeKind::CheckToggled, ChangeKind::RowRemoved, ChangeKind::WidestRemoved}) {
         for (const int rows : kChangeSizes) RunChanges(kind, rows, changeRounds);
     }
     PrintChangeGrowth();

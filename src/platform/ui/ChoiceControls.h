@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <map>
 #include <vector>
 
 #include "platform/ui/Control.h"
@@ -141,9 +142,13 @@ private:
 //   once; while it keeps its height and the widest row stays as wide, the
 //   rows keep their places and the list only repaints the row. Rows drawn by
 //   a window's own delegate are measured by the view as it lays them out.
+//   A row with tabs is measured at the list's tab stops, as it is drawn.
 // - A window whose rows are all of one height sets uniform item sizes: the
 //   view then takes one row's height for all, and the list still scrolls
-//   across the width of its widest row.
+//   across the width of its widest row. The list keeps how many rows it has
+//   of each width, so that the widest is known as rows come, change and go
+//   (a removed widest row leaves the next widest) without a walk of every
+//   row: a layout measures only the rows that came since the last.
 // - Rows added at the end within kGrowthPaceMs of the last layout that took
 //   rows added at the end are held back and laid out together when that time
 //   is up, or at once when a paint would show one of them (the rows laid out
@@ -218,19 +223,46 @@ private:
     class MeasuredRow;
     class RowDelegate;
     class TabStopDelegate;
+    // Rows first ... last, in the model's row numbers.
+    struct RowRange {
+        int first, last;
+    };
+    // Whether the list measures its rows and keeps their sizes: it draws them
+    // itself, one under the other, without word wrap.
+    bool MeasuresRows() const;
     // The row of the index as the list measures it, or nullptr where the view
     // measures it itself (a row not added by code, word wrap, icon mode).
     MeasuredRow* MeasuredRowAt(const QModelIndex& index) const;
-    // Measures the rows not yet measured and finds the widest, where the list
-    // draws its rows itself, one under the other.
-    void MeasureWidestRow();
+    // Keeps the size the row was measured at in this round, and counts its width.
+    void KeepSize(MeasuredRow* row, const QSize& size);
+    // The row's size no longer holds: its width is no longer counted.
+    void Unmeasure(MeasuredRow* row);
+    // Every row is to be measured anew (another font, style, icon size or tab stops).
+    void NewSizesRound();
+    // The width of the widest row measured, or -1 when no row is.
+    int WidestMeasured() const { return rowWidths_.empty() ? -1 : rowWidths_.rbegin()->first; }
+    // Rows of one size: measures the rows that came since the last layout
+    // (every row after a new round, or where rows not added by code are).
+    void MeasureNewRows();
+    // Keeps the rows not yet measured in step with rows inserted and removed.
+    void RowsNotMeasuredInserted(int start, int end);
+    void RowsNotMeasuredRemoved(int start, int end);
     // Lays out the rows held back now.
     void ShowHeldRows();
     void DropHeldRows();
 
     quint32 sizesRound_ = 1;           // a row's size holds while measured in this round
-    int widestRow_ = -1;               // the width of the widest row; -1 until found
-    int widestRows_ = 0;               // the rows as wide as that
+    // The widths of the rows measured in this round, each with the number of
+    // rows that wide.
+    std::map<int, int> rowWidths_;
+    // The rows that came since they were last measured, sorted, apart from
+    // one another; a few ranges at most, else notMeasured_ stands for them.
+    std::vector<RowRange> newRows_;
+    static constexpr std::size_t kMaxNewRanges = 16;
+    bool notMeasured_ = false;         // any row may be unmeasured: rows of one size measure every row
+    bool measuring_ = true;            // MeasuresRows() as the list last found it
+    int foreignRows_ = 0;              // rows not added by code
+    int foreignWidest_ = -1;           // the widest of those, rows of one size, at the last layout
     bool holdingRows_ = false;         // rows from heldFrom_ on are not yet laid out
     int heldFrom_ = 0;
     bool grownSinceLayout_ = false;    // rows came at the end since the last layout
@@ -239,6 +271,7 @@ private:
     int horizontalExtent_ = 0;
     bool settingExtent_ = false;   // the scroll range is being set: a resize it causes must not set it again
     int tabWidth_ = 0;
+    mutable qreal tabStopPixels_ = 0;   // TabStopPixels() for the font and tab width; 0: not found yet
     bool byCode_ = false;
     bool byMouse_ = false;
     ItemBackend backend_{*this};

@@ -7,9 +7,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTimerEvent>
+#include <QtMath>
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/Error.h"
 
@@ -40,17 +43,45 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         MeasuredRow* row = box_->MeasuredRowAt(index);
-        if (!row) return QStyledItemDelegate::sizeHint(option, index);
-        if (row->round != box_->sizesRound_) {
-            row->size = QStyledItemDelegate::sizeHint(option, index);
-            row->round = box_->sizesRound_;
-        }
+        if (!row) return Measure(option, index);
+        if (row->round != box_->sizesRound_) box_->KeepSize(row, Measure(option, index));
         return row->size;
     }
 
 protected:
+    // The size of the row as it is drawn.
+    virtual QSize Measure(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+
     ListBox* box_;
 };
+
+namespace {
+
+// A line as wide as text layouts take (every line holds its whole text).
+constexpr qreal kUnbounded = std::numeric_limits<int>::max() / 256;
+
+// The size of the text laid out with tabs every `tabStop` pixels, as a row
+// draws it: its widest line and the height of its lines.
+QSizeF TextSize(const QString& text, const QFont& font, qreal tabStop) {
+    QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+    textOption.setWrapMode(QTextOption::NoWrap);
+    textOption.setTabStopDistance(tabStop);
+    QTextLayout layout(text, font);
+    layout.setTextOption(textOption);
+    qreal width = 0, height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(kUnbounded);
+        width = std::max(width, line.naturalTextWidth());
+        height += line.height();
+    }
+    layout.endLayout();
+    return {width, height};
+}
+
+}  // namespace
 
 // Draws the item texts of a list box with its tab stops; the rest (background,
 // selection, focus) as the style draws it.
@@ -77,6 +108,32 @@ public:
         painter->drawText(QRectF(rect), text, textOption);
         painter->restore();
     }
+
+protected:
+    // The style would measure a text at the default tab stops; the row is
+    // drawn at the list's. A text with tabs is therefore measured here at
+    // those, and the style measures the rest of the row (check box, icon,
+    // the text's margins) around an empty text: the text's width adds to
+    // the row's, its height is the row's unless the rest is higher.
+    QSize Measure(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (const QVariant size = index.data(Qt::SizeHintRole); size.isValid()) return size.toSize();
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const bool sideBySide = opt.decorationPosition == QStyleOptionViewItem::Left ||
+                                opt.decorationPosition == QStyleOptionViewItem::Right;
+        const bool tabs = (opt.features & QStyleOptionViewItem::HasDisplay) &&
+                          !(opt.features & QStyleOptionViewItem::WrapText) && sideBySide && opt.text.contains(u'\t');
+        const qreal stop = tabs ? box_->TabStopPixels() : 0;
+        if (!tabs || stop == QTextOption().tabStopDistance()) return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        const QSizeF text = TextSize(opt.text, opt.font, stop);
+        opt.text.clear();
+        QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        size.rwidth() += qCeil(text.width());
+        size.setHeight(std::max(size.height(), qCeil(text.height())));
+        return size;
+    }
 };
 
 ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
@@ -89,68 +146,163 @@ ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
     setItemDelegate(new RowDelegate(this));
     delete viewsOwn;
     // Another icon size changes every row.
-    connect(this, &QAbstractItemView::iconSizeChanged, this, [this] { ++sizesRound_; });
+    connect(this, &QAbstractItemView::iconSizeChanged, this, [this] { NewSizesRound(); });
+    // Rows that move keep their sizes; the rows not yet measured are then
+    // found among all.
+    const auto rowsMoved = [this] {
+        if (!newRows_.empty()) {
+            newRows_.clear();
+            notMeasured_ = true;
+        }
+    };
+    connect(model(), &QAbstractItemModel::rowsMoved, this, rowsMoved);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, rowsMoved);
 }
 
 // ------------------------------------------------ ListBox: rows measured once
+
+bool ListBox::MeasuresRows() const {
+    return !wordWrap() && viewMode() == ListMode && dynamic_cast<const RowDelegate*>(itemDelegate());
+}
 
 ListBox::MeasuredRow* ListBox::MeasuredRowAt(const QModelIndex& index) const {
     if (wordWrap() || viewMode() != ListMode) return nullptr;   // the size follows the view's width
     return MeasuredRow::Of(itemFromIndex(index));
 }
 
-void ListBox::MeasureWidestRow() {
-    widestRow_ = -1;
-    widestRows_ = 0;
-    const auto* delegate = dynamic_cast<const RowDelegate*>(itemDelegate());
-    if (!delegate || wordWrap() || viewMode() != ListMode) return;
+void ListBox::KeepSize(MeasuredRow* row, const QSize& size) {
+    Unmeasure(row);
+    row->size = size;
+    row->round = sizesRound_;
+    ++rowWidths_[size.width()];
+}
+
+void ListBox::Unmeasure(MeasuredRow* row) {
+    if (row->round == sizesRound_) {
+        const auto width = rowWidths_.find(row->size.width());
+        if (width != rowWidths_.end() && --width->second == 0) rowWidths_.erase(width);
+    }
+    row->round = 0;
+}
+
+void ListBox::NewSizesRound() {
+    ++sizesRound_;
+    tabStopPixels_ = 0;
+    rowWidths_.clear();
+    newRows_.clear();
+    notMeasured_ = true;
+}
+
+void ListBox::RowsNotMeasuredInserted(int start, int end) {
+    // The ranges after the rows inserted move down; one that holds the place
+    // of the insertion (or ends right before it) takes them in.
+    const int rows = end - start + 1;
+    bool taken = false;
+    auto at = newRows_.begin();
+    for (auto range = newRows_.begin(); range != newRows_.end(); ++range) {
+        if (range->first > start) {
+            range->first += rows;
+            range->last += rows;
+        } else {
+            at = range + 1;
+            if (range->last + 1 >= start) {
+                range->last += rows;
+                taken = true;
+            }
+        }
+    }
+    if (!taken) newRows_.insert(at, {start, end});
+    if (newRows_.size() > kMaxNewRanges) {
+        newRows_.clear();
+        notMeasured_ = true;
+    }
+}
+
+void ListBox::RowsNotMeasuredRemoved(int start, int end) {
+    // Each range loses the rows removed and those after them move up; ranges
+    // that come to touch are joined.
+    const int rows = end - start + 1;
+    std::vector<RowRange> left;
+    left.reserve(newRows_.size());
+    for (const RowRange& range : newRows_) {
+        RowRange kept = range;
+        if (range.first > end) {
+            kept = {range.first - rows, range.last - rows};
+        } else if (range.last >= start) {
+            const int removed = std::min(range.last, end) - std::max(range.first, start) + 1;
+            kept.first = std::min(range.first, start);
+            kept.last = kept.first + (range.last - range.first + 1 - removed) - 1;
+            if (kept.last < kept.first) continue;
+        }
+        if (!left.empty() && left.back().last + 1 >= kept.first)
+            left.back().last = std::max(left.back().last, kept.last);
+        else
+            left.push_back(kept);
+    }
+    newRows_ = std::move(left);
+}
+
+void ListBox::MeasureNewRows() {
+    const auto* delegate = static_cast<const RowDelegate*>(itemDelegate());
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    int widest = 0, widestRows = 0;
-    for (int k = 0; k < count(); ++k) {
+    const auto measure = [&](int k) {
         const MeasuredRow* row = MeasuredRow::Of(item(k));
-        const int width = row && row->round == sizesRound_
-                              ? row->size.width()
-                              : delegate->sizeHint(option, model()->index(k, 0, rootIndex())).width();
-        if (width > widest) {
-            widest = width;
-            widestRows = 0;
+        if (row && row->round == sizesRound_) return;
+        const int width = delegate->sizeHint(option, model()->index(k, 0, rootIndex())).width();
+        if (!row) foreignWidest_ = std::max(foreignWidest_, width);
+    };
+    if (notMeasured_ || foreignRows_ > 0) {
+        // Rows not added by code keep no size: they are measured at every layout.
+        foreignWidest_ = -1;
+        foreignRows_ = 0;
+        for (int k = 0; k < count(); ++k) {
+            if (!MeasuredRow::Of(item(k))) ++foreignRows_;
+            measure(k);
         }
-        if (width == widest) ++widestRows;
+    } else {
+        for (const RowRange& range : newRows_)
+            for (int k = range.first; k <= std::min(range.last, count() - 1); ++k) measure(k);
     }
-    widestRow_ = widest;
-    widestRows_ = widestRows;
+    newRows_.clear();
+    notMeasured_ = false;
 }
 
 void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
-    // A row that changes is measured again. While every row changed keeps
-    // its height and the widest row stays as wide (no row grows wider, and
-    // another row is as wide as one that narrows), the rows keep their places
-    // and the list only repaints them; otherwise it lays them out anew, as
-    // the view does at every change. A row not measured yet is measured when
-    // the list lays it out.
+    // A row that changes is measured again at once. While every row changed
+    // keeps its height and the widest row stays as wide, the rows keep their
+    // places and the list only repaints them; otherwise it lays them out
+    // anew, as the view does at every change. A row not measured yet is
+    // measured when the list lays it out.
     const int first = std::max(topLeft.row(), 0), last = std::min(bottomRight.row(), count() - 1);
-    bool keepPlaces = dynamic_cast<const RowDelegate*>(itemDelegate()) && !wordWrap() && viewMode() == ListMode;
-    for (int k = first; k <= last && keepPlaces; ++k) {
-        const MeasuredRow* row = MeasuredRow::Of(item(k));
-        keepPlaces = row && row->round == sizesRound_;
+    if (MeasuresRows() != measuring_) {
+        measuring_ = !measuring_;
+        NewSizesRound();
     }
-    if (keepPlaces && widestRow_ < 0) MeasureWidestRow();
-    keepPlaces = keepPlaces && widestRow_ >= 0;
+    // Rows not added by code keep no width: any of them may be the widest.
+    // (Rows that came and are not measured yet are laid out at the layout
+    // their coming asked for.)
+    bool keepPlaces = measuring_ && foreignRows_ == 0;
+    const int widest = WidestMeasured();
     QStyleOptionViewItem option;
-    if (keepPlaces) initViewItemOption(&option);
+    if (measuring_) initViewItemOption(&option);
     for (int k = first; k <= last; ++k) {
         MeasuredRow* row = MeasuredRow::Of(item(k));
         if (!row) continue;
+        const bool measured = row->round == sizesRound_;
         const QSize before = row->size;
-        row->round = 0;
-        if (!keepPlaces) continue;
+        Unmeasure(row);
+        // A row not measured yet is among the rows that came or that a new
+        // round of sizes left; without measuring, every row is measured anew
+        // once the list measures again.
+        if (!measured || !measuring_) {
+            keepPlaces = false;
+            continue;
+        }
         const QSize after = itemDelegate()->sizeHint(option, model()->index(k, 0, rootIndex()));
-        if (before.width() == widestRow_) --widestRows_;
-        if (after.width() == widestRow_) ++widestRows_;
-        keepPlaces = after.height() == before.height() && after.width() <= widestRow_ && widestRows_ > 0;
+        keepPlaces = keepPlaces && after.height() == before.height();
     }
-    if (keepPlaces)
+    if (keepPlaces && WidestMeasured() == widest)
         QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
     else
         Control<QListWidget>::dataChanged(topLeft, bottomRight, roles);
@@ -160,11 +312,20 @@ void ListBox::doItemsLayout() {
     // A layout takes every row, also those held back.
     const bool grown = grownSinceLayout_ || holdingRows_;
     DropHeldRows();
-    // Rows of one size take the width of the widest row; otherwise the view
-    // measures every row, and the widest is found when a row changes.
-    widestRow_ = -1;
-    if (uniformItemSizes()) MeasureWidestRow();
+    if (MeasuresRows() != measuring_) {
+        measuring_ = !measuring_;
+        NewSizesRound();
+    }
+    // Rows of one size: the view measures one row, the list those that came
+    // since the last layout, and so knows its widest row. Otherwise the view
+    // measures every row it shows (each measured row keeps its size).
+    const bool oneSize = uniformItemSizes() && measuring_;
+    if (oneSize) MeasureNewRows();
     Control<QListWidget>::doItemsLayout();
+    if (!oneSize) {
+        newRows_.clear();
+        notMeasured_ = false;
+    }
     grownSinceLayout_ = false;
     if (grown) grownLayout_.start();
 }
@@ -172,6 +333,15 @@ void ListBox::doItemsLayout() {
 // ------------------------------------------------ ListBox: rows held back
 
 void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
+    // The rows that came are measured at the next layout that needs them
+    // (a row may come from another list: its size there does not hold).
+    for (int k = start; k <= end; ++k) {
+        if (MeasuredRow* row = MeasuredRow::Of(item(k)))
+            row->round = 0;
+        else
+            ++foreignRows_;
+    }
+    RowsNotMeasuredInserted(start, end);
     const bool atEnd = end == model()->rowCount(rootIndex()) - 1;
     if (holdingRows_) {
         // Rows among or after those held back are laid out with them; rows
@@ -211,11 +381,24 @@ void ListBox::timerEvent(QTimerEvent* event) {
 }
 
 void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    // The widths of the rows that go are counted no longer: a widest row
+    // removed leaves the next widest.
+    for (int k = start; k <= end; ++k) {
+        if (MeasuredRow* row = MeasuredRow::Of(item(k)))
+            Unmeasure(row);
+        else
+            --foreignRows_;
+    }
+    RowsNotMeasuredRemoved(start, end);
     DropHeldRows();   // the view lays out all rows anew
     Control<QListWidget>::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void ListBox::reset() {
+    NewSizesRound();
+    foreignRows_ = 0;
+    for (int k = 0; k < count(); ++k)
+        if (!MeasuredRow::Of(item(k))) ++foreignRows_;
     DropHeldRows();
     grownLayout_.invalidate();
     grownSinceLayout_ = false;
@@ -229,7 +412,7 @@ bool ListBox::event(QEvent* event) {
         break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
-        ++sizesRound_;   // every row is measured anew
+        NewSizesRound();   // every row is measured anew
         break;
     default:
         break;
@@ -316,25 +499,35 @@ void ListBox::SetHorizontalExtent(int width) {
 }
 
 void ListBox::SetTabWidth(int dialogUnits) {
+    if (dialogUnits == tabWidth_) return;
     tabWidth_ = dialogUnits;
     if (dialogUnits > 0 && !dynamic_cast<TabStopDelegate*>(itemDelegate())) setItemDelegate(new TabStopDelegate(this));
+    // Rows with tabs take other widths.
+    NewSizesRound();
+    scheduleDelayedItemsLayout();
     viewport()->update();
 }
 
 qreal ListBox::TabStopPixels() const {
     if (tabWidth_ <= 0) return QTextOption().tabStopDistance();
-    // The average width of the letters, as dialog units measure it.
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const qreal average = QFontMetricsF(font()).horizontalAdvance(letters) / letters.size();
-    return tabWidth_ * average / 4;
+    // The average width of the letters, as dialog units measure it; kept
+    // until the font or the tab width changes (every row measured and
+    // painted asks for it).
+    if (tabStopPixels_ <= 0) {
+        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        const qreal average = QFontMetricsF(font()).horizontalAdvance(letters) / letters.size();
+        tabStopPixels_ = tabWidth_ * average / 4;
+    }
+    return tabStopPixels_;
 }
 
 void ListBox::updateGeometries() {
-    // Rows of one size take the width of the last row: the list scrolls
-    // across its widest row, as when every row is measured at its layout.
-    if (widestRow_ >= 0 && uniformItemSizes() && count() > 0) {
+    // Rows of one size take the width of one row: the list scrolls across
+    // its widest row, as when every row is measured at its layout.
+    if (uniformItemSizes() && measuring_ && count() > 0) {
+        const int widest = std::max(WidestMeasured(), foreignRows_ > 0 ? foreignWidest_ : -1);
         const QSize contents = contentsSize();
-        if (contents.width() != widestRow_) resizeContents(widestRow_, contents.height());
+        if (widest >= 0 && contents.width() != widest) resizeContents(widest, contents.height());
     }
     if (horizontalExtent_ <= 0) {
         Control<QListWidget>::updateGeometries();

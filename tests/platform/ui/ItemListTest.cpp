@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
 #include <QProxyStyle>
@@ -146,6 +147,101 @@ TEST(ItemList, PlainRowsScrollAcrossTheirWidestRowWhereverItStands) {
     }
 }
 
+// The last column of the viewport's picture in which a row has a dark pixel:
+// where the text drawn furthest right ends; -1 when nothing is drawn.
+int LastDrawnColumn(QListWidget& list) {
+    const QImage image = list.viewport()->grab().toImage();
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) return x;
+    return -1;
+}
+
+TEST(ItemList, TheListScrollsAcrossItsWidestRowAsDrawnAsRowsComeChangeAndGo) {
+    // A window with tab stops of 100 dialog units (about 175 pixels) lists
+    // rows such as "x<tab><tab><tab>W". Scrolled all the way across, the list
+    // shows the end of its widest row as drawn at those stops, and scrolls
+    // hardly further (the row's text margins), while rows are added,
+    // changed, inserted and removed: the widest removed, the next widest
+    // takes its place. So for a list that measures every row and for one
+    // whose window says its rows are of one size, also with check boxes. A
+    // twin list as wide as the screen shows where the widest row ends.
+    const auto tabs = [](int n) { return QStringLiteral("x") + QString(n, u'\t') + QStringLiteral("W"); };
+    struct Step {
+        const char* name;
+        std::function<void(ListBox&)> make;
+        int widestTabs;   // the tabs of the widest row after the step; 0: plain rows only
+    };
+    const Step steps[] = {
+        {"rows of 4, 5, 5 and 3 tabs among plain rows",
+         [&](ListBox& b) {
+             for (int i = 0; i < 12; ++i) {
+                 const int n = i == 2 ? 4 : i == 5 || i == 8 ? 5 : i == 10 ? 3 : 0;
+                 b.Items().Add(n > 0 ? tabs(n) : QStringLiteral("row %1").arg(i));
+             }
+         },
+         5},
+        {"one of the two widest rows removed", [](ListBox& b) { b.Items().Delete(5); }, 5},
+        {"the other widest row removed", [](ListBox& b) { b.Items().Delete(7); }, 4},
+        {"the widest row changed to a plain one", [](ListBox& b) { b.Items().Put(2, QStringLiteral("plain")); }, 3},
+        {"a plain row changed to one of 6 tabs", [&](ListBox& b) { b.Items().Put(4, tabs(6)); }, 6},
+        {"a row of 7 tabs inserted at the top", [&](ListBox& b) { b.Items().Insert(0, tabs(7)); }, 7},
+        {"the top row removed", [](ListBox& b) { b.Items().Delete(0); }, 6},
+        {"a row of 5 tabs added", [&](ListBox& b) { b.Items().Add(tabs(5)); }, 6},
+        {"the row of 6 tabs removed", [](ListBox& b) { b.Items().Delete(4); }, 5},
+        {"every row with tabs removed",
+         [](ListBox& b) {
+             for (int row = b.count() - 1; row >= 0; --row)
+                 if (b.Items()[row].contains(u'\t')) b.Items().Delete(row);
+         },
+         0},
+        {"a row of 3 tabs added to the plain rows", [&](ListBox& b) { b.Items().Add(tabs(3)); }, 3},
+    };
+    enum Kind { EveryRow, OneSize, Checks };
+    for (const Kind kind : {EveryRow, OneSize, Checks}) {
+        SCOPED_TRACE(kind == EveryRow ? "every row measured" : kind == OneSize ? "rows of one size" : "check list box");
+        std::unique_ptr<ListBox> made[2];
+        for (auto& b : made) b = kind == Checks ? std::make_unique<CheckListBox>() : std::make_unique<ListBox>();
+        ListBox &list = *made[0], &twin = *made[1];
+        for (ListBox* b : {&list, &twin}) {
+            b->setUniformItemSizes(kind != EveryRow);
+            b->SetTabWidth(100);
+            b->resize(b == &list ? 300 : 1600, 400);   // every row in sight
+            b->show();
+        }
+        const qreal stop = list.TabStopPixels();
+        ASSERT_GT(stop, 150.0);   // well beyond the default stops of 80 pixels
+        const int letter = QFontMetrics(list.font()).horizontalAdvance(u'W');
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.make(list);
+            step.make(twin);
+            for (ListBox* b : {&list, &twin}) {
+                (void)b->visualItemRect(b->item(b->count() - 1));   // the layout the change asks for
+                QCoreApplication::processEvents();
+            }
+            ASSERT_EQ(twin.horizontalScrollBar()->maximum(), 0);
+            const int drawn = LastDrawnColumn(twin) + 1;   // the widest row's drawn width
+            if (kind == Checks) {
+                EXPECT_GE(drawn, step.widestTabs * stop);   // the text starts after the check box
+            } else if (step.widestTabs > 0) {
+                // The widest row's last letter starts at its last tab stop.
+                EXPECT_GE(drawn, step.widestTabs * stop);
+                EXPECT_LE(drawn, step.widestTabs * stop + letter + 1);
+            } else {
+                EXPECT_LT(drawn, stop);
+            }
+            QScrollBar* across = list.horizontalScrollBar();
+            const int reach = across->maximum() + list.viewport()->width();
+            EXPECT_GE(reach, drawn);
+            EXPECT_LE(reach, std::max(drawn + 12, list.viewport()->width()));   // the text margins
+            across->setValue(across->maximum());
+            EXPECT_EQ(across->value() + LastDrawnColumn(list) + 1, drawn);
+            across->setValue(0);
+        }
+    }
+}
+
 // One step done to a list box and to a plain list widget alike. Rows added
 // without a text are "row <n>", n counting the rows added so far.
 struct RowStep {
@@ -165,7 +261,7 @@ TEST(ItemList, RowsKeepTheSizesOfAListThatMeasuresEveryRow) {
     // shows its rows where a list that measures every row at every layout
     // shows them, scrolls as far down and as far across; so does a list box
     // whose window says its rows are of one size, while they are.
-    const QString two = QStringLiteral("two\nlines"), wide(70, u'W');
+    const QString two = QStringLiteral("two\nlines"), wide(70, u'W'), next(50, u'W');
     using S = RowStep;
     const RowCase cases[] = {
         {"a row of two lines inserted at the top", {{S::Add, 20}, {S::Layout}, {S::Insert, 0, two}}},
@@ -192,6 +288,16 @@ TEST(ItemList, RowsKeepTheSizesOfAListThatMeasuresEveryRow) {
         {"a row changed to the width of the widest",
          {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Put, 12, wide}}, true},
         {"the widest row deleted", {{S::Add, 5}, {S::Add, 1, wide}, {S::Add, 14}, {S::Layout}, {S::Delete, 5}},
+         true},
+        {"the widest rows deleted one after the other down to the plain rows",
+         {{S::Add, 3}, {S::Add, 1, wide}, {S::Add, 3}, {S::Add, 1, next}, {S::Add, 3}, {S::Add, 1, wide}, {S::Add, 3},
+          {S::Layout}, {S::Delete, 3}, {S::Delete, 10}, {S::Layout}, {S::Delete, 6}},
+         true},
+        {"a wide row inserted among rows not yet laid out, rows before it deleted",
+         {{S::Add, 20}, {S::Layout}, {S::Insert, 3, wide}, {S::Delete, 0}, {S::Delete, 0}}, true},
+        {"a wide row added to rows not yet laid out, rows inserted before it and among them",
+         {{S::Add, 20}, {S::Layout}, {S::Add, 2}, {S::Insert, 21, wide}, {S::Insert, 0}, {S::Insert, 5},
+          {S::Delete, 21}},
          true},
         {"the row of two lines deleted", {{S::Add, 5}, {S::Add, 1, two}, {S::Add, 14}, {S::Layout}, {S::Delete, 5}}},
         {"a list with a wide row emptied and filled again",
