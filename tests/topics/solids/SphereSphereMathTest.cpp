@@ -152,6 +152,9 @@ TEST(SphereFourPoints, TheLimitHoldsOnBothSidesOfZero) {
         {"z 100000", {0, 0, 100000}, false, "0"},
         {"x -99999.999", {-99999.999L, 0, 0}, true, "-99999.999"},
         {"x 99999.999", {99999.999L, 0, 0}, true, "99999.999"},
+        // at the edits' three decimals these show as -100000.000 and 100000.000
+        {"x -99999.9996", {-99999.9996L, 0, 0}, false, "0"},
+        {"y 99999.9996", {0, 99999.9996L, 0}, false, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,6 +177,14 @@ TEST(SphereFourPoints, TheLimitHoldsOnBothSidesOfZero) {
     s.Centre = {-100015.6L, 0, 0};
     s.Radius = 100;
     EXPECT_EQ(HiddenSphereTexts(s).X, QStringLiteral("-100015.6"));
+    // r squared 99999.9996 shows as 100000.000 in its edit, 99999.999 as it is
+    s.Centre = {1, 2, 3};
+    s.Radius = std::sqrt(99999.9996L);
+    EXPECT_EQ(VisibleSphereTexts(s).RadiusSquared, QStringLiteral("0"));
+    EXPECT_EQ(VisibleSphereTexts(s).X, QStringLiteral("0"));
+    s.Radius = std::sqrt(99999.999L);
+    EXPECT_EQ(VisibleSphereTexts(s).X, QStringLiteral("1"));
+    EXPECT_NEAR(static_cast<double>(StrToFloat(VisibleSphereTexts(s).RadiusSquared)), 99999.999, 1e-9);
 }
 
 }  // namespace
