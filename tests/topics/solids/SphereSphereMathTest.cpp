@@ -38,6 +38,10 @@ constexpr PairCase kPairs[] = {
     {"touching inside", {0, 0, 0}, 4, {1, 0, 0}, 1, true, "2 *X  = 4", "(2/0/0)", "0"},
     {"apart", {0, 0, 0}, 1, {5, 0, 0}, 1, false, "10 *X  = 25", nullptr, nullptr},
     {"one inside the other", {1, -3, -2}, 3, {0, -1, -1}, 20, false, "-2 *X  + 4 *Y  + 2 *Z  = -29", nullptr, nullptr},
+    // the centre of a sphere through four points, the origin up to rounding
+    // noise: b = 2 (0 + 2E-17) and c = 2 (0 - 3E-17) show as 0, no terms
+    {"about the rounding noise of the origin", {1e-17, -2e-17, 3e-17}, 1, {1, 0, 0}, 1, true, "2 *X  = 1",
+     "(0.5/0/0)", "0.86603"},
     {"concentric", {1, 1, 1}, 4, {1, 1, 1}, 9, false, nullptr, nullptr, nullptr},
     {"equal", {1, 2, 3}, 4, {1, 2, 3}, 4, false, nullptr, nullptr, nullptr},
 };
