@@ -11,6 +11,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
+#include "topics/solids/SphereInputGroup.h"
 #include "topics/solids/SpherePlaneWindow.h"
 
 namespace kv {
@@ -188,11 +189,16 @@ bool OtherPlaneFormsDialog::Convert() {
         }
     }
     if (gSpherePlaneWindow) {
+        // A plane field that a number too big for it left empty has lost its
+        // mask: each field takes the new plane in its mask again, and one
+        // that cannot hold its number is left empty with message 81.
+        const std::vector<MaskEdit*> plane(gSpherePlaneWindow->PlaneEdits.begin(), gSpherePlaneWindow->PlaneEdits.end());
+        SetEditMasks(plane, kSphereCoordinateMask);
         for (std::size_t k = 0; k < 3; ++k) {
             gSpherePlaneWindow->PlaneEdits[k]->SetText(normal[k]);
             gSpherePlaneWindow->PlaneEdits[3 + k]->SetText(point[k]);
         }
-        AlignMaskEditNumbers({gSpherePlaneWindow->PlaneEdits.begin(), gSpherePlaneWindow->PlaneEdits.end()});
+        AlignMaskEditNumbers(plane);
     }
     return true;
 }

@@ -86,11 +86,16 @@ SphereEditTexts HiddenSphereTexts(const FourPointSphere& s) {
     return {FloatToStr(s.Centre.X), FloatToStr(s.Centre.Y), FloatToStr(s.Centre.Z), FloatToStr(s.Radius * s.Radius)};
 }
 
+bool BeyondSphereEdits(long double v) {
+    // The edits' mask holds five integer digits after a sign, and three
+    // decimals: a value that shows as 100000.000 or more in size, below zero
+    // as above it, does not fit (99999.9995 rounds to 100000.000).
+    constexpr long double kLimit = 99999.9995L;
+    return !(std::fabs(v) < kLimit);
+}
+
 SphereEditTexts VisibleSphereTexts(const FourPointSphere& s) {
-    // The edits' mask holds five integer digits after a sign: a value of
-    // 100000 or more in size, below zero as above it, does not fit.
-    constexpr long double kLimit = 100000;
-    const auto tooLarge = [](long double v) { return !(std::fabs(v) < kLimit); };
+    const auto tooLarge = BeyondSphereEdits;
     if (tooLarge(s.Centre.X) || tooLarge(s.Centre.Y) || tooLarge(s.Centre.Z) || tooLarge(s.Radius * s.Radius)) {
         const QString zero = FloatToStr(0);
         return {zero, zero, zero, zero};

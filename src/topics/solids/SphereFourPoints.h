@@ -37,9 +37,13 @@ struct FourPointSphere {
 // system for singular.
 FourPointSphere SolveFourPointSphere(const std::array<SphereTriple, 4>& Points, SphereFourPointWorkRecord& Work);
 
+// Whether a centre coordinate or r squared lies beyond what the normal-form
+// edits show: 100000 or more in size (-100000 or less too) at their three
+// decimals, where 99999.9995 already shows as 100000.000.
+bool BeyondSphereEdits(long double Value);
 // What the visible normal-form edits show of a four-point sphere: the centre
-// and r squared as general number text, or "0" for all four when a centre
-// coordinate or r squared is 100000 or more in size (-100000 or less too).
+// and r squared as general number text, or "0" for all four when one of them
+// lies beyond the edits (BeyondSphereEdits).
 struct SphereEditTexts {
     QString X, Y, Z, RadiusSquared;
 };

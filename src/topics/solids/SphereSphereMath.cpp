@@ -15,7 +15,11 @@ QString F(long double v) { return FormatResultNumber(true, v); }
 long double Read(const QString& text) { return StrToFloat(StripBlanks(text)); }
 
 QString Term(double v, const char* axis) {
-    const QString t = F(v) + QStringLiteral(" *") + QLatin1String(axis) + QStringLiteral(" ");
+    const QString number = F(v);
+    // A term whose number is the rounding noise of a zero (the plane of a
+    // sphere through four points) shows as 0 and is dropped as a zero term is.
+    if (number == u"0") return {};
+    const QString t = number + QStringLiteral(" *") + QLatin1String(axis) + QStringLiteral(" ");
     if (v > 0) return QStringLiteral(" + ") + t;
     if (v < 0) return t;
     return {};

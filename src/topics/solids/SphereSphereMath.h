@@ -30,7 +30,8 @@ struct SphereSphereOutcome {
 SphereSphereOutcome IntersectSpheres(const SphereSphereTexts& Texts, const SphereTriple& Centre1,
                                      long double RadiusValue1, bool FourPointForm);
 
-// "a *X + b *Y + c *Z = d" with a zero b or c term dropped and the x term always written.
+// "a *X + b *Y + c *Z = d" with a b or c term dropped that is zero or shows as
+// 0 (rounding noise), and the x term always written.
 QString SphereCutPlaneText(double A, double B, double C, double D);
 
 }  // namespace kv

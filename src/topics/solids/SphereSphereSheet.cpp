@@ -31,13 +31,14 @@ void SphereSphereSheet(ReportSurface& page) {
     s.Title(QStringLiteral("SPHERE / SPHERE"));
     s.Place(108, 24, 96, QStringLiteral("SPHERE 1:"));
     s.Heading(74, 24, 128, QStringLiteral("Normal form:"));
-    s.Place(87, 92, 160, EditValue(w.Ed_Norm_X_1));
-    s.Place(26, 92, 192, EditValue(w.Ed_Norm_Y_1));
-    s.Place(27, 92, 224, EditValue(w.Ed_Norm_Z_1));
+    const std::array<QString, 4> normal = NormalFormValues(w.SphereInput);
+    s.Place(87, 92, 160, normal[0]);
+    s.Place(26, 92, 192, normal[1]);
+    s.Place(27, 92, 224, normal[2]);
     s.Place(75, 24, 170, kArrow);
     s.Place(17, 24, 192, QStringLiteral(" n = "));
     s.Place(104, 184, 192, QStringLiteral(" r^2 = "));
-    s.Place(29, 236, 192, EditValue(w.Ed_Norm_Rad_1));
+    s.Place(29, 236, 192, normal[3]);
     if (w.Rb_Punkteform->Checked()) {
         s.Heading(19, 24, 256, QStringLiteral("4-Point-Form:"));
         PlaceFourPoints(s, w.PointEdits);

@@ -17,6 +17,7 @@
 #include "core/forms/NumberFieldText.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
+#include "support/ScaledExample.h"
 #include "support/TestHooks.h"
 #include "topics/plane-details/PlaneDetailsWindow.h"
 #include "topics/solids/SpherePlaneWindow.h"
@@ -361,6 +362,92 @@ TEST_F(SpherePlaneWindowTest, OtherPlaneFormsFillThePlane) {
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 61);
     EXPECT_EQ(boxes.Shown()[1].CatalogueIndex, 61);
+}
+
+// The plane through (1000, 0, 0), (0, 2000, 0) and (0, 0, 500) typed into
+// the 3-point form: u = P2 - P1 = (-1000, 2000, 0), v = P3 - P1 =
+// (-1000, 0, 500), n = u x v = (2000 * 500 - 0 * 0, 0 * (-1000) - (-1000) *
+// 500, (-1000) * 0 - 2000 * (-1000)) = (1000000, 500000, 2000000). The plane
+// fields hold six places before the decimals, a sign among them: 500000
+// stands, 1000000 and 2000000 do not. Those two fields are left empty with
+// message 81, the sheet prints nothing for them, and Calculate refuses the
+// empty fields instead of working with a plane of another normal. The same
+// plane as 2 X + Y + 4 Z = 2000 (the coordinate form: n = (1, 1/2, 2), r1 =
+// (1000, 0, 0)) fits the fields, which have their masks again; the foot of
+// the origin is lambda n with lambda = (r1 . n) / (n . n) = 1000 / 5.25 =
+// 190.47619: (190.47619, 95.2381, 380.95238).
+TEST_F(SpherePlaneWindowTest, AnotherPlaneFormWhoseNormalTheFieldsCannotHold) {
+    const auto planeShown = [](SpherePlaneWindow& w) {
+        std::vector<std::string> shown;
+        for (const MaskEdit* e : w.PlaneEdits) shown.push_back(Shown(e).toStdString());
+        return shown;
+    };
+    const auto printedPlane = [](SpherePlaneWindow& w) {
+        test::PreviewCapture capture;
+        test::Trigger(w, "Ausdrucken1");
+        std::map<QString, std::string> printed;
+        EXPECT_EQ(capture.documents.size(), 1u);
+        if (capture.documents.empty()) return printed;
+        for (const PlacedText& t : capture.documents[0].Pages[0].Texts) printed[t.Name] = t.Text.toStdString();
+        return printed;
+    };
+    Open([&](SpherePlaneWindow& w) {
+             test::TypeInto(w, "Ed_Norm_Rad", QStringLiteral("1"));
+             test::Click(w, "Btn_Andere");
+             ASSERT_EQ(boxes.Shown().size(), 1u);
+             EXPECT_EQ(boxes.Shown()[0].CatalogueIndex, 81);
+             EXPECT_EQ(planeShown(w),
+                       (std::vector<std::string>{"", "500000.000", "", "1000.000", "0.000", "0.000"}));
+             std::map<QString, std::string> printed = printedPlane(w);
+             EXPECT_EQ(printed[QStringLiteral("QRLabel42")], "");
+             EXPECT_EQ(printed[QStringLiteral("QRLabel43")], "500000.000");
+             EXPECT_EQ(printed[QStringLiteral("QRLabel113")], "");
+
+             test::Click(w, "Btn_Ebene_Berechnen");
+             ASSERT_EQ(boxes.Shown().size(), 2u);
+             EXPECT_EQ(boxes.Shown()[1].Type, MsgDlgType::Error);
+             EXPECT_NE(boxes.Shown()[1].CatalogueIndex, 81);
+             EXPECT_EQ(w.ResultValid, 0);
+             for (const char* name : {"Lbl_Lot_Erg", "Lbl_Schnitt_Erg", "Lbl_Punkt", "Lbl_Schnitt"})
+                 EXPECT_EQ(test::Caption(w, name), QString()) << name;
+             printed = printedPlane(w);
+             EXPECT_EQ(printed[QStringLiteral("QRLabel118")], "Perpendicular point: ");
+             test::Click(w, "Btn_Graph");   // refused as Calculate is: no 3D window
+             ASSERT_EQ(boxes.Shown().size(), 3u);
+             EXPECT_NE(boxes.Shown()[2].CatalogueIndex, 81);
+
+             test::Click(w, "Btn_Andere");
+             EXPECT_EQ(boxes.Shown().size(), 3u);
+             EXPECT_EQ(planeShown(w),
+                       (std::vector<std::string>{"1.000", "0.500", "2.000", "1000.000", "0.000", "0.000"}));
+             for (const MaskEdit* e : w.PlaneEdits) EXPECT_TRUE(e->IsMasked()) << e->objectName().toStdString();
+             test::Click(w, "Btn_Ebene_Berechnen");
+             EXPECT_EQ(boxes.Shown().size(), 3u);
+             EXPECT_EQ(test::Caption(w, "Lbl_Lot_Erg"), QStringLiteral("(190.47619/95.2381/380.95238)"));
+             EXPECT_EQ(test::Caption(w, "Lbl_Schnitt"), QStringLiteral("Plane does not cut the sphere"));
+             printed = printedPlane(w);
+             EXPECT_EQ(printed[QStringLiteral("QRLabel118")], "Perpendicular point: (190.47619/95.2381/380.95238)");
+             EXPECT_EQ(printed[QStringLiteral("QRLabel42")], "1.000");
+         },
+         {{QStringLiteral("Form102"),
+           [&](Form& f) {
+               const char* points[9] = {"1000", "0", "0", "0", "2000", "0", "0", "0", "500"};
+               for (int k = 0; k < 9; ++k) {
+                   const QByteArray name = "Ed_" + QByteArray::number(10 + k);
+                   test::TypeInto(f, name.constData(), QString::fromLatin1(points[k]));
+               }
+               EXPECT_TRUE(static_cast<OtherPlaneFormsDialog&>(f).Rb_3P->Checked());
+               test::Click(f, "BtnOK");
+               EXPECT_EQ(f.ModalResult(), mrOk);
+           }},
+          {QStringLiteral("Form102"), [&](Form& f) {
+               const char* names[4] = {"Ed_X", "Ed_Y", "Ed_Z", "Ed_Zahl"};
+               const char* values[4] = {"2", "1", "4", "2000"};
+               for (int k = 0; k < 4; ++k) test::TypeInto(f, names[k], QString::fromLatin1(values[k]));
+               EXPECT_TRUE(static_cast<OtherPlaneFormsDialog&>(f).Rb_Koord->Checked());
+               test::Click(f, "BtnOK");
+               EXPECT_EQ(f.ModalResult(), mrOk);
+           }}});
 }
 
 TEST_F(SpherePlaneWindowTest, SceneInTheThreeDWindow) {

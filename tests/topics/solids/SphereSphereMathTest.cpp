@@ -38,6 +38,10 @@ constexpr PairCase kPairs[] = {
     {"touching inside", {0, 0, 0}, 4, {1, 0, 0}, 1, true, "2 *X  = 4", "(2/0/0)", "0"},
     {"apart", {0, 0, 0}, 1, {5, 0, 0}, 1, false, "10 *X  = 25", nullptr, nullptr},
     {"one inside the other", {1, -3, -2}, 3, {0, -1, -1}, 20, false, "-2 *X  + 4 *Y  + 2 *Z  = -29", nullptr, nullptr},
+    // the centre of a sphere through four points, the origin up to rounding
+    // noise: b = 2 (0 + 2E-17) and c = 2 (0 - 3E-17) show as 0, no terms
+    {"about the rounding noise of the origin", {1e-17, -2e-17, 3e-17}, 1, {1, 0, 0}, 1, true, "2 *X  = 1",
+     "(0.5/0/0)", "0.86603"},
     {"concentric", {1, 1, 1}, 4, {1, 1, 1}, 9, false, nullptr, nullptr, nullptr},
     {"equal", {1, 2, 3}, 4, {1, 2, 3}, 4, false, nullptr, nullptr, nullptr},
 };
@@ -152,6 +156,9 @@ TEST(SphereFourPoints, TheLimitHoldsOnBothSidesOfZero) {
         {"z 100000", {0, 0, 100000}, false, "0"},
         {"x -99999.999", {-99999.999L, 0, 0}, true, "-99999.999"},
         {"x 99999.999", {99999.999L, 0, 0}, true, "99999.999"},
+        // at the edits' three decimals these show as -100000.000 and 100000.000
+        {"x -99999.9996", {-99999.9996L, 0, 0}, false, "0"},
+        {"y 99999.9996", {0, 99999.9996L, 0}, false, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,6 +181,14 @@ TEST(SphereFourPoints, TheLimitHoldsOnBothSidesOfZero) {
     s.Centre = {-100015.6L, 0, 0};
     s.Radius = 100;
     EXPECT_EQ(HiddenSphereTexts(s).X, QStringLiteral("-100015.6"));
+    // r squared 99999.9996 shows as 100000.000 in its edit, 99999.999 as it is
+    s.Centre = {1, 2, 3};
+    s.Radius = std::sqrt(99999.9996L);
+    EXPECT_EQ(VisibleSphereTexts(s).RadiusSquared, QStringLiteral("0"));
+    EXPECT_EQ(VisibleSphereTexts(s).X, QStringLiteral("0"));
+    s.Radius = std::sqrt(99999.999L);
+    EXPECT_EQ(VisibleSphereTexts(s).X, QStringLiteral("1"));
+    EXPECT_NEAR(static_cast<double>(StrToFloat(VisibleSphereTexts(s).RadiusSquared)), 99999.999, 1e-9);
 }
 
 }  // namespace
