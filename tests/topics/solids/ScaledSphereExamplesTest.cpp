@@ -210,7 +210,9 @@ TEST_P(ScaledOtherPlaneForms, ThePlaneFieldsShowTheirNumbersOrNothing) {
                     EXPECT_LE(std::fabs(*shown - expected), known + 0.0005L + 1e-12L * std::fabs(expected))
                         << "the field shows another number";
                     EXPECT_FALSE(field->text().contains(u'E')) << "an exponent in a number field";
-                    if (*shown == 0) EXPECT_FALSE(field->text().contains(u'-'));
+                    if (*shown == 0) {
+                        EXPECT_FALSE(field->text().contains(u'-'));
+                    }
                 }
                 w.Close();
             });

@@ -11,6 +11,7 @@
 
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
+#include "core/forms/NumberFieldText.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
