@@ -10,6 +10,7 @@ set(KV_UNITY_EXCLUDED
   core/formula/FormulaEvaluatorTest.cpp
   core/formula/FormulaFastPathTest.cpp
   core/formula/SubstitutedFormulaTest.cpp
+  graph2d/scaling/ScaledScalingDialogsTest.cpp
   graph2d/styles/GraphLayoutsTest.cpp
   graph2d/styles/InstallationStateTest.cpp
   graph2d/styles/StyleTopicsTest.cpp

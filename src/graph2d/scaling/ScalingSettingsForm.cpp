@@ -272,34 +272,49 @@ void ScalingSettingsForm::FormCreate() {
 
     LoadEdits();
     AlignMaskEditNumbers(edits);
+    for (LoadedValue& loaded : loaded_) loaded.text = loaded.edit->Text();
+}
+
+void ScalingSettingsForm::LoadEdit(MaskEdit* edit, double value) {
+    edit->SetText(Fixed3(value));
+    loaded_.push_back({edit, value, QString()});
+}
+
+QString ScalingSettingsForm::RangeText(const MaskEdit* edit) const {
+    if (!edit) return QString();
+    for (const LoadedValue& loaded : loaded_)
+        if (loaded.edit == edit && edit->Text() == loaded.text)
+            return FloatToStrF(static_cast<long double>(loaded.value), ffGeneral, 17, 0);
+    return edit->Text();
 }
 
 void ScalingSettingsForm::LoadEdits() {
+    loaded_.clear();
     if (!linear_) {
-        Ed_Li->SetText(Fixed3(ViewXMin));
-        Ed_Re->SetText(Fixed3(ViewXMax));
-        Ed_Unt->SetText(Fixed3(ViewYMin));
-        Ed_Ob->SetText(Fixed3(ViewYMax));
+        LoadEdit(Ed_Li, ViewXMin);
+        LoadEdit(Ed_Re, ViewXMax);
+        LoadEdit(Ed_Unt, ViewYMin);
+        LoadEdit(Ed_Ob, ViewYMax);
         return;
     }
     if (AxisResolutionMode == 2) {
         Lbl_Re->SetCaption(QStringLiteral("YB:"));
         Lbl_Li->SetCaption(QStringLiteral("YT:"));
         Lbl_Par->SetCaption(QStringLiteral("XL:"));
-        Ed_Li->SetText(Fixed3(ViewYMax));
+        LoadEdit(Ed_Li, ViewYMax);
         // The level six tenths of the way down: the stored range is ten
         // steps of a sixth of the entered span.
-        Ed_Re->SetText(Fixed3(ViewYMax + (ViewYMin - ViewYMax) / 10 * 6));
-        Ed_Par->SetText(Fixed3(ViewXMin));
+        LoadEdit(Ed_Re, ViewYMax + (ViewYMin - ViewYMax) / 10 * 6);
+        LoadEdit(Ed_Par, ViewXMin);
         SetCaption(QStringLiteral("Settings - Linear scaling relative to y-axis"));
         return;
     }
     Lbl_Re->SetCaption(QStringLiteral("XL:"));
     Lbl_Li->SetCaption(QStringLiteral("XR:"));
     Lbl_Par->SetCaption(QStringLiteral("YT:"));
-    Ed_Re->SetText(Fixed3(ViewXMin));
-    Ed_Li->SetText(Fixed3(ViewXMax));
-    Ed_Par->SetText(Fixed3(ViewYMax));
+    LoadEdit(Ed_Re, ViewXMin);
+    LoadEdit(Ed_Li, ViewXMax);
+    LoadEdit(Ed_Par, ViewYMax);
     SetCaption(QStringLiteral("Settings - Linear scaling relative to x-axis"));
 }
 
@@ -318,12 +333,11 @@ void ScalingSettingsForm::Btn_OkClick(QObject* Sender) {
     choice.axesInFront = Chb_Koord_Vorn->Checked();
     choice.savePermanently = Chb_Speichern->Checked();
     choice.inside = Rb_Innen->Checked();
-    auto text = [](MaskEdit* edit) { return edit ? edit->Text() : QString(); };
-    choice.edLi = text(Ed_Li);
-    choice.edRe = text(Ed_Re);
-    choice.edPar = text(Ed_Par);
-    choice.edOb = text(Ed_Ob);
-    choice.edUnt = text(Ed_Unt);
+    choice.edLi = RangeText(Ed_Li);
+    choice.edRe = RangeText(Ed_Re);
+    choice.edPar = RangeText(Ed_Par);
+    choice.edOb = RangeText(Ed_Ob);
+    choice.edUnt = RangeText(Ed_Unt);
     const GraphOptionsOutcome outcome = StoreGraphOptions(choice);
     // The store checks "Scale" and the axis boxes itself where the other
     // choices need them; the dialog shows them as stored.

@@ -5,6 +5,7 @@
 #pragma once
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -144,6 +145,14 @@ private:
     void ShowSlot(Panel* swatch, int slot);
     // The FillColours slots of the fill entry shown in Cb_Color (-1: none).
     int FillSlotOfShownEntry() const;
+    // Shows a value of the view in a range edit and keeps it (LoadEdits).
+    void LoadEdit(MaskEdit* edit, double value);
+    // What OK hands on of a range edit: the text the user left in it, or,
+    // while it still shows what LoadEdit put there, the value itself in
+    // full, so that OK keeps a range the user did not touch as it is (not
+    // rounded to the edit's decimals, nor refused when the edit could not
+    // show it).
+    QString RangeText(const MaskEdit* edit) const;
 
     bool linear_;
     std::int32_t axisColor_ = 0;
@@ -152,6 +161,12 @@ private:
     // The open topic windows as the dialog was created; the dialog is modal,
     // so they stay as they are while it is open.
     StyleTopics topics_{};
+    struct LoadedValue {
+        const MaskEdit* edit;
+        double value;
+        QString text;   // as the edit showed it once the dialog was set up
+    };
+    std::vector<LoadedValue> loaded_;
 };
 
 // The linear and the non-linear dialog: the form with its kind fixed, so that

@@ -35,7 +35,8 @@ struct GraphOptionsChoice {
     bool axesInFront = false;         // "In front"
     bool savePermanently = false;     // "Save options permanently"
     bool inside = false;              // "Inside"
-    // The range edits as typed. Linear: left, right and the third value
+    // The range edits as typed; an edit the user left alone gives the value
+    // it was opened with in full. Linear: left, right and the third value
     // (their meaning follows AxisResolutionMode); non-linear: the four limits.
     QString edLi, edRe, edPar, edOb, edUnt;
 };

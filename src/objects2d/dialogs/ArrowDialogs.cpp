@@ -89,10 +89,10 @@ bool TArrowDialog::RecordFilled() {
 
 void TArrowDialog::ShowRecord() {
     const TPfeil& r = Record();
-    ShowNumber(Ed_A, r.X1, 4);
-    ShowNumber(Ed_B, r.Y1, 4);
-    ShowNumber(Ed_C, r.X2, 4);
-    ShowNumber(Ed_D, r.Y2, 4);
+    ShowNumber(Ed_A, r.X1);
+    ShowNumber(Ed_B, r.Y1);
+    ShowNumber(Ed_C, r.X2);
+    ShowNumber(Ed_D, r.Y2);
 }
 
 bool TArrowDialog::StoreInput() {

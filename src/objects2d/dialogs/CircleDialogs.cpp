@@ -127,28 +127,28 @@ void TCircleDialog::ShowRecord() {
     Chb_Mittellinien->SetChecked(k.CentreLines == 1);
     switch (kind_) {
     case CircleDialogKind::CentreRadius:
-        ShowNumber(Ed_A, k.CentreX, 4);
-        ShowNumber(Ed_B, k.CentreY, 4);
-        ShowNumber(Ed_C, k.Radius, 4);
+        ShowNumber(Ed_A, k.CentreX);
+        ShowNumber(Ed_B, k.CentreY);
+        ShowNumber(Ed_C, k.Radius);
         break;
     case CircleDialogKind::VectorForm:
-        ShowNumber(Ed_A, k.CentreX, 3);
-        ShowNumber(Ed_B, k.CentreY, 3);
-        ShowNumber(Ed_C, k.Radius * k.Radius, 3);
+        ShowNumber(Ed_A, k.CentreX);
+        ShowNumber(Ed_B, k.CentreY);
+        ShowNumber(Ed_C, k.Radius * k.Radius);
         break;
     case CircleDialogKind::ThreePoints: {
         MaskEdit* xs[3] = {Ed_Ax, Ed_Bx, Ed_Cx};
         MaskEdit* ys[3] = {Ed_Ay, Ed_By, Ed_Cy};
         for (int i = 0; i < 3; ++i) {
-            ShowNumber(xs[i], k.PassPointX[i], 4);
-            ShowNumber(ys[i], k.PassPointY[i], 4);
+            ShowNumber(xs[i], k.PassPointX[i]);
+            ShowNumber(ys[i], k.PassPointY[i]);
         }
         break;
     }
     case CircleDialogKind::CoordinateForm:
-        ShowNumber(Ed_A, -2 * k.EquationCentreX, 4);
-        ShowNumber(Ed_B, -2 * k.EquationCentreY, 4);
-        ShowNumber(Ed_C, k.EquationC, 4);
+        ShowNumber(Ed_A, -2 * k.EquationCentreX);
+        ShowNumber(Ed_B, -2 * k.EquationCentreY);
+        ShowNumber(Ed_C, k.EquationC);
         break;
     }
 }

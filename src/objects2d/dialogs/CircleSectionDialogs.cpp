@@ -27,15 +27,14 @@ struct SectionDialogText {
     const char* AngleCaption;
     const char* Undefined;   // argument of the message for values that define no figure
     const char* Named;       // argument of the message for a too large angle
-    int Digits;              // decimals shown in edit mode
 };
 
 const SectionDialogText& TextOf(CircleSectionDialogKind kind) {
     static const SectionDialogText kTexts[] = {
         {"Form150", "Circle section", "KRA", "CS-", "Quantity of circle sections:", "Circle centre M:",
-         "Section angle ", "no circle section", "circle section", 4},
+         "Section angle ", "no circle section", "circle section"},
         {"Form165", "Circular arc", "KRB", "CA-", "Quantity of circular arcs", "Circular centre M:", "Arc angle ",
-         "no circular arc", "circular arc", 5},
+         "no circular arc", "circular arc"},
     };
     return kTexts[static_cast<int>(kind)];
 }
@@ -79,12 +78,11 @@ void TCircleSectionDialog::InitialiseRecord() {
 
 void TCircleSectionDialog::ShowRecord() {
     const TKreisAusschnitt& k = Record();
-    const int digits = TextOf(kind_).Digits;
-    ShowNumber(Ed_A, k.CentreX, digits);
-    ShowNumber(Ed_B, k.CentreY, digits);
-    ShowNumber(Ed_C, k.SectionAngle, digits);
-    ShowNumber(Ed_D, k.Radius, digits);
-    ShowNumber(Ed_Dreh, k.RotationAngle, digits);
+    ShowNumber(Ed_A, k.CentreX);
+    ShowNumber(Ed_B, k.CentreY);
+    ShowNumber(Ed_C, k.SectionAngle);
+    ShowNumber(Ed_D, k.Radius);
+    ShowNumber(Ed_Dreh, k.RotationAngle);
     Chb_Mittellinien->SetChecked(k.CentreLines == 1);
 }
 

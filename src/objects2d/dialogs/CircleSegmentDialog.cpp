@@ -75,12 +75,12 @@ void CircleSegmentObjectDialog::InitialiseRecord() {
 
 void CircleSegmentObjectDialog::ShowRecord() {
     const TKreisAbschnitt& k = Record();
-    ShowNumber(Ed_A, k.CentreX, 4);
-    ShowNumber(Ed_B, k.CentreY, 4);
-    ShowNumber(Ed_C, k.SegmentAngle, 4);
-    ShowNumber(Ed_D, k.Radius, 4);
-    ShowNumber(Ed_E, k.SegmentHeight, 4);
-    ShowNumber(Ed_Dreh, k.RotationAngle, 4);
+    ShowNumber(Ed_A, k.CentreX);
+    ShowNumber(Ed_B, k.CentreY);
+    ShowNumber(Ed_C, k.SegmentAngle);
+    ShowNumber(Ed_D, k.Radius);
+    ShowNumber(Ed_E, k.SegmentHeight);
+    ShowNumber(Ed_Dreh, k.RotationAngle);
     Chb_Mittellinien->SetChecked(k.CentreLines == 1);
 }
 

@@ -57,11 +57,11 @@ void EllipseObjectDialog::InitialiseRecord() {
 void EllipseObjectDialog::ShowRecord() {
     const TEllipse& e = Record();
     Chb_Mittellinien->SetChecked(e.CentreLines == 1);
-    ShowNumber(Ed_A, e.CentreX, 4);
-    ShowNumber(Ed_B, e.CentreY, 4);
-    ShowNumber(Ed_C, e.HalfAxisA, 4);
-    ShowNumber(Ed_D, e.HalfAxisB, 4);
-    ShowNumber(Ed_Dreh, e.RotationAngle, 4);
+    ShowNumber(Ed_A, e.CentreX);
+    ShowNumber(Ed_B, e.CentreY);
+    ShowNumber(Ed_C, e.HalfAxisA);
+    ShowNumber(Ed_D, e.HalfAxisB);
+    ShowNumber(Ed_Dreh, e.RotationAngle);
 }
 
 bool EllipseObjectDialog::StoreInput() {

@@ -110,18 +110,18 @@ void TLineDialog::ShowRecord() {
     switch (kind_) {
     case LineDialogKind::TwoPoint:
     case LineDialogKind::ThroughPoints:
-        ShowNumber(Ed_A, g.X1, 4);
-        ShowNumber(Ed_B, g.Y1, 4);
-        ShowNumber(Ed_C, g.X2, 4);
-        ShowNumber(Ed_D, g.Y2, 4);
+        ShowNumber(Ed_A, g.X1);
+        ShowNumber(Ed_B, g.Y1);
+        ShowNumber(Ed_C, g.X2);
+        ShowNumber(Ed_D, g.Y2);
         break;
     case LineDialogKind::Horizontal:
     case LineDialogKind::Vertical:
-        ShowNumber(Ed_A, g.X1, 4);
+        ShowNumber(Ed_A, g.X1);
         break;
     case LineDialogKind::SlopeForm:
-        ShowNumber(Ed_A, g.Slope, 4);
-        ShowNumber(Ed_B, g.Intercept, 4);
+        ShowNumber(Ed_A, g.Slope);
+        ShowNumber(Ed_B, g.Intercept);
         break;
     }
 }

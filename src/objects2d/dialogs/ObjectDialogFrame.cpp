@@ -210,6 +210,7 @@ void TObjectDialog2D::FormCreate() {
         TakeEditCopy();
     }
     AlignMaskEditNumbers(Edits);
+    for (ShownValue& shown : shownValues_) shown.text = StripBlanks(shown.edit->Text());
     for (MaskEdit* e : Edits)
         if (e->Enabled()) {
             e->setFocus(Qt::OtherFocusReason);
@@ -247,13 +248,18 @@ void TObjectDialog2D::ShowStyleControls() {
 
 double TObjectDialog2D::EditNumber(const MaskEdit* edit) const {
     QString text = StripBlanks(edit->Text());
+    for (const ShownValue& shown : shownValues_)
+        if (shown.edit == edit && text == shown.text) return shown.value;
     // A text left as "2." by typing over the mask means 2.
     if (text.endsWith(NumberSeparator())) text.chop(1);
     return static_cast<double>(StrToFloat(text));
 }
 
-void TObjectDialog2D::ShowNumber(MaskEdit* edit, double value, int digits) {
-    edit->SetText(FloatToStrF(value, ffFixed, 12, digits));
+void TObjectDialog2D::ShowNumber(MaskEdit* edit, double value) {
+    // The whole number: the edit rounds it to its own decimals once.
+    edit->SetText(FloatToStr(value));
+    std::erase_if(shownValues_, [edit](const ShownValue& shown) { return shown.edit == edit; });
+    shownValues_.push_back({edit, value, QString()});
 }
 
 void TObjectDialog2D::AppendObjectName() {

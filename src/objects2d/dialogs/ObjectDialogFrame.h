@@ -139,9 +139,15 @@ protected:
     // --- helpers for the kinds ----------------------------------------------------
     bool EditMode() const { return editMode_; }
     // The number in an edit's text (blanks ignored); throws ConvertError.
+    // An edit ShowNumber filled gives back the value itself while its text
+    // is still the one the dialog opened with: OK keeps what the user left
+    // alone as it is, not as its rounding to the edit's decimals, nor as
+    // the empty text of a value too big for the edit.
     double EditNumber(const MaskEdit* edit) const;
-    // Sets an edit to a value with the given decimals (fixed, precision 12).
-    void ShowNumber(MaskEdit* edit, double value, int digits);
+    // Puts a record's value into an edit as the number it is; the edit
+    // shows it at its mask's decimals, or nothing (message 81) when its
+    // integer part needs more places than the mask has.
+    void ShowNumber(MaskEdit* edit, double value);
     // Create mode only: appends "<KIND>-<last index>" to ObjectNames.
     void AppendObjectName();
     // 1 when the trimmed text of a defining edit differs from its old text.
@@ -162,6 +168,14 @@ private:
     bool finished_ = false;   // OK or Cancel has run
     QStringList oldTexts_;
     std::vector<QString> masks_;
+    // The values ShowNumber put into edits, with the texts the edits showed
+    // for them once the dialog was set up.
+    struct ShownValue {
+        const MaskEdit* edit;
+        double value;
+        QString text;
+    };
+    std::vector<ShownValue> shownValues_;
 };
 
 // The record-type layer: the kind's arrays and the record fields every

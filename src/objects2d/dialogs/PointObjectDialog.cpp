@@ -37,8 +37,8 @@ void PointObjectDialog::InitialiseRecord() {
 
 void PointObjectDialog::ShowRecord() {
     const TPunkt& p = Record();
-    ShowNumber(Ed_A, p.X, 4);
-    ShowNumber(Ed_B, p.Y, 4);
+    ShowNumber(Ed_A, p.X);
+    ShowNumber(Ed_B, p.Y);
     Sp_DM->SetValue(static_cast<int>(Round(p.Radius)));
 }
 

@@ -70,8 +70,8 @@ void TRangeDialog::InitialiseRecord() {
 
 void TRangeDialog::ShowRecord() {
     const TBereich& r = Record();
-    ShowNumber(Ed_A, IsHorizontal(kind_) ? r.Y1 : r.X1, 4);
-    ShowNumber(Ed_B, IsHorizontal(kind_) ? r.Y2 : r.X2, 4);
+    ShowNumber(Ed_A, IsHorizontal(kind_) ? r.Y1 : r.X1);
+    ShowNumber(Ed_B, IsHorizontal(kind_) ? r.Y2 : r.X2);
 }
 
 bool TRangeDialog::StoreInput() {

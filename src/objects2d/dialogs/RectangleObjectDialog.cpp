@@ -55,11 +55,11 @@ void RectangleObjectDialog::InitialiseRecord() {
 
 void RectangleObjectDialog::ShowRecord() {
     const TRechteck& r = Record();
-    ShowNumber(Ed_A, r.X1, 4);
-    ShowNumber(Ed_B, r.Y1, 4);
-    ShowNumber(Ed_C, r.X2, 4);
-    ShowNumber(Ed_D, r.Y2, 4);
-    ShowNumber(Ed_Dreh, r.OperationParams[kSelfRotationParam], 4);
+    ShowNumber(Ed_A, r.X1);
+    ShowNumber(Ed_B, r.Y1);
+    ShowNumber(Ed_C, r.X2);
+    ShowNumber(Ed_D, r.Y2);
+    ShowNumber(Ed_Dreh, r.OperationParams[kSelfRotationParam]);
     Chb_Mittellinien->SetChecked(r.CentreLines != 0);
 }
 

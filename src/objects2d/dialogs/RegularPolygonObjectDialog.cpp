@@ -57,11 +57,11 @@ void RegularPolygonObjectDialog::InitialiseRecord() {
 
 void RegularPolygonObjectDialog::ShowRecord() {
     const TVieleck& p = Record();
-    ShowNumber(Ed_A, p.CentreX, 4);
-    ShowNumber(Ed_B, p.CentreY, 4);
+    ShowNumber(Ed_A, p.CentreX);
+    ShowNumber(Ed_B, p.CentreY);
     Ed_C->SetText(IntToStr(Round(p.CornerCount)));
-    ShowNumber(Ed_D, p.Circumradius, 4);
-    ShowNumber(Ed_Dreh, p.RotationAngle, 4);
+    ShowNumber(Ed_D, p.Circumradius);
+    ShowNumber(Ed_Dreh, p.RotationAngle);
     Chb_Mittellinien->SetChecked(p.CentreLines == 1);
 }
 

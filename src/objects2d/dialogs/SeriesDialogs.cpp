@@ -82,7 +82,9 @@ ObjectDialogOptions SeriesOptions(SeriesMember m) {
 
 bool IsSegments(SeriesMember m) { return m == SeriesMember::Lines || m == SeriesMember::Arrows; }
 
-QString Fixed(double v, int precision = 12) { return FloatToStrF(v, ffFixed, precision, 3); }
+// A coordinate of the list with three decimals; twelve significant digits
+// hold every number the edits take.
+QString Fixed(double v) { return FloatToStrF(v, ffFixed, 12, 3); }
 
 // The number of a column text; false when it is none.
 bool NumberOf(const QString& text, double& value) {
@@ -216,22 +218,16 @@ void TSeriesDialog<R>::ShowRecord() {
     SetListButtons(true);
     double v[4];
     if (count > 0) {
+        // The last entry goes into the edits, as the numbers they are.
         RecordValues(r, count - 1, v);
-        const int digits = member_ == SeriesMember::Points ? 4 : 5;
-        if (member_ == SeriesMember::Polygon) {
-            Ed_A->SetText(FloatToStrF(v[0], ffFixed, 3, 4));
-            Ed_B->SetText(FloatToStrF(v[1], ffFixed, 3, 4));
-        } else {
-            for (int c = 0; c < ColumnCount(); ++c) this->ShowNumber(this->Edits[static_cast<std::size_t>(c)], v[c], digits);
-        }
+        for (int c = 0; c < ColumnCount(); ++c) this->ShowNumber(this->Edits[static_cast<std::size_t>(c)], v[c]);
     }
-    const int precision = member_ == SeriesMember::Polygon ? 4 : 12;
     for (int k = 0; k < count; ++k) {
         RecordValues(r, k, v);
         QStringList shown;
         for (int c = 0; c < ColumnCount(); ++c) {
             columns_[c].append(FloatToStr(v[c]));
-            shown.append(Fixed(v[c], precision));
+            shown.append(Fixed(v[c]));
         }
         Lb_Koord->Items().Add(EntryText(k, shown, true, false));
     }
@@ -323,7 +319,7 @@ QStringList TSeriesDialog<R>::FormattedTexts(int k) const {
         double v = 0;
         // The series of arrows shows its texts as they stand.
         if (member_ == SeriesMember::Arrows || !NumberOf(text, v)) t.append(text);
-        else t.append(Fixed(v, member_ == SeriesMember::Polygon ? 4 : 12));
+        else t.append(Fixed(v));
     }
     return t;
 }

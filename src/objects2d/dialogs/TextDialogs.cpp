@@ -172,9 +172,9 @@ void TextObjectDialog::InitialiseRecord() {
 void TextObjectDialog::ShowRecord() {
     const TTextzeile& r = Record();
     ShowRecordFont();
-    ShowNumber(Ed_A, r.X, 4);
-    ShowNumber(Ed_B, r.Y, 4);
-    ShowNumber(Ed_Dreh, r.Angle, 4);
+    ShowNumber(Ed_A, r.X);
+    ShowNumber(Ed_B, r.Y);
+    ShowNumber(Ed_Dreh, r.Angle);
     Ed_Text->SetText(r.Text.Value());
 }
 
@@ -237,8 +237,8 @@ void TextFieldObjectDialog::InitialiseRecord() { InitialiseTextRecord(Record());
 void TextFieldObjectDialog::ShowRecord() {
     const TTextfeld& r = Record();
     ShowRecordFont();
-    ShowNumber(Ed_A, r.X, 4);
-    ShowNumber(Ed_B, r.Y, 4);
+    ShowNumber(Ed_A, r.X);
+    ShowNumber(Ed_B, r.Y);
     QStringList lines;
     for (int j = 0; j < kFieldLines; ++j) lines.append(r.Lines[j].Value());
     Memo_Text->SetText(lines.join(u'\n'));

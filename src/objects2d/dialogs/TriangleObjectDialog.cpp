@@ -79,7 +79,7 @@ void TriangleObjectDialog::InitialiseRecord() {
 void TriangleObjectDialog::ShowRecord() {
     const TDreieck& t = Record();
     const double values[6] = {t.X1, t.Y1, t.X2, t.Y2, t.X3, t.Y3};
-    for (int i = 0; i < 6; ++i) ShowNumber(Edits[static_cast<std::size_t>(i)], values[i], 4);
+    for (int i = 0; i < 6; ++i) ShowNumber(Edits[static_cast<std::size_t>(i)], values[i]);
 }
 
 bool TriangleObjectDialog::StoreInput() {
