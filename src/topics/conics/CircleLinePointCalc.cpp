@@ -36,6 +36,10 @@ void CircleLinePointWindow::ApplyOutcome(const CircleLineOutcome& out) {
     std::vector<MaskEdit*> written;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         if (!out.Align[k]) continue;
+        // A field that could not hold its number the last time was left
+        // without its mask: it gets it back, so that its number is placed
+        // by the mask's rule.
+        if (!fields[k]->IsMasked()) SetFieldMask(fields[k]);
         fields[k]->SetText(out.Fields[k]);
         written.push_back(fields[k]);
     }

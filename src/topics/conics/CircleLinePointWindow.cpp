@@ -293,12 +293,12 @@ std::array<Label*, kCircleLineLabelCount> CircleLinePointWindow::ResultLabels() 
 }
 
 void CircleLinePointWindow::SetFieldMasks() {
-    std::vector<MaskEdit*> signedFields;
-    for (MaskEdit* edit : NumberFields()) {
-        if (edit != Ed_Koord_Rad && edit != Ed_Kreis_Rad) signedFields.push_back(edit);
-    }
-    SetEditMasks(signedFields, QString::fromUtf16(kSignedMask));
-    SetEditMasks({Ed_Koord_Rad, Ed_Kreis_Rad}, QString::fromUtf16(kUnsignedMask));
+    for (MaskEdit* edit : NumberFields()) SetFieldMask(edit);
+}
+
+void CircleLinePointWindow::SetFieldMask(MaskEdit* edit) {
+    const bool unsignedField = edit == Ed_Koord_Rad || edit == Ed_Kreis_Rad;
+    SetEditMasks({edit}, QString::fromUtf16(unsignedField ? kUnsignedMask : kSignedMask));
 }
 
 void CircleLinePointWindow::FormCreate() {

@@ -114,6 +114,8 @@ private:
     void BindHandlers();
     // The masks of the 21 fields: signed, except the two r² fields.
     void SetFieldMasks();
+    // The field's mask: the squared radii take no sign.
+    void SetFieldMask(MaskEdit* edit);
     void ApplyOutcome(const CircleLineOutcome& outcome);
     // One numeric example; the graphical one when Sender is a graphical item.
     void RunExample(QObject* Sender, int example);
