@@ -195,12 +195,12 @@ private:
     // text, which holds it rounded to the field's decimals (or not at all
     // when the field cannot hold it).
     long double Read(CircleLineField f) const {
-        if (written_[f]) return *written_[f];
+        if (out_.Written[f]) return *out_.Written[f];
         return StrToFloat(Trim(out_.Fields[f]));
     }
     // The field's number inside a guarded step.
     long double ReadGuarded(CircleLineField f) const {
-        if (written_[f]) return *written_[f];
+        if (out_.Written[f]) return *out_.Written[f];
         long double value = 0;
         if (!TryStrToFloat(Trim(out_.Fields[f]), value)) throw StepFailed{};
         return value;
@@ -208,12 +208,12 @@ private:
     void Write(CircleLineField f, long double value) {
         out_.Fields[f] = FixedText(value);
         out_.Align[f] = true;
-        written_[f] = value;
+        out_.Written[f] = value;
     }
     void Clear(CircleLineField f) {
         out_.Fields[f].clear();
         out_.Align[f] = true;
-        written_[f].reset();
+        out_.Written[f].reset();
     }
     void SetText(CircleLineLabel l, const QString& text) { out_.Labels[l] = text; }
     void Show(std::initializer_list<CircleLineLabel> labels, bool visible) {
@@ -238,7 +238,6 @@ private:
     const CircleLineInput& in_;
     CircleLineOutcome& out_;
     CircleLineValues& v_;
-    std::array<std::optional<long double>, kCircleLineFieldCount> written_{};
 };
 
 void Calculation::Run() {
