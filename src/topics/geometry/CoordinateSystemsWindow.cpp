@@ -259,7 +259,14 @@ void CoordinateSystemsWindow::FormCreate() {
 
 void CoordinateSystemsWindow::FormActivate() {
     PlaneGeometryForm::FormActivate();
-    std::vector<MaskEdit*> all = CoordinateEdits();
+    std::vector<MaskEdit*> all;
+    const std::vector<MaskEdit*> grid = CoordinateEdits();
+    for (std::size_t k = 0; k < grid.size(); ++k) {
+        // A field that stands for a coordinate it could not hold stays empty
+        // rather than showing a zero.
+        if (HoldsUnshown(k)) SetEditMasks({grid[k]}, QString());
+        else all.push_back(grid[k]);
+    }
     for (MaskEdit* edit : TriangleEdits()) all.push_back(edit);
     AlignMaskEditNumbersOrClear(all);
 }

@@ -410,9 +410,16 @@ TEST_F(PlaneFigureWindows, ACoordinateTheFieldCannotHoldIsNeverReadAsAnotherNumb
                          QStringLiteral(" alpha: 135.000\u00B0")});
 
     // The empty x clicked, which chooses the Cartesian row and empties the
-    // two others, then Calculate.
-    test::Click(w, "Ed_1");
+    // two others, before the window is active again (the window manager
+    // activates it after the click, as when the user comes back to it: the
+    // click's mask comes first, then the activation, which aligns the
+    // fields); then Calculate.
+    w.Ed_1Click(w.Ed_1);
     EXPECT_EQ(w.Rg_Koord->ItemIndex(), 0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_FALSE(test::ShownNumber(*w.Ed_1)) << w.Ed_1->Text().toStdString();
+    test::Click(w, "Ed_1");
     EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), std::vector<int>{});
     EXPECT_EQ(grid(), " 707106.074 0.000 999999.000 135.000 0.000 999999.000 135.000 0.000");
 
