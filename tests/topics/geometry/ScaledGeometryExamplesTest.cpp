@@ -2,6 +2,14 @@
 // 10^-6, typed as a user types them: every number field the window fills
 // shows the number it computed at the field's decimals, or nothing and
 // message 81 when that number needs more places than the field has.
+// Not here: the windows whose number fields take angles only ("Angles and
+// triangles in a circle", Euler's triangle), which scaled inputs leave
+// outside their ranges and whose results stay below 360 degrees; the points
+// mode of the general triangle and the other quadrilaterals, which write
+// their results into labels; the conic section windows, whose results are
+// labels and tables; the point coordinates of the graph topics, which have
+// no examples and are tested on their own (CircleTangentsRoad,
+// AffineDemoRoad, TriangleGraphRoad).
 #include <gtest/gtest.h>
 
 #include "../../app/MainWindowFixture.h"
