@@ -259,14 +259,7 @@ void CoordinateSystemsWindow::FormCreate() {
 
 void CoordinateSystemsWindow::FormActivate() {
     PlaneGeometryForm::FormActivate();
-    std::vector<MaskEdit*> all;
-    const std::vector<MaskEdit*> grid = CoordinateEdits();
-    for (std::size_t k = 0; k < grid.size(); ++k) {
-        // A field that stands for a coordinate it could not hold stays empty
-        // rather than showing a zero.
-        if (HoldsUnshown(k)) SetEditMasks({grid[k]}, QString());
-        else all.push_back(grid[k]);
-    }
+    std::vector<MaskEdit*> all = ShownCoordinateEdits();
     for (MaskEdit* edit : TriangleEdits()) all.push_back(edit);
     AlignMaskEditNumbersOrClear(all);
 }
@@ -304,7 +297,7 @@ bool CoordinateSystemsWindow::HoldsUnshown(std::size_t index) const {
     return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-void CoordinateSystemsWindow::AlignCoordinateEdits() {
+std::vector<MaskEdit*> CoordinateSystemsWindow::ShownCoordinateEdits() {
     const std::vector<MaskEdit*> grid = CoordinateEdits();
     std::vector<MaskEdit*> shown;
     for (std::size_t k = 0; k < grid.size(); ++k) {
@@ -313,8 +306,10 @@ void CoordinateSystemsWindow::AlignCoordinateEdits() {
         if (HoldsUnshown(k)) SetEditMasks({grid[k]}, QString());
         else shown.push_back(grid[k]);
     }
-    AlignFilledMaskEditNumbers(shown);
+    return shown;
 }
+
+void CoordinateSystemsWindow::AlignCoordinateEdits() { AlignFilledMaskEditNumbers(ShownCoordinateEdits()); }
 
 void CoordinateSystemsWindow::Ed_1Enter(QObject* Sender) {
     Rb_Koord->SetChecked(true);

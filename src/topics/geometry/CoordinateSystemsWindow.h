@@ -79,8 +79,10 @@ private:
     // Whether the grid edit at `index` stands for a coordinate it could not
     // hold: one is kept for it and the user has typed no digit into it.
     bool HoldsUnshown(std::size_t index) const;
-    // Aligns the numbers of the grid; a field that stands for a coordinate
-    // it could not hold stays empty.
+    // The grid edits to align: a field that stands for a coordinate it
+    // could not hold is left out, and empty without its mask.
+    std::vector<MaskEdit*> ShownCoordinateEdits();
+    // Aligns the numbers of the grid (ShownCoordinateEdits).
     void AlignCoordinateEdits();
     void StartExample(QObject* Sender, RadioButton* section);
 };
