@@ -190,10 +190,17 @@ public:
     void Run();
 
 private:
-    // The field's number, read from its text each time.
-    long double Read(CircleLineField f) const { return StrToFloat(Trim(out_.Fields[f])); }
+    // The field's number: the value this calculation wrote into it, or the
+    // number its text holds. A written value is never read back from its
+    // text, which holds it rounded to the field's decimals (or not at all
+    // when the field cannot hold it).
+    long double Read(CircleLineField f) const {
+        if (out_.Written[f]) return *out_.Written[f];
+        return StrToFloat(Trim(out_.Fields[f]));
+    }
     // The field's number inside a guarded step.
     long double ReadGuarded(CircleLineField f) const {
+        if (out_.Written[f]) return *out_.Written[f];
         long double value = 0;
         if (!TryStrToFloat(Trim(out_.Fields[f]), value)) throw StepFailed{};
         return value;
@@ -201,6 +208,12 @@ private:
     void Write(CircleLineField f, long double value) {
         out_.Fields[f] = FixedText(value);
         out_.Align[f] = true;
+        out_.Written[f] = value;
+    }
+    void Clear(CircleLineField f) {
+        out_.Fields[f].clear();
+        out_.Align[f] = true;
+        out_.Written[f].reset();
     }
     void SetText(CircleLineLabel l, const QString& text) { out_.Labels[l] = text; }
     void Show(std::initializer_list<CircleLineLabel> labels, bool visible) {
@@ -261,21 +274,23 @@ bool Calculation::ThreePointForm() {
         const long double a = std::hypot(bx - cx, by - cy);
         const long double b = std::hypot(ax - cx, ay - cy);
         const long double c = std::hypot(ax - bx, ay - by);
+        // Three points on a line span no triangle: no circle.
         const long double s = (a + b + c) / 2;
         const long double heron = s * (s - a) * (s - b) * (s - c);
         if (!(heron > 0)) throw StepFailed{};
-        const long double r = Divide(a * b * c, 4 * std::sqrt(heron));
-        v_.Radius = r * r;
         const auto centre = ThreePointCentre(ChordOf(ax, ay, cx, cy), ChordOf(bx, by, cx, cy));
-        Write(kFieldCentreX, centre[0]);
-        Write(kFieldCentreY, centre[1]);
-        Write(kFieldRadius2, r * r);
-        // The coefficients from the fields as written.
-        const long double x = ReadGuarded(kFieldCentreX), y = ReadGuarded(kFieldCentreY);
-        const long double r2 = ReadGuarded(kFieldRadius2);
+        const long double x = centre[0], y = centre[1];
+        // r^2 and c from the circle through A about that centre: the radius
+        // of Heron's formula (abc / 4 area) and x^2 + y^2 - r^2 both lose
+        // their digits when the points lie nearly on a line.
+        const long double r2 = Finite((ax - x) * (ax - x) + (ay - y) * (ay - y));
+        v_.Radius = r2;
+        Write(kFieldCentreX, x);
+        Write(kFieldCentreY, y);
+        Write(kFieldRadius2, r2);
         Write(kFieldCoeffA, -2 * x);
         Write(kFieldCoeffB, -2 * y);
-        Write(kFieldCoeffC, x * x + y * y - r2);
+        Write(kFieldCoeffC, Finite(2 * (ax * x + ay * y) - (ax * ax + ay * ay)));
     } catch (const StepFailed&) {
         Stop(101, QString());
         return false;
@@ -305,10 +320,7 @@ bool Calculation::IsCircle() {
     const long double d = (a / 2) * (a / 2) + (b / 2) * (b / 2) - c;
     if (!(d < 0) && Read(kFieldRadius2) != 0) return true;
     if (in_.Form == CircleInputForm::Cartesic) {
-        for (CircleLineField f : {kFieldCentreX, kFieldCentreY, kFieldRadius2}) {
-            out_.Fields[f].clear();
-            out_.Align[f] = true;
-        }
+        for (CircleLineField f : {kFieldCentreX, kFieldCentreY, kFieldRadius2}) Clear(f);
         out_.CentreFieldsReset = true;
     }
     Stop(121, QStringLiteral("no circle"));

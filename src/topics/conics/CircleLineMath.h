@@ -93,6 +93,8 @@ struct CircleLineOutcome {
     std::array<QString, kCircleLineFieldCount> Fields{};
     // Fields the conversions wrote or emptied, to be aligned afterwards.
     std::array<bool, kCircleLineFieldCount> Align{};
+    // The numbers the conversions wrote into the fields, as computed.
+    std::array<std::optional<long double>, kCircleLineFieldCount> Written{};
     // The centre and r² fields were emptied: their masks are to be set again.
     bool CentreFieldsReset = false;
     // Label texts (the touch caption keeps its text) and visibility changes.

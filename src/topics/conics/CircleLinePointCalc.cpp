@@ -12,6 +12,7 @@
 #include "graph2d/window/GraphHandOff.h"
 #include "graph2d/state/GraphState.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/NumberText.h"
 #include "platform/ui/HelpSystem.h"
 #include "topics/conics/CircleLinePointWindow.h"
 
@@ -21,7 +22,9 @@ void CircleLinePointWindow::Btn_BerechnenClick(QObject* Sender) {
     (void)Sender;
     CircleLineInput input;
     const std::vector<MaskEdit*> fields = NumberFields();
-    for (std::size_t k = 0; k < fields.size(); ++k) input.Fields[k] = fields[k]->Text();
+    // A field left empty for a number too big stands for that number.
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        input.Fields[k] = HoldsUnshown(k) ? FloatToStr(*Unshown[k]) : fields[k]->Text();
     if (Rb_Koord->Checked()) input.Form = CircleInputForm::Cartesic;
     if (Rb_3Punkte->Checked()) input.Form = CircleInputForm::ThreePoints;
     input.LinePointDirection = Chb_OP_Gerade->Checked();
@@ -36,8 +39,14 @@ void CircleLinePointWindow::ApplyOutcome(const CircleLineOutcome& out) {
     std::vector<MaskEdit*> written;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         if (!out.Align[k]) continue;
+        // A field that could not hold its number the last time was left
+        // without its mask: it gets it back, so that its number is placed
+        // by the mask's rule.
+        if (!fields[k]->IsMasked()) SetFieldMask(fields[k]);
         fields[k]->SetText(out.Fields[k]);
         written.push_back(fields[k]);
+        Unshown[k].reset();
+        if (fields[k]->Text().isEmpty() && out.Written[k]) Unshown[k] = out.Written[k];
     }
     if (out.CentreFieldsReset) {
         SetEditMasks({Ed_Koord_X, Ed_Koord_Y}, QStringLiteral("#99999,999;1; "));
@@ -80,6 +89,7 @@ void CircleLinePointWindow::Btn_LoeschenClick(QObject* Sender) {
     (void)Sender;
     const std::vector<MaskEdit*> fields = NumberFields();
     ClearFields(this, std::vector<QWidget*>(fields.begin(), fields.end()));
+    Unshown = {};
     SetFieldMasks();
     AlignMaskEditNumbers(fields);
     SetControlsVisible(false, {Lbl_Tangenten1, Lbl_Tangenten2, Lbl_Beruehrpkt1, Lbl_Beruehrpkt2, Lbl_Schnittpunkt,
@@ -141,6 +151,7 @@ void CircleLinePointWindow::RunExample(QObject* Sender, int example) {
         if (edit != Ed_Koord_Rad) emptied.push_back(edit);
     }
     ClearFields(this, emptied);
+    Unshown = {};
     Chb_OP_Punkt->SetChecked(e.point);
     Chb_OP_Gerade->SetChecked(e.pointDirection);
     Chb_2Punkte->SetChecked(e.twoPoints);

@@ -60,7 +60,7 @@ void ReadCircleLinePointLegend(LegendTopics& topics) {
     v.ThreePoints = w.Rb_3Punkte->Checked();
     v.CirclesApart = CirclesNoCut1 == 1 && CirclesNoCut2 == 1;
     const std::vector<MaskEdit*> fields = w.NumberFields();
-    for (std::size_t k = 0; k < v.Fields.size() && k < fields.size(); ++k) v.Fields[k] = fields[k]->Text();
+    for (std::size_t k = 0; k < v.Fields.size() && k < fields.size(); ++k) v.Fields[k] = w.FieldText(k);
     v.Tangent1 = w.Lbl_Tangenten1->Caption();
     v.Tangent2 = w.Lbl_Tangenten2->Caption();
     v.Touch1 = w.Lbl_Beruehrpkt1->Caption();

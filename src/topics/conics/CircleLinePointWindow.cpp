@@ -13,6 +13,8 @@
 #include "core/settings/GraphStyles.h"
 #include "graph2d/state/GraphModes.h"
 #include "graph2d/state/GraphState.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/Make.h"
 
 namespace kv {
@@ -292,13 +294,24 @@ std::array<Label*, kCircleLineLabelCount> CircleLinePointWindow::ResultLabels() 
             Lbl_Beruehrpkt1, Lbl_Beruehrpkt2, Lbl_Schnittpunkt, Lbl_SP_KK};
 }
 
+bool CircleLinePointWindow::HoldsUnshown(std::size_t field) const {
+    if (!Unshown.at(field)) return false;
+    const QString text = NumberFields().at(field)->Text();
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+QString CircleLinePointWindow::FieldText(std::size_t field) const {
+    if (HoldsUnshown(field)) return FloatToStrF(*Unshown[field], ffFixed, 18, 3);
+    return NumberFields().at(field)->Text();
+}
+
 void CircleLinePointWindow::SetFieldMasks() {
-    std::vector<MaskEdit*> signedFields;
-    for (MaskEdit* edit : NumberFields()) {
-        if (edit != Ed_Koord_Rad && edit != Ed_Kreis_Rad) signedFields.push_back(edit);
-    }
-    SetEditMasks(signedFields, QString::fromUtf16(kSignedMask));
-    SetEditMasks({Ed_Koord_Rad, Ed_Kreis_Rad}, QString::fromUtf16(kUnsignedMask));
+    for (MaskEdit* edit : NumberFields()) SetFieldMask(edit);
+}
+
+void CircleLinePointWindow::SetFieldMask(MaskEdit* edit) {
+    const bool unsignedField = edit == Ed_Koord_Rad || edit == Ed_Kreis_Rad;
+    SetEditMasks({edit}, QString::fromUtf16(unsignedField ? kUnsignedMask : kSignedMask));
 }
 
 void CircleLinePointWindow::FormCreate() {
@@ -344,8 +357,11 @@ void CircleLinePointWindow::FormClose(CloseAction& action) {
 // --- fields -----------------------------------------------------------------------------
 
 void CircleLinePointWindow::Ed_AXClick(QObject* Sender) {
-    SelectAllMaskEdit(Sender);
     auto* edit = qobject_cast<MaskEdit*>(Sender);
+    // A field left without its mask, its number too big for it, takes the
+    // mask again for what is typed into it.
+    if (edit && !edit->IsMasked()) SetFieldMask(edit);
+    SelectAllMaskEdit(Sender);
     const std::vector<MaskEdit*> fields = NumberFields();
     const auto index = std::find(fields.begin(), fields.end(), edit) - fields.begin();
     if (index >= kFieldCoeffA && index <= kFieldCoeffC) Rb_Koord->SetChecked(true);
@@ -369,7 +385,10 @@ void CircleLinePointWindow::Ed_Koord_XEnter(QObject* Sender) {
 }
 
 void CircleLinePointWindow::Ed_AXExit(QObject* Sender) {
-    if (auto* edit = qobject_cast<MaskEdit*>(Sender)) AlignMaskEditNumbers({edit});
+    auto* edit = qobject_cast<MaskEdit*>(Sender);
+    if (!edit) return;
+    if (!edit->IsMasked() && !Trim(edit->Text()).isEmpty()) SetFieldMask(edit);
+    AlignMaskEditNumbers({edit});
 }
 
 void CircleLinePointWindow::Ed_AXKeyDown(QObject* Sender, std::uint16_t& Key, ShiftState Shift) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/Containers.h"
@@ -96,6 +97,14 @@ public:
 
     // The 21 number fields in tab order (the order of CircleLineField).
     std::vector<MaskEdit*> NumberFields() const;
+    // The numbers of the last calculation that their fields could not hold
+    // (left empty, message 81), by field: the next calculation takes them
+    // for their fields, and the sheet and the legend print them, while the
+    // fields hold no digit. Delete and the examples forget them.
+    std::array<std::optional<long double>, kCircleLineFieldCount> Unshown{};
+    // The text of a field as the sheet and the legend print it: what it
+    // shows, or the number it could not hold at its three decimals.
+    QString FieldText(std::size_t field) const;
 
 protected:
     void FormCreate() override;
@@ -114,6 +123,11 @@ private:
     void BindHandlers();
     // The masks of the 21 fields: signed, except the two r² fields.
     void SetFieldMasks();
+    // The field's mask: the squared radii take no sign.
+    void SetFieldMask(MaskEdit* edit);
+    // Whether the field (by its index in NumberFields) was left empty for a
+    // number too big for it and has no digit typed into it since.
+    bool HoldsUnshown(std::size_t field) const;
     void ApplyOutcome(const CircleLineOutcome& outcome);
     // One numeric example; the graphical one when Sender is a graphical item.
     void RunExample(QObject* Sender, int example);

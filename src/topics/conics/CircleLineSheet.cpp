@@ -1,5 +1,7 @@
 #include "topics/conics/CircleLineSheet.h"
 
+#include <algorithm>
+
 #include "platform/base/Strings.h"
 #include "platform/ui/TextControls.h"
 #include "reports/ReportRegistry.h"
@@ -10,7 +12,14 @@ namespace kv {
 
 namespace {
 
-QString EditValue(const MaskEdit* edit) { return Trim(edit->Text()); }
+// What a field holds, without blanks; a field left empty for a number too
+// big for it prints that number.
+QString EditValue(const MaskEdit* edit) {
+    const CircleLinePointWindow& w = *gCircleLinePointWindow;
+    const std::vector<MaskEdit*> fields = w.NumberFields();
+    const auto at = std::find(fields.begin(), fields.end(), edit);
+    return Trim(at == fields.end() ? edit->Text() : w.FieldText(static_cast<std::size_t>(at - fields.begin())));
+}
 
 // A result label still at its own name (letter case aside) has not been
 // computed yet.

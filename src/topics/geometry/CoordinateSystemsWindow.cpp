@@ -3,6 +3,7 @@
 #include "topics/geometry/CoordinateSystemsWindow.h"
 
 #include <QFont>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -258,7 +259,7 @@ void CoordinateSystemsWindow::FormCreate() {
 
 void CoordinateSystemsWindow::FormActivate() {
     PlaneGeometryForm::FormActivate();
-    std::vector<MaskEdit*> all = CoordinateEdits();
+    std::vector<MaskEdit*> all = ShownCoordinateEdits();
     for (MaskEdit* edit : TriangleEdits()) all.push_back(edit);
     AlignMaskEditNumbersOrClear(all);
 }
@@ -286,7 +287,29 @@ void CoordinateSystemsWindow::Rg_KoordClick(QObject*) {
         if (RowOf(edit) != row) others.push_back(edit);
     ClearFields(this, std::vector<QWidget*>(others.begin(), others.end()));
     SetEditMasks(others, QString());
+    for (std::size_t k = 0; k < Unshown.size(); ++k)
+        if (static_cast<int>(k % 3) != row) Unshown[k].reset();
 }
+
+bool CoordinateSystemsWindow::HoldsUnshown(std::size_t index) const {
+    if (!Unshown.at(index)) return false;
+    const QString text = CoordinateEdits().at(index)->Text();
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+std::vector<MaskEdit*> CoordinateSystemsWindow::ShownCoordinateEdits() {
+    const std::vector<MaskEdit*> grid = CoordinateEdits();
+    std::vector<MaskEdit*> shown;
+    for (std::size_t k = 0; k < grid.size(); ++k) {
+        // A field that stands for a coordinate it could not hold stays empty
+        // rather than showing a zero.
+        if (HoldsUnshown(k)) SetEditMasks({grid[k]}, QString());
+        else shown.push_back(grid[k]);
+    }
+    return shown;
+}
+
+void CoordinateSystemsWindow::AlignCoordinateEdits() { AlignFilledMaskEditNumbers(ShownCoordinateEdits()); }
 
 void CoordinateSystemsWindow::Ed_1Enter(QObject* Sender) {
     Rb_Koord->SetChecked(true);
@@ -304,7 +327,7 @@ void CoordinateSystemsWindow::Ed_1Click(QObject* Sender) {
     SelectAllMaskEditWithMask(Sender);
 }
 
-void CoordinateSystemsWindow::Ed_1Exit(QObject*) { AlignFilledMaskEditNumbers(CoordinateEdits()); }
+void CoordinateSystemsWindow::Ed_1Exit(QObject*) { AlignCoordinateEdits(); }
 
 void CoordinateSystemsWindow::Ed_AEnter(QObject* Sender) {
     Rb_Kugel->SetChecked(true);
@@ -338,6 +361,7 @@ void CoordinateSystemsWindow::BitBtn1Click(QObject*) {
         const std::vector<MaskEdit*> edits = CoordinateEdits();
         ClearFields(this, std::vector<QWidget*>(edits.begin(), edits.end()));
         SetEditMasks(edits, QString());
+        Unshown = {};
     }
 }
 
@@ -364,17 +388,31 @@ void CoordinateSystemsWindow::ConvertCoordinates() {
     const std::vector<MaskEdit*> grid = CoordinateEdits();
     SetNumberMasks(grid);
     // Column 0 holds x, y, z, column 1 the polar and column 2 the cylindrical
-    // row, one coordinate a line; an absent value keeps its edit's text.
+    // row, one coordinate a line; an absent value keeps its edit's text. A
+    // coordinate its field cannot hold leaves the field empty and is kept
+    // for the next conversion from its row.
     using Column = std::array<std::optional<long double>, 3>;
-    const auto put = [&grid](std::size_t column, const Column& values) {
-        for (std::size_t line = 0; line < 3; ++line)
-            if (values[line]) grid[3 * line + column]->SetText(FloatToStr(*values[line]));
+    const auto put = [this, &grid](std::size_t column, const Column& values) {
+        for (std::size_t line = 0; line < 3; ++line) {
+            const std::size_t k = 3 * line + column;
+            Unshown[k].reset();
+            if (!values[line]) continue;
+            grid[k]->SetText(FloatToStr(*values[line]));
+            if (grid[k]->Text().isEmpty()) Unshown[k] = *values[line];
+        }
     };
     const auto polar = [](const PolarCoordinates& p) { return Column{p.R, p.Alpha, p.Beta}; };
     const auto cylindrical = [](const CylindricalCoordinates& c) { return Column{c.R, c.Alpha, c.Z}; };
-    const auto typed = [&grid](std::size_t column) {
-        return std::array<long double, 3>{CoordinateValue(grid[column]), CoordinateValue(grid[3 + column]),
-                                          CoordinateValue(grid[6 + column])};
+    // The row converted: what its fields hold, or the coordinate kept for a
+    // field left empty by the conversion before.
+    const auto typed = [this, &grid](std::size_t column) {
+        std::array<long double, 3> values{};
+        for (std::size_t line = 0; line < 3; ++line) {
+            const std::size_t k = 3 * line + column;
+            values[line] = HoldsUnshown(k) ? *Unshown[k] : CoordinateValue(grid[k]);
+            if (!HoldsUnshown(k)) Unshown[k].reset();
+        }
+        return values;
     };
     switch (Rg_Koord->ItemIndex()) {
     case 0: {
@@ -400,7 +438,7 @@ void CoordinateSystemsWindow::ConvertCoordinates() {
     }
     default: break;
     }
-    AlignFilledMaskEditNumbers(grid);
+    AlignCoordinateEdits();
 }
 
 void CoordinateSystemsWindow::SolveTriangle() {

@@ -3,7 +3,9 @@
 // from three of its sides and angles. The window draws nothing and opens no
 // graph window.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/ChoiceControls.h"
@@ -55,6 +57,13 @@ public:
     bool TakesSign(const QObject* edit) const;
     void SetNumberMasks(const std::vector<MaskEdit*>& edits);
 
+    // The coordinates of the last conversion that their fields could not
+    // hold (left empty, message 81), by the index of the field in
+    // CoordinateEdits: a conversion from their row takes them for their
+    // fields while these hold no digit, never a zero. Typing into the field
+    // or emptying its row forgets them.
+    std::array<std::optional<long double>, 9> Unshown{};
+
 protected:
     void FormCreate() override;
     void FormActivate() override;
@@ -67,6 +76,14 @@ private:
     void ConvertCoordinates();
     void SolveTriangle();
     int RowOf(QObject* edit) const;
+    // Whether the grid edit at `index` stands for a coordinate it could not
+    // hold: one is kept for it and the user has typed no digit into it.
+    bool HoldsUnshown(std::size_t index) const;
+    // The grid edits to align: a field that stands for a coordinate it
+    // could not hold is left out, and empty without its mask.
+    std::vector<MaskEdit*> ShownCoordinateEdits();
+    // Aligns the numbers of the grid (ShownCoordinateEdits).
+    void AlignCoordinateEdits();
     void StartExample(QObject* Sender, RadioButton* section);
 };
 

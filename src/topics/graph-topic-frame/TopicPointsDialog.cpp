@@ -16,6 +16,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/Make.h"
 #include "platform/ui/RangeControls.h"
+#include "topics/graph-topic-frame/PointCoordinateFields.h"
 
 namespace kv {
 
@@ -274,16 +275,18 @@ void TopicPointsDialog::FormCreate() {
     }
     SetEditMasks(Edits(), QStringLiteral("#99,999;1; "));
     const std::vector<MaskEdit*> edits = Edits();
-    for (int k = 1; k <= 4; ++k) {
-        edits[static_cast<std::size_t>(2 * k - 2)]->SetText(FloatToStr(PointX[k]));
-        edits[static_cast<std::size_t>(2 * k - 1)]->SetText(FloatToStr(PointY[k]));
+    // Only the rows shown are written: the points of the others are not the
+    // topic's and stay as they are.
+    rows_ = rule ? (rule->rowsOf ? rule->rowsOf(*panel) : rule->rows) : 4;
+    for (int k = 1; k <= rows_; ++k) {
+        shown_.Show(edits[static_cast<std::size_t>(2 * k - 2)], PointX[k]);
+        shown_.Show(edits[static_cast<std::size_t>(2 * k - 1)], PointY[k]);
     }
     AlignMaskEditNumbers(edits);
     if (rule) {
-        const int rows = rule->rowsOf ? rule->rowsOf(*panel) : rule->rows;
-        ShowRows(rows);
+        ShowRows(rows_);
         Label* labels[] = {Lbl_A, Lbl_B, Lbl_C, Lbl_D};
-        for (int row = 0; row < rows; ++row) {
+        for (int row = 0; row < rows_; ++row) {
             if (rule->labels[row]) labels[row]->SetCaption(QString::fromUtf16(rule->labels[row]));
         }
     }
@@ -293,8 +296,14 @@ void TopicPointsDialog::BtnOKClick(QObject* Sender) {
     const std::vector<MaskEdit*> edits = Edits();
     TypedPoints typed;
     for (int k = 1; k <= 4; ++k) {
-        typed.x[k] = StripBlanks(edits[static_cast<std::size_t>(2 * k - 2)]->Text());
-        typed.y[k] = StripBlanks(edits[static_cast<std::size_t>(2 * k - 1)]->Text());
+        if (k > rows_) {
+            // a row not shown keeps its point
+            typed.x[k] = FloatToStr(PointX[k]);
+            typed.y[k] = FloatToStr(PointY[k]);
+            continue;
+        }
+        typed.x[k] = shown_.Typed(edits[static_cast<std::size_t>(2 * k - 2)]);
+        typed.y[k] = shown_.Typed(edits[static_cast<std::size_t>(2 * k - 1)]);
     }
     Form* panel = nullptr;
     const PanelRule* rule = OpenPanelRule(&panel);
@@ -314,8 +323,8 @@ void TopicPointsDialog::BtnOKClick(QObject* Sender) {
             return;
         }
         for (int k = 1; k <= 4; ++k) {
-            values[2 * k - 2] = typed.X(k);
-            values[2 * k - 1] = typed.Y(k);
+            values[2 * k - 2] = k > rows_ ? PointX[k] : shown_.Value(edits[static_cast<std::size_t>(2 * k - 2)]);
+            values[2 * k - 1] = k > rows_ ? PointY[k] : shown_.Value(edits[static_cast<std::size_t>(2 * k - 1)]);
         }
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());

@@ -8,6 +8,7 @@
 #include "platform/ui/Containers.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
+#include "topics/graph-topic-frame/PointCoordinateFields.h"
 
 namespace kv {
 
@@ -35,6 +36,8 @@ protected:
 private:
     std::vector<MaskEdit*> Edits() const;   // P1x, P1y, P2x, P2y, .. P4y
     void ShowRows(int rows);
+    int rows_ = 4;                   // the rows shown
+    PointCoordinateFields shown_;    // the coordinates written into them
 };
 
 inline constinit TopicPointsDialog* gTopicPointsDialog = nullptr;

@@ -7,5 +7,5 @@
 # The files here that use widgets; every other file here goes to kv_model.
 kv_widgets(
   FigureTexts.cpp PointPickerModesGraphTopic.cpp PointsParameterForm.cpp ScrollBarRows.cpp TopicFormSteps.cpp
-  TopicSidePanel.cpp TopicPointsDialog.cpp
+  TopicSidePanel.cpp TopicPointsDialog.cpp PointCoordinateFields.cpp
 )

@@ -19,8 +19,10 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
+#include "platform/base/Strings.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/ScaledExample.h"
 #include "topics/conics/CircleLinePointWindow.h"
 #include "topics/conics/CircleTangentsPanel.h"
 #include "topics/graph-topic-frame/TopicPointsDialog.h"
@@ -236,6 +238,56 @@ TEST_F(CircleTangentsRoad, ThePointFormTypesTheCentresOnTheAxis) {
     });
     test::Trigger(*gMainWindow, "M_KreiseTangenten");
     test::ProcessDeferredDeletes();
+}
+
+// A centre beyond what the point form's fields hold ("#99,999": -99.999 to
+// 999.999), as one dragged in a zoomed-out view: its field stays empty with
+// message 81, and OK keeps that centre where it is rather than reading the
+// empty field. The points of the rows not shown (here rows 3 and 4, left by
+// another topic) are neither written, so they tell nothing, nor stored.
+TEST_F(CircleTangentsRoad, ACentreThePointFormCannotHoldStaysWhereItIs) {
+    struct Case {
+        const char* name;
+        double m2x;                // M2's x when the form opens
+        const char* shownM2;       // what its field shows
+        std::vector<int> messages;
+    };
+    const Case cases[] = {
+        {"M2 in reach", 3, "3.000", {}},
+        {"M2 at x 1500", 1500, "", {81}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModalScript modal;
+        std::vector<int> shown;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            QCoreApplication::processEvents();
+            ASSERT_NE(gCircleTangentsPanel, nullptr);
+            PointX[2] = c.m2x;
+            PointX[3] = PointY[3] = 12345.678;
+            PointX[4] = -98765.4321;
+            const std::size_t before = boxes.Shown().size();
+            test::Click(*gCircleTangentsPanel, "Btn_Punkte");
+            test::ProcessDeferredDeletes();
+            for (std::size_t k = before; k < boxes.Shown().size(); ++k) shown.push_back(boxes.Shown()[k].CatalogueIndex);
+            EXPECT_EQ(PointX[1], -2);
+            EXPECT_EQ(PointX[2], c.m2x);
+            EXPECT_EQ(PointX[3], 12345.678);
+            EXPECT_EQ(PointY[3], 12345.678);
+            EXPECT_EQ(PointX[4], -98765.4321);
+            form.Close();
+        });
+        modal.Expect(QStringLiteral("Form325"), [&](Form& dialog) {
+            auto& points = static_cast<TopicPointsDialog&>(dialog);
+            EXPECT_EQ(Trim(points.Ed_P2X->Text()), QString::fromLatin1(c.shownM2));
+            EXPECT_FALSE(points.Ed_P3X->isVisibleTo(&points));
+            test::TypeInto(points, "Ed_P1X", QStringLiteral("-2"));
+            test::Click(points, "BtnOK");
+        });
+        test::Trigger(*gMainWindow, "M_KreiseTangenten");
+        test::ProcessDeferredDeletes();
+        EXPECT_EQ(shown, c.messages);
+    }
 }
 
 }  // namespace

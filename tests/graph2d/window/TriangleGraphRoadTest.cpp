@@ -20,7 +20,9 @@
 #include "graph2d/window/GraphWindow.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
+#include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/ScaledExample.h"
 #include "topics/geometry/graph-topics/MouseTriangleMath.h"
 #include "topics/geometry/graph-topics/DraggedTrianglePanel.h"
 #include "topics/geometry/graph-topics/DraggedPolygonPointsDialog.h"
@@ -282,6 +284,61 @@ TEST_F(TriangleGraphRoad, PointCoordinatesRefuseACornerTypedTwiceAndCancelKeepsT
     });
     test::Trigger(*gMainWindow, "M_DreieckMaus");
     test::ProcessDeferredDeletes();
+}
+
+// The corners as the point coordinates show them: each coordinate at the
+// fields' three decimals (2.71828 is 2.718, -1.41421 is -1.414, not the two
+// decimals 2.720 and -1.410), and a corner beyond what a field holds
+// ("#99999,999": 1234567.5 needs seven places) leaves its field empty with
+// message 81 and stays where it is on OK.
+TEST_F(TriangleGraphRoad, PointCoordinatesShowEachCornerAtTheirDecimalsOrNotAtAll) {
+    struct Case {
+        const char* name;
+        double ax, ay;
+        const char* shownX;
+        const char* shownY;
+        double storedX, storedY;   // A after OK
+        std::vector<int> messages;
+    };
+    const Case cases[] = {
+        {"A (2.71828 / -1.41421)", 2.71828, -1.41421, "2.718", "-1.414", 2.718, -1.414, {}},
+        {"A (1234567.5 / 0.5)", 1234567.5, 0.5, "", "0.500", 1234567.5, 0.5, {81}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModalScript modal;
+        modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+            QCoreApplication::processEvents();
+            PointX[1] = c.ax;
+            PointY[1] = c.ay;
+            const double bx = PointX[2], by = PointY[2];
+            test::ModalScript dialog;
+            test::MessageBoxScript boxes;
+            dialog.Expect(QStringLiteral("Form93"), [&](Form& f) {
+                auto& d = static_cast<DraggedPolygonPointsDialog&>(f);
+                EXPECT_EQ(Trim(d.Ed_A_X->Text()), QString::fromLatin1(c.shownX));
+                EXPECT_EQ(Trim(d.Ed_A_Y->Text()), QString::fromLatin1(c.shownY));
+                // The user passes through the fields: an empty one shows no
+                // number after it either.
+                test::Click(d, "Ed_A_X");
+                test::Click(d, "Ed_A_Y");
+                EXPECT_EQ(test::ShownNumber(*d.Ed_A_X).has_value(), *c.shownX != '\0');
+                QTest::mouseClick(d.Btn_OK, Qt::LeftButton);
+            });
+            QTest::mouseClick(gDraggedTrianglePanel->Btn_Punkte, Qt::LeftButton);
+            EXPECT_EQ(dialog.Shown().size(), 1u);
+            std::vector<int> shown;
+            for (const MessageBoxRequest& r : boxes.Shown()) shown.push_back(r.CatalogueIndex);
+            EXPECT_EQ(shown, c.messages);
+            EXPECT_DOUBLE_EQ(PointX[1], c.storedX);
+            EXPECT_DOUBLE_EQ(PointY[1], c.storedY);
+            EXPECT_DOUBLE_EQ(PointX[2], bx);
+            EXPECT_DOUBLE_EQ(PointY[2], by);
+            form.Close();
+        });
+        test::Trigger(*gMainWindow, "M_DreieckMaus");
+        test::ProcessDeferredDeletes();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
@@ -18,6 +19,7 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/window/GraphWindow.h"
 #include "graph2d/state/ViewMapping.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Buttons.h"
@@ -25,6 +27,7 @@
 #include "support/BaseScripts.h"
 #include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/ScaledExample.h"
 #include "support/TestHooks.h"
 #include "topics/conics/CircleLinePointWindow.h"
 
@@ -115,6 +118,69 @@ TEST_F(CircleLineWindow, CalculateFillsTheOtherFormsAndTheResults) {
         EXPECT_EQ(w.Lbl_Punkt->Caption(), QStringLiteral("Point lies intern"));
         EXPECT_FALSE(w.Lbl_Tangenten1->Visible());
         EXPECT_FALSE(w.Lbl_Beruehrpkt2->Visible());
+    });
+}
+
+// The circle through A(-100|0), B(100|0) and C(0|0.001) typed as a user
+// types them. By hand: the centre lies on x = 0 with 100^2 + y^2 =
+// (0.001 - y)^2, so y = -(10000 - 0.000001)/0.002 = -4999999.9995, r^2 =
+// 100^2 + y^2 = 25000000005000, and x^2 + y^2 + a x + b y + c = 0 has a =
+// -2x = 0, b = -2y = 9999999.999, c = x^2 + y^2 - r^2 = -10000. y, r^2 and b
+// need more places than their fields have (six, five, six): they stay empty
+// (message 81), and c is -10000, not the number a read-back of the rounded
+// centre and radius gives. The sheet prints the numbers the fields could not
+// hold; the next Calculate takes them for the empty fields.
+TEST_F(CircleLineWindow, ThreePointsNearlyOnALineGiveTheirCircleOrNothing) {
+    WithWindow([&](CircleLinePointWindow& w) {
+        test::Click(w, "Rb_3Punkte");
+        const std::pair<const char*, const char*> points[] = {{"Ed_AX", "-100"}, {"Ed_AY", "0"}, {"Ed_BX", "100"},
+                                                              {"Ed_BY", "0"},    {"Ed_CX", "0"}, {"Ed_CY", "0.001"}};
+        for (const auto& [field, text] : points) test::TypeInto(w, field, QString::fromLatin1(text));
+        const auto circle = [&w] {
+            QStringList texts;
+            for (const MaskEdit* e : {w.Ed_Koord_X, w.Ed_Koord_Y, w.Ed_Koord_Rad, w.Ed_Vek_X, w.Ed_Vek_Y, w.Ed_Vek_Zahl})
+                texts << Trim(e->Text());
+            return texts.join(u'|').toStdString();
+        };
+        const auto calculate = [&](const char* form) {
+            SCOPED_TRACE(form);
+            test::Click(w, form);
+            const std::size_t before = boxes.Shown().size();
+            test::Click(w, "Btn_Berechnen");
+            ASSERT_EQ(boxes.Shown().size(), before + 1);
+            EXPECT_EQ(Messages().back(), 81);
+            EXPECT_EQ(circle(), "0.000|||0.000||-10000.000");
+            EXPECT_EQ(CircleLineResultValid, 1);
+            EXPECT_NEAR(CircleLineCentreY, -4999999.9995, 1e-6);
+            EXPECT_NEAR(CircleLineRadius, std::sqrt(25000000005000.0), 1e-6);
+        };
+        // Calculated twice, then in the Cartesian form from its fields as
+        // they stand: the empty b is the 9999999.999 computed, never a zero.
+        calculate("Rb_3Punkte");
+        calculate("Rb_3Punkte");
+        calculate("Rb_Koord");
+
+        test::PreviewCapture capture;
+        test::Trigger(w, "Drucken1");
+        ASSERT_EQ(capture.documents.size(), 1u);
+        const ReportDocument& sheet = capture.documents[0];
+        const auto printed = [&sheet](const char* label) {
+            const QStringList texts = sheet.TextsOf(QString::fromLatin1(label));
+            long double value = 0;
+            EXPECT_TRUE(texts.size() == 1 && TryStrToFloat(texts[0], value)) << label << ": " << texts.join(u'|').toStdString();
+            return static_cast<double>(value);
+        };
+        EXPECT_EQ(sheet.TextsOf(QStringLiteral("QRLabel102")), QStringList{QStringLiteral("0.000")});
+        EXPECT_NEAR(printed("QRLabel104"), -4999999.9995, 1.5e-3);
+        EXPECT_NEAR(printed("QRLabel106"), 25000000005000.0, 0.5);
+        EXPECT_EQ(sheet.TextsOf(QStringLiteral("QRLabel19")),
+                  QStringList{QStringLiteral("Cartesic form :   X^2 + Y^2 +0.000*X +9999999.999*Y -10000.000 = 0")});
+
+        // A digit typed into the empty b counts: b = 2 moves the centre to
+        // y = -1 with r^2 = 0 + 1 + 10000.
+        test::TypeInto(w, "Ed_Vek_Y", QStringLiteral("2"));
+        test::Click(w, "Btn_Berechnen");
+        EXPECT_EQ(circle(), "0.000|-1.000|10001.000|0.000|2.000|-10000.000");
     });
 }
 

@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <numbers>
 
+#include "../../reports/ReportFormFixture.h"
 #include "EllipsePolygonFixture.h"
 #include "ResultCaptions.h"
 #include "core/forms/ReportKind.h"
@@ -15,6 +17,7 @@
 #include "reports/ResultsReportForm.h"
 #include "support/BaseScripts.h"
 #include "support/ModalScript.h"
+#include "support/ScaledExample.h"
 
 namespace kv {
 namespace {
@@ -58,6 +61,43 @@ TEST_F(EllipsePolygonTest, EllipseFromBothHalfAxes) {
     EXPECT_TRUE(form.Btn_Graph->Enabled());
     EXPECT_EQ(EllipsePolygonValid, 1);
     test::Snapshot(form, "ellipse-8-3");
+}
+
+// a 1000, b 500 typed as a user types them: e = sqrt(1000^2 - 500^2) =
+// 866.0254, eta = e/a = 0.8660, p = b^2/a = 250 and the area pi a b =
+// 1570796.3268, seven places where the field has six: the area field stays
+// empty (message 81), the printout prints it so, and a Calculate from a and
+// the area finds one value, not 157079.327.
+TEST_F(EllipsePolygonTest, AnAreaTheFieldCannotHoldIsShownNowhere) {
+    EllipsePolygonWindow& form = Open();
+    test::TypeInto(form, "Ed_Halb_A", QStringLiteral("1000"));
+    test::TypeInto(form, "Ed_Halb_B", QStringLiteral("500"));
+    test::Click(form, "Btn_Ellipse");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].CatalogueIndex, 81);
+    const std::pair<const MaskEdit*, const char*> shown[] = {
+        {form.Ed_Halb_A, "1000.000"}, {form.Ed_Halb_B, "500.000"}, {form.Ed_Lin_Exz, "866.025"},
+        {form.Ed_Num_Exz, "0.866"},   {form.Ed_HalbParam, "250.000"}, {form.Ed_Flaeche_Ellipse, ""},
+    };
+    for (const auto& [edit, text] : shown)
+        EXPECT_EQ(Trim(edit->Text()), QString::fromLatin1(text)) << edit->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(EllipseArea, 500000 * std::numbers::pi);
+    EXPECT_TRUE(form.Btn_Graph->Enabled());
+
+    test::PreviewCapture capture;
+    test::Trigger(form, "Ausdrucken1");
+    ASSERT_EQ(capture.documents.size(), 1u);
+    const QStringList printed = capture.documents[0].TextsOf(QStringLiteral("QRLabel2"));
+    test::ExpectInOrder(printed, {QStringLiteral(" Major axis a: 1000.000"), QStringLiteral(" Eccentricity linear e: 866.025"),
+                                  QStringLiteral(" Area A:  SU"), QStringLiteral(" Parameter p: 250.000")});
+
+    for (const char* name : {"Ed_Halb_B", "Ed_Lin_Exz", "Ed_Num_Exz", "Ed_HalbParam"}) test::TypeInto(form, name, QString());
+    test::Click(form, "Btn_Ellipse");
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1].CatalogueIndex, 95);
+    EXPECT_EQ(Trim(form.Ed_Halb_A->Text()), QStringLiteral("1000.000"));
+    EXPECT_EQ(form.Ed_Flaeche_Ellipse->Text(), QString());
+    EXPECT_DOUBLE_EQ(EllipseArea, 500000 * std::numbers::pi);
 }
 
 TEST_F(EllipsePolygonTest, CircleShowsZeroEccentricities) {

@@ -20,6 +20,7 @@
 #include "platform/base/Strings.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/ModalScript.h"
+#include "support/ScaledExample.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/GeneralTriangleWindow.h"
@@ -439,6 +440,44 @@ const PrintedExample kPrintedExamples[] = {
     {"Beispiel2", {"Point A : (-6.000/8.000)", "Point B : (10.000/0.500)", "Point C : (-1.000/0.500)"},
      {"Side a: ", "Angle alpha: "}},
 };
+
+// a = b = 600000 and gamma = 120 typed as a user types them: c = a sqrt 3 =
+// 1039230.485 needs seven places where its field has six, so the field
+// stays empty (message 81) beside alpha = beta = 30 and the perimeter label
+// 2a + c = 2239230.48454; the printout prints the side so, and a Calculate
+// from c, alpha and beta finds two values, not a side of 103923.485.
+TEST_F(GeneralTriangleWindowTest, ASideTheFieldCannotHoldIsShownNowhere) {
+    WithWindow([&](GeneralTriangleWindow& w) {
+        test::TypeInto(w, "Ed_a", QStringLiteral("600000"));
+        test::TypeInto(w, "Ed_b", QStringLiteral("600000"));
+        test::TypeInto(w, "Ed_Gamma", QStringLiteral("120"));
+        test::Click(w, "Btn_Linie");
+        EXPECT_EQ(Messages(), std::vector<int>{81});
+        const std::pair<const MaskEdit*, const char*> shown[] = {
+            {w.Ed_a, "600000.000"}, {w.Ed_b, "600000.000"}, {w.Ed_c, ""},
+            {w.Ed_alpha, "30.000"},  {w.Ed_Beta, "30.000"},   {w.Ed_Gamma, "120.000"},
+        };
+        for (const auto& [edit, text] : shown)
+            EXPECT_EQ(Trim(edit->Text()), QString::fromLatin1(text)) << edit->objectName().toStdString();
+        EXPECT_EQ(w.Lbl_Umfang->Caption(), QStringLiteral("2239230.48454"));
+        EXPECT_TRUE(w.Btn_Graph->Enabled());
+
+        test::PreviewCapture capture;
+        test::Trigger(w, "Ausdrucken1");
+        ASSERT_EQ(capture.documents.size(), 1u);
+        test::ExpectInOrder(capture.documents[0].TextsOf(QStringLiteral("QRLabel2")),
+                            {QStringLiteral(" Side a: 600000.000"), QStringLiteral(" Side c: "),
+                             QStringLiteral(" Angle gamma: 120.000\u00B0"),
+                             QStringLiteral(" Perimeter p: 2239230.48454")});
+
+        for (const char* name : {"Ed_a", "Ed_b", "Ed_Gamma"}) test::TypeInto(w, name, QString());
+        test::Click(w, "Btn_Linie");
+        EXPECT_EQ(Messages(), (std::vector<int>{81, 95}));
+        EXPECT_EQ(w.Ed_c->Text(), QString());
+        EXPECT_EQ(w.Lbl_Umfang->Caption(), QString());
+        EXPECT_FALSE(w.Btn_Graph->Enabled());
+    });
+}
 
 TEST_F(GeneralTriangleWindowTest, PrintPreviewListsTheInputsAndResultsOfEachInputMode) {
     if (!test::HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";

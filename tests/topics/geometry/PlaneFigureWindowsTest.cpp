@@ -9,6 +9,7 @@
 #include <array>
 #include <numbers>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "../../platform/print/PdfPages.h"
@@ -18,6 +19,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Controls.h"
+#include "support/ScaledExample.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/QuadrilateralWindow.h"
 #include "topics/geometry/CircularSectionWindow.h"
@@ -183,6 +185,98 @@ TEST_F(PlaneFigureWindows, SegmentFromAreaAndHeightIsTheCircleItWasCutFrom) {
     }
 }
 
+// A section and a segment typed as a user types them, each with a result
+// its field cannot hold at three decimals: the field shows nothing (with
+// message 81 when the number is too big), the printout prints it so beside
+// the labels' full numbers, and the next Calculate never reads it.
+// Section r 2000, alpha 90: A = pi r^2/4 = 3141592.654 (seven places, the
+// field has six), perimeter 2 pi r = 12566.371, arc pi r/2 = 3141.593, circle
+// pi r^2 = 12566370.61436, segment AB = pi r^2/4 - r^2/2 = 1141592.65359.
+// Segment r 1, alpha 1 degree: A = (t - sin t)/2 with t = pi/180 is
+// 4.43e-7 and h = 1 - cos 0.5 degrees = 3.81e-5, both 0.000 (the window shows
+// no zero); the sector t/2 = 0.00873, the chord 2 sin 0.5 degrees = 0.01745.
+TEST_F(PlaneFigureWindows, ResultsTheFieldsCannotHoldAreShownAsTheyAreOrNotAtAll) {
+    CreateFormIfNeeded(gCircularSectionWindow);
+    gCircularSectionWindow->Show();
+    CircularSectionWindow& w = *gCircularSectionWindow;
+    struct Case {
+        const char* name;
+        bool segment;
+        std::vector<std::pair<const char*, const char*>> typed;
+        std::vector<std::pair<const char*, const char*>> shown;   // "" empty
+        std::vector<int> messages;
+        QStringList printed;
+        // The fields left as they are for the next Calculate (the others are
+        // emptied as a user does), its messages and what the fields show then.
+        std::vector<const char*> kept;
+        std::vector<int> nextMessages;
+    };
+    const Case cases[] = {
+        {"section r 2000, alpha 90", false,
+         {{"Ed_Radius_Ausschn", "2000"}, {"Ed_Winkel_Ausschn", "90"}},
+         {{"Ed_Radius_Ausschn", "2000.000"}, {"Ed_Flaeche_Ausschn", ""}, {"Ed_Umfang_Kreis", "12566.371"},
+          {"Ed_Winkel_Ausschn", "90.000"}, {"Ed_Bogen_Ausschn", "3141.593"}},
+         {81},
+         {"Radius r: 2000.000", "Area segment ABM:  SU", "Perimeter circle p: 12566.371",
+          "Arc length a: 3141.593", "Area circle: 12566370.61436 SU", "Area circle segment AB: 1141592.65359 SU",
+          "Chord c: 2828.42712"},
+         // the area and the angle: the area is empty, not 314159.654; one
+         // value is too few
+         {"Ed_Flaeche_Ausschn", "Ed_Winkel_Ausschn"},
+         {95}},
+        {"segment r 1, alpha 1", true,
+         {{"Ed_Radius_Seg", "1"}, {"Ed_Winkel_Seg", "1"}},
+         {{"Ed_Radius_Seg", "1.000"}, {"Ed_Flaeche_Seg", ""}, {"Ed_Hoehe_Seg", ""}, {"Ed_Winkel_Seg", "1.000"}},
+         {},
+         {"Radius r: 1.000", "Area segment AB:  SU", "Height h: ", "Angle alpha: 1.000\u00B0",
+          "Area circular sector ABM: 0.00873 SU", "Chord c: 0.01745"},
+         // everything as it stands: the radius and the angle are the two
+         // values, the empty area and height are none
+         {"Ed_Radius_Seg", "Ed_Flaeche_Seg", "Ed_Hoehe_Seg", "Ed_Winkel_Seg"},
+         {}},
+    };
+    const auto messagesOf = [](const std::function<void()>& command) {
+        test::MessageBoxScript step;
+        command();
+        std::vector<int> numbers;
+        for (const MessageBoxRequest& r : step.Shown()) numbers.push_back(r.CatalogueIndex);
+        return numbers;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Click(w, c.segment ? "Rb_Segment" : "Rb_Ausschnitt");
+        test::Click(w, "Btn_Loeschen");
+        for (const auto& [name, text] : c.typed) test::TypeInto(w, name, QString::fromLatin1(text));
+        const char* calculate = c.segment ? "Btn_Segment" : "Btn_Ausschnitt";
+        EXPECT_EQ(messagesOf([&] { test::Click(w, calculate); }), c.messages);
+        for (const auto& [name, text] : c.shown)
+            EXPECT_EQ(Trim(static_cast<MaskEdit*>(test::FindControl(w, name))->Text()), QString::fromLatin1(text)) << name;
+        EXPECT_TRUE(w.Btn_Graph->Enabled());
+
+        test::PreviewCapture capture;
+        test::Trigger(w, "Ausdrucken1");
+        ASSERT_EQ(capture.documents.size(), 1u);
+        QStringList printed;
+        for (const QString& line : capture.documents[0].TextsOf(QStringLiteral("QRLabel2"))) printed << line.mid(1);
+        test::ExpectInOrder(printed, c.printed);
+
+        for (const auto& [name, text] : c.shown) {
+            if (std::find_if(c.kept.begin(), c.kept.end(), [name](const char* k) { return !std::strcmp(k, name); }) ==
+                c.kept.end())
+                test::TypeInto(w, name, QString());
+        }
+        EXPECT_EQ(messagesOf([&] { test::Click(w, calculate); }), c.nextMessages);
+        for (const auto& [name, text] : c.shown) {
+            const bool kept =
+                std::find_if(c.kept.begin(), c.kept.end(), [name](const char* k) { return !std::strcmp(k, name); }) !=
+                c.kept.end();
+            EXPECT_EQ(Trim(static_cast<MaskEdit*>(test::FindControl(w, name))->Text()),
+                      kept ? QString::fromLatin1(text) : QString())
+                << name;
+        }
+    }
+}
+
 TEST_F(PlaneFigureWindows, CoordinateSystemsExamplesAndRefusals) {
     CreateFormIfNeeded(gCoordinateSystemsWindow);
     gCoordinateSystemsWindow->Show();
@@ -271,6 +365,67 @@ TEST_F(PlaneFigureWindows, CoordinateRowsConvertThePointInEveryQuadrant) {
                     << "row " << row << " value " << k << ": " << grid[row][k]->Text().toStdString();
     }
     test::Snapshot(w, QStringLiteral("coordinates-every-quadrant"));
+}
+
+// Polar r 999999, alpha 135, beta 0 typed as a user types them: x = r cos
+// 135 = -707106.074 needs seven places where its field has six (a sign and
+// five digits), y = 707106.074 fits, z = 0, the cylindrical row r 999999,
+// alpha 135, z 0. x stays empty (message 81) and is printed so. The user
+// then clicks into that empty x and calculates from the Cartesian row: the
+// window takes the x it computed, not a zero nor 70710.074, and gives back
+// r = sqrt(x^2 + y^2) = 999999.000 and alpha 135.000 while x stays empty.
+// Typed anew, x = -1 counts: r = sqrt(1 + 707106.074^2) = 707106.074,
+// alpha = 180 - atan(707106.074) = 90.000.
+TEST_F(PlaneFigureWindows, ACoordinateTheFieldCannotHoldIsNeverReadAsAnotherNumber) {
+    CreateFormIfNeeded(gCoordinateSystemsWindow);
+    gCoordinateSystemsWindow->Show();
+    CoordinateSystemsWindow& w = *gCoordinateSystemsWindow;
+    QApplication::setActiveWindow(&w);
+    const auto messagesOf = [](const std::function<void()>& command) {
+        test::MessageBoxScript step;
+        command();
+        std::vector<int> numbers;
+        for (const MessageBoxRequest& r : step.Shown()) numbers.push_back(r.CatalogueIndex);
+        return numbers;
+    };
+    // The grid's texts: x y z, then r alpha beta, then r alpha z.
+    const auto grid = [&w] {
+        QStringList texts;
+        for (const MaskEdit* edit : {w.Ed_1, w.Ed_4, w.Ed_7, w.Ed_2, w.Ed_5, w.Ed_8, w.Ed_3, w.Ed_6, w.Ed_9})
+            texts << Trim(edit->Text());
+        return texts.join(u' ').toStdString();
+    };
+    test::TypeInto(w, "Ed_2", QStringLiteral("999999"));
+    test::TypeInto(w, "Ed_5", QStringLiteral("135"));
+    test::TypeInto(w, "Ed_8", QStringLiteral("0"));
+    EXPECT_EQ(w.Rg_Koord->ItemIndex(), 1);
+    EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), std::vector<int>{81});
+    EXPECT_EQ(grid(), " 707106.074 0.000 999999.000 135.000 0.000 999999.000 135.000 0.000");
+
+    test::PreviewCapture capture;
+    test::Trigger(w, "Ausdrucken1");
+    ASSERT_EQ(capture.documents.size(), 1u);
+    test::ExpectInOrder(capture.documents[0].TextsOf(QStringLiteral("QRLabel2")),
+                        {QStringLiteral(" X: "), QStringLiteral(" Y: 707106.074"), QStringLiteral(" r: 999999.000"),
+                         QStringLiteral(" alpha: 135.000\u00B0")});
+
+    // The empty x clicked, which chooses the Cartesian row and empties the
+    // two others, before the window is active again (the window manager
+    // activates it after the click, as when the user comes back to it: the
+    // click's mask comes first, then the activation, which aligns the
+    // fields); then Calculate.
+    w.Ed_1Click(w.Ed_1);
+    EXPECT_EQ(w.Rg_Koord->ItemIndex(), 0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_FALSE(test::ShownNumber(*w.Ed_1)) << w.Ed_1->Text().toStdString();
+    test::Click(w, "Ed_1");
+    EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), std::vector<int>{});
+    EXPECT_EQ(grid(), " 707106.074 0.000 999999.000 135.000 0.000 999999.000 135.000 0.000");
+
+    test::TypeInto(w, "Ed_1", QStringLiteral("-1"));
+    EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), std::vector<int>{});
+    EXPECT_EQ(grid(), "-1.000 707106.074 0.000 707106.074 90.000 0.000 707106.074 90.000 0.000");
 }
 
 // Every caption of the three windows shows its whole text in its own face

@@ -14,6 +14,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "support/ModalScript.h"
+#include "support/ScaledExample.h"
 #include "support/TestHooks.h"
 #include "topics/geometry/PlaneGeometryState.h"
 #include "topics/geometry/RightTriangleWindow.h"
@@ -203,6 +204,94 @@ TEST_F(RightTriangleWindowTest, ExcirclesShowAndHideTheLedgers) {
         EXPECT_TRUE(w.Beispiel3->Enabled());
         EXPECT_TRUE(w.Beispiel4->Enabled());
         EXPECT_TRUE(w.GraphLayout11->Enabled());
+    });
+}
+
+// Legs typed so that a result needs more places than its field has, or
+// fewer decimals: each field shows its number at three decimals or nothing,
+// the printout prints what the fields show, and a Calculate from the fields
+// as they stand never reads the number a field could not hold.
+// a 2000, b 3000: c = sqrt(4e6 + 9e6) = 3605.5513, h = ab/c = 1664.1006,
+// p = a^2/c = 1109.4004, q = b^2/c = 2496.1509, alpha = atan(2/3) =
+// 33.6901, beta = 56.3099, A = ab/2 = 3000000 (seven places, the field has
+// six: empty, message 81).
+// a 10, b 0.01: c = sqrt(100.0001) = 10.000005, h = 0.1/c = 0.0099999950,
+// p = 100/c = 9.999995, q = 0.0001/c = 0.0000099999950 (0.000 at three
+// decimals: the window shows no zero), alpha = atan(1000) = 89.9427, beta =
+// 0.0573, A = 0.05.
+TEST_F(RightTriangleWindowTest, ResultsTheFieldsCannotHoldAreShownAsTheyAreOrNotAtAll) {
+    struct Case {
+        const char* name;
+        const char* a;
+        const char* b;
+        std::array<const char*, 9> shown;   // a, b, c, h, p, q, alpha, beta, A; "" empty
+        std::vector<int> messages;
+        std::vector<const char*> printed;
+        // The fields left as they are for the next Calculate (the others are
+        // emptied as a user does), and its messages.
+        std::vector<const char*> kept;
+        std::vector<int> nextMessages;
+    };
+    const Case cases[] = {
+        {"a 2000, b 3000", "2000", "3000",
+         {"2000.000", "3000.000", "3605.551", "1664.101", "1109.400", "2496.151", "33.690", "56.310", ""},
+         {81},
+         {"Side a: 2000.000", "Side c: 3605.551", "Hyp. segment q: 2496.151", "Area A:  SU"},
+         // a and A: the area is empty, not a number; one value is too few.
+         {"Ed_a", "Ed_Flaeche"},
+         {95}},
+        {"a 10, b 0.01", "10", "0.01",
+         {"10.000", "0.010", "10.000", "0.010", "10.000", "", "89.943", "0.057", "0.050"},
+         {},
+         {"Side b: 0.010", "Hyp. segment p: 10.000", "Hyp. segment q: ", "Angle beta: 0.057\u00B0", "Area A: 0.050 SU"},
+         // p and q: q is empty, neither 9.999 nor 0; one value is too few.
+         {"Ed_p", "Ed_q"},
+         {95}},
+    };
+    // The catalogue numbers of the boxes one user command shows.
+    const auto messagesOf = [](const std::function<void()>& command) {
+        test::MessageBoxScript step;
+        command();
+        std::vector<int> numbers;
+        for (const MessageBoxRequest& r : step.Shown()) numbers.push_back(r.CatalogueIndex);
+        return numbers;
+    };
+    WithWindow([&](RightTriangleWindow& w) {
+        const std::vector<MaskEdit*> edits = w.MeasureEdits();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            test::Click(w, "Btn_Loeschen");
+            test::TypeInto(w, "Ed_a", QString::fromLatin1(c.a));
+            test::TypeInto(w, "Ed_b", QString::fromLatin1(c.b));
+            EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), c.messages);
+            for (std::size_t k = 0; k < edits.size(); ++k)
+                EXPECT_EQ(Trim(edits[k]->Text()), QString::fromLatin1(c.shown[k])) << edits[k]->objectName().toStdString();
+            EXPECT_TRUE(w.Btn_Graph->Enabled());
+
+            test::PreviewCapture capture;
+            test::Trigger(w, "Ausdrucken1");
+            ASSERT_EQ(capture.documents.size(), 1u);
+            QStringList printed;
+            for (const QString& line : capture.documents[0].TextsOf(QStringLiteral("QRLabel2"))) printed << line.mid(1);
+            QStringList expected;
+            for (const char* line : c.printed) expected << QString::fromUtf8(line);
+            test::ExpectInOrder(printed, expected);
+
+            std::vector<QString> before;
+            for (MaskEdit* edit : edits) {
+                before.push_back(Trim(edit->Text()));
+                const bool kept = std::any_of(c.kept.begin(), c.kept.end(),
+                                              [edit](const char* name) { return edit->objectName() == QLatin1String(name); });
+                if (!kept) test::TypeInto(w, edit->objectName().toLatin1().constData(), QString());
+            }
+            EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), c.nextMessages);
+            for (std::size_t k = 0; k < edits.size(); ++k) {
+                const bool kept = std::any_of(c.kept.begin(), c.kept.end(), [&](const char* name) {
+                    return edits[k]->objectName() == QLatin1String(name);
+                });
+                EXPECT_EQ(Trim(edits[k]->Text()), kept ? before[k] : QString()) << edits[k]->objectName().toStdString();
+            }
+        }
     });
 }
 

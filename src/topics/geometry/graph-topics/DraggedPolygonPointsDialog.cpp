@@ -9,6 +9,8 @@
 #include "graph2d/state/GraphState.h"
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
+#include "platform/base/Error.h"
+#include "platform/base/MessageBox.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Make.h"
@@ -91,9 +93,12 @@ void DraggedPolygonPointsDialog::FormCreate() {
     Btn_Abbruch->SetTop(Bevel1->Height() + 22);
     const std::vector<MaskEdit*> edits = Edits();
     SetEditMasks(edits, kMask);
-    for (int k = 1; k <= 4; ++k) {
-        edits[static_cast<std::size_t>(2 * k - 2)]->SetText(Format(QStringLiteral("%f"), {PointX[k]}));
-        edits[static_cast<std::size_t>(2 * k - 1)]->SetText(Format(QStringLiteral("%f"), {PointY[k]}));
+    // The corners shown, each coordinate in full for the mask to round;
+    // outside the two topics all four rows.
+    const int rows = corners > 0 ? corners : 4;
+    for (int k = 1; k <= rows; ++k) {
+        shown_.Show(edits[static_cast<std::size_t>(2 * k - 2)], PointX[k]);
+        shown_.Show(edits[static_cast<std::size_t>(2 * k - 1)], PointY[k]);
     }
     AlignFilledMaskEditNumbers(edits);
 }
@@ -105,10 +110,15 @@ void DraggedPolygonPointsDialog::Btn_OKClick(QObject* Sender) {
     if (corners > 0) {
         const std::vector<MaskEdit*> edits = Edits();
         // Converted in full before anything is stored, so a text that is no
-        // number changes no point.
+        // number changes no point: it is told, and the dialog stays open.
         double values[8]{};
-        for (int k = 0; k < 2 * corners; ++k)
-            values[k] = static_cast<double>(StrToFloat(Trim(edits[static_cast<std::size_t>(k)]->Text())));
+        try {
+            for (int k = 0; k < 2 * corners; ++k) values[k] = shown_.Value(edits[static_cast<std::size_t>(k)]);
+        } catch (const ConvertError& error) {
+            SetModalResult(mrNone);
+            ShowErrorMessage(error.Message());
+            return;
+        }
         for (int k = 1; k <= corners; ++k) {
             PointX[k] = values[2 * k - 2];
             PointY[k] = values[2 * k - 1];
@@ -165,6 +175,8 @@ void DraggedPolygonPointsDialog::Ed_A_XClick(QObject* Sender) {
 
 void DraggedPolygonPointsDialog::Ed_A_XExit(QObject* Sender) {
     auto* edit = qobject_cast<MaskEdit*>(Sender);
+    // A field left empty for a coordinate it cannot hold shows no zero.
+    if (edit && shown_.Kept(edit)) return SetEditMasks({edit}, QString());
     if (edit && !Trim(edit->Text()).isEmpty()) AlignMaskEditNumbers({edit});
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/TextControls.h"
+#include "topics/graph-topic-frame/PointCoordinateFields.h"
 
 namespace kv {
 
@@ -37,6 +38,7 @@ protected:
 
 private:
     std::vector<MaskEdit*> Edits() const;   // A x, A y, B x, .. D y
+    PointCoordinateFields shown_;           // the corners written into the fields
 };
 
 inline constinit DraggedPolygonPointsDialog* gDraggedPolygonPointsDialog = nullptr;

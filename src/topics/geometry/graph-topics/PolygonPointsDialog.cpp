@@ -110,9 +110,12 @@ void PolygonPointsDialog::FormCreate() {
         Ed_X[0]->SetEnabled(false);
         Ed_Y[0]->SetEnabled(false);
     }
-    for (std::size_t row = 0; row < 12; ++row) {
-        Ed_X[row]->SetText(FloatToStr(PointX[row + 1]));
-        Ed_Y[row]->SetText(FloatToStr(PointY[row + 1]));
+    // Only the rows shown are written: the points of the others are not the
+    // panel's and stay as they are.
+    rows_ = rows.rows;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(rows_); ++row) {
+        shown_.Show(Ed_X[row], PointX[row + 1]);
+        shown_.Show(Ed_Y[row], PointY[row + 1]);
     }
     AlignMaskEditNumbers(edits);
 }
@@ -123,8 +126,9 @@ void PolygonPointsDialog::BtnOKClick(QObject* Sender) {
     std::array<double, 12> xs{}, ys{};
     try {
         for (std::size_t row = 0; row < 12; ++row) {
-            xs[row] = static_cast<double>(StrToFloat(StripBlanks(Ed_X[row]->Text())));
-            ys[row] = static_cast<double>(StrToFloat(StripBlanks(Ed_Y[row]->Text())));
+            const bool shown = row < static_cast<std::size_t>(rows_);
+            xs[row] = shown ? shown_.Value(Ed_X[row]) : PointX[row + 1];
+            ys[row] = shown ? shown_.Value(Ed_Y[row]) : PointY[row + 1];
         }
     } catch (const ConvertError& error) {
         ShowErrorMessage(error.Message());

@@ -1,12 +1,14 @@
 // "Point coordinates" of the polygon topics: up to twelve topic points typed
 // in. The "&Points" buttons of the polygon panels open it modally; it shows
-// and names the rows the open panel uses, OK stores all twelve rows in
-// PointX/PointY, moves the pickers there and redraws the topic.
+// and names the rows the open panel uses, OK stores them in PointX/PointY
+// (the points of the other rows stay as they are), moves the pickers there
+// and redraws the topic.
 #pragma once
 #include <array>
 #include <vector>
 
 #include "platform/ui/Form.h"
+#include "topics/graph-topic-frame/PointCoordinateFields.h"
 
 namespace kv {
 
@@ -37,6 +39,8 @@ protected:
 private:
     std::vector<MaskEdit*> Edits() const;   // P1x, P1y, P2x, .. P12y
     void ShowRows(int rows);
+    int rows_ = 12;                  // the rows shown
+    PointCoordinateFields shown_;    // the coordinates written into them
 };
 
 inline constinit PolygonPointsDialog* gPolygonPointsDialog = nullptr;

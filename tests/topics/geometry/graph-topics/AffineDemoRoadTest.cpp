@@ -17,7 +17,9 @@
 #include "graph2d/state/TopicPoints.h"
 #include "graph2d/state/ViewMapping.h"
 #include "graph2d/window/GraphWindow.h"
+#include "support/FormDriver.h"
 #include "support/ModalScript.h"
+#include "support/ScaledExample.h"
 #include "topics/geometry/graph-topics/AffineMapsPanel.h"
 #include "topics/geometry/graph-topics/PolygonPointsDialog.h"
 
@@ -206,6 +208,46 @@ TEST_F(AffineDemoRoad, TypedCornersMoveThePolygonAndCancelKeepsThem) {
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gPolygonPointsDialog, nullptr);
+}
+
+// A corner beyond what the point coordinates' fields hold ("#99,999":
+// -99.999 to 999.999), as one dragged in a zoomed-out view, leaves its field
+// empty with message 81 and stays where it is on OK; the rows the panel does
+// not use (here 5 to 12, with points left by another topic) are neither
+// written, so they tell nothing, nor stored.
+TEST_F(AffineDemoRoad, ACornerTheFieldsCannotHoldStaysWhereItIs) {
+    std::vector<int> shown;
+    test::ModalScript modal;
+    modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+        QCoreApplication::processEvents();
+        ASSERT_NE(gAffineMapsPanel, nullptr);
+        PointX[2] = 1500.25;
+        PointX[6] = PointY[6] = 12345.678;
+        const double y2 = PointY[2];
+        const std::size_t before = boxes.Shown().size();
+        test::Click(*gAffineMapsPanel, "Button1");
+        test::ProcessDeferredDeletes();
+        for (std::size_t k = before; k < boxes.Shown().size(); ++k) shown.push_back(boxes.Shown()[k].CatalogueIndex);
+        EXPECT_EQ(PointX[1], 4);
+        EXPECT_EQ(PointY[1], 5);
+        EXPECT_EQ(PointX[2], 1500.25);
+        EXPECT_EQ(PointY[2], y2);
+        EXPECT_EQ(PointX[6], 12345.678);
+        EXPECT_EQ(PointY[6], 12345.678);
+        form.Close();
+    });
+    modal.Expect(QStringLiteral("Form327"), [](Form& form) {
+        auto& points = static_cast<PolygonPointsDialog&>(form);
+        EXPECT_EQ(points.Ed_X[1]->Text(), QString());
+        EXPECT_FALSE(points.Ed_X[5]->isVisibleTo(&points));
+        test::TypeInto(points, "Ed_P1X", QStringLiteral("4"));
+        test::TypeInto(points, "Ed_P1Y", QStringLiteral("5"));
+        test::Click(points, "BtnOK");
+        EXPECT_EQ(points.ModalResult(), mrOk);
+    });
+    test::Trigger(*gMainWindow, "M_AffinMaus");
+    test::ProcessDeferredDeletes();
+    EXPECT_EQ(shown, std::vector<int>{81});
 }
 
 }  // namespace
