@@ -51,20 +51,6 @@ int PowerOf(const QString& field) {
     return field == u"Ed_Alpha" || field == u"Ed_Beta" || field == u"Ed_Gamma" ? 0 : 1;
 }
 
-int DecimalsShown(const QString& text) {
-    const qsizetype sep = text.indexOf(FormatSettings.DecimalSeparator);
-    if (sep < 0) return 0;
-    int n = 0;
-    for (qsizetype i = sep + 1; i < text.size() && text.at(i).isDigit(); ++i) ++n;
-    return n;
-}
-
-// The places before the separator of a number field's mask.
-int IntegerPlaces(const MaskEdit& field) {
-    const QString body = field.EditMask().section(u';', 0, 0);
-    return static_cast<int>(std::max(body.lastIndexOf(u'.'), body.lastIndexOf(u',')));
-}
-
 struct ShownField {
     QString name;
     QString text;
@@ -96,8 +82,8 @@ std::vector<ShownObject> ReadDialogs() {
         test::ModalScript modal;
         modal.Expect(DialogOf(object.name), [&](Form& dialog) {
             for (MaskEdit* e : dialog.findChildren<MaskEdit*>()) {
-                object.fields.push_back({e->objectName(), e->text(), test::ShownNumber(*e), DecimalsShown(e->Text()),
-                                         e->IsMasked() ? IntegerPlaces(*e) : -1});
+                object.fields.push_back({e->objectName(), e->text(), test::ShownNumber(*e), test::ShownDecimals(e->Text()),
+                                         test::IntegerPlaces(*e)});
             }
             test::Click(dialog, "Btn_Abbruch");
         });

@@ -21,8 +21,8 @@ MaskEdit* FieldNamed(Form& window, const char* name) {
     return field;
 }
 
-// The places before the separator of a field's mask, or -1 for a field
-// without a number mask.
+}  // namespace
+
 int IntegerPlaces(const MaskEdit& field) {
     const QString mask = field.EditMask();
     if (mask.isEmpty()) return -1;
@@ -32,15 +32,13 @@ int IntegerPlaces(const MaskEdit& field) {
     return sep < 0 ? -1 : static_cast<int>(sep);
 }
 
-int Decimals(const QString& shown) {
+int ShownDecimals(const QString& shown) {
     const qsizetype sep = shown.indexOf(FormatSettings.DecimalSeparator);
     if (sep < 0) return 0;
     int n = 0;
     for (qsizetype i = sep + 1; i < shown.size() && shown.at(i).isDigit(); ++i) ++n;
     return n;
 }
-
-}  // namespace
 
 std::optional<long double> ShownNumber(const MaskEdit& field) {
     QString text = field.Text();
@@ -106,7 +104,7 @@ void CheckScaledExample(Form& window, const ScaledExample& example, int exponent
     std::vector<Before> before;
     for (const ScaledField& f : example.Results) {
         MaskEdit* field = FieldNamed(window, f.Name);
-        before.push_back(field ? Before{ShownNumber(*field), Decimals(field->Text()), IntegerPlaces(*field)} : Before{});
+        before.push_back(field ? Before{ShownNumber(*field), ShownDecimals(field->Text()), IntegerPlaces(*field)} : Before{});
         if (!before.back().value) ADD_FAILURE() << f.Name << " shows no number in the example";
     }
 
@@ -152,7 +150,7 @@ void CheckScaledExample(Form& window, const ScaledExample& example, int exponent
             EXPECT_TRUE(text.trimmed().isEmpty());
             continue;
         }
-        const long double shownStep = 0.5L * std::pow(10.0L, -Decimals(field->Text()));
+        const long double shownStep = 0.5L * std::pow(10.0L, -ShownDecimals(field->Text()));
         EXPECT_LE(std::fabs(*shown - expected), known + shownStep + 1e-12L * std::fabs(expected))
             << "the field shows another number";
         EXPECT_FALSE(text.contains(u'E') || text.contains(u'e')) << "an exponent in a number field";

@@ -37,6 +37,11 @@ struct ScaledExample {
 
 // The number a field shows, none for a field that shows no number.
 std::optional<long double> ShownNumber(const MaskEdit& field);
+// The decimals a number text shows after the current decimal separator.
+int ShownDecimals(const QString& text);
+// The places before the separator of a field's number mask, or -1 for a
+// field without one.
+int IntegerPlaces(const MaskEdit& field);
 // A number text with its separator moved by `digits` places (right for
 // positive), written without an exponent: "2000" by 6 is "2000000000", by
 // -6 "0.002"; the current decimal separator.

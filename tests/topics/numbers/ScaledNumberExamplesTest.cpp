@@ -8,11 +8,9 @@
 #include <functional>
 
 #include "../../app/MainWindowFixture.h"
+#include "../../app/ScaledMenuExamples.h"
 #include "platform/base/FormatSettings.h"
-#include "platform/ui/Menus.h"
 #include "support/FormDriver.h"
-#include "support/ModalScript.h"
-#include "support/ScaledExample.h"
 #include "support/TestHooks.h"
 
 namespace kv {
@@ -31,19 +29,7 @@ std::function<void(Form&)> Typed(std::vector<std::pair<const char*, const char*>
     };
 }
 
-struct ScaledRow {
-    const char* menu;   // the main menu's item
-    const char* form;   // the window's object name
-    // The example's menu item or button, or the inputs a user types.
-    const char* example;
-    std::function<void(Form&)> typed;
-    test::ScaledExample fields;
-    // The powers of ten the inputs are scaled by: the largest and smallest
-    // the input fields take (each row says why).
-    std::vector<int> exponents;
-};
-
-const ScaledRow kRows[] = {
+const test::ScaledMenuRow kRows[] = {
     // a(1) -2, a(n) 3, n 22: d = 5/21, s(n) = 11. The fields "#99999,999"
     // take a sign and five digits (-20000) and three decimals (0.003).
     {"M_Reihen", "Form222", "M_Bsp1_Num", {},
@@ -91,24 +77,7 @@ protected:
 
 TEST_P(ScaledNumberExamples, EveryFieldShowsItsNumberOrNothing) {
     test::ScopedDecimalSeparator separator{QChar(GetParam())};
-    for (const ScaledRow& row : kRows) {
-        for (const int exponent : row.exponents) {
-            SCOPED_TRACE(std::string(row.form) + " " + (row.example ? row.example : "typed"));
-            test::ModalScript modal;
-            modal.Expect(QString::fromLatin1(row.form), [&](Form& window) {
-                if (row.typed)
-                    row.typed(window);
-                else if (window.findChild<MenuItem*>(QString::fromLatin1(row.example)))
-                    test::Trigger(window, row.example);
-                else
-                    test::Click(window, row.example);
-                test::CheckScaledExample(window, row.fields, exponent);
-                window.Close();
-            });
-            test::Trigger(*gMainWindow, row.menu);
-            test::ProcessDeferredDeletes();
-        }
-    }
+    test::CheckScaledMenuRows(kRows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ScaledNumberExamples, ::testing::Values('.', ','));

@@ -31,14 +31,6 @@
 namespace kv {
 namespace {
 
-int Decimals(const QString& shown) {
-    const qsizetype sep = shown.indexOf(FormatSettings.DecimalSeparator);
-    if (sep < 0) return 0;
-    int n = 0;
-    for (qsizetype i = sep + 1; i < shown.size() && shown.at(i).isDigit(); ++i) ++n;
-    return n;
-}
-
 // ---------------------------------------------------------------- the sphere windows
 
 struct SphereRow {
@@ -93,7 +85,7 @@ TEST_P(ScaledSphereExamples, TheNormalFormOfFourPointsShowsItsNumbersOrZeroBeyon
                     const std::optional<long double> shown = test::ShownNumber(*field);
                     ASSERT_TRUE(shown) << stem;
                     example.push_back(*shown);
-                    decimals.push_back(Decimals(field->Text()));
+                    decimals.push_back(test::ShownDecimals(field->Text()));
                 }
                 bool beyond = false;
                 for (std::size_t k = 0; k < 4; ++k) {
@@ -184,7 +176,7 @@ TEST_P(ScaledOtherPlaneForms, ThePlaneFieldsShowTheirNumbersOrNothing) {
                     const std::optional<long double> shown = test::ShownNumber(*e);
                     ASSERT_TRUE(shown) << e->objectName().toStdString();
                     example.push_back(*shown);
-                    decimals.push_back(Decimals(e->Text()));
+                    decimals.push_back(test::ShownDecimals(e->Text()));
                 }
                 before = boxes.Shown().size();
                 test::Click(w, "Btn_Andere");   // scaled
