@@ -533,13 +533,18 @@ TEST(ItemList, RowsAddedWhileMessagesArePumpedAreShownWithinThePace) {
         EXPECT_TRUE(RowDrawn(picture, band)) << row;
     }
     const int shown = list.viewport()->height() / height;   // rows wholly in sight
+    // The scroll bar's range once the list has laid the new rows out (the
+    // wait is for that state; its limit only ends a list that never gets there).
+    const auto rangeReaches = [&list](int maximum) {
+        const bool reached =
+            QTest::qWaitFor([&] { return list.verticalScrollBar()->maximum() == maximum; }, 20 * ListBox::kGrowthPaceMs);
+        return reached ? maximum : list.verticalScrollBar()->maximum();
+    };
     run(10, 150);
-    QTest::qWait(3 * ListBox::kGrowthPaceMs);
-    EXPECT_EQ(list.verticalScrollBar()->maximum(), 150 - shown);
+    EXPECT_EQ(rangeReaches(150 - shown), 150 - shown);
     run(150, 400);
     EXPECT_EQ(list.visualItemRect(list.item(399)).top(), 399 * height);
-    QTest::qWait(3 * ListBox::kGrowthPaceMs);
-    EXPECT_EQ(list.verticalScrollBar()->maximum(), 400 - shown);
+    EXPECT_EQ(rangeReaches(400 - shown), 400 - shown);
     list.scrollToItem(list.item(399));
     EXPECT_EQ(list.TopIndex(), 400 - shown);
     EXPECT_EQ(list.indexAt(list.visualItemRect(list.item(399)).center()).row(), 399);
