@@ -155,6 +155,7 @@ void Form::SetMenu(QMenuBar* menu) {
 }
 
 void Form::SetBounds(int left, int top, int width, int height) {
+    clientHeightAsked_ = -1;
     move(left, top);
     ResizeWindow(width, height);
     ArrangeClient();   // a hidden form gets its resize event only when shown
@@ -164,6 +165,7 @@ int Form::ClientWidth() const { return client_->width(); }
 int Form::ClientHeight() const { return client_->height(); }
 
 void Form::SetClientSize(int w, int h) {
+    clientHeightAsked_ = isVisible() ? -1 : h;
     const int menuHeight = menu_ && !menu_->isHidden() ? menu_->sizeHint().height() : 0;
     ResizeWindow(w, h + menuHeight);
     ArrangeClient();
@@ -208,6 +210,14 @@ void Form::setVisible(bool visible) {
     if (visible && !isVisible() && !inModal_ && isWindow()) opener_ = OpenerNow(this);
     const bool appearing = visible && !isVisible() && isWindow();
     if (appearing) JoinOwner();
+    // A client size asked for before the menu bar had its items keeps its
+    // height below the menu bar as it is now.
+    if (appearing && clientHeightAsked_ >= 0) {
+        const int menuHeight = menu_ && !menu_->isHidden() ? menu_->sizeHint().height() : 0;
+        if (height() != clientHeightAsked_ + menuHeight) ResizeWindow(width(), clientHeightAsked_ + menuHeight);
+        ArrangeClient();
+    }
+    if (appearing) clientHeightAsked_ = -1;
     // The size is locked when the form appears, so that sizes set while it
     // was hidden, in any order with the border style, are the ones kept.
     if (visible) LockSize();
@@ -216,6 +226,7 @@ void Form::setVisible(bool visible) {
 }
 
 void Form::SetWindowGeometry(const QRect& geometry) {
+    if (geometry.size() != size()) clientHeightAsked_ = -1;
     if (FixedBorder() && isVisible()) {
         // As in ResizeWindow: the size hints change once, and only when the
         // size does (a move leaves them alone).

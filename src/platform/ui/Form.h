@@ -178,6 +178,11 @@ private:
 
     Surface* client_ = nullptr;
     QMenuBar* menu_ = nullptr;
+    // The client height SetClientSize asked for while the form was hidden:
+    // the menu bar above it takes its height only as its items come, so the
+    // window is sized for both when it first appears. -1 once the form is
+    // sized otherwise or has been shown.
+    int clientHeightAsked_ = -1;
     int modalResult_ = mrNone;
     bool inModal_ = false;
     bool destroyRun_ = false;

@@ -69,7 +69,7 @@ void View3DOptionsWindow::BuildControls() {
     font.setPixelSize(11);
     setFont(font);
     // The client area as designed, below the menu bar.
-    SetClientSize(449, 451 + 20);
+    SetClientSize(449, 451);
     MainMenu1 = Make<MainMenu>(this, "MainMenu1");
     Optionen1 = Make<MenuItem>(MainMenu1, "Optionen1", {}, QStringLiteral("&Options"));
     Speichern1 = Make<MenuItem>(Optionen1, "Speichern1", {}, QStringLiteral("Save actual options"));

@@ -49,6 +49,41 @@ TEST(FormBorder, SizesSetByCodeApplyInEitherOrderAndFixedBordersStayFixed) {
     }
 }
 
+// A form that asks for its client size and then makes its menu bar keeps
+// the whole client area below the menu bar once it shows (the bar takes its
+// height only as its items come), whichever comes first; a size set for the
+// whole window afterwards is kept as it is.
+TEST(FormBorder, TheClientSizeAskedForStaysBelowAMenuBarMadeLater) {
+    enum class Step : std::uint8_t { SizeThenMenu, MenuThenSize, SizeMenuThenBounds };
+    for (const Step step : {Step::SizeThenMenu, Step::MenuThenSize, Step::SizeMenuThenBounds}) {
+        SCOPED_TRACE(int(step));
+        Form form;
+        form.SetBorderStyle(BorderStyle::Dialog);
+        const auto makeMenu = [&form] {
+            auto* menu = Make<MainMenu>(&form, "MainMenu1");
+            Make<MenuItem>(menu, "Abbrechen1", {}, QStringLiteral("&Cancel"));
+            Make<MenuItem>(menu, "Hilfe1", {}, QStringLiteral("&Help"));
+        };
+        auto* panel = Make<Panel>(form.Client(), "Panel1", {0, 356, 617, 52});
+        if (step == Step::MenuThenSize) makeMenu();
+        form.SetClientSize(617, 408);
+        if (step != Step::MenuThenSize) makeMenu();
+        if (step == Step::SizeMenuThenBounds) form.SetBounds(0, 0, 640, 400);
+        form.Show();
+        QCoreApplication::processEvents();
+        const int menuHeight = form.Menu()->height();
+        ASSERT_GT(menuHeight, 0);
+        if (step == Step::SizeMenuThenBounds) {
+            EXPECT_EQ(form.size(), QSize(640, 400));
+            EXPECT_EQ(form.ClientHeight(), 400 - menuHeight);
+            continue;
+        }
+        EXPECT_EQ(form.ClientHeight(), 408);
+        EXPECT_EQ(form.height(), 408 + menuHeight);
+        EXPECT_LE(panel->geometry().bottom(), form.Client()->height() - 1) << "the bottom panel stands whole";
+    }
+}
+
 TEST(FormBorder, ASizeableBorderLiftsTheFixedSize) {
     Form form;
     form.SetBorderStyle(BorderStyle::Single);
