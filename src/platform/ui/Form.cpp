@@ -216,7 +216,7 @@ void Form::setVisible(bool visible) {
     // maps it, from the frame the window manager will give it.
     if (appearing) PlaceAsShown(*this);
     QWidget::setVisible(visible);
-    if (appearing && belongsTo_ && isVisible()) TellWindowManagerOwner(*this, *belongsTo_);
+    if (appearing && belongsTo_ && isVisible()) TellWindowManagerOwnerOnceMapped(*this, *belongsTo_);
 }
 
 void Form::SetWindowGeometry(const QRect& geometry) {
@@ -233,7 +233,7 @@ void Form::SetOwnerWindow(QWidget* owner) {
     owner_ = owner;
     if (!isVisible()) return;
     JoinOwner();
-    if (belongsTo_) TellWindowManagerOwner(*this, *belongsTo_);
+    if (belongsTo_) TellWindowManagerOwnerOnceMapped(*this, *belongsTo_);
 }
 
 void Form::JoinOwner() {
