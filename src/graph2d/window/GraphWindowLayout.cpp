@@ -193,7 +193,8 @@ void GraphWindow::ShowPlacedParameterForms() {
 }
 
 void GraphWindow::PlaceTopicPanel(Form& form) {
-    // Rows counted from the top of the window's client area.
+    // Rows counted from the top of the window's client area, the column from
+    // the left edge of its frame.
     const int left = ClientWidth() - form.Width() + 10;
     if (ParameterFormAtTop(&form)) {
         const int plotTop = Pb_PaintBox1->mapTo(this, QPoint(0, 0)).y();

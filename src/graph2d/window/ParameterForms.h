@@ -75,8 +75,9 @@ Form* ParameterFormNamed(QStringView name);
 bool ParameterFormAtTop(const Form* form);
 
 // Places a parameter form or side panel of the graph window: the form's frame
-// goes to (left, top), counted from the top left corner of the graph window's
-// client area where the display server has it (or will have it, for a graph
+// goes to (left, top), left counted from the left edge of the graph window's
+// frame and top from the top of its client area (the row below its title
+// bar), where the display server has them (or will have them, for a graph
 // window being shown), and then as far up and left as it takes to keep the
 // whole frame, title bar and borders included, on the screen that shows the
 // graph window; it follows the graph window when that moves or gets another

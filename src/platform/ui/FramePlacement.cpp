@@ -186,8 +186,7 @@ private:
         else window_.setGeometry(target);
         if (!window_.internalWinId()) return;   // the native window is made with the geometry
         if (held) ConfigureOnServer(window_, target);
-        answerDue_ = true;
-        AfterWindowManagerAnswers(*this, [this, request] {
+        answerDue_ = AfterWindowManagerAnswers(*this, [this, request] {
             if (request != requests_) return;   // a later request's answer follows
             answerDue_ = false;
             Place(Moment::Answer);
@@ -240,11 +239,11 @@ void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference
         &reference == &window ? nullptr : &reference);
 }
 
-void PlaceFrameInClientOf(QWidget& window, QPoint point, const QWidget& leader, FrameCorner corner) {
+void PlaceFrameAtRowOf(QWidget& window, QPoint point, const QWidget& leader, FrameCorner corner) {
     FramePlacer::Of(window).Follow(
         [point, corner](const PlaceInput& in) {
             const QSize frame = in.size.grownBy(in.extents);
-            QPoint asked = in.leader.client.topLeft() + point;
+            QPoint asked(in.leader.Frame().left() + point.x(), in.leader.client.top() + point.y());
             if (corner == FrameCorner::BottomLeft) asked.ry() -= frame.height();
             const QPoint topLeft = FramePositionInside(asked, frame, in.area);
             return PlaceWanted{topLeft + QPoint(in.extents.left(), in.extents.top()), std::nullopt};

@@ -53,11 +53,12 @@ enum class FrameCorner { TopLeft, BottomLeft };
 void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference,
                         FrameCorner corner = FrameCorner::TopLeft);
 
-// As PlaceFrameOnScreen, with `point` in the client area of `leader`: the
-// window follows the leader where the leader moves, changes its size or
-// gets another frame.
-void PlaceFrameInClientOf(QWidget& window, QPoint point, const QWidget& leader,
-                          FrameCorner corner = FrameCorner::TopLeft);
+// As PlaceFrameOnScreen, with `point` counted from the window `leader` as
+// the screen shows it: x from the left edge of its frame, y from the top of
+// its client area (the first row below its title bar). The window follows
+// the leader where the leader moves, changes its size or gets another frame.
+void PlaceFrameAtRowOf(QWidget& window, QPoint point, const QWidget& leader,
+                       FrameCorner corner = FrameCorner::TopLeft);
 
 // Places a bar across the top of another window: its frame as wide as the
 // part of that window's frame on the screen and at its left edge, its title

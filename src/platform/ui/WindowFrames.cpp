@@ -199,16 +199,14 @@ public:
     // Asks the window manager to answer once it has handled what the
     // program asked before: it estimates the frame of a window of the
     // program's own that is never shown, and answers each question in turn.
-    void AfterAnswer(QObject& owner, std::function<void()> answered) {
+    bool AfterAnswer(QObject& owner, std::function<void()> answered) {
         xcb_connection_t* connection = X11Connection();
         if (connection && manager_ == XCB_WINDOW_NONE) FindManager(*connection);
-        if (!connection || manager_ == XCB_WINDOW_NONE) {
-            QMetaObject::invokeMethod(&owner, std::move(answered), Qt::QueuedConnection);
-            return;
-        }
+        if (!connection || manager_ == XCB_WINDOW_NONE) return false;
         waiting_.push_back({&owner, std::move(answered)});
         RequestFrameEstimate(connection, probe_);
         xcb_flush(connection);
+        return true;
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -434,12 +432,8 @@ void AwaitFrameEstimates(const std::vector<QWidget*>& windows, bool maximised) {
     xcb_flush(own);
 }
 
-void AfterWindowManagerAnswers(QObject& owner, std::function<void()> answered) {
-    if (!X11Connection()) {
-        QMetaObject::invokeMethod(&owner, std::move(answered), Qt::QueuedConnection);
-        return;
-    }
-    FrameEvents::Instance().AfterAnswer(owner, std::move(answered));
+bool AfterWindowManagerAnswers(QObject& owner, std::function<void()> answered) {
+    return X11Connection() && FrameEvents::Instance().AfterAnswer(owner, std::move(answered));
 }
 
 void ConfigureOnServer(const QWidget& window, const QRect& client) {

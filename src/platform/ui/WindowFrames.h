@@ -53,10 +53,11 @@ void WatchFrame(const QWidget& window, QObject& owner, std::function<void()> cha
 void AwaitFrameEstimates(const std::vector<QWidget*>& windows, bool maximised = false);
 
 // Calls `answered` from the event loop once the window manager has handled
-// everything the program asked of the X server before this call; at once
-// where no window manager answers (or off X), and when it goes away. Lasts as
-// long as `owner`.
-void AfterWindowManagerAnswers(QObject& owner, std::function<void()> answered);
+// everything the program asked of the X server before this call (also when
+// it goes away before it answers), and returns true; returns false and
+// calls nothing where no window manager answers such a question (or off X),
+// where what the program asks is done at once. Lasts as long as `owner`.
+bool AfterWindowManagerAnswers(QObject& owner, std::function<void()> answered);
 
 // Asks the X server to put the window's client area at `client`, also when
 // the toolkit holds that geometry already and would ask for nothing. Does
