@@ -110,6 +110,7 @@ public:
             AwaitFrameEstimates(estimate);
         }
         Place(Moment::Shown);
+        mapPending_ = true;
     }
 
 private:
@@ -152,6 +153,10 @@ private:
         // window again; a window being shown is placed before it is mapped
         // whatever was asked before.
         if (answerDue_ && moment != Moment::Shown) return;
+        // The window manager's mapping of a window being shown answers the
+        // show as its answer to a request does.
+        const bool answered = moment == Moment::Answer || (mapPending_ && in.own.mapped);
+        if (in.own.mapped) mapPending_ = false;
         // Where the window stands: on the display server once it has a native
         // window there, else where the toolkit holds it.
         const QRect standing = window_.internalWinId() ? in.own.client : window_.geometry();
@@ -160,14 +165,15 @@ private:
             askedAgain_ = false;
             return;
         }
-        if (asked_ == target && moment == Moment::Event) return;   // moved since by the user or the program
-        if (asked_ == target && moment == Moment::Answer) {
+        if (asked_ == target && !answered) return;   // moved since by the user or the program
+        if (asked_ == target) {
             // The window manager carried out an older request after this
-            // one: asked once more; a window manager that keeps the window
-            // elsewhere has it there.
+            // one, or put the window elsewhere as it mapped it: asked once
+            // more; a window manager that keeps the window elsewhere has it
+            // there.
             if (askedAgain_) return;
             askedAgain_ = true;
-        } else if (asked_ != target) {
+        } else {
             askedAgain_ = false;
         }
         Ask(target);
@@ -199,6 +205,7 @@ private:
     std::optional<QRect> asked_;   // the client geometry asked for last
     bool askedAgain_ = false;      // asked for once more after an answer found the window elsewhere
     bool answerDue_ = false;       // the window manager has not answered the last request yet
+    bool mapPending_ = false;      // shown, not mapped by the window manager yet
     int requests_ = 0;             // the requests sent to the server so far
 };
 
