@@ -3,13 +3,16 @@
 // work area with its frame, the control panel and the construction's "Tools"
 // bar stand whole on the screen, the bar across the picture's whole width,
 // the panel's title shown whole in its title bar with no more room than
-// that, and each window stands in the same place every time. Every rule is
-// checked on the X server's geometry once the window manager is done with
-// the windows (support/WithWindowManager.sh starts one for these tests, also
-// one that stalls now and then).
+// that, and each window stands in the same place every time, where it first
+// appeared; the graph window's panels too. Every rule is checked on the X
+// server's geometry once the window manager is done with the windows
+// (support/WithWindowManager.sh starts one for these tests, also one that
+// stalls now and then).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,6 +24,8 @@
 #include "ProgramLook.h"
 #include "X11Desktop.h"
 #include "construction3d/SpaceToolsWindow.h"
+#include "graph2d/window/GraphWindow.h"
+#include "graph2d/window/ParameterForms.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "support/ModalScript.h"
@@ -277,6 +282,8 @@ TEST_F(FramedLayout, ThePictureAndTheBarFollowANewFrame) {
             ASSERT_TRUE(WaitUntil([&] { return (titleBar() == 0) == undecorated; }, 15000))
                 << "the window manager kept the title bar as it was";
             ASSERT_TRUE(desktop.Settle({&picture, &panel, &bar})) << desktop.Unsettled().toStdString();
+            // The rules on the settled windows, the title bar among them.
+            EXPECT_EQ(titleBar() == 0, undecorated) << "the title bar changed back";
             const X11Desktop::Place p = desktop.PlaceOf(picture), b = desktop.PlaceOf(bar);
             EXPECT_EQ(p.frame, area) << "the picture's frame " << RectText(p.frame).toStdString();
             EXPECT_EQ(b.frame.left(), p.frame.left());
@@ -287,6 +294,132 @@ TEST_F(FramedLayout, ThePictureAndTheBarFollowANewFrame) {
     Trigger(*gMainWindow, "M_3DKonstruktion");
     ProcessDeferredDeletes();
     EXPECT_TRUE(seen);
+}
+
+// The construction example opened as soon as the main window is on the
+// screen, as a user opens it right after the start: the picture, its panel
+// and the "Tools" bar appear where they stay, the bar across the picture
+// below its title; so it stays after a click on the picture, and when the
+// picture is dragged by its title over the screen's left edge the bar goes
+// with it. tests/support/FreshStarts.sh runs this case in a new process of
+// its own again and again, under a window manager that stalls now and then.
+TEST_F(FramedLayout, TheConstructionOpenedAtTheStartHasItsBarBelowThePicturesTitle) {
+    X11Desktop& desktop = Desktop();
+    ASSERT_TRUE(folder.CopyData(QStringLiteral("Graph3D/Beispiel1.ddo")));
+    gMainWindow->Show();
+    bool seen = false;
+    Expect3DWindow(modal, [&](View3DWindow& panel) {
+        seen = true;
+        ASSERT_NE(gSpaceToolsWindow, nullptr);
+        Form& picture = *gView3DPictureWindow;
+        Form& bar = *gSpaceToolsWindow;
+        const std::vector<const QWidget*> windows{&picture, &panel, &bar};
+        const QRect area = panel.screen()->availableGeometry();
+        // The bar as wide as the part of the picture's frame on the screen,
+        // at its left edge, its frame's top on the picture's first client row.
+        const auto expectBarBelowTheTitle = [&] {
+            const X11Desktop::Place p = desktop.PlaceOf(picture), b = desktop.PlaceOf(bar);
+            const QRect shown = p.frame & area;
+            EXPECT_EQ(b.frame.left(), shown.left()) << "bar " << RectText(b.frame).toStdString() << ", picture "
+                                                    << RectText(p.frame).toStdString();
+            EXPECT_EQ(b.frame.width(), shown.width());
+            EXPECT_EQ(b.frame.top(), p.client.top()) << "bar " << RectText(b.frame).toStdString()
+                                                     << ", picture's client area " << RectText(p.client).toStdString();
+        };
+        ASSERT_TRUE(desktop.Settle(windows)) << desktop.Unsettled().toStdString();
+        {
+            SCOPED_TRACE("opened");
+            expectBarBelowTheTitle();
+            for (const QWidget* w : windows) {
+                const std::optional<QRect> first = desktop.FirstShownFrame(*w);
+                ASSERT_TRUE(first.has_value()) << w->objectName().toStdString() << " was never mapped";
+                EXPECT_EQ(*first, desktop.PlaceOf(*w).frame)
+                    << w->objectName().toStdString() << " appeared at " << RectText(*first).toStdString() << ", stays at "
+                    << RectText(desktop.PlaceOf(*w).frame).toStdString();
+            }
+        }
+        const X11Desktop::Place at = desktop.PlaceOf(picture);
+        desktop.Click(QPoint(at.client.left() + 40, at.client.bottom() - 40));
+        ASSERT_TRUE(desktop.Settle(windows)) << desktop.Unsettled().toStdString();
+        {
+            SCOPED_TRACE("after a click on the picture");
+            expectBarBelowTheTitle();
+        }
+        // Gripped in the middle of its title bar, so that the pointer can go
+        // as far left as the picture.
+        const QPoint grip(at.frame.center().x(), X11Desktop::TitleBarPoint(at).y());
+        ASSERT_TRUE(desktop.DragWindow(picture, grip, QPoint(-area.width() / 3, area.height() / 4)))
+            << "the picture was not dragged by its title";
+        ASSERT_TRUE(desktop.Settle(windows)) << desktop.Unsettled().toStdString();
+        {
+            SCOPED_TRACE("the picture dragged over the left edge");
+            expectBarBelowTheTitle();
+        }
+    });
+    Trigger(*gMainWindow, "M_3DKonstrBsp1");
+    ProcessDeferredDeletes();
+    EXPECT_TRUE(seen);
+}
+
+// Each panel appears at its place at once: the frame the window manager
+// first maps is where the panel stays, and it is the same at the next
+// opening. So for the 3D construction's panel, picture and bar, and for the
+// graph window's panels, whose frame ends on the plot box's last row (above
+// the x axis numbers, or the scroll bar where the plot box runs on under it)
+// at the screen's right edge.
+TEST_F(FramedLayout, EachPanelAppearsWhereItStays) {
+    X11Desktop& desktop = Desktop();
+    for (const char* item : {"M_3DKonstruktion", "M_Resultante", "M_Polynome2"}) {
+        SCOPED_TRACE(item);
+        std::vector<QRect> firstOpening;
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(opening);
+            bool seen = false;
+            // The windows where they first appeared and where they stay.
+            const auto look = [&](const std::vector<const QWidget*>& windows) {
+                seen = true;
+                ASSERT_TRUE(desktop.Settle(windows)) << desktop.Unsettled().toStdString();
+                std::vector<QRect> places;
+                for (const QWidget* w : windows) {
+                    const QRect stays = desktop.PlaceOf(*w).frame;
+                    const std::optional<QRect> first = desktop.FirstShownFrame(*w);
+                    ASSERT_TRUE(first.has_value()) << w->objectName().toStdString() << " was never mapped";
+                    EXPECT_EQ(*first, stays) << w->objectName().toStdString() << " appeared at "
+                                             << RectText(*first).toStdString() << ", stays at "
+                                             << RectText(stays).toStdString();
+                    places.push_back(stays);
+                }
+                if (opening == 0) firstOpening = places;
+                else EXPECT_EQ(places, firstOpening) << "another place at the second opening";
+            };
+            if (std::string_view(item) == "M_3DKonstruktion") {
+                Expect3DWindow(modal, [&](View3DWindow& panel) {
+                    ASSERT_NE(gSpaceToolsWindow, nullptr);
+                    look({gView3DPictureWindow, &panel, gSpaceToolsWindow});
+                });
+            } else {
+                modal.Expect(QStringLiteral("Form2"), [&](Form& form) {
+                    auto& graph = static_cast<GraphWindow&>(form);
+                    Form* panel = ParameterFormOfCurrentTopic();
+                    ASSERT_NE(panel, nullptr);
+                    look({&graph, panel});
+                    const QRect area = graph.screen()->availableGeometry();
+                    const X11Desktop::Place g = desktop.PlaceOf(graph), p = desktop.PlaceOf(*panel);
+                    const int plotEnd =
+                        std::min(graph.Pb_PaintBox2->mapTo(&graph, QPoint(0, graph.Pb_PaintBox2->height())).y(),
+                                 graph.Scb_ScrollBar_Hor->mapTo(&graph, QPoint(0, 0)).y());
+                    EXPECT_EQ(p.frame.bottom() + 1, g.client.top() + plotEnd)
+                        << "the panel's frame " << RectText(p.frame).toStdString() << ", the graph's client area "
+                        << RectText(g.client).toStdString() << ", its plot box ending on client row " << plotEnd;
+                    EXPECT_EQ(p.frame.right(), area.right());
+                    graph.Close();
+                });
+            }
+            Trigger(*gMainWindow, item);
+            ProcessDeferredDeletes();
+            EXPECT_TRUE(seen);
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // input that goes through the X server as a user's mouse does: the 3D
 // construction's picture, its panel, its "Tools" bar and the dialogs it opens
 // stay above the main window, stay together when the picture is clicked,
-// minimised and restored, also after a message about a damaged example; a
+// minimised and restored, also after a message about a damaged example; the
+// filled surface view's panel is minimised and restored with the view; a
 // graph window panel's modal dialog stays over the panel that opened it.
 // Runs only on a screen with a window manager (LayoutScreens.cmake starts
 // one with support/WithWindowManager.sh, also one that stalls now and then).
@@ -25,6 +26,7 @@
 #include "construction3d/SpaceDeleteObjectsDialog.h"
 #include "construction3d/SpaceToolsWindow.h"
 #include "graph2d/window/ParameterForms.h"
+#include "topics/forms3d/FilledSurfacePanel.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -36,12 +38,6 @@ namespace kv::test {
 namespace {
 
 QPoint CentreOnScreen(const QWidget& control) { return control.mapToGlobal(control.rect().center()); }
-
-// A point on a window's title bar, left of its title, where a press and a
-// move drag the window.
-QPoint TitleBarPoint(const X11Desktop::Place& place) {
-    return {place.frame.left() + 40, place.frame.top() + (place.client.top() - place.frame.top()) / 2};
-}
 
 // A point of the picture's client area that no other window of the program
 // covers, near one of its corners.
@@ -144,25 +140,38 @@ private:
 };
 
 // The picture dragged aside by its title, a click on the main window beside
-// it: the main window stays under the picture and its bar.
+// it: the main window stays under the picture and its bar. The bar follows
+// the picture across the part of its frame on the screen, dragged right and
+// down, and dragged left so that it hangs over the screen's left edge.
 TEST_F(WindowFamily, AClickOnTheMainWindowLeavesItUnderThePictureAndItsBar) {
     X11Desktop& desktop = Desktop();
-    InConstruction("M_3DKonstruktion", [&](View3DWindow& panel, Form& picture, SpaceToolsWindow& bar) {
-        const std::vector<const QWidget*> all{gMainWindow, &picture, &panel, &bar};
-        const QRect area = panel.screen()->availableGeometry();
-        const X11Desktop::Place before = desktop.PlaceOf(picture);
-        ASSERT_TRUE(desktop.DragWindow(picture, TitleBarPoint(before), QPoint(area.width() / 3, area.height() / 4)))
-            << "the picture was not dragged";
-        ASSERT_TRUE(desktop.Settle(all)) << desktop.Unsettled().toStdString();
-        const X11Desktop::Place moved = desktop.PlaceOf(picture);
-        // The bar follows the picture it lies across.
-        const X11Desktop::Place barAt = desktop.PlaceOf(bar);
-        EXPECT_EQ(barAt.frame.left(), moved.frame.left());
-        EXPECT_EQ(barAt.frame.top(), moved.client.top());
-        desktop.Click(QPoint(area.left() + 20, area.center().y()));
-        ASSERT_TRUE(desktop.Settle(all)) << desktop.Unsettled().toStdString();
-        ExpectTogether(picture, panel, &bar);
-    });
+    for (const bool overLeftEdge : {false, true}) {
+        SCOPED_TRACE(overLeftEdge ? "dragged over the left edge" : "dragged right and down");
+        InConstruction("M_3DKonstruktion", [&](View3DWindow& panel, Form& picture, SpaceToolsWindow& bar) {
+            const std::vector<const QWidget*> all{gMainWindow, &picture, &panel, &bar};
+            const QRect area = panel.screen()->availableGeometry();
+            const X11Desktop::Place before = desktop.PlaceOf(picture);
+            // Gripped in the middle of its title bar for the drag to the left,
+            // which the pointer could not follow from near the left edge.
+            const QPoint by(overLeftEdge ? -area.width() / 3 : area.width() / 3, area.height() / 4);
+            const QPoint grip = overLeftEdge ? QPoint(before.frame.center().x(), X11Desktop::TitleBarPoint(before).y())
+                                             : X11Desktop::TitleBarPoint(before);
+            ASSERT_TRUE(desktop.DragWindow(picture, grip, by)) << "the picture was not dragged";
+            ASSERT_TRUE(desktop.Settle(all)) << desktop.Unsettled().toStdString();
+            const X11Desktop::Place moved = desktop.PlaceOf(picture);
+            // The bar follows the picture it lies across.
+            const X11Desktop::Place barAt = desktop.PlaceOf(bar);
+            const QRect shown = moved.frame & area;
+            EXPECT_EQ(barAt.frame.left(), shown.left())
+                << "bar " << RectText(barAt.frame).toStdString() << ", picture " << RectText(moved.frame).toStdString();
+            EXPECT_EQ(barAt.frame.width(), shown.width());
+            EXPECT_EQ(barAt.frame.top(), moved.client.top());
+            // The main window where the picture leaves it uncovered.
+            desktop.Click(QPoint(overLeftEdge ? area.right() - 20 : area.left() + 20, area.center().y()));
+            ASSERT_TRUE(desktop.Settle(all)) << desktop.Unsettled().toStdString();
+            ExpectTogether(picture, panel, &bar);
+        });
+    }
 }
 
 // A dialog of the construction stays over the picture when the picture is
@@ -215,7 +224,7 @@ TEST_F(WindowFamily, MinimisingThePictureTakesItsBarAndPanelWithIt) {
         const X11Desktop::Place at = desktop.PlaceOf(picture);
         // The minimise button, the first of the three at the right end of
         // the window manager's title bar.
-        desktop.Click(QPoint(at.frame.right() - 42, TitleBarPoint(at).y()));
+        desktop.Click(QPoint(at.frame.right() - 42, X11Desktop::TitleBarPoint(at).y()));
         EXPECT_TRUE(WaitUntil([&] { return desktop.Minimised(picture) && desktop.Minimised(bar) && desktop.Minimised(panel); },
                               15000))
             << "minimised: picture " << desktop.Minimised(picture) << ", bar " << desktop.Minimised(bar) << ", panel "
@@ -256,6 +265,39 @@ TEST_F(WindowFamily, AfterTheMessageOfADamagedExampleThePictureAndItsBarAreInVie
     });
 }
 
+// The filled surface view minimised by its title bar's button takes its
+// panel with it, as it takes the topic window it belongs to; restored, the
+// panel stands above the view again, in view.
+TEST_F(WindowFamily, MinimisingTheFilledSurfaceViewTakesItsPanelWithIt) {
+    X11Desktop& desktop = Desktop();
+    bool seen = false;
+    modal.Expect(QStringLiteral("Form348"), [&](Form& topic) {
+        modal.Expect(QStringLiteral("Form349"), [&](Form& view) {
+            seen = true;
+            ASSERT_NE(gFilledSurfacePanel, nullptr);
+            Form& panel = *gFilledSurfacePanel;
+            ASSERT_TRUE(desktop.Settle({&topic, &view, &panel})) << desktop.Unsettled().toStdString();
+            const X11Desktop::Place at = desktop.PlaceOf(view);
+            desktop.Click(QPoint(at.frame.right() - 42, X11Desktop::TitleBarPoint(at).y()));
+            EXPECT_TRUE(WaitUntil([&] { return desktop.Minimised(view) && desktop.Minimised(panel); }, 15000))
+                << "minimised: view " << desktop.Minimised(view) << ", panel " << desktop.Minimised(panel);
+            desktop.Activate(view);
+            ASSERT_TRUE(WaitUntil([&] { return !desktop.Minimised(view) && !desktop.Minimised(panel); }, 15000))
+                << "not both came back";
+            ASSERT_TRUE(desktop.Settle({&view, &panel})) << desktop.Unsettled().toStdString();
+            EXPECT_GT(desktop.StackIndex(panel), desktop.StackIndex(view)) << "the panel lies under the view";
+            EXPECT_TRUE(WaitUntil([&] { return ShownOnScreen(desktop, panel); }, 15000)) << "the panel is covered";
+            view.Close();
+        });
+        Trigger(topic, "Beispiel1");
+        ProcessDeferredDeletes();
+        topic.Close();
+    });
+    Trigger(*gMainWindow, "M_3DGefuellt");
+    ProcessDeferredDeletes();
+    EXPECT_TRUE(seen) << "the example opened no view";
+}
+
 // A graph window's panel opens a modal dialog; the dialog dragged partly
 // over the panel and the panel clicked: the dialog stays over it, its Cancel
 // button in view.
@@ -283,7 +325,7 @@ TEST_F(WindowFamily, APanelsModalDialogStaysOverThePanel) {
                 const X11Desktop::Place d = desktop.PlaceOf(dialog), p = desktop.PlaceOf(*panel);
                 // The dialog's frame so that it covers the left half of the panel's.
                 const QPoint target = p.frame.topLeft() + QPoint(p.frame.width() / 2 - d.frame.width(), 20);
-                ASSERT_TRUE(desktop.DragWindow(dialog, TitleBarPoint(d), target - d.frame.topLeft()))
+                ASSERT_TRUE(desktop.DragWindow(dialog, X11Desktop::TitleBarPoint(d), target - d.frame.topLeft()))
                     << "the dialog was not dragged";
                 ASSERT_TRUE(desktop.Settle({&graph, panel, &dialog})) << desktop.Unsettled().toStdString();
                 const X11Desktop::Place moved = desktop.PlaceOf(dialog);

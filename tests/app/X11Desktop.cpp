@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include <sys/uio.h>
@@ -74,6 +75,15 @@ struct X11Desktop::Impl : QAbstractNativeEventFilter {
     int answers = 0;                   // answers of the window manager to the probe
     QString unsettled;                 // why the last wait did not settle
 
+    // A connection of its own that hears of every window the window manager
+    // puts on the root window (its frames): where each stands, which client
+    // window each frame holds, and where each client's frame stood when it
+    // was first mapped.
+    xcb_connection_t* record = nullptr;
+    std::map<xcb_window_t, QRect> rootChildren;
+    std::map<xcb_window_t, xcb_window_t> frameOfClient;
+    std::map<xcb_window_t, QRect> firstShown;
+
     Impl() {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         if (!x11) return;
@@ -94,12 +104,79 @@ struct X11Desktop::Impl : QAbstractNativeEventFilter {
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection);
         qGuiApp->installNativeEventFilter(this);
+        record = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(record)) {
+            xcb_disconnect(record);
+            record = nullptr;
+            return;
+        }
+        const std::uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(record, root, XCB_CW_EVENT_MASK, &rootMask);
+        xcb_flush(record);
     }
     ~Impl() override {
         if (!connection) return;
         qGuiApp->removeNativeEventFilter(this);
         xcb_destroy_window(connection, probe);
         xcb_flush(connection);
+        if (record) xcb_disconnect(record);
+    }
+
+    // Reads the recording connection's events up to now, in their order.
+    void Drain() {
+        if (!record) return;
+        // Every event the server made before it answers this is queued once
+        // the answer is in.
+        std::free(xcb_get_input_focus_reply(record, xcb_get_input_focus(record), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(record)) {
+            Note(*event);
+            std::free(event);
+        }
+    }
+
+    void Note(const xcb_generic_event_t& event) {
+        const auto outer = [](std::int16_t x, std::int16_t y, std::uint16_t w, std::uint16_t h, std::uint16_t border) {
+            return QRect(x, y, w + 2 * border, h + 2 * border);
+        };
+        switch (event.response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto& e = reinterpret_cast<const xcb_create_notify_event_t&>(event);
+            if (e.parent == root) rootChildren[e.window] = outer(e.x, e.y, e.width, e.height, e.border_width);
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+            if (e.event == root) rootChildren[e.window] = outer(e.x, e.y, e.width, e.height, e.border_width);
+            break;
+        }
+        case XCB_REPARENT_NOTIFY: {
+            const auto& e = reinterpret_cast<const xcb_reparent_notify_event_t&>(event);
+            if (e.event != root) break;
+            if (e.parent == root) frameOfClient.erase(e.window);
+            else frameOfClient[e.window] = e.parent;
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto& e = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+            if (e.event != root) break;
+            const auto at = rootChildren.find(e.window);
+            if (at == rootChildren.end()) break;
+            bool holdsClient = false;
+            for (const auto& [client, frame] : frameOfClient)
+                if (frame == e.window) {
+                    holdsClient = true;
+                    firstShown.try_emplace(client, at->second);
+                }
+            if (!holdsClient) firstShown.try_emplace(e.window, at->second);   // a window without a frame
+            break;
+        }
+        case XCB_DESTROY_NOTIFY: {
+            const auto& e = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
+            if (e.event == root) rootChildren.erase(e.window);
+            break;
+        }
+        default: break;
+        }
     }
 
     xcb_atom_t Atom(const char* name) const {
@@ -219,6 +296,17 @@ X11Desktop::Place X11Desktop::PlaceOf(const QWidget& window) const {
     return place;
 }
 
+QPoint X11Desktop::TitleBarPoint(const Place& place) {
+    return {place.frame.left() + 40, place.frame.top() + (place.client.top() - place.frame.top()) / 2};
+}
+
+std::optional<QRect> X11Desktop::FirstShownFrame(const QWidget& window) {
+    impl_->Drain();
+    const auto at = impl_->firstShown.find(IdOf(window));
+    if (at == impl_->firstShown.end()) return std::nullopt;
+    return at->second;
+}
+
 int X11Desktop::StackIndex(const QWidget& window) const {
     const std::vector<xcb_window_t> order = impl_->Stacking();
     const auto it = std::find(order.begin(), order.end(), IdOf(window));
@@ -253,6 +341,7 @@ bool X11Desktop::Settle(std::initializer_list<const QWidget*> windows, int ms) {
 
 bool X11Desktop::Settle(const std::vector<const QWidget*>& windows, int ms) {
     if (!impl_->connection) return false;
+    impl_->Drain();   // the recording keeps up with the windows' maps
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
         impl_->watched.clear();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -36,6 +37,15 @@ public:
         bool steady = false;
     };
     Place PlaceOf(const QWidget& window) const;
+    // A point on a window's title bar, left of its title, where a press and
+    // a move drag the window.
+    static QPoint TitleBarPoint(const Place& place);
+
+    // The window's frame as the screen showed it first since this desktop
+    // was made: where the window manager had the frame when it mapped it,
+    // read from the X server's events in their order. Nothing while the
+    // window has not been shown in that time.
+    std::optional<QRect> FirstShownFrame(const QWidget& window);
 
     // The window's place in the window manager's stacking order, 0 at the
     // bottom; -1 when the window manager does not list it (not managed).

@@ -4,9 +4,11 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QStringView>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "graph2d/window/PaintBoxCanvas.h"
 #include "platform/gfx/Bitmap.h"
@@ -384,8 +386,13 @@ private:
     // Layout steps 3 to 11, with what they need of the topic forms.
     void LayoutTopicRanges(const ViewPresetForms& forms, int screenWidth, int screenHeight);
     // Layout step 7: places the open parameter forms and, where `show` is
-    // set, shows them.
+    // set, shows them: a form at the top of the plot at once, one that ends
+    // on the plot box's last row once the drawing has given the plot box its
+    // size and the form its place (ShowPlacedParameterForms), so that it
+    // appears where it stays.
     void PlaceParameterForms(bool show);
+    // Shows the forms placed to be shown after the drawing.
+    void ShowPlacedParameterForms();
     // Places a topic's floating panel: at the lower right corner of the
     // plot, reaching 10 pixels past the window's right edge as far as the
     // screen lets it, and ending above the x axis numbers (or at the top of
@@ -407,6 +414,7 @@ private:
 
     PaintBoxCanvas box1Canvas_;
     PaintBoxCanvas box2Canvas_;
+    std::vector<QPointer<Form>> formsToShow_;   // placed, shown after the drawing
     QPoint wheelRest_;   // wheel turn not yet a whole notch
 };
 

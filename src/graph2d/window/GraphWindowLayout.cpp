@@ -63,6 +63,7 @@ void GraphWindow::FormResize() {
             LayoutTopicRanges(CurrentViewPresetForms(), screenWidth, screenHeight);
         } catch (const ConvertError& error) {
             // A display interval that is no number ends the pass here.
+            ShowPlacedParameterForms();
             ShowErrorMessage(error.Message());
             return;
         }
@@ -87,8 +88,9 @@ void GraphWindow::FormResize() {
         }
         if (TangentNormalGraph) Scr_PunkteChange(Sender);
         // The plot box has the size the repaint gave it now: the panels
-        // placed before it move to its corner.
+        // placed before it move to its corner, and those not shown yet appear.
         if (TopicFormOpen) PlaceParameterForms(false);
+        ShowPlacedParameterForms();
     }
 }
 
@@ -173,16 +175,29 @@ void GraphWindow::PlaceParameterForms(bool show) {
     for (Form* form : ParameterFormsInLayoutOrder()) {
         WidenToItsTitle(*form);
         PlaceTopicPanel(*form);
-        if (show) ShowFormModal(form, 0);
+        if (!show) continue;
+        // A form at the top of the plot has its place now, and its show
+        // handler may fit the view to it before the graph is drawn; one that
+        // ends on the plot box's last row has its place once the drawing has
+        // given the plot box its size.
+        if (ParameterFormAtTop(form) || form->isVisible()) ShowFormModal(form, 0);
+        else formsToShow_.emplace_back(form);
     }
 }
 
+void GraphWindow::ShowPlacedParameterForms() {
+    const std::vector<QPointer<Form>> forms = std::move(formsToShow_);
+    formsToShow_.clear();
+    for (const QPointer<Form>& form : forms)
+        if (form) ShowFormModal(form, 0);
+}
+
 void GraphWindow::PlaceTopicPanel(Form& form) {
-    // Rows counted from the top of the window's frame.
-    const int frameTop = geometry().y() - frameGeometry().y();
+    // Rows counted from the top of the window's client area, the column from
+    // the left edge of its frame.
     const int left = ClientWidth() - form.Width() + 10;
     if (ParameterFormAtTop(&form)) {
-        const int plotTop = Pb_PaintBox1->mapTo(this, QPoint(0, 0)).y() + frameTop;
+        const int plotTop = Pb_PaintBox1->mapTo(this, QPoint(0, 0)).y();
         PlaceParameterForm(form, *this, left, plotTop + 5);
         return;
     }
@@ -191,7 +206,7 @@ void GraphWindow::PlaceTopicPanel(Form& form) {
     // horizontal scroll bar where the plot box runs on under it.
     const int plotBottom = std::min(Pb_PaintBox2->mapTo(this, QPoint(0, Pb_PaintBox2->height())).y(),
                                     Scb_ScrollBar_Hor->mapTo(this, QPoint(0, 0)).y());
-    PlaceParameterFormAbove(form, *this, left, plotBottom + frameTop);
+    PlaceParameterFormAbove(form, *this, left, plotBottom);
 }
 
 void GraphWindow::ResizeLayers() {

@@ -64,11 +64,11 @@ Form* CurrentForm(std::size_t index) {
 std::span<const GraphTopicParameterForm* const> ParameterFormRows() { return Rows(); }
 
 void PlaceParameterForm(Form& form, const Form& graph, int left, int top) {
-    PlaceFrameOnScreen(form, graph.pos() + QPoint(left, top), graph);
+    PlaceFrameAtRowOf(form, QPoint(left, top), graph);
 }
 
 void PlaceParameterFormAbove(Form& form, const Form& graph, int left, int bottom) {
-    PlaceFrameOnScreen(form, graph.pos() + QPoint(left, bottom), graph, FrameCorner::BottomLeft);
+    PlaceFrameAtRowOf(form, QPoint(left, bottom), graph, FrameCorner::BottomLeft);
 }
 
 void CreateTopicParameterForms() {

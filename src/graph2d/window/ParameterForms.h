@@ -75,11 +75,14 @@ Form* ParameterFormNamed(QStringView name);
 bool ParameterFormAtTop(const Form* form);
 
 // Places a parameter form or side panel of the graph window: the form's frame
-// goes to (left, top), counted from the top left corner of the graph window's
-// frame, and then as far up and left as it takes to keep the whole frame,
-// title bar and borders included, on the screen that shows the graph window.
-// Every parameter form and side panel is placed through this routine or the
-// next.
+// goes to (left, top), left counted from the left edge of the graph window's
+// frame and top from the top of its client area (the row below its title
+// bar), where the display server has them (or will have them, for a graph
+// window being shown), and then as far up and left as it takes to keep the
+// whole frame, title bar and borders included, on the screen that shows the
+// graph window; it follows the graph window when that moves or gets another
+// frame. Every parameter form and side panel is placed through this routine
+// or the next.
 void PlaceParameterForm(Form& form, const Form& graph, int left, int top);
 // The same for a form whose frame ends above the row `bottom`, counted as
 // `top` is: the title bar the window manager adds takes room above.

@@ -12,6 +12,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/FramePlacement.h"
 #include "platform/ui/HelpSystem.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Surface.h"
@@ -221,20 +222,20 @@ void Form::setVisible(bool visible) {
     // The size is locked when the form appears, so that sizes set while it
     // was hidden, in any order with the border style, are the ones kept.
     if (visible) LockSize();
+    // A form with a placing rule takes its place before the window manager
+    // maps it, from the frame the window manager will give it.
+    if (appearing) PlaceAsShown(*this);
     QWidget::setVisible(visible);
-    if (appearing && belongsTo_ && isVisible()) TellWindowManagerOwner(*this, *belongsTo_);
+    if (appearing && belongsTo_ && isVisible()) TellWindowManagerOwnerOnceMapped(*this, *belongsTo_);
 }
 
 void Form::SetWindowGeometry(const QRect& geometry) {
     if (geometry.size() != size()) clientHeightAsked_ = -1;
-    if (FixedBorder() && isVisible()) {
-        // As in ResizeWindow: the size hints change once, and only when the
-        // size does (a move leaves them alone).
-        if (geometry.size() != size()) setFixedSize(geometry.size());
-    } else if (FixedBorder()) {
-        // The lock of a fixed border would clamp the new size to the old one.
-        setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
+    // A fixed border goes from its old size to the new one in one change of
+    // its size hints, as in ResizeWindow, and only when the size changes (a
+    // move leaves them alone); a form being shown keeps its lock, which the
+    // window manager reads when it maps the window.
+    if (FixedBorder() && (geometry.size() != size() || !isVisible())) setFixedSize(geometry.size());
     setGeometry(geometry);
     ArrangeClient();
 }
@@ -243,7 +244,7 @@ void Form::SetOwnerWindow(QWidget* owner) {
     owner_ = owner;
     if (!isVisible()) return;
     JoinOwner();
-    if (belongsTo_) TellWindowManagerOwner(*this, *belongsTo_);
+    if (belongsTo_) TellWindowManagerOwnerOnceMapped(*this, *belongsTo_);
 }
 
 void Form::JoinOwner() {
@@ -309,8 +310,15 @@ void Form::SetWindowState(WindowState state) {
     case WindowState::Minimized: setWindowState(Qt::WindowMinimized); break;
     case WindowState::Maximized:
         // The window also takes the screen's work area itself, so that it
-        // fills the screen where no window manager acts on the request.
-        if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+        // fills the screen where no window manager acts on the request; one
+        // not shown yet takes the client area the window manager will give
+        // it maximised, so that it is laid out at that size before it is
+        // shown.
+        if (!isVisible()) {
+            if (const QRect client = MaximisedClientArea(*this); client.isValid()) setGeometry(client);
+        } else if (const QScreen* screen = this->screen()) {
+            setGeometry(screen->availableGeometry());
+        }
         setWindowState(Qt::WindowMaximized);
         break;
     }
@@ -505,6 +513,9 @@ void Form::showEvent(QShowEvent* event) {
     if (!self) return;
     if (allow && (w != width() || h != height())) ResizeWindow(w, h);
     if (self) FormResize();
+    // The show handlers may have changed the size the place was found for;
+    // the window manager maps the window after this.
+    if (self) PlaceAgainAsShown(*this);
 }
 
 void Form::PlaceOnShow() {

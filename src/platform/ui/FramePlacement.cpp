@@ -52,13 +52,37 @@ QMargins& LastExtentsOfKind(const QWidget& window) {
     }
 }
 
+// Where the window a rule places another against stands: on the screen as
+// the display server has it, or, shown but not mapped yet, where the
+// toolkit put it in the frame the window manager said it will give it.
+// False while it is not on the screen (hidden, minimised) or its frame is
+// not known yet.
+bool LeaderFrame(const QWidget& leader, ScreenFrame& frame) {
+    frame = ServerFrame(leader);
+    if (frame.mapped) return true;
+    if (!leader.isVisible() || leader.isMinimized() || !frame.framed) return false;
+    frame.client = leader.geometry();
+    return true;
+}
+
+// When a window is placed: on an event that moves its place, as it is shown
+// (before the window manager maps it), or on the window manager's answer to
+// the last place asked for.
+enum class Moment { Event, Shown, Answer };
+
 // Applies a window's rule whenever the window manager or the program
-// changes what the rule places it by.
+// changes what the rule places it by. The window's place is compared with
+// where the display server has it; a place asked for is asked once more
+// when the window manager's answer finds the window elsewhere (it carried
+// out an older request after it), and no new place is asked for until the
+// window manager has answered the one before.
 class FramePlacer : public QObject {
 public:
+    static FramePlacer* Find(QWidget& window) {
+        return window.findChild<FramePlacer*>(QStringLiteral("FramePlacer"), Qt::FindDirectChildrenOnly);
+    }
     static FramePlacer& Of(QWidget& window) {
-        if (auto* placer = window.findChild<FramePlacer*>(QStringLiteral("FramePlacer"), Qt::FindDirectChildrenOnly))
-            return *placer;
+        if (FramePlacer* placer = Find(window)) return *placer;
         return *new FramePlacer(window);
     }
 
@@ -66,34 +90,49 @@ public:
         rule_ = std::move(rule);
         if (leader != leader_) {
             leader_ = leader;
-            if (leader) WatchFrame(*leader, *this, [this] { Place(); });
+            if (leader) WatchFrame(*leader, *this, [this] { Place(Moment::Event); });
         }
-        Place();
+        Place(Moment::Event);
+    }
+
+    // The window is being shown: the window manager tells which frame it
+    // will give it (and the window it is placed against, where that is not
+    // mapped yet and its frame not known), and the window takes its place
+    // before the window manager maps it.
+    void Shown(bool ask) {
+        if (!rule_) return;
+        if (ask) {
+            std::vector<QWidget*> estimate{&window_};
+            if (leader_ && leader_->isVisible() && !leader_->isMinimized()) {
+                const ScreenFrame leader = ServerFrame(*leader_);
+                if (!leader.mapped && !leader.framed) estimate.push_back(const_cast<QWidget*>(leader_.data()));
+            }
+            AwaitFrameEstimates(estimate);
+        }
+        Place(Moment::Shown);
+        mapPending_ = true;
     }
 
 private:
     explicit FramePlacer(QWidget& window) : QObject(&window), window_(window) {
         setObjectName(QStringLiteral("FramePlacer"));
-        WatchFrame(window, *this, [this] { Place(); });
+        WatchFrame(window, *this, [this] { Place(Moment::Event); });
         if (QScreen* screen = window.screen())
-            connect(screen, &QScreen::availableGeometryChanged, this, [this] { Place(); });
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] { Place(Moment::Event); });
     }
 
-    void Place() {
+    void Place(Moment moment) {
         if (!rule_) return;
         // A window the user has maximised or minimised has the place the
         // window manager gives it.
         if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
         PlaceInput in;
         in.own = ServerFrame(window_);
-        // A shown window off the screen (minimised, or not mapped yet) keeps
-        // its place until it is on the screen again; one not shown yet is
-        // placed before the window manager maps it.
-        if (window_.isVisible() && !in.own.mapped) return;
-        if (leader_) {
-            in.leader = ServerFrame(*leader_);
-            if (!in.leader.mapped) return;   // placed against a window that is not on the screen
-        }
+        // A shown window off the screen (minimised, or being mapped) keeps
+        // its place until it is on the screen; one being shown takes its
+        // place before the window manager maps it.
+        if (moment != Moment::Shown && window_.isVisible() && !in.own.mapped) return;
+        if (leader_ && !LeaderFrame(*leader_, in.leader)) return;   // placed against a window not on the screen
         QMargins& lastOfKind = LastExtentsOfKind(window_);
         if (in.own.framed) {
             lastOfKind = in.own.extents;
@@ -109,17 +148,65 @@ private:
         in.area = screen->availableGeometry();
         const PlaceWanted wanted = rule_(in);
         if (wanted.size && wanted.size->isEmpty()) return;   // no room: the toolkit would hide the window
-        if (asked_ && *asked_ == wanted) return;
-        asked_ = wanted;
-        const QRect geometry(wanted.client, wanted.size.value_or(in.size));
-        if (auto* form = dynamic_cast<Form*>(&window_)) form->SetWindowGeometry(geometry);
-        else window_.setGeometry(geometry);
+        const QRect target(wanted.client, wanted.size.value_or(in.size));
+        // The window manager's answer to the place asked last places the
+        // window again; a window being shown is placed before it is mapped
+        // whatever was asked before.
+        if (answerDue_ && moment != Moment::Shown) return;
+        // The window manager's mapping of a window being shown answers the
+        // show as its answer to a request does.
+        const bool answered = moment == Moment::Answer || (mapPending_ && in.own.mapped);
+        if (in.own.mapped) mapPending_ = false;
+        // Where the window stands: on the display server once it has a native
+        // window there, else where the toolkit holds it.
+        const QRect standing = window_.internalWinId() ? in.own.client : window_.geometry();
+        if (standing == target && window_.geometry() == target) {
+            asked_ = target;
+            askedAgain_ = false;
+            return;
+        }
+        if (asked_ == target && !answered) return;   // moved since by the user or the program
+        if (asked_ == target) {
+            // The window manager carried out an older request after this
+            // one, or put the window elsewhere as it mapped it: asked once
+            // more; a window manager that keeps the window elsewhere has it
+            // there.
+            if (askedAgain_) return;
+            askedAgain_ = true;
+        } else {
+            askedAgain_ = false;
+        }
+        Ask(target);
+    }
+
+    void Ask(const QRect& target) {
+        asked_ = target;
+        const int request = ++requests_;
+        // The toolkit asks the server for nothing when its own record of
+        // the window's geometry holds the place already, whatever the
+        // window manager did since: the request then goes to the server
+        // directly.
+        const QWindow* handle = window_.windowHandle();
+        const bool held = window_.geometry() == target || (handle && handle->geometry() == target);
+        if (auto* form = dynamic_cast<Form*>(&window_)) form->SetWindowGeometry(target);
+        else window_.setGeometry(target);
+        if (!window_.internalWinId()) return;   // the native window is made with the geometry
+        if (held) ConfigureOnServer(window_, target);
+        answerDue_ = AfterWindowManagerAnswers(*this, [this, request] {
+            if (request != requests_) return;   // a later request's answer follows
+            answerDue_ = false;
+            Place(Moment::Answer);
+        });
     }
 
     QWidget& window_;
     QPointer<const QWidget> leader_;
     PlaceRule rule_;
-    std::optional<PlaceWanted> asked_;
+    std::optional<QRect> asked_;   // the client geometry asked for last
+    bool askedAgain_ = false;      // asked for once more after an answer found the window elsewhere
+    bool answerDue_ = false;       // the window manager has not answered the last request yet
+    bool mapPending_ = false;      // shown, not mapped by the window manager yet
+    int requests_ = 0;             // the requests sent to the server so far
 };
 
 }  // namespace
@@ -159,6 +246,18 @@ void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference
         &reference == &window ? nullptr : &reference);
 }
 
+void PlaceFrameAtRowOf(QWidget& window, QPoint point, const QWidget& leader, FrameCorner corner) {
+    FramePlacer::Of(window).Follow(
+        [point, corner](const PlaceInput& in) {
+            const QSize frame = in.size.grownBy(in.extents);
+            QPoint asked(in.leader.Frame().left() + point.x(), in.leader.client.top() + point.y());
+            if (corner == FrameCorner::BottomLeft) asked.ry() -= frame.height();
+            const QPoint topLeft = FramePositionInside(asked, frame, in.area);
+            return PlaceWanted{topLeft + QPoint(in.extents.left(), in.extents.top()), std::nullopt};
+        },
+        &leader);
+}
+
 void PlaceFrameAcrossTopOf(Form& window, const QWidget& below) {
     FramePlacer::Of(window).Follow(
         [](const PlaceInput& in) {
@@ -170,6 +269,22 @@ void PlaceFrameAcrossTopOf(Form& window, const QWidget& below) {
                                QSize(frame.width() - in.extents.left() - in.extents.right(), in.size.height())};
         },
         &below);
+}
+
+void PlaceAsShown(QWidget& window) {
+    if (FramePlacer* placer = FramePlacer::Find(window)) placer->Shown(true);
+}
+
+void PlaceAgainAsShown(QWidget& window) {
+    if (FramePlacer* placer = FramePlacer::Find(window)) placer->Shown(false);
+}
+
+QRect MaximisedClientArea(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return {};
+    AwaitFrameEstimates({&window}, true);
+    const ScreenFrame frame = ServerFrame(window);
+    return screen->availableGeometry().marginsRemoved(frame.framed ? frame.extents : QMargins());
 }
 
 void FillWorkAreaWithFrame(Form& window) {

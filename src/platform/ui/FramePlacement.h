@@ -31,13 +31,19 @@ enum class FrameCorner { TopLeft, BottomLeft };
 // change that moves the place (the window's frame extents, the place and
 // size of the window it is placed against, the work area, the window being
 // shown or resized by the program), with the geometry the display server
-// holds, not the toolkit's memory of it. A new place is asked for only when
-// it differs from the one asked for last, so that a window the user moved
-// stays where the user put it until its rule's place changes. Until the
-// window manager has framed a window, the frame widths of the window it is
-// placed against (or of the last window framed like it) stand in for its
-// own. Without a window manager there is no frame to wait for: the place is
-// final at once.
+// holds, not the toolkit's memory of it. A window being shown takes its
+// place before the window manager maps it, from the frame the window
+// manager says it will give it (see PlaceAsShown), so that it appears where
+// it stays. A place is asked for when it differs from where the window
+// stands on the server and from the place asked for last, and once more
+// when the window manager's answer to it finds the window elsewhere (it
+// carried out an older request after it); no new place is asked for before
+// the window manager has answered the last one. So a window the user moved
+// stays where the user put it until its rule's place changes. Where the
+// window manager tells no frame in advance, the frame widths of the last
+// window framed like it (or of the window it is placed against) stand in
+// for its own until it is framed. Without a window manager there is no
+// frame to wait for: the place is final at once.
 
 // Moves the window's frame to `wanted` (screen coordinates of its top left
 // corner, or of its bottom left corner), then as far up and left as it takes
@@ -46,6 +52,13 @@ enum class FrameCorner { TopLeft, BottomLeft };
 // again as far as it must.
 void PlaceFrameOnScreen(QWidget& window, QPoint wanted, const QWidget& reference,
                         FrameCorner corner = FrameCorner::TopLeft);
+
+// As PlaceFrameOnScreen, with `point` counted from the window `leader` as
+// the screen shows it: x from the left edge of its frame, y from the top of
+// its client area (the first row below its title bar). The window follows
+// the leader where the leader moves, changes its size or gets another frame.
+void PlaceFrameAtRowOf(QWidget& window, QPoint point, const QWidget& leader,
+                       FrameCorner corner = FrameCorner::TopLeft);
 
 // Places a bar across the top of another window: its frame as wide as the
 // part of that window's frame on the screen and at its left edge, its title
@@ -62,6 +75,21 @@ void PlaceFrameAcrossTopOf(Form& window, const QWidget& below);
 // or not at all, with its borders beyond the screen's edges, and gives it up
 // as soon as the window is placed anew.
 void FillWorkAreaWithFrame(Form& window);
+
+// Called by a window with a placing rule as it is shown, before the window
+// manager maps it: asks the window manager which frame it will give the
+// window (and the window it is placed against, where that is not on the
+// screen yet and its frame not known), waits for the answer, and places the
+// window by its rule. Nothing for a window without a rule.
+void PlaceAsShown(QWidget& window);
+// Places the window by its rule again before the window manager maps it,
+// where the program changed its size while showing it; nothing is asked.
+void PlaceAgainAsShown(QWidget& window);
+
+// The client area a window that is not on the screen takes when it is
+// shown maximised: the work area of its screen less the frame the window
+// manager says it will give it maximised (asked and waited for).
+QRect MaximisedClientArea(QWidget& window);
 
 
 // The client width a window needs for the window manager to show its whole

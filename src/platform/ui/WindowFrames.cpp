@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -39,9 +41,103 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
     return atom;
 }
 
+// Atoms are the server's: one asked on any connection to it serves them all.
+xcb_atom_t CheckAtom(xcb_connection_t* connection) {
+    static const xcb_atom_t atom = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    return atom;
+}
+xcb_atom_t SupportedAtom(xcb_connection_t* connection) {
+    static const xcb_atom_t atom = InternAtom(connection, "_NET_SUPPORTED");
+    return atom;
+}
+xcb_atom_t RequestExtentsAtom(xcb_connection_t* connection) {
+    static const xcb_atom_t atom = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    return atom;
+}
+
 xcb_window_t RootOf(xcb_connection_t* connection) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     return screen ? screen->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// The first value of a window property of 32-bit items, or none.
+xcb_window_t FirstItem(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    const auto reply = Take(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, 1), nullptr));
+    if (!reply || reply->type != type || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return XCB_WINDOW_NONE;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+// The window manager's own window that tells that it runs, where the window
+// manager says it estimates a window's frame when asked; else none.
+xcb_window_t EstimatingWindowManager(xcb_connection_t* connection) {
+    const xcb_window_t root = RootOf(connection);
+    const xcb_atom_t check = CheckAtom(connection);
+    const xcb_window_t wm = FirstItem(connection, root, check, XCB_ATOM_WINDOW);
+    // A window manager that ended leaves the root's property naming a window that is gone.
+    if (wm == XCB_WINDOW_NONE || FirstItem(connection, wm, check, XCB_ATOM_WINDOW) != wm) return XCB_WINDOW_NONE;
+    const auto supported = Take(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, SupportedAtom(connection), XCB_ATOM_ATOM, 0, 4096),
+        nullptr));
+    if (!supported || supported->type != XCB_ATOM_ATOM || supported->format != 32) return XCB_WINDOW_NONE;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / 4;
+    const xcb_atom_t request = RequestExtentsAtom(connection);
+    return std::find(atoms, atoms + count, request) != atoms + count ? wm : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// Asks the window manager to estimate the frame of `window` (a window
+// manager that estimates answers by setting the window's frame extents).
+void RequestFrameEstimate(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = RequestExtentsAtom(connection);
+    xcb_send_event(connection, 0, RootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
+// Waits for the server to have handled every request sent on the connection so far.
+void RoundTrip(xcb_connection_t* connection) {
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// A connection of the program's own to the toolkit's X server, on which it
+// waits for the window manager's estimates: the toolkit reads the events of
+// its own connection, which a wait there would take from it.
+xcb_connection_t* EstimateConnection() {
+    static xcb_connection_t* const connection = []() -> xcb_connection_t* {
+        xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(own) || RootOf(own) != RootOf(X11Connection())) {
+            xcb_disconnect(own);
+            return nullptr;
+        }
+        return own;
+    }();
+    return connection;
+}
+
+// Marks a window that is not on the screen as one to be shown maximised, as
+// the toolkit does when it maps it, so that the window manager estimates
+// the frame of a maximised window.
+void MarkMaximised(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
+    const auto reply = Take(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 64), nullptr));
+    std::vector<xcb_atom_t> atoms;
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        atoms.assign(held, held + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    for (const char* name : {"_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT"}) {
+        const xcb_atom_t atom = InternAtom(connection, name);
+        if (std::find(atoms.begin(), atoms.end(), atom) == atoms.end()) atoms.push_back(atom);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
 }
 
 // The window manager's frame of a window: its ancestor that is a child of
@@ -100,16 +196,48 @@ public:
         FollowFrame(*watch);
     }
 
+    // Asks the window manager to answer once it has handled what the
+    // program asked before: it estimates the frame of a window of the
+    // program's own that is never shown, and answers each question in turn.
+    bool AfterAnswer(QObject& owner, std::function<void()> answered) {
+        xcb_connection_t* connection = X11Connection();
+        if (connection && manager_ == XCB_WINDOW_NONE) FindManager(*connection);
+        if (!connection || manager_ == XCB_WINDOW_NONE) return false;
+        waiting_.push_back({&owner, std::move(answered)});
+        RequestFrameEstimate(connection, probe_);
+        xcb_flush(connection);
+        return true;
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         switch (event->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY: {
             const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            if (xcb_connection_t* c = X11Connection(); c && property->atom == FrameExtentsAtom(c))
-                Notify(property->window);
+            xcb_connection_t* c = X11Connection();
+            if (!c || property->atom != FrameExtentsAtom(c)) break;
+            if (property->window == probe_ && probe_ != XCB_WINDOW_NONE) {
+                if (property->state == XCB_PROPERTY_NEW_VALUE && !waiting_.empty()) {
+                    Answer(std::move(waiting_.front()));
+                    waiting_.pop_front();
+                }
+                break;
+            }
+            Notify(property->window);
             break;
         }
+        case XCB_DESTROY_NOTIFY:
+            // The window manager went away: no answer comes any more.
+            if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == manager_ &&
+                manager_ != XCB_WINDOW_NONE) {
+                manager_ = XCB_WINDOW_NONE;
+                while (!waiting_.empty()) {
+                    Answer(std::move(waiting_.front()));
+                    waiting_.pop_front();
+                }
+            }
+            break;
         case XCB_CONFIGURE_NOTIFY:
             Notify(reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window);
             break;
@@ -128,6 +256,29 @@ public:
     }
 
 private:
+    struct Waiting {
+        QPointer<QObject> owner;
+        std::function<void()> answered;
+    };
+
+    static void Answer(Waiting waiting) {
+        if (waiting.owner) QMetaObject::invokeMethod(waiting.owner.data(), std::move(waiting.answered), Qt::QueuedConnection);
+    }
+
+    // The window manager that answers, watched so that its end is heard of,
+    // and the window asked about, made once.
+    void FindManager(xcb_connection_t& connection) {
+        manager_ = EstimatingWindowManager(&connection);
+        if (manager_ == XCB_WINDOW_NONE) return;
+        const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(&connection, manager_, XCB_CW_EVENT_MASK, &structure);
+        if (probe_ != XCB_WINDOW_NONE) return;
+        probe_ = xcb_generate_id(&connection);
+        const std::uint32_t property = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(&connection, XCB_COPY_FROM_PARENT, probe_, RootOf(&connection), -10, -10, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &property);
+    }
+
     // Listens to the configure events of the window's frame, which the
     // window manager moves when it moves the window.
     void FollowFrame(Watch& watch) {
@@ -158,6 +309,9 @@ private:
     }
 
     std::vector<std::shared_ptr<Watch>> watches_;
+    xcb_window_t manager_ = XCB_WINDOW_NONE;
+    xcb_window_t probe_ = XCB_WINDOW_NONE;
+    std::deque<Waiting> waiting_;
 };
 
 // Without the X server's events: the toolkit's own events of the window.
@@ -230,6 +384,69 @@ void WatchFrame(const QWidget& window, QObject& owner, std::function<void()> cha
     // server's events of the window and its frame besides.
     new ToolkitFrameEvents(window, owner, changed);
     if (X11Connection()) FrameEvents::Instance().Add(window, owner, std::move(changed));
+}
+
+void AwaitFrameEstimates(const std::vector<QWidget*>& windows, bool maximised) {
+    xcb_connection_t* toolkit = X11Connection();
+    if (!toolkit) return;
+    xcb_connection_t* own = EstimateConnection();
+    if (!own) return;
+    const xcb_window_t manager = EstimatingWindowManager(own);
+    if (manager == XCB_WINDOW_NONE) return;
+    std::set<xcb_window_t> asked;
+    for (QWidget* window : windows) {
+        if (!window || !window->isWindow()) continue;
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        if (!id) continue;
+        if (maximised || (window->windowState() & Qt::WindowMaximized)) MarkMaximised(toolkit, id);
+        asked.insert(id);
+    }
+    if (asked.empty()) return;
+    // The native windows and their properties are on the server before the
+    // window manager reads them; the answers are heard on the own connection.
+    RoundTrip(toolkit);
+    const std::uint32_t property = XCB_EVENT_MASK_PROPERTY_CHANGE, structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                        none = 0;
+    for (const xcb_window_t id : asked) xcb_change_window_attributes(own, id, XCB_CW_EVENT_MASK, &property);
+    xcb_change_window_attributes(own, manager, XCB_CW_EVENT_MASK, &structure);
+    RoundTrip(own);
+    while (xcb_generic_event_t* stale = xcb_poll_for_event(own)) std::free(stale);
+    for (const xcb_window_t id : asked) RequestFrameEstimate(own, id);
+    xcb_flush(own);
+    const xcb_atom_t extents = FrameExtentsAtom(own);
+    std::set<xcb_window_t> waiting = asked;
+    while (!waiting.empty()) {
+        const auto event = Take(xcb_wait_for_event(own));
+        if (!event) break;   // the connection is lost
+        const int kind = event->response_type & 0x7f;
+        if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if (p->atom == extents && p->state == XCB_PROPERTY_NEW_VALUE) waiting.erase(p->window);
+        } else if (kind == XCB_DESTROY_NOTIFY &&
+                   reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get())->window == manager) {
+            break;   // the window manager went away
+        }
+    }
+    for (const xcb_window_t id : asked) xcb_change_window_attributes(own, id, XCB_CW_EVENT_MASK, &none);
+    xcb_change_window_attributes(own, manager, XCB_CW_EVENT_MASK, &none);
+    xcb_flush(own);
+}
+
+bool AfterWindowManagerAnswers(QObject& owner, std::function<void()> answered) {
+    return X11Connection() && FrameEvents::Instance().AfterAnswer(owner, std::move(answered));
+}
+
+void ConfigureOnServer(const QWidget& window, const QRect& client) {
+    xcb_connection_t* connection = X11Connection();
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
+    if (!connection || !id) return;
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(client.x()), static_cast<std::uint32_t>(client.y()),
+                                    static_cast<std::uint32_t>(std::max(1, client.width())),
+                                    static_cast<std::uint32_t>(std::max(1, client.height()))};
+    xcb_configure_window(connection, id,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(connection);
 }
 
 }  // namespace kv

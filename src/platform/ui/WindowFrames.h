@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QRect>
 #include <functional>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -41,5 +42,26 @@ xcb_connection_t* X11Connection();
 // manager, its moves, resizes and showing. Lasts as long as `owner` and the
 // window both live.
 void WatchFrame(const QWidget& window, QObject& owner, std::function<void()> changed);
+
+// Asks the window manager which frame it will put around each of the
+// windows, none of them on the screen yet, and waits for its answers (its
+// native windows are made for that); ServerFrame then tells each one's frame
+// widths. A window to be shown maximised (all of them where `maximised`) is
+// asked about as one. The wait ends with the answers, or when the window
+// manager goes away; nothing is asked where no window manager answers such
+// a question (or off X).
+void AwaitFrameEstimates(const std::vector<QWidget*>& windows, bool maximised = false);
+
+// Calls `answered` from the event loop once the window manager has handled
+// everything the program asked of the X server before this call (also when
+// it goes away before it answers), and returns true; returns false and
+// calls nothing where no window manager answers such a question (or off X),
+// where what the program asks is done at once. Lasts as long as `owner`.
+bool AfterWindowManagerAnswers(QObject& owner, std::function<void()> answered);
+
+// Asks the X server to put the window's client area at `client`, also when
+// the toolkit holds that geometry already and would ask for nothing. Does
+// nothing off X or for a window without its native window.
+void ConfigureOnServer(const QWidget& window, const QRect& client);
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "platform/ui/WindowStacking.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -41,6 +42,20 @@ void TellWindowManagerOwner(QWidget& window, const QWidget& owner) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.internalWinId()),
                         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &id);
     xcb_flush(connection);
+}
+
+void TellWindowManagerOwnerOnceMapped(QWidget& window, const QWidget& owner) {
+    TellWindowManagerOwner(window, owner);
+    const QWidget* above = owner.window();
+    if (!X11Connection() || ServerFrame(*above).mapped) return;
+    // Told again once, when the owner is on the screen; the watch ends then,
+    // or with the window.
+    auto* watch = new QObject(&window);
+    WatchFrame(*above, *watch, [watch, window = QPointer<QWidget>(&window), above = QPointer<const QWidget>(above)] {
+        if (!window || !above || !ServerFrame(*above).mapped) return;
+        if (window->isVisible()) TellWindowManagerOwner(*window, *above);
+        watch->deleteLater();
+    });
 }
 
 }  // namespace kv

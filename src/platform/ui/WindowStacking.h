@@ -26,4 +26,11 @@ void MakeTransientFor(QWidget& window, const QWidget& owner);
 // nothing on a screen without a window manager.
 void TellWindowManagerOwner(QWidget& window, const QWidget& owner);
 
+// Tells the window manager that the shown `window` belongs to `owner` as
+// TellWindowManagerOwner does, and tells it once more when the owner is
+// mapped, where the owner is not on the screen yet (a panel shown while its
+// window is being shown): a window manager takes a window as belonging to
+// another only when it manages that other one already.
+void TellWindowManagerOwnerOnceMapped(QWidget& window, const QWidget& owner);
+
 }  // namespace kv

@@ -25,11 +25,16 @@
 
 namespace kv::test {
 
-// Runs the event loop until `done` holds or `ms` have passed.
+// Runs the event loop until `done` holds or `ms` have passed; true when the
+// look that ended the wait found it holding (not a look taken afterwards,
+// when what it looks at may have changed again).
 inline bool WaitUntil(const std::function<bool()>& done, int ms = 3000) {
     QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired()) QTest::qWait(5);
-    return done();
+    for (;;) {
+        if (done()) return true;
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(5);
+    }
 }
 
 // Waits until the 3D window has drawn its scene and runs its rotation loop.
