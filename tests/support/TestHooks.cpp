@@ -46,6 +46,18 @@ MessageBoxScript& MessageBoxScript::Answer(int modalResult) {
     return *this;
 }
 
+std::vector<int> MessageBoxScript::Numbers() const {
+    std::vector<int> numbers;
+    for (const MessageBoxRequest& r : shown_) numbers.push_back(r.CatalogueIndex);
+    return numbers;
+}
+
+std::vector<int> MessagesOf(const std::function<void()>& command) {
+    MessageBoxScript boxes;
+    command();
+    return boxes.Numbers();
+}
+
 int MessageBoxScript::Handle(const MessageBoxRequest& request) {
     shown_.push_back(request);
     const bool question = (request.Buttons & ~static_cast<std::uint16_t>(mbOK)) != 0;

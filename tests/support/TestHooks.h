@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
 
     MessageBoxScript& Answer(int modalResult);
     const std::vector<MessageBoxRequest>& Shown() const { return shown_; }
+    // The catalogue numbers of the boxes shown, in order.
+    std::vector<int> Numbers() const;
     int PendingAnswers() const { return static_cast<int>(answers_.size()); }
 
 private:
@@ -38,6 +41,10 @@ private:
     std::deque<int> answers_;
     MessageBoxHandler previous_;
 };
+
+// The catalogue numbers of the boxes a command shows (information and error
+// boxes; a question fails the test).
+std::vector<int> MessagesOf(const std::function<void()>& command);
 
 // Sets the decimal separator of the number texts and the DecimalComma flag
 // together, and restores both.

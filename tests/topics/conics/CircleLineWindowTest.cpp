@@ -55,11 +55,7 @@ protected:
     static void Type(CircleLinePointWindow& w, const char* field, const char* text) {
         test::SetText(w, field, QString::fromLatin1(text));
     }
-    std::vector<int> Messages() const {
-        std::vector<int> numbers;
-        for (const MessageBoxRequest& r : boxes.Shown()) numbers.push_back(r.CatalogueIndex);
-        return numbers;
-    }
+    std::vector<int> Messages() const { return boxes.Numbers(); }
     test::ScopedDecimalSeparator point_{u'.'};
 };
 

@@ -81,11 +81,7 @@ protected:
         EXPECT_EQ(TriangleGraph, 0);
         EXPECT_EQ(gGeneralTriangleWindow, nullptr);
     }
-    std::vector<int> Messages() const {
-        std::vector<int> numbers;
-        for (const MessageBoxRequest& r : boxes.Shown()) numbers.push_back(r.CatalogueIndex);
-        return numbers;
-    }
+    std::vector<int> Messages() const { return boxes.Numbers(); }
     static QStringList LegendTexts() {
         QStringList lines;
         for (const LegendItem& item : CollectLegendItems()) lines << QString::number(item.Line) + u' ' + item.Text;

@@ -235,20 +235,13 @@ TEST_F(PlaneFigureWindows, ResultsTheFieldsCannotHoldAreShownAsTheyAreOrNotAtAll
          {"Ed_Radius_Seg", "Ed_Flaeche_Seg", "Ed_Hoehe_Seg", "Ed_Winkel_Seg"},
          {}},
     };
-    const auto messagesOf = [](const std::function<void()>& command) {
-        test::MessageBoxScript step;
-        command();
-        std::vector<int> numbers;
-        for (const MessageBoxRequest& r : step.Shown()) numbers.push_back(r.CatalogueIndex);
-        return numbers;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::Click(w, c.segment ? "Rb_Segment" : "Rb_Ausschnitt");
         test::Click(w, "Btn_Loeschen");
         for (const auto& [name, text] : c.typed) test::TypeInto(w, name, QString::fromLatin1(text));
         const char* calculate = c.segment ? "Btn_Segment" : "Btn_Ausschnitt";
-        EXPECT_EQ(messagesOf([&] { test::Click(w, calculate); }), c.messages);
+        EXPECT_EQ(test::MessagesOf([&] { test::Click(w, calculate); }), c.messages);
         for (const auto& [name, text] : c.shown)
             EXPECT_EQ(Trim(static_cast<MaskEdit*>(test::FindControl(w, name))->Text()), QString::fromLatin1(text)) << name;
         EXPECT_TRUE(w.Btn_Graph->Enabled());
@@ -265,7 +258,7 @@ TEST_F(PlaneFigureWindows, ResultsTheFieldsCannotHoldAreShownAsTheyAreOrNotAtAll
                 c.kept.end())
                 test::TypeInto(w, name, QString());
         }
-        EXPECT_EQ(messagesOf([&] { test::Click(w, calculate); }), c.nextMessages);
+        EXPECT_EQ(test::MessagesOf([&] { test::Click(w, calculate); }), c.nextMessages);
         for (const auto& [name, text] : c.shown) {
             const bool kept =
                 std::find_if(c.kept.begin(), c.kept.end(), [name](const char* k) { return !std::strcmp(k, name); }) !=
@@ -381,13 +374,6 @@ TEST_F(PlaneFigureWindows, ACoordinateTheFieldCannotHoldIsNeverReadAsAnotherNumb
     gCoordinateSystemsWindow->Show();
     CoordinateSystemsWindow& w = *gCoordinateSystemsWindow;
     QApplication::setActiveWindow(&w);
-    const auto messagesOf = [](const std::function<void()>& command) {
-        test::MessageBoxScript step;
-        command();
-        std::vector<int> numbers;
-        for (const MessageBoxRequest& r : step.Shown()) numbers.push_back(r.CatalogueIndex);
-        return numbers;
-    };
     // The grid's texts: x y z, then r alpha beta, then r alpha z.
     const auto grid = [&w] {
         QStringList texts;
@@ -399,7 +385,7 @@ TEST_F(PlaneFigureWindows, ACoordinateTheFieldCannotHoldIsNeverReadAsAnotherNumb
     test::TypeInto(w, "Ed_5", QStringLiteral("135"));
     test::TypeInto(w, "Ed_8", QStringLiteral("0"));
     EXPECT_EQ(w.Rg_Koord->ItemIndex(), 1);
-    EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), std::vector<int>{81});
+    EXPECT_EQ(test::MessagesOf([&] { test::Click(w, "Btn_Berechnen"); }), std::vector<int>{81});
     EXPECT_EQ(grid(), " 707106.074 0.000 999999.000 135.000 0.000 999999.000 135.000 0.000");
 
     test::PreviewCapture capture;
@@ -420,11 +406,11 @@ TEST_F(PlaneFigureWindows, ACoordinateTheFieldCannotHoldIsNeverReadAsAnotherNumb
     QApplication::sendEvent(&w, &activate);
     EXPECT_FALSE(test::ShownNumber(*w.Ed_1)) << w.Ed_1->Text().toStdString();
     test::Click(w, "Ed_1");
-    EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), std::vector<int>{});
+    EXPECT_EQ(test::MessagesOf([&] { test::Click(w, "Btn_Berechnen"); }), std::vector<int>{});
     EXPECT_EQ(grid(), " 707106.074 0.000 999999.000 135.000 0.000 999999.000 135.000 0.000");
 
     test::TypeInto(w, "Ed_1", QStringLiteral("-1"));
-    EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), std::vector<int>{});
+    EXPECT_EQ(test::MessagesOf([&] { test::Click(w, "Btn_Berechnen"); }), std::vector<int>{});
     EXPECT_EQ(grid(), "-1.000 707106.074 0.000 707106.074 90.000 0.000 707106.074 90.000 0.000");
 }
 

@@ -40,11 +40,7 @@ protected:
         EXPECT_EQ(modal.Shown(), std::vector<QString>{QStringLiteral("Form68")});
         test::ProcessDeferredDeletes();
     }
-    std::vector<int> Messages() const {
-        std::vector<int> numbers;
-        for (const MessageBoxRequest& r : boxes.Shown()) numbers.push_back(r.CatalogueIndex);
-        return numbers;
-    }
+    std::vector<int> Messages() const { return boxes.Numbers(); }
 };
 
 TEST_F(RightTriangleWindowTest, TheFirstExampleFillsEveryEditAndResult) {
@@ -249,13 +245,6 @@ TEST_F(RightTriangleWindowTest, ResultsTheFieldsCannotHoldAreShownAsTheyAreOrNot
          {95}},
     };
     // The catalogue numbers of the boxes one user command shows.
-    const auto messagesOf = [](const std::function<void()>& command) {
-        test::MessageBoxScript step;
-        command();
-        std::vector<int> numbers;
-        for (const MessageBoxRequest& r : step.Shown()) numbers.push_back(r.CatalogueIndex);
-        return numbers;
-    };
     WithWindow([&](RightTriangleWindow& w) {
         const std::vector<MaskEdit*> edits = w.MeasureEdits();
         for (const Case& c : cases) {
@@ -263,7 +252,7 @@ TEST_F(RightTriangleWindowTest, ResultsTheFieldsCannotHoldAreShownAsTheyAreOrNot
             test::Click(w, "Btn_Loeschen");
             test::TypeInto(w, "Ed_a", QString::fromLatin1(c.a));
             test::TypeInto(w, "Ed_b", QString::fromLatin1(c.b));
-            EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), c.messages);
+            EXPECT_EQ(test::MessagesOf([&] { test::Click(w, "Btn_Berechnen"); }), c.messages);
             for (std::size_t k = 0; k < edits.size(); ++k)
                 EXPECT_EQ(Trim(edits[k]->Text()), QString::fromLatin1(c.shown[k])) << edits[k]->objectName().toStdString();
             EXPECT_TRUE(w.Btn_Graph->Enabled());
@@ -284,7 +273,7 @@ TEST_F(RightTriangleWindowTest, ResultsTheFieldsCannotHoldAreShownAsTheyAreOrNot
                                               [edit](const char* name) { return edit->objectName() == QLatin1String(name); });
                 if (!kept) test::TypeInto(w, edit->objectName().toLatin1().constData(), QString());
             }
-            EXPECT_EQ(messagesOf([&] { test::Click(w, "Btn_Berechnen"); }), c.nextMessages);
+            EXPECT_EQ(test::MessagesOf([&] { test::Click(w, "Btn_Berechnen"); }), c.nextMessages);
             for (std::size_t k = 0; k < edits.size(); ++k) {
                 const bool kept = std::any_of(c.kept.begin(), c.kept.end(), [&](const char* name) {
                     return edits[k]->objectName() == QLatin1String(name);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <cctype>
 #include <functional>
 #include <map>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
 #include "platform/ui/Controls.h"
+#include "support/CaseNames.h"
 #include "support/ModalScript.h"
 #include "topics/solids/SphereTopicWindow.h"
 
@@ -201,13 +201,7 @@ TEST_P(SphereRefusedCalculate, NothingOfTheCalculateBeforeStays) {
     EXPECT_EQ(modal.Shown().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(SphereWindows, SphereRefusedCalculate, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
-                             std::string name;
-                             for (const char ch : std::string(info.param.name))
-                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SphereWindows, SphereRefusedCalculate, ::testing::ValuesIn(kCases), test::NameOfCase());
 
 }  // namespace
 }  // namespace kv

@@ -13,12 +13,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
-#include <cctype>
 #include <vector>
 
 #include "../../app/MainWindowFixture.h"
 #include "../../reports/ReportFormFixture.h"
 #include "platform/ui/Controls.h"
+#include "support/CaseNames.h"
 #include "support/ModalScript.h"
 #include "topics/solids/SphereTopicWindow.h"
 
@@ -179,13 +179,7 @@ TEST_P(SphereResultsLayout, TheResultsOfTheLargestNumbersStandWhole) {
     EXPECT_EQ(modal.Shown().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(SphereWindows, SphereResultsLayout, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<LargestCase>& info) {
-                             std::string name;
-                             for (const char ch : std::string(info.param.name))
-                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SphereWindows, SphereResultsLayout, ::testing::ValuesIn(kCases), test::NameOfCase());
 
 }  // namespace
 }  // namespace kv

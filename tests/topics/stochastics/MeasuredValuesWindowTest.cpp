@@ -58,11 +58,7 @@ protected:
         w.Ed_Eingabe->SetText(QString::fromLatin1(value));
         QTest::keyClick(w.Ed_Eingabe, Qt::Key_Return);
     }
-    std::vector<int> Messages() const {
-        std::vector<int> numbers;
-        for (const MessageBoxRequest& r : boxes.Shown()) numbers.push_back(r.CatalogueIndex);
-        return numbers;
-    }
+    std::vector<int> Messages() const { return boxes.Numbers(); }
     test::ScopedDecimalSeparator point_{u'.'};
 };
 
