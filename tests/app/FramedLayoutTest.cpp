@@ -28,6 +28,7 @@
 #include "graph2d/window/ParameterForms.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/WindowFrames.h"
 #include "support/ModalScript.h"
 #include "support/TestHooks.h"
 #include "topics/forms3d/Window3DFixture.h"
@@ -419,6 +420,30 @@ TEST_F(FramedLayout, EachPanelAppearsWhereItStays) {
             ProcessDeferredDeletes();
             EXPECT_TRUE(seen);
         }
+    }
+}
+
+// The window manager estimates no frame for a window it manages already. A
+// question about the frame of a window that is on the screen, or of one
+// shown just before (the window manager handles its mapping first), ends
+// with the frame the window has: it does not wait for an answer that never
+// comes, which would hold the program still.
+TEST_F(FramedLayout, AskingForTheFrameOfAWindowBeingMappedEnds) {
+    X11Desktop& desktop = Desktop();
+    gMainWindow->Show();
+    ASSERT_TRUE(desktop.Settle({gMainWindow})) << desktop.Unsettled().toStdString();
+    AwaitFrameEstimates({gMainWindow});
+    EXPECT_TRUE(ServerFrame(*gMainWindow).framed);
+    EXPECT_EQ(ServerFrame(*gMainWindow).Frame(), desktop.PlaceOf(*gMainWindow).frame);
+    for (int shown = 0; shown < 20; ++shown) {
+        SCOPED_TRACE(shown);
+        QWidget window;
+        window.setObjectName(QStringLiteral("shown just before"));
+        window.resize(200, 100);
+        window.show();
+        AwaitFrameEstimates({&window});
+        ASSERT_TRUE(desktop.Settle({&window})) << desktop.Unsettled().toStdString();
+        EXPECT_EQ(ServerFrame(window).Frame(), desktop.PlaceOf(window).frame);
     }
 }
 

@@ -403,18 +403,25 @@ void AwaitFrameEstimates(const std::vector<QWidget*>& windows, bool maximised) {
     }
     if (asked.empty()) return;
     // The native windows and their properties are on the server before the
-    // window manager reads them; the answers are heard on the own connection.
+    // window manager reads them; the answers are heard on the own connection,
+    // and so is a window being taken into a frame: the window manager gives
+    // no estimate for a window it manages already (one shown just before,
+    // whose mapping it handles before the question), and its frame is known
+    // then.
     RoundTrip(toolkit);
-    const std::uint32_t property = XCB_EVENT_MASK_PROPERTY_CHANGE, structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY,
-                        none = 0;
-    for (const xcb_window_t id : asked) xcb_change_window_attributes(own, id, XCB_CW_EVENT_MASK, &property);
+    const std::uint32_t watched = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                        structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY, none = 0;
+    for (const xcb_window_t id : asked) xcb_change_window_attributes(own, id, XCB_CW_EVENT_MASK, &watched);
     xcb_change_window_attributes(own, manager, XCB_CW_EVENT_MASK, &structure);
     RoundTrip(own);
     while (xcb_generic_event_t* stale = xcb_poll_for_event(own)) std::free(stale);
-    for (const xcb_window_t id : asked) RequestFrameEstimate(own, id);
+    std::set<xcb_window_t> waiting;
+    for (const xcb_window_t id : asked)
+        if (FrameWindowOf(own, id) == XCB_WINDOW_NONE) waiting.insert(id);
+    for (const xcb_window_t id : waiting) RequestFrameEstimate(own, id);
     xcb_flush(own);
     const xcb_atom_t extents = FrameExtentsAtom(own);
-    std::set<xcb_window_t> waiting = asked;
+    const xcb_window_t root = RootOf(own);
     while (!waiting.empty()) {
         const auto event = Take(xcb_wait_for_event(own));
         if (!event) break;   // the connection is lost
@@ -422,9 +429,15 @@ void AwaitFrameEstimates(const std::vector<QWidget*>& windows, bool maximised) {
         if (kind == XCB_PROPERTY_NOTIFY) {
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
             if (p->atom == extents && p->state == XCB_PROPERTY_NEW_VALUE) waiting.erase(p->window);
-        } else if (kind == XCB_DESTROY_NOTIFY &&
-                   reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get())->window == manager) {
-            break;   // the window manager went away
+        } else if (kind == XCB_REPARENT_NOTIFY) {
+            const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(event.get());
+            if (r->parent != root) waiting.erase(r->window);   // taken into its frame
+        } else if (kind == XCB_MAP_NOTIFY) {
+            waiting.erase(reinterpret_cast<const xcb_map_notify_event_t*>(event.get())->window);
+        } else if (kind == XCB_DESTROY_NOTIFY) {
+            const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get())->window;
+            if (gone == manager) break;   // the window manager went away
+            waiting.erase(gone);
         }
     }
     for (const xcb_window_t id : asked) xcb_change_window_attributes(own, id, XCB_CW_EVENT_MASK, &none);

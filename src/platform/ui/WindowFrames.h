@@ -47,7 +47,8 @@ void WatchFrame(const QWidget& window, QObject& owner, std::function<void()> cha
 // windows, none of them on the screen yet, and waits for its answers (its
 // native windows are made for that); ServerFrame then tells each one's frame
 // widths. A window to be shown maximised (all of them where `maximised`) is
-// asked about as one. The wait ends with the answers, or when the window
+// asked about as one. The wait ends with the answers (a window the window
+// manager takes into its frame meanwhile needs none), or when the window
 // manager goes away; nothing is asked where no window manager answers such
 // a question (or off X).
 void AwaitFrameEstimates(const std::vector<QWidget*>& windows, bool maximised = false);
