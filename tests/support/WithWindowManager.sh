@@ -69,8 +69,13 @@ fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 # The window manager runs its start-up command once it manages the screen.
+# It runs in a session of its own: stopped by the staller, it would otherwise
+# share the process group of whoever started this script, and the system ends
+# the stopped members of a group whose last member with a parent outside it
+# ends (a shell that started the script in the background and went on).
+# setsid execs the window manager in this process, so $! is the manager.
 mkdir -p "$work/home"
-HOME="$work/home" openbox --sm-disable --startup "touch $work/managing" >"$work/manager.log" 2>&1 &
+HOME="$work/home" setsid openbox --sm-disable --startup "touch $work/managing" >"$work/manager.log" 2>&1 &
 manager=$!
 for _ in $(seq 200); do
     [ -e "$work/managing" ] && break
