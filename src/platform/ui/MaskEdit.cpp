@@ -403,6 +403,11 @@ void MaskEdit::SetText(const QString& value) {
     TellNumberTooBigForField();
 }
 
+bool MaskEdit::HoldsNoDigit() const {
+    const QString shown = Text();
+    return std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
+}
+
 void MaskEdit::Apply(const QString& text, int cursor) {
     setText(text);
     setCursorPosition(cursor);

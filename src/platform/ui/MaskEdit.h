@@ -124,6 +124,9 @@ public:
     // and is told (TellNumberTooBigForField).
     void SetText(const QString& text);
     bool IsMasked() const { return !format_.Empty(); }
+    // Whether the field holds no digit: left empty for a number too big for
+    // it (or blank), nothing typed into it since.
+    bool HoldsNoDigit() const;
 
     // Fires after a typed or pasted text was refused (the text and the
     // selection stay as they were), with the text as typed: the field's

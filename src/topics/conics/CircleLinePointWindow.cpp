@@ -295,9 +295,7 @@ std::array<Label*, kCircleLineLabelCount> CircleLinePointWindow::ResultLabels() 
 }
 
 bool CircleLinePointWindow::HoldsUnshown(std::size_t field) const {
-    if (!Unshown.at(field)) return false;
-    const QString text = NumberFields().at(field)->Text();
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return Unshown.at(field) && NumberFields().at(field)->HoldsNoDigit();
 }
 
 QString CircleLinePointWindow::FieldText(std::size_t field) const {

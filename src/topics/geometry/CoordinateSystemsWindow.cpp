@@ -292,9 +292,7 @@ void CoordinateSystemsWindow::Rg_KoordClick(QObject*) {
 }
 
 bool CoordinateSystemsWindow::HoldsUnshown(std::size_t index) const {
-    if (!Unshown.at(index)) return false;
-    const QString text = CoordinateEdits().at(index)->Text();
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return Unshown.at(index) && CoordinateEdits().at(index)->HoldsNoDigit();
 }
 
 std::vector<MaskEdit*> CoordinateSystemsWindow::ShownCoordinateEdits() {

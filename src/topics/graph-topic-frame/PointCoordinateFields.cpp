@@ -14,24 +14,21 @@ void PointCoordinateFields::Show(MaskEdit* field, double value) {
     if (field->Text().isEmpty()) kept_.emplace_back(field, value);
 }
 
-bool PointCoordinateFields::Kept(const MaskEdit* field) const {
+const double* PointCoordinateFields::KeptValue(const MaskEdit* field) const {
     const auto found = std::find_if(kept_.begin(), kept_.end(), [field](const auto& k) { return k.first == field; });
-    if (found == kept_.end()) return false;
-    const QString text = field->Text();
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (found == kept_.end() || !field->HoldsNoDigit()) return nullptr;
+    return &found->second;
 }
 
+bool PointCoordinateFields::Kept(const MaskEdit* field) const { return KeptValue(field) != nullptr; }
+
 QString PointCoordinateFields::Typed(const MaskEdit* field) const {
-    if (Kept(field)) return FloatToStr(Value(field));
+    if (const double* kept = KeptValue(field)) return FloatToStr(*kept);
     return StripBlanks(field->Text());
 }
 
 double PointCoordinateFields::Value(const MaskEdit* field) const {
-    if (Kept(field)) {
-        const auto found =
-            std::find_if(kept_.begin(), kept_.end(), [field](const auto& k) { return k.first == field; });
-        return found->second;
-    }
+    if (const double* kept = KeptValue(field)) return *kept;
     return static_cast<double>(StrToFloat(StripBlanks(field->Text())));
 }
 

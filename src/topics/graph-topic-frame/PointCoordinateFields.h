@@ -27,6 +27,8 @@ public:
     double Value(const MaskEdit* field) const;
 
 private:
+    // The coordinate kept for the field while it holds no digit, else null.
+    const double* KeptValue(const MaskEdit* field) const;
     std::vector<std::pair<const MaskEdit*, double>> kept_;
 };
 
